@@ -1,0 +1,29 @@
+# One folder = one library. Sources are every *.cpp of the folder that is not a
+# test; tests are the folder's *_test.cpp files, built into one test binary
+# registered with CTest.
+#
+#   folder_library(NAME platform_runtime DEPS platform_os [PUBLIC_LIBS ...])
+function(folder_library)
+  cmake_parse_arguments(F "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(_src "")
+  set(_tests "")
+  foreach(f ${_all})
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND _tests ${f})
+    else()
+      list(APPEND _src ${f})
+    endif()
+  endforeach()
+  add_library(${F_NAME} STATIC ${_src})
+  target_include_directories(${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${F_NAME} PUBLIC ${F_DEPS} Threads::Threads)
+  if(VRQ_BUILD_TESTS AND _tests)
+    add_executable(${F_NAME}_tests ${_tests})
+    target_link_libraries(${F_NAME}_tests PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${F_NAME}_tests PRIVATE
+      VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
+      VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()

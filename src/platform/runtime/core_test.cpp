@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text.h"
+
+using namespace rt;
+
+TEST(Symbol, InternedCaseInsensitiveUpper) {
+    Symbol a("cash"), b("CaSh");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.name(), "CASH");
+    EXPECT_NE(Symbol("CASH1"), a);
+    EXPECT_TRUE(Symbol("").is_null());
+    EXPECT_EQ(find_symbol("never_made_before_xyz"), Symbol());
+}
+
+TEST(Value, KindsAndEmptyValues) {
+    EXPECT_TRUE(Value().is_nil());
+    EXPECT_EQ(Value(5).kind(), Kind::Long);
+    EXPECT_EQ(Value(int64_t(5000000000)).kind(), Kind::Float);
+    EXPECT_EQ(Value(1.5).kind(), Kind::Float);
+    EXPECT_EQ(Value("ab").kind(), Kind::String);
+    EXPECT_EQ(Value(true).kind(), Kind::Logical);
+    EXPECT_EQ(Value(Symbol("X")).kind(), Kind::Symbol);
+    EXPECT_EQ(Value(Array{}).kind(), Kind::Array);
+    EXPECT_EQ(Value::pointer(nullptr).kind(), Kind::Pointer);
+    EXPECT_EQ(static_cast<int>(Kind::String), 7);
+    EXPECT_EQ(static_cast<int>(Kind::Pointer), 18);
+
+    for (const Value& v : {Value(), Value(0), Value(0.0), Value("  \t\r\n"), Value::empty_date(), Value(false), Value(Array{})})
+        EXPECT_TRUE(v.is_empty()) << v.to_text();
+    for (const Value& v : {Value(1), Value("x"), Value::date(ymd_to_day(2024, 1, 1)), Value(true), Value(Array{1})})
+        EXPECT_FALSE(v.is_empty()) << v.to_text();
+}
+
+TEST(Value, StringsHoldBytes) {
+    std::string raw("\x80\xfe\0x", 4);
+    Value v(raw);
+    EXPECT_EQ(v.string_value().size(), 4u);
+    EXPECT_EQ(std::string(v.string_value()), raw);
+    Value c = v;
+    EXPECT_EQ(c.string_value().data(), v.string_value().data());  // shared, not copied
+}
+
+TEST(Value, CheckedReadsRaiseArgumentErrors) {
+    try {
+        Value("x").as_number("ABS");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_ARG);
+        EXPECT_EQ(e.operation, "ABS");
+        EXPECT_NE(e.description.find("STRING"), std::string::npos);
+    }
+    EXPECT_EQ(Value(3.9).as_long(), 3);
+    EXPECT_EQ(Value(-3.9).as_long(), -3);
+    EXPECT_THROW(Value(1e12).as_long(), Error);
+}
+
+TEST(Array, OneBasedReferenceSemantics) {
+    Array a{1, 2, 3};
+    Array alias = a;
+    alias.add(4);
+    EXPECT_EQ(a.size(), 4u);
+    EXPECT_EQ(a.at(1).long_value(), 1);
+    EXPECT_THROW(a.at(0), Error);
+    EXPECT_THROW(a.at(5), Error);
+    EXPECT_TRUE(a.get(9).is_nil());
+    a.del(1);
+    EXPECT_EQ(a.at(1).long_value(), 2);
+    EXPECT_TRUE(a.at(4).is_nil());
+    a.ins(1);
+    EXPECT_TRUE(a.at(1).is_nil());
+    EXPECT_EQ(a.at(2).long_value(), 2);
+
+    Array nested{Array{1, 2}, "x"};
+    nested.add(nested);  // an array may contain itself
+    Array copy = nested.clone();
+    EXPECT_FALSE(copy.same(nested));
+    EXPECT_FALSE(copy.at(1).array_value().same(nested.at(1).array_value()));
+    EXPECT_TRUE(copy.at(3).array_value().same(copy));
+    nested.at(3) = Value();  // break the cycle
+    copy.at(3) = Value();
+}
+
+TEST(Ops, ArithmeticKindsAndDecimals) {
+    EXPECT_EQ(add(Value(2), Value(3)).long_value(), 5);
+    EXPECT_EQ(add(Value(INT32_MAX), Value(1)).kind(), Kind::Float);
+    Value s = add(Value::number(1.5, 1), Value::number(2.25, 2));
+    EXPECT_DOUBLE_EQ(s.float_value(), 3.75);
+    EXPECT_EQ(s.decimals(), 2);
+    Value q = div(Value(1), Value(3));
+    EXPECT_EQ(q.kind(), Kind::Float);
+    EXPECT_EQ(q.decimals(), 2);
+    EXPECT_EQ(mod(Value(-7), Value(3)).long_value(), -1);  // sign of the dividend
+    EXPECT_EQ(mod(Value(7), Value(-3)).long_value(), 1);
+    EXPECT_NEAR(mod(Value::number(5.25, 2), Value(1)).float_value(), 0.25, 1e-12);
+    EXPECT_EQ(std::string(add(Value("ab"), Value("cd")).string_value()), "abcd");
+    EXPECT_EQ(std::string(sub(Value("ab  "), Value("cd")).string_value()), "abcd  ");
+
+    int32_t d = ymd_to_day(2024, 2, 28);
+    EXPECT_EQ(add(Value::date(d), Value(2)).date_value(), ymd_to_day(2024, 3, 1));
+    EXPECT_EQ(add(Value(2), Value::date(d)).date_value(), ymd_to_day(2024, 3, 1));
+    EXPECT_EQ(sub(Value::date(ymd_to_day(2025, 1, 1)), Value::date(ymd_to_day(2024, 1, 1))).long_value(), 366);
+
+    for (auto [a, b] : std::vector<std::pair<Value, Value>>{{Value("a"), Value(1)}, {Value(), Value(1)}, {Value(true), Value(true)}})
+        EXPECT_THROW(add(a, b), Error);
+    try {
+        div(Value(1), Value(0));
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_ZERODIV);
+    }
+}
+
+TEST(Ops, EqualityUnderTheExactSwitch) {
+    SettingsScope keep;
+    struct Case {
+        const char* a;
+        const char* b;
+        bool exact_on;
+        bool exact_off;
+        bool strict;
+    };
+    const Case cases[] = {
+        {"AB", "AB", true, true, true},
+        {"AB", "AB  ", true, false, false},  // trailing blanks: not exact stops at the left's end
+        {"ABC", "AB", false, true, false},   // left begins with right
+        {"AB", "ABC", false, false, false},
+        {"ABC", "", false, true, false},     // empty right equals anything when not exact
+        {"", "", true, true, true},
+        {"ab", "AB", false, false, false},
+    };
+    for (const Case& c : cases) {
+        settings().exact = true;
+        EXPECT_EQ(equal(Value(c.a), Value(c.b)), c.exact_on) << c.a << "=" << c.b;
+        EXPECT_EQ(exact_equal(Value(c.a), Value(c.b)), c.strict) << c.a << "==" << c.b;
+        settings().exact = false;
+        EXPECT_EQ(equal(Value(c.a), Value(c.b)), c.exact_off) << c.a << "=" << c.b;
+        EXPECT_EQ(exact_equal(Value(c.a), Value(c.b)), c.strict) << c.a << "==" << c.b;
+    }
+}
+
+TEST(Ops, OrderingAndMixedKinds) {
+    SettingsScope keep;
+    settings().exact = true;
+    EXPECT_LT(compare(Value("ABC"), Value("ABD")), 0);
+    EXPECT_LT(compare(Value("Z"), Value("\x80")), 0);  // bytes above 127 sort after text
+    EXPECT_EQ(compare(Value("AB "), Value("AB")), 0);
+    EXPECT_LT(compare(Value::empty_date(), Value::date(1)), 0);
+    EXPECT_LT(compare(Value(false), Value(true)), 0);
+    EXPECT_LT(compare(Value(1), Value(1.5)), 0);
+    settings().exact = false;
+    EXPECT_EQ(compare(Value("ABC"), Value("AB")), 0);
+    EXPECT_LT(compare(Value("AB"), Value("ABC")), 0);
+
+    EXPECT_FALSE(equal(Value("1"), Value(1)));
+    EXPECT_FALSE(exact_equal(Value(), Value(0)));
+    EXPECT_TRUE(equal(Value(), Value()));
+    EXPECT_TRUE(equal(Value(2), Value(2.0)));
+    EXPECT_THROW(compare(Value("1"), Value(1)), Error);
+    Array a{1}, b{1};
+    EXPECT_TRUE(exact_equal(Value(a), Value(a)));
+    EXPECT_FALSE(exact_equal(Value(a), Value(b)));
+
+    EXPECT_TRUE(contains(Value("E"), Value("E\\e\\R")));
+    EXPECT_FALSE(contains(Value("r"), Value("E\\e\\R")));
+    EXPECT_FALSE(contains(Value(""), Value("abc")));
+}
+
+// ---- Objects ----------------------------------------------------------------
+
+namespace {
+
+class TESTBASE : public Object {
+    RT_CLASS(TESTBASE)
+public:
+    Value NAME = Value("base");
+    int32_t COUNT = 0;
+    Value INIT(Args a) {
+        if (a.has(0)) NAME = a[0];
+        return Value();
+    }
+    Value DESCRIBE(Args) { return add(Value("base:"), NAME); }
+    int32_t BUMP(int32_t by) { return COUNT += by; }
+};
+
+class TESTMID : public TESTBASE {
+    RT_CLASS(TESTMID)
+public:
+    std::string caption_;
+    std::string CAPTION() const { return caption_; }
+    void SETCAPTION(std::string c) { caption_ = "[" + c + "]"; }
+};
+
+class TESTLEAF : public TESTMID {
+    RT_CLASS(TESTLEAF)
+public:
+    Value DESCRIBE(Args) { return add(Value("leaf:"), NAME); }
+    Value NOIVARGET(Symbol name) override { return Value("dyn:" + name.name()); }
+};
+
+}  // namespace
+
+const Class& TESTBASE::static_class() {
+    static const Class& c = ClassDef<TESTBASE>("TESTBASE")
+                                .creatable()
+                                .ivar("NAME", &TESTBASE::NAME)
+                                .ivar("COUNT", &TESTBASE::COUNT)
+                                .method("INIT", &TESTBASE::INIT)
+                                .method("DESCRIBE", &TESTBASE::DESCRIBE)
+                                .method("BUMP", &TESTBASE::BUMP)
+                                .build();
+    return c;
+}
+
+const Class& TESTMID::static_class() {
+    static const Class& c = ClassDef<TESTMID>("TESTMID", TESTBASE::static_class())
+                                .creatable()
+                                .access("CAPTION", &TESTMID::CAPTION)
+                                .assign("CAPTION", &TESTMID::SETCAPTION)
+                                .slot("EXTRA", Value(7))
+                                .build();
+    return c;
+}
+
+const Class& TESTLEAF::static_class() {
+    static const Class& c = ClassDef<TESTLEAF>("TESTLEAF", TESTMID::static_class())
+                                .creatable()
+                                .method("DESCRIBE", &TESTLEAF::DESCRIBE)
+                                .slot("MORE")
+                                .build();
+    return c;
+}
+
+TEST(Objects, CreatedAndMessagedBySymbolThroughTwoLevels) {
+    TESTLEAF::static_class();
+    ASSERT_TRUE(is_class(Symbol("testleaf")));
+    Ref<Object> o = create(Symbol("TestLeaf"), {Value("Kestrel")});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->class_name().name(), "TESTLEAF");
+    EXPECT_TRUE(is_instance_of(*o, Symbol("TESTBASE")));
+    EXPECT_FALSE(is_instance_of(*o, Symbol("OTHER")));
+
+    // the leaf's override, the base's method two levels up, typed adapters
+    EXPECT_EQ(std::string(send(*o, Symbol("describe")).string_value()), "leaf:Kestrel");
+    EXPECT_EQ(send(*o, Symbol("BUMP"), {Value(5)}).long_value(), 5);
+    EXPECT_EQ(send(*o, Symbol("BUMP"), {Value(2)}).long_value(), 7);
+    EXPECT_EQ(access(*o, Symbol("COUNT")).long_value(), 7);
+
+    // access and assign by name, instance variables and slots
+    assign(*o, Symbol("CAPTION"), Value("Select Package"));
+    EXPECT_EQ(std::string(access(*o, Symbol("caption")).string_value()), "[Select Package]");
+    EXPECT_EQ(access(*o, Symbol("EXTRA")).long_value(), 7);
+    assign(*o, Symbol("EXTRA"), Value("x"));
+    EXPECT_EQ(std::string(access(*o, Symbol("EXTRA")).string_value()), "x");
+    EXPECT_TRUE(access(*o, Symbol("MORE")).is_nil());
+
+    EXPECT_TRUE(is_method(*o, Symbol("BUMP")));
+    EXPECT_TRUE(is_access(*o, Symbol("CAPTION")));
+    EXPECT_TRUE(o->rt_class().has_access(Symbol("CAPTION")));
+    EXPECT_FALSE(o->rt_class().has_access(Symbol("NAME")));  // an ivar, not an ACCESS
+    EXPECT_FALSE(is_method(*o, Symbol("NOSUCH")));
+
+    std::vector<Symbol> ivars = o->rt_class().ivar_names();
+    ASSERT_EQ(ivars.size(), 4u);
+    EXPECT_EQ(ivars[0].name(), "NAME");
+    EXPECT_EQ(ivars[3].name(), "MORE");
+
+    // no-member fallback
+    EXPECT_EQ(std::string(access(*o, Symbol("UNKNOWNVAR")).string_value()), "dyn:UNKNOWNVAR");
+}
+
+TEST(Objects, MissingMethodsAndClasses) {
+    TESTLEAF::static_class();
+    Ref<Object> o = create(Symbol("TESTMID"));
+    EXPECT_EQ(std::string(access(*o, Symbol("NAME")).string_value()), "base");
+    // quiet no-op where asked
+    EXPECT_FALSE(try_send(*o, Symbol("NOSUCHMETHOD")).has_value());
+    EXPECT_FALSE(try_create(Symbol("NOSUCHCLASS")));
+    EXPECT_FALSE(try_send(Value(42), Symbol("X")).has_value());
+    // errors elsewhere
+    try {
+        send(*o, Symbol("NOSUCHMETHOD"));
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_NOMETHOD);
+        EXPECT_NE(e.description.find("TESTMID:NOSUCHMETHOD"), std::string::npos);
+    }
+    EXPECT_THROW(access(*o, Symbol("NOSUCHVAR")), Error);
+    EXPECT_THROW(create(Symbol("NOSUCHCLASS")), Error);
+    EXPECT_THROW(send(Value("text"), Symbol("X")), Error);
+    // a wrong kind into a typed method is an argument error, not a crash
+    EXPECT_THROW(send(*o, Symbol("BUMP"), {Value("x")}), Error);
+
+    Ref<Object> copy = clone(*o);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), o.get());
+    EXPECT_EQ(copy->class_name(), o->class_name());
+}
+
+TEST(Objects, ClassExtensionAndListing) {
+    TESTLEAF::static_class();
+    const Class& c = TESTBASE::static_class();
+    const_cast<Class&>(c).add_method(Symbol("EXTENDED"), [](Object&, Args a) { return Value(a.size()); });
+    Ref<Object> o = create(Symbol("TESTLEAF"));
+    EXPECT_EQ(send(*o, Symbol("EXTENDED"), {Value(1), Value(2)}).long_value(), 2);
+    bool found = false;
+    for (const Class* k : list_classes()) found |= k->name() == Symbol("TESTLEAF");
+    EXPECT_TRUE(found);
+}
+
+// ---- Code blocks, dynamic variables ----------------------------------------
+
+TEST(Blocks, EvaluateWithArguments) {
+    Ref<Block> b = make_block([](Args a) { return a[1].is_nil() ? Value("nil") : a[1]; }, "{|a,b| b}", 2);
+    EXPECT_EQ(std::string(eval(Value(b), {Value(1)}).string_value()), "nil");
+    EXPECT_EQ(eval(Value(b), {Value(1), Value(2), Value(3)}).long_value(), 2);
+    EXPECT_EQ(b->text(), "{|a,b| b}");
+    EXPECT_THROW(eval(Value(3)), Error);
+}
+
+TEST(DynVars, PrivatesHideAndRestore) {
+    Symbol x("DYNX");
+    dyn::set_public(x, Value(1));
+    {
+        dyn::PrivateFrame f;
+        f.declare(x, Value(2));
+        EXPECT_EQ(dyn::get(x).long_value(), 2);
+        {
+            dyn::PrivateFrame g;
+            g.declare(x);
+            EXPECT_TRUE(dyn::get(x).is_nil());
+            dyn::set(x, Value(3));
+            EXPECT_EQ(dyn::get(x).long_value(), 3);
+        }
+        EXPECT_EQ(dyn::get(x).long_value(), 2);
+        dyn::set_public(x, Value(9));  // goes beneath the private
+        EXPECT_EQ(dyn::get(x).long_value(), 2);
+    }
+    EXPECT_EQ(dyn::get(x).long_value(), 9);
+
+    Symbol y("DYNY_UNDECLARED");
+    try {
+        dyn::get(y);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_NOVAR);
+    }
+    {
+        dyn::PrivateFrame f;
+        f.declare(y, Value(1));
+    }
+    EXPECT_FALSE(dyn::exists(y));
+    dyn::set(y, Value(5));  // assignment creates it
+    EXPECT_EQ(dyn::get(y).long_value(), 5);
+    dyn::release_public(y);
+    EXPECT_FALSE(dyn::exists(y));
+}
+
+TEST(DynVars, KeptPerThread) {
+    Symbol z("DYNZ");
+    dyn::set_public(z, Value(1));
+    bool seen = true;
+    std::thread t([&] { seen = dyn::exists(z); });
+    t.join();
+    EXPECT_FALSE(seen);
+}
+
+// ---- Dates, numbers, errors ------------------------------------------------
+
+TEST(Dates, DayNumbersAndText) {
+    SettingsScope keep;
+    EXPECT_EQ(ymd_to_day(2000, 1, 1), 2451545);  // the Julian day number
+    EXPECT_EQ(ymd_to_day(2023, 2, 29), 0);
+    EXPECT_EQ(ymd_to_day(2024, 2, 29), ymd_to_day(2024, 2, 28) + 1);
+    Ymd d = day_to_ymd(ymd_to_day(1, 1, 1));
+    EXPECT_EQ(d.year, 1);
+    EXPECT_EQ(day_of_week(ymd_to_day(2024, 4, 14)), 1);  // a Sunday
+    EXPECT_EQ(day_of_week(ymd_to_day(2024, 4, 20)), 7);
+    EXPECT_EQ(dtos(ymd_to_day(2024, 4, 1)), "20240401");
+    EXPECT_EQ(dtos(0), "        ");
+    EXPECT_EQ(dtoc(ymd_to_day(2024, 4, 1)), "01/04/2024");
+    EXPECT_EQ(dtoc(0), "  /  /    ");
+    EXPECT_EQ(dtoc(ymd_to_day(2024, 4, 1), "MM/DD/YY"), "04/01/24");
+    EXPECT_EQ(ctod("01/04/2024"), ymd_to_day(2024, 4, 1));
+    EXPECT_EQ(ctod("01/04/49", "DD/MM/YY"), ymd_to_day(2049, 4, 1));
+    EXPECT_EQ(ctod("01/04/50", "DD/MM/YY"), ymd_to_day(1950, 4, 1));
+    EXPECT_EQ(ctod("31/02/2024"), 0);
+    EXPECT_EQ(ctod("  /  /    "), 0);
+    EXPECT_EQ(ctod("garbage"), 0);
+    settings().set_century(false);
+    EXPECT_EQ(settings().date_format, "DD/MM/YY");
+    EXPECT_FALSE(settings().century());
+    EXPECT_EQ(dtoc(ymd_to_day(1999, 12, 31)), "31/12/99");
+}
+
+TEST(Numbers, RoundingAndDefaultText) {
+    EXPECT_DOUBLE_EQ(round_half_away(1.005, 2), 1.01);
+    EXPECT_DOUBLE_EQ(round_half_away(-1.005, 2), -1.01);
+    EXPECT_DOUBLE_EQ(round_half_away(2.5, 0), 3);
+    EXPECT_DOUBLE_EQ(round_half_away(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(round_half_away(1.2344999, 3), 1.234);
+    EXPECT_DOUBLE_EQ(round_half_away(1250, -2), 1300);
+    EXPECT_EQ(format_number(-12345.67, 5, 0), "*****");
+    EXPECT_EQ(format_number(12345.67, 5, 0), "12346");
+    EXPECT_EQ(format_number(-0.001, 5, 2), " 0.00");
+    EXPECT_EQ(default_number_text(Value(123)), "       123");
+    EXPECT_EQ(default_number_text(Value::number(0.5, 2)), "         0.50");
+    EXPECT_EQ(default_number_text(Value::number(3.14159, 2, 8)), "    3.14");
+    EXPECT_EQ(Value(true).to_text(), ".T.");
+    EXPECT_EQ(Value().to_text(), "NIL");
+}
+
+TEST(Errors, HandlerHookPerThread) {
+    Error e = Error::make(EG_OPEN, "DBUSEAREA", "");
+    EXPECT_EQ(e.description, "Open error");
+    EXPECT_THROW(handle_error(e), Error);
+    {
+        ErrorHandlerScope scope([](Error& err) { return Value(err.gencode == EG_OPEN); });
+        EXPECT_TRUE(handle_error(e).logical_value());
+    }
+    EXPECT_THROW(handle_error(e), Error);
+}
+
+TEST(Functions, RegistryByName) {
+    register_function("TESTTWICE", [](Args a) { return mul(a[0], Value(2)); });
+    EXPECT_EQ(call_function(Symbol("testtwice"), {Value(21)}).long_value(), 42);
+    EXPECT_TRUE(is_function(Symbol("TestTwice")));
+    try {
+        call_function(Symbol("NOSUCHFUNCTION"), {});
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.gencode, EG_NOFUNC);
+    }
+}

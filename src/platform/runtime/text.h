@@ -1,0 +1,32 @@
+// Text helpers of the runtime core: trimming, the decimal rounding rule and
+// the number text that STR, TRANSFORM and table writes share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class Value;
+
+// Blanks for trimming are the space only (as the runtime's TRIM family).
+std::string_view trim_view(std::string_view s) noexcept;
+std::string_view rtrim_view(std::string_view s) noexcept;
+std::string_view ltrim_view(std::string_view s) noexcept;
+
+// Rounds to d decimals (negative d rounds to tens, hundreds, ...), halves
+// away from zero. A value lying within binary noise of a half is treated as
+// the half, so 1.005 rounds to 1.01 as its decimal text says.
+double round_half_away(double x, int d) noexcept;
+
+// The number right-aligned in width with dec decimals, rounded; width
+// asterisks when it does not fit. A width of 0 or less gives the text
+// without padding.
+std::string format_number(double x, int width, int dec);
+
+// The default number text of a value (the text of STR with no width): a long
+// in ten positions, a float in ten integer positions plus its decimals, a
+// value read from a table in its field's width.
+std::string default_number_text(const Value& v);
+
+}  // namespace rt

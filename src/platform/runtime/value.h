@@ -1,0 +1,294 @@
+// rt::Value, the dynamic value of the runtime: nil, long, float (with display
+// width and decimals), date, string, logical, array, object, symbol, code
+// block and pointer. Sixteen bytes, cheap to copy: strings, arrays, objects
+// and code blocks are shared by reference count.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/runtime/ref.h"
+#include "platform/runtime/symbol.h"
+
+namespace rt {
+
+// Kind codes are those the runtime writes into saved files and error objects.
+enum class Kind : uint8_t {
+    Nil = 0,
+    Long = 1,
+    Date = 2,
+    Float = 3,
+    Array = 5,
+    Object = 6,
+    String = 7,
+    Logical = 8,
+    Block = 9,
+    Symbol = 10,
+    Pointer = 18,
+};
+
+const char* kind_name(Kind k);
+// The type letter of the runtime's VALTYPE: "U", "N", "D", "C", "L", "A", "O", "B", "S", "P".
+char kind_letter(Kind k);
+
+class Object;
+class Block;
+class ArrayRep;
+class Array;
+class Value;
+class Args;
+
+// Byte string storage shared between values.
+struct StrRep {
+    std::atomic<int32_t> refs;
+    uint32_t size;
+    bool immortal;
+    char data[1];
+};
+
+// Decimals a float gets when none are given (the runtime's SET DECIMALS).
+constexpr uint8_t kDefaultDecimals = 2;
+
+class Value {
+public:
+    Value() noexcept { u_.p = nullptr; }
+    Value(std::nullptr_t) noexcept : Value() {}
+
+    // Whole numbers: a long when they fit in 32 bits, else a float.
+    template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                            !std::is_same_v<T, char>,
+                                        int> = 0>
+    Value(T v) noexcept {
+        if constexpr (sizeof(T) < sizeof(int64_t) && std::is_signed_v<T>) {
+            kind_ = Kind::Long;
+            u_.l = static_cast<int32_t>(v);
+        } else {
+            set_whole(static_cast<long double>(v));
+        }
+    }
+    // A float with the default decimals.
+    Value(double d) noexcept : kind_(Kind::Float), dec_(kDefaultDecimals) { u_.f = d; }
+    Value(bool b) noexcept : kind_(Kind::Logical) { u_.p = nullptr; u_.b = b; }
+
+    Value(const char* s) : Value(std::string_view(s ? s : "")) {}
+    Value(std::string_view s);
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(char c);  // a one-byte string
+
+    Value(Symbol s) noexcept : kind_(Kind::Symbol) { u_.sym = s.rep(); }
+    Value(const Array& a) noexcept;
+    Value(const Ref<Object>& o) noexcept;
+    Value(Object* o) noexcept;
+    Value(const Ref<Block>& b) noexcept;
+    template <class T, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>, int> = 0>
+    Value(const Ref<T>& o) noexcept : Value(Ref<Object>(o)) {}
+    template <class T, std::enable_if_t<std::is_base_of_v<Block, T> && !std::is_same_v<T, Block>, int> = 0>
+    Value(const Ref<T>& b) noexcept : Value(Ref<Block>(b)) {}
+
+    // A float with explicit display decimals and width (0 = not set).
+    static Value number(double d, int decimals, int width = 0) noexcept;
+    // A date from its day number; 0 is the empty date.
+    static Value date(int32_t day_number) noexcept;
+    static Value empty_date() noexcept { return date(0); }
+    static Value pointer(void* p) noexcept;
+    // A string of n bytes, each one fill.
+    static Value filled(size_t n, char fill);
+    // A string of n bytes left for the caller to write through the returned pointer.
+    static Value uninitialized(size_t n, char** out);
+
+    Value(const Value& o) noexcept : kind_(o.kind_), width_(o.width_), dec_(o.dec_), u_(o.u_) { retain(); }
+    Value(Value&& o) noexcept : kind_(o.kind_), width_(o.width_), dec_(o.dec_), u_(o.u_) {
+        o.kind_ = Kind::Nil;
+        o.u_.p = nullptr;
+    }
+    Value& operator=(const Value& o) noexcept {
+        if (this != &o) {
+            Value t(o);
+            swap(t);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        Value t(std::move(o));
+        swap(t);
+        return *this;
+    }
+    ~Value() { release(); }
+    void swap(Value& o) noexcept {
+        std::swap(kind_, o.kind_);
+        std::swap(width_, o.width_);
+        std::swap(dec_, o.dec_);
+        std::swap(u_, o.u_);
+    }
+
+    Kind kind() const noexcept { return kind_; }
+    bool is_nil() const noexcept { return kind_ == Kind::Nil; }
+    bool is_long() const noexcept { return kind_ == Kind::Long; }
+    bool is_float() const noexcept { return kind_ == Kind::Float; }
+    bool is_number() const noexcept { return kind_ == Kind::Long || kind_ == Kind::Float; }
+    bool is_date() const noexcept { return kind_ == Kind::Date; }
+    bool is_string() const noexcept { return kind_ == Kind::String; }
+    bool is_logical() const noexcept { return kind_ == Kind::Logical; }
+    bool is_array() const noexcept { return kind_ == Kind::Array; }
+    bool is_object() const noexcept { return kind_ == Kind::Object; }
+    bool is_symbol() const noexcept { return kind_ == Kind::Symbol; }
+    bool is_block() const noexcept { return kind_ == Kind::Block; }
+    bool is_pointer() const noexcept { return kind_ == Kind::Pointer; }
+
+    // Unchecked reads: the caller has tested the kind.
+    int32_t long_value() const noexcept { return u_.l; }
+    double float_value() const noexcept { return u_.f; }
+    double number_value() const noexcept { return kind_ == Kind::Long ? u_.l : u_.f; }
+    int32_t date_value() const noexcept { return u_.l; }
+    bool logical_value() const noexcept { return u_.b; }
+    std::string_view string_value() const noexcept { return {u_.s->data, u_.s->size}; }
+    Symbol symbol_value() const noexcept { return Symbol(u_.sym); }
+    Object* object_value() const noexcept { return u_.o; }
+    Block* block_value() const noexcept { return u_.cb; }
+    void* pointer_value() const noexcept { return u_.p; }
+    Array array_value() const noexcept;
+
+    // Checked reads: an argument error naming what was expected when the kind
+    // is wrong. `what` names the operation for the error text.
+    int32_t as_long(const char* what = nullptr) const;    // numbers truncate toward zero
+    int64_t as_int(const char* what = nullptr) const;     // numbers truncate toward zero
+    double as_number(const char* what = nullptr) const;
+    int32_t as_date(const char* what = nullptr) const;
+    bool as_logical(const char* what = nullptr) const;
+    std::string_view as_string(const char* what = nullptr) const;
+    Symbol as_symbol(const char* what = nullptr) const;   // a string becomes a symbol too
+    Array as_array(const char* what = nullptr) const;
+    Ref<Object> as_object(const char* what = nullptr) const;
+    Ref<Block> as_block(const char* what = nullptr) const;
+
+    // Display format of numbers: width 0 means "not set" (the default text
+    // is then used); decimals of a long are 0.
+    int width() const noexcept { return width_; }
+    int decimals() const noexcept { return kind_ == Kind::Float ? dec_ : 0; }
+    Value with_format(int width, int decimals) const noexcept;
+
+    // The empty value: NIL, "" (only blanks), 0, empty date, FALSE, empty array.
+    bool is_empty() const noexcept;
+
+    // The value as the runtime shows it in messages and plain output.
+    std::string to_text() const;
+
+private:
+    void set_whole(long double v) noexcept;
+    void retain() const noexcept;
+    void release() noexcept;
+
+    Kind kind_ = Kind::Nil;
+    uint8_t width_ = 0;
+    uint8_t dec_ = 0;
+    union U {
+        int32_t l;
+        double f;
+        bool b;
+        StrRep* s;
+        ArrayRep* a;
+        Object* o;
+        Block* cb;
+        const SymbolRep* sym;
+        void* p;
+    } u_;
+};
+
+// Arguments of a call, by position. Reading past the end gives NIL, which is
+// how the runtime passes arguments that were not written.
+class Args {
+public:
+    Args() noexcept = default;
+    Args(const Value* p, size_t n) noexcept : p_(p), n_(n) {}
+    // For a call written with its arguments in braces: the list lives until
+    // the end of the call's full expression.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winit-list-lifetime"
+    Args(std::initializer_list<Value> l) noexcept : p_(l.begin()), n_(l.size()) {}
+#pragma GCC diagnostic pop
+    Args(const std::vector<Value>& v) noexcept : p_(v.data()), n_(v.size()) {}
+
+    size_t size() const noexcept { return n_; }
+    bool empty() const noexcept { return n_ == 0; }
+    const Value& operator[](size_t i) const noexcept;
+    // True when argument i was passed and is not NIL.
+    bool has(size_t i) const noexcept;
+    const Value* begin() const noexcept { return p_; }
+    const Value* end() const noexcept { return p_ + n_; }
+    Args tail(size_t from) const noexcept {
+        return from >= n_ ? Args() : Args(p_ + from, n_ - from);
+    }
+
+private:
+    const Value* p_ = nullptr;
+    size_t n_ = 0;
+};
+
+inline const Value& nil_value() noexcept {
+    static const Value n;
+    return n;
+}
+
+inline const Value& Args::operator[](size_t i) const noexcept { return i < n_ ? p_[i] : nil_value(); }
+inline bool Args::has(size_t i) const noexcept { return i < n_ && !p_[i].is_nil(); }
+
+// One-based, growable array of values with reference semantics: copies of an
+// Array share one store.
+class ArrayRep : public RefCounted {
+public:
+    std::vector<Value> items;
+};
+
+class Array {
+public:
+    Array() : rep_(make<ArrayRep>()) {}
+    explicit Array(size_t n) : rep_(make<ArrayRep>()) { rep_->items.resize(n); }
+    Array(std::initializer_list<Value> l) : rep_(make<ArrayRep>()) { rep_->items.assign(l); }
+    explicit Array(std::vector<Value> v) : rep_(make<ArrayRep>()) { rep_->items = std::move(v); }
+    explicit Array(ArrayRep* r) noexcept : rep_(r) {}
+
+    size_t size() const noexcept { return rep_->items.size(); }
+    bool empty() const noexcept { return rep_->items.empty(); }
+
+    // One-based element access; an index outside 1..size is the bound error.
+    Value& at(size_t i);
+    const Value& at(size_t i) const;
+    // One-based read that gives NIL outside the array.
+    const Value& get(size_t i) const noexcept {
+        return i >= 1 && i <= size() ? rep_->items[i - 1] : nil_value();
+    }
+
+    void add(Value v) { rep_->items.push_back(std::move(v)); }
+    void resize(size_t n) { rep_->items.resize(n); }
+    // AINS: shifts from position i to the right, dropping the last; i gets NIL.
+    void ins(size_t i);
+    // ADEL: shifts left from position i; the last element becomes NIL.
+    void del(size_t i);
+    // Removes element i and shrinks by one.
+    void erase(size_t i);
+    void clear() { rep_->items.clear(); }
+
+    std::vector<Value>& items() noexcept { return rep_->items; }
+    const std::vector<Value>& items() const noexcept { return rep_->items; }
+    auto begin() noexcept { return rep_->items.begin(); }
+    auto end() noexcept { return rep_->items.end(); }
+    auto begin() const noexcept { return rep_->items.begin(); }
+    auto end() const noexcept { return rep_->items.end(); }
+
+    // The same store (identity), as the runtime compares arrays.
+    bool same(const Array& o) const noexcept { return rep_ == o.rep_; }
+    ArrayRep* rep() const noexcept { return rep_.get(); }
+
+    // A copy of the array; nested arrays are copied too (deep).
+    Array clone() const;
+
+private:
+    Ref<ArrayRep> rep_;
+};
+
+}  // namespace rt
