@@ -1,0 +1,383 @@
+#include "platform/runtime/transform.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/libargs.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/value.h"
+
+namespace rt {
+
+namespace {
+
+[[noreturn]] void api_error(const char* fn, const std::string& why) {
+    throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
+}
+
+void check_width(const char* fn, int width, int decimals) {
+    if (width < 1 || width > lib::kMaxNumberWidth)
+        api_error(fn, "the width must be from 1 to 255 (" + std::to_string(width) + ")");
+    if (decimals < 0 || decimals > lib::kMaxNumberDecimals)
+        api_error(fn, "the decimals must be from 0 to 30 (" + std::to_string(decimals) + ")");
+}
+
+double number_of(const char* fn, const Value& n) {
+    if (!n.is_number()) {
+        Error e = Error::arg(fn, {n});
+        e.argnum = 1;
+        e.argtype = n.kind();
+        e.argtypereq = Kind::Float;
+        e.description = std::string("Argument error: ") + fn + ": argument 1 must be a number, " +
+                        kind_name(n.kind()) + " given";
+        throw e;
+    }
+    return n.number_value();
+}
+
+// ---- Pictures ---------------------------------------------------------------
+
+struct Picture {
+    bool left = false;         // @B
+    bool credit = false;       // @C
+    bool debit = false;        // @X
+    bool paren = false;        // @(
+    bool paren_tight = false;  // @)
+    bool british = false;      // @E
+    bool zero_fill = false;    // @L
+    bool insert = false;       // @R
+    bool zero_blank = false;   // @Z
+    bool upper = false;        // @!
+    std::string_view tmpl;
+};
+
+char up(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+Picture parse_picture(std::string_view p) {
+    Picture pic;
+    if (p.empty() || p[0] != '@') {
+        pic.tmpl = p;
+        return pic;
+    }
+    size_t blank = p.find(' ');
+    std::string_view f = p.substr(1, blank == std::string_view::npos ? std::string_view::npos : blank - 1);
+    pic.tmpl = blank == std::string_view::npos ? std::string_view() : p.substr(blank + 1);
+    for (size_t i = 0; i < f.size(); ++i) {
+        switch (up(f[i])) {
+            case 'B': pic.left = true; break;
+            case 'C': pic.credit = true; break;
+            case 'X': pic.debit = true; break;
+            case '(': pic.paren = true; break;
+            case ')': pic.paren_tight = true; break;
+            case 'E': pic.british = true; break;
+            case 'L': pic.zero_fill = true; break;
+            case 'R': pic.insert = true; break;
+            case 'Z': pic.zero_blank = true; break;
+            case '!': pic.upper = true; break;
+            case 'S':  // scroll width of an input field: skip its digits
+                while (i + 1 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '9') ++i;
+                break;
+            default: break;  // @A, @D, @K and unknown letters change nothing here
+        }
+    }
+    return pic;
+}
+
+bool is_digit_position(char c) { return c == '9' || c == '#' || c == '$' || c == '*'; }
+
+// Decimals of a number template: the digit positions after its first ".".
+int template_decimals(std::string_view t) {
+    size_t dot = t.find('.');
+    int n = 0;
+    if (dot != std::string_view::npos)
+        for (size_t i = dot + 1; i < t.size(); ++i) n += is_digit_position(t[i]) ? 1 : 0;
+    return n;
+}
+
+// Fills the template's digit positions with the number.
+std::string number_text(double x, const Picture& pic, std::string_view t) {
+    size_t dot = t.find('.');
+    size_t int_end = dot == std::string_view::npos ? t.size() : dot;
+    int int_positions = 0, decimals = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (is_digit_position(t[i])) ++(i < int_end ? int_positions : decimals);
+    if (int_positions + decimals > lib::kMaxNumberWidth || decimals > lib::kMaxNumberDecimals)
+        api_error("TRANSFORM", "the picture has too many digit positions");
+
+    double r = round_half_away(std::fabs(x), decimals);
+    bool negative = x < 0 && r != 0.0;
+    bool sign_by_function = pic.debit || pic.paren || pic.paren_tight;
+    bool minus = negative && !sign_by_function;
+
+    std::string out(t);
+    auto overflow = [&] {
+        for (size_t i = 0; i < t.size(); ++i)
+            if (is_digit_position(t[i])) out[i] = '*';
+        if (dot != std::string_view::npos) out[dot] = '.';
+        return out;
+    };
+
+    // The digits of the rounded value.
+    if (!(r < 1e300)) return overflow();
+    char buf[400];
+    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+    if (n <= 0 || n >= static_cast<int>(sizeof buf)) return overflow();
+    std::string_view digits(buf, static_cast<size_t>(n));
+    size_t point = digits.find('.');
+    std::string_view int_digits = digits.substr(0, point);
+    std::string_view frac_digits = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+    // A lone zero before the point shows only where there is room for it.
+    int sign_room = (minus ? 1 : 0) + (negative && sign_by_function && !pic.debit ? 1 : 0);
+    if (int_digits == "0" && 1 + sign_room > int_positions) int_digits = {};
+    if (static_cast<int>(int_digits.size()) > int_positions) return overflow();
+
+    // Integer part, right to left.
+    std::vector<size_t> fill_positions;  // leading positions not taken by digits, right to left
+    size_t k = 0;                         // digits placed
+    char last_fill = ' ';
+    for (size_t i = int_end; i-- > 0;) {
+        char c = t[i];
+        if (is_digit_position(c)) {
+            if (k < int_digits.size()) {
+                out[i] = int_digits[int_digits.size() - 1 - k];
+                ++k;
+            } else {
+                last_fill = c == '$' || c == '*' ? c : pic.zero_fill ? '0' : ' ';
+                out[i] = last_fill;
+                fill_positions.push_back(i);
+            }
+        } else if (c == ',') {
+            bool digit_left = k < int_digits.size();
+            if (!digit_left && pic.zero_fill)
+                for (size_t j = 0; j < i; ++j) digit_left |= is_digit_position(t[j]);
+            if (digit_left) {
+                out[i] = ',';
+            } else {
+                // Blank like the fill beside it.
+                char f = ' ';
+                for (size_t j = i; j-- > 0;)
+                    if (is_digit_position(t[j])) {
+                        f = t[j] == '$' || t[j] == '*' ? t[j] : ' ';
+                        break;
+                    }
+                out[i] = f;
+                fill_positions.push_back(i);
+            }
+        }
+    }
+    if (minus) {
+        if (fill_positions.empty()) return overflow();
+        // The sign stands just left of the digits, or first when zeros fill.
+        size_t at = pic.zero_fill ? fill_positions.back() : fill_positions.front();
+        out[at] = '-';
+        if (pic.zero_fill) fill_positions.pop_back();
+        else fill_positions.erase(fill_positions.begin());
+    }
+    if (negative && (pic.paren || pic.paren_tight)) {
+        if (fill_positions.empty()) return overflow();
+        size_t at = pic.paren ? fill_positions.back() : fill_positions.front();
+        out[at] = '(';
+    }
+
+    // Decimal part, left to right.
+    if (dot != std::string_view::npos) {
+        size_t f = 0;
+        for (size_t i = dot + 1; i < t.size(); ++i)
+            if (is_digit_position(t[i])) out[i] = f < frac_digits.size() ? frac_digits[f++] : '0';
+    }
+
+    if (pic.british) {
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == ',' && out[i] == ',') out[i] = '.';
+            else if (i == dot) out[i] = ',';
+        }
+    }
+    if (negative && (pic.paren || pic.paren_tight)) out += ')';
+    return out;
+}
+
+// The default text of a number as a template of digit positions, so that
+// functions without a template apply to the number's usual width.
+std::string default_template(const Value& v) {
+    int dec = v.decimals();
+    int width = v.width();
+    if (width == 0) {
+        width = settings().digits;
+        if (dec > 0) width += dec + 1;
+    }
+    if (dec > lib::kMaxNumberDecimals) dec = lib::kMaxNumberDecimals;
+    if (dec > 0 && dec < width) return std::string(static_cast<size_t>(width - dec - 1), '9') + "." + std::string(static_cast<size_t>(dec), '9');
+    return std::string(static_cast<size_t>(width), '9');
+}
+
+std::string transform_number(const Value& v, const Picture& pic, bool has_functions) {
+    double x = v.number_value();
+    if (!has_functions && pic.tmpl.empty()) return default_number_text(v);
+    std::string t = pic.tmpl.empty() ? default_template(v) : std::string(pic.tmpl);
+    std::string out = number_text(x, pic, t);
+    // Signs follow the value as shown: one that rounds to zero has none.
+    bool shown_zero = round_half_away(std::fabs(x), std::min(template_decimals(t), lib::kMaxNumberDecimals)) == 0.0;
+    bool negative = x < 0 && !shown_zero;
+    bool positive = x > 0 && !shown_zero;
+    if (pic.credit && positive) out += " CR";
+    if (pic.debit && negative) out += " DB";
+    if (pic.left) {
+        size_t lead = out.find_first_not_of(' ');
+        if (lead != std::string::npos && lead > 0) out = out.substr(lead) + std::string(lead, ' ');
+    }
+    if (pic.zero_blank && x == 0.0) return std::string(out.size(), ' ');
+    return out;
+}
+
+bool is_text_position(char c) {
+    switch (c) {
+        case 'A':
+        case 'N':
+        case 'X':
+        case '9':
+        case '#':
+        case '!':
+        case 'L':
+        case 'Y':
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string transform_text(std::string_view s, const Picture& pic) {
+    std::string out;
+    if (pic.tmpl.empty()) {
+        out.assign(s);
+        if (pic.upper)
+            for (char& c : out) c = up(c);
+        return out;
+    }
+    lib::check_length("TRANSFORM", static_cast<int64_t>(pic.tmpl.size()));
+    out.reserve(pic.tmpl.size());
+    size_t si = 0;
+    for (char c : pic.tmpl) {
+        if (is_text_position(c)) {
+            char ch = si < s.size() ? s[si++] : ' ';
+            if (c == '!' || pic.upper) ch = up(ch);
+            out += ch;
+        } else {
+            out += c;
+            if (!pic.insert) ++si;  // the literal takes the character's place
+        }
+    }
+    return out;
+}
+
+std::string transform_logical(bool b, const Picture& pic) {
+    if (pic.tmpl.empty()) return b ? "T" : "F";
+    std::string out;
+    bool placed = false;
+    for (char c : pic.tmpl) {
+        if (is_text_position(c)) {
+            out += placed ? ' ' : c == 'Y' ? (b ? 'Y' : 'N') : (b ? 'T' : 'F');
+            placed = true;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string british_format() { return settings().century() ? "DD/MM/YYYY" : "DD/MM/YY"; }
+
+}  // namespace
+
+std::string transform(const Value& v, std::string_view picture) {
+    Picture pic = parse_picture(picture);
+    bool has_functions = !picture.empty() && picture[0] == '@';
+    switch (v.kind()) {
+        case Kind::Long:
+        case Kind::Float: return transform_number(v, pic, has_functions);
+        case Kind::String: return transform_text(v.string_value(), pic);
+        case Kind::Logical: return transform_logical(v.logical_value(), pic);
+        case Kind::Date: {
+            std::string d = pic.british ? dtoc(v.date_value(), british_format()) : dtoc(v.date_value());
+            if (pic.tmpl.empty()) return d;
+            Picture as_text = pic;
+            as_text.upper = false;
+            return transform_text(d, as_text);
+        }
+        default: {
+            Error e = Error::arg("TRANSFORM", {v, Value(picture)});
+            e.argnum = 1;
+            e.argtype = v.kind();
+            e.description = std::string("Argument error: TRANSFORM: argument 1 must be a number, string, date or logical, ") +
+                            kind_name(v.kind()) + " given";
+            throw e;
+        }
+    }
+}
+
+std::string str(const Value& n) {
+    number_of("STR", n);
+    return default_number_text(n);
+}
+
+std::string str(const Value& n, int width) { return str(n, width, 0); }
+
+std::string str(const Value& n, int width, int decimals) {
+    double x = number_of("STR", n);
+    check_width("STR", width, decimals);
+    return format_number(x, width, decimals);
+}
+
+std::string strzero(const Value& n, int width, int decimals) {
+    double x = number_of("STRZERO", n);
+    check_width("STRZERO", width, decimals);
+    std::string s = format_number(x, width, decimals);
+    if (s.find('*') != std::string::npos) return s;
+    size_t lead = s.find_first_not_of(' ');
+    bool minus = lead != std::string::npos && s[lead] == '-';
+    for (size_t i = 0; i < s.size() && (s[i] == ' ' || s[i] == '-'); ++i) s[i] = '0';
+    if (minus) s[0] = '-';
+    return s;
+}
+
+Value val(std::string_view s) {
+    size_t p = 0;
+    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    size_t begin = p;
+    if (p < s.size() && (s[p] == '-' || s[p] == '+')) ++p;
+    size_t int_begin = p;
+    while (p < s.size() && s[p] >= '0' && s[p] <= '9') ++p;
+    size_t int_digits = p - int_begin;
+    bool point = false;
+    size_t frac_digits = 0;
+    if (p < s.size() && s[p] == '.') {
+        point = true;
+        ++p;
+        size_t f = p;
+        while (p < s.size() && s[p] >= '0' && s[p] <= '9') ++p;
+        frac_digits = p - f;
+    }
+    if (int_digits == 0 && frac_digits == 0) return Value(0);
+    // from_chars reads no leading "+" and is independent of the locale.
+    std::string num(s.substr(begin, p - begin));
+    if (!num.empty() && num[0] == '+') num.erase(0, 1);
+    if (num.back() == '.') num.pop_back();
+    if (num.size() > 1 && num[0] == '-' && num[1] == '.') num.insert(1, "0");
+    if (num[0] == '.') num.insert(0, "0");
+    double d = 0;
+    auto res = std::from_chars(num.data(), num.data() + num.size(), d);
+    if (res.ec == std::errc::result_out_of_range) d = num[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    if (d == 0.0) d = 0.0;  // no negative zero
+    if (!point) {
+        if (d >= INT32_MIN && d <= INT32_MAX) return Value(static_cast<int32_t>(d));
+        return Value::number(d, 0);
+    }
+    return Value::number(d, static_cast<int>(std::min<size_t>(frac_digits, lib::kMaxNumberDecimals)));
+}
+
+}  // namespace rt
