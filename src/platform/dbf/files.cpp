@@ -1,0 +1,242 @@
+#include "platform/dbf/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/runtime/error.h"
+
+namespace dbf {
+
+namespace {
+
+bool same_name_nocase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The entry of `dir` named `name` in any case; `name` itself when none.
+std::string match_entry(const std::string& dir, std::string_view name) {
+    std::string direct = dir.empty() ? std::string(name) : dir + "/" + std::string(name);
+    struct stat st;
+    if (::stat(direct.c_str(), &st) == 0) return std::string(name);
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::string(name);
+    std::string found(name);
+    while (dirent* e = ::readdir(d)) {
+        if (same_name_nocase(e->d_name, name)) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+[[noreturn]] void fail(int gencode, const std::string& path, const std::string& what, int err) {
+    rt::Error e = rt::Error::file(gencode, path, what + ": " + std::strerror(err), err);
+    e.subsystem = "DBFCDX";
+    throw e;
+}
+
+}  // namespace
+
+std::string resolve_path(std::string_view name) {
+    std::string s(name);
+    for (char& c : s)
+        if (c == '\\') c = '/';
+    // A drive letter ("C:/...") is left to the path mapping of the OS layer;
+    // here it is dropped so that the rest resolves from the root.
+    if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
+        s = s.substr(2);
+    std::string out;
+    size_t i = 0;
+    if (!s.empty() && s[0] == '/') {
+        out = "/";
+        i = 1;
+    }
+    while (i <= s.size()) {
+        size_t j = s.find('/', i);
+        if (j == std::string::npos) j = s.size();
+        std::string_view part(s.data() + i, j - i);
+        if (!part.empty()) {
+            std::string dir = out == "/" ? std::string("/") : out;
+            if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+            std::string entry = (part == "." || part == "..") ? std::string(part) : match_entry(dir, part);
+            if (out.empty()) out = entry;
+            else if (out == "/") out += entry;
+            else out += "/" + entry;
+        }
+        i = j + 1;
+    }
+    return out;
+}
+
+bool file_exists(std::string_view name) {
+    struct stat st;
+    return ::stat(resolve_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool erase_file(std::string_view name) {
+    std::string p = resolve_path(name);
+    if (::unlink(p.c_str()) == 0) return true;
+    return errno == ENOENT;
+}
+
+std::string with_extension(std::string_view path, std::string_view ext) {
+    size_t slash = path.find_last_of("/\\");
+    size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    size_t dot = path.find('.', start);
+    std::string out(path.substr(0, dot == std::string_view::npos ? path.size() : dot));
+    out += ext;
+    return out;
+}
+
+File& File::operator=(File&& o) noexcept {
+    if (this != &o) {
+        close();
+        fd_ = o.fd_;
+        writable_ = o.writable_;
+        path_ = std::move(o.path_);
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+File::~File() { close(); }
+
+void File::close() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+File File::open(const std::string& path, bool want_write) {
+    int fd = -1;
+    bool writable = false;
+    // Read-only handles still try for a writable descriptor: exclusive-use
+    // locks need one.
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) writable = true;
+    else if (!want_write && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail(rt::EG_OPEN, path, "Cannot open", errno);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(rt::EG_OPEN, path, "Not a file", EISDIR);
+    }
+    File f(fd, path);
+    f.writable_ = writable;
+    return f;
+}
+
+File File::create(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fail(rt::EG_CREATE, path, "Cannot create", errno);
+    File f(fd, path);
+    f.writable_ = true;
+    return f;
+}
+
+size_t File::read_at(uint64_t offset, void* buf, size_t n) const {
+    size_t done = 0;
+    char* p = static_cast<char*>(buf);
+    while (done < n) {
+        ssize_t r = ::pread(fd_, p + done, n - done, static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            fail(rt::EG_READ, path_, "Read error", errno);
+        }
+        if (r == 0) break;
+        done += static_cast<size_t>(r);
+    }
+    return done;
+}
+
+void File::write_at(uint64_t offset, const void* buf, size_t n) const {
+    size_t done = 0;
+    const char* p = static_cast<const char*>(buf);
+    while (done < n) {
+        ssize_t r = ::pwrite(fd_, p + done, n - done, static_cast<off_t>(offset + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            fail(rt::EG_WRITE, path_, "Write error", errno);
+        }
+        done += static_cast<size_t>(r);
+    }
+}
+
+uint64_t File::size() const {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) fail(rt::EG_READ, path_, "Cannot read the file size", errno);
+    return static_cast<uint64_t>(st.st_size);
+}
+
+void File::truncate(uint64_t size) const {
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) fail(rt::EG_WRITE, path_, "Cannot truncate", errno);
+}
+
+void File::sync() const {
+    if (::fdatasync(fd_) != 0 && errno != EINVAL) fail(rt::EG_WRITE, path_, "Cannot flush", errno);
+}
+
+// ---- Locks --------------------------------------------------------------------
+
+namespace {
+bool set_lock(int fd, short type, uint64_t start, uint64_t len, bool wait) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(start);
+    fl.l_len = static_cast<off_t>(len);
+    fl.l_pid = 0;
+    for (;;) {
+        if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0) return true;
+        if (errno == EINTR) continue;
+        return false;
+    }
+}
+}  // namespace
+
+bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
+    if (exclusive && !f.writable()) return false;
+    return set_lock(f.fd(), exclusive ? F_WRLCK : F_RDLCK, start, len, false);
+}
+
+void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
+    if (!set_lock(f.fd(), exclusive && f.writable() ? F_WRLCK : F_RDLCK, start, len, true))
+        fail(rt::EG_LOCK, f.path(), "Lock error", errno);
+}
+
+void unlock(const File& f, uint64_t start, uint64_t len) { set_lock(f.fd(), F_UNLCK, start, len, false); }
+
+bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusive, int tries) {
+    if (tries < 1) tries = 1;
+    for (int round = 0; round < tries; ++round) {
+        // Short holds (another station's append or index update) are waited
+        // out within a round; a lock held longer makes the round fail.
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+        std::chrono::microseconds pause(50);
+        for (;;) {
+            if (try_lock(f, start, len, exclusive)) return true;
+            if (std::chrono::steady_clock::now() >= until) break;
+            std::this_thread::sleep_for(pause);
+            if (pause < std::chrono::microseconds(5000)) pause *= 2;
+        }
+    }
+    return false;
+}
+
+}  // namespace dbf

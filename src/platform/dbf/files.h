@@ -1,0 +1,110 @@
+// File-level helpers of the table engine: resolving Windows-style table
+// names to files on disk (case-insensitive), positional reads and writes
+// that report failures as runtime errors naming the file, and the
+// per-handle byte-range locks every station uses on a shared table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dbf {
+
+// The path of a table-engine file on disk. Backslashes become slashes and
+// every component is matched without regard to case against what exists,
+// so "C:\KN\ATest.dbf"-style spellings and "Stock.Dbf" find "STOCK.DBF". A
+// component that does not exist is kept as written (for files about to be
+// created).
+std::string resolve_path(std::string_view name);
+bool file_exists(std::string_view name);
+// Removes a file (resolved as above); true when it is gone.
+bool erase_file(std::string_view name);
+// The path with its extension replaced ("A.B.DBF" + ".CDX" -> "A.CDX": the
+// stem ends at the first point of the file name).
+std::string with_extension(std::string_view path, std::string_view ext);
+
+// An open file descriptor that closes itself.
+class File {
+public:
+    File() = default;
+    File(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& o) noexcept : fd_(o.fd_), path_(std::move(o.path_)) { o.fd_ = -1; }
+    File& operator=(File&& o) noexcept;
+    ~File();
+
+    // Opens an existing file for reading and, when possible, writing (a
+    // read-only handle still needs a writable descriptor for exclusive-use
+    // locks). Errors: EG_OPEN naming the file.
+    static File open(const std::string& path, bool want_write);
+    // Creates or truncates. Errors: EG_CREATE.
+    static File create(const std::string& path);
+
+    int fd() const noexcept { return fd_; }
+    bool is_open() const noexcept { return fd_ >= 0; }
+    bool writable() const noexcept { return writable_; }
+    const std::string& path() const noexcept { return path_; }
+    void set_path(std::string p) { path_ = std::move(p); }
+    void close() noexcept;
+
+    // Whole reads: the number of bytes read (short only at the end of the
+    // file). Errors: EG_READ.
+    size_t read_at(uint64_t offset, void* buf, size_t n) const;
+    // Writes all bytes. Errors: EG_WRITE.
+    void write_at(uint64_t offset, const void* buf, size_t n) const;
+    uint64_t size() const;
+    void truncate(uint64_t size) const;
+    void sync() const;
+
+private:
+    int fd_ = -1;
+    bool writable_ = false;
+    std::string path_;
+};
+
+// ---- Locks ------------------------------------------------------------------
+//
+// Locks are open-file-description locks (F_OFD_SETLK): they belong to one
+// open handle, so two handles on one table in the same process exclude each
+// other just as two processes do, and closing one handle never drops the
+// locks of another. All locks of a table are byte ranges of its .DBF file,
+// far beyond any data (a table never reaches these offsets):
+//
+//   999,999,997            use: every opener holds it shared, an exclusive
+//                          opener holds it exclusively (exclusive-use test)
+//   999,999,998            index update: exclusive while a station changes
+//                          the table's index files (and the header's
+//                          incomplete-update mark), shared while it reads them
+//   999,999,999            memo allocation: exclusive while the memo file's
+//                          next free block is read and advanced
+//   1,000,000,000          append: exclusive while a record is added and the
+//                          header's record count advanced
+//   1,000,000,000 + n      record n (exclusive, one byte)
+//   1,000,000,000 ... 1,999,999,999
+//                          file lock: exclusive over the append byte and
+//                          every record byte, so it excludes record locks and
+//                          appends of every other handle
+namespace lockmap {
+constexpr uint64_t kBase = 1000000000ULL;
+constexpr uint64_t kUse = kBase - 3;
+constexpr uint64_t kUpdate = kBase - 2;
+constexpr uint64_t kMemo = kBase - 1;
+constexpr uint64_t kAppend = kBase;
+constexpr uint64_t kMaxRecords = 999999999ULL;
+constexpr uint64_t record(uint64_t recno) { return kBase + recno; }
+constexpr uint64_t kFileStart = kBase;
+constexpr uint64_t kFileLength = kMaxRecords + 1;
+}  // namespace lockmap
+
+// One attempt; true when granted.
+bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
+// Waits until granted (for the short internal locks only).
+void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
+void unlock(const File& f, uint64_t start, uint64_t len);
+// Tries `tries` rounds (at least one), pausing briefly between attempts: the
+// runtime's own retry of a refused lock before it reports failure.
+bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusive, int tries);
+
+}  // namespace dbf

@@ -1,0 +1,819 @@
+#include "platform/dbf/table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/dbf/memo.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/symbol.h"
+#include "platform/runtime/text.h"
+
+namespace dbf {
+
+namespace {
+
+constexpr size_t kHeader = 32;
+constexpr size_t kDescriptor = 32;
+constexpr unsigned char kTerminator = 0x0D;
+constexpr unsigned char kEofMark = 0x1A;
+constexpr size_t kMarkByte = 14;
+
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+void put_le32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void put_le16(unsigned char* p, uint32_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+rt::Error table_error(int gencode, const std::string& path, const std::string& what, int oscode = 0) {
+    rt::Error e = rt::Error::file(gencode, path, what, oscode);
+    e.subsystem = "DBFCDX";
+    return e;
+}
+
+[[noreturn]] void corrupt(const std::string& path, const std::string& what) {
+    throw table_error(rt::EG_CORRUPTION, path, "Corrupted table: " + what);
+}
+
+bool valid_name_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The leading number of a field's text; blanks, asterisks and garbage
+// give what can be read (0 when nothing).
+double parse_number(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\0')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        neg = s[i] == '-';
+        ++i;
+        while (i < s.size() && s[i] == ' ') ++i;
+    }
+    size_t start = i;
+    bool dot = false;
+    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || (s[i] == '.' && !dot))) {
+        if (s[i] == '.') dot = true;
+        ++i;
+    }
+    if (i == start || (i == start + 1 && dot)) return 0.0;
+    double d = 0.0;
+    std::from_chars(s.data() + start, s.data() + i, d);
+    return neg ? -d : d;
+}
+
+uint32_t header_date_bytes(unsigned char* p) {
+    rt::Ymd d = rt::day_to_ymd(rt::today());
+    p[0] = static_cast<unsigned char>(std::clamp(d.year - 1900, 0, 255));
+    p[1] = static_cast<unsigned char>(d.month);
+    p[2] = static_cast<unsigned char>(d.day);
+    return 3;
+}
+
+}  // namespace
+
+// ---- Opening ------------------------------------------------------------------
+
+std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool readonly) {
+    std::unique_ptr<Table> t(new Table);
+    t->file_ = File::open(path, !readonly);
+    t->shared_ = shared;
+    t->readonly_ = readonly;
+    if (!readonly && !t->file_.writable()) {
+        throw table_error(rt::EG_OPEN, path, "Cannot open for writing", 13);
+    }
+    // Exclusive use is a lock on the use byte: every opener holds it shared,
+    // an exclusive opener alone.
+    if (!lock_with_retries(t->file_, lockmap::kUse, 1, !shared, rt::settings().lock_tries)) {
+        rt::Error e = table_error(rt::EG_OPEN, path, shared ? "File is in exclusive use by another" : "File is in use by another", 32);
+        e.candefault = true;
+        e.canretry = true;
+        throw e;
+    }
+    t->read_header();
+    // A record count that the file cannot hold: reported, and when the
+    // handler lets it pass the table opens with the records present and
+    // refuses to write past the damage.
+    uint64_t size = t->file_.size();
+    uint64_t room = size > t->hdrlen_ ? (size - t->hdrlen_) / t->reclen_ : 0;
+    if (room < t->count_ && !t->recovering_) {
+        rt::Error e = table_error(rt::EG_CORRUPTION, path,
+                                  "Corrupted table: header counts " + std::to_string(t->count_) + " records, the file holds " +
+                                      std::to_string(room));
+        e.candefault = true;
+        rt::handle_error(e);
+        t->count_ = static_cast<uint32_t>(room);
+        t->damaged_ = true;
+    }
+    bool has_memo_field = false;
+    for (const Field& f : t->fields_)
+        if (f.type == 'M' || f.type == 'G' || f.type == 'P') has_memo_field = true;
+    if (has_memo_field) {
+        bool dbt = t->version_ == 0x83 || t->version_ == 0x8B;
+        std::string mpath = resolve_path(with_extension(path, dbt ? ".DBT" : ".FPT"));
+        if (!file_exists(mpath)) {
+            std::string other = resolve_path(with_extension(path, dbt ? ".FPT" : ".DBT"));
+            if (file_exists(other)) {
+                mpath = other;
+                dbt = !dbt;
+            } else {
+                throw table_error(rt::EG_OPEN, mpath, "Memo file not found", 2);
+            }
+        }
+        t->memo_ = MemoFile::open(mpath, !readonly, dbt);
+    }
+    return t;
+}
+
+void Table::read_header() {
+    const std::string& p = file_.path();
+    unsigned char h[kHeader];
+    if (file_.read_at(0, h, kHeader) < kHeader) corrupt(p, "file is too short for a table header");
+    version_ = h[0];
+    count_ = le32(h + 4);
+    hdrlen_ = le16(h + 8);
+    reclen_ = le16(h + 10);
+    header_mark_ = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
+    reserved12_[0] = h[12];
+    reserved12_[1] = h[13];
+    if (hdrlen_ < kHeader + kDescriptor + 1) corrupt(p, "header length " + std::to_string(hdrlen_) + " is too small");
+    if (reclen_ < 2) corrupt(p, "record length " + std::to_string(reclen_) + " is too small");
+    std::vector<unsigned char> d(hdrlen_ - kHeader);
+    if (file_.read_at(kHeader, d.data(), d.size()) < d.size()) corrupt(p, "header is truncated");
+    fields_.clear();
+    uint32_t offset = 1;
+    for (size_t pos = 0; pos + kDescriptor <= d.size() && d[pos] != kTerminator; pos += kDescriptor) {
+        const unsigned char* fd = d.data() + pos;
+        Field f;
+        size_t n = 0;
+        while (n < 11 && fd[n] != 0) ++n;
+        f.name = rt::upper_ascii(rt::trim_view(std::string_view(reinterpret_cast<const char*>(fd), n)));
+        f.type = static_cast<char>(fd[11]);
+        if (f.type >= 'a' && f.type <= 'z') f.type = static_cast<char>(f.type - 32);
+        f.len = fd[16];
+        f.dec = fd[17];
+        if (f.type == 'C') {
+            f.len += uint32_t(f.dec) << 8;
+            f.dec = 0;
+        }
+        if (f.len == 0) corrupt(p, "field " + std::to_string(fields_.size() + 1) + " has length 0");
+        f.offset = offset;
+        offset += f.len;
+        fields_.push_back(std::move(f));
+    }
+    if (fields_.empty()) corrupt(p, "no field descriptors");
+    if (offset > reclen_)
+        corrupt(p, "fields need " + std::to_string(offset) + " bytes, the record length is " + std::to_string(reclen_));
+}
+
+void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
+    if (defs.empty()) throw table_error(rt::EG_CREATE, path, "A table needs at least one field");
+    if (defs.size() > 255) throw table_error(rt::EG_CREATE, path, "Too many fields");
+    std::vector<unsigned char> hdr(kHeader + kDescriptor * defs.size() + 1, 0);
+    uint32_t reclen = 1;
+    bool memo = false;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const FieldDef& f = defs[i];
+        std::string name = rt::upper_ascii(rt::trim_view(f.name));
+        auto bad = [&](const std::string& why) {
+            return table_error(rt::EG_CREATE, path, "Field " + std::to_string(i + 1) + " (" + name + "): " + why);
+        };
+        if (name.empty() || name.size() > 10) throw bad("name must have 1 to 10 characters");
+        for (char c : name)
+            if (!valid_name_char(c)) throw bad("name holds a character other than letters, digits and _");
+        if (std::find(names.begin(), names.end(), name) != names.end()) throw bad("name repeated");
+        names.push_back(name);
+        char type = f.type >= 'a' && f.type <= 'z' ? static_cast<char>(f.type - 32) : f.type;
+        int len = f.len, dec = f.dec;
+        switch (type) {
+            case 'C':
+                if (len < 1 || len > 65535) throw bad("character length must be 1 to 65535");
+                dec = len >> 8;
+                len &= 0xFF;
+                break;
+            case 'N':
+            case 'F':
+                if (len < 1 || len > 20) throw bad("numeric length must be 1 to 20");
+                if (dec < 0 || (dec > 0 && dec > len - 2)) throw bad("decimals do not fit the length");
+                break;
+            case 'D': len = 8; dec = 0; break;
+            case 'L': len = 1; dec = 0; break;
+            case 'M': len = 10; dec = 0; memo = true; break;
+            default: throw bad(std::string("unknown type ") + (type ? std::string(1, type) : std::string("(none)")));
+        }
+        unsigned char* d = hdr.data() + kHeader + kDescriptor * i;
+        std::memcpy(d, name.data(), name.size());
+        d[11] = static_cast<unsigned char>(type);
+        d[16] = static_cast<unsigned char>(len);
+        d[17] = static_cast<unsigned char>(dec);
+        reclen += type == 'C' ? static_cast<uint32_t>(len + (dec << 8)) : static_cast<uint32_t>(len);
+    }
+    if (reclen > 65535) throw table_error(rt::EG_CREATE, path, "Record longer than 65535 bytes");
+    hdr[0] = memo ? kVersionFptMemo : kVersionPlain;
+    header_date_bytes(hdr.data() + 1);
+    put_le32(hdr.data() + 4, 0);
+    put_le16(hdr.data() + 8, static_cast<uint32_t>(hdr.size()));
+    put_le16(hdr.data() + 10, reclen);
+    hdr.back() = kTerminator;
+    hdr.push_back(kEofMark);
+
+    // Replacing a table that someone has open is refused, as the operating
+    // system would refuse it on a shared drive.
+    File f;
+    if (file_exists(path)) {
+        f = File::open(path, true);
+        if (!try_lock(f, lockmap::kUse, 1, true))
+            throw table_error(rt::EG_CREATE, path, "File is in use by another", 32);
+        f.truncate(0);
+    } else {
+        f = File::create(path);
+    }
+    f.write_at(0, hdr.data(), hdr.size());
+    if (memo) MemoFile::create(resolve_path(with_extension(path, ".FPT")));
+}
+
+Table::~Table() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void Table::close() {
+    if (!file_.is_open()) return;
+    try {
+        if (mark_set_ || count_dirty_) commit();
+    } catch (...) {
+        unlock_all();
+        file_.close();
+        memo_.reset();
+        throw;
+    }
+    unlock_all();
+    file_.close();  // closing the descriptor drops its remaining locks
+    memo_.reset();
+}
+
+size_t Table::field_pos(std::string_view name) const noexcept {
+    std::string_view n = rt::trim_view(name);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const std::string& f = fields_[i].name;
+        if (f.size() != n.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < n.size() && same; ++k) {
+            char c = n[k];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            same = c == f[k];
+        }
+        if (same) return i + 1;
+    }
+    return 0;
+}
+
+// ---- Header -------------------------------------------------------------------
+
+uint32_t Table::refresh_count() {
+    if (!shared_ || append_locked_ || count_dirty_ || !file_.is_open()) return count_;
+    unsigned char b[4];
+    if (file_.read_at(4, b, 4) == 4) {
+        uint32_t c = le32(b);
+        // Counts only grow while the table is shared; a smaller or
+        // impossible value is a torn read or damage and is not taken.
+        if (c > count_ && !damaged_) {
+            uint64_t size = file_.size();
+            uint64_t room = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
+            count_ = static_cast<uint32_t>(std::min<uint64_t>(c, room));
+        }
+    }
+    return count_;
+}
+
+void Table::write_header(bool with_count, int mark) {
+    unsigned char b[16];
+    if (with_count) {
+        header_date_bytes(b + 1);
+        put_le32(b + 4, count_);
+        put_le16(b + 8, hdrlen_);
+        put_le16(b + 10, reclen_);
+        b[12] = reserved12_[0];
+        b[13] = reserved12_[1];
+        if (mark >= 0) {
+            b[14] = static_cast<unsigned char>(mark);
+            file_.write_at(1, b + 1, 14);
+        } else {
+            file_.write_at(1, b + 1, 7);
+        }
+        count_dirty_ = false;
+        dated_ = true;
+    } else if (mark >= 0) {
+        b[0] = static_cast<unsigned char>(mark);
+        file_.write_at(kMarkByte, b, 1);
+    }
+    if (mark == 0) {
+        mark_set_ = false;
+        header_mark_ = false;
+    } else if (mark > 0) {
+        mark_set_ = true;
+    }
+}
+
+void Table::set_mark() {
+    if (mark_set_) return;
+    write_header(!shared_ && !dated_, 1);
+}
+
+void Table::recover_count() {
+    uint64_t size = file_.size();
+    uint64_t room = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
+    count_ = static_cast<uint32_t>(std::min<uint64_t>(room, lockmap::kMaxRecords));
+    count_dirty_ = true;
+    damaged_ = false;
+    recovering_ = true;
+    mark_set_ = true;  // still set in the file until finish_recovery's update ends
+}
+
+void Table::finish_recovery() {
+    recovering_ = false;
+    header_mark_ = false;
+}
+
+bool Table::begin_update() {
+    if (update_depth_++ > 0) return !recovering_;
+    if (!file_.writable()) {
+        --update_depth_;
+        throw table_error(rt::EG_READONLY, path(), "Table cannot be written");
+    }
+    if (!shared_) {
+        if (header_mark_ && !mark_set_) {
+            recover_count();
+            return false;
+        }
+        set_mark();
+        return true;
+    }
+    wait_lock(file_, lockmap::kUpdate, 1, true);
+    unsigned char m = 0;
+    file_.read_at(kMarkByte, &m, 1);
+    if (m != 0 && m != 0xFF) {
+        recover_count();
+        return false;
+    }
+    write_header(false, 1);
+    return true;
+}
+
+void Table::end_update() {
+    if (update_depth_ == 0) return;
+    if (--update_depth_ > 0) return;
+    if (!shared_) return;  // an exclusive handle keeps the mark until commit
+    try {
+        write_header(count_dirty_, 0);
+    } catch (...) {
+        unlock(file_, lockmap::kUpdate, 1);
+        throw;
+    }
+    unlock(file_, lockmap::kUpdate, 1);
+}
+
+bool Table::begin_index_read() {
+    if (!shared_) return true;
+    if (read_depth_++ > 0 || update_depth_ > 0) return true;
+    wait_lock(file_, lockmap::kUpdate, 1, false);
+    unsigned char m = 0;
+    file_.read_at(kMarkByte, &m, 1);
+    if (m != 0 && m != 0xFF) {
+        // A writer died while changing the indexes: the caller must recover
+        // under the update lock before reading them.
+        --read_depth_;
+        unlock(file_, lockmap::kUpdate, 1);
+        header_mark_ = true;
+        return false;
+    }
+    return true;
+}
+
+void Table::end_index_read() {
+    if (!shared_ || read_depth_ == 0) return;
+    if (--read_depth_ > 0 || update_depth_ > 0) return;
+    unlock(file_, lockmap::kUpdate, 1);
+}
+
+void Table::commit() {
+    if (!file_.is_open() || !file_.writable()) return;
+    if (update_depth_ > 0) return;  // written when the update section ends
+    if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? 0 : -1);
+}
+
+void Table::sync() {
+    if (file_.is_open()) file_.sync();
+}
+
+void Table::check_writable() const {
+    if (readonly_ || !file_.writable()) throw table_error(rt::EG_READONLY, path(), "Table is read only");
+    if (damaged_) throw table_error(rt::EG_CORRUPTION, path(), "Corrupted table: records are missing; repair the table before writing");
+}
+
+// ---- Records ------------------------------------------------------------------
+
+void Table::read_record(uint32_t recno, char* buf) const {
+    if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
+    size_t n = file_.read_at(record_offset(recno), buf, reclen_);
+    if (n < reclen_)
+        throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " lies past the end of the file");
+}
+
+void Table::write_record(uint32_t recno, const char* buf) {
+    check_writable();
+    if (recno == 0 || recno > count_)
+        throw table_error(rt::EG_WRITE, path(), "Record " + std::to_string(recno) + " does not exist");
+    if (!shared_) set_mark();
+    file_.write_at(record_offset(recno), buf, reclen_);
+}
+
+uint32_t Table::append_record(const char* buf) {
+    check_writable();
+    if (shared_ && !append_locked_ && !file_locked_)
+        throw table_error(rt::EG_APPENDLOCK, path(), "Append lock required");
+    if (count_ >= lockmap::kMaxRecords) throw table_error(rt::EG_LIMIT, path(), "Table is full");
+    if (!shared_) set_mark();
+    uint32_t recno = count_ + 1;
+    std::vector<char> out(reclen_ + 1);
+    std::memcpy(out.data(), buf, reclen_);
+    out[reclen_] = static_cast<char>(kEofMark);
+    // The record goes first; the count that makes it visible after it.
+    file_.write_at(record_offset(recno), out.data(), out.size());
+    count_ = recno;
+    count_dirty_ = true;
+    if (shared_ && update_depth_ == 0) write_header(true, -1);
+    return recno;
+}
+
+void Table::blank_record(char* buf) const {
+    std::memset(buf, ' ', reclen_);
+    for (const Field& f : fields_) {
+        bool binary = f.type == 'I' || f.type == 'B' || f.type == 'Y' || f.type == 'T' ||
+                      ((f.type == 'M' || f.type == 'G' || f.type == 'P') && f.len == 4);
+        if (binary) std::memset(buf + f.offset, 0, f.len);
+    }
+}
+
+// ---- Values -------------------------------------------------------------------
+
+rt::Value Table::empty_value(size_t i) const {
+    const Field& f = fields_[i];
+    switch (f.type) {
+        case 'N':
+        case 'F':
+        case 'I':
+        case 'B':
+        case 'Y':
+            return rt::Value::number(0.0, f.dec, static_cast<int>(std::min<uint32_t>(f.len, 255)));
+        case 'D':
+        case 'T': return rt::Value::empty_date();
+        case 'L': return rt::Value(false);
+        case 'M':
+        case 'G':
+        case 'P': return rt::Value("");
+        default: return rt::Value::filled(f.len, ' ');
+    }
+}
+
+rt::Value Table::get(const char* rec, size_t i) const {
+    const Field& f = fields_[i];
+    const char* p = rec + f.offset;
+    std::string_view s(p, f.len);
+    switch (f.type) {
+        case 'N':
+        case 'F':
+            return rt::Value::number(parse_number(s), f.dec, static_cast<int>(std::min<uint32_t>(f.len, 255)));
+        case 'D': return rt::Value::date(rt::stod(s));
+        case 'L': {
+            char c = s[0];
+            return rt::Value(c == 'T' || c == 't' || c == 'Y' || c == 'y');
+        }
+        case 'M':
+        case 'G':
+        case 'P': {
+            uint32_t block = 0;
+            if (f.len == 4) {
+                block = le32(reinterpret_cast<const unsigned char*>(p));
+            } else {
+                std::string_view t = rt::trim_view(s);
+                for (char c : t) {
+                    if (c < '0' || c > '9') corrupt(path(), "memo pointer \"" + std::string(s) + "\" of field " + f.name);
+                    block = block * 10 + static_cast<uint32_t>(c - '0');
+                }
+            }
+            if (block == 0) return rt::Value("");
+            if (!memo_) return rt::Value("");
+            return rt::Value(memo_->read(block));
+        }
+        case 'I': {
+            int32_t v = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p)));
+            return rt::Value::number(v, 0, 10);
+        }
+        case 'B': {
+            double d = 0;
+            if (f.len == 8) std::memcpy(&d, p, 8);
+            return rt::Value::number(d, f.dec, 20);
+        }
+        case 'Y': {
+            int64_t v = 0;
+            if (f.len == 8) std::memcpy(&v, p, 8);
+            return rt::Value::number(static_cast<double>(v) / 10000.0, 4, 20);
+        }
+        case 'T': {
+            int32_t jd = static_cast<int32_t>(le32(reinterpret_cast<const unsigned char*>(p)));
+            return rt::Value::date(jd > 0 ? jd : 0);
+        }
+        default: return rt::Value(s);
+    }
+}
+
+void Table::datatype_error(size_t i, const rt::Value& v) const {
+    rt::Error e = table_error(rt::EG_DATATYPE, path(), "Data type error: field " + fields_[i].name + " of type " +
+                                                           std::string(1, fields_[i].type) + " cannot hold a value of type " +
+                                                           std::string(1, rt::kind_letter(v.kind())));
+    e.operation = "FIELDPUT";
+    e.args = rt::Array{v};
+    throw e;
+}
+
+void Table::put(char* rec, size_t i, const rt::Value& v) {
+    const Field& f = fields_[i];
+    char* p = rec + f.offset;
+    switch (f.type) {
+        case 'N':
+        case 'F': {
+            if (!v.is_number()) datatype_error(i, v);
+            std::string t = rt::format_number(v.number_value(), static_cast<int>(f.len), f.dec);
+            std::memcpy(p, t.data(), f.len);
+            return;
+        }
+        case 'D': {
+            if (!v.is_date()) datatype_error(i, v);
+            std::string t = rt::dtos(v.date_value());
+            std::memcpy(p, t.data(), 8);
+            return;
+        }
+        case 'L':
+            if (!v.is_logical()) datatype_error(i, v);
+            p[0] = v.logical_value() ? 'T' : 'F';
+            return;
+        case 'M':
+        case 'G':
+        case 'P': {
+            if (!v.is_string()) datatype_error(i, v);
+            check_writable();
+            if (!memo_) throw table_error(rt::EG_WRITE, path(), "Memo file is not open");
+            uint32_t old = 0;
+            if (f.len == 4) {
+                old = le32(reinterpret_cast<const unsigned char*>(p));
+            } else {
+                for (char c : rt::trim_view(std::string_view(p, f.len)))
+                    old = c >= '0' && c <= '9' ? old * 10 + static_cast<uint32_t>(c - '0') : 0;
+            }
+            uint32_t block;
+            if (shared_) {
+                wait_lock(file_, lockmap::kMemo, 1, true);
+                try {
+                    memo_->refresh();
+                    block = memo_->write(old, v.string_value());
+                } catch (...) {
+                    unlock(file_, lockmap::kMemo, 1);
+                    throw;
+                }
+                unlock(file_, lockmap::kMemo, 1);
+            } else {
+                block = memo_->write(old, v.string_value());
+            }
+            if (f.len == 4) {
+                put_le32(reinterpret_cast<unsigned char*>(p), block);
+            } else if (block == 0) {
+                std::memset(p, ' ', f.len);
+            } else {
+                std::string t = std::to_string(block);
+                std::memset(p, ' ', f.len);
+                std::memcpy(p + f.len - t.size(), t.data(), t.size());
+            }
+            return;
+        }
+        case 'I': {
+            if (!v.is_number()) datatype_error(i, v);
+            double d = rt::round_half_away(v.number_value(), 0);
+            int32_t n = d > 2147483647.0 ? 2147483647 : d < -2147483648.0 ? INT32_MIN : static_cast<int32_t>(d);
+            put_le32(reinterpret_cast<unsigned char*>(p), static_cast<uint32_t>(n));
+            return;
+        }
+        case 'B': {
+            if (!v.is_number()) datatype_error(i, v);
+            double d = v.number_value();
+            if (f.len == 8) std::memcpy(p, &d, 8);
+            return;
+        }
+        case 'Y': {
+            if (!v.is_number()) datatype_error(i, v);
+            int64_t n = static_cast<int64_t>(rt::round_half_away(v.number_value() * 10000.0, 0));
+            if (f.len == 8) std::memcpy(p, &n, 8);
+            return;
+        }
+        case 'T': {
+            if (!v.is_date()) datatype_error(i, v);
+            put_le32(reinterpret_cast<unsigned char*>(p), static_cast<uint32_t>(v.date_value()));
+            if (f.len >= 8) std::memset(p + 4, 0, 4);
+            return;
+        }
+        default: {
+            if (!v.is_string()) datatype_error(i, v);
+            std::string_view s = v.string_value();
+            size_t n = std::min<size_t>(s.size(), f.len);
+            std::memcpy(p, s.data(), n);
+            if (n < f.len) std::memset(p + n, ' ', f.len - n);
+            return;
+        }
+    }
+}
+
+// ---- Locks --------------------------------------------------------------------
+
+bool Table::record_locked(uint32_t recno) const noexcept {
+    return file_locked_ || std::find(locked_.begin(), locked_.end(), recno) != locked_.end();
+}
+
+bool Table::lock_record(uint32_t recno, int tries) {
+    if (!shared_ || record_locked(recno)) return true;
+    if (recno == 0 || recno > lockmap::kMaxRecords) return false;
+    if (!lock_with_retries(file_, lockmap::record(recno), 1, true, tries)) return false;
+    locked_.push_back(recno);
+    return true;
+}
+
+void Table::unlock_record(uint32_t recno) {
+    auto it = std::find(locked_.begin(), locked_.end(), recno);
+    if (it == locked_.end()) return;
+    locked_.erase(it);
+    if (shared_ && !file_locked_) unlock(file_, lockmap::record(recno), 1);
+}
+
+bool Table::lock_file(int tries) {
+    if (!shared_ || file_locked_) return true;
+    // A file lock replaces the handle's record locks.
+    unlock_all();
+    if (!lock_with_retries(file_, lockmap::kFileStart, lockmap::kFileLength, true, tries)) return false;
+    file_locked_ = true;
+    return true;
+}
+
+void Table::unlock_all() {
+    if (!file_.is_open()) {
+        locked_.clear();
+        file_locked_ = false;
+        return;
+    }
+    if (shared_) {
+        if (file_locked_) {
+            unlock(file_, lockmap::kFileStart, lockmap::kFileLength);
+            append_locked_ = false;
+        }
+        for (uint32_t r : locked_) unlock(file_, lockmap::record(r), 1);
+    }
+    locked_.clear();
+    file_locked_ = false;
+}
+
+bool Table::lock_append(int tries) {
+    if (!shared_ || file_locked_ || append_locked_) {
+        append_locked_ = append_locked_ || (shared_ && !file_locked_);
+        refresh_count();
+        return true;
+    }
+    if (!lock_with_retries(file_, lockmap::kAppend, 1, true, tries)) return false;
+    append_locked_ = true;
+    // Another station may have appended since this handle last looked.
+    unsigned char b[4];
+    if (file_.read_at(4, b, 4) == 4) {
+        uint32_t c = le32(b);
+        if (c > count_) count_ = c;
+    }
+    return true;
+}
+
+void Table::unlock_append() {
+    if (!append_locked_) return;
+    append_locked_ = false;
+    if (shared_ && !file_locked_) unlock(file_, lockmap::kAppend, 1);
+}
+
+// ---- Zap and pack -------------------------------------------------------------
+
+void Table::zap() {
+    check_writable();
+    if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
+    set_mark();
+    file_.truncate(hdrlen_);
+    unsigned char eof = kEofMark;
+    file_.write_at(hdrlen_, &eof, 1);
+    count_ = 0;
+    count_dirty_ = true;
+    if (memo_) memo_->zap();
+}
+
+void Table::pack() {
+    check_writable();
+    if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
+    // The packed table is written beside the old one and renamed over it,
+    // so a failure leaves either the old table or the new one. The new
+    // file is held exclusively before it takes the table's name.
+    std::string tmp = path() + ".pk$";
+    File out = File::create(tmp);
+    if (!try_lock(out, lockmap::kUse, 1, true)) throw table_error(rt::EG_CREATE, tmp, "Cannot lock the packed copy");
+    try {
+        std::vector<unsigned char> hdr(hdrlen_);
+        file_.read_at(0, hdr.data(), hdrlen_);
+        hdr[kMarkByte] = 0;
+        const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / reclen_);
+        std::vector<char> in(size_t(chunk) * reclen_), keep;
+        keep.reserve(in.size() + 1);
+        uint64_t woff = hdrlen_;
+        uint32_t kept = 0;
+        for (uint32_t r = 1; r <= count_; r += chunk) {
+            uint32_t n = std::min(chunk, count_ - r + 1);
+            size_t got = file_.read_at(record_offset(r), in.data(), size_t(n) * reclen_);
+            if (got < size_t(n) * reclen_) throw table_error(rt::EG_READ, path(), "Table is shorter than its record count");
+            keep.clear();
+            for (uint32_t k = 0; k < n; ++k) {
+                const char* rec = in.data() + size_t(k) * reclen_;
+                if (rec[0] == kDeleted) continue;
+                keep.insert(keep.end(), rec, rec + reclen_);
+                ++kept;
+            }
+            out.write_at(woff, keep.data(), keep.size());
+            woff += keep.size();
+        }
+        unsigned char eof = kEofMark;
+        out.write_at(woff, &eof, 1);
+        header_date_bytes(hdr.data() + 1);
+        put_le32(hdr.data() + 4, kept);
+        out.write_at(0, hdr.data(), hdrlen_);
+        out.sync();
+        if (std::rename(tmp.c_str(), path().c_str()) != 0)
+            throw table_error(rt::EG_WRITE, path(), "Cannot replace the table with its packed copy", errno);
+        // The new descriptor, with its exclusive use lock, takes the old
+        // one's place; closing the old one drops the old file.
+        std::string p = path();
+        out.set_path(p);
+        file_ = std::move(out);
+        locked_.clear();
+        file_locked_ = false;
+        count_ = kept;
+        count_dirty_ = false;
+        mark_set_ = false;
+        header_mark_ = false;
+        dated_ = true;
+    } catch (...) {
+        ::remove(tmp.c_str());
+        throw;
+    }
+}
+
+// ---- Structure arrays ---------------------------------------------------------
+
+rt::Array structure_array(const std::vector<Field>& fields) {
+    rt::Array a;
+    for (const Field& f : fields)
+        a.add(rt::Array{rt::Value(f.name), rt::Value(std::string(1, f.type)), rt::Value(static_cast<int32_t>(f.len)),
+                        rt::Value(static_cast<int32_t>(f.dec))});
+    return a;
+}
+
+std::vector<FieldDef> field_defs(const rt::Array& structure) {
+    std::vector<FieldDef> out;
+    for (size_t i = 1; i <= structure.size(); ++i) {
+        const rt::Value& row = structure.at(i);
+        if (!row.is_array() || row.array_value().size() < 2)
+            throw rt::Error::arg("DBCREATE", {row}, "Argument error: structure row " + std::to_string(i) + " is not {name, type, length, decimals}");
+        rt::Array r = row.array_value();
+        FieldDef d;
+        if (!r.get(1).is_string() || !r.get(2).is_string() || r.get(2).string_value().empty())
+            throw rt::Error::arg("DBCREATE", {row}, "Argument error: structure row " + std::to_string(i) + " needs a name and a type");
+        d.name = std::string(r.get(1).string_value());
+        d.type = r.get(2).string_value()[0];
+        d.len = r.get(3).is_number() ? static_cast<int>(r.get(3).number_value()) : 0;
+        d.dec = r.get(4).is_number() ? static_cast<int>(r.get(4).number_value()) : 0;
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+}  // namespace dbf

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/dbf/files.h"
+#include "platform/dbf/memo.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+
+using namespace dbf;
+using dbf::test::Manifest;
+using dbf::test::TempDir;
+
+namespace {
+
+// Compares a value read from a table with its manifest text.
+void expect_value(const Field& f, const rt::Value& v, const std::string& text, const std::string& where) {
+    switch (f.type) {
+        case 'C':
+        case 'M':
+            ASSERT_TRUE(v.is_string()) << where;
+            EXPECT_EQ(std::string(v.string_value()), dbf::test::unquote(text)) << where;
+            break;
+        case 'N':
+        case 'F':
+            ASSERT_TRUE(v.is_number()) << where;
+            EXPECT_NEAR(v.number_value(), std::stod(text), 1e-9) << where;
+            EXPECT_EQ(v.width(), static_cast<int>(f.len)) << where;
+            EXPECT_EQ(v.decimals(), f.dec) << where;
+            break;
+        case 'D':
+            ASSERT_TRUE(v.is_date()) << where;
+            if (text == "EMPTY") EXPECT_EQ(v.date_value(), 0) << where;
+            else EXPECT_EQ(rt::dtos(v.date_value()), text) << where;
+            break;
+        case 'L':
+            ASSERT_TRUE(v.is_logical()) << where;
+            EXPECT_EQ(v.logical_value(), text == "T") << where;
+            break;
+        default: FAIL() << "unexpected type " << f.type;
+    }
+}
+
+void check_fixture(const std::string& stem) {
+    TempDir dir;
+    dbf::test::copy_fixture(dir, {(stem + ".dbf").c_str()});
+    if (stem == "types") dbf::test::copy_fixture(dir, {"types.fpt"});
+    Manifest m(dbf::test::fixture_dir() + "/" + stem + ".txt");
+    auto t = Table::open(dir.file(stem + ".dbf"), true, true);
+
+    auto facts = Manifest::facts(m.rows("file").at(0));
+    EXPECT_EQ(t->count(), static_cast<uint32_t>(std::stoul(facts["records"])));
+    EXPECT_EQ(t->header_length(), std::stoul(facts["hdrlen"]));
+    EXPECT_EQ(t->record_length(), std::stoul(facts["reclen"]));
+    EXPECT_EQ(t->version(), std::stoul(facts["version"], nullptr, 16));
+
+    const auto& st = m.rows("structure");
+    ASSERT_EQ(t->field_count(), st.size());
+    for (size_t i = 0; i < st.size(); ++i) {
+        const Field& f = t->fields()[i];
+        EXPECT_EQ(f.name, st[i][1]);
+        EXPECT_EQ(std::string(1, f.type), st[i][2]);
+        EXPECT_EQ(f.len, std::stoul(st[i][3]));
+        EXPECT_EQ(f.dec, std::stoul(st[i][4]));
+    }
+
+    std::vector<char> rec(t->record_length());
+    for (const auto& row : m.rows("records")) {
+        uint32_t recno = static_cast<uint32_t>(std::stoul(row[0]));
+        t->read_record(recno, rec.data());
+        EXPECT_EQ(rec[0] == '*', row[1] == "T") << "record " << recno;
+        for (size_t i = 0; i < t->field_count(); ++i)
+            expect_value(t->fields()[i], t->get(rec.data(), i), row[2 + i],
+                         stem + " record " + row[0] + " field " + t->fields()[i].name);
+    }
+    for (const auto& row : m.rows("raw")) {
+        uint32_t recno = static_cast<uint32_t>(std::stoul(row[0]));
+        t->read_record(recno, rec.data());
+        EXPECT_EQ(std::string(1, rec[0]), dbf::test::unquote(row[1]));
+        for (size_t i = 0; i < t->field_count(); ++i)
+            EXPECT_EQ(std::string(t->raw(rec.data(), i)), dbf::test::unquote(row[2 + i]))
+                << "raw record " << recno << " field " << t->fields()[i].name;
+    }
+}
+
+}  // namespace
+
+TEST(TableFixtures, ReadExactlyAsTheManifestsSay) {
+    check_fixture("types");
+    check_fixture("empty");
+}
+
+TEST(Table, CreateWritesTheCommonLayout) {
+    TempDir dir;
+    std::string plain = dir.file("plain.dbf"), memo = dir.file("memo.dbf");
+    Table::create(plain, {{"code", 'C', 8, 0}, {"Qty", 'N', 5, 0}, {"RATE", 'F', 10, 3}, {"WIDE", 'C', 300, 0}});
+    Table::create(memo, {{"NOTE", 'M', 10, 0}, {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}});
+
+    std::string b = dbf::test::read_file(plain);
+    ASSERT_EQ(b.size(), 32u + 4 * 32 + 1 + 1);
+    EXPECT_EQ(static_cast<unsigned char>(b[0]), 0x03);
+    EXPECT_EQ(b[4] | b[5] | b[6] | b[7], 0);                          // no records
+    EXPECT_EQ(static_cast<unsigned char>(b[8]) | (static_cast<unsigned char>(b[9]) << 8), 32 + 4 * 32 + 1);
+    EXPECT_EQ(static_cast<unsigned char>(b[10]) | (static_cast<unsigned char>(b[11]) << 8), 1 + 8 + 5 + 10 + 300);
+    EXPECT_EQ(b[28], 0);                                               // no structural-index flag
+    EXPECT_EQ(std::string(b.data() + 32, 11), std::string("CODE\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(b[32 + 2 * 32 + 11], 'F');                               // "F" stays "F"
+    EXPECT_EQ(static_cast<unsigned char>(b[32 + 3 * 32 + 16]), 300 % 256);  // wide C: high byte in decimals
+    EXPECT_EQ(static_cast<unsigned char>(b[32 + 3 * 32 + 17]), 300 / 256);
+    EXPECT_EQ(b[32 + 4 * 32], 0x0D);
+    EXPECT_EQ(b.back(), 0x1A);
+
+    std::string mb = dbf::test::read_file(memo);
+    EXPECT_EQ(static_cast<unsigned char>(mb[0]), 0xF5);
+    std::string fpt = dbf::test::read_file(dir.file("memo.FPT"));
+    ASSERT_EQ(fpt.size(), 512u);
+    EXPECT_EQ(fpt.substr(0, 4), std::string("\0\0\0\x08", 4));  // next free block, big-endian
+    EXPECT_EQ(fpt.substr(6, 2), std::string("\0\x40", 2));      // 64-byte blocks
+
+    auto t = Table::open(plain, false, false);
+    ASSERT_EQ(t->fields()[3].len, 300u);
+    EXPECT_EQ(t->fields()[2].type, 'F');
+
+    struct Bad {
+        FieldDef def;
+    } bad[] = {{{"", 'C', 5, 0}}, {{"TOOLONGNAME1", 'C', 5, 0}}, {{"A B", 'C', 5, 0}}, {{"N", 'N', 21, 0}},
+               {{"N", 'N', 5, 4}}, {{"X", 'Q', 5, 0}}, {{"C", 'C', 0, 0}}};
+    for (const Bad& c : bad) {
+        try {
+            Table::create(dir.file("bad.dbf"), {c.def});
+            ADD_FAILURE() << "created " << c.def.name;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_CREATE);
+            EXPECT_NE(e.filename.find("bad.dbf"), std::string::npos);
+        }
+    }
+}
+
+TEST(Table, ValuesRoundTripInTheirFieldFormat) {
+    TempDir dir;
+    std::string p = dir.file("t.dbf");
+    Table::create(p, {{"NAME", 'C', 6, 0}, {"QTY", 'N', 5, 0}, {"AMT", 'N', 8, 2}, {"RATE", 'F', 9, 4},
+                      {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'M', 10, 0}, {"WIDE", 'C', 300, 0}});
+    int32_t day = rt::ymd_to_day(2024, 2, 29);
+    {
+        auto t = Table::open(p, false, false);
+        std::vector<char> rec(t->record_length());
+        t->blank_record(rec.data());
+        t->put(rec.data(), 0, rt::Value("ab\x80\xfe"));
+        t->put(rec.data(), 1, rt::Value(-42));
+        t->put(rec.data(), 2, rt::Value(1.005));
+        t->put(rec.data(), 3, rt::Value(-0.00005));
+        t->put(rec.data(), 4, rt::Value::date(day));
+        t->put(rec.data(), 5, rt::Value(true));
+        t->put(rec.data(), 6, rt::Value(std::string("memo\0text\r\n", 11)));
+        t->put(rec.data(), 7, rt::Value(std::string(310, 'w')));
+        t->append_record(rec.data());
+        EXPECT_EQ(std::string(t->raw(rec.data(), 0)), "ab\x80\xfe  ");
+        EXPECT_EQ(std::string(t->raw(rec.data(), 1)), "  -42");
+        EXPECT_EQ(std::string(t->raw(rec.data(), 2)), "    1.01");   // half away from zero
+        EXPECT_EQ(std::string(t->raw(rec.data(), 3)), "  -0.0001");
+        EXPECT_EQ(std::string(t->raw(rec.data(), 4)), "20240229");
+        EXPECT_EQ(std::string(t->raw(rec.data(), 5)), "T");
+        // Overflow is written as asterisks and reads back as 0.
+        t->blank_record(rec.data());
+        t->put(rec.data(), 1, rt::Value(123456));
+        t->put(rec.data(), 2, rt::Value(-1e7));
+        EXPECT_EQ(std::string(t->raw(rec.data(), 1)), "*****");
+        EXPECT_EQ(std::string(t->raw(rec.data(), 2)), "********");
+        t->append_record(rec.data());
+        // A value of the wrong kind is refused with a data type error.
+        for (auto [field, v] : std::vector<std::pair<size_t, rt::Value>>{
+                 {0, rt::Value(1)}, {1, rt::Value("1")}, {4, rt::Value("20240101")}, {5, rt::Value()}, {6, rt::Value(3)}}) {
+            try {
+                t->put(rec.data(), field, v);
+                ADD_FAILURE() << "field " << field;
+            } catch (const rt::Error& e) {
+                EXPECT_EQ(e.gencode, rt::EG_DATATYPE);
+            }
+        }
+    }
+    auto t = Table::open(p, true, true);
+    ASSERT_EQ(t->count(), 2u);
+    std::vector<char> rec(t->record_length());
+    t->read_record(1, rec.data());
+    EXPECT_EQ(std::string(t->get(rec.data(), 0).string_value()), "ab\x80\xfe  ");
+    rt::Value q = t->get(rec.data(), 1);
+    EXPECT_EQ(q.number_value(), -42);
+    EXPECT_EQ(q.width(), 5);
+    EXPECT_EQ(q.decimals(), 0);
+    EXPECT_DOUBLE_EQ(t->get(rec.data(), 2).number_value(), 1.01);
+    EXPECT_EQ(t->get(rec.data(), 2).decimals(), 2);
+    EXPECT_EQ(t->get(rec.data(), 4).date_value(), day);
+    EXPECT_TRUE(t->get(rec.data(), 5).logical_value());
+    EXPECT_EQ(std::string(t->get(rec.data(), 6).string_value()), std::string("memo\0text\r\n", 11));
+    EXPECT_EQ(std::string(t->get(rec.data(), 7).string_value()), std::string(300, 'w'));
+    t->read_record(2, rec.data());
+    EXPECT_EQ(t->get(rec.data(), 1).number_value(), 0);
+    EXPECT_EQ(t->get(rec.data(), 2).number_value(), 0);
+    EXPECT_EQ(std::string(t->get(rec.data(), 0).string_value()), "      ");
+    EXPECT_EQ(t->get(rec.data(), 4).date_value(), 0);
+    EXPECT_FALSE(t->get(rec.data(), 5).logical_value());
+    EXPECT_EQ(std::string(t->get(rec.data(), 6).string_value()), "");
+    // Empty values at end of file.
+    EXPECT_EQ(std::string(t->empty_value(0).string_value()), "      ");
+    EXPECT_EQ(t->empty_value(2).decimals(), 2);
+    EXPECT_TRUE(t->empty_value(4).is_date());
+}
+
+TEST(Memo, RewritesReuseTheBlocksWhenTheTextFits) {
+    TempDir dir;
+    std::string p = dir.file("m.fpt");
+    MemoFile::create(p);
+    auto m = MemoFile::open(p, true, false);
+    uint32_t a = m->write(0, std::string(100, 'a'));  // 108 bytes: two 64-byte blocks
+    EXPECT_EQ(a, 8u);
+    uint32_t b = m->write(0, "b");
+    EXPECT_EQ(b, 10u);
+    EXPECT_EQ(m->write(a, std::string(120, 'c')), a);  // still fits in two blocks
+    EXPECT_EQ(m->read(a), std::string(120, 'c'));
+    uint32_t d = m->write(a, std::string(121, 'd'));   // needs three: goes to the end
+    EXPECT_EQ(d, 11u);
+    EXPECT_EQ(m->read(b), "b");
+    EXPECT_EQ(m->write(d, ""), 0u);
+    std::string bytes = dbf::test::read_file(p);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\0\0\0\x0e", 4));
+    EXPECT_EQ(bytes.substr(11 * 64, 8), std::string("\0\0\0\x01\0\0\0\x79", 8));  // type 1, length 121
+}
+
+TEST(Table, DamageIsReportedNamingTheFile) {
+    TempDir dir;
+    dbf::test::copy_fixture(dir, {"types.dbf", "types.fpt"});
+    std::string good = dbf::test::read_file(dir.file("types.dbf"));
+
+    auto expect_error = [&](const std::string& bytes, int gencode, const char* what) {
+        dbf::test::write_file(dir.file("bad.dbf"), bytes);
+        try {
+            auto t = Table::open(dir.file("bad.dbf"), true, false);
+            ADD_FAILURE() << what;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, gencode) << what;
+            EXPECT_NE(e.filename.find("bad.dbf"), std::string::npos) << what;
+            EXPECT_FALSE(e.description.empty()) << what;
+        }
+    };
+    std::filesystem::copy_file(dir.file("types.fpt"), dir.file("bad.fpt"));
+    expect_error(good.substr(0, 20), rt::EG_CORRUPTION, "short header");
+    expect_error(good.substr(0, 100), rt::EG_CORRUPTION, "descriptors cut");
+    expect_error(good.substr(0, 322 + 382 * 10), rt::EG_CORRUPTION, "records missing");
+    std::string zero_len = good;
+    zero_len[32 + 16] = 0;
+    zero_len[32 + 17] = 0;
+    expect_error(zero_len, rt::EG_CORRUPTION, "field of length 0");
+    std::string long_fields = good;
+    long_fields[10] = 10;  // record length 10: fewer bytes than the fields need
+    long_fields[11] = 0;
+    expect_error(long_fields, rt::EG_CORRUPTION, "record length too small");
+
+    // Defaulted by the handler, a truncated table opens with the records it
+    // has and refuses to write.
+    dbf::test::write_file(dir.file("bad.dbf"), good.substr(0, 322 + 382 * 10 + 5));
+    int reported = 0;
+    rt::ErrorHandlerScope scope([&](rt::Error& e) {
+        ++reported;
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+        EXPECT_TRUE(e.candefault);
+        return rt::Value(false);
+    });
+    auto t = Table::open(dir.file("bad.dbf"), false, false);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(t->count(), 10u);
+    EXPECT_TRUE(t->damaged());
+    std::vector<char> rec(t->record_length());
+    t->read_record(10, rec.data());
+    EXPECT_THROW(t->write_record(1, rec.data()), rt::Error);
+    EXPECT_THROW(t->append_record(rec.data()), rt::Error);
+    t.reset();
+
+    // A memo pointer past the end of the memo file.
+    std::string bad_memo = good;
+    std::string ptr = "    999999";
+    std::memcpy(bad_memo.data() + 322 + 382 - 10, ptr.data(), 10);
+    dbf::test::write_file(dir.file("bad.dbf"), bad_memo);
+    auto m = Table::open(dir.file("bad.dbf"), true, true);
+    m->read_record(1, rec.data());
+    try {
+        m->get(rec.data(), 8);
+        ADD_FAILURE();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+        EXPECT_NE(e.filename.find("bad.fpt"), std::string::npos);
+    }
+}
+
+TEST(Table, ExclusiveUseExcludesOtherHandles) {
+    TempDir dir;
+    std::string p = dir.file("x.dbf");
+    Table::create(p, {{"A", 'C', 1, 0}});
+    rt::SettingsScope keep;
+    rt::settings().lock_tries = 1;
+    {
+        auto shared1 = Table::open(p, true, false);
+        auto shared2 = Table::open(p, true, true);
+        try {
+            Table::open(p, false, false);
+            ADD_FAILURE();
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_OPEN);
+            EXPECT_EQ(e.oscode, 32);
+            EXPECT_TRUE(e.candefault);
+        }
+        EXPECT_THROW(Table::create(p, {{"B", 'C', 1, 0}}), rt::Error);  // in use: not replaced
+    }
+    auto excl = Table::open(p, false, true);  // exclusive and read-only: the "alone" test
+    EXPECT_THROW(Table::open(p, true, true), rt::Error);
+}
+
+TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
+    TempDir dir;
+    std::string p = dir.file("l.dbf");
+    Table::create(p, {{"A", 'C', 1, 0}});
+    auto a = Table::open(p, true, false);
+    auto b = Table::open(p, true, false);
+    EXPECT_TRUE(a->lock_record(3, 1));
+    EXPECT_TRUE(a->lock_record(3, 1));  // again: already held
+    EXPECT_FALSE(b->lock_record(3, 1));
+    EXPECT_TRUE(b->lock_record(4, 1));
+    EXPECT_FALSE(b->lock_file(1));      // a holds record 3; b's own record locks are given up
+    EXPECT_FALSE(b->record_locked(4));
+    EXPECT_TRUE(b->lock_record(4, 1));
+    a->unlock_record(3);
+    EXPECT_FALSE(a->lock_file(1));      // b holds record 4
+    b->unlock_all();
+    EXPECT_TRUE(a->lock_file(1));
+    EXPECT_TRUE(a->record_locked(77));  // the file lock covers every record
+    EXPECT_FALSE(b->lock_record(1, 1));
+    EXPECT_FALSE(b->lock_append(1));
+    a->unlock_all();
+    EXPECT_TRUE(b->lock_append(1));
+    EXPECT_FALSE(a->lock_append(1));
+    b->unlock_append();
+    EXPECT_TRUE(a->lock_record(1, 1));
+}
