@@ -1,0 +1,320 @@
+#include "platform/os/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/os/paths.h"
+
+namespace os {
+
+namespace {
+
+inline char fold(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool iless(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        char x = fold(a[i]), y = fold(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+FileInfo info_of(std::string name, const struct stat& st) {
+    FileInfo fi;
+    fi.name = std::move(name);
+    fi.is_dir = S_ISDIR(st.st_mode);
+    fi.size = fi.is_dir ? 0 : static_cast<uint64_t>(st.st_size);
+    fi.mtime = static_cast<int64_t>(st.st_mtime);
+    fi.read_only = (st.st_mode & S_IWUSR) == 0;
+    fi.hidden = !fi.name.empty() && fi.name[0] == '.';
+    return fi;
+}
+
+std::string linux_folder_of(const std::string& p) {
+    auto slash = p.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : p.substr(0, slash);
+}
+
+Status no_path() { return Status::error(kPathNotFound); }
+
+int open_retry(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+Status write_all(int fd, const char* data, size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, data, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            int e = w < 0 ? errno : ENOSPC;
+            return Status::error(code_from_errno(e), e);
+        }
+        data += w;
+        n -= static_cast<size_t>(w);
+    }
+    return Status::success();
+}
+
+// Copies between two open files; the target is already empty.
+Status copy_data(int in, int out) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Status::error(code_from_errno(errno), errno);
+        if (n == 0) return Status::success();
+        if (Status s = write_all(out, buf, static_cast<size_t>(n)); !s) return s;
+    }
+}
+
+Status copy_linux(const std::string& src, const std::string& dst) {
+    int in = open_retry(src.c_str(), O_RDONLY);
+    if (in < 0) return status_for_path(errno, src);
+    struct stat ss;
+    fstat(in, &ss);
+    if (S_ISDIR(ss.st_mode)) {
+        ::close(in);
+        return Status::error(kAccessDenied, EISDIR);
+    }
+    int out = open_retry(dst.c_str(), O_WRONLY | O_CREAT, ss.st_mode & 0777);
+    if (out < 0) {
+        int e = errno;
+        ::close(in);
+        return status_for_path(e, dst);
+    }
+    struct stat ds;
+    fstat(out, &ds);
+    if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) {
+        ::close(in);
+        ::close(out);
+        return Status::error(kSharingViolation);
+    }
+    Status r;
+    if (ftruncate(out, 0) != 0) r = Status::error(code_from_errno(errno), errno);
+    if (r) r = copy_data(in, out);
+    if (r) {
+        struct timespec times[2] = {ss.st_atim, ss.st_mtim};
+        futimens(out, times);
+    }
+    ::close(in);
+    if (::close(out) != 0 && r) r = Status::error(code_from_errno(errno), errno);
+    return r;
+}
+
+// Resolves a drive letter alone ("C", "C:") to its root, else the name.
+std::string resolve_for_space(std::string_view name) {
+    if (name.empty()) return resolve(".");
+    if ((name.size() == 1 || (name.size() == 2 && name[1] == ':')) && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        std::string d(1, name[0]);
+        return resolve(d + ":\\");
+    }
+    return resolve(name);
+}
+
+Result<struct statvfs> space_of(std::string_view name) {
+    std::string p = resolve_for_space(name);
+    if (p.empty()) return Result<struct statvfs>::fail(Status::error(kInvalidDrive));
+    struct stat st;
+    while (p != "/" && stat(p.c_str(), &st) != 0) p = linux_folder_of(p);
+    struct statvfs vs;
+    if (statvfs(p.c_str(), &vs) != 0) return Result<struct statvfs>::fail(status_for_path(errno, p));
+    return Result<struct statvfs>::of(vs);
+}
+
+}  // namespace
+
+std::string FileInfo::attributes() const {
+    std::string a = is_dir ? "D" : "A";
+    if (read_only) a += 'R';
+    if (hidden) a += 'H';
+    return a;
+}
+
+bool exists(std::string_view name) {
+    std::string p = resolve(name);
+    struct stat st;
+    return !p.empty() && stat(p.c_str(), &st) == 0;
+}
+
+bool is_file(std::string_view name) {
+    std::string p = resolve(name);
+    struct stat st;
+    return !p.empty() && stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool is_dir(std::string_view name) {
+    std::string p = resolve(name);
+    struct stat st;
+    return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Result<FileInfo> file_info(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return Result<FileInfo>::fail(no_path());
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0) return Result<FileInfo>::fail(status_for_path(errno, p));
+    auto slash = p.find_last_of('/');
+    return Result<FileInfo>::of(info_of(p.substr(slash + 1), st));
+}
+
+Status copy_file(std::string_view from, std::string_view to) {
+    std::string src = resolve(from), dst = resolve(to);
+    if (src.empty() || dst.empty()) return no_path();
+    return copy_linux(src, dst);
+}
+
+Status rename_file(std::string_view from, std::string_view to) {
+    std::string src = resolve(from), dst = resolve(to);
+    if (src.empty() || dst.empty()) return no_path();
+    struct stat ss, ds;
+    if (lstat(src.c_str(), &ss) != 0) return status_for_path(errno, src);
+    if (lstat(dst.c_str(), &ds) == 0) {
+        if (ds.st_dev != ss.st_dev || ds.st_ino != ss.st_ino) return Status::error(kAlreadyExists, EEXIST);
+        // The same entry under another spelling: give it the new spelling.
+        std::string base(base_name(to));
+        while (!base.empty() && (base.back() == ' ' || base.back() == '.')) base.pop_back();
+        std::string respelled = linux_folder_of(dst) + "/" + base;
+        if (base.empty() || respelled == src) return Status::success();
+        if (::rename(src.c_str(), respelled.c_str()) != 0) return status_for_path(errno, respelled);
+        return Status::success();
+    }
+    if (renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) return Status::success();
+    int e = errno;
+    if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
+        // The file system cannot refuse to replace: the check above stands.
+        if (::rename(src.c_str(), dst.c_str()) == 0) return Status::success();
+        e = errno;
+    }
+    if (e == EEXIST) return Status::error(kAlreadyExists, e);
+    if (e == EXDEV && S_ISREG(ss.st_mode)) {
+        if (lstat(dst.c_str(), &ds) == 0) return Status::error(kAlreadyExists, EEXIST);
+        if (Status c = copy_linux(src, dst); !c) {
+            ::unlink(dst.c_str());
+            return c;
+        }
+        if (::unlink(src.c_str()) != 0) return status_for_path(errno, src);
+        return Status::success();
+    }
+    return status_for_path(e, dst);
+}
+
+Status erase_file(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return status_for_path(errno, p);
+    if (S_ISDIR(st.st_mode)) return Status::error(kAccessDenied, EISDIR);
+    if (::unlink(p.c_str()) != 0) return status_for_path(errno, p);
+    return Status::success();
+}
+
+Status make_dir(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    if (::mkdir(p.c_str(), 0777) == 0) return Status::success();
+    int e = errno;
+    if (e == EEXIST) return Status::error(kAlreadyExists, e);
+    return status_for_path(e, p);
+}
+
+Status remove_dir(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    if (::rmdir(p.c_str()) == 0) return Status::success();
+    int e = errno;
+    if (e == EEXIST) e = ENOTEMPTY;
+    return status_for_path(e, p);
+}
+
+Result<std::vector<FileInfo>> list_dir(std::string_view pattern, bool folders, bool hidden) {
+    using R = Result<std::vector<FileInfo>>;
+    std::string_view folder = folder_part(pattern);
+    std::string_view mask = base_name(pattern);
+    if (mask.empty()) mask = "*.*";
+    std::string dir = resolve(folder.empty() ? std::string_view(".") : folder);
+    if (dir.empty()) return R::fail(no_path());
+    DIR* d = opendir(dir.c_str());
+    if (!d) return R::fail(Status::error(errno == ENOENT || errno == ENOTDIR ? kPathNotFound : code_from_errno(errno), errno));
+    std::vector<FileInfo> out;
+    while (dirent* e = readdir(d)) {
+        std::string_view n(e->d_name);
+        if (n == "." || n == "..") continue;
+        if (!hidden && n[0] == '.') continue;
+        if (!wildcard_match(mask, n)) continue;
+        std::string full = dir == "/" ? "/" + std::string(n) : dir + "/" + std::string(n);
+        struct stat st;
+        if (stat(full.c_str(), &st) != 0 && lstat(full.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode) && !folders) continue;
+        out.push_back(info_of(std::string(n), st));
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end(), [](const FileInfo& a, const FileInfo& b) { return iless(a.name, b.name); });
+    return R::of(std::move(out));
+}
+
+Result<uint64_t> disk_free(std::string_view name) {
+    auto r = space_of(name);
+    if (!r) return Result<uint64_t>::fail(r.status);
+    return Result<uint64_t>::of(static_cast<uint64_t>(r.value.f_bavail) * r.value.f_frsize);
+}
+
+Result<uint64_t> disk_total(std::string_view name) {
+    auto r = space_of(name);
+    if (!r) return Result<uint64_t>::fail(r.status);
+    return Result<uint64_t>::of(static_cast<uint64_t>(r.value.f_blocks) * r.value.f_frsize);
+}
+
+Result<std::string> read_file(std::string_view name) {
+    using R = Result<std::string>;
+    std::string p = resolve(name);
+    if (p.empty()) return R::fail(no_path());
+    int fd = open_retry(p.c_str(), O_RDONLY);
+    if (fd < 0) return R::fail(status_for_path(errno, p));
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return R::fail(Status::error(kAccessDenied, EISDIR));
+    }
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int e = errno;
+            ::close(fd);
+            return R::fail(Status::error(code_from_errno(e), e));
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return R::of(std::move(data));
+}
+
+Status write_file(std::string_view name, std::string_view data) {
+    std::string p = resolve(name);
+    if (p.empty()) return no_path();
+    int fd = open_retry(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return status_for_path(errno, p);
+    Status r = write_all(fd, data.data(), data.size());
+    if (::close(fd) != 0 && r) r = Status::error(code_from_errno(errno), errno);
+    return r;
+}
+
+}  // namespace os

@@ -1,0 +1,63 @@
+// File and folder operations on Windows-style or Linux names (resolved by
+// paths.h). Failures come back as a Status with a Windows-style code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/status.h"
+
+namespace os {
+
+struct FileInfo {
+    std::string name;        // the entry's name as spelled on disk
+    uint64_t size = 0;       // 0 for folders
+    int64_t mtime = 0;       // last change, seconds since 1970 (UTC)
+    bool is_dir = false;
+    bool read_only = false;  // the owner may not write it
+    bool hidden = false;     // the name begins with a point
+
+    // Attribute letters as the directory listing shows them: "D" for a
+    // folder, "A" for a file, plus "R" and "H" when they apply.
+    std::string attributes() const;
+};
+
+bool exists(std::string_view name);   // a file or a folder
+bool is_file(std::string_view name);
+bool is_dir(std::string_view name);
+Result<FileInfo> file_info(std::string_view name);
+
+// Copies a file, replacing the target (which keeps the source's
+// modification time, as a copy does on Windows). Copying a file onto itself
+// fails with the sharing-violation code and leaves it whole.
+Status copy_file(std::string_view from, std::string_view to);
+// Renames or moves a file or folder. Fails with "already exists" (183) when
+// the new name exists, unless it names the same entry in another letter
+// case, which then takes the new spelling. A file moves across file systems
+// by copy and erase.
+Status rename_file(std::string_view from, std::string_view to);
+// Deletes a file (not a folder).
+Status erase_file(std::string_view name);
+// Creates one folder level (its parent must exist); 183 when it exists.
+Status make_dir(std::string_view name);
+// Removes an empty folder.
+Status remove_dir(std::string_view name);
+
+// The entries of a folder that match a pattern ("C:\KN\*.DBF", "*.*",
+// "S????.TXT"; wildcard_match rules), sorted by name without regard to case.
+// Folders are listed only with `folders`, names beginning with a point only
+// with `hidden`; "." and ".." never. A missing folder gives an error.
+Result<std::vector<FileInfo>> list_dir(std::string_view pattern, bool folders = false, bool hidden = false);
+
+// Free and total bytes of the file system that holds a name (its nearest
+// existing folder); a drive letter alone ("C", "C:") names the drive.
+Result<uint64_t> disk_free(std::string_view name);
+Result<uint64_t> disk_total(std::string_view name);
+
+// Reads or writes a whole file (write creates or empties it).
+Result<std::string> read_file(std::string_view name);
+Status write_file(std::string_view name, std::string_view data);
+
+}  // namespace os

@@ -1,0 +1,219 @@
+#include <sys/stat.h>
+
+#include "platform/os/file.h"
+#include "platform/os/files.h"
+#include "platform/os/test_folder.h"
+
+using namespace os;
+
+class OsFiles : public os::test::TempFolder {};
+
+TEST_F(OsFiles, CopyReplacesTheTargetAndKeepsTheTime) {
+    std::string src = put("c/KN/Stock.DBF", "new contents");
+    std::string dst = put("c/KN/BACKUP.DBF", "old contents that are longer");
+    struct stat before;
+    ASSERT_EQ(stat(src.c_str(), &before), 0);
+    ASSERT_TRUE(copy_file("C:\\KN\\STOCK.DBF", "C:\\KN\\backup.dbf"));
+    EXPECT_EQ(slurp(dst), "new contents");
+    struct stat after;
+    ASSERT_EQ(stat(dst.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtime, before.st_mtime);
+
+    ASSERT_TRUE(copy_file("C:\\KN\\STOCK.DBF", "C:\\KN\\Fresh.DBF"));
+    EXPECT_EQ(slurp(c + "/KN/Fresh.DBF"), "new contents");
+
+    // Onto itself (in another spelling): refused, and the file stays whole.
+    EXPECT_EQ(copy_file("C:\\KN\\STOCK.DBF", "c:\\kn\\stock.dbf").code, kSharingViolation);
+    EXPECT_EQ(slurp(src), "new contents");
+    EXPECT_EQ(copy_file("C:\\KN\\NONE.DBF", "C:\\KN\\X.DBF").code, kFileNotFound);
+    EXPECT_EQ(copy_file("C:\\KN\\STOCK.DBF", "C:\\NOFOLDER\\X.DBF").code, kPathNotFound);
+}
+
+TEST_F(OsFiles, RenameRefusesAnExistingTarget) {
+    std::string a = put("c/A.TXT", "a"), b = put("c/b.txt", "b");
+    Status s = rename_file("C:\\A.TXT", "C:\\B.TXT");  // exists as b.txt
+    EXPECT_EQ(s.code, kAlreadyExists);
+    EXPECT_EQ(slurp(a), "a");
+    EXPECT_EQ(slurp(b), "b");
+
+    ASSERT_TRUE(rename_file("C:\\a.txt", "C:\\Sub.Old"));
+    EXPECT_FALSE(std::filesystem::exists(a));
+    EXPECT_EQ(slurp(c + "/Sub.Old"), "a");
+
+    // The same file in another case takes the new spelling.
+    ASSERT_TRUE(rename_file("C:\\SUB.OLD", "C:\\SUB.OLD"));
+    EXPECT_TRUE(std::filesystem::exists(c + "/SUB.OLD"));
+    EXPECT_FALSE(std::filesystem::exists(c + "/Sub.Old"));
+
+    EXPECT_EQ(rename_file("C:\\NONE.TXT", "C:\\X.TXT").code, kFileNotFound);
+    std::filesystem::create_directories(c + "/Dir1");
+    ASSERT_TRUE(rename_file("C:\\DIR1", "C:\\Dir2"));  // folders too
+    EXPECT_TRUE(std::filesystem::is_directory(c + "/Dir2"));
+}
+
+TEST_F(OsFiles, EraseAndFolders) {
+    put("c/KN/x.tmp");
+    EXPECT_TRUE(exists("C:\\KN\\X.TMP"));
+    EXPECT_TRUE(is_file("C:\\KN\\X.TMP"));
+    EXPECT_TRUE(is_dir("c:\\kn"));
+    ASSERT_TRUE(erase_file("C:\\KN\\X.TMP"));
+    EXPECT_FALSE(exists("C:\\KN\\X.TMP"));
+    EXPECT_EQ(erase_file("C:\\KN\\X.TMP").code, kFileNotFound);
+    EXPECT_EQ(erase_file("C:\\KN").code, kAccessDenied);
+
+    ASSERT_TRUE(make_dir("C:\\KN\\MrwlTemp"));
+    EXPECT_TRUE(std::filesystem::is_directory(c + "/KN/MrwlTemp"));
+    EXPECT_EQ(make_dir("C:\\KN\\MRWLTEMP").code, kAlreadyExists);
+    EXPECT_EQ(make_dir("C:\\NO\\SUB").code, kPathNotFound);
+    put("c/KN/MrwlTemp/f");
+    EXPECT_EQ(remove_dir("C:\\KN\\MRWLTEMP").code, kDirNotEmpty);
+    std::filesystem::remove(c + "/KN/MrwlTemp/f");
+    EXPECT_TRUE(remove_dir("C:\\KN\\MRWLTEMP"));
+    EXPECT_FALSE(is_dir("C:\\KN\\MrwlTemp"));
+}
+
+TEST_F(OsFiles, ListByPatternWithAttributes) {
+    put("c/KN/Stock.DBF", "12345");
+    put("c/KN/ACMAST.dbf", "1");
+    put("c/KN/stock.cdx");
+    put("c/KN/.hidden.dbf");
+    std::filesystem::create_directories(c + "/KN/DATA1");
+    std::filesystem::create_directories(c + "/KN/Data2.OLD");
+
+    auto dbf = list_dir("C:\\KN\\*.DBF");
+    ASSERT_TRUE(dbf);
+    ASSERT_EQ(dbf.value.size(), 2u);
+    EXPECT_EQ(dbf.value[0].name, "ACMAST.dbf");
+    EXPECT_EQ(dbf.value[1].name, "Stock.DBF");
+    EXPECT_EQ(dbf.value[1].size, 5u);
+    EXPECT_EQ(dbf.value[1].attributes(), "A");
+    EXPECT_GT(dbf.value[1].mtime, 0);
+
+    auto folders = list_dir("c:\\kn\\*.", true);
+    ASSERT_TRUE(folders);
+    ASSERT_EQ(folders.value.size(), 1u);
+    EXPECT_EQ(folders.value[0].name, "DATA1");
+    EXPECT_EQ(folders.value[0].attributes(), "D");
+
+    auto all = list_dir("C:\\KN\\*.*", true, true);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all.value.size(), 6u);
+    auto hidden = list_dir("C:\\KN\\.H*", false, true);
+    ASSERT_EQ(hidden.value.size(), 1u);
+    EXPECT_EQ(hidden.value[0].attributes(), "AH");
+
+    EXPECT_EQ(list_dir("C:\\NOWHERE\\*.*").status.code, kPathNotFound);
+    auto none = list_dir("C:\\KN\\*.XYZ");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none.value.empty());
+}
+
+TEST_F(OsFiles, InfoSpaceAndWholeFiles) {
+    put("c/KN/A.TXT", "abc");
+    auto info = file_info("C:\\kn\\a.txt");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info.value.name, "A.TXT");
+    EXPECT_EQ(info.value.size, 3u);
+    EXPECT_FALSE(info.value.is_dir);
+    EXPECT_EQ(file_info("C:\\KN\\B.TXT").status.code, kFileNotFound);
+    EXPECT_EQ(file_info("C:\\NO\\B.TXT").status.code, kPathNotFound);
+
+    auto free = disk_free("C");
+    ASSERT_TRUE(free);
+    EXPECT_GT(free.value, 0u);
+    EXPECT_GE(disk_total("C:").value, free.value);
+    EXPECT_TRUE(disk_free("C:\\KN\\NOT\\YET\\THERE"));  // the nearest existing folder counts
+    EXPECT_EQ(disk_free("Q:").status.code, kInvalidDrive);
+
+    ASSERT_TRUE(write_file("C:\\KN\\out.csv", std::string("a,b\r\n\x80\0z", 8)));
+    auto back = read_file("C:\\KN\\OUT.CSV");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.value, std::string("a,b\r\n\x80\0z", 8));
+    EXPECT_EQ(read_file("C:\\KN").status.code, kAccessDenied);
+}
+
+TEST_F(OsFiles, HandleReadWriteSeekLines) {
+    File f;
+    ASSERT_TRUE(f.create("C:\\Log.TXT"));
+    EXPECT_EQ(f.write("first line\r\nsecond\nthird", 24), 24);
+    EXPECT_EQ(f.tell(), 24);
+    EXPECT_TRUE(f.eof());
+    EXPECT_EQ(f.seek(6), 6);
+    char buf[4];
+    EXPECT_EQ(f.read(buf, 4), 4);
+    EXPECT_EQ(std::string(buf, 4), "line");
+    EXPECT_EQ(f.seek(-5, 2), 19);
+    EXPECT_EQ(f.seek(1, 1), 20);
+    f.seek(0);
+    std::string line;
+    ASSERT_TRUE(f.read_line(line));
+    EXPECT_EQ(line, "first line");
+    ASSERT_TRUE(f.read_line(line, 4));  // longer than the limit: in pieces
+    EXPECT_EQ(line, "seco");
+    ASSERT_TRUE(f.read_line(line, 4));
+    EXPECT_EQ(line, "nd");
+    ASSERT_TRUE(f.read_line(line));
+    EXPECT_EQ(line, "third");
+    EXPECT_FALSE(f.read_line(line));
+    EXPECT_TRUE(f.eof());
+    EXPECT_EQ(f.size(), 24);
+    EXPECT_TRUE(f.flush());
+    EXPECT_EQ(f.seek(-1), -1);
+    EXPECT_EQ(f.last_error().code, kInvalidParameter);
+    EXPECT_EQ(f.seek(0), 0);
+    EXPECT_TRUE(f.last_error());  // a good call clears the error
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(f.read(buf, 1), -1);
+    EXPECT_EQ(f.last_error().code, kInvalidHandle);
+
+    // Append opens for writing at the end; create empties.
+    ASSERT_TRUE(f.open("c:\\log.txt", Access::Append));
+    EXPECT_EQ(f.tell(), 24);
+    f.write("!", 1);
+    EXPECT_EQ(f.read(buf, 1), -1);  // a write handle does not read
+    EXPECT_EQ(f.last_error().code, kAccessDenied);
+    f.close();
+    EXPECT_EQ(slurp(c + "/Log.TXT"), "first line\r\nsecond\nthird!");
+    ASSERT_TRUE(f.create("C:\\LOG.TXT"));
+    EXPECT_EQ(f.size(), 0);
+    f.close();
+
+    EXPECT_EQ(f.open("C:\\NONE.TXT", Access::Read).code, kFileNotFound);
+    EXPECT_EQ(f.open("C:\\NODIR\\NONE.TXT", Access::Read).code, kPathNotFound);
+    EXPECT_EQ(f.create("C:\\NODIR\\NEW.TXT").code, kPathNotFound);
+    EXPECT_EQ(f.open("C:\\", Access::Read).code, kAccessDenied);
+    EXPECT_FALSE(f.is_open());
+}
+
+TEST_F(OsFiles, ReadOnlyAttribute) {
+    File f;
+    ASSERT_TRUE(f.create("C:\\RO.TXT", true));
+    EXPECT_EQ(f.write("ok", 2), 2);  // the creator may still write
+    f.close();
+    if (geteuid() != 0) {
+        EXPECT_EQ(f.open("C:\\RO.TXT", Access::Write).code, kAccessDenied);
+    }
+    EXPECT_TRUE(f.open("C:\\RO.TXT", Access::Read));
+}
+
+TEST_F(OsFiles, SharingModesAreEmulatedBetweenHandles) {
+    put("c/DATA.DBF", "data");
+    File first, second;
+    ASSERT_TRUE(first.open("C:\\DATA.DBF", Access::Read, Share::DenyWrite));
+    EXPECT_TRUE(second.open("C:\\DATA.DBF", Access::Read));
+    second.close();
+    EXPECT_EQ(second.open("C:\\DATA.DBF", Access::ReadWrite).code, kSharingViolation);
+    // Creating would empty the file: refused too, and nothing is lost.
+    EXPECT_EQ(second.create("C:\\DATA.DBF").code, kSharingViolation);
+    EXPECT_EQ(slurp(c + "/DATA.DBF"), "data");
+    first.close();
+    ASSERT_TRUE(second.open("C:\\DATA.DBF", Access::ReadWrite));
+    // A writer is open: denying write now fails, and an exclusive open too.
+    EXPECT_EQ(first.open("C:\\DATA.DBF", Access::Read, Share::DenyWrite).code, kSharingViolation);
+    EXPECT_EQ(first.open("C:\\DATA.DBF", Access::Read, Share::Exclusive).code, kSharingViolation);
+    EXPECT_EQ(first.open("C:\\DATA.DBF", Access::Write, Share::DenyRead).code, kSharingViolation);
+    second.close();
+    first.close();
+    ASSERT_TRUE(first.open("C:\\DATA.DBF", Access::ReadWrite, Share::Exclusive));
+    EXPECT_EQ(second.open("C:\\DATA.DBF", Access::Read).code, kSharingViolation);
+}

@@ -1,0 +1,301 @@
+#include "platform/os/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include "platform/os/config.h"
+#include "platform/os/config_internal.h"
+
+namespace os {
+
+namespace {
+
+inline char fold(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool iequal(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+inline bool is_sep(char c) noexcept { return c == '\\' || c == '/'; }
+
+bool is_drive_prefix(std::string_view n) noexcept {
+    return n.size() >= 2 && n[1] == ':' && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= 'a' && n[0] <= 'z'));
+}
+
+std::string cwd() {
+    char buf[PATH_MAX];
+    if (getcwd(buf, sizeof buf)) return buf;
+    return "/";
+}
+
+bool exists(const std::string& p) {
+    struct stat st;
+    return lstat(p.c_str(), &st) == 0;
+}
+
+std::string join(const std::string& folder, std::string_view name) {
+    std::string r = folder;
+    if (r.empty() || r.back() != '/') r += '/';
+    r.append(name);
+    return r;
+}
+
+// Splits on both separators, keeping empty levels out.
+void split_levels(std::string_view s, std::vector<std::string_view>& out) {
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = i;
+        while (j < s.size() && !is_sep(s[j])) ++j;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j + 1;
+    }
+}
+
+// Walks the levels from a start folder, matching each one without regard to
+// case while the path exists. `floor` is the length of the prefix that ".."
+// may not climb above.
+std::string walk(std::string path, size_t floor, const std::vector<std::string_view>& levels, bool windows) {
+    bool present = exists(path);
+    for (std::string_view level : levels) {
+        if (windows && level != "." && level != "..") {
+            while (!level.empty() && (level.back() == ' ' || level.back() == '.')) level.remove_suffix(1);
+        }
+        if (level.empty() || level == ".") continue;
+        if (level == "..") {
+            if (path.size() > floor) {
+                auto slash = path.find_last_of('/');
+                path = slash == 0 ? std::string("/") : path.substr(0, slash);
+                if (path.size() < floor) path.resize(floor);
+                present = exists(path);
+            }
+            continue;
+        }
+        if (present) {
+            std::string exact = join(path, level);
+            if (exists(exact)) {
+                path = std::move(exact);
+                continue;
+            }
+            std::string found = find_case_insensitive(path, level);
+            if (!found.empty()) {
+                path = std::move(found);
+                continue;
+            }
+            present = false;
+        }
+        path = join(path, level);
+    }
+    return path;
+}
+
+// The Windows form of a Linux path and the drive letter it lies under (0 when none).
+std::string windows_of(const std::string& linux_path, char* letter_out, size_t* root_len_out = nullptr) {
+    std::string p = linux_path;
+    if (p.empty() || p[0] != '/') p = join(cwd(), p);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    // The mapped root (as written or with links resolved) that holds the
+    // path; the longest wins.
+    const Drive* best = nullptr;
+    size_t best_len = 0;
+    std::vector<Drive> all = drives();
+    for (const Drive& d : all) {
+        for (const std::string* r : {&d.root, &d.real_root}) {
+            bool under = *r == "/" || p == *r ||
+                         (p.size() > r->size() && p.compare(0, r->size(), *r) == 0 && p[r->size()] == '/');
+            if (under && (!best || r->size() > best_len)) {
+                best = &d;
+                best_len = r->size();
+            }
+        }
+    }
+    if (!best) {
+        if (letter_out) *letter_out = 0;
+        return p;
+    }
+    if (letter_out) *letter_out = best->letter;
+    if (root_len_out) *root_len_out = best_len;
+    std::string rest = best_len == 1 ? p.substr(1) : p.substr(best_len);
+    if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
+    std::string out;
+    out += best->letter;
+    out += ":\\";
+    for (char c : rest) out += c == '/' ? '\\' : c;
+    return out;
+}
+
+std::string strip_drive_root(const std::string& windows) {
+    // "C:\KN\DATA" -> "KN\DATA"
+    if (windows.size() >= 3 && windows[1] == ':') return windows.substr(3);
+    return {};
+}
+
+}  // namespace
+
+std::string find_case_insensitive(const std::string& linux_folder, std::string_view name) {
+    if (name.empty()) return {};
+    std::string exact = join(linux_folder, name);
+    if (exists(exact)) return exact;
+    DIR* d = opendir(linux_folder.empty() ? "." : linux_folder.c_str());
+    if (!d) return {};
+    std::string best;
+    while (dirent* e = readdir(d)) {
+        std::string_view n(e->d_name);
+        if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
+    }
+    closedir(d);
+    return best.empty() ? std::string() : join(linux_folder, best);
+}
+
+std::string resolve(std::string_view name) {
+    if (name.empty()) return {};
+    std::vector<std::string_view> levels;
+    if (name[0] == '/' && name.find('\\') == std::string_view::npos) {
+        split_levels(name, levels);
+        return walk("/", 1, levels, false);
+    }
+    if (name.size() >= 2 && is_sep(name[0]) && is_sep(name[1])) return {};  // network name
+
+    char letter = 0;
+    std::string start;
+    size_t floor = 1;
+    std::string_view rest = name;
+    std::string remembered;
+    if (is_drive_prefix(name)) {
+        letter = static_cast<char>(name[0] & ~0x20);
+        auto d = drive(letter);
+        if (!d) return {};
+        detail::ensure_drive_root(letter);
+        start = d->root;
+        floor = d->root.size();
+        rest = name.substr(2);
+        if (rest.empty() || !is_sep(rest[0])) {
+            remembered = current_dir(letter);
+            split_levels(remembered, levels);
+        }
+    } else if (is_sep(name[0])) {
+        letter = current_drive();
+        auto d = drive(letter);
+        start = d ? d->root : std::string("/");
+        floor = start.size();
+        if (d) detail::ensure_drive_root(letter);
+    } else {
+        start = cwd();
+        char under = 0;
+        size_t root_len = 1;
+        windows_of(start, &under, &root_len);
+        floor = under ? root_len : 1;
+    }
+    split_levels(rest, levels);
+    return walk(start, floor, levels, true);
+}
+
+std::string to_windows(const std::string& linux_path) { return windows_of(linux_path, nullptr); }
+
+std::string windows_name(std::string_view name) {
+    std::string p = resolve(name);
+    return p.empty() ? std::string(name) : to_windows(p);
+}
+
+bool has_folder(std::string_view name) noexcept {
+    return name.find_first_of("\\/") != std::string_view::npos || is_drive_prefix(name);
+}
+
+std::string_view base_name(std::string_view name) noexcept {
+    auto p = name.find_last_of("\\/");
+    if (p != std::string_view::npos) return name.substr(p + 1);
+    if (is_drive_prefix(name)) return name.substr(2);
+    return name;
+}
+
+std::string_view folder_part(std::string_view name) noexcept {
+    return name.substr(0, name.size() - base_name(name).size());
+}
+
+namespace {
+bool match_from(std::string_view p, size_t pi, std::string_view n, size_t ni) noexcept {
+    while (pi < p.size()) {
+        char c = p[pi];
+        if (c == '*') {
+            while (pi < p.size() && p[pi] == '*') ++pi;
+            if (pi == p.size()) return true;
+            for (size_t k = ni; k <= n.size(); ++k)
+                if (match_from(p, pi, n, k)) return true;
+            return false;
+        }
+        if (c == '?') {
+            if (ni < n.size() && match_from(p, pi + 1, n, ni + 1)) return true;
+            // At the end of the name or before its point, "?" may match nothing.
+            if (ni == n.size() || n[ni] == '.') return match_from(p, pi + 1, n, ni);
+            return false;
+        }
+        if (ni >= n.size() || fold(c) != fold(n[ni])) return false;
+        ++pi;
+        ++ni;
+    }
+    return ni == n.size();
+}
+}  // namespace
+
+bool wildcard_match(std::string_view pattern, std::string_view name) noexcept {
+    if (name.empty()) return false;
+    if (pattern.empty()) return false;
+    if (pattern == "*" || pattern == "*.*") return true;
+    bool has_point = name.find('.') != std::string_view::npos;
+    if (pattern.size() > 1 && pattern.back() == '.' && pattern != "..") {
+        return !has_point && match_from(pattern.substr(0, pattern.size() - 1), 0, name, 0);
+    }
+    if (match_from(pattern, 0, name, 0)) return true;
+    // "NAME.*" also matches a name without an extension.
+    if (!has_point && pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*")
+        return match_from(pattern.substr(0, pattern.size() - 2), 0, name, 0);
+    return false;
+}
+
+bool has_wildcards(std::string_view name) noexcept { return name.find_first_of("*?") != std::string_view::npos; }
+
+char current_drive() {
+    char letter = 0;
+    windows_of(cwd(), &letter);
+    return letter ? letter : 'C';
+}
+
+std::string current_dir(char letter) {
+    char here = 0;
+    std::string w = windows_of(cwd(), &here);
+    if (letter == 0) letter = here ? here : 'C';
+    letter = static_cast<char>(letter & ~0x20);
+    if (here && letter == here) return strip_drive_root(w);
+    return detail::remembered_dir(letter);
+}
+
+std::string current_dir_full() {
+    char here = 0;
+    std::string w = windows_of(cwd(), &here);
+    return w;
+}
+
+Status change_dir(std::string_view name) {
+    std::string p = resolve(name);
+    if (p.empty()) return Status::error(is_drive_prefix(name) ? kInvalidDrive : kPathNotFound);
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0) return Status::error(kPathNotFound, errno);
+    if (!S_ISDIR(st.st_mode)) return Status::error(kPathNotFound, ENOTDIR);
+    char old_letter = 0;
+    std::string old = windows_of(cwd(), &old_letter);
+    if (chdir(p.c_str()) != 0) return status_for_path(errno, p);
+    if (old_letter) detail::remember_dir(old_letter, strip_drive_root(old));
+    char letter = 0;
+    std::string now = windows_of(p, &letter);
+    if (letter) detail::remember_dir(letter, strip_drive_root(now));
+    return Status::success();
+}
+
+}  // namespace os

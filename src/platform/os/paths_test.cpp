@@ -1,0 +1,143 @@
+#include <unistd.h>
+
+#include "platform/os/config.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/os/test_folder.h"
+
+using namespace os;
+
+class OsPaths : public os::test::TempFolder {};
+
+TEST_F(OsPaths, WindowsNamesFindFilesInAnyCase) {
+    std::string stock = put("c/KN/Data/C_Stock.Dbf");
+    struct Case {
+        const char* name;
+        std::string want;
+    } cases[] = {
+        {"C:\\KN\\DATA\\C_STOCK.DBF", stock},
+        {"c:/kn/data/c_stock.dbf", stock},
+        {"C:\\KN\\.\\Data\\..\\DATA\\C_Stock.DBF", stock},
+        {"C:\\..\\..\\KN\\Data\\c_stock.dbf", stock},        // ".." stops at the drive root
+        {"C:\\KN\\DATA\\C_STOCK.DBF  ", stock},              // trailing blanks dropped
+        {"C:\\KN.\\Data\\C_STOCK.DBF", stock},               // trailing point dropped
+        {"C:\\KN\\Data\\", c + "/KN/Data"},
+        {"C:\\", c},
+        {"C:\\KN\\DATA\\New File.TXT", c + "/KN/Data/New File.TXT"},  // new: spelled as asked
+        {"C:\\KN\\NEWDIR\\X.DBF", c + "/KN/NEWDIR/X.DBF"},
+        {"Q:\\X.DBF", ""},                                    // unmapped letter
+        {"\\\\server\\share\\X.DBF", ""},                     // network name
+        {"", ""},
+    };
+    for (const Case& k : cases) EXPECT_EQ(resolve(k.name), k.want) << k.name;
+
+    // Linux paths are matched without regard to case too, and resolving is idempotent.
+    std::string upper = root + "/C/kn/DATA/c_stock.DBF";
+    EXPECT_EQ(resolve(upper), stock);
+    EXPECT_EQ(resolve(resolve("C:\\KN\\DATA\\C_STOCK.DBF")), stock);
+    EXPECT_EQ(find_case_insensitive(c + "/KN/Data", "c_STOCK.dbf"), stock);
+    EXPECT_EQ(find_case_insensitive(c + "/KN/Data", "missing.dbf"), "");
+}
+
+TEST_F(OsPaths, ExactSpellingWinsOverOtherCases) {
+    std::string lower = put("c/a.txt"), upper = put("c/A.TXT");
+    EXPECT_EQ(resolve("C:\\a.txt"), lower);
+    EXPECT_EQ(resolve("C:\\A.TXT"), upper);
+    EXPECT_EQ(resolve("C:\\a.TXT"), upper);  // no exact match: first in byte order
+}
+
+TEST_F(OsPaths, RelativeNamesUseTheCurrentFolders) {
+    std::string stock = put("c/KN/Data/C_Stock.Dbf");
+    ASSERT_TRUE(change_dir("c:\\kn\\data"));
+    EXPECT_EQ(current_drive(), 'C');
+    EXPECT_EQ(current_dir(), "KN\\Data");
+    EXPECT_EQ(current_dir('c'), "KN\\Data");
+    EXPECT_EQ(current_dir_full(), "C:\\KN\\Data");
+    EXPECT_EQ(resolve("c_stock.dbf"), stock);
+    EXPECT_EQ(resolve("..\\DATA\\C_STOCK.DBF"), stock);
+    EXPECT_EQ(resolve("\\KN"), c + "/KN");        // root of the current drive
+    EXPECT_EQ(resolve("C:C_STOCK.DBF"), stock);   // drive-relative
+
+    // Leaving the drive keeps its current folder for drive-relative names.
+    ASSERT_TRUE(change_dir(root));
+    EXPECT_EQ(current_drive(), 'Z');
+    EXPECT_EQ(current_dir('C'), "KN\\Data");
+    EXPECT_EQ(resolve("C:C_STOCK.DBF"), stock);
+
+    EXPECT_EQ(change_dir("C:\\NOWHERE").code, kPathNotFound);
+    EXPECT_EQ(change_dir("C:\\KN\\Data\\C_Stock.Dbf").code, kPathNotFound);
+    EXPECT_EQ(change_dir("Q:\\").code, kInvalidDrive);
+}
+
+TEST_F(OsPaths, LinuxPathsShownWindowsStyle) {
+    put("c/KN/Data/x");
+    EXPECT_EQ(to_windows(c + "/KN/Data"), "C:\\KN\\Data");
+    EXPECT_EQ(to_windows(c), "C:\\");
+    EXPECT_EQ(to_windows("/usr/bin"), "Z:\\usr\\bin");
+    EXPECT_EQ(windows_name("c:\\kn\\DATA"), "C:\\KN\\Data");
+    set_drive('Z', "");
+    EXPECT_EQ(to_windows("/usr/bin"), "/usr/bin");  // under no drive: unchanged
+}
+
+TEST_F(OsPaths, FixedDriveRootIsCreatedOnFirstUse) {
+    set_drive('D', root + "/d", DriveType::Fixed);
+    EXPECT_EQ(resolve("D:\\Backup"), root + "/d/Backup");
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/d"));
+    // A removable drive is not: no disk means not ready.
+    EXPECT_EQ(resolve("A:\\KNDATA.ZIP"), root + "/a/KNDATA.ZIP");
+    EXPECT_FALSE(std::filesystem::exists(root + "/a"));
+}
+
+TEST_F(OsPaths, DriveTypes) {
+    EXPECT_EQ(drive_type('C'), DriveType::Fixed);
+    EXPECT_EQ(drive_type('a'), DriveType::Removable);
+    EXPECT_EQ(drive_type('Q'), DriveType::NoRoot);
+    EXPECT_FALSE(drive_ready('A'));
+    std::filesystem::create_directories(root + "/a");
+    EXPECT_TRUE(drive_ready('A'));
+    EXPECT_TRUE(drive_ready('C'));
+    EXPECT_FALSE(drive_ready('Q'));
+}
+
+TEST_F(OsPaths, NameParts) {
+    EXPECT_TRUE(has_folder("C:\\KN\\A.DBF"));
+    EXPECT_TRUE(has_folder("C:A.DBF"));
+    EXPECT_TRUE(has_folder("sub/A.DBF"));
+    EXPECT_FALSE(has_folder("A.DBF"));
+    EXPECT_EQ(base_name("C:\\KN\\A.DBF"), "A.DBF");
+    EXPECT_EQ(base_name("C:A.DBF"), "A.DBF");
+    EXPECT_EQ(folder_part("C:\\KN\\A.DBF"), "C:\\KN\\");
+    EXPECT_EQ(folder_part("A.DBF"), "");
+}
+
+TEST(OsWildcards, MatchLikeWindows) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.DBF", "c_stock.dbf", true},   {"*.DBF", "stock.dbt", false},   {"*.DBF", "stock.dbf.bak", false},
+        {"*.*", "README", true},          {"*", "a.b.c", true},            {"*.", "DATA", true},
+        {"*.", "DATA.DBF", false},        {"S*.*", "SALES", true},          {"S*.*", "sales.txt", true},
+        {"?.TXT", "A.TXT", true},         {"?.TXT", "AB.TXT", false},      {"A?.DBF", "A.DBF", true},
+        {"A??", "AB", true},              {"BK??????.ZIP", "BK050914.Zip", true},
+        {"STOCK.DBF", "Stock.Dbf", true}, {"STOCK.DBF", "STOCK1.DBF", false}, {"*STOCK*", "C_STOCK.CDX", true},
+    };
+    for (const Case& k : cases) EXPECT_EQ(wildcard_match(k.pattern, k.name), k.match) << k.pattern << " " << k.name;
+    EXPECT_TRUE(has_wildcards("*.DBF"));
+    EXPECT_FALSE(has_wildcards("A.DBF"));
+}
+
+TEST_F(OsPaths, ConfigFileOverridesDrivesAndFolders) {
+    std::string ini = put("config/platform.ini",
+                          "; drive map\r\n[Drives]\r\nc=" + root + "/cc\r\nA=" + root + "/usb\r\nZ=\r\n"
+                          "[DriveTypes]\r\nA=removable\r\n[Folders]\r\nWindows=C:\\WINNT\r\nProgram=C:\\KN\\\r\n");
+    ASSERT_TRUE(load_config(ini));
+    EXPECT_EQ(drive('C')->root, root + "/cc");
+    EXPECT_EQ(drive('A')->type, DriveType::Removable);
+    EXPECT_EQ(drive('A')->root, root + "/usb");
+    EXPECT_FALSE(drive('Z').has_value());
+    EXPECT_EQ(windows_dir(), "C:\\WINNT");
+    EXPECT_EQ(program_dir(), "C:\\KN");
+    EXPECT_TRUE(load_config(root + "/none.ini"));  // a missing file changes nothing
+}
