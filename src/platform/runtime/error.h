@@ -90,6 +90,8 @@ public:
     bool cansubstitute = false;
     // Position in expression text (1-based; 0 when not from text).
     int position = 0;
+    // The expression text that position points into.
+    std::string source;
     std::string stack;
     // A value carried by BREAK through to the recovery point.
     Value cargo;

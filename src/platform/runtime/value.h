@@ -85,9 +85,18 @@ public:
     Value(const Ref<Object>& o) noexcept;
     Value(Object* o) noexcept;
     Value(const Ref<Block>& b) noexcept;
-    template <class T, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>, int> = 0>
+    // Derived classes of Object and Block. The type tests come last so that
+    // they are not instantiated for Object and Block themselves, which may
+    // still be incomplete here.
+    template <class T, std::enable_if_t<std::conjunction_v<std::negation<std::is_same<T, Object>>,
+                                                           std::negation<std::is_same<T, Block>>,
+                                                           std::is_base_of<Object, T>>,
+                                        int> = 0>
     Value(const Ref<T>& o) noexcept : Value(Ref<Object>(o)) {}
-    template <class T, std::enable_if_t<std::is_base_of_v<Block, T> && !std::is_same_v<T, Block>, int> = 0>
+    template <class T, std::enable_if_t<std::conjunction_v<std::negation<std::is_same<T, Object>>,
+                                                           std::negation<std::is_same<T, Block>>,
+                                                           std::is_base_of<Block, T>>,
+                                        int> = 0>
     Value(const Ref<T>& b) noexcept : Value(Ref<Block>(b)) {}
 
     // A float with explicit display decimals and width (0 = not set).
@@ -207,10 +216,14 @@ public:
     Args(const Value* p, size_t n) noexcept : p_(p), n_(n) {}
     // For a call written with its arguments in braces: the list lives until
     // the end of the call's full expression.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winit-list-lifetime"
+#endif
     Args(std::initializer_list<Value> l) noexcept : p_(l.begin()), n_(l.size()) {}
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     Args(const std::vector<Value>& v) noexcept : p_(v.data()), n_(v.size()) {}
 
     size_t size() const noexcept { return n_; }
