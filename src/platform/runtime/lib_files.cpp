@@ -1,11 +1,10 @@
 // File and folder functions of the runtime library, over the OS layer:
 // low-level files by handle, whole-file reads and writes, copies, renames,
-// listings, the current and default folders, the program folder, disk space
-// and the environment.
+// listings, the current and default folders, the program folder and disk
+// space.
 #include <time.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -416,12 +415,6 @@ Value disk_free_of(const char* fn, Args a) {
 Value fn_diskfree(Args a) { return disk_free_of("DISKFREE", a); }
 Value fn_diskspace(Args a) { return disk_free_of("DISKSPACE", a); }
 
-Value fn_getenv(Args a) {
-    std::string name(need_string("GETENV", a, 0));
-    const char* v = std::getenv(name.c_str());
-    return Value(v ? v : "");
-}
-
 }  // namespace
 
 namespace lib {
@@ -460,7 +453,6 @@ void register_files() {
     register_function("WORKDIR", fn_workdir, 0, 0);
     register_function("DISKFREE", fn_diskfree, 0, 1);
     register_function("DISKSPACE", fn_diskspace, 0, 1);
-    register_function("GETENV", fn_getenv, 1, 1);
 }
 
 }  // namespace lib

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "platform/os/config.h"
 #include "platform/os/test_folder.h"
 #include "platform/runtime/date.h"
@@ -178,10 +176,6 @@ TEST_F(FileFunctions, FoldersAndTheProcess) {
     EXPECT_GT(call("DISKFREE", {"C"}).number_value(), 0);
     EXPECT_GT(call("DISKSPACE", {3}).number_value(), 0);
     EXPECT_GT(call("DISKSPACE").number_value(), 0);
-
-    setenv("VRQ_TEST_VALUE", "C:\\X Y", 1);
-    EXPECT_EQ(text(call("GETENV", {"VRQ_TEST_VALUE"})), "C:\\X Y");
-    EXPECT_EQ(text(call("GETENV", {"VRQ_NO_SUCH_VARIABLE"})), "");
 }
 
 TEST_F(FileFunctions, WrongArgumentKindsAreArgumentErrors) {
