@@ -12,6 +12,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/expr_test_support.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/library.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -50,8 +51,7 @@ void register_recorder() {
         return Value(static_cast<int64_t>(a.size()));
     });
     register_function("BOOM", [](Args) -> Value { throw Error::make(EG_ARG, "BOOM", "boom"); });
-    // Evaluates a code block with the remaining arguments.
-    register_function("XEVAL", [](Args a) { return eval(a[0], a.tail(1)); });
+    register_library();
 }
 
 }  // namespace
@@ -284,8 +284,8 @@ TEST(Compiler, CodeBlockLiterals) {
 
     // parameters are variables: assignment, and captured by reference
     EXPECT_EQ(compile("{|a| a := a * 2, a}")->eval({Value(3)}).long_value(), 6);
-    EXPECT_EQ(compile("{|x| b := {|| x}, x := 5, XEVAL(b)}")->eval({Value(1)}).long_value(), 5);
-    EXPECT_EQ(compile("{|s| XEVAL({|t| s+t}, 2)}")->eval({Value(40)}).long_value(), 42);
+    EXPECT_EQ(compile("{|x| b := {|| x}, x := 5, EVAL(b)}")->eval({Value(1)}).long_value(), 5);
+    EXPECT_EQ(compile("{|s| EVAL({|t| s+t}, 2)}")->eval({Value(40)}).long_value(), 42);
     // a parameter hides a dynamic variable of the same name
     dyn::PrivateFrame frame;
     frame.declare(Symbol("A"), Value("dyn"));
@@ -632,11 +632,11 @@ TEST(Compiler, RunTimeErrorsCarryPositionAndText) {
     }
     // an error inside a nested literal points into the whole text
     try {
-        compile("{|x| XEVAL({|y| y + x}, 'a')}")->eval({Value(1)});
+        compile("{|x| EVAL({|y| y + x}, 'a')}")->eval({Value(1)});
         ADD_FAILURE();
     } catch (const Error& e) {
-        EXPECT_EQ(e.position, 19);
-        EXPECT_EQ(e.source, "{|x| XEVAL({|y| y + x}, 'a')}");
+        EXPECT_EQ(e.position, 18);
+        EXPECT_EQ(e.source, "{|x| EVAL({|y| y + x}, 'a')}");
     }
 }
 
@@ -671,7 +671,7 @@ TEST(Compiler, LimitsGiveErrorsNotCrashes) {
     EXPECT_TRUE(run(conj).logical_value());
 
     // code blocks evaluating themselves, and macros expanding themselves
-    e = failure("b := {|| XEVAL(b)}, XEVAL(b)");
+    e = failure("b := {|| EVAL(b)}, EVAL(b)");
     EXPECT_EQ(e.gencode, EG_COMPLEXITY);
     dyn::PrivateFrame frame;
     frame.declare(Symbol("CSELF"), Value("&CSELF"));
@@ -681,7 +681,7 @@ TEST(Compiler, LimitsGiveErrorsNotCrashes) {
     // limits for untrusted text: steps and text sizes
     {
         EvalLimitsScope limits({1000, 0});
-        e = failure("f := {|n| iif(n > 0, XEVAL(f, n-1) + XEVAL(f, n-1), 0)}, XEVAL(f, 40)");
+        e = failure("f := {|n| iif(n > 0, EVAL(f, n-1) + EVAL(f, n-1), 0)}, EVAL(f, 40)");
         EXPECT_EQ(e.gencode, EG_LIMIT);
     }
     {
@@ -717,7 +717,7 @@ TEST(Compiler, ConstantsAreFoldedWithoutChangingResults) {
 
 TEST(Compiler, OneBlockEvaluatedOnSeveralThreads) {
     register_recorder();
-    Ref<Block> b = compile("{|n| XEVAL({|x| x * 2}, n) + 1}");
+    Ref<Block> b = compile("{|n| EVAL({|x| x * 2}, n) + 1}");
     std::vector<std::thread> threads;
     std::vector<int64_t> sums(4, 0);
     for (int t = 0; t < 4; ++t) {
