@@ -1,0 +1,267 @@
+// CDX compound index files (FoxPro compact format).
+//
+// What this module does, for the table layer that drives it:
+//
+//   CdxFile      one open .CDX file. open() (read-only or read-write),
+//                create() (an empty compound file), tag list in tag order
+//                (the order the tags were created in), add_tag() (bulk build
+//                from collected keys; creates or replaces), remove_tag(),
+//                reindex() (the whole file rebuilt from a tag list),
+//                refresh() (drop cached pages when another process changed
+//                the file), sync().
+//   CdxTag       one tag: name, key and FOR expression texts, key length and
+//                type, unique and descending flags; insert(key, recno),
+//                remove(key, recno), key_count(). The file does not record
+//                the key type: the table layer knows it from the key
+//                expression and sets it with set_type() before using keys of
+//                a numeric or date tag (it decides the pad byte of keys).
+//   CdxKeys      (key, recno) pairs collected for a bulk build, already
+//                filtered by the FOR condition; add_tag() sorts and packs them.
+//   CdxCursor    a position in one tag, walking in the tag's order (reversed
+//                storage order for descending tags): first, last, next, prev,
+//                seek (exact prefix / soft / last / soft last), seek_record
+//                (key, recno), key bytes, record number, bof, eof. Record
+//                filtering (deleted rows, filters, scopes) is the caller's.
+//                A cursor stays valid across changes of its tag: it finds its
+//                place again by (key, recno), and when that entry is gone the
+//                next move lands on the neighbour in the walking direction.
+//   cdx_*_key    key encodings: character keys are the bytes padded with
+//                blanks to the key length; numbers and dates are 8-byte
+//                doubles (dates as Julian day numbers, 0 for the empty date)
+//                whose unsigned byte order is numeric order. Collation is
+//                unsigned byte order.
+//
+// Multi-user contract. Another process may change the file at any time it
+// holds the index lock. The caller owns the locking (byte ranges below on the
+// .CDX file itself, open-file-description locks):
+//   - reading (open, tag list, cursor moves and seeks, key_count): hold the
+//     lock shared, and call refresh() after taking it;
+//   - writing (insert, remove, add_tag, remove_tag): hold it exclusive, and
+//     call refresh() after taking it;
+//   - opened for exclusive use, no lock and no refresh() are needed.
+// Every change bumps the change counter at byte 8 of the file header (and of
+// a tag header when that is rewritten); refresh() compares it with what this
+// handle last saw and drops every cached page when it moved.
+//
+// Crash safety. An operation computes its new pages in memory and writes only
+// at the end: pages it allocated first, then the pages it changed, then the
+// headers, the counter last. An operation that changes more than one page
+// first writes an "update in progress" mark into the file header and clears
+// it with the counter; a file opened (or refreshed) with the mark set is
+// reported as corrupt, so a crash can lose the operation in progress but
+// never leaves a tree that silently reads wrong.
+//
+// Errors are rt::Error: EG_OPEN / EG_CREATE / EG_READ / EG_WRITE for the file
+// system, EG_CORRUPTION for a damaged file (filename set, the fault described),
+// EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
+// a read-only handle. A corruption found during an operation is reported
+// before anything is written.
+//
+// One CdxFile (with its tags and cursors) is used by one thread at a time;
+// each work area opens its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbf {
+
+enum class CdxKeyType : uint8_t { Character, Numeric, Date };
+
+constexpr uint16_t kCdxMaxKeyLen = 240;
+constexpr size_t kCdxMaxTagName = 10;
+constexpr uint32_t kCdxPageSize = 512;
+
+// The index-update lock on the .CDX file: one byte far beyond any real
+// offset. Shared for reading, exclusive for writing (see above).
+constexpr uint64_t kCdxLockOffset = 0x7FFFFFFEu;
+constexpr uint64_t kCdxLockLength = 1;
+
+// Key encodings.
+std::string cdx_char_key(std::string_view text, uint16_t key_len);
+std::string cdx_num_key(double value);
+std::string cdx_date_key(int32_t day_number);
+double cdx_key_to_num(std::string_view key);      // inverse of cdx_num_key
+int32_t cdx_key_to_date(std::string_view key);    // inverse of cdx_date_key
+// The byte that pads keys of this type (blank for character, NUL otherwise).
+inline char cdx_pad_byte(CdxKeyType t) { return t == CdxKeyType::Character ? ' ' : '\0'; }
+
+struct CdxTagSpec {
+    std::string name;       // 1..10 characters, stored upper case
+    std::string key_expr;   // stored as given
+    std::string for_expr;   // "" for none
+    CdxKeyType type = CdxKeyType::Character;
+    uint16_t key_len = 0;   // 1..240; numeric and date keys are 8
+    bool unique = false;
+    bool descending = false;
+};
+
+// Keys collected for a bulk build. Keys shorter than the key length are
+// padded with the type's pad byte, longer ones cut.
+class CdxKeys {
+public:
+    explicit CdxKeys(const CdxTagSpec& spec);
+    void reserve(size_t n);
+    void add(std::string_view key, uint32_t recno);
+    size_t size() const { return recs_.size(); }
+
+private:
+    friend class CdxFile;
+    friend struct CdxImpl;
+    uint16_t key_len_;
+    char pad_;
+    std::vector<uint8_t> keys_;
+    std::vector<uint32_t> recs_;
+};
+
+class CdxFile;
+struct CdxImpl;
+struct CdxCursorOps;
+
+class CdxTag {
+public:
+    const std::string& name() const { return name_; }
+    const std::string& key_expr() const { return key_expr_; }
+    const std::string& for_expr() const { return for_expr_; }
+    uint16_t key_len() const { return key_len_; }
+    CdxKeyType type() const { return type_; }
+    bool unique() const { return unique_; }
+    bool descending() const { return descending_; }
+    // False once the tag was removed from the file (by this or another handle).
+    bool alive() const { return alive_; }
+    CdxFile& file() const { return *file_; }
+
+    // Tells the key type the key expression gives; the file does not store it.
+    void set_type(CdxKeyType t);
+
+    // Adds an entry; false when the tag is unique and already holds the key
+    // (the first record of a key stays). The key is padded or cut to the key
+    // length.
+    bool insert(std::string_view key, uint32_t recno);
+    // Removes the entry (key, recno); false when it is not there.
+    bool remove(std::string_view key, uint32_t recno);
+    // Number of entries (walks the leaves).
+    uint64_t key_count();
+
+private:
+    friend class CdxFile;
+    friend class CdxCursor;
+    friend struct CdxImpl;
+    friend struct CdxCursorOps;
+    CdxTag() = default;
+
+    CdxFile* file_ = nullptr;
+    std::string name_, key_expr_, for_expr_;
+    uint16_t key_len_ = 0;
+    CdxKeyType type_ = CdxKeyType::Character;
+    bool unique_ = false;
+    bool descending_ = false;
+    bool alive_ = true;
+    uint8_t options_ = 0;
+    uint32_t header_off_ = 0;
+    uint32_t root_ = 0;
+    uint32_t counter_ = 0;
+    uint64_t stamp_ = 1;   // changes whenever the tree may have changed
+};
+
+class CdxFile {
+public:
+    // Opens an existing file; throws rt::Error (EG_OPEN, EG_CORRUPTION).
+    static std::unique_ptr<CdxFile> open(const std::string& path, bool writable);
+    // Creates (or truncates to) an empty compound file with no tags.
+    static std::unique_ptr<CdxFile> create(const std::string& path);
+    ~CdxFile();
+    CdxFile(const CdxFile&) = delete;
+    CdxFile& operator=(const CdxFile&) = delete;
+
+    const std::string& path() const;
+    bool writable() const;
+
+    // Tags in tag order.
+    size_t tag_count() const;
+    CdxTag* tag(size_t i) const;
+    // Case-insensitive; nullptr when missing.
+    CdxTag* find_tag(std::string_view name) const;
+
+    // Builds a tag from collected keys. A tag of the same name is replaced
+    // in place (it keeps its place in the tag order); a new tag goes last.
+    CdxTag* add_tag(const CdxTagSpec& spec, CdxKeys& keys);
+    // Removes a tag and frees its pages; false when there is no such tag.
+    bool remove_tag(std::string_view name);
+    // Rebuilds the whole file with exactly these tags, in this order (needs
+    // exclusive use). keys[i] belongs to specs[i].
+    void reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys);
+
+    // Re-reads the file header; when another handle changed the file, drops
+    // every cached page and re-reads the tag list. True when it changed.
+    bool refresh();
+    // Flushes written data to the disk.
+    void sync();
+
+    // Cache limit in bytes (default 64 MiB); the cache is emptied between
+    // operations when it grows past it.
+    void set_cache_limit(size_t bytes);
+
+private:
+    friend class CdxTag;
+    friend class CdxCursor;
+    friend struct CdxImpl;
+    friend struct CdxCursorOps;
+    CdxFile();
+    std::unique_ptr<CdxImpl> impl_;
+};
+
+class CdxCursor {
+public:
+    explicit CdxCursor(CdxTag& tag);
+    CdxTag& tag() const { return *tag_; }
+
+    // Each returns true when the cursor stands on an entry afterwards. On an
+    // empty tag first() gives eof and last() bof.
+    bool first();
+    bool last();
+    bool next();   // from bof: the first entry; at the last: eof
+    bool prev();   // from eof: the last entry; at the first: bof
+
+    enum class Seek : uint8_t {
+        First,      // the first entry that begins with the key; miss: eof
+        Soft,       // miss: the first entry after the key (eof when none)
+        Last,       // the last entry that begins with the key; miss: eof
+        SoftLast,   // miss: the last entry before the key (eof when none)
+    };
+    // Character keys match as a prefix (a key longer than the key length is
+    // cut); numeric and date keys are the 8 encoded bytes. True when found.
+    bool seek(std::string_view key, Seek mode = Seek::First);
+    // Stands on the entry (key, recno); when it is missing, on the entry that
+    // would follow it in the walking order (eof when none) and returns false.
+    bool seek_record(std::string_view key, uint32_t recno);
+
+    bool eof() const { return state_ == State::Eof; }
+    bool bof() const { return state_ == State::Bof; }
+    bool on_entry() const { return state_ == State::On; }
+    // Key bytes and record number of the current entry ("" and 0 off an entry).
+    std::string_view key() const { return state_ == State::On ? std::string_view(key_) : std::string_view(); }
+    uint32_t recno() const { return state_ == State::On ? rec_ : 0; }
+
+private:
+    friend struct CdxImpl;
+    friend struct CdxCursorOps;
+    enum class State : uint8_t { Bof, On, Eof };
+
+    CdxTag* tag_;
+    State state_ = State::Bof;
+    std::string key_;
+    uint32_t rec_ = 0;
+    // Where the entry was found: leaf page, index, and the stamps that say
+    // whether that is still true.
+    uint32_t leaf_ = 0;
+    int idx_ = 0;
+    void* page_ = nullptr;
+    uint64_t epoch_ = 0;
+    uint64_t stamp_ = 0;
+};
+
+}  // namespace dbf

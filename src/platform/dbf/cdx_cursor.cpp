@@ -1,0 +1,153 @@
+// Cursors: positions in a tag, moved in the tag's walking order. A
+// descending tag is stored ascending and walked from the end.
+#include <cstring>
+
+#include "platform/dbf/cdx_impl.h"
+
+namespace dbf {
+
+using namespace cdxfmt;
+
+// Helpers with access to the cursor's insides.
+struct CdxCursorOps {
+    static CdxImpl& impl(CdxTag& t) { return *t.file_->impl_; }
+
+    static void stand(CdxCursor& c, CdxImpl& im, CdxPos p, bool at_end_is_bof = false) {
+        if (!p.valid()) {
+            c.state_ = at_end_is_bof ? CdxCursor::State::Bof : CdxCursor::State::Eof;
+            c.page_ = nullptr;
+            return;
+        }
+        c.state_ = CdxCursor::State::On;
+        c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), c.tag_->key_len_);
+        c.rec_ = p.pg->recs[size_t(p.idx)];
+        c.leaf_ = p.pg->off;
+        c.idx_ = p.idx;
+        c.page_ = p.pg;
+        c.epoch_ = im.epoch;
+        c.stamp_ = c.tag_->stamp_;
+    }
+
+    // The storage place of the current entry. When the entry is gone (the
+    // tag changed), the place of the entry that follows it, and between is
+    // set: the cursor stands between that entry and the one before it.
+    static CdxPos locate(CdxCursor& c, CdxImpl& im, bool& between) {
+        between = false;
+        CdxTag& t = *c.tag_;
+        if (c.stamp_ == t.stamp_) {
+            CdxPage* pg = c.epoch_ == im.epoch ? static_cast<CdxPage*>(c.page_) : im.page(c.leaf_, t);
+            if (pg->leaf && c.idx_ < pg->n && pg->recs[size_t(c.idx_)] == c.rec_ &&
+                std::memcmp(pg->key(c.idx_), c.key_.data(), t.key_len_) == 0)
+                return {pg, c.idx_};
+        }
+        const uint8_t* k = reinterpret_cast<const uint8_t*>(c.key_.data());
+        CdxPos p = find_rec(im, t, k, c.rec_);
+        if (p.valid() && p.pg->recs[size_t(p.idx)] == c.rec_ && std::memcmp(p.pg->key(p.idx), k, t.key_len_) == 0)
+            return p;
+        between = true;
+        return p;
+    }
+
+    // First entry >= (key, rec), over leaf boundaries.
+    static CdxPos find_rec(CdxImpl& im, CdxTag& t, const uint8_t* key, uint32_t rec) {
+        CdxPos p = im.lower_rec(t, key, rec, nullptr);
+        if (p.idx < p.pg->n) return p;
+        if (p.pg->n > 0) return im.next(t, {p.pg, p.pg->n - 1});
+        // An empty leaf: only an empty tree has one.
+        return {};
+    }
+
+    static CdxPos storage_first(CdxImpl& im, CdxTag& t, bool forward) {
+        return forward ? im.descend_first(t) : im.descend_last(t);
+    }
+};
+
+CdxCursor::CdxCursor(CdxTag& tag) : tag_(&tag) {}
+
+bool CdxCursor::first() {
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    CdxCursorOps::stand(*this, im, CdxCursorOps::storage_first(im, *tag_, !tag_->descending_));
+    return on_entry();
+}
+
+bool CdxCursor::last() {
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    CdxCursorOps::stand(*this, im, CdxCursorOps::storage_first(im, *tag_, tag_->descending_), true);
+    return on_entry();
+}
+
+bool CdxCursor::next() {
+    if (state_ == State::Bof) return first();
+    if (state_ == State::Eof) return false;
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    bool between;
+    CdxPos p = CdxCursorOps::locate(*this, im, between);
+    CdxPos q;
+    if (!tag_->descending_)
+        q = between ? p : im.next(*tag_, p);
+    else if (between)
+        q = p.valid() ? im.prev(*tag_, p) : im.descend_last(*tag_);
+    else
+        q = im.prev(*tag_, p);
+    CdxCursorOps::stand(*this, im, q);
+    return on_entry();
+}
+
+bool CdxCursor::prev() {
+    if (state_ == State::Eof) return last();
+    if (state_ == State::Bof) return false;
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    bool between;
+    CdxPos p = CdxCursorOps::locate(*this, im, between);
+    CdxPos q;
+    if (tag_->descending_)
+        q = between ? p : im.next(*tag_, p);
+    else if (between)
+        q = p.valid() ? im.prev(*tag_, p) : im.descend_last(*tag_);
+    else
+        q = im.prev(*tag_, p);
+    CdxCursorOps::stand(*this, im, q, true);
+    return on_entry();
+}
+
+bool CdxCursor::seek(std::string_view key, Seek mode) {
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    CdxTag& t = *tag_;
+    const int m = int(key.size() < t.key_len_ ? key.size() : t.key_len_);
+    const auto* v = reinterpret_cast<const uint8_t*>(key.data());
+    const bool want_last = mode == Seek::Last || mode == Seek::SoftLast;
+    const bool soft = mode == Seek::Soft || mode == Seek::SoftLast;
+    // In storage order: the first entry of the matching run, or the entry
+    // before the run's end. Walking backwards swaps the two.
+    CdxPos p;
+    if (want_last == t.descending_) {
+        p = im.lower(t, v, m, false);
+    } else {
+        CdxPos u = im.lower(t, v, m, true);
+        p = u.valid() ? im.prev(t, u) : im.descend_last(t);
+    }
+    bool found = p.valid() && std::memcmp(p.pg->key(p.idx), v, size_t(m)) == 0;
+    CdxCursorOps::stand(*this, im, found || soft ? p : CdxPos{});
+    return found;
+}
+
+bool CdxCursor::seek_record(std::string_view key, uint32_t recno) {
+    CdxImpl& im = CdxCursorOps::impl(*tag_);
+    im.enter_read(tag_);
+    CdxTag& t = *tag_;
+    std::string k(key.substr(0, t.key_len_));
+    k.resize(t.key_len_, cdx_pad_byte(t.type_));
+    const auto* kb = reinterpret_cast<const uint8_t*>(k.data());
+    CdxPos p = CdxCursorOps::find_rec(im, t, kb, recno);
+    bool found = p.valid() && p.pg->recs[size_t(p.idx)] == recno && std::memcmp(p.pg->key(p.idx), kb, t.key_len_) == 0;
+    if (!found && t.descending_) p = p.valid() ? im.prev(t, p) : im.descend_last(t);
+    CdxCursorOps::stand(*this, im, p);
+    return found;
+}
+
+}  // namespace dbf

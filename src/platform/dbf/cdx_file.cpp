@@ -1,0 +1,777 @@
+// The compound file: opening, the tag list, the page cache, writing
+// operations out in a safe order, adding and removing tags.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+#include "platform/dbf/cdx_impl.h"
+#include "platform/runtime/error.h"
+
+namespace dbf {
+
+using namespace cdxfmt;
+
+namespace {
+
+std::string hex(uint64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "0x%llX", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = char(x - 32);
+        if (y >= 'a' && y <= 'z') y = char(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string dir_key(std::string_view name) {
+    std::string k(name);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+    k.resize(kDirKeyLen, ' ');
+    return k;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- errors
+
+std::string CdxImpl::tag_label(const CdxTag* t) const {
+    if (!t) return {};
+    if (t == &dir) return " in the tag directory";
+    return " in tag " + t->name_;
+}
+
+void CdxImpl::corrupt(const CdxTag* t, const std::string& what) const {
+    rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupt index: " + what + tag_label(t));
+    e.subsystem = "DBFCDX";
+    throw e;
+}
+
+void CdxImpl::io_error(int gencode, const char* what, int err) const {
+    std::string d = what;
+    if (err) d += std::string(": ") + std::strerror(err);
+    rt::Error e = rt::Error::file(gencode, path, d, err);
+    e.subsystem = "DBFCDX";
+    throw e;
+}
+
+// ---------------------------------------------------------------- file I/O
+
+void CdxImpl::read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const {
+    auto* p = static_cast<uint8_t*>(buf);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t r = ::pread(fd, p + done, n - done, off_t(off + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            io_error(rt::EG_READ, "Cannot read the index", errno);
+        }
+        if (r == 0) corrupt(t, "the file ends inside the page at " + hex(off));
+        done += size_t(r);
+    }
+}
+
+void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(buf);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t r = ::pwrite(fd, p + done, n - done, off_t(off + done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            broken = true;
+            io_error(rt::EG_WRITE, "Cannot write the index", errno);
+        }
+        done += size_t(r);
+    }
+}
+
+uint64_t CdxImpl::file_size() const {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) io_error(rt::EG_READ, "Cannot read the index", errno);
+    return uint64_t(st.st_size);
+}
+
+// ---------------------------------------------------------------- headers
+
+void CdxImpl::init_dir_tag() {
+    dir.file_ = self;
+    dir.name_.clear();
+    dir.key_len_ = kDirKeyLen;
+    dir.type_ = CdxKeyType::Character;
+    dir.header_off_ = 0;
+    dir.root_ = get32(fh + kHdrRoot);
+    dir.counter_ = get32(fh + kHdrCounter);
+    dir.options_ = fh[kHdrOptions];
+    ++dir.stamp_;
+}
+
+void CdxImpl::read_tag_header(CdxTag& t, uint32_t off) {
+    uint8_t h[kHeader];
+    read_at(off, h, kHeader, &t);
+    uint16_t kl = get16(h + kHdrKeyLen);
+    if (kl < 1 || kl > kCdxMaxKeyLen) corrupt(&t, "the key length " + std::to_string(kl) + " is out of range");
+    uint8_t opt = h[kHdrOptions];
+    if (!(opt & kOptCompact)) corrupt(&t, "the tag is not in the compact format");
+    uint16_t key_pos = get16(h + kHdrKeyPos), key_len = get16(h + kHdrKeyExprLen);
+    uint16_t for_pos = get16(h + kHdrForPos), for_len = get16(h + kHdrForLen);
+    if (key_pos + key_len > kPoolSize) corrupt(&t, "the key expression lies outside the header");
+    auto text = [&](uint32_t pos, uint32_t len) {
+        const char* p = reinterpret_cast<const char*>(h + kHdrPool + pos);
+        return std::string(p, strnlen(p, len));
+    };
+    std::string key_expr = text(key_pos, key_len);
+    std::string for_expr;
+    if (for_len > 1) {
+        // The FOR text follows the key text; some writers also record its place.
+        uint32_t start = key_pos == 0 ? key_len : for_pos;
+        if (start + for_len > kPoolSize) corrupt(&t, "the FOR expression lies outside the header");
+        for_expr = text(start, for_len);
+    }
+    if (t.key_len_ != kl || t.key_expr_ != key_expr) t.type_ = CdxKeyType::Character;
+    t.file_ = self;
+    t.header_off_ = off;
+    t.root_ = get32(h + kHdrRoot);
+    t.counter_ = get32(h + kHdrCounter);
+    t.key_len_ = kl;
+    t.options_ = opt;
+    t.unique_ = (opt & kOptUnique) != 0;
+    t.descending_ = get16(h + kHdrDescending) != 0;
+    t.key_expr_ = std::move(key_expr);
+    t.for_expr_ = std::move(for_expr);
+    ++t.stamp_;
+}
+
+void CdxImpl::write_tag_header(const CdxTag& t) {
+    uint8_t h[kHeader] = {};
+    put32(h + kHdrRoot, t.root_);
+    put32(h + kHdrFree, 0);
+    put32(h + kHdrCounter, t.counter_);
+    put16(h + kHdrKeyLen, t.key_len_);
+    h[kHdrOptions] = t.options_;
+    h[kHdrSignature] = 1;
+    put16(h + kHdrDescending, t.descending_ ? 1 : 0);
+    uint16_t key_len = uint16_t(t.key_expr_.size() + 1);
+    uint16_t for_len = uint16_t(t.for_expr_.size() + 1);
+    put16(h + kHdrForPos, key_len);
+    put16(h + kHdrForLen, for_len);
+    put16(h + kHdrKeyPos, 0);
+    put16(h + kHdrKeyExprLen, key_len);
+    std::memcpy(h + kHdrPool, t.key_expr_.data(), t.key_expr_.size());
+    std::memcpy(h + kHdrPool + key_len, t.for_expr_.data(), t.for_expr_.size());
+    write_at(t.header_off_, h, kHeader);
+}
+
+static void empty_layout(uint8_t* buf, uint32_t counter, bool busy) {
+    std::memset(buf, 0, kHeader + kPage);
+    put32(buf + kHdrRoot, kHeader);
+    put32(buf + kHdrFree, 0);
+    put32(buf + kHdrCounter, counter);
+    put16(buf + kHdrKeyLen, kDirKeyLen);
+    buf[kHdrOptions] = kOptCompact | kOptCompound | kOptDirectory;
+    buf[kHdrSignature] = 1;
+    if (busy) put32(buf + kHdrBusy, kBusyMark);
+    put16(buf + kHdrForPos, 1);
+    put16(buf + kHdrForLen, 1);
+    put16(buf + kHdrKeyPos, 0);
+    put16(buf + kHdrKeyExprLen, 1);
+    encode_leaf(buf + kHeader, kAttrRoot | kAttrLeaf, kNone, kNone, nullptr, nullptr, 0, kDirKeyLen, ' ');
+}
+
+void CdxImpl::load_all() {
+    drop_cache();
+    uint64_t size = file_size();
+    if (size < kHeader + kPage) corrupt(nullptr, "the file is too short for a compound index");
+    uint8_t h[kHeader];
+    read_at(0, h, kHeader, nullptr);
+    if (get32(h + kHdrBusy) == kBusyMark && !keep_busy)
+        corrupt(nullptr, "an update was interrupted; the index must be rebuilt");
+    if (get16(h + kHdrKeyLen) != kDirKeyLen || !(h[kHdrOptions] & kOptCompound))
+        corrupt(nullptr, "the file is not a compound index");
+    if (std::memcmp(h + 20, "RCHB", 4) == 0 && get16(h + 18) != kPage)
+        corrupt(nullptr, "the index uses pages of " + std::to_string(get16(h + 18)) + " bytes");
+    std::memcpy(fh, h, sizeof fh);
+    counter = get32(h + kHdrCounter);
+    free_head = get32(h + kHdrFree);
+    file_end = (size + kPage - 1) / kPage * kPage;
+    init_dir_tag();
+
+    // Walk the directory: tag names with the offsets of their headers.
+    struct Entry {
+        std::string name;
+        uint32_t off;
+    };
+    std::vector<Entry> entries;
+    const uint64_t max_tags = size / kHeader;
+    for (CdxPos p = descend_first(dir); p.valid(); p = next(dir, p)) {
+        if (entries.size() >= max_tags) corrupt(&dir, "there are more tags than the file can hold");
+        std::string name(reinterpret_cast<const char*>(p.pg->key(p.idx)), kDirKeyLen);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+        uint32_t off = p.pg->recs[size_t(p.idx)];
+        if (name.empty()) corrupt(&dir, "a tag has no name");
+        if (off % kPage != 0 || off < kHeader || uint64_t(off) + kHeader > size)
+            corrupt(&dir, "the header of tag " + name + " lies outside the file");
+        entries.push_back({std::move(name), off});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.off < b.off; });
+    for (size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].off == entries[i - 1].off) corrupt(&dir, "two tags share one header");
+
+    // Keep the objects of tags that are still there, so handles stay valid.
+    std::vector<std::unique_ptr<CdxTag>> old = std::move(tags);
+    tags.clear();
+    for (Entry& e : entries) {
+        std::unique_ptr<CdxTag> t;
+        for (auto& o : old)
+            if (o && o->header_off_ == e.off && same_name(o->name_, e.name)) t = std::move(o);
+        if (!t) t.reset(new CdxTag());
+        t->name_ = e.name;
+        read_tag_header(*t, e.off);
+        tags.push_back(std::move(t));
+    }
+    for (auto& o : old)
+        if (o) {
+            o->alive_ = false;
+            removed.push_back(std::move(o));
+        }
+}
+
+// ---------------------------------------------------------------- cache
+
+CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
+    uint8_t pad = uint8_t(cdx_pad_byte(t.type_));
+    auto it = cache.find(off);
+    CdxPage* pg;
+    size_t before = 0;
+    if (it != cache.end()) {
+        pg = it->second.get();
+        if (pg->key_len == t.key_len_ && pg->pad == pad) return pg;
+        if (pg->touched) corrupt(&t, "the page at " + hex(off) + " belongs to two tags");
+        before = pg->bytes();
+    } else {
+        if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
+        if (off < kHeader || uint64_t(off) + kPage > file_end)
+            corrupt(&t, "the page offset " + hex(off) + " lies outside the file");
+        auto np = std::make_unique<CdxPage>();
+        np->off = off;
+        read_at(off, np->raw, kPage, &t);
+        pg = np.get();
+        cache.emplace(off, std::move(np));
+    }
+    pg->attr = get16(pg->raw);
+    if (pg->attr > 3) corrupt(&t, "the page at " + hex(off) + " has an unknown node type");
+    pg->leaf = (pg->attr & kAttrLeaf) != 0;
+    pg->key_len = t.key_len_;
+    pg->pad = pad;
+    pg->left = get32(pg->raw + 4);
+    pg->right = get32(pg->raw + 8);
+    const char* fault = pg->leaf ? decode_leaf(pg->raw, t.key_len_, pad, pg->keys, pg->recs)
+                                 : decode_interior(pg->raw, t.key_len_, pg->keys, pg->recs, pg->childs);
+    if (fault) {
+        pg->key_len = 0;  // decode again next time
+        corrupt(&t, std::string(fault) + " (page " + hex(off) + ")");
+    }
+    if (pg->leaf) pg->childs.clear();
+    pg->n = int(pg->recs.size());
+    cache_bytes += pg->bytes() - before;
+    return pg;
+}
+
+void CdxImpl::drop_cache() {
+    cache.clear();
+    cache_bytes = 0;
+    ++epoch;
+}
+
+void CdxImpl::trim_cache() {
+    if (cache_bytes > cache_limit) drop_cache();
+}
+
+void CdxImpl::enter_read(const CdxTag* t) {
+    if (broken) io_error(rt::EG_WRITE, "The index was damaged by a failed write; it must be rebuilt", 0);
+    if (t && !t->alive_) {
+        rt::Error e = rt::Error::file(rt::EG_NOORDER, path, "The tag " + t->name_ + " no longer exists");
+        e.subsystem = "DBFCDX";
+        throw e;
+    }
+    if (stale) {
+        load_all();
+        stale = false;
+    }
+    trim_cache();
+}
+
+void CdxImpl::enter_write(const CdxTag* t) {
+    enter_read(t);
+    if (!writable) {
+        rt::Error e = rt::Error::file(rt::EG_READONLY, path, "The index is open read-only");
+        e.subsystem = "DBFCDX";
+        throw e;
+    }
+    op_pages.clear();
+    op_freed.clear();
+    op_headers.clear();
+}
+
+// ---------------------------------------------------------------- operations
+
+uint32_t CdxImpl::alloc_offset() {
+    if (free_head != 0 && free_head != kNone) {
+        uint32_t off = free_head;
+        if (off % kPage != 0 || off < kHeader || uint64_t(off) + kPage > file_end)
+            corrupt(nullptr, "the list of free pages points outside the file");
+        if (cache.count(off)) corrupt(nullptr, "the list of free pages holds a page in use");
+        uint8_t b[4];
+        read_at(off, b, 4, nullptr);
+        free_head = get32(b);
+        if (free_head == off) corrupt(nullptr, "the list of free pages loops");
+        return off;
+    }
+    uint32_t off = uint32_t(file_end);
+    if (file_end + kPage > 0xFFFFFE00u) {
+        rt::Error e = rt::Error::file(rt::EG_LIMIT, path, "The index file has reached its largest size");
+        e.subsystem = "DBFCDX";
+        throw e;
+    }
+    file_end += kPage;
+    return off;
+}
+
+CdxPage* CdxImpl::alloc_page(const CdxTag& t, bool leaf) {
+    uint32_t off = alloc_offset();
+    auto np = std::make_unique<CdxPage>();
+    CdxPage* pg = np.get();
+    pg->off = off;
+    std::memset(pg->raw, 0, kPage);
+    pg->leaf = leaf;
+    pg->attr = leaf ? kAttrLeaf : 0;
+    pg->key_len = t.key_len_;
+    pg->pad = uint8_t(cdx_pad_byte(t.type_));
+    pg->fresh = true;
+    cache.emplace(off, std::move(np));
+    touch(pg);
+    return pg;
+}
+
+void CdxImpl::touch(CdxPage* pg) {
+    if (!pg->touched) {
+        pg->touched = true;
+        op_pages.push_back(pg);
+    }
+}
+
+void CdxImpl::free_page(CdxPage* pg) {
+    auto it = std::find(op_pages.begin(), op_pages.end(), pg);
+    if (it != op_pages.end()) op_pages.erase(it);
+    pg->touched = true;  // not to be handed out or changed again in this operation
+    op_freed.push_back(pg->off);
+}
+
+void CdxImpl::header_changed(CdxTag* t) {
+    if (std::find(op_headers.begin(), op_headers.end(), t) == op_headers.end()) op_headers.push_back(t);
+}
+
+void CdxImpl::mark_busy() {
+    if (get32(fh + kHdrBusy) == kBusyMark) return;
+    put32(fh + kHdrBusy, kBusyMark);
+    write_at(kHdrBusy, fh + kHdrBusy, 4);
+}
+
+bool CdxImpl::encode(CdxPage* pg) {
+    if (pg->leaf)
+        return encode_leaf(pg->raw, pg->attr, pg->left, pg->right, pg->keys.data(), pg->recs.data(), pg->n,
+                           pg->key_len, pg->pad);
+    if (pg->n > interior_capacity(pg->key_len)) return false;
+    encode_interior(pg->raw, pg->attr, pg->left, pg->right, pg->keys.data(), pg->recs.data(), pg->childs.data(),
+                    pg->n, pg->key_len);
+    return true;
+}
+
+void CdxImpl::commit() {
+    // Pages written by a bulk build count as more than one.
+    size_t changes = op_pages.size() + op_freed.size() + op_headers.size();
+    if (changes > 1 || keep_busy) mark_busy();
+    // New pages before the pages that link to them.
+    for (CdxPage* pg : op_pages)
+        if (pg->fresh) write_at(pg->off, pg->raw, kPage);
+    for (CdxPage* pg : op_pages)
+        if (!pg->fresh) write_at(pg->off, pg->raw, kPage);
+    for (CdxTag* t : op_headers) {
+        if (t == &dir) continue;  // its root lives in the file header
+        ++t->counter_;
+        uint8_t h[12];
+        put32(h, t->root_);
+        put32(h + 4, 0);
+        put32(h + 8, t->counter_);
+        write_at(t->header_off_, h, sizeof h);
+    }
+    for (uint32_t off : op_freed) {
+        uint8_t raw[kPage] = {};
+        put32(raw, free_head);
+        write_at(off, raw, kPage);
+        free_head = off;
+        auto it = cache.find(off);
+        if (it != cache.end()) {
+            cache_bytes -= std::min(cache_bytes, it->second->bytes());
+            cache.erase(it);
+        }
+    }
+    ++counter;
+    put32(fh + kHdrRoot, dir.root_);
+    put32(fh + kHdrFree, free_head);
+    put32(fh + kHdrCounter, counter);
+    if (!keep_busy) put32(fh + kHdrBusy, 0);
+    write_at(0, fh, kHdrBusy + 4);
+    for (CdxPage* pg : op_pages) {
+        pg->touched = false;
+        pg->fresh = false;
+    }
+    op_pages.clear();
+    op_freed.clear();
+    op_headers.clear();
+    ++epoch;  // pages may have been dropped
+}
+
+void CdxImpl::abandon() {
+    op_pages.clear();
+    op_freed.clear();
+    op_headers.clear();
+    drop_cache();
+    stale = true;
+    try {
+        load_all();
+        stale = false;
+    } catch (...) {
+        // Reported again by the next operation.
+    }
+}
+
+// ---------------------------------------------------------------- tags
+
+static void check_spec(const CdxImpl& im, const CdxTagSpec& spec) {
+    auto bad = [&](const std::string& what) {
+        rt::Error e = rt::Error::file(rt::EG_ARG, im.path, what);
+        e.subsystem = "DBFCDX";
+        throw e;
+    };
+    if (spec.name.empty() || spec.name.size() > kCdxMaxTagName)
+        bad("A tag name must have 1 to 10 characters: \"" + spec.name + "\"");
+    for (char c : spec.name)
+        if (uint8_t(c) <= ' ' || uint8_t(c) >= 0x7F) bad("The tag name \"" + spec.name + "\" has a character not allowed");
+    if (spec.key_len < 1 || spec.key_len > kCdxMaxKeyLen)
+        bad("The key length of tag " + spec.name + " must be 1 to 240");
+    if (spec.type != CdxKeyType::Character && spec.key_len != 8)
+        bad("Numeric and date keys of tag " + spec.name + " have 8 bytes");
+    if (spec.key_expr.empty()) bad("Tag " + spec.name + " has no key expression");
+    if (spec.key_expr.size() + spec.for_expr.size() + 2 > size_t(kPoolSize))
+        bad("The key and FOR expressions of tag " + spec.name + " are too long");
+    if (spec.key_expr.find('\0') != std::string::npos || spec.for_expr.find('\0') != std::string::npos)
+        bad("The expressions of tag " + spec.name + " hold a NUL byte");
+}
+
+void CdxImpl::collect_pages(const CdxTag& t, std::vector<uint32_t>& out) {
+    std::unordered_set<uint32_t> seen;
+    std::vector<std::pair<uint32_t, int>> todo{{t.root_, 0}};
+    while (!todo.empty()) {
+        auto [off, depth] = todo.back();
+        todo.pop_back();
+        if (!seen.insert(off).second) corrupt(&t, "a page is reached twice");
+        if (depth > 64) corrupt(&t, "the tree is too deep");
+        CdxPage* pg = page(off, t);
+        out.push_back(off);
+        if (!pg->leaf)
+            for (int i = 0; i < pg->n; ++i) todo.push_back({pg->childs[size_t(i)], depth + 1});
+    }
+}
+
+CdxTag* CdxImpl::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
+    check_spec(*this, spec);
+    if (keys.key_len_ != spec.key_len || keys.pad_ != cdx_pad_byte(spec.type)) {
+        rt::Error e = rt::Error::file(rt::EG_ARG, path, "The keys were collected for another key length");
+        e.subsystem = "DBFCDX";
+        throw e;
+    }
+    CdxTag* existing = self->find_tag(spec.name);
+    std::vector<uint32_t> old_pages;
+    if (existing) {
+        try {
+            collect_pages(*existing, old_pages);
+        } catch (const rt::Error&) {
+            old_pages.clear();  // a damaged tree is left where it is
+        }
+    }
+    std::unique_ptr<CdxTag> fresh;
+    CdxTag* t = existing;
+    if (!t) {
+        fresh.reset(new CdxTag());
+        t = fresh.get();
+        t->file_ = self;
+        // Tag headers go at the end of the file: the tag order is the order
+        // of their offsets.
+        t->header_off_ = uint32_t(file_end);
+        file_end += kHeader;
+        // The directory entry is worked out first, so a damaged directory
+        // stops the operation before anything is written.
+        std::string k = dir_key(spec.name);
+        insert(dir, reinterpret_cast<const uint8_t*>(k.data()), t->header_off_);
+    }
+    mark_busy();
+    t->name_ = dir_key(spec.name);
+    while (t->name_.back() == ' ') t->name_.pop_back();
+    t->key_expr_ = spec.key_expr;
+    t->for_expr_ = spec.for_expr;
+    t->key_len_ = spec.key_len;
+    t->type_ = spec.type;
+    t->unique_ = spec.unique;
+    t->descending_ = spec.descending;
+    t->options_ = uint8_t(kOptCompact | kOptCompound | (spec.unique ? kOptUnique : 0) |
+                          (spec.for_expr.empty() ? 0 : kOptFor));
+    t->root_ = build_tree(*t, keys);
+    ++t->counter_;
+    write_tag_header(*t);
+    for (uint32_t off : old_pages) {
+        auto it = cache.find(off);
+        if (it != cache.end()) it->second->touched = true;
+        op_freed.push_back(off);
+    }
+    commit();
+    ++t->stamp_;
+    ++dir.stamp_;
+    if (fresh) tags.push_back(std::move(fresh));
+    return t;
+}
+
+bool CdxImpl::remove_tag(std::string_view name) {
+    CdxTag* t = self->find_tag(name);
+    if (!t) return false;
+    std::vector<uint32_t> pages;
+    try {
+        collect_pages(*t, pages);
+    } catch (const rt::Error&) {
+        pages.clear();  // a damaged tree is left where it is
+    }
+    std::string k = dir_key(t->name_);
+    if (!remove(dir, reinterpret_cast<const uint8_t*>(k.data()), t->header_off_))
+        corrupt(&dir, "tag " + t->name_ + " is missing from the directory");
+    pages.push_back(t->header_off_);
+    pages.push_back(t->header_off_ + kPage);
+    for (uint32_t off : pages) {
+        auto it = cache.find(off);
+        if (it != cache.end()) it->second->touched = true;
+        op_freed.push_back(off);
+    }
+    commit();
+    ++dir.stamp_;
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        if (it->get() == t) {
+            t->alive_ = false;
+            removed.push_back(std::move(*it));
+            tags.erase(it);
+            break;
+        }
+    return true;
+}
+
+// ---------------------------------------------------------------- CdxFile
+
+CdxFile::CdxFile() : impl_(new CdxImpl()) { impl_->self = this; }
+
+CdxFile::~CdxFile() {
+    if (impl_->fd >= 0) ::close(impl_->fd);
+}
+
+std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable) {
+    std::unique_ptr<CdxFile> f(new CdxFile());
+    CdxImpl& im = *f->impl_;
+    im.path = path;
+    im.writable = writable;
+    im.fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (im.fd < 0) im.io_error(rt::EG_OPEN, "Cannot open the index", errno);
+    im.load_all();
+    return f;
+}
+
+std::unique_ptr<CdxFile> CdxFile::create(const std::string& path) {
+    std::unique_ptr<CdxFile> f(new CdxFile());
+    CdxImpl& im = *f->impl_;
+    im.path = path;
+    im.writable = true;
+    im.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (im.fd < 0) im.io_error(rt::EG_CREATE, "Cannot create the index", errno);
+    uint8_t buf[kHeader + kPage];
+    empty_layout(buf, 0, false);
+    try {
+        im.write_at(0, buf, sizeof buf);
+    } catch (rt::Error& e) {
+        e.gencode = rt::EG_CREATE;
+        throw;
+    }
+    im.load_all();
+    return f;
+}
+
+const std::string& CdxFile::path() const { return impl_->path; }
+bool CdxFile::writable() const { return impl_->writable; }
+size_t CdxFile::tag_count() const { return impl_->tags.size(); }
+CdxTag* CdxFile::tag(size_t i) const { return i < impl_->tags.size() ? impl_->tags[i].get() : nullptr; }
+
+CdxTag* CdxFile::find_tag(std::string_view name) const {
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    for (auto& t : impl_->tags)
+        if (same_name(t->name_, name)) return t.get();
+    return nullptr;
+}
+
+CdxTag* CdxFile::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
+    CdxImpl& im = *impl_;
+    im.enter_write(nullptr);
+    try {
+        return im.add_tag(spec, keys);
+    } catch (...) {
+        if (!im.broken) im.abandon();
+        throw;
+    }
+}
+
+bool CdxFile::remove_tag(std::string_view name) {
+    CdxImpl& im = *impl_;
+    im.enter_write(nullptr);
+    try {
+        return im.remove_tag(name);
+    } catch (...) {
+        if (!im.broken) im.abandon();
+        throw;
+    }
+}
+
+void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys) {
+    CdxImpl& im = *impl_;
+    im.enter_write(nullptr);
+    if (specs.size() != keys.size()) {
+        rt::Error e = rt::Error::file(rt::EG_ARG, im.path, "Each tag needs its keys");
+        e.subsystem = "DBFCDX";
+        throw e;
+    }
+    for (size_t i = 0; i < specs.size(); ++i) {
+        check_spec(im, specs[i]);
+        for (size_t j = 0; j < i; ++j)
+            if (same_name(dir_key(specs[i].name), dir_key(specs[j].name))) {
+                rt::Error e = rt::Error::file(rt::EG_ARG, im.path, "Tag " + specs[i].name + " is named twice");
+                e.subsystem = "DBFCDX";
+                throw e;
+            }
+    }
+    // Start from an empty file that says it is being rebuilt until the end.
+    uint8_t buf[kHeader + kPage];
+    uint32_t counter = im.counter + 1;
+    empty_layout(buf, counter, true);
+    if (::ftruncate(im.fd, 0) != 0) {
+        im.broken = true;
+        im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
+    }
+    im.write_at(0, buf, sizeof buf);
+    im.keep_busy = true;
+    try {
+        im.load_all();
+        for (size_t i = 0; i < specs.size(); ++i) {
+            im.enter_write(nullptr);
+            im.add_tag(specs[i], keys[i]);
+        }
+        im.keep_busy = false;
+        im.op_pages.clear();
+        im.commit();
+    } catch (...) {
+        im.keep_busy = false;
+        if (!im.broken) im.abandon();
+        throw;
+    }
+}
+
+bool CdxFile::refresh() {
+    CdxImpl& im = *impl_;
+    im.enter_read(nullptr);
+    if (im.stale) {
+        im.load_all();
+        im.stale = false;
+        return true;
+    }
+    uint8_t h[kHdrBusy + 4];
+    im.read_at(0, h, sizeof h, nullptr);
+    if (get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
+        std::memcmp(h, im.fh, kHdrCounter) == 0)
+        return false;
+    im.load_all();
+    return true;
+}
+
+void CdxFile::sync() {
+    CdxImpl& im = *impl_;
+    if (im.writable && ::fdatasync(im.fd) != 0) im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
+}
+
+void CdxFile::set_cache_limit(size_t bytes) { impl_->cache_limit = bytes; }
+
+// ---------------------------------------------------------------- CdxTag
+
+static std::string full_key(const CdxTag& t, std::string_view key) {
+    std::string k(key.substr(0, t.key_len()));
+    k.resize(t.key_len(), cdx_pad_byte(t.type()));
+    return k;
+}
+
+void CdxTag::set_type(CdxKeyType t) {
+    if (t != type_) {
+        type_ = t;
+        ++stamp_;
+    }
+}
+
+bool CdxTag::insert(std::string_view key, uint32_t recno) {
+    CdxImpl& im = *file_->impl_;
+    im.enter_write(this);
+    std::string k = full_key(*this, key);
+    try {
+        if (!im.insert(*this, reinterpret_cast<const uint8_t*>(k.data()), recno)) return false;
+        im.commit();
+    } catch (...) {
+        if (!im.broken) im.abandon();
+        throw;
+    }
+    ++stamp_;
+    return true;
+}
+
+bool CdxTag::remove(std::string_view key, uint32_t recno) {
+    CdxImpl& im = *file_->impl_;
+    im.enter_write(this);
+    std::string k = full_key(*this, key);
+    try {
+        if (!im.remove(*this, reinterpret_cast<const uint8_t*>(k.data()), recno)) return false;
+        im.commit();
+    } catch (...) {
+        if (!im.broken) im.abandon();
+        throw;
+    }
+    ++stamp_;
+    return true;
+}
+
+uint64_t CdxTag::key_count() {
+    CdxImpl& im = *file_->impl_;
+    im.enter_read(this);
+    return im.count_keys(*this);
+}
+
+}  // namespace dbf

@@ -1,0 +1,145 @@
+// Internal: the state behind a CdxFile (page cache, file I/O, tree
+// operations). Only the cdx*.cpp files include this.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_node.h"
+
+namespace dbf {
+
+// A page of the file as read, with its decoded entries.
+struct CdxPage {
+    uint32_t off = 0;
+    uint8_t raw[cdxfmt::kPage];
+    bool leaf = false;
+    uint16_t attr = 0;
+    uint16_t key_len = 0;   // the key length it was decoded with
+    uint8_t pad = ' ';
+    uint32_t left = cdxfmt::kNone;
+    uint32_t right = cdxfmt::kNone;
+    int n = 0;
+    std::vector<uint8_t> keys;
+    std::vector<uint32_t> recs;
+    std::vector<uint32_t> childs;
+    // Bookkeeping of the operation that changes it.
+    bool touched = false;
+    bool fresh = false;
+
+    const uint8_t* key(int i) const { return keys.data() + size_t(i) * key_len; }
+    uint8_t* key(int i) { return keys.data() + size_t(i) * key_len; }
+    size_t bytes() const { return sizeof(CdxPage) + keys.capacity() + 4 * (recs.capacity() + childs.capacity()); }
+};
+
+// A place in the leaves of a tag: page and index (pg == nullptr: none).
+struct CdxPos {
+    CdxPage* pg = nullptr;
+    int idx = 0;
+    bool valid() const { return pg != nullptr; }
+};
+
+// One step of a path from the root down: the page and the entry taken.
+struct CdxStep {
+    CdxPage* pg;
+    int idx;
+};
+
+struct CdxImpl {
+    CdxFile* self = nullptr;
+    std::string path;
+    int fd = -1;
+    bool writable = false;
+    bool broken = false;          // a write failed half way; nothing more is trusted
+    uint64_t file_end = 0;        // where new pages go
+    uint8_t fh[32] = {};          // the first bytes of the file header as last read or written
+    uint32_t counter = 0;
+    uint32_t free_head = 0;
+    bool keep_busy = false;       // reindex: keep the busy mark until the end
+    bool stale = false;           // the tag list must be read again before use
+
+    CdxTag dir;                                    // the tag directory (header at 0)
+    std::vector<std::unique_ptr<CdxTag>> tags;     // in tag order
+    std::vector<std::unique_ptr<CdxTag>> removed;  // kept for handles that still point at them
+
+    std::unordered_map<uint32_t, std::unique_ptr<CdxPage>> cache;
+    size_t cache_bytes = 0;
+    size_t cache_limit = size_t(64) << 20;
+    uint64_t epoch = 1;   // changes whenever cached pages are dropped
+
+    // The operation in progress.
+    std::vector<CdxPage*> op_pages;
+    std::vector<uint32_t> op_freed;
+    std::vector<CdxTag*> op_headers;
+
+    // --- errors
+    [[noreturn]] void corrupt(const CdxTag* t, const std::string& what) const;
+    [[noreturn]] void io_error(int gencode, const char* what, int err) const;
+    std::string tag_label(const CdxTag* t) const;
+
+    // --- file I/O
+    void read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const;
+    void write_at(uint64_t off, const void* buf, size_t n);
+    uint64_t file_size() const;
+
+    // --- header and tag list
+    void load_all();   // file header, directory, tag headers
+    void read_tag_header(CdxTag& t, uint32_t off);
+    void write_tag_header(const CdxTag& t);   // the whole 1024 bytes
+    void init_dir_tag();
+
+    // --- cache
+    CdxPage* page(uint32_t off, const CdxTag& t);
+    void drop_cache();
+    void trim_cache();
+    void enter_read(const CdxTag* t);
+    void enter_write(const CdxTag* t);
+
+    // --- operation
+    uint32_t alloc_offset();
+    CdxPage* alloc_page(const CdxTag& t, bool leaf);
+    void mark_busy();
+    void touch(CdxPage* pg);
+    void free_page(CdxPage* pg);
+    void header_changed(CdxTag* t);
+    void commit();
+    void abandon();   // after a failure in the compute phase: reload from the file
+
+    // --- reading the tree
+    CdxPos descend_first(const CdxTag& t);
+    CdxPos descend_last(const CdxTag& t);
+    // First entry with key[0..m) >= v (upper: > v) in prefix order.
+    CdxPos lower(const CdxTag& t, const uint8_t* v, int m, bool upper);
+    // First entry >= (key, rec); key has the full key length.
+    CdxPos lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std::vector<CdxStep>* path);
+    CdxPos next(const CdxTag& t, CdxPos p);
+    CdxPos prev(const CdxTag& t, CdxPos p);
+    CdxPage* right_leaf(const CdxTag& t, CdxPage* pg);
+    CdxPage* left_leaf(const CdxTag& t, CdxPage* pg);
+    CdxPage* child(const CdxTag& t, CdxPage* parent, int i, int depth);
+    uint64_t count_keys(const CdxTag& t);
+
+    // --- changing the tree
+    bool insert(CdxTag& t, const uint8_t* key, uint32_t rec);
+    bool remove(CdxTag& t, const uint8_t* key, uint32_t rec);
+    void store_leaf(CdxTag& t, std::vector<CdxStep>& path, CdxPage* leaf, bool append);
+    void store_interior(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append);
+    void split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append);
+    void link_new_sibling(CdxTag& t, std::vector<CdxStep>& path, CdxPage* left, CdxPage* right);
+    void propagate_max(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg);
+    void unlink_node(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg);
+    void collapse_root(CdxTag& t);
+    void set_link(const CdxTag& t, uint32_t off, bool left_side, uint32_t value);
+    bool encode(CdxPage* pg);
+    void collect_pages(const CdxTag& t, std::vector<uint32_t>& out);
+
+    // --- bulk build
+    uint32_t build_tree(const CdxTag& t, CdxKeys& keys);
+    CdxTag* add_tag(const CdxTagSpec& spec, CdxKeys& keys);
+    bool remove_tag(std::string_view name);
+};
+
+}  // namespace dbf

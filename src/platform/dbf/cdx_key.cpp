@@ -1,0 +1,58 @@
+// Key encodings and the key collection of a bulk build.
+#include <bit>
+#include <cstring>
+
+#include "platform/dbf/cdx.h"
+
+namespace dbf {
+
+std::string cdx_char_key(std::string_view text, uint16_t key_len) {
+    std::string k(text.substr(0, key_len));
+    k.resize(key_len, ' ');
+    return k;
+}
+
+// IEEE double, big-endian, with the sign bit flipped for values >= 0 and all
+// bits inverted for negative values, so that unsigned byte order is numeric
+// order. -0 is stored as 0.
+std::string cdx_num_key(double value) {
+    if (value == 0) value = 0.0;
+    uint64_t bits = std::bit_cast<uint64_t>(value);
+    if (bits >> 63)
+        bits = ~bits;
+    else
+        bits ^= uint64_t(1) << 63;
+    std::string k(8, '\0');
+    for (int i = 0; i < 8; ++i) k[size_t(i)] = char(uint8_t(bits >> (56 - 8 * i)));
+    return k;
+}
+
+double cdx_key_to_num(std::string_view key) {
+    uint64_t bits = 0;
+    for (size_t i = 0; i < 8; ++i) bits = (bits << 8) | (i < key.size() ? uint8_t(key[i]) : 0);
+    if (bits >> 63)
+        bits ^= uint64_t(1) << 63;
+    else
+        bits = ~bits;
+    return std::bit_cast<double>(bits);
+}
+
+std::string cdx_date_key(int32_t day_number) { return cdx_num_key(double(day_number)); }
+
+int32_t cdx_key_to_date(std::string_view key) { return int32_t(cdx_key_to_num(key)); }
+
+CdxKeys::CdxKeys(const CdxTagSpec& spec) : key_len_(spec.key_len), pad_(cdx_pad_byte(spec.type)) {}
+
+void CdxKeys::reserve(size_t n) {
+    keys_.reserve(n * key_len_);
+    recs_.reserve(n);
+}
+
+void CdxKeys::add(std::string_view key, uint32_t recno) {
+    size_t at = keys_.size();
+    keys_.resize(at + key_len_, uint8_t(pad_));
+    std::memcpy(keys_.data() + at, key.data(), key.size() < key_len_ ? key.size() : key_len_);
+    recs_.push_back(recno);
+}
+
+}  // namespace dbf

@@ -1,0 +1,141 @@
+#include "platform/dbf/cdx_node.h"
+
+namespace dbf::cdxfmt {
+
+LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec) {
+    LeafLayout l;
+    l.dup_bits = bits_for(key_len);
+    int need = bits_for(max_rec) + 2 * l.dup_bits;
+    l.bytes = (need + 7) / 8;
+    if (l.bytes < kMinEntryBytes) l.bytes = kMinEntryBytes;
+    l.rec_bits = l.bytes * 8 - 2 * l.dup_bits;
+    if (l.rec_bits > 32) l.rec_bits = 32;
+    return l;
+}
+
+static void put_header(uint8_t* page, uint16_t attr, int n, uint32_t left, uint32_t right) {
+    put16(page, attr);
+    put16(page + 2, uint16_t(n));
+    put32(page + 4, left);
+    put32(page + 8, right);
+}
+
+bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
+                 const uint32_t* recs, int n, uint16_t key_len, uint8_t pad) {
+    uint32_t max_rec = 0;
+    for (int i = 0; i < n; ++i)
+        if (recs[i] > max_rec) max_rec = recs[i];
+    LeafLayout l = leaf_layout(key_len, max_rec);
+    if (n * l.bytes > kLeafSpace) return false;
+
+    uint8_t buf[kPage];
+    std::memset(buf, 0, kPage);
+    put_header(buf, attr, n, left, right);
+    uint32_t rec_mask = l.rec_bits >= 32 ? 0xFFFFFFFFu : ((uint32_t(1) << l.rec_bits) - 1);
+    uint8_t dup_mask = uint8_t((1u << l.dup_bits) - 1);
+    put32(buf + 14, rec_mask);
+    buf[18] = dup_mask;
+    buf[19] = dup_mask;
+    buf[20] = uint8_t(l.rec_bits);
+    buf[21] = uint8_t(l.dup_bits);
+    buf[22] = uint8_t(l.dup_bits);
+    buf[23] = uint8_t(l.bytes);
+
+    int pos = kPage;
+    int entry = kLeafData;
+    const uint8_t* prev = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* key = keys + size_t(i) * key_len;
+        int trail = trailing(key, key_len, pad);
+        int dup = prev ? shared(prev, key, key_len - trail) : 0;
+        int stored = key_len - dup - trail;
+        if (entry + l.bytes > pos - stored) return false;
+        pos -= stored;
+        std::memcpy(buf + pos, key + dup, size_t(stored));
+        uint64_t v = uint64_t(recs[i]) | (uint64_t(dup) << l.rec_bits) |
+                     (uint64_t(trail) << (l.rec_bits + l.dup_bits));
+        for (int b = 0; b < l.bytes; ++b) buf[entry + b] = uint8_t(v >> (8 * b));
+        entry += l.bytes;
+        prev = key;
+    }
+    put16(buf + 12, uint16_t(pos - entry));
+    std::memcpy(page, buf, kPage);
+    return true;
+}
+
+void encode_interior(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
+                     const uint32_t* recs, const uint32_t* childs, int n, uint16_t key_len) {
+    std::memset(page, 0, kPage);
+    put_header(page, attr, n, left, right);
+    uint8_t* p = page + kInteriorData;
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(p, keys + size_t(i) * key_len, key_len);
+        put32be(p + key_len, recs[i]);
+        put32be(p + key_len + 4, childs[i]);
+        p += key_len + 8;
+    }
+}
+
+const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std::vector<uint8_t>& keys,
+                        std::vector<uint32_t>& recs) {
+    int n = get16(page + 2);
+    int bytes = page[23];
+    int rec_bits = page[20], dup_bits = page[21], trail_bits = page[22];
+    if (bytes < 1 || bytes > 8) return "a leaf page has a bad entry size";
+    if (rec_bits > 32 || dup_bits > 8 || trail_bits > 8 || rec_bits + dup_bits + trail_bits > bytes * 8)
+        return "a leaf page has bad bit counts";
+    if (n * bytes > kLeafSpace) return "a leaf page holds more keys than fit in it";
+    uint64_t rec_mask = get32(page + 14);
+    uint64_t dup_mask = page[18], trail_mask = page[19];
+
+    keys.resize(size_t(n) * key_len);
+    recs.resize(size_t(n));
+    int pos = kPage;
+    const int entries_end = kLeafData + n * bytes;
+    uint8_t* prev = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* e = page + kLeafData + i * bytes;
+        uint64_t v = 0;
+        for (int b = 0; b < bytes; ++b) v |= uint64_t(e[b]) << (8 * b);
+        uint32_t rec = uint32_t(v & rec_mask);
+        int dup = int((v >> rec_bits) & dup_mask);
+        int trail = int((v >> (rec_bits + dup_bits)) & trail_mask);
+        if (dup + trail > key_len) return "a leaf entry is longer than the key length";
+        if (i == 0 && dup != 0) return "the first key of a leaf page refers to a previous key";
+        int stored = key_len - dup - trail;
+        pos -= stored;
+        if (pos < entries_end) return "the keys of a leaf page overlap its entries";
+        uint8_t* key = keys.data() + size_t(i) * key_len;
+        if (dup) std::memcpy(key, prev, size_t(dup));
+        std::memcpy(key + dup, page + pos, size_t(stored));
+        std::memset(key + dup + stored, pad, size_t(trail));
+        recs[size_t(i)] = rec;
+        if (prev && compare_entry(prev, recs[size_t(i) - 1], key, rec, key_len) >= 0)
+            return "the keys of a leaf page are out of order";
+        prev = key;
+    }
+    return nullptr;
+}
+
+const char* decode_interior(const uint8_t* page, uint16_t key_len, std::vector<uint8_t>& keys,
+                            std::vector<uint32_t>& recs, std::vector<uint32_t>& childs) {
+    int n = get16(page + 2);
+    if (n < 1) return "an interior page has no keys";
+    if (kInteriorData + n * (key_len + 8) > int(kPage)) return "an interior page holds more keys than fit in it";
+    keys.resize(size_t(n) * key_len);
+    recs.resize(size_t(n));
+    childs.resize(size_t(n));
+    const uint8_t* p = page + kInteriorData;
+    for (int i = 0; i < n; ++i) {
+        uint8_t* key = keys.data() + size_t(i) * key_len;
+        std::memcpy(key, p, key_len);
+        recs[size_t(i)] = get32be(p + key_len);
+        childs[size_t(i)] = get32be(p + key_len + 4);
+        if (i > 0 && compare_entry(key - key_len, recs[size_t(i) - 1], key, recs[size_t(i)], key_len) >= 0)
+            return "the keys of an interior page are out of order";
+        p += key_len + 8;
+    }
+    return nullptr;
+}
+
+}  // namespace dbf::cdxfmt

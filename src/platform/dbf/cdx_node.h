@@ -1,0 +1,130 @@
+// Internal: the layout of CDX pages and the coding of tree nodes.
+//
+// Pages are 512 bytes; every pointer is a byte offset in the file. A node
+// starts with attributes (0 interior, 1 root, 2 leaf, 3 root leaf), a key
+// count and the left and right sibling offsets (0xFFFFFFFF for none).
+// Interior entries are {key, record number (big-endian), child offset
+// (big-endian)}, the key being the highest key below that child. Leaf entries
+// are bit-packed {record number, duplicate count, trailing count} from byte
+// 24 on, with the rest of each key stored from the end of the page backwards:
+// the duplicate count is the number of leading bytes shared with the previous
+// key, the trailing count the number of pad bytes cut off the end.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace dbf::cdxfmt {
+
+constexpr uint32_t kPage = 512;
+constexpr uint32_t kHeader = 1024;       // compound header and tag headers
+constexpr uint32_t kNone = 0xFFFFFFFFu;  // no sibling
+constexpr int kLeafData = 24;            // first byte of leaf entries
+constexpr int kLeafSpace = kPage - kLeafData;
+constexpr int kInteriorData = 12;
+constexpr int kMinEntryBytes = 3;
+
+// Attribute bits.
+constexpr uint16_t kAttrRoot = 1;
+constexpr uint16_t kAttrLeaf = 2;
+
+// Header fields (compound header and tag headers alike).
+constexpr int kHdrRoot = 0;
+constexpr int kHdrFree = 4;
+constexpr int kHdrCounter = 8;
+constexpr int kHdrKeyLen = 12;
+constexpr int kHdrOptions = 14;
+constexpr int kHdrSignature = 15;
+constexpr int kHdrBusy = 24;          // "update in progress" mark (file header)
+constexpr int kHdrDescending = 502;
+constexpr int kHdrForPos = 504;
+constexpr int kHdrForLen = 506;
+constexpr int kHdrKeyPos = 508;
+constexpr int kHdrKeyExprLen = 510;
+constexpr int kHdrPool = 512;
+constexpr int kPoolSize = 512;
+
+constexpr uint32_t kBusyMark = 0x50445055u;  // "UPDP" little-endian
+
+// Option bits.
+constexpr uint8_t kOptUnique = 0x01;
+constexpr uint8_t kOptFor = 0x08;
+constexpr uint8_t kOptCompact = 0x20;
+constexpr uint8_t kOptCompound = 0x40;
+constexpr uint8_t kOptDirectory = 0x80;
+
+constexpr uint16_t kDirKeyLen = 10;
+
+inline uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t get32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+inline uint32_t get32be(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+inline void put16(uint8_t* p, uint16_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+inline void put32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+inline void put32be(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (24 - 8 * i));
+}
+
+// Bits needed to hold values 0..v.
+inline int bits_for(uint32_t v) {
+    int b = 0;
+    while (b < 32 && (uint64_t(1) << b) <= v) ++b;
+    return b;
+}
+
+// Leaf entry layout for a key length and a highest record number.
+struct LeafLayout {
+    int dup_bits;
+    int rec_bits;
+    int bytes;
+};
+LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec);
+
+// Number of interior entries a page holds.
+inline int interior_capacity(uint16_t key_len) { return (kPage - kInteriorData) / (key_len + 8); }
+
+// Trailing pad bytes of a key.
+inline int trailing(const uint8_t* key, int key_len, uint8_t pad) {
+    int t = 0;
+    while (t < key_len && key[key_len - 1 - t] == pad) ++t;
+    return t;
+}
+// Leading bytes two keys share, at most limit.
+inline int shared(const uint8_t* a, const uint8_t* b, int limit) {
+    int d = 0;
+    while (d < limit && a[d] == b[d]) ++d;
+    return d;
+}
+
+// Writes a leaf page of n entries (keys n * key_len bytes). False when they
+// do not fit in a page.
+bool encode_leaf(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
+                 const uint32_t* recs, int n, uint16_t key_len, uint8_t pad);
+// Writes an interior page.
+void encode_interior(uint8_t* page, uint16_t attr, uint32_t left, uint32_t right, const uint8_t* keys,
+                     const uint32_t* recs, const uint32_t* childs, int n, uint16_t key_len);
+
+// Reads a leaf page into keys/recs. On damage returns a description of the
+// fault (a static text), else nullptr.
+const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std::vector<uint8_t>& keys,
+                        std::vector<uint32_t>& recs);
+const char* decode_interior(const uint8_t* page, uint16_t key_len, std::vector<uint8_t>& keys,
+                            std::vector<uint32_t>& recs, std::vector<uint32_t>& childs);
+
+// (key, rec) order.
+inline int compare_entry(const uint8_t* k1, uint32_t r1, const uint8_t* k2, uint32_t r2, int key_len) {
+    int c = std::memcmp(k1, k2, size_t(key_len));
+    if (c != 0) return c;
+    return r1 < r2 ? -1 : (r1 > r2 ? 1 : 0);
+}
+
+}  // namespace dbf::cdxfmt

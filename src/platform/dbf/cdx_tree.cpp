@@ -1,0 +1,402 @@
+// Searching and changing the tree of one tag.
+//
+// Readers tolerate a "loose" tree, where a separator in an interior page is
+// higher than the highest key below it (what a delete of a highest key
+// leaves for a moment): a search that runs off the end of a leaf goes on in
+// the right sibling. Every step along sibling links is checked (the sibling
+// points back, keys keep rising), so a damaged file gives an error rather
+// than an endless walk.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dbf/cdx_impl.h"
+#include "platform/runtime/error.h"
+
+namespace dbf {
+
+using namespace cdxfmt;
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+// First index in [0, n) whose entry satisfies pred (entries sorted so that
+// pred is false, then true); n when none.
+template <class Pred>
+int first_true(const CdxPage* pg, Pred pred) {
+    int lo = 0, hi = pg->n;
+    while (lo < hi) {
+        int mid = (lo + hi) / 2;
+        if (pred(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+void insert_entry(CdxPage* pg, int at, const uint8_t* key, uint32_t rec, uint32_t child) {
+    size_t kl = pg->key_len;
+    pg->keys.insert(pg->keys.begin() + long(at * kl), key, key + kl);
+    pg->recs.insert(pg->recs.begin() + at, rec);
+    if (!pg->leaf) pg->childs.insert(pg->childs.begin() + at, child);
+    ++pg->n;
+}
+
+void erase_entry(CdxPage* pg, int at) {
+    size_t kl = pg->key_len;
+    pg->keys.erase(pg->keys.begin() + long(at * kl), pg->keys.begin() + long((at + 1) * kl));
+    pg->recs.erase(pg->recs.begin() + at);
+    if (!pg->leaf) pg->childs.erase(pg->childs.begin() + at);
+    --pg->n;
+}
+
+// Writes attributes and sibling links into the page bytes without coding the
+// entries again (they may be packed tighter than this module packs them).
+void patch_header(CdxPage* pg) {
+    put16(pg->raw, pg->attr);
+    put32(pg->raw + 4, pg->left);
+    put32(pg->raw + 8, pg->right);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+CdxPage* CdxImpl::child(const CdxTag& t, CdxPage* parent, int i, int depth) {
+    if (depth > kMaxDepth) corrupt(&t, "the tree is deeper than any index can be (a loop?)");
+    CdxPage* pg = page(parent->childs[size_t(i)], t);
+    if (pg == parent) corrupt(&t, "an interior page points to itself");
+    return pg;
+}
+
+CdxPage* CdxImpl::right_leaf(const CdxTag& t, CdxPage* pg) {
+    if (pg->right == kNone) return nullptr;
+    CdxPage* r = page(pg->right, t);
+    if (!r->leaf || r->left != pg->off || r == pg) corrupt(&t, "the sibling links of the leaf pages disagree");
+    return r;
+}
+
+CdxPage* CdxImpl::left_leaf(const CdxTag& t, CdxPage* pg) {
+    if (pg->left == kNone) return nullptr;
+    CdxPage* l = page(pg->left, t);
+    if (!l->leaf || l->right != pg->off || l == pg) corrupt(&t, "the sibling links of the leaf pages disagree");
+    return l;
+}
+
+CdxPos CdxImpl::next(const CdxTag& t, CdxPos p) {
+    if (p.idx + 1 < p.pg->n) return {p.pg, p.idx + 1};
+    const uint8_t* last = p.pg->key(p.idx);
+    uint32_t last_rec = p.pg->recs[size_t(p.idx)];
+    std::string saved(reinterpret_cast<const char*>(last), t.key_len_);
+    uint64_t hops = 0, limit = file_end / kPage;
+    CdxPage* cur = p.pg;
+    while ((cur = right_leaf(t, cur)) != nullptr) {
+        if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        if (cur->n == 0) continue;
+        if (compare_entry(reinterpret_cast<const uint8_t*>(saved.data()), last_rec, cur->key(0), cur->recs[0],
+                          t.key_len_) >= 0)
+            corrupt(&t, "the keys of neighbouring leaf pages are out of order");
+        return {cur, 0};
+    }
+    return {};
+}
+
+CdxPos CdxImpl::prev(const CdxTag& t, CdxPos p) {
+    if (p.idx > 0) return {p.pg, p.idx - 1};
+    std::string saved(reinterpret_cast<const char*>(p.pg->key(p.idx)), t.key_len_);
+    uint32_t first_rec = p.pg->recs[size_t(p.idx)];
+    uint64_t hops = 0, limit = file_end / kPage;
+    CdxPage* cur = p.pg;
+    while ((cur = left_leaf(t, cur)) != nullptr) {
+        if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        if (cur->n == 0) continue;
+        int i = cur->n - 1;
+        if (compare_entry(cur->key(i), cur->recs[size_t(i)], reinterpret_cast<const uint8_t*>(saved.data()),
+                          first_rec, t.key_len_) >= 0)
+            corrupt(&t, "the keys of neighbouring leaf pages are out of order");
+        return {cur, i};
+    }
+    return {};
+}
+
+// The first non-empty leaf from pg on to the right (pg itself included).
+static CdxPos first_from(CdxImpl& im, const CdxTag& t, CdxPage* pg) {
+    uint64_t hops = 0, limit = im.file_end / kPage;
+    while (pg && pg->n == 0) {
+        if (++hops > limit) im.corrupt(&t, "the leaf pages are linked in a loop");
+        pg = im.right_leaf(t, pg);
+    }
+    return pg ? CdxPos{pg, 0} : CdxPos{};
+}
+
+static CdxPos last_from(CdxImpl& im, const CdxTag& t, CdxPage* pg) {
+    uint64_t hops = 0, limit = im.file_end / kPage;
+    while (pg && pg->n == 0) {
+        if (++hops > limit) im.corrupt(&t, "the leaf pages are linked in a loop");
+        pg = im.left_leaf(t, pg);
+    }
+    return pg ? CdxPos{pg, pg->n - 1} : CdxPos{};
+}
+
+CdxPos CdxImpl::descend_first(const CdxTag& t) {
+    CdxPage* pg = page(t.root_, t);
+    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, 0, depth);
+    return first_from(*this, t, pg);
+}
+
+CdxPos CdxImpl::descend_last(const CdxTag& t) {
+    CdxPage* pg = page(t.root_, t);
+    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, pg->n - 1, depth);
+    return last_from(*this, t, pg);
+}
+
+CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
+    auto pred = [&](const CdxPage* pg, int i) {
+        int c = std::memcmp(pg->key(i), v, size_t(m));
+        return upper ? c > 0 : c >= 0;
+    };
+    CdxPage* pg = page(t.root_, t);
+    for (int depth = 1; !pg->leaf; ++depth) {
+        int i = first_true(pg, [&](int j) { return pred(pg, j); });
+        if (i == pg->n) {
+            if (depth == 1) return {};  // beyond every key
+            i = pg->n - 1;              // a loose separator: go on to the right below
+        }
+        pg = child(t, pg, i, depth);
+    }
+    uint64_t hops = 0, limit = file_end / kPage;
+    for (;;) {
+        int i = first_true(pg, [&](int j) { return pred(pg, j); });
+        if (i < pg->n) return {pg, i};
+        if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        CdxPage* r = right_leaf(t, pg);
+        if (!r) return {};
+        pg = r;
+    }
+}
+
+CdxPos CdxImpl::lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std::vector<CdxStep>* path) {
+    auto pred = [&](const CdxPage* pg, int i) {
+        return compare_entry(pg->key(i), pg->recs[size_t(i)], key, rec, t.key_len_) >= 0;
+    };
+    CdxPage* pg = page(t.root_, t);
+    for (int depth = 1; !pg->leaf; ++depth) {
+        int i = first_true(pg, [&](int j) { return pred(pg, j); });
+        if (i == pg->n) i = pg->n - 1;
+        if (path) path->push_back({pg, i});
+        pg = child(t, pg, i, depth);
+    }
+    return {pg, first_true(pg, [&](int j) { return pred(pg, j); })};
+}
+
+uint64_t CdxImpl::count_keys(const CdxTag& t) {
+    CdxPage* pg = page(t.root_, t);
+    for (int depth = 1; !pg->leaf; ++depth) pg = child(t, pg, 0, depth);
+    uint64_t n = 0, hops = 0, limit = file_end / kPage;
+    for (; pg; pg = right_leaf(t, pg)) {
+        if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
+        n += uint64_t(pg->n);
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- changing
+
+void CdxImpl::set_link(const CdxTag& t, uint32_t off, bool left_side, uint32_t value) {
+    CdxPage* pg = page(off, t);
+    if (left_side)
+        pg->left = value;
+    else
+        pg->right = value;
+    patch_header(pg);
+    touch(pg);
+}
+
+// The entry that points at pg in its parent takes pg's highest key; when it
+// is the parent's last entry, the same goes on upwards.
+void CdxImpl::propagate_max(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) {
+    size_t level = path.size();
+    while (level > 0 && pg->n > 0) {
+        CdxStep& s = path[level - 1];
+        CdxPage* parent = s.pg;
+        const uint8_t* k = pg->key(pg->n - 1);
+        uint32_t r = pg->recs[size_t(pg->n - 1)];
+        if (std::memcmp(parent->key(s.idx), k, t.key_len_) == 0 && parent->recs[size_t(s.idx)] == r) return;
+        std::memcpy(parent->key(s.idx), k, t.key_len_);
+        parent->recs[size_t(s.idx)] = r;
+        encode(parent);
+        touch(parent);
+        if (s.idx != parent->n - 1) return;
+        pg = parent;
+        --level;
+    }
+}
+
+void CdxImpl::store_leaf(CdxTag& t, std::vector<CdxStep>& path, CdxPage* leaf, bool append) {
+    if (encode(leaf)) {
+        touch(leaf);
+        propagate_max(t, path, leaf);
+    } else {
+        split(t, path, leaf, append);
+    }
+}
+
+void CdxImpl::store_interior(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append) {
+    if (encode(pg)) {
+        touch(pg);
+        propagate_max(t, path, pg);
+    } else {
+        split(t, path, pg, append);
+    }
+}
+
+// Splits an overfull page in two; the new right page takes the upper part.
+// path leads to pg (its last step is pg's parent).
+void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append) {
+    const int n = pg->n;
+    const size_t kl = t.key_len_;
+    int s = -1;
+    if (pg->leaf) {
+        // Try the preferred place first, then places ever further from it,
+        // until both halves fit.
+        int want = append ? n - 1 : n / 2;
+        uint8_t tmp[kPage];
+        for (int d = 0; d < n && s < 0; ++d) {
+            for (int c : {want - d, want + d}) {
+                if (c < 1 || c > n - 1) continue;
+                if (encode_leaf(tmp, 0, 0, 0, pg->keys.data(), pg->recs.data(), c, pg->key_len, pg->pad) &&
+                    encode_leaf(tmp, 0, 0, 0, pg->key(c), pg->recs.data() + c, n - c, pg->key_len, pg->pad)) {
+                    s = c;
+                    break;
+                }
+            }
+        }
+        if (s < 0) corrupt(&t, "a leaf page cannot be split");
+    } else {
+        s = append ? n - 1 : n / 2;
+        if (s < 1) s = 1;
+    }
+
+    CdxPage* r = alloc_page(t, pg->leaf);
+    r->keys.assign(pg->keys.begin() + long(s * kl), pg->keys.end());
+    r->recs.assign(pg->recs.begin() + s, pg->recs.end());
+    if (!pg->leaf) r->childs.assign(pg->childs.begin() + s, pg->childs.end());
+    r->n = n - s;
+    pg->keys.resize(size_t(s) * kl);
+    pg->recs.resize(size_t(s));
+    if (!pg->leaf) pg->childs.resize(size_t(s));
+    pg->n = s;
+
+    const bool was_root = (pg->attr & kAttrRoot) != 0;
+    pg->attr &= uint16_t(~kAttrRoot);
+    r->attr = pg->leaf ? kAttrLeaf : 0;
+    r->left = pg->off;
+    r->right = pg->right;
+    if (pg->right != kNone) set_link(t, pg->right, true, r->off);
+    pg->right = r->off;
+    if (!encode(pg) || !encode(r)) corrupt(&t, "a page cannot be split");
+    touch(pg);
+
+    if (was_root || path.empty()) {
+        CdxPage* root = alloc_page(t, false);
+        root->attr = kAttrRoot;
+        root->n = 0;
+        insert_entry(root, 0, pg->key(pg->n - 1), pg->recs[size_t(pg->n - 1)], pg->off);
+        insert_entry(root, 1, r->key(r->n - 1), r->recs[size_t(r->n - 1)], r->off);
+        encode(root);
+        t.root_ = root->off;
+        header_changed(&t);
+        return;
+    }
+    CdxStep step = path.back();
+    path.pop_back();
+    CdxPage* parent = step.pg;
+    std::memcpy(parent->key(step.idx), pg->key(pg->n - 1), kl);
+    parent->recs[size_t(step.idx)] = pg->recs[size_t(pg->n - 1)];
+    insert_entry(parent, step.idx + 1, r->key(r->n - 1), r->recs[size_t(r->n - 1)], r->off);
+    bool parent_append = append && step.idx + 2 == parent->n && parent->right == kNone;
+    store_interior(t, path, parent, parent_append);
+}
+
+// Takes an empty page out of the tree. path leads to pg.
+void CdxImpl::unlink_node(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) {
+    if (pg->left != kNone) set_link(t, pg->left, false, pg->right);
+    if (pg->right != kNone) set_link(t, pg->right, true, pg->left);
+    free_page(pg);
+    CdxStep step = path.back();
+    path.pop_back();
+    CdxPage* parent = step.pg;
+    erase_entry(parent, step.idx);
+    if (parent->n == 0) {
+        if (path.empty()) {
+            // The root lost its last child: the tree is empty again.
+            parent->leaf = true;
+            parent->attr = kAttrRoot | kAttrLeaf;
+            parent->keys.clear();
+            parent->recs.clear();
+            parent->childs.clear();
+            parent->left = parent->right = kNone;
+            encode(parent);
+            touch(parent);
+        } else {
+            unlink_node(t, path, parent);
+        }
+        return;
+    }
+    encode(parent);
+    touch(parent);
+    if (step.idx == parent->n) propagate_max(t, path, parent);
+}
+
+// A root with a single child hands the root over to that child.
+void CdxImpl::collapse_root(CdxTag& t) {
+    for (int guard = 0; guard < kMaxDepth; ++guard) {
+        CdxPage* root = page(t.root_, t);
+        if (root->leaf || root->n != 1) return;
+        CdxPage* c = child(t, root, 0, 1);
+        c->attr |= kAttrRoot;
+        c->left = c->right = kNone;
+        patch_header(c);
+        touch(c);
+        free_page(root);
+        t.root_ = c->off;
+        header_changed(&t);
+    }
+}
+
+bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
+    if (t.unique_) {
+        CdxPos p = lower(t, key, t.key_len_, false);
+        if (p.valid() && std::memcmp(p.pg->key(p.idx), key, t.key_len_) == 0) return false;
+    }
+    std::vector<CdxStep> path;
+    CdxPos p = lower_rec(t, key, rec, &path);
+    CdxPage* leaf = p.pg;
+    if (p.idx < leaf->n && compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) == 0)
+        return false;
+    bool append = p.idx == leaf->n && leaf->right == kNone;
+    insert_entry(leaf, p.idx, key, rec, 0);
+    store_leaf(t, path, leaf, append);
+    return true;
+}
+
+bool CdxImpl::remove(CdxTag& t, const uint8_t* key, uint32_t rec) {
+    std::vector<CdxStep> path;
+    CdxPos p = lower_rec(t, key, rec, &path);
+    CdxPage* leaf = p.pg;
+    if (p.idx >= leaf->n || compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) != 0)
+        return false;
+    erase_entry(leaf, p.idx);
+    if (leaf->n == 0 && !path.empty()) {
+        unlink_node(t, path, leaf);
+        collapse_root(t);
+        return true;
+    }
+    // Taking a key out can make the next one longer (it shared less with its
+    // new neighbour), so even a removal may have to split.
+    store_leaf(t, path, leaf, false);
+    return true;
+}
+
+}  // namespace dbf
