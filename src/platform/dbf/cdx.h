@@ -31,17 +31,18 @@
 //                whose unsigned byte order is numeric order. Collation is
 //                unsigned byte order.
 //
-// Multi-user contract. Another process may change the file at any time it
-// holds the index lock. The caller owns the locking (byte ranges below on the
-// .CDX file itself, open-file-description locks):
-//   - reading (open, tag list, cursor moves and seeks, key_count): hold the
-//     lock shared, and call refresh() after taking it;
-//   - writing (insert, remove, add_tag, remove_tag): hold it exclusive, and
+// Multi-user contract. Another process may change the file whenever it
+// holds the table's index-update lock (lockmap::kUpdate on the .DBF, see
+// files.h); the caller takes that lock, this module takes none:
+//   - reading (tag list, cursor moves and seeks, key_count): hold it shared
+//     and call refresh() after taking it;
+//   - writing (insert, remove, add_tag, remove_tag): hold it exclusive and
 //     call refresh() after taking it;
-//   - opened for exclusive use, no lock and no refresh() are needed.
+//   - a file opened for exclusive use needs neither.
 // Every change bumps the change counter at byte 8 of the file header (and of
 // a tag header when that is rewritten); refresh() compares it with what this
-// handle last saw and drops every cached page when it moved.
+// handle last saw and drops every cached page when it moved. Cursors notice
+// and find their place again.
 //
 // Crash safety. An operation computes its new pages in memory and writes only
 // at the end: pages it allocated first, then the pages it changed, then the
@@ -74,11 +75,6 @@ enum class CdxKeyType : uint8_t { Character, Numeric, Date };
 constexpr uint16_t kCdxMaxKeyLen = 240;
 constexpr size_t kCdxMaxTagName = 10;
 constexpr uint32_t kCdxPageSize = 512;
-
-// The index-update lock on the .CDX file: one byte far beyond any real
-// offset. Shared for reading, exclusive for writing (see above).
-constexpr uint64_t kCdxLockOffset = 0x7FFFFFFEu;
-constexpr uint64_t kCdxLockLength = 1;
 
 // Key encodings.
 std::string cdx_char_key(std::string_view text, uint16_t key_len);

@@ -3,82 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/dbf/cdx.h"
-#include "platform/dbf/cdx_test_util.h"
+#include "platform/dbf/test_support.h"
 #include "platform/runtime/date.h"
 
 namespace dbf {
 namespace {
 
-using cdxtest::TempDir;
-
-std::vector<std::string> split_tabs(const std::string& line) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : line) {
-        if (c == '\t') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
-// A quoted manifest string: bytes above 127 and controls as \xNN, quotes as \".
-std::string unquote(const std::string& s) {
-    std::string out;
-    size_t i = 1;
-    while (i + 1 < s.size()) {
-        char c = s[i];
-        if (c == '\\' && s[i + 1] == 'x') {
-            out += char(std::stoi(s.substr(i + 2, 2), nullptr, 16));
-            i += 4;
-        } else if (c == '\\') {
-            out += s[i + 1];
-            i += 2;
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
-}
-
-struct Manifest {
-    std::map<uint32_t, bool> deleted;
-    std::vector<std::vector<std::string>> tags, walks, probes;
-};
-
-Manifest read_manifest(const std::string& path) {
-    Manifest m;
-    std::ifstream in(path);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == '[') {
-            section = line;
-            continue;
-        }
-        auto f = split_tabs(line);
-        if (section == "[records]")
-            m.deleted[uint32_t(std::stoul(f[0]))] = f[1] == "T";
-        else if (section == "[tags]")
-            m.tags.push_back(f);
-        else if (section == "[walks]")
-            m.walks.push_back(f);
-        else if (section == "[probes]")
-            m.probes.push_back(f);
-    }
-    return m;
-}
+using test::Manifest;
+using test::TempDir;
+using test::unquote;
 
 CdxKeyType key_type(const std::string& letter) {
     if (letter == "N") return CdxKeyType::Numeric;
@@ -97,27 +33,32 @@ class FixtureIndex : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         std::string stem = GetParam();
-        manifest = read_manifest(cdxtest::fixture(stem + ".txt"));
-        path = dir.file(stem + ".cdx");
-        std::filesystem::copy_file(cdxtest::fixture(stem + ".cdx"), path);
-        cdx = CdxFile::open(path, false);
-        for (auto& t : manifest.tags) cdx->find_tag(t[1])->set_type(key_type(t[5]));
+        manifest = std::make_unique<Manifest>(test::fixture_dir() + "/" + stem + ".txt");
+        for (const auto& r : manifest->rows("records")) deleted[uint32_t(std::stoul(r[0]))] = r[1] == "T";
+        tags = manifest->rows("tags");
+        walks = manifest->rows("walks");
+        probes = manifest->rows("probes");
+        std::string name = stem + ".cdx";
+        test::copy_fixture(dir, {name.c_str()});
+        cdx = CdxFile::open(dir.file(name), false);
+        for (auto& t : tags) cdx->find_tag(t[1])->set_type(key_type(t[5]));
     }
     bool is_deleted(uint32_t rec) const {
-        auto it = manifest.deleted.find(rec);
-        return it != manifest.deleted.end() && it->second;
+        auto it = deleted.find(rec);
+        return it != deleted.end() && it->second;
     }
 
     TempDir dir;
-    std::string path;
-    Manifest manifest;
+    std::unique_ptr<Manifest> manifest;
+    std::map<uint32_t, bool> deleted;
+    std::vector<std::vector<std::string>> tags, walks, probes;
     std::unique_ptr<CdxFile> cdx;
 };
 
 TEST_P(FixtureIndex, TagsAsListed) {
-    ASSERT_EQ(cdx->tag_count(), manifest.tags.size());
-    for (size_t i = 0; i < manifest.tags.size(); ++i) {
-        const auto& f = manifest.tags[i];
+    ASSERT_EQ(cdx->tag_count(), tags.size());
+    for (size_t i = 0; i < tags.size(); ++i) {
+        const auto& f = tags[i];
         CdxTag* t = cdx->tag(i);
         SCOPED_TRACE(f[1]);
         EXPECT_EQ(t->name(), f[1]);
@@ -131,8 +72,8 @@ TEST_P(FixtureIndex, TagsAsListed) {
 }
 
 TEST_P(FixtureIndex, Walks) {
-    ASSERT_FALSE(manifest.walks.empty());
-    for (const auto& f : manifest.walks) {
+    ASSERT_FALSE(walks.empty());
+    for (const auto& f : walks) {
         SCOPED_TRACE(f[0] + " deleted " + f[1]);
         bool hide = f[1] == "on";
         CdxCursor c(*cdx->find_tag(f[0]));
@@ -162,9 +103,9 @@ struct Outcome {
 };
 
 TEST_P(FixtureIndex, Probes) {
-    ASSERT_FALSE(manifest.probes.empty());
-    const uint32_t past_end = uint32_t(manifest.deleted.size()) + 1;
-    for (const auto& f : manifest.probes) {
+    ASSERT_FALSE(probes.empty());
+    const uint32_t past_end = uint32_t(deleted.size()) + 1;
+    for (const auto& f : probes) {
         SCOPED_TRACE(f[0] + " probe " + f[1] + " " + f[2] + " " + f[4]);
         CdxTag* tag = cdx->find_tag(f[0]);
         const std::string& op = f[2];
