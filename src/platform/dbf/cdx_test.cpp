@@ -1,0 +1,521 @@
+// Writing CDX files: bulk builds, inserts and removals with splits, unique
+// and descending tags, cursors across changes, several handles on one file,
+// and the layout other xBase programs read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_test_reader.h"
+#include "platform/dbf/test_support.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+
+namespace dbf {
+namespace {
+
+using test::TempDir;
+using Model = std::set<std::pair<std::string, uint32_t>>;
+
+CdxTagSpec spec(const std::string& name, uint16_t len, CdxKeyType type = CdxKeyType::Character) {
+    CdxTagSpec s;
+    s.name = name;
+    s.key_expr = name;
+    s.key_len = len;
+    s.type = type;
+    return s;
+}
+
+std::vector<std::pair<std::string, uint32_t>> walk(CdxTag& t, bool forward) {
+    std::vector<std::pair<std::string, uint32_t>> out;
+    CdxCursor c(t);
+    for (bool ok = forward ? c.first() : c.last(); ok; ok = forward ? c.next() : c.prev())
+        out.emplace_back(std::string(c.key()), c.recno());
+    return out;
+}
+
+// Walks both ways, seeks every key and checks the file with the separate
+// reader: everything must agree with the model. depth receives the tree's
+// depth.
+void expect_tag_holds(CdxFile& f, CdxTag& t, const Model& model, int* depth = nullptr) {
+    std::vector<std::pair<std::string, uint32_t>> want(model.begin(), model.end());
+    if (t.descending()) std::reverse(want.begin(), want.end());
+    auto fwd = walk(t, true);
+    ASSERT_EQ(fwd.size(), want.size());
+    EXPECT_TRUE(fwd == want);
+    auto back = walk(t, false);
+    std::reverse(back.begin(), back.end());
+    EXPECT_TRUE(back == want);
+    EXPECT_EQ(t.key_count(), model.size());
+
+    CdxCursor c(t);
+    for (auto it = model.begin(); it != model.end();) {
+        auto end = model.upper_bound({it->first, UINT32_MAX});
+        auto lastit = std::prev(end);
+        auto first_in_walk = t.descending() ? lastit : it;
+        auto last_in_walk = t.descending() ? it : lastit;
+        ASSERT_TRUE(c.seek(it->first, CdxCursor::Seek::First)) << it->first;
+        EXPECT_EQ(c.recno(), first_in_walk->second);
+        ASSERT_TRUE(c.seek(it->first, CdxCursor::Seek::Last));
+        EXPECT_EQ(c.recno(), last_in_walk->second);
+        ASSERT_TRUE(c.seek_record(lastit->first, lastit->second));
+        it = end;
+    }
+
+    cdxcheck::Reader r(test::read_file(f.path()));
+    for (const auto& info : r.tags()) {
+        if (info.name != t.name()) continue;
+        char pad = cdx_pad_byte(t.type());
+        int d = r.check_tree(info.root, info.key_len, pad);
+        if (depth) *depth = d;
+        auto all = r.walk(info.root, info.key_len, pad);
+        EXPECT_TRUE(std::equal(all.begin(), all.end(), model.begin(), model.end()));
+        return;
+    }
+    ADD_FAILURE() << "the reader does not find tag " << t.name();
+}
+
+// Keys that stress the leaf coding: varied lengths, bytes 128..254, blanks
+// inside and at the end, and long runs of one key.
+std::string random_key(std::mt19937& rng, int len) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz0123456789 -_";
+    std::uniform_int_distribution<int> kind(0, 9), pick(0, int(alphabet.size()) - 1), high(128, 254);
+    std::uniform_int_distribution<int> used(0, len);
+    std::string k;
+    int n = used(rng);
+    for (int i = 0; i < n; ++i) k += kind(rng) < 2 ? char(high(rng)) : alphabet[size_t(pick(rng))];
+    return cdx_char_key(k, uint16_t(len));
+}
+
+TEST(CdxKeys, NumbersAndDatesSortAsBytes) {
+    std::vector<double> values = {-1e300, -12345.6789, -100, -1.5, -1, -0.0001, 0, 0.0001, 0.5, 1, 2.5, 99999, 1e300};
+    for (size_t i = 0; i < values.size(); ++i) {
+        std::string k = cdx_num_key(values[i]);
+        ASSERT_EQ(k.size(), 8u);
+        EXPECT_EQ(cdx_key_to_num(k), values[i]);
+        if (i) {
+            EXPECT_LT(cdx_num_key(values[i - 1]), k) << values[i];
+        }
+    }
+    EXPECT_EQ(cdx_num_key(-0.0), cdx_num_key(0.0));
+    EXPECT_EQ(cdx_num_key(0), std::string("\x80\0\0\0\0\0\0\0", 8));
+    // Dates: the Julian day number; the empty date is 0 and sorts first.
+    EXPECT_EQ(cdx_date_key(0), cdx_num_key(0));
+    EXPECT_EQ(cdx_date_key(rt::ymd_to_day(1, 1, 1)), std::string("\xC1\x3A\x44\x52\0\0\0\0", 8));
+    EXPECT_LT(cdx_date_key(0), cdx_date_key(rt::ymd_to_day(1, 1, 1)));
+    EXPECT_EQ(cdx_key_to_date(cdx_date_key(rt::ymd_to_day(2024, 2, 29))), rt::ymd_to_day(2024, 2, 29));
+    EXPECT_EQ(cdx_char_key("ab", 4), "ab  ");
+    EXPECT_EQ(cdx_char_key("abcdef", 4), "abcd");
+}
+
+// Tags built again from the fixture's keys make the same file: same pages at
+// the same places, same headers, same leaf coding. (The other engine also
+// writes an extension mark into bytes 16..23 of each header, and its own
+// change counters.)
+TEST(CdxLayout, RebuiltFixtureMatchesByteForByte) {
+    TempDir dir;
+    test::copy_fixture(dir, {"types.cdx"});
+    auto src = CdxFile::open(dir.file("types.cdx"), false);
+    auto out = CdxFile::create(dir.file("ours.cdx"));
+    const CdxKeyType types[] = {CdxKeyType::Character, CdxKeyType::Numeric, CdxKeyType::Date};
+    for (size_t i = 0; i < src->tag_count(); ++i) {
+        CdxTag* t = src->tag(i);
+        t->set_type(types[i]);
+        CdxTagSpec s;
+        s.name = t->name();
+        s.key_expr = t->key_expr();
+        s.key_len = t->key_len();
+        s.type = t->type();
+        CdxKeys keys(s);
+        for (auto& [k, r] : walk(*t, true)) keys.add(k, r);
+        out->add_tag(s, keys);
+    }
+    std::string theirs = test::read_file(dir.file("types.cdx"));
+    std::string ours = test::read_file(dir.file("ours.cdx"));
+    ASSERT_EQ(ours.size(), theirs.size());
+    std::set<size_t> headers = {0};
+    for (const auto& t : cdxcheck::Reader(theirs).tags()) headers.insert(t.header);
+    for (size_t at = 0; at < ours.size(); ++at) {
+        size_t page = at / 512 * 512, in = at % 512;
+        if (headers.count(page) && (in >= 16 && in < 24)) continue;
+        if (headers.count(page) && in >= 8 && in < 12) continue;
+        ASSERT_EQ(uint8_t(ours[at]), uint8_t(theirs[at])) << "byte " << at;
+    }
+}
+
+TEST(CdxLayout, HeadersOfEveryTagKind) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxTagSpec s = spec("NAMEF", 20);
+    s.key_expr = "UPPER(NAME)";
+    s.for_expr = "FLAG";
+    CdxKeys k1(s);
+    f->add_tag(s, k1);
+    CdxTagSpec d = spec("amtd", 8, CdxKeyType::Numeric);
+    d.key_expr = "AMT";
+    d.descending = true;
+    d.unique = true;
+    CdxKeys k2(d);
+    f->add_tag(d, k2);
+
+    cdxcheck::Reader r(test::read_file(dir.file("t.cdx")));
+    EXPECT_EQ(r.le16(12), 10);
+    EXPECT_EQ(r.byte(14), 0xE0);
+    EXPECT_EQ(r.byte(15), 1);
+    auto tags = r.tags();
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0].name, "NAMEF");
+    EXPECT_EQ(tags[0].options, 0x68);
+    EXPECT_EQ(tags[0].key_expr, "UPPER(NAME)");
+    EXPECT_EQ(tags[0].for_expr, "FLAG");
+    EXPECT_EQ(r.le16(tags[0].header + 504), 12);
+    EXPECT_EQ(r.le16(tags[0].header + 506), 5);
+    EXPECT_EQ(r.le16(tags[0].header + 510), 12);
+    EXPECT_EQ(tags[1].name, "AMTD");
+    EXPECT_EQ(tags[1].options, 0x61);
+    EXPECT_EQ(tags[1].descending, 1);
+
+    // And the module reads back what it wrote.
+    auto g = CdxFile::open(dir.file("t.cdx"), false);
+    ASSERT_EQ(g->tag_count(), 2u);
+    EXPECT_EQ(g->tag(0)->for_expr(), "FLAG");
+    EXPECT_TRUE(g->tag(1)->descending());
+    EXPECT_TRUE(g->tag(1)->unique());
+    EXPECT_EQ(g->find_tag("AmTd"), g->tag(1));
+}
+
+TEST(CdxWrite, ManyKeysInsertedRemovedAndReopened) {
+    TempDir dir;
+    std::mt19937 rng(7);
+    const uint16_t kl = 24;
+    Model model;
+    {
+        auto f = CdxFile::create(dir.file("t.cdx"));
+        CdxKeys none(spec("K", kl));
+        CdxTag* t = f->add_tag(spec("K", kl), none);
+        std::vector<std::pair<std::string, uint32_t>> entries;
+        uint32_t rec = 1;
+        while (entries.size() < 50000) {
+            std::string k = random_key(rng, kl);
+            int run = std::uniform_int_distribution<int>(0, 99)(rng) == 0 ? 2000 : 1;  // long runs of one key
+            for (int i = 0; i < run; ++i) entries.emplace_back(k, rec++);
+        }
+        std::shuffle(entries.begin(), entries.end(), rng);
+        for (auto& [k, r] : entries) {
+            ASSERT_TRUE(t->insert(k, r));
+            model.insert({k, r});
+        }
+        EXPECT_FALSE(t->insert(entries[0].first, entries[0].second));  // already there
+    }
+    auto f = CdxFile::open(dir.file("t.cdx"), true);
+    CdxTag* t = f->find_tag("k");
+    ASSERT_NE(t, nullptr);
+    int depth = 0;
+    expect_tag_holds(*f, *t, model, &depth);
+    EXPECT_GE(depth, 3);
+
+    // Remove half in random order, then the rest.
+    std::vector<std::pair<std::string, uint32_t>> all(model.begin(), model.end());
+    std::shuffle(all.begin(), all.end(), rng);
+    for (size_t i = 0; i < all.size() / 2; ++i) {
+        ASSERT_TRUE(t->remove(all[i].first, all[i].second));
+        model.erase(all[i]);
+    }
+    EXPECT_FALSE(t->remove(all[0].first, all[0].second));
+    expect_tag_holds(*f, *t, model);
+    for (size_t i = all.size() / 2; i < all.size(); ++i) ASSERT_TRUE(t->remove(all[i].first, all[i].second));
+    model.clear();
+    expect_tag_holds(*f, *t, model);
+    CdxCursor c(*t);
+    EXPECT_FALSE(c.first());
+    EXPECT_TRUE(c.eof());
+    EXPECT_FALSE(c.seek(""));
+
+    // The freed pages are used again.
+    size_t size = test::read_file(dir.file("t.cdx")).size();
+    for (uint32_t r = 1; r <= 2000; ++r) {
+        std::string k = random_key(rng, kl);
+        ASSERT_TRUE(t->insert(k, r));
+        model.insert({k, r});
+    }
+    EXPECT_EQ(test::read_file(dir.file("t.cdx")).size(), size);
+    expect_tag_holds(*f, *t, model);
+}
+
+TEST(CdxWrite, BulkBuildMatchesInserts) {
+    TempDir dir;
+    std::mt19937 rng(11);
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    Model model;
+    CdxTagSpec s = spec("BIG", 12);
+    CdxKeys keys(s);
+    for (uint32_t r = 1; r <= 30000; ++r) {
+        std::string k = random_key(rng, 12);
+        if (r % 3 == 0) k = cdx_char_key("SAME", 12);
+        keys.add(k, r);
+        model.insert({k, r});
+    }
+    CdxTag* t = f->add_tag(s, keys);
+    expect_tag_holds(*f, *t, model);
+    // Inserts and removals work on a built tree as well.
+    for (uint32_t r = 30001; r <= 33000; ++r) {
+        std::string k = random_key(rng, 12);
+        ASSERT_TRUE(t->insert(k, r));
+        model.insert({k, r});
+    }
+    for (uint32_t r = 3; r <= 30000; r += 3) {
+        ASSERT_TRUE(t->remove(cdx_char_key("SAME", 12), r));
+        model.erase({cdx_char_key("SAME", 12), r});
+    }
+    expect_tag_holds(*f, *t, model);
+}
+
+TEST(CdxWrite, KeysInRisingOrderFillPages) {
+    // Appending in key order (new records with rising numbers) splits off
+    // the last key only, so the pages stay full.
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxTagSpec s = spec("N", 8, CdxKeyType::Numeric);
+    CdxKeys none(s);
+    CdxTag* t = f->add_tag(s, none);
+    Model model;
+    for (uint32_t r = 1; r <= 20000; ++r) {
+        ASSERT_TRUE(t->insert(cdx_num_key(r * 1.5), r));
+        model.insert({cdx_num_key(r * 1.5), r});
+    }
+    expect_tag_holds(*f, *t, model);
+    size_t pages = test::read_file(dir.file("t.cdx")).size() / 512;
+    EXPECT_LT(pages, 20000 / 60);
+}
+
+TEST(CdxWrite, UniqueTagKeepsTheFirstRecord) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxTagSpec s = spec("U", 6);
+    s.unique = true;
+    CdxKeys keys(s);
+    keys.add("B", 5);
+    keys.add("A", 9);
+    keys.add("B", 2);
+    keys.add("A", 3);
+    keys.add("C", 1);
+    CdxTag* t = f->add_tag(s, keys);
+    Model model = {{"A     ", 3}, {"B     ", 2}, {"C     ", 1}};
+    expect_tag_holds(*f, *t, model);
+    EXPECT_FALSE(t->insert("A", 1));
+    EXPECT_TRUE(t->insert("D", 4));
+    model.insert({"D     ", 4});
+    expect_tag_holds(*f, *t, model);
+}
+
+TEST(CdxWrite, DescendingTagWalksAndSeeksBackwards) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxTagSpec s = spec("D", 4);
+    s.descending = true;
+    CdxKeys keys(s);
+    const char* k[] = {"AA", "AB", "AB", "AB", "AC", "BA"};
+    for (uint32_t r = 1; r <= 6; ++r) keys.add(k[r - 1], r);
+    CdxTag* t = f->add_tag(s, keys);
+    std::vector<uint32_t> order;
+    for (auto& e : walk(*t, true)) order.push_back(e.second);
+    EXPECT_EQ(order, (std::vector<uint32_t>{6, 5, 4, 3, 2, 1}));
+
+    // Seeks answer in the walking order: the first entry that begins with
+    // the key, soft seeks stop at the next entry after it in that order.
+    struct Case {
+        const char* key;
+        CdxCursor::Seek mode;
+        bool found;
+        uint32_t rec;  // 0: eof
+    } cases[] = {
+        {"AB", CdxCursor::Seek::First, true, 4},    {"AB", CdxCursor::Seek::Last, true, 2},
+        {"A", CdxCursor::Seek::First, true, 5},     {"A", CdxCursor::Seek::Last, true, 1},
+        {"AAB", CdxCursor::Seek::First, false, 0},  {"AAB", CdxCursor::Seek::Soft, false, 1},
+        {"AAB", CdxCursor::Seek::SoftLast, false, 2}, {"ZZ", CdxCursor::Seek::Soft, false, 6},
+        {"0", CdxCursor::Seek::Soft, false, 0},     {"0", CdxCursor::Seek::SoftLast, false, 1},
+        {"", CdxCursor::Seek::First, true, 6},      {"", CdxCursor::Seek::Last, true, 1},
+    };
+    CdxCursor c(*t);
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.key);
+        EXPECT_EQ(c.seek(cs.key, cs.mode), cs.found);
+        EXPECT_EQ(c.recno(), cs.rec);
+        EXPECT_EQ(c.eof(), cs.rec == 0);
+    }
+    // Soft seek past the start of the walk, then step on.
+    ASSERT_TRUE(c.seek("AB", CdxCursor::Seek::Last));
+    EXPECT_TRUE(c.next());
+    EXPECT_EQ(c.recno(), 1u);
+    EXPECT_FALSE(c.next());
+    EXPECT_TRUE(c.eof());
+    EXPECT_TRUE(c.prev());
+    EXPECT_EQ(c.recno(), 1u);
+    // seek_record finds the entry or stands on the one after it in the walk.
+    EXPECT_TRUE(c.seek_record("AB", 3));
+    EXPECT_EQ(c.recno(), 3u);
+    EXPECT_FALSE(c.seek_record("AB", 9));
+    EXPECT_EQ(c.recno(), 4u);
+    EXPECT_FALSE(c.seek_record("AA", 0));
+    EXPECT_TRUE(c.eof());
+}
+
+TEST(CdxCursor, KeepsItsPlaceWhenTheTagChanges) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    for (bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        CdxTagSpec s = spec(descending ? "D" : "A", 8, CdxKeyType::Numeric);
+        s.descending = descending;
+        CdxKeys keys(s);
+        for (uint32_t r = 1; r <= 3000; ++r) keys.add(cdx_num_key(r), r);
+        CdxTag* t = f->add_tag(s, keys);
+        const int step = descending ? -1 : 1;
+        CdxCursor c(*t), other(*t);
+        ASSERT_TRUE(c.seek(cdx_num_key(1500)));
+        // Another cursor removes the entry under c, and its neighbour in
+        // walking order.
+        ASSERT_TRUE(other.seek(cdx_num_key(1500)));
+        ASSERT_TRUE(t->remove(cdx_num_key(1500), 1500));
+        ASSERT_TRUE(t->remove(cdx_num_key(1500 + step), uint32_t(1500 + step)));
+        EXPECT_TRUE(c.next());
+        EXPECT_EQ(c.recno(), uint32_t(1500 + 2 * step));
+        ASSERT_TRUE(c.seek(cdx_num_key(1000)));
+        ASSERT_TRUE(t->remove(cdx_num_key(1000), 1000));
+        EXPECT_TRUE(c.prev());
+        EXPECT_EQ(c.recno(), uint32_t(1000 - step));
+        // Inserts elsewhere (with page splits) leave the cursor on its entry.
+        for (uint32_t r = 4000; r < 6000; ++r) ASSERT_TRUE(t->insert(cdx_num_key(r % 2 ? r : -double(r)), r));
+        EXPECT_EQ(c.recno(), uint32_t(1000 - step));
+        EXPECT_EQ(c.key(), cdx_num_key(1000 - step));
+        EXPECT_TRUE(c.next());
+        EXPECT_EQ(c.recno(), uint32_t(1000 + step));
+    }
+}
+
+TEST(CdxFile, OtherHandlesSeeChangesAfterRefresh) {
+    TempDir dir;
+    auto a = CdxFile::create(dir.file("t.cdx"));
+    CdxTagSpec s = spec("K", 10);
+    CdxKeys keys(s);
+    for (uint32_t r = 1; r <= 500; ++r) keys.add("K" + std::to_string(r), r);
+    a->add_tag(s, keys);
+
+    auto b = CdxFile::open(dir.file("t.cdx"), true);
+    CdxTag* tb = b->find_tag("K");
+    CdxCursor cb(*tb);
+    ASSERT_TRUE(cb.seek("K250 "));
+    EXPECT_FALSE(b->refresh());
+
+    // a removes the entry b stands on and adds a tag; b notices.
+    CdxTag* ta = a->find_tag("K");
+    ASSERT_TRUE(ta->remove(cdx_char_key("K250", 10), 250));
+    ASSERT_TRUE(ta->insert("K999", 999));
+    CdxKeys more(spec("L", 4));
+    a->add_tag(spec("L", 4), more);
+    EXPECT_TRUE(b->refresh());
+    EXPECT_EQ(b->tag_count(), 2u);
+    EXPECT_EQ(b->find_tag("K"), tb);  // the same tag object
+    EXPECT_TRUE(cb.next());
+    EXPECT_EQ(cb.recno(), 251u);
+    EXPECT_TRUE(cb.seek("K999"));
+
+    // b removes a tag: a's handle on it dies, the others go on.
+    CdxTag* la = a->find_tag("L");
+    ASSERT_TRUE(b->remove_tag("l"));
+    EXPECT_TRUE(a->refresh());
+    EXPECT_FALSE(la->alive());
+    EXPECT_EQ(a->tag_count(), 1u);
+    CdxCursor dead(*la);
+    try {
+        dead.first();
+        ADD_FAILURE() << "a removed tag answered";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_NOORDER);
+    }
+    EXPECT_EQ(ta->key_count(), 500u);
+}
+
+TEST(CdxFile, TagsAddedReplacedRemovedAndReindexed) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    auto add = [&](const std::string& name, int n) {
+        CdxKeys k(spec(name, 6));
+        for (int r = 1; r <= n; ++r) k.add(name + std::to_string(r), uint32_t(r));
+        return f->add_tag(spec(name, 6), k);
+    };
+    add("ZED", 100);
+    add("ALPHA", 2000);
+    add("MID", 10);
+    auto names = [&] {
+        std::vector<std::string> v;
+        for (size_t i = 0; i < f->tag_count(); ++i) v.push_back(f->tag(i)->name());
+        return v;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZED", "ALPHA", "MID"}));
+    // Replacing keeps the place in the order; the old pages are reused.
+    size_t size = test::read_file(f->path()).size();
+    CdxTag* alpha = f->find_tag("alpha");
+    EXPECT_EQ(add("ALPHA", 2000), alpha);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZED", "ALPHA", "MID"}));
+    EXPECT_EQ(alpha->key_count(), 2000u);
+    EXPECT_LE(test::read_file(f->path()).size(), size + 1024 * 1024 / 16);
+    // Removing gives the pages back for the next tag.
+    EXPECT_TRUE(f->remove_tag("ALPHA"));
+    EXPECT_FALSE(f->remove_tag("ALPHA"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZED", "MID"}));
+    size = test::read_file(f->path()).size();
+    add("NEW", 1000);
+    EXPECT_EQ(test::read_file(f->path()).size(), size + 1024);  // only the new header
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZED", "MID", "NEW"}));
+
+    std::vector<CdxTagSpec> specs = {spec("B", 6), spec("A", 6)};
+    std::vector<CdxKeys> keys;
+    for (auto& s : specs) {
+        keys.emplace_back(s);
+        keys.back().add("x", 1);
+    }
+    f->reindex(specs, keys);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B", "A"}));
+    auto g = CdxFile::open(f->path(), false);
+    ASSERT_EQ(g->tag_count(), 2u);
+    EXPECT_EQ(g->tag(0)->name(), "B");
+    EXPECT_EQ(g->tag(1)->key_count(), 1u);
+}
+
+TEST(CdxFile, RefusesBadRequests) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    struct Bad {
+        const char* name;
+        uint16_t len;
+        CdxKeyType type;
+    } bad[] = {{"", 4, CdxKeyType::Character},          {"ELEVENCHARS", 4, CdxKeyType::Character},
+               {"A B", 4, CdxKeyType::Character},      {"K", 0, CdxKeyType::Character},
+               {"K", 241, CdxKeyType::Character},      {"K", 4, CdxKeyType::Numeric}};
+    for (const Bad& b : bad) {
+        CdxTagSpec s = spec(b.name, b.len, b.type);
+        s.key_expr = "X";
+        CdxKeys k(s);
+        try {
+            f->add_tag(s, k);
+            ADD_FAILURE() << "accepted " << b.name << " " << b.len;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_ARG);
+        }
+    }
+    CdxKeys k(spec("K", 4));
+    f->add_tag(spec("K", 4), k);
+    auto ro = CdxFile::open(f->path(), false);
+    try {
+        ro->find_tag("K")->insert("A", 1);
+        ADD_FAILURE() << "a read-only handle wrote";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_READONLY);
+    }
+}
+
+}  // namespace
+}  // namespace dbf
