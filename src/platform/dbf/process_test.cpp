@@ -1,0 +1,194 @@
+// Several processes on one shared table: appends and replaces under locks,
+// and a process killed in the middle of appends.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+
+using namespace dbf;
+using dbf::test::TempDir;
+using rt::Value;
+
+namespace {
+
+// Runs body in a child process; the child exits with body's result (or 99
+// on an exception) and is killed by an alarm if it runs too long.
+pid_t spawn(const std::function<int()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(120);
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (const std::exception& e) {
+            fprintf(stderr, "child failed: %s\n", e.what());
+        }
+        ::_exit(rc);
+    }
+    return pid;
+}
+
+int wait_for(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string make_shared_table(const TempDir& dir) {
+    std::string p = dir.file("shared.dbf");
+    Table::create(p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}});
+    return p;
+}
+
+// Appends n records tagged `who`, and after each append locks a random
+// earlier record and adds one to its HITS; answers the number of hits made
+// through the pipe.
+int worker(const std::string& path, char who, int n, int report_fd, unsigned seed) {
+    auto a = WorkArea::open(path, OpenOptions{true, false, true, {}});
+    std::mt19937 rng(seed);
+    int hits = 0;
+    for (int i = 1; i <= n; ++i) {
+        while (!a->append()) std::this_thread::yield();
+        a->put(1, Value(std::string(1, who)));
+        a->put(2, Value(i));
+        a->put(4, Value(std::string(30, who)));
+        a->commit();
+        a->unlock();
+        uint32_t target = 1 + rng() % a->lastrec();
+        while (!a->rlock(target)) std::this_thread::yield();
+        a->go_to(target);
+        a->put(3, Value(a->get(3).number_value() + 1));
+        a->commit();
+        a->unlock();
+        ++hits;
+    }
+    a->close();
+    ssize_t w = ::write(report_fd, &hits, sizeof hits);
+    return w == sizeof hits ? 0 : 98;
+}
+
+}  // namespace
+
+TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
+    TempDir dir;
+    std::string p = make_shared_table(dir);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int n = 400;
+    pid_t a = spawn([&] { return worker(p, 'A', n, fds[1], 1); });
+    pid_t b = spawn([&] { return worker(p, 'B', n, fds[1], 2); });
+    // This process takes part too, through a second kind of handle.
+    int mine = worker(p, 'C', n, fds[1], 3);
+    EXPECT_EQ(mine, 0);
+    EXPECT_EQ(wait_for(a), 0);
+    EXPECT_EQ(wait_for(b), 0);
+    int total_hits = 0;
+    for (int i = 0; i < 3; ++i) {
+        int h = 0;
+        ASSERT_EQ(::read(fds[0], &h, sizeof h), static_cast<ssize_t>(sizeof h));
+        total_hits += h;
+    }
+    ::close(fds[0]);
+    ::close(fds[1]);
+
+    auto t = WorkArea::open(p, OpenOptions{false, true, true, {}});
+    ASSERT_EQ(t->lastrec(), 3u * n);
+    std::map<char, std::set<int>> seen;
+    double hits = 0;
+    for (t->go_top(); !t->eof(); t->skip()) {
+        char who = t->get(1).string_value()[0];
+        seen[who].insert(static_cast<int>(t->get(2).number_value()));
+        EXPECT_EQ(std::string(t->get(4).string_value()), std::string(30, who));
+        hits += t->get(3).number_value();
+    }
+    for (char who : {'A', 'B', 'C'}) EXPECT_EQ(seen[who].size(), static_cast<size_t>(n)) << who;
+    EXPECT_EQ(hits, total_hits);
+    std::string bytes = dbf::test::read_file(p);
+    EXPECT_EQ(bytes.size(), t->table().header_length() + 3ull * n * t->table().record_length() + 1);
+    EXPECT_EQ(bytes.back(), 0x1A);
+}
+
+namespace {
+
+// Appends records 1, 2, 3 ... and reports each sequence number through the
+// pipe once its append (and commit, when asked) has returned.
+int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd) {
+    auto a = WorkArea::open(path, OpenOptions{shared, false, true, {}});
+    for (int i = 1;; ++i) {
+        while (!a->append()) std::this_thread::yield();
+        a->put(1, Value(std::string(1, who)));
+        a->put(2, Value(i));
+        a->put(4, Value(std::string(30, 'x')));
+        if (commit_each) {
+            a->commit();
+            a->unlock();
+            if (::write(report_fd, &i, sizeof i) != sizeof i) return 98;
+        } else if (i > 1) {
+            // The previous record was written when this append moved off it.
+            int prev = i - 1;
+            if (::write(report_fd, &prev, sizeof prev) != sizeof prev) return 98;
+        }
+    }
+}
+
+void kill_during_appends(bool shared, bool commit_each) {
+    TempDir dir;
+    std::string p = make_shared_table(dir);
+    std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int round = 0; round < 4; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        char who = static_cast<char>('a' + round);
+        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1]); });
+        ::close(fds[1]);
+        int want = 50 + static_cast<int>(rng() % 400), got = 0, last = 0;
+        while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
+        ::kill(pid, SIGKILL);
+        int v;
+        while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) last = v;
+        ::close(fds[0]);
+        EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
+        if (!shared) {
+            // The exclusive writer's changes were in progress: the header
+            // carries the incomplete-update mark and an old record count.
+            std::string before = dbf::test::read_file(p);
+            EXPECT_NE(before[14], 0);
+        }
+
+        auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});
+        std::set<int> seqs;
+        uint32_t rows = 0;
+        for (t->go_top(); !t->eof(); t->skip()) {
+            ++rows;
+            if (t->get(1).string_value()[0] == who) seqs.insert(static_cast<int>(t->get(2).number_value()));
+        }
+        EXPECT_EQ(rows, t->lastrec());
+        // Every append of this round that returned is there.
+        EXPECT_GE(last, want);
+        for (int i = 1; i <= last; ++i) EXPECT_TRUE(seqs.count(i)) << "round " << round << " seq " << i;
+        std::string bytes = dbf::test::read_file(p);
+        EXPECT_GE(bytes.size(), t->table().header_length() + uint64_t(t->lastrec()) * t->table().record_length());
+        t->close();
+        // The table takes further appends after the crash.
+        auto w = WorkArea::open(p, OpenOptions{shared, false, true, {}});
+        ASSERT_TRUE(w->append());
+        w->close();
+    }
+}
+
+}  // namespace
+
+TEST(Processes, SharedAppenderKilledLeavesEveryReturnedAppend) { kill_during_appends(true, true); }
+
+TEST(Processes, ExclusiveAppenderKilledLeavesEveryWrittenRecord) { kill_during_appends(false, false); }

@@ -1,0 +1,721 @@
+#include "platform/dbf/workarea.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dbf/files.h"
+#include "platform/dbf/orders.h"
+#include "platform/dbf/table.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/symbol.h"
+#include "platform/runtime/text.h"
+
+namespace dbf {
+
+namespace {
+
+rt::Error area_error(int gencode, const std::string& operation, const std::string& what, const std::string& file = {}) {
+    rt::Error e = rt::Error::make(gencode, operation, what);
+    e.filename = file;
+    e.subsystem = "DBFCDX";
+    return e;
+}
+
+bool has_extension(std::string_view name) {
+    size_t slash = name.find_last_of("/\\");
+    size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    return name.find('.', start) != std::string_view::npos;
+}
+
+bool has_folder(std::string_view name) {
+    return name.find_first_of("/\\") != std::string_view::npos || (name.size() >= 2 && name[1] == ':');
+}
+
+}  // namespace
+
+// ---- Names --------------------------------------------------------------------
+
+std::string table_path(std::string_view file, std::string_view default_ext) {
+    std::string name(rt::trim_view(file));
+    if (!has_extension(name)) name += default_ext;
+    if (!has_folder(name)) {
+        const std::string& dir = rt::settings().default_dir;
+        if (!dir.empty()) {
+            std::string d = dir;
+            if (d.back() != '/' && d.back() != '\\') d += '/';
+            name = d + name;
+        }
+    }
+    return resolve_path(name);
+}
+
+// ---- Opening and closing ------------------------------------------------------
+
+WorkArea::WorkArea() : orders_(std::make_unique<OrderSet>()) {}
+
+WorkArea::~WorkArea() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<WorkArea> WorkArea::open(std::string_view file, const OpenOptions& o) {
+    std::shared_ptr<WorkArea> a(new WorkArea);
+    a->path_ = table_path(file, ".DBF");
+    a->table_ = Table::open(a->path_, o.shared, o.readonly);
+    if (o.alias.empty()) {
+        std::string stem = a->path_;
+        size_t slash = stem.find_last_of('/');
+        if (slash != std::string::npos) stem = stem.substr(slash + 1);
+        stem = stem.substr(0, stem.find('.'));
+        a->alias_ = rt::upper_ascii(stem);
+    } else {
+        a->alias_ = rt::upper_ascii(rt::trim_view(o.alias));
+    }
+    a->alias_sym_ = rt::Symbol(a->alias_);
+    a->rec_.assign(a->table_->record_length(), ' ');
+    a->orig_ = a->rec_;
+    if (o.production_index) a->orders_->attach_production(*a);
+    // A writer that died in the middle of a change left the mark: mend
+    // the record count and rebuild the indexes before anyone reads them.
+    if (a->table_->header_marked()) a->recover();
+    a->go_top();
+    return a;
+}
+
+void WorkArea::recover() {
+    if (!table_->begin_update()) {
+        orders_->rebuild_all(*this);
+        table_->finish_recovery();
+    }
+    table_->end_update();
+}
+
+void WorkArea::close() {
+    if (!table_) return;
+    std::exception_ptr failure;
+    try {
+        flush();
+        orders_->close();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    relations_.clear();
+    try {
+        table_->close();
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    table_.reset();
+    if (auto owner = owner_.lock()) owner->remove(this);
+    if (failure) std::rethrow_exception(failure);
+}
+
+Table& WorkArea::table() const {
+    if (!table_) throw area_error(rt::EG_NOTABLE, "", "Work area not in use");
+    return *table_;
+}
+
+bool WorkArea::shared() const noexcept { return table_ && table_->shared(); }
+bool WorkArea::readonly() const noexcept { return table_ && table_->readonly(); }
+
+// ---- Records in the buffer ------------------------------------------------------
+
+void WorkArea::load(uint32_t recno) {
+    table_->read_record(recno, rec_.data());
+    recno_ = recno;
+    eof_ = false;
+    dirty_ = false;
+    keys_in_index_ = true;
+}
+
+void WorkArea::load_phantom() {
+    recno_ = lastrec() + 1;
+    table_->blank_record(rec_.data());
+    eof_ = true;
+    dirty_ = false;
+}
+
+void WorkArea::flush() {
+    if (!dirty_ || !table_) return;
+    bool indexed = orders_->has_tags();
+    if (indexed && !table_->begin_update()) {
+        // A writer died in the middle of a change: the indexes are rebuilt
+        // from what is on disk (this record as it was) before going on.
+        orders_->rebuild_all(*this);
+        table_->finish_recovery();
+    }
+    try {
+        if (pending_append_) {
+            uint32_t r = table_->append_record(rec_.data());
+            if (r != recno_) {
+                recno_ = r;
+            }
+            pending_append_ = false;
+        } else {
+            table_->write_record(recno_, rec_.data());
+        }
+        if (indexed) orders_->update_keys(*this, keys_in_index_);
+        keys_in_index_ = true;
+        dirty_ = false;
+    } catch (...) {
+        if (indexed) table_->end_update();
+        throw;
+    }
+    if (indexed) table_->end_update();
+}
+
+// ---- Position -------------------------------------------------------------------
+
+uint32_t WorkArea::lastrec() {
+    if (!table_) return 0;
+    return table_->refresh_count() + (pending_append_ ? 1 : 0);
+}
+
+bool WorkArea::hidden() {
+    if (rt::settings().deleted_hidden && rec_[0] == Table::kDeleted) return true;
+    if (filter_.is_block()) {
+        rt::Value v = eval_here(filter_);
+        if (v.is_logical() && !v.logical_value()) return true;
+    }
+    return false;
+}
+
+bool WorkArea::visible() { return table_ && !eof_ && !hidden(); }
+
+bool WorkArea::next_visible(uint32_t from, int dir) {
+    uint32_t n = lastrec();
+    for (int64_t r = from; r >= 1 && r <= n; r += dir) {
+        load(static_cast<uint32_t>(r));
+        if (!hidden()) return true;
+    }
+    return false;
+}
+
+void WorkArea::go_top() {
+    table();
+    flush();
+    found_ = false;
+    if (order_) {
+        orders_->go_edge(*this, true);
+    } else if (next_visible(1, 1)) {
+        bof_ = false;
+    } else {
+        load_phantom();
+        bof_ = true;
+    }
+    after_move();
+}
+
+void WorkArea::go_bottom() {
+    table();
+    flush();
+    found_ = false;
+    if (order_) {
+        orders_->go_edge(*this, false);
+    } else if (next_visible(lastrec(), -1)) {
+        bof_ = false;
+    } else {
+        load_phantom();
+        bof_ = true;
+    }
+    after_move();
+}
+
+void WorkArea::go_to(uint32_t recno) {
+    table();
+    flush();
+    found_ = false;
+    uint32_t n = recno > table_->count() ? lastrec() : table_->count();
+    if (recno >= 1 && recno <= n) {
+        load(recno);
+        bof_ = false;
+        if (order_) orders_->sync_cursor(*this);
+    } else {
+        load_phantom();
+        bof_ = n == 0;
+    }
+    after_move();
+}
+
+void WorkArea::skip(int64_t n) {
+    table();
+    flush();
+    if (n == 0) {
+        if (!eof_) load(recno_);
+        after_move();
+        return;
+    }
+    if (order_) {
+        orders_->skip(*this, n);
+        after_move();
+        return;
+    }
+    if (n > 0) {
+        bof_ = false;
+        for (int64_t i = 0; i < n && !eof_; ++i) {
+            if (!next_visible(recno_ + 1, 1)) load_phantom();
+        }
+    } else {
+        for (int64_t i = 0; i < -n; ++i) {
+            uint32_t from = eof_ ? lastrec() : recno_ - 1;
+            if (next_visible(from, -1)) {
+                bof_ = false;
+                continue;
+            }
+            // Before the first visible record: BOF, standing on the first.
+            if (next_visible(1, 1)) {
+                bof_ = true;
+            } else {
+                load_phantom();
+                bof_ = true;
+            }
+            break;
+        }
+    }
+    after_move();
+}
+
+bool WorkArea::seek(const rt::Value& key, bool soft, bool last) {
+    table();
+    flush();
+    if (!order_) throw area_error(rt::EG_NOORDER, "DBSEEK", "No controlling order", path_);
+    found_ = orders_->seek(*this, key, soft, last);
+    after_move();
+    return found_;
+}
+
+void WorkArea::after_move() {
+    if (relations_.empty() || in_relation_) return;
+    in_relation_ = true;
+    try {
+        for (auto& r : relations_) sync_relation(*r);
+    } catch (...) {
+        in_relation_ = false;
+        throw;
+    }
+    in_relation_ = false;
+}
+
+// ---- Fields -----------------------------------------------------------------------
+
+size_t WorkArea::field_count() const noexcept { return table_ ? table_->field_count() : 0; }
+
+size_t WorkArea::field_pos(std::string_view name) const noexcept {
+    if (!table_) return 0;
+    if (size_t p = table_->field_pos(name)) return p;
+    if (field_aliases_.empty()) return 0;
+    rt::Symbol s = rt::find_symbol(rt::upper_ascii(rt::trim_view(name)));
+    return s ? field_pos_sym(s) : 0;
+}
+
+size_t WorkArea::field_pos_sym(rt::Symbol name) const noexcept {
+    if (!table_ || !name) return 0;
+    if (size_t p = table_->field_pos(name.view())) return p;
+    for (const auto& [sym, pos] : field_aliases_)
+        if (sym == name) return pos;
+    return 0;
+}
+
+std::string WorkArea::field_name(size_t pos) const {
+    if (!table_ || pos < 1 || pos > table_->field_count()) return {};
+    return table_->fields()[pos - 1].name;
+}
+
+void WorkArea::set_field_alias(size_t pos, rt::Symbol alias) {
+    if (!table_ || pos < 1 || pos > table_->field_count() || !alias) return;
+    for (auto& [sym, p] : field_aliases_)
+        if (p == pos) {
+            sym = alias;
+            return;
+        }
+    field_aliases_.emplace_back(alias, pos);
+}
+
+rt::Symbol WorkArea::field_alias(size_t pos) const {
+    for (const auto& [sym, p] : field_aliases_)
+        if (p == pos) return sym;
+    return rt::Symbol(field_name(pos));
+}
+
+rt::Value WorkArea::get(size_t pos) {
+    Table& t = table();
+    if (pos < 1 || pos > t.field_count())
+        throw area_error(rt::EG_ARG, "FIELDGET", "Argument error: no field " + std::to_string(pos), path_);
+    if (eof_) return t.empty_value(pos - 1);
+    return t.get(rec_.data(), pos - 1);
+}
+
+void WorkArea::check_put(size_t pos) {
+    Table& t = table();
+    if (pos > t.field_count())
+        throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field " + std::to_string(pos), path_);
+    t.check_writable();
+    if (t.shared() && !t.record_locked(recno_) && !pending_append_) {
+        rt::Error e = area_error(rt::EG_UNLOCKED, "FIELDPUT", "Lock required", path_);
+        throw e;
+    }
+}
+
+void WorkArea::put(size_t pos, const rt::Value& v) {
+    if (pos < 1) throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field 0", path_);
+    check_put(pos);
+    if (eof_) return;
+    if (!dirty_) orig_ = rec_;
+    try {
+        table_->put(rec_.data(), pos - 1, v);
+    } catch (...) {
+        if (!dirty_) rec_ = orig_;
+        throw;
+    }
+    dirty_ = true;
+}
+
+bool WorkArea::deleted() { return table_ && !eof_ && rec_[0] == Table::kDeleted; }
+
+void WorkArea::delete_record() {
+    check_put(0);
+    if (eof_ || rec_[0] == Table::kDeleted) return;
+    if (!dirty_) orig_ = rec_;
+    rec_[0] = Table::kDeleted;
+    dirty_ = true;
+}
+
+void WorkArea::recall() {
+    check_put(0);
+    if (eof_ || rec_[0] != Table::kDeleted) return;
+    if (!dirty_) orig_ = rec_;
+    rec_[0] = Table::kLive;
+    dirty_ = true;
+}
+
+rt::Array WorkArea::structure() const { return table_ ? structure_array(table_->fields()) : rt::Array(); }
+
+// ---- Appending and locks --------------------------------------------------------------
+
+bool WorkArea::append() {
+    Table& t = table();
+    flush();
+    t.check_writable();
+    std::vector<char> blank(t.record_length());
+    t.blank_record(blank.data());
+    found_ = false;
+    if (!t.shared()) {
+        // An exclusive append is written with the record's first flush.
+        rec_ = blank;
+        orig_ = blank;
+        recno_ = t.count() + 1;
+        pending_append_ = true;
+        keys_in_index_ = false;
+        dirty_ = true;
+        eof_ = bof_ = false;
+        after_move();
+        return true;
+    }
+    if (!t.lock_append(rt::settings().lock_tries)) return false;
+    try {
+        // The new record's lock replaces the handle's other record locks.
+        if (!t.file_locked()) {
+            for (uint32_t r : std::vector<uint32_t>(t.locked_records())) t.unlock_record(r);
+        }
+        bool indexed = orders_->has_tags();
+        if (indexed && !t.begin_update()) {
+            orders_->rebuild_all(*this);
+            t.finish_recovery();
+        }
+        try {
+            recno_ = t.append_record(blank.data());
+            rec_ = blank;
+            orig_ = blank;
+            keys_in_index_ = false;
+            dirty_ = false;
+            if (indexed) orders_->update_keys(*this, false);
+            keys_in_index_ = true;
+        } catch (...) {
+            if (indexed) t.end_update();
+            throw;
+        }
+        if (indexed) t.end_update();
+        t.lock_record(recno_, 1);
+    } catch (...) {
+        t.unlock_append();
+        throw;
+    }
+    t.unlock_append();
+    eof_ = bof_ = false;
+    after_move();
+    return true;
+}
+
+bool WorkArea::rlock(uint32_t recno) {
+    Table& t = table();
+    if (!t.shared()) return true;
+    bool current = recno == 0 || recno == recno_;
+    if (recno == 0) {
+        // A lock of the current record replaces the handle's other locks.
+        flush();
+        recno = recno_;
+        if (!t.file_locked())
+            for (uint32_t r : std::vector<uint32_t>(t.locked_records()))
+                if (r != recno) t.unlock_record(r);
+    }
+    if (recno < 1 || recno > lastrec()) return false;
+    if (t.record_locked(recno)) return true;
+    if (!t.lock_record(recno, rt::settings().lock_tries)) return false;
+    // Another station may have changed the record: read it again.
+    if (current && !eof_ && !dirty_) load(recno_);
+    return true;
+}
+
+bool WorkArea::flock() {
+    Table& t = table();
+    if (!t.shared()) return true;
+    flush();
+    if (!t.lock_file(rt::settings().lock_tries)) return false;
+    if (!eof_ && !dirty_) load(recno_);
+    return true;
+}
+
+void WorkArea::unlock(uint32_t recno) {
+    Table& t = table();
+    flush();
+    if (recno == 0) t.unlock_all();
+    else t.unlock_record(recno);
+}
+
+std::vector<uint32_t> WorkArea::locked_records() const {
+    return table_ ? table_->locked_records() : std::vector<uint32_t>();
+}
+
+bool WorkArea::file_locked() const { return table_ && table_->file_locked(); }
+
+void WorkArea::commit() {
+    Table& t = table();
+    flush();
+    orders_->commit();
+    t.commit();
+}
+
+void WorkArea::zap() {
+    Table& t = table();
+    t.check_writable();
+    if (t.shared()) throw area_error(rt::EG_SHARED, "ZAP", "Exclusive use required", path_);
+    dirty_ = false;
+    pending_append_ = false;
+    t.zap();
+    orders_->rebuild_all(*this);
+    go_top();
+}
+
+void WorkArea::pack() {
+    Table& t = table();
+    t.check_writable();
+    if (t.shared()) throw area_error(rt::EG_SHARED, "PACK", "Exclusive use required", path_);
+    flush();
+    t.pack();
+    orders_->rebuild_all(*this);
+    go_top();
+}
+
+// ---- Filter ------------------------------------------------------------------------
+
+void WorkArea::set_filter(const rt::Value& block, std::string text) {
+    table();
+    rt::Value b = block;
+    if (!b.is_block() && !rt::trim_view(text).empty()) b = compile_condition(text, this);
+    if (!b.is_block() && !b.is_nil())
+        throw area_error(rt::EG_ARG, "DBSETFILTER", "Argument error: filter is not a code block", path_);
+    filter_ = b;
+    filter_text_ = std::move(text);
+}
+
+void WorkArea::clear_filter() {
+    filter_ = rt::Value();
+    filter_text_.clear();
+}
+
+// ---- Bulk passes ---------------------------------------------------------------------
+
+rt::Value WorkArea::eval_here(const rt::Value& v) {
+    if (!v.is_block()) return v;
+    std::shared_ptr<Areas> owner = owner_.lock();
+    if (number_ > 0 && owner && owner.get() == &Areas::current()) {
+        SelectScope here(number_);
+        return rt::eval(v);
+    }
+    return rt::eval(v);
+}
+
+uint64_t WorkArea::each_impl(const Scope& s, const std::function<bool()>& body) {
+    table();
+    auto passes = [&](const rt::Value& cond) {
+        if (!cond.is_block()) return true;
+        rt::Value v = eval_here(cond);
+        return !v.is_logical() || v.logical_value();
+    };
+    uint64_t done = 0;
+    if (s.record) {
+        go_to(s.record);
+        if (!eof_ && passes(s.while_cond) && passes(s.for_cond)) {
+            ++done;
+            body();
+        }
+        return done;
+    }
+    if (!s.rest && s.next <= 0 && !s.while_cond.is_block()) go_top();
+    int64_t seen = 0;
+    while (!eof_) {
+        if (!passes(s.while_cond)) break;
+        if (passes(s.for_cond)) {
+            ++done;
+            if (!body()) break;
+        }
+        if (s.next > 0 && ++seen >= s.next) break;
+        skip(1);
+    }
+    return done;
+}
+
+// ---- Relations -----------------------------------------------------------------------
+
+void WorkArea::set_relation(const std::shared_ptr<WorkArea>& child, const rt::Value& key_block, std::string text,
+                            bool selective) {
+    table();
+    if (!child || child.get() == this) throw area_error(rt::EG_ARG, "DBSETRELATION", "Argument error: bad child area");
+    rt::Value key = key_block;
+    if (!key.is_block() && !rt::trim_view(text).empty()) key = compile_condition(text, this);
+    if (!key.is_block()) throw area_error(rt::EG_ARG, "DBSETRELATION", "Argument error: relation key is not a code block");
+    auto r = std::make_unique<Relation>();
+    r->child = child;
+    r->key = key;
+    r->text = std::move(text);
+    r->selective = selective;
+    relations_.push_back(std::move(r));
+    sync_relation(*relations_.back());
+}
+
+void WorkArea::clear_relations() { relations_.clear(); }
+
+std::vector<std::shared_ptr<WorkArea>> WorkArea::relation_children() const {
+    std::vector<std::shared_ptr<WorkArea>> out;
+    for (const auto& r : relations_)
+        if (auto c = r->child.lock()) out.push_back(c);
+    return out;
+}
+
+void WorkArea::sync_relation(Relation& r) {
+    std::shared_ptr<WorkArea> child = r.child.lock();
+    if (!child || !child->is_open()) return;
+    rt::Value key = eof_ ? rt::Value() : eval_here(r.key);
+    if (eof_) {
+        child->flush();
+        child->load_phantom();
+        child->found_ = false;
+        child->after_move();
+        return;
+    }
+    if (child->order_ == 0) {
+        uint32_t n = key.is_number() ? static_cast<uint32_t>(std::max(0.0, key.number_value())) : 0;
+        child->go_to(n);
+        child->found_ = !child->eof_;
+        return;
+    }
+    if (r.selective) {
+        child->set_scope(0, key);
+        child->set_scope(1, key);
+    }
+    child->seek(key, false, false);
+}
+
+// ---- Work areas of a thread -----------------------------------------------------------
+
+namespace {
+thread_local std::shared_ptr<Areas> t_areas;
+}
+
+std::shared_ptr<Areas> Areas::current_shared() {
+    if (!t_areas) t_areas = std::make_shared<Areas>();
+    return t_areas;
+}
+
+Areas& Areas::current() { return *current_shared(); }
+
+int Areas::select(int n) {
+    int prev = selected_;
+    if (n == 0) n = free_number();
+    if (n >= 1 && n <= kMaxAreas) selected_ = n;
+    return prev;
+}
+
+WorkArea* Areas::get(int n) const noexcept {
+    if (n < 1 || static_cast<size_t>(n) > areas_.size()) return nullptr;
+    return areas_[static_cast<size_t>(n) - 1].get();
+}
+
+std::shared_ptr<WorkArea> Areas::get_shared(int n) const noexcept {
+    if (n < 1 || static_cast<size_t>(n) > areas_.size()) return nullptr;
+    return areas_[static_cast<size_t>(n) - 1];
+}
+
+int Areas::find_number(rt::Symbol alias) const noexcept {
+    if (!alias) return 0;
+    for (size_t i = 0; i < areas_.size(); ++i)
+        if (areas_[i] && areas_[i]->alias_sym_ == alias) return static_cast<int>(i + 1);
+    return 0;
+}
+
+WorkArea* Areas::find(rt::Symbol alias) const noexcept { return get(find_number(alias)); }
+
+int Areas::free_number() const noexcept {
+    for (size_t i = 0; i < areas_.size(); ++i)
+        if (!areas_[i]) return static_cast<int>(i + 1);
+    return static_cast<int>(areas_.size() + 1);
+}
+
+int Areas::add(const std::shared_ptr<WorkArea>& area, int n) {
+    if (n == 0) n = free_number();
+    if (n < 1 || n > kMaxAreas) throw area_error(rt::EG_LIMIT, "DBUSEAREA", "No free work area");
+    if (WorkArea* old = get(n)) old->close();
+    int same = find_number(area->alias_sym_);
+    if (same && same != n) {
+        rt::Error e = area_error(rt::EG_DUPALIAS, "DBUSEAREA", "Alias already in use: " + area->alias_);
+        e.filename = area->path_;
+        throw e;
+    }
+    if (static_cast<size_t>(n) > areas_.size()) areas_.resize(static_cast<size_t>(n));
+    areas_[static_cast<size_t>(n) - 1] = area;
+    area->number_ = n;
+    area->owner_ = weak_from_this();
+    return n;
+}
+
+void Areas::remove(WorkArea* area) noexcept {
+    for (auto& a : areas_)
+        if (a.get() == area) {
+            area->number_ = 0;
+            area->owner_.reset();
+            std::shared_ptr<WorkArea> keep = std::move(a);
+            a.reset();
+            while (!areas_.empty() && !areas_.back()) areas_.pop_back();
+            return;
+        }
+}
+
+void Areas::close_all() {
+    std::vector<std::shared_ptr<WorkArea>> all = areas_;
+    std::exception_ptr failure;
+    for (auto& a : all) {
+        if (!a) continue;
+        try {
+            a->close();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    areas_.clear();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace dbf

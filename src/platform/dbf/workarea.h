@@ -1,0 +1,304 @@
+// Work areas: an open table with its cursor, record buffer, orders, filter,
+// scopes and relations, as the runtime's work-area functions and the data
+// server classes see it. Each thread has its own numbered work areas and its
+// own selected area (job threads do not disturb the window thread).
+//
+// Positioning follows the xBase rules: GOTOP/GOBOTTOM/SKIP visit only the
+// records the deleted switch, the filter and the scopes let through; GOTO
+// lands on any physical record, and on the blank phantom record
+// LASTREC()+1 when out of range; at end of file every field reads as its
+// empty value. Changes go into the record buffer and are written (with the
+// index keys) when the cursor moves, on COMMIT, UNLOCK or close.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/block.h"
+#include "platform/runtime/value.h"
+
+namespace dbf {
+
+class Table;
+class Areas;
+struct OrderSet;
+struct Relation;
+
+struct OpenOptions {
+    bool shared = true;
+    bool readonly = false;
+    // Attach the production index (the file's stem + ".CDX") when it exists.
+    bool production_index = true;
+    // Alias; empty: the file's stem in upper case.
+    std::string alias;
+};
+
+// Bounds and conditions of a bulk pass (DBEVAL, COUNT, LOCATE, COPY ...):
+// FOR and WHILE blocks, NEXT n records, one RECORD, or REST from the
+// current record. Without NEXT, RECORD, REST and WHILE the pass starts at
+// the top.
+struct Scope {
+    rt::Value for_cond;    // block or NIL
+    rt::Value while_cond;  // block or NIL
+    int64_t next = 0;      // 0: no limit
+    uint32_t record = 0;   // 0: none
+    bool rest = false;
+};
+
+class WorkArea {
+public:
+    // Opens a table (resolved without regard to case). Failures raise
+    // rt::Error: EG_OPEN (OS code 32 when another handle's use excludes
+    // this one), EG_CORRUPTION for damage.
+    static std::shared_ptr<WorkArea> open(std::string_view file, const OpenOptions& options = {});
+    ~WorkArea();
+    WorkArea(const WorkArea&) = delete;
+    WorkArea& operator=(const WorkArea&) = delete;
+
+    // Writes pending changes, releases locks and closes the files. The area
+    // leaves its thread's table of work areas. Safe to call twice.
+    void close();
+    bool is_open() const noexcept { return table_ != nullptr; }
+
+    Table& table() const;
+    const std::string& alias() const noexcept { return alias_; }
+    rt::Symbol alias_symbol() const noexcept { return alias_sym_; }
+    // The number in its thread's table (0 when not in one).
+    int number() const noexcept { return number_; }
+    const std::string& path() const noexcept { return path_; }
+    bool shared() const noexcept;
+    bool readonly() const noexcept;
+
+    // ---- Position --------------------------------------------------------------
+    uint32_t recno() const noexcept { return recno_; }
+    bool eof() const noexcept { return eof_; }
+    bool bof() const noexcept { return bof_; }
+    bool found() const noexcept { return found_; }
+    void set_found(bool f) noexcept { found_ = f; }
+    // The record count, re-read first when the table is shared.
+    uint32_t lastrec();
+    void go_top();
+    void go_bottom();
+    void go_to(uint32_t recno);
+    void skip(int64_t n = 1);
+    // Seeks in the controlling order: partial match of text keys, soft
+    // (stand on the next key on a miss), last (the last matching key). With
+    // no controlling order: EG_NOORDER. Answers FOUND().
+    bool seek(const rt::Value& key, bool soft, bool last = false);
+    // True when the current record is visible (deleted switch, filter).
+    bool visible();
+
+    // ---- Fields ----------------------------------------------------------------
+    size_t field_count() const noexcept;
+    // 1-based position of a field by stored name or alias; 0 when none.
+    size_t field_pos(std::string_view name) const noexcept;
+    size_t field_pos_sym(rt::Symbol name) const noexcept;
+    std::string field_name(size_t pos) const;
+    // Gives a field a second name (FIELDINFO's alias kind).
+    void set_field_alias(size_t pos, rt::Symbol alias);
+    rt::Symbol field_alias(size_t pos) const;
+    // 1-based. At end of file: the field's empty value. A bad position: EG_ARG.
+    rt::Value get(size_t pos);
+    // Writes into the record buffer. Refused with EG_READONLY, EG_UNLOCKED
+    // (shared table, record not locked), EG_DATATYPE; at end of file nothing
+    // is written.
+    void put(size_t pos, const rt::Value& v);
+    bool deleted();
+    void delete_record();
+    void recall();
+    rt::Array structure() const;
+
+    // ---- Records and locks -------------------------------------------------------
+    // Adds a blank record, makes it current and locks it (releasing the
+    // handle's other record locks). False when the append lock was refused.
+    bool append();
+    // Locks a record (0: the current one); false when refused.
+    bool rlock(uint32_t recno = 0);
+    bool flock();
+    // Releases one record lock (0: every lock), writing pending changes first.
+    void unlock(uint32_t recno = 0);
+    std::vector<uint32_t> locked_records() const;
+    bool file_locked() const;
+    // Writes the record buffer, index changes and header.
+    void commit();
+    // Exclusive use only (EG_SHARED otherwise); indexes are rebuilt.
+    void zap();
+    void pack();
+
+    // ---- Filter ----------------------------------------------------------------
+    void set_filter(const rt::Value& block, std::string text);
+    void clear_filter();
+    const std::string& filter_text() const noexcept { return filter_text_; }
+    const rt::Value& filter_block() const noexcept { return filter_; }
+
+    // ---- Orders ----------------------------------------------------------------
+    size_t order_count() const;
+    // 0: natural order.
+    size_t order() const noexcept { return order_; }
+    // By number (0 = natural), tag name (any case) or NIL (unchanged); an
+    // index file name narrows the name lookup to that file. False when there
+    // is no such order (the order is then unchanged).
+    bool set_order(const rt::Value& order, std::string_view index_file = {});
+    // 1-based order number of a tag name; 0 when none.
+    size_t order_pos(std::string_view tag, std::string_view index_file = {}) const;
+    std::string order_name(size_t n) const;
+    std::string order_key(size_t n) const;
+    std::string order_for(size_t n) const;
+    bool order_descending(size_t n) const;
+    bool order_unique(size_t n) const;
+    std::string order_bag(size_t n) const;
+    // Key of the current record in the controlling order (NIL without one).
+    rt::Value order_key_value();
+    // Position of the current record in the controlling order (1-based, 0 at
+    // end of file), and the number of keys visible in it.
+    uint64_t order_key_no();
+    uint64_t order_key_count();
+    // Scope bounds of the controlling order (0 top, 1 bottom); NIL clears.
+    void set_scope(int which, const rt::Value& bound);
+    rt::Value scope(int which) const;
+
+    // Attaches an index file (its tags come after those already attached).
+    void set_index(std::string_view file);
+    void clear_indexes();
+    // Condition for the next order created: FOR block and text, descending.
+    struct OrderCondition {
+        rt::Value for_block;
+        std::string for_text;
+        bool descending = false;
+    };
+    void set_order_condition(OrderCondition c) { cond_ = std::move(c); }
+    // Creates or replaces a tag in an index file (empty: the production
+    // index) and makes it the controlling order. The key block may be NIL
+    // (the text is compiled).
+    void create_order(std::string_view tag, std::string_view index_file, std::string_view key_text,
+                      const rt::Value& key_block, bool unique);
+    // Removes a tag; false when there is none.
+    bool delete_order(std::string_view tag, std::string_view index_file = {});
+    // Rebuilds every tag of every attached index file.
+    void reindex();
+
+    // ---- Relations -------------------------------------------------------------
+    // Child areas follow this one: after each move the child seeks the key
+    // on its controlling order (GOTO the number when it has none); a
+    // selective relation scopes the child to the key as well.
+    void set_relation(const std::shared_ptr<WorkArea>& child, const rt::Value& key_block, std::string text,
+                      bool selective);
+    void clear_relations();
+    std::vector<std::shared_ptr<WorkArea>> relation_children() const;
+
+    // ---- Bulk passes -------------------------------------------------------------
+    // Runs `body` on each record of the pass (this area selected meanwhile);
+    // `body` returns false to stop. Answers the number of records visited.
+    template <class F>
+    uint64_t each(const Scope& s, F&& body);
+
+    // Evaluates a block or value with this area selected.
+    rt::Value eval_here(const rt::Value& block);
+
+private:
+    friend class Areas;
+    friend struct OrderSet;
+    WorkArea();
+
+    void load(uint32_t recno);
+    void load_phantom();
+    void recover();
+    void sync_relation(Relation& r);
+    void flush();
+    void after_move();
+    bool hidden();
+    bool next_visible(uint32_t from, int dir);
+    void check_put(size_t pos);
+    uint64_t each_impl(const Scope& s, const std::function<bool()>& body);
+
+    std::unique_ptr<Table> table_;
+    std::string path_;
+    std::string alias_;
+    rt::Symbol alias_sym_;
+    int number_ = 0;
+    std::weak_ptr<Areas> owner_;
+
+    std::vector<char> rec_;     // current record
+    std::vector<char> orig_;    // the record as it was before this change
+    uint32_t recno_ = 0;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool found_ = false;
+    bool dirty_ = false;
+    bool pending_append_ = false;  // exclusive append not yet written
+    bool keys_in_index_ = true;    // the record's keys are in the indexes
+    std::vector<std::pair<rt::Symbol, size_t>> field_aliases_;
+
+    rt::Value filter_;
+    std::string filter_text_;
+
+    std::unique_ptr<OrderSet> orders_;
+    size_t order_ = 0;
+    OrderCondition cond_;
+
+    std::vector<std::unique_ptr<Relation>> relations_;
+    bool in_relation_ = false;
+};
+
+template <class F>
+uint64_t WorkArea::each(const Scope& s, F&& body) {
+    return each_impl(s, std::function<bool()>(std::forward<F>(body)));
+}
+
+// Compiles a condition or key text for an area (its fields bound when the
+// compiler offers it); EG_SYNTAX and the compiler's errors pass through.
+rt::Value compile_condition(std::string_view text, WorkArea* area = nullptr);
+
+// The path of a table or index file name: the default extension added when
+// the name has none, the default folder when it has no folder, resolved
+// without regard to case.
+std::string table_path(std::string_view file, std::string_view default_ext);
+
+// The work areas of one thread.
+class Areas : public std::enable_shared_from_this<Areas> {
+public:
+    static constexpr int kMaxAreas = 65534;
+    // The calling thread's table.
+    static Areas& current();
+    static std::shared_ptr<Areas> current_shared();
+
+    int selected() const noexcept { return selected_; }
+    // Selects an area by number (0: the first free one); returns the previous.
+    int select(int n);
+    WorkArea* get(int n) const noexcept;
+    WorkArea* selected_area() const noexcept { return get(selected_); }
+    std::shared_ptr<WorkArea> get_shared(int n) const noexcept;
+    // By alias (any case); nullptr when none.
+    WorkArea* find(rt::Symbol alias) const noexcept;
+    int find_number(rt::Symbol alias) const noexcept;
+    // The lowest free number.
+    int free_number() const noexcept;
+    // Puts an open area at number n (0: the lowest free one, or the selected
+    // one when it is free); a used number is closed first. A second area
+    // with an alias already in use raises EG_DUPALIAS. Returns the number.
+    int add(const std::shared_ptr<WorkArea>& area, int n = 0);
+    void remove(WorkArea* area) noexcept;
+    void close_all();
+
+private:
+    std::vector<std::shared_ptr<WorkArea>> areas_;  // index = number - 1
+    int selected_ = 1;
+};
+
+// Selects an area for a scope and selects the previous one again at its end.
+class SelectScope {
+public:
+    explicit SelectScope(int n) : prev_(Areas::current().select(n)) {}
+    ~SelectScope() { Areas::current().select(prev_); }
+    SelectScope(const SelectScope&) = delete;
+    SelectScope& operator=(const SelectScope&) = delete;
+
+private:
+    int prev_;
+};
+
+}  // namespace dbf

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "platform/dbf/bulk.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+
+using namespace dbf;
+using dbf::test::TempDir;
+using rt::Value;
+
+namespace {
+
+Value call(const char* fn, rt::Args a = {}) { return rt::call_function(rt::Symbol(fn), a); }
+
+// Opens a table in a new work area of this thread and selects it.
+std::shared_ptr<WorkArea> use(const std::string& path, bool shared = true, bool readonly = false,
+                              const std::string& alias = {}) {
+    OpenOptions o;
+    o.shared = shared;
+    o.readonly = readonly;
+    o.alias = alias;
+    auto a = WorkArea::open(path, o);
+    int n = Areas::current().add(a);
+    Areas::current().select(n);
+    return a;
+}
+
+std::vector<uint32_t> walk(WorkArea& a, bool backwards = false) {
+    std::vector<uint32_t> out;
+    if (backwards) {
+        for (a.go_bottom(); !a.bof() && !a.eof(); a.skip(-1)) out.push_back(a.recno());
+    } else {
+        for (a.go_top(); !a.eof(); a.skip(1)) out.push_back(a.recno());
+    }
+    return out;
+}
+
+// A small table: CODE C 4, QTY N 5, DT D.
+std::string make_table(const TempDir& dir, const std::string& name, int rows) {
+    std::string p = dir.file(name);
+    Table::create(p, {{"CODE", 'C', 4, 0}, {"QTY", 'N', 5, 0}, {"DT", 'D', 8, 0}});
+    auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+    for (int i = 1; i <= rows; ++i) {
+        a->append();
+        a->put(1, Value("C" + std::to_string(i)));
+        a->put(2, Value(i * 10));
+        a->put(3, Value::date(rt::ymd_to_day(2024, 1, i)));
+    }
+    a->close();
+    return p;
+}
+
+struct Fresh : ::testing::Test {
+    rt::SettingsScope keep;
+    void SetUp() override { register_library(); }
+    void TearDown() override { Areas::current().close_all(); }
+};
+
+}  // namespace
+
+using WorkAreas = Fresh;
+
+TEST_F(WorkAreas, NaturalWalksHonourTheDeletedSwitch) {
+    TempDir dir;
+    dbf::test::copy_fixture(dir, {"types.dbf", "types.fpt"});
+    auto a = use(dir.file("TYPES.DBF"), true, true);  // names resolve without regard to case
+    rt::settings().deleted_hidden = false;
+    EXPECT_EQ(walk(*a).size(), 40u);
+    rt::settings().deleted_hidden = true;
+    std::vector<uint32_t> fwd = walk(*a), back = walk(*a, true);
+    ASSERT_EQ(fwd.size(), 36u);
+    for (uint32_t r : {5u, 17u, 29u, 40u}) EXPECT_EQ(std::count(fwd.begin(), fwd.end(), r), 0) << r;
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(fwd, back);
+    // The last visible record is 39: skipping on reaches the phantom record.
+    a->go_bottom();
+    EXPECT_EQ(a->recno(), 39u);
+    a->skip(1);
+    EXPECT_TRUE(a->eof());
+    EXPECT_EQ(a->recno(), 41u);
+    // At end of file every field reads empty.
+    EXPECT_EQ(std::string(a->get(1).string_value()), std::string(20, ' '));
+    EXPECT_EQ(a->get(3).number_value(), 0);
+    EXPECT_EQ(a->get(4).decimals(), 2);
+    EXPECT_EQ(a->get(7).date_value(), 0);
+    EXPECT_FALSE(a->get(8).logical_value());
+    EXPECT_EQ(std::string(a->get(9).string_value()), "");
+    a->skip(-1);
+    EXPECT_EQ(a->recno(), 39u);
+    // Before the first: BOF, standing on the first visible record.
+    a->go_top();
+    a->skip(-1);
+    EXPECT_TRUE(a->bof());
+    EXPECT_EQ(a->recno(), 1u);
+    // GOTO reaches deleted records and the phantom one.
+    a->go_to(5);
+    EXPECT_TRUE(a->deleted());
+    EXPECT_FALSE(a->eof());
+    a->go_to(41);
+    EXPECT_TRUE(a->eof());
+    a->go_to(0);
+    EXPECT_TRUE(a->eof());
+    // A filter hides records too.
+    a->set_filter(Value(rt::make_block([](rt::Args) { return Value(call("FIELDGET", {Value(3)}).number_value() > 50); })), "QTY > 50");
+    std::vector<uint32_t> big = walk(*a);
+    EXPECT_EQ(big, (std::vector<uint32_t>{4, 11, 12, 13, 20, 31, 32, 33, 34, 39}));
+}
+
+TEST_F(WorkAreas, EmptyTableStandsAtEndOfFile) {
+    TempDir dir;
+    dbf::test::copy_fixture(dir, {"empty.dbf"});
+    auto a = use(dir.file("empty.dbf"));
+    EXPECT_TRUE(a->eof());
+    EXPECT_TRUE(a->bof());
+    EXPECT_EQ(a->recno(), 1u);
+    a->skip(1);
+    EXPECT_TRUE(a->eof());
+    a->skip(-1);
+    EXPECT_TRUE(a->bof());
+    EXPECT_EQ(a->lastrec(), 0u);
+}
+
+TEST_F(WorkAreas, FunctionsByNameWorkOnTheSelectedArea) {
+    TempDir dir;
+    std::string p = make_table(dir, "stock.dbf", 3);
+    rt::settings().default_dir = dir.path() + "/";
+    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), "Stock", "ST", true, false}).logical_value());
+    EXPECT_EQ(std::string(call("ALIAS").string_value()), "ST");
+    EXPECT_TRUE(call("USED").logical_value());
+    int st = static_cast<int>(call("SELECT").number_value());
+    EXPECT_EQ(call("SELECT", {"st"}).number_value(), st);
+    EXPECT_EQ(call("LASTREC").number_value(), 3);
+    EXPECT_EQ(call("RECCOUNT").number_value(), 3);
+    EXPECT_EQ(call("FIELDPOS", {"qty"}).number_value(), 2);
+    EXPECT_EQ(std::string(call("FIELDNAME", {2}).string_value()), "QTY");
+    EXPECT_EQ(std::string(call("FIELDGET", {"code"}).string_value()), "C1  ");
+    EXPECT_EQ(std::string(call("FIELDGET", {rt::Symbol("CODE")}).string_value()), "C1  ");
+    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 10);
+    EXPECT_TRUE(call("FIELDGET", {9}).is_nil());
+    call("DBGOBOTTOM");
+    EXPECT_EQ(call("RECNO").number_value(), 3);
+    call("DBSKIP");
+    EXPECT_TRUE(call("EOF").logical_value());
+    call("DBGOTO", {2});
+    // A shared table needs the record lock before a change.
+    try {
+        call("FIELDPUT", {2, 99});
+        ADD_FAILURE();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_UNLOCKED);
+    }
+    ASSERT_TRUE(call("RLOCK").logical_value());
+    call("FIELDPUT", {2, 99});
+    call("DBDELETE");
+    EXPECT_TRUE(call("DELETED").logical_value());
+    call("DBCOMMIT");
+    call("DBUNLOCK");
+    EXPECT_EQ(call("DBRLOCKLIST").array_value().size(), 0u);
+    Value st_struct = call("DBSTRUCT");
+    ASSERT_EQ(st_struct.array_value().size(), 3u);
+    EXPECT_EQ(std::string(st_struct.array_value().at(2).array_value().at(2).string_value()), "N");
+    // Field aliases: a second name for a column.
+    call("DBFIELDINFO", {5, 2, "QUANTITY"});
+    EXPECT_EQ(call("FIELDPOS", {"Quantity"}).number_value(), 2);
+    EXPECT_EQ(std::string(call("DBFIELDINFO", {2, "QUANTITY"}).string_value()), "N");
+    // A second area on the same file sees the change; DBEVAL counts.
+    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), p, "ST2", true, true}).logical_value());
+    call("DBGOTO", {2});
+    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 99);
+    int64_t seen = 0;
+    call("DBEVAL", {Value(rt::make_block([&](rt::Args) {
+                        ++seen;
+                        return Value();
+                    }))});
+    EXPECT_EQ(seen, 2);  // the deleted record is hidden
+    call("DBSELECTAREA", {"ST"});
+    EXPECT_EQ(std::string(call("ALIAS").string_value()), "ST");
+    call("DBCLOSEAREA");
+    EXPECT_FALSE(call("USED").logical_value());
+    EXPECT_TRUE(call("EOF").logical_value());
+    EXPECT_THROW(call("DBGOTOP"), rt::Error);
+    // A second area under an alias in use is refused.
+    call("DBSELECTAREA", {"ST2"});
+    EXPECT_THROW(call("DBUSEAREA", {true, Value(), p, "ST2", true, true}), rt::Error);
+}
+
+TEST_F(WorkAreas, OpenRefusedBySharingSetsNetErr) {
+    TempDir dir;
+    std::string p = make_table(dir, "t.dbf", 1);
+    rt::settings().lock_tries = 1;
+    auto holder = WorkArea::open(p, OpenOptions{false, false, true, "HOLD"});
+    // Without a handler the error reaches the caller.
+    EXPECT_THROW(call("DBUSEAREA", {true, Value(), p, "T1", true, false}), rt::Error);
+    // A handler that defaults: FALSE, NETERR() set, the area stays unused.
+    int calls = 0;
+    rt::ErrorHandlerScope handler([&](rt::Error& e) {
+        ++calls;
+        EXPECT_EQ(e.gencode, rt::EG_OPEN);
+        EXPECT_EQ(e.oscode, 32);
+        return Value(false);
+    });
+    EXPECT_FALSE(call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(call("NETERR").logical_value());
+    EXPECT_FALSE(call("USED").logical_value());
+    holder->close();
+    EXPECT_TRUE(call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
+    EXPECT_FALSE(call("NETERR").logical_value());
+}
+
+TEST_F(WorkAreas, SharedHandlesSeeEachOthersAppendsAndLocks) {
+    TempDir dir;
+    std::string p = make_table(dir, "s.dbf", 2);
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    ASSERT_TRUE(a->append());
+    EXPECT_EQ(a->recno(), 3u);
+    a->put(1, Value("NEW"));
+    // The appended record is locked by its appender.
+    EXPECT_FALSE(b->rlock(3));
+    EXPECT_EQ(b->lastrec(), 3u);   // the count is read again
+    a->commit();
+    b->go_bottom();
+    EXPECT_EQ(b->recno(), 3u);
+    EXPECT_EQ(std::string(b->get(1).string_value()), "NEW ");
+    // A lock re-reads the record another handle changed.
+    b->go_to(1);
+    ASSERT_TRUE(a->rlock(1));
+    a->go_to(1);
+    a->put(2, Value(555));
+    a->unlock();
+    EXPECT_EQ(b->get(2).number_value(), 10);  // b still shows what it read
+    ASSERT_TRUE(b->rlock());
+    EXPECT_EQ(b->get(2).number_value(), 555);
+    // A file lock excludes the other handle's appends and record locks.
+    b->unlock();
+    ASSERT_TRUE(a->flock());
+    rt::settings().lock_tries = 1;
+    EXPECT_FALSE(b->append());
+    EXPECT_FALSE(b->rlock(2));
+    a->unlock();
+    EXPECT_TRUE(b->append());
+    EXPECT_EQ(b->recno(), 4u);
+    // Pack and zap need exclusive use.
+    EXPECT_THROW(a->pack(), rt::Error);
+    EXPECT_THROW(a->zap(), rt::Error);
+}
+
+TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
+    TempDir dir;
+    std::string p = make_table(dir, "p.dbf", 6);
+    auto a = use(p, false);
+    for (uint32_t r : {2u, 3u, 5u}) {
+        a->go_to(r);
+        a->delete_record();
+    }
+    a->pack();
+    EXPECT_EQ(a->lastrec(), 3u);
+    std::vector<std::string> codes;
+    for (a->go_top(); !a->eof(); a->skip()) codes.push_back(std::string(a->get(1).string_value()));
+    EXPECT_EQ(codes, (std::vector<std::string>{"C1  ", "C4  ", "C6  "}));
+    a->close();
+    std::string bytes = dbf::test::read_file(p);
+    auto t = Table::open(p, false, true);
+    EXPECT_EQ(bytes.size(), t->header_length() + 3 * t->record_length() + 1);
+    EXPECT_EQ(bytes.back(), 0x1A);
+    t.reset();
+    a = use(p, false);
+    a->zap();
+    EXPECT_EQ(a->lastrec(), 0u);
+    EXPECT_TRUE(a->eof());
+}
+
+TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
+    TempDir dir;
+    std::string p = make_table(dir, "src.dbf", 10);
+    auto a = use(p, false);
+    auto qty_over = [](int n) {
+        return Value(rt::make_block([n](rt::Args) { return Value(call("FIELDGET", {2}).number_value() > n); }));
+    };
+    auto count = [&](const Scope& s) { return a->each(s, [] { return true; }); };
+    auto scope = [](Value for_cond, Value while_cond = Value(), int64_t next = 0, uint32_t record = 0, bool rest = false) {
+        Scope s;
+        s.for_cond = for_cond;
+        s.while_cond = while_cond;
+        s.next = next;
+        s.record = record;
+        s.rest = rest;
+        return s;
+    };
+    EXPECT_EQ(count({}), 10u);
+    EXPECT_EQ(count(scope(qty_over(55))), 5u);
+    a->go_to(3);
+    EXPECT_EQ(count(scope(Value(), Value(), 4)), 4u);       // NEXT 4 from the current record
+    EXPECT_EQ(a->recno(), 6u);
+    a->go_to(8);
+    EXPECT_EQ(count(scope(Value(), Value(), 0, 0, true)), 3u);  // REST
+    EXPECT_EQ(count(scope(Value(), Value(), 0, 2)), 1u);         // RECORD 2
+    a->go_to(2);
+    Value under50 = Value(rt::make_block([](rt::Args) { return Value(call("FIELDGET", {2}).number_value() < 50); }));
+    EXPECT_EQ(count(scope(Value(), under50)), 3u);  // WHILE from the current record
+
+    a->go_to(4);
+    a->delete_record();
+    EXPECT_EQ(copy_to(*a, dir.file("copy.dbf"), {"QTY", "CODE"}, scope(qty_over(25))), 7u);
+    a->close();
+    auto c = use(dir.file("copy.dbf"), false);
+    ASSERT_EQ(c->field_count(), 2u);
+    EXPECT_EQ(c->field_name(1), "QTY");
+    EXPECT_EQ(c->lastrec(), 7u);
+    c->go_top();
+    EXPECT_EQ(c->get(1).number_value(), 30);
+
+    // Append from: columns matched by name, a missing one stays empty.
+    std::string q = dir.file("dest.dbf");
+    Table::create(q, {{"QTY", 'F', 8, 2}, {"NOTE", 'C', 5, 0}, {"CODE", 'C', 2, 0}});
+    auto d = use(q, true);
+    EXPECT_EQ(append_from(*d, p, {}, scope(qty_over(85))), 2u);
+    d->go_top();
+    EXPECT_EQ(d->get(1).number_value(), 90);
+    EXPECT_EQ(std::string(d->get(2).string_value()), "     ");
+    EXPECT_EQ(std::string(d->get(3).string_value()), "C9");
+    EXPECT_TRUE(d->locked_records().size() <= 1);
+}
