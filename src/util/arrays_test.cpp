@@ -1,0 +1,170 @@
+#include "util/arrays.h"
+
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/ops.h"
+#include "testkit.h"
+#include "util/arrayscan.h"
+
+using rt::Array;
+using rt::Value;
+using testkit::UtilTest;
+
+namespace {
+
+class ArraysTest : public UtilTest {};
+
+Value above(double limit) {
+    return Value(rt::make_block([limit](rt::Args a) { return Value(a[0].is_number() && a[0].number_value() > limit); }));
+}
+
+TEST_F(ArraysTest, ArrayScanBoundsAndDirection) {
+    Array texts{Value("ABC"), Value("AB"), Value("A")};
+    rt::settings().exact = true;
+    EXPECT_EQ(ARRAYSCAN(Value(texts), Value("AB")), 2);
+    rt::settings().exact = false;
+    EXPECT_EQ(ARRAYSCAN(Value(texts), Value("AB")), 1);
+    rt::settings().exact = true;
+
+    EXPECT_EQ(ARRAYSCAN(Value(Array{}), Value(1)), 0);
+    EXPECT_EQ(ARRAYSCAN(Value("ABC"), Value("A")), 0);
+    EXPECT_EQ(ARRAYSCAN(Value(texts), Value("X")), 0);
+
+    Array nums{Value(5), Value(8), Value(12), Value(20)};
+    EXPECT_EQ(ARRAYSCAN(Value(nums), above(10)), 3);
+    EXPECT_EQ(ARRAYSCAN(Value(nums), above(10), {}, Value(-4)), 4);  // backwards from the end
+    EXPECT_EQ(ARRAYSCAN(Value(nums), above(10), Value(3), Value(1)), 3);
+    EXPECT_EQ(ARRAYSCAN(Value(nums), Value(20), Value(3), Value(1)), 0);  // only the third is examined
+    EXPECT_EQ(ARRAYSCAN(Value(nums), Value(20), Value(2), Value(0)), 0);
+    EXPECT_EQ(ARRAYSCAN(Value(nums), Value(8.0)), 2);
+    EXPECT_EQ(ARRAYSCAN(Value(nums), Value(5), Value(5), Value(-2)), 0);  // start beyond the end
+    EXPECT_EQ(ARRAYSCAN(Value(nums), Value(5), Value(0)), 0);
+
+    // backwards from 2 over two elements: the second, then the first
+    std::vector<int> seen;
+    Value record(rt::make_block([&seen](rt::Args a) {
+        seen.push_back(a[0].long_value());
+        return Value(false);
+    }));
+    EXPECT_EQ(ARRAYSCAN(Value(nums), record, Value(2), Value(-2)), 0);
+    EXPECT_EQ(seen, (std::vector<int>{8, 5}));
+
+    // arrays are found by identity, not by contents
+    Array a{Value(1)}, b{Value(1)};
+    Array rows{Value(a), Value(b)};
+    EXPECT_EQ(ARRAYSCAN(Value(rows), Value(b)), 2);
+}
+
+TEST_F(ArraysTest, TwoDimensionalArraysAndRangedEvaluation) {
+    Array grid = ARRAYCREATE2D(Value(2), Value(3));
+    ASSERT_EQ(grid.size(), 2u);
+    EXPECT_EQ(grid.at(2).array_value().size(), 3u);
+    EXPECT_FALSE(grid.at(1).array_value().same(grid.at(2).array_value()));
+
+    Array a{Value(1), Value(2), Value(3), Value(4)};
+    std::vector<int> seen;
+    Value note(rt::make_block([&seen](rt::Args x) {
+        seen.push_back(x[0].long_value() * 10 + x[1].long_value());
+        return Value();
+    }));
+    Value same = AEVALRANGE(Value(a), note, Value(2), Value(2));
+    EXPECT_TRUE(same.array_value().same(a));
+    EXPECT_EQ(seen, (std::vector<int>{22, 33}));
+    seen.clear();
+    AEVALRANGE(Value(a), note, Value(3), Value(0));
+    EXPECT_TRUE(seen.empty());
+    AEVALRANGE(Value(a), note, Value(3));
+    EXPECT_EQ(seen, (std::vector<int>{33, 44}));
+
+    // rows and cells with the extras; a row block may change its row
+    Array rows{Value(Array{Value(1)}), Value(Array{Value(2), Value(3)})};
+    int row_calls = 0;
+    std::vector<int> cells;
+    Value grow(rt::make_block([&row_calls](rt::Args x) {
+        ++row_calls;
+        x[0].array_value().add(x[1]);
+        return Value();
+    }));
+    Value cell(rt::make_block([&cells](rt::Args x) {
+        cells.push_back(x[0].long_value());
+        return Value();
+    }));
+    EXPECT_EQ(AEVAL2D(Value(rows), grow, cell, {}, {Value(9)}), 2);
+    EXPECT_EQ(row_calls, 2);
+    EXPECT_EQ(cells, (std::vector<int>{1, 9, 2, 3, 9}));
+    EXPECT_EQ(AEVAL2D(Value(rows), grow, Value(), Value(false)), 2);  // no cell block
+
+    int n = 0;
+    Value count(rt::make_block([&n](rt::Args x) {
+        n += x[0].long_value();
+        return Value();
+    }));
+    EXPECT_EQ(NEVAL(Value(3), count, {}, {Value(2)}), 3);
+    EXPECT_EQ(n, 6);
+}
+
+TEST_F(ArraysTest, TotalsPerKey) {
+    Array keys, first, second, third;
+    auto add = [&](const Value& key, const Value& v1, const Value& v2, const Value& v3, bool always = false) {
+        std::vector<Value> args{Value(keys), key, Value(first), v1, Value(second), v2, Value(third), v3};
+        args.resize(18);
+        args[12] = Value(always);
+        return ARRAYADD(rt::Args(args));
+    };
+    EXPECT_TRUE(add(Value("P1"), Value(5), Value(1), Value(10)));
+    add(Value("P1"), Value(7), Value(2), Value("x"));  // a text is not added to a number
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(first.at(1).long_value(), 12);
+    EXPECT_EQ(second.at(1).long_value(), 3);
+    EXPECT_EQ(third.at(1).long_value(), 10);
+    add(Value("P1"), Value(1), Value(1), Value(1), true);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(first.size(), 2u);
+    add(Value("P2"), Value(0), Value(4), Value(4));  // an empty first value adds nothing
+    EXPECT_EQ(keys.size(), 2u);
+
+    // pairs 4 to 7 on a found row only with the more-values flag
+    Array fourth{Value(100)};
+    Array k2{Value("K")}, f2{Value(1)};
+    std::vector<Value> args(18);
+    args[0] = Value(k2); args[1] = Value("K"); args[2] = Value(f2); args[3] = Value(1);
+    args[8] = Value(fourth); args[9] = Value(5);
+    ARRAYADD(rt::Args(args));
+    EXPECT_EQ(fourth.at(1).long_value(), 100);
+    args[17] = Value(true);
+    ARRAYADD(rt::Args(args));
+    EXPECT_EQ(fourth.at(1).long_value(), 105);
+    EXPECT_EQ(f2.at(1).long_value(), 3);
+}
+
+TEST_F(ArraysTest, CompareListsAndEmptyDefaults) {
+    Array a{Value(Array{Value("X"), Value(true)}), Value(Array{Value("Y"), Value(false)})};
+    Array b{Value(Array{Value("other"), Value(true)}), Value(Array{Value("rows"), Value(false)})};
+    EXPECT_TRUE(COMPARRAYS(Value(a), Value(b)));
+    b.at(2).array_value().at(2) = Value(true);
+    EXPECT_FALSE(COMPARRAYS(Value(a), Value(b)));
+    EXPECT_FALSE(COMPARRAYS(Value(a), Value(Array{Value(Array{})})));
+
+    Value v;
+    EXPECT_TRUE(EMPTYDEFAULT(v, Value(5)));
+    EXPECT_EQ(v.long_value(), 5);
+    Value s("   ");
+    EMPTYDEFAULT(s, Value("DEF"));
+    EXPECT_EQ(s.string_value(), "DEF");
+    Value kept(3);
+    EMPTYDEFAULT(kept, Value(5));
+    EXPECT_EQ(kept.long_value(), 3);
+}
+
+TEST_F(ArraysTest, ArrayTextLayout) {
+    testkit::BoxLog boxes;
+    Array a{Value("AB"), Value(12), Value(true), Value(Array{})};
+    EXPECT_EQ(util::array_text(a), "A   4C    2ABN10        12LTA   0");
+    Array more{Value::date(rt::ymd_to_day(2014, 4, 1)), Value(false), Value::number(1.5, 2), Value(),
+               Value(rt::make_block([](rt::Args) { return Value(); }))};
+    EXPECT_EQ(util::array_text(more), "A   5D01/04/14LFN13         1.50UU");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "CANNOT SAVE A CODE BLOCK");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "util/helpers.h"
+
+#include "platform/runtime/date.h"
+#include "testkit.h"
+
+using rt::Value;
+using testkit::UtilTest;
+
+namespace {
+
+Value dt(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+
+class HelpersTest : public UtilTest {
+protected:
+    void SetUp() override {
+        UtilTest::SetUp();
+        GOGLOBALCONST = testkit::make_settings();
+    }
+    void set(const char* name, const Value& v) { testkit::set(GOGLOBALCONST, name, v); }
+};
+
+TEST_F(HelpersTest, SessionLabelsAprilToMarch) {
+    EXPECT_EQ(SESSION(dt(2014, 5, 15)), "14-15");
+    EXPECT_EQ(SESSION(dt(2015, 2, 10)), "14-15");
+    EXPECT_EQ(SESSION(dt(2015, 3, 31)), "14-15");
+    EXPECT_EQ(SESSION(dt(2015, 4, 1)), "15-16");
+    EXPECT_EQ(SESSION(dt(1999, 4, 1)), "99-00");
+    EXPECT_EQ(SESSION(dt(2000, 3, 31)), "99-00");
+    EXPECT_EQ(SESSION(dt(2009, 12, 1)), "09-10");
+    // an empty or missing date: the working date
+    set("CURRENTDATE", dt(2020, 1, 5));
+    EXPECT_EQ(SESSION(Value::empty_date()), "19-20");
+    EXPECT_EQ(SESSION(), "19-20");
+}
+
+TEST_F(HelpersTest, MonthArrayOfTheFinancialYear) {
+    set("SDATE", dt(2015, 4, 1));
+    set("CURRENTDATE", dt(2015, 9, 20));
+    Value table;
+    EXPECT_EQ(GETMONTHARRAY(table), "SEP 2015");
+    ASSERT_TRUE(table.is_array());
+    rt::Array rows = table.array_value();
+    ASSERT_EQ(rows.size(), 12u);
+    const char* labels[] = {"APR 2015", "MAY 2015", "JUN 2015", "JUL 2015", "AUG 2015", "SEP 2015",
+                            "OCT 2015", "NOV 2015", "DEC 2015", "JAN 2016", "FEB 2016", "MAR 2016"};
+    const int last_days[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29, 31};
+    for (size_t i = 0; i < 12; ++i) {
+        rt::Array row = rows.at(i + 1).array_value();
+        EXPECT_EQ(row.at(1).string_value(), labels[i]);
+        rt::Ymd d = rt::day_to_ymd(row.at(2).date_value());
+        EXPECT_EQ(d.day, last_days[i]) << labels[i];
+    }
+
+    set("SDATE", dt(2014, 4, 1));
+    GETMONTHARRAY(table);
+    EXPECT_EQ(table.array_value().at(11).array_value().at(2).date_value(), rt::ymd_to_day(2015, 2, 28));
+
+    // the month offered: the first unlocked one, else the working date's
+    set("LOCKDATE", dt(2014, 12, 31));
+    EXPECT_EQ(GETMONTHARRAY(table), "JAN 2015");
+    set("LOCKDATE", dt(2014, 6, 15));
+    EXPECT_EQ(GETMONTHARRAY(table), "JUN 2014");
+    set("LOCKDATE", Value::empty_date());
+    set("CURRENTDATE", dt(2014, 9, 20));
+    EXPECT_EQ(GETMONTHARRAY(table), "SEP 2014");
+}
+
+TEST_F(HelpersTest, LastDayOfMonth) {
+    EXPECT_EQ(LASTDAYOFMONTH(dt(2016, 2, 10)).date_value(), rt::ymd_to_day(2016, 2, 29));
+    EXPECT_EQ(LASTDAYOFMONTH(dt(2014, 12, 5)).date_value(), rt::ymd_to_day(2014, 12, 31));
+    EXPECT_EQ(LASTDAYOFMONTH(dt(2015, 4, 30)).date_value(), rt::ymd_to_day(2015, 4, 30));
+    EXPECT_EQ(LASTDAYOFMONTH(Value::empty_date()).date_value(), 0);
+}
+
+TEST_F(HelpersTest, TextHelpers) {
+    EXPECT_EQ(REPL(Value("-="), Value(3)), "-=-=-=");
+    EXPECT_EQ(REPL(Value("x"), Value(0)), "");
+    EXPECT_EQ(REPL(Value("x"), Value(-2)), "");
+
+    EXPECT_EQ(ONLYALPHA(Value("M/S ABC TRADERS 2")), "ABCTRADERS       ");
+    EXPECT_EQ(ONLYALPHA(Value("m/s ABC TRADERS 2")), "ABCTRADERS       ");
+    EXPECT_EQ(ONLYALPHA(Value("M/S ABC TRADERS 2"), Value(false)), "MSABCTRADERS     ");
+    EXPECT_EQ(ONLYALPHA(Value("")), "");
+
+    struct Case {
+        double n;
+        int expected;
+    };
+    for (Case c : {Case{65535, -1}, Case{32768, -32768}, Case{70000, 4464}, Case{32767, 32767}, Case{-1, -1}, Case{0, 0}})
+        EXPECT_EQ(DW2I(Value(c.n)), c.expected) << c.n;
+}
+
+TEST_F(HelpersTest, EncryptFlipsTheHighBitBothWays) {
+    std::string once = ENCRYPT(Value("abc"), Value("KEY"));
+    EXPECT_EQ(once, "\xE1\xE2\xE3");
+    EXPECT_EQ(ENCRYPT(Value(once)), "abc");
+    std::string raw("\x80\x00\xFF\x7F", 4);
+    EXPECT_EQ(ENCRYPT(Value(raw)), std::string("\x00\x80\x7F\xFF", 4));
+    EXPECT_EQ(ENCRYPT(Value("")), "");
+}
+
+TEST_F(HelpersTest, DivisionWithoutZeroDivisorErrors) {
+    Value z = ADVDIV(Value(10), Value(0));
+    EXPECT_TRUE(z.is_long());
+    EXPECT_EQ(z.long_value(), 0);
+    EXPECT_EQ(ADVDIV(Value(10), Value(0.0)).long_value(), 0);
+    Value q = ADVDIV(Value(10), Value(4));
+    EXPECT_TRUE(q.is_float());
+    EXPECT_DOUBLE_EQ(q.float_value(), 2.5);
+}
+
+}  // namespace

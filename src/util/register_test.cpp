@@ -1,0 +1,32 @@
+#include "util/register.h"
+
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "testkit.h"
+
+using rt::Value;
+
+namespace {
+
+TEST(Register, UtilitiesCallableByName) {
+    util::register_functions();
+    util::register_functions();  // twice is harmless
+    for (const char* name :
+         {"REPL", "TRAN", "TRANS", "ADVDIV", "ARRAYCREATE2D", "CANCELED", "DTOC2", "RVAL", "TRANSFORMZ", "TRANSFORMN",
+          "CACTTRAN", "CTOB", "NEVAL", "NEVALUATE", "AEVALRANGE", "AEVAL2D", "NMEMOLINE", "ENCRYPT", "GENSEQNO",
+          "VALIDDATE", "SESSION", "DEFAULTDIR", "EXTENSION", "NEXTISNO", "DTWORDS", "EMPTYDEFAULT", "CHECKCODE",
+          "MAKEDIR", "ISDIREXIST", "SAVEPARAMSREP", "RESTPARAMSREP", "UNIQUECHECKNEW", "AMTW", "NTOW", "ACCRDRPROMPT",
+          "ACTTRANS", "AMTSTR", "NOOFDAYS", "DW2I", "NPADC", "COMPARRAYS", "SAVEARRAY", "RESTARRAY", "ARRAYADD", "EAN13",
+          "ABSIFNEGATIVE", "ABSIFPOSITIVE", "NMOD", "NPROPER", "NTOCDEC", "ARRAYSCAN", "GETPCODE", "SAVEFILE",
+          "RESTOREFILE", "SAVEPARAMSUSER", "RESTPARAMSOFCLASSUSER", "GETMONTHARRAY", "LASTDAYOFMONTH", "ONLYALPHA"})
+        EXPECT_TRUE(rt::is_function(rt::Symbol(name))) << name;
+
+    // arguments by position, missing ones NIL
+    EXPECT_EQ(rt::call_function(rt::Symbol("session"), {Value::date(rt::ymd_to_day(2015, 2, 1))}).string_value(), "14-15");
+    EXPECT_EQ(rt::call_function(rt::Symbol("AMTW"), {Value(21), Value(true)}).string_value(), " Twenty One Rupees");
+    EXPECT_EQ(rt::call_function(rt::Symbol("DefaultDir"), {Value("A"), Value("C:\\X")}).string_value(), "C:\\X\\A.PRN");
+    EXPECT_EQ(rt::call_function(rt::Symbol("ARRAYSCAN"), {Value(rt::Array{Value(1), Value(2)}), Value(2)}).long_value(), 2);
+    EXPECT_EQ(rt::call_function(rt::Symbol("EMPTYDEFAULT"), {Value(), Value(1)}).logical_value(), true);
+}
+
+}  // namespace
