@@ -5,14 +5,14 @@
 #include <functional>
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/text.h"
 #include "util/arrayscan.h"
 #include "util/args.h"
 #include "util/context.h"
-#include "util/evaltext.h"
-#include "util/fileio.h"
 #include "util/rtcall.h"
 
 namespace {
@@ -155,8 +155,8 @@ int32_t NEVAL(const rt::Value& count, const rt::Value& block, const rt::Value& c
 
 rt::Value CTOB(const rt::Value& text) {
     std::string t(util::text_arg(text, "CTOB"));
-    if (t.rfind("{|", 0) == 0) return util::compile_block(t);
-    return util::compile_block("{|x1,x2,x3,x4,x5,x6,x7,x8,x9| " + t + "}");
+    if (t.rfind("{|", 0) == 0) return rt::Value(rt::compile(t));
+    return rt::Value(rt::compile("{|x1,x2,x3,x4,x5,x6,x7,x8,x9| " + t + "}"));
 }
 
 rt::Value NEVALUATE(const rt::Value& text) {
@@ -167,7 +167,7 @@ rt::Value NEVALUATE(const rt::Value& text) {
         size_t close = t.find(')', at + kFind.size());
         if (close != std::string::npos) t.insert(close, "\"");
     }
-    return util::evaluate_text(t);
+    return rt::macro(t);
 }
 
 bool ARRAYADD(rt::Args args) {
@@ -247,36 +247,30 @@ rt::Array array_from_text(std::string_view text_after_a) {
 rt::Value SAVEARRAY(const rt::Value& array, const rt::Value& file, const rt::Value& handle) {
     std::string text = util::array_text(array.as_array("SAVEARRAY"));
     if (file.is_string()) {
-        int oserr = 0;
-        int fd = util::fileio::create(std::string(file.string_value()), oserr);
-        if (fd >= 0) {
-            util::fileio::write_at(fd, 0, text.data(), text.size(), oserr);
-            util::fileio::close(fd);
+        int h = rt::file_create(file.string_value());
+        if (h >= 0) {
+            rt::file_write(h, text);
+            rt::file_close(h);
         }
     } else if (!handle.is_nil()) {
-        util::rtc::call("FWRITE", {handle, rt::Value(text)});
+        rt::file_write(handle.as_long("SAVEARRAY"), text);
     }
     return rt::Value();
 }
 
 rt::Array RESTARRAY(const rt::Value& file, const rt::Value& handle) {
+    int h = -1;
+    bool own = false;
     if (file.is_string()) {
-        std::string content;
-        int oserr = 0;
-        int fd = util::fileio::open_read(std::string(file.string_value()), oserr);
-        if (fd >= 0) {
-            char buf[65536];
-            long n;
-            while ((n = util::fileio::read(fd, buf, sizeof buf, oserr)) > 0) content.append(buf, static_cast<size_t>(n));
-            util::fileio::close(fd);
-        }
-        return util::array_from_text(std::string_view(content).substr(content.empty() ? 0 : 1));
+        h = rt::file_open(file.string_value(), rt::FO_READ);
+        own = true;
+        rt::file_read_str(h, 1);  // the outer array's "A"
+    } else if (!handle.is_nil()) {
+        h = handle.as_long("RESTARRAY");
     }
-    if (handle.is_nil()) return rt::Array();
-    TextReader r([&](size_t n) {
-        if (n == 0) return std::string();
-        rt::Value piece = util::rtc::call("FREADSTR", {handle, rt::Value(static_cast<int32_t>(n))});
-        return piece.is_string() ? std::string(piece.string_value()) : std::string();
-    });
-    return r.read_array(0);
+    // Reads of a bad handle give nothing: an empty array, or NIL elements.
+    TextReader r([h](size_t n) { return n == 0 || h < 0 ? std::string() : rt::file_read_str(h, n); });
+    rt::Array a = r.read_array(0);
+    if (own && h >= 0) rt::file_close(h);
+    return a;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "testkit.h"
 #include "util/arrayscan.h"
@@ -165,6 +167,107 @@ TEST_F(ArraysTest, ArrayTextLayout) {
     EXPECT_EQ(util::array_text(more), "A   5D01/04/14LFN13         1.50UU");
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "CANNOT SAVE A CODE BLOCK");
+}
+
+}  // namespace
+
+namespace {
+
+class ArrayFileTest : public UtilTest {
+protected:
+    testkit::TempDir tmp;
+};
+
+TEST_F(ArrayFileTest, SavedArraysReadBack) {
+    const std::string path = tmp.file("LIST.ARR");
+    Array a{Value("AB"), Value(12), Value(true), Value(Array{})};
+    EXPECT_TRUE(SAVEARRAY(Value(a), Value(path)).is_nil());
+    EXPECT_EQ(testkit::read_file(path), "A   4C    2ABN10        12LTA   0");
+    Array back = RESTARRAY(Value(path));
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back.at(1).string_value(), "AB");
+    EXPECT_EQ(back.at(2).as_number(), 12);
+    EXPECT_TRUE(back.at(3).logical_value());
+    EXPECT_TRUE(back.at(4).array_value().empty());
+
+    // nesting, dates, decimals and the elements that are not written
+    const int32_t d = rt::ymd_to_day(2015, 3, 31);
+    Array b{Value(Array{Value(Array{Value("deep")}), Value::date(d)}), Value(), Value::number(-7.25, 2),
+            Value(rt::Symbol("X")), Value(false), Value::empty_date()};
+    SAVEARRAY(Value(b), Value(path));
+    back = RESTARRAY(Value(path));
+    ASSERT_EQ(back.size(), 6u);
+    EXPECT_EQ(back.at(1).array_value().at(1).array_value().at(1).string_value(), "deep");
+    EXPECT_EQ(back.at(1).array_value().at(2).date_value(), d);
+    EXPECT_TRUE(back.at(2).is_nil());
+    EXPECT_DOUBLE_EQ(back.at(3).as_number(), -7.25);
+    EXPECT_TRUE(back.at(4).is_nil());
+    EXPECT_FALSE(back.at(5).logical_value());
+    EXPECT_TRUE(back.at(5).is_logical());
+    EXPECT_EQ(back.at(6).date_value(), 0);
+}
+
+TEST_F(ArrayFileTest, FilesWithoutPlaceholdersAndDamagedFiles) {
+    const std::string path = tmp.file("OLD.ARR");
+    // an element that was not written: the later ones move up, the last stays NIL
+    testkit::write_file(path, "A   3C    2ABLT");
+    Array back = RESTARRAY(Value(path));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back.at(1).string_value(), "AB");
+    EXPECT_TRUE(back.at(2).logical_value());
+    EXPECT_TRUE(back.at(3).is_nil());
+
+    // cut short, or not there at all
+    testkit::write_file(path, "A   5C   10ABC");
+    back = RESTARRAY(Value(path));
+    ASSERT_EQ(back.size(), 5u);
+    EXPECT_EQ(back.at(1).string_value(), "ABC");
+    EXPECT_TRUE(back.at(2).is_nil());
+    EXPECT_TRUE(RESTARRAY(Value(tmp.file("MISSING.ARR"))).empty());
+    testkit::write_file(path, "");
+    EXPECT_TRUE(RESTARRAY(Value(path)).empty());
+}
+
+TEST_F(ArrayFileTest, ThroughOpenHandles) {
+    const std::string path = tmp.file("HANDLE.ARR");
+    auto call = [](const char* fn, rt::Args a) { return rt::call_function(rt::Symbol(fn), a); };
+    Value h = call("FCREATE", {Value(path)});
+    ASSERT_GE(h.as_long(), 0);
+    call("FWRITE", {h, Value("HEAD")});
+    SAVEARRAY(Value(Array{Value("X"), Value(1)}), Value(), h);
+    call("FCLOSE", {h});
+    EXPECT_EQ(testkit::read_file(path), "HEADA   2C    1XN10         1");
+
+    h = call("FOPEN", {Value(path)});
+    EXPECT_EQ(call("FREADSTR", {h, Value(5)}).string_value(), "HEADA");
+    Array back = RESTARRAY(Value(), h);
+    call("FCLOSE", {h});
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back.at(1).string_value(), "X");
+}
+
+TEST_F(ArrayFileTest, ExpressionTexts) {
+    Value twice = CTOB(Value("x1*2"));
+    EXPECT_EQ(rt::eval(twice, {Value(21)}).as_number(), 42);
+    EXPECT_EQ(rt::eval(CTOB(Value("{|a,b| a+b}")), {Value(1), Value(2)}).as_number(), 3);
+
+    // field reads by symbol become reads by name
+    rt::register_function("FIELDGET", [](rt::Args a) {
+        return Value(std::string(a[0].is_string() ? "name:" : "other:") + a[0].to_text());
+    });
+    EXPECT_EQ(NEVALUATE(Value("fieldget(#PDNAME) + '/' + FIELDGET(#PDCODE)")).string_value(), "name:PDNAME/name:PDCODE");
+
+    // compiled row and cell blocks, and a compiled repeated block
+    rt::dyn::set_public(rt::Symbol("CELLSUM"), Value(0));
+    Array rows{Value(Array{Value(1), Value(2)}), Value(Array{Value(3)})};
+    EXPECT_EQ(AEVAL2D(Value(rows), Value("AADD(x1, x2)"), Value("CELLSUM := CELLSUM + x1"), Value(true), {Value(10)}), 2);
+    EXPECT_EQ(rt::dyn::get(rt::Symbol("CELLSUM")).as_number(), 1 + 2 + 10 + 3 + 10);
+    EXPECT_EQ(NEVAL(Value(4), Value("CELLSUM := CELLSUM + x1"), Value(true), {Value(1)}), 4);
+    EXPECT_EQ(rt::dyn::get(rt::Symbol("CELLSUM")).as_number(), 30);
+
+    EXPECT_EQ(NMEMOLINE(Value("one two three"), Value(7), Value(2)),
+              std::string(rt::call_function(rt::Symbol("MEMOLINE"), {Value("one two three"), Value(7), Value(2)}).string_value()));
+    EXPECT_THROW(CTOB(Value("x1 +* 2")), rt::Error);
 }
 
 }  // namespace

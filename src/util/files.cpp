@@ -1,11 +1,12 @@
 #include "util/files.h"
 
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
-#include "util/fileio.h"
 
 using util::text_arg;
 
@@ -38,7 +39,14 @@ std::string EXTENSION(const rt::Value& file, const rt::Value& ext) {
 }
 
 bool ISDIREXIST(const rt::Value& path) {
-    return util::fileio::exists(std::string(text_arg(path, "ISDIREXIST")));
+    std::string_view p = text_arg(path, "ISDIREXIST");
+    if (p.empty()) return false;
+    // A search of the file system: a pattern finds any entry that matches it.
+    if (os::has_wildcards(p)) {
+        os::Result<std::vector<os::FileInfo>> found = os::list_dir(p, true, true);
+        return found.ok() && !found.value.empty();
+    }
+    return os::exists(p);
 }
 
 int32_t MAKEDIR(const rt::Value& path) {
@@ -63,13 +71,13 @@ int32_t MAKEDIR(const rt::Value& path) {
         // An empty level (two backslashes in a row) adds nothing to the path.
         if (!level.empty()) {
             std::string candidate = prefix + std::string(level);
-            if (!util::fileio::exists(candidate)) result = util::fileio::make_dir(candidate);
+            if (!ISDIREXIST(rt::Value(candidate))) result = os::make_dir(candidate).code;
             prefix = candidate + "\\";
         }
         if (cut == std::string_view::npos) break;
         rest = rest.substr(cut + 1);
     }
-    if (result != 0) util::error_box(util::fileio::error_text(result));
+    if (result != 0) util::error_box(os::error_text(result));
     return result;
 }
 

@@ -73,20 +73,25 @@ TEST_F(FilesTest, PrincipalCodePrefix) {
 
 TEST_F(FilesTest, MakeDirCreatesLevelByLevel) {
     testkit::TempDir tmp;
+    tmp.map_drive('T');
     testkit::BoxLog boxes;
-    const std::string base = tmp.str();
+    const std::string base = "T:\\DATA";
+    std::filesystem::create_directories(tmp.str() + "/DATA");
     const std::string path = base + "\\NEW\\SUB\\";
     EXPECT_FALSE(ISDIREXIST(Value(base + "\\NEW")));
     EXPECT_EQ(MAKEDIR(Value(path)), 0);
-    EXPECT_TRUE(std::filesystem::is_directory(base + "/NEW/SUB"));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.str() + "/DATA/NEW/SUB"));
     EXPECT_TRUE(ISDIREXIST(Value(base + "\\NEW\\SUB")));
     EXPECT_EQ(MAKEDIR(Value(path)), 0);  // again: nothing to create
     EXPECT_EQ(MAKEDIR(Value(base + "\\A\\\\B")), 0);  // an empty level is skipped
-    EXPECT_TRUE(std::filesystem::is_directory(base + "/A/B"));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.str() + "/DATA/A/B"));
+    EXPECT_TRUE(ISDIREXIST(Value("t:\\data\\new")));  // names in any letter case
+    EXPECT_TRUE(ISDIREXIST(Value(base + "\\N*")));     // a pattern finds what matches it
+    EXPECT_FALSE(ISDIREXIST(Value(base + "\\X*")));
     EXPECT_TRUE(boxes.boxes.empty());
 
     // a file of that name counts as existing for ISDIREXIST
-    testkit::write_file(base + "/PLAIN", "x");
+    testkit::write_file(tmp.str() + "/DATA/PLAIN", "x");
     EXPECT_TRUE(ISDIREXIST(Value(base + "\\PLAIN")));
     // creating below a file fails once, with the system's text
     int32_t code = MAKEDIR(Value(base + "\\PLAIN\\SUB"));

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
+#include "util/files.h"
 #include "util/rtcall.h"
 
 namespace {
@@ -122,3 +125,16 @@ rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor) {
 }
 
 std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
+
+std::string NOTEPADDISPLAY(const rt::Value& file) {
+    std::vector<std::string> args;
+    std::string path;
+    if (!file.is_nil()) {
+        path = DEFAULTDIR(file, rt::Value(), rt::Value(".PRN"));
+        std::string linux_path = os::resolve(path);
+        args.push_back(linux_path.empty() ? path : linux_path);
+    }
+    os::Result<os::Process> p = os::start("NotePad.Exe", args);
+    if (p.ok()) p.value.detach();
+    return path;
+}

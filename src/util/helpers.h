@@ -35,3 +35,8 @@ std::string ENCRYPT(const rt::Value& text, const rt::Value& key = {});
 rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor);
 // The runtime's TRANSFORM.
 std::string TRANS(const rt::Value& v, const rt::Value& picture);
+// Starts the text viewer ("NotePad.Exe", found as the outside-program layer
+// finds programs) on the file completed by DEFAULTDIR(file, , ".PRN"), or
+// with no file; does not wait for it and reports nothing when it cannot be
+// started. Answers the completed name ("" without a file).
+std::string NOTEPADDISPLAY(const rt::Value& file = {});

@@ -110,3 +110,56 @@ TEST_F(HelpersTest, DivisionWithoutZeroDivisorErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+class CentredTest : public UtilTest {};
+
+TEST_F(CentredTest, CentredValues) {
+    EXPECT_EQ(NPADC(Value("AB"), Value(6)), "  AB  ");
+    EXPECT_EQ(NPADC(Value("AB"), Value(6), Value("*")), "**AB**");
+    EXPECT_EQ(NPADC(Value(" AB   "), Value(6), Value("*")), "**AB**");
+    EXPECT_EQ(NPADC(Value("ABCDEFGH"), Value(4)), "ABCD");
+    EXPECT_EQ(NPADC(Value("AB  CDEF"), Value(4), Value("-")), "-AB-");  // cut, then trimmed and centred
+    EXPECT_EQ(NPADC(Value("AB"), Value(5)).size(), 5u);
+    EXPECT_EQ(TRANS(Value(3.5), Value("99.99")), " 3.50");
+}
+
+}  // namespace
+
+namespace {
+
+class ViewerTest : public UtilTest {};
+
+TEST_F(ViewerTest, NotepadGetsTheCompletedName) {
+    testkit::TempDir tmp;
+    tmp.map_drive('T');
+    std::filesystem::create_directories(tmp.str() + "/bin");
+    std::filesystem::create_directories(tmp.str() + "/FIRM");
+    // a stand-in viewer on the search path that notes what it was given
+    const std::string script = tmp.str() + "/bin/NotePad.Exe";
+    testkit::write_file(script, "#!/bin/sh\nprintf '%s' \"$*\" > \"" + tmp.str() + "/seen.tmp\"\nmv \"" + tmp.str() +
+                                    "/seen.tmp\" \"" + tmp.str() + "/seen\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (tmp.str() + "/bin:" + old_path).c_str(), 1);
+    rt::settings().default_dir = "T:\\FIRM\\";
+
+    EXPECT_EQ(NOTEPADDISPLAY(Value("ChkInv")), "T:\\FIRM\\ChkInv.PRN");
+    std::string seen;
+    for (int i = 0; i < 500 && seen.empty(); ++i) {  // at most five seconds
+        seen = testkit::read_file(tmp.str() + "/seen");
+        if (seen.empty()) usleep(10000);
+    }
+    EXPECT_EQ(seen, tmp.str() + "/FIRM/ChkInv.PRN");
+    setenv("PATH", old_path.c_str(), 1);
+
+    // without the program nothing is reported
+    testkit::BoxLog boxes;
+    setenv("PATH", tmp.str().c_str(), 1);
+    EXPECT_EQ(NOTEPADDISPLAY(), "");
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "util/context.h"
-#include "util/fileio.h"
 #include "util/files.h"
 #include "util/savefile.h"
 
@@ -20,7 +20,7 @@ std::string rep_path(const rt::Value& name) { return DEFAULTDIR(name, rt::Value(
 std::vector<rt::Value> file_values(const rt::Value& name) {
     std::vector<rt::Value> values;
     std::string path = rep_path(name);
-    if (!util::fileio::file_exists(path)) return values;
+    if (rt::find_file(path).empty()) return values;
     for (const rt::Value& pair : RESTOREFILE(rt::Value(path)))
         values.push_back(pair.is_array() ? pair.array_value().get(2) : rt::Value());
     return values;

@@ -88,7 +88,9 @@ protected:
         URFILESERVER::static_class();
         TESTMAINWINDOW::static_class();
         TESTREPORTWINDOW::static_class();
-        rt::settings().default_dir = tmp.str();
+        tmp.map_drive('T');
+        std::filesystem::create_directories(tmp.str() + "/DATA/FIRM1");
+        rt::settings().default_dir = "T:\\DATA\\FIRM1\\";
         g_sets.clear();
         g_user = "ADMIN";
     }
@@ -98,7 +100,7 @@ protected:
 TEST_F(ParamsTest, ReportParameterFilesByPosition) {
     const Value d = Value::date(rt::ymd_to_day(2014, 4, 1));
     EXPECT_TRUE(SAVEPARAMSREP(Value("INTCRDR"), {d, Value("P001"), Value(3)}));
-    EXPECT_EQ(RESTOREFILE(Value(tmp.file("INTCRDR.REP"))).size(), 50u);
+    EXPECT_EQ(RESTOREFILE(Value(tmp.file("DATA/FIRM1/INTCRDR.REP"))).size(), 50u);
 
     Value a, b, c, x = Value("keep"), y = Value(9);
     EXPECT_TRUE(RESTPARAMSREP(Value("INTCRDR"), {&a, &b, &c, &x, &y}));
@@ -114,7 +116,7 @@ TEST_F(ParamsTest, ReportParameterFilesByPosition) {
     EXPECT_EQ(again.date_value(), d.date_value());
     // another extension is kept
     SAVEPARAMSREP(Value("Vouch.Old"), {Value(1)});
-    EXPECT_TRUE(std::filesystem::exists(tmp.file("Vouch.Old")));
+    EXPECT_TRUE(std::filesystem::exists(tmp.file("DATA/FIRM1/Vouch.Old")));
 
     // no file: nothing changes
     Value untouched("same");
@@ -126,7 +128,7 @@ TEST_F(ParamsTest, ReportParameterFilesByPosition) {
 
 TEST_F(ParamsTest, AtMostTwoHundredVariables) {
     std::vector<Value> many(250, Value(7));
-    SAVEFILE(Value(tmp.file("BIG.REP")), rt::Args(std::vector<Value>(many.begin(), many.begin() + 50)));
+    SAVEFILE(Value(tmp.file("DATA/FIRM1/BIG.REP")), rt::Args(std::vector<Value>(many.begin(), many.begin() + 50)));
     std::vector<Value> vars(250, Value("old"));
     std::vector<Value*> refs;
     for (Value& v : vars) refs.push_back(&v);

@@ -53,6 +53,10 @@ void register_all() {
     reg("ENCRYPT", [](Args a) { return Value(ENCRYPT(a[0], a[1])); });
     reg("ADVDIV", [](Args a) { return ADVDIV(a[0], a[1]); });
     reg("TRANS", [](Args a) { return Value(TRANS(a[0], a[1])); });
+    reg("NOTEPADDISPLAY", [](Args a) {
+        NOTEPADDISPLAY(a[0]);
+        return Value();
+    });
 
     // Array search
     reg("ARRAYSCAN", [](Args a) { return Value(ARRAYSCAN(a[0], a[1], a[2], a[3])); });

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/object.h"
 #include "util/args.h"
-#include "util/fileio.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ rt::Error file_error(int gencode, int subcode, const char* function, const std::
 // The open file, closed when the routine ends whatever happened.
 struct FileGuard {
     int fd = -1;
-    ~FileGuard() { util::fileio::close(fd); }
+    ~FileGuard() {
+        if (fd >= 0) rt::file_close(fd);
+    }
 };
 
 // ---- Writing -----------------------------------------------------------------
@@ -227,13 +229,13 @@ private:
     void flush() {
         int tries = 1;
         for (;;) {
-            int oserr = 0;
-            long n = util::fileio::write_at(fd_, offset_, buffer_.data(), buffer_.size(), oserr);
-            if (n == static_cast<long>(buffer_.size())) {
+            rt::file_seek(fd_, static_cast<int64_t>(offset_), 0);
+            int64_t n = rt::file_write(fd_, buffer_);
+            if (n == static_cast<int64_t>(buffer_.size())) {
                 offset_ += buffer_.size();
                 break;
             }
-            rt::Error e = file_error(rt::EG_WRITE, 0, "_MSAVE", path_, oserr, fd_, tries, true);
+            rt::Error e = file_error(rt::EG_WRITE, 0, "_MSAVE", path_, rt::file_error(), fd_, tries, true);
             if (!is_true(rt::handle_error(e))) {
                 if (n > 0) offset_ += static_cast<size_t>(n);
                 break;
@@ -327,18 +329,15 @@ private:
             buffer_.erase(0, pos_);
             pos_ = 0;
             if (buffer_.size() < kPiece) {
-                std::string more(kPiece - buffer_.size(), '\0');
-                int tries = 1;
-                long got;
-                for (;;) {
-                    int oserr = 0;
-                    got = util::fileio::read(fd_, more.data(), more.size(), oserr);
-                    if (got > 0) break;
-                    rt::Error e = file_error(rt::EG_READ, 0, "_MRESTORE", path_, oserr, fd_, tries, true);
+                const size_t want = kPiece - buffer_.size();
+                std::string more;
+                for (int tries = 1;; ++tries) {
+                    more = rt::file_read_str(fd_, want);
+                    if (!more.empty()) break;
+                    rt::Error e = file_error(rt::EG_READ, 0, "_MRESTORE", path_, rt::file_error(), fd_, tries, true);
                     if (!is_true(rt::handle_error(e))) break;
-                    ++tries;
                 }
-                if (got > 0) buffer_.append(more.data(), static_cast<size_t>(got));
+                buffer_ += more;
             }
             if (buffer_.size() < n) throw Damaged{};
         }
@@ -386,10 +385,9 @@ bool SAVEFILE(const rt::Value& file, rt::Args values) {
     const std::string path(util::text_arg(file, "SAVEFILE"));
     FileGuard f;
     for (int tries = 1;; ++tries) {
-        int oserr = 0;
-        f.fd = util::fileio::create(path, oserr);
+        f.fd = rt::file_create(path);
         if (f.fd >= 0) break;
-        rt::Error e = file_error(rt::EG_CREATE, 2006, "_MSAVE", path, oserr, -1, tries, true);
+        rt::Error e = file_error(rt::EG_CREATE, 2006, "_MSAVE", path, rt::file_error(), -1, tries, true);
         if (!is_true(rt::handle_error(e))) return true;
     }
     Writer w(path, f.fd);
@@ -404,10 +402,9 @@ rt::Array RESTOREFILE(const rt::Value& file) {
     rt::Array result;
     FileGuard f;
     for (int tries = 1;; ++tries) {
-        int oserr = 0;
-        f.fd = util::fileio::open_read(path, oserr);
+        f.fd = rt::file_open(path, rt::FO_READ | rt::FO_DENYWRITE);
         if (f.fd >= 0) break;
-        rt::Error e = file_error(rt::EG_OPEN, 2005, "_MRESTORE", path, oserr, -1, tries, true);
+        rt::Error e = file_error(rt::EG_OPEN, 2005, "_MRESTORE", path, rt::file_error(), -1, tries, true);
         if (!is_true(rt::handle_error(e))) return result;
     }
     Reader r(path, f.fd);

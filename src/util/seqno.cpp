@@ -1,6 +1,7 @@
 #include "util/seqno.h"
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
@@ -8,7 +9,6 @@
 #include "platform/runtime/text.h"
 #include "util/args.h"
 #include "util/context.h"
-#include "util/evaltext.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ rt::Value GENSEQNO(const rt::Value& server, const rt::Value& rule, const rt::Val
             if (!order.is_nil()) rt::send(s, n.set_order, {order});
             rt::send(s, n.gobottom);
             if (rule.is_block()) return rt::eval(rule, {server});
-            return rt::add(util::evaluate_text(rule.as_string("GENSEQNO")), rt::Value(1));
+            return rt::add(rt::macro(rule.as_string("GENSEQNO")), rt::Value(1));
         },
         [&] {
             if (old_filter.is_string() && !old_filter.is_empty()) rt::send(s, n.set_filter, {old_filter});

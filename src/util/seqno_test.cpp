@@ -2,6 +2,7 @@
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
 #include "testkit.h"
 
@@ -123,6 +124,12 @@ TEST_F(SeqNoTest, NextSequenceNumberLeavesTheServerAsFound) {
 
     s().filter.clear();
     EXPECT_EQ(GENSEQNO(server, step).as_long(), 5);
+    expect_left_as(2, 2, "");
+
+    // an expression text: its value and 1
+    rt::dyn::set_public(rt::Symbol("LASTBILLNO"), Value(41));
+    EXPECT_EQ(GENSEQNO(server, Value("LASTBILLNO")).as_long(), 42);
+    EXPECT_EQ(GENSEQNO(server, Value("LASTBILLNO - 100")).as_long(), 1);
     expect_left_as(2, 2, "");
 
     // an empty table (or a blank last key) gives 1

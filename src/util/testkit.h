@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/config.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
@@ -56,6 +58,8 @@ public:
         std::filesystem::remove_all(path_, ec);
     }
     std::string str() const { return path_.string(); }
+    // Maps a drive letter to the folder, so that it is reached by Windows names ("T:\\...").
+    void map_drive(char letter) const { os::set_drive(letter, path_.string()); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
@@ -109,6 +113,7 @@ class UtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TESTSETTINGS::static_class();
+        rt::register_library();
         saved_ = {GOSYSCONST, GOGLOBALCONST, GOMAINWINDOW};
     }
     void TearDown() override {

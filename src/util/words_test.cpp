@@ -110,3 +110,59 @@ TEST_F(WordsTest, SignsColumnsAndNumberTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+class PicturesTest : public UtilTest {};
+
+std::string transform(const Value& v, const char* pic) {
+    return std::string(rt::call_function(rt::Symbol("TRANSFORM"), {v, Value(pic)}).string_value());
+}
+
+TEST_F(PicturesTest, BlankForZeroPictures) {
+    EXPECT_EQ(TRANSFORMZ(Value(0), Value("99999.99")), std::string(8, ' '));
+    EXPECT_EQ(TRANSFORMZ(Value(0.0), Value("@Z 999")), std::string(6, ' '));
+    EXPECT_EQ(TRANSFORMZ(Value(12.5), Value("99999.99")), "   12.50");
+    EXPECT_EQ(TRAN(Value(1234.5), Value("9,999.99")), transform(Value(1234.5), "9,999.99"));
+
+    GOGLOBALCONST = testkit::make_settings();
+    EXPECT_EQ(TRANSFORMN(Value(0.004), Value("@Z 9999.99")), std::string(7, ' '));
+    EXPECT_EQ(TRANSFORMN(Value(0.004), Value("@z9999.99")), std::string(7, ' '));
+    EXPECT_EQ(TRANSFORMN(Value(0.004), Value("9999.99")), transform(Value(0.004), "9999.99"));
+    EXPECT_EQ(TRANSFORMN(Value(5), Value("@Z 9999.99")), transform(Value(5), "@Z 9999.99"));
+    testkit::set(GOGLOBALCONST, "EPSILON", Value(0.0001));
+    EXPECT_EQ(TRANSFORMN(Value(0.004), Value("@Z 9999.99")), transform(Value(0.004), "@Z 9999.99"));
+}
+
+TEST_F(PicturesTest, DebitCreditTexts) {
+    EXPECT_EQ(CACTTRAN(Value(-12345.67), Value("99999.99")), " 12346Dr");
+    EXPECT_EQ(CACTTRAN(Value(12.5), Value("99999.99")), " 12.50Cr");
+    EXPECT_EQ(CACTTRAN(Value(0), Value("999.99")), "0.00Cr");
+    EXPECT_EQ(ACTTRANS(Value(-5), Value("999.99")), "  5.00 Dr");
+    EXPECT_EQ(ACTTRANS(Value(5), Value("999.99")), "  5.00 Cr");
+
+    // brackets by style for NIL, else by the flag (negated for zero and below)
+    EXPECT_EQ(AMTSTR(Value(-12.5), Value(), Value(10), Value("B"), Value("")), "   (12.50)");
+    EXPECT_EQ(AMTSTR(Value(12.5), Value(), Value(10), Value("B"), Value("")), "     12.50");
+    EXPECT_EQ(AMTSTR(Value(12.5), Value(true), Value(8), Value(), Value()), " (12.50)");
+    EXPECT_EQ(AMTSTR(Value(-12.5), Value(true), Value(8), Value(), Value()), "   12.50");
+    EXPECT_EQ(AMTSTR(Value(-12.5), Value(false), Value(8), Value(), Value()), " (12.50)");
+    EXPECT_EQ(AMTSTR(Value(0), Value(false), Value(5), Value(), Value()), "     ");  // zero is empty, no brackets
+}
+
+TEST_F(PicturesTest, TextsReadAsNumbers) {
+    EXPECT_EQ(RVAL(Value("ABC 123")).as_number(), 123);
+    EXPECT_EQ(RVAL(Value("INV/X-45")).as_number(), -45);
+    EXPECT_EQ(RVAL(Value("Bill 12.5  ")).as_number(), 12.5);
+    EXPECT_EQ(RVAL(Value("ABC")).as_number(), 0);
+    EXPECT_EQ(RVAL(Value("")).as_number(), 0);
+
+    EXPECT_EQ(AMTW(Value(" 1234.50 ")), AMTW(Value(1234.50)));
+    EXPECT_EQ(AMTW(Value("-12")), "(-) Twelve");
+    EXPECT_EQ(NOOFDAYS(Value(2), Value("2016")), 29);
+    EXPECT_EQ(NOOFDAYS(Value(2), Value("2015")), 28);
+    EXPECT_EQ(NPROPER(Value("hello WORLD")),
+              std::string(rt::call_function(rt::Symbol("PROPER"), {Value("hello WORLD")}).string_value()));
+}
+
+}  // namespace
