@@ -6,6 +6,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
@@ -125,6 +126,31 @@ rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor) {
 }
 
 std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
+
+std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* tin, rt::Value* tin_date) {
+    static const rt::Symbol set_order("SETORDER"), seek("SEEK"), fieldget("FIELDGET"), close("CLOSE");
+    rt::Ref<rt::Object> account = rt::create(rt::Symbol("ACCOUNT"));
+    rt::Ref<rt::Object> address = rt::create(rt::Symbol("ACADDRES"));
+    auto field = [&](rt::Object& table, const char* name) { return rt::send(table, fieldget, {rt::Value(rt::Symbol(name))}); };
+    rt::Value name;
+    try {
+        rt::send(*account, set_order, {rt::Value("AC_SR")});
+        rt::send(*address, set_order, {rt::Value("ACADD_SR")});
+        rt::send(*account, seek, {code});
+        rt::send(*address, seek, {code});
+        if (station) *station = field(*account, "ACSTATION");
+        if (tin) *tin = field(*address, "ACTIN");
+        if (tin_date) *tin_date = field(*address, "ACTINDT");
+        name = field(*account, "ACNAME");
+    } catch (...) {
+        rt::send(*account, close);
+        rt::send(*address, close);
+        throw;
+    }
+    rt::send(*account, close);
+    rt::send(*address, close);
+    return name.is_string() ? std::string(name.string_value()) : std::string();
+}
 
 std::string NOTEPADDISPLAY(const rt::Value& file) {
     std::vector<std::string> args;

@@ -1,6 +1,7 @@
 #include "util/helpers.h"
 
 #include "platform/runtime/date.h"
+#include "platform/runtime/text.h"
 #include "testkit.h"
 
 using rt::Value;
@@ -160,6 +161,95 @@ TEST_F(ViewerTest, NotepadGetsTheCompletedName) {
     EXPECT_EQ(NOTEPADDISPLAY(), "");
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The account tables as the accounts subsystem provides them: rows by code,
+// blanks past the last row.
+struct TestRow {
+    const char* code;
+    std::vector<std::pair<const char*, Value>> fields;
+};
+
+template <int Table>
+class TESTTABLE : public rt::Object {
+public:
+    static std::vector<TestRow> rows;
+    static std::string order;
+    static int open;
+    const TestRow* current = nullptr;
+
+    TESTTABLE() { ++open; }
+    Value SETORDER(rt::Args a) { order = a[0].as_string(); return Value(true); }
+    Value SEEK(rt::Args a) {
+        current = nullptr;
+        for (const TestRow& r : rows)
+            if (a[0].as_string() == r.code) current = &r;
+        return Value(current != nullptr);
+    }
+    Value FIELDGET(rt::Args a) {
+        if (current)
+            for (auto& [name, v] : current->fields)
+                if (rt::Symbol(name) == a[0].as_symbol()) return v;
+        return Table == 1 && a[0].as_symbol() == rt::Symbol("ACTINDT") ? Value::empty_date() : Value("    ");
+    }
+    Value CLOSE(rt::Args) { --open; return Value(true); }
+};
+template <int T> std::vector<TestRow> TESTTABLE<T>::rows;
+template <int T> std::string TESTTABLE<T>::order;
+template <int T> int TESTTABLE<T>::open = 0;
+
+class ACCOUNT : public TESTTABLE<0> {
+    RT_CLASS(ACCOUNT)
+};
+class ACADDRES : public TESTTABLE<1> {
+    RT_CLASS(ACADDRES)
+};
+template <class T>
+const rt::Class& define(const char* name) {
+    return rt::ClassDef<T>(name)
+        .creatable()
+        .method("SETORDER", &T::SETORDER)
+        .method("SEEK", &T::SEEK)
+        .method("FIELDGET", &T::FIELDGET)
+        .method("CLOSE", &T::CLOSE)
+        .build();
+}
+const rt::Class& ACCOUNT::static_class() {
+    static const rt::Class& c = define<ACCOUNT>("ACCOUNT");
+    return c;
+}
+const rt::Class& ACADDRES::static_class() {
+    static const rt::Class& c = define<ACADDRES>("ACADDRES");
+    return c;
+}
+
+class AccountNameTest : public UtilTest {};
+
+TEST_F(AccountNameTest, NameStationAndTaxNumber) {
+    ACCOUNT::static_class();
+    ACADDRES::static_class();
+    const Value d = Value::date(rt::ymd_to_day(2014, 6, 1));
+    ACCOUNT::rows = {{"A0001", {{"ACNAME", Value("RAVI MEDICALS")}, {"ACSTATION", Value("PUNE")}}}};
+    ACADDRES::rows = {{"A0001", {{"ACTIN", Value("27123456789")}, {"ACTINDT", d}}}};
+
+    Value station, tin, tin_date;
+    EXPECT_EQ(ACCOUNTNAME(Value("A0001"), &station, &tin, &tin_date), "RAVI MEDICALS");
+    EXPECT_EQ(station.string_value(), "PUNE");
+    EXPECT_EQ(tin.string_value(), "27123456789");
+    EXPECT_EQ(tin_date.date_value(), d.date_value());
+    EXPECT_EQ(ACCOUNT::order, "AC_SR");
+    EXPECT_EQ(ACADDRES::order, "ACADD_SR");
+    EXPECT_EQ(ACCOUNT::open + ACADDRES::open, 0);  // both closed
+
+    EXPECT_EQ(rt::trim_view(ACCOUNTNAME(Value("Z9999"), &station, &tin, &tin_date)), "");
+    EXPECT_TRUE(station.is_empty());
+    EXPECT_TRUE(tin.is_empty());
+    EXPECT_EQ(tin_date.date_value(), 0);
+    EXPECT_EQ(ACCOUNT::open + ACADDRES::open, 0);
 }
 
 }  // namespace

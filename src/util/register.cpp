@@ -53,6 +53,7 @@ void register_all() {
     reg("ENCRYPT", [](Args a) { return Value(ENCRYPT(a[0], a[1])); });
     reg("ADVDIV", [](Args a) { return ADVDIV(a[0], a[1]); });
     reg("TRANS", [](Args a) { return Value(TRANS(a[0], a[1])); });
+    reg("ACCOUNTNAME", [](Args a) { return Value(ACCOUNTNAME(a[0])); });
     reg("NOTEPADDISPLAY", [](Args a) {
         NOTEPADDISPLAY(a[0]);
         return Value();

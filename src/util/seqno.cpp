@@ -135,7 +135,9 @@ bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::
             children.emplace_back(child, get(child, n.recno));
         }
     }
-    rt::Value kept = get(server, n.filter_usual);
+    // The filter as the data-server base keeps it; a library server has only its text.
+    rt::Value kept = rt::is_access(s, n.filter_usual) || rt::is_method(s, n.filter_usual) ? get(server, n.filter_usual)
+                                                                                          : get(server, n.filter);
     rt::Value old_recno = get(server, n.recno);
     rt::Value old_order = get(server, n.indexord);
     const bool kept_empty_text = kept.is_string() && kept.string_value().empty();
