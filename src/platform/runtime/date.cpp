@@ -46,10 +46,21 @@ int day_of_week(int32_t jd) noexcept {
 
 std::string dtos(int32_t jd) {
     if (jd <= 0) return std::string(8, ' ');
+    // Written digit by digit: index keys call this for every record.
     Ymd d = day_to_ymd(jd);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
-    return buf;
+    if (d.year < 0 || d.year > 9999) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
+        return buf;
+    }
+    char buf[8];
+    int y = d.year;
+    for (int i = 3; i >= 0; --i, y /= 10) buf[i] = static_cast<char>('0' + y % 10);
+    buf[4] = static_cast<char>('0' + d.month / 10);
+    buf[5] = static_cast<char>('0' + d.month % 10);
+    buf[6] = static_cast<char>('0' + d.day / 10);
+    buf[7] = static_cast<char>('0' + d.day % 10);
+    return std::string(buf, 8);
 }
 
 int32_t stod(std::string_view s) noexcept {

@@ -1,6 +1,7 @@
 #include "platform/runtime/expr_node.h"
 
 #include <atomic>
+#include <new>
 
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
@@ -92,24 +93,48 @@ private:
     EvalState& s_;
 };
 
-// Evaluates argument nodes into a buffer; left-out arguments stay NIL.
+// Evaluates argument nodes into a buffer; left-out arguments are NIL. Small
+// argument lists stay on the stack.
 class ArgBuffer {
 public:
     ArgBuffer(const expr::NodeList& nodes, expr::Frame* f) : n_(nodes.size()) {
-        Value* out = inline_;
         if (n_ > kInline) {
             heap_ = std::make_unique<Value[]>(n_);
-            out = heap_.get();
+            p_ = heap_.get();
+            for (size_t i = 0; i < n_; ++i)
+                if (nodes[i]) p_[i] = nodes[i]->eval(f);
+            return;
         }
-        for (size_t i = 0; i < n_; ++i)
-            if (nodes[i]) out[i] = nodes[i]->eval(f);
+        p_ = reinterpret_cast<Value*>(inline_);
+        try {
+            for (; built_ < n_; ++built_) {
+                const expr::NodePtr& n = nodes[built_];
+                if (n) new (p_ + built_) Value(n->eval(f));
+                else new (p_ + built_) Value();
+            }
+        } catch (...) {
+            destroy();
+            throw;
+        }
     }
-    Args args() const { return Args(heap_ ? heap_.get() : inline_, n_); }
+    ~ArgBuffer() {
+        if (!heap_) destroy();
+    }
+    ArgBuffer(const ArgBuffer&) = delete;
+    ArgBuffer& operator=(const ArgBuffer&) = delete;
+    Args args() const { return Args(p_, n_); }
 
 private:
+    void destroy() {
+        for (size_t i = built_; i > 0; --i) p_[i - 1].~Value();
+        built_ = 0;
+    }
+
     static constexpr size_t kInline = 6;
     size_t n_;
-    Value inline_[kInline];
+    size_t built_ = 0;
+    Value* p_;
+    alignas(Value) unsigned char inline_[kInline * sizeof(Value)];
     std::unique_ptr<Value[]> heap_;
 };
 

@@ -75,7 +75,7 @@ struct Scope {
 class Parser {
 public:
     Parser(const CompileOptions& options, Unit* unit)
-        : lx_(unit->text), options_(options), unit_(unit), nil_("NIL"), iif_("IIF"), if_("IF") {}
+        : lx_(unit->text), options_(options), unit_(unit) {}
 
     NodePtr parse_top() {
         const Token& first = lx_.peek(true);
@@ -324,9 +324,8 @@ private:
         lx_.take(false);
         uint32_t at = t.pos + 1;
         NameKind kind = NameKind::Any;
-        const std::string& a = alias.name();
-        if (a == "FIELD" || a == "_FIELD") kind = NameKind::Field;
-        else if (a == "M" || a == "MEMVAR") kind = NameKind::Memvar;
+        if (alias == field_ || alias == field2_) kind = NameKind::Field;
+        else if (alias == m_ || alias == memvar_) kind = NameKind::Memvar;
         Token n = lx_.take(true);
         if (n.kind == Tok::Ident) {
             Symbol name(n.text);
@@ -448,7 +447,9 @@ private:
     int nesting_ = 0;
     std::unordered_map<Symbol, Ref<Variable>> vars_;
     std::unordered_map<Symbol, Ref<Block>> fns_;
-    Symbol nil_, iif_, if_;
+    // Interned once: compiling is done often (macros, filters typed by users).
+    inline static const Symbol nil_{"NIL"}, iif_{"IIF"}, if_{"IF"}, field_{"FIELD"}, field2_{"_FIELD"}, m_{"M"},
+        memvar_{"MEMVAR"};
 };
 
 }  // namespace
