@@ -1,6 +1,7 @@
 #include "util/savefile.h"
 
 #include <cstring>
+#include <random>
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -294,6 +295,29 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheRecordsBeforeTheDamage) {
     testkit::ErrorLog errors;
     EXPECT_EQ(RESTOREFILE(Value(path)).size(), 0u);
     EXPECT_EQ(errors.codes(), std::vector<int>{rt::EG_CORRUPTION});
+}
+
+TEST_F(SaveFileTest, MutatedFilesNeverBreakTheReader) {
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTPARAMOBJ"));
+    rt::assign(*o, rt::Symbol("CODE"), Value("C"));
+    Array inner{Value(1.5), Value::date(rt::ymd_to_day(2014, 4, 1)), Value(rt::Symbol("S"))};
+    SAVEFILE(Value(path), {Value("text"), Value(Array{inner, inner, Value(o)}), Value(o), Value(true), Value(-3)});
+    const std::string good = testkit::read_file(path);
+    testkit::ErrorLog errors;
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = good;
+        switch (rng() % 3) {
+            case 0: bytes.resize(rng() % bytes.size()); break;
+            case 1: bytes[rng() % bytes.size()] = static_cast<char>(rng()); break;
+            default:
+                for (int i = 0; i < 4; ++i) bytes[rng() % bytes.size()] = static_cast<char>(rng() % 0x90);
+                break;
+        }
+        testkit::write_file(path, bytes);
+        Array pairs = RESTOREFILE(Value(path));
+        EXPECT_LE(pairs.size(), 50u);
+    }
 }
 
 TEST_F(SaveFileTest, FilesThatCannotBeOpenedOrCreated) {

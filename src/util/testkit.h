@@ -72,6 +72,8 @@ inline std::string read_file(const std::string& path) {
 }
 
 inline void write_file(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);  // a new file: emptying one in place is slow on some file systems
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
