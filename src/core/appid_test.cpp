@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "core/appid.h"
+#include "core/testkit.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+rt::Ref<APPLICATIONID> new_app() {
+    APPLICATIONID::static_class();
+    return rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+}
+
+std::string text(const Value& v) { return std::string(v.string_value()); }
+
+// A folder name no other test process uses for its mutex.
+std::string unique_folder(const char* tag) {
+    return std::string("C:\\MUTEXTEST\\") + tag + std::to_string(::getpid());
+}
+
+class AppId : public CoreFixture {};
+
+}  // namespace
+
+TEST_F(AppId, CommandLineSwitches) {
+    struct Case {
+        const char* line;
+        const char* codir;
+        bool filter;
+    } cases[] = {
+        {"\"C:\\KN\\KN.EXE\" /dc:\\kn\\data1 /s all", "C:\\KN\\DATA1", false},
+        {"\"C:\\KN\\KN.EXE\" /DC:\\KN\\DATA1 /S HIDDEN", "C:\\KN\\DATA1", true},
+        {"\"C:\\KN\\KN.EXE\" /S", "", true},
+        {"\"C:\\KN\\KN.EXE\"", "", true},
+        {"\"C:\\KN\\KN.EXE\" /x /sAll /d  d:\\firm ", "D:\\FIRM", false},
+        {"KN.EXE /DX", "X", true},  // no quoted program path: read from the second character
+    };
+    for (const Case& c : cases) {
+        core::set_command_line(c.line);
+        auto app = new_app();
+        EXPECT_EQ(text(app->CODIR), c.codir) << c.line;
+        EXPECT_EQ(app->FILTERCOMPANY.logical_value(), c.filter) << c.line;
+    }
+}
+
+TEST_F(AppId, DefaultsAfterInit) {
+    core::set_command_line("\"prog\"");
+    auto app = new_app();
+    EXPECT_EQ(text(app->CAPPNAME), "Application");
+    EXPECT_EQ(text(app->CVERSION), "AP 1.1.1");
+    EXPECT_EQ(text(app->CVERINFO), "Version 1.1.1 July 2001");
+    EXPECT_EQ(text(app->CRDDNAME), "DBFNTX");
+    EXPECT_EQ(text(app->CHELPFILENAME), "MRWL.HLP");
+    EXPECT_TRUE(app->CBRESCONSTFUN.is_block());
+    EXPECT_TRUE(rt::eval(app->CBRESCONSTFUN, {Value("window")}).is_nil());
+    EXPECT_TRUE(app->mutex_handle().pointer_value() == nullptr);
+    EXPECT_FALSE(app->YOMFLAG.logical_value());
+}
+
+TEST_F(AppId, ProgramFolderIsTheCurrentFolder) {
+    TempDir dir;
+    std::string before = os::current_dir_full();
+    ASSERT_TRUE(os::change_dir(dir.str()).ok());
+    auto app = new_app();
+    EXPECT_EQ(app->EXECUTABLEDIR(), os::current_dir_full());
+    EXPECT_EQ(rt::access(*app, rt::Symbol("EXECUTABLEDIR")).string_value(), app->EXECUTABLEDIR());
+    os::change_dir(before);
+}
+
+TEST_F(AppId, ExecutableDirAndExecPath) {
+    auto app = new_app();
+    EXPECT_EQ(app->SET_EXECUTABLEDIR(Value("  C:\\KN\\ ")), "C:\\KN");
+    EXPECT_EQ(app->ADDEXECPATH(Value("COMPANY.DBF")), "C:\\KN\\COMPANY.DBF");
+    EXPECT_EQ(app->ADDEXECPATH(Value("DATA2")), "C:\\KN\\DATA2");
+    EXPECT_EQ(app->ADDEXECPATH(Value("D:\\DATA")), "D:\\DATA");
+    EXPECT_EQ(app->ADDEXECPATH(Value("\\DATA")), "\\DATA");
+    EXPECT_EQ(app->ADDEXECPATH(Value("")), "C:\\KN\\");
+    EXPECT_EQ(app->SET_EXECUTABLEDIR(Value("\\")), "\\");  // too short to lose its backslash
+    app->SET_EXECUTABLEDIR(Value("C:\\"));
+    EXPECT_EQ(app->ADDEXECPATH(Value("X")), "C:\\X");
+    // By symbol, as the company list writes it.
+    rt::assign(*app, rt::Symbol("EXECUTABLEDIR"), Value("E:\\PROG\\"));
+    EXPECT_EQ(app->EXECUTABLEDIR(), "E:\\PROG");
+}
+
+TEST_F(AppId, MutexName) {
+    auto app = new_app();
+    app->CAPPNAME = Value("V.R.Q.");
+    EXPECT_EQ(app->mutex_name("C:\\KN\\DATA"), "V.R.Q._C:_KN_DATA");
+}
+
+TEST_F(AppId, OneInstancePerCompanyFolder) {
+    TESTSETTINGS::static_class();
+    GOCURCOMPANY = make_settings();
+    std::string folder = unique_folder("A");
+
+    auto first = new_app();
+    auto second = new_app();  // stands for another running instance
+    first->CODIR = Value(folder);
+    set(GOCURCOMPANY, "DIR", Value(folder));
+
+    EXPECT_FALSE(first->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    EXPECT_FALSE(first->mutex_handle().pointer_value() == nullptr);
+    EXPECT_EQ(ui.count("info"), 0u);
+
+    // The same company made current again in the same instance: the box,
+    // but the change goes ahead (DIR equals CODIR).
+    EXPECT_FALSE(first->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    ASSERT_EQ(ui.count("info"), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Application");
+    EXPECT_EQ(ui.shown[0].text, "Already running in the company");
+
+    // Another instance asking for the folder is refused, without a box when not asked.
+    second->CODIR = Value("");
+    EXPECT_TRUE(second->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
+    EXPECT_EQ(ui.count("info"), 1u);
+    EXPECT_TRUE(second->mutex_handle().pointer_value() == nullptr);
+    // ... unless the folder was named on its command line in the same letters.
+    second->CODIR = Value(folder);
+    EXPECT_FALSE(second->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
+
+    // When the holder ends, the folder is free again.
+    second->CODIR = Value("");
+    first.reset();
+    EXPECT_FALSE(second->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
+    EXPECT_FALSE(second->mutex_handle().pointer_value() == nullptr);
+}
+
+TEST_F(AppId, ChangingCompanyReleasesThePreviousFolder) {
+    std::string a = unique_folder("B1"), b = unique_folder("B2");
+    auto app = new_app();
+    auto other = new_app();
+    ASSERT_FALSE(app->ALREADYRUNNINGINDIRECTORY(Value(false), Value(a)));
+    ASSERT_FALSE(app->ALREADYRUNNINGINDIRECTORY(Value(false), Value(b)));
+    EXPECT_FALSE(other->ALREADYRUNNINGINDIRECTORY(Value(false), Value(a)));  // a was let go
+    EXPECT_TRUE(app->ALREADYRUNNINGINDIRECTORY(Value(false), Value(a)));    // now other holds it
+}
+
+TEST_F(AppId, MutexIsSeenByAnotherProcess) {
+    std::string folder = unique_folder("P");
+    auto app = new_app();
+    ASSERT_FALSE(app->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
+    // A child process cannot take the same name while this one holds it.
+    std::string lock = os::NamedMutex::lock_path(app->mutex_name(folder));
+    auto r = os::run("/usr/bin/flock", {"-n", lock, "true"});
+    ASSERT_TRUE(r.ok());
+    EXPECT_NE(r.value, 0);
+}
+
+TEST_F(AppId, VersionTexts) {
+    TESTSETTINGS::static_class();
+    GOKNCONST = make_settings();
+    GOQXCONST = make_settings();
+    struct Case {
+        const char* package;
+        const char* flag_object;  // "KN" or "QX"
+        const char* flag;
+        const char* appname;
+        const char* version;
+        const char* info;
+        int32_t released;
+        const char* help;
+    } cases[] = {
+        {"QX", "QX", "BRASKVAT", "BRASK-VAT", "QZ 15.1.3", "Version #15.1.3", rt::ymd_to_day(2016, 9, 22), "Brask.Hlp"},
+        {"QX", "KN", "CNFFLAG", "BRASK", "QX 15.1.3", "Version #15.1.3", rt::ymd_to_day(2016, 9, 22), "Brask.Hlp"},
+        {"KN", "KN", "CNFHOFLAG", "KESTRUNE", "KN 14.1.02", "#Release 14.1.02# Feb 2015", rt::ymd_to_day(2015, 2, 21),
+         "Kestrune.HLP"},
+        {nullptr, "KN", "CNFFLAG", "KESTRUNE", "KN 14.1.02", "#Release 14.1.02# Feb 2015", rt::ymd_to_day(2015, 2, 21),
+         "Kestrune.HLP"},
+        {"KN", "KN", "VRQSALETRANSFER", "KESTRUNE", "KN 12.4", "#Release 12.4# Feb 2013", 0, "Kestrune.HLP"},
+        {"KN", "QX", "BRASKVAT", "KESTRUNE", "KN 15.1.6", "#Release 15.1.6# Jan 2016", rt::ymd_to_day(2016, 1, 10),
+         "Kestrune.HLP"},
+    };
+    for (const Case& c : cases) {
+        for (const char* f : {"CNFHOFLAG", "CNFFLAG", "VRQSALETRANSFER"}) set(GOKNCONST, f, Value(false));
+        set(GOQXCONST, "BRASKVAT", Value(false));
+        set(std::string(c.flag_object) == "KN" ? GOKNCONST : GOQXCONST, c.flag, Value(true));
+        auto app = new_app();
+        EXPECT_TRUE(app->UPDATEVERINFO(Value(), Value(), c.package ? Value(c.package) : Value()));
+        EXPECT_EQ(text(app->CAPPNAME), c.appname) << c.version;
+        EXPECT_EQ(text(app->CVERSION), c.version);
+        EXPECT_EQ(text(app->CVERINFO), c.info);
+        EXPECT_EQ(app->DVERDELDATE.date_value(), c.released) << c.version;
+        EXPECT_EQ(text(app->CHELPFILENAME), c.help);
+        EXPECT_EQ(text(app->CRDDNAME), "DBFCDX");
+        EXPECT_EQ(app->DVERINSTDATE.date_value(), rt::today());
+    }
+}
+
+TEST_F(AppId, VariantStartUps) {
+    auto app = new_app();
+    EXPECT_TRUE(app->INITFORRETAIL());
+    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), rt::Symbol("VRQRETAILMENU"));
+    EXPECT_TRUE(app->INITFORZVT());
+    EXPECT_EQ(text(app->CAPPNAME), "KESTRUNE (Z.V.T.)");
+    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), rt::Symbol("ZVTMAINMENU"));
+    EXPECT_EQ(text(app->CVERSION), "KN 15.1.6");
+}
+

@@ -1,0 +1,22 @@
+#include "core/context.h"
+
+#include "platform/runtime/object.h"
+#include "util/context.h"
+
+rt::Value GOKNCONST;
+rt::Value GOQXCONST;
+rt::Value GOCURCOMPANY;
+rt::Value GOGLOBALTABLE;
+
+namespace core {
+
+rt::Value setting(const rt::Value& holder, const char* name, const rt::Value& fallback) {
+    return util::setting_of(holder, rt::Symbol(name), fallback);
+}
+
+bool flag(const rt::Value& holder, const char* name) {
+    rt::Value v = setting(holder, name, rt::Value(false));
+    return v.is_logical() && v.logical_value();
+}
+
+}  // namespace core

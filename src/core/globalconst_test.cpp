@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/appid.h"
+#include "core/globalconst.h"
+#include "core/testkit.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+class GlobalConst : public CoreFixture {
+protected:
+    void SetUp() override {
+        APPLICATIONID::static_class();
+        GLOBALCONSTCLASS::static_class();
+    }
+    rt::Ref<GLOBALCONSTCLASS> make(rt::Args args = {}) {
+        return rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS"), args));
+    }
+};
+
+std::string text(const Value& v) { return std::string(v.string_value()); }
+
+}  // namespace
+
+TEST_F(GlobalConst, DefaultsOfANewObject) {
+    auto g = make();
+    int32_t today = rt::today();
+    for (const Value* d : {&g->IDATE, &g->SDATE, &g->STARTFY, &g->ENDFY, &g->STMTDATE, &g->TDATE, &g->LDATE, &g->FDATE,
+                           &g->CURRENTDATE})
+        EXPECT_EQ(d->date_value(), today);
+    EXPECT_EQ(g->INTRATE.number_value(), 24);
+    EXPECT_DOUBLE_EQ(g->EPSILON.number_value(), 0.01);
+    EXPECT_EQ(text(g->OBRIXDEVID), "KES03");
+    EXPECT_EQ(text(g->HELPFILE), "REZU\\READ.ME        ");
+    EXPECT_EQ(text(g->CASH), "CASH   ");
+    EXPECT_EQ(text(g->INVREMPROMPT), "Batch to Print ");
+    EXPECT_EQ(text(g->UNDERCHAR), "\xC4");
+    EXPECT_EQ(text(g->CUSERCODE), "     ");
+    EXPECT_EQ(text(g->MACHINEID).size(), 15u);
+    EXPECT_EQ(g->PGMARGIN.long_value(), 10);
+    EXPECT_EQ(g->PR3DECIMAL.long_value(), 2);
+    EXPECT_EQ(g->LOCKDATE.date_value(), 0);
+    EXPECT_TRUE(g->EMAILARRAY.is_nil());
+    EXPECT_FALSE(g->LRUNSTRUCVERIFY.logical_value());
+    // Every setting is read by name.
+    EXPECT_EQ(rt::access(*g, rt::Symbol("STOCKTIMER")).long_value(), 900);
+    EXPECT_EQ(rt::access(*g, rt::Symbol("DOWNLOADMEDICSVTIMER")).long_value(), 18000);
+    std::vector<rt::Symbol> names = g->rt_class().ivar_names();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), rt::Symbol("ALLOWALL"));
+    EXPECT_EQ(names.back(), rt::Symbol("MAILATTACHMENT"));
+}
+
+TEST_F(GlobalConst, WidthsFollowTheProduct) {
+    auto own = make();  // makes its own application object
+    ASSERT_TRUE(own->APPID.is_object());
+    EXPECT_TRUE(rt::is_instance_of(*own->APPID.object_value(), rt::Symbol("APPLICATIONID")));
+    EXPECT_EQ(own->GPCDWIDTH.long_value(), 5);
+    EXPECT_EQ(own->TXCDWIDTH.long_value(), 5);
+    EXPECT_EQ(own->PARTYNAMEWIDTH.long_value(), 30);
+    EXPECT_EQ(own->PDCDWIDTH.long_value(), 7);
+
+    for (const char* version : {"QX 15.1.3", " QZ 15.1.3"}) {
+        Value app(rt::create(rt::Symbol("APPLICATIONID")));
+        rt::assign(app, rt::Symbol("CVERSION"), Value(version));
+        auto g = make({app});
+        EXPECT_TRUE(g->APPID.object_value() == app.object_value());
+        EXPECT_EQ(g->GPCDWIDTH.long_value(), 7) << version;
+        EXPECT_EQ(g->TXCDWIDTH.long_value(), 7);
+        EXPECT_EQ(g->PARTYNAMEWIDTH.long_value(), 35);
+        EXPECT_EQ(g->PDCDWIDTH.long_value(), 7);
+    }
+    EXPECT_THROW(make({Value("not an application")}), rt::Error);
+}
+
+TEST_F(GlobalConst, ColoursAndTheirTwinsShareOneObject) {
+    auto g = make();
+    // Without the GUI library a colour is its {red, green, blue} array.
+    ASSERT_TRUE(g->DEFAPPBKGND.is_array());
+    g->DEFAPPBKGND.array_value().at(1) = Value(1);
+    for (const Value* c : {&g->APPBKGND, &g->DTLWINBKGND, &g->DEFDTLWINBKGND})
+        EXPECT_EQ(c->array_value().at(1).long_value(), 1);
+    EXPECT_EQ(g->WINBKGND.array_value().at(1).long_value(), 238);
+    EXPECT_TRUE(g->WINTEXT.array_value().same(g->DEFWINTEXT.array_value()));
+    EXPECT_FALSE(g->CURCTRLBKGND.array_value().same(g->OTHCTRLBKGND.array_value()));
+
+    g->APPBKGND = core::make_colour(9, 9, 9);
+    EXPECT_EQ(g->DTLWINBKGND.array_value().at(1).long_value(), 1);
+    EXPECT_EQ(g->DEFAPPBKGND.array_value().at(1).long_value(), 1);
+}
+
+TEST_F(GlobalConst, SuperUserNeedsBothFlags) {
+    auto g = make();
+    for (bool pwd : {false, true})
+        for (bool rights : {false, true}) {
+            g->SUPERPWD = Value(pwd);
+            g->USERSUPER = Value(rights);
+            EXPECT_EQ(rt::access(*g, rt::Symbol("SUPERUSER")).logical_value(), pwd && rights);
+        }
+}
+
+TEST_F(GlobalConst, DefaultCaptionOfTheApplication) {
+    TESTSETTINGS::static_class();
+    GOCURCOMPANY = make_settings();
+    set(GOCURCOMPANY, "NAME", Value("  ACME PHARMA   "));
+    auto g = make();
+    GOGLOBALCONST = Value(g);
+    g->CURRENTDATE = Value::date(rt::ymd_to_day(2014, 4, 5));
+    g->SDATE = Value::date(rt::ymd_to_day(2014, 4, 1));
+    g->CUSERCODE = Value("ADMIN");
+    std::string expected = "#MRWL# " + std::string(17, ' ') + "ACME PHARMA" + std::string(17, ' ') +
+                           "05/04/2014 * 14-15" + std::string(8, ' ') +
+                           " ( Active User : ADMIN Internet :InActive User Rights:No Access :No)";
+    EXPECT_EQ(text(rt::eval(rt::access(g->APPID, rt::Symbol("CBHEADING")))), expected);
+
+    g->LACTIVECONNECTION = Value(true);
+    g->USERNETCONNECT = Value(true);
+    std::string h = text(rt::eval(rt::access(g->APPID, rt::Symbol("CBHEADING"))));
+    EXPECT_EQ(h.substr(h.size() - 46), "Internet :Active  User Rights:Yes Access :Yes)");
+}

@@ -1,0 +1,189 @@
+// Shared fixtures of the application-core tests: a scratch folder that
+// becomes a drive-mapped company folder, a Ui that records what the core
+// shows and answers its questions from a script, and a settings object
+// standing in for settings objects that later parts of the program own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "util/context.h"
+
+namespace testkit {
+
+// A settings object with named slots, all NIL at first.
+class TESTSETTINGS : public rt::Object {
+    RT_CLASS(TESTSETTINGS)
+};
+
+inline const rt::Class& TESTSETTINGS::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTSETTINGS>("TESTSETTINGS")
+                                    .creatable()
+                                    .slot("DIR")
+                                    .slot("NAME")
+                                    .slot("PCOMP")
+                                    .slot("MULTIPCOMP")
+                                    .slot("CNFHOFLAG")
+                                    .slot("CNFFLAG")
+                                    .slot("VRQSALETRANSFER")
+                                    .slot("BRASKVAT")
+                                    .slot("DISCWIDTH")
+                                    .slot("STQTYWIDTH")
+                                    .slot("EXTRAFWIDTH")
+                                    .slot("EXTRAFPROMPT")
+                                    .slot("TRNLOGSERIES")
+                                    .build();
+    return c;
+}
+
+inline rt::Value make_settings() { return rt::Value(rt::create(rt::Symbol("TESTSETTINGS"))); }
+inline void set(const rt::Value& o, const char* name, const rt::Value& v) { rt::assign(o, rt::Symbol(name), v); }
+inline rt::Value get(const rt::Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
+
+// A scratch folder removed at the end of the test; its Windows form is
+// reached through drive letter Z: (the file-system root).
+class TempDir {
+public:
+    TempDir() {
+        static int n = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("vrq_core_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // The folder in Windows form with a trailing backslash ("Z:\tmp\...\").
+    std::string win() const { return os::to_windows(path_.string()) + "\\"; }
+    bool exists(const std::string& name) const { return !os::find_case_insensitive(path_.string(), name).empty(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// What the core showed, in order.
+struct Shown {
+    std::string kind;  // "error", "info", "warning", "yesno", "retry", "logerror", "select"
+    std::string caption;
+    std::string text;
+};
+
+// Records boxes and status texts; answers questions from queues (No /
+// Cancel when a queue is empty), and lets a test act during the waits.
+class RecordingUi : public core::Ui {
+public:
+    std::vector<Shown> shown;
+    std::vector<std::string> status;
+    std::deque<bool> yes_no_answers;
+    std::deque<bool> retry_answers;
+    std::function<void()> on_sleep;
+    unsigned slept_ms = 0;
+    // Selection: the rows ticked on OK; nullopt = the user pressed Exit.
+    std::function<bool(const rt::Array& choices, const rt::Array& rows)> on_select;
+    std::vector<std::string> progress_texts;
+    std::string progress_caption;
+    bool progress_quit_allowed = false;
+    int progress_ok_rows = -1;  // ISOK turns FALSE after this many updates (-1: never)
+
+    void error_box(const rt::Value&, const std::string& text) override { shown.push_back({"error", "Error", text}); }
+    void info_box(const rt::Value&, const std::string& caption, const std::string& text) override {
+        shown.push_back({"info", caption, text});
+    }
+    void warning_box(const rt::Value&, const std::string& caption, const std::string& text) override {
+        shown.push_back({"warning", caption, text});
+    }
+    bool yes_no_box(const rt::Value&, const std::string& caption, const std::string& text, bool) override {
+        shown.push_back({"yesno", caption, text});
+        if (yes_no_answers.empty()) return false;
+        bool a = yes_no_answers.front();
+        yes_no_answers.pop_front();
+        return a;
+    }
+    bool retry_cancel_box(const rt::Value&, const std::string& caption, const std::string& text) override {
+        shown.push_back({"retry", caption, text});
+        if (retry_answers.empty()) return false;
+        bool a = retry_answers.front();
+        retry_answers.pop_front();
+        return a;
+    }
+    void log_error_box(const rt::Value&, const std::string& text) override {
+        core::append_error_log(text);
+        shown.push_back({"logerror", "Error", text});
+    }
+    void status_text(const std::string& text) override { status.push_back(text); }
+    bool select_rows(const rt::Value&, const rt::Array& choices, const rt::Array& rows, const std::string& caption,
+                     int, int) override {
+        shown.push_back({"select", caption, ""});
+        return on_select ? on_select(choices, rows) : false;
+    }
+    void run_progress(const rt::Value&, const std::string& caption, bool quit_allowed,
+                      const std::function<void(core::Progress&)>& work) override {
+        progress_caption = caption;
+        progress_quit_allowed = quit_allowed;
+        struct P : core::Progress {
+            RecordingUi* ui;
+            int updates = 0;
+            void update(long, long, const std::string& text, bool) override {
+                ui->progress_texts.push_back(text);
+                ++updates;
+            }
+            bool ok() override { return ui->progress_ok_rows < 0 || updates < ui->progress_ok_rows; }
+            rt::Value window() override { return rt::Value(); }
+        } p;
+        p.ui = this;
+        work(p);
+    }
+    void sleep_ms(unsigned ms) override {
+        slept_ms += ms;
+        if (on_sleep) on_sleep();
+    }
+
+    size_t count(const std::string& kind) const {
+        size_t n = 0;
+        for (auto& s : shown) n += s.kind == kind;
+        return n;
+    }
+    bool showed(const std::string& kind, const std::string& text) const {
+        for (auto& s : shown)
+            if (s.kind == kind && s.text == text) return true;
+        return false;
+    }
+};
+
+// Installs a RecordingUi, keeps the runtime switches and empties the
+// program-wide globals at the end.
+class CoreFixture : public ::testing::Test {
+protected:
+    RecordingUi ui;
+    core::UiScope ui_scope{ui};
+    rt::SettingsScope settings_scope;
+
+    void TearDown() override {
+        GOGLOBALTABLE = rt::Value();
+        GOCURCOMPANY = rt::Value();
+        GOKNCONST = rt::Value();
+        GOQXCONST = rt::Value();
+        GOGLOBALCONST = rt::Value();
+        GOSYSCONST = rt::Value();
+        GOMAINWINDOW = rt::Value();
+    }
+};
+
+}  // namespace testkit
