@@ -657,6 +657,10 @@ TEST(Compiler, LimitsGiveErrorsNotCrashes) {
     blocks += "1" + std::string(300, '}');
     EXPECT_FALSE(try_compile(blocks, {}, &e));
     EXPECT_EQ(e.gencode, EG_COMPLEXITY);
+    std::string assignments;
+    for (int i = 0; i < 20000; ++i) assignments += "x:=";
+    EXPECT_FALSE(try_compile(assignments + "1", {}, &e));
+    EXPECT_EQ(e.gencode, EG_COMPLEXITY);
     EXPECT_FALSE(try_compile(std::string(kMaxTextLength + 1, ' '), {}, &e));
     EXPECT_EQ(e.gencode, EG_COMPLEXITY);
 

@@ -133,7 +133,10 @@ private:
         if (lx_.peek(false).kind != Tok::Assign) return lhs;
         Token a = lx_.take(false);
         if (!lhs->assignable()) syntax_error(a.pos, "invalid target of ':='");
+        // a := b := c ... nests to the right
+        if (++nesting_ > kMaxNesting) too_complex(a.pos);
         NodePtr rhs = expr();
+        --nesting_;
         return checked(std::make_unique<AssignNode>(a.pos + 1, std::move(lhs), std::move(rhs)), a.pos);
     }
 
@@ -302,12 +305,13 @@ private:
     NodePtr ident(const Token& t) {
         Symbol name(t.text);
         uint32_t at = t.pos + 1;
-        if (name == nil_) return std::make_unique<ConstNode>(at, Value());
+        const Names& k = names();
+        if (name == k.nil) return std::make_unique<ConstNode>(at, Value());
         Tok next = lx_.peek(false).kind;
         if (next == Tok::LParen) {
             lx_.take(false);
             NodeList args = arguments(Tok::RParen, "')'");
-            if (name == iif_ || name == if_) {
+            if (name == k.iif || name == k.if_) {
                 if (args.size() > 3) syntax_error(t.pos, name.name() + " takes at most three arguments");
                 args.resize(3);
                 return std::make_unique<IfNode>(at, std::move(args[0]), std::move(args[1]), std::move(args[2]));
@@ -324,8 +328,9 @@ private:
         lx_.take(false);
         uint32_t at = t.pos + 1;
         NameKind kind = NameKind::Any;
-        if (alias == field_ || alias == field2_) kind = NameKind::Field;
-        else if (alias == m_ || alias == memvar_) kind = NameKind::Memvar;
+        const Names& k = names();
+        if (alias == k.field || alias == k.field2) kind = NameKind::Field;
+        else if (alias == k.m || alias == k.memvar) kind = NameKind::Memvar;
         Token n = lx_.take(true);
         if (n.kind == Tok::Ident) {
             Symbol name(n.text);
@@ -447,9 +452,15 @@ private:
     int nesting_ = 0;
     std::unordered_map<Symbol, Ref<Variable>> vars_;
     std::unordered_map<Symbol, Ref<Block>> fns_;
-    // Interned once: compiling is done often (macros, filters typed by users).
-    inline static const Symbol nil_{"NIL"}, iif_{"IIF"}, if_{"IF"}, field_{"FIELD"}, field2_{"_FIELD"}, m_{"M"},
-        memvar_{"MEMVAR"};
+    // Names the parser knows, interned once (compiling is frequent: macros,
+    // filters typed by users).
+    struct Names {
+        Symbol nil{"NIL"}, iif{"IIF"}, if_{"IF"}, field{"FIELD"}, field2{"_FIELD"}, m{"M"}, memvar{"MEMVAR"};
+    };
+    static const Names& names() {
+        static const Names n;
+        return n;
+    }
 };
 
 }  // namespace
