@@ -80,14 +80,14 @@ void copy_structure(WorkArea& source, std::string_view target, const std::vector
     std::vector<size_t> pos;
     std::string path = table_path(target, ".DBF");
     Table::create(path, chosen_fields(source.table(), fields, pos));
-    erase_file(with_extension(path, ".CDX"));
+    erase_file(companion_path(path, ".CDX"));
 }
 
 uint64_t copy_to(WorkArea& source, std::string_view target, const std::vector<std::string>& fields, const Scope& scope) {
     std::vector<size_t> pos;
     std::string path = table_path(target, ".DBF");
     Table::create(path, chosen_fields(source.table(), fields, pos));
-    erase_file(with_extension(path, ".CDX"));
+    erase_file(companion_path(path, ".CDX"));
     OpenOptions o;
     o.shared = false;
     o.alias = unique_alias("__COPY");

@@ -169,6 +169,10 @@ public:
     static std::unique_ptr<CdxFile> open(const std::string& path, bool writable);
     // Creates (or truncates to) an empty compound file with no tags.
     static std::unique_ptr<CdxFile> create(const std::string& path);
+    // Opens, writable, a file whose last update was interrupted (the "update
+    // in progress" mark is set), so that the table layer can read its tag
+    // list and rebuild it with reindex(); nothing else should be done with it.
+    static std::unique_ptr<CdxFile> open_interrupted(const std::string& path);
     ~CdxFile();
     CdxFile(const CdxFile&) = delete;
     CdxFile& operator=(const CdxFile&) = delete;

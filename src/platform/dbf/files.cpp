@@ -1,6 +1,5 @@
 #include "platform/dbf/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,40 +9,12 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
 namespace dbf {
 
 namespace {
-
-bool same_name_nocase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// The entry of `dir` named `name` in any case; `name` itself when none.
-std::string match_entry(const std::string& dir, std::string_view name) {
-    std::string direct = dir.empty() ? std::string(name) : dir + "/" + std::string(name);
-    struct stat st;
-    if (::stat(direct.c_str(), &st) == 0) return std::string(name);
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return std::string(name);
-    std::string found(name);
-    while (dirent* e = ::readdir(d)) {
-        if (same_name_nocase(e->d_name, name)) {
-            found = e->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
-}
 
 [[noreturn]] void fail(int gencode, const std::string& path, const std::string& what, int err) {
     rt::Error e = rt::Error::file(gencode, path, what + ": " + std::strerror(err), err);
@@ -54,34 +25,10 @@ std::string match_entry(const std::string& dir, std::string_view name) {
 }  // namespace
 
 std::string resolve_path(std::string_view name) {
-    std::string s(name);
-    for (char& c : s)
-        if (c == '\\') c = '/';
-    // A drive letter ("C:/...") is left to the path mapping of the OS layer;
-    // here it is dropped so that the rest resolves from the root.
-    if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
-        s = s.substr(2);
-    std::string out;
-    size_t i = 0;
-    if (!s.empty() && s[0] == '/') {
-        out = "/";
-        i = 1;
-    }
-    while (i <= s.size()) {
-        size_t j = s.find('/', i);
-        if (j == std::string::npos) j = s.size();
-        std::string_view part(s.data() + i, j - i);
-        if (!part.empty()) {
-            std::string dir = out == "/" ? std::string("/") : out;
-            if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-            std::string entry = (part == "." || part == "..") ? std::string(part) : match_entry(dir, part);
-            if (out.empty()) out = entry;
-            else if (out == "/") out += entry;
-            else out += "/" + entry;
-        }
-        i = j + 1;
-    }
-    return out;
+    std::string p = os::resolve(name);
+    // A name that cannot stand for a Linux path (an unmapped drive) is kept,
+    // so that the open fails naming it.
+    return p.empty() ? std::string(name) : p;
 }
 
 bool file_exists(std::string_view name) {
@@ -102,6 +49,19 @@ std::string with_extension(std::string_view path, std::string_view ext) {
     std::string out(path.substr(0, dot == std::string_view::npos ? path.size() : dot));
     out += ext;
     return out;
+}
+
+std::string companion_path(std::string_view table_path, std::string_view ext) {
+    size_t slash = table_path.find_last_of("/\\");
+    size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    size_t dot = table_path.find('.', start);
+    bool lower = dot != std::string_view::npos && dot + 1 < table_path.size() && table_path[dot + 1] >= 'a' &&
+                 table_path[dot + 1] <= 'z';
+    std::string e(ext);
+    if (lower)
+        for (char& c : e)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return resolve_path(with_extension(table_path, e));
 }
 
 File& File::operator=(File&& o) noexcept {

@@ -11,11 +11,11 @@
 
 namespace dbf {
 
-// The path of a table-engine file on disk. Backslashes become slashes and
-// every component is matched without regard to case against what exists,
-// so "C:\KN\ATest.dbf"-style spellings and "Stock.Dbf" find "STOCK.DBF". A
-// component that does not exist is kept as written (for files about to be
-// created).
+// The path of a table-engine file on disk, through the OS layer's name
+// mapping: drive letters and backslashes are mapped and every level is
+// matched without regard to case against what exists, so "Stock.Dbf" finds
+// "STOCK.DBF". A level that does not exist keeps its spelling (for files
+// about to be created).
 std::string resolve_path(std::string_view name);
 bool file_exists(std::string_view name);
 // Removes a file (resolved as above); true when it is gone.
@@ -23,6 +23,11 @@ bool erase_file(std::string_view name);
 // The path with its extension replaced ("A.B.DBF" + ".CDX" -> "A.CDX": the
 // stem ends at the first point of the file name).
 std::string with_extension(std::string_view path, std::string_view ext);
+// The companion file of a table (memo, production index): the stem with
+// the extension ext (given in upper case, with its point), written in lower
+// case when the table's own extension is ("every.dbf" -> "every.cdx"),
+// resolved without regard to case.
+std::string companion_path(std::string_view table_path, std::string_view ext);
 
 // An open file descriptor that closes itself.
 class File {

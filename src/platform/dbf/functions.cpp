@@ -8,6 +8,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -127,7 +128,7 @@ Value f_dbcreate(Args a) {
     if (!a[1].is_array()) throw rt::Error::arg("DBCREATE", a, "Argument error: structure array expected");
     Table::create(path, field_defs(a[1].array_value()));
     // A production index of an earlier table of that name no longer fits.
-    erase_file(with_extension(path, ".CDX"));
+    erase_file(companion_path(path, ".CDX"));
     if (a[3].is_logical()) {
         Value args[6] = {a[3], a[2], Value(path), a[4], Value(!rt::settings().exclusive), Value(false)};
         return f_dbusearea(Args(args, 6));
@@ -522,6 +523,23 @@ Value f_dbreindex(Args) {
     return Value(true);
 }
 
+// Compiled text reaches fields through the calling thread's work areas.
+class ThreadAreas : public rt::WorkAreas {
+public:
+    rt::FieldSource* current() override { return cur(); }
+    rt::FieldSource* find(rt::Symbol alias) override {
+        WorkArea* w = Areas::current().find(alias);
+        return w && w->is_open() ? w : nullptr;
+    }
+    int select(rt::Symbol alias) override {
+        int n = Areas::current().find_number(alias);
+        return n ? Areas::current().select(n) : -1;
+    }
+    void restore(int previous) override {
+        if (previous >= 1) Areas::current().select(previous);
+    }
+};
+
 }  // namespace
 
 bool neterr() noexcept { return t_neterr; }
@@ -569,7 +587,10 @@ void register_library() {
             {"ORDLISTADD", f_dbsetindex}, {"DBCLEARINDEX", f_dbclearindex}, {"ORDLISTCLEAR", f_dbclearindex},
             {"DBREINDEX", f_dbreindex}, {"ORDLISTREBUILD", f_dbreindex},
         };
+        rt::register_library();
         for (const F& f : table) rt::register_function(f.name, f.fn);
+        static ThreadAreas areas;
+        rt::set_workareas(&areas);
         register_classes();
     });
 }

@@ -1,71 +1,989 @@
+// Orders of a work area over CDX compound index files: attaching files,
+// keys computed from key expressions, navigation and seeks in the
+// controlling order with the deleted switch, filter and scopes, key
+// maintenance on every record write, tag creation and removal, rebuilds.
 #include "platform/dbf/orders.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/symbol.h"
+#include "platform/runtime/text.h"
 
 namespace dbf {
 
-// Natural order only until the compound index module is attached.
-struct OrderSet::Impl {};
+namespace {
 
-OrderSet::OrderSet() = default;
-OrderSet::~OrderSet() = default;
-bool OrderSet::has_tags() const noexcept { return false; }
-size_t OrderSet::count() const noexcept { return 0; }
-void OrderSet::attach_production(WorkArea&) {}
-void OrderSet::attach(WorkArea& a, const std::string& path) {
-    rt::Error e = rt::Error::make(rt::EG_UNSUPPORTED, "DBSETINDEX", "Index files are not supported yet");
-    e.filename = path;
-    (void)a;
-    throw e;
+rt::Error order_error(int gencode, const std::string& operation, const std::string& what, const std::string& file = {}) {
+    rt::Error e = rt::Error::make(gencode, operation, what);
+    e.filename = file;
+    e.subsystem = "DBFCDX";
+    return e;
 }
-void OrderSet::detach_all() {}
-void OrderSet::rebuild_all(WorkArea&) {}
-void OrderSet::update_keys(WorkArea&, bool) {}
-void OrderSet::go_edge(WorkArea&, bool) {}
-void OrderSet::sync_cursor(WorkArea&) {}
-void OrderSet::skip(WorkArea&, int64_t) {}
-bool OrderSet::seek(WorkArea&, const rt::Value&, bool, bool) { return false; }
+
+bool same_path(const std::string& a, const std::string& b) { return a == b; }
+
+// Unsigned byte comparison of the first n bytes (n = b's length).
+int prefix_cmp(std::string_view key, std::string_view bound) {
+    size_t n = std::min(key.size(), bound.size());
+    int c = std::memcmp(key.data(), bound.data(), n);
+    if (c != 0) return c < 0 ? -1 : 1;
+    return key.size() < bound.size() ? -1 : 0;
+}
+
+
+}  // namespace
+
+// One attached index file.
+struct Bag {
+    std::string path;
+    std::unique_ptr<CdxFile> file;
+    bool production = false;
+};
+
+// One tag as an order of the area.
+struct Order {
+    Bag* bag = nullptr;
+    CdxTag* tag = nullptr;      // null once its file object was replaced
+    std::string name;           // the tag's name, kept for finding it again
+    rt::Value key;       // key block (compiled or given)
+    rt::Value cond;      // FOR block or NIL
+    std::string compile_fault;  // why the key could not be compiled
+    CdxKeyType type = CdxKeyType::Character;
+    rt::Value top, bottom;      // scopes
+};
+
+struct OrderSet::Impl {
+    std::vector<std::unique_ptr<Bag>> bags;
+    std::vector<Order> orders;
+    std::unique_ptr<CdxCursor> cursor;
+    CdxTag* cursor_tag = nullptr;
+    bool cursor_stale = true;
+};
+
+OrderSet::OrderSet() : impl(std::make_unique<Impl>()) {}
+OrderSet::~OrderSet() = default;
+
+bool OrderSet::has_tags() const noexcept { return !impl->orders.empty(); }
+size_t OrderSet::count() const noexcept { return impl->orders.size(); }
+
+// ---- Keys -------------------------------------------------------------------------
+
+namespace {
+
+// Evaluates a block of the area on a record image (fields are read from it).
+rt::Value eval_on(WorkArea& a, const rt::Value& block, const char* image, const char*& slot) {
+    const char* saved = slot;
+    slot = image;
+    try {
+        rt::Value v = a.eval_here(block);
+        slot = saved;
+        return v;
+    } catch (...) {
+        slot = saved;
+        throw;
+    }
+}
+
+std::string encode_value(const Order& o, const rt::Value& v, const std::string& file) {
+    switch (o.type) {
+        case CdxKeyType::Character:
+            if (v.is_string()) return cdx_char_key(v.string_value(), o.tag->key_len());
+            if (v.is_logical()) return cdx_char_key(v.logical_value() ? "T" : "F", o.tag->key_len());
+            break;
+        case CdxKeyType::Numeric:
+            if (v.is_number()) {
+                double d = v.number_value();
+                return cdx_num_key(d == 0.0 ? 0.0 : d);
+            }
+            break;
+        case CdxKeyType::Date:
+            if (v.is_date()) return cdx_date_key(v.date_value());
+            break;
+    }
+    throw order_error(rt::EG_DATATYPE, "INDEX", "Key of tag " + o.tag->name() + " gives a value of another type", file);
+}
+
+CdxKeyType key_type_of(const rt::Value& v) {
+    if (v.is_number()) return CdxKeyType::Numeric;
+    if (v.is_date()) return CdxKeyType::Date;
+    return CdxKeyType::Character;
+}
+
+}  // namespace
+
+struct OrderOps {
+    // The key block must exist before keys are computed.
+    static void need_key(WorkArea& a, const Order& o) {
+        if (!o.key.is_block())
+            throw order_error(rt::EG_SYNTAX, "INDEX",
+                              "Key of tag " + o.tag->name() + " cannot be computed: " + o.compile_fault, a.path());
+    }
+    static bool passes(WorkArea& a, const Order& o, const char* image) {
+        if (!o.cond.is_block()) return true;
+        rt::Value v = eval_on(a, o.cond, image, a.eval_buf_);
+        return !v.is_logical() || v.logical_value();
+    }
+    static std::string key(WorkArea& a, const Order& o, const char* image) {
+        need_key(a, o);
+        return encode_value(o, eval_on(a, o.key, image, a.eval_buf_), a.path());
+    }
+
+    // Compiles a tag's key and condition for the area and learns the key type
+    // from the blank record.
+    static void prepare(WorkArea& a, Order& o, const rt::Value& key_block, const rt::Value& cond_block) {
+        o.key = key_block;
+        o.cond = cond_block;
+        if (!o.key.is_block()) {
+            rt::Error err;
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a), &err);
+            if (b) o.key = rt::Value(b);
+            else o.compile_fault = err.text();
+        }
+        if (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty()) {
+            rt::Error err;
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), compile_options(a), &err);
+            if (b) o.cond = rt::Value(b);
+            else if (o.compile_fault.empty()) o.compile_fault = err.text();
+        }
+        if (o.key.is_block()) {
+            std::vector<char> blank(a.table_->record_length());
+            a.table_->blank_record(blank.data());
+            try {
+                o.type = key_type_of(eval_on(a, o.key, blank.data(), a.eval_buf_));
+            } catch (const rt::Error& e) {
+                o.compile_fault = e.text();
+                o.key = rt::Value();
+            }
+        }
+        o.tag->set_type(o.type);
+    }
+    static rt::CompileOptions compile_options(WorkArea& a) {
+        rt::CompileOptions opt;
+        opt.fields = &a;
+        return opt;
+    }
+};
+
+// ---- Attaching files ------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<CdxFile> open_cdx(const std::string& path, bool want_write) {
+    if (want_write) {
+        try {
+            return CdxFile::open(path, true);
+        } catch (const rt::Error& e) {
+            if (e.gencode != rt::EG_OPEN) throw;
+        }
+    }
+    return CdxFile::open(path, false);
+}
+
+}  // namespace
+
+void OrderSet::resync(WorkArea& a) {
+    // The tag lists of the files, in attach order; blocks of tags that are
+    // still there are kept.
+    std::vector<Order> next;
+    for (auto& bag : impl->bags) {
+        for (size_t i = 0; i < bag->file->tag_count(); ++i) {
+            CdxTag* t = bag->file->tag(i);
+            auto old = std::find_if(impl->orders.begin(), impl->orders.end(), [&](const Order& o) { return o.tag && o.tag == t; });
+            if (old != impl->orders.end()) {
+                next.push_back(std::move(*old));
+                continue;
+            }
+            Order o;
+            o.bag = bag.get();
+            o.tag = t;
+            o.name = t->name();
+            OrderOps::prepare(a, o, rt::Value(), rt::Value());
+            next.push_back(std::move(o));
+        }
+    }
+    const Order* cur = a.order_ && a.order_ <= impl->orders.size() ? &impl->orders[a.order_ - 1] : nullptr;
+    CdxTag* current = cur ? cur->tag : nullptr;
+    std::string current_name = cur ? cur->name : std::string();
+    Bag* current_bag = cur ? cur->bag : nullptr;
+    rt::Value top = cur ? cur->top : rt::Value(), bottom = cur ? cur->bottom : rt::Value();
+    impl->orders = std::move(next);
+    a.order_ = 0;
+    for (size_t i = 0; i < impl->orders.size(); ++i)
+        if (current && impl->orders[i].tag == current) a.order_ = i + 1;
+    // A file rebuilt by another handle has new tag objects: the controlling
+    // order is found again by its name and keeps its scopes.
+    if (!a.order_ && current)
+        for (size_t i = 0; i < impl->orders.size(); ++i)
+            if (impl->orders[i].bag == current_bag && impl->orders[i].tag->name() == current_name) {
+                a.order_ = i + 1;
+                impl->orders[i].top = top;
+                impl->orders[i].bottom = bottom;
+                break;
+            }
+    if (impl->cursor_tag && (!a.order_ || impl->orders[a.order_ - 1].tag != impl->cursor_tag)) {
+        impl->cursor.reset();
+        impl->cursor_tag = nullptr;
+    }
+    impl->cursor_stale = true;
+}
+
+void OrderSet::refresh(WorkArea& a) {
+    bool changed = false;
+    for (auto& bag : impl->bags)
+        if (bag->file->refresh()) changed = true;
+    if (changed) resync(a);
+}
+
+void OrderSet::attach(WorkArea& a, const std::string& name) {
+    std::string path = table_path(name, ".CDX");
+    for (auto& b : impl->bags)
+        if (same_path(b->path, path)) return;
+    auto bag = std::make_unique<Bag>();
+    bag->path = path;
+    // Writable when the file allows it, whatever the table handle may do:
+    // recovering from a writer that died needs it.
+    try {
+        bag->file = open_cdx(path, true);
+    } catch (const rt::Error& e) {
+        // An index whose update was cut short by a writer that died (the
+        // table carries the mark too) is opened for its rebuild, which the
+        // recovery of the table does next.
+        if (e.gencode != rt::EG_CORRUPTION || !a.table_->header_marked()) throw;
+        bag->file = CdxFile::open_interrupted(path);
+    }
+    bag->production = same_path(path, companion_path(a.path_, ".CDX"));
+    impl->bags.push_back(std::move(bag));
+    resync(a);
+}
+
+void OrderSet::attach_production(WorkArea& a) {
+    if (!auto_open()) return;
+    std::string path = companion_path(a.path_, ".CDX");
+    if (!file_exists(path)) return;
+    try {
+        attach(a, path);
+    } catch (rt::Error& e) {
+        // A damaged production index is reported; when the handler lets it
+        // pass, the table opens in natural order until the index is rebuilt.
+        if (e.gencode != rt::EG_CORRUPTION && e.gencode != rt::EG_READ) throw;
+        e.candefault = true;
+        rt::handle_error(e);
+    }
+    if (!impl->orders.empty()) a.order_ = 1;
+}
+
+void OrderSet::detach_all() {
+    impl->cursor.reset();
+    impl->cursor_tag = nullptr;
+    impl->orders.clear();
+    impl->bags.clear();
+}
+
 void OrderSet::commit() {}
-void OrderSet::close() {}
+
+void OrderSet::close() { detach_all(); }
+
+// ---- Sections under the index-update lock -------------------------------------------
+
+namespace {
+
+// Reading the index files of a shared table: the update lock shared and
+// the files refreshed; a writer that died in the middle is recovered first.
+struct ReadSection {
+    WorkArea& a;
+    OrderSet& set;
+    bool held = false;
+    ReadSection(WorkArea& area, OrderSet& s);
+    ~ReadSection() {
+        if (held) a.table().end_index_read();
+    }
+};
+
+}  // namespace
+
+// ---- Moving in the controlling order ------------------------------------------------
+
+struct Nav {
+    WorkArea& a;
+    OrderSet& set;
+    Order& o;
+    CdxCursor& c;
+
+    bool descending() const { return o.tag->descending(); }
+    std::string bound(const rt::Value& v) const {
+        if (v.is_nil()) return {};
+        if (o.type == CdxKeyType::Character && v.is_string()) {
+            std::string_view s = v.string_value();
+            return std::string(s.substr(0, std::min<size_t>(s.size(), o.tag->key_len())));
+        }
+        try {
+            return encode_value(o, v, a.path());
+        } catch (const rt::Error&) {
+            return {};
+        }
+    }
+    // Walking-order comparison of the key's prefix with a bound.
+    int wcmp(std::string_view key, const std::string& b) const {
+        int c = prefix_cmp(key.substr(0, std::min(key.size(), b.size())), b);
+        return descending() ? -c : c;
+    }
+    bool before_top(std::string_view key) const {
+        std::string t = bound(o.top);
+        return !t.empty() && wcmp(key, t) < 0;
+    }
+    bool after_bottom(std::string_view key) const {
+        std::string b = bound(o.bottom);
+        return !b.empty() && wcmp(key, b) > 0;
+    }
+    bool visible_here() {
+        a.load(c.recno());
+        return !a.hidden();
+    }
+    // From the cursor's entry, the first visible one within the scopes in
+    // the direction given; false (cursor off the range) when none.
+    bool settle(int dir) {
+        while (c.on_entry()) {
+            if (dir > 0 ? after_bottom(c.key()) : before_top(c.key())) return false;
+            if (!(dir > 0 ? before_top(c.key()) : after_bottom(c.key())) && visible_here()) return true;
+            if (dir > 0) c.next();
+            else c.prev();
+        }
+        return false;
+    }
+    bool to_top() {
+        std::string t = bound(o.top);
+        if (t.empty()) c.first();
+        else c.seek(t, CdxCursor::Seek::Soft);
+        return settle(1);
+    }
+    bool to_bottom() {
+        std::string b = bound(o.bottom);
+        if (b.empty()) c.last();
+        else if (!c.seek(b, CdxCursor::Seek::Last)) c.seek(b, CdxCursor::Seek::SoftLast);
+        return settle(-1);
+    }
+};
+
+namespace {
+ReadSection::ReadSection(WorkArea& area, OrderSet& s) : a(area), set(s) {
+    Table& t = a.table();
+    if (!t.shared()) return;
+    if (!t.begin_index_read()) {
+        // Recovery runs under the update lock; then read.
+        set.recover(a);
+        if (!t.begin_index_read()) throw order_error(rt::EG_CORRUPTION, "INDEX", "Index update cannot be recovered", t.path());
+    }
+    held = true;
+    set.refresh(a);
+}
+}  // namespace
+
+Nav OrderSet::nav(WorkArea& a) {
+    Order& o = impl->orders.at(a.order_ - 1);
+    if (!impl->cursor || impl->cursor_tag != o.tag) {
+        impl->cursor = std::make_unique<CdxCursor>(*o.tag);
+        impl->cursor_tag = o.tag;
+        impl->cursor_stale = true;
+    }
+    return Nav{a, *this, o, *impl->cursor};
+}
+
+void OrderSet::place_cursor(WorkArea& a, Nav& n) {
+    if (!impl->cursor_stale && n.c.on_entry() && n.c.recno() == a.recno_) return;
+    impl->cursor_stale = false;
+    if (a.eof_) {
+        n.c.last();
+        n.c.next();  // past the last: eof
+        return;
+    }
+    OrderOps::need_key(a, n.o);
+    n.c.seek_record(OrderOps::key(a, n.o, a.rec_.data()), a.recno_);
+}
+
+bool OrderSet::go_edge(WorkArea& a, bool top) {
+    ReadSection rs(a, *this);
+    if (!a.order_) return false;
+    Nav n = nav(a);
+    impl->cursor_stale = false;
+    bool ok = top ? n.to_top() : n.to_bottom();
+    if (ok) {
+        a.bof_ = false;
+    } else {
+        a.load_phantom();
+        a.bof_ = true;
+    }
+    return true;
+}
+
+void OrderSet::sync_cursor(WorkArea&) { impl->cursor_stale = true; }
+
+bool OrderSet::skip(WorkArea& a, int64_t count) {
+    ReadSection rs(a, *this);
+    if (!a.order_) return false;
+    Nav n = nav(a);
+    if (count > 0) {
+        a.bof_ = false;
+        if (a.eof_) return true;
+        place_cursor(a, n);
+        for (int64_t i = 0; i < count; ++i) {
+            // A cursor that does not stand on the record (a record outside
+            // the order) already stands on the one after it.
+            bool on_self = n.c.on_entry() && n.c.recno() == a.recno_;
+            if (on_self) n.c.next();
+            if (!n.settle(1)) {
+                a.load_phantom();
+                impl->cursor_stale = true;
+                return true;
+            }
+        }
+        return true;
+    }
+    for (int64_t i = 0; i < -count; ++i) {
+        bool ok;
+        if (a.eof_) {
+            ok = n.to_bottom();
+        } else {
+            place_cursor(a, n);
+            n.c.prev();
+            ok = n.settle(-1);
+        }
+        if (ok) {
+            a.bof_ = false;
+            continue;
+        }
+        // Before the first: BOF, standing on the first record of the range.
+        if (n.to_top()) {
+            a.bof_ = true;
+        } else {
+            a.load_phantom();
+            a.bof_ = true;
+            impl->cursor_stale = true;
+        }
+        return true;
+    }
+    return true;
+}
+
+int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
+    ReadSection rs(a, *this);
+    if (!a.order_) return -1;
+    Nav n = nav(a);
+    impl->cursor_stale = false;
+    a.bof_ = false;
+    std::string k;
+    bool typed = true;
+    if (n.o.type == CdxKeyType::Character) {
+        if (key.is_string()) {
+            std::string_view s = key.string_value();
+            k = std::string(s.substr(0, std::min<size_t>(s.size(), n.o.tag->key_len())));
+        } else {
+            typed = false;
+        }
+    } else {
+        try {
+            k = encode_value(n.o, key, a.path());
+        } catch (const rt::Error&) {
+            typed = false;
+        }
+    }
+    auto to_eof = [&] {
+        a.load_phantom();
+        impl->cursor_stale = true;
+        return false;
+    };
+    // A key of another type than the order's finds nothing.
+    if (!typed) return to_eof();
+    auto matches = [&] { return n.c.on_entry() && prefix_cmp(n.c.key().substr(0, k.size()), k) == 0; };
+    if (!last) {
+        if (n.c.seek(k, CdxCursor::Seek::First)) {
+            // Hidden or out-of-range matches are passed over.
+            while (matches()) {
+                if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
+                n.c.next();
+            }
+            if (soft && n.settle(1)) return false;
+            return to_eof();
+        }
+        if (soft) {
+            n.c.seek(k, CdxCursor::Seek::Soft);
+            if (n.settle(1)) return false;
+        }
+        return to_eof();
+    }
+    if (n.c.seek(k, CdxCursor::Seek::Last)) {
+        while (matches()) {
+            if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
+            n.c.prev();
+        }
+        if (soft && n.settle(-1)) return false;
+        return to_eof();
+    }
+    if (soft) {
+        n.c.seek(k, CdxCursor::Seek::SoftLast);
+        if (n.settle(-1)) return false;
+    }
+    return to_eof();
+}
+
+// ---- Key maintenance -------------------------------------------------------------
+
+void OrderSet::update_keys(WorkArea& a, bool old_in_index) {
+    const char* oldimg = a.orig_.data();
+    const char* newimg = a.rec_.data();
+    for (Order& o : impl->orders) {
+        if (!o.tag->alive()) continue;
+        bool new_in = OrderOps::passes(a, o, newimg);
+        std::string nk = new_in ? OrderOps::key(a, o, newimg) : std::string();
+        bool old_in = false;
+        std::string ok;
+        if (old_in_index) {
+            old_in = OrderOps::passes(a, o, oldimg);
+            if (old_in) ok = OrderOps::key(a, o, oldimg);
+        }
+        if (old_in && new_in && ok == nk) continue;
+        if (old_in) o.tag->remove(ok, a.recno_);
+        if (new_in) o.tag->insert(nk, a.recno_);
+    }
+    impl->cursor_stale = true;
+}
+
+// ---- Building tags ---------------------------------------------------------------
+
+namespace {
+
+// Collects the keys of every record for some orders, reading the table in
+// large blocks.
+void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys) {
+    uint32_t n = t.refresh_count();
+    for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
+    std::vector<char> buf(t.record_length());
+    for (uint32_t r = 1; r <= n; ++r) {
+        t.read_record(r, buf.data());
+        for (size_t i = 0; i < orders.size(); ++i) {
+            if (!OrderOps::passes(a, *orders[i], buf.data())) continue;
+            keys[i].add(OrderOps::key(a, *orders[i], buf.data()), r);
+        }
+    }
+}
+
+CdxTagSpec spec_of(const Order& o) {
+    CdxTagSpec s;
+    s.name = o.tag->name();
+    s.key_expr = o.tag->key_expr();
+    s.for_expr = o.tag->for_expr();
+    s.type = o.type;
+    s.key_len = o.tag->key_len();
+    s.unique = o.tag->unique();
+    s.descending = o.tag->descending();
+    return s;
+}
+
+}  // namespace
+
+void OrderSet::rebuild_all(WorkArea& a) {
+    Table& t = *a.table_;
+    for (auto& bag : impl->bags) {
+        std::vector<Order*> orders;
+        for (Order& o : impl->orders)
+            if (o.bag == bag.get()) {
+                OrderOps::need_key(a, o);
+                orders.push_back(&o);
+            }
+        std::vector<CdxTagSpec> specs;
+        std::vector<CdxKeys> keys;
+        for (Order* o : orders) {
+            specs.push_back(spec_of(*o));
+            keys.emplace_back(specs.back());
+        }
+        collect(a, t, orders, keys);
+        // The whole file is written again. On a shared table the caller
+        // holds the update lock, so no other station reads meanwhile; they
+        // find the new tags at their next refresh.
+        bag->file->reindex(specs, keys);
+    }
+    resync(a);
+}
+
+void OrderSet::refresh_for_rebuild(WorkArea& a) {
+    bool changed = false;
+    for (auto& bag : impl->bags) {
+        try {
+            if (bag->file->refresh()) changed = true;
+        } catch (const rt::Error& e) {
+            // An update of this file was cut short: it is read as it stands
+            // for the rebuild that follows.
+            if (e.gencode != rt::EG_CORRUPTION) throw;
+            impl->cursor.reset();
+            impl->cursor_tag = nullptr;
+            for (Order& o : impl->orders)
+                if (o.bag == bag.get()) o.tag = nullptr;
+            bag->file = CdxFile::open_interrupted(bag->path);
+            changed = true;
+        }
+    }
+    if (changed) resync(a);
+}
+
+void OrderSet::begin_write(WorkArea& a) {
+    Table& t = *a.table_;
+    if (!t.begin_update()) {
+        try {
+            refresh_for_rebuild(a);
+            rebuild_all(a);
+        } catch (...) {
+            t.end_update();
+            throw;
+        }
+        t.finish_recovery();
+    } else if (t.shared()) {
+        try {
+            refresh(a);
+        } catch (...) {
+            t.end_update();
+            throw;
+        }
+    }
+}
+
+void OrderSet::recover(WorkArea& a) {
+    begin_write(a);
+    a.table_->end_update();
+}
+
+void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_file, std::string_view key_text,
+                      const rt::Value& key_block, bool unique) {
+    Table& t = *a.table_;
+    t.check_writable();
+    std::string name = rt::upper_ascii(rt::trim_view(tag));
+    // Tag names longer than the file allows keep their first ten characters.
+    if (name.size() > kCdxMaxTagName) name.resize(kCdxMaxTagName);
+    if (name.empty()) throw order_error(rt::EG_ARG, "ORDCREATE", "Argument error: no tag name", a.path());
+    std::string path = rt::trim_view(index_file).empty() ? companion_path(a.path_, ".CDX")
+                                                          : table_path(index_file, ".CDX");
+    WorkArea::OrderCondition cond = std::move(a.cond_);
+    a.cond_ = {};
+
+    // Key and condition blocks, the key type and length from the blank record.
+    rt::Value key = key_block;
+    if (!key.is_block()) key = compile_condition(key_text, &a);
+    rt::Value fcond = cond.for_block;
+    if (!fcond.is_block() && !rt::trim_view(cond.for_text).empty()) fcond = compile_condition(cond.for_text, &a);
+    std::vector<char> blank(t.record_length());
+    t.blank_record(blank.data());
+    rt::Value sample = eval_on(a, key, blank.data(), a.eval_buf_);
+    CdxTagSpec spec;
+    spec.name = name;
+    spec.key_expr = std::string(key_text.empty() && key.is_block() ? std::string_view(key.block_value()->text()) : key_text);
+    spec.for_expr = cond.for_text;
+    spec.type = key_type_of(sample);
+    if (spec.type == CdxKeyType::Character) {
+        if (!sample.is_string() && !sample.is_logical())
+            throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " gives no text, number or date", a.path());
+        size_t len = sample.is_string() ? sample.string_value().size() : 1;
+        if (len == 0 || len > kCdxMaxKeyLen)
+            throw order_error(rt::EG_DATAWIDTH, "ORDCREATE",
+                              "Key of tag " + name + " is " + std::to_string(len) + " bytes long (1 to 240 allowed)", a.path());
+        spec.key_len = static_cast<uint16_t>(len);
+    } else {
+        spec.key_len = 8;
+    }
+    spec.unique = unique;
+    spec.descending = cond.descending;
+
+    begin_write(a);
+    try {
+        Bag* bag = nullptr;
+        for (auto& b : impl->bags)
+            if (same_path(b->path, path)) bag = b.get();
+        if (!bag) {
+            auto nb = std::make_unique<Bag>();
+            nb->path = path;
+            nb->file = file_exists(path) ? open_cdx(path, true) : CdxFile::create(path);
+            nb->production = same_path(path, companion_path(a.path_, ".CDX"));
+            bag = nb.get();
+            impl->bags.push_back(std::move(nb));
+        }
+        CdxKeys keys(spec);
+        {
+            // Keys need the tag's key length: a stand-in order computes them.
+            std::vector<char> buf(t.record_length());
+            uint32_t n = t.refresh_count();
+            keys.reserve(n);
+            for (uint32_t r = 1; r <= n; ++r) {
+                t.read_record(r, buf.data());
+                if (fcond.is_block()) {
+                    rt::Value v = eval_on(a, fcond, buf.data(), a.eval_buf_);
+                    if (v.is_logical() && !v.logical_value()) continue;
+                }
+                rt::Value kv = eval_on(a, key, buf.data(), a.eval_buf_);
+                std::string k;
+                switch (spec.type) {
+                    case CdxKeyType::Character:
+                        if (kv.is_string()) k = cdx_char_key(kv.string_value(), spec.key_len);
+                        else if (kv.is_logical()) k = cdx_char_key(kv.logical_value() ? "T" : "F", spec.key_len);
+                        else throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
+                        break;
+                    case CdxKeyType::Numeric:
+                        if (!kv.is_number()) throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
+                        k = cdx_num_key(kv.number_value() == 0.0 ? 0.0 : kv.number_value());
+                        break;
+                    case CdxKeyType::Date:
+                        if (!kv.is_date()) throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
+                        k = cdx_date_key(kv.date_value());
+                        break;
+                }
+                keys.add(k, r);
+            }
+        }
+        CdxTag* made = bag->file->add_tag(spec, keys);
+        resync(a);
+        for (size_t i = 0; i < impl->orders.size(); ++i) {
+            if (impl->orders[i].tag != made) continue;
+            impl->orders[i].key = key;
+            impl->orders[i].name = made->name();
+            impl->orders[i].cond = fcond;
+            impl->orders[i].compile_fault.clear();
+            impl->orders[i].type = spec.type;
+            made->set_type(spec.type);
+            a.order_ = i + 1;
+        }
+    } catch (...) {
+        t.end_update();
+        throw;
+    }
+    t.end_update();
+    impl->cursor.reset();
+    impl->cursor_tag = nullptr;
+}
+
+bool OrderSet::remove(WorkArea& a, std::string_view tag, std::string_view index_file) {
+    Table& t = *a.table_;
+    t.check_writable();
+    size_t pos = a.order_pos(tag, index_file);
+    if (!pos) return false;
+    Bag* bag = impl->orders[pos - 1].bag;
+    std::string name = impl->orders[pos - 1].tag->name();
+    begin_write(a);
+    bool ok;
+    try {
+        ok = bag->file->remove_tag(name);
+        resync(a);
+    } catch (...) {
+        t.end_update();
+        throw;
+    }
+    t.end_update();
+    return ok;
+}
 
 // ---- Order queries of the work area ---------------------------------------------
 
 size_t WorkArea::order_count() const { return orders_->count(); }
-bool WorkArea::set_order(const rt::Value& order, std::string_view) {
+
+bool WorkArea::set_order(const rt::Value& order, std::string_view index_file) {
     if (order.is_nil()) return true;
-    if (order.is_number() && order.number_value() == 0) {
-        order_ = 0;
-        return true;
+    table();
+    flush();
+    size_t n;
+    if (order.is_number()) {
+        double d = order.number_value();
+        if (d < 0 || d > static_cast<double>(orders_->count())) return false;
+        n = static_cast<size_t>(d);
+    } else {
+        std::string name = order.is_symbol() ? order.symbol_value().name()
+                                              : order.is_string() ? std::string(order.string_value()) : std::string();
+        if (rt::trim_view(name).empty()) return false;
+        n = order_pos(name, index_file);
+        if (!n) return false;
     }
-    return false;
+    order_ = n;
+    orders_->sync_cursor(*this);
+    return true;
 }
-size_t WorkArea::order_pos(std::string_view, std::string_view) const { return 0; }
-std::string WorkArea::order_name(size_t) const { return {}; }
-std::string WorkArea::order_key(size_t) const { return {}; }
-std::string WorkArea::order_for(size_t) const { return {}; }
-bool WorkArea::order_descending(size_t) const { return false; }
-bool WorkArea::order_unique(size_t) const { return false; }
-std::string WorkArea::order_bag(size_t) const { return {}; }
-rt::Value WorkArea::order_key_value() { return rt::Value(); }
-uint64_t WorkArea::order_key_no() { return 0; }
-uint64_t WorkArea::order_key_count() { return 0; }
-void WorkArea::set_scope(int, const rt::Value&) {}
-rt::Value WorkArea::scope(int) const { return rt::Value(); }
-void WorkArea::set_index(std::string_view file) { orders_->attach(*this, std::string(file)); }
+
+size_t WorkArea::order_pos(std::string_view tag, std::string_view index_file) const {
+    std::string name = rt::upper_ascii(rt::trim_view(tag));
+    if (name.size() > kCdxMaxTagName) name.resize(kCdxMaxTagName);
+    std::string bag = rt::trim_view(index_file).empty() ? std::string() : table_path(index_file, ".CDX");
+    const auto& orders = orders_->impl->orders;
+    for (size_t i = 0; i < orders.size(); ++i) {
+        if (!bag.empty() && orders[i].bag->path != bag) continue;
+        if (rt::upper_ascii(orders[i].tag->name()) == name) return i + 1;
+    }
+    return 0;
+}
+
+namespace {
+const Order* order_at(const OrderSet& s, size_t n) {
+    return n >= 1 && n <= s.impl->orders.size() ? &s.impl->orders[n - 1] : nullptr;
+}
+}  // namespace
+
+std::string WorkArea::order_name(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    return o ? o->tag->name() : std::string();
+}
+std::string WorkArea::order_key(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    return o ? o->tag->key_expr() : std::string();
+}
+std::string WorkArea::order_for(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    return o ? o->tag->for_expr() : std::string();
+}
+bool WorkArea::order_descending(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    return o && o->tag->descending();
+}
+bool WorkArea::order_unique(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    return o && o->tag->unique();
+}
+std::string WorkArea::order_bag(size_t n) const {
+    const Order* o = order_at(*orders_, n);
+    if (!o) return {};
+    size_t slash = o->bag->path.find_last_of('/');
+    return slash == std::string::npos ? o->bag->path : o->bag->path.substr(slash + 1);
+}
+
+rt::Value WorkArea::order_key_value() {
+    if (!order_ || !table_) return rt::Value();
+    const Order& o = orders_->impl->orders[order_ - 1];
+    if (eof_) return rt::Value();
+    OrderOps::need_key(*this, o);
+    rt::Value v = eval_on(*this, o.key, rec_.data(), eval_buf_);
+    if (o.type == CdxKeyType::Character && v.is_string()) return rt::Value(cdx_char_key(v.string_value(), o.tag->key_len()));
+    return v;
+}
+
+uint64_t WorkArea::order_key_no() {
+    if (!table_ || eof_) return 0;
+    flush();
+    uint32_t here = recno_;
+    uint64_t n = 0;
+    bool found = false;
+    // Counted by walking the visible range up to the current record.
+    std::vector<char> keep = rec_;
+    if (!order_) {
+        for (uint32_t r = 1; r <= here; ++r) {
+            load(r);
+            if (!hidden()) ++n;
+        }
+        found = true;
+    } else {
+        ReadSection rs(*this, *orders_);
+        Nav nv = orders_->nav(*this);
+        for (bool ok = nv.to_top(); ok; nv.c.next(), ok = nv.settle(1)) {
+            ++n;
+            if (nv.c.recno() == here) {
+                found = true;
+                break;
+            }
+        }
+        orders_->impl->cursor_stale = true;
+    }
+    load(here);
+    return found ? n : 0;
+}
+
+uint64_t WorkArea::order_key_count() {
+    if (!table_) return 0;
+    flush();
+    if (!order_) {
+        uint32_t here = recno_;
+        bool was_eof = eof_;
+        uint64_t n = 0;
+        for (uint32_t r = 1, last = lastrec(); r <= last; ++r) {
+            load(r);
+            if (!hidden()) ++n;
+        }
+        if (was_eof) load_phantom();
+        else load(here);
+        return n;
+    }
+    uint32_t here = recno_;
+    bool was_eof = eof_;
+    uint64_t n = 0;
+    {
+        ReadSection rs(*this, *orders_);
+        Nav nv = orders_->nav(*this);
+        for (bool ok = nv.to_top(); ok; nv.c.next(), ok = nv.settle(1)) ++n;
+        orders_->impl->cursor_stale = true;
+    }
+    if (was_eof) load_phantom();
+    else load(here);
+    return n;
+}
+
+void WorkArea::set_scope(int which, const rt::Value& bound) {
+    if (!order_) return;
+    flush();
+    Order& o = orders_->impl->orders[order_ - 1];
+    (which == 0 ? o.top : o.bottom) = bound;
+}
+
+rt::Value WorkArea::scope(int which) const {
+    if (!order_) return rt::Value();
+    const Order& o = orders_->impl->orders[order_ - 1];
+    return which == 0 ? o.top : o.bottom;
+}
+
+void WorkArea::set_index(std::string_view file) {
+    table();
+    flush();
+    orders_->attach(*this, std::string(file));
+    if (!order_ && orders_->count()) {
+        order_ = 1;
+        orders_->sync_cursor(*this);
+    }
+}
+
 void WorkArea::clear_indexes() {
+    flush();
     orders_->detach_all();
     order_ = 0;
 }
-void WorkArea::create_order(std::string_view, std::string_view index_file, std::string_view, const rt::Value&, bool) {
-    orders_->attach(*this, std::string(index_file));
-}
-bool WorkArea::delete_order(std::string_view, std::string_view) { return false; }
-void WorkArea::reindex() {}
 
-rt::Value compile_condition(std::string_view text, WorkArea*) {
-    rt::Error e = rt::Error::make(rt::EG_UNSUPPORTED, "COMPILE", "Expression text cannot be compiled yet: " + std::string(text));
-    throw e;
+void WorkArea::create_order(std::string_view tag, std::string_view index_file, std::string_view key_text,
+                            const rt::Value& key_block, bool unique) {
+    table();
+    flush();
+    orders_->create(*this, tag, index_file, key_text, key_block, unique);
+    go_top();
+}
+
+bool WorkArea::delete_order(std::string_view tag, std::string_view index_file) {
+    table();
+    flush();
+    return orders_->remove(*this, tag, index_file);
+}
+
+void WorkArea::reindex() {
+    Table& t = table();
+    t.check_writable();
+    flush();
+    orders_->begin_write(*this);
+    try {
+        orders_->rebuild_all(*this);
+    } catch (...) {
+        t.end_update();
+        throw;
+    }
+    t.end_update();
+    go_top();
+}
+
+rt::Value compile_condition(std::string_view text, WorkArea* area) {
+    if (area) return rt::Value(rt::compile_for(text, *area));
+    return rt::Value(rt::compile(text));
 }
 
 }  // namespace dbf

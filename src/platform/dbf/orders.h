@@ -17,6 +17,8 @@ struct Relation {
     bool selective = false;
 };
 
+struct Nav;
+
 struct OrderSet {
     OrderSet();
     ~OrderSet();
@@ -32,13 +34,35 @@ struct OrderSet {
     // After the record buffer was written: moves the record's keys from
     // those of the old image (when they are in the indexes) to the new one.
     void update_keys(WorkArea& a, bool old_in_index);
-    void go_edge(WorkArea& a, bool top);
+    // The moves answer false (seek: -1) when the controlling order was
+    // removed by another station meanwhile (the area is then in natural
+    // order and the caller moves that way).
+    bool go_edge(WorkArea& a, bool top);
     // Puts the controlling order's cursor on the current record.
     void sync_cursor(WorkArea& a);
-    void skip(WorkArea& a, int64_t n);
-    bool seek(WorkArea& a, const rt::Value& key, bool soft, bool last);
+    bool skip(WorkArea& a, int64_t n);
+    int seek(WorkArea& a, const rt::Value& key, bool soft, bool last);
     void commit();
     void close();
+
+    // Re-reads the files' tag lists after another handle changed them.
+    void refresh(WorkArea& a);
+    // The same before a rebuild: files whose update was cut short are
+    // opened as they stand.
+    void refresh_for_rebuild(WorkArea& a);
+    // Rebuilds the order list from the files' tags (blocks of known tags kept).
+    void resync(WorkArea& a);
+    // Starts a change of the indexes: the update lock taken, the files
+    // refreshed, and a writer that died in the middle recovered from first.
+    // The caller ends it with Table::end_update().
+    void begin_write(WorkArea& a);
+    // Recovers from a writer that died in the middle of an update.
+    void recover(WorkArea& a);
+    void create(WorkArea& a, std::string_view tag, std::string_view index_file, std::string_view key_text,
+                const rt::Value& key_block, bool unique);
+    bool remove(WorkArea& a, std::string_view tag, std::string_view index_file);
+    Nav nav(WorkArea& a);
+    void place_cursor(WorkArea& a, Nav& n);
 
     struct Impl;
     std::unique_ptr<Impl> impl;

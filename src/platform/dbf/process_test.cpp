@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
@@ -142,9 +144,46 @@ int appender(const std::string& path, bool shared, bool commit_each, char who, i
     }
 }
 
-void kill_during_appends(bool shared, bool commit_each) {
+// Every record is in every order exactly once (FOR conditions honoured),
+// and nothing else is.
+void expect_indexes_agree(WorkArea& t) {
+    rt::settings().deleted_hidden = false;
+    for (size_t o = 1; o <= t.order_count(); ++o) {
+        ASSERT_TRUE(t.set_order(Value(static_cast<int>(o))));
+        std::vector<uint32_t> in_order;
+        for (t.go_top(); !t.eof(); t.skip()) in_order.push_back(t.recno());
+        std::sort(in_order.begin(), in_order.end());
+        std::vector<uint32_t> want;
+        t.set_order(Value(0));
+        for (uint32_t r = 1; r <= t.lastrec(); ++r) {
+            t.go_to(r);
+            if (o != 3 || t.get(2).number_value() > 20) want.push_back(r);
+        }
+        EXPECT_EQ(in_order, want) << "order " << o;
+        t.set_order(Value(static_cast<int>(o)));
+        for (uint32_t r : want) {
+            t.go_to(r);
+            Value k = t.order_key_value();
+            EXPECT_TRUE(t.seek(k, false)) << "order " << o << " record " << r;
+        }
+    }
+    rt::settings().deleted_hidden = true;
+}
+
+void kill_during_appends(bool shared, bool commit_each, bool indexed) {
     TempDir dir;
     std::string p = make_shared_table(dir);
+    if (indexed) {
+        register_library();
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        a->create_order("SEQ", "", "SEQ", Value(), false);
+        a->create_order("WHOSEQ", "", "WHO+STR(SEQ)", Value(), false);
+        WorkArea::OrderCondition c;
+        c.for_text = "SEQ > 20";
+        a->set_order_condition(c);
+        a->create_order("LATE", "", "NOTE+WHO", Value(), false);
+        a->close();
+    }
     std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (int round = 0; round < 4; ++round) {
         int fds[2];
@@ -174,6 +213,10 @@ void kill_during_appends(bool shared, bool commit_each) {
             if (t->get(1).string_value()[0] == who) seqs.insert(static_cast<int>(t->get(2).number_value()));
         }
         EXPECT_EQ(rows, t->lastrec());
+        if (indexed) {
+            EXPECT_EQ(t->order_count(), 3u);
+            expect_indexes_agree(*t);
+        }
         // Every append of this round that returned is there.
         EXPECT_GE(last, want);
         for (int i = 1; i <= last; ++i) EXPECT_TRUE(seqs.count(i)) << "round " << round << " seq " << i;
@@ -189,6 +232,11 @@ void kill_during_appends(bool shared, bool commit_each) {
 
 }  // namespace
 
-TEST(Processes, SharedAppenderKilledLeavesEveryReturnedAppend) { kill_during_appends(true, true); }
+TEST(Processes, SharedAppenderKilledLeavesEveryReturnedAppend) { kill_during_appends(true, true, false); }
 
-TEST(Processes, ExclusiveAppenderKilledLeavesEveryWrittenRecord) { kill_during_appends(false, false); }
+TEST(Processes, ExclusiveAppenderKilledLeavesEveryWrittenRecord) { kill_during_appends(false, false, false); }
+
+TEST(Processes, KilledAppenderLeavesTableAndIndexesThatAgree) {
+    kill_during_appends(true, true, true);
+    kill_during_appends(false, false, true);
+}

@@ -240,7 +240,7 @@ void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
         f = File::create(path);
     }
     f.write_at(0, hdr.data(), hdr.size());
-    if (memo) MemoFile::create(resolve_path(with_extension(path, ".FPT")));
+    if (memo) MemoFile::create(companion_path(path, ".FPT"));
 }
 
 Table::~Table() {

@@ -116,7 +116,7 @@ TEST(Table, CreateWritesTheCommonLayout) {
 
     std::string mb = dbf::test::read_file(memo);
     EXPECT_EQ(static_cast<unsigned char>(mb[0]), 0xF5);
-    std::string fpt = dbf::test::read_file(dir.file("memo.FPT"));
+    std::string fpt = dbf::test::read_file(dir.file("memo.fpt"));  // named like the table
     ASSERT_EQ(fpt.size(), 512u);
     EXPECT_EQ(fpt.substr(0, 4), std::string("\0\0\0\x08", 4));  // next free block, big-endian
     EXPECT_EQ(fpt.substr(6, 2), std::string("\0\x40", 2));      // 64-byte blocks

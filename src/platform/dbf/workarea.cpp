@@ -85,13 +85,7 @@ std::shared_ptr<WorkArea> WorkArea::open(std::string_view file, const OpenOption
     return a;
 }
 
-void WorkArea::recover() {
-    if (!table_->begin_update()) {
-        orders_->rebuild_all(*this);
-        table_->finish_recovery();
-    }
-    table_->end_update();
-}
+void WorkArea::recover() { orders_->recover(*this); }
 
 void WorkArea::close() {
     if (!table_) return;
@@ -141,12 +135,9 @@ void WorkArea::load_phantom() {
 void WorkArea::flush() {
     if (!dirty_ || !table_) return;
     bool indexed = orders_->has_tags();
-    if (indexed && !table_->begin_update()) {
-        // A writer died in the middle of a change: the indexes are rebuilt
-        // from what is on disk (this record as it was) before going on.
-        orders_->rebuild_all(*this);
-        table_->finish_recovery();
-    }
+    // A writer that died in the middle of a change is recovered from first:
+    // the indexes are rebuilt from what is on disk (this record as it was).
+    if (indexed) orders_->begin_write(*this);
     try {
         if (pending_append_) {
             uint32_t r = table_->append_record(rec_.data());
@@ -194,18 +185,21 @@ bool WorkArea::next_visible(uint32_t from, int dir) {
     return false;
 }
 
-void WorkArea::go_top() {
-    table();
-    flush();
-    found_ = false;
-    if (order_) {
-        orders_->go_edge(*this, true);
-    } else if (next_visible(1, 1)) {
+void WorkArea::natural_edge(bool top) {
+    if (top ? next_visible(1, 1) : next_visible(lastrec(), -1)) {
         bof_ = false;
     } else {
         load_phantom();
         bof_ = true;
     }
+}
+
+void WorkArea::go_top() {
+    table();
+    flush();
+    found_ = false;
+    // The order may vanish when another station removed its tag.
+    if (!order_ || !orders_->go_edge(*this, true)) natural_edge(true);
     after_move();
 }
 
@@ -213,14 +207,7 @@ void WorkArea::go_bottom() {
     table();
     flush();
     found_ = false;
-    if (order_) {
-        orders_->go_edge(*this, false);
-    } else if (next_visible(lastrec(), -1)) {
-        bof_ = false;
-    } else {
-        load_phantom();
-        bof_ = true;
-    }
+    if (!order_ || !orders_->go_edge(*this, false)) natural_edge(false);
     after_move();
 }
 
@@ -248,11 +235,11 @@ void WorkArea::skip(int64_t n) {
         after_move();
         return;
     }
-    if (order_) {
-        orders_->skip(*this, n);
-        after_move();
-        return;
-    }
+    if (!order_ || !orders_->skip(*this, n)) natural_skip(n);
+    after_move();
+}
+
+void WorkArea::natural_skip(int64_t n) {
     if (n > 0) {
         bof_ = false;
         for (int64_t i = 0; i < n && !eof_; ++i) {
@@ -275,14 +262,15 @@ void WorkArea::skip(int64_t n) {
             break;
         }
     }
-    after_move();
 }
 
 bool WorkArea::seek(const rt::Value& key, bool soft, bool last) {
     table();
     flush();
     if (!order_) throw area_error(rt::EG_NOORDER, "DBSEEK", "No controlling order", path_);
-    found_ = orders_->seek(*this, key, soft, last);
+    int r = orders_->seek(*this, key, soft, last);
+    if (r < 0) throw area_error(rt::EG_NOORDER, "DBSEEK", "The controlling order was removed", path_);
+    found_ = r > 0;
     after_move();
     return found_;
 }
@@ -344,6 +332,7 @@ rt::Value WorkArea::get(size_t pos) {
     Table& t = table();
     if (pos < 1 || pos > t.field_count())
         throw area_error(rt::EG_ARG, "FIELDGET", "Argument error: no field " + std::to_string(pos), path_);
+    if (eval_buf_) return t.get(eval_buf_, pos - 1);
     if (eof_) return t.empty_value(pos - 1);
     return t.get(rec_.data(), pos - 1);
 }
@@ -421,10 +410,7 @@ bool WorkArea::append() {
             for (uint32_t r : std::vector<uint32_t>(t.locked_records())) t.unlock_record(r);
         }
         bool indexed = orders_->has_tags();
-        if (indexed && !t.begin_update()) {
-            orders_->rebuild_all(*this);
-            t.finish_recovery();
-        }
+        if (indexed) orders_->begin_write(*this);
         try {
             recno_ = t.append_record(blank.data());
             rec_ = blank;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/value.h"
 
 namespace dbf {
@@ -49,13 +50,13 @@ struct Scope {
     bool rest = false;
 };
 
-class WorkArea {
+class WorkArea : public rt::FieldSource {
 public:
     // Opens a table (resolved without regard to case). Failures raise
     // rt::Error: EG_OPEN (OS code 32 when another handle's use excludes
     // this one), EG_CORRUPTION for damage.
     static std::shared_ptr<WorkArea> open(std::string_view file, const OpenOptions& options = {});
-    ~WorkArea();
+    ~WorkArea() override;
     WorkArea(const WorkArea&) = delete;
     WorkArea& operator=(const WorkArea&) = delete;
 
@@ -199,9 +200,16 @@ public:
     // Evaluates a block or value with this area selected.
     rt::Value eval_here(const rt::Value& block);
 
+    // Compiled text reads and writes fields through these (rt::FieldSource).
+    int field_index(rt::Symbol name) override { return static_cast<int>(field_pos_sym(name)); }
+    rt::Value get_field(int index) override { return get(static_cast<size_t>(index < 0 ? 0 : index)); }
+    void put_field(int index, const rt::Value& v) override { put(static_cast<size_t>(index < 0 ? 0 : index), v); }
+
 private:
     friend class Areas;
     friend struct OrderSet;
+    friend struct OrderOps;
+    friend struct Nav;
     WorkArea();
 
     void load(uint32_t recno);
@@ -212,6 +220,8 @@ private:
     void after_move();
     bool hidden();
     bool next_visible(uint32_t from, int dir);
+    void natural_edge(bool top);
+    void natural_skip(int64_t n);
     void check_put(size_t pos);
     uint64_t each_impl(const Scope& s, const std::function<bool()>& body);
 
@@ -224,6 +234,7 @@ private:
 
     std::vector<char> rec_;     // current record
     std::vector<char> orig_;    // the record as it was before this change
+    const char* eval_buf_ = nullptr;  // fields read from here while keys are computed
     uint32_t recno_ = 0;
     bool eof_ = true;
     bool bof_ = true;

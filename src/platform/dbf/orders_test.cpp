@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "platform/dbf/cdx.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text.h"
+
+using namespace dbf;
+using dbf::test::Manifest;
+using dbf::test::TempDir;
+using rt::Value;
+
+namespace {
+
+struct Orders : ::testing::Test {
+    rt::SettingsScope keep;
+    void SetUp() override { register_library(); }
+    void TearDown() override { Areas::current().close_all(); }
+};
+
+std::shared_ptr<WorkArea> use(const std::string& path, bool shared = true, bool readonly = false, const std::string& alias = {}) {
+    OpenOptions o;
+    o.shared = shared;
+    o.readonly = readonly;
+    o.alias = alias;
+    auto a = WorkArea::open(path, o);
+    Areas::current().select(Areas::current().add(a));
+    return a;
+}
+
+std::vector<uint32_t> walk(WorkArea& a, bool backwards = false) {
+    std::vector<uint32_t> out;
+    if (backwards) {
+        for (a.go_bottom(); !a.eof() && !a.bof(); a.skip(-1)) out.push_back(a.recno());
+    } else {
+        for (a.go_top(); !a.eof(); a.skip(1)) out.push_back(a.recno());
+    }
+    return out;
+}
+
+std::vector<uint32_t> numbers(const std::string& s) {
+    std::vector<uint32_t> v;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w)
+        if (w != "-") v.push_back(static_cast<uint32_t>(std::stoul(w)));
+    return v;
+}
+
+void check_fixture_orders(const std::string& stem, bool memo) {
+    TempDir dir;
+    std::string dbf = stem + ".dbf", cdx = stem + ".cdx";
+    if (memo) dbf::test::copy_fixture(dir, {dbf.c_str(), cdx.c_str(), (stem + ".fpt").c_str()});
+    else dbf::test::copy_fixture(dir, {dbf.c_str(), cdx.c_str()});
+    Manifest m(dbf::test::fixture_dir() + "/" + stem + ".txt");
+    auto a = use(dir.file(dbf), true, true);
+
+    const auto& tags = m.rows("tags");
+    ASSERT_EQ(a->order_count(), tags.size());
+    EXPECT_EQ(a->order(), 1u);  // the first tag controls after opening
+    for (size_t i = 0; i < tags.size(); ++i) {
+        EXPECT_EQ(a->order_name(i + 1), tags[i][1]);
+        EXPECT_EQ(a->order_key(i + 1), tags[i][2]);
+        EXPECT_EQ(a->order_for(i + 1), tags[i][3] == "-" ? "" : tags[i][3]);
+        EXPECT_EQ(a->order_descending(i + 1), tags[i][4] == "desc");
+    }
+    for (const auto& w : m.rows("walks")) {
+        ASSERT_TRUE(a->set_order(Value(w[0])));
+        rt::settings().deleted_hidden = w[1] == "on";
+        std::vector<uint32_t> fwd = walk(*a), back = walk(*a, true);
+        EXPECT_EQ(fwd.size(), std::stoul(w[2])) << w[0] << " " << w[1];
+        std::vector<uint32_t> first = numbers(w[3]), last = numbers(w[4]);
+        EXPECT_EQ(std::vector<uint32_t>(fwd.begin(), fwd.begin() + std::min(fwd.size(), first.size())), first) << w[0];
+        EXPECT_EQ(std::vector<uint32_t>(fwd.end() - std::min(fwd.size(), last.size()), fwd.end()), last) << w[0];
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(fwd, back) << w[0] << " backwards";
+        EXPECT_EQ(a->order_key_count(), fwd.size());
+    }
+    for (const auto& p : m.rows("probes")) {
+        ASSERT_TRUE(a->set_order(Value(p[0])));
+        const std::string& op = p[2];
+        Value key;
+        if (p[3] == "C") key = Value(dbf::test::unquote(p[4]));
+        else if (p[3] == "N") key = Value(std::stod(p[4]));
+        else if (p[4] == "EMPTY") key = Value::empty_date();
+        else if (int32_t d = rt::stod(p[4])) key = Value::date(d);
+        else key = Value(p[4]);  // no such date: a key of another type finds nothing
+        for (int hidden = 0; hidden < 2; ++hidden) {
+            rt::settings().deleted_hidden = hidden == 1;
+            bool found = a->seek(key, op == "soft" || op == "softlast", op == "last" || op == "softlast");
+            size_t col = hidden ? 8 : 5;
+            std::string what = p[0] + " probe " + p[1] + " " + op + " " + p[4] + (hidden ? " hidden" : " shown");
+            EXPECT_EQ(found, p[col] == "T") << what;
+            EXPECT_EQ(a->found(), found) << what;
+            EXPECT_EQ(a->recno(), std::stoul(p[col + 1])) << what;
+            EXPECT_EQ(a->eof(), p[col + 2] == "T") << what;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(Orders, FixtureWalksAndProbesAsTheManifestsSay) {
+    check_fixture_orders("types", true);
+    check_fixture_orders("empty", false);
+}
+
+namespace {
+
+// A table with every field type and three tags in its production index:
+// a character key over two fields, a numeric key and a date key with a FOR
+// condition.
+struct Sample {
+    std::string name;
+    std::string wide;
+    double qty;
+    double amt;
+    int32_t day;
+    bool ok;
+    std::string note;
+};
+
+Sample make_sample(std::mt19937& rng, int i) {
+    static const char* names[] = {"alpha", "Beta", "\x80\x81gamma", "delta", "ZETA", "eta", "  theta", "\xfeiota"};
+    Sample s;
+    s.name = std::string(names[rng() % 8]) + std::to_string(rng() % 50);
+    s.wide = std::string(200 + rng() % 100, static_cast<char>('a' + i % 26));
+    s.qty = static_cast<int>(rng() % 200) - 50;
+    s.amt = (static_cast<int>(rng() % 2000000) - 1000000) / 100.0;
+    s.day = rng() % 10 == 0 ? 0 : rt::ymd_to_day(2000 + static_cast<int>(rng() % 30), 1 + static_cast<int>(rng() % 12), 1 + static_cast<int>(rng() % 28));
+    s.ok = rng() % 2;
+    s.note = rng() % 3 == 0 ? std::string() : "note " + std::to_string(i) + std::string(rng() % 150, 'n');
+    return s;
+}
+
+void put_sample(WorkArea& a, const Sample& s) {
+    a.put(1, Value(s.name));
+    a.put(2, Value(s.wide));
+    a.put(3, Value(s.qty));
+    a.put(4, Value(s.amt));
+    a.put(5, Value::date(s.day));
+    a.put(6, Value(s.ok));
+    a.put(7, Value(s.note));
+}
+
+std::string make_indexed(const TempDir& dir, int rows, std::vector<Sample>& out) {
+    std::string p = dir.file("every.dbf");
+    Table::create(p, {{"NAME", 'C', 20, 0}, {"WIDE", 'C', 300, 0}, {"QTY", 'N', 5, 0}, {"AMT", 'F', 12, 2},
+                      {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'M', 10, 0}});
+    auto a = use(p, false);
+    std::mt19937 rng(7);
+    for (int i = 0; i < rows; ++i) {
+        out.push_back(make_sample(rng, i));
+        a->append();
+        put_sample(*a, out.back());
+    }
+    a->create_order("NAMEDT", "", "UPPER(NAME)+DTOS(DT)", Value(), false);
+    a->create_order("AMT", "", "AMT", Value(), false);
+    WorkArea::OrderCondition c;
+    c.for_text = "QTY > 50";
+    a->set_order_condition(c);
+    a->create_order("DTBIG", "", "DT", Value(), false);
+    a->close();
+    return p;
+}
+
+// The keys of every record in one order must be found by seeking, the
+// order must walk in byte order of (key, record) both ways, and hold
+// exactly the records its condition lets through.
+void check_order(WorkArea& a, size_t order, const std::function<bool(WorkArea&)>& in_order) {
+    ASSERT_TRUE(a.set_order(Value(static_cast<int>(order))));
+    rt::settings().deleted_hidden = false;
+    std::vector<std::pair<std::string, uint32_t>> expect;
+    a.set_order(Value(0));
+    for (a.go_top(); !a.eof(); a.skip())
+        if (in_order(a)) {
+            a.set_order(Value(static_cast<int>(order)));
+            Value k = a.order_key_value();
+            std::string enc = k.is_string() ? std::string(k.string_value())
+                              : k.is_number() ? cdx_num_key(k.number_value()) : cdx_date_key(k.date_value());
+            expect.emplace_back(enc, a.recno());
+            a.set_order(Value(0));
+        }
+    std::sort(expect.begin(), expect.end());
+    if (a.order_descending(order)) std::reverse(expect.begin(), expect.end());
+    a.set_order(Value(static_cast<int>(order)));
+    std::vector<uint32_t> want;
+    for (auto& e : expect) want.push_back(e.second);
+    std::vector<uint32_t> fwd = walk(a), back = walk(a, true);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(fwd, want) << a.order_name(order);
+    EXPECT_EQ(back, want) << a.order_name(order);
+    for (auto& [key, recno] : expect) {
+        a.go_to(recno);
+        Value k = a.order_key_value();
+        ASSERT_TRUE(a.seek(k, false, false)) << a.order_name(order) << " record " << recno;
+        // Equal keys: the record is among the run that begins here.
+        bool seen = false;
+        for (; !a.eof() && !seen; a.skip()) {
+            if (a.recno() == recno) seen = true;
+            else if (a.order_key_value().to_text() != k.to_text()) break;
+        }
+        EXPECT_TRUE(seen) << a.order_name(order) << " record " << recno;
+    }
+}
+
+void check_all_orders(WorkArea& a) {
+    check_order(a, 1, [](WorkArea&) { return true; });
+    check_order(a, 2, [](WorkArea&) { return true; });
+    check_order(a, 3, [](WorkArea& w) { return w.get(3).number_value() > 50; });
+}
+
+}  // namespace
+
+TEST_F(Orders, RoundTripWithEveryFieldTypeAndThreeTags) {
+    TempDir dir;
+    std::vector<Sample> rows;
+    std::string p = make_indexed(dir, 600, rows);
+    {
+        auto a = use(p, true, true);
+        ASSERT_EQ(a->order_count(), 3u);
+        EXPECT_EQ(a->order_key(1), "UPPER(NAME)+DTOS(DT)");
+        EXPECT_EQ(a->order_for(3), "QTY > 50");
+        a->set_order(Value(0));
+        for (uint32_t r = 1; r <= rows.size(); ++r) {
+            a->go_to(r);
+            const Sample& s = rows[r - 1];
+            EXPECT_EQ(std::string(rt::rtrim_view(a->get(1).string_value())), s.name);
+            EXPECT_EQ(std::string(rt::rtrim_view(a->get(2).string_value())), s.wide);
+            EXPECT_EQ(a->get(3).number_value(), s.qty);
+            EXPECT_DOUBLE_EQ(a->get(4).number_value(), s.amt);
+            EXPECT_EQ(a->get(5).date_value(), s.day);
+            EXPECT_EQ(a->get(6).logical_value(), s.ok);
+            EXPECT_EQ(std::string(a->get(7).string_value()), s.note);
+        }
+        check_all_orders(*a);
+        a->close();
+    }
+    // Changes through a shared handle keep every order right: keys moved,
+    // records deleted (they stay in the orders), records appended.
+    auto a = use(p, true, false, "W");
+    std::mt19937 rng(99);
+    a->set_order(Value(0));
+    for (int i = 0; i < 150; ++i) {
+        uint32_t r = 1 + rng() % a->lastrec();
+        ASSERT_TRUE(a->rlock(r));
+        a->go_to(r);
+        Sample s = make_sample(rng, i);
+        if (i % 3 == 0) a->put(1, Value(s.name));
+        if (i % 3 == 1) a->put(3, Value(s.qty));
+        if (i % 3 == 2) a->put(5, Value::date(s.day));
+        if (i % 10 == 0) a->delete_record();
+        a->commit();
+        a->unlock();
+    }
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(a->append());
+        put_sample(*a, make_sample(rng, 1000 + i));
+        a->commit();
+    }
+    a->unlock();
+    check_all_orders(*a);
+    a->close();
+    auto b = use(p, false);
+    check_all_orders(*b);
+    // Reindex and pack keep them right too.
+    b->reindex();
+    check_all_orders(*b);
+    b->pack();
+    check_all_orders(*b);
+}
+
+TEST_F(Orders, RunTimeTagsInASharedIndexWhileOthersHaveItOpen) {
+    TempDir dir;
+    std::vector<Sample> rows;
+    std::string p = make_indexed(dir, 200, rows);
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    ASSERT_TRUE(b->set_order(Value("amt")));  // names without regard to case
+    a->create_order("TMP", "", "QTY", Value(), false);
+    EXPECT_EQ(a->order(), 4u);
+    // B finds the new tag at its next read of the index.
+    b->go_top();
+    ASSERT_EQ(b->order_count(), 4u);
+    EXPECT_EQ(b->order_name(b->order()), "AMT");
+    ASSERT_TRUE(b->set_order(Value("Tmp")));
+    std::vector<uint32_t> by_qty = walk(*b);
+    EXPECT_EQ(by_qty.size(), 200u);
+    // A's append shows in B's orders.
+    ASSERT_TRUE(a->append());
+    a->put(3, Value(-999));
+    a->commit();
+    a->unlock();
+    b->go_top();
+    EXPECT_EQ(b->recno(), 201u);
+    EXPECT_TRUE(b->seek(Value(-999), false));
+    // Replaced: same name, another key; removed while B uses it.
+    a->create_order("TMP", "", "-QTY", Value(), false);
+    b->go_top();
+    EXPECT_EQ(b->order_count(), 4u);
+    EXPECT_NE(b->recno(), 201u);
+    EXPECT_TRUE(a->delete_order("tmp"));
+    EXPECT_FALSE(a->delete_order("tmp"));
+    b->go_top();
+    EXPECT_EQ(b->order_count(), 3u);
+    EXPECT_EQ(b->order(), 0u);  // its order is gone: natural order
+    EXPECT_EQ(b->recno(), 1u);
+    // Tag names longer than ten characters keep the first ten.
+    a->create_order("AMOUNTCOLUMN1", "", "AMT", Value(), false);
+    EXPECT_EQ(a->order_name(a->order()), "AMOUNTCOLU");
+    EXPECT_EQ(a->order_pos("AMOUNTCOLUMN1"), a->order());
+    // An extra index file beside the production one, descending.
+    WorkArea::OrderCondition d;
+    d.descending = true;
+    a->set_order_condition(d);
+    a->create_order("NAME2", dir.file("NAME2.CDX"), "NAME", Value(), false);
+    EXPECT_TRUE(a->order_descending(a->order()));
+    EXPECT_EQ(a->order_bag(a->order()), "NAME2.CDX");
+    check_order(*a, a->order(), [](WorkArea&) { return true; });
+}
+
+TEST_F(Orders, ScopesRelationsAndKeyLimits) {
+    TempDir dir;
+    std::string p = dir.file("acc.dbf");
+    Table::create(p, {{"ACC", 'C', 4, 0}, {"DT", 'D', 8, 0}, {"AMT", 'N', 8, 2}});
+    auto a = use(p, false, false, "LEDGER");
+    const char* accs[] = {"A001", "A002", "B001", "B002", "B003", "C001"};
+    for (int i = 0; i < 6; ++i)
+        for (int d = 1; d <= 3; ++d) {
+            a->append();
+            a->put(1, Value(accs[i]));
+            a->put(2, Value::date(rt::ymd_to_day(2024, 4, d)));
+            a->put(3, Value(i * 10 + d));
+        }
+    a->create_order("ACCDT", "", "ACC+DTOS(DT)", Value(), false);
+    a->set_scope(0, Value("B"));
+    a->set_scope(1, Value("B"));
+    std::vector<uint32_t> bs = walk(*a);
+    EXPECT_EQ(bs, (std::vector<uint32_t>{7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(a->order_key_count(), 9u);
+    EXPECT_FALSE(a->seek(Value("A001"), false));  // outside the scope
+    EXPECT_TRUE(a->eof());
+    a->set_scope(1, Value("B002" + rt::dtos(rt::ymd_to_day(2024, 4, 2))));
+    EXPECT_EQ(walk(*a).back(), 11u);
+    a->set_scope(0, Value("B"));
+    a->set_scope(1, Value("A"));  // the deliberate empty range
+    a->go_top();
+    EXPECT_TRUE(a->eof());
+    a->set_scope(0, Value());
+    a->set_scope(1, Value());
+    EXPECT_EQ(walk(*a).size(), 18u);
+
+    // A child follows its parent through a relation.
+    std::string q = dir.file("accmast.dbf");
+    Table::create(q, {{"ACC", 'C', 4, 0}, {"NAME", 'C', 10, 0}});
+    auto m = use(q, false, false, "MAST");
+    for (const char* acc : {"A002", "B001", "C001"}) {
+        m->append();
+        m->put(1, Value(acc));
+        m->put(2, Value(std::string("name ") + acc));
+    }
+    m->create_order("ACC", "", "ACC", Value(), false);
+    a->set_order(Value(0));
+    a->set_relation(m, compile_condition("ACC", a.get()), "ACC", false);
+    a->go_to(4);
+    EXPECT_TRUE(m->found());
+    EXPECT_EQ(std::string(m->get(2).string_value()), "name A002 ");
+    a->go_to(1);
+    EXPECT_TRUE(m->eof());
+    a->skip(6);
+    EXPECT_EQ(std::string(m->get(1).string_value()), "B001");
+    // Text through the work-area functions reaches fields by alias.
+    EXPECT_EQ(std::string(rt::eval(compile_condition("MAST->NAME")).string_value()), "name B001 ");
+    a->clear_relations();
+
+    // A key longer than an index allows is refused; a seek value longer
+    // than the key is cut.
+    Table::create(dir.file("long.dbf"), {{"T", 'C', 250, 0}});
+    auto l = use(dir.file("long.dbf"), false);
+    try {
+        l->create_order("T", "", "T", Value(), false);
+        ADD_FAILURE();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_DATAWIDTH);
+    }
+    a->set_order(Value("ACCDT"));
+    EXPECT_TRUE(a->seek(Value("C001" + rt::dtos(rt::ymd_to_day(2024, 4, 3)) + "tail"), false));
+    EXPECT_EQ(a->recno(), 18u);
+    // A key of another type finds nothing.
+    EXPECT_FALSE(a->seek(Value(5), true));
+    EXPECT_TRUE(a->eof());
+}
+
+TEST_F(Orders, DamagedIndexIsReportedNamingTheFile) {
+    TempDir dir;
+    std::vector<Sample> rows;
+    std::string p = make_indexed(dir, 300, rows);
+    std::string cdx = dir.file("every.cdx");
+    std::string bytes = dbf::test::read_file(cdx);
+    // The index lost its second half: pages and headers lie past its end.
+    dbf::test::write_file(cdx, bytes.substr(0, bytes.size() / 2));
+    int reported = 0;
+    std::string where;
+    rt::ErrorHandlerScope handler([&](rt::Error& e) {
+        ++reported;
+        where = e.filename;
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+        return Value(false);
+    });
+    bool failed = false;
+    try {
+        auto a = use(p, true, true);
+        for (size_t o = 1; o <= a->order_count(); ++o) {
+            a->set_order(Value(static_cast<int>(o)));
+            walk(*a);
+            a->seek(Value("BETA"), true);
+        }
+    } catch (const rt::Error& e) {
+        failed = true;
+        where = e.filename;
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+    }
+    EXPECT_TRUE(failed || reported > 0);
+    EXPECT_NE(where.find("every.cdx"), std::string::npos);
+    // Defaulted, the table opens in natural order.
+    if (!failed) {
+        auto a = use(p, true, true, "AGAIN");
+        EXPECT_EQ(a->order(), 0u);
+        EXPECT_EQ(walk(*a).size(), 300u);
+    }
+}
