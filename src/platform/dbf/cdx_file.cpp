@@ -194,6 +194,7 @@ void CdxImpl::load_all() {
     drop_cache();
     uint64_t size = file_size();
     if (size < kHeader + kPage) corrupt(nullptr, "the file is too short for a compound index");
+    if (size % kPage != 0) corrupt(nullptr, "the file ends inside a page");
     uint8_t h[kHeader];
     read_at(0, h, kHeader, nullptr);
     if (get32(h + kHdrBusy) == kBusyMark && !keep_busy)
@@ -205,7 +206,7 @@ void CdxImpl::load_all() {
     std::memcpy(fh, h, sizeof fh);
     counter = get32(h + kHdrCounter);
     free_head = get32(h + kHdrFree);
-    file_end = (size + kPage - 1) / kPage * kPage;
+    file_end = size;
     init_dir_tag();
 
     // Walk the directory: tag names with the offsets of their headers.
@@ -252,11 +253,9 @@ void CdxImpl::load_all() {
 
 CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
     uint8_t pad = uint8_t(cdx_pad_byte(t.type_));
-    auto it = cache.find(off);
-    CdxPage* pg;
+    CdxPage* pg = cache.find(off);
     size_t before = 0;
-    if (it != cache.end()) {
-        pg = it->second.get();
+    if (pg) {
         if (pg->key_len == t.key_len_ && pg->pad == pad) return pg;
         if (pg->touched) corrupt(&t, "the page at " + hex(off) + " belongs to two tags");
         before = pg->bytes();
@@ -267,8 +266,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
         auto np = std::make_unique<CdxPage>();
         np->off = off;
         read_at(off, np->raw, kPage, &t);
-        pg = np.get();
-        cache.emplace(off, std::move(np));
+        pg = cache.put(std::move(np));
     }
     pg->attr = get16(pg->raw);
     if (pg->attr > 3) corrupt(&t, "the page at " + hex(off) + " has an unknown node type");
@@ -329,15 +327,23 @@ void CdxImpl::enter_write(const CdxTag* t) {
 
 uint32_t CdxImpl::alloc_offset() {
     if (free_head != 0 && free_head != kNone) {
+        // A page from the list of free pages, when it looks like one: a page
+        // that holds anything but the link is in use or unknown, and the
+        // list is given up rather than trusted (its pages are lost, nothing
+        // is overwritten).
         uint32_t off = free_head;
-        if (off % kPage != 0 || off < kHeader || uint64_t(off) + kPage > file_end)
-            corrupt(nullptr, "the list of free pages points outside the file");
-        if (cache.count(off)) corrupt(nullptr, "the list of free pages holds a page in use");
-        uint8_t b[4];
-        read_at(off, b, 4, nullptr);
-        free_head = get32(b);
-        if (free_head == off) corrupt(nullptr, "the list of free pages loops");
-        return off;
+        free_head = 0;
+        if (off % kPage == 0 && off >= kHeader && uint64_t(off) + kPage <= file_end && !cache.find(off)) {
+            uint8_t b[kPage];
+            read_at(off, b, kPage, nullptr);
+            bool blank = true;
+            for (uint32_t i = 4; i < kPage && blank; ++i) blank = b[i] == 0;
+            uint32_t next = get32(b);
+            if (blank && next != off) {
+                free_head = next;
+                return off;
+            }
+        }
     }
     uint32_t off = uint32_t(file_end);
     if (file_end + kPage > 0xFFFFFE00u) {
@@ -360,7 +366,7 @@ CdxPage* CdxImpl::alloc_page(const CdxTag& t, bool leaf) {
     pg->key_len = t.key_len_;
     pg->pad = uint8_t(cdx_pad_byte(t.type_));
     pg->fresh = true;
-    cache.emplace(off, std::move(np));
+    cache.put(std::move(np));
     touch(pg);
     return pg;
 }
@@ -422,10 +428,9 @@ void CdxImpl::commit() {
         put32(raw, free_head);
         write_at(off, raw, kPage);
         free_head = off;
-        auto it = cache.find(off);
-        if (it != cache.end()) {
-            cache_bytes -= std::min(cache_bytes, it->second->bytes());
-            cache.erase(it);
+        if (CdxPage* pg = cache.find(off)) {
+            cache_bytes -= std::min(cache_bytes, pg->bytes());
+            cache.erase(off);
         }
     }
     ++counter;
@@ -542,8 +547,7 @@ CdxTag* CdxImpl::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
     ++t->counter_;
     write_tag_header(*t);
     for (uint32_t off : old_pages) {
-        auto it = cache.find(off);
-        if (it != cache.end()) it->second->touched = true;
+        if (CdxPage* pg = cache.find(off)) pg->touched = true;
         op_freed.push_back(off);
     }
     commit();
@@ -568,8 +572,7 @@ bool CdxImpl::remove_tag(std::string_view name) {
     pages.push_back(t->header_off_);
     pages.push_back(t->header_off_ + kPage);
     for (uint32_t off : pages) {
-        auto it = cache.find(off);
-        if (it != cache.end()) it->second->touched = true;
+        if (CdxPage* pg = cache.find(off)) pg->touched = true;
         op_freed.push_back(off);
     }
     commit();

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/dbf/cdx.h"
@@ -15,7 +14,6 @@ namespace dbf {
 // A page of the file as read, with its decoded entries.
 struct CdxPage {
     uint32_t off = 0;
-    uint8_t raw[cdxfmt::kPage];
     bool leaf = false;
     uint16_t attr = 0;
     uint16_t key_len = 0;   // the key length it was decoded with
@@ -29,10 +27,34 @@ struct CdxPage {
     // Bookkeeping of the operation that changes it.
     bool touched = false;
     bool fresh = false;
+    uint8_t raw[cdxfmt::kPage];   // last, so the fields above share a cache line
 
     const uint8_t* key(int i) const { return keys.data() + size_t(i) * key_len; }
     uint8_t* key(int i) { return keys.data() + size_t(i) * key_len; }
     size_t bytes() const { return sizeof(CdxPage) + keys.capacity() + 4 * (recs.capacity() + childs.capacity()); }
+};
+
+// Cached pages by page number (offset / 512).
+class CdxPageTable {
+public:
+    CdxPage* find(uint32_t off) const {
+        size_t i = off / cdxfmt::kPage;
+        return i < slots_.size() ? slots_[i].get() : nullptr;
+    }
+    CdxPage* put(std::unique_ptr<CdxPage> pg) {
+        size_t i = pg->off / cdxfmt::kPage;
+        if (i >= slots_.size()) slots_.resize(i + 1);
+        slots_[i] = std::move(pg);
+        return slots_[i].get();
+    }
+    void erase(uint32_t off) {
+        size_t i = off / cdxfmt::kPage;
+        if (i < slots_.size()) slots_[i].reset();
+    }
+    void clear() { slots_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<CdxPage>> slots_;
 };
 
 // A place in the leaves of a tag: page and index (pg == nullptr: none).
@@ -65,7 +87,7 @@ struct CdxImpl {
     std::vector<std::unique_ptr<CdxTag>> tags;     // in tag order
     std::vector<std::unique_ptr<CdxTag>> removed;  // kept for handles that still point at them
 
-    std::unordered_map<uint32_t, std::unique_ptr<CdxPage>> cache;
+    CdxPageTable cache;
     size_t cache_bytes = 0;
     size_t cache_limit = size_t(64) << 20;
     uint64_t epoch = 1;   // changes whenever cached pages are dropped

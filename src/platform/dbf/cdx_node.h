@@ -120,9 +120,29 @@ const char* decode_leaf(const uint8_t* page, uint16_t key_len, uint8_t pad, std:
 const char* decode_interior(const uint8_t* page, uint16_t key_len, std::vector<uint8_t>& keys,
                             std::vector<uint32_t>& recs, std::vector<uint32_t>& childs);
 
+// Unsigned byte order of two keys, eight bytes at a time.
+inline int compare_keys(const uint8_t* a, const uint8_t* b, size_t n) {
+    while (n >= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) {
+            x = __builtin_bswap64(x);
+            y = __builtin_bswap64(y);
+            return x < y ? -1 : 1;
+        }
+        a += 8;
+        b += 8;
+        n -= 8;
+    }
+    for (; n; ++a, ++b, --n)
+        if (*a != *b) return *a < *b ? -1 : 1;
+    return 0;
+}
+
 // (key, rec) order.
 inline int compare_entry(const uint8_t* k1, uint32_t r1, const uint8_t* k2, uint32_t r2, int key_len) {
-    int c = std::memcmp(k1, k2, size_t(key_len));
+    int c = compare_keys(k1, k2, size_t(key_len));
     if (c != 0) return c;
     return r1 < r2 ? -1 : (r1 > r2 ? 1 : 0);
 }

@@ -20,6 +20,14 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
+// Asks for all key bytes of a page at once: a binary search then waits for
+// memory once instead of at every probe.
+inline void prefetch_keys(const CdxPage* pg) {
+    const uint8_t* p = pg->keys.data();
+    const uint8_t* end = p + pg->keys.size();
+    for (; p < end; p += 64) __builtin_prefetch(p);
+}
+
 // First index in [0, n) whose entry satisfies pred (entries sorted so that
 // pred is false, then true); n when none.
 template <class Pred>
@@ -153,11 +161,12 @@ CdxPos CdxImpl::descend_last(const CdxTag& t) {
 
 CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
     auto pred = [&](const CdxPage* pg, int i) {
-        int c = std::memcmp(pg->key(i), v, size_t(m));
+        int c = compare_keys(pg->key(i), v, size_t(m));
         return upper ? c > 0 : c >= 0;
     };
     CdxPage* pg = page(t.root_, t);
     for (int depth = 1; !pg->leaf; ++depth) {
+        prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i == pg->n) {
             if (depth == 1) return {};  // beyond every key
@@ -167,6 +176,7 @@ CdxPos CdxImpl::lower(const CdxTag& t, const uint8_t* v, int m, bool upper) {
     }
     uint64_t hops = 0, limit = file_end / kPage;
     for (;;) {
+        prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i < pg->n) return {pg, i};
         if (++hops > limit) corrupt(&t, "the leaf pages are linked in a loop");
@@ -182,11 +192,13 @@ CdxPos CdxImpl::lower_rec(const CdxTag& t, const uint8_t* key, uint32_t rec, std
     };
     CdxPage* pg = page(t.root_, t);
     for (int depth = 1; !pg->leaf; ++depth) {
+        prefetch_keys(pg);
         int i = first_true(pg, [&](int j) { return pred(pg, j); });
         if (i == pg->n) i = pg->n - 1;
         if (path) path->push_back({pg, i});
         pg = child(t, pg, i, depth);
     }
+    prefetch_keys(pg);
     return {pg, first_true(pg, [&](int j) { return pred(pg, j); })};
 }
 

@@ -1,0 +1,161 @@
+// CDX index speed: building a tag over a million keys, random seeks, an
+// ordered walk and incremental inserts.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/cdx.h"
+
+namespace {
+
+constexpr uint32_t kKeys = 1000000;
+constexpr uint16_t kLen = 20;
+
+// Keys like a code column: a prefix shared by many, a number, blanks.
+const std::vector<std::string>& keys() {
+    static const std::vector<std::string> k = [] {
+        std::vector<std::string> v;
+        v.reserve(kKeys);
+        std::mt19937 rng(1);
+        std::uniform_int_distribution<int> group(0, 999), num(0, 9999999);
+        for (uint32_t i = 0; i < kKeys; ++i)
+            v.push_back(dbf::cdx_char_key("P" + std::to_string(group(rng)) + "-" + std::to_string(num(rng)), kLen));
+        return v;
+    }();
+    return k;
+}
+
+struct Scratch {
+    Scratch() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "cdxbench-XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string file(const char* name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+dbf::CdxTagSpec spec(dbf::CdxKeyType type = dbf::CdxKeyType::Character) {
+    dbf::CdxTagSpec s;
+    s.name = "CODE";
+    s.key_expr = "CODE";
+    s.type = type;
+    s.key_len = type == dbf::CdxKeyType::Character ? kLen : 8;
+    return s;
+}
+
+void BM_BuildCharacterTag(benchmark::State& state) {
+    Scratch s;
+    const auto& k = keys();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = dbf::CdxFile::create(s.file("b.cdx"));
+        dbf::CdxKeys ks(spec());
+        ks.reserve(kKeys);
+        for (uint32_t i = 0; i < kKeys; ++i) ks.add(k[i], i + 1);
+        state.ResumeTiming();
+        f->add_tag(spec(), ks);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_BuildCharacterTag)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildNumericTag(benchmark::State& state) {
+    Scratch s;
+    std::mt19937 rng(2);
+    std::uniform_real_distribution<double> d(-1e6, 1e6);
+    std::vector<std::string> nk;
+    for (uint32_t i = 0; i < kKeys; ++i) nk.push_back(dbf::cdx_num_key(std::round(d(rng) * 100) / 100));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = dbf::CdxFile::create(s.file("n.cdx"));
+        dbf::CdxKeys ks(spec(dbf::CdxKeyType::Numeric));
+        ks.reserve(kKeys);
+        for (uint32_t i = 0; i < kKeys; ++i) ks.add(nk[i], i + 1);
+        state.ResumeTiming();
+        f->add_tag(spec(dbf::CdxKeyType::Numeric), ks);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_BuildNumericTag)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One file with a million keys shared by the reading benchmarks.
+struct Built {
+    Scratch scratch;
+    std::unique_ptr<dbf::CdxFile> file;
+    Built() {
+        auto f = dbf::CdxFile::create(scratch.file("r.cdx"));
+        dbf::CdxKeys ks(spec());
+        const auto& k = keys();
+        for (uint32_t i = 0; i < kKeys; ++i) ks.add(k[i], i + 1);
+        f->add_tag(spec(), ks);
+        f.reset();
+        file = dbf::CdxFile::open(scratch.file("r.cdx"), true);
+    }
+};
+
+Built& built() {
+    static Built b;
+    return b;
+}
+
+void BM_RandomSeek(benchmark::State& state) {
+    dbf::CdxCursor c(*built().file->tag(0));
+    const auto& k = keys();
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<uint32_t> pick(0, kKeys - 1);
+    int64_t found = 0;
+    for (auto _ : state) found += c.seek(k[pick(rng)]);
+    state.SetItemsProcessed(int64_t(state.iterations()));
+    if (found != int64_t(state.iterations())) state.SkipWithError("a key was not found");
+}
+BENCHMARK(BM_RandomSeek)->Iterations(1000000);
+
+void BM_OrderedWalk(benchmark::State& state) {
+    dbf::CdxCursor c(*built().file->tag(0));
+    for (auto _ : state) {
+        uint64_t n = 0;
+        for (bool ok = c.first(); ok; ok = c.next()) ++n;
+        benchmark::DoNotOptimize(n);
+        if (n != kKeys) state.SkipWithError("the walk missed keys");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_OrderedWalk)->Unit(benchmark::kMillisecond);
+
+void BM_RandomInsert(benchmark::State& state) {
+    dbf::CdxTag* t = built().file->tag(0);
+    std::mt19937 rng(4);
+    std::uniform_int_distribution<int> num(0, 99999999);
+    uint32_t rec = kKeys;
+    for (auto _ : state) t->insert(dbf::cdx_char_key("Q" + std::to_string(num(rng)), kLen), ++rec);
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_RandomInsert)->Iterations(100000);
+
+void BM_AppendInsert(benchmark::State& state) {
+    Scratch s;
+    auto f = dbf::CdxFile::create(s.file("a.cdx"));
+    dbf::CdxKeys none(spec(dbf::CdxKeyType::Numeric));
+    dbf::CdxTag* t = f->add_tag(spec(dbf::CdxKeyType::Numeric), none);
+    uint32_t rec = 0;
+    for (auto _ : state) {
+        ++rec;
+        t->insert(dbf::cdx_num_key(rec), rec);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_AppendInsert)->Iterations(100000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
