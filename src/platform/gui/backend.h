@@ -1,0 +1,173 @@
+// What a backend gives the model. The model owns all behaviour; a backend
+// shows the model's elements, feeds raw input into the model (Model::
+// key_input, mouse_input, close_input, menu_input), runs the loops, answers
+// the common dialogs and message boxes, measures text and draws pages.
+//
+// A toolkit backend implements every pure function. The headless backend
+// (headless.h) implements them without a display, with fixed metrics and a
+// virtual clock, and hands modal loops and common dialogs to the test robot.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/types.h"
+#include "platform/gui/values.h"
+
+namespace gui {
+
+// ---- common dialogs and message boxes ---------------------------------------
+
+enum class DialogKind {
+    MessageBox,  // the system message box (TEXTBOX, ERRORBOX, INFOBOX, WARNINGBOX)
+    OpenFile,
+    SaveFile,
+    Folder,
+    Font,
+    Color,
+    PrintSetup,
+};
+
+struct FileFilter {
+    std::string pattern;      // "*.PRN"
+    std::string description;  // "OutPut Files"
+};
+
+struct PrinterSettings {
+    std::string device;       // printer name
+    std::string port;         // "LPT1:", a queue name, ...
+    int paper_size = 9;       // the platform's paper number (9 = A4)
+    int paper_width = 2100;   // tenths of a millimetre
+    int paper_height = 2970;
+    int orientation = 1;      // 1 portrait, 2 landscape
+    int copies = 1;
+};
+
+struct CommonDialogRequest {
+    DialogKind kind = DialogKind::MessageBox;
+    // The library class that asked ("TEXTBOX", "OPENDIALOG", ...).
+    std::string class_name;
+    Handle owner = 0;
+    std::string caption;
+    // Message box: text, buttons (MB_OK ...), icon (MB_ICON...).
+    std::string text;
+    uint32_t box_style = 0;
+    // Files and folders.
+    std::string initial_dir;
+    std::string file_name;
+    std::vector<FileFilter> filters;
+    int filter_index = 1;
+    std::string default_ext;
+    // Font and colour presets; printer set-up preset.
+    FontSpec font;
+    ColorRef color = 0;
+    PrinterSettings printer;
+
+    // One line for transcripts and failure messages.
+    std::string describe() const;
+};
+
+struct CommonDialogAnswer {
+    // Message box: the button (IDOK, IDCANCEL, IDYES, ...). Other dialogs:
+    // IDOK or IDCANCEL.
+    int button = 2;
+    std::string file_name;  // open/save (full name), folder
+    int filter_index = 1;
+    FontSpec font;
+    ColorRef color = 0;
+    PrinterSettings printer;
+    bool ok() const { return button == 1; }
+};
+
+// ---- printing ------------------------------------------------------------
+
+struct DeviceCaps {
+    int dpi_x = 600;
+    int dpi_y = 600;
+    int physical_width = 4960;   // device units (A4 at 600 dpi)
+    int physical_height = 7016;
+    int offset_x = 100;          // unprintable margin, device units
+    int offset_y = 100;
+    int horz_res = 4760;         // printable area
+    int vert_res = 6816;
+};
+
+// One print job's device: pages are drawn on the canvas between
+// begin_page and end_page.
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    virtual DeviceCaps caps() const = 0;
+    virtual bool begin_document(const std::string& job_name) = 0;
+    virtual Canvas& begin_page() = 0;
+    virtual void end_page() = 0;
+    virtual void end_document() = 0;
+    virtual void abort_document() = 0;
+};
+
+// ---- metrics -------------------------------------------------------------
+
+struct FrameMetrics {
+    int border = 4;   // each side of a framed window
+    int caption = 22; // caption bar height
+    int menu = 20;    // menu bar height
+    int status = 22;  // status bar height of a frame window
+    int scroll = 17;  // scroll bar thickness (SM_CXVSCROLL)
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // ---- peers -------------------------------------------------------------
+    // An element was created (it has its handle and parent), changed (bits
+    // of Change, element.h) or is going away.
+    virtual void create_peer(Element& e) = 0;
+    virtual void update_peer(Element& e, unsigned what) = 0;
+    virtual void destroy_peer(Element& e) = 0;
+
+    // ---- loops ---------------------------------------------------------------
+    // Runs a modal loop for the window; returns when Model::end_modal has
+    // been called for it (the model then calls quit_modal) or when an
+    // exception is pending (break_loops).
+    virtual void run_modal(WINDOW& w) = 0;
+    virtual void quit_modal(WINDOW& w) = 0;
+    // Runs the main loop until quit_main_loop.
+    virtual void run_main_loop() = 0;
+    virtual void quit_main_loop() = 0;
+    // Lets the toolkit deliver its queued input once, without waiting.
+    virtual void process_pending_input() = 0;
+    // Called from any thread after a message or job was queued.
+    virtual void wake() = 0;
+    // Whether an exception thrown by a handler may unwind through the
+    // backend's loops. When not, the model keeps it, calls break_loops and
+    // rethrows it where the loop returns.
+    virtual bool exceptions_cross_loops() const = 0;
+    virtual void break_loops() = 0;
+    // The message pump reached a pending-events pass (for test scripts).
+    virtual void on_pump() {}
+
+    // ---- services ------------------------------------------------------------
+    // Seconds on the clock that timers use.
+    virtual double now() const = 0;
+    virtual Size screen_size() const = 0;
+    virtual FrameMetrics frame_metrics() const = 0;
+    // Width and height of a text in a font (one line).
+    virtual Size text_extent(const FontSpec& font, std::string_view text) const = 0;
+    // Average character width and height of a layout font (dialog units).
+    virtual Size dialog_base_units(const FontSpec& font) const = 0;
+    virtual CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) = 0;
+    virtual std::vector<PrinterSettings> printers() const = 0;
+    virtual std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) = 0;
+    // Help, tray and balloons: shown by a toolkit, recorded headless.
+    virtual void show_help(const std::string& file, const std::string& keyword) = 0;
+    virtual void tray_icon(bool add, const std::string& tip) = 0;
+    virtual void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) = 0;
+};
+
+// The headless backend with default settings.
+std::unique_ptr<Backend> make_headless_backend();
+
+}  // namespace gui

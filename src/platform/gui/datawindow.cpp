@@ -1,0 +1,251 @@
+#include "platform/gui/datawindow.h"
+
+#include "platform/gui/backend.h"
+#include "platform/gui/control.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/registry.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/symbols.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+
+namespace gui {
+
+// ---- form frame and surface -----------------------------------------------------------
+
+void FormSurface::make(Element* frame, Size size) {
+    owner_ = frame->owner();
+    visible_ = true;
+    rect_ = {0, 0, size.width, size.height};
+    attach(frame);
+}
+
+void FormFrame::make(WINDOW* window) {
+    owner_ = rt::Value(window);
+    visible_ = true;
+    Size c = window->client_size();
+    rect_ = {0, 0, c.width, c.height};
+    attach(window);
+    surface_ = rt::Ref<FormSurface>(new FormSurface);
+}
+
+void FormFrame::fit() {
+    if (WINDOW* w = owner_window()) {
+        Size c = w->client_size();
+        set_rect({0, 0, c.width, c.height});
+    }
+}
+
+rt::Value FormFrame::ADDCONTROL(rt::Args a) {
+    added.push_back(a[0]);
+    return rt::Value();
+}
+
+const rt::Class& FormSurface::static_class() {
+    using S = FormSurface;
+    static const rt::Class& c =
+        rt::ClassDef<S>("__FORMDIALOGWINDOW", Element::static_class())
+            .access("LASTFOCUS", reg::Getter<S>([](S& s) {
+                Element* e = model().find(s.last_focus);
+                return e ? rt::Value(e) : rt::Value();
+            }))
+            .assign("LASTFOCUS", reg::Setter<S>([](S& s, const rt::Value& v) {
+                Element* e = v.is_object() ? dynamic_cast<Element*>(v.object_value()) : nullptr;
+                s.last_focus = e ? e->handle() : 0;
+                return v;
+            }))
+            .method("SETFOCUS", reg::Method<S>([](S& s, rt::Args) {
+                Element* e = model().find(s.last_focus);
+                if (!e || !e->enabled()) e = model().first_tab_item(&s);
+                model().set_focus(e ? e : &s);
+                return rt::Value();
+            }))
+            .build();
+    return c;
+}
+
+const rt::Class& FormFrame::static_class() {
+    using F = FormFrame;
+    static const rt::Class& c =
+        rt::ClassDef<F>("__FORMFRAME", Element::static_class())
+            .method("ADDCONTROL", &F::ADDCONTROL)
+            .method("SHOW", reg::Method<F>([](F& f, rt::Args) {
+                f.set_visible(true);
+                return rt::Value();
+            }))
+            .access("ALLOWSCROLL", reg::Getter<F>([](F& f) { return rt::Value(f.allow_scroll); }))
+            .assign("ALLOWSCROLL", reg::Setter<F>([](F& f, const rt::Value& v) {
+                f.allow_scroll = reg::truthy(v);
+                return v;
+            }))
+            .access("SURFACE", reg::Getter<F>([](F& f) { return rt::Value(f.surface()); }))
+            .build();
+    return c;
+}
+
+// ---- DATAWINDOW -----------------------------------------------------------------------------
+
+DATAWINDOW::DATAWINDOW() = default;
+DATAWINDOW::~DATAWINDOW() = default;
+
+rt::Value DATAWINDOW::INIT(rt::Args a) {
+    if (alive()) return rt::Value();
+    const DialogTemplate* t = find_layout(a[1], *this);
+    if (inside_frame()) {
+        CHILDAPPWINDOW::INIT({a[0]});
+    } else {
+        WINDOW::INIT({a[0]});
+        style_ = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    }
+    layout_ = t;
+    if (t) {
+        base_units_ = model().backend().dialog_base_units(t->font);
+        caption_ = t->caption;
+        Rect px = du_to_pixels(t->du, base_units_);
+        Rect f = frame_insets();
+        Rect r = rect_;
+        r.width = px.width + f.x + f.width;
+        r.height = px.height + f.y + f.height;
+        if (!inside_frame()) {
+            r.x = px.x;
+            r.y = px.y;
+            if (WINDOW* o = owner_window(); o && o->alive()) {
+                Point p = o->client_to_screen({0, o->client_size().height});
+                r.x += p.x;
+                r.y += p.y;
+            }
+        }
+        rect_ = r;
+        changed(kChangeAll);
+    }
+    make_form();
+    if (a[2].is_object()) pending_server = a[2];
+    return rt::Value();
+}
+
+void DATAWINDOW::make_form() {
+    frame_ = rt::Ref<FormFrame>(new FormFrame);
+    frame_->make(this);
+    Size s = layout_ ? Size{du_to_pixels(layout_->du, base_units_).width, du_to_pixels(layout_->du, base_units_).height}
+                     : client_size();
+    frame_->surface()->make(frame_.get(), s);
+}
+
+FormSurface* DATAWINDOW::surface() const { return frame_ ? frame_->surface() : nullptr; }
+
+Element* DATAWINDOW::control_container() {
+    if (FormSurface* s = surface()) return s;
+    return this;
+}
+
+rt::Value DATAWINDOW::USE(rt::Args a) {
+    server = a[0];
+    pending_server = rt::Value();
+    return rt::Value(true);
+}
+
+rt::Value DATAWINDOW::SHOW(rt::Args a) {
+    if (!alive()) return rt::Value();
+    rt::Ref<DATAWINDOW> keep(this);
+    if (pending_server.is_object()) rt::send(*this, rt::Symbol("USE"), {pending_server});
+    int state = a.has(0) ? static_cast<int>(a[0].as_long("SHOW")) : kShowNormal;
+    if (dialog_mode_) {
+        if (state == kShowCentered) center();
+        show_window(kShowNormal);
+        model().run_modal(*this);
+        return result_;
+    }
+    show_window(state);
+    return rt::Value();
+}
+
+rt::Value DATAWINDOW::HIDE(rt::Args a) {
+    WINDOW::HIDE(a);
+    if (dialog_mode_ && model().in_modal(*this)) model().end_modal(*this);
+    return rt::Value();
+}
+
+rt::Value DATAWINDOW::DESTROY(rt::Args a) { return WINDOW::DESTROY(a); }
+
+rt::Value DATAWINDOW::DISPATCH(EVENT* e) {
+    if (e && e->msg == WM_SIZE && frame_) frame_->fit();
+    return WINDOW::DISPATCH(e);
+}
+
+rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
+    // A modified control that loses the focus takes its text into its value
+    // and, when the value changed, runs its field spec's validations; a
+    // failure is shown in the status bar.
+    EDITFOCUSCHANGEEVENT* f = dynamic_cast<EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return rt::Value();
+    CONTROL* c = f->control_ptr();
+    if (!c || !c->modified) return rt::Value();
+    c->value_changed = false;
+    c->update();
+    if (c->value_changed && !c->perform_validations()) {
+        std::string text;
+        if (HYPERLABEL* h = c->status.is_object() ? dynamic_cast<HYPERLABEL*>(c->status.object_value()) : nullptr)
+            text = h->DESCRIPTION.empty() ? h->CAPTION : h->DESCRIPTION;
+        rt::send(*this, rt::Symbol("STATUSMESSAGE"), {rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
+    }
+    return rt::Value();
+}
+
+rt::Value DATAWINDOW::SETUPDATACONTROL(rt::Args a) {
+    if (a[0].is_object() && dynamic_cast<RADIOBUTTONGROUP*>(a[0].object_value())) radio_groups.add(a[0]);
+    if (data_aware) data_controls.add(a[0]);
+    if (frame_) frame_->ADDCONTROL({a[0]});
+    return rt::Value(this);
+}
+
+rt::Value DATAWINDOW::SETUPNONDATACONTROL(rt::Args a) {
+    if (frame_) frame_->ADDCONTROL({a[0]});
+    return rt::Value(this);
+}
+
+const rt::Class& DATAWINDOW::static_class() {
+    using D = DATAWINDOW;
+    static const rt::Class& c =
+        rt::ClassDef<D>("DATAWINDOW", CHILDAPPWINDOW::static_class())
+            .creatable()
+            .method("INIT", &D::INIT)
+            .method("SHOW", &D::SHOW)
+            .method("HIDE", &D::HIDE)
+            .method("USE", &D::USE)
+            .method("__SETUPDATACONTROL", &D::SETUPDATACONTROL)
+            .method("__SETUPNONDATACONTROL", &D::SETUPNONDATACONTROL)
+            .method("__DATADIALOGMODE", reg::Method<D>([](D& d, rt::Args a) {
+                d.set_dialog_mode(reg::flag_arg(a[0], true));
+                return rt::Value();
+            }))
+            .access("FORMFRAME", reg::Getter<D>([](D& d) { return rt::Value(d.form_frame()); }))
+            .access("SURFACE", reg::Getter<D>([](D& d) { return rt::Value(d.surface()); }))
+            .access("SERVER", reg::Getter<D>([](D& d) { return d.server; }))
+            .access("RADIOGROUPS", reg::Getter<D>([](D& d) { return rt::Value(d.radio_groups); }))
+            .access("DATACONTROLS", reg::Getter<D>([](D& d) { return rt::Value(d.data_controls); }))
+            .access("CURRENTCONTROL", reg::Getter<D>([](D& d) {
+                Element* f = model().focus();
+                CONTROL* c = dynamic_cast<CONTROL*>(f);
+                return c && c->owner_window() == &d ? rt::Value(c) : rt::Value();
+            }))
+            .access("PREVENTAUTOLAYOUT", reg::Getter<D>([](D& d) { return rt::Value(d.prevent_auto_layout); }))
+            .assign("PREVENTAUTOLAYOUT", reg::Setter<D>([](D& d, const rt::Value& v) {
+                d.prevent_auto_layout = reg::truthy(v);
+                return v;
+            }))
+            .access("ISDATADIALOG", reg::Getter<D>([](D& d) { return rt::Value(d.dialog_mode()); }))
+            .build();
+    return c;
+}
+
+DATADIALOG::DATADIALOG() { dialog_mode_ = true; }
+
+const rt::Class& DATADIALOG::static_class() {
+    static const rt::Class& c = rt::ClassDef<DATADIALOG>("DATADIALOG", DATAWINDOW::static_class()).creatable().build();
+    return c;
+}
+
+}  // namespace gui

@@ -1,0 +1,77 @@
+// Drawing objects placed by their lower-left point, drawn on any canvas
+// (a window's EXPOSE through DRAW, a printer page).
+#pragma once
+
+#include <string>
+
+#include "platform/gui/canvas.h"
+#include "platform/runtime/object.h"
+
+namespace gui {
+
+class DRAWINGOBJECT : public rt::Object {
+    RT_CLASS(DRAWINGOBJECT)
+public:
+    virtual void draw(Canvas& c) const = 0;
+    Point origin;
+};
+
+// LINEOBJECT(point from, point to, pen).
+class LINEOBJECT : public DRAWINGOBJECT {
+    RT_CLASS(LINEOBJECT)
+public:
+    rt::Value INIT(rt::Args a);
+    void draw(Canvas& c) const override;
+    Point to;
+    rt::Value pen;
+};
+
+// TEXTOBJECT(point, text, font, colour).
+class TEXTOBJECT : public DRAWINGOBJECT {
+    RT_CLASS(TEXTOBJECT)
+public:
+    rt::Value INIT(rt::Args a);
+    void draw(Canvas& c) const override;
+    std::string text;
+    rt::Value font;
+    rt::Value color;
+};
+
+// RECTANGLEOBJECT(point, dimension, pen, brush); ELLIPSEOBJECT the same.
+class RECTANGLEOBJECT : public DRAWINGOBJECT {
+    RT_CLASS(RECTANGLEOBJECT)
+public:
+    rt::Value INIT(rt::Args a);
+    void draw(Canvas& c) const override;
+    Size size;
+    rt::Value pen;
+    rt::Value brush;
+};
+
+class ELLIPSEOBJECT : public RECTANGLEOBJECT {
+    RT_CLASS(ELLIPSEOBJECT)
+public:
+    void draw(Canvas& c) const override;
+};
+
+// PIEOBJECT(point, dimension, arc start point, arc end point, pen, brush).
+class PIEOBJECT : public RECTANGLEOBJECT {
+    RT_CLASS(PIEOBJECT)
+public:
+    rt::Value INIT(rt::Args a);
+    void draw(Canvas& c) const override;
+    Point arc_start;
+    Point arc_end;
+};
+
+// BITMAPOBJECT(point, dimension, bitmap).
+class BITMAPOBJECT : public DRAWINGOBJECT {
+    RT_CLASS(BITMAPOBJECT)
+public:
+    rt::Value INIT(rt::Args a);
+    void draw(Canvas& c) const override;
+    Size size;
+    rt::Value bitmap;
+};
+
+}  // namespace gui

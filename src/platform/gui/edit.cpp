@@ -1,0 +1,301 @@
+#include "platform/gui/edit.h"
+
+#include <algorithm>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/registry.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/ops.h"
+
+namespace gui {
+
+// ---- EDIT ----------------------------------------------------------------------------
+
+EditFormat EDIT::format() const { return edit_format_of(fieldspec, picture, value_); }
+
+bool EDIT::read_only() const { return has_style(ES_READONLY); }
+
+void EDIT::show_text(std::string t) {
+    text_ = std::move(t);
+    int n = static_cast<int>(text_.size());
+    sel_start_ = std::clamp(sel_start_, 0, n);
+    sel_end_ = std::clamp(sel_end_, 0, n);
+    changed(kChangeText | kChangeValue);
+}
+
+rt::Value EDIT::value() {
+    if (modified) update();
+    return value_;
+}
+
+void EDIT::set_value(const rt::Value& v) {
+    value_ = v;
+    modified = false;
+    show_text(format_for_edit(v, format()));
+}
+
+void EDIT::set_text_value(std::string t) {
+    show_text(std::move(t));
+    value_ = parse_from_edit(text_, format());
+    modified = false;
+}
+
+void EDIT::update() {
+    if (!modified) return;
+    rt::Value old = value_;
+    value_ = parse_from_edit(text_, format());
+    modified = false;
+    if (old.kind() != value_.kind() || old.to_text() != value_.to_text()) value_changed = true;
+}
+
+bool EDIT::perform_validations() { return CONTROL::perform_validations(); }
+
+void EDIT::reshow_value() {
+    bool m = modified, vc = value_changed;
+    rt::Value st = status;
+    show_text(format_for_edit(value_, format()));
+    modified = m;
+    value_changed = vc;
+    if (!st.is_nil()) status = st;
+}
+
+uint32_t EDIT::focus_code(bool got) const { return got ? EN_SETFOCUS : EN_KILLFOCUS; }
+
+int EDIT::dialog_code() const { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS; }
+
+void EDIT::set_selection(int start, int end) {
+    int n = static_cast<int>(text_.size());
+    if (start < 0) start = n;
+    if (end < 0) end = n;
+    sel_start_ = std::clamp(std::min(start, end), 0, n);
+    sel_end_ = std::clamp(std::max(start, end), 0, n);
+    changed(kChangeValue);
+}
+
+void EDIT::replace_selection(std::string_view s) {
+    if (read_only()) return;
+    EditFormat f = format();
+    std::string t = text_.substr(0, static_cast<size_t>(sel_start_)) + std::string(s) +
+                    text_.substr(static_cast<size_t>(sel_end_));
+    int limit = text_limit > 0 ? text_limit : (f.type == 'C' && f.length > 0 ? f.length : 0);
+    if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) return;
+    int caret = sel_start_ + static_cast<int>(s.size());
+    text_ = std::move(t);
+    sel_start_ = sel_end_ = caret;
+    modified = true;
+    changed(kChangeText | kChangeValue);
+    notify(EN_CHANGE);
+}
+
+void EDIT::default_key(KEYEVENT* e) {
+    if (e->msg != WM_KEYDOWN) return;
+    int n = static_cast<int>(text_.size());
+    bool shift = model().key_down(VK_SHIFT);
+    auto move = [&](int to) {
+        to = std::clamp(to, 0, n);
+        if (shift) {
+            // The anchor stays where the selection started.
+            int anchor = sel_end_ == caret() ? sel_start_ : sel_end_;
+            set_selection(anchor, to);
+        } else {
+            set_selection(to, to);
+        }
+    };
+    switch (e->KEYCODE()) {
+        case VK_LEFT: move(sel_start_ == sel_end_ || shift ? caret() - 1 : sel_start_); break;
+        case VK_RIGHT: move(sel_start_ == sel_end_ || shift ? caret() + 1 : sel_end_); break;
+        case VK_HOME: move(0); break;
+        case VK_END: move(n); break;
+        case VK_DELETE:
+            if (read_only()) break;
+            if (sel_start_ == sel_end_) {
+                if (sel_end_ >= n) break;
+                sel_end_ = sel_start_ + 1;
+            }
+            replace_selection("");
+            break;
+        default: break;
+    }
+}
+
+void EDIT::default_char(uint32_t ch) {
+    if (ch == 8) {
+        if (read_only()) return;
+        if (sel_start_ == sel_end_) {
+            if (sel_start_ == 0) return;
+            sel_start_ -= 1;
+        }
+        replace_selection("");
+        return;
+    }
+    if (ch < 32 || ch > 255) return;
+    uint32_t c = accept_char(ch, format());
+    if (!c) return;
+    if (has_style(ES_UPPERCASE) && c >= 'a' && c <= 'z') c -= 32;
+    char b = static_cast<char>(c);
+    replace_selection(std::string_view(&b, 1));
+}
+
+rt::Value EDIT::FOCUSCHANGE(EVENT* e) {
+    FOCUSCHANGEEVENT* f = dynamic_cast<FOCUSCHANGEEVENT*>(e);
+    if (f && f->gotfocus) {
+        int n = static_cast<int>(text_.size());
+        switch (focus_select) {
+            case 1: set_selection(0, n); break;
+            case 2: set_selection(0, 0); break;
+            case 3: set_selection(n, n); break;
+            case 4: {
+                int k = static_cast<int>(std::string_view(text_).find_last_not_of(' ') + 1);
+                set_selection(k, k);
+                break;
+            }
+            default: break;
+        }
+    }
+    return CONTROL::FOCUSCHANGE(e);
+}
+
+rt::Value EDIT::DISPATCH(EVENT* e) {
+    if (!e) return TEXTCONTROL::DISPATCH(e);
+    switch (e->msg) {
+        case EM_SETSEL:
+            set_selection(static_cast<int>(static_cast<intptr_t>(e->wparam)), static_cast<int>(e->lparam));
+            return rt::Value(0);
+        case EM_GETSEL: event_return_ = rt::Value(sel_start_ | (sel_end_ << 16)); return rt::Value(1);
+        case EM_LIMITTEXT: text_limit = static_cast<int>(e->wparam); return rt::Value(0);
+        case EM_SETREADONLY: set_style(ES_READONLY, e->wparam != 0); return rt::Value(0);
+        case WM_LBUTTONDOWN: {
+            rt::Value r = TEXTCONTROL::DISPATCH(e);
+            // The caret goes where the click fell.
+            int x = static_cast<int16_t>(e->lparam & 0xFFFF);
+            int cw = std::max(1, model().backend().text_extent(to_fontspec(font_), "L").width);
+            int pos = std::clamp(x / cw, 0, static_cast<int>(text_.size()));
+            set_selection(pos, pos);
+            return r;
+        }
+        default: return TEXTCONTROL::DISPATCH(e);
+    }
+}
+
+uint32_t SINGLELINEEDIT::kind_style() const { return WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL; }
+
+uint32_t MULTILINEEDIT::kind_style() const { return WS_TABSTOP | WS_BORDER | ES_MULTILINE | WS_VSCROLL; }
+
+int MULTILINEEDIT::dialog_code() const {
+    return EDIT::dialog_code() | (has_style(ES_WANTRETURN) ? DLGC_WANTALLKEYS : 0);
+}
+
+void MULTILINEEDIT::default_key(KEYEVENT* e) {
+    if (e->msg == WM_KEYDOWN && (e->KEYCODE() == VK_UP || e->KEYCODE() == VK_DOWN)) {
+        // Up and Down move between lines: to the same column of the line
+        // before or after.
+        size_t c = static_cast<size_t>(caret());
+        size_t line_start = text_.rfind('\n', c == 0 ? 0 : c - 1);
+        line_start = (line_start == std::string::npos || c == 0) ? 0 : line_start + 1;
+        size_t col = c - line_start;
+        size_t target = c;
+        if (e->KEYCODE() == VK_UP && line_start > 0) {
+            size_t prev_start = text_.rfind('\n', line_start >= 2 ? line_start - 2 : 0);
+            prev_start = prev_start == std::string::npos ? 0 : prev_start + 1;
+            size_t prev_len = line_start - 1 - prev_start;
+            if (prev_len > 0 && text_[prev_start + prev_len - 1] == '\r') --prev_len;
+            target = prev_start + std::min(col, prev_len);
+        } else if (e->KEYCODE() == VK_DOWN) {
+            size_t next = text_.find('\n', c);
+            if (next != std::string::npos) {
+                size_t end = text_.find('\n', next + 1);
+                size_t len = (end == std::string::npos ? text_.size() : end) - (next + 1);
+                if (len > 0 && text_[next + len] == '\r') --len;
+                target = next + 1 + std::min(col, len);
+            }
+        }
+        set_selection(static_cast<int>(target), static_cast<int>(target));
+        return;
+    }
+    EDIT::default_key(e);
+}
+
+void MULTILINEEDIT::default_char(uint32_t ch) {
+    if (ch == '\r') {
+        if (has_style(ES_WANTRETURN)) replace_selection("\r\n");
+        return;
+    }
+    EDIT::default_char(ch);
+}
+
+rt::Value RICHEDIT::DISPATCH(EVENT* e) {
+    if (e) {
+        switch (e->msg) {
+            case EM_AUTOURLDETECT: auto_url = e->wparam != 0; return rt::Value(0);
+            case EM_GETAUTOURLDETECT: event_return_ = rt::Value(auto_url ? 1 : 0); return rt::Value(1);
+            case EM_SETBKGNDCOLOR: return rt::Value(0);
+            default: break;
+        }
+    }
+    return MULTILINEEDIT::DISPATCH(e);
+}
+
+// ---- registration ----------------------------------------------------------------------
+
+const rt::Class& EDIT::static_class() {
+    using E = EDIT;
+    static const rt::Class& c =
+        rt::ClassDef<E>("EDIT", TEXTCONTROL::static_class())
+            .access("PICTURE", reg::Getter<E>([](E& e) { return rt::Value(e.picture); }))
+            .assign("PICTURE", reg::Setter<E>([](E& e, const rt::Value& v) {
+                e.picture = v.is_string() ? std::string(v.string_value()) : std::string();
+                e.set_value(e.stored_value());
+                return v;
+            }))
+            .access("READONLY", reg::Getter<E>([](E& e) { return rt::Value(e.read_only()); }))
+            .assign("READONLY", reg::Setter<E>([](E& e, const rt::Value& v) {
+                e.set_style(ES_READONLY, reg::truthy(v));
+                return v;
+            }))
+            .access("FOCUSSELECT", reg::Getter<E>([](E& e) { return rt::Value(e.focus_select); }))
+            .assign("FOCUSSELECT", reg::Setter<E>([](E& e, const rt::Value& v) {
+                e.focus_select = static_cast<int>(v.as_long("FOCUSSELECT"));
+                return v;
+            }))
+            .access("SCROLLMODE", reg::Getter<E>([](E& e) { return rt::Value(e.scroll_mode); }))
+            .assign("SCROLLMODE", reg::Setter<E>([](E& e, const rt::Value& v) {
+                e.scroll_mode = static_cast<int>(v.as_long("SCROLLMODE"));
+                return v;
+            }))
+            .access("SELECTION", reg::Getter<E>([](E& e) { return rt::Value(rt::Array{e.sel_start(), e.sel_end()}); }))
+            .access("CARETPOSITION", reg::Getter<E>([](E& e) { return rt::Value(e.caret() + 1); }))
+            .method("SELECTALL", reg::Method<E>([](E& e, rt::Args) {
+                e.set_selection(0, -1);
+                return rt::Value();
+            }))
+            .build();
+    return c;
+}
+
+const rt::Class& SINGLELINEEDIT::static_class() {
+    static const rt::Class& c = rt::ClassDef<SINGLELINEEDIT>("SINGLELINEEDIT", EDIT::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& MULTILINEEDIT::static_class() {
+    static const rt::Class& c = rt::ClassDef<MULTILINEEDIT>("MULTILINEEDIT", EDIT::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& RICHEDIT::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<RICHEDIT>("RICHEDIT", MULTILINEEDIT::static_class())
+            .creatable()
+            .access("BACKGROUNDCOLOR", reg::Getter<RICHEDIT>([](RICHEDIT& r) { return r.background_color; }))
+            .assign("BACKGROUNDCOLOR", reg::Setter<RICHEDIT>([](RICHEDIT& r, const rt::Value& v) {
+                r.background_color = v;
+                return v;
+            }))
+            .build();
+    return c;
+}
+
+}  // namespace gui

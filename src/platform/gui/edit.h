@@ -1,0 +1,82 @@
+// Edits. A single-line edit keeps its text, caret and selection, and a
+// typed VALUE: the text is shown from the value through the edit's format
+// (field spec and picture, editformat.h) and read back through it.
+// Typing marks the edit MODIFIED; VALUE or __UPDATE take the text into the
+// value. PERFORMVALIDATIONS asks the field spec; a failure stays in STATUS.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/control.h"
+#include "platform/gui/editformat.h"
+
+namespace gui {
+
+class EDIT : public TEXTCONTROL {
+    RT_CLASS(EDIT)
+public:
+    rt::Value value() override;
+    void set_value(const rt::Value& v) override;
+    std::string text_value() const override { return text_; }
+    void set_text_value(std::string t) override;
+    void update() override;
+    bool perform_validations() override;
+    uint32_t focus_code(bool got) const override;
+    int dialog_code() const override;
+    void default_key(KEYEVENT* e) override;
+    void default_char(uint32_t ch) override;
+    rt::Value FOCUSCHANGE(EVENT* e) override;
+    rt::Value DISPATCH(EVENT* e) override;
+
+    // The format from the field spec and picture.
+    EditFormat format() const;
+    const rt::Value& stored_value() const { return value_; }
+    // Replaces the selection with text as typing does (marks MODIFIED and
+    // tells the owner EN_CHANGE).
+    void replace_selection(std::string_view text);
+    void set_selection(int start, int end);
+    int sel_start() const { return sel_start_; }
+    int sel_end() const { return sel_end_; }
+    int caret() const { return sel_end_; }
+    bool read_only() const;
+    // Shows the stored value again (Esc), keeping MODIFIED, VALUECHANGED
+    // and STATUS as they were.
+    void reshow_value();
+
+    std::string picture;  // overrides the field spec's picture
+    int focus_select = 1; // 0 nothing, 1 all, 2 caret home, 3 caret end, 4 after the last non-blank
+    int scroll_mode = 0;
+    int text_limit = 0;   // 0: none
+
+protected:
+    void show_text(std::string t);
+    std::string text_;
+    rt::Value value_;
+    int sel_start_ = 0;
+    int sel_end_ = 0;
+};
+
+class SINGLELINEEDIT : public EDIT {
+    RT_CLASS(SINGLELINEEDIT)
+public:
+    uint32_t kind_style() const override;
+};
+
+class MULTILINEEDIT : public EDIT {
+    RT_CLASS(MULTILINEEDIT)
+public:
+    uint32_t kind_style() const override;
+    int dialog_code() const override;
+    void default_key(KEYEVENT* e) override;
+    void default_char(uint32_t ch) override;
+};
+
+class RICHEDIT : public MULTILINEEDIT {
+    RT_CLASS(RICHEDIT)
+public:
+    rt::Value DISPATCH(EVENT* e) override;
+    bool auto_url = false;
+    rt::Value background_color;
+};
+
+}  // namespace gui

@@ -1,0 +1,270 @@
+#include "platform/gui/menu.h"
+
+#include <atomic>
+#include <functional>
+
+#include "platform/gui/registry.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/text.h"
+
+namespace gui {
+
+namespace {
+
+int next_popup_handle() {
+    static std::atomic<int> n{0x5000};
+    return ++n;
+}
+
+MenuItem convert(const MenuItemTemplate& t) {
+    MenuItem m;
+    m.id = t.id;
+    m.name = t.name;
+    m.caption = t.caption;
+    m.description = t.description;
+    m.enabled = !t.disabled;
+    m.checked = t.checked;
+    m.separator = t.separator;
+    m.popup = t.popup;
+    if (m.popup) m.popup_handle = next_popup_handle();
+    for (const MenuItemTemplate& k : t.items) m.items.push_back(convert(k));
+    return m;
+}
+
+template <class F>
+MenuItem* walk(std::vector<MenuItem>& items, F pred) {
+    for (MenuItem& m : items) {
+        if (pred(m)) return &m;
+        if (MenuItem* k = walk(m.items, pred)) return k;
+    }
+    return nullptr;
+}
+
+bool erase_id(std::vector<MenuItem>& items, int id) {
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (!it->separator && it->id == id && id != 0) {
+            items.erase(it);
+            return true;
+        }
+        if (erase_id(it->items, id)) return true;
+    }
+    return false;
+}
+
+std::string plain_caption(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != '&') out += c;
+    return std::string(rt::trim_view(out));
+}
+
+int id_arg(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.as_long("MENU")) : 0; }
+
+}  // namespace
+
+rt::Value MENU::INIT(rt::Args a) {
+    const MenuTemplate* t = nullptr;
+    if (!a[0].is_nil()) t = resources().menu(to_resource_id(a[0]).text());
+    else if (class_name() != rt::Symbol("MENU")) t = resources().menu(class_name().name());
+    if (t) load(*t);
+    return rt::Value();
+}
+
+void MENU::load(const MenuTemplate& t) {
+    items_.clear();
+    for (const MenuItemTemplate& k : t.items) items_.push_back(convert(k));
+}
+
+MenuItem* MENU::item(int id) {
+    if (id == 0) return nullptr;
+    return walk(items_, [id](const MenuItem& m) { return !m.separator && m.id == id; });
+}
+
+const MenuItem* MENU::item(int id) const { return const_cast<MENU*>(this)->item(id); }
+
+MenuItem* MENU::popup_by_handle(int handle) {
+    return walk(items_, [handle](const MenuItem& m) { return m.popup && m.popup_handle == handle; });
+}
+
+const MenuItem* MENU::find_caption(std::string_view caption) const {
+    std::string want = plain_caption(caption);
+    return walk(const_cast<std::vector<MenuItem>&>(items_),
+                [&](const MenuItem& m) { return !m.separator && plain_caption(m.caption) == want; });
+}
+
+rt::Value MENU::REGISTERITEM(rt::Args a) {
+    int id = id_arg(a[0]);
+    gui::HYPERLABEL* h = a[1].is_object() ? dynamic_cast<gui::HYPERLABEL*>(a[1].object_value()) : nullptr;
+    auto fill = [&](MenuItem& m) {
+        m.hyperlabel = a[1];
+        if (h) {
+            m.name = h->NAMESYM;
+            if (!h->CAPTION.empty()) m.caption = h->CAPTION;
+            m.description = h->DESCRIPTION;
+        }
+    };
+    if (a.has(2)) {
+        int handle = static_cast<int>(reinterpret_cast<intptr_t>(a[2].is_pointer() ? a[2].pointer_value() : nullptr));
+        if (a[2].is_number()) handle = static_cast<int>(a[2].as_long());
+        MenuItem* popup = popup_by_handle(handle);
+        if (!popup) return rt::Value(false);
+        MenuItem m;
+        m.id = id;
+        fill(m);
+        int pos = a[3].is_number() ? static_cast<int>(a[3].as_long()) : -1;
+        if (pos < 0 || pos > static_cast<int>(popup->items.size())) popup->items.push_back(std::move(m));
+        else popup->items.insert(popup->items.begin() + pos, std::move(m));
+        return rt::Value(true);
+    }
+    MenuItem* m = item(id);
+    if (!m) return rt::Value(false);
+    fill(*m);
+    return rt::Value(true);
+}
+
+rt::Value MENU::ENABLEITEM(rt::Args a) {
+    if (MenuItem* m = item(id_arg(a[0]))) m->enabled = true;
+    return rt::Value();
+}
+
+rt::Value MENU::DISABLEITEM(rt::Args a) {
+    if (MenuItem* m = item(id_arg(a[0]))) m->enabled = false;
+    return rt::Value();
+}
+
+rt::Value MENU::CHECKITEM(rt::Args a) {
+    if (MenuItem* m = item(id_arg(a[0]))) m->checked = true;
+    return rt::Value();
+}
+
+rt::Value MENU::UNCHECKITEM(rt::Args a) {
+    if (MenuItem* m = item(id_arg(a[0]))) m->checked = false;
+    return rt::Value();
+}
+
+rt::Value MENU::DELETEITEM(rt::Args a) { return rt::Value(erase_id(items_, id_arg(a[0]))); }
+
+rt::Value MENU::INSERTITEM(rt::Args a) {
+    MenuItem m;
+    m.id = id_arg(a[0]);
+    if (a[1].is_string()) m.caption = std::string(a[1].string_value());
+    if (!a[2].is_nil()) m.name = a[2].as_symbol("INSERTITEM");
+    int before = id_arg(a[3]);
+    if (before) {
+        std::function<bool(std::vector<MenuItem>&)> ins = [&](std::vector<MenuItem>& v) {
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!it->separator && it->id == before) {
+                    v.insert(it, std::move(m));
+                    return true;
+                }
+                if (ins(it->items)) return true;
+            }
+            return false;
+        };
+        if (ins(items_)) return rt::Value(true);
+    }
+    items_.push_back(std::move(m));
+    return rt::Value(true);
+}
+
+rt::Value MENU::ISVISIBLE(rt::Args a) { return rt::Value(item(id_arg(a[0])) != nullptr); }
+
+rt::Value MENU::ITEMHYPERLABEL(rt::Args a) {
+    MenuItem* m = item(id_arg(a[0]));
+    if (!m) return rt::Value();
+    if (m->hyperlabel.is_nil()) m->hyperlabel = make_hyperlabel(m->name, m->caption, m->description);
+    return m->hyperlabel;
+}
+
+rt::Value MENU::GETSUBMENU(rt::Args a) {
+    int pos = a[0].is_number() ? static_cast<int>(a[0].as_long("GETSUBMENU")) : 0;
+    if (pos < 0 || pos >= static_cast<int>(items_.size()) || !items_[static_cast<size_t>(pos)].popup) return rt::Value();
+    return rt::Value(items_[static_cast<size_t>(pos)].popup_handle);
+}
+
+rt::Value MENU::SETAUTOUPDATE(rt::Args a) {
+    window_list_pos_ = a[0].is_number() ? static_cast<int>(a[0].as_long("SETAUTOUPDATE")) : -1;
+    return rt::Value();
+}
+
+const rt::Class& MENU::static_class() {
+    using M = MENU;
+    static const rt::Class& c =
+        rt::ClassDef<M>("MENU")
+            .creatable()
+            .method("INIT", &M::INIT)
+            .method("REGISTERITEM", &M::REGISTERITEM)
+            .method("ENABLEITEM", &M::ENABLEITEM)
+            .method("DISABLEITEM", &M::DISABLEITEM)
+            .method("CHECKITEM", &M::CHECKITEM)
+            .method("UNCHECKITEM", &M::UNCHECKITEM)
+            .method("DELETEITEM", &M::DELETEITEM)
+            .method("INSERTITEM", &M::INSERTITEM)
+            .method("ISVISIBLE", &M::ISVISIBLE)
+            .method("HYPERLABEL", &M::ITEMHYPERLABEL)
+            .method("GETSUBMENU", &M::GETSUBMENU)
+            .method("SETAUTOUPDATE", &M::SETAUTOUPDATE)
+            .access("TOOLBAR", reg::Getter<M>([](M& m) { return m.toolbar; }))
+            .assign("TOOLBAR", reg::Setter<M>([](M& m, const rt::Value& v) {
+                m.toolbar = v;
+                return v;
+            }))
+            .build();
+    return c;
+}
+
+// ---- TOOLBAR -----------------------------------------------------------------------------------
+
+rt::Value TOOLBAR::INIT(rt::Args) { return rt::Value(); }
+
+rt::Value TOOLBAR::APPENDITEM(rt::Args a) {
+    Button b;
+    b.image = a[0].is_number() ? static_cast<int>(a[0].as_long("APPENDITEM")) : 0;
+    b.separator = b.image < 0;
+    b.item_id = a[1].is_number() ? static_cast<int>(a[1].as_long("APPENDITEM")) : 0;
+    if (a[2].is_string()) b.tip = std::string(a[2].string_value());
+    buttons.push_back(b);
+    return rt::Value(true);
+}
+
+rt::Value TOOLBAR::ENABLEITEM(rt::Args a) {
+    int id = id_arg(a[0]);
+    for (Button& b : buttons)
+        if (b.item_id == id) b.enabled = true;
+    return rt::Value();
+}
+
+rt::Value TOOLBAR::DISABLEITEM(rt::Args a) {
+    int id = id_arg(a[0]);
+    for (Button& b : buttons)
+        if (b.item_id == id) b.enabled = false;
+    return rt::Value();
+}
+
+rt::Value TOOLBAR::SHOW(rt::Args) {
+    visible = true;
+    return rt::Value();
+}
+
+rt::Value TOOLBAR::HIDE(rt::Args) {
+    visible = false;
+    return rt::Value();
+}
+
+const rt::Class& TOOLBAR::static_class() {
+    using T = TOOLBAR;
+    static const rt::Class& c = rt::ClassDef<T>("TOOLBAR")
+                                    .creatable()
+                                    .method("INIT", &T::INIT)
+                                    .method("APPENDITEM", &T::APPENDITEM)
+                                    .method("ENABLEITEM", &T::ENABLEITEM)
+                                    .method("DISABLEITEM", &T::DISABLEITEM)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("HIDE", &T::HIDE)
+                                    .ivar("BUTTONSTYLE", &T::button_style)
+                                    .build();
+    return c;
+}
+
+}  // namespace gui

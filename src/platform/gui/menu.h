@@ -1,0 +1,103 @@
+// Menus and tool bars. A menu is a tree of items {id, name symbol,
+// caption, description, enabled, checked, separator, pop-up}, built from a
+// menu layout (resource.h) or in code. Choosing an item sends the window
+// that holds the menu a menu command (window.h: __PREMENUCOMMAND,
+// MENUCOMMAND, then the command by the item's name). There are no
+// accelerator tables: keys are the windows' own handlers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/types.h"
+#include "platform/runtime/object.h"
+
+namespace gui {
+
+struct MenuItem {
+    int id = 0;
+    rt::Symbol name;
+    std::string caption;
+    std::string description;
+    rt::Value hyperlabel;
+    bool enabled = true;
+    bool checked = false;
+    bool separator = false;
+    bool popup = false;
+    int popup_handle = 0;  // pop-ups: the handle REGISTERITEM and GETSUBMENU use
+    rt::Value check_bitmap;
+    std::vector<MenuItem> items;
+};
+
+class MENU : public rt::Object {
+    RT_CLASS(MENU)
+public:
+    // MENU([menu layout name or RESOURCEID]).
+    virtual rt::Value INIT(rt::Args a);
+    // REGISTERITEM(id, hyperlabel [, pop-up handle, position]): without a
+    // pop-up gives the item of that id its name, caption and description;
+    // with one inserts a new item into that pop-up at the position (0-based,
+    // -1 or nil appends).
+    virtual rt::Value REGISTERITEM(rt::Args a);
+    rt::Value ENABLEITEM(rt::Args a);
+    rt::Value DISABLEITEM(rt::Args a);
+    rt::Value CHECKITEM(rt::Args a);
+    rt::Value UNCHECKITEM(rt::Args a);
+    rt::Value DELETEITEM(rt::Args a);
+    // INSERTITEM(id, caption, name symbol, before id): nil before appends to
+    // the bar.
+    rt::Value INSERTITEM(rt::Args a);
+    // ISVISIBLE(id): whether an item of that id is anywhere in the menu.
+    rt::Value ISVISIBLE(rt::Args a);
+    // HYPERLABEL(id): the item's hyperlabel (made from its name, caption and
+    // description when none was registered).
+    rt::Value ITEMHYPERLABEL(rt::Args a);
+    // GETSUBMENU(position in the bar, 0-based): the pop-up's handle.
+    rt::Value GETSUBMENU(rt::Args a);
+    // SETAUTOUPDATE(position): the pop-up that lists the frame's windows.
+    rt::Value SETAUTOUPDATE(rt::Args a);
+
+    MenuItem* item(int id);
+    const MenuItem* item(int id) const;
+    MenuItem* popup_by_handle(int handle);
+    std::vector<MenuItem>& items() { return items_; }
+    const std::vector<MenuItem>& items() const { return items_; }
+    // The item whose caption (without "&", trimmed) matches, at any depth.
+    const MenuItem* find_caption(std::string_view caption) const;
+    int window_list_position() const { return window_list_pos_; }
+    rt::Value toolbar;
+
+protected:
+    void load(const MenuTemplate& t);
+    std::vector<MenuItem> items_;
+    int window_list_pos_ = -1;
+};
+
+// A tool bar: buttons {image, item id, tip} and separators; a button
+// chosen sends the window the menu command of its item id.
+class TOOLBAR : public rt::Object {
+    RT_CLASS(TOOLBAR)
+public:
+    struct Button {
+        int image = 0;
+        int item_id = 0;
+        std::string tip;
+        bool enabled = true;
+        bool separator = false;
+    };
+    rt::Value INIT(rt::Args a);
+    // APPENDITEM(image, item id [, tip]); an image of -1 is a separator.
+    rt::Value APPENDITEM(rt::Args a);
+    rt::Value ENABLEITEM(rt::Args a);
+    rt::Value DISABLEITEM(rt::Args a);
+    rt::Value SHOW(rt::Args a);
+    rt::Value HIDE(rt::Args a);
+    std::vector<Button> buttons;
+    int button_style = 0;
+    bool visible = true;
+};
+
+// Item ids from which the frame's window list numbers its entries.
+constexpr int kWindowListFirstId = 0xFF00;
+
+}  // namespace gui

@@ -1,0 +1,860 @@
+#include "platform/gui/model.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/event.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/symbols.h"
+#include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
+
+namespace gui {
+
+struct Message {
+    Handle hwnd = 0;
+    uint32_t msg = 0;
+    uintptr_t wparam = 0;
+    intptr_t lparam = 0;
+    uint32_t ch = 0;     // the character a key-down types (input only)
+    bool input = false;  // from the user (blocked by disabled and modal state)
+};
+
+namespace {
+
+struct TimerRec {
+    Handle window = 0;
+    double interval = 0;
+    double due = 0;
+    bool one_shot = false;
+    uint64_t seq = 0;
+};
+
+bool is_key_message(uint32_t m) {
+    return m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP ||
+           m == WM_SYSCHAR;
+}
+
+bool is_input_message(uint32_t m) {
+    return is_key_message(m) || (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL);
+}
+
+uint32_t upper(uint32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+
+}  // namespace
+
+struct ModelState {
+    std::unique_ptr<Backend> backend;
+    std::thread::id thread;
+    std::unordered_map<Handle, Element*> handles;
+    std::vector<rt::Ref<WINDOW>> live;       // windows from creation to destroy
+    std::vector<rt::Ref<rt::Object>> graveyard;  // released after the current message
+    Handle next_handle = 0x10000;
+
+    mutable std::mutex qmutex;
+    std::deque<Message> queue;
+    std::deque<std::function<void()>> jobs;
+
+    Handle focus = 0;
+    Handle active = 0;
+    bool in_focus_change = false;
+    std::vector<Handle> focus_requests;
+
+    std::vector<Handle> modal_stack;
+    std::vector<Handle> modal_ended;
+    std::vector<TimerRec> timers;
+    uint64_t timer_seq = 0;
+    bool keys[256] = {};
+    int depth = 0;
+    std::exception_ptr pending;
+};
+
+namespace {
+
+std::unique_ptr<Model>& current_model() {
+    static std::unique_ptr<Model> m;
+    return m;
+}
+
+std::mutex& model_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+Model::Model(std::unique_ptr<Backend> b) : s_(std::make_unique<ModelState>()) {
+    s_->backend = std::move(b);
+    s_->thread = std::this_thread::get_id();
+}
+
+Model::~Model() = default;
+
+Model& Model::get() {
+    std::unique_ptr<Model>& m = current_model();
+    if (!m) {
+        std::lock_guard lock(model_mutex());
+        if (!m) m.reset(new Model(make_headless_backend()));
+    }
+    return *m;
+}
+
+Model& Model::reset(std::unique_ptr<Backend> backend) {
+    std::unique_ptr<Model>& m = current_model();
+    if (m) {
+        // End every window of the old model while it is still current.
+        std::vector<rt::Ref<WINDOW>> live = m->s_->live;
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            try {
+                (*it)->destroy_window();
+            } catch (...) {
+            }
+        }
+        m->s_->graveyard.clear();
+        m->s_->live.clear();
+    }
+    std::lock_guard lock(model_mutex());
+    m.reset(new Model(std::move(backend)));
+    return *m;
+}
+
+Backend& Model::backend() { return *s_->backend; }
+
+bool Model::on_window_thread() const { return std::this_thread::get_id() == s_->thread; }
+
+// ---- handles -----------------------------------------------------------------
+
+Element* Model::find(Handle h) const {
+    if (!h) return nullptr;
+    auto it = s_->handles.find(h);
+    return it == s_->handles.end() ? nullptr : it->second;
+}
+
+Handle Model::add(Element* e) {
+    Handle h = ++s_->next_handle;
+    s_->handles.emplace(h, e);
+    if (WINDOW* w = dynamic_cast<WINDOW*>(e)) s_->live.emplace_back(w);
+    return h;
+}
+
+void Model::remove(Handle h) {
+    auto it = s_->handles.find(h);
+    if (it == s_->handles.end()) return;
+    Element* e = it->second;
+    s_->handles.erase(it);
+    if (s_->focus == h) s_->focus = 0;
+    if (s_->active == h) s_->active = 0;
+    kill_timer(h);
+    {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.erase(std::remove_if(s_->queue.begin(), s_->queue.end(),
+                                       [h](const Message& m) { return m.hwnd == h; }),
+                        s_->queue.end());
+    }
+    auto& live = s_->live;
+    for (auto i = live.begin(); i != live.end(); ++i)
+        if (i->get() == e) {
+            s_->graveyard.emplace_back(i->get());
+            live.erase(i);
+            break;
+        }
+}
+
+std::vector<WINDOW*> Model::top_windows() const {
+    std::vector<WINDOW*> out;
+    for (const auto& w : s_->live)
+        if (!w->parent() && w->alive()) out.push_back(w.get());
+    return out;
+}
+
+// ---- events --------------------------------------------------------------------
+
+namespace {
+
+rt::Ref<EVENT> make_event(Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    rt::Ref<EVENT> ev;
+    if (is_key_message(msg)) {
+        rt::Ref<KEYEVENT> k(new KEYEVENT);
+        if (msg == WM_CHAR || msg == WM_SYSCHAR) k->ascii = static_cast<uint32_t>(wp);
+        else if ((wp >= '0' && wp <= '9') || (wp >= 'A' && wp <= 'Z') || wp == VK_SPACE) k->ascii = static_cast<uint32_t>(wp);
+        ev = k;
+    } else if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
+        rt::Ref<FOCUSCHANGEEVENT> f(new FOCUSCHANGEEVENT);
+        f->gotfocus = msg == WM_SETFOCUS;
+        ev = f;
+    } else if (msg >= WM_MOUSEMOVE && msg <= WM_MOUSEWHEEL) {
+        rt::Ref<MOUSEEVENT> m(new MOUSEEVENT);
+        int x = static_cast<int16_t>(lp & 0xFFFF);
+        int y = static_cast<int16_t>((lp >> 16) & 0xFFFF);
+        m->position = {x, t.client_size().height - y};
+        switch (msg) {
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONUP:
+            case WM_LBUTTONDBLCLK: m->button = 1; break;
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONUP:
+            case WM_RBUTTONDBLCLK: m->button = 2; break;
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONUP: m->button = 3; break;
+            default: break;
+        }
+        ev = m;
+    } else if (msg == WM_SIZE) {
+        rt::Ref<RESIZEEVENT> r(new RESIZEEVENT);
+        r->size = {static_cast<int>(lp & 0xFFFF), static_cast<int>((lp >> 16) & 0xFFFF)};
+        ev = r;
+    } else if (msg == WM_MOVE) {
+        rt::Ref<MOVEEVENT> r(new MOVEEVENT);
+        r->origin = t.origin();
+        ev = r;
+    } else if (msg == WM_PAINT) {
+        ev = rt::Ref<EVENT>(new EXPOSEEVENT);
+    } else if (msg == WM_COMMAND && lp != 0) {
+        rt::Ref<CONTROLEVENT> c(new CONTROLEVENT);
+        if (Element* ctl = model().find(static_cast<Handle>(lp))) c->control = rt::Value(ctl);
+        ev = c;
+    } else if (msg == WM_COMMAND) {
+        // A menu item of the window's menu or context menu; other commands
+        // (the dialog manager's IDOK and IDCANCEL) are plain events.
+        int id = static_cast<int>(lo_word(wp));
+        if (WINDOW* w = dynamic_cast<WINDOW*>(&t)) {
+            for (const rt::Value* mv : {&w->menu(), &w->context_menu()}) {
+                MENU* menu = mv->is_object() ? dynamic_cast<MENU*>(mv->object_value()) : nullptr;
+                const MenuItem* it = menu ? menu->item(id) : nullptr;
+                if (!it) continue;
+                rt::Ref<MENUCOMMANDEVENT> m(new MENUCOMMANDEVENT);
+                m->item_id = id;
+                m->namesym = it->name;
+                m->menu = *mv;
+                ev = m;
+                break;
+            }
+        }
+        if (!ev) ev = rt::Ref<EVENT>(new EVENT);
+    } else {
+        ev = rt::Ref<EVENT>(new EVENT);
+    }
+    ev->hwnd = t.handle();
+    ev->msg = msg;
+    ev->wparam = wp;
+    ev->lparam = lp;
+    ev->window = rt::Value(&t);
+    return ev;
+}
+
+// Keeps the depth count right when a handler throws.
+struct DepthGuard {
+    int& d;
+    explicit DepthGuard(int& x) : d(x) { ++d; }
+    ~DepthGuard() { --d; }
+};
+
+}  // namespace
+
+intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    rt::Ref<Element> keep(&target);
+    if (!target.alive() && msg != WM_DESTROY) return 0;
+    rt::Ref<EVENT> ev = make_event(target, msg, wparam, lparam);
+    DepthGuard g(s_->depth);
+    rt::Value saved = target.event_return_;
+    target.event_return_ = rt::Value();
+    rt::send(target, sym::DISPATCH(), {rt::Value(ev)});
+    rt::Value r = target.event_return_;
+    target.event_return_ = saved;
+    if (r.is_number()) return static_cast<intptr_t>(r.number_value());
+    if (r.is_logical()) return r.logical_value() ? 1 : 0;
+    return 0;
+}
+
+void Model::post(Handle target, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.push_back(Message{target, msg, wparam, lparam, 0});
+    }
+    s_->backend->wake();
+}
+
+size_t Model::remove_messages(Handle target, uint32_t first, uint32_t last) {
+    std::lock_guard lock(s_->qmutex);
+    size_t before = s_->queue.size();
+    s_->queue.erase(std::remove_if(s_->queue.begin(), s_->queue.end(),
+                                   [&](const Message& m) {
+                                       return (target == 0 || m.hwnd == target) && m.msg >= first && m.msg <= last;
+                                   }),
+                    s_->queue.end());
+    return before - s_->queue.size();
+}
+
+size_t Model::pending_messages() const {
+    std::lock_guard lock(s_->qmutex);
+    return s_->queue.size() + s_->jobs.size();
+}
+
+void Model::post_job(std::function<void()> job) {
+    {
+        std::lock_guard lock(s_->qmutex);
+        s_->jobs.push_back(std::move(job));
+    }
+    s_->backend->wake();
+}
+
+void Model::call(std::function<void()> job) {
+    if (on_window_thread()) {
+        job();
+        return;
+    }
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> f = done->get_future();
+    post_job([job = std::move(job), done] {
+        try {
+            job();
+            done->set_value();
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    });
+    f.get();
+}
+
+void Model::guarded(const std::function<void()>& fn) {
+    auto keep_or_throw = [&] {
+        if (s_->backend->exceptions_cross_loops()) throw;
+        if (!s_->pending) s_->pending = std::current_exception();
+        s_->backend->break_loops();
+    };
+    try {
+        try {
+            fn();
+        } catch (rt::Error& e) {
+            rt::handle_error(e);
+        }
+    } catch (...) {
+        keep_or_throw();
+    }
+}
+
+void Model::rethrow_pending() {
+    if (s_->pending) {
+        std::exception_ptr p = s_->pending;
+        s_->pending = nullptr;
+        std::rethrow_exception(p);
+    }
+}
+
+void Model::process(Message& m) {
+    Element* t = find(m.hwnd);
+    if (!t) return;
+    rt::Ref<Element> keep(t);
+    if (m.input && is_input_message(m.msg)) {
+        // Input never reaches a window under a modal one, nor a disabled one.
+        if (!t->input_enabled()) return;
+        if (WINDOW* top = modal_top()) {
+            bool inside = false;
+            Element* e = t;
+            while (e && e->parent()) e = e->parent();
+            for (WINDOW* w = dynamic_cast<WINDOW*>(e); w && !inside; w = w->owner_window()) inside = w == top;
+            if (!inside) return;
+        }
+    }
+    if (is_key_message(m.msg) && dialog_key(t, m)) return;
+    send(*t, m.msg, m.wparam, m.lparam);
+    if (m.ch && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.push_back(Message{m.hwnd, m.msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, m.ch, 1, 0, m.input});
+    }
+}
+
+bool Model::pump() {
+    bool any = false;
+    // Bounded, so that a handler that posts for ever cannot hold the loop.
+    for (int guard = 0; guard < 100000; ++guard) {
+        std::function<void()> job;
+        Message m;
+        bool have_msg = false;
+        {
+            std::lock_guard lock(s_->qmutex);
+            if (!s_->jobs.empty()) {
+                job = std::move(s_->jobs.front());
+                s_->jobs.pop_front();
+            } else if (!s_->queue.empty()) {
+                m = s_->queue.front();
+                s_->queue.pop_front();
+                have_msg = true;
+            }
+        }
+        if (job) {
+            any = true;
+            guarded(job);
+        } else if (have_msg) {
+            any = true;
+            guarded([&] { process(m); });
+        } else {
+            if (!fire_due_timers()) break;
+            any = true;
+        }
+        if (s_->pending) break;
+    }
+    if (s_->depth == 0) s_->graveyard.clear();
+    return any;
+}
+
+// ---- focus and activation ----------------------------------------------------
+
+Element* Model::focus() const { return find(s_->focus); }
+
+WINDOW* Model::active_window() const { return dynamic_cast<WINDOW*>(find(s_->active)); }
+
+namespace {
+
+WINDOW* window_of(Element* e) {
+    for (; e; e = e->parent())
+        if (WINDOW* w = dynamic_cast<WINDOW*>(e)) return w;
+    return nullptr;
+}
+
+struct FlagGuard {
+    bool& f;
+    explicit FlagGuard(bool& x) : f(x) { f = true; }
+    ~FlagGuard() { f = false; }
+};
+
+}  // namespace
+
+void Model::set_focus(Element* e) {
+    if (e && (!e->alive() || !e->enabled())) return;
+    Handle h = e ? e->handle() : 0;
+    if (s_->in_focus_change) {
+        s_->focus_requests.push_back(h);
+        return;
+    }
+    if (h == s_->focus) return;
+    FlagGuard guard(s_->in_focus_change);
+    s_->focus_requests.clear();
+    Handle to = h;
+    for (int rounds = 0; rounds < 64; ++rounds) {
+        Handle from = s_->focus;
+        if (to == from) {
+            if (s_->focus_requests.empty()) break;
+            to = s_->focus_requests.back();
+            s_->focus_requests.clear();
+            continue;
+        }
+        if (Element* target = find(to)) {
+            WINDOW* tw = window_of(target);
+            if (tw && tw != find(s_->active)) {
+                // The window of the new focus becomes active first.
+                Handle prev = s_->active;
+                s_->active = tw->handle();
+                if (Element* p = find(prev)) send(*p, WM_ACTIVATE, WA_INACTIVE, static_cast<intptr_t>(tw->handle()));
+                send(*tw, WM_ACTIVATE, WA_ACTIVE, static_cast<intptr_t>(prev));
+            }
+        }
+        if (Element* old = find(from)) {
+            // Nobody holds the focus while the old control is told.
+            s_->focus = 0;
+            send(*old, WM_KILLFOCUS, to, 0);
+            if (!s_->focus_requests.empty()) {
+                // A handler of the old control moved the focus elsewhere:
+                // the control it was going to is passed over.
+                to = s_->focus_requests.back();
+                s_->focus_requests.clear();
+            }
+        }
+        bool there = s_->focus == to && to != 0;  // moved there meanwhile (a nested loop)
+        s_->focus = to;
+        if (Element* n = there ? nullptr : find(to)) {
+            if (WINDOW* w = window_of(n)) w->set_last_focus(n);
+            if (FormSurface* surf = dynamic_cast<FormSurface*>(n->parent())) surf->last_focus = n->handle();
+            send(*n, WM_SETFOCUS, from, 0);
+            n->changed(kChangeFocus);
+        }
+        if (s_->focus_requests.empty()) break;
+        to = s_->focus_requests.back();
+        s_->focus_requests.clear();
+    }
+}
+
+void Model::activate(WINDOW* w) { activate(w, true); }
+
+void Model::activate(WINDOW* w, bool restore_focus) {
+    Handle h = w ? w->handle() : 0;
+    if (h == s_->active) return;
+    Handle prev = s_->active;
+    s_->active = h;
+    if (Element* p = find(prev)) send(*p, WM_ACTIVATE, WA_INACTIVE, static_cast<intptr_t>(h));
+    if (w && w->alive()) {
+        send(*w, WM_ACTIVATE, WA_ACTIVE, static_cast<intptr_t>(prev));
+        Element* f = focus();
+        if (restore_focus && (!f || window_of(f) != w)) {
+            Element* last = w->last_focus();
+            if (!last || !last->alive() || !last->enabled()) last = first_tab_item(w->control_container());
+            set_focus(last ? last : w);
+        }
+    }
+}
+
+Element* Model::dialog_container(Element* e) const {
+    for (; e; e = e->parent()) {
+        if (dynamic_cast<FormSurface*>(e)) return e;
+        if (dynamic_cast<DIALOGWINDOW*>(e)) return e;
+        if (dynamic_cast<WINDOW*>(e)) return nullptr;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool tab_candidate(Element* c) {
+    CONTROL* ctl = dynamic_cast<CONTROL*>(c);
+    if (!ctl || !ctl->focusable() || !ctl->visible() || !ctl->enabled()) return false;
+    if (!ctl->has_style(WS_TABSTOP)) return false;
+    if (RADIOBUTTON* r = dynamic_cast<RADIOBUTTON*>(ctl)) {
+        // Of a group of radio buttons only the checked one is a stop (the
+        // first when none is checked).
+        std::vector<RADIOBUTTON*> mates = r->group_mates();
+        bool any_checked = r->checked;
+        for (RADIOBUTTON* m : mates) any_checked |= m->checked;
+        if (any_checked) return r->checked;
+        for (Element* k : r->parent()->children())
+            if (RADIOBUTTON* first = dynamic_cast<RADIOBUTTON*>(k))
+                if (first == r || std::find(mates.begin(), mates.end(), first) != mates.end()) return first == r;
+    }
+    return true;
+}
+
+}  // namespace
+
+Element* Model::first_tab_item(Element* container) const {
+    if (!container) return nullptr;
+    for (Element* k : container->children())
+        if (tab_candidate(k)) return k;
+    return nullptr;
+}
+
+Element* Model::next_tab_item(Element* container, Element* from, bool backwards) const {
+    if (!container) return nullptr;
+    const std::vector<Element*>& kids = container->children();
+    if (kids.empty()) return nullptr;
+    auto it = std::find(kids.begin(), kids.end(), from);
+    size_t n = kids.size();
+    size_t start = it == kids.end() ? (backwards ? 0 : n - 1) : static_cast<size_t>(it - kids.begin());
+    for (size_t step = 1; step <= n; ++step) {
+        size_t i = backwards ? (start + n - step % n) % n : (start + step) % n;
+        if (tab_candidate(kids[i])) return kids[i];
+    }
+    return from;
+}
+
+bool Model::dialog_key(Element* t, Message& m) {
+    Element* container = dialog_container(t);
+    if (!container) return false;
+    WINDOW* win = dynamic_cast<WINDOW*>(container);
+    if (!win) win = container->owner_window();
+    CONTROL* ctl = dynamic_cast<CONTROL*>(t);
+    auto code_for = [&](int key) { return ctl ? static_cast<int>(send(*ctl, WM_GETDLGCODE, key, 0)) : 0; };
+
+    if (m.msg == WM_CHAR) {
+        uint32_t ch = static_cast<uint32_t>(m.wparam);
+        if (ch != '\t' && ch != '\r' && ch != 27) return false;
+        int code = code_for(static_cast<int>(ch == '\r' ? VK_RETURN : ch == '\t' ? VK_TAB : VK_ESCAPE));
+        if (code & DLGC_WANTALLKEYS) return false;
+        if (ch == '\t' && (code & DLGC_WANTTAB)) return false;
+        return true;
+    }
+    if (m.msg == WM_SYSCHAR) {
+        // Mnemonics: Alt and the letter marked with & in a caption.
+        uint32_t ch = upper(static_cast<uint32_t>(m.wparam));
+        for (Element* k : container->children()) {
+            CONTROL* c = dynamic_cast<CONTROL*>(k);
+            if (!c || !c->visible() || !c->enabled()) continue;
+            const std::string& cap = c->caption();
+            size_t p = cap.find('&');
+            while (p != std::string::npos && p + 1 < cap.size() && cap[p + 1] == '&') p = cap.find('&', p + 2);
+            if (p == std::string::npos || p + 1 >= cap.size()) continue;
+            if (upper(static_cast<unsigned char>(cap[p + 1])) != ch) continue;
+            if (BUTTON* b = dynamic_cast<BUTTON*>(c)) {
+                if (!dynamic_cast<PUSHBUTTON*>(b)) set_focus(b);
+                b->press();
+            } else if (c->focusable()) {
+                set_focus(c);
+            } else if (Element* next = next_tab_item(container, c, false)) {
+                set_focus(next);
+            }
+            return true;
+        }
+        return false;
+    }
+    if (m.msg != WM_KEYDOWN) return false;
+    int vk = static_cast<int>(m.wparam);
+    if (vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE && vk != VK_LEFT && vk != VK_RIGHT && vk != VK_UP &&
+        vk != VK_DOWN)
+        return false;
+    if (win && win->arrow_navigation && (vk == VK_UP || vk == VK_DOWN || vk == VK_RETURN)) {
+        // The alternative navigation: Enter and Down move on, Up moves back.
+        Element* from = (t == container || t == win) ? nullptr : t;
+        if (Element* next = next_tab_item(container, from, vk == VK_UP); next && next != focus()) set_focus(next);
+        return true;
+    }
+    int code = code_for(vk);
+    if (code & DLGC_WANTALLKEYS) return false;
+    switch (vk) {
+        case VK_TAB: {
+            if (code & DLGC_WANTTAB) return false;
+            Element* from = (t == container || t == win) ? nullptr : t;
+            Element* next = next_tab_item(container, from, key_down(VK_SHIFT));
+            if (next && next != focus()) {
+                set_focus(next);
+                if (EDIT* ed = dynamic_cast<EDIT*>(next)) ed->set_selection(0, -1);
+            }
+            return true;
+        }
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            if (code & DLGC_WANTARROWS) return false;
+            if (!ctl) return true;
+            bool back = vk == VK_LEFT || vk == VK_UP;
+            // The next control of the same group (between WS_GROUP marks).
+            const std::vector<Element*>& kids = container->children();
+            auto it = std::find(kids.begin(), kids.end(), t);
+            if (it == kids.end()) return true;
+            size_t i = static_cast<size_t>(it - kids.begin());
+            size_t first = i, last = i;
+            while (first > 0 && !kids[first]->has_style(WS_GROUP)) --first;
+            while (last + 1 < kids.size() && !kids[last + 1]->has_style(WS_GROUP)) ++last;
+            size_t n = last - first + 1;
+            for (size_t step = 1; step < n; ++step) {
+                size_t j = back ? first + (i - first + n - step) % n : first + (i - first + step) % n;
+                CONTROL* c = dynamic_cast<CONTROL*>(kids[j]);
+                if (!c || !c->focusable() || !c->visible() || !c->enabled()) continue;
+                set_focus(c);
+                if (RADIOBUTTON* r = dynamic_cast<RADIOBUTTON*>(c)) r->press();
+                break;
+            }
+            return true;
+        }
+        case VK_RETURN: {
+            if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(ctl)) {
+                b->press();
+                return true;
+            }
+            for (Element* k : container->children())
+                if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(k))
+                    if (b->is_default() && b->visible() && b->enabled()) {
+                        b->press();
+                        return true;
+                    }
+            if (win) send(*win, WM_COMMAND, make_wparam(IDOK, 0), 0);
+            return true;
+        }
+        case VK_ESCAPE:
+            if (win) send(*win, WM_COMMAND, make_wparam(IDCANCEL, 0), 0);
+            return true;
+        default: return false;
+    }
+}
+
+// ---- modal loops ---------------------------------------------------------------
+
+namespace {
+
+std::vector<Handle>::iterator find_handle(std::vector<Handle>& v, Handle h) { return std::find(v.begin(), v.end(), h); }
+
+}  // namespace
+
+void Model::run_modal(WINDOW& w) {
+    rt::Ref<WINDOW> keep(&w);
+    Handle h = w.handle();
+    if (!h || in_modal(w)) return;
+    // The top-level window of the owner is disabled while it runs.
+    std::vector<rt::Ref<WINDOW>> disabled;
+    if (WINDOW* o = w.owner_window()) {
+        while (o->parent())
+            if (WINDOW* up = window_of(o->parent())) o = up;
+            else break;
+        if (o->alive() && o->enabled() && o != &w) {
+            o->set_enabled(false);
+            disabled.emplace_back(o);
+        }
+    }
+    Handle prev_active = s_->active;
+    Handle prev_focus = s_->focus;
+    s_->modal_stack.push_back(h);
+    // A modal loop opened while a focus change is being announced runs
+    // with focus changes of its own; the outer change goes on afterwards.
+    bool saved_in_focus = s_->in_focus_change;
+    std::vector<Handle> saved_requests = std::move(s_->focus_requests);
+    s_->in_focus_change = false;
+    s_->focus_requests.clear();
+
+    struct Unwind {
+        Model& m;
+        WINDOW& w;
+        Handle h;
+        std::vector<rt::Ref<WINDOW>>& disabled;
+        Handle prev_active, prev_focus;
+        bool saved_in_focus;
+        std::vector<Handle>& saved_requests;
+        ~Unwind() noexcept(false) {
+            auto& st = m.s_->modal_stack;
+            if (auto it = find_handle(st, h); it != st.end()) st.erase(it);
+            auto& ended = m.s_->modal_ended;
+            if (auto it = find_handle(ended, h); it != ended.end()) ended.erase(it);
+            for (auto& d : disabled)
+                if (d->alive()) d->set_enabled(true);
+            if (std::uncaught_exceptions() > 0 && w.alive()) {
+                // A dialog left by an exception does not stay behind.
+                try {
+                    w.destroy_window();
+                } catch (...) {
+                }
+            }
+            m.s_->in_focus_change = saved_in_focus;
+            m.s_->focus_requests = std::move(saved_requests);
+            if (WINDOW* pa = dynamic_cast<WINDOW*>(m.find(prev_active)); pa && pa->alive() && pa != &w) {
+                try {
+                    m.activate(pa, !saved_in_focus);
+                    if (Element* pf = m.find(prev_focus); !saved_in_focus && pf && pf->alive() && pf->enabled())
+                        m.set_focus(pf);
+                } catch (...) {
+                    if (std::uncaught_exceptions() == 0) throw;
+                }
+            }
+        }
+    } unwind{*this, w, h, disabled, prev_active, prev_focus, saved_in_focus, saved_requests};
+
+    if (!w.visible()) w.show_window(w.show_state());
+    activate(&w);
+    if (find_handle(s_->modal_ended, h) == s_->modal_ended.end() && w.alive()) s_->backend->run_modal(w);
+    rethrow_pending();
+}
+
+void Model::end_modal(WINDOW& w) {
+    Handle h = w.handle();
+    if (find_handle(s_->modal_stack, h) == s_->modal_stack.end()) return;
+    if (find_handle(s_->modal_ended, h) == s_->modal_ended.end()) s_->modal_ended.push_back(h);
+    s_->backend->quit_modal(w);
+}
+
+bool Model::in_modal(const WINDOW& w) const {
+    Handle h = w.handle();
+    return h && std::find(s_->modal_stack.begin(), s_->modal_stack.end(), h) != s_->modal_stack.end() &&
+           std::find(s_->modal_ended.begin(), s_->modal_ended.end(), h) == s_->modal_ended.end();
+}
+
+WINDOW* Model::modal_top() const {
+    for (auto it = s_->modal_stack.rbegin(); it != s_->modal_stack.rend(); ++it)
+        if (WINDOW* w = dynamic_cast<WINDOW*>(find(*it)); w && w->alive()) return w;
+    return nullptr;
+}
+
+int Model::modal_depth() const { return static_cast<int>(s_->modal_stack.size()); }
+
+// ---- timers ----------------------------------------------------------------------
+
+double Model::now() const { return s_->backend->now(); }
+
+void Model::set_timer(WINDOW& w, double seconds, bool one_shot) {
+    kill_timer(w.handle());
+    if (seconds <= 0 || !w.alive()) return;
+    s_->timers.push_back(TimerRec{w.handle(), seconds, now() + seconds, one_shot, ++s_->timer_seq});
+}
+
+void Model::kill_timer(Handle w) {
+    auto& t = s_->timers;
+    t.erase(std::remove_if(t.begin(), t.end(), [w](const TimerRec& r) { return r.window == w; }), t.end());
+}
+
+double Model::next_timer_due() const {
+    double best = -1;
+    for (const TimerRec& r : s_->timers)
+        if (best < 0 || r.due < best) best = r.due;
+    return best;
+}
+
+bool Model::fire_due_timers() {
+    double t = now();
+    auto& timers = s_->timers;
+    auto due = std::min_element(timers.begin(), timers.end(), [](const TimerRec& a, const TimerRec& b) {
+        return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+    });
+    if (due == timers.end() || due->due > t) return false;
+    Handle h = due->window;
+    if (due->one_shot) timers.erase(due);
+    else {
+        due->due += due->interval;
+        if (due->due <= t) due->due = t + due->interval;  // no burst after a long stall
+        due->seq = ++s_->timer_seq;
+    }
+    if (Element* e = find(h)) guarded([&] { send(*e, WM_TIMER, 1, 0); });
+    return true;
+}
+
+// ---- keyboard --------------------------------------------------------------------
+
+int Model::key_state(int vk) const {
+    if (vk < 0 || vk > 255) return 0;
+    return s_->keys[vk] ? 0x8000 : 0;
+}
+
+// ---- input -------------------------------------------------------------------------
+
+void Model::key_input(int vk, bool down, uint32_t ch) {
+    if (vk >= 0 && vk < 256) {
+        s_->keys[vk] = down;
+        if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) {
+            // Generic modifiers stand for both sides.
+        }
+    }
+    Element* target = focus();
+    if (!target) target = active_window();
+    if (!target) return;
+    bool alt = s_->keys[VK_MENU] && vk != VK_MENU;
+    uint32_t msg = down ? (alt || vk == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    intptr_t lp = down ? 1 : static_cast<intptr_t>(0xC0000001);
+    {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.push_back(Message{target->handle(), msg, static_cast<uintptr_t>(vk), lp, down ? ch : 0, true});
+    }
+    s_->backend->wake();
+}
+
+void Model::mouse_input(Element& target, Mouse kind, int button, Point pos) {
+    uint32_t msg = WM_MOUSEMOVE;
+    switch (kind) {
+        case Mouse::Down: msg = button == 2 ? WM_RBUTTONDOWN : button == 3 ? WM_MBUTTONDOWN : WM_LBUTTONDOWN; break;
+        case Mouse::Up: msg = button == 2 ? WM_RBUTTONUP : button == 3 ? WM_MBUTTONUP : WM_LBUTTONUP; break;
+        case Mouse::DoubleClick: msg = button == 2 ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK; break;
+        case Mouse::Move: msg = WM_MOUSEMOVE; break;
+    }
+    int y = target.client_size().height - pos.y;
+    intptr_t lp = static_cast<intptr_t>((pos.x & 0xFFFF) | ((y & 0xFFFF) << 16));
+    uintptr_t wp = 0;
+    if (s_->keys[VK_SHIFT]) wp |= 4;
+    if (s_->keys[VK_CONTROL]) wp |= 8;
+    if (kind == Mouse::Down) wp |= button == 2 ? 2 : 1;
+    {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.push_back(Message{target.handle(), msg, wp, lp, 0, true});
+    }
+    s_->backend->wake();
+}
+
+void Model::close_input(WINDOW& w) { post(w.handle(), WM_CLOSE, 0, 0); }
+
+void Model::menu_input(WINDOW& w, int item_id) { post(w.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(item_id), 0), 0); }
+
+}  // namespace gui

@@ -1,0 +1,646 @@
+#include "platform/gui/robot.h"
+
+#include <regex>
+
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
+
+namespace gui::test {
+
+namespace {
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return out;
+}
+
+std::string plain(std::string_view caption) {
+    std::string out;
+    for (char c : caption)
+        if (c != '&') out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && out.front() == ' ') out.erase(out.begin());
+    return out;
+}
+
+std::vector<std::string> shown_texts(WINDOW& w) {
+    std::vector<std::string> out;
+    for (auto& c : w.controls())
+        if (dynamic_cast<FIXEDTEXT*>(c.get()) && !c->caption().empty() && c->visible()) out.push_back(c->caption());
+    return out;
+}
+
+void collect(WINDOW* w, std::vector<WINDOW*>& out) {
+    if (!w || !w->alive()) return;
+    out.push_back(w);
+    for (Element* k : w->children())
+        if (WINDOW* c = dynamic_cast<WINDOW*>(k)) collect(c, out);
+}
+
+const char* label_of(Box b) {
+    switch (b) {
+        case Box::Ok: return "Ok";
+        case Box::Cancel: return "Cancel";
+        case Box::Yes: return "Yes";
+        case Box::No: return "No";
+        case Box::Retry: return "Retry";
+        case Box::Ignore: return "Ignore";
+        case Box::Abort: return "Abort";
+    }
+    return "Ok";
+}
+
+int id_of(Box b) {
+    switch (b) {
+        case Box::Ok: return IDOK;
+        case Box::Cancel: return IDCANCEL;
+        case Box::Yes: return IDYES;
+        case Box::No: return IDNO;
+        case Box::Retry: return IDRETRY;
+        case Box::Ignore: return IDIGNORE;
+        case Box::Abort: return IDABORT;
+    }
+    return IDOK;
+}
+
+int id_of_label(std::string_view label) {
+    std::string l = upper(plain(label));
+    if (l == "OK") return IDOK;
+    if (l == "CANCEL") return IDCANCEL;
+    if (l == "YES") return IDYES;
+    if (l == "NO") return IDNO;
+    if (l == "RETRY") return IDRETRY;
+    if (l == "IGNORE") return IDIGNORE;
+    if (l == "ABORT") return IDABORT;
+    return IDOK;
+}
+
+// The virtual key and character of a typed byte, and whether Shift is held.
+struct KeyOf {
+    int vk = 0;
+    uint32_t ch = 0;
+    bool shift = false;
+};
+
+KeyOf key_of(unsigned char c) {
+    KeyOf k;
+    k.ch = c;
+    if (c == '\r' || c == '\n') {
+        k.vk = VK_RETURN;
+        k.ch = '\r';
+    } else if (c == '\t') {
+        k.vk = VK_TAB;
+    } else if (c == 27) {
+        k.vk = VK_ESCAPE;
+    } else if (c == '\b') {
+        k.vk = VK_BACK;
+    } else if (c >= 'a' && c <= 'z') {
+        k.vk = c - 32;
+    } else if (c >= 'A' && c <= 'Z') {
+        k.vk = c;
+        k.shift = true;
+    } else if (c >= '0' && c <= '9') {
+        k.vk = c;
+    } else if (c == ' ') {
+        k.vk = VK_SPACE;
+    } else {
+        switch (c) {
+            case '.': k.vk = 0xBE; break;
+            case ',': k.vk = 0xBC; break;
+            case '-': k.vk = 0xBD; break;
+            case '/': k.vk = 0xBF; break;
+            case ';': k.vk = 0xBA; break;
+            case '=': k.vk = 0xBB; break;
+            default: k.vk = 0; break;
+        }
+    }
+    return k;
+}
+
+HeadlessBackend& headless() { return static_cast<HeadlessBackend&>(model().backend()); }
+
+}  // namespace
+
+// ---- Match ----------------------------------------------------------------------------
+
+Match Match::any() { return Match(); }
+
+Match Match::cls(std::string_view class_name) {
+    Match m;
+    m.cls_ = upper(class_name);
+    return m;
+}
+
+Match Match::caption(std::string text) {
+    Match m;
+    m.caption_ = std::move(text);
+    return m;
+}
+
+Match Match::caption_regex(std::string pattern) {
+    Match m;
+    m.regex_ = std::move(pattern);
+    return m;
+}
+
+Match Match::resource(std::string name) {
+    Match m;
+    m.resource_ = upper(name);
+    return m;
+}
+
+Match Match::kind(DialogKind k) {
+    Match m;
+    m.kind_ = k;
+    return m;
+}
+
+Match& Match::text(std::string fragment) {
+    texts_.push_back(std::move(fragment));
+    return *this;
+}
+
+bool Match::is_any() const {
+    return cls_.empty() && caption_.empty() && regex_.empty() && resource_.empty() && texts_.empty() && !kind_;
+}
+
+bool Match::matches(WINDOW& w) const {
+    if (kind_) return false;
+    if (!cls_.empty() && !rt::is_instance_of(w, rt::Symbol(cls_))) return false;
+    if (!caption_.empty() && w.caption() != caption_) return false;
+    if (!regex_.empty() && !std::regex_search(w.caption(), std::regex(regex_))) return false;
+    if (!resource_.empty() && (!w.layout() || upper(w.layout()->name) != resource_)) return false;
+    std::vector<std::string> shown = shown_texts(w);
+    for (const std::string& t : texts_) {
+        bool found = w.caption().find(t) != std::string::npos;
+        for (const std::string& s : shown) found = found || s.find(t) != std::string::npos;
+        if (!found) return false;
+    }
+    return true;
+}
+
+bool Match::matches(const CommonDialogRequest& r) const {
+    if (!resource_.empty()) return false;
+    if (kind_ && *kind_ != r.kind) return false;
+    if (!cls_.empty() && upper(r.class_name) != cls_) return false;
+    if (!caption_.empty() && r.caption != caption_) return false;
+    if (!regex_.empty() && !std::regex_search(r.caption, std::regex(regex_))) return false;
+    for (const std::string& t : texts_)
+        if (r.text.find(t) == std::string::npos && r.caption.find(t) == std::string::npos) return false;
+    return true;
+}
+
+std::string Match::describe() const {
+    std::string s;
+    auto add = [&](const std::string& part) { s += (s.empty() ? "" : ", ") + part; };
+    if (!cls_.empty()) add("class " + cls_);
+    if (!caption_.empty()) add("caption \"" + caption_ + "\"");
+    if (!regex_.empty()) add("caption like /" + regex_ + "/");
+    if (!resource_.empty()) add("layout " + resource_);
+    for (const std::string& t : texts_) add("text \"" + t + "\"");
+    if (kind_) add("a common dialog");
+    return s.empty() ? "any window" : s;
+}
+
+// ---- Dialog ---------------------------------------------------------------------------
+
+Dialog::Dialog(Robot& r, WINDOW& w) : r_(r), w_(&w) {}
+
+bool Dialog::has(std::string_view name) const {
+    if (w_->control(rt::Symbol(name))) return true;
+    for (auto& c : w_->controls())
+        if (upper(plain(c->caption())) == upper(plain(name))) return true;
+    return false;
+}
+
+CONTROL& Dialog::control(std::string_view name) const {
+    if (CONTROL* c = w_->control(rt::Symbol(name))) return *c;
+    for (auto& c : w_->controls())
+        if (upper(plain(c->caption())) == upper(plain(name))) return *c;
+    r_.fail("no control \"" + std::string(name) + "\" in " + w_->class_name().name());
+}
+
+namespace {
+
+void check_usable(Robot& r, CONTROL& c, const char* what) {
+    if (!c.alive()) r.fail(std::string("cannot ") + what + " a control of a closed window");
+    if (!c.shown()) r.fail(std::string("cannot ") + what + " the hidden control " + c.name_symbol().name());
+    if (!c.input_enabled()) r.fail(std::string("cannot ") + what + " the disabled control " + c.name_symbol().name());
+}
+
+Point middle(const Element& e) {
+    Size s = e.client_size();
+    return {s.width / 2, s.height / 2};
+}
+
+}  // namespace
+
+void Dialog::click(std::string_view name) {
+    CONTROL& c = control(name);
+    check_usable(r_, c, "click");
+    rt::Ref<CONTROL> keep(&c);
+    model().mouse_input(c, Model::Mouse::Down, 1, middle(c));
+    r_.run_until_idle();
+    if (!c.alive()) return;
+    model().mouse_input(c, Model::Mouse::Up, 1, middle(c));
+    r_.run_until_idle();
+}
+
+void Dialog::double_click(std::string_view name) {
+    CONTROL& c = control(name);
+    check_usable(r_, c, "double-click");
+    rt::Ref<CONTROL> keep(&c);
+    click(name);
+    if (!c.alive()) return;
+    model().mouse_input(c, Model::Mouse::DoubleClick, 1, middle(c));
+    r_.run_until_idle();
+    if (!c.alive()) return;
+    model().mouse_input(c, Model::Mouse::Up, 1, middle(c));
+    r_.run_until_idle();
+}
+
+void Dialog::focus(std::string_view name) {
+    CONTROL& c = control(name);
+    check_usable(r_, c, "focus");
+    rt::Ref<CONTROL> keep(&c);
+    model().mouse_input(c, Model::Mouse::Down, 1, middle(c));
+    r_.run_until_idle();
+    if (!c.alive()) return;
+    // Released away from the control: a button is not pressed.
+    model().mouse_input(c, Model::Mouse::Up, 1, {-1, -1});
+    r_.run_until_idle();
+}
+
+void Dialog::key_down(int vk) {
+    model().key_input(vk, true, 0);
+    r_.run_until_idle();
+}
+
+void Dialog::key_up(int vk) {
+    model().key_input(vk, false, 0);
+    r_.run_until_idle();
+}
+
+void Dialog::key(int vk, unsigned mods) {
+    uint32_t ch = 0;
+    if (vk == VK_RETURN) ch = '\r';
+    else if (vk == VK_TAB) ch = '\t';
+    else if (vk == VK_ESCAPE) ch = 27;
+    else if (vk == VK_BACK) ch = 8;
+    else if (vk == VK_SPACE) ch = ' ';
+    else if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        if (mods & kCtrl) ch = vk >= 'A' ? static_cast<uint32_t>(vk - 64) : 0;
+        else ch = (mods & kShift) || vk < 'A' ? static_cast<uint32_t>(vk) : static_cast<uint32_t>(vk + 32);
+    }
+    if (mods & kShift) model().key_input(VK_SHIFT, true);
+    if (mods & kCtrl) model().key_input(VK_CONTROL, true);
+    if (mods & kAlt) model().key_input(VK_MENU, true);
+    r_.run_until_idle();
+    model().key_input(vk, true, ch);
+    r_.run_until_idle();
+    model().key_input(vk, false, 0);
+    r_.run_until_idle();
+    if (mods & kAlt) model().key_input(VK_MENU, false);
+    if (mods & kCtrl) model().key_input(VK_CONTROL, false);
+    if (mods & kShift) model().key_input(VK_SHIFT, false);
+    r_.run_until_idle();
+}
+
+void Dialog::type(std::string_view text) {
+    for (unsigned char c : text) {
+        KeyOf k = key_of(c);
+        if (k.shift) model().key_input(VK_SHIFT, true);
+        model().key_input(k.vk, true, k.ch);
+        r_.run_until_idle();
+        model().key_input(k.vk, false, 0);
+        if (k.shift) model().key_input(VK_SHIFT, false);
+        r_.run_until_idle();
+    }
+}
+
+void Dialog::type(std::string_view name, std::string_view text) {
+    focus(name);
+    type(text);
+}
+
+void Dialog::set(std::string_view name, std::string_view text) {
+    CONTROL& c = control(name);
+    if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(&c); cb && cb->list_only()) {
+        select(name, text);
+        return;
+    }
+    focus(name);
+    key(VK_HOME);
+    key(VK_END, kShift);
+    type(text);
+}
+
+void Dialog::select(std::string_view name, std::string_view item) {
+    CONTROL& c = control(name);
+    LISTBOX* lb = dynamic_cast<LISTBOX*>(&c);
+    if (!lb) r_.fail("\"" + std::string(name) + "\" is no list box or combo box");
+    check_usable(r_, c, "select in");
+    int n = 0;
+    for (size_t i = 0; i < lb->items().size(); ++i)
+        if (plain(lb->items()[i].text) == plain(item)) n = static_cast<int>(i + 1);
+    if (!n) r_.fail("no item \"" + std::string(item) + "\" in " + std::string(name));
+    rt::Ref<CONTROL> keep(&c);
+    if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(lb)) {
+        focus(name);
+        if (cb->alive()) cb->pick(n);
+        r_.run_until_idle();
+        return;
+    }
+    int rh = lb->row_height();
+    Point p{c.client_size().width / 2, c.client_size().height - (n - 1) * rh - rh / 2};
+    model().mouse_input(c, Model::Mouse::Down, 1, p);
+    r_.run_until_idle();
+    if (!c.alive()) return;
+    model().mouse_input(c, Model::Mouse::Up, 1, p);
+    r_.run_until_idle();
+}
+
+void Dialog::choose_menu(std::string_view path) {
+    rt::Value mv = w_->menu();
+    if (SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(w_.get())) mv = s->shown_menu();
+    MENU* menu = mv.is_object() ? dynamic_cast<MENU*>(mv.object_value()) : nullptr;
+    if (!menu) r_.fail(w_->class_name().name() + " has no menu");
+    const std::vector<MenuItem>* level = &menu->items();
+    const MenuItem* found = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = plain(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        found = nullptr;
+        for (const MenuItem& m : *level)
+            if (!m.separator && upper(plain(m.caption)) == upper(part)) found = &m;
+        if (!found) r_.fail("no menu item \"" + std::string(path) + "\" in " + w_->class_name().name());
+        if (slash == std::string_view::npos) break;
+        if (!found->enabled) r_.fail("the menu \"" + part + "\" is disabled");
+        level = &found->items;
+        start = slash + 1;
+    }
+    if (!found->enabled) r_.fail("the menu item \"" + std::string(path) + "\" is disabled");
+    if (found->popup) r_.fail("\"" + std::string(path) + "\" is a pop-up, not an item");
+    choose_menu(found->id);
+}
+
+void Dialog::choose_menu(int id) {
+    if (!w_->alive()) r_.fail("cannot choose a menu item of a closed window");
+    model().menu_input(*w_, id);
+    r_.run_until_idle();
+}
+
+void Dialog::close() {
+    if (!w_->alive()) r_.fail("the window is already closed");
+    model().close_input(*w_);
+    r_.run_until_idle();
+}
+
+rt::Value Dialog::peek(std::string_view name) const { return control(name).value(); }
+
+std::string Dialog::text(std::string_view name) const { return control(name).text_value(); }
+
+std::string Dialog::focus_name() const {
+    Element* f = model().focus();
+    if (!f || f->name_symbol().is_null()) return {};
+    return f->name_symbol().name();
+}
+
+bool Dialog::is_open() const { return w_->alive(); }
+
+// ---- Robot ----------------------------------------------------------------------------------
+
+Robot::Robot() {
+    register_classes();
+    Model::reset(std::make_unique<HeadlessBackend>());
+    headless().set_handler(this);
+}
+
+Robot::~Robot() {
+    try {
+        headless().set_handler(nullptr);
+        Model::reset(std::make_unique<HeadlessBackend>());
+    } catch (...) {
+    }
+}
+
+HeadlessBackend& Robot::backend() { return headless(); }
+
+void Robot::fail(const std::string& what) const { throw HeadlessFailure(what); }
+
+void Robot::on_modal(Match m, std::function<void(Dialog&)> script) {
+    Expectation e;
+    e.match = m;
+    e.script = std::move(script);
+    e.what = "a modal window (" + m.describe() + ")";
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_box(Match m, Box b) {
+    answer_box(std::move(m), std::string(label_of(b)));
+    expected_.back().answer = [id = id_of(b)](const CommonDialogRequest&) {
+        CommonDialogAnswer a;
+        a.button = id;
+        return a;
+    };
+}
+
+void Robot::answer_box(Match m, std::string button_caption) {
+    Expectation e;
+    e.match = m;
+    e.what = "a message box (" + m.describe() + ") answered " + button_caption;
+    std::string label = button_caption;
+    e.script = [label](Dialog& d) {
+        for (auto& c : d.window().controls())
+            if (dynamic_cast<PUSHBUTTON*>(c.get()) && c->visible() && upper(plain(c->caption())) == upper(plain(label))) {
+                d.click(c->name_symbol().is_null() ? plain(c->caption()) : c->name_symbol().name());
+                return;
+            }
+        throw HeadlessFailure("the box has no button \"" + label + "\"");
+    };
+    int id = id_of_label(button_caption);
+    e.answer = [id](const CommonDialogRequest&) {
+        CommonDialogAnswer a;
+        a.button = id;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+namespace {
+
+Match with_kind(Match m, DialogKind k) {
+    // A kind narrows "any"; a class or caption given by the test stands.
+    if (m.is_any()) return Match::kind(k);
+    return m;
+}
+
+}  // namespace
+
+void Robot::answer_open_file(std::optional<std::string> name, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::OpenFile);
+    e.what = "an open-file dialog";
+    e.answer = [name](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = name ? IDOK : IDCANCEL;
+        if (name) a.file_name = *name;
+        a.filter_index = r.filter_index;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_save_file(std::optional<std::string> name, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::SaveFile);
+    e.what = "a save-file dialog";
+    e.answer = [name](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = name ? IDOK : IDCANCEL;
+        if (name) a.file_name = *name;
+        a.filter_index = r.filter_index;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_folder(std::optional<std::string> folder, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::Folder);
+    e.what = "a folder dialog";
+    e.answer = [folder](const CommonDialogRequest&) {
+        CommonDialogAnswer a;
+        a.button = folder ? IDOK : IDCANCEL;
+        if (folder) a.file_name = *folder;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_font(std::optional<FontSpec> font, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::Font);
+    e.what = "a font dialog";
+    e.answer = [font](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = font ? IDOK : IDCANCEL;
+        a.font = font ? *font : r.font;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_color(std::optional<ColorRef> color, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::Color);
+    e.what = "a colour dialog";
+    e.answer = [color](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = color ? IDOK : IDCANCEL;
+        a.color = color ? *color : r.color;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::answer_print_setup(std::optional<PrinterSettings> printer, Match m) {
+    Expectation e;
+    e.match = with_kind(std::move(m), DialogKind::PrintSetup);
+    e.what = "a printer set-up dialog";
+    e.answer = [printer](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = printer ? IDOK : IDCANCEL;
+        a.printer = printer ? *printer : r.printer;
+        return a;
+    };
+    expected_.push_back(std::move(e));
+}
+
+std::vector<std::string> Robot::unmet() const {
+    std::vector<std::string> out;
+    for (const Expectation& e : expected_) out.push_back(e.what);
+    return out;
+}
+
+std::string Robot::describe(WINDOW& w) const {
+    std::string s = w.class_name().name() + " \"" + w.caption() + "\"";
+    for (const std::string& t : shown_texts(w)) s += " | " + t;
+    return s;
+}
+
+void Robot::on_modal(WINDOW& w) {
+    rt::Ref<WINDOW> keep(&w);
+    transcript_.push_back(describe(w));
+    if (expected_.empty()) fail("unexpected modal window: " + describe(w));
+    Expectation e = std::move(expected_.front());
+    expected_.pop_front();
+    if (!e.script || !e.match.matches(w))
+        fail("expected " + e.what + ", but the program showed " + describe(w));
+    Dialog d(*this, w);
+    e.script(d);
+    run_until_idle();
+    if (!model().in_modal(w)) return;
+    if (!d.expects_open()) fail("the script left the window open: " + describe(w));
+    for (int guard = 0; guard < 100000 && model().in_modal(w); ++guard) {
+        double due = model().next_timer_due();
+        if (due < 0) break;
+        headless().advance(std::max(0.0, due - headless().clock));
+    }
+    if (model().in_modal(w)) fail("no timer closes the window: " + describe(w));
+}
+
+CommonDialogAnswer Robot::on_common_dialog(const CommonDialogRequest& r) {
+    transcript_.push_back(r.describe());
+    if (expected_.empty()) fail("unexpected dialog: " + r.describe());
+    Expectation e = std::move(expected_.front());
+    expected_.pop_front();
+    if (!e.answer || !e.match.matches(r)) fail("expected " + e.what + ", but the program showed " + r.describe());
+    return e.answer(r);
+}
+
+void Robot::on_pump() {
+    for (size_t i = 0; i < pump_scripts_.size(); ++i) {
+        if (--pump_scripts_[i].first == 0) {
+            std::function<void()> script = std::move(pump_scripts_[i].second);
+            pump_scripts_.erase(pump_scripts_.begin() + static_cast<long>(i));
+            script();
+            return;
+        }
+    }
+}
+
+Dialog Robot::find(Match m) {
+    std::vector<WINDOW*> all;
+    for (WINDOW* w : model().top_windows()) collect(w, all);
+    for (WINDOW* w : all)
+        if (w->visible() && m.matches(*w)) return Dialog(*this, *w);
+    fail("no open window matches " + m.describe());
+}
+
+void Robot::run_until_idle() {
+    Model& m = model();
+    for (int guard = 0; guard < 1000 && m.pump(); ++guard) {
+    }
+}
+
+void Robot::advance(double seconds) { headless().advance(seconds); }
+
+void Robot::during_pump(int n, std::function<void()> script) {
+    pump_scripts_.emplace_back(std::max(1, n), std::move(script));
+}
+
+const std::vector<PrintJob>& Robot::printed() const { return headless().printed; }
+
+}  // namespace gui::test

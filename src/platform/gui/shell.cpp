@@ -1,0 +1,255 @@
+#include "platform/gui/shell.h"
+
+#include <algorithm>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/event.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/registry.h"
+#include "platform/gui/symbols.h"
+#include "platform/gui/winconst.h"
+
+namespace gui {
+
+// ---- status bar ------------------------------------------------------------------------
+
+rt::Value STATUSBARITEM::INIT(rt::Args a) {
+    if (!a[0].is_nil()) NAMESYM = a[0].as_symbol("STATUSBARITEM");
+    if (a[1].is_number()) WIDTH = static_cast<int32_t>(a[1].as_long("STATUSBARITEM"));
+    if (a[2].is_number()) STYLE = static_cast<int32_t>(a[2].as_long("STATUSBARITEM"));
+    return rt::Value();
+}
+
+const rt::Class& STATUSBARITEM::static_class() {
+    using S = STATUSBARITEM;
+    static const rt::Class& c = rt::ClassDef<S>("STATUSBARITEM")
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .ivar("NAMESYM", &S::NAMESYM)
+                                    .ivar("WIDTH", &S::WIDTH)
+                                    .ivar("STYLE", &S::STYLE)
+                                    .build();
+    return c;
+}
+
+std::string STATUSBAR::message() const {
+    for (int k : {kStatusError, kStatusMenu, kStatusControl, kStatusPermanent})
+        if (!messages[k].empty()) return messages[k];
+    return {};
+}
+
+std::string STATUSBAR::item_text(rt::Symbol name) const {
+    for (auto& it : items)
+        if (it->NAMESYM == name) return it->text;
+    return {};
+}
+
+rt::Value STATUSBAR::ADDITEM(rt::Args a) {
+    STATUSBARITEM* it = a[0].is_object() ? dynamic_cast<STATUSBARITEM*>(a[0].object_value()) : nullptr;
+    if (it) items.emplace_back(it);
+    return rt::Value();
+}
+
+rt::Value STATUSBAR::SETTEXT(rt::Args a) {
+    std::string text = a[0].is_string() ? std::string(a[0].string_value()) : a[0].is_nil() ? std::string() : a[0].to_text();
+    if (a[1].is_nil()) {
+        messages[kStatusPermanent] = text;
+        return rt::Value();
+    }
+    rt::Symbol name = a[1].as_symbol("SETTEXT");
+    for (auto& it : items)
+        if (it->NAMESYM == name) it->text = text;
+    return rt::Value();
+}
+
+rt::Value STATUSBAR::GETTEXT(rt::Args a) {
+    if (a[0].is_nil()) return rt::Value(message());
+    return rt::Value(item_text(a[0].as_symbol("GETTEXT")));
+}
+
+rt::Value STATUSBAR::SETMESSAGE(rt::Args a) {
+    int kind = a[1].is_number() ? static_cast<int>(a[1].as_long("SETMESSAGE")) : kStatusMenu;
+    if (kind < 1 || kind > 4) kind = kStatusMenu;
+    messages[kind] = a[0].is_string() ? std::string(a[0].string_value()) : a[0].is_nil() ? std::string() : a[0].to_text();
+    return rt::Value();
+}
+
+const rt::Class& STATUSBAR::static_class() {
+    using S = STATUSBAR;
+    static const rt::Class& c =
+        rt::ClassDef<S>("STATUSBAR")
+            .creatable()
+            .method("ADDITEM", &S::ADDITEM)
+            .method("SETTEXT", &S::SETTEXT)
+            .method("GETTEXT", &S::GETTEXT)
+            .method("SETMESSAGE", &S::SETMESSAGE)
+            .method("DISPLAYTIME", reg::Method<S>([](S& s, rt::Args a) {
+                s.clock = reg::flag_arg(a[0], true);
+                return rt::Value();
+            }))
+            .method("DISPLAYKEYBOARD", reg::Method<S>([](S& s, rt::Args a) {
+                s.insert_indicator = reg::flag_arg(a[0], true);
+                return rt::Value();
+            }))
+            .build();
+    return c;
+}
+
+// ---- SHELLWINDOW ------------------------------------------------------------------------------
+
+rt::Value SHELLWINDOW::INIT(rt::Args a) {
+    if (alive()) return rt::Value();
+    status_bar = rt::Ref<STATUSBAR>(new STATUSBAR);
+    WINDOW::INIT(a);
+    Size screen = model().backend().screen_size();
+    rect_ = {0, 0, screen.width, screen.height};
+    return rt::Value();
+}
+
+Rect SHELLWINDOW::frame_insets() const {
+    Rect r = WINDOW::frame_insets();
+    if (status_bar) r.height += model().backend().frame_metrics().status;
+    return r;
+}
+
+std::vector<WINDOW*> SHELLWINDOW::children_windows() const {
+    std::vector<WINDOW*> out;
+    for (Element* k : kids_)
+        if (WINDOW* w = dynamic_cast<WINDOW*>(k); w && w->alive()) out.push_back(w);
+    return out;
+}
+
+WINDOW* SHELLWINDOW::active_child() const {
+    WINDOW* a = model().active_window();
+    return a && a->parent() == this ? a : nullptr;
+}
+
+rt::Value SHELLWINDOW::shown_menu() const {
+    if (WINDOW* c = active_child(); c && c->menu().is_object()) return c->menu();
+    return menu_;
+}
+
+rt::Value SHELLWINDOW::STATUSMESSAGE(rt::Args a) {
+    if (status_bar) status_bar->SETMESSAGE({a[0], a[1]});
+    changed(kChangeText);
+    return rt::Value();
+}
+
+rt::Value SHELLWINDOW::GETALLCHILDREN(rt::Args) {
+    rt::Array out;
+    for (WINDOW* w : children_windows()) out.add(rt::Value(w));
+    return rt::Value(out);
+}
+
+rt::Value SHELLWINDOW::CLOSEALLCHILDREN(rt::Args) {
+    bool all = true;
+    for (WINDOW* w : children_windows()) {
+        rt::Ref<WINDOW> keep(w);
+        all = w->close_request() && all;
+    }
+    return rt::Value(all);
+}
+
+rt::Value SHELLWINDOW::ARRANGECHILDREN(rt::Args a) {
+    int kind = a[0].is_number() ? static_cast<int>(a[0].as_long("ARRANGECHILDREN")) : 1;
+    std::vector<WINDOW*> kids;
+    for (WINDOW* w : children_windows())
+        if (w->visible()) kids.push_back(w);
+    if (kids.empty()) return rt::Value();
+    Size area = client_size();
+    int n = static_cast<int>(kids.size());
+    int step = model().backend().frame_metrics().caption;
+    for (int i = 0; i < n; ++i) {
+        Rect r;
+        switch (kind) {
+            case 2: r = {i * area.width / n, 0, area.width / n, area.height}; break;   // side by side
+            case 3: r = {0, i * area.height / n, area.width, area.height / n}; break;  // one above the other
+            default: r = {i * step, i * step, area.width * 2 / 3, area.height * 2 / 3}; break;
+        }
+        kids[static_cast<size_t>(i)]->set_rect(r);
+    }
+    return rt::Value();
+}
+
+rt::Value SHELLWINDOW::ADDTRAYICON(rt::Args a) {
+    model().backend().tray_icon(true, a[2].is_string() ? std::string(a[2].string_value()) : std::string());
+    return rt::Value(true);
+}
+
+rt::Value SHELLWINDOW::SHOWBALLOONTRAYTIP(rt::Args a) {
+    auto text = [](const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); };
+    model().backend().balloon(text(a[0]), text(a[1]), a[2].is_number() ? static_cast<int>(a[2].as_long()) : 0,
+                              a[3].is_number() ? static_cast<int>(a[3].as_long()) : 0);
+    return rt::Value(true);
+}
+
+rt::Value SHELLWINDOW::ENABLESTATUSBAR(rt::Args a) {
+    bool on = reg::flag_arg(a[0], true);
+    if (on && !status_bar) status_bar = rt::Ref<STATUSBAR>(new STATUSBAR);
+    if (!on) status_bar.reset();
+    changed(kChangeGeometry);
+    return rt::Value(on);
+}
+
+rt::Value SHELLWINDOW::DISPATCH(EVENT* e) {
+    if (e && e->msg == WM_COMMAND && e->lparam == 0) {
+        int id = static_cast<int>(lo_word(e->wparam));
+        if (id >= kWindowListFirstId) {
+            // An entry of the window list: that child comes forward.
+            std::vector<WINDOW*> kids = children_windows();
+            size_t n = static_cast<size_t>(id - kWindowListFirstId);
+            if (n < kids.size()) {
+                kids[n]->set_visible(true);
+                model().activate(kids[n]);
+            }
+            return rt::Value(0);
+        }
+        // Items of the active child's own menu go to the child.
+        if (WINDOW* c = active_child(); c && c->menu().is_object()) {
+            if (MENU* m = dynamic_cast<MENU*>(c->menu().object_value()); m && m->item(id)) {
+                model().send(*c, WM_COMMAND, e->wparam, 0);
+                return rt::Value(0);
+            }
+        }
+    }
+    return WINDOW::DISPATCH(e);
+}
+
+const rt::Class& SHELLWINDOW::static_class() {
+    using S = SHELLWINDOW;
+    static const rt::Class& c =
+        rt::ClassDef<S>("SHELLWINDOW", TOPAPPWINDOW::static_class())
+            .creatable()
+            .method("INIT", &S::INIT)
+            .method("STATUSMESSAGE", &S::STATUSMESSAGE)
+            .method("GETALLCHILDREN", &S::GETALLCHILDREN)
+            .method("CLOSEALLCHILDREN", &S::CLOSEALLCHILDREN)
+            .method("ARRANGECHILDREN", &S::ARRANGECHILDREN)
+            .method("ADDTRAYICON", &S::ADDTRAYICON)
+            .method("SHOWBALLOONTRAYTIP", &S::SHOWBALLOONTRAYTIP)
+            .method("ENABLESTATUSBAR", &S::ENABLESTATUSBAR)
+            .access("STATUSBAR", reg::Getter<S>([](S& s) { return s.status_bar ? rt::Value(s.status_bar) : rt::Value(); }))
+            .access("ACTIVECHILD", reg::Getter<S>([](S& s) {
+                WINDOW* w = s.active_child();
+                return w ? rt::Value(w) : rt::Value();
+            }))
+            .build();
+    return c;
+}
+
+rt::Value SPLITWINDOW::SETPANE(rt::Args a) {
+    int pane = a[1].is_number() ? static_cast<int>(a[1].as_long("SETPANE")) : 1;
+    if (pane == 1 || pane == 2) panes[pane - 1] = a[0];
+    return rt::Value();
+}
+
+const rt::Class& SPLITWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<SPLITWINDOW>("SPLITWINDOW", CHILDAPPWINDOW::static_class())
+                                    .creatable()
+                                    .method("SETPANE", &SPLITWINDOW::SETPANE)
+                                    .build();
+    return c;
+}
+
+}  // namespace gui

@@ -1,0 +1,84 @@
+// The frame window (multiple-document interface): its child windows, their
+// arrangement and the window list, the status bar, the tray icon and the
+// painter of the area behind the children.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/window.h"
+
+namespace gui {
+
+class STATUSBARITEM : public rt::Object {
+    RT_CLASS(STATUSBARITEM)
+public:
+    // STATUSBARITEM(name symbol, width, style).
+    rt::Value INIT(rt::Args a);
+    rt::Symbol NAMESYM;
+    int32_t WIDTH = 0;
+    int32_t STYLE = 0;
+    std::string text;
+};
+
+// Message kinds of STATUSMESSAGE: the text shown is the first non-empty of
+// error (4), menu (1), control (2) and permanent (3); an empty text clears
+// its kind.
+enum StatusKind : int { kStatusMenu = 1, kStatusControl = 2, kStatusPermanent = 3, kStatusError = 4 };
+
+class STATUSBAR : public rt::Object {
+    RT_CLASS(STATUSBAR)
+public:
+    rt::Value ADDITEM(rt::Args a);
+    // SETTEXT(text, item name symbol): the item's text (nil item: the
+    // message area).
+    rt::Value SETTEXT(rt::Args a);
+    rt::Value GETTEXT(rt::Args a);
+    rt::Value SETMESSAGE(rt::Args a);  // (text, kind)
+
+    std::vector<rt::Ref<STATUSBARITEM>> items;
+    std::string messages[5];
+    bool clock = false;
+    bool insert_indicator = false;
+    // The text of the message area now.
+    std::string message() const;
+    std::string item_text(rt::Symbol name) const;
+};
+
+class SHELLWINDOW : public TOPAPPWINDOW {
+    RT_CLASS(SHELLWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value STATUSMESSAGE(rt::Args a) override;
+    rt::Value DISPATCH(EVENT* e) override;
+    // Child windows, oldest first.
+    rt::Value GETALLCHILDREN(rt::Args a);
+    rt::Value CLOSEALLCHILDREN(rt::Args a);
+    // ARRANGECHILDREN(1 cascade, 2 tile vertically, 3 tile horizontally).
+    rt::Value ARRANGECHILDREN(rt::Args a);
+    rt::Value ADDTRAYICON(rt::Args a);
+    rt::Value SHOWBALLOONTRAYTIP(rt::Args a);
+    // ENABLESTATUSBAR(on): the frame's status bar.
+    rt::Value ENABLESTATUSBAR(rt::Args a);
+
+    std::vector<WINDOW*> children_windows() const;
+    WINDOW* active_child() const;
+    Rect frame_insets() const override;
+    // The menu shown: the active child's own menu while it has one.
+    rt::Value shown_menu() const;
+    rt::Ref<STATUSBAR> status_bar;
+    // Paints the area behind the children (client size given).
+    std::function<void(Canvas&, Size)> client_painter;
+};
+
+// Two fixed panes, each holding a window.
+class SPLITWINDOW : public CHILDAPPWINDOW {
+    RT_CLASS(SPLITWINDOW)
+public:
+    // SETPANE(window, pane 1 or 2).
+    rt::Value SETPANE(rt::Args a);
+    rt::Value panes[2];
+};
+
+}  // namespace gui

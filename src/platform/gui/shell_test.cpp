@@ -1,0 +1,367 @@
+// The frame window with its children, menus and commands by name, the
+// status bar, timers on the virtual clock, posts from other threads,
+// exceptions raised in handlers, the close protocol and tab order.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/gui/app.h"
+#include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dispatch.h"
+#include "platform/gui/event.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winapi.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
+
+using namespace gui;
+using gui::test::Dialog;
+using gui::test::Match;
+using gui::test::Robot;
+
+namespace {
+
+class TESTFRAME : public SHELLWINDOW {
+    RT_CLASS(TESTFRAME)
+public:
+    int hellos = 0;
+    int ticks = 0;
+    std::string greeting;
+    std::vector<std::pair<uintptr_t, std::thread::id>> posts;
+    void SAYHELLO() { ++hellos; }
+    void GREET(std::string who) { greeting = who; }
+    rt::Value TIMER(rt::Args) override {
+        ++ticks;
+        return rt::Value();
+    }
+    rt::Value PREMENUCOMMAND(EVENT* e) override {
+        auto* m = dynamic_cast<MENUCOMMANDEVENT*>(e);
+        if (m && !m->namesym.is_null() && send_nomethod_event(*this, m->namesym.name())) return rt::Value(true);
+        return SHELLWINDOW::PREMENUCOMMAND(e);
+    }
+    rt::Value DISPATCH(EVENT* e) override {
+        if (e && e->msg == WM_USER + 5) {
+            posts.emplace_back(e->wparam, std::this_thread::get_id());
+            return rt::Value(0);
+        }
+        return SHELLWINDOW::DISPATCH(e);
+    }
+};
+
+const rt::Class& TESTFRAME::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTFRAME>("TESTFRAME", SHELLWINDOW::static_class())
+                                    .creatable()
+                                    .method("SAYHELLO", &TESTFRAME::SAYHELLO)
+                                    .method("GREET", &TESTFRAME::GREET)
+                                    .build();
+    return c;
+}
+
+// A child data window of the frame; its close can be vetoed and its Quit
+// button leaves the job that is running (a non-local exit).
+class TESTCHILD : public DATAWINDOW {
+    RT_CLASS(TESTCHILD)
+public:
+    bool may_close = true;
+    int closes = 0;
+    rt::Value INIT(rt::Args a) override {
+        DATAWINDOW::INIT({a[0], rt::Value()});
+        build_layout_controls();
+        set_caption("Child");
+        return rt::Value();
+    }
+    rt::Value QUERYCLOSE(EVENT*) override { return rt::Value(may_close); }
+    rt::Value CLOSE(EVENT*) override {
+        ++closes;
+        return rt::Value();
+    }
+    void PBQUIT() { throw rt::Break{rt::Value("quit")}; }
+    void PBFAIL() { throw rt::Error::make(rt::EG_ARG, "PBFAIL", "Broken handler"); }
+};
+
+const rt::Class& TESTCHILD::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTCHILD>("TESTCHILD", DATAWINDOW::static_class())
+                                    .creatable()
+                                    .method("PBQUIT", &TESTCHILD::PBQUIT)
+                                    .method("PBFAIL", &TESTCHILD::PBFAIL)
+                                    .build();
+    return c;
+}
+
+// A box that closes itself when its one-shot timer fires.
+class TESTAUTOBOX : public DIALOGWINDOW {
+    RT_CLASS(TESTAUTOBOX)
+public:
+    rt::Value INIT(rt::Args a) override {
+        DIALOGWINDOW::INIT({a[0], rt::Value("TestWait")});
+        set_caption("Wait");
+        REGISTERTIMER({rt::Value(2), rt::Value(true)});
+        return rt::Value();
+    }
+    rt::Value TIMER(rt::Args) override {
+        rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value("timed out")});
+        return rt::Value();
+    }
+};
+
+const rt::Class& TESTAUTOBOX::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTAUTOBOX>("TESTAUTOBOX", DIALOGWINDOW::static_class()).creatable().build();
+    return c;
+}
+
+void setup() {
+    register_classes();
+    TESTFRAME::static_class();
+    TESTCHILD::static_class();
+    TESTAUTOBOX::static_class();
+    resources().add(DialogTemplate("TestChild", 0, 0, 160, 80)
+                        .with_style(WS_CHILD)
+                        .control(100, ControlKind::Edit, "", 10, 10, 60, 12)
+                        .named("EONE")
+                        .control(101, ControlKind::Edit, "", 10, 25, 60, 12)
+                        .named("ETWO")
+                        .control(102, ControlKind::Edit, "", 10, 40, 60, 12)
+                        .named("ETHREE")
+                        .control(103, ControlKind::PushButton, "Hello", 90, 10, 50, 14)
+                        .named("SAYHELLO")
+                        .control(104, ControlKind::PushButton, "Quit", 90, 30, 50, 14)
+                        .named("PBQUIT")
+                        .control(105, ControlKind::PushButton, "Fail", 90, 50, 50, 14)
+                        .named("PBFAIL"));
+    resources().add(DialogTemplate("TestWait", 0, 0, 80, 30).with_caption("Wait"));
+    resources().add(MenuTemplate("TestMenu")
+                        .popup("&Window")
+                        .item(1001, "&Open Child", "TESTCHILD", "Opens a child")
+                        .item(1002, "&Hello", "SAYHELLO")
+                        .item(1003, "&Nothing", "NOSUCHTHING")
+                        .item(1004, "&Greet", std::string("NOMETHOD\x80GREET\x80Sir"))
+                        .separator()
+                        .item(1005, "&Off", "SAYHELLO")
+                        .disabled()
+                        .end());
+}
+
+TESTFRAME& open_frame(Robot& r) {
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTFRAME"), {rt::Value()});
+    rt::assign(*o, rt::Symbol("MENU"), rt::Value(rt::create(rt::Symbol("MENU"), {rt::Value("TestMenu")})));
+    rt::send(*o, rt::Symbol("SHOW"));
+    r.run_until_idle();
+    return dynamic_cast<TESTFRAME&>(*o);
+}
+
+}  // namespace
+
+TEST(Frame, MenuItemsDispatchByName) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    Dialog d = r.find(Match::cls("TESTFRAME"));
+
+    d.choose_menu("&Window/Hello");  // a method of the frame
+    EXPECT_EQ(frame.hellos, 1);
+    d.choose_menu("Window/&Nothing");  // neither method nor class: nothing
+    d.choose_menu("Window/Greet");     // the NOMETHOD form, with its argument
+    EXPECT_EQ(frame.greeting, "SIR");
+    EXPECT_THROW(d.choose_menu("Window/Off"), HeadlessFailure);
+    model().menu_input(frame, 1005);  // a greyed item does nothing even when sent
+    r.run_until_idle();
+    EXPECT_EQ(frame.hellos, 1);
+
+    d.choose_menu("Window/Open Child");  // a class: created with the frame as owner, shown
+    std::vector<WINDOW*> kids = frame.children_windows();
+    ASSERT_EQ(kids.size(), 1u);
+    EXPECT_EQ(kids[0]->class_name().name(), "TESTCHILD");
+    EXPECT_TRUE(kids[0]->visible());
+    EXPECT_EQ(kids[0]->parent(), &frame);
+    EXPECT_EQ(model().active_window(), kids[0]);
+
+    // A button of the child whose name is a method of the owner.
+    Dialog child = r.find(Match::cls("TESTCHILD"));
+    child.click("SAYHELLO");
+    EXPECT_EQ(frame.hellos, 2);
+
+    // Status messages of the child go to the frame's bar; an error message
+    // shows over a menu message, and an empty text clears its kind.
+    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value("Ready"), rt::Value(1)});
+    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value("Bad date"), rt::Value(4)});
+    EXPECT_EQ(frame.status_bar->message(), "Bad date");
+    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value(""), rt::Value(4)});
+    EXPECT_EQ(frame.status_bar->message(), "Ready");
+
+    EXPECT_EQ(rt::send(frame, rt::Symbol("GETALLCHILDREN")).array_value().size(), 1u);
+}
+
+TEST(Frame, CloseProtocolWithVeto) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    auto& child = dynamic_cast<TESTCHILD&>(*o);
+    rt::send(child, rt::Symbol("SHOW"));
+    child.may_close = false;
+    Dialog d = r.driver(child);
+    d.close();
+    EXPECT_TRUE(child.alive());
+    EXPECT_EQ(child.closes, 0);
+    child.may_close = true;
+    rt::send(child, rt::Symbol("ENDWINDOW"));
+    EXPECT_FALSE(child.alive());
+    EXPECT_EQ(child.closes, 1);
+    EXPECT_TRUE(frame.children_windows().empty());
+}
+
+TEST(Timers, FireOnTheVirtualClock) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    frame.REGISTERTIMER({rt::Value(5)});
+    r.advance(4.9);
+    EXPECT_EQ(frame.ticks, 0);
+    r.advance(7.1);  // at 5 and 10
+    EXPECT_EQ(frame.ticks, 2);
+    frame.REGISTERTIMER({rt::Value(3), rt::Value(true)});  // replaces: one shot
+    r.advance(20);
+    EXPECT_EQ(frame.ticks, 3);
+
+    // A box that its own timer closes: the script leaves it open.
+    r.on_modal(Match::cls("TESTAUTOBOX"), [](Dialog& d) { d.expect_open(); });
+    double before = r.backend().clock;
+    rt::Ref<rt::Object> box = rt::create(rt::Symbol("TESTAUTOBOX"), {rt::Value(&frame)});
+    EXPECT_EQ(rt::send(*box, rt::Symbol("SHOW")).to_text(), "timed out");
+    EXPECT_DOUBLE_EQ(r.backend().clock - before, 2);
+}
+
+TEST(Threads, PostsFromOtherThreadsRunOnTheWindowThread) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    std::atomic<std::thread::id> job_thread{};
+    Handle h = frame.handle();
+    std::thread t([&] {
+        win::post_message(h, WM_USER + 5, 42, 0);
+        post_to_window_thread([&] { job_thread = std::this_thread::get_id(); });
+    });
+    t.join();
+    EXPECT_TRUE(frame.posts.empty());  // nothing runs until the loop does
+    r.run_until_idle();
+    ASSERT_EQ(frame.posts.size(), 1u);
+    EXPECT_EQ(frame.posts[0].first, 42u);
+    EXPECT_EQ(frame.posts[0].second, std::this_thread::get_id());
+    EXPECT_EQ(job_thread.load(), std::this_thread::get_id());
+
+    // A call that waits for its answer; the job's error reaches the caller.
+    std::atomic<bool> done{false};
+    std::string caption;
+    bool raised = false;
+    std::thread w([&] {
+        call_on_window_thread([&] { caption = frame.caption(); });
+        try {
+            call_on_window_thread([] { throw rt::Error::make(rt::EG_ARG, "JOB", "failed"); });
+        } catch (const rt::Error&) {
+            raised = true;
+        }
+        done = true;
+    });
+    for (int i = 0; i < 10000 && !done; ++i) {
+        r.run_until_idle();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    w.join();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(caption, frame.caption());
+}
+
+TEST(Errors, HandlerErrorsGoToTheProgramHandlerOrToTheModalCall) {
+    Robot r;
+    setup();
+    // Without a program-wide handler the error surfaces at SHOW, and the
+    // dialog does not stay behind.
+    r.on_modal(Match::cls("TESTCHILD"), [](Dialog& d) { d.click("PBFAIL"); });
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value()});
+    dynamic_cast<DATAWINDOW&>(*o).set_dialog_mode(true);
+    try {
+        rt::send(*o, rt::Symbol("SHOW"));
+        FAIL();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.description, "Broken handler");
+    }
+    EXPECT_FALSE(dynamic_cast<WINDOW&>(*o).alive());
+    EXPECT_EQ(model().modal_depth(), 0);
+
+    // With one, the handler gets it and the dialog goes on.
+    std::vector<std::string> handled;
+    rt::ErrorHandlerScope scope([&](rt::Error& e) {
+        handled.push_back(e.description);
+        return rt::Value(false);
+    });
+    r.on_modal(Match::cls("TESTCHILD"), [](Dialog& d) {
+        d.click("PBFAIL");
+        EXPECT_TRUE(d.is_open());
+        d.close();
+    });
+    o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value()});
+    dynamic_cast<DATAWINDOW&>(*o).set_dialog_mode(true);
+    rt::send(*o, rt::Symbol("SHOW"));
+    EXPECT_EQ(handled, std::vector<std::string>{"Broken handler"});
+}
+
+TEST(Errors, AQuitInsideAPumpingJobReachesTheJob) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::send(*o, rt::Symbol("SHOW"));
+    // The job lets waiting events run at each step; at its third pass the
+    // user presses Quit, whose handler leaves the job.
+    r.during_pump(3, [&] { r.driver(dynamic_cast<WINDOW&>(*o)).click("PBQUIT"); });
+    int steps = 0;
+    try {
+        for (; steps < 100; ++steps) pump_events();
+        FAIL();
+    } catch (const rt::Break& b) {
+        EXPECT_EQ(b.value.to_text(), "quit");
+    }
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(TabOrder, QueriesAndMoves) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    auto& child = dynamic_cast<TESTCHILD&>(*o);
+    rt::send(child, rt::Symbol("SHOW"));
+    CONTROL* one = child.control(rt::Symbol("EONE"));
+    CONTROL* two = child.control(rt::Symbol("ETWO"));
+    CONTROL* three = child.control(rt::Symbol("ETHREE"));
+    Handle surface = child.surface()->handle();
+    EXPECT_EQ(win::get_next_dlg_tab_item(surface, one->handle(), false), two->handle());
+    two->set_enabled(false);
+    EXPECT_EQ(win::get_next_dlg_tab_item(surface, one->handle(), false), three->handle());
+    EXPECT_EQ(win::get_window(one->handle(), GW_HWNDNEXT), two->handle());  // no skipping
+    two->set_enabled(true);
+    // ETHREE after EONE: the tab order is the z-order.
+    EXPECT_TRUE(win::set_window_pos_after(three->handle(), one->handle()));
+    EXPECT_EQ(win::get_window(one->handle(), GW_HWNDNEXT), three->handle());
+
+    // Disabling the focused edit and posting a Tab (as the program's
+    // controls do) moves the focus on once the message is handled.
+    Dialog d = r.driver(child);
+    d.focus("EONE");
+    EXPECT_EQ(d.focus_name(), "EONE");
+    one->post(WM_KEYDOWN, VK_TAB, 0);
+    one->set_enabled(false);
+    EXPECT_EQ(d.focus_name(), "EONE");
+    r.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "ETHREE");
+}

@@ -1,0 +1,448 @@
+#include "platform/gui/values.h"
+
+#include "platform/gui/resource.h"
+
+namespace gui {
+
+namespace {
+
+int int_arg(const rt::Value& v, const char* what) {
+    if (v.is_nil()) return 0;
+    return static_cast<int>(v.as_long(what));
+}
+
+template <class T>
+T* object_of(const rt::Value& v) {
+    return v.is_object() ? dynamic_cast<T*>(v.object_value()) : nullptr;
+}
+
+}  // namespace
+
+// ---- POINT, DIMENSION, BOUNDINGBOX -------------------------------------
+
+rt::Value POINT::INIT(rt::Args a) {
+    X = int_arg(a[0], "POINT");
+    Y = int_arg(a[1], "POINT");
+    return rt::Value();
+}
+
+rt::Value DIMENSION::INIT(rt::Args a) {
+    WIDTH = int_arg(a[0], "DIMENSION");
+    HEIGHT = int_arg(a[1], "DIMENSION");
+    return rt::Value();
+}
+
+rt::Value BOUNDINGBOX::INIT(rt::Args a) {
+    if (a.has(0)) origin = to_point(a[0], "BOUNDINGBOX");
+    if (a.has(1)) {
+        // BOUNDINGBOX(origin, dimension) or BOUNDINGBOX(origin, extent point)
+        if (object_of<POINT>(a[1])) {
+            Point e = to_point(a[1]);
+            extent = {e.x - origin.x, e.y - origin.y};
+        } else {
+            extent = to_size(a[1], "BOUNDINGBOX");
+        }
+    }
+    return rt::Value();
+}
+
+const rt::Class& POINT::static_class() {
+    static const rt::Class& c = rt::ClassDef<POINT>("POINT")
+                                    .creatable()
+                                    .method("INIT", &POINT::INIT)
+                                    .ivar("X", &POINT::X)
+                                    .ivar("Y", &POINT::Y)
+                                    .build();
+    return c;
+}
+
+const rt::Class& DIMENSION::static_class() {
+    static const rt::Class& c = rt::ClassDef<DIMENSION>("DIMENSION")
+                                    .creatable()
+                                    .method("INIT", &DIMENSION::INIT)
+                                    .ivar("WIDTH", &DIMENSION::WIDTH)
+                                    .ivar("HEIGHT", &DIMENSION::HEIGHT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BOUNDINGBOX::static_class() {
+    using B = BOUNDINGBOX;
+    static const rt::Class& c =
+        rt::ClassDef<B>("BOUNDINGBOX")
+            .creatable()
+            .method("INIT", &B::INIT)
+            .access("ORIGIN", std::function<rt::Value(B&)>([](B& b) { return make_point(b.origin); }))
+            .access("SIZE", std::function<rt::Value(B&)>([](B& b) { return make_dimension(b.extent); }))
+            .access("EXTENT", std::function<rt::Value(B&)>([](B& b) {
+                return make_point({b.origin.x + b.extent.width, b.origin.y + b.extent.height});
+            }))
+            .access("LEFT", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.origin.x); }))
+            .access("BOTTOM", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.origin.y); }))
+            .access("RIGHT", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.origin.x + b.extent.width); }))
+            .access("TOP", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.origin.y + b.extent.height); }))
+            .access("WIDTH", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.extent.width); }))
+            .access("HEIGHT", std::function<rt::Value(B&)>([](B& b) { return rt::Value(b.extent.height); }))
+            .build();
+    return c;
+}
+
+rt::Value make_point(Point p) {
+    POINT::static_class();
+    rt::Ref<POINT> o(new POINT);
+    o->X = p.x;
+    o->Y = p.y;
+    return rt::Value(o);
+}
+
+rt::Value make_dimension(Size s) {
+    DIMENSION::static_class();
+    rt::Ref<DIMENSION> o(new DIMENSION);
+    o->WIDTH = s.width;
+    o->HEIGHT = s.height;
+    return rt::Value(o);
+}
+
+rt::Value make_box(Point origin, Size size) {
+    BOUNDINGBOX::static_class();
+    rt::Ref<BOUNDINGBOX> o(new BOUNDINGBOX);
+    o->origin = origin;
+    o->extent = size;
+    return rt::Value(o);
+}
+
+Point to_point(const rt::Value& v, const char* what) {
+    if (POINT* p = object_of<POINT>(v)) return p->point();
+    if (v.is_array()) {
+        rt::Array a = v.array_value();
+        return {int_arg(a.get(1), what), int_arg(a.get(2), what)};
+    }
+    throw rt::Error::arg(what, {v}, "Argument error: POINT expected");
+}
+
+Size to_size(const rt::Value& v, const char* what) {
+    if (DIMENSION* d = object_of<DIMENSION>(v)) return d->size();
+    if (v.is_array()) {
+        rt::Array a = v.array_value();
+        return {int_arg(a.get(1), what), int_arg(a.get(2), what)};
+    }
+    throw rt::Error::arg(what, {v}, "Argument error: DIMENSION expected");
+}
+
+// ---- Colours, brushes, pens ----------------------------------------------
+
+ColorRef color_constant(int n) {
+    switch (n) {
+        case kColorBlack: return rgb(0, 0, 0);
+        case kColorBlue: return rgb(0, 0, 255);
+        case kColorCyan: return rgb(0, 255, 255);
+        case kColorGreen: return rgb(0, 255, 0);
+        case kColorMagenta: return rgb(255, 0, 255);
+        case kColorRed: return rgb(255, 0, 0);
+        case kColorYellow: return rgb(255, 255, 0);
+        case kColorWhite: return rgb(255, 255, 255);
+        default: return rgb(0, 0, 0);
+    }
+}
+
+rt::Value COLOR::INIT(rt::Args a) {
+    if (a.size() >= 3 && a.has(1)) {
+        ref = rgb(int_arg(a[0], "COLOR"), int_arg(a[1], "COLOR"), int_arg(a[2], "COLOR"));
+    } else if (COLOR* c = object_of<COLOR>(a[0])) {
+        ref = c->ref;
+    } else {
+        ref = color_constant(int_arg(a[0], "COLOR"));
+    }
+    return rt::Value();
+}
+
+const rt::Class& COLOR::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<COLOR>("COLOR")
+            .creatable()
+            .method("INIT", &COLOR::INIT)
+            .access("RED", &COLOR::RED)
+            .access("GREEN", &COLOR::GREEN)
+            .access("BLUE", &COLOR::BLUE)
+            .access("COLORREF", std::function<rt::Value(COLOR&)>([](COLOR& o) { return rt::Value(int64_t(o.ref)); }))
+            .build();
+    return c;
+}
+
+rt::Value make_color(ColorRef c) {
+    COLOR::static_class();
+    rt::Ref<COLOR> o(new COLOR);
+    o->ref = c;
+    return rt::Value(o);
+}
+
+ColorRef to_colorref(const rt::Value& v, ColorRef dflt) {
+    if (COLOR* c = object_of<COLOR>(v)) return c->ref;
+    if (BRUSH* b = object_of<BRUSH>(v)) return b->color;
+    if (v.is_number()) return color_constant(static_cast<int>(v.as_long()));
+    return dflt;
+}
+
+rt::Value BRUSH::INIT(rt::Args a) {
+    if (COLOR* c = object_of<COLOR>(a[0])) {
+        color = c->ref;
+    } else if (a[0].is_number()) {
+        switch (a[0].as_long()) {
+            case kBrushBlack: color = rgb(0, 0, 0); break;
+            case kBrushDark: color = rgb(64, 64, 64); break;
+            case kBrushMedium: color = rgb(128, 128, 128); break;
+            case kBrushLight: color = rgb(192, 192, 192); break;
+            case kBrushWhite: color = rgb(255, 255, 255); break;
+            case kBrushClear: hollow = true; break;
+            default: break;
+        }
+    }
+    if (a.has(1)) hatch = int_arg(a[1], "BRUSH");
+    return rt::Value();
+}
+
+const rt::Class& BRUSH::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BRUSH>("BRUSH")
+            .creatable()
+            .method("INIT", &BRUSH::INIT)
+            .access("COLOR", std::function<rt::Value(BRUSH&)>([](BRUSH& b) { return make_color(b.color); }))
+            .build();
+    return c;
+}
+
+rt::Value PEN::INIT(rt::Args a) {
+    color = to_colorref(a[0]);
+    if (a.has(1)) line_style = int_arg(a[1], "PEN");
+    if (a.has(2)) width = int_arg(a[2], "PEN");
+    return rt::Value();
+}
+
+const rt::Class& PEN::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<PEN>("PEN")
+            .creatable()
+            .method("INIT", &PEN::INIT)
+            .access("COLOR", std::function<rt::Value(PEN&)>([](PEN& p) { return make_color(p.color); }))
+            .access("WIDTH", std::function<rt::Value(PEN&)>([](PEN& p) { return rt::Value(p.width); }))
+            .access("LINESTYLE", std::function<rt::Value(PEN&)>([](PEN& p) { return rt::Value(p.line_style); }))
+            .build();
+    return c;
+}
+
+// ---- Fonts ---------------------------------------------------------------
+
+rt::Value FONT::INIT(rt::Args a) {
+    if (a.has(0)) spec.family = int_arg(a[0], "FONT");
+    if (a.has(1)) spec.point_size = int_arg(a[1], "FONT");
+    if (a.has(2)) spec.face = std::string(a[2].as_string("FONT"));
+    if (spec.face == "Courier New" || spec.face == "Courier") spec.fixed_pitch = true;
+    return rt::Value();
+}
+
+const rt::Class& FONT::static_class() {
+    using F = FONT;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto flag = [](bool FontSpec::*m) {
+            return std::pair{std::function<rt::Value(F&)>([m](F& f) { return rt::Value(f.spec.*m); }),
+                             std::function<rt::Value(F&, const rt::Value&)>([m](F& f, const rt::Value& v) {
+                                 f.spec.*m = v.is_nil() ? false : v.as_logical("FONT");
+                                 return v;
+                             })};
+        };
+        auto number = [](int FontSpec::*m) {
+            return std::pair{std::function<rt::Value(F&)>([m](F& f) { return rt::Value(f.spec.*m); }),
+                             std::function<rt::Value(F&, const rt::Value&)>([m](F& f, const rt::Value& v) {
+                                 f.spec.*m = static_cast<int>(v.as_long("FONT"));
+                                 return v;
+                             })};
+        };
+        auto bold = flag(&FontSpec::bold);
+        auto italic = flag(&FontSpec::italic);
+        auto underline = flag(&FontSpec::underline);
+        auto strike = flag(&FontSpec::strikeout);
+        auto fixed = flag(&FontSpec::fixed_pitch);
+        auto size = number(&FontSpec::point_size);
+        auto charset = number(&FontSpec::charset);
+        auto angle = number(&FontSpec::angle);
+        auto family = number(&FontSpec::family);
+        return rt::ClassDef<F>("FONT")
+            .creatable()
+            .method("INIT", &F::INIT)
+            .method("CREATEFORCED", &F::CREATEFORCED)
+            .access("BOLD", bold.first)
+            .assign("BOLD", bold.second)
+            .access("ITALIC", italic.first)
+            .assign("ITALIC", italic.second)
+            .access("UNDERLINE", underline.first)
+            .assign("UNDERLINE", underline.second)
+            .access("STRIKEOUT", strike.first)
+            .assign("STRIKEOUT", strike.second)
+            .access("PITCHFIXED", fixed.first)
+            .assign("PITCHFIXED", fixed.second)
+            .assign("NORMAL", std::function<rt::Value(F&, const rt::Value&)>([](F& f, const rt::Value& v) {
+                if (!v.is_nil() && v.as_logical("FONT")) f.spec.bold = false;
+                return v;
+            }))
+            .access("NAME", std::function<rt::Value(F&)>([](F& f) { return rt::Value(f.spec.face); }))
+            .assign("NAME", std::function<rt::Value(F&, const rt::Value&)>([](F& f, const rt::Value& v) {
+                f.spec.face = std::string(v.as_string("FONT"));
+                return v;
+            }))
+            .access("SIZE", size.first)
+            .assign("SIZE", size.second)
+            .access("FAMILY", family.first)
+            .assign("FAMILY", family.second)
+            .access("CHARSET", charset.first)
+            .assign("CHARSET", charset.second)
+            .access("ANGLE", angle.first)
+            .assign("ANGLE", angle.second)
+            .build();
+    }();
+    return c;
+}
+
+rt::Value make_font(const FontSpec& f) {
+    FONT::static_class();
+    rt::Ref<FONT> o(new FONT);
+    o->spec = f;
+    return rt::Value(o);
+}
+
+FontSpec to_fontspec(const rt::Value& v) {
+    if (FONT* f = object_of<FONT>(v)) return f->spec;
+    return FontSpec();
+}
+
+// ---- Resources, pointers, icons, bitmaps -----------------------------------
+
+std::string ResourceId::text() const { return name.empty() ? "#" + std::to_string(number) : name; }
+
+ResourceId to_resource_id(const rt::Value& v) {
+    ResourceId r;
+    if (RESOURCEID* o = object_of<RESOURCEID>(v)) return to_resource_id(o->ID);
+    if (v.is_number()) r.number = static_cast<int>(v.as_long());
+    else if (v.is_string()) {
+        std::string_view s = v.string_value();
+        if (s.size() > 1 && s[0] == '#') {
+            int n = 0;
+            bool digits = true;
+            for (char ch : s.substr(1)) {
+                if (ch < '0' || ch > '9') digits = false;
+                else n = n * 10 + (ch - '0');
+            }
+            if (digits) {
+                r.number = n;
+                return r;
+            }
+        }
+        r.name = std::string(s);
+    } else if (v.is_symbol()) {
+        r.name = v.symbol_value().name();
+    }
+    return r;
+}
+
+rt::Value RESOURCEID::INIT(rt::Args a) {
+    ID = a[0];
+    return rt::Value();
+}
+
+const rt::Class& RESOURCEID::static_class() {
+    static const rt::Class& c = rt::ClassDef<RESOURCEID>("RESOURCEID")
+                                    .creatable()
+                                    .method("INIT", &RESOURCEID::INIT)
+                                    .ivar("ID", &RESOURCEID::ID)
+                                    .build();
+    return c;
+}
+
+rt::Value POINTER::INIT(rt::Args a) {
+    if (a.has(0)) KIND = int_arg(a[0], "POINTER");
+    return rt::Value();
+}
+
+const rt::Class& POINTER::static_class() {
+    static const rt::Class& c = rt::ClassDef<POINTER>("POINTER")
+                                    .creatable()
+                                    .method("INIT", &POINTER::INIT)
+                                    .ivar("KIND", &POINTER::KIND)
+                                    .build();
+    return c;
+}
+
+rt::Value ICON::INIT(rt::Args a) {
+    resource = to_resource_id(a[0]);
+    // A class named after its picture (an heir without arguments) loads the
+    // resource of its own name.
+    if (resource.empty() && rt_class().name() != rt::Symbol("ICON")) resource.name = rt_class().name().name();
+    return rt::Value();
+}
+
+const rt::Class& ICON::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<ICON>("ICON")
+            .creatable()
+            .method("INIT", &ICON::INIT)
+            .access("RESOURCE", std::function<rt::Value(ICON&)>([](ICON& i) { return rt::Value(i.resource.text()); }))
+            .build();
+    return c;
+}
+
+rt::Value BITMAP::INIT(rt::Args a) {
+    resource = to_resource_id(a[0]);
+    if (resource.empty() && rt_class().name() != rt::Symbol("BITMAP")) resource.name = rt_class().name().name();
+    return rt::Value();
+}
+
+Size BITMAP::size() const {
+    const PictureResource* p = resources().picture(resource);
+    return p ? p->size : Size{};
+}
+
+const rt::Class& BITMAP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BITMAP>("BITMAP")
+            .creatable()
+            .method("INIT", &BITMAP::INIT)
+            .access("SIZE", std::function<rt::Value(BITMAP&)>([](BITMAP& b) { return make_dimension(b.size()); }))
+            .access("RESOURCE", std::function<rt::Value(BITMAP&)>([](BITMAP& b) { return rt::Value(b.resource.text()); }))
+            .build();
+    return c;
+}
+
+// ---- Hyperlabels -----------------------------------------------------------
+
+rt::Value HYPERLABEL::INIT(rt::Args a) {
+    if (a[0].is_symbol() || a[0].is_string()) NAMESYM = a[0].as_symbol("HYPERLABEL");
+    if (a[1].is_string()) CAPTION = std::string(a[1].string_value());
+    if (a[2].is_string()) DESCRIPTION = std::string(a[2].string_value());
+    HELPCONTEXT = a[3];
+    return rt::Value();
+}
+
+const rt::Class& HYPERLABEL::static_class() {
+    using H = HYPERLABEL;
+    static const rt::Class& c =
+        rt::ClassDef<H>("HYPERLABEL")
+            .creatable()
+            .method("INIT", &H::INIT)
+            .ivar("NAMESYM", &H::NAMESYM)
+            .ivar("CAPTION", &H::CAPTION)
+            .ivar("DESCRIPTION", &H::DESCRIPTION)
+            .ivar("HELPCONTEXT", &H::HELPCONTEXT)
+            .access("NAME", std::function<rt::Value(H&)>([](H& h) { return rt::Value(h.NAMESYM.is_null() ? std::string() : h.NAMESYM.name()); }))
+            .build();
+    return c;
+}
+
+rt::Value make_hyperlabel(rt::Symbol name, std::string caption, std::string description) {
+    HYPERLABEL::static_class();
+    rt::Ref<HYPERLABEL> h(new HYPERLABEL);
+    h->NAMESYM = name;
+    h->CAPTION = std::move(caption);
+    h->DESCRIPTION = std::move(description);
+    return rt::Value(h);
+}
+
+}  // namespace gui
