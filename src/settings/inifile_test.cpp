@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/settings.h"
+#include "settings/inifile.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// Stands in for the window framework's information window.
+class FAKEINFOWINDOW : public rt::Object {
+    RT_CLASS(FAKEINFOWINDOW)
+public:
+    static inline std::vector<std::string> shown;
+    void SHOW(const Value& mode, const Value& text, const Value& caption) {
+        shown.push_back(std::to_string(mode.as_int()) + "|" + std::string(text.as_string()) + "|" + std::string(caption.as_string()));
+    }
+};
+
+const rt::Class& FAKEINFOWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<FAKEINFOWINDOW>("INFORMATIONWINDOW")
+                                    .creatable()
+                                    .method("SHOW", &FAKEINFOWINDOW::SHOW)
+                                    .build();
+    return c;
+}
+
+rt::Ref<INIFILESPEC> open_ini(const std::string& name) {
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("INIFILESPEC"), {Value(name)});
+    return rt::ref_cast<INIFILESPEC>(o);
+}
+
+class IniFileTest : public testkit::UtilTest {
+protected:
+    void SetUp() override {
+        UtilTest::SetUp();
+        INIFILESPEC::static_class();
+        dir.map_drive('T');
+    }
+    testkit::TempDir dir;
+    testkit::BoxLog boxes;
+};
+
+}  // namespace
+
+TEST_F(IniFileTest, NameTakesTheIniExtensionAndTheDefaultFolder) {
+    auto ini = open_ini("T:\\MYAPP");
+    EXPECT_EQ(ini->FULLPATH(), "T:\\MYAPP.INI");
+    EXPECT_EQ(ini->DRIVE(), "T:");
+    EXPECT_EQ(ini->PATH(), "\\");
+    EXPECT_EQ(ini->FILENAME(), "MYAPP");
+    EXPECT_TRUE(ini->available());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("MYAPP.INI")));  // created empty
+
+    rt::settings().default_dir = "T:\\";
+    auto bare = open_ini("X.CFG");
+    EXPECT_EQ(bare->FULLPATH(), "T:\\X.INI");
+    EXPECT_EQ(open_ini("T:\\a.ini")->EXTENSION(), ".INI");  // the extension compares case-sensitively
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(IniFileTest, StringsAreFittedToTheDefaultsLength) {
+    testkit::write_file(dir.file("G.INI"), "[Grid]\r\nCols=ABCDEFGHIJ\r\nN=42\r\nBad=x7\r\n");
+    auto ini = open_ini("T:\\G.INI");
+    EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("Cols"), Value("     ")), "ABCDE");
+    EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("Cols"), Value(std::string(16, ' '))), "ABCDEFGHIJ      ");
+    EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("None"), Value("     ")), "     ");
+    EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("None"), Value("ab")), "ab");
+    EXPECT_EQ(ini->GETINT(Value("Grid"), Value("N")), 42);
+    EXPECT_EQ(ini->GETINT(Value("grid"), Value("n")), 42);  // names without regard to case
+    EXPECT_EQ(ini->GETINT(Value("Grid"), Value("Bad")), 0);
+    EXPECT_EQ(ini->GETINT(Value("Grid"), Value("None")), 0);
+
+    std::string long_value(300, 'v');
+    EXPECT_TRUE(ini->WRITESTRING(Value("Grid"), Value("Long"), Value(long_value)));
+    EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("Long"), Value(std::string(300, ' '))),
+              std::string(253, 'v') + std::string(47, ' '));
+    EXPECT_TRUE(ini->WRITEINT(Value("Grid"), Value("N"), Value(-7)));
+    EXPECT_EQ(ini->GETINT(Value("Grid"), Value("N")), -7);
+}
+
+TEST_F(IniFileTest, SectionsAreWrittenTrimmedAndReadAsTexts) {
+    auto ini = open_ini("T:\\S.INI");
+    EXPECT_TRUE(ini->WRITESTRING(Value("Cols"), Value("Old"), Value("gone")));
+    EXPECT_TRUE(ini->WRITESECTION(Value("Cols"), Value(rt::Array{rt::Array{Value(" A "), Value(1)},
+                                                                 rt::Array{Value("B"), Value("x")}})));
+    rt::Array got = ini->GETSECTION(Value("Cols"));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got.get(1).array_value().get(1).string_value(), "A");
+    EXPECT_EQ(got.get(1).array_value().get(2).string_value(), "1");
+    EXPECT_EQ(got.get(2).array_value().get(1).string_value(), "B");
+    EXPECT_EQ(got.get(2).array_value().get(2).string_value(), "x");
+    EXPECT_EQ(ini->GETSTRING(Value("Cols"), Value("Old"), Value("    ")), "    ");
+    EXPECT_TRUE(ini->GETSECTION(Value("Missing")).empty());
+
+    // A hand-edited line without "=" is left out of the section.
+    testkit::write_file(dir.file("S.INI"), "[Cols]\r\nA=1\r\njunk\r\n");
+    EXPECT_EQ(ini->GETSECTION(Value("Cols")).size(), 1u);
+}
+
+TEST_F(IniFileTest, UnusableFileShowsTheReasonAndReadsNothing) {
+    auto ini = open_ini("T:\\NOFOLDER\\X.INI");
+    EXPECT_FALSE(ini->available());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Folder not found");
+    EXPECT_EQ(ini->GETSTRING(Value("A"), Value("B"), Value("xyz")), "   ");
+    EXPECT_EQ(ini->GETINT(Value("A"), Value("B")), 0);
+    EXPECT_TRUE(ini->GETSECTION(Value("A")).empty());
+    EXPECT_FALSE(ini->SHOW(Value(1)));
+}
+
+TEST_F(IniFileTest, ShowHandsTheTextToTheInformationWindow) {
+    auto ini = open_ini("T:\\V.INI");
+    EXPECT_TRUE(ini->SHOW(Value(1)));  // no window class yet: nothing to show, still TRUE
+    FAKEINFOWINDOW::static_class();
+    ini->WRITESTRING(Value("S"), Value("K"), Value("v"));
+    EXPECT_TRUE(ini->SHOW(Value(1)));
+    ASSERT_EQ(FAKEINFOWINDOW::shown.size(), 1u);
+    EXPECT_EQ(FAKEINFOWINDOW::shown[0], "1|[S]\r\nK=v\r\n|Text of T:\\V.INI");
+}
