@@ -4,7 +4,10 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
 #include "settings/paramtext.h"
+#include "settings/register.h"
 #include "settings/version.h"
 
 using rt::Value;
@@ -131,4 +134,15 @@ TEST(VersionId, FromVersionTexts) {
     }
     EXPECT_EQ(CVERSION2CVERID("13.2.4"), "013002004");
     EXPECT_LT(settings::version_number("013002004"), settings::version_number("013002005"));
+}
+
+TEST(SettingsFunctions, CallableByName) {
+    settings::register_library();
+    auto call = [](const char* name, rt::Args a) { return rt::call_function(rt::Symbol(name), a); };
+    EXPECT_EQ(call("ENCRYPT2", {Value("abc"), Value(true)}).string_value(), bytes({223, 225, 227}));
+    EXPECT_EQ(call("ENCRYPT2", {Value(bytes({223, 225, 227})), Value(false)}).string_value(), "abc");
+    EXPECT_EQ(call("CONVERTINTOSTR", {Value(42), Value("N")}).string_value(), "42");
+    EXPECT_EQ(call("CVERSION2CVERID", {Value("13.2.4")}).string_value(), "013002004");
+    EXPECT_TRUE(rt::is_class(rt::Symbol("SYSCONSTCLASS")));
+    EXPECT_TRUE(rt::is_class(rt::Symbol("INIFILESPEC")));
 }

@@ -1,0 +1,98 @@
+#include "settings/knconst.h"
+
+#include "core/context.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/fields.h"
+#include "settings/sysconst.h"
+#include "util/context.h"
+#include "util/files.h"
+
+const rt::Class& KNCONSTCLASS::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        settings::SettingsDef<KNCONSTCLASS> d("KNCONSTCLASS");
+        d.creatable();
+#define KNCONST_REGISTER(K, N) d.field(#N, &KNCONSTCLASS::N);
+        KNCONST_FIELDS(KNCONST_REGISTER)
+#undef KNCONST_REGISTER
+        d.method("INIT", &KNCONSTCLASS::INIT);
+        d.method("INITFILENAME", &KNCONSTCLASS::INITFILENAME);
+        d.method("FILENAME", &KNCONSTCLASS::FILENAME);
+        d.method("DEFAULTDIRFILENAME", &KNCONSTCLASS::DEFAULTDIRFILENAME);
+        d.access("ADJSERIES", &KNCONSTCLASS::ADJSERIES);
+        d.access("F5REPLISUSERIES", &KNCONSTCLASS::F5REPLISUSERIES);
+        d.access("F5SRETSERIES", &KNCONSTCLASS::F5SRETSERIES);
+        d.access("ISSUESERIES", &KNCONSTCLASS::ISSUESERIES);
+        d.access("PRETSERIES", &KNCONSTCLASS::PRETSERIES);
+        d.access("RECEIPTSERIES", &KNCONSTCLASS::RECEIPTSERIES);
+        d.access("REPLISUSERIES", &KNCONSTCLASS::REPLISUSERIES);
+        d.access("REPLRECDSERIES", &KNCONSTCLASS::REPLRECDSERIES);
+        d.access("SRETSERIES", &KNCONSTCLASS::SRETSERIES);
+        return d.build();
+    }();
+    return c;
+}
+
+KNCONSTCLASS::KNCONSTCLASS() {
+    PCOMP = "1";
+    WITHSTOCK = true;
+    FREEBASIS1 = "Q";
+    INITFILENAME(rt::Value());
+    APPLYCASHDISCON = "N";
+    EDITCASHDISCON = true;
+    EDITCASHDISC = true;
+    EDITFREIGHT = true;
+    EDITOCTROI = true;
+    EDITCASHCR = true;
+    EDITHDRDISC = true;
+    EDITCDRTTYPE = true;
+    ALLOWCDADJININV = true;
+    EDITCDDISC = true;
+    CRDRTYPESET = "B/E/P/R/C/D/M/";
+    REPLTYPESET = "B/E/P/R/C/D/M/";
+    PRETTYPESET = "B/E/N/P/C/D/T/";
+}
+
+void KNCONSTCLASS::INIT() {
+    SYSCONSTCLASS* sys = settings::sys_const();
+    if (!sys)
+        throw rt::Error::make(rt::EG_NOVAR, "KNCONSTCLASS:INIT",
+                              "The system constants (GOSYSCONST) must be created before the first edition's constants");
+    PCOMP = "1";
+    WITHSTOCK = true;
+    PACKINGOCTROI = false;
+    FREEBASIS1 = "Q";
+    // A schedule number below zero cannot be a schedule: it is taken as none (0).
+    REPSCISNO = sys->SCH_CUST > 0 ? static_cast<uint32_t>(sys->SCH_CUST) : 0;
+    CUARRAY = rt::Array();
+    CURNGARRAY = rt::Array();
+    REPSSCISNO = sys->SUPSCISNO > 0 ? static_cast<uint32_t>(sys->SUPSCISNO) : 0;
+    SUARRAY = rt::Array();
+    SURNGARRAY = rt::Array();
+    INITFILENAME(rt::Value(""));
+    if (CNFFLAG) sys->PURPRMPT = "Stock Transfer From HO";
+}
+
+void KNCONSTCLASS::INITFILENAME(const rt::Value& prefix) {
+    std::string p = prefix.is_string() ? std::string(prefix.string_value()) : std::string();
+    if (p == "1") p.clear();
+    CONSTDBF = p + "WUCONST.DBF";
+#define KNCONST_NAME(N, FILE) N = p + FILE;
+    KNCONST_FORMATS(KNCONST_NAME)
+#undef KNCONST_NAME
+}
+
+std::string KNCONSTCLASS::FILENAME(const rt::Value& file) const {
+    return GETPCODE(rt::Value(PCOMP)) + std::string(file.is_string() ? file.string_value() : std::string_view());
+}
+
+std::string KNCONSTCLASS::DEFAULTDIRFILENAME(const rt::Value& file) const {
+    return DEFAULTDIR(rt::Value(FILENAME(file)));
+}
+
+namespace settings {
+
+KNCONSTCLASS* kn_const() {
+    return GOKNCONST.is_object() ? dynamic_cast<KNCONSTCLASS*>(GOKNCONST.object_value()) : nullptr;
+}
+
+}  // namespace settings
