@@ -50,6 +50,7 @@ public:
     }
     void abort_document() override {
         page_.reset();
+        if (!open_ || done_) return;  // nothing was started
         job_.aborted = true;
         done_ = true;
         backend_.printed.push_back(job_);

@@ -1,7 +1,9 @@
 // Control classes the program declares over the library but never
 // creates: they exist by name (creatable, instances of CONTROL) and have
 // no behaviour of their own.
+#include "platform/gui/commondlg.h"
 #include "platform/gui/control.h"
+#include "platform/gui/printer.h"
 
 namespace gui {
 
@@ -48,6 +50,21 @@ void register_named_controls() {
     MONTHCALENDAR::static_class();
 }
 
-void register_more_classes() { register_named_controls(); }
+void register_more_classes() {
+    register_named_controls();
+    STANDARDDIALOG::static_class();
+    OPENDIALOG::static_class();
+    SAVEASDIALOG::static_class();
+    STANDARDFOLDERDIALOG::static_class();
+    STANDARDFONTDIALOG::static_class();
+    STANDARDCOLORDIALOG::static_class();
+    TEXTBOX::static_class();
+    ERRORBOX::static_class();
+    INFOBOX::static_class();
+    WARNINGBOX::static_class();
+    HELPDISPLAY::static_class();
+    PRINTINGDEVICE::static_class();
+    PRINTER::static_class();
+}
 
 }  // namespace gui

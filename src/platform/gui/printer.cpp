@@ -1,0 +1,272 @@
+#include "platform/gui/printer.h"
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/drawing.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/registry.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+
+namespace gui {
+
+namespace {
+
+std::string text_of(const rt::Value& v) {
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_nil()) return {};
+    return v.to_text();
+}
+
+// The paper numbers the set-up knows, with their sizes in tenths of a
+// millimetre: letter, legal, A3, A4, A5.
+struct Paper {
+    int number, width, height;
+};
+constexpr Paper kPapers[] = {{1, 2159, 2794}, {5, 2159, 3556}, {8, 2970, 4200}, {9, 2100, 2970}, {11, 1480, 2100}};
+
+}  // namespace
+
+// ---- PRINTINGDEVICE ---------------------------------------------------------------------
+
+rt::Value PRINTINGDEVICE::INIT(rt::Args a) {
+    std::vector<PrinterSettings> all = model().backend().printers();
+    std::string want = text_of(a[0]);
+    for (const PrinterSettings& p : all)
+        if (want.empty() || p.device == want) {
+            settings = p;
+            valid = true;
+            break;
+        }
+    if (!valid) settings.device = want;
+    return rt::Value();
+}
+
+rt::Value PRINTINGDEVICE::SETUP(rt::Args) {
+    CommonDialogRequest r;
+    r.kind = DialogKind::PrintSetup;
+    r.class_name = "PRINTINGDEVICE";
+    r.caption = "Print Setup";
+    r.printer = settings;
+    CommonDialogAnswer ans = model().backend().run_common_dialog(r);
+    if (!ans.ok()) return rt::Value(false);
+    settings = ans.printer;
+    valid = !settings.device.empty();
+    return rt::Value(true);
+}
+
+rt::Value PRINTINGDEVICE::DEVICECAPABILITIES(rt::Args a) {
+    int what = a[0].is_number() ? static_cast<int>(a[0].as_long("DEVICECAPABILITIES")) : 0;
+    rt::Array out;
+    if (what == 3)  // paper numbers
+        for (const Paper& p : kPapers) out.add(rt::Value(p.number));
+    return rt::Value(out);
+}
+
+const rt::Class& PRINTINGDEVICE::static_class() {
+    using P = PRINTINGDEVICE;
+    auto number = [](int PrinterSettings::*m) {
+        return std::pair{reg::Getter<P>([m](P& p) { return rt::Value(p.settings.*m); }),
+                         reg::Setter<P>([m](P& p, const rt::Value& v) {
+                             p.settings.*m = static_cast<int>(v.as_long("PRINTINGDEVICE"));
+                             return v;
+                         })};
+    };
+    static const rt::Class& c = [&]() -> const rt::Class& {
+        auto orient = number(&PrinterSettings::orientation);
+        auto copies = number(&PrinterSettings::copies);
+        auto width = number(&PrinterSettings::paper_width);
+        auto height = number(&PrinterSettings::paper_height);
+        return rt::ClassDef<P>("PRINTINGDEVICE")
+            .creatable()
+            .method("INIT", &P::INIT)
+            .method("SETUP", &P::SETUP)
+            .method("DEVICECAPABILITIES", &P::DEVICECAPABILITIES)
+            .access("DEVICE", reg::Getter<P>([](P& p) { return rt::Value(p.settings.device); }))
+            .access("PORT", reg::Getter<P>([](P& p) { return rt::Value(p.settings.port); }))
+            .access("ISVALID", reg::Getter<P>([](P& p) { return rt::Value(p.valid); }))
+            .access("PAPERSIZE", reg::Getter<P>([](P& p) { return rt::Value(p.settings.paper_size); }))
+            .assign("PAPERSIZE", reg::Setter<P>([](P& p, const rt::Value& v) {
+                int n = static_cast<int>(v.as_long("PAPERSIZE"));
+                for (const Paper& k : kPapers)
+                    if (k.number == n) {
+                        p.settings.paper_size = n;
+                        p.settings.paper_width = k.width;
+                        p.settings.paper_height = k.height;
+                    }
+                return v;
+            }))
+            .access("ORIENTATION", orient.first)
+            .assign("ORIENTATION", orient.second)
+            .access("COPIES", copies.first)
+            .assign("COPIES", copies.second)
+            .access("PAPERWIDTH", width.first)
+            .assign("PAPERWIDTH", width.second)
+            .access("PAPERHEIGHT", height.first)
+            .assign("PAPERHEIGHT", height.second)
+            .build();
+    }();
+    return c;
+}
+
+// ---- PRINTER ---------------------------------------------------------------------------------
+
+PRINTER::PRINTER() = default;
+
+PRINTER::~PRINTER() {
+    // A job the program did not end is ended, not lost.
+    if (target_) {
+        target_->end_page();
+        target_->end_document();
+    }
+}
+
+rt::Value PRINTER::INIT(rt::Args a) {
+    job_name = text_of(a[0]);
+    device = a[1];
+    return rt::Value();
+}
+
+PrinterSettings PRINTER::settings() const {
+    if (PRINTINGDEVICE* d = device.is_object() ? dynamic_cast<PRINTINGDEVICE*>(device.object_value()) : nullptr)
+        return d->settings;
+    std::vector<PrinterSettings> all = model().backend().printers();
+    return all.empty() ? PrinterSettings{} : all.front();
+}
+
+rt::Value PRINTER::BEGINDOC(rt::Args) {
+    if (target_) return rt::Value(true);
+    target_ = model().backend().open_printer(settings());
+    if (!target_ || !target_->begin_document(job_name)) {
+        target_.reset();
+        return rt::Value(false);
+    }
+    page_ = &target_->begin_page();
+    page_number_ = 1;
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::NEWPAGE(rt::Args) {
+    if (!target_) return rt::Value(false);
+    target_->end_page();
+    page_ = &target_->begin_page();
+    ++page_number_;
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::ENDDOC(rt::Args) {
+    if (!target_) return rt::Value(false);
+    target_->end_page();
+    target_->end_document();
+    target_.reset();
+    page_ = nullptr;
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::ABORT(rt::Args) {
+    if (!target_) return rt::Value(false);
+    target_->abort_document();
+    target_.reset();
+    page_ = nullptr;
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::PRINTEREXPOSE(rt::Args) { return rt::Value(false); }
+
+rt::Value PRINTER::PRINT(rt::Args) {
+    if (!reg::truthy(BEGINDOC({}))) return rt::Value(false);
+    for (int guard = 0; guard < 100000; ++guard) {
+        rt::Ref<EVENT> ev(new EVENT);
+        ev->wparam = static_cast<uintptr_t>(page_number_);
+        ev->window = rt::Value(this);
+        bool more = reg::truthy(rt::send(*this, rt::Symbol("PRINTEREXPOSE"), {rt::Value(ev)}));
+        if (!more) break;
+        NEWPAGE({});
+    }
+    return ENDDOC({});
+}
+
+rt::Value PRINTER::DRAW(rt::Args a) {
+    if (!page_) return rt::Value(false);
+    auto one = [&](const rt::Value& v) {
+        if (DRAWINGOBJECT* d = v.is_object() ? dynamic_cast<DRAWINGOBJECT*>(v.object_value()) : nullptr) d->draw(*page_);
+    };
+    if (a[0].is_array())
+        for (const rt::Value& v : a[0].array_value()) one(v);
+    else one(a[0]);
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::TEXTPRINT(rt::Args a) {
+    if (!page_) return rt::Value(false);
+    if (font.is_object()) page_->set_font(to_fontspec(font));
+    page_->text(to_point(a[1], "TEXTPRINT"), text_of(a[0]));
+    return rt::Value(true);
+}
+
+rt::Value PRINTER::SIZETEXT(rt::Args a) {
+    FontSpec f = to_fontspec(font);
+    Size s = model().backend().text_extent(f, text_of(a[0]));
+    // Screen metrics at 96 dots per inch, scaled to the device.
+    DeviceCaps caps = target_ ? target_->caps() : DeviceCaps{};
+    return make_dimension({s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96});
+}
+
+rt::Value PRINTER::GETDEVICECAPS(rt::Args a) {
+    std::unique_ptr<PrintTarget> probe;
+    const PrintTarget* t = target_.get();
+    if (!t) {
+        probe = model().backend().open_printer(settings());
+        t = probe.get();
+    }
+    DeviceCaps c = t ? t->caps() : DeviceCaps{};
+    if (probe) probe->abort_document();
+    switch (a[0].is_number() ? static_cast<int>(a[0].as_long("GETDEVICECAPS")) : 0) {
+        case HORZRES: return rt::Value(c.horz_res);
+        case VERTRES: return rt::Value(c.vert_res);
+        case RASTERCAPS: return rt::Value(0);
+        case LOGPIXELSX: return rt::Value(c.dpi_x);
+        case LOGPIXELSY: return rt::Value(c.dpi_y);
+        case PHYSICALWIDTH: return rt::Value(c.physical_width);
+        case PHYSICALHEIGHT: return rt::Value(c.physical_height);
+        case PHYSICALOFFSETX: return rt::Value(c.offset_x);
+        case PHYSICALOFFSETY: return rt::Value(c.offset_y);
+        default: return rt::Value(0);
+    }
+}
+
+const rt::Class& PRINTER::static_class() {
+    using P = PRINTER;
+    static const rt::Class& c =
+        rt::ClassDef<P>("PRINTER")
+            .creatable()
+            .method("INIT", &P::INIT)
+            .method("BEGINDOC", &P::BEGINDOC)
+            .method("NEWPAGE", &P::NEWPAGE)
+            .method("ENDDOC", &P::ENDDOC)
+            .method("DESTROY", &P::ENDDOC)
+            .method("ABORT", &P::ABORT)
+            .method("PRINT", &P::PRINT)
+            .method("PRINTEREXPOSE", &P::PRINTEREXPOSE)
+            .method("DRAW", &P::DRAW)
+            .method("TEXTPRINT", &P::TEXTPRINT)
+            .method("SIZETEXT", &P::SIZETEXT)
+            .method("GETDEVICECAPS", &P::GETDEVICECAPS)
+            .access("ISVALID", reg::Getter<P>([](P& p) {
+                PRINTINGDEVICE* d = p.device.is_object() ? dynamic_cast<PRINTINGDEVICE*>(p.device.object_value()) : nullptr;
+                return rt::Value(d ? d->valid : !model().backend().printers().empty());
+            }))
+            .access("PAGENUMBER", reg::Getter<P>([](P& p) { return rt::Value(p.page_number()); }))
+            .access("FONT", reg::Getter<P>([](P& p) { return p.font; }))
+            .assign("FONT", reg::Setter<P>([](P& p, const rt::Value& v) {
+                p.font = v;
+                return v;
+            }))
+            .access("CANVASAREA", reg::Getter<P>([](P& p) {
+                return make_box({0, 0}, p.page() ? p.page()->size() : Size{});
+            }))
+            .build();
+    return c;
+}
+
+}  // namespace gui

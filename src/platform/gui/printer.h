@@ -1,0 +1,76 @@
+// Printing: the printing device (which printer, paper, orientation, set-up
+// dialog) and the print job that draws pages on the backend's printer
+// canvas in device units (origin bottom-left of the printable area, y up).
+// The headless backend keeps the pages as display lists.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gui/backend.h"
+#include "platform/runtime/object.h"
+
+namespace gui {
+
+// Device capability indexes of GETDEVICECAPS.
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int RASTERCAPS = 38;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+constexpr int PHYSICALWIDTH = 110;
+constexpr int PHYSICALHEIGHT = 111;
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
+
+// PRINTINGDEVICE([device name]): the named printer, else the first one.
+// DEVICE, PORT, PAPERSIZE, PAPERWIDTH and PAPERHEIGHT (tenths of a
+// millimetre), ORIENTATION (1 portrait, 2 landscape; assignable), COPIES;
+// DEVICECAPABILITIES(3): the paper numbers; SETUP(): the set-up dialog.
+class PRINTINGDEVICE : public rt::Object {
+    RT_CLASS(PRINTINGDEVICE)
+public:
+    rt::Value INIT(rt::Args a);
+    rt::Value SETUP(rt::Args a);
+    rt::Value DEVICECAPABILITIES(rt::Args a);
+    PrinterSettings settings;
+    bool valid = false;
+};
+
+// PRINTER(job name [, device]): BEGINDOC starts the job and its first page,
+// NEWPAGE ends a page and starts the next, ENDDOC (or DESTROY) ends the job;
+// ABORT drops it. PRINT() calls PRINTEREXPOSE(event with PAGENUMBER) for
+// page after page while it answers TRUE. Drawing: DRAW(drawing objects),
+// TEXTPRINT(text, point), FONT, SIZETEXT(text), GETDEVICECAPS(index).
+class PRINTER : public rt::Object {
+    RT_CLASS(PRINTER)
+public:
+    PRINTER();
+    ~PRINTER() override;
+    rt::Value INIT(rt::Args a);
+    rt::Value BEGINDOC(rt::Args a);
+    rt::Value NEWPAGE(rt::Args a);
+    rt::Value ENDDOC(rt::Args a);
+    rt::Value ABORT(rt::Args a);
+    rt::Value PRINT(rt::Args a);
+    virtual rt::Value PRINTEREXPOSE(rt::Args a);
+    rt::Value DRAW(rt::Args a);
+    rt::Value TEXTPRINT(rt::Args a);
+    rt::Value SIZETEXT(rt::Args a);
+    rt::Value GETDEVICECAPS(rt::Args a);
+
+    // The page being drawn (null outside a page).
+    Canvas* page() const { return page_; }
+    int page_number() const { return page_number_; }
+    std::string job_name;
+    rt::Value device;
+    rt::Value font;
+
+private:
+    PrinterSettings settings() const;
+    std::unique_ptr<PrintTarget> target_;
+    Canvas* page_ = nullptr;
+    int page_number_ = 0;
+};
+
+}  // namespace gui
