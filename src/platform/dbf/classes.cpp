@@ -1,8 +1,1164 @@
+#include "platform/dbf/classes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text.h"
+
+using rt::Args;
+using rt::Value;
+
+namespace {
+
+std::string text_of(const Value& v) {
+    if (v.is_string()) return std::string(rt::trim_view(v.string_value()));
+    if (v.is_symbol()) return v.symbol_value().name();
+    return {};
+}
+
+int int_of(const Value& v, int dflt = 0) { return v.is_number() ? static_cast<int>(v.number_value()) : dflt; }
+
+bool flag(const Value& v, bool dflt = false) { return v.is_logical() ? v.logical_value() : dflt; }
+
+// A label from a HYPERLABEL object, a symbol or a text; NIL stays NIL.
+Value label_of(const Value& v) {
+    if (v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))) return v;
+    if (v.is_symbol() || v.is_string()) {
+        std::string name = text_of(v);
+        if (name.empty()) return Value();
+        return Value(HYPERLABEL::make(rt::Symbol(name), v.is_string() ? std::string(v.string_value()) : name));
+    }
+    return Value();
+}
+
+// The full path of a file given as text or as a FILESPEC object.
+std::string path_of(const Value& v) {
+    if (v.is_object()) {
+        if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
+        return text_of(rt::access(v, rt::Symbol("FULLPATH")));
+    }
+    return text_of(v);
+}
+
+}  // namespace
+
+// ---- HYPERLABEL -----------------------------------------------------------------
+
+Value HYPERLABEL::INIT(Args a) {
+    std::string name = text_of(a[0]);
+    NAME = name.empty() ? Value() : Value(rt::Symbol(name));
+    CAPTION = a.has(1) ? a[1] : (a[0].is_string() ? a[0] : Value(name));
+    DESCRIPTION = a.has(2) ? a[2] : Value("");
+    HELPCONTEXT = a.has(3) ? a[3] : Value("");
+    return Value();
+}
+
+rt::Ref<HYPERLABEL> HYPERLABEL::make(rt::Symbol name, std::string caption, std::string description, Value help) {
+    rt::Ref<HYPERLABEL> h(new HYPERLABEL());
+    h->NAME = name ? Value(name) : Value();
+    h->CAPTION = Value(caption.empty() && name ? name.name() : caption);
+    h->DESCRIPTION = Value(description);
+    h->HELPCONTEXT = help.is_nil() ? Value("") : help;
+    return h;
+}
+
+const rt::Class& HYPERLABEL::static_class() {
+    static const rt::Class& c = rt::ClassDef<HYPERLABEL>("HYPERLABEL")
+                                    .creatable()
+                                    .method("INIT", &HYPERLABEL::INIT)
+                                    .ivar("NAME", &HYPERLABEL::NAME)
+                                    .ivar("CAPTION", &HYPERLABEL::CAPTION)
+                                    .ivar("DESCRIPTION", &HYPERLABEL::DESCRIPTION)
+                                    .ivar("HELPCONTEXT", &HYPERLABEL::HELPCONTEXT)
+                                    .build();
+    return c;
+}
+
+// ---- FIELDSPEC --------------------------------------------------------------------
+
+void FIELDSPEC::define(const Value& label, std::string type, int length, int decimals) {
+    hyperlabel_ = label_of(label);
+    type_ = rt::upper_ascii(type.substr(0, 1));
+    if (type_.empty()) type_ = "C";
+    length_ = std::max(0, length);
+    decimals_ = std::max(0, decimals);
+}
+
+Value FIELDSPEC::INIT(Args a) {
+    define(a[0], text_of(a[1]), int_of(a[2]), int_of(a[3]));
+    return Value();
+}
+
+Value FIELDSPEC::set_hyperlabel(const Value& v) {
+    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))))
+        throw rt::Error::arg("HYPERLABEL", {v}, "Argument error: HYPERLABEL expected");
+    hyperlabel_ = v;
+    return v;
+}
+
+Value FIELDSPEC::name() const {
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, rt::Symbol("NAME")) : Value();
+}
+
+Value FIELDSPEC::picture() const {
+    if (!picture_.is_nil()) return picture_;
+    if (type_ == "C") return Value(std::string(static_cast<size_t>(length_), 'X'));
+    if (type_ == "D") return Value("@D");
+    if (type_ == "L") return Value("L");
+    if (type_ == "N" || type_ == "F") {
+        std::string p(static_cast<size_t>(length_), '#');
+        if (decimals_ > 0 && decimals_ < length_) p[static_cast<size_t>(length_ - decimals_ - 1)] = '.';
+        return Value(p);
+    }
+    return Value("");
+}
+
+Value FIELDSPEC::set_picture(const Value& p) {
+    picture_ = p;
+    return p;
+}
+
+Value FIELDSPEC::TRANSFORM(Args a) {
+    const Value& v = a[0];
+    Value pic = picture();
+    if (v.is_date() && (!pic.is_string() || rt::trim_view(pic.string_value()).empty() ||
+                        rt::upper_ascii(rt::trim_view(pic.string_value())) == "@D"))
+        return Value(rt::dtoc(v.date_value()));
+    if (rt::is_function(rt::Symbol("TRANSFORM"))) return rt::call_function(rt::Symbol("TRANSFORM"), {v, pic});
+    return Value(v.to_text());
+}
+
+Value FIELDSPEC::VAL(Args a) {
+    std::string t = a[0].is_string() ? std::string(a[0].string_value()) : a[0].to_text();
+    if (type_ == "N" || type_ == "F") {
+        std::string_view s = rt::trim_view(t);
+        double d = 0;
+        try {
+            d = s.empty() ? 0.0 : std::stod(std::string(s));
+        } catch (...) {
+        }
+        return Value::number(d, decimals_, length_);
+    }
+    if (type_ == "D") return Value::date(rt::ctod(t));
+    if (type_ == "L") {
+        std::string_view s = rt::trim_view(t);
+        char c = s.empty() ? 'F' : s[0];
+        return Value(c == 'T' || c == 't' || c == 'Y' || c == 'y');
+    }
+    return Value(t);
+}
+
+bool FIELDSPEC::fail(const std::string& why, const Value& label) {
+    if (label.is_object()) {
+        status_ = label;
+    } else {
+        rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
+        std::string caption = hyperlabel_.is_object() ? text_of(rt::access(hyperlabel_, rt::Symbol("CAPTION"))) : std::string();
+        status_ = Value(HYPERLABEL::make(n, caption, why));
+    }
+    return false;
+}
+
+Value FIELDSPEC::PERFORMVALIDATIONS(Args a) {
+    const Value& v = a[0];
+    status_ = Value();
+    bool empty = v.is_nil() || v.is_empty();
+    if (required_ && empty) return Value(fail("Value required", required_label_));
+    if (!v.is_nil()) {
+        bool kind_ok = true;
+        if (type_ == "C" || type_ == "M") kind_ok = v.is_string();
+        else if (type_ == "N" || type_ == "F") kind_ok = v.is_number();
+        else if (type_ == "D") kind_ok = v.is_date();
+        else if (type_ == "L") kind_ok = v.is_logical();
+        if (!kind_ok) return Value(fail("Value is not of type " + type_, Value()));
+        if (type_ == "C" && length_ > 0 && v.string_value().size() > static_cast<size_t>(length_))
+            return Value(fail("Value is longer than " + std::to_string(length_), Value()));
+        if ((type_ == "N" || type_ == "F") && length_ > 0 &&
+            rt::format_number(v.number_value(), length_, decimals_).find('*') != std::string::npos)
+            return Value(fail("Value does not fit in " + std::to_string(length_) + " positions", Value()));
+        if (!min_.is_nil() && rt::compare(v, min_) < 0) return Value(fail("Value below the range", range_label_));
+        if (!max_.is_nil() && rt::compare(v, max_) > 0) return Value(fail("Value above the range", range_label_));
+    }
+    if (validation_.is_block()) {
+        Value r = rt::eval(validation_, {v});
+        if (r.is_logical() && !r.logical_value()) return Value(fail("Value is not valid", validation_label_));
+    }
+    return Value(true);
+}
+
+Value FIELDSPEC::SETRANGE(Args a) {
+    min_ = a[0];
+    max_ = a[1];
+    range_label_ = label_of(a[2]);
+    return Value();
+}
+
+Value FIELDSPEC::SETREQUIRED(Args a) {
+    required_ = flag(a[0], true);
+    required_label_ = label_of(a[1]);
+    return Value();
+}
+
+Value FIELDSPEC::SETVALIDATION(Args a) {
+    validation_ = a[0];
+    validation_label_ = label_of(a[1]);
+    return Value();
+}
+
+Value FIELDSPEC::SETLENGTH(Args a) {
+    length_ = std::max(0, int_of(a[0], length_));
+    return Value(length_);
+}
+
+Value FIELDSPEC::SETDECIMALS(Args a) {
+    decimals_ = std::max(0, int_of(a[0], decimals_));
+    return Value(decimals_);
+}
+
+Value FIELDSPEC::CLEARSTATUS(Args) {
+    status_ = Value();
+    return Value(true);
+}
+
+const rt::Class& FIELDSPEC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<FIELDSPEC>("FIELDSPEC")
+            .creatable()
+            .method("INIT", &FIELDSPEC::INIT)
+            .access("HYPERLABEL", &FIELDSPEC::hyperlabel)
+            .assign("HYPERLABEL", std::function<Value(FIELDSPEC&, const Value&)>(
+                                      [](FIELDSPEC& s, const Value& v) { return s.set_hyperlabel(v); }))
+            .access("NAME", &FIELDSPEC::name)
+            .access("VALTYPE", &FIELDSPEC::valtype)
+            .access("LENGTH", &FIELDSPEC::length)
+            .access("DECIMALS", &FIELDSPEC::decimals)
+            .access("PICTURE", &FIELDSPEC::picture)
+            .assign("PICTURE", std::function<Value(FIELDSPEC&, const Value&)>(
+                                   [](FIELDSPEC& s, const Value& v) { return s.set_picture(v); }))
+            .access("STATUS", &FIELDSPEC::status)
+            .access("MINIMUM", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return s.min_; }))
+            .access("MAXIMUM", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return s.max_; }))
+            .access("REQUIRED", std::function<Value(FIELDSPEC&)>([](FIELDSPEC& s) { return Value(s.required_); }))
+            .method("TRANSFORM", &FIELDSPEC::TRANSFORM)
+            .method("VAL", &FIELDSPEC::VAL)
+            .method("VALIDATE", &FIELDSPEC::VALIDATE)
+            .method("PERFORMVALIDATIONS", &FIELDSPEC::PERFORMVALIDATIONS)
+            .method("SETRANGE", &FIELDSPEC::SETRANGE)
+            .method("SETREQUIRED", &FIELDSPEC::SETREQUIRED)
+            .method("SETVALIDATION", &FIELDSPEC::SETVALIDATION)
+            .method("GETVALIDATION", &FIELDSPEC::GETVALIDATION)
+            .method("SETLENGTH", &FIELDSPEC::SETLENGTH)
+            .method("SETDECIMALS", &FIELDSPEC::SETDECIMALS)
+            .method("CLEARSTATUS", &FIELDSPEC::CLEARSTATUS)
+            .build();
+    return c;
+}
+
+Value DATEFS::INIT(Args a) {
+    define(a[0], "D", 8, 0);
+    return Value();
+}
+
+const rt::Class& DATEFS::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<DATEFS>("DATEFS", FIELDSPEC::static_class()).creatable().method("INIT", &DATEFS::INIT).build();
+    return c;
+}
+
+Value LOGICFS::INIT(Args a) {
+    define(a[0], "L", 1, 0);
+    return Value();
+}
+
+const rt::Class& LOGICFS::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<LOGICFS>("LOGICFS", FIELDSPEC::static_class()).creatable().method("INIT", &LOGICFS::INIT).build();
+    return c;
+}
+
+// ---- DATAFIELD --------------------------------------------------------------------
+
+Value DATAFIELD::INIT(Args a) {
+    HYPERLABEL_ = label_of(a[0]);
+    FIELDSPEC_ = a[1];
+    return Value();
+}
+
+Value DATAFIELD::name() const {
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, rt::Symbol("NAME")) : Value();
+}
+
+const rt::Class& DATAFIELD::static_class() {
+    static const rt::Class& c = rt::ClassDef<DATAFIELD>("DATAFIELD")
+                                    .creatable()
+                                    .method("INIT", &DATAFIELD::INIT)
+                                    .ivar("HYPERLABEL", &DATAFIELD::HYPERLABEL_)
+                                    .ivar("FIELDSPEC", &DATAFIELD::FIELDSPEC_)
+                                    .access("NAME", &DATAFIELD::name)
+                                    .build();
+    return c;
+}
+
+// ---- DATASERVER -------------------------------------------------------------------
+
+Value DATASERVER::REGISTERCLIENT(Args a) {
+    if (!a[0].is_object()) return Value(false);
+    for (const Value& c : clients_)
+        if (c.object_value() == a[0].object_value()) return Value(true);
+    clients_.push_back(a[0]);
+    return Value(true);
+}
+
+Value DATASERVER::UNREGISTERCLIENT(Args a) {
+    auto it = std::find_if(clients_.begin(), clients_.end(),
+                           [&](const Value& c) { return a[0].is_object() && c.object_value() == a[0].object_value(); });
+    if (it == clients_.end()) return Value(false);
+    clients_.erase(it);
+    return Value(true);
+}
+
+Value DATASERVER::clients() const { return Value(rt::Array(clients_)); }
+
+void DATASERVER::notify(int kind, const Value& detail) {
+    if (suspended_ > 0 || clients_.empty()) return;
+    std::vector<Value> now = clients_;
+    for (const Value& c : now) rt::try_send(c, rt::Symbol("NOTIFY"), {Value(kind), detail});
+}
+
+Value DATASERVER::NOTIFY(Args a) {
+    notify(int_of(a[0]), a[1]);
+    return Value();
+}
+
+Value DATASERVER::SUSPENDNOTIFICATION(Args) {
+    ++suspended_;
+    return Value(true);
+}
+
+Value DATASERVER::RESETNOTIFICATION(Args) {
+    if (suspended_ > 0 && --suspended_ == 0) notify(kNotifyFileChange);
+    return Value(true);
+}
+
+const rt::Class& DATASERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<DATASERVER>("DATASERVER")
+            .creatable()
+            .method("REGISTERCLIENT", &DATASERVER::REGISTERCLIENT)
+            .method("UNREGISTERCLIENT", &DATASERVER::UNREGISTERCLIENT)
+            .method("NOTIFY", &DATASERVER::NOTIFY)
+            .method("SUSPENDNOTIFICATION", &DATASERVER::SUSPENDNOTIFICATION)
+            .method("RESETNOTIFICATION", &DATASERVER::RESETNOTIFICATION)
+            .access("CLIENTS", &DATASERVER::clients)
+            .ivar("HYPERLABEL", &DATASERVER::hyperlabel_)
+            .ivar("STATUS", &DATASERVER::status_)
+            .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
+                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, rt::Symbol("NAME")) : Value();
+                    }))
+            .build();
+    return c;
+}
+
+// ---- DBSERVER ---------------------------------------------------------------------
+
+DBSERVER::DBSERVER() = default;
+
+DBSERVER::~DBSERVER() {
+    try {
+        close_area();
+    } catch (...) {
+    }
+}
+
+dbf::WorkArea* DBSERVER::area() const noexcept { return area_ && area_->is_open() ? area_.get() : nullptr; }
+bool DBSERVER::used() const noexcept { return area() != nullptr; }
+
+Value DBSERVER::on_error(rt::Error& e) {
+    status_ = Value(HYPERLABEL::make(rt::Symbol("ERROR"), e.operation, e.text()));
+    return rt::handle_error(e);
+}
+
+namespace {
+std::string unique_alias(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+    stem = rt::upper_ascii(stem.substr(0, stem.find('.')));
+    if (stem.empty()) stem = "SERVER";
+    dbf::Areas& t = dbf::Areas::current();
+    if (!t.find(rt::Symbol(stem))) return stem;
+    for (int n = 2;; ++n) {
+        std::string a = stem + "_" + std::to_string(n);
+        if (!t.find(rt::Symbol(a))) return a;
+    }
+}
+}  // namespace
+
+bool DBSERVER::open_file(const std::string& file, bool shared, bool readonly) {
+    for (;;) {
+        try {
+            dbf::OpenOptions o;
+            o.shared = shared;
+            o.readonly = readonly;
+            o.production_index = dbf::auto_open();
+            std::string path = dbf::table_path(file, ".DBF");
+            o.alias = unique_alias(path);
+            auto a = dbf::WorkArea::open(path, o);
+            dbf::Areas::current().add(a, dbf::Areas::current().free_number());
+            area_ = a;
+            file_ = path;
+            datafields_.assign(a->field_count(), Value());
+            specs_.assign(a->field_count(), Value());
+            dbf::set_neterr(false);
+            return true;
+        } catch (rt::Error& e) {
+            e.candefault = true;
+            if (e.operation.empty()) e.operation = "DBSERVER:INIT";
+            Value answer = on_error(e);
+            if (answer.is_logical() && answer.logical_value() && e.canretry) continue;
+            if (e.oscode == 32 || e.oscode == 33) dbf::set_neterr(true);
+            return false;
+        }
+    }
+}
+
+Value DBSERVER::INIT(Args a) {
+    std::string file = path_of(a[0]);
+    bool shared = a[1].is_logical() ? a[1].logical_value() : !rt::settings().exclusive;
+    bool readonly = flag(a[2]);
+    if (a[3].is_string() && !rt::trim_view(a[3].string_value()).empty()) driver_ = rt::upper_ascii(rt::trim_view(a[3].string_value()));
+    else driver_ = rt::settings().driver.empty() ? std::string("DBFCDX") : rt::settings().driver;
+    std::string stem = file;
+    size_t slash = stem.find_last_of("/\\");
+    if (slash != std::string::npos) stem = stem.substr(slash + 1);
+    stem = rt::upper_ascii(stem.substr(0, stem.find('.')));
+    if (!stem.empty()) hyperlabel_ = Value(HYPERLABEL::make(rt::Symbol(stem), stem));
+    if (!file.empty()) open_file(file, shared, readonly);
+    return Value();
+}
+
+void DBSERVER::close_area() {
+    if (!area_) return;
+    std::shared_ptr<dbf::WorkArea> a = std::move(area_);
+    area_.reset();
+    child_servers_.clear();
+    if (a->is_open()) a->close();
+    notify(kNotifyClose);
+}
+
+size_t DBSERVER::field_pos(const Value& field) const {
+    dbf::WorkArea* a = area();
+    if (!a) return 0;
+    if (field.is_number()) {
+        double d = field.number_value();
+        return d >= 1 && d <= static_cast<double>(a->field_count()) ? static_cast<size_t>(d) : 0;
+    }
+    std::string name = text_of(field);
+    if (name.empty()) return 0;
+    rt::Symbol sym(name);
+    for (size_t i = 0; i < datafields_.size(); ++i)
+        if (datafields_[i].is_object()) {
+            Value n = rt::access(datafields_[i], rt::Symbol("NAME"));
+            if (n.is_symbol() && n.symbol_value() == sym) return i + 1;
+        }
+    return a->field_pos_sym(sym);
+}
+
+Value DBSERVER::field_get(const Value& field) {
+    size_t p = field_pos(field);
+    return p ? area()->get(p) : Value();
+}
+
+Value DBSERVER::field_put(const Value& field, const Value& v) {
+    size_t p = field_pos(field);
+    if (!p) return Value();
+    area()->put(p, v);
+    notify(kNotifyFieldChange, Value(area()->field_alias(p)));
+    return v;
+}
+
+Value DBSERVER::NOIVARGET(rt::Symbol name) {
+    if (size_t p = field_pos(Value(name))) return area()->get(p);
+    return DATASERVER::NOIVARGET(name);
+}
+
+Value DBSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
+    if (field_pos(Value(name))) return field_put(Value(name), v);
+    return DATASERVER::NOIVARPUT(name, v);
+}
+
+Value DBSERVER::spec_of(size_t pos) {
+    if (pos < 1 || pos > specs_.size()) return Value();
+    if (datafields_[pos - 1].is_object()) {
+        Value s = rt::access(datafields_[pos - 1], rt::Symbol("FIELDSPEC"));
+        if (!s.is_nil()) return s;
+    }
+    if (specs_[pos - 1].is_nil()) {
+        const dbf::Field& f = area()->table().fields()[pos - 1];
+        rt::Ref<FIELDSPEC> s(new FIELDSPEC());
+        rt::send(*s, rt::Symbol("INIT"), {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
+                                           Value(static_cast<int64_t>(f.len)), Value(static_cast<int64_t>(f.dec))});
+        specs_[pos - 1] = Value(s);
+    }
+    return specs_[pos - 1];
+}
+
+dbf::Scope DBSERVER::scope_of(Args a, size_t first) const {
+    dbf::Scope s;
+    s.for_cond = a[first];
+    s.while_cond = a[first + 1];
+    const Value& scope = a[first + 2];
+    if (scope.is_number() && scope.number_value() > 0) s.next = static_cast<int64_t>(scope.number_value());
+    if (scope.is_logical() && scope.logical_value()) s.rest = true;
+    return s;
+}
+
+// Registration: the methods with the error protocol of the library (an
+// error goes to on_error and the method answers FALSE).
+struct DbServerDef {
+    using Fn = std::function<Value(DBSERVER&, Args)>;
+
+    static Fn guarded(const char* name, Fn f, Value fallback = Value(false)) {
+        return [name, f, fallback](DBSERVER& s, Args a) -> Value {
+            try {
+                return f(s, a);
+            } catch (rt::Error& e) {
+                if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
+                s.on_error(e);
+                return fallback;
+            }
+        };
+    }
+    // The area, or an error when the server is not open.
+    static dbf::WorkArea& area(DBSERVER& s, const char* op) {
+        if (dbf::WorkArea* a = s.area()) return *a;
+        rt::Error e = rt::Error::make(rt::EG_NOTABLE, std::string("DBSERVER:") + op, "Work area not in use");
+        e.filename = s.file_;
+        throw e;
+    }
+    static Value moved(DBSERVER& s, int kind = kNotifyRecordChange) {
+        s.notify(kind);
+        return Value(true);
+    }
+    static rt::Value rel_key(DBSERVER& s, const Value& how) {
+        if (how.is_block()) return how;
+        if (how.is_symbol()) {
+            rt::Symbol f = how.symbol_value();
+            rt::Ref<DBSERVER> self(&s);
+            return Value(rt::make_block([self, f](Args) { return self->field_get(Value(f)); }, f.name()));
+        }
+        return Value();
+    }
+    static Value relation(DBSERVER& s, Args a, bool selective) {
+        dbf::WorkArea& w = area(s, "SETRELATION");
+        auto* child = a[0].is_object() ? dynamic_cast<DBSERVER*>(a[0].object_value()) : nullptr;
+        if (!child || !child->area_) throw rt::Error::arg("SETRELATION", a, "Argument error: an open DBSERVER expected");
+        Value key = rel_key(s, a[1]);
+        std::string text = a[2].is_string() ? std::string(a[2].string_value()) : a[1].is_string() ? std::string(a[1].string_value()) : std::string();
+        w.set_relation(child->area_, key, text, selective);
+        s.child_servers_.push_back(a[0]);
+        s.notify(kNotifyRelationChange);
+        return Value(true);
+    }
+    static Value sum_of(DBSERVER& s, Args a) {
+        dbf::WorkArea& w = area(s, "SUM");
+        bool single = !a[0].is_array();
+        rt::Array blocks = single ? rt::Array{a[0]} : a[0].array_value();
+        std::vector<double> sums(blocks.size(), 0.0);
+        w.each(s.scope_of(a, 1), [&] {
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                Value v = w.eval_here(blocks.at(i + 1));
+                if (v.is_number()) sums[i] += v.number_value();
+            }
+            return true;
+        });
+        rt::Array out;
+        for (double d : sums) out.add(Value(d));
+        return single ? out.at(1) : Value(out);
+    }
+    static Value replace(DBSERVER& s, Args a) {
+        dbf::WorkArea& w = area(s, "REPLACE");
+        rt::Array values = a[0].is_array() ? a[0].array_value() : rt::Array{a[0]};
+        rt::Array fields = a[1].is_array() ? a[1].array_value() : rt::Array{a[1]};
+        bool took_lock = false;
+        if (w.shared() && !w.file_locked()) {
+            if (!w.flock()) return Value(false);
+            took_lock = true;
+        }
+        try {
+            w.each(s.scope_of(a, 2), [&] {
+                std::vector<Value> now;
+                for (size_t i = 1; i <= values.size(); ++i) {
+                    const Value& v = values.at(i);
+                    if (v.is_block()) now.push_back(w.eval_here(v));
+                    else if (v.is_symbol()) now.push_back(s.field_get(v));
+                    else now.push_back(v);
+                }
+                for (size_t i = 1; i <= fields.size() && i <= now.size(); ++i) s.field_put(fields.at(i), now[i - 1]);
+                return true;
+            });
+            w.commit();
+        } catch (...) {
+            if (took_lock) w.unlock();
+            throw;
+        }
+        if (took_lock) w.unlock();
+        s.notify(kNotifyFileChange);
+        return Value(true);
+    }
+    static Value locate(DBSERVER& s, Args a) {
+        dbf::WorkArea& w = area(s, "LOCATE");
+        s.locate_for_ = a[0];
+        s.locate_while_ = a[1];
+        bool found = false;
+        w.each(s.scope_of(a, 0), [&] {
+            found = true;
+            return false;
+        });
+        w.set_found(found);
+        s.notify(kNotifyRecordChange);
+        return Value(found);
+    }
+    static Value continue_locate(DBSERVER& s, Args) {
+        dbf::WorkArea& w = area(s, "CONTINUE");
+        if (w.eof()) return Value(false);
+        w.skip(1);
+        dbf::Scope sc;
+        sc.for_cond = s.locate_for_;
+        sc.while_cond = s.locate_while_;
+        sc.rest = true;
+        bool found = false;
+        w.each(sc, [&] {
+            found = true;
+            return false;
+        });
+        w.set_found(found);
+        s.notify(kNotifyRecordChange);
+        return Value(found);
+    }
+    static Value order_info(DBSERVER& s, Args a) {
+        dbf::WorkArea* w = s.area();
+        if (!w) return Value();
+        size_t n;
+        if (a[2].is_number()) n = static_cast<size_t>(std::max(0.0, a[2].number_value()));
+        else if (!text_of(a[2]).empty()) n = w->order_pos(text_of(a[2]), text_of(a[1]));
+        else n = w->order();
+        switch (int_of(a[0])) {
+            case 1: return Value(w->order_for(n));
+            case 2: return Value(w->order_key(n));
+            case 3: return Value(static_cast<int64_t>(n == w->order() ? w->order_key_no() : 0));
+            case 4: return Value(static_cast<int64_t>(w->recno()));
+            case 5: return Value(w->order_name(n));
+            case 6: return Value(static_cast<int64_t>(n));
+            case 7: return Value(w->order_bag(n));
+            case 8: return Value(".CDX");
+            case 22: return Value(w->order_descending(n));
+            default: return Value();
+        }
+    }
+
+    static const rt::Class& build();
+};
+
+const rt::Class& DBSERVER::static_class() { return DbServerDef::build(); }
+
+const rt::Class& DbServerDef::build() {
+    using D = DbServerDef;
+    auto acc = [](auto f) { return std::function<Value(DBSERVER&)>(f); };
+    auto ro = [](DBSERVER& s) -> dbf::WorkArea* { return s.area(); };
+    static const rt::Class& c =
+        rt::ClassDef<DBSERVER>("DBSERVER", DATASERVER::static_class())
+            .creatable()
+            .method("INIT", &DBSERVER::INIT)
+            // ---- state
+            .access("USED", acc([](DBSERVER& s) { return Value(s.used()); }))
+            .method("USED", Fn([](DBSERVER& s, Args) { return Value(s.used()); }))
+            .access("EOF", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->eof() : true); }))
+            .method("EOF", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->eof() : true); }))
+            .access("BOF", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->bof() : true); }))
+            .method("BOF", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->bof() : true); }))
+            .access("FOUND", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->found() : false); }))
+            .method("FOUND", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->found() : false); }))
+            .access("DELETED", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->deleted() : false); }))
+            .method("DELETED", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->deleted() : false); }))
+            .access("RECNO", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->recno() : 0)); }))
+            .method("RECNO", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->recno() : 0)); }))
+            .assign("RECNO", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
+                        return D::guarded("RECNO", [v](DBSERVER& s2, Args) {
+                            area(s2, "RECNO").go_to(static_cast<uint32_t>(std::max(0.0, v.as_number("RECNO"))));
+                            return moved(s2);
+                        })(s, {});
+                    }))
+            .access("RECCOUNT", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
+            .method("RECCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
+            .access("LASTREC", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
+            .method("LASTREC", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->lastrec() : 0)); }))
+            .access("FCOUNT", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
+            .method("FCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->field_count() : 0)); }))
+            .access("ALIAS", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->alias() : std::string()); }))
+            .method("ALIAS", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->alias() : std::string()); }))
+            .access("WORKAREANO", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->number() : 0); }))
+            .access("DBSTRUCT", acc([ro](DBSERVER& s) { return Value(ro(s) ? ro(s)->structure() : rt::Array()); }))
+            .method("DBSTRUCT", Fn([ro](DBSERVER& s, Args) { return Value(ro(s) ? ro(s)->structure() : rt::Array()); }))
+            .access("RDDNAME", acc([](DBSERVER& s) { return Value(s.driver_); }))
+            .method("RDDNAME", Fn([](DBSERVER& s, Args) { return Value(s.driver_); }))
+            .access("FILESPEC", acc([](DBSERVER& s) {
+                        rt::Ref<FILESPEC> f(new FILESPEC());
+                        f->set_full_path(s.file_);
+                        return Value(f);
+                    }))
+            .access("ORDERKEYVAL", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->order_key_value() : Value(); }))
+            .method("ORDERKEYVAL", Fn([ro](DBSERVER& s, Args) { return ro(s) ? ro(s)->order_key_value() : Value(); }))
+            .access("ORDERKEYNO", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
+            .method("ORDERKEYNO", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_no() : 0)); }))
+            .method("ORDERKEYCOUNT", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order_key_count() : 0)); }))
+            .method("INDEXORD", Fn([ro](DBSERVER& s, Args) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order() : 0)); }))
+            .access("INDEXORD", acc([ro](DBSERVER& s) { return Value(static_cast<int64_t>(ro(s) ? ro(s)->order() : 0)); }))
+            .method("INDEXKEY", Fn([ro](DBSERVER& s, Args a) {
+                        dbf::WorkArea* w = ro(s);
+                        if (!w) return Value("");
+                        size_t n = a[0].is_number() && a[0].number_value() > 0 ? static_cast<size_t>(a[0].number_value()) : w->order();
+                        return Value(w->order_key(n));
+                    }))
+            .method("ORDERINFO", Fn(D::order_info))
+            .access("FILTER", acc([](DBSERVER& s) { return s.filter_text_; }))
+            .assign("FILTER", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
+                        return D::guarded("FILTER", [v](DBSERVER& s2, Args) {
+                            dbf::WorkArea& w = area(s2, "FILTER");
+                            if (v.is_nil()) w.clear_filter();
+                            else w.set_filter(v.is_block() ? v : Value(), v.is_string() ? std::string(v.string_value()) : std::string());
+                            s2.filter_text_ = v;
+                            return moved(s2, kNotifyFileChange);
+                        })(s, {});
+                    }))
+            .access("RELATIONCHILDREN", acc([](DBSERVER& s) { return Value(rt::Array(s.child_servers_)); }))
+            // ---- moving
+            .method("GOTOP", guarded("GOTOP", [](DBSERVER& s, Args) {
+                        area(s, "GOTOP").go_top();
+                        return moved(s, kNotifyGoTop);
+                    }))
+            .method("GOBOTTOM", guarded("GOBOTTOM", [](DBSERVER& s, Args) {
+                        area(s, "GOBOTTOM").go_bottom();
+                        return moved(s, kNotifyGoBottom);
+                    }))
+            .method("SKIP", guarded("SKIP", [](DBSERVER& s, Args a) {
+                        area(s, "SKIP").skip(a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 1);
+                        return moved(s);
+                    }))
+            .method("GOTO", guarded("GOTO", [](DBSERVER& s, Args a) {
+                        area(s, "GOTO").go_to(static_cast<uint32_t>(std::max(0.0, a[0].is_number() ? a[0].number_value() : 0.0)));
+                        return moved(s);
+                    }))
+            .method("SEEK", guarded("SEEK", [](DBSERVER& s, Args a) {
+                        bool soft = a[1].is_logical() ? a[1].logical_value() : rt::settings().softseek;
+                        bool r = area(s, "SEEK").seek(a[0], soft, flag(a[2]));
+                        s.notify(kNotifyRecordChange);
+                        return Value(r);
+                    }))
+            // ---- fields
+            .method("FIELDGET", Fn([](DBSERVER& s, Args a) { return s.field_get(a[0]); }))
+            .method("FIELDPUT", guarded("FIELDPUT", [](DBSERVER& s, Args a) { return s.field_put(a[0], a[1]); }, Value()))
+            .method("FIELDPOS", Fn([](DBSERVER& s, Args a) { return Value(static_cast<int64_t>(s.field_pos(a[0].is_number() ? Value() : a[0]))); }))
+            .method("FIELDNAME", Fn([ro](DBSERVER& s, Args a) {
+                        return Value(ro(s) ? ro(s)->field_name(s.field_pos(a[0])) : std::string());
+                    }))
+            .method("FIELDSYM", Fn([](DBSERVER& s, Args a) {
+                        size_t p = s.field_pos(a[0]);
+                        if (!p) return Value();
+                        if (s.datafields_[p - 1].is_object()) {
+                            Value n = rt::access(s.datafields_[p - 1], rt::Symbol("NAME"));
+                            if (n.is_symbol()) return n;
+                        }
+                        return Value(s.area()->field_alias(p));
+                    }))
+            .method("FIELDSPEC", Fn([](DBSERVER& s, Args a) { return s.spec_of(s.field_pos(a[0])); }))
+            .method("FIELDINFO", Fn([](DBSERVER& s, Args a) {
+                        size_t p = s.field_pos(a[1]);
+                        if (!p) return Value();
+                        dbf::WorkArea* w = s.area();
+                        const dbf::Field& f = w->table().fields()[p - 1];
+                        switch (int_of(a[0])) {
+                            case 1: return Value(f.name);
+                            case 2: return Value(std::string(1, f.type));
+                            case 3: return Value(static_cast<int64_t>(f.len));
+                            case 4: return Value(static_cast<int64_t>(f.dec));
+                            case 5: {
+                                Value prev(w->field_alias(p).name());
+                                if (a.has(2)) w->set_field_alias(p, rt::Symbol(text_of(a[2])));
+                                return prev;
+                            }
+                            default: return Value();
+                        }
+                    }))
+            .method("SETDATAFIELD", Fn([](DBSERVER& s, Args a) {
+                        size_t p = s.field_pos(a[0]);
+                        if (!p) return Value(false);
+                        s.datafields_[p - 1] = a[1];
+                        return Value(true);
+                    }))
+            .method("DATAFIELD", Fn([](DBSERVER& s, Args a) {
+                        size_t p = s.field_pos(a[0]);
+                        return p ? s.datafields_[p - 1] : Value();
+                    }))
+            // ---- records and locks
+            .method("APPEND", guarded("APPEND", [](DBSERVER& s, Args) {
+                        bool ok = area(s, "APPEND").append();
+                        dbf::set_neterr(!ok);
+                        if (ok) s.notify(kNotifyAppend);
+                        return Value(ok);
+                    }))
+            .method("DELETE", guarded("DELETE", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "DELETE");
+                        if (a.empty()) {
+                            w.delete_record();
+                        } else {
+                            w.each(s.scope_of(a, 0), [&] {
+                                w.delete_record();
+                                return true;
+                            });
+                        }
+                        s.notify(kNotifyDelete);
+                        return Value(true);
+                    }))
+            .method("RECALL", guarded("RECALL", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "RECALL");
+                        if (a.empty()) {
+                            w.recall();
+                        } else {
+                            w.each(s.scope_of(a, 0), [&] {
+                                w.recall();
+                                return true;
+                            });
+                        }
+                        s.notify(kNotifyRecordChange);
+                        return Value(true);
+                    }))
+            .method("RLOCK", guarded("RLOCK", [](DBSERVER& s, Args a) {
+                        return Value(area(s, "RLOCK").rlock(a[0].is_number() ? static_cast<uint32_t>(std::max(0.0, a[0].number_value())) : 0));
+                    }))
+            .method("FLOCK", guarded("FLOCK", [](DBSERVER& s, Args) { return Value(area(s, "FLOCK").flock()); }))
+            .method("UNLOCK", guarded("UNLOCK", [](DBSERVER& s, Args a) {
+                        area(s, "UNLOCK").unlock(a[0].is_number() ? static_cast<uint32_t>(std::max(0.0, a[0].number_value())) : 0);
+                        return Value(true);
+                    }))
+            .method("COMMIT", guarded("COMMIT", [](DBSERVER& s, Args) {
+                        area(s, "COMMIT").commit();
+                        return Value(true);
+                    }))
+            .method("CLOSE", guarded("CLOSE", [](DBSERVER& s, Args) {
+                        bool was = s.used();
+                        s.close_area();
+                        return Value(was);
+                    }))
+            .method("PACK", guarded("PACK", [](DBSERVER& s, Args) {
+                        area(s, "PACK").pack();
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("ZAP", guarded("ZAP", [](DBSERVER& s, Args) {
+                        area(s, "ZAP").zap();
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("SELECT", Fn([ro](DBSERVER& s, Args) {
+                        dbf::WorkArea* w = ro(s);
+                        return Value(w ? dbf::Areas::current().select(w->number()) : 0);
+                    }))
+            .method("REFRESH", Fn([](DBSERVER& s, Args) {
+                        if (dbf::WorkArea* w = s.area()) w->skip(0);
+                        s.notify(kNotifyFileChange);
+                        return Value(true);
+                    }))
+            // ---- orders
+            .method("SETORDER", guarded("SETORDER", [](DBSERVER& s, Args a) {
+                        bool ok = area(s, "SETORDER").set_order(a[0], text_of(a[1]));
+                        if (ok) s.notify(kNotifyFileChange);
+                        return Value(ok);
+                    }))
+            .method("SETINDEX", guarded("SETINDEX", [](DBSERVER& s, Args a) {
+                        area(s, "SETINDEX").set_index(path_of(a[0]));
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("CLEARINDEX", guarded("CLEARINDEX", [](DBSERVER& s, Args) {
+                        area(s, "CLEARINDEX").clear_indexes();
+                        return Value(true);
+                    }))
+            .method("REINDEX", guarded("REINDEX", [](DBSERVER& s, Args) {
+                        area(s, "REINDEX").reindex();
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("SETORDERCONDITION", guarded("SETORDERCONDITION", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea::OrderCondition c;
+                        c.for_text = text_of(a[0]);
+                        c.for_block = a[1];
+                        c.descending = flag(a[10]);
+                        area(s, "SETORDERCONDITION").set_order_condition(std::move(c));
+                        return Value(true);
+                    }))
+            .method("CREATEORDER", guarded("CREATEORDER", [](DBSERVER& s, Args a) {
+                        area(s, "CREATEORDER").create_order(text_of(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
+                                                            a[3], flag(a[4]));
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("CREATEINDEX", guarded("CREATEINDEX", [](DBSERVER& s, Args a) {
+                        std::string file = path_of(a[0]);
+                        std::string tag = file;
+                        size_t slash = tag.find_last_of("/\\");
+                        if (slash != std::string::npos) tag = tag.substr(slash + 1);
+                        tag = tag.substr(0, tag.find('.'));
+                        area(s, "CREATEINDEX").create_order(tag, file, a[1].is_string() ? std::string(a[1].string_value()) : std::string(), a[2], flag(a[3]));
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("DELETEORDER", guarded("DELETEORDER", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "DELETEORDER");
+                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : text_of(a[0]);
+                        return Value(w.delete_order(name, path_of(a[1])));
+                    }))
+            .method("ORDERSCOPE", guarded("ORDERSCOPE", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "ORDERSCOPE");
+                        int which = int_of(a[0]);
+                        Value prev = w.scope(which);
+                        if (a.size() > 1) w.set_scope(which, a[1]);
+                        return prev;
+                    }, Value()))
+            // ---- filters and relations
+            .method("SETFILTER", guarded("SETFILTER", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "SETFILTER");
+                        std::string text = a[1].is_string() ? std::string(a[1].string_value()) : a[0].is_string() ? std::string(a[0].string_value()) : std::string();
+                        w.set_filter(a[0].is_block() ? a[0] : Value(), text);
+                        s.filter_text_ = text.empty() ? a[0] : Value(text);
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("CLEARFILTER", guarded("CLEARFILTER", [](DBSERVER& s, Args) {
+                        area(s, "CLEARFILTER").clear_filter();
+                        s.filter_text_ = Value();
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .method("SETRELATION", guarded("SETRELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, false); }))
+            .method("SETSELECTIVERELATION", guarded("SETSELECTIVERELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, true); }))
+            .method("CLEARRELATION", guarded("CLEARRELATION", [](DBSERVER& s, Args) {
+                        area(s, "CLEARRELATION").clear_relations();
+                        s.child_servers_.clear();
+                        s.notify(kNotifyRelationChange);
+                        return Value(true);
+                    }))
+            // ---- bulk
+            .method("COUNT", guarded("COUNT", [](DBSERVER& s, Args a) {
+                        return Value(static_cast<int64_t>(area(s, "COUNT").each(s.scope_of(a, 0), [] { return true; })));
+                    }, Value(0)))
+            .method("EVAL", guarded("EVAL", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "EVAL");
+                        Value body = a[0];
+                        w.each(s.scope_of(a, 1), [&] {
+                            w.eval_here(body);
+                            return true;
+                        });
+                        return Value(true);
+                    }))
+            .method("LOCATE", guarded("LOCATE", D::locate))
+            .method("CONTINUE", guarded("CONTINUE", D::continue_locate))
+            .method("SUM", guarded("SUM", D::sum_of, Value()))
+            .method("REPLACE", guarded("REPLACE", D::replace))
+            .method("COPYDB", guarded("COPYDB", [](DBSERVER& s, Args a) {
+                        dbf::copy_to(area(s, "COPYDB"), path_of(a[0]), dbf::field_list(a[1]), s.scope_of(a, 2));
+                        return Value(true);
+                    }))
+            .method("COPYSTRUCTURE", guarded("COPYSTRUCTURE", [](DBSERVER& s, Args a) {
+                        dbf::copy_structure(area(s, "COPYSTRUCTURE"), path_of(a[0]), dbf::field_list(a[1]));
+                        return Value(true);
+                    }))
+            .method("APPENDDB", guarded("APPENDDB", [](DBSERVER& s, Args a) {
+                        dbf::append_from(area(s, "APPENDDB"), path_of(a[0]), dbf::field_list(a[1]), s.scope_of(a, 2));
+                        return moved(s, kNotifyFileChange);
+                    }))
+            .build();
+    return c;
+}
+
+// ---- FILESPEC and DBFILESPEC ----------------------------------------------------------
+
+void FILESPEC::set_full_path(const std::string& p) {
+    drive_.clear();
+    path_.clear();
+    name_.clear();
+    ext_.clear();
+    std::string s = p;
+    if (s.size() >= 2 && s[1] == ':') {
+        drive_ = s.substr(0, 2);
+        s = s.substr(2);
+    }
+    size_t slash = s.find_last_of("/\\");
+    if (slash != std::string::npos) {
+        path_ = s.substr(0, slash + 1);
+        s = s.substr(slash + 1);
+    }
+    size_t dot = s.find_last_of('.');
+    if (dot != std::string::npos) {
+        ext_ = s.substr(dot);
+        s = s.substr(0, dot);
+    }
+    name_ = s;
+}
+
+bool FILESPEC::find() const { return dbf::file_exists(full_path()); }
+
+Value FILESPEC::INIT(Args a) {
+    set_full_path(text_of(a[0]));
+    return Value();
+}
+
+const rt::Class& FILESPEC::static_class() {
+    using Set = std::function<Value(FILESPEC&, const Value&)>;
+    using Get = std::function<Value(FILESPEC&)>;
+    static const rt::Class& c =
+        rt::ClassDef<FILESPEC>("FILESPEC")
+            .creatable()
+            .method("INIT", &FILESPEC::INIT)
+            .access("FULLPATH", Get([](FILESPEC& f) { return Value(f.full_path()); }))
+            .assign("FULLPATH", Set([](FILESPEC& f, const Value& v) {
+                        f.set_full_path(text_of(v));
+                        return v;
+                    }))
+            .access("DRIVE", Get([](FILESPEC& f) { return Value(f.drive_); }))
+            .assign("DRIVE", Set([](FILESPEC& f, const Value& v) {
+                        f.drive_ = text_of(v);
+                        return v;
+                    }))
+            .access("PATH", Get([](FILESPEC& f) { return Value(f.path_); }))
+            .assign("PATH", Set([](FILESPEC& f, const Value& v) {
+                        f.path_ = text_of(v);
+                        if (!f.path_.empty() && f.path_.back() != '\\' && f.path_.back() != '/') f.path_ += '\\';
+                        return v;
+                    }))
+            .access("FILENAME", Get([](FILESPEC& f) { return Value(f.name_); }))
+            .assign("FILENAME", Set([](FILESPEC& f, const Value& v) {
+                        std::string n = text_of(v);
+                        size_t dot = n.find_last_of('.');
+                        if (dot != std::string::npos) {
+                            f.ext_ = n.substr(dot);
+                            n = n.substr(0, dot);
+                        }
+                        f.name_ = n;
+                        return v;
+                    }))
+            .access("EXTENSION", Get([](FILESPEC& f) { return Value(f.ext_); }))
+            .assign("EXTENSION", Set([](FILESPEC& f, const Value& v) {
+                        std::string e = text_of(v);
+                        f.ext_ = e.empty() || e[0] == '.' ? e : "." + e;
+                        return v;
+                    }))
+            .method("FIND", std::function<Value(FILESPEC&, Args)>([](FILESPEC& f, Args) { return Value(f.find()); }))
+            .build();
+    return c;
+}
+
+Value DBFILESPEC::INIT(Args a) {
+    FILESPEC::INIT(a);
+    if (a[1].is_string() && !rt::trim_view(a[1].string_value()).empty()) driver_ = rt::upper_ascii(rt::trim_view(a[1].string_value()));
+    return Value();
+}
+
+Value DBFILESPEC::CREATE(Args a) {
+    std::string file = a.has(0) ? path_of(a[0]) : full_path();
+    if (file.empty()) file = full_path();
+    if (!a[1].is_array()) throw rt::Error::arg("DBFILESPEC:CREATE", a, "Argument error: structure array expected");
+    std::string path = dbf::table_path(file, ".DBF");
+    dbf::Table::create(path, dbf::field_defs(a[1].array_value()));
+    dbf::erase_file(dbf::companion_path(path, ".CDX"));
+    set_full_path(file);
+    return Value(true);
+}
+
+const rt::Class& DBFILESPEC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<DBFILESPEC>("DBFILESPEC", FILESPEC::static_class())
+            .creatable()
+            .method("INIT", &DBFILESPEC::INIT)
+            .method("CREATE", &DBFILESPEC::CREATE)
+            .access("RDDNAME", std::function<Value(DBFILESPEC&)>([](DBFILESPEC& f) { return Value(f.driver_); }))
+            .access("DBSTRUCT", std::function<Value(DBFILESPEC&)>([](DBFILESPEC& f) {
+                        if (!f.find()) return Value(rt::Array());
+                        auto t = dbf::Table::open(dbf::table_path(f.full_path(), ".DBF"), true, true);
+                        return Value(dbf::structure_array(t->fields()));
+                    }))
+            .build();
+    return c;
+}
+
+// ---- ORDERSPEC ----------------------------------------------------------------------
+
+Value ORDERSPEC::INIT(Args a) {
+    DBFILESPEC_ = a[0];
+    ISUNIQUE = Value(false);
+    ISDESCEND = Value(false);
+    ORDERBAG = Value("");
+    FORCOND = Value("");
+    return Value();
+}
+
+Value ORDERSPEC::CREATE(Args) {
+    std::string file = path_of(DBFILESPEC_);
+    dbf::OpenOptions o;
+    o.shared = false;
+    o.alias = "__ORDERSPEC";
+    auto w = dbf::WorkArea::open(file, o);
+    dbf::Areas::current().add(w, dbf::Areas::current().free_number());
+    try {
+        dbf::WorkArea::OrderCondition c;
+        c.for_text = text_of(FORCOND);
+        c.for_block = FORBLOCK;
+        c.descending = flag(ISDESCEND);
+        w->set_order_condition(std::move(c));
+        w->create_order(text_of(ORDERNAME), path_of(ORDERBAG), EXPRESSION.is_string() ? std::string(EXPRESSION.string_value()) : std::string(),
+                        EXPRBLOCK, flag(ISUNIQUE));
+    } catch (...) {
+        w->close();
+        throw;
+    }
+    w->close();
+    return Value(true);
+}
+
+const rt::Class& ORDERSPEC::static_class() {
+    static const rt::Class& c = rt::ClassDef<ORDERSPEC>("ORDERSPEC")
+                                    .creatable()
+                                    .method("INIT", &ORDERSPEC::INIT)
+                                    .method("CREATE", &ORDERSPEC::CREATE)
+                                    .ivar("DBFILESPEC", &ORDERSPEC::DBFILESPEC_)
+                                    .ivar("ORDERNAME", &ORDERSPEC::ORDERNAME)
+                                    .ivar("EXPRESSION", &ORDERSPEC::EXPRESSION)
+                                    .ivar("EXPRBLOCK", &ORDERSPEC::EXPRBLOCK)
+                                    .ivar("FORCOND", &ORDERSPEC::FORCOND)
+                                    .ivar("FORBLOCK", &ORDERSPEC::FORBLOCK)
+                                    .ivar("ISUNIQUE", &ORDERSPEC::ISUNIQUE)
+                                    .ivar("ISDESCEND", &ORDERSPEC::ISDESCEND)
+                                    .ivar("ORDERBAG", &ORDERSPEC::ORDERBAG)
+                                    .build();
+    return c;
+}
+
+// ---- Registration ---------------------------------------------------------------------
 
 namespace dbf {
 
-// The database classes register here.
-void register_classes() {}
+void register_classes() {
+    HYPERLABEL::static_class();
+    FIELDSPEC::static_class();
+    DATEFS::static_class();
+    LOGICFS::static_class();
+    DATAFIELD::static_class();
+    DATASERVER::static_class();
+    DBSERVER::static_class();
+    FILESPEC::static_class();
+    DBFILESPEC::static_class();
+    ORDERSPEC::static_class();
+}
 
 }  // namespace dbf

@@ -1,0 +1,245 @@
+// The database class library of the platform: HYPERLABEL, FIELDSPEC with
+// DATEFS and LOGICFS, DATAFIELD, DATASERVER and DBSERVER (a table in a work
+// area of the creating thread), FILESPEC, DBFILESPEC and ORDERSPEC. They are
+// registered with the runtime (dbf::register_library) and are created and
+// messaged by symbol; the program's own data-server base derives from
+// DBSERVER, its field specs from FIELDSPEC and DATEFS.
+//
+// DBSERVER answers the names of its fields as members: SERVER:GLDATE reads
+// the field GLDATE of the current record, SERVER:GLDATE := d writes it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+namespace dbf {
+class WorkArea;
+struct Scope;
+}
+
+// ---- Labels and field specs ----------------------------------------------------
+
+// Name (a symbol), caption, description and help context of a server, field
+// or control. INIT(name, caption, description, helpcontext); a name given as
+// text becomes a symbol; the caption defaults to the name.
+class HYPERLABEL : public rt::Object {
+    RT_CLASS(HYPERLABEL)
+public:
+    rt::Value NAME, CAPTION, DESCRIPTION, HELPCONTEXT;
+    rt::Value INIT(rt::Args a);
+    // A new label (as the runtime's creation by symbol would make it).
+    static rt::Ref<HYPERLABEL> make(rt::Symbol name, std::string caption = {}, std::string description = {},
+                                    rt::Value help = {});
+};
+
+// A column or value format: type letter (C, M, N, F, D, L, O), length,
+// decimals, picture, range, required flag and a validation block; the status
+// of the last failed validation is a HYPERLABEL whose DESCRIPTION says why.
+// INIT(hyperlabel or name, type, length, decimals).
+class FIELDSPEC : public rt::Object {
+    RT_CLASS(FIELDSPEC)
+public:
+    rt::Value INIT(rt::Args a);
+
+    rt::Value hyperlabel() const { return hyperlabel_; }
+    rt::Value set_hyperlabel(const rt::Value& v);
+    rt::Value name() const;
+    std::string valtype() const { return type_; }
+    int length() const { return length_; }
+    int decimals() const { return decimals_; }
+    // The picture set, else the default of the type: "C" X x length, "D"
+    // "@D", "L" "L", "N"/"F" # x length with "." before the last decimals.
+    rt::Value picture() const;
+    rt::Value set_picture(const rt::Value& p);
+    rt::Value status() const { return status_; }
+
+    // Display text of a value through the picture.
+    rt::Value TRANSFORM(rt::Args a);
+    // Value of a display text for this type.
+    rt::Value VAL(rt::Args a);
+    // Runs the validations; TRUE when the value passes (status cleared),
+    // else FALSE with the status set.
+    rt::Value PERFORMVALIDATIONS(rt::Args a);
+    rt::Value VALIDATE(rt::Args a) { return PERFORMVALIDATIONS(a); }
+    // SETRANGE(min, max, hyperlabel): NIL leaves that side open.
+    rt::Value SETRANGE(rt::Args a);
+    rt::Value SETREQUIRED(rt::Args a);
+    rt::Value SETVALIDATION(rt::Args a);
+    rt::Value GETVALIDATION(rt::Args) { return validation_; }
+    rt::Value SETLENGTH(rt::Args a);
+    rt::Value SETDECIMALS(rt::Args a);
+    rt::Value CLEARSTATUS(rt::Args);
+
+protected:
+    void define(const rt::Value& label, std::string type, int length, int decimals);
+    bool fail(const std::string& why, const rt::Value& label);
+
+    rt::Value hyperlabel_;
+    std::string type_ = "C";
+    int length_ = 0;
+    int decimals_ = 0;
+    rt::Value picture_;
+    rt::Value min_, max_, range_label_;
+    bool required_ = false;
+    rt::Value required_label_;
+    rt::Value validation_, validation_label_;
+    rt::Value status_;
+};
+
+// A date spec: type D, length 8. INIT(hyperlabel or name).
+class DATEFS : public FIELDSPEC {
+    RT_CLASS(DATEFS)
+public:
+    rt::Value INIT(rt::Args a);
+};
+
+// A logical spec: type L, length 1. INIT(hyperlabel or name).
+class LOGICFS : public FIELDSPEC {
+    RT_CLASS(LOGICFS)
+public:
+    rt::Value INIT(rt::Args a);
+};
+
+// A field of a server bound to a spec. INIT(hyperlabel or name, fieldspec).
+class DATAFIELD : public rt::Object {
+    RT_CLASS(DATAFIELD)
+public:
+    rt::Value HYPERLABEL_, FIELDSPEC_;
+    rt::Value INIT(rt::Args a);
+    rt::Value name() const;
+};
+
+// ---- Servers ----------------------------------------------------------------------
+
+// Kinds of notification a server sends its clients (NOTIFY(kind, detail)).
+enum ServerNotify : int {
+    kNotifyFieldChange = 1,    // detail: field symbol
+    kNotifyClose = 2,
+    kNotifyCompletion = 3,
+    kNotifyIntentToMove = 4,
+    kNotifyRecordChange = 5,
+    kNotifyGoBottom = 6,
+    kNotifyGoTop = 7,
+    kNotifyDelete = 8,
+    kNotifyAppend = 9,
+    kNotifyFileChange = 10,    // everything may have changed: repaint
+    kNotifyRelationChange = 11,
+};
+
+// A source of records with clients (grids, windows) told about moves and
+// changes. Notifications nest: while suspended nothing is sent, and the
+// last RESETNOTIFICATION sends one file-change notification.
+class DATASERVER : public rt::Object {
+    RT_CLASS(DATASERVER)
+public:
+    rt::Value REGISTERCLIENT(rt::Args a);
+    rt::Value UNREGISTERCLIENT(rt::Args a);
+    rt::Value NOTIFY(rt::Args a);
+    rt::Value SUSPENDNOTIFICATION(rt::Args);
+    rt::Value RESETNOTIFICATION(rt::Args);
+    int suspended() const { return suspended_; }
+    rt::Value clients() const;
+    rt::Value hyperlabel_;
+    rt::Value status_;
+
+protected:
+    void notify(int kind, const rt::Value& detail = {});
+
+    std::vector<rt::Value> clients_;
+    int suspended_ = 0;
+};
+
+// A DBF table in a work area of the thread that opened it.
+//   INIT(file, shared, readonly, driver): file as text or FILESPEC; shared
+//   defaults to NOT the exclusive switch. A file that cannot be opened is
+//   reported through on_error (by default the runtime's error handler) and
+//   leaves the server unopened (USED FALSE).
+class DBSERVER : public DATASERVER {
+    RT_CLASS(DBSERVER)
+public:
+    DBSERVER();
+    ~DBSERVER() override;
+
+    rt::Value INIT(rt::Args a);
+
+    // ---- Hooks for derived servers.
+    // Opens the table in a new work area; false when it could not be
+    // opened (the failure went to on_error).
+    virtual bool open_file(const std::string& file, bool shared, bool readonly);
+    // A failure of the library: passed to the runtime's error handler. The
+    // handler's answer is returned (TRUE retry, FALSE default); without a
+    // handler the error propagates.
+    virtual rt::Value on_error(rt::Error& e);
+
+    dbf::WorkArea* area() const noexcept;
+    bool used() const noexcept;
+
+    // ---- Fields as members.
+    rt::Value NOIVARGET(rt::Symbol name) override;
+    rt::Value NOIVARPUT(rt::Symbol name, const rt::Value& v) override;
+
+    // The 1-based position of a field given by number, name, symbol or
+    // data-field name (alias); 0 when none.
+    size_t field_pos(const rt::Value& field) const;
+    rt::Value field_get(const rt::Value& field);
+    rt::Value field_put(const rt::Value& field, const rt::Value& v);
+
+    std::string driver_ = "DBFCDX";
+    std::string file_;
+
+private:
+    friend struct DbServerDef;
+    dbf::Scope scope_of(rt::Args a, size_t first) const;
+    void close_area();
+    rt::Value spec_of(size_t pos);
+
+    std::shared_ptr<dbf::WorkArea> area_;
+    std::vector<rt::Value> datafields_;  // per position (NIL: none)
+    std::vector<rt::Value> specs_;       // default specs made from the structure
+    std::vector<std::weak_ptr<dbf::WorkArea>> children_;
+    std::vector<rt::Value> child_servers_;
+    rt::Value filter_text_;
+    bool last_located_ = false;
+    rt::Value locate_for_, locate_while_;
+};
+
+// ---- File specifications -----------------------------------------------------------
+
+// A file name in its parts: drive ("C:"), path ("\KN\"), file name without
+// extension, extension (".DBF"). INIT(full path).
+class FILESPEC : public rt::Object {
+    RT_CLASS(FILESPEC)
+public:
+    rt::Value INIT(rt::Args a);
+    std::string full_path() const { return drive_ + path_ + name_ + ext_; }
+    void set_full_path(const std::string& p);
+    bool find() const;
+
+    std::string drive_, path_, name_, ext_;
+};
+
+// A table file: FILESPEC with the driver and the table operations.
+// INIT(full path, driver).
+class DBFILESPEC : public FILESPEC {
+    RT_CLASS(DBFILESPEC)
+public:
+    rt::Value INIT(rt::Args a);
+    // CREATE(file, structure, driver): creates the table (and its memo
+    // file), replacing one of that name; TRUE when done.
+    rt::Value CREATE(rt::Args a);
+    std::string driver_ = "DBFCDX";
+};
+
+// An order to create in a table's index: name, key text and block, FOR text
+// and block, unique and descending flags, index file. INIT(DBFILESPEC or
+// file name); CREATE() builds it (the table opened exclusively meanwhile).
+class ORDERSPEC : public rt::Object {
+    RT_CLASS(ORDERSPEC)
+public:
+    rt::Value DBFILESPEC_, ORDERNAME, EXPRESSION, EXPRBLOCK, FORCOND, FORBLOCK, ISUNIQUE, ISDESCEND, ORDERBAG;
+    rt::Value INIT(rt::Args a);
+    rt::Value CREATE(rt::Args);
+};

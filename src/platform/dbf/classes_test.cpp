@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include "platform/dbf/classes.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+
+using namespace rt;
+using dbf::test::TempDir;
+
+namespace {
+
+struct Classes : ::testing::Test {
+    SettingsScope keep;
+    void SetUp() override { dbf::register_library(); }
+    void TearDown() override { dbf::Areas::current().close_all(); }
+};
+
+Value sym(const char* s) { return Value(Symbol(s)); }
+Value msg(const Value& o, const char* m, Args a = {}) { return send(o, Symbol(m), a); }
+Value get(const Value& o, const char* m) { return access(o, Symbol(m)); }
+
+std::string ledger(const TempDir& dir) {
+    std::string p = dir.file("GRLEDGER.DBF");
+    dbf::Table::create(p, {{"GLACISNO", 'C', 6, 0}, {"GLDATE", 'D', 8, 0}, {"GLAMOUNT", 'F', 12, 2}, {"GLNARR", 'C', 20, 0}});
+    auto a = dbf::WorkArea::open(p, dbf::OpenOptions{false, false, true, "SETUP"});
+    const char* accs[] = {"A01", "B02", "A01", "C03", "B02", "A01"};
+    for (int i = 0; i < 6; ++i) {
+        a->append();
+        a->put(1, Value(accs[i]));
+        a->put(2, Value::date(ymd_to_day(2024, 4, i + 1)));
+        a->put(3, Value((i + 1) * 100.5));
+        a->put(4, Value("entry " + std::to_string(i + 1)));
+    }
+    a->create_order("GL_AC", "", "GLACISNO+DTOS(GLDATE)", Value(), false);
+    a->create_order("GL_DT", "", "DTOS(GLDATE)", Value(), false);
+    a->close();
+    return p;
+}
+
+// A client that counts the notifications it receives.
+class TESTCLIENT : public Object {
+    RT_CLASS(TESTCLIENT)
+public:
+    std::vector<int> seen;
+    Value NOTIFY(Args a) {
+        seen.push_back(static_cast<int>(a[0].number_value()));
+        return Value();
+    }
+};
+
+}  // namespace
+
+const Class& TESTCLIENT::static_class() {
+    static const Class& c = ClassDef<TESTCLIENT>("TESTCLIENT").creatable().method("NOTIFY", &TESTCLIENT::NOTIFY).build();
+    return c;
+}
+
+TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    Value gl = Value(create(Symbol("DBSERVER"), {Value(p)}));
+    ASSERT_TRUE(get(gl, "USED").logical_value());
+    EXPECT_EQ(std::string(get(gl, "ALIAS").string_value()), "GRLEDGER");
+    EXPECT_EQ(get(gl, "INDEXORD").number_value(), 1);  // the first tag controls
+    EXPECT_GT(get(gl, "WORKAREANO").number_value(), 0);
+    EXPECT_EQ(get(gl, "RECCOUNT").number_value(), 6);
+    // Members, FIELDGET by text, symbol and number.
+    EXPECT_EQ(std::string(get(gl, "GLACISNO").string_value()), "A01   ");
+    EXPECT_EQ(std::string(msg(gl, "FIELDGET", {"glnarr"}).string_value()), "entry 1             ");
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);
+    EXPECT_EQ(msg(gl, "FIELDGET", {2}).date_value(), ymd_to_day(2024, 4, 1));
+    EXPECT_EQ(msg(gl, "FIELDPOS", {"GLDATE"}).number_value(), 2);
+    // Seeks in the controlling order and after SETORDER (any case).
+    EXPECT_TRUE(msg(gl, "SEEK", {"B02"}).logical_value());
+    EXPECT_EQ(get(gl, "RECNO").number_value(), 2);
+    EXPECT_TRUE(msg(gl, "SEEK", {"A01", Value(), true}).logical_value());
+    EXPECT_EQ(get(gl, "RECNO").number_value(), 6);
+    EXPECT_EQ(std::string(get(gl, "ORDERKEYVAL").string_value()), "A01   20240406");
+    EXPECT_TRUE(msg(gl, "SETORDER", {"gl_dt"}).logical_value());
+    EXPECT_FALSE(msg(gl, "SETORDER", {"NOSUCH"}).logical_value());
+    EXPECT_TRUE(msg(gl, "SEEK", {"20240404"}).logical_value());
+    EXPECT_EQ(std::string(get(gl, "GLACISNO").string_value()), "C03   ");
+    // Writes need the lock on a shared table.
+    {
+        int calls = 0;
+        ErrorHandlerScope h([&](Error& e) {
+            ++calls;
+            EXPECT_EQ(e.gencode, EG_UNLOCKED);
+            return Value(false);
+        });
+        msg(gl, "FIELDPUT", {"GLNARR", "no lock"});
+        EXPECT_EQ(calls, 1);
+    }
+    ASSERT_TRUE(msg(gl, "RLOCK").logical_value());
+    assign(gl, Symbol("GLNARR"), Value("changed"));
+    assign(gl, Symbol("GLAMOUNT"), Value(1.234));
+    ASSERT_TRUE(msg(gl, "COMMIT").logical_value());
+    msg(gl, "UNLOCK");
+    EXPECT_EQ(std::string(msg(gl, "FIELDGET", {"GLNARR"}).string_value()), "changed             ");
+    EXPECT_EQ(get(gl, "GLAMOUNT").number_value(), 1.23);
+    // APPEND adds a locked blank record; RECNO assign moves.
+    ASSERT_TRUE(msg(gl, "APPEND").logical_value());
+    EXPECT_EQ(get(gl, "RECNO").number_value(), 7);
+    assign(gl, Symbol("GLACISNO"), Value("Z99"));
+    msg(gl, "COMMIT");
+    msg(gl, "UNLOCK");
+    assign(gl, Symbol("RECNO"), Value(3));
+    EXPECT_EQ(get(gl, "RECNO").number_value(), 3);
+    // Bulk operations over the table.
+    Value is_a01 = Value(compile("GLACISNO = 'A01'"));
+    EXPECT_EQ(msg(gl, "COUNT", {is_a01}).number_value(), 3);
+    EXPECT_TRUE(msg(gl, "LOCATE", {is_a01}).logical_value());
+    EXPECT_TRUE(msg(gl, "CONTINUE").logical_value());
+    EXPECT_TRUE(msg(gl, "CONTINUE").logical_value());
+    EXPECT_FALSE(msg(gl, "CONTINUE").logical_value());
+    EXPECT_DOUBLE_EQ(msg(gl, "SUM", {Value(compile("GLAMOUNT")), is_a01}).number_value(), 100.5 + 301.5 + 603.0);
+    ASSERT_TRUE(msg(gl, "REPLACE", {Value(Array{Value("x"), sym("GLACISNO")}), Value(Array{sym("GLNARR"), sym("GLNARR")}), is_a01})
+                    .logical_value());
+    EXPECT_EQ(msg(gl, "COUNT", {Value(compile("GLNARR = 'A01'"))}).number_value(), 3);
+    // A text filter is compiled; the server keeps it.
+    ASSERT_TRUE(msg(gl, "SETFILTER", {Value(), "GLAMOUNT > 400"}).logical_value());
+    EXPECT_EQ(std::string(get(gl, "FILTER").string_value()), "GLAMOUNT > 400");
+    EXPECT_EQ(msg(gl, "COUNT").number_value(), 2);
+    msg(gl, "CLEARFILTER");
+    EXPECT_TRUE(get(gl, "FILTER").is_nil());
+    EXPECT_EQ(msg(gl, "COUNT").number_value(), 7);
+    // A field spec per column from the structure ("F" stays "F").
+    Value spec = msg(gl, "FIELDSPEC", {"GLAMOUNT"});
+    EXPECT_EQ(std::string(get(spec, "VALTYPE").string_value()), "F");
+    EXPECT_EQ(get(spec, "LENGTH").number_value(), 12);
+    EXPECT_EQ(std::string(get(spec, "PICTURE").string_value()), "#########.##");
+    Value st = get(gl, "DBSTRUCT");
+    EXPECT_EQ(std::string(st.array_value().at(3).array_value().at(2).string_value()), "F");
+    ASSERT_TRUE(msg(gl, "CLOSE").logical_value());
+    EXPECT_FALSE(get(gl, "USED").logical_value());
+    EXPECT_FALSE(msg(gl, "CLOSE").logical_value());  // a second close is harmless
+}
+
+TEST_F(Classes, DataFieldsGiveColumnsSecondNames) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    Value gl = Value(create(Symbol("DBSERVER"), {Value(p), false}));
+    Value spec = Value(create(Symbol("FIELDSPEC"), {sym("AMOUNT"), "F", 12, 2}));
+    Value df = Value(create(Symbol("DATAFIELD"), {sym("AMOUNT"), spec}));
+    ASSERT_TRUE(msg(gl, "SETDATAFIELD", {3, df}).logical_value());
+    msg(gl, "FIELDINFO", {5, 3, "AMOUNT"});
+    msg(gl, "GOTOP");
+    EXPECT_EQ(get(gl, "AMOUNT").number_value(), 100.5);
+    EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);  // the stored name still works
+    EXPECT_EQ(msg(gl, "FIELDSYM", {3}).symbol_value(), Symbol("AMOUNT"));
+    EXPECT_EQ(msg(gl, "FIELDSPEC", {"amount"}).object_value(), spec.object_value());
+    EXPECT_EQ(std::string(msg(gl, "FIELDINFO", {2, sym("AMOUNT")}).string_value()), "F");
+    // A text compiled while the server's area is current sees the alias too.
+    msg(gl, "SELECT");
+    EXPECT_EQ(eval(Value(compile("AMOUNT * 2"))).number_value(), 201);
+    EXPECT_THROW(get(gl, "NOSUCHFIELD"), Error);
+}
+
+TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    settings().lock_tries = 1;
+    Value holder = Value(create(Symbol("DBSERVER"), {Value(p), false}));
+    ASSERT_TRUE(get(holder, "USED").logical_value());
+    std::vector<std::pair<int, int>> errors;
+    ErrorHandlerScope h([&](Error& e) {
+        errors.emplace_back(e.gencode, e.oscode);
+        return Value(false);
+    });
+    Value other = Value(create(Symbol("DBSERVER"), {Value(p)}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], std::make_pair(int(EG_OPEN), 32));  // sharing violation
+    EXPECT_FALSE(get(other, "USED").logical_value());
+    EXPECT_TRUE(dbf::neterr());
+    EXPECT_TRUE(get(other, "EOF").logical_value());
+    EXPECT_FALSE(msg(other, "GOTOP").logical_value());  // reported, answers FALSE
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1].first, int(EG_NOTABLE));
+    Value missing = Value(create(Symbol("DBSERVER"), {Value(dir.file("NOFILE.DBF"))}));
+    EXPECT_FALSE(get(missing, "USED").logical_value());
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[2], std::make_pair(int(EG_OPEN), 2));
+}
+
+namespace {
+// A derived server that opens its own file and keeps its errors to itself.
+class MYSERVER : public DBSERVER {
+    RT_CLASS(MYSERVER)
+public:
+    std::vector<std::string> errors;
+    std::string folder;
+    Value INIT(Args a) {
+        folder = std::string(a[0].string_value());
+        return DBSERVER::INIT({Value(folder + "/GRLEDGER.DBF"), a[1]});
+    }
+    Value on_error(Error& e) override {
+        errors.push_back(e.text());
+        return Value(false);
+    }
+};
+}  // namespace
+
+const Class& MYSERVER::static_class() {
+    static const Class& c =
+        ClassDef<MYSERVER>("MYSERVER", DBSERVER::static_class()).creatable().method("INIT", &MYSERVER::INIT).build();
+    return c;
+}
+
+TEST_F(Classes, DerivedServersOverrideOpeningAndErrors) {
+    TempDir dir;
+    ledger(dir);
+    MYSERVER::static_class();
+    Value s = Value(create(Symbol("MYSERVER"), {Value(dir.path()), true}));
+    ASSERT_TRUE(get(s, "USED").logical_value());
+    EXPECT_TRUE(is_instance_of(*s.object_value(), Symbol("DBSERVER")));
+    EXPECT_TRUE(is_instance_of(*s.object_value(), Symbol("DATASERVER")));
+    EXPECT_EQ(std::string(get(s, "GLACISNO").string_value()), "A01   ");
+    EXPECT_FALSE(msg(s, "PACK").logical_value());  // shared: refused, reported to the server
+    auto* my = static_cast<MYSERVER*>(s.object_value());
+    ASSERT_EQ(my->errors.size(), 1u);
+    EXPECT_NE(my->errors[0].find("Exclusive"), std::string::npos);
+}
+
+TEST_F(Classes, NotificationsNestAndRelationsFollow) {
+    TempDir dir;
+    std::string p = ledger(dir);
+    TESTCLIENT::static_class();
+    Value gl = Value(create(Symbol("DBSERVER"), {Value(p)}));
+    Value client = Value(create(Symbol("TESTCLIENT")));
+    msg(gl, "REGISTERCLIENT", {client});
+    auto* c = static_cast<TESTCLIENT*>(client.object_value());
+    msg(gl, "SKIP");
+    EXPECT_EQ(c->seen.size(), 1u);
+    msg(gl, "SUSPENDNOTIFICATION");
+    msg(gl, "SUSPENDNOTIFICATION");
+    msg(gl, "SKIP");
+    msg(gl, "GOTOP");
+    msg(gl, "RESETNOTIFICATION");
+    EXPECT_EQ(c->seen.size(), 1u);
+    msg(gl, "RESETNOTIFICATION");
+    ASSERT_EQ(c->seen.size(), 2u);
+    EXPECT_EQ(c->seen.back(), kNotifyFileChange);  // one repaint after the last reset
+    msg(gl, "UNREGISTERCLIENT", {client});
+    msg(gl, "SKIP");
+    EXPECT_EQ(c->seen.size(), 2u);
+
+    // A selective relation shows only the child's rows of the parent's key.
+    std::string q = dir.file("ACCOUNTS.DBF");
+    dbf::Table::create(q, {{"ACISNO", 'C', 6, 0}});
+    Value acc = Value(create(Symbol("DBSERVER"), {Value(q), false}));
+    for (const char* a : {"A01", "B02", "C03"}) {
+        msg(acc, "APPEND");
+        assign(acc, Symbol("ACISNO"), Value(a));
+    }
+    msg(acc, "COMMIT");
+    msg(gl, "SETORDER", {"GL_AC"});
+    ASSERT_TRUE(msg(acc, "SETSELECTIVERELATION", {gl, sym("ACISNO")}).logical_value());
+    EXPECT_EQ(get(acc, "RELATIONCHILDREN").array_value().size(), 1u);
+    msg(acc, "GOTO", {2});
+    int rows = 0;
+    for (msg(gl, "GOTOP"); !get(gl, "EOF").logical_value(); msg(gl, "SKIP")) {
+        EXPECT_EQ(std::string(get(gl, "GLACISNO").string_value()), "B02   ");
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
+    msg(acc, "CLEARRELATION");
+    EXPECT_EQ(get(acc, "RELATIONCHILDREN").array_value().size(), 0u);
+}
+
+TEST_F(Classes, FieldSpecsPicturesAndValidations) {
+    Value c10 = Value(create(Symbol("FIELDSPEC"), {"Name", "C", 10, 0}));
+    EXPECT_EQ(std::string(get(c10, "PICTURE").string_value()), "XXXXXXXXXX");
+    EXPECT_EQ(get(c10, "NAME").symbol_value(), Symbol("NAME"));
+    EXPECT_EQ(std::string(get(get(c10, "HYPERLABEL"), "CAPTION").string_value()), "Name");
+    Value n82 = Value(create(Symbol("FIELDSPEC"), {sym("QTY"), "N", 8, 2}));
+    EXPECT_EQ(std::string(get(n82, "PICTURE").string_value()), "#####.##");
+    Value d = Value(create(Symbol("DATEFS"), {sym("DT")}));
+    EXPECT_EQ(std::string(get(d, "VALTYPE").string_value()), "D");
+    EXPECT_EQ(get(d, "LENGTH").number_value(), 8);
+    EXPECT_EQ(std::string(get(d, "PICTURE").string_value()), "@D");
+    EXPECT_EQ(std::string(msg(d, "TRANSFORM", {Value::date(ymd_to_day(2014, 4, 5))}).string_value()), "05/04/2014");
+    Value l = Value(create(Symbol("LOGICFS"), {sym("OK")}));
+    EXPECT_EQ(std::string(get(l, "VALTYPE").string_value()), "L");
+    EXPECT_EQ(std::string(get(l, "PICTURE").string_value()), "L");
+    assign(n82, Symbol("PICTURE"), Value("9999.99"));
+    EXPECT_EQ(std::string(get(n82, "PICTURE").string_value()), "9999.99");
+
+    // Range, type, width and a validation block.
+    Value days = Value(create(Symbol("FIELDSPEC"), {sym("CRDAYS"), "N", 3, 0}));
+    Value msgl = Value(create(Symbol("HYPERLABEL"), {sym("NUMERIC3"), "Numeric3", "Negative Credit Days Not Allowed"}));
+    msg(days, "SETRANGE", {0, Value(), msgl});
+    EXPECT_TRUE(msg(days, "PERFORMVALIDATIONS", {0}).logical_value());
+    EXPECT_TRUE(msg(days, "VALIDATE", {999}).logical_value());
+    EXPECT_FALSE(msg(days, "PERFORMVALIDATIONS", {-1}).logical_value());
+    EXPECT_EQ(std::string(get(get(days, "STATUS"), "DESCRIPTION").string_value()), "Negative Credit Days Not Allowed");
+    msg(days, "CLEARSTATUS");
+    EXPECT_TRUE(get(days, "STATUS").is_nil());
+    EXPECT_FALSE(msg(days, "PERFORMVALIDATIONS", {1000}).logical_value());  // wider than 3 positions
+    EXPECT_FALSE(msg(days, "PERFORMVALIDATIONS", {"1"}).logical_value());   // not a number
+    EXPECT_FALSE(msg(c10, "PERFORMVALIDATIONS", {"eleven chars"}).logical_value());
+    msg(c10, "SETVALIDATION", {Value(make_block([](Args a) { return Value(a[0].string_value().find('!') == std::string::npos); }))});
+    EXPECT_FALSE(msg(c10, "PERFORMVALIDATIONS", {"bang!"}).logical_value());
+    EXPECT_TRUE(msg(c10, "GETVALIDATION").is_block());
+    EXPECT_THROW(assign(c10, Symbol("HYPERLABEL"), Value("not a label")), Error);
+}
+
+TEST_F(Classes, FileSpecsCreateTablesAndOrders) {
+    TempDir dir;
+    Value fs = Value(create(Symbol("DBFILESPEC"), {Value(dir.file("NEW.DBF"))}));
+    EXPECT_EQ(std::string(get(fs, "FILENAME").string_value()), "NEW");
+    EXPECT_EQ(std::string(get(fs, "EXTENSION").string_value()), ".DBF");
+    EXPECT_FALSE(msg(fs, "FIND").logical_value());
+    Array st{Value(Array{"CODE", "C", 5, 0}), Value(Array{"RATE", "F", 9, 3}), Value(Array{"NOTE", "M", 10, 0})};
+    ASSERT_TRUE(msg(fs, "CREATE", {Value(), Value(st)}).logical_value());
+    EXPECT_TRUE(msg(fs, "FIND").logical_value());
+    Value got = get(fs, "DBSTRUCT");
+    ASSERT_EQ(got.array_value().size(), 3u);
+    EXPECT_EQ(std::string(got.array_value().at(2).array_value().at(2).string_value()), "F");
+    // A copy with another file name (as the principal prefix is applied).
+    Value copy = Value(clone(*fs.object_value()));
+    assign(copy, Symbol("FILENAME"), Value("2NEW"));
+    EXPECT_EQ(std::string(get(copy, "FULLPATH").string_value()), dir.file("2NEW.DBF"));
+    EXPECT_EQ(std::string(get(fs, "FULLPATH").string_value()), dir.file("NEW.DBF"));
+
+    Value os = Value(create(Symbol("ORDERSPEC"), {fs}));
+    assign(os, Symbol("ORDERNAME"), Value("CODE"));
+    assign(os, Symbol("EXPRESSION"), Value("CODE"));
+    ASSERT_TRUE(msg(os, "CREATE").logical_value());
+    Value srv = Value(create(Symbol("DBSERVER"), {fs}));
+    ASSERT_TRUE(get(srv, "USED").logical_value());
+    EXPECT_EQ(std::string(msg(srv, "ORDERINFO", {5}).string_value()), "CODE");
+    EXPECT_EQ(std::string(msg(srv, "INDEXKEY").string_value()), "CODE");
+}
