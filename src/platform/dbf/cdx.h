@@ -186,8 +186,9 @@ public:
     // Case-insensitive; nullptr when missing.
     CdxTag* find_tag(std::string_view name) const;
 
-    // Builds a tag from collected keys. A tag of the same name is replaced
-    // in place (it keeps its place in the tag order); a new tag goes last.
+    // Builds a tag from collected keys (they are used up). A tag of the same
+    // name is replaced in place (it keeps its place in the tag order); a new
+    // tag goes last.
     CdxTag* add_tag(const CdxTagSpec& spec, CdxKeys& keys);
     // Removes a tag and frees its pages; false when there is no such tag.
     bool remove_tag(std::string_view name);

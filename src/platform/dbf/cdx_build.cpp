@@ -18,31 +18,29 @@ struct Item {
     uint32_t idx;
 };
 
-// Pages made by the build, written out in runs of neighbouring offsets.
+// Pages made by the build, kept in the order they were made and written in
+// runs of neighbouring offsets (a build at the end of the file is one run).
 class PageSink {
 public:
     explicit PageSink(CdxImpl& im) : im_(im) {}
+    void reserve(size_t pages) {
+        offs_.reserve(pages);
+        data_.reserve(pages * kPage);
+    }
     uint8_t* add(uint32_t off) {
         offs_.push_back(off);
         data_.resize(data_.size() + kPage);
         return data_.data() + data_.size() - kPage;
     }
     void flush() {
-        std::vector<size_t> order(offs_.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return offs_[a] < offs_[b]; });
-        std::vector<uint8_t> run;
-        uint32_t run_start = 0;
-        for (size_t k = 0; k < order.size(); ++k) {
-            size_t i = order[k];
-            if (!run.empty() && (offs_[i] != run_start + run.size() || run.size() >= (size_t(1) << 20))) {
-                im_.write_at(run_start, run.data(), run.size());
-                run.clear();
-            }
-            if (run.empty()) run_start = offs_[i];
-            run.insert(run.end(), data_.begin() + long(i * kPage), data_.begin() + long((i + 1) * kPage));
+        constexpr size_t kRun = 256;  // pages per write
+        size_t i = 0;
+        while (i < offs_.size()) {
+            size_t j = i + 1;
+            while (j < offs_.size() && j - i < kRun && offs_[j] == offs_[j - 1] + kPage) ++j;
+            im_.write_at(offs_[i], data_.data() + i * kPage, (j - i) * kPage);
+            i = j;
         }
-        if (!run.empty()) im_.write_at(run_start, run.data(), run.size());
     }
 
 private:
@@ -61,13 +59,14 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
 
     // Sort by (key, record number); the first eight bytes decide most
     // comparisons without touching the key bytes.
-    std::vector<Item> items(n);
+    std::vector<Item> items;
+    items.reserve(n);
     const size_t pn = std::min<size_t>(8, kl);
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* k = kd + i * kl;
         uint64_t p = 0;
         for (size_t b = 0; b < 8; ++b) p = (p << 8) | (b < pn ? k[b] : 0);
-        items[i] = {p, keys.recs_[i], uint32_t(i)};
+        items.push_back({p, keys.recs_[i], uint32_t(i)});
     }
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
@@ -78,70 +77,63 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         return a.rec < b.rec;
     });
 
-    std::vector<uint8_t> skeys;
-    std::vector<uint32_t> srecs;
-    skeys.reserve(n * kl);
-    srecs.reserve(n);
+    // Fill leaves in sorted order. Each leaf is gathered into a small buffer
+    // and coded when the next entry no longer fits; its right neighbour's
+    // offset is taken then.
+    PageSink sink(*this);
+    sink.reserve(n / 16 + 16);
+    std::vector<uint32_t> offs;      // leaf offsets, then each level's
+    std::vector<uint8_t> lkeys;      // highest key of each page of the level
+    std::vector<uint32_t> lrecs;
+    std::vector<uint8_t> buf;        // the leaf being filled
+    std::vector<uint32_t> brecs;
+    buf.reserve(size_t(kLeafSpace) * kl);
+    int sum = 0;
+    uint32_t max_rec = 0;
+    const uint8_t* prev = nullptr;   // last key taken
+    uint32_t prev_rec = 0;
+    uint32_t cur = alloc_offset();
+    auto emit = [&](uint32_t right) {
+        int cnt = int(brecs.size());
+        uint32_t left = offs.empty() ? kNone : offs.back();
+        uint16_t attr = (offs.empty() && right == kNone) ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
+        if (!encode_leaf(sink.add(cur), attr, left, right, buf.data(), brecs.data(), cnt, uint16_t(kl), pad))
+            corrupt(&t, "a leaf page of the new tag does not fit");  // cannot happen: the filling measured it
+        offs.push_back(cur);
+        if (cnt) {
+            lkeys.insert(lkeys.end(), buf.end() - long(kl), buf.end());
+            lrecs.push_back(brecs.back());
+        }
+        buf.clear();
+        brecs.clear();
+        sum = 0;
+        max_rec = 0;
+    };
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* k = kd + size_t(items[i].idx) * kl;
-        if (!srecs.empty()) {
-            const uint8_t* prev = skeys.data() + skeys.size() - kl;
-            int c = std::memcmp(prev, k, kl);
-            if (c == 0 && (t.unique_ || srecs.back() == items[i].rec)) continue;  // unique: the first record stays
+        const uint32_t rec = items[i].rec;
+        if (prev && std::memcmp(prev, k, kl) == 0 && (t.unique_ || prev_rec == rec)) continue;  // unique: the first record stays
+        prev = k;
+        prev_rec = rec;
+        int trail = trailing(k, int(kl), pad);
+        int cnt = int(brecs.size());
+        int dup = cnt ? shared(buf.data() + buf.size() - kl, k, int(kl) - trail) : 0;
+        int stored = int(kl) - dup - trail;
+        uint32_t mr = std::max(max_rec, rec);
+        if (cnt && (cnt + 1) * leaf_layout(uint16_t(kl), mr).bytes + sum + stored > kLeafSpace) {
+            uint32_t next = alloc_offset();
+            emit(next);
+            cur = next;
+            stored = int(kl) - trail;
+            mr = rec;
         }
-        skeys.insert(skeys.end(), k, k + kl);
-        srecs.push_back(items[i].rec);
+        buf.insert(buf.end(), k, k + kl);
+        brecs.push_back(rec);
+        sum += stored;
+        max_rec = mr;
     }
+    emit(kNone);
     std::vector<Item>().swap(items);
-    const size_t count = srecs.size();
-
-    // Fill leaves: (first entry, number of entries).
-    std::vector<std::pair<size_t, int>> leaves;
-    {
-        size_t first = 0;
-        int cnt = 0, sum = 0;
-        uint32_t max_rec = 0;
-        for (size_t i = 0; i < count; ++i) {
-            const uint8_t* k = skeys.data() + i * kl;
-            int trail = trailing(k, int(kl), pad);
-            int dup = cnt ? shared(k - kl, k, int(kl) - trail) : 0;
-            int stored = int(kl) - dup - trail;
-            uint32_t mr = std::max(max_rec, srecs[i]);
-            int bytes = leaf_layout(uint16_t(kl), mr).bytes;
-            if (cnt && (cnt + 1) * bytes + sum + stored > kLeafSpace) {
-                leaves.push_back({first, cnt});
-                first = i;
-                cnt = 0;
-                sum = 0;
-                stored = int(kl) - trail;
-                mr = srecs[i];
-            }
-            ++cnt;
-            sum += stored;
-            max_rec = mr;
-        }
-        if (cnt || leaves.empty()) leaves.push_back({first, cnt});
-    }
-
-    PageSink sink(*this);
-    const size_t nl = leaves.size();
-    std::vector<uint32_t> offs(nl);
-    for (auto& o : offs) o = alloc_offset();
-    std::vector<uint8_t> lkeys(nl * kl);
-    std::vector<uint32_t> lrecs(nl);
-    for (size_t i = 0; i < nl; ++i) {
-        auto [first, cnt] = leaves[i];
-        uint16_t attr = nl == 1 ? (kAttrRoot | kAttrLeaf) : kAttrLeaf;
-        if (!encode_leaf(sink.add(offs[i]), attr, i ? offs[i - 1] : kNone, i + 1 < nl ? offs[i + 1] : kNone,
-                         skeys.data() + first * kl, srecs.data() + first, cnt, uint16_t(kl), pad))
-            corrupt(&t, "a leaf page of the new tag does not fit");  // cannot happen: the packing above measured it
-        if (cnt) {
-            std::memcpy(lkeys.data() + i * kl, skeys.data() + (first + size_t(cnt) - 1) * kl, kl);
-            lrecs[i] = srecs[first + size_t(cnt) - 1];
-        }
-    }
-    std::vector<uint8_t>().swap(skeys);
-    std::vector<uint32_t>().swap(srecs);
     keys.keys_.clear();
     keys.keys_.shrink_to_fit();
     keys.recs_.clear();

@@ -1,7 +1,9 @@
 // Damaged index files: every fault is an rt::Error naming the file, never a
 // crash or an endless walk, and nothing is written once damage is found.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <random>
@@ -170,6 +172,40 @@ TEST_F(CdxDamage, NothingIsWrittenPastTheDamage) {
         }
     }
     ADD_FAILURE() << "the damaged leaf was never reached";
+}
+
+TEST_F(CdxDamage, WriteFailingHalfWayIsNoticed) {
+    // The file may not grow: the split's new page cannot be written, after
+    // the update mark went out. The handle refuses further work and the
+    // next opener is told the index must be rebuilt.
+    auto f = CdxFile::open(path, true);
+    CdxTag* t = f->find_tag("C");
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = good.size();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<rt::Error> err;
+    try {
+        for (uint32_t r = 0; r < 1000 && !err; ++r) t->insert("K1" + std::to_string(r), 500000 + r);
+    } catch (const rt::Error& e) {
+        err = e;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->gencode, rt::EG_WRITE);
+    try {
+        t->insert("K2", 1);
+        ADD_FAILURE() << "a broken handle wrote";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_WRITE);
+    }
+    auto again = exercise(path, false);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->gencode, rt::EG_CORRUPTION);
+    EXPECT_NE(again->description.find("interrupted"), std::string::npos);
 }
 
 TEST_F(CdxDamage, BadFreeListIsDroppedNotTrusted) {

@@ -321,6 +321,7 @@ void CdxImpl::enter_write(const CdxTag* t) {
     op_pages.clear();
     op_freed.clear();
     op_headers.clear();
+    op_rising = false;
 }
 
 // ---------------------------------------------------------------- operations
@@ -406,9 +407,15 @@ bool CdxImpl::encode(CdxPage* pg) {
 }
 
 void CdxImpl::commit() {
-    // Pages written by a bulk build count as more than one.
-    size_t changes = op_pages.size() + op_freed.size() + op_headers.size();
-    if (changes > 1 || keep_busy) mark_busy();
+    bool structural = !op_freed.empty() || !op_headers.empty();
+    for (CdxPage* pg : op_pages) structural = structural || pg->fresh;
+    // Without new, freed or re-rooted pages, several pages change only when
+    // the highest key of a leaf changed and with it the separators above.
+    // Written top-down when it rose and bottom-up when it fell, every moment
+    // in between leaves each separator at or above the keys below it, which
+    // readers accept. Anything else that touches several pages is marked.
+    if ((structural && op_pages.size() + op_freed.size() + op_headers.size() > 1) || keep_busy) mark_busy();
+    if (!structural && op_rising) std::reverse(op_pages.begin(), op_pages.end());
     // New pages before the pages that link to them.
     for (CdxPage* pg : op_pages)
         if (pg->fresh) write_at(pg->off, pg->raw, kPage);
@@ -446,6 +453,7 @@ void CdxImpl::commit() {
     op_pages.clear();
     op_freed.clear();
     op_headers.clear();
+    op_rising = false;
     ++epoch;  // pages may have been dropped
 }
 

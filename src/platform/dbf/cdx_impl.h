@@ -96,6 +96,7 @@ struct CdxImpl {
     std::vector<CdxPage*> op_pages;
     std::vector<uint32_t> op_freed;
     std::vector<CdxTag*> op_headers;
+    bool op_rising = false;   // an insert: a leaf's highest key can only rise
 
     // --- errors
     [[noreturn]] void corrupt(const CdxTag* t, const std::string& what) const;

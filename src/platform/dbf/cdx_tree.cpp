@@ -388,6 +388,7 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
     if (p.idx < leaf->n && compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) == 0)
         return false;
     bool append = p.idx == leaf->n && leaf->right == kNone;
+    op_rising = true;
     insert_entry(leaf, p.idx, key, rec, 0);
     store_leaf(t, path, leaf, append);
     return true;
