@@ -46,17 +46,29 @@
 //
 // Crash safety. An operation computes its new pages in memory and writes only
 // at the end: pages it allocated first, then the pages it changed, then the
-// headers, the counter last. An operation that changes more than one page
-// first writes an "update in progress" mark into the file header and clears
-// it with the counter; a file opened (or refreshed) with the mark set is
-// reported as corrupt, so a crash can lose the operation in progress but
-// never leaves a tree that silently reads wrong.
+// headers, the counter last. An operation that splits, frees or re-roots
+// pages first writes an "update in progress" mark into the file header
+// (byte 24) and clears it with the counter; a file opened (or refreshed) with
+// the mark set is reported as corrupt (open_interrupted() reads it for a
+// rebuild), so a crash can lose the operation in progress but never leaves a
+// tree that silently reads wrong. A change of a leaf's highest key only, which
+// touches the pages above it too, is written in an order that keeps every
+// separator at or above the keys below it (readers accept that) and needs no
+// mark. A failed write leaves the mark set and the handle refusing all work.
 //
 // Errors are rt::Error: EG_OPEN / EG_CREATE / EG_READ / EG_WRITE for the file
 // system, EG_CORRUPTION for a damaged file (filename set, the fault described),
 // EG_ARG for bad arguments (tag names, key lengths), EG_READONLY for writes on
-// a read-only handle. A corruption found during an operation is reported
-// before anything is written.
+// a read-only handle, EG_NOORDER for a tag removed meanwhile. A corruption
+// found during an operation is reported before anything is written. A free
+// page list that does not look right is dropped (its pages are lost), never
+// trusted.
+//
+// Layout written: as FoxPro compact CDX files: 512-byte pages, the compound
+// header with the tag directory at 0, each tag's 1024-byte header appended at
+// the end of the file when the tag is made (tag order = header order), leaf
+// entries packed in at least 3 bytes, trailing blanks (character) or NULs
+// (numeric, date) cut; bulk builds fill leaves completely.
 //
 // One CdxFile (with its tags and cursors) is used by one thread at a time;
 // each work area opens its own.

@@ -20,12 +20,16 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-// Asks for all key bytes of a page at once: a binary search then waits for
-// memory once instead of at every probe.
+// Asks for all decoded entries of a page at once: a binary search then
+// waits for memory once instead of at every probe.
+inline void prefetch_range(const void* data, size_t bytes) {
+    const char* p = static_cast<const char*>(data);
+    for (const char* end = p + bytes; p < end; p += 64) __builtin_prefetch(p);
+}
 inline void prefetch_keys(const CdxPage* pg) {
-    const uint8_t* p = pg->keys.data();
-    const uint8_t* end = p + pg->keys.size();
-    for (; p < end; p += 64) __builtin_prefetch(p);
+    prefetch_range(pg->keys.data(), pg->keys.size());
+    prefetch_range(pg->recs.data(), pg->recs.size() * 4);
+    prefetch_range(pg->childs.data(), pg->childs.size() * 4);
 }
 
 // First index in [0, n) whose entry satisfies pred (entries sorted so that
