@@ -4,6 +4,7 @@
 
 #include "core/appid.h"
 #include "core/ui.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
@@ -25,12 +26,7 @@ std::string host_name() {
 
 namespace core {
 
-rt::Value make_colour(int red, int green, int blue) {
-    rt::Ref<rt::Object> c = rt::try_create(rt::Symbol("COLOR"), {Value(red), Value(green), Value(blue)});
-    if (c) return Value(c);
-    // Without the GUI library a colour is kept as its three components.
-    return Value(rt::Array{Value(red), Value(green), Value(blue)});
-}
+rt::Value make_colour(int red, int green, int blue) { return gui::make_color(gui::rgb(red, green, blue)); }
 
 GLOBALCONSTCLASS* global_const() {
     if (!GOGLOBALCONST.is_object()) return nullptr;

@@ -3,6 +3,7 @@
 #include "core/appid.h"
 #include "core/globalconst.h"
 #include "core/testkit.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 
@@ -79,18 +80,19 @@ TEST_F(GlobalConst, WidthsFollowTheProduct) {
 
 TEST_F(GlobalConst, ColoursAndTheirTwinsShareOneObject) {
     auto g = make();
-    // Without the GUI library a colour is its {red, green, blue} array.
-    ASSERT_TRUE(g->DEFAPPBKGND.is_array());
-    g->DEFAPPBKGND.array_value().at(1) = Value(1);
-    for (const Value* c : {&g->APPBKGND, &g->DTLWINBKGND, &g->DEFDTLWINBKGND})
-        EXPECT_EQ(c->array_value().at(1).long_value(), 1);
-    EXPECT_EQ(g->WINBKGND.array_value().at(1).long_value(), 238);
-    EXPECT_TRUE(g->WINTEXT.array_value().same(g->DEFWINTEXT.array_value()));
-    EXPECT_FALSE(g->CURCTRLBKGND.array_value().same(g->OTHCTRLBKGND.array_value()));
+    auto colour = [](const Value& v) { return dynamic_cast<gui::COLOR*>(v.object_value()); };
+    ASSERT_TRUE(colour(g->DEFAPPBKGND));
+    EXPECT_EQ(colour(g->DEFAPPBKGND)->RED(), 222);
+    colour(g->DEFAPPBKGND)->ref = gui::rgb(1, 2, 3);
+    for (const Value* c : {&g->APPBKGND, &g->DTLWINBKGND, &g->DEFDTLWINBKGND}) EXPECT_EQ(colour(*c)->RED(), 1);
+    EXPECT_EQ(colour(g->WINBKGND)->RED(), 238);
+    EXPECT_EQ(g->WINTEXT.object_value(), g->DEFWINTEXT.object_value());
+    EXPECT_NE(g->CURCTRLBKGND.object_value(), g->OTHCTRLBKGND.object_value());
+    EXPECT_EQ(colour(g->OTHCTRLBKGND)->BLUE(), 160);
 
     g->APPBKGND = core::make_colour(9, 9, 9);
-    EXPECT_EQ(g->DTLWINBKGND.array_value().at(1).long_value(), 1);
-    EXPECT_EQ(g->DEFAPPBKGND.array_value().at(1).long_value(), 1);
+    EXPECT_EQ(colour(g->DTLWINBKGND)->RED(), 1);
+    EXPECT_EQ(colour(g->DEFAPPBKGND)->RED(), 1);
 }
 
 TEST_F(GlobalConst, SuperUserNeedsBothFlags) {
