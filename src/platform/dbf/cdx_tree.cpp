@@ -28,8 +28,6 @@ inline void prefetch_range(const void* data, size_t bytes) {
 }
 inline void prefetch_keys(const CdxPage* pg) {
     prefetch_range(pg->keys.data(), pg->keys.size());
-    prefetch_range(pg->recs.data(), pg->recs.size() * 4);
-    prefetch_range(pg->childs.data(), pg->childs.size() * 4);
 }
 
 // First index in [0, n) whose entry satisfies pred (entries sorted so that
