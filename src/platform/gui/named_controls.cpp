@@ -2,7 +2,9 @@
 // creates: they exist by name (creatable, instances of CONTROL) and have
 // no behaviour of their own.
 #include "platform/gui/commondlg.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/printer.h"
 
 namespace gui {
@@ -65,6 +67,15 @@ void register_more_classes() {
     HELPDISPLAY::static_class();
     PRINTINGDEVICE::static_class();
     PRINTER::static_class();
+    BARRAYSERVER::static_class();
+    BVIEWSTYLE::static_class();
+    BGRID::static_class();
+    BCOLORCONDITION::static_class();
+    BCOLORCONDITIONLIST::static_class();
+    BCELL::static_class();
+    CELLEDITEVENT::static_class();
+    BDATACOLUMN::static_class();
+    BBROWSER::static_class();
 }
 
 }  // namespace gui

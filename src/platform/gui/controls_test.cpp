@@ -1,0 +1,272 @@
+// Controls through the robot: edits with field specs and pictures, the
+// data window's own validation, combo and list boxes, check boxes,
+// mnemonics, the skip marks and arrow navigation of text controls, and tab
+// controls.
+#include <gtest/gtest.h>
+
+#include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/text.h"
+
+using namespace gui;
+using gui::test::Dialog;
+using gui::test::Match;
+using gui::test::Robot;
+
+namespace {
+
+class SPEC : public rt::Object {
+    RT_CLASS(SPEC)
+public:
+    std::string VALTYPE = "C";
+    int32_t LENGTH = 10;
+    int32_t DECIMALS = 0;
+    std::string PICTURE;
+    rt::Value STATUS;
+    rt::Value PERFORMVALIDATIONS(rt::Args a) {
+        bool ok = !a[0].is_number() || a[0].number_value() <= 100;
+        STATUS = ok ? rt::Value() : make_hyperlabel(rt::Symbol("RANGE"), "Range", "Value out of range");
+        return rt::Value(ok);
+    }
+};
+
+const rt::Class& SPEC::static_class() {
+    static const rt::Class& c = rt::ClassDef<SPEC>("SPEC")
+                                    .creatable()
+                                    .ivar("VALTYPE", &SPEC::VALTYPE)
+                                    .ivar("LENGTH", &SPEC::LENGTH)
+                                    .ivar("DECIMALS", &SPEC::DECIMALS)
+                                    .ivar("PICTURE", &SPEC::PICTURE)
+                                    .ivar("STATUS", &SPEC::STATUS)
+                                    .method("PERFORMVALIDATIONS", &SPEC::PERFORMVALIDATIONS)
+                                    .build();
+    return c;
+}
+
+rt::Value spec(const char* type, int len, int dec, const char* picture = "") {
+    rt::Ref<SPEC> s(new SPEC);
+    s->VALTYPE = type;
+    s->LENGTH = len;
+    s->DECIMALS = dec;
+    s->PICTURE = picture;
+    return rt::Value(s);
+}
+
+class LISTENER : public DIALOGWINDOW {
+    RT_CLASS(LISTENER)
+public:
+    std::vector<std::string> events;
+    rt::Value LISTBOXSELECT(EVENT* e) override {
+        auto* c = dynamic_cast<CONTROLEVENT*>(e);
+        events.push_back("select " + c->NAMESYM().name() + " " + std::string(rt::trim_view(c->control_ptr()->value().to_text())));
+        return rt::Value();
+    }
+    rt::Value BUTTONCLICK(EVENT* e) override {
+        events.push_back("click " + dynamic_cast<CONTROLEVENT*>(e)->NAMESYM().name());
+        return rt::Value();
+    }
+};
+
+const rt::Class& LISTENER::static_class() {
+    static const rt::Class& c = rt::ClassDef<LISTENER>("LISTENER", DIALOGWINDOW::static_class()).creatable().build();
+    return c;
+}
+
+LISTENER& open(Robot& r) {
+    register_classes();
+    rt::register_library();
+    SPEC::static_class();
+    LISTENER::static_class();
+    resources().add(DialogTemplate("Controls", 0, 0, 240, 160)
+                        .with_caption("Controls")
+                        .control(100, ControlKind::Edit, "", 5, 5, 60, 12)
+                        .named("EA")
+                        .control(101, ControlKind::Edit, "", 5, 20, 60, 12)
+                        .named("EB")
+                        .control(102, ControlKind::Edit, "", 5, 35, 60, 12)
+                        .named("EC")
+                        .control(103, ControlKind::Edit, "", 5, 50, 60, 12)
+                        .named("ED")
+                        .control(104, ControlKind::ComboBox, "", 80, 5, 60, 60)
+                        .named("CBPAY")
+                        .control(105, ControlKind::ListBox, "", 80, 25, 60, 60)
+                        .named("LBCITY")
+                        .control(106, ControlKind::CheckBox, "&Print", 150, 5, 60, 10)
+                        .named("CKPRINT")
+                        .control(107, ControlKind::MultiLineEdit, "", 150, 20, 80, 40)
+                        .named("MLNOTE")
+                        .control(108, ControlKind::PushButton, "&Cancel", 150, 140, 40, 14)
+                        .named("PBCANCEL"));
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("LISTENER"), {rt::Value(), rt::Value("Controls"), rt::Value(false)});
+    auto& w = dynamic_cast<LISTENER&>(*o);
+    w.build_layout_controls();
+    rt::send(w, rt::Symbol("SHOW"));
+    r.run_until_idle();
+    return w;
+}
+
+}  // namespace
+
+TEST(Edits, FieldSpecsAndPicturesFormatAndReadValues) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    auto& ea = dynamic_cast<EDIT&>(d.control("EA"));
+    ea.fieldspec = spec("N", 8, 2);
+    ea.assign_value(rt::Value::number(12.5, 2));
+    EXPECT_EQ(ea.text_value(), "   12.50");
+    d.set("EA", "7a3.256");  // a letter is refused in a number
+    EXPECT_EQ(ea.text_value(), "73.256");
+    rt::Value v = ea.value();
+    EXPECT_DOUBLE_EQ(v.number_value(), 73.256);
+    EXPECT_EQ(v.decimals(), 2);
+    EXPECT_TRUE(ea.value_changed);
+
+    auto& eb = dynamic_cast<EDIT&>(d.control("EB"));
+    eb.fieldspec = spec("C", 6, 0, "@!");
+    d.set("EB", "ab12cd99");  // upper case, and no longer than the field
+    EXPECT_EQ(eb.text_value(), "AB12CD");
+
+    auto& ec = dynamic_cast<EDIT&>(d.control("EC"));
+    ec.picture = "@R 99:99";
+    ec.fieldspec = spec("C", 4, 0);
+    ec.assign_value(rt::Value("1230"));
+    EXPECT_EQ(ec.text_value(), "12:30");
+    EXPECT_EQ(ec.value().to_text(), "1230");  // the literal is not part of the value
+
+    auto& ed = dynamic_cast<EDIT&>(d.control("ED"));
+    ed.fieldspec = spec("D", 8, 0);
+    d.set("ED", "01/04/2024");
+    EXPECT_EQ(ed.value().date_value(), rt::ymd_to_day(2024, 4, 1));
+    d.set("ED", "31/02/2024");
+    EXPECT_EQ(ed.value().date_value(), 0);  // no such day: the empty date
+}
+
+TEST(Edits, DataWindowRunsFieldSpecValidationsWhenTheFocusLeaves) {
+    Robot r;
+    register_classes();
+    SPEC::static_class();
+    resources().add(DialogTemplate("Form", 0, 0, 120, 60)
+                        .control(100, ControlKind::Edit, "", 5, 5, 60, 12)
+                        .named("EQTY")
+                        .control(101, ControlKind::Edit, "", 5, 20, 60, 12)
+                        .named("ENEXT"));
+    rt::Ref<rt::Object> frame = rt::create(rt::Symbol("SHELLWINDOW"), {rt::Value()});
+    rt::send(*frame, rt::Symbol("SHOW"));
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(frame), rt::Value("Form")});
+    auto& w = dynamic_cast<DATAWINDOW&>(*o);
+    w.build_layout_controls();
+    w.control(rt::Symbol("EQTY"))->fieldspec = spec("N", 6, 0);
+    rt::send(w, rt::Symbol("SHOW"));
+    Dialog d = r.driver(w);
+    d.type("EQTY", "500\t");
+    CONTROL& qty = d.control("EQTY");
+    EXPECT_FALSE(qty.status.is_nil());
+    EXPECT_EQ(dynamic_cast<SHELLWINDOW&>(*frame).status_bar->message(), "Value out of range");
+    d.type("EQTY", "\b\b\b50\t");
+    EXPECT_TRUE(qty.status.is_nil());
+    EXPECT_EQ(qty.value().long_value(), 50);
+    // Unchanged text is not validated again.
+    qty.status = rt::Value("stale");
+    d.focus("EQTY");
+    d.key(VK_TAB);
+    EXPECT_EQ(qty.status.to_text(), "stale");
+}
+
+TEST(Lists, ComboAndListBoxesSelectAndTellTheOwner) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    auto& combo = dynamic_cast<COMBOBOX&>(d.control("CBPAY"));
+    rt::send(combo, rt::Symbol("FILLUSING"),
+             {rt::Value(rt::Array{rt::Value(rt::Array{"Cash", 1}), rt::Value(rt::Array{"Credit", 2})})});
+    d.select("CBPAY", "Credit");
+    EXPECT_EQ(d.peek("CBPAY").long_value(), 2);
+    EXPECT_EQ(combo.text_value(), "Credit");
+    combo.assign_value(rt::Value(1));
+    EXPECT_EQ(combo.text_value(), "Cash");
+    d.key(VK_DOWN);  // the arrows move the selection and tell the owner
+    EXPECT_EQ(d.peek("CBPAY").long_value(), 2);
+
+    auto& list = dynamic_cast<LISTBOX&>(d.control("LBCITY"));
+    rt::send(list, rt::Symbol("FILLUSING"), {rt::Value(rt::Array{"Delhi", "Mumbai", "Madurai", "Pune"})});
+    d.select("LBCITY", "Madurai");
+    EXPECT_EQ(list.current(), 3);
+    d.type("m");  // the next item starting with the letter
+    EXPECT_EQ(d.peek("LBCITY").to_text(), "Mumbai");
+    std::vector<std::string> want{"select CBPAY 2", "select CBPAY 2", "select LBCITY Madurai", "select LBCITY Mumbai"};
+    EXPECT_EQ(w.events, want);
+}
+
+TEST(Keys, MnemonicsCheckBoxesAndMultiLineEdits) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    d.focus("CKPRINT");
+    d.key(VK_SPACE);
+    EXPECT_TRUE(d.peek("CKPRINT").logical_value());
+    d.key('P', gui::test::kAlt);  // its mnemonic toggles it again
+    EXPECT_FALSE(d.peek("CKPRINT").logical_value());
+    d.key('C', gui::test::kAlt);  // and presses "&Cancel"
+    EXPECT_EQ(w.events, (std::vector<std::string>{"click CKPRINT", "click CKPRINT", "click PBCANCEL"}));
+    // Enter in a multi-line edit does not move on.
+    d.focus("MLNOTE");
+    d.type("a\rb");
+    EXPECT_EQ(d.focus_name(), "MLNOTE");
+}
+
+TEST(Keys, SkipMarksAndArrowNavigationOfTextControls) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    d.control("EB").focus_when_up_arrow = true;
+    d.control("EC").focus_when_up_arrow = true;
+    d.focus("EA");
+    d.key(VK_RETURN);  // Enter moves on, and the marked edits are passed over
+    EXPECT_EQ(d.focus_name(), "ED");
+    d.key(VK_TAB, gui::test::kShift);  // backwards the marked ones are reached
+    EXPECT_EQ(d.focus_name(), "EC");
+
+    // Down in an edit switches the window to arrow navigation.
+    d.focus("EA");
+    d.key(VK_DOWN);
+    EXPECT_TRUE(w.arrow_navigation);
+    EXPECT_EQ(d.focus_name(), "EB");
+    d.key(VK_UP);
+    EXPECT_EQ(d.focus_name(), "EA");
+    d.key(VK_TAB);  // Tab switches it off again
+    EXPECT_FALSE(w.arrow_navigation);
+}
+
+TEST(Tabs, PagesComeForwardAndTheOwnerHears) {
+    Robot r;
+    LISTENER& w = open(r);
+    rt::Ref<rt::Object> tabs = rt::create(rt::Symbol("TABCONTROL"), {rt::Value(&w), rt::Value(200), rt::Value(rt::Array{0, 0}),
+                                                                     rt::Value(rt::Array{100, 100})});
+    resources().add(DialogTemplate("Page", 0, 0, 80, 40).with_style(WS_CHILD));
+    rt::Value p1 = rt::Value(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
+    rt::Value p2 = rt::Value(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
+    rt::send(*tabs, rt::Symbol("APPENDTAB"), {rt::Value(rt::Symbol("ONE")), "One", p1});
+    rt::send(*tabs, rt::Symbol("APPENDTAB"), {rt::Value(rt::Symbol("TWO")), "Two", p2});
+    auto& page1 = dynamic_cast<WINDOW&>(*p1.object_value());
+    auto& page2 = dynamic_cast<WINDOW&>(*p2.object_value());
+    EXPECT_TRUE(page1.visible());
+    EXPECT_FALSE(page2.visible());
+    EXPECT_EQ(page1.parent(), &w);  // a page lies inside the dialog
+    rt::send(*tabs, rt::Symbol("SELECTTAB"), {rt::Value(rt::Symbol("TWO"))});
+    EXPECT_FALSE(page1.visible());
+    EXPECT_TRUE(page2.visible());
+    EXPECT_EQ(rt::access(*tabs, rt::Symbol("CURRENTTAB")).symbol_value(), rt::Symbol("TWO"));
+}

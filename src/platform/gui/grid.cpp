@@ -1,0 +1,846 @@
+#include "platform/gui/grid.h"
+
+#include <algorithm>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/editformat.h"
+#include "platform/gui/event.h"
+#include "platform/gui/gridserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/registry.h"
+#include "platform/gui/symbols.h"
+#include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/text.h"
+
+namespace gui {
+
+namespace {
+
+const rt::Symbol& sym_expression() {
+    static const rt::Symbol s("EXPRESSION");
+    return s;
+}
+
+std::string name_of(const BDATACOLUMN& c) {
+    if (!c.namesym.is_null()) return c.namesym.name();
+    if (!c.field.is_null()) return c.field.name();
+    return c.caption;
+}
+
+}  // namespace
+
+// ---- styles and conditions -----------------------------------------------------------
+
+rt::Value BVIEWSTYLE::INIT(rt::Args a) {
+    FOREGROUND = a[0];
+    BACKGROUND = a[1];
+    ALIGNMENT = a[2];
+    FONT = a[3];
+    GRID = a[4];
+    return rt::Value();
+}
+
+rt::Value BGRID::INIT(rt::Args a) {
+    if (a[0].is_number()) MODE = static_cast<int32_t>(a[0].as_long("BGRID"));
+    return rt::Value();
+}
+
+rt::Value BCOLORCONDITION::INIT(rt::Args a) {
+    condition = a[0];
+    server = a[1];
+    foreground = a[2];
+    background = a[3];
+    selected_foreground = a[4];
+    selected_background = a[5];
+    inactive_foreground = a[6];
+    inactive_background = a[7];
+    return rt::Value();
+}
+
+bool BCOLORCONDITION::holds(GridServer& s) {
+    if (condition.is_string()) {
+        // An expression text over the server's fields, compiled once.
+        if (BARRAYSERVER* arr = dynamic_cast<BARRAYSERVER*>(s.object().object_value()))
+            condition = rt::Value(rt::compile_for(condition.string_value(), *arr));
+        else
+            condition = rt::Value(rt::compile(condition.string_value()));
+    }
+    if (condition.is_block()) return reg::truthy(rt::eval(condition, {s.object()}));
+    return reg::truthy(condition);
+}
+
+// ---- columns -----------------------------------------------------------------------
+
+rt::Value BDATACOLUMN::INIT(rt::Args a) {
+    server = a[1];
+    if (a[2].is_block()) {
+        block = a[2];
+        mode = sym_expression();
+        for (size_t i = 0; i < 4; ++i) extra[i] = a[4 + i];
+        editable = false;
+    } else if (a[2].is_symbol() || a[2].is_string()) {
+        field = a[2].as_symbol("BDATACOLUMN");
+        mode = rt::Symbol("FIELD");
+        namesym = field;
+        caption = field.name();
+    }
+    if (a[3].is_symbol() && a[3].symbol_value() == sym_expression() && !block.is_block()) mode = sym_expression();
+    return rt::Value();
+}
+
+// ---- BBROWSER ------------------------------------------------------------------------
+
+BBROWSER::BBROWSER() {
+    current_mode = rt::Symbol("ROW");
+    view_logic_as = rt::Symbol("CHECKBOX");
+}
+
+BBROWSER::~BBROWSER() = default;
+
+int BBROWSER::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+rt::Value BBROWSER::DISPATCH(EVENT* e) {
+    if (e && e->msg == WM_GETDLGCODE) {
+        int code = dialog_code();
+        // Enter and Esc are the grid's while it edits a cell, and Enter is
+        // its own whenever the grid can edit.
+        if ((e->wparam == VK_RETURN && (editing_ || editable)) || (e->wparam == VK_ESCAPE && editing_))
+            code |= DLGC_WANTALLKEYS;
+        event_return_ = rt::Value(code);
+        return rt::Value(1);
+    }
+    return CONTROL::DISPATCH(e);
+}
+
+rt::Value BBROWSER::USE(rt::Args a) {
+    server_obj_ = a[0];
+    server_ = grid_server_for(a[0]);
+    top_rec_ = 0;
+    columns_.clear();
+    open_.clear();
+    current_col_ = 1;
+    if (server_ && !(a[1].is_array() && a[1].array_value().empty())) {
+        std::vector<rt::Symbol> names;
+        if (a[1].is_array()) {
+            for (const rt::Value& v : a[1].array_value())
+                if (!v.is_nil()) names.push_back(v.as_symbol("USE"));
+        } else {
+            for (int i = 1; i <= server_->field_count(); ++i) names.push_back(server_->field_info(i).name);
+        }
+        for (rt::Symbol n : names) {
+            rt::Ref<BDATACOLUMN> c(new BDATACOLUMN);
+            c->INIT({rt::Value(this), server_obj_, rt::Value(n)});
+            FieldInfo f = server_->field_info(server_->field_pos(n));
+            int cw = model().backend().text_extent(to_fontspec(font_), "L").width;
+            c->width = std::max(static_cast<int>(n.name().size()), f.length) * cw + 8;
+            columns_.push_back(c);
+            open_.push_back(c.get());
+        }
+    }
+    sync();
+    changed(kChangeItems);
+    return rt::Value(server_ != nullptr);
+}
+
+BDATACOLUMN* BBROWSER::column_at(int open_pos) const {
+    return open_pos >= 1 && open_pos <= static_cast<int>(open_.size()) ? open_[static_cast<size_t>(open_pos - 1)] : nullptr;
+}
+
+BDATACOLUMN* BBROWSER::find_column(const rt::Value& v, bool open_only) const {
+    auto pool = [&]() {
+        std::vector<BDATACOLUMN*> out;
+        if (open_only) return open_;
+        for (auto& c : columns_) out.push_back(c.get());
+        return out;
+    }();
+    if (v.is_number()) {
+        int n = static_cast<int>(v.as_long());
+        return n >= 1 && n <= static_cast<int>(pool.size()) ? pool[static_cast<size_t>(n - 1)] : nullptr;
+    }
+    if (v.is_symbol() || v.is_string()) {
+        rt::Symbol s = v.as_symbol();
+        for (BDATACOLUMN* c : pool)
+            if (c->namesym == s || c->field == s) return c;
+        return nullptr;
+    }
+    if (BDATACOLUMN* c = v.is_object() ? dynamic_cast<BDATACOLUMN*>(v.object_value()) : nullptr)
+        for (BDATACOLUMN* p : pool)
+            if (p == c) return c;
+    return nullptr;
+}
+
+std::vector<BDATACOLUMN*> BBROWSER::open_columns() const { return open_; }
+
+rt::Value BBROWSER::ADDCOLUMN(rt::Args a) {
+    BDATACOLUMN* c = a[0].is_object() ? dynamic_cast<BDATACOLUMN*>(a[0].object_value()) : nullptr;
+    if (!c) return rt::Value(false);
+    columns_.emplace_back(c);
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::OPENCOLUMN(rt::Args a) {
+    BDATACOLUMN* c = find_column(a[0], false);
+    if (!c) return rt::Value();
+    if (std::find(open_.begin(), open_.end(), c) != open_.end()) return rt::Value(c);
+    int pos = a[1].is_number() ? static_cast<int>(a[1].as_long("OPENCOLUMN")) : 0;
+    if (pos < 1 || pos > static_cast<int>(open_.size())) open_.push_back(c);
+    else open_.insert(open_.begin() + (pos - 1), c);
+    changed(kChangeItems);
+    return rt::Value(c);
+}
+
+rt::Value BBROWSER::CLOSECOLUMN(rt::Args a) {
+    BDATACOLUMN* c = find_column(a[0], true);
+    if (!c) return rt::Value();
+    open_.erase(std::find(open_.begin(), open_.end(), c));
+    current_col_ = std::clamp(current_col_, 1, std::max(1, static_cast<int>(open_.size())));
+    changed(kChangeItems);
+    return rt::Value(c);
+}
+
+rt::Value BBROWSER::GETCOLUMN(rt::Args a) {
+    BDATACOLUMN* c = find_column(a[0], false);
+    return c ? rt::Value(c) : rt::Value();
+}
+
+rt::Value BBROWSER::GETOPENCOLUMN(rt::Args a) {
+    BDATACOLUMN* c = find_column(a[0], true);
+    return c ? rt::Value(c) : rt::Value();
+}
+
+int BBROWSER::row_height() const { return model().backend().text_extent(to_fontspec(font_), "X").height + 3; }
+
+int BBROWSER::visible_rows() const {
+    int area = client_size().height - caption_height - footer_height;
+    return std::max(1, area / row_height());
+}
+
+std::vector<int> BBROWSER::shown_records() {
+    std::vector<int> out;
+    if (!server_ || top_rec_ <= 0) return out;
+    int cur = server_->recno();
+    bool at_eof = server_->eof();
+    server_->go_to(top_rec_);
+    int n = visible_rows();
+    for (int i = 0; i < n && !server_->eof(); ++i) {
+        out.push_back(server_->recno());
+        server_->skip(1);
+    }
+    if (at_eof) {
+        server_->go_bottom();
+        server_->skip(1);
+    } else {
+        server_->go_to(cur);
+    }
+    return out;
+}
+
+void BBROWSER::sync() {
+    if (!server_) return;
+    if (server_->eof()) {
+        server_->go_bottom();
+        if (server_->eof()) {
+            top_rec_ = 0;
+            return;
+        }
+    }
+    int cur = server_->recno();
+    if (top_rec_ <= 0) top_rec_ = cur;
+    std::vector<int> rows = shown_records();
+    if (std::find(rows.begin(), rows.end(), cur) != rows.end()) return;
+    int n = visible_rows();
+    // Above the top row when the top follows within a page; else below.
+    bool above = false;
+    for (int i = 0; i < n && !server_->eof(); ++i) {
+        if (server_->recno() == top_rec_ && i > 0) {
+            above = true;
+            break;
+        }
+        server_->skip(1);
+    }
+    server_->go_to(cur);
+    if (above || rows.empty()) {
+        top_rec_ = cur;
+    } else {
+        for (int i = 0; i < n - 1; ++i)
+            if (!server_->skip(-1)) break;
+        top_rec_ = server_->recno();
+        server_->go_to(cur);
+    }
+}
+
+int BBROWSER::current_row() const {
+    BBROWSER* self = const_cast<BBROWSER*>(this);
+    if (!server_) return 0;
+    std::vector<int> rows = self->shown_records();
+    auto it = std::find(rows.begin(), rows.end(), server_->recno());
+    return it == rows.end() ? 0 : static_cast<int>(it - rows.begin()) + 1;
+}
+
+bool BBROWSER::empty() { return !server_ || server_->rec_count() == 0 || (server_->eof() && server_->bof()); }
+
+rt::Value BBROWSER::owner_event(const rt::Symbol& name, const rt::Value& ev) {
+    WINDOW* o = window();
+    if (o && o->alive() && rt::is_method(*o, name)) return rt::send(*o, name, {ev});
+    return rt::Value();
+}
+
+namespace {
+
+rt::Value control_event(BBROWSER& g) {
+    rt::Ref<CONTROLEVENT> ev(new CONTROLEVENT);
+    ev->hwnd = g.handle();
+    ev->control = rt::Value(&g);
+    ev->window = g.owner();
+    return rt::Value(ev);
+}
+
+}  // namespace
+
+void BBROWSER::move(int rows) {
+    if (!server_ || rows == 0) return;
+    if (editing_) end_edit(true);
+    server_->skip(rows);
+    if (server_->eof()) server_->go_bottom();
+    if (server_->bof()) server_->go_top();
+    sync();
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+}
+
+void BBROWSER::home() {
+    if (!server_) return;
+    server_->go_top();
+    top_rec_ = server_->eof() ? 0 : server_->recno();
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+}
+
+void BBROWSER::end() {
+    if (!server_) return;
+    server_->go_bottom();
+    sync();
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+}
+
+void BBROWSER::set_column(int n) {
+    if (n < 1 || n > static_cast<int>(open_.size()) || n == current_col_) return;
+    if (editing_) end_edit(true);
+    current_col_ = n;
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+}
+
+rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
+    if (!server_) return rt::Value();
+    if (c.block.is_block()) return rt::eval(c.block, {server_obj_});
+    int pos = server_->field_pos(c.field);
+    return pos ? server_->field_get(pos) : rt::Value();
+}
+
+std::string BBROWSER::cell_text(BDATACOLUMN& c) {
+    rt::Value v = cell_value(c);
+    if (v.is_logical() && view_logic_as == rt::Symbol("CHECKBOX")) return v.logical_value() ? "[X]" : "[ ]";
+    EditFormat f;
+    if (c.fieldspec.is_object()) {
+        f = edit_format_of(c.fieldspec, c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
+    } else {
+        f = edit_format_of(rt::Value(), c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
+        if (server_ && !c.field.is_null()) {
+            FieldInfo fi = server_->field_info(server_->field_pos(c.field));
+            if (fi.type == 'N') {
+                f.length = fi.length;
+                f.decimals = fi.decimals;
+            }
+        }
+    }
+    std::string t = format_for_edit(v, f);
+    return v.is_number() ? std::string(rt::trim_view(t)) : t;
+}
+
+std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
+    std::vector<std::vector<std::string>> out;
+    if (!server_) return out;
+    std::vector<int> recs = shown_records();
+    int cur = server_->recno();
+    bool at_eof = server_->eof();
+    for (int r : recs) {
+        server_->go_to(r);
+        std::vector<std::string> row;
+        for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
+        out.push_back(std::move(row));
+    }
+    if (at_eof) {
+        server_->go_bottom();
+        server_->skip(1);
+    } else {
+        server_->go_to(cur);
+    }
+    return out;
+}
+
+std::string BBROWSER::footer_text(BDATACOLUMN& c) {
+    rt::Value v = c.footer.is_block() ? rt::eval(c.footer, {server_obj_}) : c.footer;
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_nil()) return {};
+    if (v.is_number()) return std::string(rt::trim_view(format_for_edit(v, EditFormat{'N', 0, v.decimals(), {}})));
+    return v.to_text();
+}
+
+BBROWSER::Colors BBROWSER::cell_colors(BDATACOLUMN& c) {
+    Colors out;
+    if (!server_) return out;
+    for (const rt::Array* list : {&c.color_conditions->items, &color_conditions->items}) {
+        for (const rt::Value& v : *list) {
+            BCOLORCONDITION* cond = v.is_object() ? dynamic_cast<BCOLORCONDITION*>(v.object_value()) : nullptr;
+            if (!cond || !cond->holds(*server_)) continue;
+            out.foreground = to_colorref(cond->foreground, out.foreground);
+            out.background = to_colorref(cond->background, out.background);
+            out.from_condition = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+// ---- editing ---------------------------------------------------------------------------
+
+rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
+    rt::Ref<CELLEDITEVENT> ev(new CELLEDITEVENT);
+    ev->hwnd = handle_;
+    ev->window = owner_;
+    ev->EDITMODE = mode;
+    ev->CONTROL_ = rt::Value(this);
+    ev->VALUE = value;
+    rt::Ref<BCELL> cell(new BCELL);
+    cell->COLUMN = current_col_;
+    cell->ROW = current_row();
+    cell->RECNO = server_ ? server_->recno() : 0;
+    ev->EDITCELL = rt::Value(cell);
+    return owner_event(sym::CELLEDIT(), rt::Value(ev));
+}
+
+bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
+    if (editing_ || !editable || !server_ || server_->eof()) return false;
+    BDATACOLUMN* c = column_at(current_col_);
+    if (!c || !c->editable || c->block.is_block() || c->field.is_null()) return false;
+    rt::Value r = cell_edit_event(mode, rt::Value());
+    if (r.is_logical() && !r.logical_value()) return false;
+    editing_ = true;
+    edit_text_ = first_char ? std::string(1, static_cast<char>(first_char)) : std::string(rt::trim_view(cell_text(*c)));
+    changed(kChangeValue);
+    return true;
+}
+
+bool BBROWSER::end_edit(bool store) {
+    if (!editing_) return false;
+    BDATACOLUMN* c = column_at(current_col_);
+    if (!store || !c) {
+        editing_ = false;
+        changed(kChangeValue);
+        cell_edit_event(3, rt::Value());
+        return true;
+    }
+    rt::Value old = cell_value(*c);
+    EditFormat f = edit_format_of(c->fieldspec, c->picture.is_string() ? std::string(c->picture.string_value()) : std::string(), old);
+    FieldInfo fi = server_->field_info(server_->field_pos(c->field));
+    if (!c->fieldspec.is_object()) {
+        f.type = fi.type == 'F' ? 'N' : fi.type;
+        f.length = fi.length;
+        f.decimals = fi.decimals;
+    }
+    rt::Value v = parse_from_edit(edit_text_, f);
+    if (f.type == 'C' && fi.length > 0 && static_cast<int>(v.string_value().size()) < fi.length) {
+        // Text fields keep their width.
+        std::string t(v.string_value());
+        t.resize(static_cast<size_t>(fi.length), ' ');
+        v = rt::Value(t);
+    }
+    if (v.kind() == old.kind() && v.to_text() == old.to_text()) {
+        editing_ = false;
+        changed(kChangeValue);
+        cell_edit_event(4, v);
+        return true;
+    }
+    rt::Value r = cell_edit_event(5, v);
+    if (r.is_logical() && !r.logical_value()) return false;
+    server_->field_put(server_->field_pos(c->field), v);
+    server_->commit();
+    editing_ = false;
+    changed(kChangeValue);
+    cell_edit_event(7, v);
+    return true;
+}
+
+// ---- input -----------------------------------------------------------------------------------
+
+rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {
+    if (!e || e->msg != WM_KEYDOWN) return rt::Value();
+    int vk = e->KEYCODE();
+    if (editing_) {
+        if (vk == VK_RETURN) end_edit(true);
+        else if (vk == VK_ESCAPE) end_edit(false);
+        return rt::Value();
+    }
+    int page = visible_rows();
+    switch (vk) {
+        case VK_UP: move(-1); break;
+        case VK_DOWN: move(1); break;
+        case VK_PRIOR: move(-page); break;
+        case VK_NEXT: move(page); break;
+        case VK_HOME: home(); break;
+        case VK_END: end(); break;
+        case VK_LEFT: set_column(current_col_ - 1); break;
+        case VK_RIGHT: set_column(current_col_ + 1); break;
+        case VK_F2: begin_edit(2); break;
+        case VK_RETURN:
+            if (editable) begin_edit(2);
+            break;
+        default: break;
+    }
+    return rt::Value();
+}
+
+rt::Value BBROWSER::KEYCHAR(KEYEVENT* e) {
+    if (!e || e->msg != WM_CHAR) return rt::Value();
+    uint32_t ch = e->ascii;
+    if (editing_) {
+        if (ch == 8) {
+            if (!edit_text_.empty()) edit_text_.pop_back();
+        } else if (ch >= 32 && ch <= 255) {
+            edit_text_ += static_cast<char>(ch);
+        }
+        changed(kChangeValue);
+        return rt::Value();
+    }
+    if (editable && ch >= 32 && ch <= 255) begin_edit(1, ch);
+    return rt::Value();
+}
+
+rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
+    CONTROL::MOUSEBUTTONDOWN(e);
+    MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
+    if (!m || m->button != 1 || !server_) return rt::Value();
+    int from_top = client_size().height - m->position.y;
+    if (from_top < caption_height) return rt::Value();
+    int row = (from_top - caption_height) / row_height();
+    std::vector<int> recs = shown_records();
+    if (row < static_cast<int>(recs.size())) {
+        if (editing_) end_edit(true);
+        server_->go_to(recs[static_cast<size_t>(row)]);
+    }
+    int x = 0;
+    for (size_t i = 0; i < open_.size(); ++i) {
+        x += open_[i]->width;
+        if (m->position.x < x) {
+            current_col_ = static_cast<int>(i + 1);
+            break;
+        }
+    }
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+    return rt::Value();
+}
+
+rt::Value BBROWSER::MOUSEBUTTONDOUBLECLICK(EVENT*) {
+    owner_event(sym::CELLDOUBLECLICK(), control_event(*this));
+    return rt::Value();
+}
+
+rt::Value BBROWSER::REFRESH(rt::Args) {
+    sync();
+    changed(kChangeValue | kChangeItems);
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::SETCURRENTCOLUMN(rt::Args a) {
+    int n = a[0].is_number() ? static_cast<int>(a[0].as_long("SETCURRENTCOLUMN")) : 0;
+    if (n < 1 || n > static_cast<int>(open_.size())) return rt::Value(false);
+    set_column(n);
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
+    int row = a[0].is_number() ? static_cast<int>(a[0].as_long("SETCURRENTROW")) : 0;
+    std::vector<int> recs = shown_records();
+    if (row < 1 || row > static_cast<int>(recs.size())) return rt::Value(false);
+    server_->go_to(recs[static_cast<size_t>(row - 1)]);
+    changed(kChangeValue);
+    owner_event(sym::CELLSELECT(), control_event(*this));
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::GOTOP(rt::Args) {
+    home();
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::GOBOTTOM(rt::Args) {
+    end();
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::SKIP(rt::Args a) {
+    move(a[0].is_number() ? static_cast<int>(a[0].as_long("SKIP")) : 1);
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::SETINFO(rt::Args a) {
+    if (a[1].is_string()) info_text = std::string(a[1].string_value());
+    return rt::Value(true);
+}
+
+// ---- layouts ---------------------------------------------------------------------------------
+
+std::vector<BBROWSER::ColumnLayout> BBROWSER::layout() const {
+    std::vector<ColumnLayout> out;
+    for (BDATACOLUMN* c : open_) out.push_back({name_of(*c), c->width, true});
+    for (auto& c : columns_)
+        if (std::find(open_.begin(), open_.end(), c.get()) == open_.end()) out.push_back({name_of(*c), c->width, false});
+    return out;
+}
+
+void BBROWSER::apply_layout(const std::vector<ColumnLayout>& l) {
+    std::vector<BDATACOLUMN*> open;
+    for (const ColumnLayout& e : l) {
+        for (auto& c : columns_) {
+            if (name_of(*c) != e.name) continue;
+            if (e.width > 0) c->width = e.width;
+            if (e.open && std::find(open.begin(), open.end(), c.get()) == open.end()) open.push_back(c.get());
+        }
+    }
+    // Columns the layout does not name keep their place at the end.
+    for (BDATACOLUMN* c : open_) {
+        bool named = false;
+        for (const ColumnLayout& e : l) named = named || e.name == name_of(*c);
+        if (!named) open.push_back(c);
+    }
+    open_ = open;
+    current_col_ = std::clamp(current_col_, 1, std::max(1, static_cast<int>(open_.size())));
+    changed(kChangeItems);
+}
+
+// ---- registration ------------------------------------------------------------------------------
+
+const rt::Class& BVIEWSTYLE::static_class() {
+    using V = BVIEWSTYLE;
+    static const rt::Class& c = rt::ClassDef<V>("BVIEWSTYLE")
+                                    .creatable()
+                                    .method("INIT", &V::INIT)
+                                    .ivar("FOREGROUND", &V::FOREGROUND)
+                                    .ivar("BACKGROUND", &V::BACKGROUND)
+                                    .ivar("ALIGNMENT", &V::ALIGNMENT)
+                                    .ivar("FONT", &V::FONT)
+                                    .ivar("GRID", &V::GRID)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BGRID::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<BGRID>("BGRID").creatable().method("INIT", &BGRID::INIT).ivar("MODE", &BGRID::MODE).build();
+    return c;
+}
+
+const rt::Class& BCOLORCONDITION::static_class() {
+    using C = BCOLORCONDITION;
+    static const rt::Class& c = rt::ClassDef<C>("BCOLORCONDITION")
+                                    .creatable()
+                                    .method("INIT", &C::INIT)
+                                    .ivar("CONDITION", &C::condition)
+                                    .ivar("FOREGROUND", &C::foreground)
+                                    .ivar("BACKGROUND", &C::background)
+                                    .ivar("SELECTEDFOREGROUND", &C::selected_foreground)
+                                    .ivar("SELECTEDBACKGROUND", &C::selected_background)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BCOLORCONDITIONLIST::static_class() {
+    using L = BCOLORCONDITIONLIST;
+    static const rt::Class& c = rt::ClassDef<L>("BCOLORCONDITIONLIST")
+                                    .creatable()
+                                    .method("ADD", reg::Method<L>([](L& l, rt::Args a) {
+                                        l.items.add(a[0]);
+                                        return rt::Value(true);
+                                    }))
+                                    .method("CLEAR", reg::Method<L>([](L& l, rt::Args) {
+                                        l.items.clear();
+                                        return rt::Value(true);
+                                    }))
+                                    .access("COUNT", reg::Getter<L>([](L& l) { return rt::Value(static_cast<int>(l.items.size())); }))
+                                    .build();
+    return c;
+}
+
+const rt::Class& BCELL::static_class() {
+    static const rt::Class& c = rt::ClassDef<BCELL>("BCELL")
+                                    .creatable()
+                                    .ivar("COLUMN", &BCELL::COLUMN)
+                                    .ivar("ROW", &BCELL::ROW)
+                                    .ivar("RECNO", &BCELL::RECNO)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CELLEDITEVENT::static_class() {
+    using E = CELLEDITEVENT;
+    static const rt::Class& c = rt::ClassDef<E>("CELLEDITEVENT", EVENT::static_class())
+                                    .creatable()
+                                    .ivar("EDITMODE", &E::EDITMODE)
+                                    .ivar("EDITCELL", &E::EDITCELL)
+                                    .ivar("CONTROL", &E::CONTROL_)
+                                    .ivar("VALUE", &E::VALUE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BDATACOLUMN::static_class() {
+    using C = BDATACOLUMN;
+    using G = reg::Getter<C>;
+    using S = reg::Setter<C>;
+    static const rt::Class& c =
+        rt::ClassDef<C>("BDATACOLUMN")
+            .creatable()
+            .method("INIT", &C::INIT)
+            .access("CAPTION", G([](C& c) { return rt::Value(c.caption); }))
+            .assign("CAPTION", S([](C& c, const rt::Value& v) {
+                c.caption = v.is_string() ? std::string(v.string_value()) : v.to_text();
+                return v;
+            }))
+            .ivar("WIDTH", &C::width)
+            .ivar("ALIGNMENT", &C::alignment)
+            .ivar("EDITABLE", &C::editable)
+            .ivar("FOOTER", &C::footer)
+            .ivar("PICTURE", &C::picture)
+            .ivar("CAPTIONVIEW", &C::caption_view)
+            .ivar("DATAVIEW", &C::data_view)
+            .ivar("FOOTERVIEW", &C::footer_view)
+            .access("FIELDSYM", G([](C& c) { return rt::Value(c.field); }))
+            .access("FIELDMODE", G([](C& c) { return rt::Value(c.mode); }))
+            .access("NAMESYM", G([](C& c) { return rt::Value(c.namesym); }))
+            .access("HYPERLABEL", G([](C& c) { return c.hyperlabel; }))
+            .assign("HYPERLABEL", S([](C& c, const rt::Value& v) {
+                c.hyperlabel = v;
+                if (HYPERLABEL* h = v.is_object() ? dynamic_cast<HYPERLABEL*>(v.object_value()) : nullptr) {
+                    if (!h->NAMESYM.is_null()) c.namesym = h->NAMESYM;
+                    if (!h->CAPTION.empty()) c.caption = h->CAPTION;
+                }
+                return v;
+            }))
+            .access("FIELDSPEC", G([](C& c) { return c.fieldspec; }))
+            .assign("FIELDSPEC", S([](C& c, const rt::Value& v) {
+                c.fieldspec = v;
+                return v;
+            }))
+            .access("COLORCONDITION", G([](C& c) { return rt::Value(c.color_conditions); }))
+            .access("VALUE", G([](C& c) {
+                std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                if (!s) return rt::Value();
+                if (c.block.is_block()) return rt::eval(c.block, {c.server});
+                int pos = s->field_pos(c.field);
+                return pos ? s->field_get(pos) : rt::Value();
+            }))
+            .access("VALTYPE", G([](C& c) {
+                if (c.fieldspec.is_object() && rt::is_access(*c.fieldspec.object_value(), rt::Symbol("VALTYPE")))
+                    return rt::access(c.fieldspec, rt::Symbol("VALTYPE"));
+                std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                if (s && !c.field.is_null()) {
+                    if (int pos = s->field_pos(c.field)) return rt::Value(std::string(1, s->field_info(pos).type));
+                }
+                if (c.block.is_block() && s) return rt::Value(std::string(1, rt::kind_letter(rt::eval(c.block, {c.server}).kind())));
+                return rt::Value("C");
+            }))
+            .access("LENGTH", G([](C& c) {
+                std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                if (s && !c.field.is_null())
+                    if (int pos = s->field_pos(c.field)) return rt::Value(s->field_info(pos).length);
+                return rt::Value(0);
+            }))
+            .access("DECIMALS", G([](C& c) {
+                std::unique_ptr<GridServer> s = grid_server_for(c.server);
+                if (s && !c.field.is_null())
+                    if (int pos = s->field_pos(c.field)) return rt::Value(s->field_info(pos).decimals);
+                return rt::Value(0);
+            }))
+            .build();
+    return c;
+}
+
+const rt::Class& BBROWSER::static_class() {
+    using B = BBROWSER;
+    using G = reg::Getter<B>;
+    using M = reg::Method<B>;
+    static const rt::Class& c =
+        rt::ClassDef<B>("BBROWSER", CONTROL::static_class())
+            .creatable()
+            .method("USE", &B::USE)
+            .method("ADDCOLUMN", &B::ADDCOLUMN)
+            .method("OPENCOLUMN", &B::OPENCOLUMN)
+            .method("CLOSECOLUMN", &B::CLOSECOLUMN)
+            .method("GETCOLUMN", &B::GETCOLUMN)
+            .method("GETOPENCOLUMN", &B::GETOPENCOLUMN)
+            .method("REFRESH", &B::REFRESH)
+            .method("SETCURRENTCOLUMN", &B::SETCURRENTCOLUMN)
+            .method("SETCURRENTROW", &B::SETCURRENTROW)
+            .method("GOTOP", &B::GOTOP)
+            .method("GOBOTTOM", &B::GOBOTTOM)
+            .method("SKIP", &B::SKIP)
+            .method("SETINFO", &B::SETINFO)
+            .method("SUSPENDNOTIFICATION", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("RESETNOTIFICATION", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("SELECTIONSET", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("SELECTIONREMOVE", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("ENABLECOLUMNMOVE", M([](B& b, rt::Args a) {
+                b.column_move = reg::flag_arg(a[0], true);
+                return rt::Value(true);
+            }))
+            .method("ENABLECOLUMNRESIZE", M([](B& b, rt::Args a) {
+                b.column_resize = reg::flag_arg(a[0], true);
+                return rt::Value(true);
+            }))
+            .method("ENABLETHEMEPART", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("ENABLEINACTIVESELECTION", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("SETCONTEXTMENU", M([](B& b, rt::Args a) {
+                b.context_menu = a[0];
+                return rt::Value(true);
+            }))
+            .method("EDITCELL", M([](B& b, rt::Args) { return rt::Value(b.begin_edit(2)); }))
+            .access("SERVER", G([](B& b) { return b.server_object(); }))
+            .access("COLUMNCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.columns().size())); }))
+            .access("COLUMNOPENCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.open_columns().size())); }))
+            .access("COLUMNOPENLIST", G([](B& b) {
+                rt::Array out;
+                for (BDATACOLUMN* c : b.open_columns()) out.add(rt::Value(c));
+                return rt::Value(out);
+            }))
+            .access("CURRENTCOLUMN", G([](B& b) { return rt::Value(b.current_column()); }))
+            .access("CURRENTROW", G([](B& b) { return rt::Value(b.current_row()); }))
+            .access("CURRENTRECNO", G([](B& b) { return rt::Value(b.server() ? b.server()->recno() : 0); }))
+            .access("ROWCOUNT", G([](B& b) { return rt::Value(b.visible_rows()); }))
+            .access("ROWHEIGHT", G([](B& b) { return rt::Value(b.row_height()); }))
+            .ivar("EDITABLE", &B::editable)
+            .ivar("FREEZE", &B::frozen)
+            .ivar("FOOTERHEIGHT", &B::footer_height)
+            .ivar("CAPTIONHEIGHT", &B::caption_height)
+            .ivar("CURRENTMODE", &B::current_mode)
+            .ivar("VIEWLOGICAS", &B::view_logic_as)
+            .ivar("AUTOCLOSE", &B::auto_close)
+            .ivar("CAPTIONVIEW", &B::caption_view)
+            .ivar("DATAVIEW", &B::data_view)
+            .ivar("FOOTERVIEW", &B::footer_view)
+            .ivar("INFOVIEW", &B::info_view)
+            .access("COLORCONDITION", G([](B& b) { return rt::Value(b.color_conditions); }))
+            .access("DATAAREA", G([](B& b) {
+                Size s = b.client_size();
+                return make_box({0, b.footer_height}, {s.width, std::max(0, s.height - b.caption_height - b.footer_height)});
+            }))
+            .build();
+    return c;
+}
+
+}  // namespace gui

@@ -1,0 +1,232 @@
+// The grid: rows of a data server (an array server or a table) in columns.
+// The current row is the server's current record; the grid keeps which
+// record is shown at the top and the current (open) column. Columns show a
+// server field or the value of a code block, formatted as edits format
+// (editformat.h) from the column's field spec or the server's field.
+//
+// Cell editing (EDITABLE grid and column): F2 or Enter starts an edit, a
+// typed character starts one with that character; Enter stores the value,
+// Esc leaves it. The owner's CELLEDIT(event) hears every step; the event's
+// EDITMODE is:
+//   1  an edit is about to start by a typed character  (FALSE refuses)
+//   2  an edit is about to start (F2, Enter, a call)    (FALSE refuses)
+//   3  the edit ended by Esc, nothing stored
+//   4  the edit ended without a change
+//   5  the value is about to be stored                  (FALSE keeps editing)
+//   7  the edited value has been stored in the server
+// The current-row marker modes are the symbols ROW (the whole row, the
+// standard mode) and CELL (the current cell only). The numeric display
+// options of VIEWLOGICAS are the symbols CHECKBOX (logical values as check
+// marks, text "[X]" / "[ ]") and TEXT ("T" / "F").
+//
+// Other events to the owner, by name when it has the method: CELLSELECT (the
+// current cell moved), CELLDOUBLECLICK, COLUMNMOVE, COLUMNRESIZE; KEYDOWN,
+// KEYUP and KEYCHAR are offered to the owner first by the program's classes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui/control.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+
+namespace gui {
+
+class GridServer;
+
+// BVIEWSTYLE(foreground, background, alignment, font, grid lines).
+class BVIEWSTYLE : public rt::Object {
+    RT_CLASS(BVIEWSTYLE)
+public:
+    rt::Value INIT(rt::Args a);
+    rt::Value FOREGROUND, BACKGROUND, ALIGNMENT, FONT, GRID;
+};
+
+// BGRID(mode): grid lines (0 none, 1 horizontal and vertical, ...).
+class BGRID : public rt::Object {
+    RT_CLASS(BGRID)
+public:
+    rt::Value INIT(rt::Args a);
+    int32_t MODE = 1;
+};
+
+// BCOLORCONDITION(condition, server, foreground, background [, selected
+// foreground, selected background, inactive foreground, inactive
+// background]): the condition is a code block (given the server) or an
+// expression text over the server's fields.
+class BCOLORCONDITION : public rt::Object {
+    RT_CLASS(BCOLORCONDITION)
+public:
+    rt::Value INIT(rt::Args a);
+    bool holds(GridServer& server);
+    rt::Value condition;
+    rt::Value server;
+    rt::Value foreground, background, selected_foreground, selected_background;
+    rt::Value inactive_foreground, inactive_background;
+};
+
+// A list of colour conditions (COLORCONDITION of a grid or column): ADD.
+class BCOLORCONDITIONLIST : public rt::Object {
+    RT_CLASS(BCOLORCONDITIONLIST)
+public:
+    rt::Array items;
+};
+
+// BCELL: a cell of an edit event: COLUMN (open column number), ROW
+// (visible row), RECNO.
+class BCELL : public rt::Object {
+    RT_CLASS(BCELL)
+public:
+    int32_t COLUMN = 0;
+    int32_t ROW = 0;
+    int32_t RECNO = 0;
+};
+
+class CELLEDITEVENT : public EVENT {
+    RT_CLASS(CELLEDITEVENT)
+public:
+    int32_t EDITMODE = 0;
+    rt::Value EDITCELL;
+    rt::Value CONTROL_;  // the grid
+    rt::Value VALUE;     // the edited value (modes 5 and 7)
+};
+
+// A column: BDATACOLUMN(grid, server, field symbol) or (grid, server, code
+// block, #EXPRESSION, four values kept for the program).
+class BDATACOLUMN : public rt::Object {
+    RT_CLASS(BDATACOLUMN)
+public:
+    rt::Value INIT(rt::Args a);
+    rt::Symbol field;          // FIELDSYM (none for an expression column)
+    rt::Value block;           // an expression column's code block
+    rt::Symbol mode;           // FIELD or EXPRESSION
+    rt::Value extra[4];
+    rt::Symbol namesym;
+    std::string caption;
+    int width = 80;            // pixels
+    int alignment = 0;
+    rt::Value hyperlabel;
+    rt::Value fieldspec;
+    rt::Value picture;
+    bool editable = true;
+    rt::Value footer;          // text, value or code block
+    rt::Value caption_view, data_view, footer_view;
+    rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
+    rt::Value server;
+};
+
+class BBROWSER : public CONTROL {
+    RT_CLASS(BBROWSER)
+public:
+    BBROWSER();
+    ~BBROWSER() override;
+
+    // USE(server [, field list]): with a field list (an array of symbols;
+    // nil for every field) the grid makes a column per field; with an
+    // empty array none.
+    virtual rt::Value USE(rt::Args a);
+    rt::Value ADDCOLUMN(rt::Args a);
+    rt::Value OPENCOLUMN(rt::Args a);   // (column or name [, position])
+    rt::Value CLOSECOLUMN(rt::Args a);  // (position or column)
+    rt::Value GETCOLUMN(rt::Args a);    // (number, name symbol or column)
+    rt::Value GETOPENCOLUMN(rt::Args a);
+    rt::Value REFRESH(rt::Args a);
+    rt::Value SETCURRENTCOLUMN(rt::Args a);
+    rt::Value SETCURRENTROW(rt::Args a);
+    rt::Value GOTOP(rt::Args a);
+    rt::Value GOBOTTOM(rt::Args a);
+    rt::Value SKIP(rt::Args a);
+    rt::Value SETINFO(rt::Args a);
+    rt::Value KEYDOWN(KEYEVENT* e) override;
+    rt::Value KEYCHAR(KEYEVENT* e) override;
+    rt::Value MOUSEBUTTONDOWN(EVENT* e) override;
+    rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
+    rt::Value DISPATCH(EVENT* e) override;
+    int dialog_code() const override;
+
+    // ---- the model ------------------------------------------------------------
+    GridServer* server() const { return server_.get(); }
+    const rt::Value& server_object() const { return server_obj_; }
+    const std::vector<rt::Ref<BDATACOLUMN>>& columns() const { return columns_; }
+    // Open columns in display order.
+    std::vector<BDATACOLUMN*> open_columns() const;
+    int visible_rows() const;
+    int row_height() const;
+    // Records shown, top first.
+    std::vector<int> shown_records();
+    int current_column() const { return current_col_; }
+    int current_row() const;
+    int top_record() const { return top_rec_; }
+    // A column's value and text at the server's current record.
+    rt::Value cell_value(BDATACOLUMN& c);
+    std::string cell_text(BDATACOLUMN& c);
+    // The texts of the shown rows, open columns in order.
+    std::vector<std::vector<std::string>> shown_texts();
+    std::string footer_text(BDATACOLUMN& c);
+    // Colours of a cell at the current record: column conditions first,
+    // then the grid's; the first that holds.
+    struct Colors {
+        ColorRef foreground = 0;
+        ColorRef background = 0xFFFFFF;
+        bool from_condition = false;
+    };
+    Colors cell_colors(BDATACOLUMN& c);
+    bool empty();
+
+    // Moves the current record (and the top row with it).
+    void move(int rows);
+    void home();
+    void end();
+    void set_column(int n);
+    // Brings the current record into the shown rows.
+    void sync();
+
+    // Editing.
+    bool editing() const { return editing_; }
+    const std::string& edit_text() const { return edit_text_; }
+    bool begin_edit(int mode, uint32_t first_char = 0);
+    bool end_edit(bool store);
+
+    // Saved layouts: every column by name with its width and whether it is
+    // open (open ones first, in display order), and the frozen count.
+    struct ColumnLayout {
+        std::string name;
+        int width = 0;
+        bool open = true;
+    };
+    std::vector<ColumnLayout> layout() const;
+    void apply_layout(const std::vector<ColumnLayout>& l);
+
+    bool editable = false;
+    int frozen = 0;
+    int caption_height = 20;
+    int footer_height = 0;
+    std::string info_text;
+    rt::Symbol current_mode;
+    rt::Symbol view_logic_as;
+    rt::Symbol auto_close;
+    bool column_move = true;
+    bool column_resize = true;
+    rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
+    rt::Value caption_view, data_view, footer_view, info_view;
+    rt::Value context_menu;
+
+private:
+    rt::Value owner_event(const rt::Symbol& name, const rt::Value& ev);
+    rt::Value cell_edit_event(int mode, const rt::Value& value);
+    BDATACOLUMN* column_at(int open_pos) const;
+    BDATACOLUMN* find_column(const rt::Value& v, bool open_only) const;
+
+    rt::Value server_obj_;
+    std::unique_ptr<GridServer> server_;
+    std::vector<rt::Ref<BDATACOLUMN>> columns_;
+    std::vector<BDATACOLUMN*> open_;
+    int current_col_ = 1;
+    int top_rec_ = 0;
+    bool editing_ = false;
+    std::string edit_text_;
+};
+
+}  // namespace gui

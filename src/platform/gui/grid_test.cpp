@@ -1,0 +1,302 @@
+// The array server and the grid over it: movement, orders, seeks,
+// filters, columns from fields and code blocks, keys, cell editing with its
+// events, colour conditions, footers and saved layouts.
+#include <gtest/gtest.h>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
+
+using namespace gui;
+using gui::test::Dialog;
+using gui::test::Match;
+using gui::test::Robot;
+
+namespace {
+
+rt::Array row(const char* code, const char* name, double qty) {
+    return rt::Array{rt::Value(code), rt::Value(name), rt::Value::number(qty, 2, 10)};
+}
+
+rt::Ref<BARRAYSERVER> make_server() {
+    register_classes();
+    rt::register_library();
+    rt::Array structure{rt::Value(rt::Array{"CODE", "C", 4, 0}), rt::Value(rt::Array{"NAME", "C", 12, 0}),
+                        rt::Value(rt::Array{"QTY", "N", 10, 2})};
+    rt::Array rows;
+    const char* names[] = {"Paracetamol", "Aspirin", "Cetirizine", "Ibuprofen", "Zinc", "Amoxicillin",
+                           "Metformin", "Omeprazole", "Dolo", "Crocin", "Benadryl", "Vicks"};
+    for (int i = 0; i < 12; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, "P%03d", i + 1);
+        rows.add(rt::Value(row(code, names[i], (i + 1) * 5.0)));
+    }
+    return rt::ref_cast<BARRAYSERVER>(rt::create(rt::Symbol("BARRAYSERVER"), {rt::Value(structure), rt::Value(rows)}));
+}
+
+std::string names_shown(BBROWSER& g) {
+    std::string s;
+    for (auto& r : g.shown_texts()) s += (s.empty() ? "" : ",") + r[1];
+    return s;
+}
+
+// The owner of a grid: records the grid's cell-edit events and can refuse.
+class GRIDOWNER : public DIALOGWINDOW {
+    RT_CLASS(GRIDOWNER)
+public:
+    std::vector<int> modes;
+    int selects = 0;
+    bool refuse_start = false;
+    rt::Value CELLEDIT(rt::Args a) {
+        auto* e = event_arg<CELLEDITEVENT>(a[0]);
+        modes.push_back(e->EDITMODE);
+        if (e->EDITMODE == 2 && refuse_start) return rt::Value(false);
+        if (e->EDITMODE == 5 && e->VALUE.is_number() && e->VALUE.number_value() < 0) return rt::Value(false);
+        return rt::Value(true);
+    }
+    rt::Value CELLSELECT(rt::Args) {
+        ++selects;
+        return rt::Value();
+    }
+};
+
+const rt::Class& GRIDOWNER::static_class() {
+    static const rt::Class& c = rt::ClassDef<GRIDOWNER>("GRIDOWNER", DIALOGWINDOW::static_class())
+                                    .creatable()
+                                    .method("CELLEDIT", &GRIDOWNER::CELLEDIT)
+                                    .method("CELLSELECT", &GRIDOWNER::CELLSELECT)
+                                    .build();
+    return c;
+}
+
+struct GridFixture {
+    rt::Ref<GRIDOWNER> owner;
+    rt::Ref<BBROWSER> grid;
+    rt::Ref<BARRAYSERVER> server;
+    GridFixture() {
+        server = make_server();
+        GRIDOWNER::static_class();
+        resources().add(DialogTemplate("TestGrid", 0, 0, 200, 120)
+                            .with_caption("Products")
+                            .custom(100, "BBROWSER", "", 5, 5, 190, 100)
+                            .control(101, ControlKind::PushButton, "Close", 5, 106, 40, 12)
+                            .named("PBCLOSE"));
+        owner = rt::ref_cast<GRIDOWNER>(rt::create(rt::Symbol("GRIDOWNER"), {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
+        grid = rt::ref_cast<BBROWSER>(rt::create(rt::Symbol("BBROWSER"), {rt::Value(owner), rt::Value(100)}));
+        grid->set_name_symbol(rt::Symbol("GRID"));
+        owner->build_layout_controls();
+        rt::send(*grid, rt::Symbol("USE"), {rt::Value(server)});
+        rt::send(*owner, rt::Symbol("SHOW"));
+    }
+};
+
+}  // namespace
+
+TEST(ArrayServer, MovesOrdersSeeksAndFilters) {
+    Robot r;
+    rt::Ref<BARRAYSERVER> s = make_server();
+    EXPECT_EQ(s->recno(), 1);
+    EXPECT_EQ(rt::send(*s, rt::Symbol("FIELDGET"), {rt::Value("NAME")}).to_text(), "Paracetamol");
+    EXPECT_FALSE(s->skip(-1));
+    EXPECT_TRUE(s->bof());
+    EXPECT_EQ(s->recno(), 1);
+    s->go_bottom();
+    EXPECT_FALSE(s->skip(1));
+    EXPECT_TRUE(s->eof());
+    EXPECT_EQ(s->recno(), 13);  // the position after the last row
+    EXPECT_EQ(s->field(3).number_value(), 0);  // the phantom row is blank
+
+    // An order from an expression text over the fields, one descending
+    // from a code block; records keep their numbers.
+    EXPECT_EQ(rt::send(*s, rt::Symbol("CREATEORDER"), {rt::Value("UPPER(NAME)")}).long_value(), 1);
+    s->go_top();
+    EXPECT_EQ(s->field(2).to_text(), "Amoxicillin");
+    EXPECT_EQ(s->recno(), 6);
+    rt::Ref<rt::Block> by_qty = rt::make_block([](rt::Args a) { return rt::access(a[0], rt::Symbol("QTY")); });
+    EXPECT_EQ(rt::send(*s, rt::Symbol("CREATEORDER"), {rt::Value(by_qty), rt::Value(true)}).long_value(), 2);
+    s->go_top();
+    EXPECT_EQ(s->field(2).to_text(), "Vicks");
+    EXPECT_TRUE(rt::send(*s, rt::Symbol("ORDERINFO"), {rt::Value(22), rt::Value(2)}).logical_value());
+    EXPECT_EQ(rt::send(*s, rt::Symbol("ORDERINFO"), {rt::Value(2), rt::Value(1)}).to_text(), "UPPER(NAME)");
+
+    // Seeks in the name order: exact, a shorter text, soft, missing.
+    rt::send(*s, rt::Symbol("SETORDER"), {rt::Value(1)});
+    EXPECT_TRUE(rt::send(*s, rt::Symbol("SEEK"), {rt::Value("CROCIN")}).logical_value());
+    EXPECT_EQ(s->field(1).to_text(), "P010");
+    EXPECT_TRUE(s->seek(rt::Value("CE"), false, false));
+    EXPECT_EQ(s->field(2).to_text(), "Cetirizine");
+    EXPECT_FALSE(s->seek(rt::Value("CZ"), true, false));
+    EXPECT_EQ(s->field(2).to_text(), "Dolo");
+    EXPECT_FALSE(s->seek(rt::Value("ZZ"), false, false));
+    EXPECT_TRUE(s->eof());
+
+    // A filter text hides rows from movement, not from the record count.
+    rt::send(*s, rt::Symbol("SETFILTER"), {rt::Value("QTY > 40")});
+    EXPECT_EQ(s->visible_count(), 4);
+    EXPECT_EQ(rt::access(*s, rt::Symbol("RECCOUNT")).long_value(), 12);
+    EXPECT_EQ(s->field(2).to_text(), "Benadryl");
+
+    // Fields by name as properties; appending and deleting rows.
+    rt::send(*s, rt::Symbol("CLEARFILTER"));
+    rt::send(*s, rt::Symbol("SETORDER"), {rt::Value(0)});
+    s->go_to(5);
+    rt::assign(*s, rt::Symbol("QTY"), rt::Value(99));
+    EXPECT_EQ(rt::access(*s, rt::Symbol("QTY")).long_value(), 99);
+    rt::send(*s, rt::Symbol("APPEND"));
+    EXPECT_EQ(s->recno(), 13);
+    EXPECT_EQ(s->field(2).to_text(), std::string(12, ' '));
+    rt::send(*s, rt::Symbol("DELETE"));
+    EXPECT_EQ(s->last_rec(), 12);
+    EXPECT_THROW(rt::send(*s, rt::Symbol("FIELDPUT"), {rt::Value("NOSUCH"), rt::Value(1)}), rt::Error);
+}
+
+TEST(Grid, ShowsAnArrayAndMovesWithTheKeys) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    ASSERT_EQ(g.open_columns().size(), 3u);
+    // 100 dialog units high: 163 pixels, less 20 of captions, rows of 16.
+    EXPECT_EQ(g.visible_rows(), 8);
+    EXPECT_EQ(names_shown(g), "Paracetamol,Aspirin,Cetirizine,Ibuprofen,Zinc,Amoxicillin,Metformin,Omeprazole");
+    EXPECT_EQ(g.shown_texts()[1][2], "10.00");
+
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");  // the click selects the row under the mouse
+    EXPECT_EQ(g.server()->recno(), 4);
+    d.key(VK_HOME);
+    d.key(VK_DOWN);
+    d.key(VK_DOWN);
+    EXPECT_EQ(g.current_row(), 3);
+    EXPECT_EQ(g.server()->recno(), 3);
+    d.key(VK_NEXT);  // a page down: the current row at the bottom
+    EXPECT_EQ(g.server()->recno(), 11);
+    EXPECT_EQ(g.current_row(), 8);
+    EXPECT_EQ(names_shown(g), "Ibuprofen,Zinc,Amoxicillin,Metformin,Omeprazole,Dolo,Crocin,Benadryl");
+    d.key(VK_END);
+    EXPECT_EQ(g.server()->recno(), 12);
+    d.key(VK_DOWN);  // past the end: stays on the last row
+    EXPECT_EQ(g.server()->recno(), 12);
+    d.key(VK_HOME);
+    EXPECT_EQ(g.server()->recno(), 1);
+    EXPECT_EQ(g.current_row(), 1);
+    int col = g.current_column();
+    d.key(VK_LEFT);
+    EXPECT_EQ(g.current_column(), std::max(1, col - 1));
+    EXPECT_GE(f.owner->selects, 6);
+
+    // The grid follows an order set on the server.
+    rt::send(*f.server, rt::Symbol("CREATEORDER"), {rt::Value("NAME")});
+    f.server->go_top();
+    rt::send(g, rt::Symbol("REFRESH"));
+    EXPECT_EQ(names_shown(g).substr(0, 20), "Amoxicillin,Aspirin,");
+    rt::send(*f.owner, rt::Symbol("DESTROY"));
+}
+
+TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    rt::send(g, rt::Symbol("USE"), {rt::Value(f.server), rt::Value(rt::Array{})});
+    EXPECT_TRUE(g.columns().empty());
+    rt::Ref<rt::Block> twice = rt::make_block([](rt::Args a) { return rt::mul(rt::access(a[0], rt::Symbol("QTY")), rt::Value(2)); });
+    rt::Value name = rt::Value(rt::create(rt::Symbol("BDATACOLUMN"), {rt::Value(&g), rt::Value(f.server), rt::Value(rt::Symbol("NAME"))}));
+    rt::Value dbl = rt::Value(rt::create(rt::Symbol("BDATACOLUMN"),
+                                         {rt::Value(&g), rt::Value(f.server), rt::Value(twice), rt::Value(rt::Symbol("EXPRESSION"))}));
+    rt::assign(dbl, rt::Symbol("HYPERLABEL"), make_hyperlabel(rt::Symbol("DOUBLE"), "Double"));
+    rt::send(g, rt::Symbol("ADDCOLUMN"), {name});
+    rt::send(g, rt::Symbol("ADDCOLUMN"), {dbl});
+    rt::send(g, rt::Symbol("OPENCOLUMN"), {dbl});
+    rt::send(g, rt::Symbol("OPENCOLUMN"), {name, rt::Value(1)});
+    EXPECT_EQ(rt::access(g, rt::Symbol("COLUMNOPENCOUNT")).long_value(), 2);
+    EXPECT_EQ(g.shown_texts()[0], (std::vector<std::string>{"Paracetamol", "10.00"}));
+    EXPECT_EQ(rt::access(rt::send(g, rt::Symbol("GETCOLUMN"), {rt::Value(rt::Symbol("DOUBLE"))}), rt::Symbol("CAPTION")).to_text(), "Double");
+
+    // Saved layout: closed, moved and resized columns come back so.
+    rt::send(g, rt::Symbol("CLOSECOLUMN"), {rt::Value(1)});
+    std::vector<BBROWSER::ColumnLayout> saved = g.layout();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].name, "DOUBLE");
+    EXPECT_FALSE(saved[1].open);
+    saved[1].open = true;
+    saved[0].width = 33;
+    std::swap(saved[0], saved[1]);
+    g.apply_layout(saved);
+    EXPECT_EQ(g.open_columns()[0]->field, rt::Symbol("NAME"));
+    EXPECT_EQ(g.open_columns()[1]->width, 33);
+
+    // Colour conditions: the column's first, then the grid's.
+    rt::Value big = rt::Value(rt::create(rt::Symbol("BCOLORCONDITION"),
+                                         {rt::Value("QTY > 50"), rt::Value(f.server), make_color(rgb(255, 0, 0)), rt::Value()}));
+    rt::Value any = rt::Value(rt::create(rt::Symbol("BCOLORCONDITION"),
+                                         {rt::Value(rt::make_block([](rt::Args) { return rt::Value(true); })), rt::Value(f.server),
+                                          rt::Value(), rt::Value(rt::create(rt::Symbol("BRUSH"), {rt::Value(static_cast<int>(kBrushLight))}))}));
+    rt::send(rt::access(*g.open_columns()[0], rt::Symbol("COLORCONDITION")), rt::Symbol("ADD"), {big});
+    rt::send(rt::access(g, rt::Symbol("COLORCONDITION")), rt::Symbol("ADD"), {any});
+    f.server->go_to(12);
+    EXPECT_EQ(g.cell_colors(*g.open_columns()[0]).foreground, rgb(255, 0, 0));
+    EXPECT_EQ(g.cell_colors(*g.open_columns()[1]).background, rgb(192, 192, 192));
+    f.server->go_to(1);
+    EXPECT_EQ(g.cell_colors(*g.open_columns()[0]).background, rgb(192, 192, 192));
+
+    // A footer from a code block over the server.
+    rt::Ref<rt::Block> total = rt::make_block([](rt::Args a) {
+        double sum = 0;
+        for (const rt::Value& row : rt::access(a[0], rt::Symbol("DATA")).array_value()) sum += row.array_value().get(3).number_value();
+        return rt::Value::number(sum, 2);
+    });
+    rt::assign(dbl, rt::Symbol("FOOTER"), rt::Value(total));
+    EXPECT_EQ(g.footer_text(*g.open_columns()[1]), "390.00");
+    rt::send(*f.owner, rt::Symbol("DESTROY"));
+}
+
+TEST(Grid, CellEditsReportEachStepToTheOwner) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    d.key(VK_RIGHT);
+    d.key(VK_RIGHT);  // the quantity column (the last)
+    d.key(VK_F2);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.edit_text(), "5.00");
+    d.key(VK_BACK);
+    d.key(VK_BACK);
+    d.key(VK_BACK);
+    d.key(VK_BACK);
+    d.type("42");
+    d.key(VK_RETURN);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->field(3).number_value(), 42);
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{2, 5, 7}));
+
+    // Esc leaves the value; a typed character starts an edit with itself.
+    f.owner->modes.clear();
+    d.type("7");
+    EXPECT_EQ(g.edit_text(), "7");
+    d.key(VK_ESCAPE);
+    EXPECT_EQ(f.server->field(3).number_value(), 42);
+    // A value the owner refuses keeps the edit open.
+    d.type("-1\r");
+    EXPECT_TRUE(g.editing());
+    d.key(VK_ESCAPE);
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{1, 3, 1, 5, 3}));
+
+    // The owner can refuse to let an edit start.
+    f.owner->modes.clear();
+    f.owner->refuse_start = true;
+    d.key(VK_F2);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.owner->modes, (std::vector<int>{2}));
+    rt::send(*f.owner, rt::Symbol("DESTROY"));
+}

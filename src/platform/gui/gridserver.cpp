@@ -1,0 +1,113 @@
+#include "platform/gui/gridserver.h"
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/registry.h"
+#include "platform/runtime/object.h"
+
+namespace gui {
+
+namespace {
+
+class ArrayServerView : public GridServer {
+public:
+    explicit ArrayServerView(const rt::Value& v) : obj_(v), s_(*dynamic_cast<BARRAYSERVER*>(v.object_value())) {}
+    const rt::Value& object() const override { return obj_; }
+    int field_count() override { return static_cast<int>(s_.structure().size()); }
+    int field_pos(rt::Symbol name) override { return s_.field_index(name); }
+    FieldInfo field_info(int pos) override {
+        return pos >= 1 && pos <= field_count() ? s_.structure()[static_cast<size_t>(pos - 1)] : FieldInfo{};
+    }
+    rt::Value field_get(int pos) override { return s_.field(pos); }
+    void field_put(int pos, const rt::Value& v) override { s_.set_field(pos, v); }
+    void go_top() override { s_.go_top(); }
+    void go_bottom() override { s_.go_bottom(); }
+    bool skip(int n) override { return s_.skip(n); }
+    void go_to(int recno) override { s_.go_to(recno); }
+    int recno() override { return s_.recno(); }
+    int rec_count() override { return s_.visible_count(); }
+    bool eof() override { return s_.eof(); }
+    bool bof() override { return s_.bof(); }
+    void commit() override {}
+
+private:
+    rt::Value obj_;
+    BARRAYSERVER& s_;
+};
+
+// Any other server, through the data-server protocol by name.
+class ProtocolServer : public GridServer {
+public:
+    explicit ProtocolServer(const rt::Value& v) : obj_(v) {}
+    const rt::Value& object() const override { return obj_; }
+    int field_count() override {
+        load();
+        return static_cast<int>(fields_.size());
+    }
+    int field_pos(rt::Symbol name) override {
+        load();
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i].name == name) return static_cast<int>(i + 1);
+        return 0;
+    }
+    FieldInfo field_info(int pos) override {
+        load();
+        return pos >= 1 && pos <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(pos - 1)] : FieldInfo{};
+    }
+    rt::Value field_get(int pos) override { return send("FIELDGET", {rt::Value(pos)}); }
+    void field_put(int pos, const rt::Value& v) override { send("FIELDPUT", {rt::Value(pos), v}); }
+    void go_top() override { send("GOTOP"); }
+    void go_bottom() override { send("GOBOTTOM"); }
+    bool skip(int n) override {
+        send("SKIP", {rt::Value(n)});
+        return n >= 0 ? !eof() : !bof();
+    }
+    void go_to(int recno) override { send("GOTO", {rt::Value(recno)}); }
+    int recno() override { return number("RECNO"); }
+    int rec_count() override { return number("RECCOUNT"); }
+    bool eof() override { return reg::truthy(get("EOF")); }
+    bool bof() override { return reg::truthy(get("BOF")); }
+    void commit() override { send("COMMIT"); }
+
+private:
+    rt::Value send(const char* m, rt::Args a = {}) { return rt::send(obj_, rt::Symbol(m), a); }
+    // An access or a method without arguments, whichever the class has.
+    rt::Value get(const char* m) {
+        rt::Object& o = *obj_.object_value();
+        rt::Symbol s(m);
+        if (rt::is_access(o, s)) return rt::access(o, s);
+        return rt::send(o, s);
+    }
+    int number(const char* m) {
+        rt::Value v = get(m);
+        return v.is_number() ? static_cast<int>(v.as_long()) : 0;
+    }
+    void load() {
+        if (loaded_) return;
+        loaded_ = true;
+        rt::Value st = get("DBSTRUCT");
+        if (!st.is_array()) return;
+        for (const rt::Value& row : st.array_value()) {
+            if (!row.is_array()) continue;
+            rt::Array r = row.array_value();
+            FieldInfo f;
+            f.name = r.get(1).is_nil() ? rt::Symbol() : r.get(1).as_symbol();
+            if (r.get(2).is_string() && !r.get(2).string_value().empty()) f.type = r.get(2).string_value()[0];
+            f.length = r.get(3).is_number() ? static_cast<int>(r.get(3).as_long()) : 0;
+            f.decimals = r.get(4).is_number() ? static_cast<int>(r.get(4).as_long()) : 0;
+            fields_.push_back(f);
+        }
+    }
+    rt::Value obj_;
+    std::vector<FieldInfo> fields_;
+    bool loaded_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GridServer> grid_server_for(const rt::Value& server) {
+    if (!server.is_object()) return nullptr;
+    if (dynamic_cast<BARRAYSERVER*>(server.object_value())) return std::make_unique<ArrayServerView>(server);
+    return std::make_unique<ProtocolServer>(server);
+}
+
+}  // namespace gui
