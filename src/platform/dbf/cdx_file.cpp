@@ -201,6 +201,8 @@ void CdxImpl::load_all() {
         corrupt(nullptr, "an update was interrupted; the index must be rebuilt");
     if (get16(h + kHdrKeyLen) != kDirKeyLen || !(h[kHdrOptions] & kOptCompound))
         corrupt(nullptr, "the file is not a compound index");
+    // Some writers record their page size at byte 18, marked by a signature
+    // at byte 20; pages other than 512 bytes are not read.
     if (std::memcmp(h + 20, "RCHB", 4) == 0 && get16(h + 18) != kPage)
         corrupt(nullptr, "the index uses pages of " + std::to_string(get16(h + 18)) + " bytes");
     std::memcpy(fh, h, sizeof fh);
