@@ -84,6 +84,7 @@ Value GLOBALCONSTCLASS::INIT(rt::Args a) {
     INTRATE = Value(24);
     LOCKDATE = Value::empty_date();
     LOCKDAYS = Value(0);
+    CHECKSD = Value(false);
     WITHCODES = Value(false);
 
     // Session dates.

@@ -18,7 +18,7 @@
     X(PRINTERCOL) X(CHECKPRINTER) X(PRNSETUPSTR) X(PRNRESETSTR) X(PRINTERPORT) X(F2PRINTERPORT)                  \
     /* general accounting */                                                                                     \
     X(SOUND) X(MSG_TIME) X(HELPFILE) X(GETCOLOR) X(AGETCOLOR) X(CASH) X(SUSOB) X(CLSTKSNO) X(OPSTKSNO)           \
-    X(PRINTVNO) X(INTRATE) X(LOCKDATE) X(LOCKDAYS) X(WITHCODES)                                                  \
+    X(PRINTVNO) X(INTRATE) X(LOCKDATE) X(LOCKDAYS) X(CHECKSD) X(WITHCODES)                                       \
     /* session dates */                                                                                          \
     X(IDATE) X(SDATE) X(STARTFY) X(ENDFY) X(STMTDATE) X(TDATE) X(LDATE) X(FDATE) X(CURRENTDATE)                  \
     /* session and user */                                                                                       \

@@ -3,10 +3,14 @@
 #include <mutex>
 
 #include "platform/runtime/functions.h"
+#include "settings/colour.h"
 #include "settings/inifile.h"
 #include "settings/knconst.h"
+#include "settings/paramtable.h"
 #include "settings/paramtext.h"
+#include "settings/printer.h"
 #include "settings/qxconst.h"
+#include "settings/rezu.h"
 #include "settings/sysconst.h"
 #include "settings/version.h"
 
@@ -31,6 +35,46 @@ void register_all() {
         return Value(CONVERTINTOSTR(a[0], a[1].is_string() ? a[1].string_value() : std::string_view()));
     });
     reg("CVERSION2CVERID", [](Args a) { return Value(CVERSION2CVERID(a[0].as_string("CVERSION2CVERID"))); });
+    reg("CHKVERINFO", [](Args a) { return Value(CHKVERINFO(a[0].as_string("CHKVERINFO"))); });
+    reg("KNPARAMCREATEORDER", [](Args) { return Value(KNPARAMCREATEORDER()); });
+
+    // Rezu settings
+    reg("FASTTABARRAY", [](Args) { return Value(FASTTABARRAY()); });
+    reg("ADDFASTPARAMETERS", [](Args) { return Value(ADDFASTPARAMETERS()); });
+    reg("GETFASTPARAM", [](Args) { return Value(GETFASTPARAM()); });
+    reg("UPDATEFASTPARAMETERS", [](Args a) {
+        return Value(UPDATEFASTPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || flag_arg(a[1])));
+    });
+    reg("SAVEFASTPARAM", [](Args) { return Value(SAVEFASTPARAM()); });
+    reg("SAVEFASTCONST", [](Args a) {
+        SAVEFASTCONST(!a.has(0) || flag_arg(a[0]));
+        return Value();
+    });
+    reg("RESFASTCONST", [](Args a) {
+        RESFASTCONST(a[0]);
+        return Value();
+    });
+
+    // Printer settings
+    reg("RESPRNCONST", [](Args a) { return Value(RESPRNCONST(a[0])); });
+    reg("RESTDOSZEROTEAR", [](Args) { return Value(RESTDOSZEROTEAR()); });
+    reg("SAVEPRNCONST", [](Args a) { return Value(SAVEPRNCONST(a[0], !a.has(1) || flag_arg(a[1]))); });
+    reg("SAVEPRNPARAM", [](Args a) { return Value(SAVEPRNPARAM(a[0])); });
+    reg("PRNTABARRAY", [](Args a) { return Value(PRNTABARRAY(a[0])); });
+    reg("UPDATEPRNPARAMETERS", [](Args a) {
+        return Value(UPDATEPRNPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || flag_arg(a[1])));
+    });
+    reg("GETPRNPARAM", [](Args a) { return Value(GETPRNPARAM(a[0])); });
+
+    // Colour scheme
+    reg("RESCOLORCONST", [](Args a) {
+        RESCOLORCONST(a[0]);
+        return Value();
+    });
+    reg("SAVECOLORCONST", [](Args) {
+        SAVECOLORCONST();
+        return Value();
+    });
 }
 
 }  // namespace

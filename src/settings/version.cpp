@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dbf/files.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "platform/runtime/value.h"
+#include "util/files.h"
 
 namespace {
 
@@ -44,7 +48,65 @@ std::string CVERSION2CVERID(std::string_view version, std::string* prefix) {
     return rt::padr(id, static_cast<int64_t>(std::max<size_t>(id.size(), 9)), '0');
 }
 
+namespace {
+
+// Opens the company's version table and gives it its two orders when its
+// index file is missing; null when there is no table. A table the engine
+// cannot open passes its error on.
+std::shared_ptr<dbf::WorkArea> open_verinfo() {
+    std::string dbf_name = DEFAULTDIR(rt::Value("VERINFO.DBF"));
+    if (!dbf::file_exists(dbf_name)) return nullptr;
+    auto area = dbf::WorkArea::open(dbf::resolve_path(dbf_name));
+    std::string cdx = DEFAULTDIR(rt::Value("VERINFO.CDX"));
+    if (!dbf::file_exists(cdx)) {
+        try {
+            area->create_order("VER_ID", dbf::resolve_path(cdx), "VERID+DTOS(VERDATE)+VERPKFLAG", rt::Value(), false);
+            area->create_order("VER_FLAG", dbf::resolve_path(cdx), "VERFLAG+VERID+VERPKFLAG", rt::Value(), false);
+        } catch (const rt::Error&) {
+            // A table of an older structure lacks fields of the keys; the
+            // rows are read in their natural order then.
+        }
+    }
+    area->set_order(rt::Value("VER_ID"));
+    return area;
+}
+
+}  // namespace
+
+bool CHKVERINFO(std::string_view version_id) {
+    auto area = open_verinfo();
+    if (!area) return true;
+    size_t verid = area->field_pos("VERID");
+    double limit = settings::version_number(version_id);
+    bool result = true;
+    if (verid) {
+        for (area->go_top(); !area->eof() && result; area->skip(1)) {
+            rt::Value v = area->get(verid);
+            result = settings::version_number(v.is_string() ? v.string_value() : std::string_view()) <= limit;
+        }
+    }
+    area->close();
+    return result;
+}
+
 namespace settings {
+
+double company_data_version(bool* found) {
+    if (found) *found = false;
+    auto area = open_verinfo();
+    if (!area) return 0;
+    if (found) *found = true;
+    double best = 0;
+    if (size_t verid = area->field_pos("VERID")) {
+        for (area->go_top(); !area->eof(); area->skip(1)) {
+            rt::Value v = area->get(verid);
+            std::string_view id = v.is_string() ? v.string_value() : std::string_view();
+            best = std::max(best, version_number(id.substr(0, std::min<size_t>(id.size(), 6))));
+        }
+    }
+    area->close();
+    return best;
+}
 
 double version_number(std::string_view id) { return rt::val(id).number_value(); }
 

@@ -24,4 +24,9 @@ namespace settings {
 // The numeric value of a version id (or of its first characters).
 double version_number(std::string_view id);
 
+// The company data version: the numeric value of the first six characters
+// of the highest version id in the company's version table (13002 for
+// version 13.2); 0 for an empty table. *found tells whether the table exists.
+double company_data_version(bool* found = nullptr);
+
 }  // namespace settings

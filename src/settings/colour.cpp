@@ -1,0 +1,181 @@
+#include "settings/colour.h"
+
+#include <vector>
+
+#include "core/globalconst.h"
+#include "platform/dbf/files.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/params.h"
+
+namespace settings {
+
+namespace {
+
+// The settings in the order of the colour file.
+const char* const kFileOrder[16] = {"APPBKGND",      "WINBKGND",    "WINTEXT",   "ACTIVEBKGND",  "ACTIVETEXT",
+                                    "INACTIVEBKGND", "INACTIVETEXT", "MENUBKGND", "MENUTEXT",     "BUTTONTEXT",
+                                    "DISABLETEXT",   "HLGHTBKGND",  "HLGHTTEXT", "CURCTRLBKGND", "OTHCTRLBKGND",
+                                    "DTLWINBKGND"};
+
+// The settings behind positions 1 to 14 of the scheme (15 is white).
+const char* const kScheme[14] = {"APPBKGND",     "WINBKGND",      "WINTEXT",      "ACTIVEBKGND", "ACTIVETEXT",
+                                 "INACTIVEBKGND", "INACTIVETEXT", "MENUBKGND",    "MENUTEXT",    "BUTTONTEXT",
+                                 "DISABLETEXT",  "HLGHTBKGND",    "HLGHTTEXT",    "WINBKGND"};
+
+constexpr std::array<int, 15> kIndexes = {12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 13, 14, 22, 24};
+
+rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
+void set(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+
+int component(const rt::Value& colour, int i, const char* name) {
+    rt::Value v;
+    if (colour.is_object())
+        v = rt::access(colour, rt::Symbol(name));
+    else if (colour.is_array())
+        v = colour.array_value().get(static_cast<size_t>(i));
+    int n = v.is_number() ? static_cast<int>(v.as_int()) : 0;
+    return n < 0 ? 0 : n > 255 ? 255 : n;
+}
+
+ColourRef rgb(int r, int g, int b) {
+    return static_cast<ColourRef>(r) | (static_cast<ColourRef>(g) << 8) | (static_cast<ColourRef>(b) << 16);
+}
+
+class TableColours : public SystemColours {
+public:
+    TableColours() {
+        // Classic defaults of the colours the scheme sets.
+        c_[2] = rgb(10, 36, 106);
+        c_[3] = rgb(128, 128, 128);
+        c_[4] = rgb(212, 208, 200);
+        c_[7] = rgb(0, 0, 0);
+        c_[8] = rgb(0, 0, 0);
+        c_[9] = rgb(255, 255, 255);
+        c_[12] = rgb(128, 128, 128);
+        c_[13] = rgb(10, 36, 106);
+        c_[14] = rgb(255, 255, 255);
+        c_[15] = rgb(212, 208, 200);
+        c_[17] = rgb(128, 128, 128);
+        c_[18] = rgb(0, 0, 0);
+        c_[19] = rgb(212, 208, 200);
+        c_[22] = rgb(212, 208, 200);
+        c_[24] = rgb(255, 255, 225);
+    }
+    ColourRef get(int index) override { return index >= 0 && index < 32 ? c_[index] : 0; }
+    void set(const std::array<int, 15>& idx, const std::array<ColourRef, 15>& colours) override {
+        for (size_t i = 0; i < idx.size(); ++i)
+            if (idx[i] >= 0 && idx[i] < 32) c_[idx[i]] = colours[i];
+    }
+
+private:
+    std::array<ColourRef, 32> c_{};
+};
+
+SystemColours*& installed() {
+    static SystemColours* s = nullptr;
+    return s;
+}
+
+}  // namespace
+
+ColourRef colour_ref(const rt::Value& colour) {
+    return rgb(component(colour, 1, "RED"), component(colour, 2, "GREEN"), component(colour, 3, "BLUE"));
+}
+
+std::string colour_text(const rt::Value& colour) {
+    auto part = [](int n) { return rt::padl(std::to_string(n), 3, '0'); };
+    return part(component(colour, 1, "RED")) + part(component(colour, 2, "GREEN")) + part(component(colour, 3, "BLUE"));
+}
+
+rt::Value colour_of_text(std::string_view text) {
+    std::string t = rt::padr(text, 9);
+    auto part = [&](size_t from) {
+        double n = rt::val(std::string_view(t).substr(from, 3)).number_value();
+        return n < 0 ? 0 : n > 255 ? 255 : static_cast<int>(n);
+    };
+    return core::make_colour(part(0), part(3), part(6));
+}
+
+SystemColours& system_colours() {
+    if (SystemColours* s = installed()) return *s;
+    static TableColours def;
+    return def;
+}
+
+SystemColours* set_system_colours(SystemColours* s) {
+    SystemColours* prev = installed();
+    installed() = s;
+    return prev;
+}
+
+void ColourArrays::INITIALIZECOLORARRAYS(bool reload) {
+    if (reload) RESCOLORCONST();
+    INDEXARRAY = kIndexes;
+    for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(kScheme[i]));
+    COLORARRAY[14] = rgb(255, 255, 255);
+    if (!reload) {
+        for (size_t i = 0; i < 15; ++i) ORIGINALCOLOR[i] = system_colours().get(INDEXARRAY[i]);
+        PCOLORARRAY = ORIGINALCOLOR;
+    }
+}
+
+void ColourArrays::SETAPPCOLOR(bool force) {
+    if (!force && PCOLORARRAY[0] == COLORARRAY[0]) return;
+    PCOLORARRAY = COLORARRAY;
+    system_colours().set(INDEXARRAY, COLORARRAY);
+}
+
+void ColourArrays::RESTORESYSTEMCOLOR() {
+    if (PCOLORARRAY[0] == ORIGINALCOLOR[0]) return;
+    PCOLORARRAY = ORIGINALCOLOR;
+    system_colours().set(INDEXARRAY, ORIGINALCOLOR);
+}
+
+rt::Array colour_array_value(const std::array<ColourRef, 15>& a) {
+    rt::Array out;
+    for (ColourRef c : a) out.add(rt::Value(static_cast<int64_t>(c)));
+    return out;
+}
+
+}  // namespace settings
+
+using namespace settings;
+
+void RESCOLORCONST(const rt::Value& file) {
+    std::string name = DEFAULTDIR(file.is_string() ? file : rt::Value("WINCOLOR.DBF"));
+    auto fixed_controls = [] {
+        set("CURCTRLBKGND", core::make_colour(214, 214, 214));
+        set("OTHCTRLBKGND", core::make_colour(230, 200, 160));
+    };
+    if (!dbf::file_exists(name)) {
+        for (size_t i = 0; i < 13; ++i) set(kFileOrder[i], get(("DEF" + std::string(kFileOrder[i])).c_str()));
+        set("DTLWINBKGND", get("DEFDTLWINBKGND"));
+        fixed_controls();
+        return;
+    }
+    std::vector<rt::Value> places(16);
+    std::vector<rt::Value*> refs;
+    for (rt::Value& v : places) refs.push_back(&v);
+    RESTPARAMSREP(rt::Value(name), refs);
+    auto text = [&](size_t i) { return places[i].is_string() ? places[i].string_value() : std::string_view(); };
+    auto held = [&](size_t i) { return places[i].is_string(); };
+
+    for (size_t i = 0; i < 13; ++i) set(kFileOrder[i], colour_of_text(text(i)));
+    if (!held(13) || !held(14)) {
+        fixed_controls();
+    } else {
+        set("CURCTRLBKGND", colour_of_text(text(13)));
+        set("OTHCTRLBKGND", colour_of_text(text(14)));
+    }
+    set("DTLWINBKGND", held(15) ? colour_of_text(text(15)) : get("APPBKGND"));
+}
+
+void SAVECOLORCONST() {
+    std::vector<rt::Value> texts;
+    for (const char* s : kFileOrder) texts.emplace_back(colour_text(get(s)));
+    SAVEPARAMSREP(rt::Value("WINCOLOR.DBF"), rt::Args(texts));
+}

@@ -1,0 +1,66 @@
+// The company's colour scheme: sixteen colour settings of the global
+// settings object, kept per company folder in "WINCOLOR.DBF" (a saved-value
+// file of nine-digit colour texts, not a dBase table), and handed to the
+// window system as fifteen system colours while the program's windows hold
+// the activation.
+//
+// The main window keeps a ColourArrays and offers its three operations as
+// its methods INITIALIZECOLORARRAYS, SETAPPCOLOR and RESTORESYSTEMCOLOR.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/value.h"
+
+// RESCOLORCONST(file = "WINCOLOR.DBF"): loads the colour settings from the
+// colour file of the current folder, or the program's defaults when there
+// is none. Changes no system colour.
+void RESCOLORCONST(const rt::Value& file = {});
+// SAVECOLORCONST: writes the sixteen colour settings to "WINCOLOR.DBF".
+void SAVECOLORCONST();
+
+namespace settings {
+
+// A colour as red + 256 x green + 65536 x blue.
+using ColourRef = uint32_t;
+ColourRef colour_ref(const rt::Value& colour);
+// The nine-digit text of a colour ("222181139"), and back (characters 1-3,
+// 4-6 and 7-9 of the text padded to nine give red, green and blue).
+std::string colour_text(const rt::Value& colour);
+rt::Value colour_of_text(std::string_view text);
+
+// The window system's colours by index (COLOR_APPWORKSPACE = 12, ...). The
+// default stands in for a system without such colours: a table holding the
+// classic defaults that SetSysColors-like calls change.
+class SystemColours {
+public:
+    virtual ~SystemColours() = default;
+    virtual ColourRef get(int index) = 0;
+    virtual void set(const std::array<int, 15>& indexes, const std::array<ColourRef, 15>& colours) = 0;
+};
+SystemColours& system_colours();
+SystemColours* set_system_colours(SystemColours* s);
+
+// The main window's colour state.
+struct ColourArrays {
+    std::array<ColourRef, 15> ORIGINALCOLOR{};  // the system's colours when the main window was set up
+    std::array<ColourRef, 15> COLORARRAY{};     // the scheme
+    std::array<ColourRef, 15> PCOLORARRAY{};    // the set last put in force
+    std::array<int, 15> INDEXARRAY{};           // system colour index of each position
+
+    // With reload: the settings are reloaded from the colour file first and
+    // the captured system colours kept; without: the system's colours are
+    // captured (and count as in force). Both rebuild the index and scheme.
+    void INITIALIZECOLORARRAYS(bool reload = false);
+    // Puts the scheme in force unless it is (judged by position 1) or forced.
+    void SETAPPCOLOR(bool force = false);
+    // Puts the captured system colours back unless they are in force.
+    void RESTORESYSTEMCOLOR();
+};
+
+// An array value of the fifteen entries (for the main window's accesses).
+rt::Array colour_array_value(const std::array<ColourRef, 15>& a);
+
+}  // namespace settings

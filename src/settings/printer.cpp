@@ -1,0 +1,263 @@
+#include "settings/printer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/files.h"
+#include "platform/os/files.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/paramtable.h"
+#include "settings/paramtext.h"
+#include "settings/rezu.h"
+#include "settings/version.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/params.h"
+
+namespace {
+
+struct PrinterRow {
+    const char* row;
+    char type;
+    const char* setting;
+};
+
+const PrinterRow kRows[] = {
+    {"UNDERCHAR", 'S', "UNDERCHAR"},       {"MSP_IBM", 'L', "MSP_IBM"},
+    {"DESKJET", 'L', "DESKJET"},           {"ISMASTER", 'L', "ISMASTER"},
+    {"_PRINTMODE", 'S', "PRINTMODE"},      {"BUBBLEJET", 'L', "BUBBLEJET"},
+    {"PRINTERCOL", 'N', "PRINTERCOL"},     {"CHECKPRINTER", 'L', "CHECKPRINTER"},
+    {"PRINTERTYPE", 'N', "PRINTERTYPEN"},  {"_PRNSETUPSTR", 'S', "PRNSETUPSTR"},
+    {"_PRNRESETSTR", 'S', "PRNRESETSTR"},  {"_PRINTERPORT", 'S', "PRINTERPORT"},
+    {"lUSEDOTMATRIX", 'L', "LUSEDOTMATRIX"}, {"_PRINTDATE", 'L', "PRINTDATE"},
+    {"USEZEROTEAR", 'L', "USEZEROTEAR"},   {"FWDLFNOS", 'N', "FWDLFNOS"},
+    {"_PRINTERTYPE", 'S', "PRINTERTYPE"},
+};
+
+// The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
+const char* const kSavedSet[] = {"USEZEROTEAR", "PRINTERTYPEN", "FWDLFNOS",     "UNDERCHAR",   "MSP_IBM",
+                                 "DESKJET",     "ISMASTER",     "PRINTMODE",    "PRINTDATE",   "BUBBLEJET",
+                                 "PRINTERCOL",  "CHECKPRINTER", "PRNSETUPSTR",  "PRNRESETSTR", "PRINTERPORT",
+                                 "LUSEDOTMATRIX"};
+
+rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
+void set(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+
+bool on(const char* name) {
+    rt::Value v = get(name);
+    return v.is_logical() && v.logical_value();
+}
+
+int32_t whole(const char* name) {
+    rt::Value v = get(name);
+    return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0;
+}
+
+std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+rt::Value user_or_current(const rt::Value& user) { return user.is_nil() ? get("CUSERCODE") : user; }
+
+// Makes a user code the current one for a scope.
+class CurrentUser {
+public:
+    explicit CurrentUser(const rt::Value& user) : kept_(get("CUSERCODE")) { set("CUSERCODE", user); }
+    ~CurrentUser() { set("CUSERCODE", kept_); }
+    CurrentUser(const CurrentUser&) = delete;
+    CurrentUser& operator=(const CurrentUser&) = delete;
+
+private:
+    rt::Value kept_;
+};
+
+std::string command(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes) s += static_cast<char>(b);
+    return s;
+}
+
+// Zero tear done by the software: whole inches and the rest of the reverse
+// feed, a line being 36/216 inch.
+void software_zero_tear() {
+    int32_t fwd = whole("FWDLFNOS");
+    int64_t feed = 36LL * fwd;
+    set("HWFEATURE", rt::Value(false));
+    set("SINGLREVLF", rt::Value(false));
+    set("REVLFNOS", rt::Value(static_cast<int32_t>(feed / 216)));
+    set("PARTREVLF", rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
+}
+
+void derive_zero_tear() {
+    if (!on("USEZEROTEAR")) return;
+    int32_t model = whole("PRINTERTYPEN");
+    if (model == 2 || model == 3 || model == 5 || model == 6)
+        set("HWFEATURE", rt::Value(true));
+    else
+        software_zero_tear();
+}
+
+void derive_page_commands() {
+    set("SIXINCHLEN", rt::Value(command({27, 67, 0, 6})));
+    set("TWELVEINCHLEN", rt::Value(command({27, 67, 0, 12})));
+    set("REVLF", rt::Value(command({27, 106, 216})));
+}
+
+// The user's saved set, when the main window can reach the per-user
+// parameter table: TRUE when the set exists.
+bool restore_saved_set() {
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("GETURFILETABLE")))
+        return false;
+    std::vector<rt::Value> names;
+    for (const char* n : kSavedSet) names.emplace_back(rt::Symbol(n));
+    return RESTPARAMSOFCLASSUSER(GOGLOBALCONST, rt::Value("WPRNTYPE.DBF"), rt::Args(names));
+}
+
+std::string row_text(const rt::Array& row) {
+    return CONVERTINTOSTR(row.get(3), row.get(5).is_string() ? row.get(5).string_value() : std::string_view());
+}
+
+}  // namespace
+
+namespace settings {
+
+void derive_printer_values() {
+    derive_page_commands();
+    if (whole("PRINTERTYPEN") == 4) set("USEZEROTEAR", rt::Value(false));
+    set("PRINTERTYPE", rt::Value(on("DESKJET") ? "H" : on("BUBBLEJET") ? "B" : "D"));
+    derive_zero_tear();
+}
+
+}  // namespace settings
+
+using namespace settings;
+
+rt::Array PRNTABARRAY(const rt::Value& user) {
+    rt::Array rows;
+    for (const PrinterRow& r : kRows) {
+        rt::Value v = get(r.setting);
+        rows.add(rt::Array{rt::Value(r.row), v, v, v, rt::Value(std::string(1, r.type)), rt::Value(" "), user});
+    }
+    return rows;
+}
+
+rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
+    auto append_all = [&](ParamTable& t) {
+        ADDFASTPARAMETERS();
+        rt::Value copy = get("SYSCONSTARRAY");
+        if (copy.is_array())
+            for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
+        for (rt::Value& v : rows) {
+            if (!v.is_array()) continue;
+            rt::Array row = v.array_value();
+            if (row.size() < 7) row.resize(7);
+            std::string text = row_text(row);
+            if (t.append(text_of(row.get(7)), text_of(row.get(6)), text_of(row.get(1)), text))
+                row.at(4) = rt::Value(text);
+        }
+    };
+
+    if (!knparam_exists()) {
+        create_knparam("PP_FF");
+        if (auto t = ParamTable::open()) append_all(*t);
+        return rows;
+    }
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    if (!t) return rows;
+    if (t->reccount() == 0) {
+        append_all(*t);
+        return rows;
+    }
+    t->create_order("PP_FF");
+    for (rt::Value& v : rows) {
+        if (!v.is_array()) continue;
+        rt::Array row = v.array_value();
+        if (row.size() < 7) row.resize(7);
+        std::string user = text_of(row.get(7)), name = text_of(row.get(1));
+        if (t->find_in_group(user, " ", name)) {
+            row.at(4) = rt::Value(t->value_text());
+            if (save) t->write_value(row_text(row));
+        } else {
+            std::string text = row_text(row);
+            if (t->append(rt::upper(user), " ", name, text)) row.at(4) = rt::Value(text);
+        }
+    }
+    return rows;
+}
+
+bool SAVEPRNPARAM(const rt::Value& user) {
+    UPDATEPRNPARAMETERS(PRNTABARRAY(user));
+    return true;
+}
+
+bool SAVEPRNCONST(const rt::Value& user, bool restore) {
+    rt::Value u = user_or_current(user);
+    {
+        CurrentUser as(u);
+        SAVEPRNPARAM(u);
+    }
+    if (restore) RESPRNCONST(u);
+    return true;
+}
+
+bool GETPRNPARAM(const rt::Value& user) {
+    knparam_check_orders();
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    if (!t) return true;
+    std::string code = text_of(user_or_current(user));
+    for (const PrinterRow& r : kRows) {
+        if (!t->find_in_group(code, " ", r.row)) continue;
+        std::string text = t->value_text();
+        rt::Value v = r.type == 'L' ? rt::Value(text == "T") : r.type == 'N' ? rt::Value(param_whole(text)) : rt::Value(text);
+        set(r.setting, v);
+    }
+    return true;
+}
+
+bool RESTDOSZEROTEAR() {
+    rt::Value zero_tear(false), model(9), lines(9);
+    std::string file = DEFAULTDIR(rt::Value("PRNTYPE.DBF"));
+    if (!dbf::file_exists(file)) return true;
+    std::vector<rt::Value> values(3);
+    RESTPARAMSREP(rt::Value(file), {&values[0], &values[1], &values[2]});
+    if (values[0].is_logical()) zero_tear = values[0];
+    if (values[1].is_number()) model = rt::Value(static_cast<int32_t>(values[1].as_int()));
+    if (values[2].is_number()) lines = rt::Value(static_cast<int32_t>(values[2].as_int()));
+    set("USEZEROTEAR", zero_tear);
+    set("PRINTERTYPEN", model);
+    set("FWDLFNOS", lines);
+
+    // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
+    std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));
+    if (dbf::file_exists(old)) dbf::erase_file(old);
+    os::rename_file(file, old);
+
+    derive_page_commands();
+    derive_zero_tear();
+    return true;
+}
+
+bool RESPRNCONST(const rt::Value& user) {
+    rt::Value u = user_or_current(user);
+    {
+        CurrentUser as(u);
+        if (dbf::file_exists(DEFAULTDIR(rt::Value("PRNTYPE.DBF")))) {
+            RESTDOSZEROTEAR();
+            SAVEPRNCONST(u, false);
+        } else if (knparam_exists()) {
+            knparam_check_orders();
+            bool found = false;
+            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(text_of(u), " ", "USEZEROTEAR");
+            if (found) {
+                GETPRNPARAM(u);
+            } else {
+                restore_saved_set();
+                SAVEPRNCONST(u, false);
+            }
+        } else if (restore_saved_set()) {
+            SAVEPRNCONST(u, false);
+        }
+    }
+    derive_printer_values();
+    return true;
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "settings/printer.h"
+#include "settings/rezu.h"
+#include "settings/store_fixture.h"
+
+using rt::Symbol;
+using rt::Value;
+using settest::RawRow;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> codes) {
+    std::string s;
+    for (int c : codes) s += static_cast<char>(c);
+    return s;
+}
+
+// The per-user parameter table the main window hands out: one saved set
+// of values for "WPRNTYPE.DBF", put into the named members.
+class URFILESERVER : public rt::Object {
+    RT_CLASS(URFILESERVER)
+public:
+    static inline std::vector<Value> saved;
+    Value RESTPARAMSOFCLASS(rt::Args a) {
+        if (saved.empty()) return Value(false);
+        for (size_t i = 0; i < saved.size() && i + 2 < a.size(); ++i)
+            rt::assign(a[0], a[i + 2].symbol_value(), saved[i]);
+        return Value(true);
+    }
+};
+
+const rt::Class& URFILESERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<URFILESERVER>("URFILESERVER")
+                                    .creatable()
+                                    .method("RESTPARAMSOFCLASS", &URFILESERVER::RESTPARAMSOFCLASS)
+                                    .method("CLOSE", std::function<Value(URFILESERVER&, rt::Args)>(
+                                                         [](URFILESERVER&, rt::Args) { return Value(true); }))
+                                    .build();
+    return c;
+}
+
+class USERMAINWINDOW : public rt::Object {
+    RT_CLASS(USERMAINWINDOW)
+public:
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create(Symbol("URFILESERVER"))); }
+};
+
+const rt::Class& USERMAINWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<USERMAINWINDOW>("USERMAINWINDOW")
+                                    .creatable()
+                                    .method("GETURFILETABLE", &USERMAINWINDOW::GETURFILETABLE)
+                                    .build();
+    return c;
+}
+
+class PrinterTest : public settest::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        URFILESERVER::static_class();
+        USERMAINWINDOW::static_class();
+        URFILESERVER::saved.clear();
+    }
+    std::vector<RawRow> user_rows(const std::string& user) {
+        std::vector<RawRow> out;
+        for (auto& r : rows())
+            if (r.fname == user) out.push_back(r);
+        return out;
+    }
+    std::string text(const char* name) { return std::string(get(name).string_value()); }
+};
+
+}  // namespace
+
+TEST_F(PrinterTest, RowsCarryTheSettingsAndTheUser) {
+    rt::Array rows = PRNTABARRAY(Value("ADMIN"));
+    ASSERT_EQ(rows.size(), 17u);
+    auto row = [&](size_t i) { return rows.get(i).array_value(); };
+    EXPECT_EQ(row(1).get(1).string_value(), "UNDERCHAR");
+    EXPECT_EQ(row(1).get(2).string_value(), bytes({196}));
+    EXPECT_EQ(row(9).get(1).string_value(), "PRINTERTYPE");
+    EXPECT_EQ(row(9).get(2).number_value(), 9);  // the model number
+    EXPECT_EQ(row(17).get(1).string_value(), "_PRINTERTYPE");
+    EXPECT_EQ(row(17).get(2).string_value(), "D");  // the kind letter
+    EXPECT_EQ(row(13).get(1).string_value(), "lUSEDOTMATRIX");
+    for (size_t i = 1; i <= 17; ++i) {
+        EXPECT_EQ(row(i).get(6).string_value(), " ");
+        EXPECT_EQ(row(i).get(7).string_value(), "ADMIN");
+    }
+}
+
+TEST_F(PrinterTest, UsersKeepTheirOwnRows) {
+    SAVEFASTPARAM();  // a table holding records
+    put("CUSERCODE", Value("LOGIN"));
+    put("PRINTERCOL", Value(80));
+    put("PRNSETUPSTR", Value(" x "));
+    put("UNDERCHAR", Value(" "));
+    put("LUSEDOTMATRIX", Value(false));
+
+    // A user without rows starts with the settings held now; seventeen rows are written.
+    EXPECT_TRUE(RESPRNCONST(Value("anna")));
+    std::vector<RawRow> anna = user_rows("ANNA");
+    ASSERT_EQ(anna.size(), 17u);
+    EXPECT_EQ(anna[12], (RawRow{"ANNA", "", "LUSEDOTMATRIX", "F"}));
+    EXPECT_EQ(anna[6].pvalue, "80");
+    EXPECT_EQ(text("CUSERCODE"), "LOGIN");  // the current user is given back
+
+    SAVEPRNCONST(Value("anna"));
+    put("PRINTERCOL", Value(132));
+    put("DESKJET", Value(true));
+    SAVEPRNCONST(Value("BEN"));
+    EXPECT_EQ(user_rows("BEN").size(), 17u);
+
+    RESPRNCONST(Value("ANNA"));
+    EXPECT_EQ(get("PRINTERCOL").number_value(), 80);
+    EXPECT_FALSE(get("DESKJET").logical_value());
+    EXPECT_EQ(text("PRNSETUPSTR"), "x");  // trimmed in the store
+    EXPECT_EQ(text("UNDERCHAR"), "");
+    EXPECT_FALSE(get("LUSEDOTMATRIX").logical_value());
+    RESPRNCONST(Value("ben"));
+    EXPECT_EQ(get("PRINTERCOL").number_value(), 132);
+    EXPECT_TRUE(get("DESKJET").logical_value());
+    EXPECT_EQ(text("PRINTERTYPE"), "H");
+}
+
+TEST_F(PrinterTest, DerivedPrinterCommands) {
+    struct Case {
+        int model;
+        bool zero_tear;
+        int lines;
+        bool hw;
+        int revlfnos;
+        int part;  // last byte of PARTREVLF, -1 when not computed
+        bool zero_tear_after;
+    };
+    const Case cases[] = {
+        {9, true, 9, false, 1, 108, true},
+        {9, true, 12, false, 2, 0, true},
+        {1, true, 9, false, 1, 108, true},
+        {2, true, 9, true, -1, -1, true},
+        {6, true, 9, true, -1, -1, true},
+        {4, true, 9, false, -1, -1, false},  // the model that cannot tear off
+        {9, false, 9, false, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        GOGLOBALCONST = fresh_global();
+        put("PRINTERTYPEN", Value(c.model));
+        put("USEZEROTEAR", Value(c.zero_tear));
+        put("FWDLFNOS", Value(c.lines));
+        put("REVLFNOS", Value(-1));
+        put("PARTREVLF", Value(""));
+        RESPRNCONST();
+        EXPECT_EQ(get("USEZEROTEAR").logical_value(), c.zero_tear_after) << c.model;
+        EXPECT_EQ(get("HWFEATURE").logical_value(), c.hw) << c.model;
+        EXPECT_EQ(get("REVLFNOS").number_value(), c.revlfnos) << c.model;
+        std::string part = c.part >= 0 ? bytes({27, 106, c.part}) : std::string();
+        EXPECT_EQ(text("PARTREVLF"), part) << c.model;
+        EXPECT_EQ(text("SIXINCHLEN"), bytes({27, 67, 0, 6}));
+        EXPECT_EQ(text("TWELVEINCHLEN"), bytes({27, 67, 0, 12}));
+        EXPECT_EQ(text("REVLF"), bytes({27, 106, 216}));
+    }
+    put("DESKJET", Value(true));
+    put("BUBBLEJET", Value(true));
+    RESPRNCONST();
+    EXPECT_EQ(text("PRINTERTYPE"), "H");
+    put("DESKJET", Value(false));
+    RESPRNCONST();
+    EXPECT_EQ(text("PRINTERTYPE"), "B");
+    EXPECT_FALSE(dir.exists("KNPARAM.DBF"));  // no table and no saved set: nothing written
+}
+
+TEST_F(PrinterTest, StoredModelFourTurnsZeroTearOff) {
+    put("PRINTERTYPEN", Value(4));
+    put("USEZEROTEAR", Value(true));
+    SAVEPRNCONST(Value("U1"), false);
+    EXPECT_TRUE(get("USEZEROTEAR").logical_value());  // no restore: nothing derived
+    GOGLOBALCONST = fresh_global();
+    RESPRNCONST(Value("U1"));
+    EXPECT_FALSE(get("USEZEROTEAR").logical_value());
+    std::vector<RawRow> stored = user_rows("U1");
+    ASSERT_EQ(stored.size(), 17u);
+    EXPECT_EQ(stored[14], (RawRow{"U1", "", "USEZEROTEAR", "T"}));  // the row keeps its text
+}
+
+TEST_F(PrinterTest, OldZeroTearFileMigratesOnce) {
+    // The old file: a saved-value file of three values.
+    std::string f;
+    auto str = [&](std::string_view s) {
+        f += static_cast<char>(s.size());
+        f += '\0';
+        f += s;
+    };
+    f += '\x08';
+    str("ZPARAM1");
+    f += '\x01';
+    f += '\x01';
+    str("ZPARAM2");
+    f += std::string("\x03\0\0\0", 4);
+    f += '\x01';
+    str("ZPARAM3");
+    f += std::string("\x0C\0\0\0", 4);
+    f += '\x1A';
+    std::ofstream(dir.file("PRNTYPE.DBF"), std::ios::binary) << f;
+
+    RESPRNCONST(Value("OLDUSER"));
+    EXPECT_FALSE(dir.exists("PRNTYPE.DBF"));
+    EXPECT_TRUE(dir.exists("PRNTYPE.OLD"));
+    EXPECT_TRUE(get("USEZEROTEAR").logical_value());
+    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 3);
+    EXPECT_EQ(get("FWDLFNOS").number_value(), 12);
+    EXPECT_TRUE(get("HWFEATURE").logical_value());
+    std::vector<RawRow> mine = user_rows("OLDUSER");
+    ASSERT_EQ(mine.size(), 17u);
+    EXPECT_EQ(mine[8].pvalue, "3");
+    EXPECT_EQ(rows().size(), 17u + 105u);  // a new table receives the rezu rows too
+
+    // The next restore reads the table.
+    put("PRINTERTYPEN", Value(7));
+    RESPRNCONST(Value("OLDUSER"));
+    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 3);
+}
+
+TEST_F(PrinterTest, SavedSetOfTheUserIsTakenWhenTheTableHasNoRows) {
+    GOMAINWINDOW = rt::create(Symbol("USERMAINWINDOW"));
+    URFILESERVER::saved = {Value(true), Value(2), Value(5), Value("="), Value(true)};
+    RESPRNCONST(Value("SETUSER"));  // no table: the set is read and written
+    EXPECT_TRUE(get("USEZEROTEAR").logical_value());
+    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 2);
+    EXPECT_EQ(text("UNDERCHAR"), "=");
+    EXPECT_TRUE(get("MSP_IBM").logical_value());
+    EXPECT_EQ(user_rows("SETUSER").size(), 17u);
+
+    URFILESERVER::saved.clear();
+    RESPRNCONST(Value("NOSET"));  // table with records, no set: the values held now
+    EXPECT_EQ(user_rows("NOSET").size(), 17u);
+}
+
+TEST_F(PrinterTest, WriterReportsTheStoredTexts) {
+    SAVEPRNCONST(Value("A"));
+    put("PRINTERCOL", Value(80));
+    rt::Array out = UPDATEPRNPARAMETERS(PRNTABARRAY(Value("A")), false);
+    EXPECT_EQ(out.get(7).array_value().get(4).string_value(), "132");
+    RESPRNCONST(Value("A"));
+    EXPECT_EQ(get("PRINTERCOL").number_value(), 132);  // not saved
+}

@@ -1,0 +1,432 @@
+#include "settings/rezu.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/context.h"
+#include "core/globalconst.h"
+#include "platform/dbf/files.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "settings/paramtable.h"
+#include "settings/paramtext.h"
+#include "settings/printer.h"
+#include "settings/colour.h"
+#include "settings/version.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/params.h"
+
+namespace settings {
+
+namespace {
+
+const RezuRow kCatalogue[] = {
+    {"SOUND", 'S', "SOUND", RezuKind::Text, true},
+    {"MSG_TIME", 'N', "MSG_TIME", RezuKind::Whole, true},
+    {"HELPFILE", 'S', "HELPFILE", RezuKind::Text, true},
+    {"SDATE", 'D', "SDATE", RezuKind::Date, true},
+    {"CASH  ", 'S', "CASH", RezuKind::Text, true},
+    {"SUSOB", 'S', "SUSOB", RezuKind::Text, true},
+    {"CLSTKSNO", 'N', "CLSTKSNO", RezuKind::Whole, true},
+    {"OPSTKSNO", 'N', "OPSTKSNO", RezuKind::Whole, true},
+    {"PURCHSNO", 'N', "PURCHSNO", RezuKind::Whole, true},
+    {"SALESNO", 'N', "SALESNO", RezuKind::Whole, true},
+    {"EXPSNO", 'N', "EXPSNO", RezuKind::Whole, true},
+    {"LOCKDATE", 'D', "LOCKDATE", RezuKind::Date, true},
+    {"LOCKDAYS", 'N', "LOCKDAYS", RezuKind::Whole, true},
+    {"CHECKSD", 'L', "CHECKSD", RezuKind::Logic, true},
+    {"WITHCODES", 'L', "WITHCODES", RezuKind::Logic, true},
+    {"REBATEAC", 'S', "REBATEAC", RezuKind::Text, true},
+    {"INTRAC", 'S', "INTRAC", RezuKind::Text, true},
+    {"EDUCESSAC", 'S', "EDUCESSAC", RezuKind::Text, true},
+    {"HEDUCESSAC", 'S', "HEDUCESSAC", RezuKind::Text, true},
+    {"DIRECTADDMODE", 'L', "DIRECTADDMODE", RezuKind::Logic, true},
+    {"LASTYEARCOIS", 'S', "LASTYEARCOIS", RezuKind::Text, false},
+    {"LAST2YEARCOIS", 'S', "SECLASTYEARCOIS", RezuKind::Text, false},
+    {"LAST3YEARCOIS", 'S', "THILASTYEARCOIS", RezuKind::Text, false},
+    {"LAST4YEARCOIS", 'S', "FOULASTYEARCOIS", RezuKind::Text, false},
+    {"LAST5YEARCOIS", 'S', "FIVLASTYEARCOIS", RezuKind::Text, false},
+    {"SLASTYEARCO", 'S', "SLASTYEARCO", RezuKind::Text, false},
+    {"SSECLASTYEARCO", 'S', "SSECLASTYEARCO", RezuKind::Text, false},
+    {"STHILASTYEARCO", 'S', "STHILASTYEARCO", RezuKind::Text, false},
+    {"SFOULASTYEARCO", 'S', "SFOULASTYEARCO", RezuKind::Text, false},
+    {"SFIVLASTYEARCO", 'S', "SFIVLASTYEARCO", RezuKind::Text, false},
+    {"SHOWCASHBOOK", 'L', "SHOWCASHBOOK", RezuKind::Logic, true},
+    {"TXRATE1", 'N', "TAXRATE1", RezuKind::Decimal, true},
+    {"TXRATE4", 'N', "TAXRATE4", RezuKind::Decimal, true},
+    {"TXRATE12", 'N', "TAXRATE12", RezuKind::Decimal, true},
+    {"ENABLEMAIL", 'L', "ENABLEMAIL", RezuKind::Logic, true},
+    {"SHOWMAILWIN", 'L', "SHOWMAILWIN", RezuKind::Logic, true},
+    {"SHOWREMIND", 'L', "SHOWREMIND", RezuKind::Logic, true},
+    {"EDITACOPBAL", 'L', "EDITACOPBAL", RezuKind::Logic, true},
+    {"GPCDWIDTH", 'N', "GPCDWIDTH", RezuKind::Whole, false},
+    {"PDCDWIDTH", 'N', "PDCDWIDTH", RezuKind::Whole, false},
+    {"BHNOWIDTH", 'N', "BHNOWIDTH", RezuKind::Whole, true},
+    {"SALESINBOX", 'L', "SALESINBOX", RezuKind::Logic, true},
+    {"PURCHINBOX", 'L', "PURCHINBOX", RezuKind::Logic, true},
+    {"STQTYWIDTH", 'N', "STQTYWIDTH", RezuKind::Whole, true},
+    {"PDBOXWIDTH", 'N', "PDBOXWIDTH", RezuKind::Whole, true},
+    {"DISCWIDTH", 'N', "DISCWIDTH", RezuKind::Whole, true},
+    {"INVREMWIDTH", 'N', "INVREMWIDTH", RezuKind::Whole, true},
+    {"CARGOWIDTH", 'N', "CARGOWIDTH", RezuKind::Whole, true},
+    {"DISCTYPE", 'S', "DISCTYPE", RezuKind::Text, true},
+    {"EDTDISCTYPE", 'L', "EDTDISCTYPE", RezuKind::Logic, true},
+    {"PURCHSNO", 'N', "PURCHSNO", RezuKind::Whole, true},
+    {"SALESNO", 'N', "SALESNO", RezuKind::Whole, true},
+    {"EXPSNO", 'N', "EXPSNO", RezuKind::Whole, true},
+    {"STRATEWIDTH", 'N', "STRATEWIDTH", RezuKind::Whole, true},
+    {"DELLPTPORT", 'S', "DELLPTPORT", RezuKind::Text, true},
+    {"ADDLPTPORT", 'S', "ADDLPTPORT", RezuKind::Text, true},
+    {"ACTRNLOGSR", 'S', "ACTRNLOGSR", RezuKind::Text, true},
+    {"LSETRESOLUTION", 'L', "LSETRESOLUTION", RezuKind::Logic, true},
+    {"OMBRELFLAG", 'L', "OMBRELFLAG", RezuKind::Logic, true},
+    {"MAILURADD", 'S', "MAILURADD", RezuKind::Text, true},
+    {"MAILURPASS", 'S', "MAILURPASS", RezuKind::Text, true},
+    {"MAILSERVER", 'S', "MAILSERVER", RezuKind::Text, true},
+    {"SMSSENDMSG", 'S', "SMSSENDMSG", RezuKind::Text, true},
+    {"SMSBALANCE", 'S', "SMSBALANCE", RezuKind::Text, true},
+    {"SMSSENDORIDKEY", 'S', "SMSSENDORIDKEY", RezuKind::Text, true},
+    {"SMSMESSAGEKEY", 'S', "SMSMESSAGEKEY", RezuKind::Text, true},
+    {"SMSRECEIPTIDKEY", 'S', "SMSRECEIPTIDKEY", RezuKind::Text, true},
+    {"SMSUSERIDKEY", 'S', "SMSUSERIDKEY", RezuKind::Text, true},
+    {"SMSPASSWORD", 'S', "SMSPASSWORD", RezuKind::Text, true},
+    {"SMSSENDERIDINFO", 'S', "SMSSENDERIDINFO", RezuKind::Text, true},
+    {"SMSUSERIDINFO", 'S', "SMSUSERIDINFO", RezuKind::Text, true},
+    {"SMSPWD", 'S', "SMSPWD", RezuKind::Text, true},
+    {"SMSMETHOD", 'S', "SMSMETHOD", RezuKind::Text, true},
+    {"OBRIXCODE", 'S', "OBRIXCODE", RezuKind::Text, true},
+    {"OBRIXDEVID", 'S', "OBRIXDEVID", RezuKind::Text, true},
+    {"OBRIXUSERNAME", 'S', "OBRIXUSERNAME", RezuKind::Text, true},
+    {"OBRIXPASSWORD", 'S', "OBRIXPASSWORD", RezuKind::Text, true},
+    {"OBRIXISSUEDT", 'D', "OBRIXISSUEDT", RezuKind::Date, true},
+    {"OMBRELTEST", 'L', "OMBRELTEST", RezuKind::Logic, true},
+    {"STARTTIMER", 'L', "STARTTIMER", RezuKind::Logic, true},
+    {"STOCKTIMER", 'N', "STOCKTIMER", RezuKind::Whole, true},
+    {"ORDERDOWNLOADTIMER", 'N', "ORDERDOWNLOADTIMER", RezuKind::Whole, true},
+    {"INVOICEUPLOADTIMER", 'N', "INVOICEUPLOADTIMER", RezuKind::Whole, true},
+    {"PRICELISTTIMER", 'N', "PRICELISTTIMER", RezuKind::Whole, true},
+    {"SCHEMETIMER", 'N', "SCHEMETIMER", RezuKind::Whole, true},
+    {"PARTNERCATTIMER", 'N', "PARTNERCATTIMER", RezuKind::Whole, true},
+    {"EMAILSMSTIMER", 'N', "EMAILSMSTIMER", RezuKind::Whole, true},
+    {"DOWNLOADPURCHCSVTIMER", 'N', "DOWNLOADPURCHCSVTIMER", RezuKind::Whole, true},
+    {"DOWNLOADPELLUCORCSVTIMER", 'N', "DOWNLOADPELLUCORCSVTIMER", RezuKind::Whole, true},
+    {"AUTOPRODUPC", 'N', "AUTOPRODUPC", RezuKind::Whole, true},
+    {"MEDONLYMAST", 'L', "MEDONLYMAST", RezuKind::Logic, true},
+    {"QTYFMT", 'S', "QTYFMT", RezuKind::Text, true},
+    {"STOREID", 'S', "STOREID", RezuKind::Text, true},
+    {"STORENAME", 'S', "STORENAME", RezuKind::Text, true},
+    {"SHOWOPBALDIFF", 'L', "SHOWOPBALDIFF", RezuKind::Logic, true},
+    {"IDATE", 'D', "IDATE", RezuKind::Date, false},
+    {"_PRINTVNO", 'L', "PRINTVNO", RezuKind::Logic, true},
+    {"_INTRATE", 'N', "INTRATE", RezuKind::Decimal, true},
+    {"_COMMODITY", 'S', "COMMODITY", RezuKind::Text, true},
+    {"_VATSCHNAME", 'S', "VATSCHNAME", RezuKind::Text, true},
+    {"_VATSCHSRNO", 'S', "VATSCHSRNO", RezuKind::Text, true},
+    {"UIDASMACHID", 'L', "USERCODEASMACHINEID", RezuKind::Logic, true},
+    {"ACTXCDDWIDTH", 'N', "TXCDWIDTH", RezuKind::Whole, true},
+    {"PARTYNMWIDTH", 'N', "PARTYNAMEWIDTH", RezuKind::Whole, true},
+    {"MAILATTACHMENT", 'S', "MAILATTACHMENT", RezuKind::Text, true},
+};
+
+constexpr const char* kGroup = "REZU.DBF";
+
+// The member behind a catalogue row. The store-data export interval is
+// known to the settings object under one of two names.
+rt::Symbol setting_symbol(const RezuRow& r) {
+    rt::Symbol s(r.setting);
+    if (s == rt::Symbol("DOWNLOADPELLUCORCSVTIMER") && GOGLOBALCONST.is_object() &&
+        !rt::is_access(*GOGLOBALCONST.object_value(), s))
+        return rt::Symbol("DOWNLOADMEDICSVTIMER");
+    return s;
+}
+
+rt::Value get_setting(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
+void set_setting(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+
+rt::Value read_back(std::string_view text, RezuKind kind) {
+    switch (kind) {
+        case RezuKind::Text: return rt::Value(text);
+        case RezuKind::Whole: return rt::Value(param_whole(text));
+        case RezuKind::Decimal: return param_value(text, "N");
+        case RezuKind::Date: return rt::Value::date(rt::ctod(text));
+        case RezuKind::Logic: return rt::Value(text == "T");
+    }
+    return rt::Value();
+}
+
+bool file_here(const char* name) { return dbf::file_exists(DEFAULTDIR(rt::Value(name))); }
+
+std::string row_text(const rt::Array& row, int element) {
+    const rt::Value& type = row.get(5);
+    return CONVERTINTOSTR(row.get(element), type.is_string() ? type.string_value() : std::string_view());
+}
+
+std::string row_name(const rt::Array& row) {
+    const rt::Value& n = row.get(1);
+    return n.is_string() ? std::string(n.string_value()) : std::string();
+}
+
+std::string row_group(const rt::Array& row) {
+    const rt::Value& g = row.get(7);
+    return g.is_string() ? std::string(g.string_value()) : std::string();
+}
+
+void append_catalogue_copies(rt::Array& rows) {
+    ADDFASTPARAMETERS();
+    rt::Value copy = get_setting("SYSCONSTARRAY");
+    if (!copy.is_array()) return;
+    for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
+}
+
+// Stores every row as a new record (a new or empty table).
+void append_all(ParamTable& t, rt::Array& rows, bool old_file) {
+    append_catalogue_copies(rows);
+    for (rt::Value& v : rows) {
+        if (!v.is_array()) continue;
+        rt::Array row = v.array_value();
+        std::string text = row_text(row, old_file ? 2 : 3);
+        if (t.append(row_group(row), " ", row_name(row), text)) row.at(4) = rt::Value(text);
+    }
+}
+
+}  // namespace
+
+const RezuRow* rezu_catalogue(size_t* count) {
+    if (count) *count = sizeof kCatalogue / sizeof kCatalogue[0];
+    return kCatalogue;
+}
+
+}  // namespace settings
+
+using namespace settings;
+
+rt::Array FASTTABARRAY() {
+    rt::Array rows;
+    for (const RezuRow& r : kCatalogue) {
+        rt::Value v = rt::access(GOGLOBALCONST, setting_symbol(r));
+        rows.add(rt::Array{rt::Value(r.row), v, v, v, rt::Value(std::string(1, r.type)), rt::Value(" "),
+                           rt::Value(kGroup)});
+    }
+    return rows;
+}
+
+bool ADDFASTPARAMETERS() {
+    set_setting("SYSCONSTARRAY", rt::Value(FASTTABARRAY()));
+    return true;
+}
+
+bool GETFASTPARAM() {
+    knparam_check_orders();
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    if (!t) return true;
+    for (const RezuRow& r : kCatalogue) {
+        if (!r.read_back) continue;
+        // The cash row's name carries two blanks; the search compares whole
+        // names, so it finds the row stored with or without them.
+        if (!t->find(" ", r.row)) continue;
+        std::string text = t->value_text();
+        if (std::string_view(r.setting) == "CASH") {
+            set_setting("CASH", rt::Value(rt::padr(rt::alltrim(text), 7)));
+            continue;
+        }
+        rt::assign(GOGLOBALCONST, setting_symbol(r), read_back(text, r.kind));
+    }
+    return true;
+}
+
+rt::Array UPDATEFASTPARAMETERS(rt::Array rows, bool update) {
+    bool old_file = file_here("WINFAST.DBF");
+    if (!knparam_exists()) {
+        create_knparam("PP_FP");
+        std::unique_ptr<ParamTable> t = ParamTable::open();
+        if (t) append_all(*t, rows, old_file);
+        return rows;
+    }
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    if (!t) return rows;
+    if (t->reccount() == 0) {
+        append_all(*t, rows, old_file);
+        return rows;
+    }
+    if (rows.empty()) append_catalogue_copies(rows);
+    for (rt::Value& v : rows) {
+        if (!v.is_array()) continue;
+        rt::Array row = v.array_value();
+        if (row.size() < 7) row.resize(7);
+        std::string name = row_name(row);
+        if (t->find(" ", name)) {
+            row.at(4) = rt::Value(t->value_text());
+            if (update) t->write_value(row_text(row, 3));
+        } else {
+            std::string text = row_text(row, old_file ? 2 : 3);
+            if (t->append(row_group(row), " ", name, text)) row.at(4) = rt::Value(text);
+        }
+    }
+    return rows;
+}
+
+bool SAVEFASTPARAM() {
+    UPDATEFASTPARAMETERS(FASTTABARRAY());
+    return true;
+}
+
+void SAVEFASTCONST(bool write_rows) {
+    if (write_rows) SAVEFASTPARAM();
+    for (const char* m : {"SAVEKNCOMFASTVAR", "SAVEQXCOMFASTVAR"})
+        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(m));
+}
+
+namespace {
+
+bool is_text(const rt::Value& v) { return v.is_string(); }
+
+int32_t whole_number(double x) {
+    if (!(x > -2147483648.0)) return INT32_MIN;
+    if (!(x < 2147483647.0)) return INT32_MAX;
+    return static_cast<int32_t>(x);
+}
+bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string_value()).empty(); }
+
+// The version text of the application object begins with "C" (trimmed).
+bool wide_codes() {
+    rt::Value app = get_setting("APPID");
+    if (!app.is_object()) return false;
+    rt::Value v = rt::access(app, rt::Symbol("CVERSION"));
+    std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
+    return !t.empty() && t[0] == 'C';
+}
+
+// Sets the rezu settings from the values of the old settings file, by
+// position (1-based; a value of another kind than its setting's counts as
+// missing).
+void apply_old_file(const std::vector<rt::Value>& p) {
+    auto at = [&](size_t i) -> const rt::Value& { return i <= p.size() ? p[i - 1] : rt::nil_value(); };
+    auto num = [&](size_t i) { return at(i).is_number() ? std::optional<double>(at(i).number_value()) : std::nullopt; };
+    auto whole = [&](size_t i) { return rt::Value(whole_number(num(i).value_or(0))); };
+    auto logic = [&](size_t i, bool missing) {
+        return rt::Value(at(i).is_logical() ? at(i).logical_value() : missing);
+    };
+    auto text = [&](size_t i) { return is_text(at(i)) ? std::string(at(i).string_value()) : std::string(); };
+    auto code7 = [&](size_t i, const char* missing) {
+        return rt::Value(is_text(at(i)) ? rt::padr(at(i).string_value(), 7) : std::string(missing));
+    };
+    auto whole_or = [&](size_t i, int32_t dflt) {  // the default when missing or 0
+        std::optional<double> n = num(i);
+        return rt::Value(n && whole_number(*n) != 0 ? whole_number(*n) : dflt);
+    };
+    auto whole_missing = [&](size_t i, int32_t dflt) {  // the default only when missing
+        std::optional<double> n = num(i);
+        return rt::Value(n ? whole_number(*n) : dflt);
+    };
+    auto text_or = [&](size_t i, const std::string& dflt) { return rt::Value(is_text(at(i)) ? text(i) : dflt); };
+    auto if_empty = [&](const char* setting, rt::Value v) {
+        if (blank(get_setting(setting))) set_setting(setting, v);
+    };
+
+    set_setting("MSG_TIME", whole(2));
+    set_setting("HELPFILE", rt::Value(text(3)));
+    set_setting("CASH", code7(13, "       "));
+    set_setting("SUSOB", code7(14, "       "));
+    set_setting("CLSTKSNO", whole_or(15, 15));
+    set_setting("PRINTVNO", logic(16, false));
+    set_setting("INTRATE", num(17) ? at(17) : rt::Value(0));
+    set_setting("LOCKDATE", at(18).is_date() ? at(18) : rt::Value::empty_date());
+    set_setting("CHECKSD", logic(19, false));
+    set_setting("LOCKDAYS", whole(20));
+
+    // The lock date follows the working date at the given distance.
+    int32_t days = rt::from_value<int32_t>(get_setting("LOCKDAYS"));
+    rt::Value lock = get_setting("LOCKDATE"), today = get_setting("CURRENTDATE");
+    if (days > 0 && lock.is_date() && today.is_date() && today.date_value() - lock.date_value() > days)
+        set_setting("LOCKDATE", rt::Value::date(today.date_value() - days));
+
+    set_setting("WITHCODES", logic(22, false));
+    set_setting("DIRECTADDMODE", logic(30, false));
+    set_setting("USERCODEASMACHINEID", logic(33, false));
+    if (is_text(at(34))) set_setting("COMMODITY", at(34));
+    set_setting("REBATEAC", code7(35, "REBATE "));
+    set_setting("INTRAC", code7(36, "INTREST"));
+    const char* years[] = {"LASTYEARCOIS", "SECLASTYEARCOIS", "THILASTYEARCOIS", "FOULASTYEARCOIS", "FIVLASTYEARCOIS"};
+    const char* year_texts[] = {"SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO"};
+    for (size_t k = 0; k < 5; ++k) {
+        if_empty(years[k], rt::Value(blank(at(37 + k)) ? std::string(5, ' ') : text(37 + k)));
+        if_empty(year_texts[k], rt::Value(blank(at(42 + k)) ? std::string(10, ' ') : text(42 + k)));
+    }
+    set_setting("OPSTKSNO", whole_or(47, 14));
+    set_setting("F2PRINTERPORT", text_or(48, ""));
+    set_setting("SHOWCASHBOOK", logic(49, false));
+    set_setting("VATSCHNAME", text_or(50, std::string(10, ' ')));
+    set_setting("VATSCHSRNO", text_or(51, std::string(10, ' ')));
+    if_empty("EDUCESSAC", code7(52, "EDUCAC "));
+    if_empty("HEDUCESSAC", code7(53, "HECAC  "));
+    set_setting("TAXRATE12", num(56) ? at(56) : rt::Value::number(12.5, 1));
+    set_setting("TAXRATE1", num(57) ? at(57) : rt::Value(1));
+    set_setting("TAXRATE4", num(58) ? at(58) : rt::Value(4));
+    set_setting("ENABLEMAIL", logic(59, false));
+    set_setting("SHOWMAILWIN", logic(60, false));
+    bool wide = wide_codes();
+    set_setting("GPCDWIDTH", whole_or(61, wide ? 7 : 5));
+    set_setting("TXCDWIDTH", whole_or(62, wide ? 7 : 5));
+    set_setting("PDCDWIDTH", whole_or(63, 7));
+    set_setting("PARTYNAMEWIDTH", whole_or(64, wide ? 35 : 30));
+    set_setting("BHNOWIDTH", whole_missing(65, 10));
+    set_setting("SALESINBOX", logic(67, false));
+    set_setting("PURCHINBOX", logic(68, false));
+    set_setting("STQTYWIDTH", whole_missing(69, 5));
+    set_setting("PDBOXWIDTH", whole_missing(70, 3));
+    set_setting("DISCWIDTH", whole_missing(71, 0));
+    set_setting("INVREMWIDTH", whole_missing(72, 0));
+    set_setting("CARGOWIDTH", whole_missing(73, 0));
+    set_setting("DISCTYPE", text_or(74, "%"));
+    set_setting("EDTDISCTYPE", logic(75, false));
+    set_setting("PURCHSNO", whole_or(76, 12));
+    set_setting("SALESNO", whole_or(77, 13));
+    set_setting("EXPSNO", whole_or(78, 16));
+    set_setting("STRATEWIDTH", whole_or(79, 8));
+    set_setting("DELLPTPORT", text_or(80, std::string(80, ' ')));
+    set_setting("ADDLPTPORT", text_or(81, std::string(80, ' ')));
+    set_setting("ACTRNLOGSR", text_or(82, std::string(20, ' ')));
+    set_setting("LSETRESOLUTION", logic(83, true));
+    set_setting("OMBRELFLAG", logic(84, true));
+    set_setting("SHOWOPBALDIFF", logic(85, false));
+}
+
+}  // namespace
+
+void RESFASTCONST(const rt::Value& old_file) {
+    std::string old_name = DEFAULTDIR(old_file.is_string() ? old_file : rt::Value("WINFAST.DBF"));
+    bool has_versions = false;
+    double version = company_data_version(&has_versions);
+    rt::Value user = get_setting("CUSERCODE");
+
+    if (dbf::file_exists(old_name) && (!has_versions || version < 13002)) {
+        std::vector<rt::Value> values(85);
+        std::vector<rt::Value*> refs;
+        for (rt::Value& v : values) refs.push_back(&v);
+        RESTPARAMSREP(rt::Value(old_name), refs);
+        apply_old_file(values);
+        // The old file goes only once its values are safely in the table.
+        SAVEFASTCONST(true);
+        dbf::erase_file(old_name);
+        RESPRNCONST(user);
+    } else {
+        GETFASTPARAM();
+        GETPRNPARAM(user);
+    }
+
+    for (const char* m : {"INITKNCOMFASTVAR", "INITQXCOMFASTVAR"})
+        if (GOMAINWINDOW.is_object()) rt::try_send(GOMAINWINDOW, rt::Symbol(m));
+
+    // The colour scheme: through the main window, which applies it; without
+    // one the colour settings are still reloaded.
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("INITIALIZECOLORARRAYS"))) {
+        rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"), {rt::Value(true)});
+        rt::try_send(GOMAINWINDOW, rt::Symbol("SETAPPCOLOR"), {rt::Value(true)});
+    } else {
+        RESCOLORCONST();
+    }
+}
