@@ -30,7 +30,7 @@ constexpr size_t kValueLimit = 253;
 }  // namespace
 
 const rt::Class& INIFILESPEC::static_class() {
-    static const rt::Class& c = rt::ClassDef<INIFILESPEC>("INIFILESPEC")
+    static const rt::Class& c = rt::ClassDef<INIFILESPEC>("INIFILESPEC", FILESPEC::static_class())
                                     .creatable()
                                     .method("INIT", &INIFILESPEC::INIT)
                                     .method("GETSTRING", &INIFILESPEC::GETSTRING)
@@ -40,36 +40,16 @@ const rt::Class& INIFILESPEC::static_class() {
                                     .method("WRITEINT", &INIFILESPEC::WRITEINT)
                                     .method("WRITESECTION", &INIFILESPEC::WRITESECTION)
                                     .method("SHOW", &INIFILESPEC::SHOW)
-                                    .access("DRIVE", &INIFILESPEC::DRIVE)
-                                    .access("PATH", &INIFILESPEC::PATH)
-                                    .access("FILENAME", &INIFILESPEC::FILENAME)
-                                    .access("EXTENSION", &INIFILESPEC::EXTENSION)
-                                    .access("FULLPATH", &INIFILESPEC::FULLPATH)
                                     .build();
     return c;
 }
 
-void INIFILESPEC::split(const std::string& full) {
-    std::string_view s = full;
-    drive_.clear();
-    if (s.size() >= 2 && s[1] == ':') {
-        drive_ = std::string(s.substr(0, 2));
-        s.remove_prefix(2);
-    }
-    size_t slash = s.find_last_of("\\/");
-    path_ = slash == std::string_view::npos ? std::string() : std::string(s.substr(0, slash + 1));
-    std::string_view base = slash == std::string_view::npos ? s : s.substr(slash + 1);
-    size_t dot = base.rfind('.');
-    name_ = std::string(base.substr(0, dot));
-    ext_ = dot == std::string_view::npos ? std::string() : std::string(base.substr(dot));
-}
-
 void INIFILESPEC::INIT(const rt::Value& file) {
-    split(std::string(rt::trim_view(text_of(file))));
+    FILESPEC::INIT({rt::Value(rt::alltrim(text_of(file)))});
     if (ext_ != ".INI") ext_ = ".INI";
-    if (drive_.empty() && path_.empty()) split(default_folder() + name_ + ext_);
+    if (drive_.empty() && path_.empty()) set_full_path(default_folder() + name_ + ext_);
 
-    std::string full = FULLPATH();
+    std::string full = full_path();
     available_ = os::exists(full);
     if (available_) return;
     os::Status st = os::write_file(full, "");
@@ -82,39 +62,39 @@ void INIFILESPEC::INIT(const rt::Value& file) {
 std::string INIFILESPEC::GETSTRING(const rt::Value& section, const rt::Value& key, const rt::Value& def) const {
     std::string d = text_of(def);
     if (!available_) return std::string(d.size(), ' ');
-    std::string v = os::profile_string(FULLPATH(), text_of(section), text_of(key), d);
+    std::string v = os::profile_string(full_path(), text_of(section), text_of(key), d);
     if (v.size() > kValueLimit) v.resize(kValueLimit);
     return rt::padr(v, static_cast<int64_t>(d.size()));
 }
 
 int32_t INIFILESPEC::GETINT(const rt::Value& section, const rt::Value& key) const {
     if (!available_) return 0;
-    return static_cast<int32_t>(os::profile_int(FULLPATH(), text_of(section), text_of(key), 0));
+    return static_cast<int32_t>(os::profile_int(full_path(), text_of(section), text_of(key), 0));
 }
 
 rt::Array INIFILESPEC::GETSECTION(const rt::Value& section) const {
     rt::Array out;
     if (!available_) return out;
     os::IniFile ini;
-    if (!ini.load(FULLPATH()).ok()) return out;
+    if (!ini.load(full_path()).ok()) return out;
     for (auto& [k, v] : ini.entries(text_of(section))) out.add(rt::Array{rt::Value(k), rt::Value(v)});
     return out;
 }
 
 bool INIFILESPEC::WRITESTRING(const rt::Value& section, const rt::Value& key, const rt::Value& value) {
-    available_ = os::write_profile_string(FULLPATH(), text_of(section), text_of(key), text_of(value)).ok();
+    available_ = os::write_profile_string(full_path(), text_of(section), text_of(key), text_of(value)).ok();
     return available_;
 }
 
 bool INIFILESPEC::WRITEINT(const rt::Value& section, const rt::Value& key, const rt::Value& value) {
     long n = value.is_number() ? static_cast<long>(value.as_int()) : 0;
-    available_ = os::write_profile_string(FULLPATH(), text_of(section), text_of(key), std::to_string(n)).ok();
+    available_ = os::write_profile_string(full_path(), text_of(section), text_of(key), std::to_string(n)).ok();
     return available_;
 }
 
 bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs) {
     os::IniFile ini;
-    os::Status st = ini.load(FULLPATH());
+    os::Status st = ini.load(full_path());
     if (st.ok()) {
         std::string sec = text_of(section);
         ini.remove_section(sec);
@@ -135,8 +115,8 @@ bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     if (!available_) return false;
     rt::Ref<rt::Object> win = rt::try_create(rt::Symbol("INFORMATIONWINDOW"), {GOMAINWINDOW});
     if (win) {
-        os::Result<std::string> text = os::read_file(FULLPATH());
-        rt::send(*win, rt::Symbol("SHOW"), {show_mode, rt::Value(text.value), rt::Value("Text of " + FULLPATH())});
+        os::Result<std::string> text = os::read_file(full_path());
+        rt::send(*win, rt::Symbol("SHOW"), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
     }
     return true;
 }

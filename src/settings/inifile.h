@@ -3,18 +3,17 @@
 // "MRWLAPP.INI" in the Windows folder (GOINIFILE), where the browse grids
 // keep their column layouts.
 //
-// The object splits its file name into drive, path, file name and
-// extension, as the runtime's file specifications do, and keeps a
-// file-available flag: TRUE when the file existed or could be created, then
+// A file specification of the runtime (drive, path, file name, extension
+// and full path) with a file-available flag: TRUE when the file existed or could be created, then
 // the result of the last write. While it is FALSE reads give blanks, 0 or
 // an empty list.
 #pragma once
 
 #include <string>
 
-#include "platform/runtime/object.h"
+#include "platform/dbf/classes.h"
 
-class INIFILESPEC : public rt::Object {
+class INIFILESPEC : public FILESPEC {
     RT_CLASS(INIFILESPEC)
 public:
     // INIT(file name): the extension becomes ".INI" unless it is exactly
@@ -40,20 +39,8 @@ public:
     // and the full path; answers the flag.
     bool SHOW(const rt::Value& show_mode) const;
 
-    // The parts of the name ("C:", "\WINDOWS\", "MRWLAPP", ".INI") and the whole.
-    std::string DRIVE() const { return drive_; }
-    std::string PATH() const { return path_; }
-    std::string FILENAME() const { return name_; }
-    std::string EXTENSION() const { return ext_; }
-    std::string FULLPATH() const { return drive_ + path_ + name_ + ext_; }
     bool available() const { return available_; }
 
 private:
-    void split(const std::string& full);
-
-    std::string drive_;
-    std::string path_;
-    std::string name_;
-    std::string ext_;
     bool available_ = false;
 };

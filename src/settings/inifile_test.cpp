@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/os/config.h"
 #include "platform/runtime/settings.h"
 #include "settings/inifile.h"
-#include "util/testkit.h"
+#include "core/testkit.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -31,37 +35,44 @@ rt::Ref<INIFILESPEC> open_ini(const std::string& name) {
     return rt::ref_cast<INIFILESPEC>(o);
 }
 
-class IniFileTest : public testkit::UtilTest {
+class IniFileTest : public testkit::CoreFixture {
 protected:
     void SetUp() override {
-        UtilTest::SetUp();
         INIFILESPEC::static_class();
-        dir.map_drive('T');
+        os::set_drive('T', dir.str());
+    }
+    void TearDown() override {
+        os::set_drive('T', "");
+        CoreFixture::TearDown();
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir.file(name), std::ios::binary) << text;
     }
     testkit::TempDir dir;
-    testkit::BoxLog boxes;
+    std::vector<util::Box> boxes;
+    util::BoxHandlerScope box_scope{[this](const util::Box& b) { boxes.push_back(b); }};
 };
 
 }  // namespace
 
 TEST_F(IniFileTest, NameTakesTheIniExtensionAndTheDefaultFolder) {
     auto ini = open_ini("T:\\MYAPP");
-    EXPECT_EQ(ini->FULLPATH(), "T:\\MYAPP.INI");
-    EXPECT_EQ(ini->DRIVE(), "T:");
-    EXPECT_EQ(ini->PATH(), "\\");
-    EXPECT_EQ(ini->FILENAME(), "MYAPP");
+    EXPECT_EQ(ini->full_path(), "T:\\MYAPP.INI");
+    EXPECT_EQ(ini->drive_, "T:");
+    EXPECT_EQ(ini->path_, "\\");
+    EXPECT_EQ(ini->name_, "MYAPP");
     EXPECT_TRUE(ini->available());
     EXPECT_TRUE(std::filesystem::exists(dir.file("MYAPP.INI")));  // created empty
 
     rt::settings().default_dir = "T:\\";
     auto bare = open_ini("X.CFG");
-    EXPECT_EQ(bare->FULLPATH(), "T:\\X.INI");
-    EXPECT_EQ(open_ini("T:\\a.ini")->EXTENSION(), ".INI");  // the extension compares case-sensitively
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(bare->full_path(), "T:\\X.INI");
+    EXPECT_EQ(open_ini("T:\\a.ini")->ext_, ".INI");  // the extension compares case-sensitively
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(IniFileTest, StringsAreFittedToTheDefaultsLength) {
-    testkit::write_file(dir.file("G.INI"), "[Grid]\r\nCols=ABCDEFGHIJ\r\nN=42\r\nBad=x7\r\n");
+    write("G.INI", "[Grid]\r\nCols=ABCDEFGHIJ\r\nN=42\r\nBad=x7\r\n");
     auto ini = open_ini("T:\\G.INI");
     EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("Cols"), Value("     ")), "ABCDE");
     EXPECT_EQ(ini->GETSTRING(Value("Grid"), Value("Cols"), Value(std::string(16, ' '))), "ABCDEFGHIJ      ");
@@ -95,15 +106,15 @@ TEST_F(IniFileTest, SectionsAreWrittenTrimmedAndReadAsTexts) {
     EXPECT_TRUE(ini->GETSECTION(Value("Missing")).empty());
 
     // A hand-edited line without "=" is left out of the section.
-    testkit::write_file(dir.file("S.INI"), "[Cols]\r\nA=1\r\njunk\r\n");
+    write("S.INI", "[Cols]\r\nA=1\r\njunk\r\n");
     EXPECT_EQ(ini->GETSECTION(Value("Cols")).size(), 1u);
 }
 
 TEST_F(IniFileTest, UnusableFileShowsTheReasonAndReadsNothing) {
     auto ini = open_ini("T:\\NOFOLDER\\X.INI");
     EXPECT_FALSE(ini->available());
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "Folder not found");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Folder not found");
     EXPECT_EQ(ini->GETSTRING(Value("A"), Value("B"), Value("xyz")), "   ");
     EXPECT_EQ(ini->GETINT(Value("A"), Value("B")), 0);
     EXPECT_TRUE(ini->GETSECTION(Value("A")).empty());
