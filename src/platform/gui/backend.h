@@ -148,6 +148,8 @@ public:
     virtual void break_loops() = 0;
     // The message pump reached a pending-events pass (for test scripts).
     virtual void on_pump() {}
+    // The program's colour scheme changed (palette.h): redraw.
+    virtual void palette_changed() {}
 
     // ---- services ------------------------------------------------------------
     // Seconds on the clock that timers use.

@@ -86,6 +86,10 @@ public:
     int control_id() const { return id_; }
     rt::Value& event_return() { return event_return_; }
 
+    // The backend's own object for this element (its widget); the model
+    // never reads it.
+    void* peer = nullptr;
+
     const rt::Value& font() const { return font_; }
     const rt::Value& background() const { return background_; }
     const rt::Value& textcolor() const { return textcolor_; }

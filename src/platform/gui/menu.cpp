@@ -27,6 +27,8 @@ MenuItem convert(const MenuItemTemplate& t) {
     m.checked = t.checked;
     m.separator = t.separator;
     m.popup = t.popup;
+    m.accel_key = t.accel_key;
+    m.accel_mods = t.accel_mods;
     if (m.popup) m.popup_handle = next_popup_handle();
     for (const MenuItemTemplate& k : t.items) m.items.push_back(convert(k));
     return m;
@@ -183,6 +185,31 @@ rt::Value MENU::GETSUBMENU(rt::Args a) {
     return rt::Value(items_[static_cast<size_t>(pos)].popup_handle);
 }
 
+const MenuItem* MENU::find_accelerator(int vk, unsigned mods) const {
+    const MenuItem* found = nullptr;
+    std::function<bool(const std::vector<MenuItem>&)> look = [&](const std::vector<MenuItem>& v) {
+        for (const MenuItem& m : v) {
+            if (!m.enabled) continue;  // a greyed pop-up hides its items too
+            if (!m.separator && !m.popup && m.accel_key == vk && m.accel_key != 0 && m.accel_mods == mods) {
+                found = &m;
+                return true;
+            }
+            if (look(m.items)) return true;
+        }
+        return false;
+    };
+    look(items_);
+    return found;
+}
+
+rt::Value MENU::SETACCELERATOR(rt::Args a) {
+    MenuItem* m = item(id_arg(a[0]));
+    if (!m) return rt::Value(false);
+    m->accel_key = a[1].is_number() ? static_cast<int>(a[1].as_long("SETACCELERATOR")) : 0;
+    m->accel_mods = a[2].is_number() ? static_cast<unsigned>(a[2].as_long("SETACCELERATOR")) : 0;
+    return rt::Value(true);
+}
+
 rt::Value MENU::SETAUTOUPDATE(rt::Args a) {
     window_list_pos_ = a[0].is_number() ? static_cast<int>(a[0].as_long("SETAUTOUPDATE")) : -1;
     return rt::Value();
@@ -205,6 +232,7 @@ const rt::Class& MENU::static_class() {
             .method("HYPERLABEL", &M::ITEMHYPERLABEL)
             .method("GETSUBMENU", &M::GETSUBMENU)
             .method("SETAUTOUPDATE", &M::SETAUTOUPDATE)
+            .method("SETACCELERATOR", &M::SETACCELERATOR)
             .access("TOOLBAR", reg::Getter<M>([](M& m) { return m.toolbar; }))
             .assign("TOOLBAR", reg::Setter<M>([](M& m, const rt::Value& v) {
                 m.toolbar = v;

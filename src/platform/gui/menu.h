@@ -1,9 +1,10 @@
 // Menus and tool bars. A menu is a tree of items {id, name symbol,
-// caption, description, enabled, checked, separator, pop-up}, built from a
-// menu layout (resource.h) or in code. Choosing an item sends the window
-// that holds the menu a menu command (window.h: __PREMENUCOMMAND,
-// MENUCOMMAND, then the command by the item's name). There are no
-// accelerator tables: keys are the windows' own handlers.
+// caption, description, enabled, checked, separator, pop-up, key}, built
+// from a menu layout (resource.h) or in code. Choosing an item sends the
+// window that holds the menu a menu command (window.h: __PREMENUCOMMAND,
+// MENUCOMMAND, then the command by the item's name). An item may carry a
+// key: pressed in the window (or one of its controls) it chooses the item
+// while the item is enabled, before the window's own key handling.
 #pragma once
 
 #include <string>
@@ -26,6 +27,10 @@ struct MenuItem {
     bool popup = false;
     int popup_handle = 0;  // pop-ups: the handle REGISTERITEM and GETSUBMENU use
     rt::Value check_bitmap;
+    // A key that chooses the item (0: none) with modifiers (1 Shift,
+    // 2 Ctrl, 4 Alt), shown after the caption.
+    int accel_key = 0;
+    unsigned accel_mods = 0;
     std::vector<MenuItem> items;
 };
 
@@ -56,6 +61,8 @@ public:
     rt::Value GETSUBMENU(rt::Args a);
     // SETAUTOUPDATE(position): the pop-up that lists the frame's windows.
     rt::Value SETAUTOUPDATE(rt::Args a);
+    // SETACCELERATOR(id, virtual key [, modifiers]).
+    rt::Value SETACCELERATOR(rt::Args a);
 
     MenuItem* item(int id);
     const MenuItem* item(int id) const;
@@ -64,6 +71,8 @@ public:
     const std::vector<MenuItem>& items() const { return items_; }
     // The item whose caption (without "&", trimmed) matches, at any depth.
     const MenuItem* find_caption(std::string_view caption) const;
+    // The enabled item whose key this is (null when none).
+    const MenuItem* find_accelerator(int vk, unsigned mods) const;
     int window_list_position() const { return window_list_pos_; }
     rt::Value toolbar;
 

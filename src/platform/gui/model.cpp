@@ -16,6 +16,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/symbols.h"
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
@@ -368,6 +369,7 @@ void Model::process(Message& m) {
             if (!inside) return;
         }
     }
+    if (m.input && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN) && menu_key(t, m)) return;
     if (is_key_message(m.msg) && dialog_key(t, m)) return;
     send(*t, m.msg, m.wparam, m.lparam);
     if (m.ch && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) {
@@ -555,6 +557,24 @@ Element* Model::next_tab_item(Element* container, Element* from, bool backwards)
         if (tab_candidate(kids[i])) return kids[i];
     }
     return from;
+}
+
+bool Model::menu_key(Element* t, Message& m) {
+    // The window whose menu is shown for the element: its top-level window
+    // (the frame for a child window, whose active child's menu may stand).
+    Element* top = t;
+    while (top->parent()) top = top->parent();
+    WINDOW* w = dynamic_cast<WINDOW*>(top);
+    if (!w) return false;
+    rt::Value mv = w->menu();
+    if (SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(w)) mv = s->shown_menu();
+    MENU* menu = mv.is_object() ? dynamic_cast<MENU*>(mv.object_value()) : nullptr;
+    if (!menu) return false;
+    unsigned mods = (key_down(VK_SHIFT) ? 1u : 0u) | (key_down(VK_CONTROL) ? 2u : 0u) | (key_down(VK_MENU) ? 4u : 0u);
+    const MenuItem* it = menu->find_accelerator(static_cast<int>(m.wparam), mods);
+    if (!it) return false;
+    send(*w, WM_COMMAND, make_wparam(static_cast<uint32_t>(it->id), 1), 0);
+    return true;
 }
 
 bool Model::dialog_key(Element* t, Message& m) {

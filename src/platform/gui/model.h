@@ -134,6 +134,7 @@ private:
     explicit Model(std::unique_ptr<Backend> b);
     void process(struct Message& m);
     bool dialog_key(Element* target, struct Message& m);
+    bool menu_key(Element* target, struct Message& m);
     void deliver_focus_change(Element* from, Element* to);
     std::unique_ptr<ModelState> s_;
 };

@@ -178,6 +178,14 @@ MenuTemplate& MenuTemplate::checked() {
     return *this;
 }
 
+MenuTemplate& MenuTemplate::key(int vk, unsigned mods) {
+    if (last_) {
+        last_->accel_key = vk;
+        last_->accel_mods = mods;
+    }
+    return *this;
+}
+
 MenuTemplate& MenuTemplate::end() {
     if (!path_.empty()) path_.pop_back();
     last_ = nullptr;

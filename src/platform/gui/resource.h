@@ -102,6 +102,8 @@ struct MenuItemTemplate {
     bool popup = false;
     bool disabled = false;
     bool checked = false;
+    int accel_key = 0;
+    unsigned accel_mods = 0;
     std::vector<MenuItemTemplate> items;
 };
 
@@ -119,6 +121,8 @@ struct MenuTemplate {
     MenuTemplate& separator();
     MenuTemplate& disabled();  // the item added last starts greyed
     MenuTemplate& checked();   // the item added last starts checked
+    // The item added last is chosen by a key (modifiers: 1 Shift, 2 Ctrl, 4 Alt).
+    MenuTemplate& key(int vk, unsigned mods = 0);
     MenuTemplate& end();
 
 private:

@@ -384,6 +384,20 @@ void Dialog::choose_menu(std::string_view path) {
         found = nullptr;
         for (const MenuItem& m : *level)
             if (!m.separator && upper(plain(m.caption)) == upper(part)) found = &m;
+        if (!found && slash == std::string_view::npos) {
+            // An entry of the frame's window list.
+            SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(w_.get());
+            int pos = menu->window_list_position();
+            if (s && pos >= 0 && pos < static_cast<int>(menu->items().size()) &&
+                level == &menu->items()[static_cast<size_t>(pos)].items) {
+                std::vector<std::string> names = s->window_list();
+                for (size_t i = 0; i < names.size(); ++i)
+                    if (upper(plain(names[i])) == upper(part)) {
+                        choose_menu(kWindowListFirstId + static_cast<int>(i));
+                        return;
+                    }
+            }
+        }
         if (!found) r_.fail("no menu item \"" + std::string(path) + "\" in " + w_->class_name().name());
         if (slash == std::string_view::npos) break;
         if (!found->enabled) r_.fail("the menu \"" + part + "\" is disabled");
@@ -399,6 +413,18 @@ void Dialog::choose_menu(int id) {
     if (!w_->alive()) r_.fail("cannot choose a menu item of a closed window");
     model().menu_input(*w_, id);
     r_.run_until_idle();
+}
+
+void Dialog::press_tool(int item_id) {
+    TOOLBAR* tb = w_->toolbar().is_object() ? dynamic_cast<TOOLBAR*>(w_->toolbar().object_value()) : nullptr;
+    if (!tb || !tb->visible) r_.fail(w_->class_name().name() + " shows no tool bar");
+    for (const TOOLBAR::Button& b : tb->buttons)
+        if (!b.separator && b.item_id == item_id) {
+            if (!b.enabled) r_.fail("the tool bar button " + std::to_string(item_id) + " is disabled");
+            choose_menu(item_id);
+            return;
+        }
+    r_.fail("no tool bar button " + std::to_string(item_id));
 }
 
 void Dialog::close() {

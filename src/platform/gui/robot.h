@@ -93,8 +93,12 @@ public:
     // Picks an item of a list box or combo box by its text.
     void select(std::string_view name, std::string_view item);
     // A menu item by caption path ("&File/&Open", "&" optional) or by id.
+    // A path whose last part names a child window in the frame's window
+    // list ("&Window/Sales Entry") activates that child.
     void choose_menu(std::string_view path);
     void choose_menu(int id);
+    // A button of the window's tool bar, by its item id.
+    void press_tool(int item_id);
     // The close box.
     void close();
 

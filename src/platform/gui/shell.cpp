@@ -130,6 +130,12 @@ rt::Value SHELLWINDOW::shown_menu() const {
     return menu_;
 }
 
+std::vector<std::string> SHELLWINDOW::window_list() const {
+    std::vector<std::string> out;
+    for (WINDOW* w : children_windows()) out.push_back(w->caption());
+    return out;
+}
+
 rt::Value SHELLWINDOW::STATUSMESSAGE(rt::Args a) {
     if (status_bar) status_bar->SETMESSAGE({a[0], a[1]});
     changed(kChangeText);

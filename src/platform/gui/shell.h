@@ -67,6 +67,10 @@ public:
     Rect frame_insets() const override;
     // The menu shown: the active child's own menu while it has one.
     rt::Value shown_menu() const;
+    // The entries of the window list (the pop-up named by the menu's
+    // SETAUTOUPDATE): the visible children's captions; entry i is chosen
+    // with the item id kWindowListFirstId + i.
+    std::vector<std::string> window_list() const;
     rt::Ref<STATUSBAR> status_bar;
     // Paints the area behind the children (client size given).
     std::function<void(Canvas&, Size)> client_painter;

@@ -15,6 +15,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
@@ -148,6 +149,8 @@ void setup() {
                         .separator()
                         .item(1005, "&Off", "SAYHELLO")
                         .disabled()
+                        .item(1006, "&Find\tCtrl+F", "SAYHELLO")
+                        .key('F', 2)
                         .end());
 }
 
@@ -364,4 +367,51 @@ TEST(TabOrder, QueriesAndMoves) {
     EXPECT_EQ(d.focus_name(), "EONE");
     r.run_until_idle();
     EXPECT_EQ(d.focus_name(), "ETHREE");
+}
+
+TEST(Frame, MenuKeysToolBarsAndTheWindowList) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Value menu = frame.menu();
+    rt::send(menu, rt::Symbol("SETAUTOUPDATE"), {rt::Value(0)});
+    rt::Ref<rt::Object> a = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::Ref<rt::Object> b = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    dynamic_cast<WINDOW&>(*b).set_caption("Second");
+    rt::send(*a, rt::Symbol("SHOW"));
+    rt::send(*b, rt::Symbol("SHOW"));
+    EXPECT_EQ(frame.window_list(), (std::vector<std::string>{"Child", "Second"}));
+    Dialog d = r.driver(frame);
+    d.choose_menu("Window/Child");  // an entry of the window list
+    EXPECT_EQ(model().active_window(), a.get());
+
+    // A menu key pressed in a child's edit chooses the item; the edit never
+    // sees the key.
+    Dialog child = r.driver(dynamic_cast<WINDOW&>(*a));
+    child.focus("EONE");
+    child.key('F', gui::test::kCtrl);
+    EXPECT_EQ(frame.hellos, 1);
+    EXPECT_EQ(child.text("EONE"), "");
+    rt::send(menu, rt::Symbol("DISABLEITEM"), {rt::Value(1006)});
+    child.key('F', gui::test::kCtrl);  // a greyed item's key does nothing
+    EXPECT_EQ(frame.hellos, 1);
+
+    // A tool bar button sends its item's command.
+    rt::Ref<rt::Object> tb = rt::create(rt::Symbol("TOOLBAR"));
+    rt::send(*tb, rt::Symbol("APPENDITEM"), {rt::Value(5), rt::Value(1002), "Hello"});
+    rt::assign(frame, rt::Symbol("TOOLBAR"), rt::Value(tb));
+    d.press_tool(1002);
+    EXPECT_EQ(frame.hellos, 2);
+    rt::send(*tb, rt::Symbol("DISABLEITEM"), {rt::Value(1002)});
+    EXPECT_THROW(d.press_tool(1002), HeadlessFailure);
+}
+
+TEST(Palette, TheSchemeStaysInsideTheProgram) {
+    Robot r;
+    ColorRef window = standard_sys_color(5);
+    set_sys_colors({5, 99}, {rgb(1, 2, 3), rgb(4, 5, 6)});
+    EXPECT_EQ(sys_color(5), rgb(1, 2, 3));
+    EXPECT_EQ(sys_color(99), 0u);
+    restore_sys_colors();
+    EXPECT_EQ(sys_color(5), window);
 }

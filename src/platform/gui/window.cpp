@@ -133,6 +133,8 @@ void WINDOW::set_last_focus(Element* e) { last_focus_ = e ? e->handle() : 0; }
 
 void WINDOW::set_menu(const rt::Value& m) {
     menu_ = m;
+    if (MENU* menu = m.is_object() ? dynamic_cast<MENU*>(m.object_value()) : nullptr; menu && menu->toolbar.is_object())
+        toolbar_ = menu->toolbar;
     changed(kChangeMenu);
 }
 
@@ -571,6 +573,12 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .access("CONTEXTMENU", reg::Getter<W>([](W& w) { return w.context_menu_; }))
         .assign("CONTEXTMENU", reg::Setter<W>([](W& w, const rt::Value& v) {
             w.context_menu_ = v;
+            return v;
+        }))
+        .access("TOOLBAR", reg::Getter<W>([](W& w) { return w.toolbar_; }))
+        .assign("TOOLBAR", reg::Setter<W>([](W& w, const rt::Value& v) {
+            w.toolbar_ = v;
+            w.changed(kChangeMenu);
             return v;
         }))
         .access("ICON", reg::Getter<W>([](W& w) { return w.icon_; }))

@@ -124,6 +124,9 @@ public:
     const rt::Value& menu() const { return menu_; }
     virtual void set_menu(const rt::Value& m);
     const rt::Value& context_menu() const { return context_menu_; }
+    // The tool bar (a TOOLBAR; a menu that carries one gives it to the
+    // window it is set on). A button sends the menu command of its item id.
+    const rt::Value& toolbar() const { return toolbar_; }
     // The result a modal window leaves for its SHOW.
     rt::Value& result() { return result_; }
     // The frame window this window belongs to (itself for a frame), or null.
@@ -156,6 +159,7 @@ protected:
     Size base_units_{6, 13};
     rt::Value menu_;
     rt::Value context_menu_;
+    rt::Value toolbar_;
     rt::Value icon_;
     rt::Value icon_small_;
     rt::Value help_;
