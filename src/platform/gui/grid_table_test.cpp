@@ -1,0 +1,100 @@
+// The grid over a table of the table engine (DBSERVER), read through the
+// data-server protocol: rows, movement, an index order and a cell edit
+// written to the file.
+#include <gtest/gtest.h>
+
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/test_support.h"
+#include "platform/dbf/workarea.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/gridserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/text.h"
+
+using namespace gui;
+using gui::test::Dialog;
+using gui::test::Robot;
+
+namespace {
+
+std::string products(const dbf::test::TempDir& dir) {
+    std::string p = dir.file("PRODUCT.DBF");
+    dbf::Table::create(p, {{"PCODE", 'C', 4, 0}, {"PNAME", 'C', 12, 0}, {"PRATE", 'N', 8, 2}});
+    auto a = dbf::WorkArea::open(p, dbf::OpenOptions{false, false, true, "SETUP"});
+    const char* names[] = {"Zinc", "Aspirin", "Dolo", "Benadryl", "Crocin"};
+    for (int i = 0; i < 5; ++i) {
+        a->append();
+        a->put(1, rt::Value("P" + std::to_string(i + 1)));
+        a->put(2, rt::Value(names[i]));
+        a->put(3, rt::Value::number((i + 1) * 1.5, 2));
+    }
+    a->create_order("PNAME", "", "PNAME", rt::Value(), false);
+    a->close();
+    return p;
+}
+
+}  // namespace
+
+TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
+    rt::SettingsScope keep;
+    Robot r;
+    register_classes();
+    dbf::register_library();
+    dbf::test::TempDir dir;
+    std::string path = products(dir);
+    rt::Value server(rt::create(rt::Symbol("DBSERVER"), {rt::Value(path), rt::Value(false)}));
+    ASSERT_TRUE(rt::access(server, rt::Symbol("USED")).logical_value());
+    rt::send(server, rt::Symbol("SETORDER"), {rt::Value(0)});
+    rt::send(server, rt::Symbol("GOTOP"));
+
+    resources().add(DialogTemplate("TableGrid", 0, 0, 200, 100).custom(100, "BBROWSER", "", 5, 5, 190, 90));
+    rt::Ref<rt::Object> w = rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(), rt::Value("TableGrid"), rt::Value(false)});
+    auto& win = dynamic_cast<WINDOW&>(*w);
+    rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create(rt::Symbol("BBROWSER"), {rt::Value(&win), rt::Value(100)}));
+    g->set_name_symbol(rt::Symbol("GRID"));
+    rt::send(*g, rt::Symbol("USE"), {server});
+    rt::send(win, rt::Symbol("SHOW"));
+
+    ASSERT_EQ(g->open_columns().size(), 3u);
+    auto names = [&] {
+        std::string s;
+        for (auto& row : g->shown_texts()) s += (s.empty() ? "" : ",") + std::string(rt::trim_view(row[1]));
+        return s;
+    };
+    EXPECT_EQ(names(), "Zinc,Aspirin,Dolo,Benadryl,Crocin");
+    EXPECT_EQ(g->shown_texts()[1][2], "3.00");
+
+    Dialog d = r.driver(win);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    d.key(VK_DOWN);
+    EXPECT_EQ(rt::access(server, rt::Symbol("RECNO")).long_value(), 2);
+    d.key(VK_END);
+    EXPECT_EQ(rt::access(server, rt::Symbol("RECNO")).long_value(), 5);
+
+    // The index order of the table shows in the grid.
+    rt::send(server, rt::Symbol("SETORDER"), {rt::Value("PNAME")});
+    rt::send(server, rt::Symbol("GOTOP"));
+    rt::send(*g, rt::Symbol("REFRESH"));
+    EXPECT_EQ(names(), "Aspirin,Benadryl,Crocin,Dolo,Zinc");
+
+    // An edited rate goes into the table.
+    g->editable = true;
+    d.key(VK_HOME);
+    g->set_column(3);
+    d.key(VK_F2);
+    ASSERT_TRUE(g->editing());
+    for (int i = 0; i < 8; ++i) d.key(VK_BACK);
+    d.type("9.25\r");
+    EXPECT_FALSE(g->editing());
+    EXPECT_DOUBLE_EQ(rt::send(server, rt::Symbol("FIELDGET"), {rt::Value("PRATE")}).number_value(), 9.25);
+    EXPECT_EQ(rt::send(server, rt::Symbol("FIELDGET"), {rt::Value("PNAME")}).to_text(), "Aspirin     ");
+    rt::send(server, rt::Symbol("CLOSE"));
+    rt::send(win, rt::Symbol("DESTROY"));
+}
