@@ -202,7 +202,6 @@ private:
     std::vector<std::weak_ptr<dbf::WorkArea>> children_;
     std::vector<rt::Value> child_servers_;
     rt::Value filter_text_;
-    bool last_located_ = false;
     rt::Value locate_for_, locate_while_;
 };
 

@@ -57,6 +57,8 @@ struct Order {
     rt::Value cond;      // FOR block or NIL
     std::string compile_fault;  // why the key could not be compiled
     CdxKeyType type = CdxKeyType::Character;
+    uint16_t key_len = 0;
+    size_t field = 0;           // key text that is one field: its position (keys taken from the bytes)
     rt::Value top, bottom;      // scopes
 };
 
@@ -95,8 +97,8 @@ rt::Value eval_on(WorkArea& a, const rt::Value& block, const char* image, const 
 std::string encode_value(const Order& o, const rt::Value& v, const std::string& file) {
     switch (o.type) {
         case CdxKeyType::Character:
-            if (v.is_string()) return cdx_char_key(v.string_value(), o.tag->key_len());
-            if (v.is_logical()) return cdx_char_key(v.logical_value() ? "T" : "F", o.tag->key_len());
+            if (v.is_string()) return cdx_char_key(v.string_value(), o.key_len);
+            if (v.is_logical()) return cdx_char_key(v.logical_value() ? "T" : "F", o.key_len);
             break;
         case CdxKeyType::Numeric:
             if (v.is_number()) {
@@ -108,7 +110,7 @@ std::string encode_value(const Order& o, const rt::Value& v, const std::string& 
             if (v.is_date()) return cdx_date_key(v.date_value());
             break;
     }
-    throw order_error(rt::EG_DATATYPE, "INDEX", "Key of tag " + o.tag->name() + " gives a value of another type", file);
+    throw order_error(rt::EG_DATATYPE, "INDEX", "Key of tag " + o.name + " gives a value of another type", file);
 }
 
 CdxKeyType key_type_of(const rt::Value& v) {
@@ -124,7 +126,7 @@ struct OrderOps {
     static void need_key(WorkArea& a, const Order& o) {
         if (!o.key.is_block())
             throw order_error(rt::EG_SYNTAX, "INDEX",
-                              "Key of tag " + o.tag->name() + " cannot be computed: " + o.compile_fault, a.path());
+                              "Key of tag " + o.name + " cannot be computed: " + o.compile_fault, a.path());
     }
     static bool passes(WorkArea& a, const Order& o, const char* image) {
         if (!o.cond.is_block()) return true;
@@ -132,8 +134,26 @@ struct OrderOps {
         return !v.is_logical() || v.logical_value();
     }
     static std::string key(WorkArea& a, const Order& o, const char* image) {
+        if (o.field) {
+            // A key that is one field: the record's bytes (text) or value.
+            const Table& t = *a.table_;
+            const Field& f = t.fields()[o.field - 1];
+            if (o.type == CdxKeyType::Character && f.type == 'C') return cdx_char_key(t.raw(image, o.field - 1), o.key_len);
+            return encode_value(o, t.get(image, o.field - 1), a.path());
+        }
         need_key(a, o);
         return encode_value(o, eval_on(a, o.key, image, a.eval_buf_), a.path());
+    }
+    // The field a key text names alone ("CODE", "code  "), 0 otherwise.
+    static size_t single_field(WorkArea& a, std::string_view text) {
+        std::string_view t = rt::trim_view(text);
+        if (t.empty() || t.size() > 10) return 0;
+        for (char c : t)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return 0;
+        size_t pos = a.table_->field_pos(t);
+        if (!pos) return 0;
+        char type = a.table_->fields()[pos - 1].type;
+        return type == 'C' || type == 'N' || type == 'F' || type == 'D' ? pos : 0;
     }
 
     // Compiles a tag's key and condition for the area and learns the key type
@@ -141,6 +161,9 @@ struct OrderOps {
     static void prepare(WorkArea& a, Order& o, const rt::Value& key_block, const rt::Value& cond_block) {
         o.key = key_block;
         o.cond = cond_block;
+        o.key_len = o.tag->key_len();
+        o.name = o.tag->name();
+        o.field = key_block.is_block() ? 0 : single_field(a, o.tag->key_expr());
         if (!o.key.is_block()) {
             rt::Error err;
             rt::Ref<rt::Block> b = rt::try_compile(o.tag->key_expr(), compile_options(a), &err);
@@ -322,7 +345,7 @@ struct Nav {
         if (v.is_nil()) return {};
         if (o.type == CdxKeyType::Character && v.is_string()) {
             std::string_view s = v.string_value();
-            return std::string(s.substr(0, std::min<size_t>(s.size(), o.tag->key_len())));
+            return std::string(s.substr(0, std::min<size_t>(s.size(), o.key_len)));
         }
         try {
             return encode_value(o, v, a.path());
@@ -483,7 +506,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
     if (n.o.type == CdxKeyType::Character) {
         if (key.is_string()) {
             std::string_view s = key.string_value();
-            k = std::string(s.substr(0, std::min<size_t>(s.size(), n.o.tag->key_len())));
+            k = std::string(s.substr(0, std::min<size_t>(s.size(), n.o.key_len)));
         } else {
             typed = false;
         }
@@ -564,13 +587,19 @@ namespace {
 void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<CdxKeys>& keys) {
     uint32_t n = t.refresh_count();
     for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
-    std::vector<char> buf(t.record_length());
-    for (uint32_t r = 1; r <= n; ++r) {
-        t.read_record(r, buf.data());
-        for (size_t i = 0; i < orders.size(); ++i) {
-            if (!OrderOps::passes(a, *orders[i], buf.data())) continue;
-            keys[i].add(OrderOps::key(a, *orders[i], buf.data()), r);
+    const uint32_t chunk = std::max<uint32_t>(1, (1u << 20) / t.record_length());
+    std::vector<char> buf(size_t(chunk) * t.record_length());
+    for (uint32_t first = 1; first <= n;) {
+        uint32_t got = t.read_records(first, std::min(chunk, n - first + 1), buf.data());
+        if (got == 0) throw order_error(rt::EG_READ, "INDEX", "The table is shorter than its record count", t.path());
+        for (uint32_t k = 0; k < got; ++k) {
+            const char* rec = buf.data() + size_t(k) * t.record_length();
+            for (size_t i = 0; i < orders.size(); ++i) {
+                if (!OrderOps::passes(a, *orders[i], rec)) continue;
+                keys[i].add(OrderOps::key(a, *orders[i], rec), first + k);
+            }
         }
+        first += got;
     }
 }
 
@@ -711,39 +740,19 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             bag = nb.get();
             impl->bags.push_back(std::move(nb));
         }
-        CdxKeys keys(spec);
-        {
-            // Keys need the tag's key length: a stand-in order computes them.
-            std::vector<char> buf(t.record_length());
-            uint32_t n = t.refresh_count();
-            keys.reserve(n);
-            for (uint32_t r = 1; r <= n; ++r) {
-                t.read_record(r, buf.data());
-                if (fcond.is_block()) {
-                    rt::Value v = eval_on(a, fcond, buf.data(), a.eval_buf_);
-                    if (v.is_logical() && !v.logical_value()) continue;
-                }
-                rt::Value kv = eval_on(a, key, buf.data(), a.eval_buf_);
-                std::string k;
-                switch (spec.type) {
-                    case CdxKeyType::Character:
-                        if (kv.is_string()) k = cdx_char_key(kv.string_value(), spec.key_len);
-                        else if (kv.is_logical()) k = cdx_char_key(kv.logical_value() ? "T" : "F", spec.key_len);
-                        else throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
-                        break;
-                    case CdxKeyType::Numeric:
-                        if (!kv.is_number()) throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
-                        k = cdx_num_key(kv.number_value() == 0.0 ? 0.0 : kv.number_value());
-                        break;
-                    case CdxKeyType::Date:
-                        if (!kv.is_date()) throw order_error(rt::EG_DATATYPE, "ORDCREATE", "Key of tag " + name + " changes its type", a.path());
-                        k = cdx_date_key(kv.date_value());
-                        break;
-                }
-                keys.add(k, r);
-            }
-        }
-        CdxTag* made = bag->file->add_tag(spec, keys);
+        // A stand-in order computes the keys before the tag exists.
+        Order tmp;
+        tmp.key = key;
+        tmp.cond = fcond;
+        tmp.type = spec.type;
+        tmp.key_len = spec.key_len;
+        tmp.name = name;
+        tmp.field = key_block.is_block() ? 0 : OrderOps::single_field(a, key_text);
+        std::vector<Order*> one{&tmp};
+        std::vector<CdxKeys> keys;
+        keys.emplace_back(spec);
+        collect(a, t, one, keys);
+        CdxTag* made = bag->file->add_tag(spec, keys[0]);
         resync(a);
         for (size_t i = 0; i < impl->orders.size(); ++i) {
             if (impl->orders[i].tag != made) continue;
@@ -752,6 +761,8 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             impl->orders[i].cond = fcond;
             impl->orders[i].compile_fault.clear();
             impl->orders[i].type = spec.type;
+            impl->orders[i].key_len = made->key_len();
+            impl->orders[i].field = tmp.field;
             made->set_type(spec.type);
             a.order_ = i + 1;
         }
@@ -860,7 +871,7 @@ rt::Value WorkArea::order_key_value() {
     if (eof_) return rt::Value();
     OrderOps::need_key(*this, o);
     rt::Value v = eval_on(*this, o.key, rec_.data(), eval_buf_);
-    if (o.type == CdxKeyType::Character && v.is_string()) return rt::Value(cdx_char_key(v.string_value(), o.tag->key_len()));
+    if (o.type == CdxKeyType::Character && v.is_string()) return rt::Value(cdx_char_key(v.string_value(), o.key_len));
     return v;
 }
 

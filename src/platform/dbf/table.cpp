@@ -1,5 +1,9 @@
 #include "platform/dbf/table.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -260,9 +264,60 @@ void Table::close() {
         memo_.reset();
         throw;
     }
+    unmap();
     unlock_all();
     file_.close();  // closing the descriptor drops its remaining locks
     memo_.reset();
+}
+
+// ---- The mapping of an exclusive handle -----------------------------------------
+
+bool Table::map_covers(uint64_t end, bool for_write) const {
+    if (shared_ || map_off_ || !file_.is_open()) return false;
+    if (map_ && end <= map_len_) return true;
+    if (for_write && (readonly_ || !file_.writable())) return false;
+    uint64_t size = file_.size();
+    uint64_t want = std::max(end, size);
+    if (for_write) {
+        // Grow in large steps, reserving the space on the disk first.
+        uint64_t grown = std::max<uint64_t>(want, map_len_ + map_len_ / 4 + (4u << 20));
+        want = (grown + 65535) / 65536 * 65536;
+        if (want > size) {
+            int rc = ::posix_fallocate(file_.fd(), static_cast<off_t>(size), static_cast<off_t>(want - size));
+            if (rc == EOPNOTSUPP || rc == EINVAL) {
+                if (::ftruncate(file_.fd(), static_cast<off_t>(want)) != 0) rc = errno;
+                else rc = 0;
+            }
+            if (rc != 0) throw table_error(rt::EG_WRITE, path(), std::string("Cannot extend the table: ") + std::strerror(rc), rc);
+        }
+    } else if (end > size) {
+        return false;
+    }
+    if (want == 0) return false;
+    int prot = PROT_READ | (file_.writable() && !readonly_ ? PROT_WRITE : 0);
+    void* p;
+    if (map_) p = ::mremap(map_, map_len_, want, MREMAP_MAYMOVE);
+    else p = ::mmap(nullptr, want, prot, MAP_SHARED, file_.fd(), 0);
+    if (p == MAP_FAILED) {
+        if (map_) ::munmap(map_, map_len_);
+        map_ = nullptr;
+        map_len_ = 0;
+        map_off_ = true;
+        return false;
+    }
+    map_ = static_cast<char*>(p);
+    map_len_ = want;
+    return end <= map_len_;
+}
+
+void Table::unmap() {
+    if (!map_) return;
+    ::munmap(map_, map_len_);
+    map_ = nullptr;
+    map_len_ = 0;
+    // The space reserved ahead is given back: the file ends after its
+    // records and the end-of-file mark.
+    if (file_.is_open() && file_.writable() && !readonly_ && file_.size() > data_end()) file_.truncate(data_end());
 }
 
 size_t Table::field_pos(std::string_view name) const noexcept {
@@ -336,7 +391,26 @@ void Table::set_mark() {
 void Table::recover_count() {
     uint64_t size = file_.size();
     uint64_t room = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
-    count_ = static_cast<uint32_t>(std::min<uint64_t>(room, lockmap::kMaxRecords));
+    room = std::min<uint64_t>(room, lockmap::kMaxRecords);
+    // Space reserved ahead by an exclusive writer that died is not records:
+    // whole records end where the deletion flags stop being flags.
+    std::vector<char> buf;
+    const uint32_t chunk = std::max<uint32_t>(1, (256u << 10) / reclen_);
+    while (room > count_) {
+        uint64_t first = room > chunk ? std::max<uint64_t>(count_ + 1, room - chunk + 1) : std::max<uint64_t>(count_ + 1, 1);
+        uint64_t n = room - first + 1;
+        buf.resize(size_t(n) * reclen_);
+        file_.read_at(record_offset(static_cast<uint32_t>(first)), buf.data(), buf.size());
+        uint64_t keep = n;
+        while (keep > 0) {
+            char flag = buf[size_t(keep - 1) * reclen_];
+            if (flag == kLive || flag == kDeleted) break;
+            --keep;
+        }
+        room = first - 1 + keep;
+        if (keep > 0) break;
+    }
+    count_ = static_cast<uint32_t>(room);
     count_dirty_ = true;
     damaged_ = false;
     recovering_ = true;
@@ -412,6 +486,7 @@ void Table::end_index_read() {
 void Table::commit() {
     if (!file_.is_open() || !file_.writable()) return;
     if (update_depth_ > 0) return;  // written when the update section ends
+    if (map_ && file_.size() > data_end()) file_.truncate(data_end());
     if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? 0 : -1);
 }
 
@@ -428,17 +503,40 @@ void Table::check_writable() const {
 
 void Table::read_record(uint32_t recno, char* buf) const {
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
-    size_t n = file_.read_at(record_offset(recno), buf, reclen_);
+    uint64_t off = record_offset(recno);
+    if (!shared_ && (recno <= count_ || recno == 0) && map_covers(off + reclen_, false)) {
+        std::memcpy(buf, map_ + off, reclen_);
+        return;
+    }
+    size_t n = file_.read_at(off, buf, reclen_);
     if (n < reclen_)
         throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " lies past the end of the file");
+}
+
+uint32_t Table::read_records(uint32_t first, uint32_t n, char* buf) const {
+    if (first == 0 || first > count_) return 0;
+    n = std::min<uint32_t>(n, count_ - first + 1);
+    uint64_t off = record_offset(first), len = uint64_t(n) * reclen_;
+    if (!shared_ && map_covers(off + len, false)) {
+        std::memcpy(buf, map_ + off, len);
+        return n;
+    }
+    return static_cast<uint32_t>(file_.read_at(off, buf, len) / reclen_);
 }
 
 void Table::write_record(uint32_t recno, const char* buf) {
     check_writable();
     if (recno == 0 || recno > count_)
         throw table_error(rt::EG_WRITE, path(), "Record " + std::to_string(recno) + " does not exist");
-    if (!shared_) set_mark();
-    file_.write_at(record_offset(recno), buf, reclen_);
+    uint64_t off = record_offset(recno);
+    if (!shared_) {
+        set_mark();
+        if (map_covers(off + reclen_, true)) {
+            std::memcpy(map_ + off, buf, reclen_);
+            return;
+        }
+    }
+    file_.write_at(off, buf, reclen_);
 }
 
 uint32_t Table::append_record(const char* buf) {
@@ -446,8 +544,18 @@ uint32_t Table::append_record(const char* buf) {
     if (shared_ && !append_locked_ && !file_locked_)
         throw table_error(rt::EG_APPENDLOCK, path(), "Append lock required");
     if (count_ >= lockmap::kMaxRecords) throw table_error(rt::EG_LIMIT, path(), "Table is full");
-    if (!shared_) set_mark();
     uint32_t recno = count_ + 1;
+    if (!shared_) {
+        set_mark();
+        uint64_t off = record_offset(recno);
+        if (map_covers(off + reclen_ + 1, true)) {
+            std::memcpy(map_ + off, buf, reclen_);
+            map_[off + reclen_] = static_cast<char>(kEofMark);
+            count_ = recno;
+            count_dirty_ = true;
+            return recno;
+        }
+    }
     std::vector<char> out(reclen_ + 1);
     std::memcpy(out.data(), buf, reclen_);
     out[reclen_] = static_cast<char>(kEofMark);
@@ -721,6 +829,7 @@ void Table::zap() {
     check_writable();
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
     set_mark();
+    unmap();
     file_.truncate(hdrlen_);
     unsigned char eof = kEofMark;
     file_.write_at(hdrlen_, &eof, 1);
@@ -732,6 +841,7 @@ void Table::zap() {
 void Table::pack() {
     check_writable();
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
+    unmap();
     // The packed table is written beside the old one and renamed over it,
     // so a failure leaves either the old table or the new one. The new
     // file is held exclusively before it takes the table's name.

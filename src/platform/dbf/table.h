@@ -103,6 +103,9 @@ public:
 
     // Records (buffers of record_length() bytes, flag byte first).
     void read_record(uint32_t recno, char* buf) const;
+    // Reads up to n records from `first` into buf (n x record_length()
+    // bytes); answers how many were read (fewer only at the end of the file).
+    uint32_t read_records(uint32_t first, uint32_t n, char* buf) const;
     void write_record(uint32_t recno, const char* buf);
     // Adds a record at the end. A shared handle must hold the append lock
     // (lock_append); the count becomes visible at once unless an index
@@ -163,6 +166,14 @@ public:
 
 private:
     Table() = default;
+    // An exclusive handle reads and writes records through a shared memory
+    // mapping of the file: no system call per record, and what is written
+    // is in the operating system's cache at once (a killed process loses
+    // nothing it wrote). Space for growth is reserved ahead (a full disk is
+    // an error then, not a fault) and given back at commit and close.
+    bool map_covers(uint64_t end, bool for_write) const;
+    void unmap();
+    uint64_t data_end() const noexcept { return record_offset(count_ + 1) + 1; }
     void read_header();
     // Writes the date and record count (with_count) and/or the
     // incomplete-update mark (mark 0 or 1; -1 leaves it).
@@ -195,6 +206,9 @@ private:
     int update_depth_ = 0;
     int read_depth_ = 0;
     std::vector<uint32_t> locked_;
+    mutable char* map_ = nullptr;
+    mutable uint64_t map_len_ = 0;
+    mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

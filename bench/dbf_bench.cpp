@@ -1,0 +1,187 @@
+// Table engine speed on one core: appends of a 100-byte record without and
+// with three tags, building three tags over a million rows, random seeks and
+// a full walk in key order. A plain program: each figure is measured once
+// and printed as rows per second (or seconds per million).
+//   dbf_bench [rows]        (default 1000000)
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Scratch {
+    Scratch() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "dbfbench-XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+// 1 + 10 + 40 + 10 + 12 + 8 + 1 + 18 = 100 bytes.
+std::string make_table(const Scratch& s, const std::string& name) {
+    std::string p = s.file(name);
+    dbf::Table::create(p, {{"CODE", 'C', 10, 0}, {"NAME", 'C', 40, 0}, {"QTY", 'N', 10, 0}, {"AMT", 'F', 12, 2},
+                           {"DT", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"NOTE", 'C', 18, 0}});
+    return p;
+}
+
+std::string code_of(uint32_t i) {
+    // Spread the codes so that appends do not arrive in key order.
+    uint32_t k = (i * 2654435761u) % 100000000u;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "P%08u", k);
+    return buf;
+}
+
+std::shared_ptr<dbf::WorkArea> open(const std::string& p, bool shared, const char* alias) {
+    dbf::OpenOptions o;
+    o.shared = shared;
+    o.alias = alias;
+    auto a = dbf::WorkArea::open(p, o);
+    dbf::Areas::current().add(a, dbf::Areas::current().free_number());
+    return a;
+}
+
+void fill(dbf::WorkArea& a, uint32_t rows) {
+    const rt::Value name("A product name of some length");
+    const rt::Value note("note");
+    int32_t day0 = rt::ymd_to_day(2020, 1, 1);
+    for (uint32_t i = 1; i <= rows; ++i) {
+        a.append();
+        a.put(1, rt::Value(code_of(i)));
+        a.put(2, name);
+        a.put(3, rt::Value(static_cast<int32_t>(i % 1000)));
+        a.put(4, rt::Value::number((i % 100000) / 100.0, 2));
+        a.put(5, rt::Value::date(day0 + static_cast<int32_t>(i % 1500)));
+        a.put(6, rt::Value(i % 2 == 0));
+        a.put(7, note);
+        if (a.shared()) {
+            a.commit();
+            a.unlock();
+        }
+    }
+    a.commit();
+}
+
+void report(const char* what, uint32_t rows, double secs) {
+    std::printf("%-58s %9u rows %8.3f s %12.0f rows/s\n", what, rows, secs, rows / secs);
+}
+
+void create_tags(dbf::WorkArea& a) {
+    a.create_order("CODE", "", "CODE", rt::Value(), false);
+    a.create_order("DTCODE", "", "DTOS(DT)+CODE", rt::Value(), false);
+    a.create_order("AMT", "", "AMT", rt::Value(), false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint32_t rows = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
+    dbf::register_library();
+    Scratch s;
+    std::printf("table engine, %u rows of a 100-byte record\n", rows);
+
+    // Appends without indexes, exclusive and shared (locks taken per row).
+    std::string plain = make_table(s, "plain.dbf");
+    {
+        auto a = open(plain, false, "PLAIN");
+        auto t = Clock::now();
+        fill(*a, rows);
+        report("append, no index, exclusive", rows, seconds_since(t));
+        a->close();
+    }
+    {
+        std::string sh = make_table(s, "shared.dbf");
+        auto a = open(sh, true, "SHARED");
+        uint32_t n = rows / 5;
+        auto t = Clock::now();
+        fill(*a, n);
+        report("append, no index, shared (append lock, commit, unlock)", n, seconds_since(t));
+        a->close();
+    }
+
+    // Three tags built over the full table.
+    {
+        auto a = open(plain, false, "BUILD");
+        const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
+        const char* names[] = {"CODE", "DTCODE", "AMT"};
+        double total = 0;
+        for (int i = 0; i < 3; ++i) {
+            auto t = Clock::now();
+            a->create_order(names[i], "", keys[i], rt::Value(), false);
+            double secs = seconds_since(t);
+            total += secs;
+            std::string what = std::string("build tag ") + names[i] + " (" + keys[i] + ")";
+            report(what.c_str(), rows, secs);
+        }
+        report("build three tags (total)", rows, total);
+        a->close();
+    }
+
+    // Appends maintaining three tags.
+    {
+        std::string idx = make_table(s, "indexed.dbf");
+        auto a = open(idx, false, "INDEXED");
+        create_tags(*a);
+        auto t = Clock::now();
+        fill(*a, rows);
+        report("append, three tags, exclusive", rows, seconds_since(t));
+        a->close();
+    }
+
+    // Random seeks and a full walk in key order.
+    {
+        auto a = open(plain, false, "SEEK");
+        a->set_order(rt::Value("CODE"));
+        std::mt19937 rng(5);
+        std::vector<rt::Value> probe;
+        probe.reserve(rows);
+        for (uint32_t i = 0; i < rows; ++i) probe.emplace_back(code_of(1 + rng() % rows));
+        uint32_t found = 0;
+        auto t = Clock::now();
+        for (const rt::Value& k : probe) found += a->seek(k, false) ? 1 : 0;
+        report("random seeks (CODE), exclusive", rows, seconds_since(t));
+        if (found != rows) std::printf("  !! %u of %u seeks found their key\n", found, rows);
+        uint32_t n = 0;
+        t = Clock::now();
+        for (a->go_top(); !a->eof(); a->skip()) ++n;
+        report("ordered skip over the whole table (CODE), exclusive", n, seconds_since(t));
+        a->close();
+    }
+    {
+        auto a = open(plain, true, "SHSEEK");
+        a->set_order(rt::Value("CODE"));
+        std::mt19937 rng(6);
+        uint32_t n = rows / 5;
+        auto t = Clock::now();
+        for (uint32_t i = 0; i < n; ++i) a->seek(rt::Value(code_of(1 + rng() % rows)), false);
+        report("random seeks (CODE), shared (index read lock per seek)", n, seconds_since(t));
+        uint32_t m = 0;
+        t = Clock::now();
+        for (a->go_top(); !a->eof(); a->skip()) ++m;
+        report("ordered skip (CODE), shared", m, seconds_since(t));
+        a->close();
+    }
+    return 0;
+}
