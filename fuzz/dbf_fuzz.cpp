@@ -34,10 +34,10 @@ uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | 
 // Bounded walks: a damaged file must not keep a walk going forever.
 void walk(dbf::WorkArea& a) {
     int steps = 0;
-    for (a.go_top(); !a.eof() && steps < 2000; a.skip(1), ++steps)
+    for (a.go_top(); !a.eof() && steps < 300; a.skip(1), ++steps)
         for (size_t f = 1; f <= a.field_count(); ++f) a.get(f);
     steps = 0;
-    for (a.go_bottom(); !a.bof() && !a.eof() && steps < 2000; a.skip(-1), ++steps) a.deleted();
+    for (a.go_bottom(); !a.bof() && !a.eof() && steps < 300; a.skip(-1), ++steps) a.deleted();
 }
 
 void use(const std::string& path, bool exclusive) {

@@ -907,6 +907,11 @@ const rt::Class& DbServerDef::build() {
                                                             a[3], flag(a[4]));
                         return moved(s, kNotifyFileChange);
                     }))
+            .method("ORDERCREATE", guarded("ORDERCREATE", [](DBSERVER& s, Args a) {
+                        area(s, "ORDERCREATE").create_order(text_of(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
+                                                            a[3], flag(a[4]));
+                        return moved(s, kNotifyFileChange);
+                    }))
             .method("CREATEINDEX", guarded("CREATEINDEX", [](DBSERVER& s, Args a) {
                         std::string file = path_of(a[0]);
                         std::string tag = file;
@@ -918,6 +923,11 @@ const rt::Class& DbServerDef::build() {
                     }))
             .method("DELETEORDER", guarded("DELETEORDER", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "DELETEORDER");
+                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : text_of(a[0]);
+                        return Value(w.delete_order(name, path_of(a[1])));
+                    }))
+            .method("ORDERDESTROY", guarded("ORDERDESTROY", [](DBSERVER& s, Args a) {
+                        dbf::WorkArea& w = area(s, "ORDERDESTROY");
                         std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : text_of(a[0]);
                         return Value(w.delete_order(name, path_of(a[1])));
                     }))

@@ -345,3 +345,35 @@ TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
     b->unlock_append();
     EXPECT_TRUE(a->lock_record(1, 1));
 }
+
+TEST(Table, DbaseThreeMemoFilesAreRead) {
+    // A dBase III table with a .DBT memo: 512-byte blocks, text ended by 0x1A.
+    TempDir dir;
+    std::string hdr(32 + 2 * 32 + 1, '\0');
+    hdr[0] = static_cast<char>(0x83);
+    hdr[4] = 2;                                                    // two records
+    hdr[8] = static_cast<char>(hdr.size());                        // header length
+    hdr[10] = 1 + 4 + 10;                                          // record length
+    std::memcpy(&hdr[32], "CODE", 4);
+    hdr[32 + 11] = 'C';
+    hdr[32 + 16] = 4;
+    std::memcpy(&hdr[64], "NOTES", 5);
+    hdr[64 + 11] = 'M';
+    hdr[64 + 16] = 10;
+    hdr.back() = 0x0D;
+    std::string recs = std::string(" AAAA         1") + " BBBB          " + "\x1A";
+    dbf::test::write_file(dir.file("old.dbf"), hdr + recs);
+    std::string dbt(512, '\0');
+    dbt[0] = 2;  // next free block, little-endian
+    std::string memo = "first line\r\nsecond line";
+    dbt += memo + "\x1A\x1A";
+    dbf::test::write_file(dir.file("OLD.DBT"), dbt);
+
+    auto t = Table::open(dir.file("old.dbf"), true, true);
+    ASSERT_TRUE(t->has_memo());
+    std::vector<char> rec(t->record_length());
+    t->read_record(1, rec.data());
+    EXPECT_EQ(std::string(t->get(rec.data(), 1).string_value()), memo);
+    t->read_record(2, rec.data());
+    EXPECT_EQ(std::string(t->get(rec.data(), 1).string_value()), "");
+}

@@ -11,6 +11,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 
+#include <thread>
+
 using namespace dbf;
 using dbf::test::TempDir;
 using rt::Value;
@@ -328,4 +330,35 @@ TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
     EXPECT_EQ(std::string(d->get(2).string_value()), "     ");
     EXPECT_EQ(std::string(d->get(3).string_value()), "C9");
     EXPECT_TRUE(d->locked_records().size() <= 1);
+}
+
+TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
+    TempDir dir;
+    std::string p = make_table(dir, "t.dbf", 5);
+    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value());
+    call("DBGOTO", {2});
+    int mine = static_cast<int>(call("SELECT").number_value());
+    // A job thread opens the same table under the same alias, moves and
+    // locks; the window thread's area, position and selection stay.
+    bool job_ok = false;
+    std::thread job([&] {
+        try {
+            register_library();
+            bool opened = call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value();
+            call("DBGOBOTTOM");
+            bool at_five = call("RECNO").number_value() == 5;
+            bool locked = call("RLOCK").logical_value();
+            job_ok = opened && at_five && locked && call("SELECT", {"T"}).number_value() == 1;
+            Areas::current().close_all();
+        } catch (...) {
+            job_ok = false;
+        }
+    });
+    job.join();
+    EXPECT_TRUE(job_ok);
+    EXPECT_EQ(call("SELECT").number_value(), mine);
+    EXPECT_EQ(call("RECNO").number_value(), 2);
+    EXPECT_EQ(std::string(call("FIELDGET", {1}).string_value()), "C2  ");
+    // The job's lock went with its handle: this thread can lock record 5.
+    EXPECT_TRUE(call("DBRLOCK", {5}).logical_value());
 }
