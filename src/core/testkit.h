@@ -46,7 +46,10 @@ inline const rt::Class& TESTSETTINGS::static_class() {
     return c;
 }
 
-inline rt::Value make_settings() { return rt::Value(rt::create(rt::Symbol("TESTSETTINGS"))); }
+inline rt::Value make_settings() {
+    TESTSETTINGS::static_class();
+    return rt::Value(rt::create(rt::Symbol("TESTSETTINGS")));
+}
 inline void set(const rt::Value& o, const char* name, const rt::Value& v) { rt::assign(o, rt::Symbol(name), v); }
 inline rt::Value get(const rt::Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
 

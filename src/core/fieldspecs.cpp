@@ -1,0 +1,362 @@
+#include "core/fieldspecs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <mutex>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+// ---- TBFIELDSPEC and its groups ------------------------------------------------------------
+
+namespace {
+
+bool is_class_exactly(const rt::Object& o, const char* name) { return o.rt_class().name() == rt::Symbol(name); }
+
+}  // namespace
+
+Value TBFIELDSPEC::DEFAULTVALUE() {
+    if (is_class_exactly(*this, "TIMEFS")) {
+        std::string t = rt::time_of_day();  // hh:mm:ss
+        return Value(t.substr(0, 2) + t.substr(3, 2));
+    }
+    const std::string& t = type_;
+    if (t == "C" || t == "M") return Value("");
+    if (t == "N") return Value(0);
+    if (t == "F") return Value(0.0);
+    if (t == "L") return Value(false);
+    if (t == "O") return Value();
+    if (t == "D") return Value::date(rt::today());
+    core::ui().error_box(GOMAINWINDOW, "CTYPE of " + t + " not found");
+    return Value();
+}
+
+Value TBFIELDSPEC::EMPTYVALUE() {
+    const std::string& t = type_;
+    if (t == "C" || t == "M") return Value("");
+    if (t == "N") return Value(0);
+    if (t == "F") return Value(0.0);
+    if (t == "L") return Value(false);
+    if (t == "O") return Value();
+    if (t == "D") return Value::empty_date();
+    core::ui().error_box(GOMAINWINDOW, "cTYPE of " + t + " not found");
+    return Value();
+}
+
+const rt::Class& TBFIELDSPEC::static_class() {
+    static const rt::Class& c = rt::ClassDef<TBFIELDSPEC>("TBFIELDSPEC", FIELDSPEC::static_class())
+                                    .creatable()
+                                    .access("DEFAULTVALUE", &TBFIELDSPEC::DEFAULTVALUE)
+                                    .access("EMPTYVALUE", &TBFIELDSPEC::EMPTYVALUE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CFIELDSPEC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<CFIELDSPEC>("CFIELDSPEC", TBFIELDSPEC::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& NFIELDSPEC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<NFIELDSPEC>("NFIELDSPEC", TBFIELDSPEC::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& MFIELDSPEC::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<MFIELDSPEC>("MFIELDSPEC", TBFIELDSPEC::static_class()).creatable().build();
+    return c;
+}
+
+// ---- The ready-made specs ---------------------------------------------------------------------
+
+namespace {
+
+// A spec class of the catalogue: an object of the C++ base whose runtime
+// class is the catalogue class it was made for.
+template <class Base>
+class NamedSpec final : public Base {
+public:
+    explicit NamedSpec(const rt::Class* cls) : cls_(cls) {}
+    const rt::Class& rt_class() const override { return *cls_; }
+    void setup(const Value& label, const std::string& type, int length, int decimals) {
+        this->define(label, type, length, decimals);
+    }
+
+private:
+    const rt::Class* cls_;
+};
+
+template <class Base>
+using InitFn = std::function<void(NamedSpec<Base>&, rt::Args)>;
+template <class Base>
+using ExtraFn = std::function<void(rt::ClassDef<Base>&)>;
+
+template <class Base>
+void define_spec(const char* name, InitFn<Base> init, ExtraFn<Base> extra = {}) {
+    auto* holder = new const rt::Class*(nullptr);
+    rt::ClassDef<Base> def(name, Base::static_class());
+    def.factory([holder](rt::Args) { return rt::Ref<rt::Object>(new NamedSpec<Base>(*holder)); });
+    def.method("INIT", std::function<Value(Base&, rt::Args)>([init](Base& s, rt::Args a) {
+        init(static_cast<NamedSpec<Base>&>(s), a);
+        return Value();
+    }));
+    if (extra) extra(def);
+    *holder = &def.build();
+}
+
+Value label(const std::string& name, const std::string& caption, const std::string& description = {}) {
+    return Value(HYPERLABEL::make(rt::Symbol(name), caption, description));
+}
+
+// "CHARACTER40" -> "Character40".
+std::string one_capital(const std::string& name) {
+    std::string s = rt::lower(name);
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+int int_arg(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(v.number_value()) : dflt; }
+
+// A plain spec: class name as hyperlabel name, its one-capital form as caption.
+template <class Base>
+void plain(const std::string& name, const char* type, int length, int decimals) {
+    std::string n = name, t = type;
+    define_spec<Base>(n.c_str(), [n, t, length, decimals](NamedSpec<Base>& s, rt::Args) {
+        s.setup(label(n, one_capital(n)), t, length, decimals);
+    });
+}
+
+// A fixed spec with its own hyperlabel, picture or range.
+struct Fixed {
+    const char* cls;
+    const char* type;
+    int length;
+    int decimals;
+    const char* name;
+    const char* caption;
+    const char* picture;      // nullptr: none
+    const char* range_error;  // nullptr: no range; else minimum 0 with this message
+};
+
+template <class Base>
+void fixed(const Fixed& f) {
+    define_spec<Base>(f.cls, [f](NamedSpec<Base>& s, rt::Args) {
+        s.setup(label(f.name, f.caption), f.type, f.length, f.decimals);
+        if (f.picture) s.set_picture(Value(f.picture));
+        if (f.range_error) s.SETRANGE({Value(0), Value(), label(f.name, f.caption, f.range_error)});
+    });
+}
+
+// The date specs: transform with a fixed date format, or answer the display width.
+Value transform_in(DATEFS& s, rt::Args a, const char* format) {
+    rt::Settings& st = rt::settings();
+    std::string keep = st.date_format;
+    st.date_format = format;
+    Value r;
+    try {
+        r = s.TRANSFORM(a);
+    } catch (...) {
+        st.date_format = keep;
+        throw;
+    }
+    st.date_format = keep;
+    return r;
+}
+
+void date_spec(const char* cls, const char* format, bool display_ten) {
+    std::string name = cls;
+    define_spec<DATEFS>(
+        cls, [name](NamedSpec<DATEFS>& s, rt::Args) { s.setup(label(name, name), "D", 8, 0); },
+        [format, display_ten](rt::ClassDef<DATEFS>& def) {
+            if (format)
+                def.method("TRANSFORM", std::function<Value(DATEFS&, rt::Args)>(
+                                            [format](DATEFS& s, rt::Args a) { return transform_in(s, a, format); }));
+            if (display_ten)
+                def.access("LENGTH", std::function<Value(DATEFS&)>([](DATEFS&) { return Value(10); }));
+        });
+}
+
+// Numeric specs whose type letter follows their decimals.
+const char* numeric_type(int decimals) { return decimals > 0 ? "F" : "N"; }
+
+// ---- Settings of the company ---------------------------------------------------------------------
+
+int global_int(const char* name, int dflt) { return int_arg(core::setting(GOGLOBALCONST, name), dflt); }
+int system_int(const char* name, int dflt) { return int_arg(core::setting(GOSYSCONST, name), dflt); }
+std::string text_setting(const Value& holder, const char* name, const std::string& dflt) {
+    Value v = core::setting(holder, name);
+    return v.is_string() ? std::string(v.string_value()) : dflt;
+}
+
+// A spec reading the settings at its creation.
+template <class Base>
+void settings_spec(const char* cls, std::function<void(NamedSpec<Base>&, rt::Args)> init) {
+    define_spec<Base>(cls, std::move(init));
+}
+
+void register_all() {
+    static const int chars[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19, 20,
+                                24, 25, 30, 35, 40, 41, 50, 55, 60, 70, 80, 100, 120, 136, 240, 250, 255, 300, 5000};
+    for (int n : chars) plain<CFIELDSPEC>("CHARACTER" + std::to_string(n), "C", n, 0);
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "N", n, 0);
+    for (int n : {12, 13, 14, 15, 20}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "F", n, 0);
+    static const std::pair<int, int> with_decimals[] = {
+        {4, 2},  {5, 2},  {5, 3},  {6, 1},  {6, 2},  {6, 3},  {7, 2},  {7, 3},  {7, 4},  {8, 2},  {8, 3},
+        {8, 4},  {8, 5},  {9, 1},  {9, 2},  {9, 3},  {9, 4},  {9, 5},  {10, 1}, {10, 2}, {10, 3}, {10, 4},
+        {11, 2}, {11, 3}, {11, 4}, {12, 2}, {12, 3}, {12, 4}, {13, 2}, {14, 2}, {15, 2}};
+    for (auto [n, d] : with_decimals)
+        plain<NFIELDSPEC>("NUMERIC" + std::to_string(n) + "_" + std::to_string(d), "F", n, d);
+
+    fixed<CFIELDSPEC>({"TIMEFS", "C", 4, 0, "TIMEFS", "Time:", "@R 99:99", nullptr});
+    fixed<CFIELDSPEC>({"MEMOFS", "M", 10, 0, "MEMOFS", "MemoFS", nullptr, nullptr});
+    fixed<MFIELDSPEC>({"MEMO10", "M", 10, 0, "MEMO10", "Memo10", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({"LOGICALFS", "L", 1, 0, "LOGICALFS", "LogicalFS ", nullptr, nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC9ZERO", "N", 9, 0, "NUMERIC9ZERO", "Value:", "@Z 999,999,999", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC9COMM", "N", 9, 0, "NUMERIC9COMM", "Value:", "999,999,999", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC12_2ZERO", "F", 12, 2, "NUMERIC12_2ZERO", "Value:", "@Z 9,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC12_2COMM", "F", 12, 2, "NUMERIC12_2COMM", "Value:", "9,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC14_2ZERO", "F", 14, 2, "NUMERIC14_2ZERO", "Value:", "@Z 999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC14_2COMM", "F", 14, 2, "NUMERIC14_2COMM", "Value:", "999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC5_2P", "F", 5, 2, "NUMERIC5_2P", "Numeric5_2P", "99.99%", nullptr});
+    fixed<NFIELDSPEC>({"NUMERIC6_2P", "F", 6, 2, "NUMERIC6_2P", "Numeric6_2P", "999.99%", nullptr});
+    fixed<NFIELDSPEC>({"STDISCTPRFS", "F", 6, 2, "STDISCTPR", "STDISCTPR", nullptr, nullptr});
+    fixed<NFIELDSPEC>({"CRDAYS", "N", 3, 0, "NUMERIC3", "Numeric3", nullptr, "Negative Credit Days Not Allowed"});
+    fixed<NFIELDSPEC>({"QTY5", "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Quantity Not Allowed"});
+    fixed<NFIELDSPEC>({"DAYS5", "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Days Not Allowed"});
+    date_spec("DATEFSYY", "DD/MM/YY", false);
+    date_spec("DATEFSYYYY", nullptr, true);
+    date_spec("DATEFSMMDDYYYY", "MM/DD/YYYY", true);
+
+    define_spec<CFIELDSPEC>("CHARACTERFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args a) {
+        int n = int_arg(a[0], 0);
+        std::string caption = "Character" + std::to_string(n);
+        s.setup(label(rt::upper(caption), caption), "C", n, 0);
+    });
+    define_spec<NFIELDSPEC>("NUMERICFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+        int n = int_arg(a[0], 0), d = int_arg(a[1], 0);
+        std::string caption = "Numeric" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
+        s.setup(label(rt::upper(caption), caption), numeric_type(d), n, d);
+    });
+    define_spec<NFIELDSPEC>("QTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+        int n = int_arg(a[0], 7), d = int_arg(a[1], 0);
+        s.setup(label("QTYFS", "QTYFS"), numeric_type(d), n, d);
+    });
+    define_spec<NFIELDSPEC>("FRQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+        int n = int_arg(a[0], 8), d = int_arg(a[1], 2);
+        s.setup(label("FRQTYFS", "FRQTYFS"), numeric_type(d), n, d);
+    });
+    define_spec<TBFIELDSPEC>("CONDITIONFS", [](NamedSpec<TBFIELDSPEC>& s, rt::Args a) {
+        std::string type = a[0].is_string() ? std::string(a[0].string_value()) : std::string();
+        int n = int_arg(a[1], 0), d = int_arg(a[2], 0);
+        std::string caption = type + "FieldSpec" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
+        s.setup(label(rt::upper(caption), caption), type == "N" && d > 0 ? "F" : type, n, d);
+    });
+
+    // Widths, decimals and captions from the company's settings, as they
+    // are when the spec is made.
+    auto code = [](const char* cls, const char* setting, int dflt, const char* caption) {
+        std::string name = cls;
+        define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+            s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
+        });
+    };
+    code("GPCDWIDTHFS", "GPCDWIDTH", 5, "GpCdWidthFS");
+    code("TXCDWIDTHFS", "TXCDWIDTH", 5, "TxCdWidthFS");
+    code("PDCDWIDTHFS", "PDCDWIDTH", 7, "PDCDWidthFS");
+    code("PARTYNAMEWIDTHFS", "PARTYNAMEWIDTH", 30, "PARTYNAMEWidthFS");
+    code("BNOWIDTHFS", "BHNOWIDTH", 10, "BNoWidthFS");
+    settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH", 8), 2);
+    });
+    settings_spec<NFIELDSPEC>("RATEFS3DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        int w = global_int("STRATEWIDTH", 8);
+        bool two = global_int("PR3DECIMAL", 2) == 2;
+        s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
+    });
+    settings_spec<NFIELDSPEC>("RATEFS4DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH", 8) + 2, 4);
+    });
+    settings_spec<NFIELDSPEC>("RATEFS9", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int("STRATEWIDTH", 8)), 2);
+    });
+    settings_spec<NFIELDSPEC>("QTYWIDTHFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+        int base = global_int("STQTYWIDTH", 5) == 5 ? 5 : 7;
+        s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
+    });
+    settings_spec<NFIELDSPEC>("BOXSIZEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int("PDBOXWIDTH", 3), 0);
+    });
+    settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        int w = global_int("DISCWIDTH", 0);
+        Value type = core::setting(GOGLOBALCONST, "DISCTYPE", Value("%"));
+        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE");
+        s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
+    });
+    settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C", std::max(global_int("CARGOWIDTH", 0), 10), 0);
+    });
+    settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+        std::string caption = text_setting(GOGLOBALCONST, "INVREMPROMPT", rt::padr("Batch to Print", 15));
+        s.setup(label("INVREM", caption), "C", std::max(global_int("INVREMWIDTH", 0), 10), 0);
+    });
+    settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        int w = system_int("DISCWIDTH", 0);
+        s.setup(label("MDLESS", "MDLESS"), "F", w + 3, w);
+    });
+    settings_spec<NFIELDSPEC>("ELOOSEQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int("STQTYWIDTH", 5), 0);
+    });
+    settings_spec<NFIELDSPEC>("EBOXQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int("STQTYWIDTH", 5) - 1, 0);
+    });
+    settings_spec<CFIELDSPEC>("PARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+        std::string caption = text_setting(GOSYSCONST, "EXTRAFPROMPT", std::string(15, ' '));
+        s.setup(label("INVF", caption), "C", system_int("EXTRAFWIDTH", 50), 0);
+    });
+
+    // A date of the current financial year (both ends included).
+    auto valid_date = [](DATEFS&, rt::Args a) -> Value {
+        const Value& d = a[0];
+        Value start = core::setting(GOGLOBALCONST, "STARTFY");
+        Value end = core::setting(GOGLOBALCONST, "ENDFY");
+        bool ok = d.is_date() && d.date_value() != 0 && (!start.is_date() || d.date_value() >= start.date_value()) &&
+                  (!end.is_date() || d.date_value() <= end.date_value());
+        if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
+        return Value(ok);
+    };
+    define_spec<DATEFS>(
+        "VALIDDATEFS",
+        [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        [valid_date](rt::ClassDef<DATEFS>& def) {
+            def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>(valid_date));
+            def.method("PERFORMVALIDATIONS", std::function<Value(DATEFS&, rt::Args)>(valid_date));
+        });
+}
+
+}  // namespace
+
+namespace core {
+
+void register_field_specs() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TBFIELDSPEC::static_class();
+        CFIELDSPEC::static_class();
+        NFIELDSPEC::static_class();
+        MFIELDSPEC::static_class();
+        register_all();
+    });
+}
+
+}  // namespace core
