@@ -68,14 +68,9 @@ void Element::set_origin(Point p) {
 }
 
 void Element::set_size(Size s) {
-    // The bottom-left corner stays where it is, as the platform keeps it.
-    Point o = origin();
-    int ch = parent_ ? parent_->client_size().height : model().backend().screen_size().height;
-    if (is_window() && !parent_) {
-        set_rect({rect_.x, rect_.y, s.width, s.height});
-        return;
-    }
-    set_rect({o.x, ch - o.y - s.height, s.width, s.height});
+    // The top-left corner stays where it is, as the toolkit keeps it; the
+    // ORIGIN (bottom-left) of a control moves with the new height.
+    set_rect({rect_.x, rect_.y, s.width, s.height});
 }
 
 Rect Element::screen_rect() const {

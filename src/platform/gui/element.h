@@ -55,6 +55,7 @@ public:
     virtual Point origin() const;
     virtual void set_origin(Point p);
     Size size() const { return {rect_.width, rect_.height}; }
+    // A new size; the top-left corner stays (the bottom-left ORIGIN moves).
     void set_size(Size s);
     // A point of the client area (y up) in screen coordinates (y down).
     Point client_to_screen(Point p) const;

@@ -74,6 +74,7 @@ rt::Value MENU::INIT(rt::Args a) {
 }
 
 void MENU::load(const MenuTemplate& t) {
+    ++revision;
     items_.clear();
     for (const MenuItemTemplate& k : t.items) items_.push_back(convert(k));
 }
@@ -96,6 +97,7 @@ const MenuItem* MENU::find_caption(std::string_view caption) const {
 }
 
 rt::Value MENU::REGISTERITEM(rt::Args a) {
+    ++revision;
     int id = id_arg(a[0]);
     gui::HYPERLABEL* h = a[1].is_object() ? dynamic_cast<gui::HYPERLABEL*>(a[1].object_value()) : nullptr;
     auto fill = [&](MenuItem& m) {
@@ -126,21 +128,25 @@ rt::Value MENU::REGISTERITEM(rt::Args a) {
 }
 
 rt::Value MENU::ENABLEITEM(rt::Args a) {
+    ++revision;
     if (MenuItem* m = item(id_arg(a[0]))) m->enabled = true;
     return rt::Value();
 }
 
 rt::Value MENU::DISABLEITEM(rt::Args a) {
+    ++revision;
     if (MenuItem* m = item(id_arg(a[0]))) m->enabled = false;
     return rt::Value();
 }
 
 rt::Value MENU::CHECKITEM(rt::Args a) {
+    ++revision;
     if (MenuItem* m = item(id_arg(a[0]))) m->checked = true;
     return rt::Value();
 }
 
 rt::Value MENU::UNCHECKITEM(rt::Args a) {
+    ++revision;
     if (MenuItem* m = item(id_arg(a[0]))) m->checked = false;
     return rt::Value();
 }
@@ -148,6 +154,7 @@ rt::Value MENU::UNCHECKITEM(rt::Args a) {
 rt::Value MENU::DELETEITEM(rt::Args a) { return rt::Value(erase_id(items_, id_arg(a[0]))); }
 
 rt::Value MENU::INSERTITEM(rt::Args a) {
+    ++revision;
     MenuItem m;
     m.id = id_arg(a[0]);
     if (a[1].is_string()) m.caption = std::string(a[1].string_value());
@@ -203,6 +210,7 @@ const MenuItem* MENU::find_accelerator(int vk, unsigned mods) const {
 }
 
 rt::Value MENU::SETACCELERATOR(rt::Args a) {
+    ++revision;
     MenuItem* m = item(id_arg(a[0]));
     if (!m) return rt::Value(false);
     m->accel_key = a[1].is_number() ? static_cast<int>(a[1].as_long("SETACCELERATOR")) : 0;
@@ -211,6 +219,7 @@ rt::Value MENU::SETACCELERATOR(rt::Args a) {
 }
 
 rt::Value MENU::SETAUTOUPDATE(rt::Args a) {
+    ++revision;
     window_list_pos_ = a[0].is_number() ? static_cast<int>(a[0].as_long("SETAUTOUPDATE")) : -1;
     return rt::Value();
 }
@@ -247,6 +256,7 @@ const rt::Class& MENU::static_class() {
 rt::Value TOOLBAR::INIT(rt::Args) { return rt::Value(); }
 
 rt::Value TOOLBAR::APPENDITEM(rt::Args a) {
+    ++revision;
     Button b;
     b.image = a[0].is_number() ? static_cast<int>(a[0].as_long("APPENDITEM")) : 0;
     b.separator = b.image < 0;
@@ -257,6 +267,7 @@ rt::Value TOOLBAR::APPENDITEM(rt::Args a) {
 }
 
 rt::Value TOOLBAR::ENABLEITEM(rt::Args a) {
+    ++revision;
     int id = id_arg(a[0]);
     for (Button& b : buttons)
         if (b.item_id == id) b.enabled = true;
@@ -264,6 +275,7 @@ rt::Value TOOLBAR::ENABLEITEM(rt::Args a) {
 }
 
 rt::Value TOOLBAR::DISABLEITEM(rt::Args a) {
+    ++revision;
     int id = id_arg(a[0]);
     for (Button& b : buttons)
         if (b.item_id == id) b.enabled = false;
@@ -271,11 +283,13 @@ rt::Value TOOLBAR::DISABLEITEM(rt::Args a) {
 }
 
 rt::Value TOOLBAR::SHOW(rt::Args) {
+    ++revision;
     visible = true;
     return rt::Value();
 }
 
 rt::Value TOOLBAR::HIDE(rt::Args) {
+    ++revision;
     visible = false;
     return rt::Value();
 }

@@ -75,6 +75,9 @@ public:
     const MenuItem* find_accelerator(int vk, unsigned mods) const;
     int window_list_position() const { return window_list_pos_; }
     rt::Value toolbar;
+    // Counts the changes of the items; a backend rebuilds the menu it shows
+    // when the count has moved.
+    uint64_t revision = 0;
 
 protected:
     void load(const MenuTemplate& t);
@@ -104,6 +107,7 @@ public:
     std::vector<Button> buttons;
     int button_style = 0;
     bool visible = true;
+    uint64_t revision = 0;  // counts the changes, as MENU's
 };
 
 // Item ids from which the frame's window list numbers its entries.

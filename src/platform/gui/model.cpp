@@ -1,6 +1,8 @@
 #include "platform/gui/model.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -62,7 +64,6 @@ struct ModelState {
     std::unordered_map<Handle, Element*> handles;
     std::vector<rt::Ref<WINDOW>> live;       // windows from creation to destroy
     std::vector<rt::Ref<rt::Object>> graveyard;  // released after the current message
-    Handle next_handle = 0x10000;
 
     mutable std::mutex qmutex;
     std::deque<Message> queue;
@@ -101,7 +102,18 @@ Model::Model(std::unique_ptr<Backend> b) : s_(std::make_unique<ModelState>()) {
     s_->thread = std::this_thread::get_id();
 }
 
-Model::~Model() = default;
+Model::~Model() {
+    // Windows end while the model can still take their handles back.
+    std::vector<rt::Ref<WINDOW>> live = s_->live;
+    for (auto it = live.rbegin(); it != live.rend(); ++it) {
+        try {
+            (*it)->destroy_window();
+        } catch (...) {
+        }
+    }
+    s_->graveyard.clear();
+    s_->live.clear();
+}
 
 Model& Model::get() {
     std::unique_ptr<Model>& m = current_model();
@@ -144,7 +156,10 @@ Element* Model::find(Handle h) const {
 }
 
 Handle Model::add(Element* e) {
-    Handle h = ++s_->next_handle;
+    assert(on_window_thread());
+    // Handles are never reused, not even by a later model.
+    static std::atomic<Handle> next{0x10000};
+    Handle h = ++next;
     s_->handles.emplace(h, e);
     if (WINDOW* w = dynamic_cast<WINDOW*>(e)) s_->live.emplace_back(w);
     return h;
@@ -265,6 +280,7 @@ struct DepthGuard {
 }  // namespace
 
 intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    assert(on_window_thread());  // other threads post
     rt::Ref<Element> keep(&target);
     if (!target.alive() && msg != WM_DESTROY) return 0;
     rt::Ref<EVENT> ev = make_event(target, msg, wparam, lparam);
@@ -379,6 +395,7 @@ void Model::process(Message& m) {
 }
 
 bool Model::pump() {
+    assert(on_window_thread());
     bool any = false;
     // Bounded, so that a handler that posts for ever cannot hold the loop.
     for (int guard = 0; guard < 100000; ++guard) {
@@ -435,6 +452,7 @@ struct FlagGuard {
 }  // namespace
 
 void Model::set_focus(Element* e) {
+    assert(on_window_thread());
     if (e && (!e->alive() || !e->enabled())) return;
     Handle h = e ? e->handle() : 0;
     if (s_->in_focus_change) {

@@ -51,6 +51,14 @@ rt::Value STATUSBAR::ADDITEM(rt::Args a) {
     return rt::Value();
 }
 
+namespace {
+
+void tell_frame(const STATUSBAR& s) {
+    if (Element* f = model().find(s.frame)) model().backend().update_peer(*f, kChangeText);
+}
+
+}  // namespace
+
 rt::Value STATUSBAR::SETTEXT(rt::Args a) {
     std::string text = a[0].is_string() ? std::string(a[0].string_value()) : a[0].is_nil() ? std::string() : a[0].to_text();
     if (a[1].is_nil()) {
@@ -60,6 +68,7 @@ rt::Value STATUSBAR::SETTEXT(rt::Args a) {
     rt::Symbol name = a[1].as_symbol("SETTEXT");
     for (auto& it : items)
         if (it->NAMESYM == name) it->text = text;
+    tell_frame(*this);
     return rt::Value();
 }
 
@@ -72,6 +81,7 @@ rt::Value STATUSBAR::SETMESSAGE(rt::Args a) {
     int kind = a[1].is_number() ? static_cast<int>(a[1].as_long("SETMESSAGE")) : kStatusMenu;
     if (kind < 1 || kind > 4) kind = kStatusMenu;
     messages[kind] = a[0].is_string() ? std::string(a[0].string_value()) : a[0].is_nil() ? std::string() : a[0].to_text();
+    tell_frame(*this);
     return rt::Value();
 }
 
@@ -102,6 +112,7 @@ rt::Value SHELLWINDOW::INIT(rt::Args a) {
     if (alive()) return rt::Value();
     status_bar = rt::Ref<STATUSBAR>(new STATUSBAR);
     WINDOW::INIT(a);
+    status_bar->frame = handle_;
     Size screen = model().backend().screen_size();
     rect_ = {0, 0, screen.width, screen.height};
     return rt::Value();
@@ -192,10 +203,23 @@ rt::Value SHELLWINDOW::SHOWBALLOONTRAYTIP(rt::Args a) {
 
 rt::Value SHELLWINDOW::ENABLESTATUSBAR(rt::Args a) {
     bool on = reg::flag_arg(a[0], true);
-    if (on && !status_bar) status_bar = rt::Ref<STATUSBAR>(new STATUSBAR);
+    if (on && !status_bar) {
+        status_bar = rt::Ref<STATUSBAR>(new STATUSBAR);
+        status_bar->frame = handle_;
+    }
     if (!on) status_bar.reset();
     changed(kChangeGeometry);
     return rt::Value(on);
+}
+
+rt::Value SHELLWINDOW::DESTROY(rt::Args a) {
+    bool was_alive = alive();
+    WINDOW::DESTROY(a);
+    if (!was_alive) return rt::Value();
+    for (WINDOW* w : model().top_windows())
+        if (dynamic_cast<SHELLWINDOW*>(w) && w != this) return rt::Value();
+    model().backend().quit_main_loop();
+    return rt::Value();
 }
 
 rt::Value SHELLWINDOW::DISPATCH(EVENT* e) {
@@ -228,6 +252,7 @@ const rt::Class& SHELLWINDOW::static_class() {
         rt::ClassDef<S>("SHELLWINDOW", TOPAPPWINDOW::static_class())
             .creatable()
             .method("INIT", &S::INIT)
+            .method("DESTROY", &S::DESTROY)
             .method("STATUSMESSAGE", &S::STATUSMESSAGE)
             .method("GETALLCHILDREN", &S::GETALLCHILDREN)
             .method("CLOSEALLCHILDREN", &S::CLOSEALLCHILDREN)

@@ -39,6 +39,7 @@ public:
 
     std::vector<rt::Ref<STATUSBARITEM>> items;
     std::string messages[5];
+    Handle frame = 0;  // the frame it belongs to (told of changes)
     bool clock = false;
     bool insert_indicator = false;
     // The text of the message area now.
@@ -52,6 +53,8 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value STATUSMESSAGE(rt::Args a) override;
     rt::Value DISPATCH(EVENT* e) override;
+    // Destroying the last frame ends the main loop (APP:EXEC).
+    rt::Value DESTROY(rt::Args a) override;
     // Child windows, oldest first.
     rt::Value GETALLCHILDREN(rt::Args a);
     rt::Value CLOSEALLCHILDREN(rt::Args a);

@@ -415,3 +415,20 @@ TEST(Palette, TheSchemeStaysInsideTheProgram) {
     restore_sys_colors();
     EXPECT_EQ(sys_color(5), window);
 }
+
+TEST(App, ExecRunsUntilTheFrameCloses) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> app = rt::create(rt::Symbol("APP"));
+    // One pass over waiting events runs what is queued and says so.
+    frame.post(WM_USER + 5, 1, 0);
+    EXPECT_TRUE(rt::send(*app, rt::Symbol("EXEC"), {rt::Value(kExecWhileEvent)}).logical_value());
+    EXPECT_FALSE(rt::send(*app, rt::Symbol("EXEC"), {rt::Value(kExecWhileEvent)}).logical_value());
+    // The main loop: a job closes the frame, and EXEC returns.
+    post_to_window_thread([&] {});
+    model().post_job([&] { rt::send(frame, rt::Symbol("ENDWINDOW")); });
+    rt::send(*app, rt::Symbol("EXEC"));
+    EXPECT_FALSE(frame.alive());
+    EXPECT_EQ(frame.posts.size(), 1u);
+}

@@ -201,7 +201,7 @@ void WINDOW::show_window(int state) {
         Size area = parent_ ? parent_->client_size() : model().backend().screen_size();
         set_rect({0, 0, area.width, area.height});
     }
-    set_visible(state != kShowMinimized || true);
+    set_visible(true);
     ever_shown_ = true;
     if (state != kShowInactive && state != kShowMinimized) model().activate(this);
 }
