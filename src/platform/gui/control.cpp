@@ -578,6 +578,11 @@ const rt::Class& CONTROL::static_class() {
                 c.cargo = v;
                 return v;
             }))
+            .access("OWNERALIGNMENT", reg::Getter<C>([](C& c) { return c.owner_alignment; }))
+            .assign("OWNERALIGNMENT", reg::Setter<C>([](C& c, const rt::Value& v) {
+                c.owner_alignment = v;
+                return v;
+            }))
             .access("FOCUSWHENUPARROW", reg::Getter<C>([](C& c) { return rt::Value(c.focus_when_up_arrow); }))
             .assign("FOCUSWHENUPARROW", reg::Setter<C>([](C& c, const rt::Value& v) {
                 c.focus_when_up_arrow = reg::truthy(v);

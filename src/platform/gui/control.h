@@ -77,6 +77,9 @@ public:
     rt::Value status;     // a hyperlabel when the last validation failed
     rt::Value fieldspec;  // the field spec object (nil: none)
     rt::Value cargo;
+    // The owner alignment code (how the control follows its window's size);
+    // kept for the program, applied by the program's own layout code.
+    rt::Value owner_alignment;
     // Skip forward over this control when Enter or Tab reach it.
     bool focus_when_up_arrow = false;
     // Set by the arrow rule; Tab clears it with the owner's arrow mode.

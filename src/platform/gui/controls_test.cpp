@@ -15,6 +15,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
+#include "platform/gui/winapi.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -84,8 +85,33 @@ const rt::Class& LISTENER::static_class() {
     return c;
 }
 
+// An edit whose trailing button opens something, as the program's button
+// edits do: the click on the button posts the private open message.
+class BUTTONEDIT : public SINGLELINEEDIT {
+    RT_CLASS(BUTTONEDIT)
+public:
+    int opened = 0;
+    rt::Value DISPATCH(EVENT* e) override {
+        if (e && e->msg == WM_NCLBUTTONDOWN && e->wparam == HT_EDITBUTTON) {
+            post(0x1301, 0, 0);
+            return rt::Value(1);
+        }
+        if (e && e->msg == 0x1301) {
+            ++opened;
+            return rt::Value(1);
+        }
+        return SINGLELINEEDIT::DISPATCH(e);
+    }
+};
+
+const rt::Class& BUTTONEDIT::static_class() {
+    static const rt::Class& c = rt::ClassDef<BUTTONEDIT>("BUTTONEDIT", SINGLELINEEDIT::static_class()).creatable().build();
+    return c;
+}
+
 LISTENER& open(Robot& r) {
     register_classes();
+    BUTTONEDIT::static_class();
     rt::register_library();
     SPEC::static_class();
     LISTENER::static_class();
@@ -269,4 +295,35 @@ TEST(Tabs, PagesComeForwardAndTheOwnerHears) {
     EXPECT_FALSE(page1.visible());
     EXPECT_TRUE(page2.visible());
     EXPECT_EQ(rt::access(*tabs, rt::Symbol("CURRENTTAB")).symbol_value(), rt::Symbol("TWO"));
+}
+
+TEST(Edits, TrailingButtonsAndFormScrolling) {
+    Robot r;
+    LISTENER& w = open(r);
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("BUTTONEDIT"), {rt::Value(&w), rt::Value(300), rt::Value(rt::Array{5, 5}),
+                                                                  rt::Value(rt::Array{120, 20})});
+    auto& ed = dynamic_cast<BUTTONEDIT&>(*o);
+    ed.set_name_symbol(rt::Symbol("EFILE"));
+    ed.trailing_button = 2;
+    Dialog d = r.driver(w);
+    d.focus("EFILE");  // a click in the text: no button
+    EXPECT_EQ(ed.opened, 0);
+    d.click_edit_button("EFILE");
+    EXPECT_EQ(ed.opened, 1);
+    EXPECT_THROW(d.click_edit_button("EA"), HeadlessFailure);
+
+    // A form larger than its window scrolls within bounds.
+    resources().add(DialogTemplate("Tall", 0, 0, 100, 300));
+    rt::Ref<rt::Object> form = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(), rt::Value("Tall")});
+    auto& dw = dynamic_cast<DATAWINDOW&>(*form);
+    dw.set_size({200, 200});
+    Handle frame = dw.form_frame()->handle();
+    int room = dw.surface()->size().height - dw.form_frame()->client_size().height;
+    EXPECT_GT(room, 0);
+    EXPECT_EQ(win::set_scroll_pos(frame, SB_VERT, 10), 0);
+    EXPECT_EQ(win::get_scroll_pos(frame, SB_VERT), 10);
+    win::set_scroll_pos(frame, SB_VERT, 100000);
+    EXPECT_EQ(win::get_scroll_pos(frame, SB_VERT), room);
+    win::set_scroll_pos(frame, SB_HORZ, 50);
+    EXPECT_EQ(win::get_scroll_pos(frame, SB_HORZ), 0);  // the form is not wider
 }

@@ -180,6 +180,13 @@ rt::Value EDIT::DISPATCH(EVENT* e) {
     }
 }
 
+bool EDIT::on_trailing_button(Point p) const {
+    if (!trailing_button) return false;
+    int w = model().backend().frame_metrics().scroll;
+    Size s = client_size();
+    return p.x >= s.width - w && p.x <= s.width && p.y >= 0 && p.y <= s.height;
+}
+
 uint32_t SINGLELINEEDIT::kind_style() const { return WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL; }
 
 uint32_t MULTILINEEDIT::kind_style() const { return WS_TABSTOP | WS_BORDER | ES_MULTILINE | WS_VSCROLL; }
@@ -267,6 +274,8 @@ const rt::Class& EDIT::static_class() {
             }))
             .access("SELECTION", reg::Getter<E>([](E& e) { return rt::Value(rt::Array{e.sel_start(), e.sel_end()}); }))
             .access("CARETPOSITION", reg::Getter<E>([](E& e) { return rt::Value(e.caret() + 1); }))
+            .ivar("TRAILINGBUTTON", &E::trailing_button)
+            .ivar("TRAILINGCAPTION", &E::trailing_caption)
             .method("SELECTALL", reg::Method<E>([](E& e, rt::Args) {
                 e.set_selection(0, -1);
                 return rt::Value();

@@ -43,6 +43,15 @@ public:
     // and STATUS as they were.
     void reshow_value();
 
+    // A button drawn at the right end of the edit (0 none, 1 a push face
+    // with a caption, 2 a down arrow), as wide as a scroll bar. A click on
+    // it sends the edit WM_NCLBUTTONDOWN with the hit code HT_EDITBUTTON;
+    // what it opens is the program's.
+    int trailing_button = 0;
+    std::string trailing_caption;
+    // Whether a point of the edit (y up) lies on the trailing button.
+    bool on_trailing_button(Point p) const;
+
     std::string picture;  // overrides the field spec's picture
     int focus_select = 1; // 0 nothing, 1 all, 2 caret home, 3 caret end, 4 after the last non-blank
     int scroll_mode = 0;

@@ -51,7 +51,7 @@ bool is_key_message(uint32_t m) {
 }
 
 bool is_input_message(uint32_t m) {
-    return is_key_message(m) || (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL);
+    return is_key_message(m) || (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL) || m == WM_NCLBUTTONDOWN;
 }
 
 uint32_t upper(uint32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
@@ -880,6 +880,12 @@ void Model::mouse_input(Element& target, Mouse kind, int button, Point pos) {
     }
     int y = target.client_size().height - pos.y;
     intptr_t lp = static_cast<intptr_t>((pos.x & 0xFFFF) | ((y & 0xFFFF) << 16));
+    if (EDIT* ed = dynamic_cast<EDIT*>(&target); ed && kind == Mouse::Down && button == 1 && ed->on_trailing_button(pos)) {
+        std::lock_guard lock(s_->qmutex);
+        s_->queue.push_back(Message{target.handle(), WM_NCLBUTTONDOWN, HT_EDITBUTTON, lp, 0, true});
+        s_->backend->wake();
+        return;
+    }
     uintptr_t wp = 0;
     if (s_->keys[VK_SHIFT]) wp |= 4;
     if (s_->keys[VK_CONTROL]) wp |= 8;

@@ -4,6 +4,7 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
@@ -253,6 +254,18 @@ void Dialog::click(std::string_view name) {
     r_.run_until_idle();
     if (!c.alive()) return;
     model().mouse_input(c, Model::Mouse::Up, 1, middle(c));
+    r_.run_until_idle();
+}
+
+void Dialog::click_edit_button(std::string_view name) {
+    EDIT* ed = dynamic_cast<EDIT*>(&control(name));
+    if (!ed || !ed->trailing_button) r_.fail("\"" + std::string(name) + "\" has no button");
+    check_usable(r_, *ed, "click");
+    Size s = ed->client_size();
+    Point p{s.width - model().backend().frame_metrics().scroll / 2, s.height / 2};
+    model().mouse_input(*ed, Model::Mouse::Down, 1, p);
+    r_.run_until_idle();
+    model().mouse_input(*ed, Model::Mouse::Up, 1, p);
     r_.run_until_idle();
 }
 

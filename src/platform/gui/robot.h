@@ -78,6 +78,8 @@ public:
     // Mouse: press and release in the middle of the control.
     void click(std::string_view name);
     void double_click(std::string_view name);
+    // Clicks the trailing button of an edit.
+    void click_edit_button(std::string_view name);
     // Clicks into a control to give it the focus.
     void focus(std::string_view name);
     // Types into the focused control, one key at a time: "\r" Enter, "\t"

@@ -4,6 +4,7 @@
 
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 
@@ -87,6 +88,24 @@ int get_system_metrics(int index) {
         case SM_CXBORDER: return b.frame_metrics().border;
         default: return 0;
     }
+}
+
+int get_scroll_pos(Handle h, int bar) {
+    FormFrame* f = dynamic_cast<FormFrame*>(model().find(h));
+    if (!f) return 0;
+    return bar == SB_HORZ ? f->scroll_x : f->scroll_y;
+}
+
+int set_scroll_pos(Handle h, int bar, int pos) {
+    FormFrame* f = dynamic_cast<FormFrame*>(model().find(h));
+    if (!f || !f->surface()) return 0;
+    Size frame = f->client_size();
+    Size surface = f->surface()->size();
+    int before = bar == SB_HORZ ? f->scroll_x : f->scroll_y;
+    int limit = bar == SB_HORZ ? surface.width - frame.width : surface.height - frame.height;
+    int to = std::clamp(pos, 0, std::max(0, limit));
+    (bar == SB_HORZ ? f->scroll_x : f->scroll_y) = to;
+    return before;
 }
 
 CONTROL* control_by_handle(Handle h) { return dynamic_cast<CONTROL*>(model().find(h)); }

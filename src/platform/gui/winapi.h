@@ -33,6 +33,11 @@ bool set_window_pos_after(Handle h, Handle after);
 int get_key_state(int vk);
 // SM_CXSCREEN, SM_CYSCREEN, SM_CXVSCROLL, SM_CYCAPTION, SM_CXBORDER.
 int get_system_metrics(int index);
+// Scroll positions of a data window's form frame (SB_HORZ, SB_VERT): the
+// surface's offset, kept between 0 and how far the surface exceeds the
+// frame. set_scroll_pos answers the position before; 0 for other windows.
+int get_scroll_pos(Handle h, int bar);
+int set_scroll_pos(Handle h, int bar, int pos);
 // The control object that owns a handle (null for none).
 CONTROL* control_by_handle(Handle h);
 

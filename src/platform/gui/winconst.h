@@ -28,6 +28,7 @@ constexpr uint32_t WM_ERASEBKGND = 0x0014;
 constexpr uint32_t WM_SHOWWINDOW = 0x0018;
 constexpr uint32_t WM_CONTEXTMENU = 0x007B;
 constexpr uint32_t WM_GETDLGCODE = 0x0087;
+constexpr uint32_t WM_NCLBUTTONDOWN = 0x00A1;
 constexpr uint32_t WM_KEYDOWN = 0x0100;
 constexpr uint32_t WM_KEYUP = 0x0101;
 constexpr uint32_t WM_CHAR = 0x0102;
@@ -217,6 +218,12 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXVSCROLL = 2;
 constexpr int SM_CYCAPTION = 4;
 constexpr int SM_CXBORDER = 5;
+
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+
+// The hit code of an edit's trailing button (WM_NCLBUTTONDOWN's wParam).
+constexpr uintptr_t HT_EDITBUTTON = 0xF01;
 
 // ---- Dialog and box answers --------------------------------------------
 constexpr int IDOK = 1;
