@@ -425,7 +425,7 @@ rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
 }
 
 bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
-    if (editing_ || !editable || !server_ || server_->eof()) return false;
+    if (editing_ || !editable || read_only || !server_ || server_->eof()) return false;
     BDATACOLUMN* c = column_at(current_col_);
     if (!c || !c->editable || c->block.is_block() || c->field.is_null()) return false;
     rt::Value r = cell_edit_event(mode, rt::Value());
@@ -810,6 +810,11 @@ const rt::Class& BBROWSER::static_class() {
                 return rt::Value(true);
             }))
             .method("EDITCELL", M([](B& b, rt::Args) { return rt::Value(b.begin_edit(2)); }))
+            .method("SETOPTION", M([](B& b, rt::Args a) {
+                int n = a[0].is_number() ? static_cast<int>(a[0].as_long("SETOPTION")) : 0;
+                if (n == 20 || n == 22) b.read_only = reg::flag_arg(a[1], true);
+                return rt::Value(true);
+            }))
             .access("SERVER", G([](B& b) { return b.server_object(); }))
             .access("COLUMNCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.columns().size())); }))
             .access("COLUMNOPENCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.open_columns().size())); }))

@@ -15,7 +15,9 @@
 //   5  the value is about to be stored                  (FALSE keeps editing)
 //   7  the edited value has been stored in the server
 // The current-row marker modes are the symbols ROW (the whole row, the
-// standard mode) and CELL (the current cell only). The numeric display
+// standard mode) and CELL (the current cell only). The display options 20
+// and 22 (SETOPTION(n [, on])) make the grid read-only: no cell edit
+// starts while either is on. The numeric display
 // options of VIEWLOGICAS are the symbols CHECKBOX (logical values as check
 // marks, text "[X]" / "[ ]") and TEXT ("T" / "F").
 //
@@ -200,6 +202,7 @@ public:
     void apply_layout(const std::vector<ColumnLayout>& l);
 
     bool editable = false;
+    bool read_only = false;  // display option 20 or 22
     int frozen = 0;
     int caption_height = 20;
     int footer_height = 0;

@@ -292,6 +292,14 @@ TEST(Grid, CellEditsReportEachStepToTheOwner) {
     d.key(VK_ESCAPE);
     EXPECT_EQ(f.owner->modes, (std::vector<int>{1, 3, 1, 5, 3}));
 
+    // A read-only display option keeps edits from starting at all.
+    f.owner->modes.clear();
+    rt::send(g, rt::Symbol("SETOPTION"), {rt::Value(22)});
+    d.key(VK_F2);
+    EXPECT_FALSE(g.editing());
+    EXPECT_TRUE(f.owner->modes.empty());
+    rt::send(g, rt::Symbol("SETOPTION"), {rt::Value(22), rt::Value(false)});
+
     // The owner can refuse to let an edit start.
     f.owner->modes.clear();
     f.owner->refuse_start = true;
