@@ -4,6 +4,7 @@
 
 #include "core/globalconst.h"
 #include "platform/dbf/files.h"
+#include "platform/gui/palette.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -41,43 +42,12 @@ int component(const rt::Value& colour, int i, const char* name) {
     return n < 0 ? 0 : n > 255 ? 255 : n;
 }
 
-ColourRef rgb(int r, int g, int b) {
-    return static_cast<ColourRef>(r) | (static_cast<ColourRef>(g) << 8) | (static_cast<ColourRef>(b) << 16);
-}
+using gui::rgb;
 
-class TableColours : public SystemColours {
-public:
-    TableColours() {
-        // Classic defaults of the colours the scheme sets.
-        c_[2] = rgb(10, 36, 106);
-        c_[3] = rgb(128, 128, 128);
-        c_[4] = rgb(212, 208, 200);
-        c_[7] = rgb(0, 0, 0);
-        c_[8] = rgb(0, 0, 0);
-        c_[9] = rgb(255, 255, 255);
-        c_[12] = rgb(128, 128, 128);
-        c_[13] = rgb(10, 36, 106);
-        c_[14] = rgb(255, 255, 255);
-        c_[15] = rgb(212, 208, 200);
-        c_[17] = rgb(128, 128, 128);
-        c_[18] = rgb(0, 0, 0);
-        c_[19] = rgb(212, 208, 200);
-        c_[22] = rgb(212, 208, 200);
-        c_[24] = rgb(255, 255, 225);
-    }
-    ColourRef get(int index) override { return index >= 0 && index < 32 ? c_[index] : 0; }
-    void set(const std::array<int, 15>& idx, const std::array<ColourRef, 15>& colours) override {
-        for (size_t i = 0; i < idx.size(); ++i)
-            if (idx[i] >= 0 && idx[i] < 32) c_[idx[i]] = colours[i];
-    }
-
-private:
-    std::array<ColourRef, 32> c_{};
-};
-
-SystemColours*& installed() {
-    static SystemColours* s = nullptr;
-    return s;
+// One call that hands the window layer all fifteen colours.
+void hand_over(const std::array<int, 15>& indexes, const std::array<ColourRef, 15>& colours) {
+    gui::set_sys_colors(std::vector<int>(indexes.begin(), indexes.end()),
+                        std::vector<gui::ColorRef>(colours.begin(), colours.end()));
 }
 
 }  // namespace
@@ -100,25 +70,13 @@ rt::Value colour_of_text(std::string_view text) {
     return core::make_colour(part(0), part(3), part(6));
 }
 
-SystemColours& system_colours() {
-    if (SystemColours* s = installed()) return *s;
-    static TableColours def;
-    return def;
-}
-
-SystemColours* set_system_colours(SystemColours* s) {
-    SystemColours* prev = installed();
-    installed() = s;
-    return prev;
-}
-
 void ColourArrays::INITIALIZECOLORARRAYS(bool reload) {
     if (reload) RESCOLORCONST();
     INDEXARRAY = kIndexes;
     for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(kScheme[i]));
     COLORARRAY[14] = rgb(255, 255, 255);
     if (!reload) {
-        for (size_t i = 0; i < 15; ++i) ORIGINALCOLOR[i] = system_colours().get(INDEXARRAY[i]);
+        for (size_t i = 0; i < 15; ++i) ORIGINALCOLOR[i] = gui::sys_color(INDEXARRAY[i]);
         PCOLORARRAY = ORIGINALCOLOR;
     }
 }
@@ -126,13 +84,13 @@ void ColourArrays::INITIALIZECOLORARRAYS(bool reload) {
 void ColourArrays::SETAPPCOLOR(bool force) {
     if (!force && PCOLORARRAY[0] == COLORARRAY[0]) return;
     PCOLORARRAY = COLORARRAY;
-    system_colours().set(INDEXARRAY, COLORARRAY);
+    hand_over(INDEXARRAY, COLORARRAY);
 }
 
 void ColourArrays::RESTORESYSTEMCOLOR() {
     if (PCOLORARRAY[0] == ORIGINALCOLOR[0]) return;
     PCOLORARRAY = ORIGINALCOLOR;
-    system_colours().set(INDEXARRAY, ORIGINALCOLOR);
+    hand_over(INDEXARRAY, ORIGINALCOLOR);
 }
 
 rt::Array colour_array_value(const std::array<ColourRef, 15>& a) {

@@ -31,18 +31,6 @@ ColourRef colour_ref(const rt::Value& colour);
 std::string colour_text(const rt::Value& colour);
 rt::Value colour_of_text(std::string_view text);
 
-// The window system's colours by index (COLOR_APPWORKSPACE = 12, ...). The
-// default stands in for a system without such colours: a table holding the
-// classic defaults that SetSysColors-like calls change.
-class SystemColours {
-public:
-    virtual ~SystemColours() = default;
-    virtual ColourRef get(int index) = 0;
-    virtual void set(const std::array<int, 15>& indexes, const std::array<ColourRef, 15>& colours) = 0;
-};
-SystemColours& system_colours();
-SystemColours* set_system_colours(SystemColours* s);
-
 // The main window's colour state.
 struct ColourArrays {
     std::array<ColourRef, 15> ORIGINALCOLOR{};  // the system's colours when the main window was set up

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/gui/palette.h"
 #include "settings/colour.h"
 #include "settings/store_fixture.h"
 #include "util/params.h"
@@ -10,27 +11,14 @@ using settings::ColourRef;
 
 namespace {
 
-// Records what is handed to the window system.
-class RecordingColours : public settings::SystemColours {
-public:
-    std::array<ColourRef, 32> now{};
-    int sets = 0;
-    ColourRef get(int index) override { return now[static_cast<size_t>(index)]; }
-    void set(const std::array<int, 15>& idx, const std::array<ColourRef, 15>& c) override {
-        ++sets;
-        for (size_t i = 0; i < 15; ++i) now[static_cast<size_t>(idx[i])] = c[i];
-    }
-};
-
 class ColourTest : public settest::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        for (size_t i = 0; i < 32; ++i) sys.now[i] = static_cast<ColourRef>(1000 + i);
-        prev = settings::set_system_colours(&sys);
+        gui::restore_sys_colors();
     }
     void TearDown() override {
-        settings::set_system_colours(prev);
+        gui::restore_sys_colors();
         StoreTest::TearDown();
     }
     std::string colour(const char* name) { return settings::colour_text(get(name)); }
@@ -38,9 +26,6 @@ protected:
         std::vector<Value> v(texts.begin(), texts.end());
         SAVEPARAMSREP(Value("WINCOLOR.DBF"), rt::Args(v));
     }
-
-    RecordingColours sys;
-    settings::SystemColours* prev = nullptr;
 };
 
 }  // namespace
@@ -98,38 +83,49 @@ TEST_F(ColourTest, ShortColourFilesTakeTheFixedDefaults) {
 }
 
 TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
+    const ColourRef workspace = gui::standard_sys_color(12);
     ColourArrays w;
     w.INITIALIZECOLORARRAYS();
     EXPECT_EQ(w.INDEXARRAY, (std::array<int, 15>{12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 13, 14, 22, 24}));
-    EXPECT_EQ(w.ORIGINALCOLOR[0], 1012u);
+    EXPECT_EQ(w.ORIGINALCOLOR[0], workspace);
     EXPECT_EQ(w.PCOLORARRAY, w.ORIGINALCOLOR);
     EXPECT_EQ(w.COLORARRAY[0], 222u + 256u * 181u + 65536u * 139u);
     EXPECT_EQ(w.COLORARRAY[13], w.COLORARRAY[1]);  // COLOR_3DLIGHT follows the window background
     EXPECT_EQ(w.COLORARRAY[14], 0xFFFFFFu);       // COLOR_INFOBK is white
 
     w.SETAPPCOLOR();
-    EXPECT_EQ(sys.sets, 1);
-    EXPECT_EQ(sys.now[12], w.COLORARRAY[0]);
+    EXPECT_EQ(gui::sys_color(12), w.COLORARRAY[0]);
+    EXPECT_EQ(gui::sys_color(22), w.COLORARRAY[1]);
+
+    // Applying again unforced hands nothing over; forced, all fifteen.
+    gui::set_sys_colors({7}, {gui::rgb(9, 9, 9)});
     w.SETAPPCOLOR();
-    EXPECT_EQ(sys.sets, 1);  // in force already
+    EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
     w.SETAPPCOLOR(true);
-    EXPECT_EQ(sys.sets, 2);  // forced
+    EXPECT_EQ(gui::sys_color(7), w.COLORARRAY[8]);
 
     // Only colours other than position 1 changed: an unforced apply skips them.
     put("MENUTEXT", settings::colour_of_text("001001001"));
     SAVECOLORCONST();
     w.INITIALIZECOLORARRAYS(true);
     w.SETAPPCOLOR();
-    EXPECT_EQ(sys.sets, 2);
+    EXPECT_NE(gui::sys_color(7), gui::rgb(1, 1, 1));
     w.SETAPPCOLOR(true);
-    EXPECT_EQ(sys.now[7], 1u + 256u + 65536u);
+    EXPECT_EQ(gui::sys_color(7), gui::rgb(1, 1, 1));
 
     // The captured system colours survive the reload and come back.
-    EXPECT_EQ(w.ORIGINALCOLOR[0], 1012u);
+    EXPECT_EQ(w.ORIGINALCOLOR[0], workspace);
     w.RESTORESYSTEMCOLOR();
-    EXPECT_EQ(sys.now[12], 1012u);
-    EXPECT_EQ(sys.now[7], 1007u);
-    int sets = sys.sets;
-    w.RESTORESYSTEMCOLOR();
-    EXPECT_EQ(sys.sets, sets);
+    EXPECT_EQ(gui::sys_color(12), workspace);
+    EXPECT_EQ(gui::sys_color(7), gui::standard_sys_color(7));
+    gui::set_sys_colors({7}, {gui::rgb(9, 9, 9)});
+    w.RESTORESYSTEMCOLOR();  // in force already: nothing handed over
+    EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
+
+    // A scheme whose workspace colour is the system's own: neither call changes anything.
+    put("APPBKGND", settings::colour_of_text(settings::colour_text(Value(rt::Array{Value(128), Value(128), Value(128)}))));
+    w.INITIALIZECOLORARRAYS();
+    ASSERT_EQ(w.COLORARRAY[0], w.ORIGINALCOLOR[0]);
+    w.SETAPPCOLOR();
+    EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
 }
