@@ -558,7 +558,8 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
 
 // ---- Key maintenance -------------------------------------------------------------
 
-void OrderSet::update_keys(WorkArea& a, bool old_in_index) {
+KeyPlan OrderSet::plan_keys(WorkArea& a, bool old_in_index) {
+    KeyPlan plan;
     const char* oldimg = a.orig_.data();
     const char* newimg = a.rec_.data();
     for (Order& o : impl->orders) {
@@ -572,8 +573,16 @@ void OrderSet::update_keys(WorkArea& a, bool old_in_index) {
             if (old_in) ok = OrderOps::key(a, o, oldimg);
         }
         if (old_in && new_in && ok == nk) continue;
-        if (old_in) o.tag->remove(ok, a.recno_);
-        if (new_in) o.tag->insert(nk, a.recno_);
+        if (!old_in && !new_in) continue;
+        plan.changes.push_back({o.tag, old_in, std::move(ok), new_in, std::move(nk)});
+    }
+    return plan;
+}
+
+void OrderSet::apply_keys(WorkArea&, const KeyPlan& plan, uint32_t recno) {
+    for (const KeyPlan::Change& c : plan.changes) {
+        if (c.remove_old) c.tag->remove(c.old_key, recno);
+        if (c.insert_new) c.tag->insert(c.new_key, recno);
     }
     impl->cursor_stale = true;
 }

@@ -18,6 +18,20 @@ struct Relation {
 };
 
 struct Nav;
+class CdxTag;
+
+// The index changes a record write brings: computed before anything is
+// written, so that a key that cannot be computed stops the write.
+struct KeyPlan {
+    struct Change {
+        CdxTag* tag;
+        bool remove_old;
+        std::string old_key;
+        bool insert_new;
+        std::string new_key;
+    };
+    std::vector<Change> changes;
+};
 
 struct OrderSet {
     OrderSet();
@@ -31,9 +45,10 @@ struct OrderSet {
     void detach_all();
     // Rebuilds every tag of every attached file from the records on disk.
     void rebuild_all(WorkArea& a);
-    // After the record buffer was written: moves the record's keys from
-    // those of the old image (when they are in the indexes) to the new one.
-    void update_keys(WorkArea& a, bool old_in_index);
+    // The key changes from the old image (when its keys are in the indexes)
+    // to the new one, and their application after the record was written.
+    KeyPlan plan_keys(WorkArea& a, bool old_in_index);
+    void apply_keys(WorkArea& a, const KeyPlan& plan, uint32_t recno);
     // The moves answer false (seek: -1) when the controlling order was
     // removed by another station meanwhile (the area is then in natural
     // order and the caller moves that way).

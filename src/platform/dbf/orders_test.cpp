@@ -440,3 +440,52 @@ TEST_F(Orders, DamagedIndexIsReportedNamingTheFile) {
         EXPECT_EQ(walk(*a).size(), 300u);
     }
 }
+
+TEST_F(Orders, AKeyThatCannotBeComputedStopsTheWriteAndLeavesIndexesRight) {
+    TempDir dir;
+    std::string p = dir.file("k.dbf");
+    Table::create(p, {{"CODE", 'C', 4, 0}, {"QTY", 'N', 5, 0}});
+    for (bool shared : {false, true}) {
+        auto a = use(p, shared, false, shared ? "S" : "X");
+        if (a->lastrec() == 0) {
+            for (int i = 1; i <= 5; ++i) {
+                a->append();
+                a->put(1, Value("C" + std::to_string(i)));
+                a->put(2, Value(i));
+            }
+        }
+        // A key that fails for QTY 13, as a user's key expression might
+        // (the block lives with this handle: the tag is made again).
+        Value key(rt::make_block([](rt::Args) {
+            Value q = rt::call_function(rt::Symbol("FIELDGET"), {Value(2)});
+            if (q.number_value() == 13) throw rt::Error::make(rt::EG_ARG, "KEY", "no key for 13");
+            return rt::call_function(rt::Symbol("FIELDGET"), {Value(1)});
+        }, "CODE"));
+        a->create_order("CODE", "", "CODE", key, false);
+        a->create_order("QTY", "", "QTY", Value(), false);
+        a->set_order(Value("QTY"));
+        ASSERT_TRUE(a->seek(Value(3), false));
+        ASSERT_TRUE(a->rlock());
+        a->put(2, Value(13));
+        EXPECT_THROW(a->commit(), rt::Error);
+        // The change was dropped: the record and its keys are as before.
+        EXPECT_EQ(a->get(2).number_value(), 3);
+        EXPECT_FALSE(a->seek(Value(13), false));
+        EXPECT_TRUE(a->seek(Value(3), false));
+        a->put(2, Value(33));
+        a->commit();
+        a->unlock();
+        EXPECT_TRUE(a->seek(Value(33), false));
+        a->close();
+        auto b = use(p, true, true, shared ? "S2" : "X2");
+        b->set_order(Value("QTY"));
+        EXPECT_EQ(walk(*b).size(), 5u);
+        EXPECT_TRUE(b->seek(Value(33), false));
+        b->close();
+        // Put it back for the next round.
+        auto c = use(p, false, false, shared ? "S3" : "X3");
+        c->go_to(3);
+        c->put(2, Value(3));
+        c->close();
+    }
+}

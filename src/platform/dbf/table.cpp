@@ -420,6 +420,7 @@ void Table::recover_count() {
 void Table::finish_recovery() {
     recovering_ = false;
     header_mark_ = false;
+    abandoned_ = false;
 }
 
 bool Table::begin_update() {
@@ -429,7 +430,7 @@ bool Table::begin_update() {
         throw table_error(rt::EG_READONLY, path(), "Table cannot be written");
     }
     if (!shared_) {
-        if (header_mark_ && !mark_set_) {
+        if (abandoned_ || (header_mark_ && !mark_set_)) {
             recover_count();
             return false;
         }
@@ -447,12 +448,17 @@ bool Table::begin_update() {
     return true;
 }
 
-void Table::end_update() {
+void Table::end_update(bool clean) {
     if (update_depth_ == 0) return;
+    if (!clean) abandoned_ = true;
     if (--update_depth_ > 0) return;
     if (!shared_) return;  // an exclusive handle keeps the mark until commit
     try {
-        write_header(count_dirty_, 0);
+        write_header(count_dirty_, abandoned_ ? 1 : 0);
+        if (abandoned_) {
+            mark_set_ = false;  // left for the next writer to find
+            abandoned_ = false;
+        }
     } catch (...) {
         unlock(file_, lockmap::kUpdate, 1);
         throw;
@@ -487,7 +493,9 @@ void Table::commit() {
     if (!file_.is_open() || !file_.writable()) return;
     if (update_depth_ > 0) return;  // written when the update section ends
     if (map_ && file_.size() > data_end()) file_.truncate(data_end());
-    if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? 0 : -1);
+    // An unclean update keeps the mark: the indexes are rebuilt on the
+    // next change or open.
+    if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? (abandoned_ ? 1 : 0) : -1);
 }
 
 void Table::sync() {

@@ -143,7 +143,10 @@ public:
     // is then already mended and the caller must rebuild its indexes and
     // call finish_recovery() before going on.
     bool begin_update();
-    void end_update();
+    // Ends the section; clean FALSE when the indexes may not hold what was
+    // written: the mark then stays, and the next update (by any station)
+    // rebuilds them.
+    void end_update(bool clean = true);
     bool in_update() const noexcept { return update_depth_ > 0; }
     // Shared read section over the index files of a shared table; false
     // when a writer died in the middle of an update (recover through an
@@ -197,6 +200,7 @@ private:
     bool damaged_ = false;
     bool recovering_ = false;
     bool header_mark_ = false;   // the mark as last read from the header
+    bool abandoned_ = false;     // an update ended unclean: the mark must stay
     unsigned char reserved12_[2] = {0, 0};
     bool mark_set_ = false;      // this handle wrote the incomplete-update mark
     bool count_dirty_ = false;   // count_ not yet in the header

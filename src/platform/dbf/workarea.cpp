@@ -138,21 +138,35 @@ void WorkArea::flush() {
     // A writer that died in the middle of a change is recovered from first:
     // the indexes are rebuilt from what is on disk (this record as it was).
     if (indexed) orders_->begin_write(*this);
+    KeyPlan plan;
+    bool written = false;
     try {
+        // Keys first: a key that cannot be computed stops the write here.
+        if (indexed) plan = orders_->plan_keys(*this, keys_in_index_);
         if (pending_append_) {
-            uint32_t r = table_->append_record(rec_.data());
-            if (r != recno_) {
-                recno_ = r;
-            }
+            recno_ = table_->append_record(rec_.data());
             pending_append_ = false;
         } else {
             table_->write_record(recno_, rec_.data());
         }
-        if (indexed) orders_->update_keys(*this, keys_in_index_);
+        written = true;
+        if (indexed) orders_->apply_keys(*this, plan, recno_);
         keys_in_index_ = true;
         dirty_ = false;
     } catch (...) {
-        if (indexed) table_->end_update();
+        // After the record went out, the indexes may lack its change: the
+        // mark stays so that the next writer rebuilds them. Before it, the
+        // change is dropped and the record stays as it was.
+        if (indexed) table_->end_update(!written);
+        if (!written) {
+            dirty_ = false;
+            if (pending_append_) {
+                pending_append_ = false;
+                load_phantom();
+            } else {
+                rec_ = orig_;
+            }
+        }
         throw;
     }
     if (indexed) table_->end_update();
@@ -411,16 +425,20 @@ bool WorkArea::append() {
         }
         bool indexed = orders_->has_tags();
         if (indexed) orders_->begin_write(*this);
+        bool written = false;
         try {
-            recno_ = t.append_record(blank.data());
             rec_ = blank;
             orig_ = blank;
             keys_in_index_ = false;
             dirty_ = false;
-            if (indexed) orders_->update_keys(*this, false);
+            KeyPlan plan;
+            if (indexed) plan = orders_->plan_keys(*this, false);
+            recno_ = t.append_record(blank.data());
+            written = true;
+            if (indexed) orders_->apply_keys(*this, plan, recno_);
             keys_in_index_ = true;
         } catch (...) {
-            if (indexed) t.end_update();
+            if (indexed) t.end_update(!written);
             throw;
         }
         if (indexed) t.end_update();
@@ -451,7 +469,10 @@ bool WorkArea::rlock(uint32_t recno) {
     if (t.record_locked(recno)) return true;
     if (!t.lock_record(recno, rt::settings().lock_tries)) return false;
     // Another station may have changed the record: read it again.
-    if (current && !eof_ && !dirty_) load(recno_);
+    if (current && !eof_ && !dirty_) {
+        load(recno_);
+        orders_->sync_cursor(*this);
+    }
     return true;
 }
 
@@ -460,7 +481,10 @@ bool WorkArea::flock() {
     if (!t.shared()) return true;
     flush();
     if (!t.lock_file(rt::settings().lock_tries)) return false;
-    if (!eof_ && !dirty_) load(recno_);
+    if (!eof_ && !dirty_) {
+        load(recno_);
+        orders_->sync_cursor(*this);
+    }
     return true;
 }
 
