@@ -76,6 +76,42 @@ double parse_number(std::string_view s) {
     return neg ? -d : d;
 }
 
+// A number right-aligned in a field of len bytes with dec decimals, as
+// rt::format_number writes it (rounded half away from zero, asterisks when
+// it does not fit); digits are made directly when the value is small enough
+// to be exact as a scaled integer.
+void write_number(char* out, uint32_t len, int dec, double x) {
+    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (dec >= 0 && dec <= 9 && std::isfinite(x) && std::fabs(x) < 1e15 / kPow10[dec]) {
+        double r = rt::round_half_away(x, dec);
+        int64_t n = std::llround(r * kPow10[dec]);
+        bool neg = n < 0;
+        uint64_t u = neg ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+        char buf[40];
+        int i = 40;
+        for (int d = 0; d < dec; ++d) {
+            buf[--i] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        }
+        if (dec > 0) buf[--i] = '.';
+        do {
+            buf[--i] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (neg) buf[--i] = '-';
+        uint32_t w = static_cast<uint32_t>(40 - i);
+        if (w > len) {
+            std::memset(out, '*', len);
+        } else {
+            std::memset(out, ' ', len - w);
+            std::memcpy(out + (len - w), buf + i, w);
+        }
+        return;
+    }
+    std::string t = rt::format_number(x, static_cast<int>(len), dec);
+    std::memcpy(out, t.data(), len);
+}
+
 uint32_t header_date_bytes(unsigned char* p) {
     rt::Ymd d = rt::day_to_ymd(rt::today());
     p[0] = static_cast<unsigned char>(std::clamp(d.year - 1900, 0, 255));
@@ -673,14 +709,22 @@ void Table::put(char* rec, size_t i, const rt::Value& v) {
         case 'N':
         case 'F': {
             if (!v.is_number()) datatype_error(i, v);
-            std::string t = rt::format_number(v.number_value(), static_cast<int>(f.len), f.dec);
-            std::memcpy(p, t.data(), f.len);
+            write_number(p, f.len, f.dec, v.number_value());
             return;
         }
         case 'D': {
             if (!v.is_date()) datatype_error(i, v);
-            std::string t = rt::dtos(v.date_value());
-            std::memcpy(p, t.data(), 8);
+            rt::Ymd d = rt::day_to_ymd(v.date_value());
+            if (v.date_value() <= 0 || d.year < 1 || d.year > 9999) {
+                std::memset(p, ' ', 8);
+                return;
+            }
+            auto digits = [](char* o, int n, int w) {
+                for (int k = w - 1; k >= 0; --k, n /= 10) o[k] = static_cast<char>('0' + n % 10);
+            };
+            digits(p, d.year, 4);
+            digits(p + 4, d.month, 2);
+            digits(p + 6, d.day, 2);
             return;
         }
         case 'L':

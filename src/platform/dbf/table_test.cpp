@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 
 #include "platform/dbf/files.h"
 #include "platform/dbf/memo.h"
@@ -9,6 +10,7 @@
 #include "platform/dbf/test_support.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/settings.h"
 
 using namespace dbf;
@@ -376,4 +378,35 @@ TEST(Table, DbaseThreeMemoFilesAreRead) {
     EXPECT_EQ(std::string(t->get(rec.data(), 1).string_value()), memo);
     t->read_record(2, rec.data());
     EXPECT_EQ(std::string(t->get(rec.data(), 1).string_value()), "");
+}
+
+TEST(Table, NumbersAndDatesAreWrittenAsTheRuntimeFormatsThem) {
+    TempDir dir;
+    std::string p = dir.file("n.dbf");
+    std::vector<FieldDef> defs;
+    const std::pair<int, int> shapes[] = {{1, 0}, {5, 0}, {8, 2}, {10, 4}, {12, 2}, {15, 0}, {20, 5}, {20, 0}, {4, 2}, {19, 9}};
+    for (size_t i = 0; i < std::size(shapes); ++i)
+        defs.push_back({"N" + std::to_string(i), i % 2 ? 'F' : 'N', shapes[i].first, shapes[i].second});
+    defs.push_back({"D", 'D', 8, 0});
+    Table::create(p, defs);
+    auto t = Table::open(p, false, false);
+    std::vector<char> rec(t->record_length());
+    std::mt19937_64 rng(3);
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.005, -1.005, 2.675, 0.125, 99999.995, 1e15, -1e15, 123456789.123456,
+                                  1e-9, -1e-9, 9.999999999, 1e300, -1e300};
+    for (int i = 0; i < 3000; ++i) {
+        double mag = std::pow(10.0, static_cast<double>(rng() % 18) - 6);
+        values.push_back((static_cast<double>(rng() % 2000001) - 1000000.0) / 1000000.0 * mag);
+        values.push_back(static_cast<double>(static_cast<int64_t>(rng() % 2000001) - 1000000) / 100.0 + 0.005);
+    }
+    for (double x : values)
+        for (size_t f = 0; f < std::size(shapes); ++f) {
+            t->put(rec.data(), f, rt::Value(x));
+            EXPECT_EQ(std::string(t->raw(rec.data(), f)), rt::format_number(x, shapes[f].first, shapes[f].second))
+                << x << " in " << shapes[f].first << "." << shapes[f].second;
+        }
+    for (int32_t day : {rt::ymd_to_day(1, 1, 1), rt::ymd_to_day(1999, 12, 31), rt::ymd_to_day(2024, 2, 29), rt::ymd_to_day(9999, 12, 31), 0}) {
+        t->put(rec.data(), std::size(shapes), rt::Value::date(day));
+        EXPECT_EQ(std::string(t->raw(rec.data(), std::size(shapes))), rt::dtos(day));
+    }
 }
