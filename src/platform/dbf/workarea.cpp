@@ -363,9 +363,11 @@ void WorkArea::check_put(size_t pos) {
 }
 
 void WorkArea::put(size_t pos, const rt::Value& v) {
-    if (pos < 1) throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field 0", path_);
-    check_put(pos);
+    if (pos < 1 || pos > table().field_count())
+        throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field " + std::to_string(pos), path_);
+    // At end of file there is no record: nothing is written.
     if (eof_) return;
+    check_put(pos);
     if (!dirty_) orig_ = rec_;
     try {
         table_->put(rec_.data(), pos - 1, v);
@@ -379,16 +381,20 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
 bool WorkArea::deleted() { return table_ && !eof_ && rec_[0] == Table::kDeleted; }
 
 void WorkArea::delete_record() {
+    table();
+    if (eof_) return;
     check_put(0);
-    if (eof_ || rec_[0] == Table::kDeleted) return;
+    if (rec_[0] == Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kDeleted;
     dirty_ = true;
 }
 
 void WorkArea::recall() {
+    table();
+    if (eof_) return;
     check_put(0);
-    if (eof_ || rec_[0] != Table::kDeleted) return;
+    if (rec_[0] != Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kLive;
     dirty_ = true;

@@ -150,6 +150,10 @@ TEST_F(WorkAreas, FunctionsByNameWorkOnTheSelectedArea) {
     EXPECT_EQ(call("RECNO").number_value(), 3);
     call("DBSKIP");
     EXPECT_TRUE(call("EOF").logical_value());
+    // At end of file there is no record: a write does nothing.
+    call("FIELDPUT", {2, 77});
+    call("DBDELETE");
+    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 0);
     call("DBGOTO", {2});
     // A shared table needs the record lock before a change.
     try {
