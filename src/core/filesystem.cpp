@@ -1,6 +1,17 @@
 #include "core/filesystem.h"
 
 #include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/dbf/bulk.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
 
 using rt::Value;
 
@@ -36,6 +47,8 @@ const rt::Class& TBFILESYSTEM::static_class() {
                                     .ivar("LREPFLAG", &T::LREPFLAG)
                                     .ivar("OSCROLLBARPROCESS", &T::OSCROLLBARPROCESS)
                                     .method("INIT", &T::INIT)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("RUN", &T::RUN)
                                     .method("FILELIST", &T::FILELIST)
                                     .method("FILELISTOFKESTRUNE", &T::FILELISTOFKESTRUNE)
                                     .method("FILELISTOFBRASK", &T::FILELISTOFBRASK)
@@ -45,4 +58,375 @@ const rt::Class& TBFILESYSTEM::static_class() {
                                     .method("FILELISTOFPA", &T::FILELISTOFPA)
                                     .build();
     return c;
+}
+
+// ---- The runner ----------------------------------------------------------------------------
+
+namespace {
+
+std::string text_of(const Value& v) {
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_symbol()) return v.symbol_value().name();
+    return {};
+}
+
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+// One operation letter of the runner.
+struct Operation {
+    const char* letter;
+    const char* caption;
+    int repair_flag;  // -1: not set
+    bool quit;
+};
+
+const Operation kOperations[] = {
+    {"I", "INDEXING ", -1, true},           {"R", "DATA BASE REPAIR ", 1, false},
+    {"V", "DATA BASE CHECKING ", 0, false}, {"D", "INSTALLATION ", -1, false},
+    {"C", "DELETE CDX FILE ", 1, false},    {"P", "DELETE CDX FILE ", 1, false},
+    {"B", "DELETE BLANK RECORDS ", 1, false},
+};
+
+void set_maintenance_flag(bool on) {
+    if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), rt::Symbol("LRUNSTRUCVERIFY")))
+        rt::assign(GOGLOBALCONST, rt::Symbol("LRUNSTRUCVERIFY"), Value(on));
+}
+
+// The class of a row, or the reason why there is none: the instance is
+// created unopened (it gives the file's folder and name).
+struct RowClass {
+    std::string name;
+    std::string prefix;
+    rt::Ref<DBFSERVER> table;
+};
+
+enum class RowProblem { None, NoClass, NotATable };
+
+RowProblem table_of(const Value& row, RowClass& out, bool cut_at_point) {
+    rt::Array r = row.is_array() ? row.array_value() : rt::Array{row, Value("")};
+    out.name = rt::alltrim(text_of(r.get(1)));
+    if (cut_at_point) out.name = rt::upper(out.name.substr(0, out.name.find('.')));
+    out.prefix = text_of(r.get(2));
+    const rt::Class* cls = rt::find_class(rt::Symbol(out.name));
+    if (out.name.empty() || !cls) return RowProblem::NoClass;
+    if (!cls->is(DBFSERVER::static_class())) return RowProblem::NotATable;
+    rt::Ref<rt::Object> o =
+        rt::create(rt::Symbol(out.name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    out.table = rt::ref_cast<DBFSERVER>(o);
+    return out.table ? RowProblem::None : RowProblem::NotATable;
+}
+
+bool report_problem(RowProblem p, const RowClass& rc, core::Progress& progress, const char* caption,
+                    const char* not_a_table) {
+    if (p == RowProblem::None) return false;
+    core::ui().info_box(progress.window(), caption,
+                        rc.name + (p == RowProblem::NoClass ? " Server Not Created" : not_a_table));
+    return true;
+}
+
+std::string dbf_name(const std::string& stem) { return EXTENSION(Value(stem), Value("DBF")); }
+
+// Opens an existing table of the class exclusively; null when it cannot be.
+rt::Ref<DBFSERVER> open_exclusive(const std::string& cls) {
+    core::QuietSharingScope quiet;
+    rt::Ref<rt::Object> o =
+        rt::create(rt::Symbol(cls), {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    return rt::ref_cast<DBFSERVER>(o);
+}
+
+}  // namespace
+
+bool GLOBALISUSEDBYOTHERNODE(const Value& show_message) {
+    GLOBALCLOSE();
+    bool alone;
+    {
+        core::QuietSharingScope quiet;
+        alone = GLOBALOPEN(Value(false), Value(true));
+    }
+    if (alone) return false;
+    GLOBALOPEN();
+    if (show_message.is_nil() || truth(show_message))
+        core::ui().info_box(GOMAINWINDOW, "Sharing By Others", "First Close program from all nodes");
+    return true;
+}
+
+Value TBFILESYSTEM::SHOW(rt::Args a) {
+    const std::string op = text_of(a[0]);
+    const bool all_selected = truth(a[1]);
+    const bool select = a[2].is_logical() ? a[2].logical_value() : true;
+    const Value caption = a[3].is_nil() ? Value("") : a[3];
+    const bool check_others = a[4].is_logical() ? a[4].logical_value() : true;
+    if (check_others && GLOBALISUSEDBYOTHERNODE(Value(true))) return Value(false);
+
+    rt::Array rows = AFILELIST.is_array() ? AFILELIST.array_value() : rt::Array();
+    rt::Array run;
+    if (rows.size() > 1 && (op == "I" || op == "R" || op == "C" || op == "B") && select) {
+        rt::Array choices, picks;
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            choices.add(Value(text_of(row.get(2)) + text_of(row.get(1))));
+            picks.add(Value(rt::Array{row.get(1), Value(all_selected), row.get(2)}));
+        }
+        std::string title = std::string("Select Files to ") + (op == "I" ? "Index" : "Repair");
+        if (!core::ui().select_rows(GOMAINWINDOW, choices, picks, title, 22, 20)) {
+            GLOBALOPEN();
+            return Value(false);
+        }
+        for (const Value& p : picks) {
+            rt::Array pick = p.array_value();
+            if (truth(pick.get(2))) run.add(Value(rt::Array{pick.get(1), pick.get(3)}));
+        }
+    } else {
+        run = rows.clone();
+    }
+    bool ran = false;
+    if (!run.empty()) {
+        RUN({Value(op), Value(run), caption, a[5]});
+        ran = true;
+    }
+    GLOBALOPEN();
+    return Value(ran);
+}
+
+Value TBFILESYSTEM::RUN(rt::Args a) {
+    const std::string op = text_of(a[0]);
+    set_maintenance_flag(true);
+    rt::Array rows = a[1].is_array() ? a[1].array_value() : (AFILELIST.is_array() ? AFILELIST.array_value().clone()
+                                                                                    : rt::Array());
+    const Value extra = a[3].is_nil() ? Value(rt::Array()) : a[3];
+    for (const Operation& o : kOperations) {
+        if (op != o.letter) continue;
+        if (o.repair_flag >= 0) LREPFLAG = Value(o.repair_flag == 1);
+        core::ui().run_progress(GOMAINWINDOW, o.caption + text_of(a[2]), o.quit, [&](core::Progress& p) {
+            OSCROLLBARPROCESS = p.window();
+            if (op == "I" || op == "C") create_ntx(rows, p);
+            else if (op == "R" || op == "V") check_dbf(rows, p);
+            else if (op == "D") create_dbf(rows, p);
+            else if (op == "P") delete_company_cdx(rows, extra, p);
+            else if (op == "B") delete_blank_records(rows, p);
+        });
+        OSCROLLBARPROCESS = Value();
+        break;
+    }
+    set_maintenance_flag(false);
+    return Value(true);
+}
+
+void TBFILESYSTEM::create_ntx(const rt::Array& rows, core::Progress& p) {
+    const long n = static_cast<long>(rows.size());
+    for (long i = 1; i <= n; ++i) {
+        RowClass rc;
+        RowProblem problem = table_of(rows.at(static_cast<size_t>(i)), rc, false);
+        if (!report_problem(problem, rc, p, "Error: Unable to Create File", " Server Not Inherited By DbfServer")) {
+            const std::string table = rc.table->DBFPATH() + rc.prefix + dbf_name(rc.table->CNAMEWITHOUTEXT());
+            if (core::file_exists(table)) {
+                rc.table->create_all_index(rc.prefix, i, n, &p);
+            } else {
+                core::ui().info_box(p.window(), "Error: Unable to Create Ntx",
+                                    "File " + table + " not exist, Run Installation");
+            }
+            rc.table->CLOSE();
+        }
+        if (!p.ok()) break;
+    }
+}
+
+void TBFILESYSTEM::create_dbf(const rt::Array& rows, core::Progress& p) {
+    const long n = static_cast<long>(rows.size());
+    for (long i = 1; i <= n; ++i) {
+        RowClass rc;
+        RowProblem problem = table_of(rows.at(static_cast<size_t>(i)), rc, false);
+        if (report_problem(problem, rc, p, "Error: Unable to Create File", " Server must be inherited by DBFSERVER"))
+            continue;
+        const std::string stem = rc.table->CNAMEWITHOUTEXT();
+        const std::string shown = rt::alltrim(rc.prefix) + dbf_name(stem);
+        const std::string tested = rc.table->DBFPATH() + shown;
+        if (core::file_exists(tested)) {
+            p.update(i, n, "File " + shown + " already exist", n == 1);
+            continue;
+        }
+        p.update(i, n, "Creating File " + shown, n == 1);
+        if (truth(rc.table->DBFCREATE({Value(rc.table->DBFPATH() + dbf_name(stem))}))) {
+            rc.table->CLOSE();
+            create_ntx(rt::Array{rows.at(static_cast<size_t>(i))}, p);
+        } else {
+            core::ui().error_box(p.window(), "Can not Create " + tested);
+        }
+    }
+}
+
+void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
+    const std::string dir = rt::alltrim(text_of(core::setting(company, "DIR", Value(""))));
+    for (const Value& row : rows) {
+        RowClass rc;
+        RowProblem problem = table_of(row, rc, false);
+        if (!report_problem(problem, rc, p, "Error: Unable to Delete File", " Server Not Inherited By DbfServer")) {
+            std::string file = rc.table->DBFPATH() + dir + "\\" + rc.prefix + rc.table->CNAMEWITHOUTEXT() + ".CDX";
+            if (core::file_exists(file)) core::erase_file(file);
+            rc.table->CLOSE();
+        }
+        if (!p.ok()) break;
+    }
+}
+
+void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p) {
+    for (const Value& row : rows) {
+        RowClass rc;
+        RowProblem problem = table_of(row, rc, false);
+        if (!report_problem(problem, rc, p, "Error: Unable to Delete Blank Records",
+                            " Server Not Inherited By DbfServer")) {
+            rc.table.reset();
+            // The table opened in the ordinary way: shared, in the company's folder.
+            rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(rc.name)));
+            if (t && t->used()) {
+                // The first six declared fields that are not logical decide.
+                std::vector<std::string> fields;
+                rt::Array st = t->FIELDDESCSTRUCT();
+                for (size_t i = 1; i <= st.size() && i <= 6; ++i) {
+                    rt::Array f = st.at(i).array_value();
+                    if (text_of(f.get(2)) != "L") fields.push_back(text_of(f.get(1)));
+                }
+                if (!fields.empty() && t->flock()) {
+                    t->go_top();
+                    while (!t->eof()) {
+                        bool blank = true;
+                        for (const std::string& f : fields)
+                            if (!rt::send(*t, rt::Symbol("FIELDGET"), {Value(f)}).is_empty()) {
+                                blank = false;
+                                break;
+                            }
+                        if (blank) t->delete_record();
+                        t->skip(1);
+                    }
+                    t->commit();
+                    t->unlock();
+                }
+            }
+            if (t) t->CLOSE();
+        }
+        if (!p.ok()) break;
+    }
+}
+
+void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
+    const bool repair = truth(LREPFLAG);
+    const long n = static_cast<long>(rows.size());
+    struct Failure {
+        std::string work, table;
+    };
+    std::vector<Failure> failures;
+    for (long i = 1; i <= n; ++i) {
+        RowClass rc;
+        RowProblem problem = table_of(rows.at(static_cast<size_t>(i)), rc, true);
+        std::string shown = rc.name;
+        if (!report_problem(problem, rc, p, "Error: Unable to Create File", " Server must be inherited by DBFSERVER")) {
+            const std::string stem = rc.table->CNAMEWITHOUTEXT();
+            shown = stem;
+            const std::string folder = rc.table->DBFPATH();
+            const std::string& prefix = rc.prefix;
+            const std::string L = folder + prefix + stem;
+            const std::string H = folder + prefix + "TMP_" + stem;
+            if (!core::file_exists(L + ".DBF")) {
+                p.update(i, n, "Creating File " + L, n == 1);
+                if (truth(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
+                    rc.table->CLOSE();
+                    create_ntx(rt::Array{rows.at(static_cast<size_t>(i))}, p);
+                    if (!repair) rt::send(*rc.table, rt::Symbol("POSTCHANGENEWDBF"), {p.window()});
+                } else {
+                    core::ui().error_box(p.window(), "Can not Create " + L);
+                }
+            } else {
+                rc.table->CLOSE();
+                rt::Ref<DBFSERVER> t = open_exclusive(rc.name);
+                if (!t || !t->used()) {
+                    if (rc.name.find("COMPANY") == std::string::npos)
+                        core::ui().info_box(p.window(), "Error: Unable to Open File",
+                                            prefix + stem + ".DBF" + " is used by some process");
+                    if (t) t->CLOSE();
+                } else {
+                    if (!repair) p.update(i, n, "Checking Structure of File " + prefix + stem + ".DBF", n == 1);
+                    Value old = rt::send(*t, rt::Symbol("DBSTRUCT"));
+                    bool rebuild = repair || t->ISSTRUCTURECHANGED(old);
+                    if (!rebuild) {
+                        t->CLOSE();
+                        if (!core::file_exists(L + ".CDX")) t->create_all_index(prefix, i, n, &p);
+                    } else {
+                        core::erase_file(H + ".TMP");
+                        core::erase_file(H + ".CDX");
+                        // The new file's server: the same class on the work file.
+                        auto work_server = [&] {
+                            rt::Ref<DBFSERVER> w = rt::ref_cast<DBFSERVER>(rt::create(
+                                rt::Symbol(rc.name), {Value(folder + "TMP_" + stem + ".TMP"), Value(), Value(), Value(),
+                                                      Value(), Value(), Value(), Value(false)}));
+                            if (w) w->CNAME = Value("TMP_" + stem + ".TMP");
+                            return w;
+                        };
+                        if (repair) {
+                            t->lib_setorder(Value(0));
+                            rt::send(*t, rt::Symbol("GOBOTTOM"));
+                            t->go_top();
+                            p.update(i, n, "Copying Records to File " + prefix + "TMP_" + stem + ".TMP", n == 1);
+                            t->COPYDB({Value(H + ".TMP")});
+                            t->CLOSE();
+                            if (auto w = work_server()) {
+                                w->create_all_index(prefix, i, n, &p);
+                                w->CLOSE();
+                            }
+                        } else {
+                            p.update(i, n, "Changing Structure of File " + L, n == 1);
+                            auto w = work_server();
+                            if (w) w->DBFCREATE({Value(folder + "TMP_" + stem + ".TMP"), Value(t->FIELDDESCSTRUCT())});
+                            t->CLOSE();
+                            if (w) {
+                                w->create_all_index(prefix, i, n, &p);
+                                w->CLOSE();
+                            }
+                            rt::send(*t, rt::Symbol("PRECHANGE"), {old});
+                            p.update(i, n, "Appending Record From File " + L, n == 1);
+                            try {
+                                dbf::OpenOptions o;
+                                o.shared = !rt::settings().exclusive;
+                                o.alias = "TMP_APPEND";
+                                auto area = dbf::WorkArea::open(H + ".TMP", o);
+                                bool keep = dbf::auto_open();
+                                dbf::set_auto_open(false);
+                                try {
+                                    dbf::append_from(*area, L + ".DBF", {}, dbf::Scope{});
+                                } catch (...) {
+                                    dbf::set_auto_open(keep);
+                                    throw;
+                                }
+                                dbf::set_auto_open(keep);
+                                area->close();
+                            } catch (const rt::Error& e) {
+                                core::ui().error_box(p.window(), e.text());
+                            }
+                        }
+                        core::erase_file(L + ".IMP");
+                        core::erase_file(L + ".CDX");
+                        core::rename_file(L + ".DBF", L + ".IMP");
+                        if (!core::rename_file(H + ".TMP", L + ".DBF")) failures.push_back({H, L});
+                        core::rename_file(H + ".CDX", L + ".CDX");
+                        if (!repair) rt::send(*t, rt::Symbol("POSTCHANGE"), {old, p.window()});
+                    }
+                }
+            }
+        }
+        core::ui().status_text(shown + " Is Ok");
+    }
+    core::ui().status_text("");
+    if (failures.empty()) return;
+    std::string list = "File List Which are not Renamed\r\n";
+    for (const Failure& f : failures) list += f.work + "\r\n";
+    if (!core::ui().retry_cancel_box(GOMAINWINDOW, "ALERT", list)) return;
+    std::string again = "File List Which are not Renamed\r\n";
+    bool any = false;
+    for (const Failure& f : failures)
+        if (!core::rename_file(f.work + ".TMP", f.table + ".DBF")) {
+            again += f.work + "\r\n";
+            any = true;
+        }
+    if (any)
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            again + "\r\n" + "Please Renamed above .TMP files to .DBF files Manually");
 }

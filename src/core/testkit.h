@@ -5,16 +5,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
@@ -80,6 +84,11 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // What the core showed, in order.
 struct Shown {
@@ -170,13 +179,42 @@ public:
     }
 };
 
-// Installs a RecordingUi, keeps the runtime switches and empties the
-// program-wide globals at the end.
+// Runs body in a child process that exits with body's result (99 on an
+// exception); an alarm ends a child that runs too long.
+inline pid_t spawn(const std::function<int()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60);
+        int rc = 99;
+        try {
+            rc = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "child failed: %s\n", e.what());
+        }
+        ::_exit(rc);
+    }
+    return pid;
+}
+
+inline int wait_for(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Installs a RecordingUi, keeps the runtime switches, answers runtime
+// errors with "default" (recording them) and empties the program-wide
+// globals at the end.
 class CoreFixture : public ::testing::Test {
 protected:
     RecordingUi ui;
     core::UiScope ui_scope{ui};
     rt::SettingsScope settings_scope;
+    std::vector<rt::Error> errors;
+    rt::ErrorHandlerScope handler_scope{[this](rt::Error& e) {
+        errors.push_back(e);
+        return rt::Value(false);
+    }};
 
     void TearDown() override {
         GOGLOBALTABLE = rt::Value();

@@ -1,0 +1,905 @@
+#include "core/dbfserver.h"
+
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/fieldspecs.h"
+#include "core/filesystem.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/dbf/bulk.h"
+#include "platform/dbf/dbf.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace {
+
+const rt::Symbol& sym(const char* name) {
+    // Interned once per distinct name used here.
+    thread_local std::unordered_map<const char*, rt::Symbol> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    return cache.emplace(name, rt::Symbol(name)).first->second;
+}
+
+std::string text_of(const Value& v) {
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_symbol()) return v.symbol_value().name();
+    return {};
+}
+
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+bool has_backslash(std::string_view s) { return s.find('\\') != std::string_view::npos || s.find('/') != std::string_view::npos; }
+
+std::string order_text(const Value& v) {
+    if (v.is_number()) return rt::alltrim(rt::str(v));
+    return text_of(v);
+}
+
+// An alias no open area of this thread uses, made from a name.
+std::string free_alias(std::string base) {
+    base = rt::upper_ascii(base.substr(0, base.find('.')));
+    if (base.empty()) base = "TABLE";
+    dbf::Areas& areas = dbf::Areas::current();
+    if (!areas.find(rt::Symbol(base))) return base;
+    for (int n = 2;; ++n) {
+        std::string a = base + "_" + std::to_string(n);
+        if (!areas.find(rt::Symbol(a))) return a;
+    }
+}
+
+// Opens a table in a new work area of this thread; null when it cannot be
+// opened (the reason is not shown: the callers say what failed).
+std::shared_ptr<dbf::WorkArea> open_area(const std::string& file, bool shared, const std::string& alias,
+                                         bool production_index = false) {
+    try {
+        dbf::OpenOptions o;
+        o.shared = shared;
+        o.readonly = false;
+        o.production_index = production_index;
+        o.alias = free_alias(alias);
+        auto a = dbf::WorkArea::open(file, o);
+        dbf::Areas::current().add(a, dbf::Areas::current().free_number());
+        return a;
+    } catch (const rt::Error&) {
+        return nullptr;
+    }
+}
+
+bool close_work_area(const std::shared_ptr<dbf::WorkArea>& a) {
+    try {
+        a->close();
+        return true;
+    } catch (const rt::Error&) {
+        return false;
+    }
+}
+
+rt::Array rows_of(const Value& v) { return v.is_array() ? v.array_value() : rt::Array(); }
+
+}  // namespace
+
+namespace core {
+
+// ---- Progress windows given as objects ------------------------------------------------
+
+class ValueProgress : public Progress {
+public:
+    explicit ValueProgress(Value win) : win_(std::move(win)) {}
+    void update(long done, long total, const std::string& text, bool no_bar) override {
+        rt::send(win_, sym("UPDATEVALUE"), {Value(static_cast<int64_t>(done)), Value(static_cast<int64_t>(total)),
+                                            Value(text), Value(no_bar)});
+    }
+    bool ok() override { return truth(rt::access(win_, sym("ISOK"))); }
+    Value window() override { return win_; }
+
+private:
+    Value win_;
+};
+
+// ---- Quiet sharing violations -----------------------------------------------------------
+
+struct QuietSharingScope::Impl {
+    rt::ErrorHandler previous;
+    std::optional<rt::ErrorHandlerScope> scope;
+};
+
+QuietSharingScope::QuietSharingScope() : impl_(new Impl) {
+    impl_->previous = rt::error_handler();
+    rt::ErrorHandler prev = impl_->previous;
+    impl_->scope.emplace([prev](rt::Error& e) -> Value {
+        if (e.gencode == rt::EG_OPEN && (e.oscode == 32 || e.oscode == 33)) return Value(false);
+        if (prev) return prev(e);
+        throw e;
+    });
+}
+
+QuietSharingScope::~QuietSharingScope() { delete impl_; }
+
+}  // namespace core
+
+// ---- Construction and opening -------------------------------------------------------------
+
+DBFSERVER::DBFSERVER() = default;
+DBFSERVER::~DBFSERVER() = default;
+
+Value DBFSERVER::library(const char* method, rt::Args a) {
+    const rt::MethodFn* fn = DBSERVER::static_class().find_method(sym(method));
+    if (!fn) {
+        rt::Error e = rt::Error::make(rt::EG_NOMETHOD, method, std::string("No exported method: DBSERVER:") + method);
+        throw e;
+    }
+    return (*fn)(*this, a);
+}
+
+Value DBFSERVER::spec(const char* spec_class) {
+    core::register_field_specs();
+    return Value(rt::create(rt::Symbol(spec_class)));
+}
+
+rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, sym("FIELDDESC"))); }
+rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, sym("INDEXLIST"))); }
+
+Value DBFSERVER::INIT(rt::Args a) {
+    Value file = a[0];
+    Value open = a[7].is_nil() ? Value(true) : a[7];
+    if (file.is_nil()) file = Value(class_name().name());
+    std::string name = rt::alltrim(text_of(file));
+
+    // The folder: the file's own, else the given one (under the program
+    // folder when relative), else the default folder.
+    if (has_backslash(name)) {
+        size_t cut = name.find_last_of("\\/");
+        folder_ = name.substr(0, cut + 1);
+        name = name.substr(cut + 1);
+    } else if (rt::alltrim(text_of(a[8])).empty()) {
+        folder_ = rt::settings().default_dir;
+        if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
+    } else {
+        std::string f = text_of(a[8]);
+        Value app = core::setting(GOGLOBALCONST, "APPID");
+        if (app.is_object()) f = text_of(rt::send(app, sym("ADDEXECPATH"), {Value(f)}));
+        f = rt::alltrim(f);
+        if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
+        folder_ = f;
+    }
+    CNAME = Value(name.find('.') == std::string::npos ? name + ".DBF" : name);
+
+    if (a[1].is_logical()) shared_ = a[1];
+    else if (!shared_.is_logical()) shared_ = Value(!rt::settings().exclusive);
+    if (a[2].is_logical()) readonly_ = a[2].logical_value();
+    driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
+    if (!a[4].is_nil()) order_ = a[4];
+
+    rt::send(*this, sym("PREINIT"), {a[6]});
+    if (!a[5].is_nil() && !prefix_.empty()) SET_PCOMP(a[5]);
+
+    if (open.is_number()) {
+        if (open.number_value() == 2) check_structure_ = true;
+        open = Value(true);
+    }
+    if (truth(open)) rt::send(*this, sym("OPEN"), {order_, shared_, Value(readonly_)});
+
+    std::string cls = class_name().name();
+    hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
+    return Value(this);
+}
+
+Value DBFSERVER::PREINIT(rt::Args) { return Value(true); }
+
+Value DBFSERVER::OPEN(rt::Args a) {
+    if (check_structure_) {
+        check_structure_ = false;
+        CREATEIFNOTEXIST();
+        Value structure(GETDBSTRUCT());
+        if (ISSTRUCTURECHANGED(structure)) {
+            rt::Array row{Value(CNAMEWITHOUTEXT()), Value(prefix_)};
+            TBFILESYSTEM::static_class();
+            rt::Ref<rt::Object> runner = rt::create(rt::Symbol("TBFILESYSTEM"), {Value(rt::Array{Value(row)})});
+            rt::send(*runner, sym("SHOW"), {Value("V"), Value(true), Value(false)});
+        }
+    }
+    if (!used()) {
+        if (a[1].is_logical()) shared_ = a[1];
+        if (a[2].is_logical()) readonly_ = a[2].logical_value();
+        bool shared = shared_.is_logical() ? shared_.logical_value() : !rt::settings().exclusive;
+        driver_ = driver_value_.is_string() && !rt::trim_view(driver_value_.string_value()).empty()
+                      ? rt::upper_ascii(rt::trim_view(driver_value_.string_value()))
+                      : rt::settings().driver;
+        status_ = Value();
+        open_file(pcomp_file(folder_ + text_of(CNAME)), shared, readonly_);
+    }
+    if (used()) {
+        APPLYFIELDS();
+        if (APPLYINDEXES() && !a[0].is_nil()) SETORDER(a[0], Value());
+    }
+    return Value(true);
+}
+
+Value DBFSERVER::OPENNEW(rt::Args a) {
+    Value order = a[0].is_nil() ? library("INDEXORD") : a[0];
+    Value shared = a[1].is_logical() ? a[1] : shared_;
+    Value readonly = a[2].is_logical() ? a[2] : Value(readonly_);
+    return Value(rt::create(class_name(), {CNAME, shared, readonly, driver_value_, order, Value(prefix_), Value(),
+                                           Value(true), Value(folder_)}));
+}
+
+Value DBFSERVER::CLOSE() {
+    if (used()) return library("CLOSE");
+    return Value(true);
+}
+
+std::string DBFSERVER::SET_PCOMP(const Value& v) {
+    std::string t = v.is_number() ? rt::alltrim(rt::str(v)) : text_of(v);
+    prefix_ = t.empty() || t[0] == '1' ? std::string() : t.substr(0, 1);
+    return prefix_;
+}
+
+std::string DBFSERVER::pcomp_file(const std::string& name) const { return core::with_prefix(name, prefix_); }
+
+Value DBFSERVER::PCOMPFILE(const Value& file) const {
+    if (prefix_.empty()) return file;
+    if (file.is_string()) return Value(pcomp_file(std::string(file.string_value())));
+    if (file.is_object()) {
+        if (auto* spec = dynamic_cast<FILESPEC*>(file.object_value())) {
+            rt::Ref<rt::Object> copy = rt::clone(*spec);
+            if (auto* c = dynamic_cast<FILESPEC*>(copy.get())) {
+                c->name_ = prefix_ + c->name_;
+                return Value(copy);
+            }
+        }
+    }
+    return file;
+}
+
+std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(text_of(CNAME)); }
+std::string DBFSERVER::INDEXFILENAME() const { return CNAMEWITHOUTEXT() + ".CDX"; }
+
+bool DBFSERVER::driver_is_ntx() const { return rt::upper_ascii(rt::alltrim(text_of(driver_value_))) == "DBFNTX"; }
+
+rt::Array DBFSERVER::FIELDDESCSTRUCT() {
+    rt::Array out;
+    for (const Value& r : fielddesc()) {
+        rt::Array row = r.as_array("FIELDDESCSTRUCT");
+        core::SpecShape s = core::spec_shape(row.get(3));
+        out.add(Value(rt::Array{Value(text_of(row.get(2))), Value(s.type), Value(s.type == "D" ? 8 : s.length),
+                                Value(s.decimals)}));
+    }
+    return out;
+}
+
+rt::Array DBFSERVER::GETDBSTRUCT() {
+    if (used()) return rows_of(library("DBSTRUCT"));
+    core::QuietSharingScope quiet;
+    auto area = open_area(pcomp_file(folder_ + text_of(CNAME)), true, class_name().name());
+    if (!area) return rt::Array();
+    rt::Array s = area->structure();
+    close_work_area(area);
+    return s;
+}
+
+bool DBFSERVER::APPLYFIELDS() {
+    if (!status_.is_nil()) return true;
+    static const rt::Symbol datafield("DATAFIELD");
+    for (const Value& r : fielddesc()) {
+        rt::Array row = r.as_array("APPLYFIELDS");
+        std::string stored = text_of(row.get(2));
+        rt::Symbol field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(text_of(row.get(1)));
+        Value pos = library("FIELDPOS", {Value(stored)});
+        if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
+        Value df(rt::create(datafield, {Value(field), row.get(3)}));
+        library("SETDATAFIELD", {pos, df});
+        if (field != rt::Symbol(stored)) library("FIELDINFO", {Value(5), pos, Value(field.name())});
+    }
+    return true;
+}
+
+bool DBFSERVER::APPLYINDEXES() {
+    if (!used()) return false;
+    bool attached = false;
+    if (driver_is_ntx()) {
+        for (const Value& r : indexlist()) {
+            std::string file = rt::upper(rt::alltrim(text_of(r.array_value().get(1))));
+            if (core::file_exists(pcomp_file(folder_ + file))) {
+                SETINDEX(Value(folder_ + file));
+                attached = true;
+            }
+        }
+    } else if (core::file_exists(pcomp_file(folder_ + INDEXFILENAME()))) {
+        SETINDEX(Value(folder_ + INDEXFILENAME()));
+        attached = true;
+    }
+    if (attached && !order_.is_empty()) SETORDER(order_, Value());
+    library("GOTOP");
+    return attached;
+}
+
+Value DBFSERVER::SETINDEX(const Value& file) { return library("SETINDEX", {PCOMPFILE(file)}); }
+
+bool DBFSERVER::lib_setorder(const Value& order) { return truth(library("SETORDER", {order})); }
+
+bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
+    Value file = index_file.is_nil() ? index_file : PCOMPFILE(index_file);
+    Value o = driver_is_ntx() && order.is_string() ? PCOMPFILE(order) : order;
+    bool ok = truth(library("SETORDER", {o, file}));
+    if (!ok && used()) {
+        std::string text = "Invalid Order " + order_text(order) + "\r\n" + "of Table " +
+                           (index_file.is_nil() ? CNAMEWITHOUTEXT() : text_of(index_file)) + "\r\n";
+        // The platform keeps no call stack of the program's routines: the
+        // first level names the table class, the others stay empty.
+        for (int level = 1; level <= 8; ++level)
+            text += "Called From " + (level == 1 ? class_name().name() + ":SETORDER" : std::string()) + " At 0\r\n";
+        core::ui().error_box(GOMAINWINDOW, text);
+    }
+    return ok;
+}
+
+// ---- Structure, creation and indexes --------------------------------------------------------
+
+bool DBFSERVER::ISSTRUCTURECHANGED(const Value& structure) {
+    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library("DBSTRUCT"));
+    return core::structure_changed(file, FIELDDESCSTRUCT());
+}
+
+bool DBFSERVER::CREATEIFNOTEXIST() {
+    std::string table = pcomp_file(folder_ + EXTENSION(CNAME, Value("DBF")));
+    if (!core::file_exists(table)) {
+        DBFCREATE({Value(folder_ + text_of(CNAME))});
+        CREATEALLINDEX({});
+        rt::send(*this, sym("POSTCHANGENEWDBF"), {Value()});
+    }
+    if (!core::file_exists(pcomp_file(folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
+        CREATEALLINDEX({});
+    return true;
+}
+
+Value DBFSERVER::DBFCREATE(rt::Args a) {
+    Value structure = a[1].is_nil() ? Value(FIELDDESCSTRUCT()) : a[1];
+    std::string name = text_of(PCOMPFILE(a[0]));
+    if (core::file_exists(name) || (name.find('.') == std::string::npos && core::file_exists(name + ".DBF")))
+        return false;
+    try {
+        rt::Ref<rt::Object> spec = rt::create(rt::Symbol("DBFILESPEC"), {Value(name), a[2], a[4]});
+        return truth(rt::send(*spec, sym("CREATE"), {Value(name), structure, a[2], a[3], a[4]}));
+    } catch (rt::Error& e) {
+        // A table that cannot be created is reported by the caller.
+        return false;
+    }
+}
+
+bool DBFSERVER::DELETEINDEXES(const Value& prefix) {
+    std::string p = text_of(prefix);
+    if (driver_is_ntx()) {
+        bool ok = true;
+        for (const Value& r : indexlist()) {
+            std::string file = folder_ + p + rt::upper(rt::alltrim(text_of(r.array_value().get(1))));
+            if (core::file_exists(file) && !core::erase_file(file)) ok = false;
+        }
+        return ok;
+    }
+    std::string file = folder_ + p + INDEXFILENAME();
+    return !core::file_exists(file) || core::erase_file(file);
+}
+
+Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
+    std::string prefix = a[0].is_nil() ? prefix_ : text_of(a[0]);
+    long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
+    long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
+    if (a[3].is_object()) {
+        core::ValueProgress p(a[3]);
+        return create_all_index(prefix, step, steps, &p);
+    }
+    return create_all_index(prefix, step, steps, nullptr);
+}
+
+bool DBFSERVER::create_all_index(const std::string& prefix, long step, long steps, core::Progress* progress) {
+    rt::Array list = indexlist();
+    if (list.empty()) return true;
+    DBFSERVER::CLOSE();
+    const std::string table = folder_ + prefix + text_of(CNAME);
+    const bool company = rt::upper(table).find("COMPANY.DBF") != std::string::npos;
+    const Value owner = progress ? progress->window() : GOMAINWINDOW;
+    if (!DELETEINDEXES(Value(prefix))) {
+        if (!company)
+            core::ui().error_box(owner, "Can not delete indexes of " + table + "\r\n" +
+                                            "Rerun Application and Rerun Indexing");
+        return false;
+    }
+    std::shared_ptr<dbf::WorkArea> area;
+    {
+        core::QuietSharingScope quiet;
+        area = open_area(table, false, class_name().name());
+    }
+    if (!area) {
+        if (!company) core::ui().error_box(owner, "Can Not Open " + table);
+        return false;
+    }
+    dbf::SelectScope selected(area->number());
+    const std::string file = prefix + INDEXFILENAME();
+    for (const Value& r : list) {
+        rt::Array row = r.array_value();
+        rt::Array tags = rows_of(row.get(3));
+        if (driver_is_ntx()) tags = tags.empty() ? tags : rt::Array{tags.at(1)};
+        for (const Value& t : tags) {
+            rt::Array tag = t.array_value();
+            const std::string name = text_of(tag.get(1));
+            const std::string target = driver_is_ntx() ? prefix + rt::upper(rt::alltrim(text_of(row.get(1)))) : file;
+            if (progress)
+                progress->update(step, steps,
+                                 driver_is_ntx() ? "Indexing File " + target
+                                                 : "Indexing File " + target + " Tag " + name,
+                                 steps == 1);
+            std::string condition = tag.size() > 4 ? text_of(tag.get(5)) : std::string();
+            bool conditional = !rt::alltrim(condition).empty();
+            try {
+                if (conditional) {
+                    dbf::WorkArea::OrderCondition c;
+                    c.for_text = condition;
+                    c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
+                    area->set_order_condition(std::move(c));
+                }
+                Value block = tag.size() >= 6 ? tag.get(6) : Value();
+                area->create_order(name, folder_ + target, text_of(tag.get(4)), block, !truth(tag.get(2)));
+            } catch (const rt::Error&) {
+                core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
+                                                            : "Unable to Create Index File " + target + " Tag " + name);
+            }
+            if (conditional) area->set_order_condition({});
+        }
+    }
+    if (!close_work_area(area)) core::ui().error_box(owner, "Failed to Close Area for " + text_of(CNAME));
+    return true;
+}
+
+Value DBFSERVER::CREATEINDEX(rt::Args a) {
+    return library("CREATEINDEX", {PCOMPFILE(a[0]), a[1], a[2], a[3]});
+}
+
+Value DBFSERVER::CREATEORDER(rt::Args a) {
+    Value order = driver_is_ntx() ? PCOMPFILE(Value(text_of(a[0]))) : Value(text_of(a[0]));
+    return library("CREATEORDER", {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
+}
+
+rt::Array DBFSERVER::INDEXLISTARRAY(const Value& index_file, const Value& captions) {
+    std::string file = rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : text_of(index_file)));
+    rt::Array out;
+    for (const Value& r : indexlist()) {
+        rt::Array row = r.array_value();
+        if (rt::upper(rt::alltrim(text_of(row.get(1)))) != file) continue;
+        for (const Value& t : rows_of(row.get(3))) {
+            rt::Array tag = t.array_value();
+            out.add(Value(rt::Array{Value(rt::upper(text_of(tag.get(1)))), Value(rt::upper(text_of(tag.get(4))))}));
+        }
+        break;
+    }
+    if (truth(captions)) {
+        for (const Value& r : fielddesc()) {
+            rt::Array row = r.array_value();
+            if (row.size() < 4) continue;
+            std::string caption = text_of(row.get(4));
+            std::string stored = rt::upper(text_of(row.get(2)));
+            if (stored.empty() || caption.empty()) continue;
+            for (Value& o : out) {
+                Value& key = o.array_value().at(2);
+                key = Value(rt::strtran(key.string_value(), stored, caption));
+            }
+        }
+    }
+    return out;
+}
+
+Value DBFSERVER::COPYDB(rt::Args a) {
+    dbf::Areas& areas = dbf::Areas::current();
+    std::vector<bool> before(255, false);
+    for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
+    int selected = areas.selected();
+    try {
+        library("COPYDB", a);
+    } catch (const rt::Error&) {
+    }
+    for (int n = 1; n <= 254; ++n)
+        if (!before[n])
+            if (dbf::WorkArea* w = areas.get(n)) {
+                try {
+                    w->close();
+                } catch (const rt::Error&) {
+                }
+            }
+    areas.select(selected);
+    return true;
+}
+
+Value DBFSERVER::REPAIRDBF(rt::Args a) {
+    std::string prefix = text_of(a[0]);
+    if (!a[3].is_object()) {
+        rt::Error e = rt::Error::arg("REPAIRDBF", a, "Argument error: progress window expected");
+        throw e;
+    }
+    core::ValueProgress progress(a[3]);
+    const std::string stem = CNAMEWITHOUTEXT();
+    const std::string cname = text_of(CNAME);
+    const std::string work = folder_ + prefix + stem + ".TMP";
+    const std::string old = folder_ + prefix + stem + ".IMP";
+    const std::string table = folder_ + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
+    DBFSERVER::CLOSE();
+    const Value owner = GOMAINWINDOW;
+    std::shared_ptr<dbf::WorkArea> check;
+    {
+        core::QuietSharingScope quiet;
+        check = open_area(table, false, cname);
+    }
+    if (!check) {
+        core::ui().error_box(owner, "Cannot Open " + table + " For Exclusive Use - Quit from Other Nodes");
+        return Value(false);
+    }
+    if (!close_work_area(check)) {
+        core::ui().error_box(owner, "Failed to Close Area for " + cname);
+        return Value(false);
+    }
+    long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
+    long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
+    progress.update(step, steps, "Verifying Structure of File " + prefix + cname, steps == 1);
+    DELETEINDEXES(Value(prefix));
+    try {
+        dbf::Table::create(dbf::table_path(work, ".DBF"), dbf::field_defs(FIELDDESCSTRUCT()));
+    } catch (const rt::Error&) {
+        return Value(false);
+    }
+    auto tmp = open_area(work, false, "TMPAlias");
+    if (!tmp) return Value(false);
+    try {
+        dbf::append_from(*tmp, dbf::table_path(table, ".DBF"), {}, dbf::Scope{});
+    } catch (const rt::Error&) {
+    }
+    if (!close_work_area(tmp)) core::ui().error_box(owner, "Failed to Close Area for " + work);
+    core::rename_file(table, old);
+    core::rename_file(work, table);
+    return Value(this);
+}
+
+// ---- Locking, appending and error text ---------------------------------------------------
+
+bool DBFSERVER::rlock_current() { return truth(library("RLOCK", {library("RECNO")})); }
+
+bool DBFSERVER::RECLOCK(const Value& tries) {
+    if (eof()) return true;
+    if (truth(library("RLOCK"))) return true;
+    const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
+    for (;;) {
+        core::ui().status_text("Waiting to Lock record");
+        for (long i = 0; i < n; ++i) {
+            if (rlock_current()) {
+                core::ui().status_text("");
+                return true;
+            }
+            core::ui().sleep_ms(1000);
+        }
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock record ?")) break;
+    }
+    core::ui().log_error_box(GOMAINWINDOW, "Transaction not Saved properly.Please Check the transaction Table " +
+                                               CREATEERRORSTRING());
+    return false;
+}
+
+bool DBFSERVER::APPEND(const Value& tries) {
+    if (truth(library("APPEND"))) return true;
+    const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
+    for (;;) {
+        core::ui().status_text("Waiting to Append record");
+        for (long i = 0; i < n; ++i) {
+            if (truth(library("APPEND"))) {
+                core::ui().status_text("");
+                return true;
+            }
+            core::ui().sleep_ms(1000);
+        }
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to add record ?")) break;
+    }
+    core::ui().log_error_box(GOMAINWINDOW, "Transaction not Saved properly.Please Check the transaction Table " +
+                                               CREATEERRORSTRING());
+    return false;
+}
+
+bool DBFSERVER::COMMITANDUNLOCK() {
+    if (!truth(library("COMMIT"))) return false;
+    library("UNLOCK", {library("RECNO")});
+    return true;
+}
+
+std::string DBFSERVER::CREATEERRORSTRING() {
+    if (dbf::WorkArea* a = area()) return core::record_text(*a);
+    return "'' Record No. 0\r\n";
+}
+
+rt::Array DBFSERVER::LOGFIELDDESCSTRU() { return core::log_layout(fielddesc()); }
+
+// ---- Field access, search and filters -------------------------------------------------------
+
+Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
+    Value spec = library("FIELDSPEC", {field});
+    Value v = value;
+    Value valid(true);
+    if (spec.is_object() && text_of(rt::access(spec, sym("VALTYPE"))) == "N") {
+        if (v.is_number()) {
+            int dec = static_cast<int>(rt::access(spec, sym("DECIMALS")).as_number());
+            v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
+                        : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
+        }
+        valid = rt::send(spec, sym("PERFORMVALIDATIONS"), {v});
+    }
+    if (!valid.is_logical() || valid.logical_value()) return library("FIELDPUT", {field, v});
+
+    Value fsym = library("FIELDSYM", {field});
+    std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : text_of(field);
+    for (const Value& r : fielddesc()) {
+        rt::Array row = r.array_value();
+        const Value& s = row.get(1);
+        rt::Symbol rs = s.is_symbol() ? s.symbol_value() : rt::Symbol(text_of(s));
+        if (fsym.is_symbol() && rs == fsym.symbol_value()) {
+            name = row.size() >= 4 ? text_of(row.get(4)) : rs.name();
+            break;
+        }
+    }
+    core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(name) + " Field");
+    rt::send(spec, sym("CLEARSTATUS"));
+    return v;
+}
+
+Value DBFSERVER::FIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
+    if ((truth(overwrite) || rt::send(*this, sym("FIELDGET"), {field}).is_empty()) && !value.is_empty())
+        rt::send(*this, sym("FIELDPUT"), {field, value});
+    return value;
+}
+
+rt::Array DBFSERVER::FIELDCOPYARRAY() {
+    rt::Array out;
+    for (const Value& r : FIELDDESCSTRUCT()) out.add(Value(rt::Array{r.array_value().get(1), Value()}));
+    return out;
+}
+
+bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
+    for (Value& pair : rows_of(buffer)) {
+        rt::Array p = pair.array_value();
+        p.at(2) = rt::send(*this, sym("FIELDGET"), {p.get(1)});
+    }
+    return true;
+}
+
+bool DBFSERVER::COPYFROMFIELDARRAY(const Value& buffer) {
+    for (const Value& pair : rows_of(buffer)) {
+        rt::Array p = pair.array_value();
+        rt::send(*this, sym("FIELDPUT"), {p.get(1), p.get(2)});
+    }
+    return true;
+}
+
+rt::Array DBFSERVER::FIELDCOPYARRAYWITHREMARK() {
+    rt::Array out;
+    for (const Value& r : fielddesc()) {
+        rt::Array row = r.array_value();
+        out.add(Value(rt::Array{row.get(1), Value(), row.size() >= 4 ? row.get(4) : Value("")}));
+    }
+    return out;
+}
+
+rt::Array DBFSERVER::FIELDDESCSTRUCTWITHREMARK() {
+    rt::Array out;
+    rt::Array desc = fielddesc();
+    rt::Array st = FIELDDESCSTRUCT();
+    for (size_t i = 1; i <= desc.size(); ++i) {
+        rt::Array row = desc.at(i).array_value();
+        rt::Array s = st.at(i).array_value().clone();
+        s.add(row.size() >= 4 ? row.get(4) : Value(""));
+        s.add(row.get(1));
+        out.add(Value(s));
+    }
+    return out;
+}
+
+bool DBFSERVER::ISFIELDEXIST(const Value& field) {
+    std::string name = rt::upper(rt::alltrim(text_of(field)));
+    if (used()) {
+        Value pos = library("FIELDPOS", {Value(name)});
+        return pos.is_number() && pos.number_value() > 0;
+    }
+    std::string cname = text_of(CNAME);
+    std::string file = pcomp_file(folder_ + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname));
+    if (!core::file_exists(file)) return false;
+    core::QuietSharingScope quiet;
+    auto a = open_area(file, true, "TMPAlias");
+    if (!a) return false;
+    rt::Array s = a->structure();
+    close_work_area(a);
+    for (const Value& r : s)
+        if (rt::upper(rt::alltrim(text_of(r.array_value().get(1)))) == name) return true;
+    return false;
+}
+
+Value DBFSERVER::FIELDINFO(rt::Args a) {
+    if (!used()) return Value();
+    return library("FIELDINFO", a);
+}
+
+Value DBFSERVER::COUNT(rt::Args a) {
+    Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
+    return library("COUNT", {cond, a[1], a[2]});
+}
+
+bool DBFSERVER::TBLOCATE(const Value& for_cond, const Value& while_cond, const Value& scope) {
+    dbf::WorkArea* w = area();
+    if (!w) return false;
+    auto block_of = [](const Value& c) -> Value {
+        if (c.is_nil() || c.is_empty()) return Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }"));
+        if (c.is_string()) return Value(rt::compile("{|S|" + std::string(c.string_value()) + "}"));
+        return c;
+    };
+    Value for_block = block_of(for_cond);
+    Value while_block = block_of(while_cond);
+    bool from_current = !while_cond.is_nil() && !while_cond.is_empty();
+    long limit = 0;
+    if (scope.is_number()) {
+        limit = static_cast<long>(scope.number_value());
+        if (limit != 0) from_current = true;
+    } else if (scope.is_logical()) {
+        from_current = scope.logical_value();
+    }
+    dbf::SelectScope selected(w->number());
+    Value self(this);
+    if (!from_current) library("GOTOP");
+    bool found = false;
+    long examined = 0;
+    while (!eof() && truth(rt::eval(while_block, {self}))) {
+        if (limit > 0 && examined >= limit) break;
+        ++examined;
+        if (truth(rt::eval(for_block, {self}))) {
+            found = true;
+            break;
+        }
+        library("SKIP", {Value(1)});
+    }
+    return found;
+}
+
+Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
+    filter_ = text.is_nil() ? block : text;
+    return library("SETFILTER", {block, text});
+}
+
+Value DBFSERVER::CLEARFILTER() {
+    filter_ = Value();
+    return library("CLEARFILTER");
+}
+
+rt::Array DBFSERVER::LISINDEXVIEW() {
+    rt::Array out;
+    for (const Value& r : indexlist())
+        for (const Value& t : rows_of(r.array_value().get(3))) {
+            rt::Array tag = t.array_value();
+            out.add(Value(rt::Array{tag.get(1), tag.get(4)}));
+        }
+    return out;
+}
+
+rt::Array DBFSERVER::LISTALLINDEX() {
+    rt::Array out;
+    for (const Value& r : indexlist())
+        for (const Value& t : rows_of(r.array_value().get(3))) out.add(t.array_value().get(1));
+    return out;
+}
+
+// ---- Library operations for C++ table classes --------------------------------------------
+
+Value DBFSERVER::get(const char* field) { return library("FIELDGET", {Value(rt::Symbol(field))}); }
+void DBFSERVER::put(const char* field, const Value& v) { FIELDPUT(Value(rt::Symbol(field)), v); }
+bool DBFSERVER::seek(const Value& key, bool soft) { return truth(library("SEEK", {key, Value(soft)})); }
+bool DBFSERVER::eof() { return !used() || truth(library("EOF")); }
+bool DBFSERVER::bof() { return !used() || truth(library("BOF")); }
+void DBFSERVER::skip(long n) { library("SKIP", {Value(static_cast<int64_t>(n))}); }
+void DBFSERVER::go_top() { library("GOTOP"); }
+void DBFSERVER::go_to(long n) { library("GOTO", {Value(static_cast<int64_t>(n))}); }
+long DBFSERVER::recno() {
+    Value r = library("RECNO");
+    return r.is_number() ? static_cast<long>(r.number_value()) : 0;
+}
+bool DBFSERVER::flock() { return truth(library("FLOCK")); }
+void DBFSERVER::unlock() { library("UNLOCK"); }
+bool DBFSERVER::commit() { return truth(library("COMMIT")); }
+void DBFSERVER::refresh() { library("REFRESH"); }
+void DBFSERVER::delete_record() { library("DELETE"); }
+void DBFSERVER::pack() { library("PACK"); }
+
+// ---- PDBFSERVER -----------------------------------------------------------------------------
+
+Value PDBFSERVER::INIT(rt::Args a) {
+    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, "PCOMP", Value("")))));
+    return DBFSERVER::INIT(a);
+}
+
+// ---- Registration ---------------------------------------------------------------------------
+
+const rt::Class& DBFSERVER::static_class() {
+    using D = DBFSERVER;
+    static const rt::Class& c =
+        rt::ClassDef<D>("DBFSERVER", DBSERVER::static_class())
+            .creatable()
+            .ivar("CNAME", &D::CNAME)
+            .method("INIT", &D::INIT)
+            .method("PREINIT", &D::PREINIT)
+            .method("OPEN", &D::OPEN)
+            .method("OPENNEW", &D::OPENNEW)
+            .method("CLOSE", &D::CLOSE)
+            .access("PCOMP", &D::PCOMP)
+            .assign("PCOMP", &D::SET_PCOMP)
+            .method("PCOMPFILE", &D::PCOMPFILE)
+            .access("DBFPATH", &D::DBFPATH)
+            .access("CNAMEWITHOUTEXT", &D::CNAMEWITHOUTEXT)
+            .access("INDEXFILENAME", &D::INDEXFILENAME)
+            .access("FIELDDESC", std::function<Value(D&)>([](D&) { return Value(rt::Array()); }))
+            .access("INDEXLIST", std::function<Value(D&)>([](D&) { return Value(rt::Array()); }))
+            .method("FIELDDESCSTRUCT", &D::FIELDDESCSTRUCT)
+            .method("GETDBSTRUCT", &D::GETDBSTRUCT)
+            .method("APPLYFIELDS", &D::APPLYFIELDS)
+            .method("APPLYINDEXES", &D::APPLYINDEXES)
+            .method("SETINDEX", &D::SETINDEX)
+            .method("SETORDER", &D::SETORDER)
+            .method("PRECHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
+            .method("POSTCHANGE", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
+            .method("POSTCHANGENEWDBF", std::function<Value(D&, rt::Args)>([](D&, rt::Args) { return Value(true); }))
+            .method("ISSTRUCTURECHANGED", &D::ISSTRUCTURECHANGED)
+            .method("CREATEIFNOTEXIST", &D::CREATEIFNOTEXIST)
+            .method("DBFCREATE", &D::DBFCREATE)
+            .method("CREATEALLINDEX", &D::CREATEALLINDEX)
+            .method("DELETEINDEXES", &D::DELETEINDEXES)
+            .method("CREATEINDEX", &D::CREATEINDEX)
+            .method("CREATEORDER", &D::CREATEORDER)
+            .method("INDEXLISTARRAY", &D::INDEXLISTARRAY)
+            .method("COPYDB", &D::COPYDB)
+            .method("REPAIRDBF", &D::REPAIRDBF)
+            .method("RECLOCK", &D::RECLOCK)
+            .method("APPEND", &D::APPEND)
+            .method("COMMITANDUNLOCK", &D::COMMITANDUNLOCK)
+            .method("CREATEERRORSTRING", &D::CREATEERRORSTRING)
+            .access("LOGFIELDDESCSTRU", &D::LOGFIELDDESCSTRU)
+            .method("FIELDPUT", &D::FIELDPUT)
+            .method("FIELDPUTCONDITIONAL", &D::FIELDPUTCONDITIONAL)
+            .method("FIELDCOPYARRAY", &D::FIELDCOPYARRAY)
+            .method("COPYTOFIELDARRAY", &D::COPYTOFIELDARRAY)
+            .method("COPYFROMFIELDARRAY", &D::COPYFROMFIELDARRAY)
+            .method("FIELDCOPYARRAYWITHREMARK", &D::FIELDCOPYARRAYWITHREMARK)
+            .method("FIELDDESCSTRUCTWITHREMARK", &D::FIELDDESCSTRUCTWITHREMARK)
+            .method("ISFIELDEXIST", &D::ISFIELDEXIST)
+            .method("FIELDINFO", &D::FIELDINFO)
+            .method("COUNT", &D::COUNT)
+            .method("TBLOCATE", &D::TBLOCATE)
+            .method("SETFILTER", &D::SETFILTER)
+            .method("CLEARFILTER", &D::CLEARFILTER)
+            .access("FILTERUSUAL", &D::FILTERUSUAL)
+            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library("ORDERKEYVAL"); }))
+            .method("LISINDEXVIEW", &D::LISINDEXVIEW)
+            .method("LISTALLINDEX", &D::LISTALLINDEX)
+            .build();
+    return c;
+}
+
+const rt::Class& PDBFSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<PDBFSERVER>("PDBFSERVER", DBFSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &PDBFSERVER::INIT)
+                                    .build();
+    return c;
+}

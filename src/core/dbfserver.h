@@ -1,0 +1,170 @@
+// DBFSERVER: the base of every table class of the program, over the
+// library's DBSERVER. A table class says what is particular to its table:
+//   FIELDDESC   rows {field symbol, stored name, field-spec object, caption}
+//               in column order (the caption is optional);
+//   INDEXLIST   rows {index file, "", {tag rows}} with tag rows {tag name,
+//               TRUE ordinary / FALSE unique, a flag, key text, FOR text or
+//               "", optional key block};
+//   PREINIT     another file name, driver or folder (optional);
+//   PRECHANGE, POSTCHANGE, POSTCHANGENEWDBF   upgrade hooks (optional).
+// Everything else is done here: where the file lies (folder + principal
+// prefix + file name, the compound index named after the table), opening it
+// shared with the field specs and aliases bound, the index attached and the
+// first order chosen; creating a missing table, telling whether a file's
+// structure is older than the declared one, building the indexes, copying
+// and repairing; locking and appending with timed retries and the keep-
+// trying question; field writes checked by their specs, searches, filters.
+//
+// PDBFSERVER is the base of the tables kept once per principal company: its
+// files carry the current principal's prefix (2STOCK.DBF beside STOCK.DBF).
+#pragma once
+
+#include <string>
+
+#include "platform/dbf/classes.h"
+
+namespace core {
+class Progress;
+}
+
+class DBFSERVER : public DBSERVER {
+    RT_CLASS(DBFSERVER)
+public:
+    DBFSERVER();
+    ~DBFSERVER() override;
+
+    rt::Value CNAME;  // the table's file name with extension ("CUSTOMER.DBF")
+
+    // ---- Construction, opening and file placement.
+    // INIT(file, shared, read-only, driver, order, principal prefix,
+    //      pre-init value, open (TRUE / FALSE / 2 = with structure check), folder)
+    rt::Value INIT(rt::Args a);
+    rt::Value PREINIT(rt::Args a);
+    rt::Value OPEN(rt::Args a);     // (order, shared, read-only): TRUE
+    rt::Value OPENNEW(rt::Args a);  // a second server of the class on the same file
+    rt::Value CLOSE();
+    std::string PCOMP() const { return prefix_; }
+    std::string SET_PCOMP(const rt::Value& v);
+    rt::Value PCOMPFILE(const rt::Value& file) const;
+    std::string DBFPATH() const { return folder_; }
+    std::string CNAMEWITHOUTEXT() const;
+    std::string INDEXFILENAME() const;
+    rt::Array FIELDDESCSTRUCT();
+    rt::Array GETDBSTRUCT();
+    bool APPLYFIELDS();
+    bool APPLYINDEXES();
+    rt::Value SETINDEX(const rt::Value& file);
+    bool SETORDER(const rt::Value& order, const rt::Value& index_file);
+
+    // ---- Structure, creation, indexes.
+    bool ISSTRUCTURECHANGED(const rt::Value& structure);
+    bool CREATEIFNOTEXIST();
+    rt::Value DBFCREATE(rt::Args a);  // (file, structure, driver, x, rdds)
+    rt::Value CREATEALLINDEX(rt::Args a);  // (prefix, step, steps, progress window)
+    bool DELETEINDEXES(const rt::Value& prefix);
+    rt::Value CREATEINDEX(rt::Args a);
+    rt::Value CREATEORDER(rt::Args a);
+    rt::Array INDEXLISTARRAY(const rt::Value& index_file, const rt::Value& captions);
+    rt::Value COPYDB(rt::Args a);
+    rt::Value REPAIRDBF(rt::Args a);
+
+    // ---- Locking, appending, error text.
+    bool RECLOCK(const rt::Value& tries);
+    bool APPEND(const rt::Value& tries);
+    bool COMMITANDUNLOCK();
+    std::string CREATEERRORSTRING();
+    rt::Array LOGFIELDDESCSTRU();
+
+    // ---- Field access, search and filters.
+    rt::Value FIELDPUT(const rt::Value& field, const rt::Value& value);
+    rt::Value FIELDPUTCONDITIONAL(const rt::Value& field, const rt::Value& value, const rt::Value& overwrite);
+    rt::Array FIELDCOPYARRAY();
+    bool COPYTOFIELDARRAY(const rt::Value& buffer);
+    bool COPYFROMFIELDARRAY(const rt::Value& buffer);
+    rt::Array FIELDCOPYARRAYWITHREMARK();
+    rt::Array FIELDDESCSTRUCTWITHREMARK();
+    bool ISFIELDEXIST(const rt::Value& field);
+    rt::Value FIELDINFO(rt::Args a);
+    rt::Value COUNT(rt::Args a);
+    bool TBLOCATE(const rt::Value& for_cond, const rt::Value& while_cond, const rt::Value& scope);
+    rt::Value SETFILTER(const rt::Value& block, const rt::Value& text);
+    rt::Value CLEARFILTER();
+    rt::Value FILTERUSUAL() const { return filter_; }
+    rt::Array LISINDEXVIEW();
+    rt::Array LISTALLINDEX();
+
+    // ---- For table classes written in C++.
+    // A new field spec of a class named by symbol ("CHARACTER10").
+    static rt::Value spec(const char* spec_class);
+    // The class's FIELDDESC and INDEXLIST (through their accesses).
+    rt::Array fielddesc();
+    rt::Array indexlist();
+    // Library operations on the current record and position.
+    rt::Value get(const char* field);
+    void put(const char* field, const rt::Value& v);  // through FIELDPUT
+    bool seek(const rt::Value& key, bool soft);
+    bool eof();
+    bool bof();
+    void skip(long n);
+    void go_top();
+    void go_to(long recno);
+    long recno();
+    bool flock();
+    void unlock();
+    bool commit();
+    void refresh();
+    void delete_record();
+    void pack();
+    // The library's RLOCK of the current record: one attempt, no waits.
+    bool rlock_current();
+    // The library's SETORDER, without the message of SETORDER.
+    bool lib_setorder(const rt::Value& order);
+    const std::string& prefix() const { return prefix_; }
+    std::string pcomp_file(const std::string& name) const;
+    bool driver_is_ntx() const;
+    // CREATEALLINDEX with a progress window seen through core::Progress.
+    bool create_all_index(const std::string& prefix, long step, long steps, core::Progress* progress);
+
+protected:
+    // The library method of the base class by name (the table's own
+    // override of the same name is passed over).
+    rt::Value library(const char* method, rt::Args a = {});
+
+private:
+    std::string folder_;
+    rt::Value driver_value_;
+    bool readonly_ = false;
+    rt::Value shared_;
+    std::string prefix_;
+    rt::Value order_ = rt::Value(1);
+    rt::Value filter_;
+    bool check_structure_ = false;
+};
+
+class PDBFSERVER : public DBFSERVER {
+    RT_CLASS(PDBFSERVER)
+public:
+    rt::Value INIT(rt::Args a);
+};
+
+namespace core {
+
+// Makes sharing and lock violations of opens quiet (the open just fails)
+// while it lives; other errors go to the handler that was installed.
+class QuietSharingScope {
+public:
+    QuietSharingScope();
+    ~QuietSharingScope();
+    QuietSharingScope(const QuietSharingScope&) = delete;
+    QuietSharingScope& operator=(const QuietSharingScope&) = delete;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// A progress window object (SCROLLBARPROCESS or anything answering
+// UPDATEVALUE and ISOK) seen as a Progress.
+class ValueProgress;
+
+}  // namespace core

@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/appid.h"
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "core/register.h"
+#include "core/testkit.h"
+#include "core/testtables.h"
+#include "platform/dbf/table.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+
+using namespace testkit;
+using namespace testtables;
+using rt::Value;
+
+namespace {
+
+bool truth_of(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+class DbfServer : public CoreFixture {
+protected:
+    TempDir dir;
+
+    void SetUp() override {
+        core::register_classes();
+        register_test_tables();
+        rt::settings().default_dir = dir.win();
+        hook_log().clear();
+        cust_version() = 1;
+    }
+
+    // A server of a class by name with INIT's nine arguments.
+    static rt::Ref<DBFSERVER> make(const char* cls, std::vector<Value> args = {}) {
+        return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), rt::Args(args)));
+    }
+    // TESTCUST opened with the structure check (created when missing).
+    rt::Ref<DBFSERVER> cust() {
+        return make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)});
+    }
+    static void add(DBFSERVER& s, const char* code, const char* name, double amt, int qty) {
+        ASSERT_TRUE(s.APPEND(Value()));
+        s.put("CODE", Value(code));
+        s.put("CUNAME", Value(name));
+        s.put("AMT", Value(amt));
+        s.put("QTY", Value(qty));
+        ASSERT_TRUE(s.COMMITANDUNLOCK());
+    }
+    static std::string text(const Value& v) { return std::string(v.string_value()); }
+    static std::string field(DBFSERVER& s, const char* name) { return rt::alltrim(text(s.get(name))); }
+    // The codes of the records in the current order.
+    static std::string walk(DBFSERVER& s) {
+        std::string out;
+        s.go_top();
+        while (!s.eof()) {
+            out += field(s, "CODE") + " ";
+            s.skip(1);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DbfServer, OpenWithStructureCheckCreatesTableAndIndexes) {
+    auto s = cust();
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+    EXPECT_EQ(hook_log(), std::vector<std::string>{"POSTCHANGENEWDBF"});
+    EXPECT_EQ(rt::send(*s, rt::Symbol("INDEXORD")).long_value(), 1);
+
+    // The date column is 8 wide in the file although its spec shows 10.
+    rt::Array st = s->FIELDDESCSTRUCT();
+    rt::Array dt = st.at(6).array_value();
+    EXPECT_EQ(text(dt.at(1)), "DT");
+    EXPECT_EQ(text(dt.at(2)), "D");
+    EXPECT_EQ(dt.at(3).long_value(), 8);
+    EXPECT_FALSE(s->ISSTRUCTURECHANGED(Value()));
+
+    add(*s, "B", "beta", 5, 2);
+    add(*s, "A", "alpha", 0, 1);
+    add(*s, "C", "gamma", 7, 3);
+    EXPECT_EQ(walk(*s), "A B C ");
+    // A tag with a condition holds only its rows; the next tag has none.
+    ASSERT_TRUE(s->SETORDER(Value("CU_NAME"), Value()));
+    EXPECT_EQ(walk(*s), "B C ");
+    ASSERT_TRUE(s->SETORDER(Value("cu_qty"), Value()));
+    EXPECT_EQ(walk(*s), "A B C ");
+    s->CLOSE();
+
+    // Reopened plainly: the first order again, the rows kept.
+    auto again = make("TESTCUST");
+    ASSERT_TRUE(again->used());
+    EXPECT_EQ(walk(*again), "A B C ");
+    EXPECT_EQ(hook_log().size(), 1u);
+}
+
+TEST_F(DbfServer, MissingOrDamagedTableLeavesTheServerClosed) {
+    auto s = make("TESTCUST");
+    EXPECT_FALSE(s->used());
+    EXPECT_FALSE(dir.exists("TESTCUST.DBF"));  // a plain open never creates
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(s->eof());
+    EXPECT_TRUE(s->FIELDINFO({Value(2), Value(1)}).is_nil());
+    EXPECT_FALSE(s->ISFIELDEXIST(Value("CODE")));
+    EXPECT_TRUE(s->GETDBSTRUCT().empty());
+    EXPECT_TRUE(s->ISSTRUCTURECHANGED(Value(s->GETDBSTRUCT())));
+    EXPECT_TRUE(truth_of(s->CLOSE()));
+
+    {
+        std::ofstream bad(dir.file("TESTCUST.DBF"), std::ios::binary);
+        bad << "this is not a table at all";
+    }
+    errors.clear();
+    auto d = make("TESTCUST");
+    EXPECT_FALSE(d->used());
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(d->GETDBSTRUCT().empty());
+}
+
+TEST_F(DbfServer, FilePlacement) {
+    auto app = rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+    app->SET_EXECUTABLEDIR(Value("C:\\KN"));
+    GOGLOBALCONST = Value(rt::create(rt::Symbol("GLOBALCONSTCLASS"), {Value(app)}));
+    const Value no = Value(false);
+    auto unopened = [&](const char* cls, Value file, Value folder, Value preinit = {}) {
+        return make(cls, {file, Value(), Value(), Value(), Value(), Value(), preinit, no, folder});
+    };
+    auto a = unopened("TESTNOIDX", Value(), Value());
+    EXPECT_EQ(a->DBFPATH(), dir.win());
+    EXPECT_EQ(text(a->CNAME), "TESTNOIDX.DBF");
+    EXPECT_EQ(text(unopened("TESTNOIDX", Value("STOCK.TMP"), Value())->CNAME), "STOCK.TMP");
+    auto g = unopened("TESTNOIDX", Value(), Value(), Value("GLOBX"));
+    EXPECT_EQ(text(g->CNAME), "GLOBX");
+    EXPECT_EQ(g->INDEXFILENAME(), "GLOBX.CDX");
+    auto c = unopened("TESTNOIDX", Value("C:\\DATA\\ACC.DBF"), Value("D:\\OTHER"));
+    EXPECT_EQ(c->DBFPATH(), "C:\\DATA\\");
+    EXPECT_EQ(text(c->CNAME), "ACC.DBF");
+    EXPECT_EQ(unopened("TESTNOIDX", Value(), Value("DATA2"))->DBFPATH(), "C:\\KN\\DATA2\\");
+    EXPECT_EQ(unopened("TESTNOIDX", Value(), Value(" D:\\X "))->DBFPATH(), "D:\\X\\");
+    EXPECT_EQ(unopened("TESTNOIDX", Value("A.B.DBF"), Value())->CNAMEWITHOUTEXT(), "A");
+    EXPECT_EQ(unopened("TESTNOIDX", Value("A.B.DBF"), Value())->INDEXFILENAME(), "A.CDX");
+
+    // The principal prefix: one character, none for the main principal.
+    struct Case {
+        Value v;
+        const char* prefix;
+    } cases[] = {{Value("1"), ""}, {Value(""), ""}, {Value(), ""}, {Value("23"), "2"}, {Value("A"), "A"}};
+    for (const Case& k : cases) EXPECT_EQ(a->SET_PCOMP(k.v), k.prefix);
+    a->SET_PCOMP(Value("2"));
+    EXPECT_EQ(text(a->PCOMPFILE(Value("C:\\CO\\STOCK.DBF"))), "C:\\CO\\2STOCK.DBF");
+    EXPECT_EQ(text(a->PCOMPFILE(Value("STOCK.DBF"))), "2STOCK.DBF");
+    EXPECT_EQ(a->PCOMPFILE(Value(7)).long_value(), 7);
+    Value spec(rt::create(rt::Symbol("FILESPEC"), {Value("C:\\CO\\STOCK.DBF")}));
+    Value prefixed = a->PCOMPFILE(spec);
+    EXPECT_NE(prefixed.object_value(), spec.object_value());
+    EXPECT_EQ(text(rt::access(prefixed, rt::Symbol("FULLPATH"))), "C:\\CO\\2STOCK.DBF");
+    EXPECT_EQ(text(rt::access(spec, rt::Symbol("FULLPATH"))), "C:\\CO\\STOCK.DBF");
+
+    // A prefix argument reaches only principal-bound tables, and only with several principals.
+    auto pcomp = [&](const char* cls, Value code) {
+        return make(cls, {Value(), Value(), Value(), Value(), Value(), code, Value(), no})->PCOMP();
+    };
+    GOSYSCONST = make_settings();
+    GOKNCONST = make_settings();
+    set(GOKNCONST, "PCOMP", Value("2"));
+    set(GOSYSCONST, "MULTIPCOMP", Value(false));
+    EXPECT_EQ(pcomp("TESTPSTOCK", Value("3")), "");
+    set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    EXPECT_EQ(pcomp("TESTNOIDX", Value("3")), "");
+    EXPECT_EQ(pcomp("TESTPSTOCK", Value()), "2");
+    EXPECT_EQ(pcomp("TESTPSTOCK", Value("3")), "3");
+}
+
+TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
+    GOSYSCONST = make_settings();
+    GOKNCONST = make_settings();
+    set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    set(GOKNCONST, "PCOMP", Value("2"));
+    auto s = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)});
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.DBF"));
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
+    EXPECT_FALSE(dir.exists("TESTPSTOCK.DBF"));
+    ASSERT_TRUE(s->APPEND(Value()));
+    s->put("PCODE", Value("P1"));
+    s->COMMITANDUNLOCK();
+    EXPECT_TRUE(truth_of(s->CREATEALLINDEX({})));
+    EXPECT_FALSE(s->used());  // index building leaves the server closed
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
+    EXPECT_FALSE(dir.exists("TESTPSTOCK.CDX"));
+
+    // An open flag that is a number opens; FALSE does not.
+    auto zero = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(0)});
+    EXPECT_TRUE(zero->used());
+    EXPECT_EQ(rt::alltrim(text(zero->get("PCODE"))), "P1");
+    auto closed = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    EXPECT_FALSE(closed->used());
+    EXPECT_TRUE(truth_of(closed->OPEN({Value(1)})));
+    EXPECT_TRUE(closed->used());
+}
+
+TEST_F(DbfServer, InvalidOrder) {
+    auto s = cust();
+    EXPECT_FALSE(s->SETORDER(Value("NOSUCH"), Value()));
+    ASSERT_EQ(ui.count("error"), 1u);
+    const std::string& t = ui.shown[0].text;
+    EXPECT_EQ(t.rfind("Invalid Order NOSUCH\r\nof Table TESTCUST\r\nCalled From ", 0), 0u) << t;
+    size_t lines = 0;
+    for (size_t p = t.find("Called From "); p != std::string::npos; p = t.find("Called From ", p + 1)) ++lines;
+    EXPECT_EQ(lines, 8u);
+    EXPECT_FALSE(s->SETORDER(Value(7), Value("OTHER.CDX")));
+    EXPECT_EQ(ui.shown[1].text.rfind("Invalid Order 7\r\nof Table OTHER.CDX\r\n", 0), 0u);
+
+    auto closed = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    EXPECT_FALSE(closed->SETORDER(Value("NOSUCH"), Value()));
+    EXPECT_EQ(ui.count("error"), 2u);
+}
+
+TEST_F(DbfServer, CreationAndIndexLists) {
+    // Without an index list the index building does nothing.
+    auto n = make("TESTNOIDX", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)});
+    ASSERT_TRUE(n->used());
+    EXPECT_TRUE(truth_of(n->CREATEALLINDEX({})));
+    EXPECT_TRUE(n->used());
+    EXPECT_FALSE(dir.exists("TESTNOIDX.CDX"));
+
+    // An existing file is never overwritten.
+    std::string before = read_file(dir.file("TESTNOIDX.DBF"));
+    EXPECT_FALSE(truth_of(n->DBFCREATE({Value(dir.win() + "TESTNOIDX.DBF")})));
+    EXPECT_EQ(read_file(dir.file("TESTNOIDX.DBF")), before);
+
+    auto s = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Array list = s->INDEXLISTARRAY(Value(), Value());
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(text(list.at(2).array_value().at(1)), "CU_NAME");
+    EXPECT_EQ(text(list.at(2).array_value().at(2)), "UPPER(NAME)");
+    rt::Array captioned = s->INDEXLISTARRAY(Value("testcust.cdx "), Value(true));
+    EXPECT_EQ(text(captioned.at(1).array_value().at(2)), "Code");
+    EXPECT_EQ(text(captioned.at(2).array_value().at(2)), "UPPER(Name)");
+    EXPECT_EQ(text(captioned.at(3).array_value().at(2)), "STR(QTY,5)");
+    EXPECT_TRUE(s->INDEXLISTARRAY(Value("OTHER.CDX"), Value()).empty());
+    EXPECT_EQ(s->LISTALLINDEX().size(), 3u);
+    EXPECT_EQ(text(s->LISINDEXVIEW().at(3).array_value().at(2)), "STR(QTY,5)");
+
+    // A table of an older structure gets no index from the creation step:
+    // the upgrade builds it.
+    cust()->CLOSE();
+    ASSERT_TRUE(std::remove(dir.file("TESTCUST.CDX").c_str()) == 0);
+    cust_version() = 2;
+    EXPECT_TRUE(s->CREATEIFNOTEXIST());
+    EXPECT_FALSE(dir.exists("TESTCUST.CDX"));
+    cust_version() = 1;
+    EXPECT_TRUE(s->CREATEIFNOTEXIST());
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+}
+
+TEST_F(DbfServer, RecordLockWaitsAndAsks) {
+    auto s = cust();
+    add(*s, "A", "alpha", 1, 1);
+    s->go_to(1);
+    auto other = rt::ref_cast<DBFSERVER>(rt::Ref<rt::Object>(s->OPENNEW({}).object_value()));
+    ASSERT_TRUE(other->used());
+    other->go_to(1);
+    ASSERT_TRUE(other->rlock_current());
+
+    // Released while the first server waits: locked after the second wait.
+    int sleeps = 0;
+    ui.on_sleep = [&] {
+        if (++sleeps == 2) other->unlock();
+    };
+    EXPECT_TRUE(s->RECLOCK(Value()));
+    EXPECT_EQ(ui.slept_ms, 2000u);
+    EXPECT_EQ(ui.status, (std::vector<std::string>{"Waiting to Lock record", ""}));
+    EXPECT_TRUE(ui.shown.empty());
+    s->COMMITANDUNLOCK();
+
+    // No tries: straight to the question; No gives up and logs the record.
+    ASSERT_TRUE(other->rlock_current());
+    ui.status.clear();
+    ui.on_sleep = nullptr;
+    ui.slept_ms = 0;
+    EXPECT_FALSE(s->RECLOCK(Value(0)));
+    EXPECT_EQ(ui.slept_ms, 0u);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].kind, "yesno");
+    EXPECT_EQ(ui.shown[0].caption, "Network Error");
+    EXPECT_EQ(ui.shown[0].text, "Keep Trying to lock record ?");
+    EXPECT_EQ(ui.shown[1].kind, "logerror");
+    const std::string prefix =
+        "Transaction not Saved properly.Please Check the transaction Table 'TESTCUST' Record No. 1\r\n";
+    EXPECT_EQ(ui.shown[1].text.rfind(prefix, 0), 0u) << ui.shown[1].text;
+    EXPECT_NE(ui.shown[1].text.find("A ; alpha ; 1.00 ; 1 ; "), std::string::npos) << ui.shown[1].text;
+    EXPECT_EQ(ui.status, std::vector<std::string>{"Waiting to Lock record"});  // stays after giving up
+    std::string log = read_file(dir.file("MRWLERR.LOG"));
+    EXPECT_EQ(log.rfind(prefix, 0), 0u);
+
+    // Yes keeps trying: a new cycle of tries.
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    ui.on_sleep = [&] { other->unlock(); };
+    EXPECT_TRUE(s->RECLOCK(Value(1)));
+    EXPECT_EQ(ui.count("yesno"), 1u);
+
+    // At the end of the file there is nothing to lock.
+    s->skip(1);
+    ASSERT_TRUE(s->eof());
+    ui.shown.clear();
+    EXPECT_TRUE(s->RECLOCK(Value()));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(DbfServer, AppendRetriesWhileAnotherProcessHoldsTheAppendLock) {
+    cust()->CLOSE();
+    std::string path = dir.file("TESTCUST.DBF");
+    int hold[2], release[2], ack[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    ASSERT_EQ(::pipe(ack), 0);
+    pid_t child = spawn([&] {
+        auto t = dbf::Table::open(path, true, false);
+        if (!t->lock_append(1)) return 1;
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        t->unlock_append();
+        if (::write(ack[1], &c, 1) != 1) return 4;
+        if (::read(release[0], &c, 1) != 1) return 5;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+
+    auto s = make("TESTCUST");
+    ASSERT_TRUE(s->used());
+    // The first cycle fails, the user keeps trying, and the holder lets go
+    // during the second cycle.
+    ui.yes_no_answers = {true};
+    int sleeps = 0;
+    ui.on_sleep = [&] {
+        if (++sleeps == 3) {
+            char r = 'r';
+            ASSERT_EQ(::write(release[1], &r, 1), 1);
+            ASSERT_EQ(::read(ack[0], &r, 1), 1);
+        }
+    };
+    EXPECT_TRUE(s->APPEND(Value(2)));
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Network Error");
+    EXPECT_EQ(ui.shown[0].text, "Keep Trying to add record ?");
+    EXPECT_EQ(ui.status.front(), "Waiting to Append record");
+    EXPECT_EQ(ui.status.back(), "");
+    s->put("CODE", Value("NEW"));
+    EXPECT_TRUE(s->COMMITANDUNLOCK());
+    c = 'x';
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(wait_for(child), 0);
+    EXPECT_EQ(walk(*s), "NEW ");
+}
+
+TEST_F(DbfServer, AppendGivenUpIsLogged) {
+    cust()->CLOSE();
+    std::string path = dir.file("TESTCUST.DBF");
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = spawn([&] {
+        auto t = dbf::Table::open(path, true, false);
+        if (!t->lock_append(1)) return 1;
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    auto s = make("TESTCUST");
+    EXPECT_FALSE(s->APPEND(Value(1)));
+    EXPECT_EQ(ui.count("logerror"), 1u);
+    EXPECT_EQ(ui.shown.back().text.rfind("Transaction not Saved properly.Please Check the transaction Table 'TESTCUST'", 0), 0u);
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(wait_for(child), 0);
+}
+
+TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
+    auto s = cust();
+    add(*s, "A", "alpha", 1, 4);
+    ASSERT_TRUE(s->RECLOCK(Value()));
+
+    // A number of an "N" spec is rounded to its decimals.
+    s->FIELDPUT(Value(rt::Symbol("RATE")), Value(12.346));
+    EXPECT_DOUBLE_EQ(s->get("RATE").number_value(), 12.35);
+    // Refused: the column keeps its value, the caller gets the number back.
+    Value r = s->FIELDPUT(Value(rt::Symbol("QTY")), Value(-1));
+    EXPECT_EQ(r.number_value(), -1);
+    EXPECT_EQ(s->get("QTY").number_value(), 4);
+    ASSERT_EQ(ui.count("error"), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Invalid Value in QTY Field");
+    s->FIELDPUT(Value("DAYS"), Value(-3));
+    EXPECT_EQ(ui.shown[1].text, "Invalid Value in  Field");
+    // "F" numbers and texts are written as they are.
+    s->FIELDPUT(Value(rt::Symbol("AMT")), Value(-5.5));
+    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), -5.5);
+    s->FIELDPUT(Value(rt::Symbol("CODE")), Value("XYZ"));
+    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    EXPECT_EQ(ui.count("error"), 2u);
+
+    // The alias of a column and its stored name reach the same column.
+    EXPECT_EQ(field(*s, "CUNAME"), "alpha");
+    EXPECT_EQ(rt::alltrim(text(rt::send(*s, rt::Symbol("FIELDGET"), {Value("NAME")}))), "alpha");
+
+    // Conditional writes.
+    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value(""), Value(true));
+    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value("NEW"), Value());
+    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value("NEW"), Value(true));
+    EXPECT_EQ(field(*s, "CODE"), "NEW");
+    s->put("CUNAME", Value(""));
+    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CUNAME")), Value("filled"), Value(false));
+    EXPECT_EQ(field(*s, "CUNAME"), "filled");
+    s->COMMITANDUNLOCK();
+
+    // Record buffers between two tables with the same columns.
+    rt::Array buf = s->FIELDCOPYARRAY();
+    ASSERT_EQ(buf.size(), 7u);
+    EXPECT_EQ(text(buf.at(2).array_value().at(1)), "NAME");
+    s->COPYTOFIELDARRAY(Value(buf));
+    EXPECT_EQ(rt::alltrim(text(buf.at(1).array_value().at(2))), "NEW");
+    ASSERT_TRUE(s->APPEND(Value()));
+    s->COPYFROMFIELDARRAY(Value(buf));
+    s->COMMITANDUNLOCK();
+    EXPECT_EQ(walk(*s), "NEW NEW ");
+
+    rt::Array remark = s->FIELDCOPYARRAYWITHREMARK();
+    EXPECT_EQ(text(remark.at(1).array_value().at(3)), "Code");
+    EXPECT_EQ(text(remark.at(4).array_value().at(3)), "");
+    rt::Array wr = s->FIELDDESCSTRUCTWITHREMARK();
+    EXPECT_EQ(wr.at(2).array_value().size(), 6u);
+    EXPECT_EQ(text(wr.at(2).array_value().at(5)), "Name");
+    EXPECT_EQ(wr.at(2).array_value().at(6).symbol_value(), rt::Symbol("CUNAME"));
+}
+
+TEST_F(DbfServer, SearchesAndFilters) {
+    auto s = cust();
+    for (auto [c, q] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}) add(*s, c, c, q, q);
+    auto at = [&] { return field(*s, "CODE"); };
+    EXPECT_TRUE(s->TBLOCATE(Value(), Value(), Value()));
+    EXPECT_EQ(at(), "A");
+    EXPECT_TRUE(s->TBLOCATE(Value("QTY > 3"), Value(), Value()));
+    EXPECT_EQ(at(), "D");
+    EXPECT_TRUE(s->TBLOCATE(Value("S:FIELDGET('QTY') == 2"), Value(), Value()));
+    EXPECT_EQ(at(), "B");
+    // At most three records from the current one.
+    s->go_to(1);
+    EXPECT_FALSE(s->TBLOCATE(Value("QTY == 5"), Value(), Value(3)));
+    EXPECT_EQ(at(), "D");
+    // A count of 0 and no While condition scan from the top.
+    EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value(), Value(0)));
+    EXPECT_EQ(at(), "A");
+    // A While condition starts at the current record, unless the scope says the top.
+    s->go_to(3);
+    EXPECT_FALSE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value()));
+    EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value(false)));
+
+    EXPECT_EQ(s->COUNT({}).long_value(), 5);
+    rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY").number_value() < 3); });
+    s->SETFILTER(Value(low), Value());
+    EXPECT_EQ(s->FILTERUSUAL().block_value(), low.get());
+    EXPECT_EQ(s->COUNT({}).long_value(), 2);
+    s->SETFILTER(Value(low), Value("QTY < 3"));
+    EXPECT_EQ(text(s->FILTERUSUAL()), "QTY < 3");
+    s->CLEARFILTER();
+    EXPECT_TRUE(s->FILTERUSUAL().is_nil());
+    EXPECT_EQ(s->COUNT({}).long_value(), 5);
+
+    EXPECT_TRUE(s->ISFIELDEXIST(Value(" name ")));
+    EXPECT_FALSE(s->ISFIELDEXIST(Value("NOPE")));
+    auto closed = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    EXPECT_TRUE(closed->ISFIELDEXIST(Value(" qty")));
+    EXPECT_FALSE(closed->ISFIELDEXIST(Value("REMARK")));
+    EXPECT_EQ(rt::send(*s, rt::Symbol("FIELDINFO"), {Value(2), Value(1)}).string_value(), "C");
+
+    // A second server moves on its own.
+    s->go_to(2);
+    Value second = s->OPENNEW({});
+    auto* o = dynamic_cast<DBFSERVER*>(second.object_value());
+    ASSERT_TRUE(o && o->used());
+    o->go_top();
+    o->skip(3);
+    EXPECT_EQ(field(*o, "CODE"), "D");
+    EXPECT_EQ(at(), "B");
+}
+
+TEST_F(DbfServer, LogLayoutOfATable) {
+    auto s = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Array layout = s->LOGFIELDDESCSTRU();
+    ASSERT_EQ(layout.size(), 7u);
+    EXPECT_EQ(text(layout.at(1).array_value().at(5)), "Code");
+    EXPECT_EQ(text(layout.at(3).array_value().at(5)), "AMT");  // empty caption
+    EXPECT_EQ(text(layout.at(4).array_value().at(5)), "QTY");  // no caption
+    EXPECT_EQ(layout.at(2).array_value().at(6).long_value(), 8);  // CODE 6 wide + separator
+    EXPECT_EQ(layout.at(6).array_value().at(7).long_value(), 10);  // a date, 8 + 2
+}

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/filesystem.h"
+#include "core/globalconst.h"
+#include "core/globaltable.h"
+#include "core/register.h"
+#include "core/testkit.h"
+#include "core/testtables.h"
+#include "platform/dbf/table.h"
+#include "platform/runtime/date.h"
+
+using namespace testkit;
+using namespace testtables;
+using rt::Value;
+
+namespace {
+
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+class Maintenance : public CoreFixture {
+protected:
+    TempDir dir;
+    rt::Ref<GLOBALCONSTCLASS> settings;
+
+    void SetUp() override {
+        core::register_classes();
+        register_test_tables();
+        rt::settings().default_dir = dir.win();
+        hook_log().clear();
+        cust_version() = 1;
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        GOGLOBALCONST = Value(settings);
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        CoreFixture::TearDown();
+    }
+
+    static rt::Ref<DBFSERVER> open(const char* cls, Value how = Value()) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), how}));
+    }
+    // TESTCUST with rows A (deleted), B and C.
+    void make_customers() {
+        auto s = open("TESTCUST", Value(2));
+        for (const char* code : {"A", "B", "C"}) {
+            ASSERT_TRUE(s->APPEND(Value()));
+            s->put("CODE", Value(code));
+            s->put("AMT", Value(1.5));
+            s->COMMITANDUNLOCK();
+        }
+        s->go_top();
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->delete_record();
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        hook_log().clear();
+    }
+    static Value rows(std::initializer_list<std::pair<const char*, const char*>> list) {
+        rt::Array a;
+        for (auto [name, prefix] : list) a.add(Value(rt::Array{Value(name), Value(prefix)}));
+        return a.empty() ? Value(rt::Array()) : Value(a);
+    }
+    static rt::Ref<TBFILESYSTEM> runner(const Value& list) {
+        return rt::ref_cast<TBFILESYSTEM>(rt::create(rt::Symbol("TBFILESYSTEM"), {list}));
+    }
+    static bool show(TBFILESYSTEM& r, std::vector<Value> args) { return truth(r.SHOW(rt::Args(args))); }
+    static std::string codes(DBFSERVER& s) {
+        std::string out;
+        s.go_top();
+        while (!s.eof()) {
+            out += rt::alltrim(std::string(s.get("CODE").string_value())) + " ";
+            s.skip(1);
+        }
+        return out;
+    }
+    static bool has_field(const std::string& path, const char* name) {
+        auto t = dbf::Table::open(path, true, true);
+        return t->field_pos(name) != 0;
+    }
+    bool progress_has(const std::string& text) const {
+        for (const std::string& t : ui.progress_texts)
+            if (t == text) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Maintenance, StructureCheckUpgradesAndKeepsRows) {
+    make_customers();
+    cust_version() = 2;
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_EQ(ui.progress_caption, "DATA BASE CHECKING ");
+    EXPECT_FALSE(ui.progress_quit_allowed);
+    EXPECT_FALSE(truth(settings->LRUNSTRUCVERIFY));
+
+    const std::string L = dir.win() + "TESTCUST";
+    EXPECT_TRUE(progress_has("Checking Structure of File TESTCUST.DBF"));
+    EXPECT_TRUE(progress_has("Changing Structure of File " + L));
+    EXPECT_TRUE(progress_has("Appending Record From File " + L));
+    // The hooks ran once each, in order, around the append.
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{"PRECHANGE 7", "POSTCHANGE"}));
+    EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
+    EXPECT_FALSE(dir.exists("TMP_TESTCUST.TMP"));
+    EXPECT_TRUE(has_field(dir.file("TESTCUST.DBF"), "REMARK"));
+    EXPECT_EQ(ui.status.back(), "");
+    EXPECT_NE(std::find(ui.status.begin(), ui.status.end(), "TESTCUST Is Ok"), ui.status.end());
+
+    auto s = open("TESTCUST");
+    ASSERT_TRUE(s->used());
+    EXPECT_EQ(codes(*s), "B C ");  // the deleted row stayed behind
+    s->go_top();
+    EXPECT_EQ(rt::alltrim(std::string(s->get("REMARK").string_value())), "FILLED B");
+    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), 1.5);
+    EXPECT_TRUE(s->seek(Value("C"), false));  // the index was rebuilt with the table
+    EXPECT_TRUE(GOGLOBALTABLE.is_object());  // the number table is open again
+}
+
+TEST_F(Maintenance, OpenWithStructureCheckUpgradesTheTable) {
+    make_customers();
+    cust_version() = 2;
+    auto s = open("TESTCUST", Value(2));
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(rt::send(*s, rt::Symbol("FIELDPOS"), {Value("REMARK")}).long_value() > 0);
+    EXPECT_EQ(codes(*s), "B C ");
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{"PRECHANGE 7", "POSTCHANGE"}));
+    // Opened again with the check, nothing more happens.
+    s->CLOSE();
+    hook_log().clear();
+    EXPECT_TRUE(open("TESTCUST", Value(2))->used());
+    EXPECT_TRUE(hook_log().empty());
+}
+
+TEST_F(Maintenance, StructureCheckLeavesCurrentTablesAlone) {
+    make_customers();
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    std::string before = read_file(dir.file("TESTCUST.DBF"));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
+    EXPECT_EQ(read_file(dir.file("TESTCUST.DBF")), before);
+    EXPECT_TRUE(hook_log().empty());
+
+    // A missing index is built; the table stays as it is.
+    std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+    EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
+
+    // A wider column than declared is accepted.
+    std::filesystem::remove(dir.file("TESTCUST.DBF"));
+    std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    auto s = open("TESTCUST", Value(false));
+    rt::Array wide = s->FIELDDESCSTRUCT();
+    wide.at(1).array_value().at(3) = Value(12);
+    ASSERT_TRUE(truth(s->DBFCREATE({Value(dir.win() + "TESTCUST.DBF"), Value(wide)})));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
+}
+
+TEST_F(Maintenance, RepairRewritesWithTheFilesOwnStructure) {
+    make_customers();
+    cust_version() = 2;  // the repair does not upgrade
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("R")}));
+    EXPECT_EQ(ui.progress_caption, "DATA BASE REPAIR ");
+    EXPECT_TRUE(progress_has("Copying Records to File TMP_TESTCUST.TMP"));
+    EXPECT_EQ(ui.count("select"), 0u);  // one row: no choice offered
+    EXPECT_TRUE(truth(r->LREPFLAG));
+    EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
+    EXPECT_FALSE(has_field(dir.file("TESTCUST.DBF"), "REMARK"));
+    EXPECT_TRUE(hook_log().empty());
+    cust_version() = 1;
+    auto s = open("TESTCUST");
+    EXPECT_EQ(codes(*s), "B C ");
+    EXPECT_EQ(dbf::Table::open(dir.file("TESTCUST.DBF"), true, true)->count(), 2u);
+    EXPECT_TRUE(s->seek(Value("B"), false));
+}
+
+TEST_F(Maintenance, MissingTablesAreCreated) {
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+    EXPECT_EQ(hook_log(), std::vector<std::string>{"POSTCHANGENEWDBF"});
+    EXPECT_TRUE(progress_has("Creating File " + dir.win() + "TESTCUST"));
+
+    // The repair creates a missing table without the new-table hook.
+    std::filesystem::remove(dir.file("TESTCUST.DBF"));
+    std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    hook_log().clear();
+    EXPECT_TRUE(show(*r, {Value("R")}));
+    EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
+    EXPECT_TRUE(hook_log().empty());
+
+    // Installation: existing files are left, missing ones created with their indexes.
+    ui.progress_texts.clear();
+    auto d = runner(rows({{"TESTCUST", ""}, {"TESTNOIDX", ""}}));
+    EXPECT_TRUE(show(*d, {Value("D")}));
+    EXPECT_EQ(ui.progress_caption, "INSTALLATION ");
+    EXPECT_EQ(ui.count("select"), 0u);
+    EXPECT_TRUE(progress_has("File TESTCUST.DBF already exist"));
+    EXPECT_TRUE(progress_has("Creating File TESTNOIDX.DBF"));
+    EXPECT_TRUE(dir.exists("TESTNOIDX.DBF"));
+    EXPECT_TRUE(hook_log().empty());
+}
+
+TEST_F(Maintenance, PrincipalTablesUseTheirPrefix) {
+    GOSYSCONST = make_settings();
+    GOKNCONST = make_settings();
+    set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    set(GOKNCONST, "PCOMP", Value("2"));
+    auto r = runner(rows({{"TESTPSTOCK", "2"}}));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.DBF"));
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
+    EXPECT_FALSE(dir.exists("TESTPSTOCK.DBF"));
+    EXPECT_TRUE(show(*r, {Value("R")}));
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.IMP"));
+    EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
+    EXPECT_FALSE(dir.exists("2TMP_TESTPSTOCK.TMP"));
+    EXPECT_FALSE(dir.exists("2TMP_TESTPSTOCK.CDX"));
+    EXPECT_TRUE(open("TESTPSTOCK")->used());
+
+    // Indexing a principal whose copy is missing names that file.
+    auto three = runner(rows({{"TESTPSTOCK", "3"}}));
+    EXPECT_TRUE(show(*three, {Value("I")}));
+    EXPECT_TRUE(ui.showed("info", "File " + dir.win() + "3TESTPSTOCK.DBF not exist, Run Installation"));
+}
+
+TEST_F(Maintenance, IndexRunReportsRowsItCannotHandle) {
+    make_customers();
+    std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    auto r = runner(rows({{"NOSUCHTABLE", ""}, {"APPLICATIONID", ""}, {"TESTCUST", ""}, {"TESTNOIDX", ""}}));
+    EXPECT_TRUE(truth(r->RUN({Value("I")})));
+    EXPECT_EQ(ui.progress_caption, "INDEXING ");
+    EXPECT_TRUE(ui.progress_quit_allowed);
+    EXPECT_TRUE(ui.showed("info", "NOSUCHTABLE Server Not Created"));
+    EXPECT_TRUE(ui.showed("info", "APPLICATIONID Server Not Inherited By DbfServer"));
+    EXPECT_EQ(ui.shown[0].caption, "Error: Unable to Create File");
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+    EXPECT_TRUE(progress_has("Indexing File TESTCUST.CDX Tag CU_NAME"));
+    EXPECT_TRUE(ui.showed("info", "File " + dir.win() + "TESTNOIDX.DBF not exist, Run Installation"));
+
+    // Quit confirmed: the run stops after the current table.
+    std::filesystem::remove(dir.file("TESTCUST.CDX"));
+    ui.shown.clear();
+    ui.progress_ok_rows = 0;
+    auto q = runner(rows({{"TESTCUST", ""}, {"TESTNOIDX", ""}}));
+    EXPECT_TRUE(truth(q->RUN({Value("I")})));
+    EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(Maintenance, ChoiceOfTables) {
+    make_customers();
+    auto r = runner(rows({{"TESTCUST", ""}, {"TESTNOIDX", ""}}));
+    std::vector<std::string> offered;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& picks) {
+        for (const Value& c : choices) offered.push_back(std::string(c.string_value()));
+        for (const Value& p : picks) EXPECT_FALSE(truth(p.array_value().at(2)));
+        picks.at(1).array_value().at(2) = Value(true);
+        return true;
+    };
+    EXPECT_TRUE(show(*r, {Value("I"), Value(false)}));
+    EXPECT_EQ(ui.shown[0].caption, "Select Files to Index");
+    EXPECT_EQ(offered, (std::vector<std::string>{"TESTCUST", "TESTNOIDX"}));
+    EXPECT_FALSE(ui.showed("info", "File " + dir.win() + "TESTNOIDX.DBF not exist, Run Installation"));
+
+    ui.shown.clear();
+    ui.on_select = [](const rt::Array&, const rt::Array& picks) {
+        for (const Value& p : picks) EXPECT_TRUE(truth(p.array_value().at(2)));
+        return false;  // Exit
+    };
+    EXPECT_FALSE(show(*r, {Value("B"), Value(true)}));
+    EXPECT_EQ(ui.shown[0].caption, "Select Files to Repair");
+    EXPECT_TRUE(GOGLOBALTABLE.is_object());
+
+    // No choice for a structure check, or when the caller asks for none.
+    ui.shown.clear();
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_TRUE(show(*r, {Value("I"), Value(true), Value(false)}));
+    EXPECT_EQ(ui.count("select"), 0u);
+    // A letter the runner does not know runs nothing.
+    ui.progress_caption.clear();
+    EXPECT_TRUE(show(*r, {Value("X")}));
+    EXPECT_EQ(ui.progress_caption, "");
+}
+
+TEST_F(Maintenance, AnotherStationKeepsMaintenanceOut) {
+    ASSERT_TRUE(GLOBALOPEN());  // creates GLOBAL.DBF
+    GLOBALCLOSE();
+    std::string path = dir.file("GLOBAL.DBF");
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = spawn([&] {
+        auto t = dbf::Table::open(path, true, false);
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_FALSE(show(*r, {Value("V")}));
+    EXPECT_TRUE(ui.showed("info", "First Close program from all nodes"));
+    EXPECT_EQ(ui.shown.back().caption, "Sharing By Others");
+    EXPECT_FALSE(dir.exists("TESTCUST.DBF"));
+    EXPECT_TRUE(GOGLOBALTABLE.is_object());  // open again, shared
+    // The caller may leave the check out.
+    EXPECT_TRUE(show(*r, {Value("V"), Value(), Value(), Value(), Value(false)}));
+    EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(wait_for(child), 0);
+    // Alone again: the number table is held exclusively for the run.
+    EXPECT_FALSE(GLOBALISUSEDBYOTHERNODE(Value(true)));
+}
+
+TEST_F(Maintenance, BlankRecordsAreMarkedDeleted) {
+    auto s = open("TESTCUST", Value(2));
+    auto add = [&](const char* code, double rate, int32_t day) {
+        ASSERT_TRUE(s->APPEND(Value()));
+        s->put("CODE", Value(code));
+        s->put("RATE", Value(rate));
+        s->put("DT", Value::date(day));
+        s->COMMITANDUNLOCK();
+    };
+    add("", 9.5, 0);  // blank in its first six fields though RATE holds data
+    add("X", 0, 0);
+    add("", 0, rt::ymd_to_day(2024, 1, 1));
+    add("", 0, 0);
+    s->CLOSE();
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(truth(r->RUN({Value("B")})));
+    EXPECT_EQ(ui.progress_caption, "DELETE BLANK RECORDS ");
+    auto t = open("TESTCUST");
+    EXPECT_EQ(t->COUNT({}).long_value(), 2);
+}
+
+TEST_F(Maintenance, DeletingAnotherCompanysIndexes) {
+    std::filesystem::create_directories(dir.file("SUB"));
+    { std::ofstream(dir.file("SUB/TESTCUST.CDX")) << "x"; }
+    { std::ofstream(dir.file("TESTCUST.CDX")) << "x"; }
+    Value company = make_settings();
+    set(company, "DIR", Value(" SUB "));
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(truth(r->RUN({Value("P"), Value(), Value(""), company})));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("SUB/TESTCUST.CDX")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("TESTCUST.CDX")));
+}
+
+TEST_F(Maintenance, FailedRenamesAreReportedAndNothingIsLost) {
+    make_customers();
+    cust_version() = 2;
+    // A folder in the way of the old file's new name.
+    std::filesystem::create_directories(dir.file("TESTCUST.IMP"));
+    { std::ofstream(dir.file("TESTCUST.IMP/keep")) << "x"; }
+    std::string before = read_file(dir.file("TESTCUST.DBF"));
+    ui.retry_answers = {true};
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    const std::string H = dir.win() + "TMP_TESTCUST";
+    EXPECT_TRUE(ui.showed("retry", "File List Which are not Renamed\r\n" + H + "\r\n"));
+    EXPECT_TRUE(ui.showed("info", "File List Which are not Renamed\r\n" + H + "\r\n\r\n" +
+                                      "Please Renamed above .TMP files to .DBF files Manually"));
+    // The old table is untouched and the rebuilt one waits beside it.
+    EXPECT_EQ(read_file(dir.file("TESTCUST.DBF")), before);
+    EXPECT_TRUE(dir.exists("TMP_TESTCUST.TMP"));
+}

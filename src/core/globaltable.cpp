@@ -1,0 +1,586 @@
+#include "core/globaltable.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace {
+
+const char* const kLockRefused =
+    "Could not lock Global Table to generate new no.\r\nPlease retry the operation\r\nelse reload the program";
+const char* const kNoMachineId = "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program";
+
+std::string text_of(const Value& v) {
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_symbol()) return v.symbol_value().name();
+    return {};
+}
+
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+
+std::string series_key(const Value& sr) { return rt::padr(text_of(sr), 5); }
+
+double number_of(std::string_view no) { return rt::val(no).number_value(); }
+
+// Str(n, 7): right-aligned whole number.
+std::string str7(double n) { return rt::str(Value(n), 7); }
+
+}  // namespace
+
+namespace core {
+
+std::string number_key(const Value& no) {
+    std::string t;
+    if (no.is_number()) {
+        double d = no.number_value();
+        t = d == std::floor(d) && std::fabs(d) < 1e15 ? std::to_string(static_cast<long long>(d))
+                                                      : rt::alltrim(rt::str(no));
+    } else {
+        t = text_of(no);
+    }
+    return rt::padl(t, 40, '0');
+}
+
+std::string network_name() {
+    char buf[256] = {0};
+    if (::gethostname(buf, sizeof buf - 1) != 0) return std::string();
+    return buf;
+}
+
+}  // namespace core
+
+struct GLOBALTABLE::Row {
+    std::string trnid, userid, sr, no;
+};
+
+GLOBALTABLE::Row GLOBALTABLE::row() {
+    return Row{text_of(get("TRNID")), text_of(get("USERID")), text_of(get("SR")), text_of(get("NO"))};
+}
+
+std::string GLOBALTABLE::machine_id() {
+    Value id = core::setting(GOGLOBALCONST, "MACHINEID");
+    return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
+}
+
+// One attempt at the current record's lock, without waits or questions.
+bool GLOBALTABLE::lock_once() { return !eof() && rlock_current(); }
+
+rt::Array GLOBALTABLE::FIELDDESC() {
+    return rt::Array{
+        Value(rt::Array{Value(rt::Symbol("TRNID")), Value("TRNID"), spec("CHARACTER1")}),
+        Value(rt::Array{Value(rt::Symbol("USERID")), Value("USERID"), spec("CHARACTER15")}),
+        Value(rt::Array{Value(rt::Symbol("SR")), Value("SR"), spec("CHARACTER5")}),
+        Value(rt::Array{Value(rt::Symbol("NO")), Value("NO"), spec("CHARACTER40")}),
+        Value(rt::Array{Value(rt::Symbol("FLAG")), Value("FLAG"), spec("CHARACTER1")}),
+    };
+}
+
+rt::Array GLOBALTABLE::INDEXLIST() {
+    rt::Array tag{Value("GLOBAL"), Value(true), Value(true), Value("TRNID+SR+NO+USERID"), Value("")};
+    return rt::Array{Value(rt::Array{Value("GLOBAL.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
+}
+
+Value GLOBALTABLE::PREINIT(rt::Args a) {
+    CNAME = Value("GLOBAL");
+    return DBFSERVER::PREINIT(a);
+}
+
+Value GLOBALTABLE::OPEN(rt::Args a) {
+    REFRESHDATA();
+    DBFSERVER::OPEN(a);
+    return Value(true);
+}
+
+bool GLOBALTABLE::REFRESHDATA() {
+    if (used()) return true;
+    const std::string folder = DBFPATH();
+    const std::string table = pcomp_file(folder + "GLOBAL.DBF");
+    const std::string index = pcomp_file(folder + "GLOBAL." + std::string(driver_is_ntx() ? "NTX" : "CDX"));
+    if (!core::file_exists(table)) {
+        DBFCREATE({Value(folder + "GLOBAL.DBF")});
+        create_all_index(prefix(), 1, 1, nullptr);
+    } else if (!core::file_exists(index)) {
+        create_all_index(prefix(), 1, 1, nullptr);
+    }
+    // Only the first station that opens the table cleans it.
+    {
+        core::QuietSharingScope quiet;
+        DBFSERVER::OPEN({Value(), Value(false), Value(false)});
+    }
+    if (!used()) return true;
+    lib_setorder(Value(0));  // natural order: every row once, whatever its key becomes
+    go_top();
+    while (!eof()) {
+        Row r = row();
+        if (r.sr == "GLBMI") {
+            delete_record();
+        } else if (r.trnid == "A") {
+            put("TRNID", Value("P"));
+            put("FLAG", Value(" "));
+        } else if (r.trnid != "P") {
+            delete_record();
+        } else if (!r.no.empty() && r.no[0] != '0') {
+            put("TRNID", Value("C"));
+        }
+        skip(1);
+    }
+    commit();
+    pack();
+    create_all_index(prefix(), 1, 1, nullptr);
+    CLOSE();
+    return true;
+}
+
+bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Value& series) {
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    refresh();
+    const std::string sr = series_key(series);
+    const std::string cno = core::number_key(rt::access(control, rt::Symbol("VALUE")));
+    const double proposed = number_of(cno);
+    Value owner = rt::access(control, rt::Symbol("OWNER"));
+    if (owner.is_object() && rt::is_assign(*owner.object_value(), rt::Symbol("GLOBALNOCTRL")))
+        rt::assign(owner, rt::Symbol("GLOBALNOCTRL"), control);
+    auto unique = [&](const std::string& no) {
+        Value ok = rt::send(owner, rt::Symbol("GLOBALUNIQUECHECK"), {Value(number_of(no)), control, Value(false)});
+        return truth(ok);
+    };
+
+    // The window's own row of the series, while its number is still unused.
+    seek(Value("A" + sr), true);
+    while (!eof()) {
+        Row r = row();
+        if (r.trnid != "A" || r.sr != sr) break;
+        if (r.userid == cuser) {
+            if (r.no == cno || unique(r.no)) {
+                if (r.no != cno) rt::assign(control, rt::Symbol("VALUE"), Value(number_of(r.no)));
+                return true;
+            }
+            // A document has meanwhile been stored with that number.
+            if (RECLOCK(Value())) {
+                put("TRNID", Value("C"));
+                COMMITANDUNLOCK();
+                seek(Value("A" + sr), true);
+                continue;
+            }
+        }
+        skip(1);
+    }
+
+    if (!flock()) {
+        core::ui().error_box(GOMAINWINDOW, kLockRefused);
+        return false;
+    }
+    double number = 0;
+    bool have = false;
+    // Pending numbers of the series not above the proposed one, smallest first.
+    seek(Value("P" + sr), true);
+    while (!eof()) {
+        Row r = row();
+        if (r.trnid != "P" || r.sr != sr || number_of(r.no) > proposed) break;
+        if (unique(r.no) && SEEKINGLOBAL(Value(), Value(true), Value(sr), Value(r.no), control, Value(false))) {
+            put("TRNID", Value("A"));
+            put("USERID", Value(cuser));
+            put("FLAG", Value(" "));
+            commit();
+            unlock();
+            number = number_of(r.no);
+            have = true;
+            break;
+        }
+        put("TRNID", Value("C"));
+        commit();
+        seek(Value("P" + sr), true);
+    }
+
+    if (!have) {
+        // One more than the highest number being entered now, unless the
+        // proposed number is higher.
+        std::string after = "A" + sr.substr(0, 4) + std::string(1, static_cast<char>(sr[4] + 1));
+        seek(Value(after), true);
+        skip(-1);
+        number = proposed;
+        if (!bof() && !eof()) {
+            Row r = row();
+            if (r.trnid == "A" && r.sr == sr) {
+                double highest = number_of(r.no);
+                number = proposed <= highest ? highest + 1 : proposed;
+            }
+        }
+        seek(Value("C"), true);
+        bool slot = !eof() && row().trnid == "C";
+        if (!slot && !APPEND(Value())) {
+            unlock();
+            return false;
+        }
+        put("TRNID", Value("A"));
+        put("SR", Value(sr));
+        put("USERID", Value(cuser));
+        put("FLAG", Value(" "));
+        put("NO", Value(core::number_key(Value(number))));
+        commit();
+        unlock();
+    }
+    rt::assign(control, rt::Symbol("VALUE"), Value(number));
+    return true;
+}
+
+bool GLOBALTABLE::ADDREC(const Value& user, const Value& append, const Value& series, const Value& no,
+                         const Value& control) {
+    if (no.is_nil() || no.is_empty()) return true;
+    if (!SEEKINGLOBAL(user, append, series, no, control, Value(true))) return false;
+    return ADDINGLOBAL(user, append, series, no);
+}
+
+bool GLOBALTABLE::SEEKINGLOBAL(const Value& user, const Value&, const Value& series, const Value& no, const Value&,
+                               const Value& show_message) {
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    const long keep = recno();
+    const std::string sr = series_key(series);
+    const std::string cno = core::number_key(no);
+    // Every holder of the number counts, whatever its place among the rows
+    // of the same number.
+    for (const char* mode : {"A", "M"}) {
+        seek(Value(mode + sr + cno), true);
+        while (!eof()) {
+            Row r = row();
+            if (r.trnid != mode || r.sr != sr || r.no != cno) break;
+            if (r.userid != cuser) {
+                if (truth(show_message))
+                    core::ui().error_box(GOMAINWINDOW, "Same Value is being used at other node ; " + r.userid + "\r\n" +
+                                                           cno + "\r\n" + "Please change it to new Value." +
+                                                           str7(number_of(cno) + 1));
+                go_to(keep);
+                return false;
+            }
+            skip(1);
+        }
+    }
+    go_to(keep);
+    return true;
+}
+
+bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Value& series, const Value& no) {
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    const std::string mode = truth(append) ? "A" : "M";
+    const std::string sr = series_key(series);
+    const std::string cno = core::number_key(no);
+    if (seek(Value(mode + sr + cno + cuser), false)) return true;
+
+    bool own = false;
+    seek(Value(mode + sr), true);
+    while (!eof()) {
+        Row r = row();
+        if (r.trnid != mode || r.sr != sr) break;
+        if (r.userid == cuser) {
+            own = true;
+            break;
+        }
+        skip(1);
+    }
+    if (own) {
+        if (!RECLOCK(Value())) return false;
+    } else {
+        bool slot = false;
+        seek(Value("C"), true);
+        while (!eof() && row().trnid == "C") {
+            if (lock_once()) {
+                slot = true;
+                break;
+            }
+            skip(1);
+        }
+        if (!slot && !APPEND(Value())) return false;
+        put("TRNID", Value(mode));
+        put("SR", Value(sr));
+        put("USERID", Value(cuser));
+        put("FLAG", Value(" "));
+    }
+    put("NO", Value(cno));
+    commit();
+    unlock();
+    return true;
+}
+
+bool GLOBALTABLE::DELREC(const Value& user, const Value& append, const Value& series, const Value& no,
+                         const Value& saved, const Value& mode) {
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    const bool appending = truth(append);
+    const std::string sr = series_key(series);
+    const std::string cno = core::number_key(no);
+    if (seek(Value(std::string(appending ? "A" : "M") + sr + cno + cuser), false) && RECLOCK(Value())) {
+        bool abandoned = !truth(saved) && appending && text_of(mode) != "M";
+        put("TRNID", Value(abandoned ? "P" : "C"));
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series) {
+    const std::string mode = truth(append) ? "A" : "M";
+    const std::string sr = series_key(series);
+    const std::string me = machine_id();
+    seek(Value(mode + sr), true);
+    while (!eof()) {
+        Row r = row();
+        if (r.trnid != mode || r.sr != sr) break;
+        if (r.userid == me) return r.no;
+        skip(1);
+    }
+    return std::string();
+}
+
+bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
+    const std::string station = rt::padr(text_of(machine), 13);
+    rt::Ref<rt::Block> filter = rt::make_block(
+        [this, station](rt::Args) { return Value(rt::padr(text_of(get("USERID")), 13) == station); });
+    SETFILTER(Value(filter), Value());
+    seek(Value("A"), true);
+    while (!eof() && row().trnid == "A") {
+        // A row that stays locked after the user gave up waiting is left.
+        if (!RECLOCK(Value())) break;
+        put("TRNID", Value("P"));
+        put("FLAG", Value(" "));
+        COMMITANDUNLOCK();
+        seek(Value("A"), true);
+    }
+    commit();
+    unlock();
+    CLEARFILTER();
+    return true;
+}
+
+bool GLOBALTABLE::TESTGENRATENO(const Value&, const Value& series) {
+    const std::string sr = text_of(series);
+    seek(Value("A" + sr), true);
+    while (!eof()) {
+        Row r = row();
+        if (r.trnid != "A" || r.sr != sr) break;
+        skip(1);
+    }
+    return true;
+}
+
+std::string GLOBALTABLE::NUMBERVALUE() {
+    std::string no = text_of(get("NO"));
+    size_t first = no.find_first_not_of('0');
+    return rt::padr(first == std::string::npos ? std::string() : no.substr(first), 40);
+}
+
+std::string GLOBALTABLE::TRNIDDESC() {
+    std::string t = text_of(get("TRNID"));
+    const char* word = t == "A" ? "Appending" : t == "M" ? "Editing" : t == "C" ? "Canceled" : t == "P" ? "Pending" : "";
+    return rt::padr(word, 10);
+}
+
+std::string GLOBALTABLE::USERIDDESC() {
+    std::string id = rt::padr(text_of(get("USERID")), 15);
+    unsigned char last = static_cast<unsigned char>(id.back());
+    return id.substr(0, 13) + (last > 128 ? rt::str(Value(last - 128), 2) : std::string("  "));
+}
+
+int32_t GLOBALTABLE::SET_VALUE(const Value& v) {
+    USERNO = v.is_number() ? static_cast<int32_t>(v.number_value()) : 0;
+    return USERNO;
+}
+
+// ---- Window ids and maintenance markers ------------------------------------------
+
+std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
+    const std::string me = machine_id();
+    std::string result = me;
+    const std::string keyno = core::number_key(key);
+    const std::string head = me.substr(0, 13);
+    // Counters run to 127 so that every candidate is a single byte each.
+    for (int i = 1; i <= 127; ++i) {
+        for (int j = 1; j <= 127; ++j) {
+            std::string cand = head + static_cast<char>(128 + i) + static_cast<char>(128 + j);
+            result = cand;
+            if (seek(Value("AGLBMI" + keyno + cand), false)) continue;
+            bool slot = false;
+            seek(Value("C"), true);
+            while (!eof() && row().trnid == "C") {
+                if (lock_once()) {
+                    slot = true;
+                    break;
+                }
+                skip(1);
+            }
+            if (!slot && !APPEND(Value())) {
+                core::ui().error_box(GOMAINWINDOW, kNoMachineId);
+                return me;
+            }
+            put("TRNID", Value("A"));
+            put("SR", Value("GLBMI"));
+            put("USERID", Value(cand));
+            put("FLAG", Value(" "));
+            put("NO", Value(keyno));
+            COMMITANDUNLOCK();
+            return cand;
+        }
+    }
+    return result;
+}
+
+bool GLOBALTABLE::DELMACHINEID(const Value& key, const Value& id) {
+    return DELREC(id, Value(true), Value("GLBMI"), key, Value(true), Value("T"));
+}
+
+namespace {
+
+std::string company_key(const Value& company) {
+    return core::number_key(company.is_nil() ? Value("00000") : company);
+}
+
+}  // namespace
+
+bool GLOBALTABLE::ADDSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
+    const std::string k = text_of(kind);
+    const Value co = company.is_nil() ? Value("00000") : company;
+    const std::string cno = company_key(co);
+    auto running = [&](const char* other) {
+        seek(Value(std::string("A") + other + cno), true);
+        if (eof()) return false;
+        Row r = row();
+        return r.trnid == "A" && r.sr == other && r.no == cno;
+    };
+    if (k == "INDEX") {
+        if (running("STRUC")) {
+            core::ui().info_box(GOMAINWINDOW, "Warning", "Run Structure Verify on\r\nCan't continue");
+            return false;
+        }
+    } else if (k == "STRUC") {
+        if (running("INDEX")) {
+            core::ui().info_box(GOMAINWINDOW, "Warning", "Software Run Indexing\r\nCan't continue");
+            return false;
+        }
+    } else if (running("BKUP ")) {
+        return true;  // a backup marker of this company stands already
+    }
+    ADDINGLOBAL(Value(machine_id()), Value(true), kind, co);
+    return true;
+}
+
+bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
+    const std::string k = text_of(kind);
+    const std::string cno = company_key(company);
+    auto marker = [&](const char* sr) {
+        seek(Value(std::string("A") + sr + cno), true);
+        if (eof()) return false;
+        Row r = row();
+        return r.trnid == "A" && r.sr == sr && r.no == cno;
+    };
+    if (k == "INDEX") {
+        if (marker("INDEX")) {
+            core::ui().info_box(GOMAINWINDOW, "Warning", "Software Run Indexing\r\nCan't continue");
+            return false;
+        }
+    } else if (k == "STRUC") {
+        if (marker("STRUC")) {
+            core::ui().info_box(GOMAINWINDOW, "Warning", "Run Structure Verify on\r\nCan't continue");
+            return false;
+        }
+    } else if (k == "BKUP ") {
+        const std::string here = rt::alltrim(rt::padr(core::network_name(), 13));
+        // Every backup marker, whatever its company: another station's
+        // blocks; this station's own is left from an earlier run and freed.
+        seek(Value("ABKUP "), true);
+        while (!eof()) {
+            Row r = row();
+            if (r.trnid != "A" || r.sr != "BKUP ") break;
+            std::string other = rt::padr(r.userid, 13).substr(0, 13);
+            if (rt::alltrim(other) != here) {
+                core::ui().info_box(GOMAINWINDOW, "Warning",
+                                    "Please Login Into \r\nMachine : " + rt::alltrim(other) + "\r\n" + "else wait for " +
+                                        "\r\n" + "Backup to finished on" + "\r\n" + other + "\r\n" + "Machine");
+                return false;
+            }
+            if (RECLOCK(Value())) {
+                put("TRNID", Value("C"));
+                COMMITANDUNLOCK();
+                seek(Value("ABKUP "), true);
+            } else {
+                skip(1);
+            }
+        }
+    }
+    return true;
+}
+
+bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
+    const std::string k = rt::padr(text_of(kind), 5);
+    const std::string cno = company_key(company);
+    const std::string me = machine_id();
+    for (const char* state : {"A", "P"}) {
+        if (seek(Value(state + k + cno + me), false)) {
+            if (RECLOCK(Value())) {
+                put("TRNID", Value("C"));
+                COMMITANDUNLOCK();
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+// ---- The program's instance -----------------------------------------------------------
+
+bool GLOBALOPEN(const Value& shared, const Value& readonly) {
+    GLOBALCLOSE();
+    GLOBALTABLE::static_class();
+    rt::Ref<rt::Object> t = rt::create(rt::Symbol("GLOBALTABLE"), {Value(), shared, readonly});
+    GOGLOBALTABLE = Value(t);
+    auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
+    return g && g->used();
+}
+
+bool GLOBALCLOSE() {
+    if (GOGLOBALTABLE.is_object()) {
+        if (auto* g = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value()); g && g->used()) g->CLOSE();
+    }
+    GOGLOBALTABLE = Value();
+    return true;
+}
+
+const rt::Class& GLOBALTABLE::static_class() {
+    using G = GLOBALTABLE;
+    static const rt::Class& c = rt::ClassDef<G>("GLOBALTABLE", DBFSERVER::static_class())
+                                    .creatable()
+                                    .access("FIELDDESC", &G::FIELDDESC)
+                                    .access("INDEXLIST", &G::INDEXLIST)
+                                    .method("REFRESHDATA", &G::REFRESHDATA)
+                                    .method("PREINIT", &G::PREINIT)
+                                    .method("DELREC", &G::DELREC)
+                                    .access("VALUE", &G::VALUE)
+                                    .assign("VALUE", &G::SET_VALUE)
+                                    .access("OWNER", &G::OWNER)
+                                    .method("GLOBALUNIQUECHECK", &G::GLOBALUNIQUECHECK)
+                                    .method("__ADDINGLOBAL", &G::ADDINGLOBAL)
+                                    .method("GENERATENO", &G::GENERATENO)
+                                    .method("ADDREC", &G::ADDREC)
+                                    .method("__SEEKINGLOBAL", &G::SEEKINGLOBAL)
+                                    .method("GENMACHINEID", &G::GENMACHINEID)
+                                    .access("GLOBALMIDSR", &G::GLOBALMIDSR)
+                                    .method("DELMACHINEID", &G::DELMACHINEID)
+                                    .method("OPEN", &G::OPEN)
+                                    .method("GETFROMGLOBAL", &G::GETFROMGLOBAL)
+                                    .access("NUMBERVALUE", &G::NUMBERVALUE)
+                                    .access("TRNIDDESC", &G::TRNIDDESC)
+                                    .access("USERIDDESC", &G::USERIDDESC)
+                                    .method("TESTGENRATENO", &G::TESTGENRATENO)
+                                    .method("UPDATEGLOBAL", &G::UPDATEGLOBAL)
+                                    .method("DELSTRUINDEXINGLOBAL", &G::DELSTRUINDEXINGLOBAL)
+                                    .method("SEEKSTRUINDEXINGLOBAL", &G::SEEKSTRUINDEXINGLOBAL)
+                                    .method("ADDSTRUINDEXINGLOBAL", &G::ADDSTRUINDEXINGLOBAL)
+                                    .build();
+    return c;
+}

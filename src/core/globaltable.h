@@ -1,0 +1,83 @@
+// GLOBALTABLE: the number table GLOBAL.DBF through which the stations of a
+// company agree on document numbers while documents are entered or edited,
+// give every open entry window an id of its own and mark running maintenance
+// (reindexing, structure verify, backup).
+//
+// Rows {TRNID state, USERID holder, SR series, NO number, FLAG}: state "A"
+// appending, "M" editing, "P" pending (handed out, not used, may be handed
+// out again), "C" a free slot. NO is the number padded on the left with "0"
+// to 40 characters, so that key order (TRNID+SR+NO+USERID) is numeric order.
+// Window ids are rows of series "GLBMI"; maintenance markers rows of series
+// "INDEX", "STRUC" and "BKUP ". The first station that opens the table
+// cleans what stations that ended abnormally left behind.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class GLOBALTABLE : public DBFSERVER {
+    RT_CLASS(GLOBALTABLE)
+public:
+    int32_t USERNO = 0;  // VALUE, when the table stands in for a number control
+
+    rt::Array FIELDDESC();
+    rt::Array INDEXLIST();
+    rt::Value PREINIT(rt::Args a);
+    rt::Value OPEN(rt::Args a);
+    bool REFRESHDATA();
+
+    // Document numbers and their registration.
+    bool GENERATENO(const rt::Value& user, const rt::Value& control, const rt::Value& series);
+    bool ADDREC(const rt::Value& user, const rt::Value& append, const rt::Value& series, const rt::Value& no,
+                const rt::Value& control);
+    bool SEEKINGLOBAL(const rt::Value& user, const rt::Value& append, const rt::Value& series, const rt::Value& no,
+                      const rt::Value& control, const rt::Value& show_message);
+    bool ADDINGLOBAL(const rt::Value& user, const rt::Value& append, const rt::Value& series, const rt::Value& no);
+    bool DELREC(const rt::Value& user, const rt::Value& append, const rt::Value& series, const rt::Value& no,
+                const rt::Value& saved, const rt::Value& mode);
+    std::string GETFROMGLOBAL(const rt::Value& append, const rt::Value& series);
+    bool UPDATEGLOBAL(const rt::Value& machine);
+    bool TESTGENRATENO(const rt::Value& unused, const rt::Value& series);
+
+    // Display of the current row.
+    std::string NUMBERVALUE();
+    std::string TRNIDDESC();
+    std::string USERIDDESC();
+
+    // The number-control protocol the table answers itself.
+    int32_t VALUE() const { return USERNO; }
+    int32_t SET_VALUE(const rt::Value& v);
+    rt::Value OWNER() { return rt::Value(this); }
+    bool GLOBALUNIQUECHECK() { return true; }
+
+    // Window ids and maintenance markers.
+    std::string GLOBALMIDSR() const { return "GLBMI"; }
+    std::string GENMACHINEID(const rt::Value& key);
+    bool DELMACHINEID(const rt::Value& key, const rt::Value& id);
+    bool ADDSTRUINDEXINGLOBAL(const rt::Value& kind, const rt::Value& company);
+    bool SEEKSTRUINDEXINGLOBAL(const rt::Value& kind, const rt::Value& company);
+    bool DELSTRUINDEXINGLOBAL(const rt::Value& kind, const rt::Value& company);
+
+private:
+    struct Row;
+    Row row();
+    bool lock_once();
+    std::string machine_id();
+};
+
+// GLOBALOPEN(shared, read-only): closes the number table held in
+// GOGLOBALTABLE, opens a new one there and answers whether it is open.
+bool GLOBALOPEN(const rt::Value& shared = {}, const rt::Value& readonly = {});
+// GLOBALCLOSE(): closes it and empties the global; TRUE.
+bool GLOBALCLOSE();
+
+namespace core {
+
+// The number as the table keeps it: a number's digits (a text as it is)
+// padded on the left with "0" to 40 characters.
+std::string number_key(const rt::Value& no);
+// The station's network name.
+std::string network_name();
+
+}  // namespace core

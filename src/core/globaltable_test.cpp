@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/globalconst.h"
+#include "core/globaltable.h"
+#include "core/register.h"
+#include "core/testkit.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/strfuncs.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+// An entry window as the number table sees it: the numbers of its stored
+// documents, and the control that shows the document number.
+class TESTFORM : public rt::Object {
+    RT_CLASS(TESTFORM)
+public:
+    std::set<long> stored;
+    rt::Value GLOBALNOCTRL;
+    rt::Value GLOBALUNIQUECHECK(rt::Args a) {
+        return Value(stored.count(static_cast<long>(a[0].as_number())) == 0);
+    }
+};
+
+const rt::Class& TESTFORM::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTFORM>("TESTFORM")
+                                    .creatable()
+                                    .ivar("GLOBALNOCTRL", &TESTFORM::GLOBALNOCTRL)
+                                    .method("GLOBALUNIQUECHECK", &TESTFORM::GLOBALUNIQUECHECK)
+                                    .build();
+    return c;
+}
+
+class TESTNOCTRL : public rt::Object {
+    RT_CLASS(TESTNOCTRL)
+public:
+    rt::Value VALUE, OWNER;
+};
+
+const rt::Class& TESTNOCTRL::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTNOCTRL>("TESTNOCTRL")
+                                    .creatable()
+                                    .ivar("VALUE", &TESTNOCTRL::VALUE)
+                                    .ivar("OWNER", &TESTNOCTRL::OWNER)
+                                    .build();
+    return c;
+}
+
+struct Row {
+    std::string trnid, userid, sr, no;
+    bool operator==(const Row& o) const { return trnid == o.trnid && userid == o.userid && sr == o.sr && no == o.no; }
+};
+
+std::string zeros(long n) { return rt::padl(std::to_string(n), 40, '0'); }
+std::string pad15(const std::string& s) { return rt::padr(s, 15); }
+
+class NumberTable : public CoreFixture {
+protected:
+    TempDir dir;
+    rt::Ref<GLOBALCONSTCLASS> settings;
+    rt::Ref<TESTFORM> form;
+    rt::Ref<TESTNOCTRL> ctrl;
+    const std::string window = "PC1          \x81\x81";
+
+    void SetUp() override {
+        core::register_classes();
+        TESTFORM::static_class();
+        TESTNOCTRL::static_class();
+        rt::settings().default_dir = dir.win();
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        settings->MACHINEID = Value(pad15("PC1"));
+        GOGLOBALCONST = Value(settings);
+        form = rt::Ref<TESTFORM>(new TESTFORM);
+        ctrl = rt::Ref<TESTNOCTRL>(new TESTNOCTRL);
+        ctrl->OWNER = Value(form);
+        ctrl->VALUE = Value(1);
+    }
+    void TearDown() override {
+        GLOBALCLOSE();
+        if (other_) other_->close();
+        CoreFixture::TearDown();
+    }
+
+    GLOBALTABLE& table() {
+        if (!GOGLOBALTABLE.is_object()) {
+            EXPECT_TRUE(GLOBALOPEN());
+        }
+        return *dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+    }
+    // The rows of the file (not deleted), read through a handle of its own.
+    std::vector<Row> rows() {
+        std::vector<Row> out;
+        auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "CHECKROWS"});
+        for (a->go_top(); !a->eof(); a->skip(1))
+            out.push_back({std::string(a->get(1).string_value()), std::string(a->get(2).string_value()),
+                           std::string(a->get(3).string_value()), std::string(a->get(4).string_value())});
+        a->close();
+        return out;
+    }
+    // Another station that has the table open (so this one does not clean it).
+    std::shared_ptr<dbf::WorkArea> other_;
+    void other_station() {
+        if (!other_) other_ = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "OTHERST"});
+    }
+
+    // Writes rows straight into the file (the table closed); with `keep`
+    // another station keeps the table open afterwards.
+    void put_rows(const std::vector<Row>& list, bool keep = true) {
+        GLOBALCLOSE();
+        if (!dir.exists("GLOBAL.DBF")) {
+            GLOBALOPEN();
+            GLOBALCLOSE();
+        }
+        auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{false, false, true, "PUTROWS"});
+        for (const Row& r : list) {
+            a->append();
+            a->put(1, Value(r.trnid));
+            a->put(2, Value(r.userid));
+            a->put(3, Value(r.sr));
+            a->put(4, Value(r.no));
+        }
+        a->close();
+        if (keep) other_station();
+    }
+    bool generate(const std::string& user, long proposed, const char* series = "SI") {
+        ctrl->VALUE = Value(proposed);
+        return table().GENERATENO(Value(user), Value(ctrl), Value(series));
+    }
+    long value() const { return static_cast<long>(ctrl->VALUE.number_value()); }
+};
+
+}  // namespace
+
+TEST_F(NumberTable, FirstNumberOfAnEmptyTable) {
+    ASSERT_TRUE(generate(window, 1));
+    EXPECT_EQ(value(), 1);
+    EXPECT_EQ(rows(), (std::vector<Row>{{"A", window, "SI   ", zeros(1)}}));
+    EXPECT_EQ(form->GLOBALNOCTRL.object_value(), ctrl.get());
+    EXPECT_TRUE(dir.exists("GLOBAL.CDX"));
+}
+
+TEST_F(NumberTable, NumbersBeingEnteredAreNotHandedOutTwice) {
+    put_rows({{"A", pad15("OTHER"), "SI   ", zeros(7)}, {"A", pad15("OTHER"), "CM   ", zeros(50)}});
+    ASSERT_TRUE(generate(window, 5));
+    EXPECT_EQ(value(), 8);
+    ASSERT_TRUE(generate("WIN2", 10));
+    EXPECT_EQ(value(), 10);
+    // The window keeps its number while no document uses it.
+    ASSERT_TRUE(generate(window, 3));
+    EXPECT_EQ(value(), 8);
+    // Once a document was stored with it, the window gets a new one.
+    form->stored.insert(8);
+    ASSERT_TRUE(generate(window, 9));
+    EXPECT_EQ(value(), 11);
+    size_t held = 0;
+    for (const Row& r : rows()) held += r.trnid == "A" && r.userid == pad15(window);
+    EXPECT_EQ(held, 1u);
+}
+
+TEST_F(NumberTable, PendingNumbersAreReused) {
+    put_rows({{"P", pad15("OLD"), "SI   ", zeros(3)},
+              {"P", pad15("OLD"), "SI   ", zeros(9)},
+              {"P", pad15("OLD"), "SI   ", zeros(2)}});
+    form->stored.insert(2);  // 2 was used by a document meanwhile
+    ASSERT_TRUE(generate(window, 8));
+    EXPECT_EQ(value(), 3);
+    std::vector<Row> r = rows();
+    EXPECT_NE(std::find(r.begin(), r.end(), Row{"A", window, "SI   ", zeros(3)}), r.end());
+    EXPECT_NE(std::find(r.begin(), r.end(), Row{"P", pad15("OLD"), "SI   ", zeros(9)}), r.end());
+    EXPECT_NE(std::find(r.begin(), r.end(), Row{"C", pad15("OLD"), "SI   ", zeros(2)}), r.end());
+}
+
+TEST_F(NumberTable, RegisteringAndGivingBackNumbers) {
+    GLOBALTABLE& t = table();
+    EXPECT_TRUE(t.ADDREC(Value(window), Value(false), Value("SI"), Value(""), Value(ctrl)));
+    EXPECT_TRUE(t.ADDREC(Value(window), Value(false), Value("SI"), Value(0), Value(ctrl)));
+    EXPECT_TRUE(rows().empty());
+
+    ASSERT_TRUE(t.ADDREC(Value("WIN2"), Value(false), Value("SI"), Value(7), Value(ctrl)));
+    EXPECT_FALSE(t.ADDREC(Value(window), Value(true), Value("SI"), Value(7), Value(ctrl)));
+    ASSERT_EQ(ui.count("error"), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Same Value is being used at other node ; " + pad15("WIN2") + "\r\n" + zeros(7) +
+                                    "\r\n" + "Please change it to new Value." + "      8");
+
+    // The same holder moves its row to another number.
+    ASSERT_TRUE(t.ADDREC(Value("WIN2"), Value(false), Value("SI"), Value(12), Value(ctrl)));
+    EXPECT_EQ(rows(), (std::vector<Row>{{"M", pad15("WIN2"), "SI   ", zeros(12)}}));
+
+    // Given back: an edit frees its slot, an abandoned new document's number waits.
+    EXPECT_TRUE(t.DELREC(Value("WIN2"), Value(false), Value("SI"), Value(12), Value(false), Value("T")));
+    EXPECT_EQ(rows()[0].trnid, "C");
+    ASSERT_TRUE(generate(window, 20));
+    EXPECT_EQ(rows().size(), 1u);  // the free slot was used
+    EXPECT_TRUE(t.DELREC(Value(window), Value(true), Value("SI"), Value(20), Value(false), Value("T")));
+    EXPECT_EQ(rows()[0].trnid, "P");
+    EXPECT_TRUE(t.DELREC(Value(window), Value(true), Value("SI"), Value(20), Value(true), Value("T")));
+    EXPECT_EQ(rows()[0].trnid, "P");  // no appending row of that number is left
+}
+
+TEST_F(NumberTable, SameNumberHeldByTwoWindowsOfOneStation) {
+    GLOBALTABLE& t = table();
+    ASSERT_TRUE(t.ADDREC(Value("AAA"), Value(true), Value("SI"), Value(5), Value(ctrl)));
+    ASSERT_TRUE(t.ADDREC(Value("ZZZ"), Value(true), Value("SI"), Value(6), Value(ctrl)));
+    // The window sorting after the holder is refused as well as the one before it.
+    EXPECT_FALSE(t.SEEKINGLOBAL(Value("ZZZ"), Value(true), Value("SI"), Value(5), Value(ctrl), Value(false)));
+    EXPECT_FALSE(t.SEEKINGLOBAL(Value("A"), Value(true), Value("SI"), Value(6), Value(ctrl), Value(false)));
+    EXPECT_TRUE(t.SEEKINGLOBAL(Value("AAA"), Value(true), Value("SI"), Value(5), Value(ctrl), Value(false)));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(NumberTable, FirstStationCleansTheTable) {
+    put_rows({{"A", pad15("GONE"), "SI   ", zeros(4)},
+              {"M", pad15("GONE"), "SI   ", zeros(5)},
+              {"C", pad15("GONE"), "SI   ", zeros(6)},
+              {"A", "PC1          \x81\x81", "GLBMI", rt::padr("X-WINDOW", 40)},
+              {"P", pad15("GONE"), "SI   ", zeros(7)},
+              {"P", pad15("GONE"), "SI   ", std::string(40, '9')}},
+             false);
+    // While another station has it open nothing changes.
+    auto other = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "OTHER"});
+    ASSERT_TRUE(GLOBALOPEN());
+    EXPECT_EQ(rows().size(), 6u);
+    GLOBALCLOSE();
+    other->close();
+    ASSERT_TRUE(GLOBALOPEN());
+    EXPECT_EQ(rows(), (std::vector<Row>{{"P", pad15("GONE"), "SI   ", zeros(4)},
+                                        {"P", pad15("GONE"), "SI   ", zeros(7)},
+                                        {"C", pad15("GONE"), "SI   ", std::string(40, '9')}}));
+    EXPECT_TRUE(table().used());
+}
+
+TEST_F(NumberTable, RowsShownToTheUser) {
+    put_rows({{"A", "PC1          \x81\x82", "SI   ", zeros(120)}, {"X", pad15("PC1"), "SI   ", zeros(0)}});
+    GLOBALTABLE& t = table();
+    t.go_top();
+    EXPECT_EQ(t.NUMBERVALUE(), rt::padr("120", 40));
+    EXPECT_EQ(t.TRNIDDESC(), "Appending ");
+    EXPECT_EQ(t.USERIDDESC(), "PC1           2");
+    t.skip(1);
+    EXPECT_EQ(t.NUMBERVALUE(), std::string(40, ' '));
+    EXPECT_EQ(t.TRNIDDESC(), std::string(10, ' '));
+    EXPECT_EQ(t.USERIDDESC(), "PC1          " + std::string(2, ' '));
+    EXPECT_EQ(t.SET_VALUE(Value(12.7)), 12);
+    EXPECT_EQ(rt::access(t, rt::Symbol("VALUE")).long_value(), 12);
+    EXPECT_EQ(rt::access(t, rt::Symbol("OWNER")).object_value(), &t);
+    EXPECT_EQ(t.GLOBALMIDSR(), "GLBMI");
+}
+
+TEST_F(NumberTable, StationLogOffMakesItsRowsPending) {
+    put_rows({{"A", pad15("PC1"), "SI   ", zeros(1)},
+              {"A", "PC1          \x81\x81", "SI   ", zeros(2)},
+              {"A", pad15("PC2"), "SI   ", zeros(3)},
+              {"M", pad15("PC1"), "SI   ", zeros(4)}});
+    EXPECT_TRUE(table().UPDATEGLOBAL(Value("PC1            ")));
+    std::vector<Row> r = rows();
+    EXPECT_EQ(r[0].trnid, "P");
+    EXPECT_EQ(r[1].trnid, "P");
+    EXPECT_EQ(r[2].trnid, "A");
+    EXPECT_EQ(r[3].trnid, "M");
+    EXPECT_TRUE(table().FILTERUSUAL().is_nil());
+    EXPECT_EQ(table().GETFROMGLOBAL(Value(false), Value("SI")), zeros(4));
+    EXPECT_EQ(table().GETFROMGLOBAL(Value(true), Value("SI")), "");
+}
+
+TEST_F(NumberTable, WindowIds) {
+    GLOBALTABLE& t = table();
+    const std::string key = rt::padr("SIFORM SIHDR-WINDOW", 40);
+    std::string first = t.GENMACHINEID(Value(key));
+    EXPECT_EQ(first, "PC1          \x81\x81");
+    std::string second = t.GENMACHINEID(Value(key));
+    EXPECT_EQ(second, "PC1          \x81\x82");
+    EXPECT_EQ(t.GENMACHINEID(Value(rt::padr("OTHER-WINDOW", 40))), first);  // ids count per window key
+    EXPECT_TRUE(t.DELMACHINEID(Value(key), Value(first)));
+    EXPECT_EQ(t.GENMACHINEID(Value(key)), first);
+    size_t rows_now = rows().size();
+    EXPECT_EQ(rows_now, 3u);  // the freed slot was taken again
+}
+
+TEST_F(NumberTable, MaintenanceMarkers) {
+    GLOBALTABLE& t = table();
+    EXPECT_TRUE(t.SEEKSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    EXPECT_TRUE(t.ADDSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    // Refused even when the marker is this station's own.
+    EXPECT_FALSE(t.SEEKSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    EXPECT_EQ(ui.shown.back().caption, "Warning");
+    EXPECT_EQ(ui.shown.back().text, "Software Run Indexing\r\nCan't continue");
+    EXPECT_FALSE(t.ADDSTRUINDEXINGLOBAL(Value("STRUC"), Value()));
+    EXPECT_EQ(ui.shown.back().text, "Software Run Indexing\r\nCan't continue");
+    EXPECT_TRUE(t.SEEKSTRUINDEXINGLOBAL(Value("STRUC"), Value()));
+    EXPECT_TRUE(t.DELSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    EXPECT_TRUE(t.SEEKSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    EXPECT_TRUE(t.ADDSTRUINDEXINGLOBAL(Value("STRUC"), Value()));
+    EXPECT_FALSE(t.ADDSTRUINDEXINGLOBAL(Value("INDEX"), Value()));
+    EXPECT_EQ(ui.shown.back().text, "Run Structure Verify on\r\nCan't continue");
+    EXPECT_FALSE(t.SEEKSTRUINDEXINGLOBAL(Value("STRUC"), Value()));
+    EXPECT_EQ(ui.shown.back().text, "Run Structure Verify on\r\nCan't continue");
+    // Nothing to free: nothing changes.
+    size_t before = rows().size();
+    EXPECT_TRUE(t.DELSTRUINDEXINGLOBAL(Value("BKUP "), Value()));
+    EXPECT_EQ(rows().size(), before);
+}
+
+TEST_F(NumberTable, BackupMarkers) {
+    const std::string here = core::network_name();
+    put_rows({{"A", rt::padr("FARPC", 13) + "  ", "BKUP ", zeros(0).substr(0, 35) + "FARPC"}});
+    GLOBALTABLE& t = table();
+    EXPECT_FALSE(t.SEEKSTRUINDEXINGLOBAL(Value("BKUP "), Value()));
+    EXPECT_EQ(ui.shown.back().text, "Please Login Into \r\nMachine : FARPC\r\nelse wait for \r\nBackup to finished on\r\n"
+                                    "FARPC        \r\nMachine");
+    GLOBALCLOSE();
+    // This station's own marker, left from an earlier run, is freed.
+    other_->close();
+    other_.reset();
+    auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{false, false, true, "PUTROWS"});
+    for (a->go_top(); !a->eof(); a->skip(1)) a->delete_record();
+    a->append();
+    a->put(1, Value("A"));
+    a->put(2, Value(rt::padr(here, 15)));
+    a->put(3, Value("BKUP "));
+    a->put(4, Value(core::number_key(Value(here))));
+    a->close();
+    other_station();
+    EXPECT_TRUE(table().SEEKSTRUINDEXINGLOBAL(Value("BKUP "), Value()));
+    std::vector<Row> r = rows();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].trnid, "C");
+    // Registered twice for the same company: one marker.
+    EXPECT_TRUE(table().ADDSTRUINDEXINGLOBAL(Value("BKUP "), Value(here)));
+    EXPECT_TRUE(table().ADDSTRUINDEXINGLOBAL(Value("BKUP "), Value(here)));
+    size_t markers = 0;
+    for (const Row& row : rows()) markers += row.trnid == "A" && row.sr == "BKUP ";
+    EXPECT_EQ(markers, 1u);
+}
+
+TEST_F(NumberTable, TwoProcessesNeverGetTheSameNumber) {
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    const int per_child = 25;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    auto worker = [&](const char* tag) {
+        return spawn([&, tag] {
+            char c;
+            if (::read(go[0], &c, 1) != 1) return 3;
+            core::register_classes();
+            if (!GLOBALOPEN()) return 1;
+            auto* t = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
+            for (int i = 0; i < per_child; ++i) {
+                ctrl->VALUE = Value(1);
+                std::string user = std::string(tag) + std::to_string(i);
+                if (!t->GENERATENO(Value(user), Value(ctrl), Value("SI"))) return 2;
+            }
+            GLOBALCLOSE();
+            return 0;
+        });
+    };
+    pid_t a = worker("A"), b = worker("B");
+    // This station has the table open, as the first station of a company does.
+    auto mine = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "MINE"});
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    EXPECT_EQ(wait_for(a), 0);
+    EXPECT_EQ(wait_for(b), 0);
+    mine->close();
+    std::set<std::string> numbers;
+    for (const Row& r : rows()) {
+        EXPECT_EQ(r.trnid, "A");
+        numbers.insert(r.no);
+    }
+    EXPECT_EQ(numbers.size(), 2u * per_child);
+    EXPECT_EQ(*numbers.rbegin(), zeros(2 * per_child));
+}

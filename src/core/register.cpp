@@ -1,0 +1,27 @@
+#include "core/register.h"
+
+#include "core/appid.h"
+#include "core/dbfserver.h"
+#include "core/fieldspecs.h"
+#include "core/filesystem.h"
+#include "core/globalconst.h"
+#include "core/globaltable.h"
+#include "core/trnlog.h"
+#include "platform/dbf/dbf.h"
+
+namespace core {
+
+void register_classes() {
+    dbf::register_library();
+    register_field_specs();
+    APPLICATIONID::static_class();
+    GLOBALCONSTCLASS::static_class();
+    DBFSERVER::static_class();
+    PDBFSERVER::static_class();
+    GLOBALTABLE::static_class();
+    TRNLOG::static_class();
+    TBFILESYSTEM::static_class();
+    register_trnlog_functions();
+}
+
+}  // namespace core

@@ -1,0 +1,138 @@
+#include "core/trnlog.h"
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace {
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+Value fd(const char* name, const char* spec_class) {
+    return Value(rt::Array{Value(rt::Symbol(name)), Value(name), DBFSERVER::spec(spec_class)});
+}
+
+// A number as the column of that many decimals keeps it.
+double stored(const Value& v, int decimals) {
+    return v.is_number() ? rt::round_half_away(v.number_value(), decimals) : 0.0;
+}
+
+}  // namespace
+
+rt::Array TRNLOG::FIELDDESC() {
+    return rt::Array{fd("TLTRNID", "CHARACTER10"),  fd("TLSEQNO", "CHARACTER20"),    fd("TLISEQNO", "CHARACTER2"),
+                     fd("TLDESC1", "CHARACTER250"), fd("TLDESC2", "CHARACTER250"),   fd("TLDESC3", "CHARACTER250"),
+                     fd("TLURCODE", "CHARACTER5"),  fd("TLDATE", "DATEFS"),          fd("TLTIME", "CHARACTER5"),
+                     fd("TLTOTITEM", "NUMERIC4"),   fd("TLTOTQTY", "NUMERIC12"),     fd("TLCHKAMT", "NUMERIC12_2"),
+                     fd("TLVERIFIED", "LOGICALFS"), fd("TLFLAG", "CHARACTER1")};
+}
+
+rt::Array TRNLOG::INDEXLIST() {
+    rt::Array tag{Value("TL_SR"), Value(true), Value(true), Value("TLTRNID+TLSEQNO+TLISEQNO"), Value("")};
+    return rt::Array{Value(rt::Array{Value("TRNLOG.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
+}
+
+std::string TRNLOG::GETLOGSTR(const Value& server) {
+    rt::Array layout = rt::access(server, rt::Symbol("LOGFIELDDESCSTRU")).as_array("GETLOGSTR");
+    static const rt::Symbol fieldget("FIELDGET");
+    return core::render_image(layout, [&server](const std::string& name) {
+        return rt::send(server, fieldget, {Value(name)});
+    });
+}
+
+std::string TRNLOG::LOGFIELDGET(const Value& n) {
+    rt::Array layout = LOGFIELDDESCSTRU_.is_array() ? LOGFIELDDESCSTRU_.array_value() : rt::Array();
+    size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
+    if (i < 1 || i > layout.size()) return std::string();
+    rt::Array row = layout.at(i).array_value();
+    std::string image = rt::padr(text_of(get("TLDESC1")), 250) + rt::padr(text_of(get("TLDESC2")), 250) +
+                        rt::padr(text_of(get("TLDESC3")), 250);
+    return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
+}
+
+Value TRNLOG::UPDATELOG(rt::Args a) {
+    const Value& server = a[0];
+    const Value& flag_arg = a[6];
+    std::string flag = flag_arg.is_logical() ? (flag_arg.logical_value() ? "A" : "M") : text_of(flag_arg);
+    std::string image = GETLOGSTR(server);
+    std::string id = rt::padr(text_of(a[1]), 10);
+    std::string key = rt::padl(text_of(a[2]), 20);
+    // A log that could not be opened does not stop the document's save.
+    if (!used()) return true;
+
+    seek(Value(id + key + "\xFF\xFF"), true);
+    skip(-1);
+    bool belongs = !bof() && !eof() && text_of(get("TLTRNID")) == id && text_of(get("TLSEQNO")) == key;
+    if (flag == "A" && !belongs) return false;
+    if (flag != "R" && belongs) {
+        std::string logged = text_of(get("TLDESC1")) + text_of(get("TLDESC2")) + text_of(get("TLDESC3"));
+        if (get("TLTOTITEM").number_value() == stored(a[3], 0) && get("TLTOTQTY").number_value() == stored(a[4], 0) &&
+            get("TLCHKAMT").number_value() == stored(a[5], 2) && logged == image)
+            return true;  // this state is logged already
+    }
+    std::string counter;
+    if (belongs) {
+        counter = NEXTISNO(get("TLISEQNO"));
+        // The previous state now waits for a supervisor's check.
+        if (RECLOCK(Value())) {
+            put("TLVERIFIED", Value(false));
+            COMMITANDUNLOCK();
+        }
+    } else {
+        counter = NEXTISNO(Value("  "));
+    }
+    if (!APPEND(Value())) return true;
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE");
+    put("TLTRNID", Value(id));
+    put("TLSEQNO", Value(key));
+    put("TLISEQNO", Value(counter));
+    put("TLDESC1", Value(image.substr(0, 250)));
+    put("TLDESC2", Value(image.substr(250, 250)));
+    put("TLDESC3", Value(image.substr(500, 250)));
+    put("TLURCODE", core::setting(GOGLOBALCONST, "CUSERCODE", Value("")));
+    put("TLDATE", today.is_date() ? today : Value::date(rt::today()));
+    put("TLTIME", Value(rt::time_of_day().substr(0, 5)));
+    put("TLTOTITEM", a[3].is_number() ? a[3] : Value(0));
+    put("TLTOTQTY", a[4].is_number() ? a[4] : Value(0));
+    put("TLCHKAMT", a[5].is_number() ? a[5] : Value(0));
+    put("TLFLAG", Value(flag));
+    put("TLVERIFIED", Value(true));
+    COMMITANDUNLOCK();
+    return true;
+}
+
+const rt::Class& TRNLOG::static_class() {
+    using T = TRNLOG;
+    static const rt::Class& c = [] () -> const rt::Class& {
+        rt::ClassDef<T> def("TRNLOG", DBFSERVER::static_class());
+        def.creatable()
+            .ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
+            .access("FIELDDESC", &T::FIELDDESC)
+            .access("INDEXLIST", &T::INDEXLIST)
+            .method("UPDATELOG", &T::UPDATELOG)
+            .method("GETLOGSTR", &T::GETLOGSTR)
+            .method("LOGFIELDGET", &T::LOGFIELDGET);
+        for (int i = 1; i <= 50; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "LOGFIELD%02d", i);
+            def.access(name, std::function<Value(T&)>([i](T& t) { return Value(t.LOGFIELDGET(Value(i))); }));
+        }
+        return def.build();
+    }();
+    return c;
+}
+
+namespace core {
+
+void register_trnlog_functions() {
+    rt::register_function("UPDATELOG", [](rt::Args) { return Value(false); }, 0, 2);
+}
+
+}  // namespace core
