@@ -1,9 +1,42 @@
+// The program: it asks which package's data the session reads and, until
+// the main window is built, says which package was chosen and ends.
 #include <cstdio>
+#include <exception>
 
+#include "app/vrqfirstwin.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/functions.h"
 
-int main() {
+#ifndef VRQ_NO_WINDOWS
+#include "platform/gui/qt/qtbackend.h"
+#endif
+
+int main(int argc, char** argv) {
+#ifdef VRQ_NO_WINDOWS
+    (void)argc;
+    (void)argv;
+    std::fputs("vrq: this build has no window layer (configured without Qt).\n", stderr);
+    return 1;
+#else
+    if (auto why = qtgui::display_problem()) {
+        std::fprintf(stderr, "vrq: %s\n", why->c_str());
+        return 1;
+    }
     rt::register_library();
-    std::puts("vrq: no window layer is built yet.");
-    return 0;
+    app::register_classes();
+    gui::Model::reset(qtgui::make_qt_backend(argc, argv));
+    int code = 0;
+    try {
+        std::string letter = app::choose_package();
+        std::printf("Package chosen: %s\n", letter.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vrq: %s\n", e.what());
+        code = 1;
+    }
+    std::fflush(stdout);
+    // The windows go before the toolkit does.
+    gui::Model::reset(gui::make_headless_backend());
+    return code;
+#endif
 }

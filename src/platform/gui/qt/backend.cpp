@@ -1,0 +1,697 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/codepage.h"
+#include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
+
+namespace qtgui {
+
+// ---- text and fonts ----------------------------------------------------------
+
+QString qs(std::string_view cp437) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(cp437.size()));
+    for (char c : cp437) out.append(QChar(static_cast<char16_t>(cp437_to_unicode(static_cast<unsigned char>(c)))));
+    return out;
+}
+
+std::string bytes(const QString& s) {
+    std::string out;
+    out.reserve(static_cast<size_t>(s.size()));
+    for (QChar c : s) {
+        unsigned char b = unicode_to_cp437(c.unicode());
+        out += (b || c.unicode() == 0) ? static_cast<char>(b) : '?';
+    }
+    return out;
+}
+
+std::string without_mnemonics(std::string_view caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') out += '&';
+            ++i;
+            if (i < caption.size() && caption[i] != '&') out += caption[i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+namespace {
+
+bool same_face(const std::string& a, const char* b) {
+    if (a.size() != std::char_traits<char>::length(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+enum class Kind { Sans, Mono, Serif };
+
+}  // namespace
+
+QStringList families_for(const gui::FontSpec& f) {
+    static const char* sans[] = {"MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
+                                 "Arial", "Helv", "Helvetica", "System", "Verdana", "Segoe UI"};
+    static const char* mono[] = {"Courier New", "Courier", "Lucida Console", "Terminal", "Fixedsys", "Consolas"};
+    static const char* serif[] = {"Times New Roman", "Times", "Georgia", "Tms Rmn"};
+    Kind kind = f.fixed_pitch || f.family == 2 ? Kind::Mono : f.family == 3 ? Kind::Serif : Kind::Sans;
+    for (const char* n : sans)
+        if (same_face(f.face, n)) kind = Kind::Sans;
+    for (const char* n : mono)
+        if (same_face(f.face, n)) kind = Kind::Mono;
+    for (const char* n : serif)
+        if (same_face(f.face, n)) kind = Kind::Serif;
+    QStringList out;
+    // The face itself first: where it is installed it is used.
+    if (!f.face.empty() && !same_face(f.face, "MS Shell Dlg") && !same_face(f.face, "MS Shell Dlg 2") &&
+        !same_face(f.face, "System"))
+        out << QString::fromLatin1(f.face.data(), static_cast<qsizetype>(f.face.size()));
+    switch (kind) {
+        case Kind::Sans: out << "Liberation Sans" << "Arimo" << "DejaVu Sans" << "Noto Sans" << "FreeSans"; break;
+        case Kind::Mono: out << "Liberation Mono" << "Cousine" << "DejaVu Sans Mono" << "Noto Mono" << "FreeMono"; break;
+        case Kind::Serif: out << "Liberation Serif" << "Tinos" << "DejaVu Serif" << "Noto Serif" << "FreeSerif"; break;
+    }
+    return out;
+}
+
+int screen_dpi() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    int dpi = s ? static_cast<int>(std::lround(s->logicalDotsPerInchY())) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+QFont make_qfont(const gui::FontSpec& f) {
+    QFont q;
+    QStringList fams = families_for(f);
+    q.setFamilies(fams);
+    q.setFamily(fams.front());
+    bool mono = f.fixed_pitch || f.family == 2;
+    q.setStyleHint(mono ? QFont::Monospace : f.family == 3 ? QFont::Serif : QFont::SansSerif);
+    q.setFixedPitch(mono);
+    // The platform's height for a point size: points * dpi / 72, rounded.
+    int pt = f.point_size > 0 ? f.point_size : 8;
+    q.setPixelSize(std::max(1, (pt * screen_dpi() + 36) / 72));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikeout);
+    q.setKerning(false);
+    return q;
+}
+
+QColor qcolor(gui::ColorRef c) { return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)); }
+
+// ---- start -----------------------------------------------------------------------
+
+std::optional<std::string> display_problem() {
+    auto env = [](const char* n) {
+        const char* v = std::getenv(n);
+        return std::string(v ? v : "");
+    };
+    std::string platform = env("QT_QPA_PLATFORM"), display = env("DISPLAY"), wayland = env("WAYLAND_DISPLAY");
+    auto x_reachable = [&]() -> std::optional<std::string> {
+        // A local display ":N" has its socket in /tmp/.X11-unix.
+        if (display.empty() || display[0] != ':') return std::nullopt;
+        std::string n = display.substr(1, display.find('.') == std::string::npos ? std::string::npos : display.find('.') - 1);
+        struct stat st;
+        if (::stat(("/tmp/.X11-unix/X" + n).c_str(), &st) != 0)
+            return "no display available: the X display " + display + " cannot be reached";
+        return std::nullopt;
+    };
+    if (!platform.empty()) {
+        std::string first = platform.substr(0, platform.find_first_of(";:"));
+        if (first == "xcb") {
+            if (display.empty()) return std::string("no display available: QT_QPA_PLATFORM is xcb but DISPLAY is not set");
+            return x_reachable();
+        }
+        if (first.rfind("wayland", 0) == 0 && wayland.empty())
+            return std::string("no display available: QT_QPA_PLATFORM is wayland but WAYLAND_DISPLAY is not set");
+        return std::nullopt;
+    }
+    if (!wayland.empty()) return std::nullopt;
+    if (!display.empty()) return x_reachable();
+    return std::string(
+        "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set "
+        "(QT_QPA_PLATFORM=offscreen runs the program without a screen)");
+}
+
+namespace {
+
+QApplication* application(int& argc, char** argv) {
+    if (QApplication* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
+    // The application object stays for the rest of the process: windows of
+    // later backends and the fonts Qt caches belong to it.
+    QApplication* a = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName("vrq");
+    return a;
+}
+
+QtBackend* g_current = nullptr;
+
+}  // namespace
+
+std::unique_ptr<gui::Backend> make_qt_backend(int& argc, char** argv) {
+    application(argc, argv);
+    return std::make_unique<QtBackend>();
+}
+
+std::unique_ptr<gui::Backend> make_qt_backend() {
+    static int argc = 1;
+    static char name[] = "vrq";
+    static char* argv[] = {name, nullptr};
+    return make_qt_backend(argc, argv);
+}
+
+// ---- the pump ------------------------------------------------------------------
+
+namespace {
+
+const QEvent::Type kPumpEvent = static_cast<QEvent::Type>(QEvent::User + 17);
+
+}  // namespace
+
+InputFilter* install_input_filter(QtBackend& b);
+
+class Pumper : public QObject {
+public:
+    explicit Pumper(QtBackend& b) : b_(b) {}
+    bool event(QEvent* e) override {
+        if (e->type() != kPumpEvent) return QObject::event(e);
+        b_.wake_posted_ = false;
+        b_.pump();
+        return true;
+    }
+
+private:
+    QtBackend& b_;
+};
+
+QtBackend::QtBackend() : start_(std::chrono::steady_clock::now()) {
+    g_current = this;
+    pumper_ = new Pumper(*this);
+    timer_ = new QTimer(pumper_);
+    timer_->setSingleShot(true);
+    QObject::connect(timer_, &QTimer::timeout, pumper_, [this] { pump(); });
+    filter_ = install_input_filter(*this);
+}
+
+QtBackend* QtBackend::current() { return g_current; }
+
+void uninstall_input_filter(InputFilter* f);
+
+QtBackend::~QtBackend() {
+    uninstall_input_filter(filter_);
+    for (auto& [h, p] : peers_)
+        if (p.outer && !p.outer->parentWidget()) delete p.outer.data();
+    peers_.clear();
+    delete pumper_;
+    if (g_current == this) g_current = nullptr;
+}
+
+void QtBackend::pump() {
+    gui::Model& m = gui::model();
+    if (&m.backend() != this) return;
+    m.pump();
+    if (m.pending_messages() > 0) wake();
+    sync_after_pump();
+    arm_timer();
+}
+
+void QtBackend::arm_timer() {
+    double due = gui::model().next_timer_due();
+    if (due < 0) {
+        timer_->stop();
+        return;
+    }
+    double ms = (due - now()) * 1000.0 + 1.0;
+    timer_->start(static_cast<int>(std::clamp(ms, 0.0, 2.0e9)));
+}
+
+void QtBackend::wake() {
+    if (wake_posted_.exchange(true)) return;
+    QCoreApplication::postEvent(pumper_, new QEvent(kPumpEvent));
+}
+
+void QtBackend::guarded(const std::function<void()>& fn) {
+    if (&gui::model().backend() != this) return;
+    gui::model().guarded(fn);
+}
+
+// ---- loops -------------------------------------------------------------------------
+
+void QtBackend::run_modal(gui::WINDOW& w) {
+    gui::Model& m = gui::model();
+    pump();
+    if (!m.in_modal(w)) return;
+    QEventLoop loop;
+    Context c;
+    c.loop = &loop;
+    c.modal = w.handle();
+    contexts_.push_back(&c);
+    struct Pop {
+        std::vector<Context*>& v;
+        Context* c;
+        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
+    } pop{contexts_, &c};
+    arm_timer();
+    if (m.in_modal(w) && !c.broken) loop.exec(QEventLoop::AllEvents);
+}
+
+void QtBackend::quit_modal(gui::WINDOW& w) {
+    for (Context* c : contexts_)
+        if (c->modal == w.handle() && c->loop) c->loop->quit();
+}
+
+void QtBackend::run_main_loop() {
+    QEventLoop loop;
+    Context c;
+    c.loop = &loop;
+    contexts_.push_back(&c);
+    struct Pop {
+        std::vector<Context*>& v;
+        Context* c;
+        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
+    } pop{contexts_, &c};
+    pump();
+    if (!c.broken) loop.exec(QEventLoop::AllEvents);
+}
+
+void QtBackend::quit_main_loop() {
+    for (auto it = contexts_.rbegin(); it != contexts_.rend(); ++it)
+        if ((*it)->loop && !(*it)->modal) {
+            (*it)->loop->quit();
+            return;
+        }
+}
+
+void QtBackend::process_pending_input() {
+    Context c;
+    contexts_.push_back(&c);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    contexts_.erase(std::remove(contexts_.begin(), contexts_.end(), &c), contexts_.end());
+}
+
+void QtBackend::break_loops() {
+    // Only the innermost loop ends: the exception travels up from where it
+    // returns, and an outer loop goes on if the program catches it.
+    if (contexts_.empty()) return;
+    Context* c = contexts_.back();
+    c->broken = true;
+    if (c->loop) c->loop->quit();
+    if (QDialog* d = qobject_cast<QDialog*>(c->dialog)) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+}
+
+// ---- services ---------------------------------------------------------------------
+
+double QtBackend::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+gui::Size QtBackend::screen_size() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {1024, 768};
+    QRect g = s->geometry();
+    return {g.width(), g.height()};
+}
+
+gui::FrameMetrics QtBackend::frame_metrics() const {
+    static const gui::FrameMetrics m = [] {
+        gui::FrameMetrics f;
+        QStyle* st = QApplication::style();
+        f.scroll = st->pixelMetric(QStyle::PM_ScrollBarExtent);
+        f.caption = std::max(f.caption, st->pixelMetric(QStyle::PM_TitleBarHeight));
+        QMenuBar bar;
+        f.menu = bar.sizeHint().height();
+        QStatusBar status;
+        f.status = status.sizeHint().height();
+        return f;
+    }();
+    return m;
+}
+
+gui::Size QtBackend::text_extent(const gui::FontSpec& font, std::string_view text) const {
+    QFontMetrics fm(make_qfont(font));
+    return {fm.horizontalAdvance(qs(text)), fm.height()};
+}
+
+gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {
+    QFontMetrics fm(make_qfont(font));
+    int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(w / 26 + 1) / 2, fm.height()};
+}
+
+std::vector<gui::PrinterSettings> QtBackend::printers() const { return system_printers(); }
+
+std::unique_ptr<gui::PrintTarget> QtBackend::open_printer(const gui::PrinterSettings& p) { return open_print_target(p); }
+
+void QtBackend::show_help(const std::string& file, const std::string& keyword) {
+    // The help of a topic is a local page beside the help file, named after
+    // it with ".html" (the program's Windows help files are not used).
+    std::string path = os::resolve(file);
+    if (path.empty()) return;
+    size_t dot = path.rfind('.');
+    std::string page = (dot == std::string::npos ? path : path.substr(0, dot)) + ".html";
+    struct stat st;
+    if (::stat(page.c_str(), &st) != 0) return;
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(page));
+    if (!keyword.empty()) url.setFragment(qs(keyword));
+    QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+QSystemTrayIcon*& tray() {
+    static QSystemTrayIcon* t = nullptr;
+    return t;
+}
+
+}  // namespace
+
+void QtBackend::tray_icon(bool add, const std::string& tip) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (!add) {
+        delete tray();
+        tray() = nullptr;
+        return;
+    }
+    if (!tray()) {
+        tray() = new QSystemTrayIcon(pumper_);
+        tray()->setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    }
+    tray()->setToolTip(qs(tip));
+    tray()->show();
+}
+
+void QtBackend::balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) {
+    if (!tray()) return;
+    QSystemTrayIcon::MessageIcon icon = kind == 3   ? QSystemTrayIcon::Critical
+                                        : kind == 2 ? QSystemTrayIcon::Warning
+                                        : kind == 1 ? QSystemTrayIcon::Information
+                                                    : QSystemTrayIcon::NoIcon;
+    tray()->showMessage(qs(title), qs(text), icon, timeout_ms > 0 ? timeout_ms : 10000);
+}
+
+// ---- common dialogs ------------------------------------------------------------------
+
+template <class F>
+int QtBackend::run_dialog(QWidget* dlg, F&& exec) {
+    Context c;
+    c.dialog = dlg;
+    contexts_.push_back(&c);
+    struct Pop {
+        std::vector<Context*>& v;
+        Context* c;
+        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
+    } pop{contexts_, &c};
+    int r = exec();
+    return c.broken ? QDialog::Rejected : r;
+}
+
+namespace {
+
+QString filter_text(const gui::FileFilter& f) {
+    QString pats = qs(f.pattern);
+    pats.replace(';', ' ');
+    return qs(f.description) + " (" + pats + ")";
+}
+
+QString native_dir(const std::string& windows_dir) {
+    std::string p = windows_dir.empty() ? std::string() : os::resolve(windows_dir);
+    return QString::fromStdString(p);
+}
+
+int paper_number(const QPageSize& ps) {
+    switch (ps.id()) {
+        case QPageSize::Letter: return 1;
+        case QPageSize::Legal: return 5;
+        case QPageSize::A3: return 8;
+        case QPageSize::A4: return 9;
+        case QPageSize::A5: return 11;
+        default: return 256;  // a size of its own
+    }
+}
+
+}  // namespace
+
+gui::CommonDialogAnswer QtBackend::run_common_dialog(const gui::CommonDialogRequest& r) {
+    gui::CommonDialogAnswer a;
+    a.button = gui::IDCANCEL;
+    QWidget* parent = nullptr;
+    if (gui::Element* o = gui::model().find(r.owner))
+        if (QWidget* w = widget(*o)) parent = w->window();
+    switch (r.kind) {
+        case gui::DialogKind::MessageBox: {
+            QMessageBox box(parent);
+            box.setWindowTitle(qs(r.caption));
+            box.setText(qs(r.text));
+            switch (r.box_style & 0xF0) {
+                case gui::MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+                case gui::MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+                case gui::MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+                case gui::MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+                default: break;
+            }
+            struct B {
+                const char* text;
+                int id;
+                QMessageBox::ButtonRole role;
+            };
+            std::vector<B> buttons;
+            switch (r.box_style & 0x0F) {
+                case gui::MB_OKCANCEL: buttons = {{"&OK", gui::IDOK, QMessageBox::AcceptRole}, {"&Cancel", gui::IDCANCEL, QMessageBox::RejectRole}}; break;
+                case gui::MB_ABORTRETRYIGNORE:
+                    buttons = {{"&Abort", gui::IDABORT, QMessageBox::RejectRole},
+                               {"&Retry", gui::IDRETRY, QMessageBox::AcceptRole},
+                               {"&Ignore", gui::IDIGNORE, QMessageBox::AcceptRole}};
+                    break;
+                case gui::MB_YESNOCANCEL:
+                    buttons = {{"&Yes", gui::IDYES, QMessageBox::YesRole},
+                               {"&No", gui::IDNO, QMessageBox::NoRole},
+                               {"&Cancel", gui::IDCANCEL, QMessageBox::RejectRole}};
+                    break;
+                case gui::MB_YESNO: buttons = {{"&Yes", gui::IDYES, QMessageBox::YesRole}, {"&No", gui::IDNO, QMessageBox::NoRole}}; break;
+                case gui::MB_RETRYCANCEL: buttons = {{"&Retry", gui::IDRETRY, QMessageBox::AcceptRole}, {"&Cancel", gui::IDCANCEL, QMessageBox::RejectRole}}; break;
+                default: buttons = {{"&OK", gui::IDOK, QMessageBox::AcceptRole}}; break;
+            }
+            std::vector<std::pair<QAbstractButton*, int>> ids;
+            for (const B& b : buttons) ids.emplace_back(box.addButton(QString::fromLatin1(b.text), b.role), b.id);
+            int def = static_cast<int>((r.box_style >> 8) & 0x0F);
+            if (def < static_cast<int>(ids.size())) box.setDefaultButton(qobject_cast<QPushButton*>(ids[static_cast<size_t>(def)].first));
+            // Esc answers Cancel (or No), as the platform's box does.
+            for (auto& [btn, id] : ids)
+                if (id == gui::IDCANCEL || (id == gui::IDNO && buttons.size() == 2) || ids.size() == 1) box.setEscapeButton(btn);
+            if (run_dialog(&box, [&] { return box.exec(); }) == QDialog::Rejected && !box.clickedButton()) {
+                a.button = ids.size() == 1 ? ids[0].second : gui::IDCANCEL;
+                if (buttons.size() == 2 && ids[1].second == gui::IDNO) a.button = gui::IDNO;
+                return a;
+            }
+            for (auto& [btn, id] : ids)
+                if (box.clickedButton() == btn) a.button = id;
+            return a;
+        }
+        case gui::DialogKind::OpenFile:
+        case gui::DialogKind::SaveFile: {
+            bool save = r.kind == gui::DialogKind::SaveFile;
+            QFileDialog dlg(parent, qs(r.caption), native_dir(r.initial_dir));
+            dlg.setOption(QFileDialog::DontUseNativeDialog);
+            dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            QStringList filters;
+            for (const gui::FileFilter& f : r.filters) filters << filter_text(f);
+            if (!filters.isEmpty()) {
+                dlg.setNameFilters(filters);
+                int i = std::clamp(r.filter_index, 1, static_cast<int>(filters.size()));
+                dlg.selectNameFilter(filters[i - 1]);
+            }
+            std::string base(os::base_name(r.file_name));
+            if (!base.empty() && !os::has_wildcards(base)) {
+                if (os::has_folder(r.file_name)) dlg.setDirectory(native_dir(std::string(os::folder_part(r.file_name))));
+                dlg.selectFile(qs(base));
+            }
+            if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return a;
+            a.button = gui::IDOK;
+            a.file_name = os::to_windows(dlg.selectedFiles().front().toStdString());
+            a.filter_index = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+            return a;
+        }
+        case gui::DialogKind::Folder: {
+            QFileDialog dlg(parent, qs(r.caption), native_dir(r.initial_dir));
+            dlg.setOption(QFileDialog::DontUseNativeDialog);
+            dlg.setFileMode(QFileDialog::Directory);
+            dlg.setOption(QFileDialog::ShowDirsOnly);
+            if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return a;
+            a.button = gui::IDOK;
+            a.file_name = os::to_windows(dlg.selectedFiles().front().toStdString());
+            return a;
+        }
+        case gui::DialogKind::Font: {
+            QFontDialog dlg(make_qfont(r.font), parent);
+            dlg.setWindowTitle(qs(r.caption));
+            if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted) return a;
+            QFont f = dlg.selectedFont();
+            a.button = gui::IDOK;
+            a.font = r.font;
+            a.font.face = bytes(f.family());
+            int pt = f.pointSize() > 0 ? f.pointSize() : (f.pixelSize() * 72 + screen_dpi() / 2) / screen_dpi();
+            a.font.point_size = pt;
+            a.font.bold = f.bold();
+            a.font.italic = f.italic();
+            a.font.underline = f.underline();
+            a.font.strikeout = f.strikeOut();
+            a.font.fixed_pitch = QFontInfo(f).fixedPitch();
+            return a;
+        }
+        case gui::DialogKind::Color: {
+            QColorDialog dlg(qcolor(r.color), parent);
+            dlg.setOption(QColorDialog::DontUseNativeDialog);
+            if (!r.caption.empty()) dlg.setWindowTitle(qs(r.caption));
+            if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted) return a;
+            QColor c = dlg.selectedColor();
+            a.button = gui::IDOK;
+            a.color = gui::rgb(c.red(), c.green(), c.blue());
+            return a;
+        }
+        case gui::DialogKind::PrintSetup: {
+            QPrinter printer(QPrinter::HighResolution);
+            if (!r.printer.device.empty()) printer.setPrinterName(qs(r.printer.device));
+            printer.setPageSize(QPageSize(QSizeF(r.printer.paper_width / 10.0, r.printer.paper_height / 10.0), QPageSize::Millimeter));
+            printer.setPageOrientation(r.printer.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer.setCopyCount(std::max(1, r.printer.copies));
+            QPrintDialog dlg(&printer, parent);
+            if (!r.caption.empty()) dlg.setWindowTitle(qs(r.caption));
+            if (run_dialog(&dlg, [&] { return dlg.exec(); }) != QDialog::Accepted) return a;
+            a.button = gui::IDOK;
+            a.printer = r.printer;
+            a.printer.device = bytes(printer.printerName());
+            if (a.printer.port.empty() || a.printer.device != r.printer.device) a.printer.port = a.printer.device;
+            QPageLayout layout = printer.pageLayout();
+            QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+            a.printer.paper_size = paper_number(layout.pageSize());
+            a.printer.paper_width = static_cast<int>(std::lround(mm.width() * 10));
+            a.printer.paper_height = static_cast<int>(std::lround(mm.height() * 10));
+            a.printer.orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
+            a.printer.copies = printer.copyCount();
+            return a;
+        }
+    }
+    return a;
+}
+
+// ---- driving (tests and diagnostics) --------------------------------------------------
+
+void after(int ms, std::function<void()> fn) {
+    QTimer::singleShot(ms, QCoreApplication::instance(), [fn = std::move(fn)] {
+        if (QtBackend* b = QtBackend::current()) b->guarded(fn);
+    });
+}
+
+namespace {
+
+QWidget* widget_of(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    return b ? b->widget(e) : nullptr;
+}
+
+}  // namespace
+
+void click(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    if (!w) return;
+    QPointF c(w->width() / 2.0, w->height() / 2.0);
+    QPointF g = w->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+int qt_key_of(int vk);
+
+void key(int vk, const std::string& text) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (!w) {
+        // Without an active window (no window manager) the focus of the
+        // model's active window takes the key.
+        if (gui::Element* f = gui::model().focus()) w = widget_of(*f);
+        else if (gui::WINDOW* a = gui::model().active_window()) w = widget_of(*a);
+    }
+    if (!w) return;
+    QKeyEvent press(QEvent::KeyPress, qt_key_of(vk), Qt::NoModifier, qs(text));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qt_key_of(vk), Qt::NoModifier, qs(text));
+    QApplication::sendEvent(w, &release);
+}
+
+gui::Size widget_size(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w ? gui::Size{w->width(), w->height()} : gui::Size{};
+}
+
+bool widget_visible(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w && w->isVisible();
+}
+
+bool save_png(gui::Element& window, const std::string& path) {
+    QWidget* w = widget_of(window);
+    if (!w) return false;
+    QPixmap pm = w->grab();
+    return !pm.isNull() && pm.save(QString::fromStdString(path), "PNG");
+}
+
+PngInfo read_png(const std::string& path) {
+    PngInfo info;
+    QImage img;
+    if (!img.load(QString::fromStdString(path), "PNG")) return info;
+    info.ok = true;
+    info.size = {img.width(), img.height()};
+    std::vector<QRgb> seen;
+    for (int y = 0; y < img.height() && seen.size() < 256; ++y)
+        for (int x = 0; x < img.width() && seen.size() < 256; ++x) {
+            QRgb c = img.pixel(x, y);
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+    info.colors = static_cast<int>(seen.size());
+    return info;
+}
+
+}  // namespace qtgui

@@ -1,0 +1,301 @@
+// The Qt backend without a screen (QT_QPA_PLATFORM=offscreen): fonts and
+// dialog units, widgets that follow the model, input through Qt's events,
+// the modal loop with timers and exceptions, frames with menus, message
+// boxes and printing to PDF.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/functions.h"
+
+using namespace gui;
+
+namespace {
+
+struct QtBackendTest : ::testing::Test {
+    void SetUp() override {
+        rt::register_library();
+        register_classes();
+        Model::reset(qtgui::make_qt_backend());
+        resources().add(DialogTemplate("QtTestForm", 0, 0, 160, 80)
+                            .with_caption("Form")
+                            .control(100, ControlKind::Edit, "", 5, 5, 80, 12)
+                            .named("ENAME")
+                            .control(101, ControlKind::CheckBox, "&Print", 5, 22, 60, 10)
+                            .named("CKPRINT")
+                            .control(102, ControlKind::PushButton, "&Ok", 5, 60, 40, 14)
+                            .named("PBOK"));
+    }
+    void TearDown() override { Model::reset(make_headless_backend()); }
+    qtgui::QtBackend& qt() { return static_cast<qtgui::QtBackend&>(model().backend()); }
+};
+
+// A dialog whose Ok button ends it; other behaviour by the test.
+struct FORM : DIALOGWINDOW {
+    std::function<void(FORM&)> on_ok;
+    std::function<void(FORM&)> on_timer;
+    rt::Value BUTTONCLICK(EVENT* e) override {
+        auto* c = dynamic_cast<CONTROLEVENT*>(e);
+        if (c && c->NAMESYM() == rt::Symbol("PBOK")) {
+            if (on_ok) on_ok(*this);
+            ENDDIALOG({rt::Value("ok")});
+        }
+        return rt::Value();
+    }
+    rt::Value TIMER(rt::Args) override {
+        if (on_timer) on_timer(*this);
+        return rt::Value();
+    }
+};
+
+rt::Ref<FORM> make_form() {
+    rt::Ref<FORM> f(new FORM);
+    f->INIT({rt::Value(), rt::Value("QtTestForm"), rt::Value(true)});
+    f->build_layout_controls();
+    return f;
+}
+
+// Shows a modal window with a script on the loop and a watchdog.
+rt::Value run_modal(WINDOW& w, std::function<void()> script) {
+    rt::Ref<WINDOW> keep(&w);
+    auto late = std::make_shared<bool>(false);
+    qtgui::after(0, std::move(script));
+    qtgui::after(10000, [keep, late] {
+        if (keep->alive()) {
+            *late = true;
+            rt::send(*keep, rt::Symbol("DESTROY"));
+        }
+    });
+    rt::Value r = rt::send(w, rt::Symbol("SHOW"), {rt::Value(static_cast<int>(kShowCentered))});
+    EXPECT_FALSE(*late) << "the window did not close";
+    return r;
+}
+
+}  // namespace
+
+TEST_F(QtBackendTest, FacesMapToInstalledFonts) {
+    FontSpec shell;  // "MS Shell Dlg" 8
+    QFontInfo sans(qtgui::make_qfont(shell));
+    EXPECT_FALSE(sans.fixedPitch());
+    EXPECT_TRUE(qtgui::families_for(shell).contains(sans.family())) << sans.family().toStdString();
+    FontSpec courier{"Courier New", 10};
+    courier.fixed_pitch = true;
+    EXPECT_TRUE(QFontInfo(qtgui::make_qfont(courier)).fixedPitch());
+    FontSpec times{"Times New Roman", 12};
+    EXPECT_TRUE(qtgui::families_for(times).contains("DejaVu Serif"));
+    // Points at the screen's resolution, as the platform sizes fonts.
+    EXPECT_EQ(qtgui::make_qfont(shell).pixelSize(), (8 * qtgui::screen_dpi() + 36) / 72);
+}
+
+TEST_F(QtBackendTest, DialogUnitsFromTheLayoutFont) {
+    FontSpec f;
+    Size base = qt().dialog_base_units(f);
+    QFontMetrics fm(qtgui::make_qfont(f));
+    int letters = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(base.width, (letters / 26 + 1) / 2);
+    EXPECT_EQ(base.height, fm.height());
+    // A bigger font gives bigger units, so layouts scale with their font.
+    Size big = qt().dialog_base_units(FontSpec{"MS Shell Dlg", 12});
+    EXPECT_GT(big.width, base.width);
+    EXPECT_GT(big.height, base.height);
+    // Text extents measure the code page's characters.
+    EXPECT_EQ(qt().text_extent(f, "\xCD\xCD").width, fm.horizontalAdvance(QString::fromUtf8("══")));
+}
+
+TEST_F(QtBackendTest, WidgetsFollowTheModelAndInputGoesThroughIt) {
+    rt::Ref<FORM> f = make_form();
+    CONTROL& name = *f->control(rt::Symbol("ENAME"));
+    CONTROL& print = *f->control(rt::Symbol("CKPRINT"));
+    CONTROL& ok = *f->control(rt::Symbol("PBOK"));
+    std::string typed;
+    bool checked = false;
+    f->on_ok = [&](FORM&) {
+        typed = name.text_value();
+        checked = print.value().logical_value();
+    };
+    rt::Value r = run_modal(*f, [&] {
+        // Placed as the layout says, in pixels of the layout font.
+        Rect px = f->layout_rect(*f->layout()->find(100));
+        QWidget* w = qt().widget(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), QRect(px.x, px.y, px.width, px.height));
+        EXPECT_EQ(qtgui::widget_text(ok), "&Ok");
+        qtgui::click(name);
+        qtgui::after(0, [&] {
+            // Keys typed on the focused widget reach the model's edit; the
+            // code page's e-acute comes back as its byte.
+            qtgui::key('C', "C");
+            qtgui::key(0, "\x82");
+            qtgui::key(VK_SPACE, " ");
+            qtgui::after(0, [&] {
+                EXPECT_EQ(name.text_value(), "C\x82 ");
+                EXPECT_EQ(static_cast<QLineEdit*>(qt().widget(name))->text(), QString::fromUtf8("Cé "));
+                qtgui::click(print);
+                qtgui::after(0, [&] {
+                    EXPECT_TRUE(static_cast<QAbstractButton*>(qt().widget(print))->isChecked());
+                    qtgui::click(ok);
+                });
+            });
+        });
+    });
+    EXPECT_EQ(r.to_text(), "ok");
+    EXPECT_EQ(typed, "C\x82 ");
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(qt().widget(*f), nullptr);  // the peer went with the window
+}
+
+TEST_F(QtBackendTest, TimersRunOnTheClockInsideTheModalLoop) {
+    rt::Ref<FORM> f = make_form();
+    int ticks = 0;
+    f->on_timer = [&](FORM& w) {
+        if (++ticks == 3) w.ENDDIALOG({rt::Value("timer")});
+    };
+    f->REGISTERTIMER({rt::Value(0.02)});
+    rt::Value r = run_modal(*f, [] {});
+    EXPECT_EQ(r.to_text(), "timer");
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(QtBackendTest, AnExceptionInAHandlerReachesTheCallerOfTheLoop) {
+    rt::Ref<FORM> f = make_form();
+    f->on_ok = [](FORM&) { throw std::runtime_error("stop the job"); };
+    EXPECT_THROW(run_modal(*f, [&] { qtgui::click(*f->control(rt::Symbol("PBOK"))); }), std::runtime_error);
+    EXPECT_FALSE(f->alive());  // a dialog left by an exception does not stay
+    // The loops still work afterwards.
+    rt::Ref<FORM> g = make_form();
+    EXPECT_EQ(run_modal(*g, [&] { qtgui::click(*g->control(rt::Symbol("PBOK"))); }).to_text(), "ok");
+}
+
+TEST_F(QtBackendTest, MessageBoxButtonsAndAnswers) {
+    CommonDialogRequest req;
+    req.kind = DialogKind::MessageBox;
+    req.caption = "Confirm";
+    req.text = "Delete this Entry";
+    req.box_style = MB_YESNO | MB_ICONQUESTION;
+    QStringList seen;
+    qtgui::after(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Confirm");
+        EXPECT_EQ(box->text(), "Delete this Entry");
+        for (QAbstractButton* b : box->buttons()) seen << b->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "&No") b->click();
+    });
+    CommonDialogAnswer a = qt().run_common_dialog(req);
+    EXPECT_EQ(a.button, IDNO);
+    EXPECT_TRUE(seen.contains("&Yes") && seen.contains("&No"));
+    // Esc on a Yes/No box answers No.
+    qtgui::after(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) static_cast<QDialog*>(box)->reject();
+    });
+    EXPECT_EQ(qt().run_common_dialog(req).button, IDNO);
+}
+
+TEST_F(QtBackendTest, FrameWithChildWindowAndMenu) {
+    struct FRAME : SHELLWINDOW {
+        int chosen = 0;
+        rt::Value MENUCOMMAND(EVENT* e) override {
+            if (auto* m = dynamic_cast<MENUCOMMANDEVENT*>(e)) chosen = m->item_id;
+            return rt::Value();
+        }
+    };
+    resources().add(MenuTemplate("QtTestMenu").popup("&File").item(3212, "&Add", "TBADD").separator().item(3213, "E&xit", "TBEXIT").end());
+    rt::Ref<FRAME> frame(new FRAME);
+    frame->INIT({rt::Value()});
+    frame->ENABLESTATUSBAR({rt::Value(true)});
+    frame->set_menu(rt::Value(rt::create(rt::Symbol("MENU"), {rt::Value("QtTestMenu")})));
+    frame->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    rt::Ref<rt::Object> child = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(frame.get()), rt::Value("QtTestForm")});
+    auto& dw = dynamic_cast<DATAWINDOW&>(*child);
+    dw.SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+
+    auto* main = qobject_cast<QMainWindow*>(qt().widget(*frame)->window());
+    ASSERT_NE(main, nullptr);
+    QWidget* client = qt().widget(dw);
+    ASSERT_NE(client, nullptr);
+    EXPECT_NE(qobject_cast<QMdiSubWindow*>(client->parentWidget()), nullptr);
+    QList<QAction*> bar = main->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), "&File");
+    QList<QAction*> items = bar[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+    items[0]->trigger();
+    qt().pump();
+    EXPECT_EQ(frame->chosen, 3212);
+    // Status messages show in the frame's status bar.
+    frame->STATUSMESSAGE({rt::Value("Ready"), rt::Value(1)});
+    EXPECT_EQ(main->statusBar()->currentMessage(), "Ready");
+    rt::send(*frame, rt::Symbol("DESTROY"));
+}
+
+TEST_F(QtBackendTest, PagesPrintToAPdfFile) {
+    std::string path = ::testing::TempDir() + "vrq-print-" + std::to_string(::getpid()) + ".pdf";
+    PrinterSettings p;
+    p.device = "PDF";
+    p.port = path;
+    std::unique_ptr<PrintTarget> t = qt().open_printer(p);
+    DeviceCaps c = t->caps();
+    EXPECT_EQ(c.dpi_x, 600);
+    EXPECT_NEAR(c.physical_width, 2100 * 600 / 254, 2);  // A4 across
+    ASSERT_TRUE(t->begin_document("Day Book"));
+    for (int page = 1; page <= 2; ++page) {
+        Canvas& cv = t->begin_page();
+        cv.set_font(FontSpec{"Times New Roman", 12});
+        cv.text({100, cv.size().height - 200}, "Page No: " + std::to_string(page));
+        cv.line({0, 100}, {cv.size().width, 100});
+        t->end_page();
+    }
+    t->end_document();
+    t.reset();
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string pdf = ss.str();
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    size_t pages = 0;
+    for (size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1)) ++pages;
+    for (size_t at = pdf.find("/Type /Page "); at != std::string::npos; at = pdf.find("/Type /Page ", at + 1)) ++pages;
+    for (size_t at = pdf.find("/Type /Page/"); at != std::string::npos; at = pdf.find("/Type /Page/", at + 1)) ++pages;
+    EXPECT_EQ(pages, 2u);
+    std::remove(path.c_str());
+
+    // A job dropped part way leaves no file behind.
+    std::unique_ptr<PrintTarget> dropped = qt().open_printer(p);
+    ASSERT_TRUE(dropped->begin_document("Dropped"));
+    dropped->begin_page();
+    dropped->abort_document();
+    dropped.reset();
+    EXPECT_FALSE(std::ifstream(path).good());
+}

@@ -1,0 +1,247 @@
+#include <QHeaderView>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/gridserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/gridwidget.h"
+#include "platform/gui/qt/qt_internal.h"
+
+namespace qtgui {
+
+// ---- adapter ----------------------------------------------------------------------
+
+int GridAdapter::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+
+int GridAdapter::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(heads_.size()); }
+
+QVariant GridAdapter::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const auto& row = rows_[static_cast<size_t>(index.row())];
+    if (index.column() >= static_cast<int>(row.size())) return {};
+    const Cell& c = row[static_cast<size_t>(index.column())];
+    bool current = index.row() + 1 == cur_row_ && (!cell_mode_ || index.column() + 1 == cur_col_);
+    switch (role) {
+        case Qt::DisplayRole: return c.text;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment((align_[static_cast<size_t>(index.column())] == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        case Qt::BackgroundRole:
+            if (current) return QBrush(QColor(0, 0, 128));
+            if (c.colored) return QBrush(c.bg);
+            return {};
+        case Qt::ForegroundRole:
+            if (current) return QBrush(Qt::white);
+            if (c.colored) return QBrush(c.fg);
+            return {};
+        default: return {};
+    }
+}
+
+QVariant GridAdapter::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= static_cast<int>(heads_.size())) return {};
+    return heads_[static_cast<size_t>(section)];
+}
+
+void GridAdapter::load(gui::BBROWSER& g) {
+    beginResetModel();
+    rows_.clear();
+    heads_.clear();
+    align_.clear();
+    std::vector<gui::BDATACOLUMN*> cols = g.open_columns();
+    for (gui::BDATACOLUMN* c : cols) {
+        // A two-line caption breaks at its CR LF.
+        QString cap = qs(c->caption);
+        cap.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        heads_.push_back(cap);
+        align_.push_back(c->alignment);
+    }
+    cell_mode_ = g.current_mode == rt::Symbol("CELL");
+    cur_col_ = g.current_column();
+    cur_row_ = 0;
+    gui::GridServer* s = g.server();
+    if (s) {
+        bool colors = !g.color_conditions->items.empty();
+        for (gui::BDATACOLUMN* c : cols) colors = colors || !c->color_conditions->items.empty();
+        std::vector<int> recs = g.shown_records();
+        int cur = s->recno();
+        bool at_eof = s->eof();
+        for (size_t i = 0; i < recs.size(); ++i) {
+            s->go_to(recs[i]);
+            if (!at_eof && recs[i] == cur) cur_row_ = static_cast<int>(i + 1);
+            std::vector<Cell> row;
+            for (size_t k = 0; k < cols.size(); ++k) {
+                Cell cell;
+                bool edited = g.editing() && cur_row_ == static_cast<int>(i + 1) && static_cast<int>(k + 1) == cur_col_;
+                cell.text = qs(edited ? g.edit_text() : g.cell_text(*cols[k]));
+                if (colors) {
+                    gui::BBROWSER::Colors cc = g.cell_colors(*cols[k]);
+                    if (cc.from_condition) {
+                        cell.colored = true;
+                        cell.fg = qcolor(cc.foreground);
+                        cell.bg = qcolor(cc.background);
+                    }
+                }
+                row.push_back(std::move(cell));
+            }
+            rows_.push_back(std::move(row));
+        }
+        if (at_eof) {
+            s->go_bottom();
+            s->skip(1);
+        } else {
+            s->go_to(cur);
+        }
+    }
+    endResetModel();
+}
+
+// ---- widget -------------------------------------------------------------------------
+
+GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(g.handle()) {
+    view_ = new QTableView(this);
+    bar_ = new QScrollBar(Qt::Vertical, this);
+    adapter_ = new GridAdapter;
+    adapter_->setParent(this);
+    view_->setModel(adapter_);
+    view_->verticalHeader()->hide();
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setSelectionMode(QAbstractItemView::NoSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setMinimumSectionSize(1);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view_->horizontalHeader()->setMinimumSectionSize(1);
+    view_->setWordWrap(false);
+    // The scroll bars and the caption row keep Qt's own input; clicks on
+    // the rows go to the model's grid.
+    bar_->setProperty("vrqOwnInput", true);
+    view_->horizontalScrollBar()->setProperty("vrqOwnInput", true);
+    view_->horizontalHeader()->setProperty("vrqOwnInput", true);
+    view_->viewport()->setProperty("vrqHandle", QVariant::fromValue<qulonglong>(h_));
+    QObject::connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (!syncing_bar_ && action != QAbstractSlider::SliderMove) scroll_action(action);
+    });
+    QObject::connect(bar_, &QAbstractSlider::sliderReleased, this, [this] { drag_to(bar_->sliderPosition()); });
+    place();
+}
+
+gui::BBROWSER* GridWidget::grid() const {
+    gui::Element* e = gui::model().find(h_);
+    return e ? dynamic_cast<gui::BBROWSER*>(e) : nullptr;
+}
+
+void GridWidget::place() {
+    int bw = bar_->sizeHint().width();
+    view_->setGeometry(0, 0, std::max(0, width() - bw), height());
+    bar_->setGeometry(std::max(0, width() - bw), 0, bw, height());
+}
+
+void GridWidget::resizeEvent(QResizeEvent*) {
+    place();
+    refresh_later();
+}
+
+int GridWidget::position_of_current() {
+    gui::BBROWSER* g = grid();
+    gui::GridServer* s = g ? g->server() : nullptr;
+    if (!s) return 0;
+    const rt::Value& obj = s->object();
+    if (gui::BARRAYSERVER* a = dynamic_cast<gui::BARRAYSERVER*>(obj.object_value())) return a->key_no();
+    rt::Symbol keyno("ORDERKEYNO");
+    rt::Object& o = *obj.object_value();
+    rt::Value v;
+    if (rt::is_access(o, keyno)) v = rt::access(o, keyno);
+    else if (rt::is_method(o, keyno)) v = rt::send(o, keyno);
+    if (v.is_number() && v.number_value() > 0) return static_cast<int>(v.as_long());
+    return s->recno();
+}
+
+void GridWidget::refresh_later() {
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        queued_ = false;
+        refresh_now();
+    });
+}
+
+void GridWidget::refresh_now() {
+    QtBackend* b = QtBackend::current();
+    gui::BBROWSER* g = grid();
+    if (!b || !g) return;
+    b->guarded([&] {
+        adapter_->load(*g);
+        view_->horizontalHeader()->setFixedHeight(std::max(1, g->caption_height));
+        view_->verticalHeader()->setDefaultSectionSize(g->row_height());
+        std::vector<gui::BDATACOLUMN*> cols = g->open_columns();
+        for (size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i]->width);
+        gui::GridServer* s = g->server();
+        syncing_bar_ = true;
+        if (s && !g->empty()) {
+            int count = s->rec_count();
+            int vis = g->visible_rows();
+            int top = std::max(1, position_of_current() - std::max(0, g->current_row() - 1));
+            bar_->setRange(0, std::max(0, count - vis));
+            bar_->setPageStep(std::max(1, vis));
+            bar_->setValue(std::clamp(top - 1, 0, bar_->maximum()));
+        } else {
+            bar_->setRange(0, 0);
+        }
+        syncing_bar_ = false;
+    });
+}
+
+void GridWidget::scroll_action(int action) {
+    QtBackend* b = QtBackend::current();
+    gui::BBROWSER* g = grid();
+    if (!b || !g) return;
+    b->guarded([&] {
+        int page = g->visible_rows();
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: g->move(1); break;
+            case QAbstractSlider::SliderSingleStepSub: g->move(-1); break;
+            case QAbstractSlider::SliderPageStepAdd: g->move(page); break;
+            case QAbstractSlider::SliderPageStepSub: g->move(-page); break;
+            case QAbstractSlider::SliderToMinimum: g->home(); break;
+            case QAbstractSlider::SliderToMaximum: g->end(); break;
+            default: break;
+        }
+    });
+    refresh_later();
+}
+
+void GridWidget::drag_to(int position) {
+    QtBackend* b = QtBackend::current();
+    gui::BBROWSER* g = grid();
+    if (!b || !g || !g->server()) return;
+    b->guarded([&] {
+        if (position <= 0) {
+            g->home();
+            return;
+        }
+        if (position >= bar_->maximum()) {
+            g->end();
+            return;
+        }
+        // The current record keeps its row: the record that many rows
+        // below the new top becomes current.
+        int row = std::max(1, g->current_row());
+        int delta = position + row - position_of_current();
+        g->move(delta);
+    });
+    refresh_later();
+}
+
+GridWidget* make_grid_widget(gui::BBROWSER& grid, QWidget* parent) { return new GridWidget(grid, parent); }
+
+void refresh_grid(GridWidget* w, unsigned) {
+    if (w) w->refresh_later();
+}
+
+}  // namespace qtgui

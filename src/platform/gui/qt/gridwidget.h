@@ -1,0 +1,82 @@
+// The grid's peer: a QTableView over an adapter that holds only the rows
+// the model's grid shows (BBROWSER reads them from its server when asked),
+// with a scroll bar of its own that moves the grid through the server. A
+// table of any size is never read whole: each refresh reads the visible
+// rows, and scrolling moves the server's record pointer.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/types.h"
+
+namespace gui {
+class BBROWSER;
+}
+
+namespace qtgui {
+
+class QtBackend;
+
+class GridAdapter : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    // Reads the shown rows of a grid.
+    void load(gui::BBROWSER& g);
+
+private:
+    struct Cell {
+        QString text;
+        QColor fg, bg;
+        bool colored = false;
+    };
+    std::vector<std::vector<Cell>> rows_;
+    std::vector<QString> heads_;
+    std::vector<int> align_;
+    int cur_row_ = 0;  // 1-based, 0 none
+    int cur_col_ = 0;
+    bool cell_mode_ = false;
+};
+
+class GridWidget : public QWidget {
+public:
+    GridWidget(gui::BBROWSER& g, QWidget* parent);
+
+    // Reads the grid again (now, or once the current event is done).
+    void refresh_now();
+    void refresh_later();
+
+    QTableView* view() const { return view_; }
+    QScrollBar* scroll_bar() const { return bar_; }
+    GridAdapter* adapter() const { return adapter_; }
+    // The scroll bar's action on the grid (QAbstractSlider::SliderAction),
+    // and a drag of its slider ending at a position.
+    void scroll_action(int action);
+    void drag_to(int position);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    gui::BBROWSER* grid() const;
+    // The 1-based place of the server's current record in its order.
+    int position_of_current();
+    void place();
+    gui::Handle h_;
+    QTableView* view_;
+    QScrollBar* bar_;
+    GridAdapter* adapter_;
+    bool queued_ = false;
+    bool syncing_bar_ = false;
+};
+
+}  // namespace qtgui

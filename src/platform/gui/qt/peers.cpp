@@ -1,0 +1,920 @@
+// Peers: the Qt widget of each element of the model, kept up to date with
+// it, and the input filter that turns Qt's keyboard and mouse events on
+// those widgets into model input. Qt's own focus chain and button logic do
+// not run: the widgets take no focus of their own and every key and click
+// on them goes to the model, which moves the focus, checks the buttons and
+// edits the texts; the widgets then show what the model holds.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/codepage.h"
+#include "platform/gui/qt/gridwidget.h"
+#include "platform/gui/qt/qt_internal.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
+
+namespace qtgui {
+
+namespace {
+
+const char* const kHandleProp = "vrqHandle";
+// A part of a peer that keeps Qt's own input (scroll bars, tab bars).
+const char* const kOwnInputProp = "vrqOwnInput";
+
+enum PeerKind { kPlain, kTop, kFrame, kChild, kPage, kControl, kGroup, kGrid };
+
+gui::Handle handle_of(const QObject* o) {
+    QVariant v = o->property(kHandleProp);
+    return v.isValid() ? static_cast<gui::Handle>(v.toULongLong()) : 0;
+}
+
+template <class T>
+T* as(gui::Element& e) {
+    return dynamic_cast<T*>(&e);
+}
+
+void no_focus(QWidget* w) {
+    w->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* k : w->findChildren<QWidget*>()) k->setFocusPolicy(Qt::NoFocus);
+}
+
+// A window's client area: paints the window (EXPOSE) and turns the close
+// box of a top-level window into the model's close request.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(QtBackend& b, gui::Handle h, QWidget* parent, Qt::WindowFlags f = {}) : QWidget(parent, f), b_(b), h_(h) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
+        if (!w) return;
+        QPainter p(this);
+        b_.paint_window(*w, p);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
+        if (w && w->input_enabled()) gui::model().close_input(*w);
+    }
+
+private:
+    QtBackend& b_;
+    gui::Handle h_;
+};
+
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(gui::Handle h) : h_(h) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
+        if (w && w->input_enabled()) gui::model().close_input(*w);
+    }
+
+private:
+    gui::Handle h_;
+};
+
+class SubWindow : public QMdiSubWindow {
+public:
+    explicit SubWindow(gui::Handle h) : h_(h) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setProperty(kOwnInputProp, true);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
+        if (w && w->input_enabled()) gui::model().close_input(*w);
+    }
+
+private:
+    gui::Handle h_;
+};
+
+// A control that draws itself through its EXPOSE.
+class CustomWidget : public QWidget {
+public:
+    CustomWidget(QtBackend& b, gui::Handle h, QWidget* parent) : QWidget(parent), b_(b), h_(h) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        gui::CUSTOMCONTROL* c = dynamic_cast<gui::CUSTOMCONTROL*>(gui::model().find(h_));
+        if (!c) return;
+        QPainter p(this);
+        QtCanvas canvas(p, c->client_size());
+        b_.guarded([&] {
+            rt::Ref<gui::EXPOSEEVENT> ev(new gui::EXPOSEEVENT);
+            ev->hwnd = h_;
+            ev->msg = gui::WM_PAINT;
+            ev->window = rt::Value(c);
+            ev->canvas = &canvas;
+            ev->extent = c->client_size();
+            rt::send(*c, rt::Symbol("EXPOSE"), {rt::Value(ev)});
+        });
+    }
+
+private:
+    QtBackend& b_;
+    gui::Handle h_;
+};
+
+// A combo box whose list the model opens and closes.
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget(gui::Handle h, QWidget* parent) : QComboBox(parent), h_(h) {}
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (gui::COMBOBOX* c = dynamic_cast<gui::COMBOBOX*>(gui::model().find(h_))) c->dropped = false;
+    }
+
+private:
+    gui::Handle h_;
+};
+
+bool color_of(const rt::Value& v, QColor& out) {
+    if (v.is_nil()) return false;
+    if (v.is_object()) {
+        if (gui::BRUSH* b = dynamic_cast<gui::BRUSH*>(v.object_value())) {
+            if (b->hollow) return false;
+            out = qcolor(b->color);
+            return true;
+        }
+        if (!dynamic_cast<gui::COLOR*>(v.object_value())) return false;
+    } else if (!v.is_number()) {
+        return false;
+    }
+    out = qcolor(gui::to_colorref(v));
+    return true;
+}
+
+QPixmap picture_for(const gui::ResourceId& id, QSize size) {
+    QStyle::StandardPixmap sp = QStyle::SP_ComputerIcon;
+    switch (id.number) {
+        case 10001:
+        case 10002: sp = QStyle::SP_MessageBoxQuestion; break;
+        case 10003:
+        case 10004: sp = QStyle::SP_MessageBoxWarning; break;
+        case 10005: sp = QStyle::SP_MessageBoxInformation; break;
+        case 10006: sp = QStyle::SP_MessageBoxCritical; break;
+        default: break;
+    }
+    int side = std::max(16, std::min(size.width(), size.height()));
+    return QApplication::style()->standardIcon(sp).pixmap(side, side);
+}
+
+std::string signature(const std::vector<gui::MenuItem>& items) {
+    std::string s;
+    for (const gui::MenuItem& m : items) {
+        s += std::to_string(m.id) + (m.enabled ? "+" : "-") + (m.checked ? "x" : "o") + (m.separator ? "|" : "") + m.caption;
+        if (m.popup) s += "{" + signature(m.items) + "}";
+        s += ';';
+    }
+    return s;
+}
+
+void fill_menu(QMenu* menu, const std::vector<gui::MenuItem>& items, gui::Handle target, QtBackend& b) {
+    for (const gui::MenuItem& m : items) {
+        if (m.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (m.popup) {
+            QMenu* sub = menu->addMenu(qs(m.caption));
+            sub->setEnabled(m.enabled);
+            fill_menu(sub, m.items, target, b);
+            continue;
+        }
+        QAction* a = menu->addAction(qs(m.caption));
+        a->setEnabled(m.enabled);
+        a->setCheckable(m.checked);
+        a->setChecked(m.checked);
+        if (!m.description.empty()) a->setStatusTip(qs(m.description));
+        int id = m.id;
+        QObject::connect(a, &QAction::triggered, menu, [&b, target, id] {
+            b.guarded([&] {
+                if (gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*w, id);
+            });
+        });
+    }
+}
+
+}  // namespace
+
+// ---- the input filter ------------------------------------------------------------
+
+int vk_of(const QKeyEvent& k);
+
+class InputFilter : public QObject {
+public:
+    explicit InputFilter(QtBackend& b) : b_(b) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: return key(o, static_cast<QKeyEvent*>(e));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: return mouse(o, static_cast<QMouseEvent*>(e));
+            case QEvent::Wheel: return wheel(o, static_cast<QWheelEvent*>(e));
+            case QEvent::WindowActivate: activate(o); return false;
+            default: return false;
+        }
+    }
+
+private:
+    // Whether a widget lies in one of the model's windows.
+    bool ours(QObject* o) const {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        return w && handle_of(w->window()) != 0;
+    }
+
+    bool key(QObject* o, QKeyEvent* k) {
+        if (!ours(o)) return false;
+        bool down = k->type() == QEvent::KeyPress;
+        if (!down && k->isAutoRepeat()) return true;
+        int vk = vk_of(*k);
+        uint32_t ch = 0;
+        if (down && !k->text().isEmpty()) {
+            char16_t u = k->text().at(0).unicode();
+            ch = u < 0x20 || u == 0x7F ? u : unicode_to_cp437(u);
+        }
+        if (down && vk == gui::VK_TAB) ch = '\t';
+        if (!vk && !ch) return true;
+        gui::model().key_input(vk, down, ch);
+        return true;
+    }
+
+    bool mouse(QObject* o, QMouseEvent* m) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        gui::Element* el = w ? b_.element_at(w) : nullptr;
+        if (!el) return false;
+        if (m->type() == QEvent::MouseMove && m->buttons() == Qt::NoButton) return true;
+        int button = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 3 : 1;
+        gui::Model::Mouse kind = gui::Model::Mouse::Move;
+        switch (m->type()) {
+            case QEvent::MouseButtonPress: kind = gui::Model::Mouse::Down; break;
+            case QEvent::MouseButtonRelease: kind = gui::Model::Mouse::Up; break;
+            case QEvent::MouseButtonDblClick: kind = gui::Model::Mouse::DoubleClick; break;
+            default: break;
+        }
+        if (QAbstractButton* btn = qobject_cast<QAbstractButton*>(w); btn && button == 1) {
+            // The pressed look only; the model decides what the click does.
+            if (kind == gui::Model::Mouse::Down) btn->setDown(true);
+            if (kind == gui::Model::Mouse::Up) btn->setDown(false);
+        }
+        QPoint p = b_.to_client(*el, w, m->position().toPoint());
+        gui::model().mouse_input(*el, kind, button, {p.x(), el->client_size().height - p.y()});
+        return true;
+    }
+
+    bool wheel(QObject* o, QWheelEvent* e) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        gui::Element* el = w ? b_.element_at(w) : nullptr;
+        gui::BBROWSER* g = el ? dynamic_cast<gui::BBROWSER*>(el) : nullptr;
+        if (!g) return false;
+        int notches = e->angleDelta().y() / 120;
+        if (notches) b_.guarded([&] { g->move(-3 * notches); });
+        return true;
+    }
+
+    void activate(QObject* o) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) return;
+        gui::WINDOW* win = dynamic_cast<gui::WINDOW*>(b_.element_at(w));
+        if (!win || win == gui::model().active_window() || !win->input_enabled()) return;
+        if (gui::WINDOW* top = gui::model().modal_top()) {
+            bool inside = false;
+            for (gui::WINDOW* x = win; x && !inside; x = x->owner_window()) inside = x == top;
+            if (!inside) return;
+        }
+        b_.guarded([&] { gui::model().activate(win); });
+    }
+
+    QtBackend& b_;
+};
+
+InputFilter* install_input_filter(QtBackend& b) {
+    InputFilter* f = new InputFilter(b);
+    QApplication::instance()->installEventFilter(f);
+    return f;
+}
+
+void uninstall_input_filter(InputFilter* f) {
+    if (!f) return;
+    QApplication::instance()->removeEventFilter(f);
+    delete f;
+}
+
+// ---- peers -------------------------------------------------------------------------
+
+QWidget* QtBackend::widget(gui::Handle h) const {
+    auto it = peers_.find(h);
+    return it == peers_.end() ? nullptr : it->second.widget.data();
+}
+
+QWidget* QtBackend::widget(const gui::Element& e) const { return widget(e.handle()); }
+
+gui::Element* QtBackend::element_at(QObject* o) const {
+    for (QObject* x = o; x; x = x->parent()) {
+        if (x->property(kOwnInputProp).toBool()) return nullptr;
+        if (gui::Handle h = handle_of(x)) return gui::model().find(h);
+        QWidget* w = qobject_cast<QWidget*>(x);
+        if (w && w->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+QPoint QtBackend::to_client(gui::Element& e, QWidget* receiver, QPoint pos) const {
+    QWidget* ew = widget(e);
+    if (!ew || receiver == ew) return pos;
+    QPoint p = ew->isAncestorOf(receiver) ? receiver->mapTo(ew, pos) : pos;
+    // A table's viewport scrolled sideways: the model counts from the first column.
+    if (QTableView* t = qobject_cast<QTableView*>(receiver->parentWidget()); t && receiver == t->viewport())
+        p.rx() += t->horizontalScrollBar()->value();
+    return p;
+}
+
+QWidget* QtBackend::parent_widget(gui::Element& e) const {
+    gui::Element* parent = e.parent();
+    if (!parent) return nullptr;
+    auto it = peers_.find(parent->handle());
+    return it == peers_.end() ? nullptr : it->second.widget.data();
+}
+
+void QtBackend::paint_window(gui::WINDOW& w, QPainter& p) {
+    std::vector<gui::DisplayItem> items;
+    guarded([&] { items = w.paint(); });
+    if (items.empty()) return;
+    QtCanvas canvas(p, w.client_size());
+    canvas.replay(items);
+}
+
+void QtBackend::create_peer(gui::Element& e) {
+    gui::Handle h = e.handle();
+    Peer p;
+    QWidget* parent = parent_widget(e);
+    if (gui::WINDOW* w = as<gui::WINDOW>(e)) {
+        if (as<gui::SHELLWINDOW>(e) && !e.parent()) {
+            FrameWidget* f = new FrameWidget(h);
+            QMdiArea* area = new QMdiArea(f);
+            f->setCentralWidget(area);
+            f->setStatusBar(new QStatusBar(f));
+            f->statusBar()->setProperty(kOwnInputProp, true);
+            f->menuBar()->setProperty(kOwnInputProp, true);
+            area->setProperty(kHandleProp, QVariant::fromValue<qulonglong>(h));
+            f->setProperty(kHandleProp, QVariant::fromValue<qulonglong>(h));
+            QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+                if (!sub || !sub->widget()) return;
+                gui::WINDOW* child = dynamic_cast<gui::WINDOW*>(element_at(sub->widget()));
+                if (child && child != gui::model().active_window() && child->input_enabled() && !gui::model().modal_top())
+                    guarded([&] { gui::model().activate(child); });
+            });
+            p.widget = area;
+            p.outer = f;
+            p.kind = kFrame;
+        } else if (e.parent() && as<gui::SHELLWINDOW>(*e.parent())) {
+            SubWindow* sub = new SubWindow(h);
+            WindowWidget* client = new WindowWidget(*this, h, nullptr);
+            sub->setWidget(client);
+            if (QMdiArea* area = qobject_cast<QMdiArea*>(parent)) area->addSubWindow(sub);
+            p.widget = client;
+            p.outer = sub;
+            p.kind = kChild;
+        } else if (e.parent()) {
+            WindowWidget* page = new WindowWidget(*this, h, parent);
+            p.widget = p.outer = page;
+            p.kind = kPage;
+        } else {
+            QWidget* owner_top = nullptr;
+            if (gui::WINDOW* o = w->owner_window())
+                if (QWidget* ow = widget(*o)) owner_top = ow->window();
+            WindowWidget* top = new WindowWidget(*this, h, owner_top, Qt::Window);
+            p.widget = p.outer = top;
+            p.kind = kTop;
+        }
+    } else if (gui::CONTROL* c = as<gui::CONTROL>(e)) {
+        QWidget* cw = nullptr;
+        p.kind = kControl;
+        if (gui::BBROWSER* g = as<gui::BBROWSER>(e)) {
+            cw = make_grid_widget(*g, parent);
+            p.kind = kGrid;
+        } else if (as<gui::GROUPBOX>(e)) {
+            QGroupBox* gb = new QGroupBox(parent);
+            gb->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cw = gb;
+            p.kind = kGroup;
+        } else if (as<gui::CHECKBOX>(e)) {
+            cw = new QCheckBox(parent);
+        } else if (as<gui::RADIOBUTTON>(e)) {
+            QRadioButton* r = new QRadioButton(parent);
+            r->setAutoExclusive(false);
+            cw = r;
+        } else if (as<gui::BUTTON>(e)) {
+            QPushButton* b = new QPushButton(parent);
+            b->setAutoDefault(false);
+            cw = b;
+        } else if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e)) {
+            ComboWidget* combo = new ComboWidget(h, parent);
+            combo->setEditable(!cb->list_only());
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo, [this, h](int i) {
+                guarded([&] {
+                    if (gui::COMBOBOX* m = dynamic_cast<gui::COMBOBOX*>(gui::model().find(h))) m->pick(i + 1);
+                });
+            });
+            cw = combo;
+        } else if (as<gui::LISTBOX>(e)) {
+            QListWidget* l = new QListWidget(parent);
+            l->setUniformItemSizes(true);
+            l->verticalScrollBar()->setProperty(kOwnInputProp, true);
+            cw = l;
+        } else if (as<gui::MULTILINEEDIT>(e)) {
+            QPlainTextEdit* t = new QPlainTextEdit(parent);
+            t->verticalScrollBar()->setProperty(kOwnInputProp, true);
+            t->horizontalScrollBar()->setProperty(kOwnInputProp, true);
+            cw = t;
+        } else if (as<gui::EDIT>(e)) {
+            cw = new QLineEdit(parent);
+        } else if (as<gui::FIXEDTEXT>(e) || as<gui::HYPERLINK>(e)) {
+            QLabel* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (as<gui::HYPERLINK>(e)) {
+                QFont f = l->font();
+                f.setUnderline(true);
+                l->setFont(f);
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, Qt::blue);
+                l->setPalette(pal);
+            }
+            cw = l;
+        } else if (as<gui::FIXEDICON>(e) || as<gui::FIXEDBITMAP>(e)) {
+            QLabel* l = new QLabel(parent);
+            l->setAlignment(Qt::AlignCenter);
+            cw = l;
+        } else if (as<gui::PROGRESSBAR>(e)) {
+            QProgressBar* pb = new QProgressBar(parent);
+            pb->setTextVisible(false);
+            cw = pb;
+        } else if (as<gui::TABCONTROL>(e)) {
+            QTabBar* t = new QTabBar(parent);
+            t->setProperty(kOwnInputProp, true);
+            QObject::connect(t, &QTabBar::tabBarClicked, t, [this, h](int i) {
+                guarded([&] {
+                    gui::TABCONTROL* m = dynamic_cast<gui::TABCONTROL*>(gui::model().find(h));
+                    if (!m || i < 0 || i >= static_cast<int>(m->tabs().size())) return;
+                    rt::send(*m, rt::Symbol("SELECTTAB"), {rt::Value(m->tabs()[static_cast<size_t>(i)].name)});
+                });
+            });
+            cw = t;
+        } else if (as<gui::LISTVIEW>(e) || as<gui::TREEVIEW>(e)) {
+            QTreeWidget* t = new QTreeWidget(parent);
+            t->setRootIsDecorated(as<gui::TREEVIEW>(e) != nullptr);
+            t->setHeaderHidden(as<gui::TREEVIEW>(e) != nullptr);
+            t->setProperty(kOwnInputProp, true);
+            cw = t;
+        } else if (as<gui::CUSTOMCONTROL>(e)) {
+            cw = new CustomWidget(*this, h, parent);
+        } else {
+            cw = new QWidget(parent);
+        }
+        (void)c;
+        p.widget = p.outer = cw;
+    } else {
+        QWidget* plain = new QWidget(parent);
+        p.widget = p.outer = plain;
+    }
+    p.widget->setProperty(kHandleProp, QVariant::fromValue<qulonglong>(h));
+    no_focus(p.outer);
+    peers_[h] = p;
+    sync(e, gui::kChangeAll);
+}
+
+void QtBackend::update_peer(gui::Element& e, unsigned what) {
+    if (peers_.count(e.handle())) sync(e, what);
+}
+
+void QtBackend::destroy_peer(gui::Element& e) {
+    auto it = peers_.find(e.handle());
+    if (it == peers_.end()) return;
+    Peer p = it->second;
+    peers_.erase(it);
+    menu_signatures_.erase(e.handle());
+    if (p.widget) p.widget->setProperty(kHandleProp, QVariant());
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(p.outer.data()))
+        if (sub->mdiArea()) sub->mdiArea()->removeSubWindow(sub);
+    if (p.outer) {
+        p.outer->hide();
+        p.outer->deleteLater();
+    }
+}
+
+void QtBackend::sync_geometry(gui::Element& e, Peer& p) {
+    const gui::Rect& r = e.rect();
+    switch (p.kind) {
+        case kTop:
+        case kFrame: {
+            // The window manager draws the frame: the widget gets the outer
+            // size less the border and caption the model counts.
+            gui::Rect f = e.frame_insets();
+            gui::FrameMetrics m = frame_metrics();
+            int border = f.x;
+            int top = border + (e.has_style(gui::WS_CAPTION) ? m.caption : 0);
+            p.outer->move(r.x, r.y);
+            p.outer->resize(std::max(1, r.width - 2 * border), std::max(1, r.height - top - border));
+            break;
+        }
+        case kChild: p.outer->setGeometry(r.x, r.y, std::max(1, r.width), std::max(1, r.height)); break;
+        default: p.outer->setGeometry(r.x, r.y, r.width, r.height); break;
+    }
+    if (p.kind == kGroup) p.outer->lower();
+}
+
+void QtBackend::sync(gui::Element& e, unsigned what) {
+    Peer& p = peers_[e.handle()];
+    QWidget* w = p.widget;
+    if (!w || !p.outer) return;
+    gui::WINDOW* win = as<gui::WINDOW>(e);
+
+    if (what & gui::kChangeStyle && (p.kind == kTop)) {
+        Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+        if (as<gui::DIALOGWINDOW>(e) || e.has_style(gui::WS_POPUP)) f |= Qt::Dialog;
+        if (e.has_style(gui::WS_CAPTION)) f |= Qt::WindowTitleHint;
+        else f |= Qt::FramelessWindowHint;
+        if (e.has_style(gui::WS_SYSMENU)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (e.has_style(gui::WS_MINIMIZEBOX)) f |= Qt::WindowMinimizeButtonHint;
+        if (e.has_style(gui::WS_MAXIMIZEBOX)) f |= Qt::WindowMaximizeButtonHint;
+        if (p.outer->windowFlags() != f) {
+            bool shown = p.outer->isVisible();
+            p.outer->setWindowFlags(f);
+            if (shown) p.outer->show();
+        }
+    }
+    if (what & gui::kChangeLook) {
+        rt::Value font = e.font();
+        if (font.is_object() && dynamic_cast<gui::FONT*>(font.object_value())) w->setFont(make_qfont(gui::to_fontspec(font)));
+        else if (win && win->layout()) w->setFont(make_qfont(win->layout()->font));
+        QPalette pal = w->palette();
+        QColor c;
+        if (color_of(e.textcolor(), c)) {
+            pal.setColor(QPalette::WindowText, c);
+            pal.setColor(QPalette::Text, c);
+            pal.setColor(QPalette::ButtonText, c);
+        }
+        if (color_of(e.background(), c)) {
+            pal.setColor(QPalette::Window, c);
+            pal.setColor(QPalette::Base, c);
+            pal.setColor(QPalette::Button, c);
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+        if (gui::FIXEDICON* ic = as<gui::FIXEDICON>(e)) {
+            gui::ResourceId id;
+            if (ic->icon.is_object())
+                if (gui::ICON* i = dynamic_cast<gui::ICON*>(ic->icon.object_value())) id = i->resource;
+            if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(picture_for(id, l->size()));
+        }
+    }
+    if (what & gui::kChangeGeometry) sync_geometry(e, p);
+    if (what & (gui::kChangeText | gui::kChangeValue | gui::kChangeStyle)) {
+        QString cap = qs(e.caption());
+        switch (p.kind) {
+            case kTop:
+            case kChild:
+            case kFrame: p.outer->setWindowTitle(cap); break;
+            case kGroup: static_cast<QGroupBox*>(w)->setTitle(cap); break;
+            default: break;
+        }
+        if (QAbstractButton* b = qobject_cast<QAbstractButton*>(w)) {
+            b->setText(cap);
+            if (gui::CHECKBOX* cb = as<gui::CHECKBOX>(e)) b->setChecked(cb->checked);
+            if (gui::RADIOBUTTON* rb = as<gui::RADIOBUTTON>(e)) b->setChecked(rb->checked);
+            if (gui::PUSHBUTTON* pb = as<gui::PUSHBUTTON>(e))
+                if (QPushButton* q = qobject_cast<QPushButton*>(b)) q->setDefault(pb->is_default());
+        } else if (QLabel* l = qobject_cast<QLabel*>(w); l && !as<gui::FIXEDICON>(e) && !as<gui::FIXEDBITMAP>(e)) {
+            l->setText(qs(without_mnemonics(e.caption())));
+            l->setWordWrap(l->height() > 2 * l->fontMetrics().height() - 2);
+        } else if (gui::EDIT* ed = as<gui::EDIT>(e)) {
+            QString t = qs(ed->text_value());
+            if (QLineEdit* le = qobject_cast<QLineEdit*>(w)) {
+                if (le->text() != t) le->setText(t);
+                le->setReadOnly(ed->read_only());
+                int a = std::min(ed->sel_start(), ed->sel_end()), z = std::max(ed->sel_start(), ed->sel_end());
+                if (z > a) le->setSelection(a, z - a);
+                else le->setCursorPosition(ed->caret());
+            } else if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
+                if (te->toPlainText() != t) te->setPlainText(t);
+                te->setReadOnly(ed->read_only());
+                QTextCursor cur = te->textCursor();
+                cur.setPosition(std::clamp(ed->sel_start(), 0, static_cast<int>(t.size())));
+                cur.setPosition(std::clamp(ed->sel_end(), 0, static_cast<int>(t.size())), QTextCursor::KeepAnchor);
+                te->setTextCursor(cur);
+            }
+        }
+    }
+    if (what & (gui::kChangeItems | gui::kChangeValue)) {
+        if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e)) {
+            QComboBox* q = static_cast<QComboBox*>(w);
+            if (what & gui::kChangeItems) {
+                q->blockSignals(true);
+                q->clear();
+                for (const auto& it : cb->items()) q->addItem(qs(it.text));
+                q->blockSignals(false);
+            }
+            q->blockSignals(true);
+            q->setCurrentIndex(cb->current() - 1);
+            if (q->isEditable() && q->lineEdit()) q->lineEdit()->setText(qs(cb->text_value()));
+            q->blockSignals(false);
+            if (cb->dropped_width > 0) q->view()->setMinimumWidth(cb->dropped_width);
+            if (cb->dropped && !q->view()->isVisible() && q->isVisible()) q->showPopup();
+            if (!cb->dropped && q->view()->isVisible()) q->hidePopup();
+        } else if (gui::LISTBOX* lb = as<gui::LISTBOX>(e)) {
+            QListWidget* q = static_cast<QListWidget*>(w);
+            if (what & gui::kChangeItems) {
+                q->clear();
+                int rh = lb->row_height();
+                for (const auto& it : lb->items()) {
+                    QListWidgetItem* li = new QListWidgetItem(qs(it.text), q);
+                    li->setSizeHint(QSize(-1, rh));
+                }
+            }
+            q->setCurrentRow(lb->current() - 1);
+        } else if (gui::PROGRESSBAR* pb = as<gui::PROGRESSBAR>(e)) {
+            QProgressBar* q = static_cast<QProgressBar*>(w);
+            q->setRange(pb->range_min, pb->range_max);
+            q->setValue(std::clamp(pb->position, pb->range_min, pb->range_max));
+        } else if (gui::TABCONTROL* tc = as<gui::TABCONTROL>(e)) {
+            QTabBar* q = static_cast<QTabBar*>(w);
+            q->blockSignals(true);
+            if (what & gui::kChangeItems) {
+                while (q->count()) q->removeTab(0);
+                for (const auto& t : tc->tabs()) q->addTab(qs(t.caption));
+            }
+            for (size_t i = 0; i < tc->tabs().size(); ++i)
+                if (tc->tabs()[i].name == tc->current()) q->setCurrentIndex(static_cast<int>(i));
+            q->blockSignals(false);
+        } else if (gui::LISTVIEW* lv = as<gui::LISTVIEW>(e)) {
+            QTreeWidget* q = static_cast<QTreeWidget*>(w);
+            q->clear();
+            QStringList heads;
+            for (const auto& c : lv->columns) heads << qs(c);
+            q->setColumnCount(std::max(1, static_cast<int>(heads.size())));
+            q->setHeaderLabels(heads);
+            for (const auto& row : lv->rows) {
+                QStringList cells;
+                for (const auto& c : row) cells << qs(c);
+                q->addTopLevelItem(new QTreeWidgetItem(cells));
+            }
+            if (lv->selected > 0 && lv->selected <= q->topLevelItemCount()) q->setCurrentItem(q->topLevelItem(lv->selected - 1));
+        } else if (gui::TREEVIEW* tv = as<gui::TREEVIEW>(e)) {
+            QTreeWidget* q = static_cast<QTreeWidget*>(w);
+            q->clear();
+            std::vector<QTreeWidgetItem*> made;
+            for (const auto& it : tv->items) {
+                QTreeWidgetItem* parent = it.parent > 0 && it.parent <= static_cast<int>(made.size()) ? made[static_cast<size_t>(it.parent - 1)] : nullptr;
+                QTreeWidgetItem* n = parent ? new QTreeWidgetItem(parent, QStringList{qs(it.text)}) : new QTreeWidgetItem(QStringList{qs(it.text)});
+                if (!parent) q->addTopLevelItem(n);
+                made.push_back(n);
+            }
+            q->expandAll();
+            if (tv->selected > 0 && tv->selected <= static_cast<int>(made.size())) q->setCurrentItem(made[static_cast<size_t>(tv->selected - 1)]);
+        } else if (p.kind == kGrid) {
+            refresh_grid(static_cast<GridWidget*>(w), what);
+        }
+    }
+    if (what & gui::kChangeEnabled) p.outer->setEnabled(e.enabled());
+    if (what & gui::kChangeMenu && win) sync_menu(*win);
+    if (p.kind == kFrame && (what & (gui::kChangeText | gui::kChangeGeometry))) {
+        gui::SHELLWINDOW* s = as<gui::SHELLWINDOW>(e);
+        QMainWindow* f = static_cast<QMainWindow*>(p.outer.data());
+        if (s && s->status_bar) {
+            f->statusBar()->show();
+            f->statusBar()->showMessage(qs(s->status_bar->message()));
+        } else {
+            f->statusBar()->hide();
+        }
+    }
+    if (what & gui::kChangeVisible) {
+        bool v = e.visible();
+        if (v != p.outer->isVisible() || (v && p.outer->isHidden())) {
+            p.outer->setVisible(v);
+            if (v && p.outer->isWindow()) {
+                p.outer->raise();
+                p.outer->activateWindow();
+            }
+        }
+    }
+    if (what & gui::kChangeFocus && gui::model().focus() == &e) {
+        w->setFocus(Qt::OtherFocusReason);
+        if (p.kind == kGrid) refresh_grid(static_cast<GridWidget*>(w), gui::kChangeValue);
+    }
+}
+
+void QtBackend::sync_menu(gui::WINDOW& w) {
+    auto it = peers_.find(w.handle());
+    if (it == peers_.end() || it->second.kind != kFrame) {
+        // A child's own menu replaces the frame's while it is active.
+        if (gui::SHELLWINDOW* f = w.frame(); f && f != &w) sync_menu(*f);
+        return;
+    }
+    gui::SHELLWINDOW* shell = as<gui::SHELLWINDOW>(w);
+    QMainWindow* frame = static_cast<QMainWindow*>(it->second.outer.data());
+    if (!shell || !frame) return;
+    rt::Value mv = shell->shown_menu();
+    gui::MENU* menu = mv.is_object() ? dynamic_cast<gui::MENU*>(mv.object_value()) : nullptr;
+    gui::Handle target = w.handle();
+    if (gui::WINDOW* c = shell->active_child(); c && c->menu().is_object() && menu && c->menu().object_value() == menu) target = c->handle();
+    std::string sig = menu ? std::to_string(reinterpret_cast<uintptr_t>(menu)) + ":" + std::to_string(target) + ":" + signature(menu->items()) : "";
+    if (menu_signatures_[w.handle()] == sig) return;
+    menu_signatures_[w.handle()] = sig;
+    QMenuBar* bar = frame->menuBar();
+    bar->clear();
+    if (!menu) return;
+    for (const gui::MenuItem& m : menu->items()) {
+        if (m.separator) continue;
+        if (m.popup) {
+            QMenu* sub = bar->addMenu(qs(m.caption));
+            sub->setEnabled(m.enabled);
+            fill_menu(sub, m.items, target, *this);
+        } else {
+            QAction* a = bar->addAction(qs(m.caption));
+            a->setEnabled(m.enabled);
+            int id = m.id;
+            QObject::connect(a, &QAction::triggered, bar, [this, target, id] {
+                guarded([&] {
+                    if (gui::WINDOW* t = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*t, id);
+                });
+            });
+        }
+    }
+}
+
+void QtBackend::sync_after_pump() {
+    gui::WINDOW* active = gui::model().active_window();
+    for (auto& [h, p] : peers_) {
+        if (p.kind != kFrame || !p.outer) continue;
+        gui::Element* e = gui::model().find(h);
+        gui::WINDOW* w = e ? as<gui::WINDOW>(*e) : nullptr;
+        if (!w) continue;
+        sync_menu(*w);
+        QMdiArea* area = qobject_cast<QMdiArea*>(p.widget.data());
+        if (area && active && active->parent() == e) {
+            auto ap = peers_.find(active->handle());
+            QMdiSubWindow* sub = ap == peers_.end() ? nullptr : qobject_cast<QMdiSubWindow*>(ap->second.outer.data());
+            if (sub && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+        }
+    }
+}
+
+// ---- keys -----------------------------------------------------------------------------
+
+int vk_of(const QKeyEvent& k) {
+    int key = k.key();
+    bool keypad = k.modifiers() & Qt::KeypadModifier;
+    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return gui::VK_NUMPAD0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return gui::VK_F1 + (key - Qt::Key_F1);
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return gui::VK_RETURN;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return gui::VK_TAB;
+        case Qt::Key_Escape: return gui::VK_ESCAPE;
+        case Qt::Key_Backspace: return gui::VK_BACK;
+        case Qt::Key_Space: return gui::VK_SPACE;
+        case Qt::Key_PageUp: return gui::VK_PRIOR;
+        case Qt::Key_PageDown: return gui::VK_NEXT;
+        case Qt::Key_End: return gui::VK_END;
+        case Qt::Key_Home: return gui::VK_HOME;
+        case Qt::Key_Left: return gui::VK_LEFT;
+        case Qt::Key_Up: return gui::VK_UP;
+        case Qt::Key_Right: return gui::VK_RIGHT;
+        case Qt::Key_Down: return gui::VK_DOWN;
+        case Qt::Key_Insert: return gui::VK_INSERT;
+        case Qt::Key_Delete: return gui::VK_DELETE;
+        case Qt::Key_Shift: return gui::VK_SHIFT;
+        case Qt::Key_Control: return gui::VK_CONTROL;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return gui::VK_MENU;
+        case Qt::Key_Meta: return 0x5B;
+        case Qt::Key_Menu: return 0x5D;
+        case Qt::Key_Pause: return 0x13;
+        case Qt::Key_CapsLock: return 0x14;
+        case Qt::Key_NumLock: return 0x90;
+        case Qt::Key_ScrollLock: return 0x91;
+        case Qt::Key_Print: return 0x2C;
+        case Qt::Key_Asterisk: return keypad ? gui::VK_MULTIPLY : '8';
+        case Qt::Key_Plus: return keypad ? gui::VK_ADD : 0xBB;
+        case Qt::Key_Minus: return keypad ? gui::VK_SUBTRACT : 0xBD;
+        case Qt::Key_Slash: return keypad ? gui::VK_DIVIDE : 0xBF;
+        case Qt::Key_Period: return keypad ? gui::VK_DECIMAL : 0xBE;
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return 0xBA;
+        case Qt::Key_Equal: return 0xBB;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return 0xBC;
+        case Qt::Key_Underscore: return 0xBD;
+        case Qt::Key_Greater: return 0xBE;
+        case Qt::Key_Question: return 0xBF;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return 0xC0;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return 0xDB;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return 0xDC;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return 0xDD;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return 0xDE;
+        default: return 0;
+    }
+}
+
+int qt_key_of(int vk) {
+    if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
+    if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
+    if (vk >= gui::VK_F1 && vk <= gui::VK_F12) return Qt::Key_F1 + (vk - gui::VK_F1);
+    switch (vk) {
+        case gui::VK_RETURN: return Qt::Key_Return;
+        case gui::VK_TAB: return Qt::Key_Tab;
+        case gui::VK_ESCAPE: return Qt::Key_Escape;
+        case gui::VK_BACK: return Qt::Key_Backspace;
+        case gui::VK_SPACE: return Qt::Key_Space;
+        case gui::VK_PRIOR: return Qt::Key_PageUp;
+        case gui::VK_NEXT: return Qt::Key_PageDown;
+        case gui::VK_END: return Qt::Key_End;
+        case gui::VK_HOME: return Qt::Key_Home;
+        case gui::VK_LEFT: return Qt::Key_Left;
+        case gui::VK_UP: return Qt::Key_Up;
+        case gui::VK_RIGHT: return Qt::Key_Right;
+        case gui::VK_DOWN: return Qt::Key_Down;
+        case gui::VK_INSERT: return Qt::Key_Insert;
+        case gui::VK_DELETE: return Qt::Key_Delete;
+        case gui::VK_SHIFT: return Qt::Key_Shift;
+        case gui::VK_CONTROL: return Qt::Key_Control;
+        case gui::VK_MENU: return Qt::Key_Alt;
+        default: return 0;
+    }
+}
+
+std::string widget_text(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* w = b ? b->widget(e) : nullptr;
+    if (!w) return {};
+    if (QAbstractButton* x = qobject_cast<QAbstractButton*>(w)) return bytes(x->text());
+    if (QLabel* x = qobject_cast<QLabel*>(w)) return bytes(x->text());
+    if (QLineEdit* x = qobject_cast<QLineEdit*>(w)) return bytes(x->text());
+    if (QPlainTextEdit* x = qobject_cast<QPlainTextEdit*>(w)) return bytes(x->toPlainText());
+    if (QGroupBox* x = qobject_cast<QGroupBox*>(w)) return bytes(x->title());
+    if (QComboBox* x = qobject_cast<QComboBox*>(w)) return bytes(x->currentText());
+    if (QListWidget* x = qobject_cast<QListWidget*>(w)) return x->currentItem() ? bytes(x->currentItem()->text()) : std::string();
+    return bytes(w->window()->windowTitle());
+}
+
+}  // namespace qtgui

@@ -1,0 +1,172 @@
+// The Qt backend's inside: included only by the backend's own files and its
+// tests (it includes Qt).
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/types.h"
+
+class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
+class QPainter;
+class QTimer;
+
+namespace qtgui {
+
+// ---- text and fonts ----------------------------------------------------------
+
+// Code page 437 bytes to a Qt string and back (codepage.h).
+QString qs(std::string_view cp437);
+std::string bytes(const QString& s);
+// A caption without its mnemonic marks ("&Ok" -> "Ok", "&&" -> "&").
+std::string without_mnemonics(std::string_view caption);
+
+// The installed faces tried for a face the program names, best first.
+QStringList families_for(const gui::FontSpec& f);
+// The Qt font for a model font, sized in pixels for the screen.
+QFont make_qfont(const gui::FontSpec& f);
+// Logical dots per inch of the screen (96 without one).
+int screen_dpi();
+QColor qcolor(gui::ColorRef c);
+
+// ---- drawing -----------------------------------------------------------------
+
+// A canvas on a QPainter: the model's device units with the origin at the
+// bottom left and y up, turned into the painter's top-left, y-down units.
+class QtCanvas : public gui::Canvas {
+public:
+    QtCanvas(QPainter& p, gui::Size size) : p_(p), size_(size) {}
+    gui::Size size() const override { return size_; }
+    gui::Size text_extent(std::string_view s) const override;
+    void text(gui::Point at, std::string_view s) override;
+    void line(gui::Point from, gui::Point to) override;
+    void rectangle(gui::Point origin, gui::Size s) override;
+    void ellipse(gui::Point origin, gui::Size s) override;
+    void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
+    void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
+
+    // Draws what a recording canvas kept.
+    void replay(const std::vector<gui::DisplayItem>& items);
+
+private:
+    QFont font() const;
+    void use_pen_and_brush();
+    QRect box(gui::Point origin, gui::Size s) const;
+    QPainter& p_;
+    gui::Size size_;
+};
+
+std::vector<gui::PrinterSettings> system_printers();
+std::unique_ptr<gui::PrintTarget> open_print_target(const gui::PrinterSettings& p);
+
+// ---- the backend ---------------------------------------------------------------
+
+class InputFilter;
+class Pumper;
+class GridWidget;
+
+class QtBackend : public gui::Backend {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    static QtBackend* current();
+
+    // Backend
+    void create_peer(gui::Element& e) override;
+    void update_peer(gui::Element& e, unsigned what) override;
+    void destroy_peer(gui::Element& e) override;
+    void run_modal(gui::WINDOW& w) override;
+    void quit_modal(gui::WINDOW& w) override;
+    void run_main_loop() override;
+    void quit_main_loop() override;
+    void process_pending_input() override;
+    void wake() override;
+    bool exceptions_cross_loops() const override { return false; }
+    void break_loops() override;
+    double now() const override;
+    gui::Size screen_size() const override;
+    gui::FrameMetrics frame_metrics() const override;
+    gui::Size text_extent(const gui::FontSpec& font, std::string_view text) const override;
+    gui::Size dialog_base_units(const gui::FontSpec& font) const override;
+    gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
+    std::vector<gui::PrinterSettings> printers() const override;
+    std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
+    void show_help(const std::string& file, const std::string& keyword) override;
+    void tray_icon(bool add, const std::string& tip) override;
+    void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
+
+    // ---- peers -----------------------------------------------------------
+    // The widget that shows an element's client area (null when none).
+    QWidget* widget(gui::Handle h) const;
+    QWidget* widget(const gui::Element& e) const;
+    // The element a widget (or a part of one) gives input to.
+    gui::Element* element_at(QObject* o) const;
+    // A point of a widget that belongs to an element, in the element's
+    // client area (y down).
+    QPoint to_client(gui::Element& e, QWidget* receiver, QPoint pos) const;
+    // Paints a window's client area (its EXPOSE) on a painter.
+    void paint_window(gui::WINDOW& w, QPainter& p);
+    // Runs model code from a Qt call-back: exceptions are kept by the model
+    // and reach the program where its loop returns.
+    void guarded(const std::function<void()>& fn);
+    // Runs the model's waiting messages, jobs and due timers, then brings
+    // the toolkit's state up to the model's.
+    void pump();
+
+    // One running loop or toolkit dialog, innermost last.
+    struct Context {
+        QEventLoop* loop = nullptr;
+        QWidget* dialog = nullptr;  // a toolkit dialog to reject
+        gui::Handle modal = 0;      // the model window of a modal loop
+        bool broken = false;
+    };
+
+private:
+    struct Peer {
+        QPointer<QWidget> widget;  // the client area (input and children)
+        QPointer<QWidget> outer;   // what is placed and shown (a top-level or sub-window)
+        int kind = 0;
+    };
+    void sync(gui::Element& e, unsigned what);
+    void sync_geometry(gui::Element& e, Peer& p);
+    void sync_menu(gui::WINDOW& w);
+    void sync_after_pump();
+    void arm_timer();
+    QWidget* parent_widget(gui::Element& e) const;
+    template <class F>
+    int run_dialog(QWidget* dlg, F&& exec);
+
+    std::unordered_map<gui::Handle, Peer> peers_;
+    std::vector<Context*> contexts_;
+    InputFilter* filter_ = nullptr;
+    Pumper* pumper_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::atomic<bool> wake_posted_{false};
+    std::chrono::steady_clock::time_point start_;
+    bool in_pump_ = false;
+    std::unordered_map<gui::Handle, std::string> menu_signatures_;
+
+    friend class InputFilter;
+    friend class Pumper;
+};
+
+// The grid's peer: a table view over the rows the model shows.
+GridWidget* make_grid_widget(gui::BBROWSER& grid, QWidget* parent);
+void refresh_grid(GridWidget* w, unsigned what);
+
+}  // namespace qtgui

@@ -1,0 +1,70 @@
+// The Qt 6 Widgets backend of the window layer. This header is free of Qt:
+// the program and its tests include it without Qt's headers.
+//
+// The backend gives the model's elements Qt widgets (peers), turns Qt's
+// keyboard and mouse input into model input (Windows key codes, code page
+// 437 characters, mouse positions with y up), runs the model's loops on
+// QEventLoop, measures text with the fonts Qt finds for the program's faces,
+// answers common dialogs and message boxes with Qt's, and prints through
+// QPrinter (system printers by CUPS) or QPdfWriter.
+//
+// Dialog units: a layout font's base units are the average width of the 52
+// letters A-Z and a-z of the font Qt picks for it (rounded as the platform
+// rounds: (width / 26 + 1) / 2) and the font's line height; a dialog unit is
+// a quarter of the base width across and an eighth of the base height down.
+// Point sizes become pixels at the screen's logical dots per inch (96 when
+// there is no screen), as the platform sizes its fonts.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gui/backend.h"
+
+namespace qtgui {
+
+// Why no window can be shown here ("no display available ..."), or nothing
+// when one can. Checked before Qt starts, because Qt ends the process when
+// it cannot reach a display.
+std::optional<std::string> display_problem();
+
+// Starts Qt on the first call (the application object lives for the rest
+// of the process) and makes a backend on it. The arguments are the
+// program's (Qt reads its own options from them).
+std::unique_ptr<gui::Backend> make_qt_backend(int& argc, char** argv);
+// The same without program arguments.
+std::unique_ptr<gui::Backend> make_qt_backend();
+
+// ---- driving and inspecting windows (tests and diagnostics) ----------------
+// These act through Qt: input is delivered as Qt events to the peer widget
+// and reaches the model through the backend's input path.
+
+// Runs a function on the Qt event loop after a delay (ms), e.g. to drive a
+// modal dialog that is about to be shown.
+void after(int ms, std::function<void()> fn);
+// A left click in the middle of an element's widget.
+void click(gui::Element& e);
+// A key pressed and released on the focused widget: a Windows key code and
+// the text it types (code page 437; empty for none).
+void key(int vk, const std::string& text = {});
+// The size of an element's widget (its client area), 0 x 0 without one.
+gui::Size widget_size(gui::Element& e);
+// Whether the element's widget is shown on screen.
+bool widget_visible(gui::Element& e);
+// The text an element's widget shows, in code page 437.
+std::string widget_text(gui::Element& e);
+// Renders a window's client area to a PNG file; false when it has no
+// widget or the file cannot be written.
+bool save_png(gui::Element& window, const std::string& path);
+// What a PNG file holds: its size and how many colours it uses (counted up
+// to 256). ok is false when the file cannot be read.
+struct PngInfo {
+    bool ok = false;
+    gui::Size size;
+    int colors = 0;
+};
+PngInfo read_png(const std::string& path);
+
+}  // namespace qtgui

@@ -1,0 +1,20 @@
+// Text printed as the printer's own bytes: a spool file of a text-mode
+// report (printer escape codes, form feeds, code page 437 box characters)
+// goes to a printer queue unchanged, through the system's "lp" with the
+// raw option, so that no driver reformats it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/os/status.h"
+
+namespace qtgui {
+
+// Sends bytes to a printer queue (empty: the system's default printer).
+// The status is an error when lp cannot be started or reports a failure.
+os::Status print_raw(const std::string& queue, std::string_view bytes, const std::string& job_name = {});
+// The same for a file's bytes (a Windows or Linux name).
+os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name = {});
+
+}  // namespace qtgui
