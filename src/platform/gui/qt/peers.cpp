@@ -743,7 +743,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         bool v = e.visible();
         if (v != p.outer->isVisible() || (v && p.outer->isHidden())) {
             p.outer->setVisible(v);
-            if (v && p.outer->isWindow()) {
+            if (v && p.outer->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
                 p.outer->raise();
                 p.outer->activateWindow();
             }
