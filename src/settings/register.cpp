@@ -4,6 +4,7 @@
 
 #include "platform/runtime/functions.h"
 #include "settings/colour.h"
+#include "settings/edconst.h"
 #include "settings/inifile.h"
 #include "settings/knconst.h"
 #include "settings/paramtable.h"
@@ -28,6 +29,7 @@ void register_all() {
     KNCONSTCLASS::static_class();
     QXCONSTCLASS::static_class();
     INIFILESPEC::static_class();
+    register_edition_constants();
 
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
     reg("ENCRYPT2", [](Args a) { return Value(ENCRYPT2(a[0].as_string("ENCRYPT2"), flag_arg(a[1]))); });

@@ -1,0 +1,109 @@
+// The restores of both editions' constants: where the company's settings
+// come from (the parameter table, the edition's constants file, the first
+// edition's oldest constants file, or for a company without any of these
+// the edition's system-parameter dialog), and the constants file written
+// back from what was restored.
+#include "platform/os/files.h"
+#include "platform/runtime/object.h"
+#include "settings/edconst.h"
+#include "settings/edrows.h"
+#include "settings/paramtable.h"
+#include "settings/version.h"
+#include "util/files.h"
+
+namespace settings::ed {
+
+namespace {
+
+bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
+
+// The edition's system-parameter dialog, created by class name (no owner,
+// modal) and shown; its answer. FALSE while no such dialog class exists.
+bool show_dialog(const char* cls, bool first_time) {
+    rt::Symbol name(cls);
+    if (!rt::is_class(name)) return false;
+    rt::Ref<rt::Object> dialog = rt::create(name);
+    rt::Value answer = rt::send(*dialog, rt::Symbol("SHOW"), {rt::Value(), rt::Value(first_time)});
+    return answer.is_logical() && answer.logical_value();
+}
+
+// Whether the parameter table holds a row under the principal code, its
+// orders rebuilt first when their index is missing or older than 13.2.4.
+bool rows_of_principal(const std::string& code) {
+    if (!knparam_cdx_exists() || CHKVERINFO("013002004")) KNPARAMCREATEORDER();
+    std::unique_ptr<ParamTable> t = ParamTable::open();
+    return t && t->any_of_principal(code);
+}
+
+bool restore_kn(bool full, bool nested) {
+    KNCONSTCLASS& k = kn();
+    const bool const_file = file_in_company(k.CONSTDBF);
+    if (!const_file && !knparam_exists()) {
+        const std::string oldest = GETPCODE(rt::Value(k.PCOMP)) + "KNCONST.DBF";
+        if (!nested && file_in_company(oldest)) {
+            // Migrated once from the oldest file: its first records, then
+            // the constants file written from them and read back fully.
+            const std::string former = k.CONSTDBF;
+            k.CONSTDBF = oldest;
+            restore_kn(false, true);
+            k.CONSTDBF = former;
+            SAVEKNCONST(false);
+            COPYCONSTANTFROMKNCONSTFILE(full);
+            return true;
+        }
+        SAVEKNCONST(false);
+        return show_dialog("DEFKNCONST", full);
+    }
+    if (!knparam_exists()) {
+        COPYCONSTANTFROMKNCONSTFILE(full);
+        return true;
+    }
+    if (rows_of_principal(k.PCOMP)) {
+        GETKNPARAM();
+        if (full) {
+            // The report schedules start again from the settings read (a
+            // number below zero is none).
+            SYSCONSTCLASS& s = sys();
+            k.REPSCISNO = s.SCH_CUST > 0 ? static_cast<uint32_t>(s.SCH_CUST) : 0;
+            k.CUARRAY = rt::Array();
+            k.CURNGARRAY = rt::Array();
+            k.REPSSCISNO = s.SUPSCISNO > 0 ? static_cast<uint32_t>(s.SUPSCISNO) : 0;
+            k.SUARRAY = rt::Array();
+            k.SURNGARRAY = rt::Array();
+        }
+        GETQXPARAM();
+        SAVEKNCONST(false);
+        return true;
+    }
+    COPYCONSTANTFROMKNCONSTFILE(full);
+    SAVEKNCONST(true);
+    return show_dialog("DEFKNCONST", false);
+}
+
+}  // namespace
+
+}  // namespace settings::ed
+
+bool RESKNCONST(bool full) { return settings::ed::restore_kn(full, false); }
+
+bool RESQXCONST(bool full) {
+    using namespace settings::ed;
+    if (!file_in_company(qx().CONSTDBF) && !settings::knparam_exists()) {
+        SAVEQXCONST(false);
+        return show_dialog("DEFQXCONST", full);
+    }
+    if (!settings::knparam_exists()) {
+        COPYCONSTANTFROMQXCONSTFILE(full);
+        return true;
+    }
+    // Rows are looked for under principal "1", whatever principal is current.
+    if (rows_of_principal("1")) {
+        GETQXPARAM();
+        GETKNPARAM();
+        SAVEQXCONST(false);
+        return true;
+    }
+    COPYCONSTANTFROMQXCONSTFILE(full);
+    SAVEQXCONST(false);
+    return show_dialog("DEFQXCONST", false);
+}

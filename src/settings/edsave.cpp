@@ -1,0 +1,101 @@
+// The saves of both editions' constants: a backup copy of the constants
+// file named by the working date, the constants file itself, the first
+// edition's message file and, on request, every parameter row of the
+// edition, group by group.
+#include "platform/os/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/constfiles.h"
+#include "settings/edconst.h"
+#include "settings/edrows.h"
+#include "util/files.h"
+#include "util/params.h"
+
+namespace settings::ed {
+
+namespace {
+
+int32_t working_date() {
+    const rt::Value& d = glob().CURRENTDATE;
+    return d.is_date() ? d.date_value() : 0;
+}
+
+// Copies a constants file of the company folder to its backup name when it exists.
+void backup(const std::string& file, const std::string& copy) {
+    std::string from = DEFAULTDIR(rt::Value(file));
+    if (os::is_file(from)) os::copy_file(from, DEFAULTDIR(rt::Value(copy)));
+}
+
+}  // namespace
+
+}  // namespace settings::ed
+
+bool SAVEKNCONST(bool rows) {
+    using namespace settings::ed;
+    SYSCONSTCLASS& s = sys();
+    KNCONSTCLASS& k = kn();
+    const std::string own = k.PCOMP != "1" ? k.PCOMP : std::string();
+    backup(own + "WUCONST.DBF", settings::kn_backup_name(k.PCOMP, working_date()));
+
+    // A discount in rupees or by weight has two decimals ("" counts as
+    // within "RW", as the runtime's substring test has it).
+    if (s.EDTDISCTYPE || std::string_view("RW").find(s.DISCTYPE) != std::string_view::npos) s.DISCWIDTH = 2;
+
+    std::vector<rt::Value> values = kn_const_values();
+    write_standard_message(s.STD_MSG);
+    SAVEPARAMSREP(rt::Value(k.CONSTDBF), rt::Args(values));
+    if (rows) SAVEKNPARAM();
+    return true;
+}
+
+bool SAVEQXCONST(bool rows) {
+    using namespace settings::ed;
+    backup("WQXCONST.DBF", settings::qx_backup_name(working_date()));
+    std::vector<rt::Value> values = qx_const_values();
+    SAVEPARAMSREP(rt::Value(qx().CONSTDBF), rt::Args(values));
+    if (rows) SAVEQXPARAM();
+    return true;
+}
+
+bool SAVEKNPARAM() {
+    using namespace settings::ed;
+    for (rt::Array (*group)() : {SYSTEMKNTABARRAY, DEFAULTKNTABARRAY, EDITKNTABARRAY, POSTINGKNTABARRAY,
+                                 PROMPTKNTABARRAY, OTHERSKNTABARRAY, FASTKNTABARRAY})
+        UPDATEKNSYSPARAMETERS(group());
+
+    SYSCONSTCLASS& s = sys();
+    const std::string file = kn().CONSTDBF;
+    auto single = [&](const char* name, const rt::Value& v, const char* letter) {
+        return rt::Value(make_row(name, v, letter, "1", file));
+    };
+    rt::Array singles{
+        single("SCRATE", rt::Value(s.SCRATE), "N"),
+        single("CLEANTAX", rt::Value(s.CLEANTAX), "L"),
+        single("GENCOMSRNO", rt::Value(s.GENCOMSRNO), "L"),
+        single("GENRETCOMSRNO", rt::Value(s.GENRETCOMSRNO), "L"),
+        single("YOMPRINTINVOICE", rt::Value(s.YOMPRINTINVOICE), "L"),
+        single("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L"),
+        single("HIDEMODRCPT", rt::Value(s.HIDEMODRCPT), "L"),
+        single("LRNOTMODIFICATION", rt::Value(s.LRNOTMODIFICATION), "L"),
+        single("SHOWDISCMAST", rt::Value(s.SHOWDISCMAST), "L"),
+        single("INVDATELOCK", rt::Value(s.INVDATELOCK), "L"),
+    };
+    UPDATEKNSYSPARAMETERS(singles, true);
+    return true;
+}
+
+bool SAVEQXPARAM() {
+    using namespace settings::ed;
+    for (rt::Array (*group)() : {SYSTEMQXTABARRAY, DEFAULTQXTABARRAY, POSTINGQXTABARRAY, PURCHASEQXTABARRAY,
+                                 SALESQXTABARRAY, FASTQXTABARRAY})
+        UPDATEQXSYSPARAMETERS(group());
+
+    SYSCONSTCLASS& s = sys();
+    const std::string pcode = kn().PCOMP, file = qx().CONSTDBF;
+    rt::Array singles{
+        rt::Value(make_row("INVLENGTH", rt::Value(s.INVLENGTH), "N", pcode, file)),
+        rt::Value(make_row("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L", pcode, file)),
+        rt::Value(make_row("UPDFIRSTTIME", rt::Value(s.UPDFIRSTTIME), "L", pcode, file)),
+    };
+    UPDATEQXSYSPARAMETERS(singles, true);
+    return true;
+}
