@@ -18,6 +18,7 @@
 // cannot be opened, a damaged file) pass as runtime errors.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -137,7 +137,9 @@ private:
 std::optional<std::vector<std::string>> principal_codes(uint32_t* records) {
     std::string path = DEFAULTDIR(rt::Value("PCOMPANY.DBF"));
     if (!dbf::file_exists(path)) return std::nullopt;
-    std::shared_ptr<dbf::WorkArea> area = dbf::WorkArea::open(dbf::resolve_path(path));
+    dbf::OpenOptions read_only;
+    read_only.readonly = true;
+    std::shared_ptr<dbf::WorkArea> area = dbf::WorkArea::open(dbf::resolve_path(path), read_only);
     std::vector<std::string> codes;
     *records = area->lastrec();
     if (size_t pos = area->field_pos("PCCODE")) {
