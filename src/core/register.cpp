@@ -1,6 +1,7 @@
 #include "core/register.h"
 
 #include "core/appid.h"
+#include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/fieldspecs.h"
 #include "core/filesystem.h"
@@ -16,6 +17,7 @@ void register_classes() {
     register_field_specs();
     APPLICATIONID::static_class();
     GLOBALCONSTCLASS::static_class();
+    CURCOMPANYCLASS::static_class();
     DBFSERVER::static_class();
     PDBFSERVER::static_class();
     GLOBALTABLE::static_class();

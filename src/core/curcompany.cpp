@@ -1,0 +1,277 @@
+#include "core/curcompany.h"
+
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace {
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+Value blanks(size_t n) { return Value(std::string(n, ' ')); }
+
+Value send(const Value& o, const char* m, rt::Args a = {}) { return rt::send(o, rt::Symbol(m), a); }
+Value try_send(const Value& o, const char* m, rt::Args a = {}) {
+    return rt::try_send(o, rt::Symbol(m), a).value_or(Value());
+}
+
+// The columns of the company table each field is loaded from.
+struct Column {
+    Value CURCOMPANYCLASS::*field;
+    const char* column;
+};
+
+const Column kColumns[] = {
+    {&CURCOMPANYCLASS::ISNO, "COISNO"},         {&CURCOMPANYCLASS::NAME, "CONAME"},
+    {&CURCOMPANYCLASS::DIR, "CODIR"},           {&CURCOMPANYCLASS::ADDRESS, "COADDRESS"},
+    {&CURCOMPANYCLASS::ADDRESS1, "COADDRESS1"}, {&CURCOMPANYCLASS::ADDRESS2, "COADDRESS2"},
+    {&CURCOMPANYCLASS::STATION, "COSTATION"},   {&CURCOMPANYCLASS::PHONE1, "COPHONE1"},
+    {&CURCOMPANYCLASS::PHONE2, "COPHONE2"},     {&CURCOMPANYCLASS::RESPHONE, "CORESPHONE"},
+    {&CURCOMPANYCLASS::MOBILE, "COMOBILE"},     {&CURCOMPANYCLASS::STATE, "COSTATE"},
+    {&CURCOMPANYCLASS::COUNTRY, "COCOUNTRY"},   {&CURCOMPANYCLASS::PIN, "COPIN"},
+    {&CURCOMPANYCLASS::TELEX, "COTELEX"},       {&CURCOMPANYCLASS::FAX, "COFAX"},
+    {&CURCOMPANYCLASS::EMAIL, "COEMAIL"},       {&CURCOMPANYCLASS::SIGNAUTH, "COSIGNAUTH"},
+    {&CURCOMPANYCLASS::STARTDT, "COSTARTDT"},   {&CURCOMPANYCLASS::ENDDT, "COENDDT"},
+    {&CURCOMPANYCLASS::PASSWORD, "COPASSWORD"}, {&CURCOMPANYCLASS::SUPERPWD, "COSUPERPWD"},
+    {&CURCOMPANYCLASS::RSTNO, "CORSTNO"},       {&CURCOMPANYCLASS::RSTDATE, "CORSTDATE"},
+    {&CURCOMPANYCLASS::CSTNO, "COCSTNO"},       {&CURCOMPANYCLASS::CSTDATE, "COCSTDATE"},
+    {&CURCOMPANYCLASS::LICNO, "COLICNO"},       {&CURCOMPANYCLASS::LICNO2, "COLICNO2"},
+    {&CURCOMPANYCLASS::LICDATE, "COLICDATE"},   {&CURCOMPANYCLASS::PANNO, "COPANNO"},
+    {&CURCOMPANYCLASS::TDSACNO, "COTDSACNO"},   {&CURCOMPANYCLASS::STREGNO, "COSTREGNO"},
+    {&CURCOMPANYCLASS::CINNO, "COCIN"},
+};
+
+// A number with its date: "12345 Dt. 01/04/2014", or the number alone.
+std::string number_with_date(const Value& no, const Value& date) {
+    std::string t = rt::alltrim(text_of(no));
+    if (date.is_date() && date.date_value() != 0) t += " Dt. " + rt::dtoc(date.date_value(), "DD/MM/YYYY");
+    return t;
+}
+
+void publish(const char* name, const Value& v) { rt::dyn::set(rt::Symbol(name), v); }
+
+// The company table in the program folder, or a new one found by name; NIL
+// when the program has none.
+Value open_company_table(const Value& file) {
+    rt::Symbol cls("COMPANY");
+    if (!rt::is_class(cls)) return Value();
+    if (file.is_nil()) return Value(rt::create(cls));
+    return Value(rt::create(cls, {file}));
+}
+
+}  // namespace
+
+namespace core {
+
+std::string complete_company_dir(std::string dir, const std::string& table_drive) {
+    if (dir.find(':') != std::string::npos && (dir.size() < 3 || dir[2] != '\\')) {
+        std::string drive = dir.substr(0, 2);
+        std::string rest = dir.size() > 2 ? dir.substr(2) : std::string();
+        std::string current = drive.size() == 2 ? os::current_dir(drive[0]) : std::string();
+        dir = current.empty() ? drive + "\\" + rest : drive + "\\" + current + "\\" + rest;
+    }
+    if (!dir.empty() && dir.back() == '.') dir.pop_back();
+    if (!dir.empty() && dir[0] == '\\') dir = table_drive + dir;
+    return dir;
+}
+
+}  // namespace core
+
+Value CURCOMPANYCLASS::INIT(rt::Args) {
+    ISNO = blanks(5);
+    NAME = blanks(40);
+    DIR = blanks(10);
+    ADDRESS = blanks(80);
+    ADDRESS1 = ADDRESS2 = blanks(40);
+    STATION = PHONE1 = PHONE2 = RESPHONE = blanks(20);
+    MOBILE = Value("");
+    STATE = COUNTRY = blanks(20);
+    PIN = blanks(10);
+    TELEX = FAX = blanks(20);
+    EMAIL = Value("");
+    SIGNAUTH = blanks(20);
+    int32_t start = rt::today();
+    STARTDT = Value::date(start);
+    // The last day of the year that begins on STARTDT.
+    rt::Ymd s = rt::day_to_ymd(start);
+    int32_t next = rt::ymd_to_day(s.year + 1, s.month, s.day);
+    if (next == 0) next = rt::ymd_to_day(s.year + 1, 3, 1);  // 29 February: the year ends on 28 February
+    ENDDT = Value::date(next - 1);
+    PASSWORD = SUPERPWD = blanks(8);
+    RSTNO = blanks(20);
+    RSTDATE = Value::empty_date();
+    CSTNO = blanks(20);
+    CSTDATE = Value::empty_date();
+    LICNO = blanks(20);
+    LICNO2 = Value("");
+    LICDATE = Value::empty_date();
+    ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
+    REMARKS = Value("");
+    PANNO = TDSACNO = blanks(10);
+    STREGNO = blanks(30);
+    CINNO = blanks(50);
+    return Value(this);
+}
+
+bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
+    Value t = table.is_object() ? table : open_company_table(Value());
+    const bool opened_here = !table.is_object();
+    bool found = false;
+    if (t.is_object() && truth(try_send(t, "USED"))) {
+        Value order = try_send(t, "INDEXORD");
+        send(t, "SETORDER", {Value("CO_SR")});
+        found = truth(send(t, "SEEK", {Value(rt::upper(text_of(code)))}));
+        if (found) {
+            for (const Column& c : kColumns) this->*c.field = send(t, "FIELDGET", {Value(c.column)});
+            Value spec = rt::access(t, rt::Symbol("FILESPEC"));
+            std::string drive = spec.is_object() ? text_of(rt::access(spec, rt::Symbol("DRIVE"))) : std::string();
+            DIR = Value(core::complete_company_dir(rt::alltrim(text_of(DIR)), drive));
+        }
+        if (opened_here) send(t, "CLOSE");
+        else send(t, "SETORDER", {order});
+    } else if (opened_here && t.is_object()) {
+        send(t, "CLOSE");
+    }
+    if (!found) INIT({});
+    return found;
+}
+
+bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
+    if (code.is_nil() || rt::exact_equal(code, ISNO)) {
+        publish("MNAME", NAME);
+        publish("MADDRESS", ADDRESS);
+        publish("MADDRESS1", ADDRESS1);
+        publish("MADDRESS2", ADDRESS2);
+        publish("MSTATION", STATION);
+        publish("MSTATE", STATE);
+        publish("MCOUNTRY", COUNTRY);
+        publish("MPIN", PIN);
+        publish("MPHONE1", PHONE1);
+        publish("MPHONE2", PHONE2);
+        publish("MRESPHONE", RESPHONE);
+        publish("MMOBILE", MOBILE);
+        publish("MTELEX", TELEX);
+        publish("MFAX", FAX);
+        publish("MEMAIL", EMAIL);
+        publish("MSIGNAUTH", SIGNAUTH);
+        publish("MRSTNO", Value(number_with_date(RSTNO, RSTDATE)));
+        publish("MCSTNO", Value(number_with_date(CSTNO, CSTDATE)));
+        publish("MLICNO", Value(number_with_date(LICNO, LICDATE)));
+        publish("MLICNO2", Value(rt::alltrim(text_of(LICNO2))));
+        publish("MDIR", DIR);
+        publish("MPANNO", PANNO);
+        publish("MTDSACNO", TDSACNO);
+        publish("MSTREGNO", STREGNO);
+        publish("MCIN", CINNO);
+        return true;
+    }
+    Value app = core::setting(GOGLOBALCONST, "APPID");
+    Value file = app.is_object() ? send(app, "ADDEXECPATH", {Value("Company.Dbf")}) : Value("Company.Dbf");
+    Value t = open_company_table(file);
+    auto col = [&](const char* name) {
+        return t.is_object() && truth(try_send(t, "USED")) ? send(t, "FIELDGET", {Value(name)}) : Value("");
+    };
+    if (t.is_object() && truth(try_send(t, "USED"))) {
+        send(t, "SETORDER", {Value("CO_SR")});
+        send(t, "SEEK", {code});  // not found: the blank values after the last row
+    }
+    const char* plain[][2] = {{"MNAME", "CONAME"},         {"MADDRESS", "COADDRESS"},   {"MADDRESS1", "COADDRESS1"},
+                              {"MADDRESS2", "COADDRESS2"}, {"MSTATION", "COSTATION"},   {"MSTATE", "COSTATE"},
+                              {"MCOUNTRY", "COCOUNTRY"},   {"MPIN", "COPIN"},           {"MPHONE1", "COPHONE1"},
+                              {"MPHONE2", "COPHONE2"},     {"MRESPHONE", "CORESPHONE"}, {"MMOBILE", "COMOBILE"},
+                              {"MTELEX", "COTELEX"},       {"MFAX", "COFAX"},           {"MEMAIL", "COEMAIL"},
+                              {"MSIGNAUTH", "COSIGNAUTH"}, {"MLICNO2", "COLICNO2"},     {"MDIR", "CODIR"},
+                              {"MPANNO", "COPANNO"},       {"MTDSACNO", "COTDSACNO"},   {"MSTREGNO", "COSTREGNO"},
+                              {"MCIN", "COCIN"}};
+    for (auto& p : plain) publish(p[0], col(p[1]));
+    publish("MRSTNO", Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
+    publish("MCSTNO", Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
+    publish("MLICNO", Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
+    if (t.is_object()) try_send(t, "CLOSE");
+    return true;
+}
+
+bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
+    if (truth(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
+    Value app = core::setting(GOGLOBALCONST, "APPID");
+    std::string folder = rt::alltrim(text_of(DIR));
+    if (folder == ".") folder.clear();
+    std::string full = app.is_object() ? text_of(send(app, "ADDEXECPATH", {Value(folder)})) : folder;
+    if (app.is_object() && truth(send(app, "ALREADYRUNNINGINDIRECTORY", {Value(true), Value(full)}))) {
+        INIT({});
+        return false;
+    }
+    if (app.is_object()) rt::assign(app, rt::Symbol("CODIR"), DIR);
+    rt::settings().default_dir = full;
+
+    const Value& g = GOGLOBALCONST;
+    auto put = [&g](const char* name, const Value& v) {
+        if (g.is_object() && rt::is_assign(*g.object_value(), rt::Symbol(name))) rt::assign(g, rt::Symbol(name), v);
+    };
+    put("IDATE", STARTDT);
+    put("SDATE", STARTDT);
+    put("STARTFY", STARTDT);
+    put("ENDFY", ENDDT);
+    Value today = core::setting(g, "CURRENTDATE");
+    bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
+                  today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
+    Value statement = inside ? today : ENDDT;
+    for (const char* d : {"STMTDATE", "FDATE", "LDATE", "TDATE"}) put(d, statement);
+    bool supervisor = text_of(ENTEREDPWD) == ENCRYPT(SUPERPWD);
+    put("SUPERPWD", Value(supervisor));
+    put("ALLOWALL", Value(supervisor));
+    put("FLAGG", Value(true));
+    put("CFLAGG", Value(true));
+
+    if (after.is_block()) rt::eval(after, {window});
+    try_send(window, "INVALIDATE");
+    try_send(window, "REPAINT");
+    if (core::flag(g, "DESKJET")) put("PGMARGIN", Value(16));
+    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), rt::Symbol("CAPTION"))) {
+        Value heading = rt::access(app, rt::Symbol("CBHEADING"));
+        if (heading.is_block()) rt::assign(window, rt::Symbol("CAPTION"), rt::eval(heading));
+    }
+    try_send(window, "UPDATESTATUSBAR");
+
+    // Another station reindexing, verifying structures or backing up keeps
+    // this one out of the company.
+    GLOBALOPEN(Value(true));
+    if (auto* t = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.is_object() ? GOGLOBALTABLE.object_value() : nullptr);
+        t && t->used()) {
+        bool free = t->SEEKSTRUINDEXINGLOBAL(Value("INDEX"), Value()) &&
+                    t->SEEKSTRUINDEXINGLOBAL(Value("STRUC"), Value()) &&
+                    t->SEEKSTRUINDEXINGLOBAL(Value("BKUP "), Value());
+        if (!free) {
+            GLOBALCLOSE();
+            try_send(window, "TBQUIT");
+        }
+    }
+    return true;
+}
+
+const rt::Class& CURCOMPANYCLASS::static_class() {
+    using C = CURCOMPANYCLASS;
+    static const rt::Class& c = [] () -> const rt::Class& {
+        rt::ClassDef<C> def("CURCOMPANYCLASS");
+        def.creatable();
+#define CURCOMPANY_IVAR(N) def.ivar(#N, &C::N);
+        CURCOMPANY_FIELDS(CURCOMPANY_IVAR)
+#undef CURCOMPANY_IVAR
+        def.method("INIT", &C::INIT);
+        def.method("UPDATE", &C::UPDATE);
+        def.method("GETCOMP", &C::GETCOMP);
+        def.method("SETASCURRENT", &C::SETASCURRENT);
+        return def.build();
+    }();
+    return c;
+}
