@@ -147,19 +147,45 @@ void GridWidget::resizeEvent(QResizeEvent*) {
     refresh_later();
 }
 
+namespace {
+
+rt::Value ask(rt::Object& o, const char* name) {
+    rt::Symbol s(name);
+    if (rt::is_access(o, s)) return rt::access(o, s);
+    if (rt::is_method(o, s)) return rt::send(o, s);
+    return rt::Value();
+}
+
+// Tables up to this size are counted exactly when they are in an order.
+constexpr int kCountedLimit = 10000;
+
+}  // namespace
+
+bool GridWidget::natural_order() {
+    gui::BBROWSER* g = grid();
+    gui::GridServer* s = g ? g->server() : nullptr;
+    if (!s) return false;
+    const rt::Value& obj = s->object();
+    if (gui::BARRAYSERVER* a = dynamic_cast<gui::BARRAYSERVER*>(obj.object_value())) return a->order() == 0 && a->filter().is_nil();
+    rt::Object& o = *obj.object_value();
+    rt::Value order = ask(o, "INDEXORD");
+    rt::Value filter = ask(o, "FILTER");
+    bool unfiltered = filter.is_nil() || (filter.is_string() && filter.string_value().find_first_not_of(' ') == std::string_view::npos);
+    return order.is_number() && order.number_value() == 0 && unfiltered;
+}
+
 int GridWidget::position_of_current() {
     gui::BBROWSER* g = grid();
     gui::GridServer* s = g ? g->server() : nullptr;
     if (!s) return 0;
     const rt::Value& obj = s->object();
     if (gui::BARRAYSERVER* a = dynamic_cast<gui::BARRAYSERVER*>(obj.object_value())) return a->key_no();
-    rt::Symbol keyno("ORDERKEYNO");
-    rt::Object& o = *obj.object_value();
-    rt::Value v;
-    if (rt::is_access(o, keyno)) v = rt::access(o, keyno);
-    else if (rt::is_method(o, keyno)) v = rt::send(o, keyno);
-    if (v.is_number() && v.number_value() > 0) return static_cast<int>(v.as_long());
-    return s->recno();
+    if (natural_order()) return s->recno();
+    if (s->rec_count() <= kCountedLimit) {
+        rt::Value v = ask(*obj.object_value(), "ORDERKEYNO");
+        if (v.is_number() && v.number_value() > 0) return static_cast<int>(v.as_long());
+    }
+    return std::clamp(estimate_, 1, std::max(1, s->rec_count()));
 }
 
 void GridWidget::refresh_later() {
@@ -203,15 +229,25 @@ void GridWidget::scroll_action(int action) {
     if (!b || !g) return;
     b->guarded([&] {
         int page = g->visible_rows();
+        int count = g->server() ? g->server()->rec_count() : 0;
+        int step = 0;
         switch (action) {
-            case QAbstractSlider::SliderSingleStepAdd: g->move(1); break;
-            case QAbstractSlider::SliderSingleStepSub: g->move(-1); break;
-            case QAbstractSlider::SliderPageStepAdd: g->move(page); break;
-            case QAbstractSlider::SliderPageStepSub: g->move(-page); break;
-            case QAbstractSlider::SliderToMinimum: g->home(); break;
-            case QAbstractSlider::SliderToMaximum: g->end(); break;
-            default: break;
+            case QAbstractSlider::SliderSingleStepAdd: step = 1; break;
+            case QAbstractSlider::SliderSingleStepSub: step = -1; break;
+            case QAbstractSlider::SliderPageStepAdd: step = page; break;
+            case QAbstractSlider::SliderPageStepSub: step = -page; break;
+            case QAbstractSlider::SliderToMinimum:
+                g->home();
+                estimate_ = 1;
+                return;
+            case QAbstractSlider::SliderToMaximum:
+                g->end();
+                estimate_ = count;
+                return;
+            default: return;
         }
+        estimate_ = std::clamp(estimate_ + step, 1, std::max(1, count));
+        g->move(step);
     });
     refresh_later();
 }
@@ -232,8 +268,15 @@ void GridWidget::drag_to(int position) {
         // The current record keeps its row: the record that many rows
         // below the new top becomes current.
         int row = std::max(1, g->current_row());
-        int delta = position + row - position_of_current();
-        g->move(delta);
+        int target = position + row;
+        if (natural_order() && !dynamic_cast<gui::BARRAYSERVER*>(g->server()->object().object_value())) {
+            // A table in record order goes straight to the record.
+            g->server()->go_to(std::min(target, g->server()->rec_count()));
+            g->REFRESH({});
+        } else {
+            g->move(target - position_of_current());
+        }
+        estimate_ = target;
     });
     refresh_later();
 }

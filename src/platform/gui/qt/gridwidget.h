@@ -68,8 +68,14 @@ protected:
 
 private:
     gui::BBROWSER* grid() const;
-    // The 1-based place of the server's current record in its order.
+    // The 1-based place of the server's current record in its order. A
+    // table in an order or behind a filter can only count it by walking
+    // to it, so for a large one the place the scroll bar last put it at
+    // stands in for it.
     int position_of_current();
+    // Whether the server shows its rows in record order, all of them, so
+    // that a place is a record number.
+    bool natural_order();
     void place();
     gui::Handle h_;
     QTableView* view_;
@@ -77,6 +83,7 @@ private:
     GridAdapter* adapter_;
     bool queued_ = false;
     bool syncing_bar_ = false;
+    int estimate_ = 1;
 };
 
 }  // namespace qtgui
