@@ -312,17 +312,14 @@ bool DBFSERVER::APPLYFIELDS() {
 bool DBFSERVER::APPLYINDEXES() {
     if (!used()) return false;
     bool attached = false;
+    // An index file that cannot be read (the library reports it) is not attached.
     if (driver_is_ntx()) {
         for (const Value& r : indexlist()) {
             std::string file = rt::upper(rt::alltrim(text_of(r.array_value().get(1))));
-            if (core::file_exists(pcomp_file(folder_ + file))) {
-                SETINDEX(Value(folder_ + file));
-                attached = true;
-            }
+            if (core::file_exists(pcomp_file(folder_ + file))) attached = truth(SETINDEX(Value(folder_ + file)));
         }
     } else if (core::file_exists(pcomp_file(folder_ + INDEXFILENAME()))) {
-        SETINDEX(Value(folder_ + INDEXFILENAME()));
-        attached = true;
+        attached = truth(SETINDEX(Value(folder_ + INDEXFILENAME())));
     }
     if (attached && !order_.is_empty()) SETORDER(order_, Value());
     library("GOTOP");

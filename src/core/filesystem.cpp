@@ -127,10 +127,21 @@ bool report_problem(RowProblem p, const RowClass& rc, core::Progress& progress, 
 std::string dbf_name(const std::string& stem) { return EXTENSION(Value(stem), Value("DBF")); }
 
 // Opens an existing table of the class exclusively; null when it cannot be.
+// The index file is not opened with the table: a damaged one must not keep
+// the table from its check or repair (the server attaches it afterwards
+// when it can be read).
 rt::Ref<DBFSERVER> open_exclusive(const std::string& cls) {
     core::QuietSharingScope quiet;
-    rt::Ref<rt::Object> o =
-        rt::create(rt::Symbol(cls), {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    bool keep = dbf::auto_open();
+    dbf::set_auto_open(false);
+    rt::Ref<rt::Object> o;
+    try {
+        o = rt::create(rt::Symbol(cls), {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    } catch (...) {
+        dbf::set_auto_open(keep);
+        throw;
+    }
+    dbf::set_auto_open(keep);
     return rt::ref_cast<DBFSERVER>(o);
 }
 

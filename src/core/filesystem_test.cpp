@@ -372,3 +372,64 @@ TEST_F(Maintenance, FailedRenamesAreReportedAndNothingIsLost) {
     EXPECT_EQ(read_file(dir.file("TESTCUST.DBF")), before);
     EXPECT_TRUE(dir.exists("TMP_TESTCUST.TMP"));
 }
+
+TEST_F(Maintenance, RepairMendsADamagedIndex) {
+    make_customers();
+    { std::ofstream(dir.file("TESTCUST.CDX"), std::ios::binary | std::ios::trunc) << std::string(1024, '\x7f'); }
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("R")}));
+    errors.clear();
+    auto s = open("TESTCUST");
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(s->seek(Value("C"), false));
+    EXPECT_EQ(codes(*s), "B C ");
+}
+
+namespace {
+
+// A progress window as REPAIRDBF is given one.
+class TESTPROGRESS : public rt::Object {
+    RT_CLASS(TESTPROGRESS)
+public:
+    std::vector<std::string> texts;
+    rt::Value UPDATEVALUE(rt::Args a) {
+        texts.push_back(std::string(a[2].string_value()));
+        return rt::Value(true);
+    }
+    bool ISOK() const { return true; }
+};
+
+const rt::Class& TESTPROGRESS::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTPROGRESS>("TESTPROGRESS")
+                                    .creatable()
+                                    .method("UPDATEVALUE", &TESTPROGRESS::UPDATEVALUE)
+                                    .access("ISOK", &TESTPROGRESS::ISOK)
+                                    .build();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(Maintenance, RepairOfOneTableInPlace) {
+    make_customers();
+    TESTPROGRESS::static_class();
+    rt::Ref<TESTPROGRESS> progress(new TESTPROGRESS);
+    auto s = open("TESTCUST");
+    Value result = s->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)});
+    EXPECT_EQ(result.object_value(), s.get());
+    EXPECT_FALSE(s->used());
+    EXPECT_EQ(progress->texts, std::vector<std::string>{"Verifying Structure of File TESTCUST.DBF"});
+    EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
+    EXPECT_FALSE(dir.exists("TESTCUST.TMP"));
+    EXPECT_FALSE(dir.exists("TESTCUST.CDX"));  // the caller reindexes
+    EXPECT_TRUE(truth(s->CREATEALLINDEX({})));
+    auto t = open("TESTCUST");
+    EXPECT_EQ(codes(*t), "B C ");
+    EXPECT_THROW(s->REPAIRDBF({Value(""), Value(1), Value(1), Value()}), rt::Error);
+
+    // Held by another handle: refused with its message.
+    auto other = open("TESTCUST");
+    EXPECT_FALSE(truth(t->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)})));
+    EXPECT_TRUE(ui.showed("error", "Cannot Open " + dir.win() + "TESTCUST.DBF For Exclusive Use - Quit from Other Nodes"));
+}
