@@ -341,7 +341,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 p.update(i, n, "Creating File " + L, n == 1);
                 if (truth(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
-                    create_ntx(rt::Array{rows.at(static_cast<size_t>(i))}, p);
+                    create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
                     if (!repair) rt::send(*rc.table, rt::Symbol("POSTCHANGENEWDBF"), {p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);

@@ -181,12 +181,13 @@ TEST_F(Maintenance, RepairRewritesWithTheFilesOwnStructure) {
 }
 
 TEST_F(Maintenance, MissingTablesAreCreated) {
-    auto r = runner(rows({{"TESTCUST", ""}}));
+    auto r = runner(rows({{" testcust.dbf ", ""}}));  // a row may name the file
     EXPECT_TRUE(show(*r, {Value("V")}));
     EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
     EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
     EXPECT_EQ(hook_log(), std::vector<std::string>{"POSTCHANGENEWDBF"});
     EXPECT_TRUE(progress_has("Creating File " + dir.win() + "TESTCUST"));
+    EXPECT_EQ(ui.count("info"), 0u);
 
     // The repair creates a missing table without the new-table hook.
     std::filesystem::remove(dir.file("TESTCUST.DBF"));
