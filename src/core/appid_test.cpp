@@ -147,10 +147,12 @@ TEST_F(AppId, MutexIsSeenByAnotherProcess) {
     auto app = new_app();
     ASSERT_FALSE(app->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
     // A child process cannot take the same name while this one holds it.
-    std::string lock = os::NamedMutex::lock_path(app->mutex_name(folder));
-    auto r = os::run("/usr/bin/flock", {"-n", lock, "true"});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NE(r.value, 0);
+    std::string name = app->mutex_name(folder);
+    pid_t child = spawn([&] {
+        os::NamedMutex m;
+        return m.acquire(name).code;
+    });
+    EXPECT_EQ(wait_for(child), 183);
 }
 
 TEST_F(AppId, VersionTexts) {
