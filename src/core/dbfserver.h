@@ -48,7 +48,9 @@ public:
     rt::Value PCOMPFILE(const rt::Value& file) const;
     std::string DBFPATH() const { return folder_; }
     std::string CNAMEWITHOUTEXT() const;
-    std::string INDEXFILENAME() const;
+    // The compound index file; a table class whose index file is not named
+    // after its table overrides it.
+    virtual std::string INDEXFILENAME() const;
     rt::Array FIELDDESCSTRUCT();
     rt::Array GETDBSTRUCT();
     bool APPLYFIELDS();

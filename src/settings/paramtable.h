@@ -9,8 +9,9 @@
 // group, principal and name). Both allow equal keys; a search finds the
 // first row of its key, the earlier added.
 //
-// ParamTable is one opened use of the table (shared, closed when it goes
-// out of scope). Searches are exact: the row "ROUNDDT" is never found for
+// ParamTable is one opened use of the table (a KNPARAM server, shared,
+// closed when it goes out of scope; locks and appends wait and ask as the
+// data-server base does). Searches are exact: the row "ROUNDDT" is never found for
 // "ROUNDDTCR", nor a row of another principal.
 #pragma once
 
@@ -19,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-namespace dbf {
-class WorkArea;
-}
+#include "platform/runtime/ref.h"
+
+class KNPARAM;
 
 namespace settings {
 
@@ -89,14 +90,12 @@ public:
     bool eof() const;
 
 private:
-    explicit ParamTable(std::shared_ptr<dbf::WorkArea> area);
-    std::string field(size_t pos) const;
+    explicit ParamTable(rt::Ref<KNPARAM> server);
+    std::string field(const char* name) const;
     static std::string field_text(std::string_view ppcode, std::string_view name, std::string_view value_text);
-    bool lock_current();
-    void release_current();
+    bool use_order(std::string_view order);
 
-    std::shared_ptr<dbf::WorkArea> area_;
-    size_t fname_ = 0, ppcode_ = 0, pname_ = 0, pvalue_ = 0;
+    rt::Ref<KNPARAM> server_;
 };
 
 // The index rule every reader follows before it reads: the orders are

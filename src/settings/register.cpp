@@ -2,10 +2,13 @@
 
 #include <mutex>
 
+#include "core/register.h"
 #include "platform/runtime/functions.h"
 #include "settings/colour.h"
 #include "settings/edconst.h"
+#include "settings/format.h"
 #include "settings/inifile.h"
+#include "settings/knparam.h"
 #include "settings/knconst.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
@@ -25,10 +28,13 @@ using rt::Value;
 bool flag_arg(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 void register_all() {
+    core::register_classes();
     SYSCONSTCLASS::static_class();
     KNCONSTCLASS::static_class();
     QXCONSTCLASS::static_class();
     INIFILESPEC::static_class();
+    KNPARAM::static_class();
+    FORMAT::static_class();
     register_edition_constants();
 
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };

@@ -5,8 +5,9 @@
 
 namespace settings {
 
-// Registers every class and function of the settings store. Safe to call
-// more than once.
+// Registers every class and function of the settings store (and the
+// application core's, on which its tables stand). Safe to call more than
+// once.
 void register_library();
 
 }  // namespace settings

@@ -1,0 +1,129 @@
+#include "settings/format.h"
+
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+
+namespace {
+
+using rt::Value;
+
+rt::Array tag(const char* name, const char* key, const char* cond) {
+    return rt::Array{Value(name), Value(true), Value(true), Value(key), Value(cond), Value()};
+}
+
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
+
+int32_t whole_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
+
+// The order number, filter text and record of a server, put back when the
+// scope ends.
+class KeepPosition {
+public:
+    explicit KeepPosition(FORMAT& f) : f_(f), order_(f.area() ? f.area()->order() : 0), filter_(f.FILTERUSUAL()) {
+        if (!filter_.is_nil()) f_.CLEARFILTER();
+    }
+    ~KeepPosition() {
+        f_.lib_setorder(Value(static_cast<int32_t>(order_)));
+        if (!filter_.is_nil()) {
+            long rec = f_.recno();
+            f_.SETFILTER(Value(), filter_);
+            f_.go_to(rec);
+        }
+    }
+    KeepPosition(const KeepPosition&) = delete;
+    KeepPosition& operator=(const KeepPosition&) = delete;
+
+private:
+    FORMAT& f_;
+    size_t order_;
+    Value filter_;
+};
+
+}  // namespace
+
+const rt::Class& FORMAT::static_class() {
+    static const rt::Class& c = rt::ClassDef<FORMAT>("FORMAT", DBFSERVER::static_class())
+                                    .creatable()
+                                    .access("FIELDDESC", &FORMAT::FIELDDESC)
+                                    .access("INDEXLIST", &FORMAT::INDEXLIST)
+                                    .method("APPENDRECORD", &FORMAT::APPENDRECORD)
+                                    .method("ISFORMATEXIST", &FORMAT::ISFORMATEXIST)
+                                    .access("FMTDESC", &FORMAT::FMTDESC)
+                                    .access("FMTFILE", &FORMAT::FMTFILE)
+                                    .access("FMTTYPEDESC", &FORMAT::FMTTYPEDESC)
+                                    .build();
+    return c;
+}
+
+rt::Array FORMAT::FIELDDESC() const {
+    auto row = [](const char* name, const char* spec, const char* caption) {
+        return Value(rt::Array{Value(rt::Symbol(name)), Value(name), DBFSERVER::spec(spec), Value(caption)});
+    };
+    return rt::Array{row("FMTSR", "CHARACTER2", "Transaction Type"), row("FMTID", "NUMERIC3", "Format ID"),
+                     row("FMTBLOCK", "CHARACTER40", "Block ID"),      row("FMTLINENO", "NUMERIC3", "Line No."),
+                     row("FMTLINEINO", "NUMERIC3", "Line Seq. No."), row("FMTLINE", "CHARACTER255", "Line to Eval"),
+                     row("FMTACTIVE", "LOGICALFS", "Format Status")};
+}
+
+rt::Array FORMAT::INDEXLIST() const {
+    rt::Array tags{tag("FMT_ID", "PadL(FMTID,3,'0')", ""),
+                   tag("FMT_CD", "PadL(FMTID,3,'0')+Upper(FMTBLOCK)+PadL(FMTLINENO,3,'0')", "FMTLINENO<>-1"),
+                   tag("FMT_MST", "PadL(FMTID,3,'0')", "FMTLINENO=-1"),
+                   tag("FMT_DTL", "PadL(FMTID,3,'0')", "FMTLINENO<>-1"),
+                   tag("FMT_NM", "Upper(FMTBLOCK)", "FMTLINENO=-1")};
+    return rt::Array{rt::Array{Value("FORMATS.CDX"), Value(""), Value(tags)}};
+}
+
+int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, const Value& file, const Value& layout) {
+    KeepPosition keep(*this);
+    static const rt::Symbol gen("GEN_FMTID");
+    int32_t id = rt::is_function(gen) ? whole_of(rt::call_function(gen, {})) : settings::next_format_id();
+    lib_setorder(Value(0));
+    if (APPEND(Value())) {
+        put("FMTID", Value(id));
+        put("FMTSR", doc_type);
+        put("FMTBLOCK", description);
+        put("FMTLINENO", Value(-1));
+        put("FMTLINEINO", layout);
+        put("FMTLINE", file);
+        put("FMTACTIVE", Value(true));
+    }
+    return id;
+}
+
+bool FORMAT::ISFORMATEXIST(const Value& number) {
+    long rec = recno();
+    bool found;
+    {
+        KeepPosition keep(*this);
+        lib_setorder(Value("FMT_DTL"));
+        found = seek(Value(rt::padl(std::to_string(whole_of(number)), 3, '0')), false);
+    }
+    go_to(rec);
+    return found;
+}
+
+std::string FORMAT::FMTDESC() { return text_of(get("FMTBLOCK")); }
+
+std::string FORMAT::FMTFILE() { return rt::left(text_of(get("FMTLINE")), 40); }
+
+std::string FORMAT::FMTTYPEDESC() { return whole_of(get("FMTLINEINO")) == 0 ? "Plain" : "Pre-Printed"; }
+
+namespace settings {
+
+int32_t next_format_id() {
+    rt::Ref<rt::Object> o = FORMAT::static_class().create({});
+    auto* f = dynamic_cast<FORMAT*>(o.get());
+    int32_t id = 1;
+    if (f && f->used()) {
+        if (f->lib_setorder(Value("FMT_MST"))) {
+            rt::send(*f, rt::Symbol("GOBOTTOM"));
+            if (!f->eof()) id = whole_of(f->get("FMTID")) + 1;
+        }
+        f->CLOSE();
+    }
+    return id;
+}
+
+}  // namespace settings

@@ -1,0 +1,44 @@
+// FORMAT: the print-format table "FORMAT.DBF" (index file "FORMATS.CDX") of
+// the company folder. A format is one master row (line number -1: document
+// type, number, description, file name, layout kind) and its lines, stored
+// in pieces of 255 characters under the same number by the print-format
+// engine.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class FORMAT : public DBFSERVER {
+    RT_CLASS(FORMAT)
+public:
+    rt::Array FIELDDESC() const;
+    rt::Array INDEXLIST() const;
+    // The index file is "FORMATS.CDX", not named after the table.
+    std::string INDEXFILENAME() const override { return "FORMATS.CDX"; }
+
+    // Adds the master row of a new format (document type code, description,
+    // file name, layout kind: 0 plain stationery, else pre-printed) and
+    // answers its number, the highest master number plus 1. The order and
+    // filter in force stay; the new row is current. The number is answered
+    // also when the row could not be added; committing is the caller's.
+    int32_t APPENDRECORD(const rt::Value& doc_type, const rt::Value& description, const rt::Value& file,
+                         const rt::Value& layout);
+    // Whether the format has at least one line row; order, filter and
+    // record stay as they were.
+    bool ISFORMATEXIST(const rt::Value& number);
+
+    // On a master row: the description, the file name (first 40
+    // characters), and "Plain" or "Pre-Printed".
+    std::string FMTDESC();
+    std::string FMTFILE();
+    std::string FMTTYPEDESC();
+};
+
+namespace settings {
+
+// The next format number: the highest number among the master rows plus 1
+// (1 when there is none), read through an instance of its own.
+int32_t next_format_id();
+
+}  // namespace settings
