@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <cstdio>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
@@ -233,7 +235,12 @@ TEST_F(QtBackendTest, FrameWithChildWindowAndMenu) {
     rt::Ref<FRAME> frame(new FRAME);
     frame->INIT({rt::Value()});
     frame->ENABLESTATUSBAR({rt::Value(true)});
-    frame->set_menu(rt::Value(rt::create(rt::Symbol("MENU"), {rt::Value("QtTestMenu")})));
+    rt::Value menu(rt::create(rt::Symbol("MENU"), {rt::Value("QtTestMenu")}));
+    rt::send(menu, rt::Symbol("SETAUTOUPDATE"), {rt::Value(0)});  // the window list under File
+    rt::Value tools(rt::create(rt::Symbol("TOOLBAR"), {}));
+    rt::send(tools, rt::Symbol("APPENDITEM"), {rt::Value(129), rt::Value(3213), rt::Value("Exit")});
+    rt::assign(menu, rt::Symbol("TOOLBAR"), tools);
+    frame->set_menu(menu);
     frame->SHOW({rt::Value(static_cast<int>(kShowNormal))});
     rt::Ref<rt::Object> child = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(frame.get()), rt::Value("QtTestForm")});
     auto& dw = dynamic_cast<DATAWINDOW&>(*child);
@@ -249,11 +256,20 @@ TEST_F(QtBackendTest, FrameWithChildWindowAndMenu) {
     ASSERT_EQ(bar.size(), 1);
     EXPECT_EQ(bar[0]->text(), "&File");
     QList<QAction*> items = bar[0]->menu()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 5);  // Add, separator, Exit, separator, the child window
     EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[4]->text(), "&1 Form");
     items[0]->trigger();
     qt().pump();
     EXPECT_EQ(frame->chosen, 3212);
+    // The menu's tool bar on the frame: its button sends its item's command.
+    QToolBar* tb = main->findChild<QToolBar*>();
+    ASSERT_NE(tb, nullptr);
+    ASSERT_EQ(tb->actions().size(), 1);
+    EXPECT_EQ(tb->actions()[0]->toolTip(), "Exit");
+    tb->actions()[0]->trigger();
+    qt().pump();
+    EXPECT_EQ(frame->chosen, 3213);
     // Status messages show in the frame's status bar.
     frame->STATUSMESSAGE({rt::Value("Ready"), rt::Value(1)});
     EXPECT_EQ(main->statusBar()->currentMessage(), "Ready");
@@ -298,4 +314,12 @@ TEST_F(QtBackendTest, PagesPrintToAPdfFile) {
     dropped->abort_document();
     dropped.reset();
     EXPECT_FALSE(std::ifstream(path).good());
+}
+
+TEST_F(QtBackendTest, TheProgramsColourSchemeColoursItsWidgets) {
+    set_sys_colors({15, 8}, {rgb(200, 0, 0), rgb(0, 0, 160)});
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(200, 0, 0));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Text), QColor(0, 0, 160));
+    restore_sys_colors();
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), qtgui::qcolor(standard_sys_color(15)));
 }

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -44,6 +45,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
@@ -545,6 +547,7 @@ void QtBackend::destroy_peer(gui::Element& e) {
     Peer p = it->second;
     peers_.erase(it);
     menu_signatures_.erase(e.handle());
+    toolbar_signatures_.erase(e.handle());
     if (p.widget) p.widget->setProperty(kHandleProp, QVariant());
     if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(p.outer.data()))
         if (sub->mdiArea()) sub->mdiArea()->removeSubWindow(sub);
@@ -769,18 +772,35 @@ void QtBackend::sync_menu(gui::WINDOW& w) {
     gui::MENU* menu = mv.is_object() ? dynamic_cast<gui::MENU*>(mv.object_value()) : nullptr;
     gui::Handle target = w.handle();
     if (gui::WINDOW* c = shell->active_child(); c && c->menu().is_object() && menu && c->menu().object_value() == menu) target = c->handle();
+    std::vector<std::string> windows = shell->window_list();
     std::string sig = menu ? std::to_string(reinterpret_cast<uintptr_t>(menu)) + ":" + std::to_string(target) + ":" + signature(menu->items()) : "";
+    for (const std::string& c : windows) sig += "\n" + c;
+    sync_toolbar(*shell, *frame);
     if (menu_signatures_[w.handle()] == sig) return;
     menu_signatures_[w.handle()] = sig;
     QMenuBar* bar = frame->menuBar();
     bar->clear();
     if (!menu) return;
+    int position = 0;
     for (const gui::MenuItem& m : menu->items()) {
+        int here = position++;
         if (m.separator) continue;
         if (m.popup) {
             QMenu* sub = bar->addMenu(qs(m.caption));
             sub->setEnabled(m.enabled);
             fill_menu(sub, m.items, target, *this);
+            if (here == menu->window_list_position() && !windows.empty()) {
+                // The frame's window list: entry i chooses item first id + i.
+                sub->addSeparator();
+                std::vector<gui::MenuItem> entries;
+                for (size_t i = 0; i < windows.size(); ++i) {
+                    gui::MenuItem e;
+                    e.id = gui::kWindowListFirstId + static_cast<int>(i);
+                    e.caption = "&" + std::to_string(i + 1) + " " + windows[i];
+                    entries.push_back(e);
+                }
+                fill_menu(sub, entries, w.handle(), *this);
+            }
         } else {
             QAction* a = bar->addAction(qs(m.caption));
             a->setEnabled(m.enabled);
@@ -792,6 +812,63 @@ void QtBackend::sync_menu(gui::WINDOW& w) {
             });
         }
     }
+}
+
+void QtBackend::sync_toolbar(gui::WINDOW& w, QMainWindow& frame) {
+    rt::Value tv = w.toolbar();
+    gui::TOOLBAR* tb = tv.is_object() ? dynamic_cast<gui::TOOLBAR*>(tv.object_value()) : nullptr;
+    std::string sig = tb ? std::to_string(reinterpret_cast<uintptr_t>(tb)) + ":" + std::to_string(tb->revision) + (tb->visible ? "+" : "-") : "";
+    std::string& last = toolbar_signatures_[w.handle()];
+    if (last == sig) return;
+    last = sig;
+    QToolBar* bar = frame.findChild<QToolBar*>("vrqToolBar", Qt::FindDirectChildrenOnly);
+    if (!tb) {
+        delete bar;
+        return;
+    }
+    if (!bar) {
+        bar = frame.addToolBar("Tools");
+        bar->setObjectName("vrqToolBar");
+        bar->setMovable(false);
+        bar->setProperty(kOwnInputProp, true);
+    }
+    bar->clear();
+    bar->setVisible(tb->visible);
+    gui::Handle target = w.handle();
+    for (const gui::TOOLBAR::Button& b : tb->buttons) {
+        if (b.separator) {
+            bar->addSeparator();
+            continue;
+        }
+        // The pictures are only numbered: a standard icon stands for each.
+        QAction* a = bar->addAction(QApplication::style()->standardIcon(QStyle::SP_FileIcon), qs(b.tip));
+        a->setToolTip(qs(b.tip));
+        a->setEnabled(b.enabled);
+        int id = b.item_id;
+        QObject::connect(a, &QAction::triggered, bar, [this, target, id] {
+            guarded([&] {
+                if (gui::WINDOW* t = dynamic_cast<gui::WINDOW*>(gui::model().find(target))) gui::model().menu_input(*t, id);
+            });
+        });
+    }
+}
+
+void QtBackend::palette_changed() {
+    // The program's colours for its own widgets (the desktop keeps its own).
+    QPalette p = QApplication::style()->standardPalette();
+    auto set = [&](QPalette::ColorRole role, int index) { p.setColor(QPalette::All, role, qcolor(gui::sys_color(index))); };
+    set(QPalette::Window, 15);          // button face: dialog background
+    set(QPalette::WindowText, 18);      // button text
+    set(QPalette::Button, 15);
+    set(QPalette::ButtonText, 18);
+    set(QPalette::Base, 5);             // window background
+    set(QPalette::Text, 8);             // window text
+    set(QPalette::Highlight, 13);
+    set(QPalette::HighlightedText, 14);
+    p.setColor(QPalette::Disabled, QPalette::Text, qcolor(gui::sys_color(17)));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, qcolor(gui::sys_color(17)));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, qcolor(gui::sys_color(17)));
+    QApplication::setPalette(p);
 }
 
 void QtBackend::sync_after_pump() {

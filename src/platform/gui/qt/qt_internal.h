@@ -20,6 +20,7 @@
 #include "platform/gui/types.h"
 
 class QEventLoop;
+class QMainWindow;
 class QMdiArea;
 class QMdiSubWindow;
 class QPainter;
@@ -108,6 +109,7 @@ public:
     std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
     void show_help(const std::string& file, const std::string& keyword) override;
     void tray_icon(bool add, const std::string& tip) override;
+    void palette_changed() override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
 
     // ---- peers -----------------------------------------------------------
@@ -145,6 +147,7 @@ private:
     void sync(gui::Element& e, unsigned what);
     void sync_geometry(gui::Element& e, Peer& p);
     void sync_menu(gui::WINDOW& w);
+    void sync_toolbar(gui::WINDOW& w, QMainWindow& frame);
     void sync_after_pump();
     void arm_timer();
     QWidget* parent_widget(gui::Element& e) const;
@@ -160,6 +163,7 @@ private:
     std::chrono::steady_clock::time_point start_;
     bool in_pump_ = false;
     std::unordered_map<gui::Handle, std::string> menu_signatures_;
+    std::unordered_map<gui::Handle, std::string> toolbar_signatures_;
 
     friend class InputFilter;
     friend class Pumper;
