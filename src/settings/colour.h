@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/value.h"
+#include "platform/runtime/object.h"
 
 // RESCOLORCONST(file = "WINCOLOR.DBF"): loads the colour settings from the
 // colour file of the current folder, or the program's defaults when there
@@ -50,5 +50,37 @@ struct ColourArrays {
 
 // An array value of the fifteen entries (for the main window's accesses).
 rt::Array colour_array_value(const std::array<ColourRef, 15>& a);
+
+// Registers on the main window's class the colour methods and the four
+// arrays (read-only), over a ColourArrays member:
+//   INITIALIZECOLORARRAYS(lReload = FALSE), SETAPPCOLOR(lForce = FALSE),
+//   RESTORESYSTEMCOLOR(), ORIGINALCOLOR, COLORARRAY, PCOLORARRAY, INDEXARRAY.
+template <class W>
+void add_colour_methods(rt::ClassDef<W>& def, ColourArrays W::*arrays) {
+    auto flag = [](const rt::Value& v) { return v.is_logical() && v.logical_value(); };
+    def.method("INITIALIZECOLORARRAYS", std::function<rt::Value(W&, rt::Args)>([arrays, flag](W& w, rt::Args a) {
+                   (w.*arrays).INITIALIZECOLORARRAYS(flag(a[0]));
+                   return rt::Value(true);
+               }));
+    def.method("SETAPPCOLOR", std::function<rt::Value(W&, rt::Args)>([arrays, flag](W& w, rt::Args a) {
+                   (w.*arrays).SETAPPCOLOR(flag(a[0]));
+                   return rt::Value(true);
+               }));
+    def.method("RESTORESYSTEMCOLOR", std::function<rt::Value(W&, rt::Args)>([arrays](W& w, rt::Args) {
+                   (w.*arrays).RESTORESYSTEMCOLOR();
+                   return rt::Value(true);
+               }));
+    def.access("ORIGINALCOLOR", std::function<rt::Value(W&)>(
+                                    [arrays](W& w) { return rt::Value(colour_array_value((w.*arrays).ORIGINALCOLOR)); }));
+    def.access("COLORARRAY", std::function<rt::Value(W&)>(
+                                 [arrays](W& w) { return rt::Value(colour_array_value((w.*arrays).COLORARRAY)); }));
+    def.access("PCOLORARRAY", std::function<rt::Value(W&)>(
+                                  [arrays](W& w) { return rt::Value(colour_array_value((w.*arrays).PCOLORARRAY)); }));
+    def.access("INDEXARRAY", std::function<rt::Value(W&)>([arrays](W& w) {
+                   rt::Array out;
+                   for (int i : (w.*arrays).INDEXARRAY) out.add(rt::Value(i));
+                   return rt::Value(out);
+               }));
+}
 
 }  // namespace settings

@@ -2,6 +2,7 @@
 
 #include "platform/gui/palette.h"
 #include "settings/colour.h"
+#include "settings/rezu.h"
 #include "settings/store_fixture.h"
 #include "util/params.h"
 
@@ -128,4 +129,44 @@ TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
     ASSERT_EQ(w.COLORARRAY[0], w.ORIGINALCOLOR[0]);
     w.SETAPPCOLOR();
     EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
+}
+
+namespace {
+
+// A main window with the store's colour methods.
+class COLOURWINDOW : public rt::Object {
+    RT_CLASS(COLOURWINDOW)
+public:
+    ColourArrays colours;
+};
+
+const rt::Class& COLOURWINDOW::static_class() {
+    static const rt::Class& c = [] () -> const rt::Class& {
+        rt::ClassDef<COLOURWINDOW> d("COLOURWINDOW");
+        d.creatable();
+        settings::add_colour_methods(d, &COLOURWINDOW::colours);
+        return d.build();
+    }();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(ColourTest, CompanyRestoreAppliesTheCompanysScheme) {
+    COLOURWINDOW::static_class();
+    GOMAINWINDOW = rt::create(rt::Symbol("COLOURWINDOW"));
+    rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"));  // the main window's set-up
+    put("APPBKGND", settings::colour_of_text("010020030"));
+    SAVECOLORCONST();
+    GOGLOBALCONST = fresh_global();
+
+    RESFASTCONST();
+    EXPECT_EQ(colour("APPBKGND"), "010020030");
+    EXPECT_EQ(gui::sys_color(12), gui::rgb(10, 20, 30));
+    rt::Array p = rt::access(GOMAINWINDOW, rt::Symbol("PCOLORARRAY")).array_value();
+    EXPECT_EQ(p.get(1).number_value(), gui::rgb(10, 20, 30));
+    EXPECT_EQ(rt::access(GOMAINWINDOW, rt::Symbol("INDEXARRAY")).array_value().get(15).number_value(), 24);
+
+    rt::send(GOMAINWINDOW, rt::Symbol("RESTORESYSTEMCOLOR"));
+    EXPECT_EQ(gui::sys_color(12), gui::standard_sys_color(12));
 }

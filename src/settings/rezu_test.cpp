@@ -445,3 +445,17 @@ TEST_F(RezuTest, SaveLetsTheMainWindowSaveTheEditionsSettings) {
     rt::call_function(Symbol("SAVEFASTCONST"), {});
     EXPECT_TRUE(dir.exists("KNPARAM.DBF"));
 }
+
+TEST_F(RezuTest, UnreadableVersionTableNeverMigratesAnOldFile) {
+    std::vector<Value> v = old_values();
+    v[1] = Value(9);
+    write_old_file(dir.file("WINFAST.DBF"), v);
+    version_table({"013001000"});
+    auto holder = dbf::WorkArea::open(dir.file("VERINFO.DBF"), dbf::OpenOptions{false, false, true, {}});
+    put("MSG_TIME", Value(4));
+    RESFASTCONST();
+    EXPECT_TRUE(dir.exists("WINFAST.DBF"));
+    EXPECT_EQ(get("MSG_TIME").number_value(), 4);
+    EXPECT_TRUE(CHKVERINFO("013002004"));
+    holder->close();
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
@@ -51,12 +52,20 @@ std::string CVERSION2CVERID(std::string_view version, std::string* prefix) {
 namespace {
 
 // Opens the company's version table and gives it its two orders when its
-// index file is missing; null when there is no table. A table the engine
-// cannot open passes its error on.
-std::shared_ptr<dbf::WorkArea> open_verinfo() {
+// index file is missing; null when there is no table (*unreadable tells
+// whether a table that exists could not be opened, as while another
+// station holds it exclusively).
+std::shared_ptr<dbf::WorkArea> open_verinfo(bool* unreadable = nullptr) {
+    if (unreadable) *unreadable = false;
     std::string dbf_name = DEFAULTDIR(rt::Value("VERINFO.DBF"));
     if (!dbf::file_exists(dbf_name)) return nullptr;
-    auto area = dbf::WorkArea::open(dbf::resolve_path(dbf_name));
+    std::shared_ptr<dbf::WorkArea> area;
+    try {
+        area = dbf::WorkArea::open(dbf::resolve_path(dbf_name));
+    } catch (const rt::Error&) {
+        if (unreadable) *unreadable = true;
+        return nullptr;
+    }
     std::string cdx = DEFAULTDIR(rt::Value("VERINFO.CDX"));
     if (!dbf::file_exists(cdx)) {
         try {
@@ -74,6 +83,8 @@ std::shared_ptr<dbf::WorkArea> open_verinfo() {
 }  // namespace
 
 bool CHKVERINFO(std::string_view version_id) {
+    // A table that cannot be read answers TRUE: the orders are then rebuilt,
+    // which is always safe.
     auto area = open_verinfo();
     if (!area) return true;
     size_t verid = area->field_pos("VERID");
@@ -93,7 +104,14 @@ namespace settings {
 
 double company_data_version(bool* found) {
     if (found) *found = false;
-    auto area = open_verinfo();
+    bool unreadable = false;
+    auto area = open_verinfo(&unreadable);
+    if (unreadable) {
+        // Taken as data of a recent program, so that an old settings file is
+        // never migrated over newer settings.
+        if (found) *found = true;
+        return std::numeric_limits<double>::max();
+    }
     if (!area) return 0;
     if (found) *found = true;
     double best = 0;

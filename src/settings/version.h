@@ -27,6 +27,8 @@ double version_number(std::string_view id);
 // The company data version: the numeric value of the first six characters
 // of the highest version id in the company's version table (13002 for
 // version 13.2); 0 for an empty table. *found tells whether the table exists.
+// A table that exists but cannot be opened counts as recent data (the
+// largest value).
 double company_data_version(bool* found = nullptr);
 
 }  // namespace settings
