@@ -2,10 +2,12 @@
 // with three tags, building three tags over a million rows, random seeks and
 // a full walk in key order. A plain program: each figure is measured once
 // and printed as rows per second (or seconds per million).
-//   dbf_bench [rows]        (default 1000000)
+//   dbf_bench [rows] [part ...]    (default 1000000 rows, every part)
+// Parts: append, shappend, build, idxappend, shidxappend, seek, shseek.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -106,6 +108,10 @@ void create_tags(dbf::WorkArea& a) {
 
 int main(int argc, char** argv) {
     uint32_t rows = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
+    std::vector<std::string> parts(argv + std::min(argc, 2), argv + argc);
+    auto want = [&](const char* part) {
+        return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
     dbf::register_library();
     codes(rows);
     Scratch s;
@@ -117,10 +123,10 @@ int main(int argc, char** argv) {
         auto a = open(plain, false, "PLAIN");
         auto t = Clock::now();
         fill(*a, rows);
-        report("append, no index, exclusive", rows, seconds_since(t));
+        if (want("append")) report("append, no index, exclusive", rows, seconds_since(t));
         a->close();
     }
-    {
+    if (want("shappend")) {
         std::string sh = make_table(s, "shared.dbf");
         auto a = open(sh, true, "SHARED");
         uint32_t n = rows / 5;
@@ -130,8 +136,8 @@ int main(int argc, char** argv) {
         a->close();
     }
 
-    // Three tags built over the full table.
-    {
+    // Three tags built over the full table (the seeks need them too).
+    if (want("build") || want("seek") || want("shseek")) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
@@ -142,14 +148,14 @@ int main(int argc, char** argv) {
             double secs = seconds_since(t);
             total += secs;
             std::string what = std::string("build tag ") + names[i] + " (" + keys[i] + ")";
-            report(what.c_str(), rows, secs);
+            if (want("build")) report(what.c_str(), rows, secs);
         }
-        report("build three tags (total)", rows, total);
+        if (want("build")) report("build three tags (total)", rows, total);
         a->close();
     }
 
     // Appends maintaining three tags.
-    {
+    if (want("idxappend")) {
         std::string idx = make_table(s, "indexed.dbf");
         auto a = open(idx, false, "INDEXED");
         create_tags(*a);
@@ -158,9 +164,19 @@ int main(int argc, char** argv) {
         report("append, three tags, exclusive", rows, seconds_since(t));
         a->close();
     }
+    if (want("shidxappend")) {
+        std::string idx = make_table(s, "shindexed.dbf");
+        auto a = open(idx, true, "SHINDEXED");
+        create_tags(*a);
+        uint32_t n = rows / 10;
+        auto t = Clock::now();
+        fill(*a, n);
+        report("append, three tags, shared (append lock, commit, unlock)", n, seconds_since(t));
+        a->close();
+    }
 
     // Random seeks and a full walk in key order.
-    {
+    if (want("seek")) {
         auto a = open(plain, false, "SEEK");
         a->set_order(rt::Value("CODE"));
         std::mt19937 rng(5);
@@ -178,7 +194,7 @@ int main(int argc, char** argv) {
         report("ordered skip over the whole table (CODE), exclusive", n, seconds_since(t));
         a->close();
     }
-    {
+    if (want("shseek")) {
         auto a = open(plain, true, "SHSEEK");
         a->set_order(rt::Value("CODE"));
         std::mt19937 rng(6);

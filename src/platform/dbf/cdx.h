@@ -215,8 +215,26 @@ public:
     void sync();
 
     // Cache limit in bytes (default 64 MiB); the cache is emptied between
-    // operations when it grows past it.
+    // operations when it grows past it (held changes are written first).
     void set_cache_limit(size_t bytes);
+
+    // Write-back. While on, the changes of insert() and remove() stay in
+    // this handle's cache and reach the file at flush(), or when the cache
+    // is full. The file carries the "update in progress" mark from the first
+    // change held back until the flush has written everything, so a crash
+    // in between is found like any interrupted update (the index must be
+    // rebuilt). The caller holds the index-update lock (or exclusive use)
+    // from the first change to the flush; refresh() leaves a handle with
+    // held changes as it is. add_tag(), remove_tag() flush first and write
+    // through; reindex() drops held changes. Turning it off flushes.
+    void hold_writes(bool on);
+    // Writes the held changes: pages, tag headers, then the file header
+    // with the counter advanced and the mark cleared.
+    void flush();
+    // Drops the held changes; the file keeps its mark (the caller rebuilds
+    // the index or leaves that to the next writer).
+    void discard();
+    bool has_held_changes() const;
 
 private:
     friend class CdxTag;

@@ -268,6 +268,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
         auto np = std::make_unique<CdxPage>();
         np->off = off;
         read_at(off, np->raw, kPage, &t);
+        ++disk_reads;
         pg = cache.put(std::move(np));
     }
     pg->attr = get16(pg->raw);
@@ -296,7 +297,9 @@ void CdxImpl::drop_cache() {
 }
 
 void CdxImpl::trim_cache() {
-    if (cache_bytes > cache_limit) drop_cache();
+    if (cache_bytes <= cache_limit) return;
+    flush();
+    drop_cache();
 }
 
 void CdxImpl::enter_read(const CdxTag* t) {
@@ -336,6 +339,12 @@ uint32_t CdxImpl::alloc_offset() {
         // is overwritten).
         uint32_t off = free_head;
         free_head = 0;
+        auto held = held_free.find(off);
+        if (held != held_free.end()) {
+            free_head = held->second;
+            held_free.erase(held);
+            return off;
+        }
         if (off % kPage == 0 && off >= kHeader && uint64_t(off) + kPage <= file_end && !cache.find(off)) {
             uint8_t b[kPage];
             read_at(off, b, kPage, nullptr);
@@ -409,6 +418,10 @@ bool CdxImpl::encode(CdxPage* pg) {
 }
 
 void CdxImpl::commit() {
+    if (hold && !keep_busy) {
+        hold_commit();
+        return;
+    }
     bool structural = !op_freed.empty() || !op_headers.empty();
     for (CdxPage* pg : op_pages) structural = structural || pg->fresh;
     // Without new, freed or re-rooted pages, several pages change only when
@@ -459,7 +472,102 @@ void CdxImpl::commit() {
     ++epoch;  // pages may have been dropped
 }
 
+// The operation's pages join the held changes; the file gets the mark
+// before the first of them.
+void CdxImpl::hold_commit() {
+    mark_busy();
+    pending = true;
+    for (CdxPage* pg : op_pages) {
+        pg->touched = false;
+        pg->fresh = false;
+        if (!pg->dirty) {
+            pg->dirty = true;
+            dirty.push_back(pg->off);
+        }
+    }
+    for (CdxTag* t : op_headers)
+        if (t != &dir && std::find(dirty_headers.begin(), dirty_headers.end(), t) == dirty_headers.end())
+            dirty_headers.push_back(t);
+    for (uint32_t off : op_freed) {
+        if (CdxPage* pg = cache.find(off)) {
+            cache_bytes -= std::min(cache_bytes, pg->bytes());
+            cache.erase(off);
+        }
+        held_free[off] = free_head;
+        free_head = off;
+    }
+    op_pages.clear();
+    op_freed.clear();
+    op_headers.clear();
+    op_rising = false;
+    ++epoch;
+}
+
+void CdxImpl::flush() {
+    if (!pending) return;
+    if (broken) io_error(rt::EG_WRITE, "The index was damaged by a failed write; it must be rebuilt", 0);
+    // Pages in file order, neighbours in one write; the file grows in order.
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    constexpr size_t kRun = 64;
+    std::vector<uint8_t> buf;
+    buf.reserve(kRun * kPage);
+    uint32_t run_start = 0;
+    auto write_run = [&] {
+        if (!buf.empty()) write_at(run_start, buf.data(), buf.size());
+        buf.clear();
+    };
+    for (uint32_t off : dirty) {
+        CdxPage* pg = cache.find(off);
+        if (!pg || !pg->dirty) continue;  // freed meanwhile
+        if (buf.empty() || off != run_start + buf.size() || buf.size() >= kRun * kPage) {
+            write_run();
+            run_start = off;
+        }
+        buf.insert(buf.end(), pg->raw, pg->raw + kPage);
+        pg->dirty = false;
+    }
+    write_run();
+    dirty.clear();
+    for (const auto& [off, next] : held_free) {
+        uint8_t raw[kPage] = {};
+        put32(raw, next);
+        write_at(off, raw, kPage);
+    }
+    held_free.clear();
+    for (CdxTag* t : dirty_headers) {
+        if (!t->alive_) continue;
+        ++t->counter_;
+        uint8_t h[12];
+        put32(h, t->root_);
+        put32(h + 4, 0);
+        put32(h + 8, t->counter_);
+        write_at(t->header_off_, h, sizeof h);
+    }
+    dirty_headers.clear();
+    ++counter;
+    put32(fh + kHdrRoot, dir.root_);
+    put32(fh + kHdrFree, free_head);
+    put32(fh + kHdrCounter, counter);
+    put32(fh + kHdrBusy, 0);
+    write_at(0, fh, kHdrBusy + 4);
+    pending = false;
+}
+
+void CdxImpl::discard() {
+    dirty.clear();
+    dirty_headers.clear();
+    held_free.clear();
+    if (!pending) return;
+    pending = false;
+    // What the cache holds is ahead of the file; the file says an update
+    // was interrupted, and the next use reports it.
+    drop_cache();
+    stale = true;
+}
+
 void CdxImpl::abandon() {
+    discard();
     op_pages.clear();
     op_freed.clear();
     op_headers.clear();
@@ -602,6 +710,12 @@ bool CdxImpl::remove_tag(std::string_view name) {
 CdxFile::CdxFile() : impl_(new CdxImpl()) { impl_->self = this; }
 
 CdxFile::~CdxFile() {
+    // Held changes are written when they can be; otherwise the file keeps
+    // its mark and is rebuilt on its next use.
+    try {
+        impl_->flush();
+    } catch (...) {
+    }
     if (impl_->fd >= 0) ::close(impl_->fd);
 }
 
@@ -647,9 +761,23 @@ CdxTag* CdxFile::find_tag(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+// Tags are added and removed with writes going straight to the file.
+struct WriteThrough {
+    CdxImpl& im;
+    bool was;
+    explicit WriteThrough(CdxImpl& i) : im(i), was(i.hold) {
+        im.flush();
+        im.hold = false;
+    }
+    ~WriteThrough() { im.hold = was; }
+};
+}  // namespace
+
 CdxTag* CdxFile::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
     CdxImpl& im = *impl_;
     im.enter_write(nullptr);
+    WriteThrough wt(im);
     try {
         return im.add_tag(spec, keys);
     } catch (...) {
@@ -661,6 +789,7 @@ CdxTag* CdxFile::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
 bool CdxFile::remove_tag(std::string_view name) {
     CdxImpl& im = *impl_;
     im.enter_write(nullptr);
+    WriteThrough wt(im);
     try {
         return im.remove_tag(name);
     } catch (...) {
@@ -671,7 +800,11 @@ bool CdxFile::remove_tag(std::string_view name) {
 
 void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys) {
     CdxImpl& im = *impl_;
+    // Held changes are of no use: everything is built again.
+    im.discard();
+    im.stale = false;
     im.enter_write(nullptr);
+    WriteThrough wt(im);
     if (specs.size() != keys.size()) {
         rt::Error e = rt::Error::file(rt::EG_ARG, im.path, "Each tag needs its keys");
         e.subsystem = "DBFCDX";
@@ -715,6 +848,8 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
 bool CdxFile::refresh() {
     CdxImpl& im = *impl_;
     im.enter_read(nullptr);
+    // Changes held back mean this handle has the file to itself.
+    if (im.pending) return false;
     if (im.stale) {
         im.load_all();
         im.stale = false;
@@ -735,6 +870,18 @@ void CdxFile::sync() {
 }
 
 void CdxFile::set_cache_limit(size_t bytes) { impl_->cache_limit = bytes; }
+
+void CdxFile::hold_writes(bool on) {
+    CdxImpl& im = *impl_;
+    if (!on) im.flush();
+    im.hold = on;
+}
+
+void CdxFile::flush() { impl_->flush(); }
+
+void CdxFile::discard() { impl_->discard(); }
+
+bool CdxFile::has_held_changes() const { return impl_->pending; }
 
 // ---------------------------------------------------------------- CdxTag
 

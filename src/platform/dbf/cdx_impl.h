@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dbf/cdx.h"
@@ -27,6 +28,7 @@ struct CdxPage {
     // Bookkeeping of the operation that changes it.
     bool touched = false;
     bool fresh = false;
+    bool dirty = false;     // changed, not yet written (write-back)
     uint8_t raw[cdxfmt::kPage];   // last, so the fields above share a cache line
 
     const uint8_t* key(int i) const { return keys.data() + size_t(i) * key_len; }
@@ -92,6 +94,14 @@ struct CdxImpl {
     size_t cache_limit = size_t(64) << 20;
     uint64_t epoch = 1;   // changes whenever cached pages are dropped
 
+    // Write-back (CdxFile::hold_writes): changes kept in the cache.
+    bool hold = false;
+    bool pending = false;                 // changes not yet in the file, which carries the busy mark
+    std::vector<uint32_t> dirty;          // offsets of changed pages (may repeat; see CdxPage::dirty)
+    std::vector<CdxTag*> dirty_headers;   // tags whose root changed
+    std::unordered_map<uint32_t, uint32_t> held_free;  // freed pages not yet written: offset -> next free
+    uint64_t disk_reads = 0;              // pages read from the file
+
     // The operation in progress.
     std::vector<CdxPage*> op_pages;
     std::vector<uint32_t> op_freed;
@@ -129,6 +139,9 @@ struct CdxImpl {
     void free_page(CdxPage* pg);
     void header_changed(CdxTag* t);
     void commit();
+    void hold_commit();   // commit() while writes are held back
+    void flush();         // writes every held change, then the header without the mark
+    void discard();       // drops the held changes (the file keeps its mark)
     void abandon();   // after a failure in the compute phase: reload from the file
 
     // --- reading the tree

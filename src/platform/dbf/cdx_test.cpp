@@ -18,6 +18,7 @@ namespace {
 
 using test::TempDir;
 using Model = std::set<std::pair<std::string, uint32_t>>;
+constexpr size_t kPageBytes = 512;
 
 CdxTagSpec spec(const std::string& name, uint16_t len, CdxKeyType type = CdxKeyType::Character) {
     CdxTagSpec s;
@@ -242,6 +243,114 @@ TEST(CdxWrite, ManyKeysInsertedRemovedAndReopened) {
     }
     EXPECT_EQ(test::read_file(dir.file("t.cdx")).size(), size);
     expect_tag_holds(*f, *t, model);
+}
+
+// Write-back: changes stay in the handle until flush(); meanwhile the file
+// is as before except for its "update in progress" mark, so another opener
+// is told the index is being changed, and a crash would be found.
+TEST(CdxWrite, HeldChangesReachTheFileAtFlush) {
+    TempDir dir;
+    std::mt19937 rng(5);
+    const uint16_t kl = 16;
+    Model model;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxKeys keys(spec("K", kl));
+    for (uint32_t r = 1; r <= 3000; ++r) {
+        std::string k = random_key(rng, kl);
+        keys.add(k, r);
+        model.insert({k, r});
+    }
+    CdxTag* t = f->add_tag(spec("K", kl), keys);
+    const std::string before = test::read_file(f->path());
+    auto unchanged_but_marked = [&] {
+        std::string now = test::read_file(f->path());
+        ASSERT_EQ(now.size(), before.size());
+        EXPECT_EQ(now.substr(0, 24), before.substr(0, 24));
+        EXPECT_EQ(now.substr(24, 4), "UPDP");
+        EXPECT_EQ(now.substr(28), before.substr(28));
+        try {
+            CdxFile::open(f->path(), false);
+            ADD_FAILURE() << "a file with held changes was opened";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+            EXPECT_NE(e.description.find("interrupted"), std::string::npos);
+        }
+    };
+
+    f->hold_writes(true);
+    EXPECT_FALSE(f->has_held_changes());
+    // Inserts with splits, then a run of removals that empties leaves (their
+    // pages go to the free list), then inserts that take those pages again.
+    for (uint32_t r = 3001; r <= 8000; ++r) {
+        std::string k = random_key(rng, kl);
+        ASSERT_TRUE(t->insert(k, r));
+        model.insert({k, r});
+    }
+    std::vector<std::pair<std::string, uint32_t>> run(std::next(model.begin(), 1000), std::next(model.begin(), 4000));
+    for (auto& e : run) {
+        ASSERT_TRUE(t->remove(e.first, e.second));
+        model.erase(e);
+    }
+    EXPECT_TRUE(f->has_held_changes());
+    unchanged_but_marked();
+    // The holder reads its own changes.
+    EXPECT_EQ(t->key_count(), model.size());
+    EXPECT_FALSE(f->refresh());
+    f->flush();
+    EXPECT_FALSE(f->has_held_changes());
+    expect_tag_holds(*f, *t, model);
+
+    const size_t size = test::read_file(f->path()).size();
+    for (auto& e : run) {
+        ASSERT_TRUE(t->remove(std::next(model.begin(), 500)->first, std::next(model.begin(), 500)->second));
+        model.erase(std::next(model.begin(), 500));
+        ASSERT_TRUE(t->insert(e.first, e.second));
+        model.insert(e);
+    }
+    f->flush();
+    EXPECT_LE(test::read_file(f->path()).size(), size + 4 * kPageBytes);
+    expect_tag_holds(*f, *t, model);
+
+    // A cache smaller than the changes: they are written on the way, and the
+    // rest when write-back is turned off.
+    f->set_cache_limit(64 * 1024);
+    for (uint32_t r = 9000; r <= 20000; ++r) {
+        std::string k = random_key(rng, kl);
+        ASSERT_TRUE(t->insert(k, r));
+        model.insert({k, r});
+    }
+    f->hold_writes(false);
+    EXPECT_FALSE(f->has_held_changes());
+    expect_tag_holds(*f, *t, model);
+    auto g = CdxFile::open(f->path(), false);
+    EXPECT_EQ(g->find_tag("K")->key_count(), model.size());
+}
+
+// Held changes that are dropped (what a failed operation does) leave the
+// file marked: the handle refuses to go on and the index is rebuilt.
+TEST(CdxWrite, DroppedHeldChangesLeaveTheFileToBeRebuilt) {
+    TempDir dir;
+    auto f = CdxFile::create(dir.file("t.cdx"));
+    CdxKeys keys(spec("K", 8));
+    for (uint32_t r = 1; r <= 2000; ++r) keys.add("K" + std::to_string(100000 + r), r);
+    CdxTag* t = f->add_tag(spec("K", 8), keys);
+    f->hold_writes(true);
+    ASSERT_TRUE(t->insert("A", 5000));
+    f->discard();
+    try {
+        t->key_count();
+        ADD_FAILURE() << "dropped changes went unnoticed";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
+    }
+    auto r = CdxFile::open_interrupted(f->path());
+    ASSERT_EQ(r->tag_count(), 1u);
+    std::vector<CdxTagSpec> specs{spec("K", 8)};
+    std::vector<CdxKeys> again;
+    again.emplace_back(specs[0]);
+    again[0].add("B", 1);
+    r->reindex(specs, again);
+    EXPECT_EQ(CdxFile::open(f->path(), false)->find_tag("K")->key_count(), 1u);
 }
 
 TEST(CdxWrite, BulkBuildMatchesInserts) {

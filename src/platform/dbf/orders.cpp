@@ -62,6 +62,12 @@ struct Order {
     rt::Value top, bottom;      // scopes
 };
 
+// Index changes stay in the file's cache until the update section ends
+// (shared) or the table is committed (exclusive).
+void hold_writes(Bag& b) {
+    if (b.file->writable()) b.file->hold_writes(true);
+}
+
 struct OrderSet::Impl {
     std::vector<std::unique_ptr<Bag>> bags;
     std::vector<Order> orders;
@@ -283,6 +289,7 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
         bag->file = CdxFile::open_interrupted(path);
     }
     bag->production = same_path(path, companion_path(a.path_, ".CDX"));
+    hold_writes(*bag);
     impl->bags.push_back(std::move(bag));
     resync(a);
 }
@@ -310,9 +317,44 @@ void OrderSet::detach_all() {
     impl->bags.clear();
 }
 
-void OrderSet::commit() {}
+void OrderSet::commit(WorkArea& a) {
+    try {
+        for (auto& bag : impl->bags)
+            if (bag->file->has_held_changes()) bag->file->flush();
+    } catch (...) {
+        if (a.table_) a.table_->index_write_failed();
+        throw;
+    }
+}
 
-void OrderSet::close() { detach_all(); }
+void OrderSet::close(WorkArea& a) {
+    try {
+        commit(a);
+    } catch (...) {
+        detach_all();
+        throw;
+    }
+    detach_all();
+}
+
+void OrderSet::end_write(WorkArea& a, bool clean) {
+    Table& t = *a.table_;
+    if (t.shared() && t.update_depth() == 1) {
+        bool ok = clean;
+        try {
+            for (auto& bag : impl->bags) {
+                if (!bag->file->has_held_changes()) continue;
+                if (ok) bag->file->flush();
+                else bag->file->discard();
+            }
+        } catch (...) {
+            for (auto& bag : impl->bags) bag->file->discard();
+            t.end_update(false);
+            throw;
+        }
+    }
+    t.end_update(clean);
+}
 
 // ---- Sections under the index-update lock -------------------------------------------
 
@@ -664,6 +706,7 @@ void OrderSet::refresh_for_rebuild(WorkArea& a) {
             for (Order& o : impl->orders)
                 if (o.bag == bag.get()) o.tag = nullptr;
             bag->file = CdxFile::open_interrupted(bag->path);
+            hold_writes(*bag);
             changed = true;
         }
     }
@@ -693,7 +736,7 @@ void OrderSet::begin_write(WorkArea& a) {
 
 void OrderSet::recover(WorkArea& a) {
     begin_write(a);
-    a.table_->end_update();
+    end_write(a);
 }
 
 void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_file, std::string_view key_text,
@@ -746,6 +789,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             nb->path = path;
             nb->file = file_exists(path) ? open_cdx(path, true) : CdxFile::create(path);
             nb->production = same_path(path, companion_path(a.path_, ".CDX"));
+            hold_writes(*nb);
             bag = nb.get();
             impl->bags.push_back(std::move(nb));
         }
@@ -776,10 +820,10 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             a.order_ = i + 1;
         }
     } catch (...) {
-        t.end_update();
+        end_write(a);
         throw;
     }
-    t.end_update();
+    end_write(a);
     impl->cursor.reset();
     impl->cursor_tag = nullptr;
 }
@@ -797,10 +841,10 @@ bool OrderSet::remove(WorkArea& a, std::string_view tag, std::string_view index_
         ok = bag->file->remove_tag(name);
         resync(a);
     } catch (...) {
-        t.end_update();
+        end_write(a);
         throw;
     }
-    t.end_update();
+    end_write(a);
     return ok;
 }
 
@@ -968,7 +1012,7 @@ void WorkArea::set_index(std::string_view file) {
 
 void WorkArea::clear_indexes() {
     flush();
-    orders_->detach_all();
+    orders_->close(*this);
     order_ = 0;
 }
 
@@ -994,10 +1038,10 @@ void WorkArea::reindex() {
     try {
         orders_->rebuild_all(*this);
     } catch (...) {
-        t.end_update();
+        orders_->end_write(*this);
         throw;
     }
-    t.end_update();
+    orders_->end_write(*this);
     go_top();
 }
 

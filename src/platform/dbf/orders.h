@@ -57,8 +57,10 @@ struct OrderSet {
     void sync_cursor(WorkArea& a);
     bool skip(WorkArea& a, int64_t n);
     int seek(WorkArea& a, const rt::Value& key, bool soft, bool last);
-    void commit();
-    void close();
+    // Writes the index changes held back (exclusive use); a failure leaves
+    // the table's mark for a rebuild.
+    void commit(WorkArea& a);
+    void close(WorkArea& a);
 
     // Re-reads the files' tag lists after another handle changed them.
     void refresh(WorkArea& a);
@@ -69,8 +71,12 @@ struct OrderSet {
     void resync(WorkArea& a);
     // Starts a change of the indexes: the update lock taken, the files
     // refreshed, and a writer that died in the middle recovered from first.
-    // The caller ends it with Table::end_update().
+    // The caller ends it with end_write().
     void begin_write(WorkArea& a);
+    // Ends a change of the indexes: on a shared table the changes held back
+    // are written (dropped when the change was not clean) before the update
+    // lock goes; then Table::end_update(clean).
+    void end_write(WorkArea& a, bool clean = true);
     // Recovers from a writer that died in the middle of an update.
     void recover(WorkArea& a);
     void create(WorkArea& a, std::string_view tag, std::string_view index_file, std::string_view key_text,

@@ -125,9 +125,12 @@ namespace {
 
 // Appends records 1, 2, 3 ... and reports each sequence number through the
 // pipe once its append (and commit, when asked) has returned.
-int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd) {
+int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every) {
     auto a = WorkArea::open(path, OpenOptions{shared, false, true, {}});
     for (int i = 1;; ++i) {
+        // Index changes held back since the last commit are lost with the
+        // process; those written before must not confuse the recovery.
+        if (commit_every && i % commit_every == 0) a->commit();
         while (!a->append()) std::this_thread::yield();
         a->put(1, Value(std::string(1, who)));
         a->put(2, Value(i));
@@ -170,7 +173,7 @@ void expect_indexes_agree(WorkArea& t) {
     rt::settings().deleted_hidden = true;
 }
 
-void kill_during_appends(bool shared, bool commit_each, bool indexed) {
+void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0) {
     TempDir dir;
     std::string p = make_shared_table(dir);
     if (indexed) {
@@ -189,7 +192,7 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         char who = static_cast<char>('a' + round);
-        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1]); });
+        pid_t pid = spawn([&] { return appender(p, shared, commit_each, who, fds[1], commit_every); });
         ::close(fds[1]);
         int want = 50 + static_cast<int>(rng() % 400), got = 0, last = 0;
         while (got < want && ::read(fds[0], &last, sizeof last) == static_cast<ssize_t>(sizeof last)) ++got;
@@ -239,4 +242,8 @@ TEST(Processes, ExclusiveAppenderKilledLeavesEveryWrittenRecord) { kill_during_a
 TEST(Processes, KilledAppenderLeavesTableAndIndexesThatAgree) {
     kill_during_appends(true, true, true);
     kill_during_appends(false, false, true);
+}
+
+TEST(Processes, ExclusiveAppenderKilledBetweenCommitsLeavesIndexesThatAgree) {
+    kill_during_appends(false, false, true, 7);
 }

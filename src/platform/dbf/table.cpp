@@ -528,7 +528,9 @@ void Table::end_index_read() {
 void Table::commit() {
     if (!file_.is_open() || !file_.writable()) return;
     if (update_depth_ > 0) return;  // written when the update section ends
-    if (map_ && file_.size() > data_end()) file_.truncate(data_end());
+    // The space reserved ahead is given back; the mapping goes with it (a
+    // mapping longer than its file faults when written past the end).
+    unmap();
     // An unclean update keeps the mark: the indexes are rebuilt on the
     // next change or open.
     if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? (abandoned_ ? 1 : 0) : -1);

@@ -148,6 +148,11 @@ public:
     // rebuilds them.
     void end_update(bool clean = true);
     bool in_update() const noexcept { return update_depth_ > 0; }
+    int update_depth() const noexcept { return update_depth_; }
+    // The index files could not be brought up to date outside an update
+    // section (a failed write of changes held back): the mark stays, and
+    // the next update or open rebuilds them.
+    void index_write_failed() noexcept { abandoned_ = true; }
     // Shared read section over the index files of a shared table; false
     // when a writer died in the middle of an update (recover through an
     // update section, then read).

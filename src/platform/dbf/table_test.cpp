@@ -321,6 +321,24 @@ TEST(Table, ExclusiveUseExcludesOtherHandles) {
     EXPECT_THROW(Table::open(p, true, true), rt::Error);
 }
 
+// An exclusive handle gives back the space reserved ahead at every commit
+// and goes on appending after it.
+TEST(Table, ExclusiveAppendsGoOnAfterCommits) {
+    TempDir dir;
+    std::string p = dir.file("x.dbf");
+    Table::create(p, {{"A", 'C', 100, 0}});
+    {
+        auto t = Table::open(p, false, false);
+        std::vector<char> rec(t->record_length(), ' ');
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 200; ++i) t->append_record(rec.data());
+            t->commit();
+            EXPECT_EQ(test::read_file(p).size(), t->header_length() + t->count() * uint64_t(t->record_length()) + 1);
+        }
+    }
+    EXPECT_EQ(Table::open(p, true, true)->count(), 600u);
+}
+
 TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
     TempDir dir;
     std::string p = dir.file("l.dbf");

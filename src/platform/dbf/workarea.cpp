@@ -92,7 +92,7 @@ void WorkArea::close() {
     std::exception_ptr failure;
     try {
         flush();
-        orders_->close();
+        orders_->close(*this);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -157,7 +157,7 @@ void WorkArea::flush() {
         // After the record went out, the indexes may lack its change: the
         // mark stays so that the next writer rebuilds them. Before it, the
         // change is dropped and the record stays as it was.
-        if (indexed) table_->end_update(!written);
+        if (indexed) orders_->end_write(*this, !written);
         if (!written) {
             dirty_ = false;
             if (pending_append_) {
@@ -169,7 +169,7 @@ void WorkArea::flush() {
         }
         throw;
     }
-    if (indexed) table_->end_update();
+    if (indexed) orders_->end_write(*this);
 }
 
 // ---- Position -------------------------------------------------------------------
@@ -444,10 +444,10 @@ bool WorkArea::append() {
             if (indexed) orders_->apply_keys(*this, plan, recno_);
             keys_in_index_ = true;
         } catch (...) {
-            if (indexed) t.end_update(!written);
+            if (indexed) orders_->end_write(*this, !written);
             throw;
         }
-        if (indexed) t.end_update();
+        if (indexed) orders_->end_write(*this);
         t.lock_record(recno_, 1);
     } catch (...) {
         t.unlock_append();
@@ -510,7 +510,7 @@ bool WorkArea::file_locked() const { return table_ && table_->file_locked(); }
 void WorkArea::commit() {
     Table& t = table();
     flush();
-    orders_->commit();
+    orders_->commit(*this);
     t.commit();
 }
 
