@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/gui/canvas.h"
@@ -65,11 +66,14 @@ struct QtBackendTest : ::testing::Test {
 struct FORM : DIALOGWINDOW {
     std::function<void(FORM&)> on_ok;
     std::function<void(FORM&)> on_timer;
+    int oks = 0;
+    int ends_after = 1;  // the Ok that ends the dialog
     rt::Value BUTTONCLICK(EVENT* e) override {
         auto* c = dynamic_cast<CONTROLEVENT*>(e);
         if (c && c->NAMESYM() == rt::Symbol("PBOK")) {
+            ++oks;
             if (on_ok) on_ok(*this);
-            ENDDIALOG({rt::Value("ok")});
+            if (oks >= ends_after) ENDDIALOG({rt::Value("ok")});
         }
         return rt::Value();
     }
@@ -322,4 +326,62 @@ TEST_F(QtBackendTest, TheProgramsColourSchemeColoursItsWidgets) {
     EXPECT_EQ(QApplication::palette().color(QPalette::Text), QColor(0, 0, 160));
     restore_sys_colors();
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), qtgui::qcolor(standard_sys_color(15)));
+}
+
+TEST_F(QtBackendTest, AnExceptionCaughtBetweenTwoLoopsEndsOnlyTheInnerOne) {
+    // The outer dialog's first Ok opens an inner dialog whose Ok throws;
+    // the outer handler catches it, and the outer dialog goes on until its
+    // second Ok.
+    rt::Ref<FORM> outer = make_form();
+    outer->ends_after = 2;
+    std::string caught;
+    outer->on_ok = [&](FORM& f) {
+        if (f.oks > 1) return;
+        rt::Ref<FORM> inner = make_form();
+        inner->on_ok = [](FORM&) { throw std::runtime_error("quit the report"); };
+        try {
+            run_modal(*inner, [inner] { qtgui::click(*inner->control(rt::Symbol("PBOK"))); });
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+        EXPECT_FALSE(inner->alive());
+        rt::Ref<FORM> keep(&f);
+        qtgui::after(0, [keep] {
+            if (keep->alive()) qtgui::click(*keep->control(rt::Symbol("PBOK")));
+        });
+    };
+    rt::Value r = run_modal(*outer, [outer] { qtgui::click(*outer->control(rt::Symbol("PBOK"))); });
+    EXPECT_EQ(caught, "quit the report");
+    EXPECT_EQ(outer->oks, 2);
+    EXPECT_EQ(r.to_text(), "ok");
+}
+
+TEST_F(QtBackendTest, JobsPostedFromAnotherThreadRunOnTheWindowThread) {
+    rt::Ref<FORM> f = make_form();
+    std::thread::id ran_on;
+    std::thread worker;
+    rt::Value r = run_modal(*f, [&] {
+        worker = std::thread([&] {
+            model().post_job([&] {
+                ran_on = std::this_thread::get_id();
+                f->ENDDIALOG({rt::Value("job")});
+            });
+        });
+    });
+    worker.join();
+    EXPECT_EQ(r.to_text(), "job");
+    EXPECT_EQ(ran_on, std::this_thread::get_id());
+}
+
+TEST_F(QtBackendTest, ModifiersHeldWhenTheWindowLosesTheActivationAreLetGo) {
+    rt::Ref<FORM> f = make_form();
+    f->modal = false;
+    f->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+    model().key_input(VK_MENU, true);
+    ASSERT_TRUE(model().key_down(VK_MENU));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(qt().widget(*f)->window(), &deactivate);
+    EXPECT_FALSE(model().key_down(VK_MENU));
+    rt::send(*f, rt::Symbol("DESTROY"));
 }

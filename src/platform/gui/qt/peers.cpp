@@ -265,6 +265,7 @@ public:
             case QEvent::MouseMove: return mouse(o, static_cast<QMouseEvent*>(e));
             case QEvent::Wheel: return wheel(o, static_cast<QWheelEvent*>(e));
             case QEvent::WindowActivate: activate(o); return false;
+            case QEvent::WindowDeactivate: release_modifiers(o); return false;
             default: return false;
         }
     }
@@ -323,6 +324,16 @@ private:
         int notches = e->angleDelta().y() / 120;
         if (notches) b_.guarded([&] { g->move(-3 * notches); });
         return true;
+    }
+
+    // A window that loses the activation with Shift, Ctrl or Alt held never
+    // hears the key go up (another window gets it): the model's keyboard
+    // state lets them go, so that later keys are not taken as Alt keys.
+    void release_modifiers(QObject* o) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || !handle_of(w)) return;
+        for (int vk : {gui::VK_SHIFT, gui::VK_CONTROL, gui::VK_MENU})
+            if (gui::model().key_down(vk)) gui::model().key_input(vk, false, 0);
     }
 
     void activate(QObject* o) {
