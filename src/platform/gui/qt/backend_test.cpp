@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -29,6 +32,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
@@ -384,4 +388,28 @@ TEST_F(QtBackendTest, ModifiersHeldWhenTheWindowLosesTheActivationAreLetGo) {
     QApplication::sendEvent(qt().widget(*f)->window(), &deactivate);
     EXPECT_FALSE(model().key_down(VK_MENU));
     rt::send(*f, rt::Symbol("DESTROY"));
+}
+
+TEST_F(QtBackendTest, AClickOnAScrolledListPicksTheRowUnderThePointer) {
+    resources().add(DialogTemplate("QtListForm", 0, 0, 120, 60).with_caption("List").control(100, ControlKind::ListBox, "", 5, 5, 80, 40).named("LBCITY"));
+    rt::Ref<DIALOGWINDOW> d = rt::ref_cast<DIALOGWINDOW>(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(), rt::Value("QtListForm"), rt::Value(false)}));
+    d->build_layout_controls();
+    CONTROL& c = *d->control(rt::Symbol("LBCITY"));
+    rt::Array cities;
+    for (int i = 1; i <= 30; ++i) cities.add(rt::Value("City " + std::to_string(i)));
+    rt::send(c, rt::Symbol("FILLUSING"), {rt::Value(cities)});
+    d->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+    auto* list = static_cast<QListWidget*>(qt().widget(c));
+    int rh = static_cast<LISTBOX&>(c).row_height();
+    list->verticalScrollBar()->setValue(10 * rh);  // ten rows scrolled away
+    QWidget* vp = list->viewport();
+    QPointF at(10, rh / 2 + 1);  // the first row in view
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+    qt().pump();
+    EXPECT_EQ(c.value().to_text(), "City 11");
+    rt::send(*d, rt::Symbol("DESTROY"));
 }

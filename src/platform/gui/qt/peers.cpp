@@ -386,6 +386,9 @@ gui::Element* QtBackend::element_at(QObject* o) const {
 QPoint QtBackend::to_client(gui::Element& e, QWidget* receiver, QPoint pos) const {
     QWidget* ew = widget(e);
     if (!ew || receiver == ew) return pos;
+    // A list's rows count from the top of its scrolled contents.
+    if (QListWidget* l = qobject_cast<QListWidget*>(ew); l && receiver == l->viewport())
+        return pos + QPoint(0, l->verticalScrollBar()->value());
     QPoint p = ew->isAncestorOf(receiver) ? receiver->mapTo(ew, pos) : pos;
     // A table's viewport scrolled sideways: the model counts from the first column.
     if (QTableView* t = qobject_cast<QTableView*>(receiver->parentWidget()); t && receiver == t->viewport())
@@ -484,6 +487,7 @@ void QtBackend::create_peer(gui::Element& e) {
         } else if (as<gui::LISTBOX>(e)) {
             QListWidget* l = new QListWidget(parent);
             l->setUniformItemSizes(true);
+            l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
             l->verticalScrollBar()->setProperty(kOwnInputProp, true);
             cw = l;
         } else if (as<gui::MULTILINEEDIT>(e)) {
