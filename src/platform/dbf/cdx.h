@@ -220,19 +220,22 @@ public:
 
     // Write-back. While on, the changes of insert() and remove() stay in
     // this handle's cache and reach the file at flush(), or when the cache
-    // is full. The file carries the "update in progress" mark from the first
-    // change held back until the flush has written everything, so a crash
-    // in between is found like any interrupted update (the index must be
-    // rebuilt). The caller holds the index-update lock (or exclusive use)
-    // from the first change to the flush; refresh() leaves a handle with
-    // held changes as it is. add_tag(), remove_tag() flush first and write
-    // through; reindex() drops held changes. Turning it off flushes.
+    // is full; until then the file holds the state before them, so a crash
+    // loses them all and leaves the file as it was (the caller's own mark
+    // says that the index may lack changes, as the table's does). A flush
+    // of more than one page writes the "update in progress" mark first and
+    // clears it with the counter, so a crash in the middle of it is found
+    // like any interrupted update. The caller holds the index-update lock
+    // (or exclusive use) from the first change to the flush; refresh()
+    // leaves a handle with held changes as it is. add_tag(), remove_tag()
+    // flush first and write through; reindex() drops held changes. Turning
+    // it off flushes.
     void hold_writes(bool on);
-    // Writes the held changes: pages, tag headers, then the file header
-    // with the counter advanced and the mark cleared.
+    // Writes the held changes: the mark, pages, tag headers, then the file
+    // header with the counter advanced and the mark cleared.
     void flush();
-    // Drops the held changes; the file keeps its mark (the caller rebuilds
-    // the index or leaves that to the next writer).
+    // Drops the held changes and marks the file for a rebuild (the caller
+    // rebuilds the index or leaves that to the next writer).
     void discard();
     bool has_held_changes() const;
 

@@ -260,6 +260,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
     if (pg) {
         if (pg->key_len == t.key_len_ && pg->pad == pad) return pg;
         if (pg->touched) corrupt(&t, "the page at " + hex(off) + " belongs to two tags");
+        ready(pg);
         before = pg->bytes();
     } else {
         if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
@@ -286,6 +287,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
     }
     if (pg->leaf) pg->childs.clear();
     pg->n = int(pg->recs.size());
+    pg->used = -1;
     cache_bytes += pg->bytes() - before;
     return pg;
 }
@@ -407,6 +409,27 @@ void CdxImpl::mark_busy() {
     write_at(kHdrBusy, fh + kHdrBusy, 4);
 }
 
+void CdxImpl::ready(CdxPage* pg) {
+    if (pg->encoded) return;
+    if (!encode(pg)) corrupt(nullptr, "the page at " + hex(pg->off) + " overflowed");  // fits() said it would fit
+    pg->encoded = true;
+}
+
+bool CdxImpl::fits(CdxPage* pg) {
+    if (!pg->leaf) return pg->n <= interior_capacity(pg->key_len);
+    if (pg->used < 0) {
+        int used = 0;
+        uint32_t max_rec = 0;
+        for (int i = 0; i < pg->n; ++i) {
+            used += stored_bytes(i ? pg->key(i - 1) : nullptr, pg->key(i), pg->key_len, pg->pad);
+            max_rec = std::max(max_rec, pg->recs[size_t(i)]);
+        }
+        pg->used = used;
+        pg->max_rec = max_rec;
+    }
+    return pg->n * leaf_layout(pg->key_len, pg->max_rec).bytes + pg->used <= kLeafSpace;
+}
+
 bool CdxImpl::encode(CdxPage* pg) {
     if (pg->leaf)
         return encode_leaf(pg->raw, pg->attr, pg->left, pg->right, pg->keys.data(), pg->recs.data(), pg->n,
@@ -431,6 +454,7 @@ void CdxImpl::commit() {
     // readers accept. Anything else that touches several pages is marked.
     if ((structural && op_pages.size() + op_freed.size() + op_headers.size() > 1) || keep_busy) mark_busy();
     if (!structural && op_rising) std::reverse(op_pages.begin(), op_pages.end());
+    for (CdxPage* pg : op_pages) ready(pg);
     // New pages before the pages that link to them.
     for (CdxPage* pg : op_pages)
         if (pg->fresh) write_at(pg->off, pg->raw, kPage);
@@ -472,10 +496,9 @@ void CdxImpl::commit() {
     ++epoch;  // pages may have been dropped
 }
 
-// The operation's pages join the held changes; the file gets the mark
-// before the first of them.
+// The operation's pages join the held changes. Nothing goes to the file
+// yet: until the flush it holds the state before them.
 void CdxImpl::hold_commit() {
-    mark_busy();
     pending = true;
     for (CdxPage* pg : op_pages) {
         pg->touched = false;
@@ -509,6 +532,14 @@ void CdxImpl::flush() {
     // Pages in file order, neighbours in one write; the file grows in order.
     std::sort(dirty.begin(), dirty.end());
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    // More than one write: the mark goes first and stays until the header
+    // is written, so that a flush cut short is found.
+    size_t writes = held_free.size() + dirty_headers.size();
+    for (uint32_t off : dirty) {
+        CdxPage* pg = cache.find(off);
+        if (pg && pg->dirty) ++writes;
+    }
+    if (writes > 1) mark_busy();
     constexpr size_t kRun = 64;
     std::vector<uint8_t> buf;
     buf.reserve(kRun * kPage);
@@ -520,6 +551,7 @@ void CdxImpl::flush() {
     for (uint32_t off : dirty) {
         CdxPage* pg = cache.find(off);
         if (!pg || !pg->dirty) continue;  // freed meanwhile
+        ready(pg);
         if (buf.empty() || off != run_start + buf.size() || buf.size() >= kRun * kPage) {
             write_run();
             run_start = off;
@@ -560,10 +592,15 @@ void CdxImpl::discard() {
     held_free.clear();
     if (!pending) return;
     pending = false;
-    // What the cache holds is ahead of the file; the file says an update
-    // was interrupted, and the next use reports it.
+    // What the cache holds is ahead of the file, which did not get those
+    // changes: it is marked so that the next use reports it for a rebuild.
     drop_cache();
     stale = true;
+    try {
+        mark_busy();
+    } catch (const rt::Error&) {
+        // The handle is broken now and refuses all work.
+    }
 }
 
 void CdxImpl::abandon() {
@@ -885,10 +922,12 @@ bool CdxFile::has_held_changes() const { return impl_->pending; }
 
 // ---------------------------------------------------------------- CdxTag
 
-static std::string full_key(const CdxTag& t, std::string_view key) {
-    std::string k(key.substr(0, t.key_len()));
-    k.resize(t.key_len(), cdx_pad_byte(t.type()));
-    return k;
+// The key padded or cut to the key length.
+static const uint8_t* full_key(const CdxTag& t, std::string_view key, uint8_t (&buf)[kCdxMaxKeyLen]) {
+    size_t n = std::min<size_t>(key.size(), t.key_len());
+    std::memcpy(buf, key.data(), n);
+    std::memset(buf + n, cdx_pad_byte(t.type()), t.key_len() - n);
+    return buf;
 }
 
 void CdxTag::set_type(CdxKeyType t) {
@@ -901,9 +940,10 @@ void CdxTag::set_type(CdxKeyType t) {
 bool CdxTag::insert(std::string_view key, uint32_t recno) {
     CdxImpl& im = *file_->impl_;
     im.enter_write(this);
-    std::string k = full_key(*this, key);
+    uint8_t buf[kCdxMaxKeyLen];
+    const uint8_t* k = full_key(*this, key, buf);
     try {
-        if (!im.insert(*this, reinterpret_cast<const uint8_t*>(k.data()), recno)) return false;
+        if (!im.insert(*this, k, recno)) return false;
         im.commit();
     } catch (...) {
         if (!im.broken) im.abandon();
@@ -916,9 +956,10 @@ bool CdxTag::insert(std::string_view key, uint32_t recno) {
 bool CdxTag::remove(std::string_view key, uint32_t recno) {
     CdxImpl& im = *file_->impl_;
     im.enter_write(this);
-    std::string k = full_key(*this, key);
+    uint8_t buf[kCdxMaxKeyLen];
+    const uint8_t* k = full_key(*this, key, buf);
     try {
-        if (!im.remove(*this, reinterpret_cast<const uint8_t*>(k.data()), recno)) return false;
+        if (!im.remove(*this, k, recno)) return false;
         im.commit();
     } catch (...) {
         if (!im.broken) im.abandon();

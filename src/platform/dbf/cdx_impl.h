@@ -29,6 +29,9 @@ struct CdxPage {
     bool touched = false;
     bool fresh = false;
     bool dirty = false;     // changed, not yet written (write-back)
+    bool encoded = true;    // raw holds the entries (else they are coded before the page is written)
+    int used = -1;          // leaf: key bytes the entries take when coded (-1: not counted yet)
+    uint32_t max_rec = 0;   // leaf: highest record number (valid when used >= 0)
     uint8_t raw[cdxfmt::kPage];   // last, so the fields above share a cache line
 
     const uint8_t* key(int i) const { return keys.data() + size_t(i) * key_len; }
@@ -107,6 +110,7 @@ struct CdxImpl {
     std::vector<uint32_t> op_freed;
     std::vector<CdxTag*> op_headers;
     bool op_rising = false;   // an insert: a leaf's highest key can only rise
+    std::vector<CdxStep> op_path;   // the path of an insert or removal (kept for its memory)
 
     // --- errors
     [[noreturn]] void corrupt(const CdxTag* t, const std::string& what) const;
@@ -170,6 +174,11 @@ struct CdxImpl {
     void collapse_root(CdxTag& t);
     void set_link(const CdxTag& t, uint32_t off, bool left_side, uint32_t value);
     bool encode(CdxPage* pg);
+    // Whether the entries fit in the page when coded (leaves: counted
+    // incrementally as entries come and go).
+    bool fits(CdxPage* pg);
+    // Codes a changed page before it is written.
+    void ready(CdxPage* pg);
     void collect_pages(const CdxTag& t, std::vector<uint32_t>& out);
 
     // --- bulk build

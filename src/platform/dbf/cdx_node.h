@@ -75,11 +75,7 @@ inline void put32be(uint8_t* p, uint32_t v) {
 }
 
 // Bits needed to hold values 0..v.
-inline int bits_for(uint32_t v) {
-    int b = 0;
-    while (b < 32 && (uint64_t(1) << b) <= v) ++b;
-    return b;
-}
+inline int bits_for(uint32_t v) { return v ? 32 - __builtin_clz(v) : 0; }
 
 // Leaf entry layout for a key length and a highest record number.
 struct LeafLayout {
@@ -103,6 +99,12 @@ inline int shared(const uint8_t* a, const uint8_t* b, int limit) {
     int d = 0;
     while (d < limit && a[d] == b[d]) ++d;
     return d;
+}
+// Key bytes a leaf entry stores after the previous key (nullptr: the first).
+inline int stored_bytes(const uint8_t* prev, const uint8_t* key, int key_len, uint8_t pad) {
+    int trail = trailing(key, key_len, pad);
+    int dup = prev ? shared(prev, key, key_len - trail) : 0;
+    return key_len - dup - trail;
 }
 
 // Writes a leaf page of n entries (keys n * key_len bytes). False when they

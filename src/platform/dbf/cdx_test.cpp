@@ -246,8 +246,7 @@ TEST(CdxWrite, ManyKeysInsertedRemovedAndReopened) {
 }
 
 // Write-back: changes stay in the handle until flush(); meanwhile the file
-// is as before except for its "update in progress" mark, so another opener
-// is told the index is being changed, and a crash would be found.
+// is exactly as before (a crash loses them and leaves a whole index).
 TEST(CdxWrite, HeldChangesReachTheFileAtFlush) {
     TempDir dir;
     std::mt19937 rng(5);
@@ -262,20 +261,6 @@ TEST(CdxWrite, HeldChangesReachTheFileAtFlush) {
     }
     CdxTag* t = f->add_tag(spec("K", kl), keys);
     const std::string before = test::read_file(f->path());
-    auto unchanged_but_marked = [&] {
-        std::string now = test::read_file(f->path());
-        ASSERT_EQ(now.size(), before.size());
-        EXPECT_EQ(now.substr(0, 24), before.substr(0, 24));
-        EXPECT_EQ(now.substr(24, 4), "UPDP");
-        EXPECT_EQ(now.substr(28), before.substr(28));
-        try {
-            CdxFile::open(f->path(), false);
-            ADD_FAILURE() << "a file with held changes was opened";
-        } catch (const rt::Error& e) {
-            EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
-            EXPECT_NE(e.description.find("interrupted"), std::string::npos);
-        }
-    };
 
     f->hold_writes(true);
     EXPECT_FALSE(f->has_held_changes());
@@ -292,7 +277,8 @@ TEST(CdxWrite, HeldChangesReachTheFileAtFlush) {
         model.erase(e);
     }
     EXPECT_TRUE(f->has_held_changes());
-    unchanged_but_marked();
+    EXPECT_TRUE(test::read_file(f->path()) == before);
+    EXPECT_EQ(CdxFile::open(f->path(), false)->find_tag("K")->key_count(), 3000u);
     // The holder reads its own changes.
     EXPECT_EQ(t->key_count(), model.size());
     EXPECT_FALSE(f->refresh());

@@ -47,6 +47,17 @@ int first_true(const CdxPage* pg, Pred pred) {
 
 void insert_entry(CdxPage* pg, int at, const uint8_t* key, uint32_t rec, uint32_t child) {
     size_t kl = pg->key_len;
+    if (pg->leaf && pg->used >= 0) {
+        // The new key's bytes, and those of the key after it, which now
+        // follows the new one.
+        const uint8_t* prev = at > 0 ? pg->key(at - 1) : nullptr;
+        int d = stored_bytes(prev, key, int(kl), pg->pad);
+        if (at < pg->n)
+            d += stored_bytes(key, pg->key(at), int(kl), pg->pad) - stored_bytes(prev, pg->key(at), int(kl), pg->pad);
+        pg->used += d;
+        pg->max_rec = std::max(pg->max_rec, rec);
+    }
+    pg->encoded = false;
     pg->keys.insert(pg->keys.begin() + long(at * kl), key, key + kl);
     pg->recs.insert(pg->recs.begin() + at, rec);
     if (!pg->leaf) pg->childs.insert(pg->childs.begin() + at, child);
@@ -55,6 +66,16 @@ void insert_entry(CdxPage* pg, int at, const uint8_t* key, uint32_t rec, uint32_
 
 void erase_entry(CdxPage* pg, int at) {
     size_t kl = pg->key_len;
+    if (pg->leaf && pg->used >= 0) {
+        const uint8_t* prev = at > 0 ? pg->key(at - 1) : nullptr;
+        int d = -stored_bytes(prev, pg->key(at), int(kl), pg->pad);
+        if (at + 1 < pg->n)
+            d += stored_bytes(prev, pg->key(at + 1), int(kl), pg->pad) -
+                 stored_bytes(pg->key(at), pg->key(at + 1), int(kl), pg->pad);
+        pg->used += d;
+        if (pg->recs[size_t(at)] == pg->max_rec) pg->used = -1;  // counted again with the new highest
+    }
+    pg->encoded = false;
     pg->keys.erase(pg->keys.begin() + long(at * kl), pg->keys.begin() + long((at + 1) * kl));
     pg->recs.erase(pg->recs.begin() + at);
     if (!pg->leaf) pg->childs.erase(pg->childs.begin() + at);
@@ -239,7 +260,7 @@ void CdxImpl::propagate_max(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) 
         if (std::memcmp(parent->key(s.idx), k, t.key_len_) == 0 && parent->recs[size_t(s.idx)] == r) return;
         std::memcpy(parent->key(s.idx), k, t.key_len_);
         parent->recs[size_t(s.idx)] = r;
-        encode(parent);
+        parent->encoded = false;
         touch(parent);
         if (s.idx != parent->n - 1) return;
         pg = parent;
@@ -248,7 +269,7 @@ void CdxImpl::propagate_max(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) 
 }
 
 void CdxImpl::store_leaf(CdxTag& t, std::vector<CdxStep>& path, CdxPage* leaf, bool append) {
-    if (encode(leaf)) {
+    if (fits(leaf)) {
         touch(leaf);
         propagate_max(t, path, leaf);
     } else {
@@ -257,7 +278,7 @@ void CdxImpl::store_leaf(CdxTag& t, std::vector<CdxStep>& path, CdxPage* leaf, b
 }
 
 void CdxImpl::store_interior(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool append) {
-    if (encode(pg)) {
+    if (fits(pg)) {
         touch(pg);
         propagate_max(t, path, pg);
     } else {
@@ -271,16 +292,36 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
     const int n = pg->n;
     const size_t kl = t.key_len_;
     int s = -1;
+    // Leaves: key bytes of the left part before each place (sum[c]), the
+    // highest record numbers left and right of it, and what the first key
+    // of a right part takes.
+    std::vector<int> sum, first;
+    std::vector<uint32_t> max_left, max_right;
     if (pg->leaf) {
+        sum.assign(size_t(n) + 1, 0);
+        first.assign(size_t(n), 0);
+        max_left.assign(size_t(n) + 1, 0);
+        max_right.assign(size_t(n) + 1, 0);
+        for (int i = 0; i < n; ++i) {
+            first[size_t(i)] = stored_bytes(nullptr, pg->key(i), int(kl), pg->pad);
+            int st = i ? stored_bytes(pg->key(i - 1), pg->key(i), int(kl), pg->pad) : first[0];
+            sum[size_t(i) + 1] = sum[size_t(i)] + st;
+            max_left[size_t(i) + 1] = std::max(max_left[size_t(i)], pg->recs[size_t(i)]);
+        }
+        for (int i = n - 1; i >= 0; --i) max_right[size_t(i)] = std::max(max_right[size_t(i) + 1], pg->recs[size_t(i)]);
+        auto halves_fit = [&](int c) {
+            int left = c * leaf_layout(uint16_t(kl), max_left[size_t(c)]).bytes + sum[size_t(c)];
+            int right = (n - c) * leaf_layout(uint16_t(kl), max_right[size_t(c)]).bytes + first[size_t(c)] +
+                        sum[size_t(n)] - sum[size_t(c) + 1];
+            return left <= kLeafSpace && right <= kLeafSpace;
+        };
         // Try the preferred place first, then places ever further from it,
         // until both halves fit.
         int want = append ? n - 1 : n / 2;
-        uint8_t tmp[kPage];
         for (int d = 0; d < n && s < 0; ++d) {
             for (int c : {want - d, want + d}) {
                 if (c < 1 || c > n - 1) continue;
-                if (encode_leaf(tmp, 0, 0, 0, pg->keys.data(), pg->recs.data(), c, pg->key_len, pg->pad) &&
-                    encode_leaf(tmp, 0, 0, 0, pg->key(c), pg->recs.data() + c, n - c, pg->key_len, pg->pad)) {
+                if (halves_fit(c)) {
                     s = c;
                     break;
                 }
@@ -293,6 +334,9 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
     }
 
     CdxPage* r = alloc_page(t, pg->leaf);
+    // Room for the entries the page takes later, as the left part has.
+    r->keys.reserve(pg->keys.capacity());
+    r->recs.reserve(pg->recs.capacity());
     r->keys.assign(pg->keys.begin() + long(s * kl), pg->keys.end());
     r->recs.assign(pg->recs.begin() + s, pg->recs.end());
     if (!pg->leaf) r->childs.assign(pg->childs.begin() + s, pg->childs.end());
@@ -309,7 +353,14 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
     r->right = pg->right;
     if (pg->right != kNone) set_link(t, pg->right, true, r->off);
     pg->right = r->off;
-    if (!encode(pg) || !encode(r)) corrupt(&t, "a page cannot be split");
+    pg->encoded = r->encoded = false;
+    if (pg->leaf) {
+        pg->used = sum[size_t(s)];
+        pg->max_rec = max_left[size_t(s)];
+        r->used = first[size_t(s)] + sum[size_t(n)] - sum[size_t(s) + 1];
+        r->max_rec = max_right[size_t(s)];
+    }
+    if (!fits(pg) || !fits(r)) corrupt(&t, "a page cannot be split");
     touch(pg);
 
     if (was_root || path.empty()) {
@@ -318,7 +369,6 @@ void CdxImpl::split(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg, bool app
         root->n = 0;
         insert_entry(root, 0, pg->key(pg->n - 1), pg->recs[size_t(pg->n - 1)], pg->off);
         insert_entry(root, 1, r->key(r->n - 1), r->recs[size_t(r->n - 1)], r->off);
-        encode(root);
         t.root_ = root->off;
         header_changed(&t);
         return;
@@ -351,14 +401,14 @@ void CdxImpl::unlink_node(CdxTag& t, std::vector<CdxStep>& path, CdxPage* pg) {
             parent->recs.clear();
             parent->childs.clear();
             parent->left = parent->right = kNone;
-            encode(parent);
+            parent->encoded = false;
+            parent->used = -1;
             touch(parent);
         } else {
             unlink_node(t, path, parent);
         }
         return;
     }
-    encode(parent);
     touch(parent);
     if (step.idx == parent->n) propagate_max(t, path, parent);
 }
@@ -384,7 +434,8 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
         CdxPos p = lower(t, key, t.key_len_, false);
         if (p.valid() && std::memcmp(p.pg->key(p.idx), key, t.key_len_) == 0) return false;
     }
-    std::vector<CdxStep> path;
+    std::vector<CdxStep>& path = op_path;
+    path.clear();
     CdxPos p = lower_rec(t, key, rec, &path);
     CdxPage* leaf = p.pg;
     if (p.idx < leaf->n && compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) == 0)
@@ -397,7 +448,8 @@ bool CdxImpl::insert(CdxTag& t, const uint8_t* key, uint32_t rec) {
 }
 
 bool CdxImpl::remove(CdxTag& t, const uint8_t* key, uint32_t rec) {
-    std::vector<CdxStep> path;
+    std::vector<CdxStep>& path = op_path;
+    path.clear();
     CdxPos p = lower_rec(t, key, rec, &path);
     CdxPage* leaf = p.pg;
     if (p.idx >= leaf->n || compare_entry(leaf->key(p.idx), leaf->recs[size_t(p.idx)], key, rec, t.key_len_) != 0)

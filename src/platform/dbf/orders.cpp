@@ -602,6 +602,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
 
 KeyPlan OrderSet::plan_keys(WorkArea& a, bool old_in_index) {
     KeyPlan plan;
+    plan.changes.reserve(impl->orders.size());
     const char* oldimg = a.orig_.data();
     const char* newimg = a.rec_.data();
     for (Order& o : impl->orders) {
