@@ -2,14 +2,21 @@
 // million records of an in-memory table, compiled once (fields bound to the
 // table, or looked up in the current work area by name) against compiling
 // the text for every record. Prints the rates and the speed-up of compiling
-// once.
+// once (the best of a few passes, so that a busy machine disturbs it less),
+// then the same for the keys bound to a DBF table of a million records in a
+// temporary folder, as index builds evaluate them.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -118,26 +125,91 @@ BENCHMARK(BM_CompiledBound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompiledByName)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileEachTime)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Evaluations per second over the whole table.
-template <class F>
-double rate(F f) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRecords; ++i) {
-        table().recno = i;
-        f();
+// Evaluations per second over the records: the best of `passes` passes.
+// `at` moves to record i (0-based), `f` evaluates.
+template <class At, class F>
+double rate(int passes, At at, F f) {
+    double best = 0;
+    for (int p = 0; p < passes; ++p) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRecords; ++i) {
+            at(i);
+            f();
+        }
+        std::chrono::duration<double> s = std::chrono::steady_clock::now() - start;
+        best = std::max(best, kRecords / s.count());
     }
-    std::chrono::duration<double> s = std::chrono::steady_clock::now() - start;
-    return kRecords / s.count();
+    return best;
 }
+
+void report(const char* text, double once, double each) {
+    std::printf("%-16s compiled once: %12.0f evaluations/s   compiled each time: %10.0f/s   %6.1fx%s\n", text, once,
+                each, once / each, once / each >= 10 ? "" : "   (below 10x)");
+}
+
+// A DBF table of DATE, CODE and NAME in a temporary folder, removed after.
+class DbfTable {
+public:
+    DbfTable() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "exprbench-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
+        dir_ = tmpl;
+        std::string path = dir_ + "/items.dbf";
+        dbf::Table::create(path, {{"DATE", 'D', 8, 0}, {"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}});
+        {
+            std::unique_ptr<dbf::Table> t = dbf::Table::open(path, false, false);
+            std::vector<char> rec(t->record_length());
+            int32_t first = rt::ymd_to_day(2020, 1, 1);
+            for (int i = 0; i < kRecords; ++i) {
+                char code[16], name[40];
+                std::snprintf(code, sizeof code, "P%09d", i);
+                std::snprintf(name, sizeof name, "product name %-17d", i);
+                t->blank_record(rec.data());
+                t->put(rec.data(), 0, rt::Value::date(first + i % 2000));
+                t->put(rec.data(), 1, rt::Value(code));
+                t->put(rec.data(), 2, rt::Value(name));
+                t->append_record(rec.data());
+            }
+            t->close();
+        }
+        dbf::OpenOptions o;
+        o.shared = false;
+        area_ = dbf::WorkArea::open(path, o);
+    }
+    ~DbfTable() {
+        area_->close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    DbfTable(const DbfTable&) = delete;
+    DbfTable& operator=(const DbfTable&) = delete;
+    dbf::WorkArea& area() { return *area_; }
+
+private:
+    std::string dir_;
+    std::shared_ptr<dbf::WorkArea> area_;
+};
 
 void summary() {
     Table& t = table();
+    auto at = [&](int i) { t.recno = i; };
     for (const char* text : kTexts) {
         rt::Ref<rt::Block> bound = rt::compile_for(text, t);
-        double once = rate([&] { benchmark::DoNotOptimize(bound->eval({})); });
-        double each = rate([&] { benchmark::DoNotOptimize(rt::compile(text)->eval({})); });
-        std::printf("%-16s compiled once: %12.0f evaluations/s   compiled each time: %10.0f/s   %6.1fx%s\n", text, once,
-                    each, once / each, once / each >= 10 ? "" : "   (below 10x)");
+        double once = rate(5, at, [&] { benchmark::DoNotOptimize(bound->eval({})); });
+        double each = rate(3, at, [&] { benchmark::DoNotOptimize(rt::compile(text)->eval({})); });
+        report(text, once, each);
+    }
+    // Keys bound to a DBF table, moving to each record as an index build
+    // does; both sides include the move.
+    std::printf("DBF table (keys bound by compile_for, GO TO each record):\n");
+    DbfTable dbt;
+    dbf::WorkArea& a = dbt.area();
+    auto go = [&](int i) { a.go_to(static_cast<uint32_t>(i) + 1); };
+    for (const char* text : {"DTOS(DATE)+CODE", "UPPER(NAME)"}) {
+        rt::Ref<rt::Block> bound = rt::compile_for(text, a);
+        double once = rate(5, go, [&] { benchmark::DoNotOptimize(bound->eval({})); });
+        double each = rate(3, go, [&] { benchmark::DoNotOptimize(rt::compile_for(text, a)->eval({})); });
+        report(text, once, each);
     }
 }
 

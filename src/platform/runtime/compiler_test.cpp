@@ -719,6 +719,27 @@ TEST(Compiler, ConstantsAreFoldedWithoutChangingResults) {
     EXPECT_FALSE(eq->eval({}).logical_value());
 }
 
+// a + b is built in a's own storage only when a is a fresh result that
+// nothing else holds: variables, parameters and literals keep their texts.
+TEST(Compiler, JoiningTextsLeavesTheirPartsAlone) {
+    register_library();
+    dyn::PrivateFrame frame;
+    frame.declare(Symbol("CA"), Value(std::string("abc")));
+    EXPECT_EQ(str(run("CA + 'd'")), "abcd");
+    EXPECT_EQ(str(run("CA + 'e' + 'f'")), "abcef");
+    EXPECT_EQ(str(run("CA")), "abc");
+    Ref<Block> lit = compile("'xy' + CA");
+    EXPECT_EQ(str(lit->eval({})), "xyabc");
+    EXPECT_EQ(str(lit->eval({})), "xyabc");
+    Ref<Block> param = compile("{|x| x + 'y' + 'z'}");
+    Value x(std::string("pq"));
+    EXPECT_EQ(str(param->eval({x})), "pqyz");
+    EXPECT_EQ(str(x), "pq");
+    EXPECT_EQ(str(run("DTOS(STOD('20240401')) + 'P1' + CA")), "20240401P1abc");
+    EXPECT_EQ(str(run("UPPER(CA) + REPLICATE('c', 40) + 'd'")), "ABC" + std::string(40, 'c') + "d");
+    EXPECT_EQ(str(run("UPPER(CA) + CA + UPPER(CA)")), "ABCabcABC");
+}
+
 TEST(Compiler, OneBlockEvaluatedOnSeveralThreads) {
     register_recorder();
     Ref<Block> b = compile("{|n| EVAL({|x| x * 2}, n) + 1}");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
@@ -49,6 +52,79 @@ TEST(Value, StringsHoldBytes) {
     EXPECT_EQ(std::string(v.string_value()), raw);
     Value c = v;
     EXPECT_EQ(c.string_value().data(), v.string_value().data());  // shared, not copied
+}
+
+// Short strings reuse blocks kept per thread: strings made on one thread and
+// dropped on another (while both make more) keep their bytes, and a thread
+// that ends with strings still to drop (its thread-local ones last) frees
+// them cleanly.
+TEST(Value, StringBlocksPassBetweenThreads) {
+    auto text_of = [](int t, int i) {
+        std::string s(static_cast<size_t>(2 + (i * 7 + t) % 240), ' ');
+        for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<char>('A' + (t * 31 + i + static_cast<int>(k)) % 26);
+        return s;
+    };
+    constexpr int kThreads = 4, kEach = 4000;
+    std::vector<std::vector<Value>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                made[t].emplace_back(text_of(t, i));
+                Value scratch(text_of(t, i + 1));  // made and dropped here
+            }
+        });
+    for (auto& th : threads) th.join();
+    threads.clear();
+    // Each thread drops the strings of the next one, making new ones between.
+    std::vector<int> bad(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            // Made before the thread drops anything, so dropped after the
+            // thread's cache is gone.
+            thread_local Value kept(text_of(t, 0));
+            int from = (t + 1) % kThreads;
+            for (int i = 0; i < kEach; ++i) {
+                Value v = std::move(made[from][i]);
+                if (v.string_value() != text_of(from, i)) ++bad[t];
+                v = Value();
+                Value fresh(text_of(t, i));
+                if (fresh.string_value() != text_of(t, i)) ++bad[t];
+            }
+            if (kept.string_value() != text_of(t, 0)) ++bad[t];
+            made[from].clear();
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(bad[t], 0) << "thread " << t;
+}
+
+// Appending in place happens only to a string no other value shares and
+// only within its block; otherwise nothing changes.
+TEST(Value, TryAppendOnlyToAnUnsharedString) {
+    char* out;
+    Value a = Value::uninitialized(8, &out);
+    std::memcpy(out, "20240401", 8);
+    ASSERT_TRUE(a.try_append("P1"));
+    EXPECT_EQ(a.string_value(), "20240401P1");
+    EXPECT_EQ(a.string_value().data()[a.string_value().size()], '\0');
+
+    Value shared = a;
+    EXPECT_FALSE(a.try_append("x"));
+    EXPECT_EQ(shared.string_value(), "20240401P1");
+    shared = Value();
+
+    std::string grown(a.string_value());
+    while (a.try_append("ab")) grown += "ab";  // up to the end of its block
+    EXPECT_EQ(a.string_value(), grown);
+    EXPECT_LT(grown.size(), 300u);
+
+    Value one("x");  // one-byte strings are shared by all values
+    EXPECT_FALSE(one.try_append("y"));
+    EXPECT_EQ(Value("x").string_value(), "x");
+    Value n(5);
+    EXPECT_FALSE(n.try_append("y"));
+    Value big(std::string(1000, 'b'));
+    EXPECT_FALSE(big.try_append("c"));
 }
 
 TEST(Value, CheckedReadsRaiseArgumentErrors) {
@@ -401,6 +477,33 @@ TEST(Dates, DayNumbersAndText) {
     EXPECT_EQ(settings().date_format, "DD/MM/YY");
     EXPECT_FALSE(settings().century());
     EXPECT_EQ(dtoc(ymd_to_day(1999, 12, 31)), "31/12/99");
+}
+
+// Every day of years 1 to 9999 and far beyond goes to its date and back,
+// and DTOS and STOD agree on it.
+TEST(Dates, EveryDayRoundTrips) {
+    int bad = 0;
+    int32_t first = ymd_to_day(1, 1, 1);
+    for (int32_t jd = first - 400; jd <= ymd_to_day(9999, 12, 31) + 400; ++jd) {
+        Ymd d = day_to_ymd(jd);
+        bool four_digits = d.year >= 1 && d.year <= 9999;
+        if (four_digits && ymd_to_day(d.year, d.month, d.day) != jd) ++bad;
+        if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) ++bad;
+        if (d.day != 1 && d.day != day_to_ymd(jd - 1).day + 1) ++bad;
+        std::string s = dtos(jd);
+        if (four_digits && rt::stod(s) != jd) ++bad;
+        if (bad > 0) {
+            ADD_FAILURE() << "day " << jd << ": " << d.year << "-" << d.month << "-" << d.day << " " << s;
+            break;
+        }
+    }
+    EXPECT_EQ(day_to_ymd(first - 1).year, 0);
+    EXPECT_EQ(day_to_ymd(1).year, -4713);  // 24 November 4714 BC, counted with a year 0
+    Ymd last = day_to_ymd(INT32_MAX);
+    EXPECT_EQ(last.year, 5874898);
+    EXPECT_EQ(dtos(INT32_MAX), "58748980603");
+    for (const char* s : {"2024040", "2024-4-1", "2024040x", "\xb2\xb0" "240401", "20240431", "00000101"})
+        EXPECT_EQ(rt::stod(s), 0) << s;
 }
 
 TEST(Numbers, RoundingAndDefaultText) {

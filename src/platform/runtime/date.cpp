@@ -1,6 +1,10 @@
 #include "platform/runtime/date.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "platform/runtime/settings.h"
@@ -17,25 +21,61 @@ int days_in_month(int y, int m) noexcept {
 
 int32_t ymd_to_day(int y, int m, int d) noexcept {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > days_in_month(y, m)) return 0;
-    // Julian day number of a Gregorian date.
-    int a = (14 - m) / 12;
-    int yy = y + 4800 - a;
-    int mm = m + 12 * a - 3;
-    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+    // Julian day number of a Gregorian date; the year counts from March, so
+    // January and February belong to the year before. Every step is
+    // positive: unsigned arithmetic divides faster.
+    unsigned a = m <= 2 ? 1 : 0;
+    unsigned yy = static_cast<unsigned>(y) + 4800 - a;
+    unsigned mm = static_cast<unsigned>(m) + 12 * a - 3;
+    unsigned days = static_cast<unsigned>(d) + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400;
+    return static_cast<int32_t>(days - 32045);
 }
+
+namespace {
+
+// Day numbers of 0000-03-01 and 9999-12-31.
+constexpr int32_t kMarchOfYear0 = 1721120;
+constexpr int32_t kLastOfYear9999 = 5373484;
+
+// The date of a day from year 0 to 9999 with multiplications in place of
+// most divisions (Neri and Schneider's calendar algorithm): years count from
+// March, so that the leap day ends the year.
+inline Ymd common_era_ymd(int32_t jd) noexcept {
+    uint32_t n = static_cast<uint32_t>(jd - kMarchOfYear0);
+    uint32_t n1 = 4 * n + 3;
+    uint32_t century = n1 / 146097;
+    uint32_t day_of_century = n1 % 146097 / 4;
+    uint64_t p = uint64_t(2939745) * (4 * day_of_century + 3);
+    uint32_t year_of_century = static_cast<uint32_t>(p >> 32);
+    uint32_t day_of_year = static_cast<uint32_t>(p) / 2939745 / 4;
+    uint32_t md = 2141 * day_of_year + 197913;
+    uint32_t month = md >> 16;
+    uint32_t day = (md & 0xffff) / 2141;
+    uint32_t next_year = day_of_year >= 306 ? 1 : 0;  // January and February
+    Ymd r;
+    r.year = static_cast<int>(100 * century + year_of_century + next_year);
+    r.month = static_cast<int>(next_year ? month - 12 : month);
+    r.day = static_cast<int>(day + 1);
+    return r;
+}
+
+}  // namespace
 
 Ymd day_to_ymd(int32_t jd) noexcept {
     if (jd <= 0) return {};
-    int a = jd + 32044;
-    int b = (4 * a + 3) / 146097;
-    int c = a - 146097 * b / 4;
-    int d = (4 * c + 3) / 1461;
-    int e = c - 1461 * d / 4;
-    int m = (5 * e + 2) / 153;
+    if (jd >= kMarchOfYear0 && jd <= kLastOfYear9999) return common_era_ymd(jd);
+    // Every step stays positive: unsigned 64-bit arithmetic divides faster
+    // and cannot overflow for the largest day numbers.
+    uint64_t a = static_cast<uint64_t>(jd) + 32044;
+    uint64_t b = (4 * a + 3) / 146097;
+    uint64_t c = a - 146097 * b / 4;
+    uint64_t d = (4 * c + 3) / 1461;
+    uint64_t e = c - 1461 * d / 4;
+    uint64_t m = (5 * e + 2) / 153;
     Ymd r;
-    r.day = e - (153 * m + 2) / 5 + 1;
-    r.month = m + 3 - 12 * (m / 10);
-    r.year = 100 * b + d - 4800 + m / 10;
+    r.day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+    r.month = static_cast<int>(m + 3 - 12 * (m / 10));
+    r.year = static_cast<int>(100 * b + d + m / 10) - 4800;
     return r;
 }
 
@@ -44,35 +84,57 @@ int day_of_week(int32_t jd) noexcept {
     return static_cast<int>((jd + 1) % 7) + 1;
 }
 
-std::string dtos(int32_t jd) {
-    if (jd <= 0) return std::string(8, ' ');
-    // Written digit by digit: index keys call this for every record.
-    Ymd d = day_to_ymd(jd);
-    if (d.year < 0 || d.year > 9999) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
-        return buf;
+size_t dtos(int32_t jd, char* out) noexcept {
+    if (jd <= 0) {
+        std::memset(out, ' ', 8);
+        return 8;
     }
-    char buf[8];
-    int y = d.year;
-    for (int i = 3; i >= 0; --i, y /= 10) buf[i] = static_cast<char>('0' + y % 10);
-    buf[4] = static_cast<char>('0' + d.month / 10);
-    buf[5] = static_cast<char>('0' + d.month % 10);
-    buf[6] = static_cast<char>('0' + d.day / 10);
-    buf[7] = static_cast<char>('0' + d.day % 10);
-    return std::string(buf, 8);
+    // The common years directly (inline: no date packed into registers and
+    // taken apart again).
+    Ymd d = jd >= kMarchOfYear0 && jd <= kLastOfYear9999 ? common_era_ymd(jd) : day_to_ymd(jd);
+    if (d.year < 0 || d.year > 9999) {
+        int n = std::snprintf(out, kDtosMax, "%04d%02d%02d", d.year, d.month, d.day);
+        return n < 0 ? 0 : std::min(static_cast<size_t>(n), kDtosMax - 1);
+    }
+    // The eight digits are put together in a word and stored at once: the
+    // key that joins this text to others reads it back straight away, and
+    // a word read over byte-sized stores would have to wait for them.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    constexpr bool little = std::endian::native == std::endian::little;
+    auto pair = [](unsigned v) -> uint64_t {  // two digits as they lie in memory
+        uint16_t p;
+        std::memcpy(&p, kPairs + 2 * v, 2);
+        return p;
+    };
+    unsigned y = static_cast<unsigned>(d.year);
+    uint64_t parts[4] = {pair(y / 100), pair(y % 100), pair(static_cast<unsigned>(d.month)),
+                         pair(static_cast<unsigned>(d.day))};
+    uint64_t word = little ? parts[0] | parts[1] << 16 | parts[2] << 32 | parts[3] << 48
+                           : parts[0] << 48 | parts[1] << 32 | parts[2] << 16 | parts[3];
+    std::memcpy(out, &word, 8);
+    return 8;
+}
+
+std::string dtos(int32_t jd) {
+    char buf[kDtosMax];
+    return std::string(buf, dtos(jd, buf));
 }
 
 int32_t stod(std::string_view s) noexcept {
     if (s.size() < 8) return 0;
-    int v[8];
-    for (int i = 0; i < 8; ++i) {
-        if (s[i] < '0' || s[i] > '9') return 0;
-        v[i] = s[i] - '0';
-    }
-    int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
-    int m = v[4] * 10 + v[5];
-    int d = v[6] * 10 + v[7];
+    // Date fields of every record come through here: the eight digits are
+    // checked at once (each byte 0x30-0x39).
+    uint64_t x;
+    std::memcpy(&x, s.data(), 8);
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    if ((x & (0xf0 * kOnes)) != 0x30 * kOnes || ((x + 0x06 * kOnes) & (0xf0 * kOnes)) != 0x30 * kOnes) return 0;
+    auto digit = [&](size_t i) { return static_cast<int>(s[i] - '0'); };
+    int y = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    int m = digit(4) * 10 + digit(5);
+    int d = digit(6) * 10 + digit(7);
     return ymd_to_day(y, m, d);
 }
 

@@ -25,6 +25,9 @@ int day_of_week(int32_t day_number) noexcept;
 
 // "yyyymmdd"; eight blanks for the empty date.
 std::string dtos(int32_t day_number);
+// The same written to out (room for kDtosMax bytes); gives its length.
+constexpr size_t kDtosMax = 16;
+size_t dtos(int32_t day_number, char* out) noexcept;
 // From "yyyymmdd"; the empty date when blank or invalid.
 int32_t stod(std::string_view s) noexcept;
 

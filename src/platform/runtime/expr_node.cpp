@@ -161,24 +161,34 @@ Frame::Frame(Ref<Frame> parent, int count) : parent_(std::move(parent)), vars_(i
     }
 }
 
+namespace {
+
+// The body of a block with parameters, evaluated in a frame of its own
+// (out of line: blocks without parameters need none of it).
+[[gnu::noinline]] Value eval_with_frame(const BlockProto& proto, Frame* captured, Args args) {
+    auto fill = [&](Frame& fr) {
+        size_t n = std::min(args.size(), static_cast<size_t>(proto.params));
+        for (size_t i = 0; i < n; ++i) fr.var(static_cast<int>(i)) = args[i];
+    };
+    if (proto.heap_frame) {
+        Ref<Frame> fr = make<Frame>(Ref<Frame>(captured), proto.params);
+        fill(*fr);
+        return proto.body->eval(fr.get());
+    }
+    Frame fr(Ref<Frame>(captured), proto.params);
+    fill(fr);
+    return proto.body->eval(&fr);
+}
+
+}  // namespace
+
 Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
     DepthGuard guard;
     count_step();
     try {
         if (!proto.body) return Value();
         if (proto.params == 0) return proto.body->eval(captured);
-        auto fill = [&](Frame& fr) {
-            size_t n = std::min(args.size(), static_cast<size_t>(proto.params));
-            for (size_t i = 0; i < n; ++i) fr.var(static_cast<int>(i)) = args[i];
-        };
-        if (proto.heap_frame) {
-            Ref<Frame> fr = make<Frame>(Ref<Frame>(captured), proto.params);
-            fill(*fr);
-            return proto.body->eval(fr.get());
-        }
-        Frame fr(Ref<Frame>(captured), proto.params);
-        fill(fr);
-        return proto.body->eval(&fr);
+        return eval_with_frame(proto, captured, args);
     } catch (Error& e) {
         if (e.position > 0 && e.source.empty()) e.source = unit.text;
         throw;
@@ -363,8 +373,7 @@ CallNode::CallNode(uint32_t pos, Symbol name, NodeList args) : Node(pos), name_(
     for (auto& n : args_) child(n.get());
 }
 
-Value CallNode::eval(Frame* f) const {
-    ArgBuffer buf(args_, f);
+Value CallNode::invoke(Args args) const {
     try {
         const Function* fn = name_.rep()->function.load(std::memory_order_acquire);
         if (!fn) {
@@ -372,13 +381,23 @@ Value CallNode::eval(Frame* f) const {
             throw e;
         }
         count_step();
-        Value r = fn->fn(buf.args());
+        Value r = fn->fn(args);
         check_size(r);
         return r;
     } catch (Error& e) {
         mark(e, pos_);
         throw;
     }
+}
+
+Value CallNode::eval(Frame* f) const {
+    // One argument, as in most keys (UPPER(NAME), DTOS(DATE)), needs no buffer.
+    if (args_.size() == 1) {
+        Value a = args_[0] ? args_[0]->eval(f) : Value();
+        return invoke(Args(&a, 1));
+    }
+    ArgBuffer buf(args_, f);
+    return invoke(buf.args());
 }
 
 BlockCallNode::BlockCallNode(uint32_t pos, Ref<Block> fn, NodeList args)
@@ -461,6 +480,14 @@ Value apply(Op op, const Value& a, const Value& b) {
     return Value();
 }
 
+namespace {
+// acc + r for two texts, made in acc's own storage when acc holds a text
+// no one else shares and its block has room (keys joined from parts).
+inline bool join_in_place(Value& acc, const Value& r) {
+    return acc.is_string() && r.is_string() && acc.try_append(r.string_value());
+}
+}  // namespace
+
 ChainNode::ChainNode(uint32_t pos, NodePtr first) : Node(pos), first_(std::move(first)) { child(first_.get()); }
 
 void ChainNode::add(Op op, uint32_t pos, NodePtr rhs) {
@@ -470,10 +497,23 @@ void ChainNode::add(Op op, uint32_t pos, NodePtr rhs) {
 
 Value ChainNode::eval(Frame* f) const {
     Value acc = first_->eval(f);
+    if (steps_.size() == 1) {
+        // a op b: the result is returned as it is made.
+        const Step& s = steps_.front();
+        Value r = s.rhs->eval(f);
+        try {
+            Value v = s.op == Op::Add && join_in_place(acc, r) ? std::move(acc) : apply(s.op, acc, r);
+            if (s.op == Op::Add || s.op == Op::Sub) check_size(v);
+            return v;
+        } catch (Error& e) {
+            mark(e, s.pos);
+            throw;
+        }
+    }
     for (const Step& s : steps_) {
         Value r = s.rhs->eval(f);
         try {
-            acc = apply(s.op, acc, r);
+            if (s.op != Op::Add || !join_in_place(acc, r)) acc = apply(s.op, acc, r);
             if (s.op == Op::Add || s.op == Op::Sub) check_size(acc);
         } catch (Error& e) {
             mark(e, s.pos);

@@ -210,6 +210,7 @@ public:
     Value eval(Frame* f) const override;
 
 private:
+    Value invoke(Args args) const;
     Symbol name_;
     NodeList args_;  // null entries: arguments left out (NIL)
 };

@@ -14,7 +14,10 @@ namespace {
 
 using namespace rt::lib;
 
-Value fn_dtos(Args a) { return Value(dtos(need_date("DTOS", a, 0))); }
+Value fn_dtos(Args a) {
+    char buf[kDtosMax];
+    return Value(std::string_view(buf, dtos(need_date("DTOS", a, 0), buf)));
+}
 Value fn_dtoc(Args a) { return Value(dtoc(need_date("DTOC", a, 0))); }
 Value fn_stod(Args a) { return Value::date(stod(need_string("STOD", a, 0))); }
 Value fn_ctod(Args a) { return Value::date(ctod(need_string("CTOD", a, 0))); }

@@ -1,6 +1,7 @@
 // String functions: padding, trimming, case, parts of texts, searching and
 // replacing, memo lines, the keyed cipher and the character tests.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/runtime/date.h"
@@ -34,6 +35,62 @@ bool is_alpha(char c) { return is_lower(c) || is_upper(c); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 32) : c; }
 char to_lower(char c) { return is_upper(c) ? static_cast<char>(c + 32) : c; }
+
+// Case changes of the letters A-Z and a-z only (bytes 128-255 are the
+// tables' code page and stay as they are), eight bytes at a time: index
+// keys such as UPPER(NAME) run this for every record. For each byte the
+// high bit of `letters` marks a letter from First to Last.
+template <char First, char Last>
+struct CaseRange {
+    static constexpr uint64_t kOnes = 0x0101010101010101ull;
+    static constexpr uint64_t kHigh = 0x80 * kOnes;
+    static uint64_t letters(uint64_t x) {
+        uint64_t low7 = x & (0x7f * kOnes);
+        uint64_t from_first = low7 + (0x80 - First) * kOnes;  // high bit: low7 >= First
+        uint64_t past_last = low7 + (0x80 - Last - 1) * kOnes;  // high bit: low7 > Last
+        return from_first & ~past_last & ~x & kHigh;
+    }
+    static bool in(char c) { return c >= First && c <= Last; }
+    static uint64_t load(const char* p) {
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        return x;
+    }
+    // True when s holds a letter of the range. Texts of eight bytes or more
+    // end with a word that may overlap the one before.
+    static bool any(std::string_view s) {
+        const char* p = s.data();
+        size_t n = s.size();
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i)
+                if (in(p[i])) return true;
+            return false;
+        }
+        for (size_t i = 0; i + 8 <= n; i += 8)
+            if (letters(load(p + i))) return true;
+        return letters(load(p + n - 8)) != 0;
+    }
+    // Copies s to out with the letters of the range switched to the other
+    // case (bit 5 flipped).
+    static void flip(std::string_view s, char* out) {
+        const char* p = s.data();
+        size_t n = s.size();
+        if (n < 8) {
+            for (size_t i = 0; i < n; ++i) out[i] = in(p[i]) ? static_cast<char>(p[i] ^ 0x20) : p[i];
+            return;
+        }
+        auto word = [&](size_t i) {
+            uint64_t x = load(p + i);
+            x ^= letters(x) >> 2;
+            std::memcpy(out + i, &x, 8);
+        };
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) word(i);
+        if (i < n) word(n - 8);
+    }
+};
+using LowerLetters = CaseRange<'a', 'z'>;
+using UpperLetters = CaseRange<'A', 'Z'>;
 
 // Where the text goes inside a padded field of n bytes.
 struct PadLayout {
@@ -192,14 +249,14 @@ std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }
 std::string ltrim(std::string_view s) { return std::string(ltrim_view(s)); }
 
 std::string upper(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = to_upper(c);
+    std::string r(s.size(), '\0');
+    LowerLetters::flip(s, r.data());
     return r;
 }
 
 std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = to_lower(c);
+    std::string r(s.size(), '\0');
+    UpperLetters::flip(s, r.data());
     return r;
 }
 
@@ -381,17 +438,19 @@ Value fn_trim(Args a) { return trimmed(a[0], rtrim_view(need_string("TRIM", a, 0
 Value fn_rtrim(Args a) { return trimmed(a[0], rtrim_view(need_string("RTRIM", a, 0))); }
 Value fn_ltrim(Args a) { return trimmed(a[0], ltrim_view(need_string("LTRIM", a, 0))); }
 
-Value fn_upper(Args a) {
-    std::string_view s = need_string("UPPER", a, 0);
-    if (std::none_of(s.begin(), s.end(), is_lower)) return a[0];
-    return Value(upper(s));
+// The argument itself when no letter changes (no copy).
+template <class Letters>
+Value case_fn(const char* fn, Args a) {
+    std::string_view s = need_string(fn, a, 0);
+    if (!Letters::any(s)) return a[0];
+    char* out;
+    Value r = Value::uninitialized(s.size(), &out);
+    Letters::flip(s, out);
+    return r;
 }
 
-Value fn_lower(Args a) {
-    std::string_view s = need_string("LOWER", a, 0);
-    if (std::none_of(s.begin(), s.end(), is_upper)) return a[0];
-    return Value(lower(s));
-}
+Value fn_upper(Args a) { return case_fn<LowerLetters>("UPPER", a); }
+Value fn_lower(Args a) { return case_fn<UpperLetters>("LOWER", a); }
 
 Value fn_proper(Args a) { return Value(proper(need_string("PROPER", a, 0))); }
 

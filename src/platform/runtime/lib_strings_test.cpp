@@ -78,6 +78,23 @@ TEST(Strings, TrimCaseAndParts) {
     EXPECT_EQ(text("UPPER", {Value("pdName\x82")}), "PDNAME\x82");
     EXPECT_EQ(text("LOWER", {Value("ABC\xC7z")}), "abc\xC7z");
     EXPECT_EQ(text("PROPER", {Value("rAM kumar-SINGH 2nd")}), "Ram Kumar-Singh 2nd");
+    // Case changes work eight bytes at a time: every byte value at every
+    // place of texts up to 24 bytes, against the letter rule byte by byte.
+    for (int c = 0; c < 256; ++c)
+        for (size_t len = 1; len <= 24; ++len) {
+            std::string s(len, 'm');
+            for (size_t i = 0; i < len; i += 2) s[i] = 'K';
+            s[(static_cast<size_t>(c) * 7) % len] = static_cast<char>(c);
+            std::string up = s, low = s;
+            for (char& ch : up) ch = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+            for (char& ch : low) ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
+            ASSERT_EQ(text("UPPER", {Value(s)}), up) << c << " " << len;
+            ASSERT_EQ(text("LOWER", {Value(s)}), low) << c << " " << len;
+            ASSERT_EQ(upper(s), up);
+            ASSERT_EQ(lower(s), low);
+        }
+    Value same("ALREADY UPPER \xE1");
+    EXPECT_EQ(call("UPPER", {same}).string_value().data(), same.string_value().data());  // no copy
 
     struct Sub {
         const char* s;

@@ -20,8 +20,7 @@ void arg_error(const char* fn, Args a, int argnum, const std::string& why) {
     throw e;
 }
 
-namespace {
-[[noreturn]] void wrong_kind(const char* fn, Args a, size_t i, Kind wanted, const char* wanted_text) {
+void wrong_kind(const char* fn, Args a, size_t i, Kind wanted, const char* wanted_text) {
     Error e = Error::arg(fn, a);
     e.argnum = static_cast<int>(i + 1);
     e.argtype = a[i].kind();
@@ -29,12 +28,6 @@ namespace {
     e.description = std::string("Argument error: ") + fn + ": argument " + std::to_string(i + 1) + " must be " +
                     wanted_text + ", " + kind_of(a[i]) + " given";
     throw e;
-}
-}  // namespace
-
-std::string_view need_string(const char* fn, Args a, size_t i) {
-    if (!a[i].is_string()) wrong_kind(fn, a, i, Kind::String, "a string");
-    return a[i].string_value();
 }
 
 double need_number(const char* fn, Args a, size_t i) {
@@ -53,11 +46,6 @@ int64_t need_int(const char* fn, Args a, size_t i) {
 
 int64_t opt_int(const char* fn, Args a, size_t i, int64_t dflt) {
     return a[i].is_nil() ? dflt : need_int(fn, a, i);
-}
-
-int32_t need_date(const char* fn, Args a, size_t i) {
-    if (!a[i].is_date()) wrong_kind(fn, a, i, Kind::Date, "a date");
-    return a[i].date_value();
 }
 
 bool opt_logical(const char* fn, Args a, size_t i, bool dflt) {

@@ -29,13 +29,22 @@ constexpr int kMaxNumberDecimals = 30;
 // as a whole).
 [[noreturn]] void arg_error(const char* fn, Args a, int argnum, const std::string& why);
 
+// The argument error for argument i (0-based) of a kind other than wanted.
+[[noreturn]] void wrong_kind(const char* fn, Args a, size_t i, Kind wanted, const char* wanted_text);
+
 // Argument i (0-based) read as a kind; NIL is an error unless a default is given.
-std::string_view need_string(const char* fn, Args a, size_t i);
+inline std::string_view need_string(const char* fn, Args a, size_t i) {
+    if (!a[i].is_string()) wrong_kind(fn, a, i, Kind::String, "a string");
+    return a[i].string_value();
+}
 double need_number(const char* fn, Args a, size_t i);
 // A number truncated toward zero.
 int64_t need_int(const char* fn, Args a, size_t i);
 int64_t opt_int(const char* fn, Args a, size_t i, int64_t dflt);
-int32_t need_date(const char* fn, Args a, size_t i);
+inline int32_t need_date(const char* fn, Args a, size_t i) {
+    if (!a[i].is_date()) wrong_kind(fn, a, i, Kind::Date, "a date");
+    return a[i].date_value();
+}
 bool opt_logical(const char* fn, Args a, size_t i, bool dflt);
 Array need_array(const char* fn, Args a, size_t i);
 

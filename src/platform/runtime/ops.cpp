@@ -30,8 +30,8 @@ int max_dec(const Value& a, const Value& b) { return std::max(a.decimals(), b.de
 Value concat(std::string_view a, std::string_view b) {
     char* out;
     Value v = Value::uninitialized(a.size() + b.size(), &out);
-    std::memcpy(out, a.data(), a.size());
-    std::memcpy(out + a.size(), b.data(), b.size());
+    copy_bytes(out, a.data(), a.size());
+    copy_bytes(out + a.size(), b.data(), b.size());
     return v;
 }
 

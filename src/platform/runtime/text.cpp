@@ -78,7 +78,7 @@ namespace rt {
 // format, logicals ".T." / ".F.", NIL "NIL", symbols their name, arrays
 // "{[n]}", objects "{(CLASSNAME)}", code blocks their text.
 std::string Value::to_text() const {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::Nil: return "NIL";
         case Kind::Long:
         case Kind::Float: return default_number_text(*this);

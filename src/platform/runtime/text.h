@@ -2,12 +2,36 @@
 // the number text that STR, TRANSFORM and table writes share.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace rt {
 
 class Value;
+
+// Copies n bytes between places that do not overlap. Short copies (keys,
+// field values) stay inline as two overlapping words instead of a call.
+inline void copy_bytes(char* out, const char* in, size_t n) noexcept {
+    if (n > 16) {
+        std::memcpy(out, in, n);
+    } else if (n >= 8) {
+        uint64_t head, tail;
+        std::memcpy(&head, in, 8);
+        std::memcpy(&tail, in + n - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, in, 4);
+        std::memcpy(&tail, in + n - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + n - 4, &tail, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+}
 
 // Blanks for trimming are the space only (as the runtime's TRIM family).
 std::string_view trim_view(std::string_view s) noexcept;

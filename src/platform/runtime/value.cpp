@@ -13,16 +13,108 @@ namespace rt {
 
 namespace {
 
-StrRep* alloc_str(size_t n) {
+// Blocks of short strings are kept for reuse in a small cache per thread,
+// in classes of 16 bytes. Index builds, filters and field reads make and
+// drop millions of short strings; taking a block from the cache costs a few
+// instructions where malloc and free cost a hundred. The cache holds plain
+// malloc blocks, so a string made on one thread may be dropped on another:
+// its block simply joins the cache of the thread that drops it. A thread's
+// cache is given back to malloc when the thread ends; strings dropped after
+// that (by other thread-local destructors) go straight to free.
+constexpr size_t kGranule = 16;
+constexpr size_t kClasses = 16;         // blocks of up to 256 bytes
+constexpr uint32_t kKeepPerClass = 64;  // at most 64 kB kept per thread
+// The longest text whose block comes from the cache.
+constexpr size_t kMaxCached = kClasses * kGranule - offsetof(StrRep, data) - 1;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+enum class CacheState : uint8_t { Unused, Live, Ended };
+
+// Constant-initialised and trivially destructible, so reaching it costs no
+// guard; the owner below starts it on the thread's first drop and empties
+// it when the thread ends. `room` is 0 for every class before and after.
+struct StrCache {
+    FreeBlock* head[kClasses];
+    uint32_t room[kClasses];  // blocks each class still takes
+    CacheState state;
+};
+thread_local StrCache t_cache{};
+
+struct StrCacheOwner {
+    StrCacheOwner() {
+        StrCache& c = t_cache;
+        for (uint32_t& r : c.room) r = kKeepPerClass;
+        c.state = CacheState::Live;
+    }
+    ~StrCacheOwner() {
+        StrCache& c = t_cache;
+        c.state = CacheState::Ended;
+        for (size_t i = 0; i < kClasses; ++i) {
+            c.room[i] = 0;
+            while (FreeBlock* b = c.head[i]) {
+                c.head[i] = b->next;
+                std::free(b);
+            }
+        }
+    }
+    StrCacheOwner(const StrCacheOwner&) = delete;
+    StrCacheOwner& operator=(const StrCacheOwner&) = delete;
+};
+
+// The class of the block for n bytes of text and the terminating zero.
+inline size_t block_class(size_t n) { return (offsetof(StrRep, data) + n) / kGranule; }
+
+[[gnu::noinline]] void* alloc_block(size_t n) {
     if (n > 0x7fffffffu) throw Error::make(EG_STROVERFLOW, "string", "String too long");
-    void* mem = std::malloc(offsetof(StrRep, data) + n + 1);
+    size_t bytes = n <= kMaxCached ? (block_class(n) + 1) * kGranule : offsetof(StrRep, data) + n + 1;
+    void* mem = std::malloc(bytes);
     if (!mem) throw std::bad_alloc();
+    return mem;
+}
+
+inline StrRep* alloc_str(size_t n) {
+    void* mem;
+    StrCache& c = t_cache;
+    size_t cls = block_class(n);
+    if (n <= kMaxCached && c.head[cls]) {
+        FreeBlock* b = c.head[cls];
+        c.head[cls] = b->next;
+        ++c.room[cls];
+        mem = b;
+    } else {
+        mem = alloc_block(n);
+    }
     StrRep* r = static_cast<StrRep*>(mem);
     new (&r->refs) std::atomic<int32_t>(1);
     r->size = static_cast<uint32_t>(n);
     r->immortal = false;
     r->data[n] = '\0';
     return r;
+}
+
+inline void keep_block(StrCache& c, StrRep* r, size_t cls) noexcept {
+    c.head[cls] = new (r) FreeBlock{c.head[cls]};
+    --c.room[cls];
+}
+
+[[gnu::noinline]] void free_block(StrRep* r) noexcept {
+    StrCache& c = t_cache;
+    if (r->size <= kMaxCached && c.state == CacheState::Unused) {
+        thread_local StrCacheOwner owner;
+        keep_block(c, r, block_class(r->size));
+        return;
+    }
+    std::free(r);
+}
+
+void free_str(StrRep* r) noexcept {
+    StrCache& c = t_cache;
+    size_t cls = block_class(r->size);
+    if (r->size <= kMaxCached && c.room[cls]) keep_block(c, r, cls);
+    else free_block(r);
 }
 
 // Shared reps of the empty string and every one-byte string, never freed.
@@ -80,18 +172,18 @@ char kind_letter(Kind k) {
     return 'U';
 }
 
-Value::Value(std::string_view s) : kind_(Kind::String) {
+Value::Value(std::string_view s) : head_(head_of(Kind::String)) {
     if (s.size() <= 1) {
         u_.s = small_string(s.size(), s.empty() ? 0 : static_cast<unsigned char>(s[0]));
         return;
     }
     u_.s = alloc_str(s.size());
-    std::memcpy(u_.s->data, s.data(), s.size());
+    copy_bytes(u_.s->data, s.data(), s.size());
 }
 
-Value::Value(char c) : kind_(Kind::String) { u_.s = small_string(1, static_cast<unsigned char>(c)); }
+Value::Value(char c) : head_(head_of(Kind::String)) { u_.s = small_string(1, static_cast<unsigned char>(c)); }
 
-Value::Value(const Array& a) noexcept : kind_(Kind::Array) {
+Value::Value(const Array& a) noexcept : head_(head_of(Kind::Array)) {
     u_.a = a.rep();
     u_.a->add_ref();
 }
@@ -103,7 +195,7 @@ Value::Value(Object* o) noexcept {
         u_.p = nullptr;
         return;
     }
-    kind_ = Kind::Object;
+    head_ = head_of(Kind::Object);
     u_.o = o;
     o->add_ref();
 }
@@ -113,29 +205,28 @@ Value::Value(const Ref<Block>& b) noexcept {
         u_.p = nullptr;
         return;
     }
-    kind_ = Kind::Block;
+    head_ = head_of(Kind::Block);
     u_.cb = b.get();
     b->add_ref();
 }
 
 Value Value::number(double d, int decimals, int width) noexcept {
     Value v(d);
-    v.dec_ = static_cast<uint8_t>(decimals < 0 ? 0 : decimals > 255 ? 255 : decimals);
-    v.width_ = static_cast<uint8_t>(width < 0 ? 0 : width > 255 ? 255 : width);
+    v.head_ = head_of(Kind::Float, static_cast<unsigned>(width < 0 ? 0 : width > 255 ? 255 : width),
+                      static_cast<unsigned>(decimals < 0 ? 0 : decimals > 255 ? 255 : decimals));
     return v;
 }
 
 Value Value::date(int32_t day_number) noexcept {
     Value v;
-    v.kind_ = Kind::Date;
-    v.u_.p = nullptr;
-    v.u_.l = day_number < 0 ? 0 : day_number;
+    v.head_ = head_of(Kind::Date);
+    v.set_low32(day_number < 0 ? 0 : day_number);
     return v;
 }
 
 Value Value::pointer(void* p) noexcept {
     Value v;
-    v.kind_ = Kind::Pointer;
+    v.head_ = head_of(Kind::Pointer);
     v.u_.p = p;
     return v;
 }
@@ -149,26 +240,38 @@ Value Value::filled(size_t n, char fill) {
 
 Value Value::uninitialized(size_t n, char** out) {
     Value v;
-    v.kind_ = Kind::String;
+    v.head_ = head_of(Kind::String);
     v.u_.s = alloc_str(n);
     *out = v.u_.s->data;
     return v;
 }
 
+bool Value::try_append(std::string_view tail) noexcept {
+    if (kind() != Kind::String) return false;
+    StrRep* r = u_.s;
+    if (r->immortal || r->size > kMaxCached || r->refs.load(std::memory_order_acquire) != 1) return false;
+    // Room up to the end of the block's class, so that the block still
+    // returns to the class it came from.
+    size_t n = r->size + tail.size();
+    if (tail.size() > kMaxCached || block_class(n) != block_class(r->size)) return false;
+    copy_bytes(r->data + r->size, tail.data(), tail.size());
+    r->data[n] = '\0';
+    r->size = static_cast<uint32_t>(n);
+    return true;
+}
+
 void Value::set_whole(long double v) noexcept {
     if (v >= INT32_MIN && v <= INT32_MAX) {
-        kind_ = Kind::Long;
-        u_.p = nullptr;
-        u_.l = static_cast<int32_t>(v);
+        head_ = head_of(Kind::Long);
+        set_low32(static_cast<int32_t>(v));
     } else {
-        kind_ = Kind::Float;
-        dec_ = 0;
+        head_ = head_of(Kind::Float);
         u_.f = static_cast<double>(v);
     }
 }
 
 void Value::retain() const noexcept {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::String:
             if (!u_.s->immortal) u_.s->refs.fetch_add(1, std::memory_order_relaxed);
             break;
@@ -180,17 +283,21 @@ void Value::retain() const noexcept {
 }
 
 void Value::release() noexcept {
-    switch (kind_) {
-        case Kind::String:
-            if (!u_.s->immortal && u_.s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                std::free(u_.s);
+    switch (kind()) {
+        case Kind::String: {
+            StrRep* r = u_.s;
+            if (r->immortal) break;
+            // The only holder needs no atomic update: nobody else can copy
+            // the string meanwhile.
+            if (r->refs.load(std::memory_order_acquire) == 1 || r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                free_str(r);
             break;
+        }
         case Kind::Array: u_.a->release(); break;
         case Kind::Object: u_.o->release(); break;
         case Kind::Block: u_.cb->release(); break;
         default: break;
     }
-    kind_ = Kind::Nil;
 }
 
 Array Value::array_value() const noexcept { return Array(u_.a); }
@@ -208,8 +315,8 @@ namespace {
 }  // namespace
 
 int32_t Value::as_long(const char* what) const {
-    if (kind_ == Kind::Long) return u_.l;
-    if (kind_ == Kind::Float) {
+    if (kind() == Kind::Long) return u_.l;
+    if (kind() == Kind::Float) {
         double t = std::trunc(u_.f);
         if (!(t >= INT32_MIN && t <= INT32_MAX)) {
             Error e = Error::make(EG_NUMOVERFLOW, what ? what : "", "Numeric overflow");
@@ -222,8 +329,8 @@ int32_t Value::as_long(const char* what) const {
 }
 
 int64_t Value::as_int(const char* what) const {
-    if (kind_ == Kind::Long) return u_.l;
-    if (kind_ == Kind::Float) {
+    if (kind() == Kind::Long) return u_.l;
+    if (kind() == Kind::Float) {
         double t = std::trunc(u_.f);
         if (!(t >= -9.2e18 && t <= 9.2e18)) {
             Error e = Error::make(EG_NUMOVERFLOW, what ? what : "", "Numeric overflow");
@@ -236,59 +343,59 @@ int64_t Value::as_int(const char* what) const {
 }
 
 double Value::as_number(const char* what) const {
-    if (kind_ == Kind::Long) return u_.l;
-    if (kind_ == Kind::Float) return u_.f;
+    if (kind() == Kind::Long) return u_.l;
+    if (kind() == Kind::Float) return u_.f;
     wrong_kind(*this, Kind::Float, what);
 }
 
 int32_t Value::as_date(const char* what) const {
-    if (kind_ == Kind::Date) return u_.l;
+    if (kind() == Kind::Date) return u_.l;
     wrong_kind(*this, Kind::Date, what);
 }
 
 bool Value::as_logical(const char* what) const {
-    if (kind_ == Kind::Logical) return u_.b;
+    if (kind() == Kind::Logical) return u_.b;
     wrong_kind(*this, Kind::Logical, what);
 }
 
 std::string_view Value::as_string(const char* what) const {
-    if (kind_ == Kind::String) return string_value();
+    if (kind() == Kind::String) return string_value();
     wrong_kind(*this, Kind::String, what);
 }
 
 Symbol Value::as_symbol(const char* what) const {
-    if (kind_ == Kind::Symbol) return symbol_value();
-    if (kind_ == Kind::String) return Symbol(trim_view(string_value()));
+    if (kind() == Kind::Symbol) return symbol_value();
+    if (kind() == Kind::String) return Symbol(trim_view(string_value()));
     wrong_kind(*this, Kind::Symbol, what);
 }
 
 Array Value::as_array(const char* what) const {
-    if (kind_ == Kind::Array) return array_value();
+    if (kind() == Kind::Array) return array_value();
     wrong_kind(*this, Kind::Array, what);
 }
 
 Ref<Object> Value::as_object(const char* what) const {
-    if (kind_ == Kind::Object) return Ref<Object>(u_.o);
+    if (kind() == Kind::Object) return Ref<Object>(u_.o);
     wrong_kind(*this, Kind::Object, what);
 }
 
 Ref<Block> Value::as_block(const char* what) const {
-    if (kind_ == Kind::Block) return Ref<Block>(u_.cb);
+    if (kind() == Kind::Block) return Ref<Block>(u_.cb);
     wrong_kind(*this, Kind::Block, what);
 }
 
 Value Value::with_format(int width, int decimals) const noexcept {
-    if (kind_ == Kind::Long && decimals <= 0) {
+    if (kind() == Kind::Long && decimals <= 0) {
         Value v(*this);
-        v.width_ = static_cast<uint8_t>(width < 0 ? 0 : width > 255 ? 255 : width);
+        v.head_ = head_of(Kind::Long, static_cast<unsigned>(width < 0 ? 0 : width > 255 ? 255 : width));
         return v;
     }
-    if (kind_ != Kind::Long && kind_ != Kind::Float) return *this;
+    if (kind() != Kind::Long && kind() != Kind::Float) return *this;
     return number(number_value(), decimals, width);
 }
 
 bool Value::is_empty() const noexcept {
-    switch (kind_) {
+    switch (kind()) {
         case Kind::Nil: return true;
         case Kind::Long: return u_.l == 0;
         case Kind::Float: return u_.f == 0.0;

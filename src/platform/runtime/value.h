@@ -65,22 +65,26 @@ public:
                                         int> = 0>
     Value(T v) noexcept {
         if constexpr (sizeof(T) < sizeof(int64_t) && std::is_signed_v<T>) {
-            kind_ = Kind::Long;
-            u_.l = static_cast<int32_t>(v);
+            head_ = head_of(Kind::Long);
+            set_low32(static_cast<int32_t>(v));
         } else {
             set_whole(static_cast<long double>(v));
         }
     }
     // A float with the default decimals.
-    Value(double d) noexcept : kind_(Kind::Float), dec_(kDefaultDecimals) { u_.f = d; }
-    Value(bool b) noexcept : kind_(Kind::Logical) { u_.p = nullptr; u_.b = b; }
+    Value(double d) noexcept : head_(head_of(Kind::Float, 0, kDefaultDecimals)) { u_.f = d; }
+    Value(bool b) noexcept : head_(head_of(Kind::Logical)) {
+        uint64_t w = 0;
+        std::memcpy(&w, &b, sizeof b);
+        u_.bits = w;
+    }
 
     Value(const char* s) : Value(std::string_view(s ? s : "")) {}
     Value(std::string_view s);
     Value(const std::string& s) : Value(std::string_view(s)) {}
     Value(char c);  // a one-byte string
 
-    Value(Symbol s) noexcept : kind_(Kind::Symbol) { u_.sym = s.rep(); }
+    Value(Symbol s) noexcept : head_(head_of(Kind::Symbol)) { u_.sym = s.rep(); }
     Value(const Array& a) noexcept;
     Value(const Ref<Object>& o) noexcept;
     Value(Object* o) noexcept;
@@ -109,10 +113,16 @@ public:
     static Value filled(size_t n, char fill);
     // A string of n bytes left for the caller to write through the returned pointer.
     static Value uninitialized(size_t n, char** out);
+    // Appends text to a string that no other value shares, in its own
+    // storage when that has room: true when done; false, and nothing
+    // changed, when the caller must build a new string.
+    bool try_append(std::string_view tail) noexcept;
 
-    Value(const Value& o) noexcept : kind_(o.kind_), width_(o.width_), dec_(o.dec_), u_(o.u_) { retain(); }
-    Value(Value&& o) noexcept : kind_(o.kind_), width_(o.width_), dec_(o.dec_), u_(o.u_) {
-        o.kind_ = Kind::Nil;
+    Value(const Value& o) noexcept : head_(o.head_), u_(o.u_) {
+        if (counted()) retain();
+    }
+    Value(Value&& o) noexcept : head_(o.head_), u_(o.u_) {
+        o.head_ = 0;
         o.u_.p = nullptr;
     }
     Value& operator=(const Value& o) noexcept {
@@ -127,32 +137,32 @@ public:
         swap(t);
         return *this;
     }
-    ~Value() { release(); }
+    ~Value() {
+        if (counted()) release();
+    }
     void swap(Value& o) noexcept {
-        std::swap(kind_, o.kind_);
-        std::swap(width_, o.width_);
-        std::swap(dec_, o.dec_);
+        std::swap(head_, o.head_);
         std::swap(u_, o.u_);
     }
 
-    Kind kind() const noexcept { return kind_; }
-    bool is_nil() const noexcept { return kind_ == Kind::Nil; }
-    bool is_long() const noexcept { return kind_ == Kind::Long; }
-    bool is_float() const noexcept { return kind_ == Kind::Float; }
-    bool is_number() const noexcept { return kind_ == Kind::Long || kind_ == Kind::Float; }
-    bool is_date() const noexcept { return kind_ == Kind::Date; }
-    bool is_string() const noexcept { return kind_ == Kind::String; }
-    bool is_logical() const noexcept { return kind_ == Kind::Logical; }
-    bool is_array() const noexcept { return kind_ == Kind::Array; }
-    bool is_object() const noexcept { return kind_ == Kind::Object; }
-    bool is_symbol() const noexcept { return kind_ == Kind::Symbol; }
-    bool is_block() const noexcept { return kind_ == Kind::Block; }
-    bool is_pointer() const noexcept { return kind_ == Kind::Pointer; }
+    Kind kind() const noexcept { return static_cast<Kind>(head_ & 0xff); }
+    bool is_nil() const noexcept { return kind() == Kind::Nil; }
+    bool is_long() const noexcept { return kind() == Kind::Long; }
+    bool is_float() const noexcept { return kind() == Kind::Float; }
+    bool is_number() const noexcept { return kind() == Kind::Long || kind() == Kind::Float; }
+    bool is_date() const noexcept { return kind() == Kind::Date; }
+    bool is_string() const noexcept { return kind() == Kind::String; }
+    bool is_logical() const noexcept { return kind() == Kind::Logical; }
+    bool is_array() const noexcept { return kind() == Kind::Array; }
+    bool is_object() const noexcept { return kind() == Kind::Object; }
+    bool is_symbol() const noexcept { return kind() == Kind::Symbol; }
+    bool is_block() const noexcept { return kind() == Kind::Block; }
+    bool is_pointer() const noexcept { return kind() == Kind::Pointer; }
 
     // Unchecked reads: the caller has tested the kind.
     int32_t long_value() const noexcept { return u_.l; }
     double float_value() const noexcept { return u_.f; }
-    double number_value() const noexcept { return kind_ == Kind::Long ? u_.l : u_.f; }
+    double number_value() const noexcept { return kind() == Kind::Long ? u_.l : u_.f; }
     int32_t date_value() const noexcept { return u_.l; }
     bool logical_value() const noexcept { return u_.b; }
     std::string_view string_value() const noexcept { return {u_.s->data, u_.s->size}; }
@@ -177,8 +187,8 @@ public:
 
     // Display format of numbers: width 0 means "not set" (the default text
     // is then used); decimals of a long are 0.
-    int width() const noexcept { return width_; }
-    int decimals() const noexcept { return kind_ == Kind::Float ? dec_ : 0; }
+    int width() const noexcept { return static_cast<int>(head_ >> 8 & 0xff); }
+    int decimals() const noexcept { return kind() == Kind::Float ? static_cast<int>(head_ >> 16 & 0xff) : 0; }
     Value with_format(int width, int decimals) const noexcept;
 
     // The empty value: NIL, "" (only blanks), 0, empty date, FALSE, empty array.
@@ -188,13 +198,31 @@ public:
     std::string to_text() const;
 
 private:
+    // Kinds that share a store by reference count: only these need work
+    // when copied or dropped, so the test stays inline and the rest is cheap.
+    static constexpr uint32_t kCounted = 1u << static_cast<unsigned>(Kind::Array) |
+                                         1u << static_cast<unsigned>(Kind::Object) |
+                                         1u << static_cast<unsigned>(Kind::String) |
+                                         1u << static_cast<unsigned>(Kind::Block);
+    bool counted() const noexcept { return (kCounted >> static_cast<unsigned>(kind())) & 1u; }
+    // The kind, display width and decimals in one word: values are copied
+    // and moved as two whole words (parts written apart and read back as
+    // one would stall the processor).
+    static constexpr uint64_t head_of(Kind k, unsigned width = 0, unsigned decimals = 0) noexcept {
+        return static_cast<uint64_t>(k) | static_cast<uint64_t>(width & 0xff) << 8 |
+               static_cast<uint64_t>(decimals & 0xff) << 16;
+    }
+    // Stores a long or day number as the whole word of the union.
+    void set_low32(int32_t x) noexcept {
+        uint64_t w = 0;
+        std::memcpy(&w, &x, sizeof x);
+        u_.bits = w;
+    }
     void set_whole(long double v) noexcept;
     void retain() const noexcept;
     void release() noexcept;
 
-    Kind kind_ = Kind::Nil;
-    uint8_t width_ = 0;
-    uint8_t dec_ = 0;
+    uint64_t head_ = 0;  // Kind::Nil
     union U {
         int32_t l;
         double f;
@@ -205,6 +233,7 @@ private:
         Block* cb;
         const SymbolRep* sym;
         void* p;
+        uint64_t bits;
     } u_;
 };
 
