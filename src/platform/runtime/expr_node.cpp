@@ -180,9 +180,8 @@ namespace {
     return proto.body->eval(&fr);
 }
 
-}  // namespace
-
-Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
+// Inline in CompiledBlock::eval, where every compiled key starts.
+[[gnu::always_inline]] inline Value run_block_here(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
     DepthGuard guard;
     count_step();
     try {
@@ -195,10 +194,16 @@ Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args
     }
 }
 
+}  // namespace
+
+Value run_block(const Unit& unit, const BlockProto& proto, Frame* captured, Args args) {
+    return run_block_here(unit, proto, captured, args);
+}
+
 CompiledBlock::CompiledBlock(Ref<Unit> unit, const BlockProto* proto, Ref<Frame> captured, std::string text)
     : Block(std::move(text), proto->params), unit_(std::move(unit)), proto_(proto), captured_(std::move(captured)) {}
 
-Value CompiledBlock::eval(Args args) const { return run_block(*unit_, *proto_, captured_.get(), args); }
+Value CompiledBlock::eval(Args args) const { return run_block_here(*unit_, *proto_, captured_.get(), args); }
 
 Value Node::assign(Frame*, const Value&) const {
     Error e = Error::make(EG_SYNTAX, ":=", "Syntax error: invalid assignment target");

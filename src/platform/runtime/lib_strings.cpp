@@ -438,15 +438,20 @@ Value fn_trim(Args a) { return trimmed(a[0], rtrim_view(need_string("TRIM", a, 0
 Value fn_rtrim(Args a) { return trimmed(a[0], rtrim_view(need_string("RTRIM", a, 0))); }
 Value fn_ltrim(Args a) { return trimmed(a[0], ltrim_view(need_string("LTRIM", a, 0))); }
 
+template <class Letters>
+Value flipped(std::string_view s) {
+    char* out;
+    Value r = Value::uninitialized(s.size(), &out);
+    Letters::flip(s, out);
+    return r;
+}
+
 // The argument itself when no letter changes (no copy).
 template <class Letters>
 Value case_fn(const char* fn, Args a) {
     std::string_view s = need_string(fn, a, 0);
     if (!Letters::any(s)) return a[0];
-    char* out;
-    Value r = Value::uninitialized(s.size(), &out);
-    Letters::flip(s, out);
-    return r;
+    return flipped<Letters>(s);
 }
 
 Value fn_upper(Args a) { return case_fn<LowerLetters>("UPPER", a); }
