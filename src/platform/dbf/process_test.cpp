@@ -201,9 +201,11 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) last = v;
         ::close(fds[0]);
         EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
-        if (!shared) {
+        if (!shared && commit_every == 0) {
             // The exclusive writer's changes were in progress: the header
             // carries the incomplete-update mark and an old record count.
+            // (A writer that commits now and then may be killed just after
+            // a commit, when the mark is rightly clear.)
             std::string before = dbf::test::read_file(p);
             EXPECT_NE(before[14], 0);
         }
