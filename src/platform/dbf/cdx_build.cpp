@@ -12,35 +12,53 @@ using namespace cdxfmt;
 
 namespace {
 
+// A key to sort: the sixteen key bytes after the prefix all keys share,
+// big-endian (zero past the key's end), with its record number and place.
 struct Item {
-    uint64_t prefix;  // the first eight key bytes, big-endian
+    uint64_t w0, w1;
     uint32_t rec;
     uint32_t idx;
 };
 
-// Pages made by the build, kept in the order they were made and written in
-// runs of neighbouring offsets (a build at the end of the file is one run).
+// Eight key bytes from `from` on, big-endian, zero past the key.
+inline uint64_t word_at(const uint8_t* k, size_t from, size_t kl) {
+    if (from + 8 <= kl) {
+        uint64_t w;
+        std::memcpy(&w, k + from, 8);
+        return __builtin_bswap64(w);
+    }
+    uint64_t w = 0;
+    for (size_t b = from; b < from + 8; ++b) w = (w << 8) | (b < kl ? k[b] : 0);
+    return w;
+}
+
+inline void put_word(uint8_t* out, uint64_t w, size_t n) {
+    for (size_t b = 0; b < n; ++b) out[b] = uint8_t(w >> (56 - 8 * b));
+}
+
+// Pages made by the build, written in runs of neighbouring offsets (a
+// build at the end of the file is one run) whenever a batch is complete.
 class PageSink {
 public:
-    explicit PageSink(CdxImpl& im) : im_(im) {}
-    void reserve(size_t pages) {
-        offs_.reserve(pages);
-        data_.reserve(pages * kPage);
+    static constexpr size_t kBatch = 256;  // pages per batch
+    explicit PageSink(CdxImpl& im) : im_(im) {
+        offs_.reserve(kBatch);
+        data_.resize(kBatch * kPage);
     }
     uint8_t* add(uint32_t off) {
+        if (offs_.size() == kBatch) flush();
         offs_.push_back(off);
-        data_.resize(data_.size() + kPage);
-        return data_.data() + data_.size() - kPage;
+        return data_.data() + (offs_.size() - 1) * kPage;
     }
     void flush() {
-        constexpr size_t kRun = 256;  // pages per write
         size_t i = 0;
         while (i < offs_.size()) {
             size_t j = i + 1;
-            while (j < offs_.size() && j - i < kRun && offs_[j] == offs_[j - 1] + kPage) ++j;
+            while (j < offs_.size() && offs_[j] == offs_[j - 1] + kPage) ++j;
             im_.write_at(offs_[i], data_.data() + i * kPage, (j - i) * kPage);
             i = j;
         }
+        offs_.clear();
     }
 
 private:
@@ -57,31 +75,54 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     const size_t n = keys.recs_.size();
     const uint8_t* kd = keys.keys_.data();
 
-    // Sort by (key, record number); the first eight bytes decide most
-    // comparisons without touching the key bytes.
+    // The leading bytes every key shares are left out of the sort; the next
+    // sixteen decide it, and when the key ends within them the keys are
+    // made again from the sort items alone.
+    size_t lcp = n ? kl : 0;
+    for (size_t i = 1; i < n && lcp > 0; ++i) {
+        const uint8_t* k = kd + i * kl;
+        size_t m = 0;
+        while (m < lcp && k[m] == kd[m]) ++m;
+        lcp = m;
+    }
+    const bool direct = kl - lcp <= 16;
+    std::vector<uint8_t> common(kd, kd + lcp);
     std::vector<Item> items;
     items.reserve(n);
-    const size_t pn = std::min<size_t>(8, kl);
+    advise_large_pages(items.data(), n * sizeof(Item));
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* k = kd + i * kl;
-        uint64_t p = 0;
-        for (size_t b = 0; b < 8; ++b) p = (p << 8) | (b < pn ? k[b] : 0);
-        items.push_back({p, keys.recs_[i], uint32_t(i)});
+        items.push_back({word_at(k, lcp, kl), word_at(k, lcp + 8, kl), keys.recs_[i], uint32_t(i)});
     }
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        if (kl > 8) {
-            int c = std::memcmp(kd + size_t(a.idx) * kl + 8, kd + size_t(b.idx) * kl + 8, kl - 8);
+        if (a.w0 != b.w0) return a.w0 < b.w0;
+        if (a.w1 != b.w1) return a.w1 < b.w1;
+        if (!direct) {
+            const size_t from = lcp + 16;
+            int c = std::memcmp(kd + size_t(a.idx) * kl + from, kd + size_t(b.idx) * kl + from, kl - from);
             if (c != 0) return c < 0;
         }
         return a.rec < b.rec;
     });
+    if (direct) {
+        keys.keys_.clear();
+        keys.keys_.shrink_to_fit();
+        kd = nullptr;
+    }
+    std::vector<uint8_t> made(kl);
+    std::copy(common.begin(), common.end(), made.begin());
+    auto key_of = [&](const Item& it) -> const uint8_t* {
+        if (!direct) return kd + size_t(it.idx) * kl;
+        size_t rest = kl - lcp;
+        put_word(made.data() + lcp, it.w0, std::min<size_t>(rest, 8));
+        if (rest > 8) put_word(made.data() + lcp + 8, it.w1, rest - 8);
+        return made.data();
+    };
 
     // Fill leaves in sorted order. Each leaf is gathered into a small buffer
     // and coded when the next entry no longer fits; its right neighbour's
     // offset is taken then.
     PageSink sink(*this);
-    sink.reserve(n / 16 + 16);
     std::vector<uint32_t> offs;      // leaf offsets, then each level's
     std::vector<uint8_t> lkeys;      // highest key of each page of the level
     std::vector<uint32_t> lrecs;
@@ -90,7 +131,8 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
     buf.reserve(size_t(kLeafSpace) * kl);
     int sum = 0;
     uint32_t max_rec = 0;
-    const uint8_t* prev = nullptr;   // last key taken
+    std::vector<uint8_t> prev(kl);   // last key taken
+    bool have_prev = false;
     uint32_t prev_rec = 0;
     uint32_t cur = alloc_offset();
     auto emit = [&](uint32_t right) {
@@ -110,10 +152,12 @@ uint32_t CdxImpl::build_tree(const CdxTag& t, CdxKeys& keys) {
         max_rec = 0;
     };
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t* k = kd + size_t(items[i].idx) * kl;
+        const uint8_t* k = key_of(items[i]);
         const uint32_t rec = items[i].rec;
-        if (prev && std::memcmp(prev, k, kl) == 0 && (t.unique_ || prev_rec == rec)) continue;  // unique: the first record stays
-        prev = k;
+        if (have_prev && std::memcmp(prev.data(), k, kl) == 0 && (t.unique_ || prev_rec == rec))
+            continue;  // unique: the first record stays
+        std::memcpy(prev.data(), k, kl);
+        have_prev = true;
         prev_rec = rec;
         int trail = trailing(k, int(kl), pad);
         int cnt = int(brecs.size());

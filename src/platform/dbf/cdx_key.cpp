@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_node.h"
 
 namespace dbf {
 
@@ -46,12 +47,15 @@ CdxKeys::CdxKeys(const CdxTagSpec& spec) : key_len_(spec.key_len), pad_(cdx_pad_
 void CdxKeys::reserve(size_t n) {
     keys_.reserve(n * key_len_);
     recs_.reserve(n);
+    cdxfmt::advise_large_pages(keys_.data(), keys_.capacity());
+    cdxfmt::advise_large_pages(recs_.data(), recs_.capacity() * sizeof(uint32_t));
 }
 
 void CdxKeys::add(std::string_view key, uint32_t recno) {
-    size_t at = keys_.size();
-    keys_.resize(at + key_len_, uint8_t(pad_));
-    std::memcpy(keys_.data() + at, key.data(), key.size() < key_len_ ? key.size() : key_len_);
+    const size_t n = key.size() < key_len_ ? key.size() : key_len_;
+    const auto* p = reinterpret_cast<const uint8_t*>(key.data());
+    keys_.insert(keys_.end(), p, p + n);
+    if (n < key_len_) keys_.insert(keys_.end(), key_len_ - n, uint8_t(pad_));
     recs_.push_back(recno);
 }
 

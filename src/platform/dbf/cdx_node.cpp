@@ -1,6 +1,22 @@
 #include "platform/dbf/cdx_node.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace dbf::cdxfmt {
+
+void advise_large_pages(const void* data, size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kLarge = uintptr_t(2) << 20;
+    uintptr_t from = (reinterpret_cast<uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+    uintptr_t to = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kLarge - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 
 LeafLayout leaf_layout(uint16_t key_len, uint32_t max_rec) {
     LeafLayout l;

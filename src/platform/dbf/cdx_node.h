@@ -74,6 +74,10 @@ inline void put32be(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (24 - 8 * i));
 }
 
+// Asks for large pages behind a big buffer about to be filled (fewer page
+// faults and TLB misses for the buffers of a bulk build); a hint only.
+void advise_large_pages(const void* data, size_t bytes);
+
 // Bits needed to hold values 0..v.
 inline int bits_for(uint32_t v) { return v ? 32 - __builtin_clz(v) : 0; }
 

@@ -150,6 +150,24 @@ struct OrderOps {
         need_key(a, o);
         return encode_value(o, eval_on(a, o.key, image, a.eval_buf_), a.path());
     }
+    // The key straight into a bulk build's collection (padding and cutting
+    // a text key is the collection's own).
+    static void add_key(WorkArea& a, const Order& o, const char* image, CdxKeys& keys, uint32_t recno) {
+        if (o.type == CdxKeyType::Character) {
+            if (o.field && a.table_->fields()[o.field - 1].type == 'C') {
+                keys.add(a.table_->raw(image, o.field - 1), recno);
+                return;
+            }
+            if (!o.field) {
+                need_key(a, o);
+                rt::Value v = eval_on(a, o.key, image, a.eval_buf_);
+                if (v.is_string()) keys.add(v.string_value(), recno);
+                else keys.add(encode_value(o, v, a.path()), recno);
+                return;
+            }
+        }
+        keys.add(key(a, o, image), recno);
+    }
     // The field a key text names alone ("CODE", "code  "), 0 otherwise.
     static size_t single_field(WorkArea& a, std::string_view text) {
         std::string_view t = rt::trim_view(text);
@@ -648,7 +666,7 @@ void collect(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vector<Cdx
             const char* rec = buf.data() + size_t(k) * t.record_length();
             for (size_t i = 0; i < orders.size(); ++i) {
                 if (!OrderOps::passes(a, *orders[i], rec)) continue;
-                keys[i].add(OrderOps::key(a, *orders[i], rec), first + k);
+                OrderOps::add_key(a, *orders[i], rec, keys[i], first + k);
             }
         }
         first += got;
