@@ -367,6 +367,45 @@ TEST(CdxWrite, BulkBuildMatchesInserts) {
     expect_tag_holds(*f, *t, model);
 }
 
+// The bulk sort leaves out what all keys share and compares sixteen bytes
+// at a time: keys that end within them, longer ones that differ only after
+// them, all keys alike, and records collected out of order.
+TEST(CdxWrite, BulkBuildSortsKeysOfEveryShape) {
+    struct Case {
+        uint16_t len;
+        std::string common;  // the same in every key
+        int head;            // then up to this many varying bytes
+        std::string middle;  // then the same again
+        int tail;            // and varying bytes after it
+    } cases[] = {{12, "", 12, "", 0},
+                 {40, "", 40, "", 0},
+                 {40, "COMMON PART ", 2, "ALIKE IN EVERY KEY", 10},
+                 {30, "SHARED BY ALL KEYS", 12, "", 0},
+                 {24, "", 0, "", 3},
+                 {8, "SAME", 0, "", 0}};
+    std::mt19937 rng(17);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.common + "/" + std::to_string(c.len));
+        TempDir dir;
+        auto f = CdxFile::create(dir.file("t.cdx"));
+        CdxTagSpec s = spec("K", c.len);
+        CdxKeys keys(s);
+        Model model;
+        std::vector<uint32_t> recs(20000);
+        for (uint32_t i = 0; i < recs.size(); ++i) recs[i] = i + 1;
+        std::shuffle(recs.begin(), recs.end(), rng);
+        for (uint32_t r : recs) {
+            // Fixed-width parts, so that the middle stays in its place.
+            std::string head = cdx_char_key(random_key(rng, c.head), uint16_t(c.head));
+            std::string k = cdx_char_key(c.common + head + c.middle + random_key(rng, c.tail), c.len);
+            keys.add(k, r);
+            model.insert({k, r});
+        }
+        CdxTag* t = f->add_tag(s, keys);
+        expect_tag_holds(*f, *t, model);
+    }
+}
+
 TEST(CdxWrite, KeysInRisingOrderFillPages) {
     // Appending in key order (new records with rising numbers) splits off
     // the last key only, so the pages stay full.
