@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -79,6 +82,24 @@ struct CaseRange {
             for (size_t i = 0; i < n; ++i) out[i] = in(p[i]) ? static_cast<char>(p[i] ^ 0x20) : p[i];
             return;
         }
+#if defined(__SSE2__) || defined(_M_X64)
+        if (n >= 16) {
+            // Sixteen bytes at a time: shifted by 128 - First, the letters
+            // of the range are the 26 lowest signed bytes.
+            const __m128i shift = _mm_set1_epi8(static_cast<char>(128 - First));
+            const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + (Last - First) + 1));
+            const __m128i bit5 = _mm_set1_epi8(0x20);
+            auto block = [&](size_t i) {
+                __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                __m128i in_range = _mm_cmplt_epi8(_mm_add_epi8(x, shift), limit);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(x, _mm_and_si128(in_range, bit5)));
+            };
+            size_t i = 0;
+            for (; i + 16 <= n; i += 16) block(i);
+            if (i < n) block(n - 16);
+            return;
+        }
+#endif
         auto word = [&](size_t i) {
             uint64_t x = load(p + i);
             x ^= letters(x) >> 2;

@@ -78,10 +78,10 @@ TEST(Strings, TrimCaseAndParts) {
     EXPECT_EQ(text("UPPER", {Value("pdName\x82")}), "PDNAME\x82");
     EXPECT_EQ(text("LOWER", {Value("ABC\xC7z")}), "abc\xC7z");
     EXPECT_EQ(text("PROPER", {Value("rAM kumar-SINGH 2nd")}), "Ram Kumar-Singh 2nd");
-    // Case changes work eight bytes at a time: every byte value at every
-    // place of texts up to 24 bytes, against the letter rule byte by byte.
+    // Case changes work on words of bytes: every byte value at every place
+    // of texts up to 40 bytes, against the letter rule byte by byte.
     for (int c = 0; c < 256; ++c)
-        for (size_t len = 1; len <= 24; ++len) {
+        for (size_t len = 1; len <= 40; ++len) {
             std::string s(len, 'm');
             for (size_t i = 0; i < len; i += 2) s[i] = 'K';
             s[(static_cast<size_t>(c) * 7) % len] = static_cast<char>(c);
