@@ -35,7 +35,10 @@
 // holds the table's index-update lock (lockmap::kUpdate on the .DBF, see
 // files.h); the caller takes that lock, this module takes none:
 //   - reading (tag list, cursor moves and seeks, key_count): hold it shared
-//     and call refresh() after taking it;
+//     and call refresh() after taking it; or, where other stations' writes
+//     are seen at once (a local disk), read without it from the cache alone
+//     while unchanged() says the file is as the cache shows it
+//     (set_cache_only: a page missing from the cache stops the read);
 //   - writing (insert, remove, add_tag, remove_tag): hold it exclusive and
 //     call refresh() after taking it;
 //   - a file opened for exclusive use needs neither.
@@ -96,6 +99,11 @@ double cdx_key_to_num(std::string_view key);      // inverse of cdx_num_key
 int32_t cdx_key_to_date(std::string_view key);    // inverse of cdx_date_key
 // The byte that pads keys of this type (blank for character, NUL otherwise).
 inline char cdx_pad_byte(CdxKeyType t) { return t == CdxKeyType::Character ? ' ' : '\0'; }
+
+// Thrown by a read on a handle set to use its cache alone
+// (CdxFile::set_cache_only) when a page would have to come from the file;
+// the read has changed nothing.
+struct CdxCacheMiss {};
 
 struct CdxTagSpec {
     std::string name;       // 1..10 characters, stored upper case
@@ -238,6 +246,18 @@ public:
     // rebuilds the index or leaves that to the next writer).
     void discard();
     bool has_held_changes() const;
+
+    // Reading without the index-update lock. unchanged() re-reads the file
+    // header and answers whether the file is still the one this handle's
+    // cache shows (no change since it last looked, none held back, no update
+    // in progress): reads served by the cache alone are then as good as
+    // reads under the lock (a change under way elsewhere is not complete
+    // yet). While cache-only is on, a read that needs a page from the file
+    // throws CdxCacheMiss.
+    bool unchanged();
+    void set_cache_only(bool on);
+    // Pages read from the file so far.
+    uint64_t pages_read() const;
 
 private:
     friend class CdxTag;

@@ -263,6 +263,7 @@ CdxPage* CdxImpl::page(uint32_t off, const CdxTag& t) {
         ready(pg);
         before = pg->bytes();
     } else {
+        if (cache_only) throw CdxCacheMiss{};
         if (off % kPage != 0) corrupt(&t, "the page offset " + hex(off) + " is not on a page boundary");
         if (off < kHeader || uint64_t(off) + kPage > file_end)
             corrupt(&t, "the page offset " + hex(off) + " lies outside the file");
@@ -312,6 +313,7 @@ void CdxImpl::enter_read(const CdxTag* t) {
         throw e;
     }
     if (stale) {
+        if (cache_only) throw CdxCacheMiss{};
         load_all();
         stale = false;
     }
@@ -919,6 +921,19 @@ void CdxFile::flush() { impl_->flush(); }
 void CdxFile::discard() { impl_->discard(); }
 
 bool CdxFile::has_held_changes() const { return impl_->pending; }
+
+bool CdxFile::unchanged() {
+    CdxImpl& im = *impl_;
+    if (im.broken || im.stale || im.pending) return false;
+    uint8_t h[kHdrBusy + 4];
+    im.read_at(0, h, sizeof h, nullptr);
+    return get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
+           std::memcmp(h, im.fh, kHdrCounter) == 0;
+}
+
+void CdxFile::set_cache_only(bool on) { impl_->cache_only = on; }
+
+uint64_t CdxFile::pages_read() const { return impl_->disk_reads; }
 
 // ---------------------------------------------------------------- CdxTag
 

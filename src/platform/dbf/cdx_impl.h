@@ -104,6 +104,7 @@ struct CdxImpl {
     std::vector<CdxTag*> dirty_headers;   // tags whose root changed
     std::unordered_map<uint32_t, uint32_t> held_free;  // freed pages not yet written: offset -> next free
     uint64_t disk_reads = 0;              // pages read from the file
+    bool cache_only = false;              // reads must not go to the file (CdxCacheMiss)
 
     // The operation in progress.
     std::vector<CdxPage*> op_pages;

@@ -4,6 +4,8 @@
 // maintenance on every record write, tag creation and removal, rebuilds.
 #include "platform/dbf/orders.h"
 
+#include <sys/vfs.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,11 +43,36 @@ int prefix_cmp(std::string_view key, std::string_view bound) {
 
 }  // namespace
 
+// Whether a file lies on a disk of this machine. Other stations' writes to
+// such a file are seen by every read at once; a network file system may
+// show a reader old data until it takes a lock.
+bool on_local_disk(const std::string& path) {
+    struct statfs st;
+    if (::statfs(path.c_str(), &st) != 0) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0x01021994UL:  // tmpfs
+        case 0x794C7630UL:  // overlay
+        case 0xF2F52010UL:  // f2fs
+        case 0x2FC12FC1UL:  // zfs
+        case 0xCA451A4EUL:  // bcachefs
+        case 0x4D44UL:      // vfat
+        case 0x2011BAB0UL:  // exfat
+        case 0x5346544EUL:  // ntfs
+            return true;
+        default:
+            return false;
+    }
+}
+
 // One attached index file.
 struct Bag {
     std::string path;
     std::unique_ptr<CdxFile> file;
     bool production = false;
+    bool local = false;  // on a local disk: may be read without the lock when unchanged
 };
 
 // One tag as an order of the area.
@@ -66,6 +93,7 @@ struct Order {
 // (shared) or the table is committed (exclusive).
 void hold_writes(Bag& b) {
     if (b.file->writable()) b.file->hold_writes(true);
+    b.local = on_local_disk(b.path);
 }
 
 struct OrderSet::Impl {
@@ -74,6 +102,9 @@ struct OrderSet::Impl {
     std::unique_ptr<CdxCursor> cursor;
     CdxTag* cursor_tag = nullptr;
     bool cursor_stale = true;
+    // The last read under the lock found every page it needed in the cache:
+    // the next one may do without the lock.
+    bool lock_free_ok = false;
 };
 
 OrderSet::OrderSet() : impl(std::make_unique<Impl>()) {}
@@ -217,6 +248,9 @@ struct OrderOps {
         opt.fields = &a;
         return opt;
     }
+    // Runs a move or seek in the controlling order (see the definition).
+    template <class F>
+    static auto read(WorkArea& a, OrderSet& set, F body) -> decltype(body());
 };
 
 // ---- Attaching files ------------------------------------------------------------------
@@ -390,7 +424,64 @@ struct ReadSection {
     }
 };
 
+// Reads of a handle's index files from their caches alone.
+struct CacheOnly {
+    OrderSet::Impl& im;
+    explicit CacheOnly(OrderSet::Impl& i) : im(i) {
+        for (auto& bag : im.bags) bag->file->set_cache_only(true);
+    }
+    ~CacheOnly() {
+        for (auto& bag : im.bags) bag->file->set_cache_only(false);
+    }
+};
+
+uint64_t pages_read(const OrderSet::Impl& im) {
+    uint64_t n = 0;
+    for (auto& bag : im.bags) n += bag->file->pages_read();
+    return n;
+}
+
 }  // namespace
+
+// A shared table's index files are read under the index-update lock, after
+// checking that no writer died in the middle and refreshing the caches.
+// When the files lie on a local disk and their headers show that nothing
+// changed since this handle last looked, a read served by the caches alone
+// needs neither: it is what a read under the lock would give at this
+// moment (a change under way elsewhere is not complete yet, and pages it
+// writes are never read). Should a page be missing from a cache, the read
+// starts again from the area's position under the lock. Whether the
+// caches will do is judged by the previous locked read: when it read no
+// page from a file, they likely hold the pages needed.
+template <class F>
+auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
+    OrderSet::Impl& im = *set.impl;
+    Table& t = a.table();
+    if (t.shared() && !t.in_update() && im.lock_free_ok && !im.bags.empty()) {
+        bool usable = true;
+        for (auto& bag : im.bags) usable = usable && bag->local && bag->file->unchanged();
+        if (usable) {
+            const uint32_t recno = a.recno_;
+            const bool eof = a.eof_, bof = a.bof_;
+            {
+                CacheOnly only(im);
+                try {
+                    return body();
+                } catch (const CdxCacheMiss&) {
+                }
+            }
+            if (eof) a.load_phantom();
+            else a.load(recno);
+            a.bof_ = bof;
+            im.cursor_stale = true;
+        }
+    }
+    const uint64_t before = pages_read(im);
+    ReadSection rs(a, set);
+    auto result = body();
+    im.lock_free_ok = pages_read(im) == before;
+    return result;
+}
 
 // ---- Moving in the controlling order ------------------------------------------------
 
@@ -492,128 +583,131 @@ void OrderSet::place_cursor(WorkArea& a, Nav& n) {
 }
 
 bool OrderSet::go_edge(WorkArea& a, bool top) {
-    ReadSection rs(a, *this);
-    if (!a.order_) return false;
-    Nav n = nav(a);
-    impl->cursor_stale = false;
-    bool ok = top ? n.to_top() : n.to_bottom();
-    if (ok) {
-        a.bof_ = false;
-    } else {
-        a.load_phantom();
-        a.bof_ = true;
-    }
-    return true;
+    return OrderOps::read(a, *this, [&]() -> bool {
+        if (!a.order_) return false;
+        Nav n = nav(a);
+        impl->cursor_stale = false;
+        bool ok = top ? n.to_top() : n.to_bottom();
+        if (ok) {
+            a.bof_ = false;
+        } else {
+            a.load_phantom();
+            a.bof_ = true;
+        }
+        return true;
+    });
 }
 
 void OrderSet::sync_cursor(WorkArea&) { impl->cursor_stale = true; }
 
 bool OrderSet::skip(WorkArea& a, int64_t count) {
-    ReadSection rs(a, *this);
-    if (!a.order_) return false;
-    Nav n = nav(a);
-    if (count > 0) {
-        a.bof_ = false;
-        if (a.eof_) return true;
-        place_cursor(a, n);
-        for (int64_t i = 0; i < count; ++i) {
-            // A cursor that does not stand on the record (a record outside
-            // the order) already stands on the one after it.
-            bool on_self = n.c.on_entry() && n.c.recno() == a.recno_;
-            if (on_self) n.c.next();
-            if (!n.settle(1)) {
-                a.load_phantom();
-                impl->cursor_stale = true;
-                return true;
-            }
-        }
-        return true;
-    }
-    for (int64_t i = 0; i < -count; ++i) {
-        bool ok;
-        if (a.eof_) {
-            ok = n.to_bottom();
-        } else {
-            place_cursor(a, n);
-            n.c.prev();
-            ok = n.settle(-1);
-        }
-        if (ok) {
+    return OrderOps::read(a, *this, [&]() -> bool {
+        if (!a.order_) return false;
+        Nav n = nav(a);
+        if (count > 0) {
             a.bof_ = false;
-            continue;
+            if (a.eof_) return true;
+            place_cursor(a, n);
+            for (int64_t i = 0; i < count; ++i) {
+                // A cursor that does not stand on the record (a record outside
+                // the order) already stands on the one after it.
+                bool on_self = n.c.on_entry() && n.c.recno() == a.recno_;
+                if (on_self) n.c.next();
+                if (!n.settle(1)) {
+                    a.load_phantom();
+                    impl->cursor_stale = true;
+                    return true;
+                }
+            }
+            return true;
         }
-        // Before the first: BOF, standing on the first record of the range.
-        if (n.to_top()) {
-            a.bof_ = true;
-        } else {
-            a.load_phantom();
-            a.bof_ = true;
-            impl->cursor_stale = true;
+        for (int64_t i = 0; i < -count; ++i) {
+            bool ok;
+            if (a.eof_) {
+                ok = n.to_bottom();
+            } else {
+                place_cursor(a, n);
+                n.c.prev();
+                ok = n.settle(-1);
+            }
+            if (ok) {
+                a.bof_ = false;
+                continue;
+            }
+            // Before the first: BOF, standing on the first record of the range.
+            if (n.to_top()) {
+                a.bof_ = true;
+            } else {
+                a.load_phantom();
+                a.bof_ = true;
+                impl->cursor_stale = true;
+            }
+            return true;
         }
         return true;
-    }
-    return true;
+    });
 }
 
 int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
-    ReadSection rs(a, *this);
-    if (!a.order_) return -1;
-    Nav n = nav(a);
-    impl->cursor_stale = false;
-    a.bof_ = false;
-    std::string k;
-    bool typed = true;
-    if (n.o.type == CdxKeyType::Character) {
-        if (key.is_string()) {
-            std::string_view s = key.string_value();
-            k = std::string(s.substr(0, std::min<size_t>(s.size(), n.o.key_len)));
+    return OrderOps::read(a, *this, [&]() -> int {
+        if (!a.order_) return -1;
+        Nav n = nav(a);
+        impl->cursor_stale = false;
+        a.bof_ = false;
+        std::string k;
+        bool typed = true;
+        if (n.o.type == CdxKeyType::Character) {
+            if (key.is_string()) {
+                std::string_view s = key.string_value();
+                k = std::string(s.substr(0, std::min<size_t>(s.size(), n.o.key_len)));
+            } else {
+                typed = false;
+            }
         } else {
-            typed = false;
+            try {
+                k = encode_value(n.o, key, a.path());
+            } catch (const rt::Error&) {
+                typed = false;
+            }
         }
-    } else {
-        try {
-            k = encode_value(n.o, key, a.path());
-        } catch (const rt::Error&) {
-            typed = false;
+        auto to_eof = [&] {
+            a.load_phantom();
+            impl->cursor_stale = true;
+            return false;
+        };
+        // A key of another type than the order's finds nothing.
+        if (!typed) return to_eof();
+        auto matches = [&] { return n.c.on_entry() && prefix_cmp(n.c.key().substr(0, k.size()), k) == 0; };
+        if (!last) {
+            if (n.c.seek(k, CdxCursor::Seek::First)) {
+                // Hidden or out-of-range matches are passed over.
+                while (matches()) {
+                    if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
+                    n.c.next();
+                }
+                if (soft && n.settle(1)) return false;
+                return to_eof();
+            }
+            if (soft) {
+                n.c.seek(k, CdxCursor::Seek::Soft);
+                if (n.settle(1)) return false;
+            }
+            return to_eof();
         }
-    }
-    auto to_eof = [&] {
-        a.load_phantom();
-        impl->cursor_stale = true;
-        return false;
-    };
-    // A key of another type than the order's finds nothing.
-    if (!typed) return to_eof();
-    auto matches = [&] { return n.c.on_entry() && prefix_cmp(n.c.key().substr(0, k.size()), k) == 0; };
-    if (!last) {
-        if (n.c.seek(k, CdxCursor::Seek::First)) {
-            // Hidden or out-of-range matches are passed over.
+        if (n.c.seek(k, CdxCursor::Seek::Last)) {
             while (matches()) {
                 if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
-                n.c.next();
+                n.c.prev();
             }
-            if (soft && n.settle(1)) return false;
+            if (soft && n.settle(-1)) return false;
             return to_eof();
         }
         if (soft) {
-            n.c.seek(k, CdxCursor::Seek::Soft);
-            if (n.settle(1)) return false;
+            n.c.seek(k, CdxCursor::Seek::SoftLast);
+            if (n.settle(-1)) return false;
         }
         return to_eof();
-    }
-    if (n.c.seek(k, CdxCursor::Seek::Last)) {
-        while (matches()) {
-            if (!n.before_top(n.c.key()) && !n.after_bottom(n.c.key()) && n.visible_here()) return true;
-            n.c.prev();
-        }
-        if (soft && n.settle(-1)) return false;
-        return to_eof();
-    }
-    if (soft) {
-        n.c.seek(k, CdxCursor::Seek::SoftLast);
-        if (n.settle(-1)) return false;
-    }
-    return to_eof();
+    });
 }
 
 // ---- Key maintenance -------------------------------------------------------------

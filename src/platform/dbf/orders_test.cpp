@@ -489,3 +489,68 @@ TEST_F(Orders, AKeyThatCannotBeComputedStopsTheWriteAndLeavesIndexesRight) {
         c->close();
     }
 }
+
+// A shared reader whose caches are up to date reads its index without the
+// lock; it must still see every change another station has finished, and a
+// read that needs pages it does not hold must land where a locked read does.
+TEST_F(Orders, SharedReaderSeesEveryFinishedChange) {
+    TempDir dir;
+    std::string p = dir.file("codes.dbf");
+    Table::create(p, {{"CODE", 'C', 10, 0}, {"QTY", 'N', 6, 0}});
+    auto code = [](const char* prefix, int n) { return std::string(prefix) + std::to_string(100000 + n); };
+    std::map<std::string, uint32_t> model;  // code -> record
+    {
+        auto w = use(p, false);
+        for (int i = 1; i <= 3000; ++i) {
+            w->append();
+            w->put(1, Value(code("K", i)));
+            model[code("K", i)] = w->recno();
+        }
+        w->create_order("CODE", "", "CODE", Value(), false);
+        w->close();
+    }
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    auto nth = [&](size_t i) { return std::next(model.begin(), long(i))->second; };
+    std::mt19937 rng(3);
+    for (int round = 0; round < 200; ++round) {
+        // B reads about (its caches serve it), then A changes a key or adds
+        // a record, and B looks for the change.
+        auto some = std::next(model.begin(), long(rng() % model.size()));
+        ASSERT_TRUE(b->seek(Value(some->first), false));
+        EXPECT_EQ(b->recno(), some->second);
+        b->skip(1);
+        std::string fresh = code("N", round);
+        uint32_t r;
+        if (round % 10 == 0) {
+            ASSERT_TRUE(a->append());
+            r = a->recno();
+        } else {
+            r = 1 + rng() % a->lastrec();
+            ASSERT_TRUE(a->rlock(r));
+            a->go_to(r);
+            model.erase(std::string(rt::trim_view(a->get(1).string_value())));
+        }
+        a->put(1, Value(fresh));
+        a->commit();
+        a->unlock();
+        model[fresh] = r;
+        ASSERT_TRUE(b->seek(Value(fresh), false)) << round;
+        EXPECT_EQ(b->recno(), r);
+        b->skip(-1);
+        auto before = std::prev(model.find(fresh));
+        EXPECT_EQ(b->recno(), before->second) << round;
+    }
+    // Long moves through pages B has not read yet.
+    ASSERT_TRUE(b->seek(Value(model.begin()->first), false));
+    ASSERT_TRUE(b->seek(Value(model.begin()->first), false));
+    b->skip(1500);
+    EXPECT_EQ(b->recno(), nth(1500));
+    b->skip(-700);
+    EXPECT_EQ(b->recno(), nth(800));
+    b->go_bottom();
+    EXPECT_EQ(b->recno(), model.rbegin()->second);
+    std::vector<uint32_t> want;
+    for (auto& [k, r] : model) want.push_back(r);
+    EXPECT_EQ(walk(*b), want);
+}
