@@ -21,9 +21,18 @@ function(folder_library)
   if(VRQ_BUILD_TESTS AND _tests)
     add_executable(${F_NAME}_tests ${_tests})
     target_link_libraries(${F_NAME}_tests PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    vrq_test_target_options(${F_NAME}_tests)
     target_compile_definitions(${F_NAME}_tests PRIVATE
       VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
       VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
+endfunction()
+
+# Test code is compiled lightly (the code under test keeps its own flags) and
+# with GoogleTest precompiled: most of a test file's compile time is spent in
+# GoogleTest's headers otherwise.
+function(vrq_test_target_options target)
+  target_compile_options(${target} PRIVATE -O1)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
 endfunction()

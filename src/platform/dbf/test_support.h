@@ -34,12 +34,17 @@ private:
     std::string path_;
 };
 
-inline std::string fixture_dir() { return std::string(VRQ_FIXTURES_DIR) + "/xbase"; }
+inline std::string fixture_dir() {
+    std::string d = VRQ_FIXTURES_DIR;
+    d.append("/xbase");
+    return d;
+}
 
 // Copies fixture files (by name) into the folder.
 inline void copy_fixture(const TempDir& dir, std::initializer_list<const char*> names) {
+    const std::filesystem::path from = fixture_dir();
     for (const char* n : names)
-        std::filesystem::copy_file(fixture_dir() + "/" + n, dir.file(n), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(from / n, dir.file(n), std::filesystem::copy_options::overwrite_existing);
 }
 
 inline std::string read_file(const std::string& path) {
