@@ -3,7 +3,7 @@
 // "MRWLAPP.INI" in the Windows folder (GOINIFILE), where the browse grids
 // keep their column layouts.
 //
-// A file specification of the runtime (drive, path, file name, extension
+// A FILESPEC of the runtime (drive, path, file name, extension
 // and full path) with a file-available flag: TRUE when the file existed or could be created, then
 // the result of the last write. While it is FALSE reads give blanks, 0 or
 // an empty list.

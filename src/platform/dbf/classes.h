@@ -205,7 +205,7 @@ private:
     rt::Value locate_for_, locate_while_;
 };
 
-// ---- File specifications -----------------------------------------------------------
+// ---- FILESPEC and DBFILESPEC -------------------------------------------------------------
 
 // A file name in its parts: drive ("C:"), path ("\KN\"), file name without
 // extension, extension (".DBF"). INIT(full path).
