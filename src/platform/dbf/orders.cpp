@@ -299,9 +299,10 @@ void OrderSet::resync(WorkArea& a) {
     a.order_ = 0;
     for (size_t i = 0; i < impl->orders.size(); ++i)
         if (current && impl->orders[i].tag == current) a.order_ = i + 1;
-    // A file rebuilt by another handle has new tag objects: the controlling
-    // order is found again by its name and keeps its scopes.
-    if (!a.order_ && current)
+    // A file rebuilt by another handle (or opened again for a rebuild) has
+    // new tag objects: the controlling order is found again by its name and
+    // keeps its scopes.
+    if (!a.order_ && cur)
         for (size_t i = 0; i < impl->orders.size(); ++i)
             if (impl->orders[i].bag == current_bag && impl->orders[i].tag->name() == current_name) {
                 a.order_ = i + 1;

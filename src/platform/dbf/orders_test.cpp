@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "platform/dbf/cdx.h"
@@ -553,4 +556,54 @@ TEST_F(Orders, SharedReaderSeesEveryFinishedChange) {
     std::vector<uint32_t> want;
     for (auto& [k, r] : model) want.push_back(r);
     EXPECT_EQ(walk(*b), want);
+}
+
+// Index changes an exclusive handle held back that cannot be written when
+// it closes: the close reports it, the table keeps its mark, and the next
+// opener rebuilds the indexes with every record.
+TEST_F(Orders, HeldIndexChangesThatCannotBeWrittenGetTheIndexesRebuilt) {
+    TempDir dir;
+    std::string p = dir.file("codes.dbf");
+    Table::create(p, {{"CODE", 'C', 10, 0}});
+    {
+        auto w = use(p, false);
+        w->create_order("CODE", "", "CODE", Value(), false);
+        w->close();
+    }
+    auto a = use(p, false);
+    std::mt19937 rng(9);
+    for (int i = 0; i < 3000; ++i) {
+        a->append();
+        a->put(1, Value("C" + std::to_string(rng() % 1000000)));
+    }
+    a->go_top();  // the last record is written; its keys are held back with the others
+    const std::string cdx = dir.file("codes.cdx");
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = dbf::test::read_file(cdx).size();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<rt::Error> err;
+    try {
+        a->close();
+    } catch (const rt::Error& e) {
+        err = e;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->gencode, rt::EG_WRITE);
+    EXPECT_NE(dbf::test::read_file(p)[14], 0);
+
+    auto b = use(p, true, true);
+    EXPECT_EQ(b->order(), 1u);
+    EXPECT_EQ(b->lastrec(), 3000u);
+    std::vector<uint32_t> in_order = walk(*b);
+    EXPECT_EQ(in_order.size(), 3000u);
+    for (uint32_t r = 1; r <= 3000; r += 37) {
+        b->go_to(r);
+        Value k = b->get(1);
+        EXPECT_TRUE(b->seek(k, false)) << r;
+    }
 }

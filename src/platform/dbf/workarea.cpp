@@ -92,9 +92,15 @@ void WorkArea::close() {
     std::exception_ptr failure;
     try {
         flush();
-        orders_->close(*this);
     } catch (...) {
         failure = std::current_exception();
+    }
+    // Index changes held back are written before the table's header says
+    // that the indexes agree with it (a failure keeps the mark).
+    try {
+        orders_->close(*this);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
     }
     relations_.clear();
     try {
