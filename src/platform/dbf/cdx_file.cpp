@@ -749,8 +749,8 @@ bool CdxImpl::remove_tag(std::string_view name) {
 CdxFile::CdxFile() : impl_(new CdxImpl()) { impl_->self = this; }
 
 CdxFile::~CdxFile() {
-    // Held changes are written when they can be; otherwise the file keeps
-    // its mark and is rebuilt on its next use.
+    // Held changes are written when they can be; otherwise they are lost
+    // (the table's mark, which its caller keeps, gets the index rebuilt).
     try {
         impl_->flush();
     } catch (...) {
