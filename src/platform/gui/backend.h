@@ -11,12 +11,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 
 namespace gui {
+
+struct RawDestination;  // rawport.h
 
 // ---- common dialogs and message boxes ---------------------------------------
 
@@ -163,6 +166,9 @@ public:
     virtual CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) = 0;
     virtual std::vector<PrinterSettings> printers() const = 0;
     virtual std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) = 0;
+    // Sends bytes unchanged to a print queue or a printer device. Empty when
+    // done, else a message for the user.
+    virtual std::string print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) = 0;
     // Help, tray and balloons: shown by a toolkit, recorded headless.
     virtual void show_help(const std::string& file, const std::string& keyword) = 0;
     virtual void tray_icon(bool add, const std::string& tip) = 0;

@@ -1,5 +1,7 @@
 #include "platform/gui/headless.h"
 
+#include <fstream>
+
 #include "platform/gui/model.h"
 #include "platform/gui/window.h"
 
@@ -135,6 +137,17 @@ CommonDialogAnswer HeadlessBackend::run_common_dialog(const CommonDialogRequest&
 
 std::unique_ptr<PrintTarget> HeadlessBackend::open_printer(const PrinterSettings& p) {
     return std::make_unique<RecordingPrinter>(*this, p);
+}
+
+std::string HeadlessBackend::print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) {
+    if (!raw_failure.empty()) return raw_failure;
+    raw_printed.push_back({to, job_name, std::string(bytes)});
+    if (!raw_capture_file.empty()) {
+        std::ofstream out(raw_capture_file, std::ios::binary | std::ios::app);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return "The printer output could not be written to " + raw_capture_file + ".";
+    }
+    return {};
 }
 
 void HeadlessBackend::show_help(const std::string& file, const std::string& keyword) {

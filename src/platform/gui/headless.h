@@ -16,6 +16,7 @@
 
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/rawport.h"
 
 namespace gui {
 
@@ -30,6 +31,13 @@ struct PrintJob {
     std::vector<Page> pages;
     bool completed = false;
     bool aborted = false;
+};
+
+// Bytes sent to a printer port.
+struct RawPrintJob {
+    RawDestination to;
+    std::string name;
+    std::string bytes;
 };
 
 class HeadlessBackend : public Backend {
@@ -55,6 +63,11 @@ public:
     double clock = 0;
     std::vector<PrinterSettings> printer_list;
     std::vector<PrintJob> printed;
+    std::vector<RawPrintJob> raw_printed;
+    // When set, raw output is also appended to this file.
+    std::string raw_capture_file;
+    // When set, raw printing fails with this message (a printer that is off).
+    std::string raw_failure;
     std::vector<std::string> help_requests;
     std::vector<std::string> balloons;
     std::string tray_tip;
@@ -81,6 +94,7 @@ public:
     CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) override;
     std::vector<PrinterSettings> printers() const override { return printer_list; }
     std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) override;
+    std::string print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) override;
     void show_help(const std::string& file, const std::string& keyword) override;
     void tray_icon(bool add, const std::string& tip) override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;

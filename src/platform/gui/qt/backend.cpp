@@ -34,6 +34,8 @@
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/qt/rawprint.h"
+#include "platform/gui/rawport.h"
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
@@ -381,6 +383,14 @@ gui::Size QtBackend::dialog_base_units(const gui::FontSpec& font) const {
 std::vector<gui::PrinterSettings> QtBackend::printers() const { return system_printers(); }
 
 std::unique_ptr<gui::PrintTarget> QtBackend::open_printer(const gui::PrinterSettings& p) { return open_print_target(p); }
+
+std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) {
+    bool device = to.kind == gui::RawDestination::Kind::Device;
+    os::Status s = device ? qtgui::print_raw_device(to.name, bytes) : qtgui::print_raw(to.name, bytes, job_name);
+    if (s.ok()) return {};
+    std::string where = device ? to.name : to.name.empty() ? std::string("the default printer") : "printer " + to.name;
+    return "Printing to " + where + " failed: " + os::error_text(s.code) + ".";
+}
 
 void QtBackend::show_help(const std::string& file, const std::string& keyword) {
     // The help of a topic is a local page beside the help file, named after

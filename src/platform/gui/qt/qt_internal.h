@@ -107,6 +107,7 @@ public:
     gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
     std::vector<gui::PrinterSettings> printers() const override;
     std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
+    std::string print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) override;
     void show_help(const std::string& file, const std::string& keyword) override;
     void tray_icon(bool add, const std::string& tip) override;
     void palette_changed() override;

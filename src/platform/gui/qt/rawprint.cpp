@@ -1,5 +1,6 @@
 #include "platform/gui/qt/rawprint.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,24 @@ os::Status print_raw(const std::string& queue, std::string_view bytes, const std
     os::Status s = run_lp(queue, name, job_name);
     ::unlink(name.c_str());
     return s;
+}
+
+os::Status print_raw_device(const std::string& device, std::string_view bytes) {
+    int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return os::status_for_path(errno, device);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return os::Status::error(os::code_from_errno(err), err);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) return os::Status::error(os::kWriteFault, errno);
+    return os::Status::success();
 }
 
 os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name) {

@@ -17,4 +17,7 @@ os::Status print_raw(const std::string& queue, std::string_view bytes, const std
 // The same for a file's bytes (a Windows or Linux name).
 os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name = {});
 
+// Writes bytes to a printer device file ("/dev/usb/lp0", a serial port).
+os::Status print_raw_device(const std::string& device, std::string_view bytes);
+
 }  // namespace qtgui

@@ -69,3 +69,16 @@ TEST_F(FakeLp, DefaultQueueAndFailures) {
     EXPECT_FALSE(qtgui::print_raw("broken", "x").ok());
     EXPECT_EQ(qtgui::print_raw_file("Q", dir + "/no-such-file").code, 2);
 }
+
+TEST(RawDevice, BytesWrittenToTheDeviceUnchanged) {
+    std::string path = (std::filesystem::temp_directory_path() / ("vrq-lp0-" + std::to_string(::getpid()))).string();
+    { std::ofstream(path, std::ios::binary); }
+    std::string text("\x1b@ label\0\xff", 11);
+    ASSERT_TRUE(qtgui::print_raw_device(path, text).ok());
+    EXPECT_EQ(slurp(path), text);
+    std::filesystem::remove(path);
+    // A device that is not there: "file not found" (2) or "path not found" (3).
+    os::Status s = qtgui::print_raw_device(path + "-missing/x", "x");
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(s.code, 3);
+}
