@@ -12,6 +12,8 @@ rt::Array tag(const char* name, const char* key, const char* cond) {
     return rt::Array{Value(name), Value(true), Value(true), Value(key), Value(cond), Value()};
 }
 
+constexpr int32_t kMaxFormatId = 999;  // FMTID is three digits wide
+
 std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 int32_t whole_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
@@ -79,16 +81,18 @@ int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, co
     KeepPosition keep(*this);
     static const rt::Symbol gen("GEN_FMTID");
     int32_t id = rt::is_function(gen) ? whole_of(rt::call_function(gen, {})) : settings::next_format_id();
+    // A number of four digits would be stored as asterisks and its lines
+    // could not be told from another format's.
+    if (id < 1 || id > kMaxFormatId) return 0;
     lib_setorder(Value(0));
-    if (APPEND(Value())) {
-        put("FMTID", Value(id));
-        put("FMTSR", doc_type);
-        put("FMTBLOCK", description);
-        put("FMTLINENO", Value(-1));
-        put("FMTLINEINO", layout);
-        put("FMTLINE", file);
-        put("FMTACTIVE", Value(true));
-    }
+    if (!APPEND(Value())) return 0;
+    put("FMTID", Value(id));
+    put("FMTSR", doc_type);
+    put("FMTBLOCK", description);
+    put("FMTLINENO", Value(-1));
+    put("FMTLINEINO", layout);
+    put("FMTLINE", file);
+    put("FMTACTIVE", Value(true));
     return id;
 }
 

@@ -20,8 +20,9 @@ public:
     // Adds the master row of a new format (document type code, description,
     // file name, layout kind: 0 plain stationery, else pre-printed) and
     // answers its number, the highest master number plus 1. The order and
-    // filter in force stay; the new row is current. The number is answered
-    // also when the row could not be added; committing is the caller's.
+    // filter in force stay; the new row is current. Answers 0, adding
+    // nothing, when the row could not be added or the next number would not
+    // fit the three digits of FMTID (above 999); committing is the caller's.
     int32_t APPENDRECORD(const rt::Value& doc_type, const rt::Value& description, const rt::Value& file,
                          const rt::Value& layout);
     // Whether the format has at least one line row; order, filter and

@@ -90,3 +90,17 @@ TEST_F(FormatTest, FormatExistsOnceItHasALine) {
     EXPECT_EQ(f->area()->order(), order);
     f->CLOSE();
 }
+
+// Format numbers have three digits: past 999 no master row is added and
+// the answer is 0, not a number the table cannot hold.
+TEST_F(FormatTest, NoNumberPastNineHundredNinetyNine) {
+    auto f = open_format();
+    ASSERT_EQ(f->APPENDRECORD(Value("SI"), Value("Last"), Value("L"), Value(0)), 1);
+    ASSERT_TRUE(f->RECLOCK(Value()));
+    f->put("FMTID", Value(999));
+    f->COMMITANDUNLOCK();
+    const Value before = rt::send(*f, Symbol("RECCOUNT"));
+    EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Too many"), Value("T"), Value(0)), 0);
+    EXPECT_EQ(rt::send(*f, Symbol("RECCOUNT")).number_value(), before.number_value());
+    f->CLOSE();
+}

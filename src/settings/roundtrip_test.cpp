@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "settings/ed_test_fixture.h"
 #include "settings/edgroups.h"
@@ -37,7 +38,29 @@ std::map<std::string, std::string> company_settings() {
             }
             out[std::string(g.name) + "." + std::string(row.get(1).string_value())] = text;
         }
+    // The rows each edition's save writes beside its groups.
+    const SYSCONSTCLASS& s = *settings::sys_const();
+    auto logic = [](bool b) { return std::string(b ? "T" : "F"); };
+    out["KN.SCRATE"] = std::to_string(static_cast<float>(s.SCRATE));
+    const std::pair<const char*, bool> logicals[] = {
+        {"CLEANTAX", s.CLEANTAX},           {"GENCOMSRNO", s.GENCOMSRNO},
+        {"GENRETCOMSRNO", s.GENRETCOMSRNO}, {"YOMPRINTINVOICE", s.YOMPRINTINVOICE},
+        {"UPDATETAXTYPE", s.UPDATETAX},     {"HIDEMODRCPT", s.HIDEMODRCPT},
+        {"LRNOTMODIFICATION", s.LRNOTMODIFICATION}, {"SHOWDISCMAST", s.SHOWDISCMAST},
+        {"INVDATELOCK", s.INVDATELOCK},     {"UPDFIRSTTIME", s.UPDFIRSTTIME},
+    };
+    for (const auto& [name, value] : logicals) out[std::string("SINGLE.") + name] = logic(value);
+    out["QX.INVLENGTH"] = std::to_string(s.INVLENGTH);
     return out;
+}
+
+// The settings of those rows changed.
+void change_single_rows(SYSCONSTCLASS& s) {
+    s.SCRATE = static_cast<float>(s.SCRATE) + 1.5f;
+    for (bool* b : {&s.CLEANTAX, &s.GENCOMSRNO, &s.GENRETCOMSRNO, &s.YOMPRINTINVOICE, &s.UPDATETAX, &s.HIDEMODRCPT,
+                    &s.LRNOTMODIFICATION, &s.SHOWDISCMAST, &s.INVDATELOCK, &s.UPDFIRSTTIME})
+        *b = !*b;
+    s.INVLENGTH += 7;
 }
 
 // A value of the same kind that differs from the one given.
@@ -93,7 +116,7 @@ TEST_F(RoundTripTest, CompanySettingsComeBackAsSaved) {
     one_rounding();
     save_company();
     const std::map<std::string, std::string> defaults = company_settings();
-    ASSERT_EQ(defaults.size(), 168u + 161u);
+    ASSERT_EQ(defaults.size(), 168u + 161u + 12u);
 
     fresh_objects();
     read_company();
@@ -107,6 +130,7 @@ TEST_F(RoundTripTest, CompanySettingsComeBackAsSaved) {
                                                 &kg.others, &kg.fast, &qg.system, &qg.standard, &qg.posting,
                                                 &qg.sales, &qg.purchase, &qg.fast})
         for (const settings::ed::RowDef& d : *group) d.setting.set(changed(d.setting.kind, d.setting.get(), ++n));
+    change_single_rows(sys());
     sys().MULTIPCOMP = false;  // the company keeps one principal
     sys().STD_MSG = std::string(80, 'M');
     one_rounding();
@@ -114,7 +138,7 @@ TEST_F(RoundTripTest, CompanySettingsComeBackAsSaved) {
     const std::map<std::string, std::string> saved = company_settings();
     size_t differing = 0;
     for (const auto& [key, text] : saved) differing += defaults.at(key) != text;
-    EXPECT_GT(differing, 300u);
+    EXPECT_GT(differing, 300u + 12u);
 
     fresh_objects();
     read_company();
