@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/gui/element.h"
@@ -176,11 +177,32 @@ std::optional<std::string> display_problem() {
 
 namespace {
 
+// While Qt starts: its messages pass on as usual, but a fatal one (no
+// platform plugin could start: an X display that does not answer, a plugin
+// whose libraries are missing) ends the program with a plain line and exit
+// status 1 instead of Qt's abort.
+QtMessageHandler g_previous_handler = nullptr;
+
+void startup_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        if (g_previous_handler) g_previous_handler(type, context, text);
+        return;
+    }
+    std::fputs(
+        "vrq: no display available: the window system could not be started "
+        "(QT_QPA_PLATFORM=offscreen runs the program without a screen)\n",
+        stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 QApplication* application(int& argc, char** argv) {
     if (QApplication* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return a;
     // The application object stays for the rest of the process: windows of
     // later backends and the fonts Qt caches belong to it.
+    g_previous_handler = qInstallMessageHandler(startup_message);
     QApplication* a = new QApplication(argc, argv);
+    qInstallMessageHandler(g_previous_handler);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName("vrq");
     return a;

@@ -32,7 +32,9 @@ std::optional<std::string> display_problem();
 
 // Starts Qt on the first call (the application object lives for the rest
 // of the process) and makes a backend on it. The arguments are the
-// program's (Qt reads its own options from them).
+// program's (Qt reads its own options from them). When Qt cannot start a
+// window system at all, the process ends there with a "no display
+// available" line on standard error and exit status 1.
 std::unique_ptr<gui::Backend> make_qt_backend(int& argc, char** argv);
 // The same without program arguments.
 std::unique_ptr<gui::Backend> make_qt_backend();
