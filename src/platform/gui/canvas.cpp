@@ -15,6 +15,7 @@ std::string DisplayItem::describe() const {
         case Kind::Ellipse: return "ELLIPSE " + pt(a) + " " + sz(size);
         case Kind::Pie: return "PIE " + pt(a) + " " + sz(size);
         case Kind::Bitmap: return "BITMAP " + pt(a) + " " + sz(size) + " " + bitmap.text();
+        case Kind::Image: return "IMAGE " + pt(a) + " " + sz(size) + " " + text;
     }
     return {};
 }
@@ -77,6 +78,14 @@ void RecordingCanvas::bitmap(Point origin, Size s, const ResourceId& picture) {
     d.a = origin;
     d.size = s;
     d.bitmap = picture;
+    items_.push_back(std::move(d));
+}
+
+void RecordingCanvas::image(Point origin, Size s, std::string_view file) {
+    DisplayItem d = item(DisplayItem::Kind::Image);
+    d.a = origin;
+    d.size = s;
+    d.text = std::string(file);
     items_.push_back(std::move(d));
 }
 

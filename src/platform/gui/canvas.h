@@ -15,14 +15,14 @@
 namespace gui {
 
 struct DisplayItem {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap };
+    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image };
     Kind kind = Kind::Text;
     Point a;         // text: lower-left corner; line: start; shapes: origin
     Point b;         // line: end
     Size size;       // shapes and bitmaps; text: measured extent
     Point arc_start; // pies
     Point arc_end;
-    std::string text;
+    std::string text;  // text; image: the picture file's name
     FontSpec font;
     ColorRef text_color = 0;
     ColorRef pen_color = 0;
@@ -63,6 +63,9 @@ public:
     virtual void ellipse(Point origin, Size s) = 0;
     virtual void pie(Point origin, Size s, Point arc_start, Point arc_end) = 0;
     virtual void bitmap(Point origin, Size s, const ResourceId& picture) = 0;
+    // A picture file (a Windows-style or Linux name) stretched over the
+    // rectangle.
+    virtual void image(Point origin, Size s, std::string_view file) = 0;
 
 protected:
     DisplayItem item(DisplayItem::Kind k) const;
@@ -90,6 +93,7 @@ public:
     void ellipse(Point origin, Size s) override;
     void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
     void bitmap(Point origin, Size s, const ResourceId& picture) override;
+    void image(Point origin, Size s, std::string_view file) override;
 
     const std::vector<DisplayItem>& items() const { return items_; }
     std::vector<DisplayItem> take() { return std::move(items_); }

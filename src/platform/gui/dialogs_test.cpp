@@ -141,8 +141,20 @@ TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
         q->DRAW({obj("TEXTOBJECT", {rt::Value(rt::Array{1, 1}), "A"})});
         q->NEWPAGE({});
         q->DRAW({obj("TEXTOBJECT", {rt::Value(rt::Array{1, 1}), "B"})});
+        // A picture file through the media control on the page; without a
+        // printer it draws nothing.
+        rt::Value media = obj("MULTIMEDIACONTAINER", {rt::Value(q.get()), 1000, rt::Value(rt::Array{10, 20}), rt::Value(rt::Array{300, 100})});
+        rt::assign(media, rt::Symbol("FILENAME"), rt::Value("C:\\KN\\LOGO.BMP"));
+        EXPECT_TRUE(call(media, "SHOW").logical_value());
+        call(media, "DESTROY");
+        rt::Value loose = obj("MULTIMEDIACONTAINER", {rt::Value(), 1000, rt::Value(rt::Array{0, 0}), rt::Value(rt::Array{5, 5})});
+        rt::assign(loose, rt::Symbol("FILENAME"), rt::Value("LOGO.BMP"));
+        EXPECT_FALSE(call(loose, "SHOW").logical_value());
     }
     ASSERT_EQ(r.printed().size(), 2u);
-    EXPECT_EQ(r.printed()[1].pages.size(), 2u);
-    EXPECT_EQ(r.printed()[1].pages[1].texts(), std::vector<std::string>{"B"});
+    const std::vector<Page>& pages = r.printed()[1].pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].texts(), std::vector<std::string>{"B"});
+    ASSERT_EQ(pages[1].items.size(), 2u);
+    EXPECT_EQ(pages[1].items[1].describe(), "IMAGE 10,20 300x100 C:\\KN\\LOGO.BMP");
 }

@@ -1,5 +1,7 @@
 #include "platform/gui/drawing.h"
 
+#include "platform/gui/printer.h"
+#include "platform/gui/registry.h"
 #include "platform/gui/values.h"
 
 namespace gui {
@@ -104,6 +106,37 @@ void BITMAPOBJECT::draw(Canvas& c) const {
     Size s = size;
     if (b && s.width == 0 && s.height == 0) s = b->size();
     c.bitmap(origin, s, b ? b->resource : ResourceId{});
+}
+
+rt::Value MULTIMEDIACONTAINER::INIT(rt::Args a) {
+    owner = a[0];
+    id = a[1].is_number() ? static_cast<int>(a[1].as_long("MULTIMEDIACONTAINER")) : 0;
+    if (a.has(2)) origin = to_point(a[2], "MULTIMEDIACONTAINER");
+    if (a.has(3)) size = to_size(a[3], "MULTIMEDIACONTAINER");
+    return rt::Value();
+}
+
+rt::Value MULTIMEDIACONTAINER::SHOW(rt::Args) {
+    PRINTER* p = owner.is_object() ? dynamic_cast<PRINTER*>(owner.object_value()) : nullptr;
+    if (!p || !p->page() || FILENAME.empty()) return rt::Value(false);
+    p->page()->image(origin, size, FILENAME);
+    return rt::Value(true);
+}
+
+const rt::Class& MULTIMEDIACONTAINER::static_class() {
+    using M = MULTIMEDIACONTAINER;
+    static const rt::Class& c = rt::ClassDef<M>("MULTIMEDIACONTAINER")
+                                    .creatable()
+                                    .method("INIT", &M::INIT)
+                                    .method("SHOW", &M::SHOW)
+                                    .method("HIDE", reg::Method<M>([](M&, rt::Args) { return rt::Value(); }))
+                                    .method("DESTROY", reg::Method<M>([](M& m, rt::Args) {
+                                        m.owner = rt::Value();
+                                        return rt::Value();
+                                    }))
+                                    .ivar("FILENAME", &M::FILENAME)
+                                    .build();
+    return c;
 }
 
 const rt::Class& LINEOBJECT::static_class() {

@@ -74,4 +74,20 @@ public:
     rt::Value bitmap;
 };
 
+// The media control as the printed page uses it: MULTIMEDIACONTAINER(device,
+// id, point, dimension) with FILENAME set to a picture file; SHOW draws the
+// picture over the rectangle on the printer's current page. On any other
+// owner it draws nothing.
+class MULTIMEDIACONTAINER : public rt::Object {
+    RT_CLASS(MULTIMEDIACONTAINER)
+public:
+    rt::Value INIT(rt::Args a);
+    rt::Value SHOW(rt::Args a);
+    rt::Value owner;
+    int id = 0;
+    Point origin;
+    Size size;
+    std::string FILENAME;
+};
+
 }  // namespace gui

@@ -4,6 +4,7 @@
 #include "platform/gui/commondlg.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
+#include "platform/gui/drawing.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/printer.h"
 
@@ -67,6 +68,7 @@ void register_more_classes() {
     HELPDISPLAY::static_class();
     PRINTINGDEVICE::static_class();
     PRINTER::static_class();
+    MULTIMEDIACONTAINER::static_class();
     BARRAYSERVER::static_class();
     BVIEWSTYLE::static_class();
     BGRID::static_class();

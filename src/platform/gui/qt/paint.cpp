@@ -2,6 +2,7 @@
 // print targets: the system's printers through QPrinter (CUPS) and PDF
 // files through QPdfWriter.
 #include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -107,6 +108,16 @@ void QtCanvas::bitmap(gui::Point origin, gui::Size s, const gui::ResourceId&) {
     p_.restore();
 }
 
+void QtCanvas::image(gui::Point origin, gui::Size s, std::string_view file) {
+    // A file that cannot be read leaves the placeholder frame.
+    QImage picture(QString::fromStdString(os::resolve(file)));
+    if (picture.isNull()) {
+        bitmap(origin, s, gui::ResourceId{});
+        return;
+    }
+    p_.drawImage(box(origin, s), picture);
+}
+
 void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
     using K = gui::DisplayItem::Kind;
     for (const gui::DisplayItem& it : items) {
@@ -121,6 +132,7 @@ void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
             case K::Ellipse: ellipse(it.a, it.size); break;
             case K::Pie: pie(it.a, it.size, it.arc_start, it.arc_end); break;
             case K::Bitmap: bitmap(it.a, it.size, it.bitmap); break;
+            case K::Image: image(it.a, it.size, it.text); break;
         }
     }
 }

@@ -59,6 +59,7 @@ public:
     void ellipse(gui::Point origin, gui::Size s) override;
     void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
     void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
+    void image(gui::Point origin, gui::Size s, std::string_view file) override;
 
     // Draws what a recording canvas kept.
     void replay(const std::vector<gui::DisplayItem>& items);
