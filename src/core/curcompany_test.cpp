@@ -7,6 +7,7 @@
 #include "core/globalconst.h"
 #include "core/globaltable.h"
 #include "core/register.h"
+#include "core/serverhelp.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
 #include "platform/dbf/workarea.h"
@@ -296,4 +297,49 @@ TEST_F(CurrentCompany, PlaceholderCompanyOfTheApplication) {
     EXPECT_EQ(get(c, "STARTDT").date_value(), day(1990, 4, 1));
     EXPECT_EQ(get(c, "ENDDT").date_value(), day(2090, 3, 31));
     EXPECT_EQ(text(get(c, "NAME")), std::string(40, ' '));
+}
+
+namespace {
+
+// A list control as the company list fills it.
+class TESTLIST : public rt::Object {
+    RT_CLASS(TESTLIST)
+public:
+    Value ITEMS;
+    Value FILLUSING(rt::Args a) { return ITEMS = a[0], Value(true); }
+};
+
+const rt::Class& TESTLIST::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTLIST>("TESTLIST").creatable().method("FILLUSING", &TESTLIST::FILLUSING).build();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(CurrentCompany, CompanyListOfAControl) {
+    app->SET_EXECUTABLEDIR(Value(program.win()));
+    TempDir elsewhere;
+    rt::settings().default_dir = elsewhere.win();
+    rt::Ref<TESTLIST> list(new TESTLIST);
+
+    EXPECT_TRUE(FILLUSINGCOMPANY(Value(list)));
+    EXPECT_EQ(rt::settings().default_dir, elsewhere.win());  // the folder is given back
+    rt::Array items = list->ITEMS.array_value();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(text(items.get(1).array_value().get(1)), rt::padr("ACME PHARMA", 40) + " 2014-2015");
+    EXPECT_EQ(text(items.get(1).array_value().get(2)), "01   ");
+    EXPECT_EQ(text(items.get(2).array_value().get(1)), rt::padr("BETA DRUGS", 40) + " 2013-2014");
+
+    // A blank choice first, the values and the rows chosen by blocks.
+    Value name_block(rt::make_block([](rt::Args a) { return rt::send(a[0], rt::Symbol("FIELDGET"), {Value("CODIR")}); }));
+    Value only_beta(rt::make_block([](rt::Args a) {
+        return Value(rt::alltrim(rt::send(a[0], rt::Symbol("FIELDGET"), {Value("COISNO")}).string_value()) == "02");
+    }));
+    EXPECT_TRUE(FILLUSINGCOMPANY(Value(list), name_block, Value(true), only_beta));
+    items = list->ITEMS.array_value();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(text(items.get(1).array_value().get(1)), std::string(40, ' '));
+    EXPECT_EQ(rt::alltrim(text(items.get(1).array_value().get(2))), "");
+    EXPECT_EQ(rt::alltrim(text(items.get(2).array_value().get(2))), "FIRM2");
 }

@@ -434,3 +434,19 @@ TEST_F(Maintenance, RepairOfOneTableInPlace) {
     EXPECT_FALSE(truth(t->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)})));
     EXPECT_TRUE(ui.showed("error", "Cannot Open " + dir.win() + "TESTCUST.DBF For Exclusive Use - Quit from Other Nodes"));
 }
+
+TEST_F(Maintenance, TableInUseIsLeftAsItIs) {
+    make_customers();
+    cust_version() = 2;
+    // Another user has the table open: it cannot be had exclusively.
+    auto other = open("TESTCUST", Value(true));
+    ASSERT_TRUE(other->used());
+    auto r = runner(rows({{"TESTCUST", ""}}));
+    EXPECT_TRUE(show(*r, {Value("V")}));
+    EXPECT_TRUE(ui.showed("info", "TESTCUST.DBF is used by some process"));
+    EXPECT_EQ(ui.shown.back().caption, "Error: Unable to Open File");
+    EXPECT_FALSE(has_field(dir.file("TESTCUST.DBF"), "REMARK"));
+    EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
+    EXPECT_TRUE(hook_log().empty());
+    EXPECT_EQ(codes(*other), "B C ");
+}

@@ -373,3 +373,16 @@ TEST_F(NumberTable, TwoProcessesNeverGetTheSameNumber) {
     EXPECT_EQ(numbers.size(), 2u * per_child);
     EXPECT_EQ(*numbers.rbegin(), zeros(2 * per_child));
 }
+
+TEST_F(NumberTable, FileLockHeldElsewhereAllotsNothing) {
+    put_rows({{"A", pad15("PC2"), "SI   ", zeros(3)}});
+    ASSERT_TRUE(other_->flock());
+    EXPECT_FALSE(generate(window, 5));
+    EXPECT_TRUE(ui.showed("error", "Could not lock Global Table to generate new no.\r\n"
+                                   "Please retry the operation\r\nelse reload the program"));
+    EXPECT_EQ(value(), 5);  // the control keeps its value
+    other_->unlock();
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(generate(window, 5));
+    EXPECT_EQ(value(), 5);
+}

@@ -76,6 +76,7 @@ void register_all() {
     reg("TRANSFORMZ", [](Args a) { return Value(TRANSFORMZ(a[0], a[1])); });
     reg("TRANSFORMN", [](Args a) { return Value(TRANSFORMN(a[0], a[1])); });
     reg("NTOCDEC", [](Args a) { return Value(NTOCDEC(a[0])); });
+    reg("DECPART", [](Args a) { return DECPART(a[0]); });
     reg("RVAL", [](Args a) { return RVAL(a[0]); });
     reg("NPROPER", [](Args a) { return Value(NPROPER(a[0])); });
     reg("ABSIFNEGATIVE", [](Args a) { return ABSIFNEGATIVE(a[0]); });

@@ -18,7 +18,7 @@ TEST(Register, UtilitiesCallableByName) {
           "MAKEDIR", "ISDIREXIST", "SAVEPARAMSREP", "RESTPARAMSREP", "UNIQUECHECKNEW", "AMTW", "NTOW", "ACCRDRPROMPT",
           "ACTTRANS", "AMTSTR", "NOOFDAYS", "DW2I", "NPADC", "COMPARRAYS", "SAVEARRAY", "RESTARRAY", "ARRAYADD", "EAN13",
           "ABSIFNEGATIVE", "ABSIFPOSITIVE", "NMOD", "NPROPER", "NTOCDEC", "ARRAYSCAN", "GETPCODE", "SAVEFILE",
-          "RESTOREFILE", "SAVEPARAMSUSER", "RESTPARAMSOFCLASSUSER", "GETMONTHARRAY", "LASTDAYOFMONTH", "ONLYALPHA"})
+          "RESTOREFILE", "DECPART", "SAVEPARAMSUSER", "RESTPARAMSOFCLASSUSER", "GETMONTHARRAY", "LASTDAYOFMONTH", "ONLYALPHA"})
         EXPECT_TRUE(rt::is_function(rt::Symbol(name))) << name;
 
     // arguments by position, missing ones NIL
@@ -26,6 +26,9 @@ TEST(Register, UtilitiesCallableByName) {
     EXPECT_EQ(rt::call_function(rt::Symbol("AMTW"), {Value(21), Value(true)}).string_value(), " Twenty One Rupees");
     EXPECT_EQ(rt::call_function(rt::Symbol("DefaultDir"), {Value("A"), Value("C:\\X")}).string_value(), "C:\\X\\A.PRN");
     EXPECT_EQ(rt::call_function(rt::Symbol("ARRAYSCAN"), {Value(rt::Array{Value(1), Value(2)}), Value(2)}).long_value(), 2);
+    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(12.346)}).number_value(), 0.35);
+    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(-1.25)}).number_value(), -0.25);
+    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(7)}).number_value(), 0.0);
     EXPECT_EQ(rt::call_function(rt::Symbol("EMPTYDEFAULT"), {Value(), Value(1)}).logical_value(), true);
 }
 

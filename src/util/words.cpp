@@ -192,6 +192,11 @@ std::string NTOCDEC(const rt::Value& n) {
     return s;
 }
 
+rt::Value DECPART(const rt::Value& n) {
+    double x = n.as_number("DECPART");
+    return rt::Value::number(rt::round_half_away(x - std::trunc(x), 2), 2);
+}
+
 rt::Value RVAL(const rt::Value& text) {
     std::string_view s = rt::trim_view(util::text_arg(text, "RVAL"));
     size_t i = s.size();

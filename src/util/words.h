@@ -47,6 +47,8 @@ std::string TRANSFORMN(const rt::Value& n, const rt::Value& picture);
 std::string NTOCDEC(const rt::Value& n);
 // The value of the number written at the end of the text.
 rt::Value RVAL(const rt::Value& text);
+// The fractional part of the number rounded to 2 decimals (-0.25 for -1.25).
+rt::Value DECPART(const rt::Value& n);
 // The runtime's PROPER.
 std::string NPROPER(const rt::Value& text);
 // The debit column of a signed amount: its absolute value below zero, else 0.

@@ -1,0 +1,347 @@
+#include "core/serverhelp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/gui/values.h"
+#include "platform/os/config.h"
+#include "platform/os/process.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+namespace {
+
+using rt::Value;
+
+rt::Symbol sym(const char* s) { return rt::Symbol(s); }
+bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
+std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
+Value send(const Value& target, const char* method, rt::Args a = {}) { return rt::send(target, sym(method), a); }
+
+// A server that can be asked: an object whose table is open.
+bool is_open(const Value& server) {
+    return server.is_object() && rt::is_access(*server.object_value(), sym("USED")) &&
+           truth(rt::access(server, sym("USED")));
+}
+
+// Width and height of a window's SIZE.
+gui::Size size_of(const Value& window) {
+    Value d = rt::access(window, sym("SIZE"));
+    if (!d.is_object()) return {};
+    auto num = [&d](const char* n) { return static_cast<int>(rt::access(d, sym(n)).as_number(n)); };
+    return {num("WIDTH"), num("HEIGHT")};
+}
+
+// The year of a date value in four digits ("    " for no date).
+std::string year_of(const Value& v) {
+    if (!v.is_date() || v.date_value() == 0) return "    ";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", rt::day_to_ymd(v.date_value()).year % 10000);
+    return buf;
+}
+
+// The program folder: the application object's, else the platform's.
+std::string program_folder() {
+    Value app = core::setting(GOGLOBALCONST, "APPID");
+    if (app.is_object() && rt::is_access(*app.object_value(), sym("EXECUTABLEDIR")))
+        return text_of(rt::access(app, sym("EXECUTABLEDIR")));
+    return os::program_dir();
+}
+
+std::string with_backslash(std::string f) {
+    if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
+    return f;
+}
+
+// A program started as the system's program-start call answers it: above 31
+// when the program runs, else the reason.
+int start_program(const std::string& program, const std::vector<std::string>& args) {
+    os::Result<os::Process> p = os::start(program, args);
+    if (!p.ok()) return p.status.code;
+    p.value.detach();
+    return 33;
+}
+
+}  // namespace
+
+Value OPENIT(const Value& server, const Value& order, const Value& filter, const Value& recno, Value& state) {
+    rt::Array st(4);
+    state = Value(st);
+    Value s;
+    if (server.is_symbol()) {
+        const rt::Class* c = rt::find_class(server.symbol_value());
+        if (!c || !(c->is(sym("DBSERVER")) || c->is(sym("DBFSERVER"))) || !c->creatable()) {
+            core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
+            return Value();
+        }
+        s = Value(rt::create(server.symbol_value()));
+        st.at(1) = Value(true);
+    } else if (server.is_object()) {
+        s = server;
+        st.at(1) = Value(false);
+    } else {
+        core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
+        return Value();
+    }
+    // A table that could not be opened is handed back as it is; the caller
+    // finds USED FALSE.
+    if (!is_open(s)) return s;
+    st.at(2) = rt::access(s, sym("INDEXORD"));
+    st.at(3) = rt::access(s, sym("RECNO"));
+    // No filter is kept as the empty text, so that giving the server back
+    // also removes a filter set here.
+    Value f = rt::access(s, sym("FILTER"));
+    st.at(4) = f.is_nil() ? Value("") : f;
+
+    if (!order.is_nil()) send(s, "SETORDER", {order});
+    if (!filter.is_nil()) send(s, "SETFILTER", {filter});
+    if (!recno.is_nil()) send(s, "GOTO", {recno});
+    else send(s, "GOTOP");
+    return s;
+}
+
+bool CLOSEIT(const Value& server, const Value& state) {
+    if (!server.is_object()) return true;
+    if (state.is_array() && state.array_value().get(1).is_logical() && !state.array_value().get(1).logical_value()) {
+        rt::Array st = state.array_value();
+        st.resize(4);
+        if (!is_open(server)) return true;
+        if (!st.get(2).is_nil()) send(server, "SETORDER", {st.get(2)});
+        if (!st.get(3).is_nil()) send(server, "GOTO", {st.get(3)});
+        if (!st.get(4).is_nil()) {
+            const Value& f = st.get(4);
+            rt::assign(server, sym("FILTER"), f.is_string() && rt::alltrim(f.string_value()).empty() ? Value() : f);
+        }
+        return true;
+    }
+    send(server, "CLOSE");
+    return true;
+}
+
+Value DBFINFO(const Value& class_name, const Value& order, const Value& key, const Value& field) {
+    if (!class_name.is_string() && !class_name.is_symbol()) return Value();
+    rt::Symbol cls = class_name.is_symbol() ? class_name.symbol_value() : rt::Symbol(rt::alltrim(class_name.string_value()));
+    const rt::Class* c = rt::find_class(cls);
+    if (!c || !c->creatable()) return Value();
+    Value s(rt::create(cls));
+    Value result;
+    if (is_open(s)) {
+        if (!order.is_nil()) send(s, "SETORDER", {order});
+        send(s, "SEEK", {key});
+        result = send(s, "FIELDGET", {field});
+    }
+    send(s, "CLOSE");
+    return result;
+}
+
+bool OPENBROWSER(rt::Args a) {
+    if (!a[0].is_string() && !a[0].is_symbol()) return true;
+    rt::Symbol cls = a[0].is_symbol() ? a[0].symbol_value() : rt::Symbol(rt::alltrim(a[0].string_value()));
+    const rt::Class* c = rt::find_class(cls);
+    if (!c || !c->creatable()) return true;
+    Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
+    const Value& seek = a[5];
+    if (!seek.is_nil()) {
+        if (rt::is_method(*w.object_value(), sym("SEEK"))) {
+            send(w, "SEEK", {seek});
+        } else {
+            Value grid = rt::access(w, sym("ODCBROWSER"));
+            Value server = grid.is_object() ? rt::access(grid, sym("SERVER")) : Value();
+            if (server.is_object()) send(server, "SEEK", {seek});
+        }
+    }
+    send(w, "SHOW");
+    send(w, "TBVIEW");
+    const Value& ref = a[6];
+    if (ref.is_object()) {
+        gui::Size mine = size_of(w);
+        gui::Size theirs = size_of(ref);
+        gui::Size size{std::max(mine.width, theirs.width), std::max(theirs.height / 2, 250)};
+        rt::assign(w, sym("SIZE"), gui::make_dimension(size));
+        rt::assign(w, sym("ORIGIN"), rt::access(ref, sym("ORIGIN")));
+    }
+    return true;
+}
+
+bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Value& blank_first, const Value& condition) {
+    // COMPANY.DBF lives in the program folder.
+    std::string kept = rt::settings().default_dir;
+    struct Restore {
+        std::string folder;
+        ~Restore() { rt::settings().default_dir = folder; }
+    } restore{kept};
+    rt::settings().default_dir = program_folder();
+
+    rt::Ref<rt::Object> made = rt::try_create(sym("COMPANY"));
+    Value table = made ? Value(made) : Value();
+    auto value_here = [&]() {
+        return value_block.is_block() ? rt::eval(value_block, {table}) : send(table, "FIELDGET", {Value("COISNO")});
+    };
+    rt::Array entries;
+    if (is_open(table)) {
+        if (truth(blank_first)) {
+            Value last = rt::access(table, sym("LASTREC"));
+            send(table, "GOTO", {Value(last.as_number("LASTREC") + 1)});
+            entries.add(Value(rt::Array{send(table, "FIELDGET", {Value("CONAME")}), value_here()}));
+        }
+        send(table, "GOTOP");
+        while (!truth(rt::access(table, sym("EOF")))) {
+            if (!condition.is_block() || truth(rt::eval(condition, {table}))) {
+                Value name = send(table, "FIELDGET", {Value("CONAME")});
+                std::string shown = text_of(name) + " " + year_of(send(table, "FIELDGET", {Value("COSTARTDT")})) +
+                                    "-" + year_of(send(table, "FIELDGET", {Value("COENDDT")}));
+                entries.add(Value(rt::Array{Value(shown), value_here()}));
+            }
+            send(table, "SKIP", {Value(1)});
+        }
+    }
+    if (table.is_object()) send(table, "CLOSE");
+    if (control.is_object()) send(control, "FILLUSING", {Value(entries)});
+    return true;
+}
+
+bool CHECKDIR(const Value& folder, const Value& warn, const Value& base) {
+    std::string where = base.is_string() ? std::string(base.string_value()) : with_backslash(program_folder());
+    Value rows = rt::call_function(sym("DIRECTORY"), {Value(where + "*."), Value("D")});
+    std::string wanted = rt::upper(rt::alltrim(text_of(folder)));
+    bool found = false;
+    if (rows.is_array()) {
+        rt::Array list = rows.array_value();
+        for (const Value& r : list.items()) {
+            const Value& name = r.is_array() ? r.array_value().get(1) : Value();
+            if (name.is_string() && rt::upper(name.string_value()) == wanted) {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) return true;
+    if (!(warn.is_logical() && !warn.logical_value()))
+        core::ui().warning_box(GOMAINWINDOW, "Warning", "Directory already exist");
+    return false;
+}
+
+std::string FILEPATH(const Value& name) {
+    if (!name.is_string()) return {};
+    std::string_view s = name.string_value();
+    size_t cut = s.rfind('\\');
+    return cut == std::string_view::npos ? std::string() : std::string(s.substr(0, cut + 1));
+}
+
+std::string GETWINDIR() {
+    std::string w = os::windows_dir();
+    return w.empty() ? std::string("C:\\Windows") : w;
+}
+
+int DOSEXEC(rt::Args a) {
+    std::vector<std::string> args;
+    for (size_t i = 1; i <= 5; ++i) args.push_back(a[i].is_nil() ? std::string("NIL") : text_of(a[i]));
+    // The show mode (a[6]) has no meaning for the programs started here.
+    return start_program(text_of(a[0]), args);
+}
+
+int CALCDISPLAY() { return start_program("Calc.Exe", {}); }
+
+bool WAITSECONDS(const Value& seconds) {
+    // A steady clock: a wait across midnight still lasts the seconds given.
+    double s = seconds.is_number() ? seconds.number_value() : 0.0;
+    if (s > 0) std::this_thread::sleep_for(std::chrono::duration<double>(s));
+    return true;
+}
+
+std::string GETPWD(const Value& first, const Value& second, const Value& owner, const Value& caption) {
+    const std::string none(8, ' ');
+    Value second_pw = second.is_nil() ? Value(none) : second;
+    if (first.is_empty() && second_pw.is_empty()) return none;
+    rt::Ref<rt::Object> dlg = rt::try_create(sym("PASSWORDDIALOG"), {owner, first, second_pw});
+    if (!dlg) return none;
+    Value d(dlg);
+    if (!caption.is_nil()) rt::assign(d, sym("CAPTION"), caption);
+    send(d, "SHOW", {Value(3)});
+    if (truth(rt::access(d, sym("PASSWORD1OK")))) return text_of(first);
+    if (truth(rt::access(d, sym("PASSWORD2OK")))) return text_of(second_pw);
+    return none;
+}
+
+Value FULLWINSIZE() { return gui::make_dimension({core::ui().screen_width(), core::ui().screen_height()}); }
+
+bool MYWINDOWSIZE(const Value& window) {
+    if (!core::flag(GOGLOBALCONST, "LSETRESOLUTION") || !window.is_object()) return true;
+    gui::Size s = size_of(window);
+    double sw = core::setting(GOGLOBALCONST, "SCREENWIDTH", Value(800)).as_number("SCREENWIDTH");
+    double sh = core::setting(GOGLOBALCONST, "SCREENHEIGHT", Value(600)).as_number("SCREENHEIGHT");
+    gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
+    rt::assign(window, sym("SIZE"), gui::make_dimension(scaled));
+    return true;
+}
+
+std::string COLORSTRING(const Value& colour) {
+    gui::ColorRef c = gui::to_colorref(colour);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03u%03u%03u", c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu);
+    return buf;
+}
+
+Value COLOROBJECT(const Value& text) {
+    std::string t = rt::padr(text.is_string() ? text.string_value() : std::string_view(), 9);
+    auto part = [&t](size_t at) { return std::atoi(t.substr(at, 3).c_str()); };
+    return gui::make_color(gui::rgb(part(0), part(3), part(6)));
+}
+
+Value GETMAINMENU() {
+    Value app = core::setting(GOGLOBALCONST, "APPID");
+    Value menu = app.is_object() ? core::setting(app, "SYMMAINMENU") : Value();
+    if (!menu.is_symbol()) return Value();
+    rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());
+    return m ? Value(m) : Value();
+}
+
+namespace core {
+
+namespace {
+
+void register_all() {
+    auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
+    // Arguments taken by reference reach these from stored texts by value.
+    reg("OPENIT", [](rt::Args a) {
+        Value state;
+        return OPENIT(a[0], a[1], a[2], a[3], state);
+    });
+    reg("CLOSEIT", [](rt::Args a) { return Value(CLOSEIT(a[0], a[1])); });
+    reg("DBFINFO", [](rt::Args a) { return DBFINFO(a[0], a[1], a[2], a[3]); });
+    reg("OPENBROWSER", [](rt::Args a) { return Value(OPENBROWSER(a)); });
+    reg("FILLUSINGCOMPANY", [](rt::Args a) { return Value(FILLUSINGCOMPANY(a[0], a[1], a[2], a[3])); });
+    reg("CHECKDIR", [](rt::Args a) { return Value(CHECKDIR(a[0], a[1], a[2])); });
+    reg("FILEPATH", [](rt::Args a) { return Value(FILEPATH(a[0])); });
+    reg("GETWINDIR", [](rt::Args) { return Value(GETWINDIR()); });
+    reg("DOSEXEC", [](rt::Args a) { return Value(DOSEXEC(a)); });
+    reg("CALCDISPLAY", [](rt::Args) { return Value(CALCDISPLAY()); });
+    reg("WAITSECONDS", [](rt::Args a) { return Value(WAITSECONDS(a[0])); });
+    reg("GETPWD", [](rt::Args a) { return Value(GETPWD(a[0], a[1], a[2], a[3])); });
+    reg("FULLWINSIZE", [](rt::Args) { return FULLWINSIZE(); });
+    reg("MYWINDOWSIZE", [](rt::Args a) { return Value(MYWINDOWSIZE(a[0])); });
+    reg("COLORSTRING", [](rt::Args a) { return Value(COLORSTRING(a[0])); });
+    reg("COLOROBJECT", [](rt::Args a) { return COLOROBJECT(a[0]); });
+    reg("GETMAINMENU", [](rt::Args) { return GETMAINMENU(); });
+}
+
+}  // namespace
+
+void register_helper_functions() {
+    static std::once_flag once;
+    std::call_once(once, register_all);
+}
+
+}  // namespace core
