@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -129,8 +130,16 @@ std::string ParamTable::value_text() const {
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
     std::string t(rt::trim_view(value_text));
-    if (is_secret_row(ppcode, name) && secret_store().put(param_secret_key(ppcode, name), t)) t.clear();
-    return t;
+    if (!is_secret_row(ppcode, name)) return t;
+    // A password never goes into the shared table: when this user's store
+    // cannot take it, the user is told and the row stays empty (the value
+    // is kept for this session only).
+    if (!secret_store().put(param_secret_key(ppcode, name), t))
+        core::ui().warning_box(rt::Value(), "Warning",
+                               "The password \"" + std::string(rt::trim_view(name)) +
+                                   "\" could not be saved in this user's protected settings file. "
+                                   "It will have to be entered again the next time.");
+    return {};
 }
 
 bool ParamTable::write_value(std::string_view value_text) {

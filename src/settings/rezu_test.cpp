@@ -284,6 +284,24 @@ TEST_F(RezuTest, PasswordsLiveInTheSecretStore) {
     EXPECT_EQ(secrets->get(settings::param_secret_key(" ", "MAILURPASS")).value_or(""), "old-pw");
 }
 
+TEST_F(RezuTest, APasswordTheStoreCannotTakeStaysOutOfTheTable) {
+    struct FullStore : settings::SecretStore {
+        std::optional<std::string> get(const std::string&) override { return std::nullopt; }
+        bool put(const std::string&, const std::string&) override { return false; }
+    } full;
+    settings::SecretStore* mine = settings::set_secret_store(&full);
+    put("MAILURPASS", Value("mail-pw"));
+    SAVEFASTPARAM();
+    settings::set_secret_store(mine);
+    ASSERT_FALSE(rows_named("MAILURPASS").empty());
+    EXPECT_EQ(rows_named("MAILURPASS")[0].pvalue, "");
+    bool warned = false;
+    for (const auto& s : ui.shown)
+        if (s.kind == "warning" && s.text.find("\"MAILURPASS\" could not be saved") != std::string::npos) warned = true;
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(get("MAILURPASS").string_value(), "mail-pw");
+}
+
 TEST_F(RezuTest, OrdersAreRebuiltUntilALaterVersionRecordedItself) {
     SAVEFASTPARAM();  // table with "PP_FP" only
     version_table({"013002004"});
