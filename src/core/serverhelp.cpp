@@ -142,7 +142,7 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
         send(s, "SEEK", {key});
         result = send(s, "FIELDGET", {field});
     }
-    send(s, "CLOSE");
+    rt::try_send(s, sym("CLOSE"));
     return result;
 }
 

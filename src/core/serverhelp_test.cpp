@@ -165,6 +165,8 @@ TEST_F(Helpers, FieldOfATableByClassName) {
     EXPECT_EQ(rt::alltrim(DBFINFO(Value("TESTCUST"), Value("CU_CODE"), Value("B"), Value("AMT")).to_text()), "0.00");
     EXPECT_DOUBLE_EQ(DBFINFO(Value("TESTCUST"), Value("CU_CODE"), Value("C"), Value("AMT")).number_value(), 2.0);
     EXPECT_TRUE(DBFINFO(Value("NOSUCHTABLE"), Value(), Value("A"), Value("AMT")).is_nil());
+    EXPECT_TRUE(DBFINFO(Value("TESTWIN"), Value(), Value("A"), Value("AMT")).is_nil());  // not a table
+    EXPECT_TRUE(errors.empty());
     // A class whose table is missing answers NIL too, without an error.
     std::filesystem::remove(dir.file("TESTCUST.DBF"));
     EXPECT_TRUE(DBFINFO(Value("TESTCUST"), Value(), Value("A"), Value("AMT")).is_nil());
