@@ -96,9 +96,22 @@ const MenuItem* MENU::find_caption(std::string_view caption) const {
                 [&](const MenuItem& m) { return !m.separator && plain_caption(m.caption) == want; });
 }
 
+int MENU::handle() {
+    if (!handle_) handle_ = next_popup_handle();
+    return handle_;
+}
+
+std::vector<MenuItem>* MENU::entries_of(int h) {
+    if (h != 0 && h == handle()) return &items_;
+    MenuItem* p = popup_by_handle(h);
+    return p ? &p->items : nullptr;
+}
+
 rt::Value MENU::REGISTERITEM(rt::Args a) {
+    if (!a[0].is_number()) return rt::Value(false);
     ++revision;
     int id = id_arg(a[0]);
+    registered.add(rt::Value(rt::Array{a[0], a[1]}));
     gui::HYPERLABEL* h = a[1].is_object() ? dynamic_cast<gui::HYPERLABEL*>(a[1].object_value()) : nullptr;
     auto fill = [&](MenuItem& m) {
         m.hyperlabel = a[1];
@@ -108,17 +121,15 @@ rt::Value MENU::REGISTERITEM(rt::Args a) {
             m.description = h->DESCRIPTION;
         }
     };
-    if (a.has(2)) {
-        int handle = static_cast<int>(reinterpret_cast<intptr_t>(a[2].is_pointer() ? a[2].pointer_value() : nullptr));
-        if (a[2].is_number()) handle = static_cast<int>(a[2].as_long());
-        MenuItem* popup = popup_by_handle(handle);
-        if (!popup) return rt::Value(false);
-        MenuItem m;
+    if (a.size() > 2) {
+        int h = a[2].is_number() ? static_cast<int>(a[2].as_long("REGISTERITEM")) : 0;
+        std::vector<MenuItem>* entries = entries_of(h);
+        int pos = a[3].is_number() ? static_cast<int>(a[3].as_long("REGISTERITEM")) : -1;
+        if (!entries || pos < 0 || pos >= static_cast<int>(entries->size())) return rt::Value(false);
+        MenuItem& m = (*entries)[static_cast<size_t>(pos)];
+        if (m.separator) return rt::Value(false);
         m.id = id;
         fill(m);
-        int pos = a[3].is_number() ? static_cast<int>(a[3].as_long()) : -1;
-        if (pos < 0 || pos > static_cast<int>(popup->items.size())) popup->items.push_back(std::move(m));
-        else popup->items.insert(popup->items.begin() + pos, std::move(m));
         return rt::Value(true);
     }
     MenuItem* m = item(id);
@@ -151,7 +162,20 @@ rt::Value MENU::UNCHECKITEM(rt::Args a) {
     return rt::Value();
 }
 
-rt::Value MENU::DELETEITEM(rt::Args a) { return rt::Value(erase_id(items_, id_arg(a[0]))); }
+rt::Value MENU::DELETEITEM(rt::Args a) {
+    ++revision;
+    return rt::Value(erase_id(items_, id_arg(a[0])));
+}
+
+rt::Value MENU::SETMENUCAPTION(rt::Args a) {
+    rt::Value label = ITEMHYPERLABEL({a[0]});
+    HYPERLABEL* h = label.is_object() ? dynamic_cast<HYPERLABEL*>(label.object_value()) : nullptr;
+    if (!h) return rt::Value();
+    h->CAPTION = a[1].is_string() ? std::string(a[1].string_value()) : std::string();
+    if (a[2].is_nil()) REGISTERITEM({a[0], label});
+    else REGISTERITEM({a[0], label, GETSUBMENU({a[2]}), a[3]});
+    return rt::Value();
+}
 
 rt::Value MENU::INSERTITEM(rt::Args a) {
     ++revision;
@@ -242,6 +266,9 @@ const rt::Class& MENU::static_class() {
             .method("GETSUBMENU", &M::GETSUBMENU)
             .method("SETAUTOUPDATE", &M::SETAUTOUPDATE)
             .method("SETACCELERATOR", &M::SETACCELERATOR)
+            .method("SETMENUCAPTION", &M::SETMENUCAPTION)
+            .access("HANDLE", reg::Getter<M>([](M& m) { return rt::Value(m.handle()); }))
+            .access("AITEMS", reg::Getter<M>([](M& m) { return rt::Value(m.registered); }))
             .access("TOOLBAR", reg::Getter<M>([](M& m) { return m.toolbar; }))
             .assign("TOOLBAR", reg::Setter<M>([](M& m, const rt::Value& v) {
                 m.toolbar = v;

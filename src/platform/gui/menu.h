@@ -39,11 +39,18 @@ class MENU : public rt::Object {
 public:
     // MENU([menu layout name or RESOURCEID]).
     virtual rt::Value INIT(rt::Args a);
-    // REGISTERITEM(id, hyperlabel [, pop-up handle, position]): without a
-    // pop-up gives the item of that id its name, caption and description;
-    // with one inserts a new item into that pop-up at the position (0-based,
-    // -1 or nil appends).
+    // REGISTERITEM(id, hyperlabel [, menu handle, position]): without a
+    // handle gives the item of that id its name, caption and description;
+    // with a handle (the menu's HANDLE or a pop-up's, GETSUBMENU) and a
+    // position (0-based) the entry at that position of that menu takes the
+    // id and the label instead. Every call with a numeric id adds the row
+    // {id, hyperlabel} to AITEMS, whether or not an entry changed; TRUE when
+    // one did.
     virtual rt::Value REGISTERITEM(rt::Args a);
+    // SETMENUCAPTION(id, caption [, pop-up position, position]): the item's
+    // hyperlabel (HYPERLABEL(id)) gets the caption and is registered again,
+    // by id, or by position in the pop-up at that position of the bar.
+    rt::Value SETMENUCAPTION(rt::Args a);
     rt::Value ENABLEITEM(rt::Args a);
     rt::Value DISABLEITEM(rt::Args a);
     rt::Value CHECKITEM(rt::Args a);
@@ -67,6 +74,12 @@ public:
     MenuItem* item(int id);
     const MenuItem* item(int id) const;
     MenuItem* popup_by_handle(int handle);
+    // The menu's own handle (its bar).
+    int handle();
+    // The entries of the bar (the menu's handle) or of a pop-up (its handle).
+    std::vector<MenuItem>* entries_of(int handle);
+    // The rows {id, hyperlabel} REGISTERITEM recorded, in order (AITEMS).
+    rt::Array registered;
     std::vector<MenuItem>& items() { return items_; }
     const std::vector<MenuItem>& items() const { return items_; }
     // The item whose caption (without "&", trimmed) matches, at any depth.
@@ -83,6 +96,7 @@ protected:
     void load(const MenuTemplate& t);
     std::vector<MenuItem> items_;
     int window_list_pos_ = -1;
+    int handle_ = 0;
 };
 
 // A tool bar: buttons {image, item id, tip} and separators; a button

@@ -406,6 +406,44 @@ TEST(Frame, MenuKeysToolBarsAndTheWindowList) {
     EXPECT_THROW(d.press_tool(1002), HeadlessFailure);
 }
 
+TEST(Frame, MenuItemsRegisteredByIdAndByPosition) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Value menu = frame.menu();
+    auto reg = [&](rt::Args a) { return rt::send(menu, rt::Symbol("REGISTERITEM"), a).logical_value(); };
+    auto label = [](const char* name, const char* caption) { return make_hyperlabel(rt::Symbol(name), caption); };
+    Dialog d = r.driver(frame);
+
+    // By id: the item takes the label's name and caption.
+    EXPECT_TRUE(reg({rt::Value(1003), label("SAYHELLO", "&Hi there")}));
+    // By position in a menu: the bar's first entry (the pop-up) takes the
+    // id and label and keeps its items.
+    rt::Value bar = rt::access(menu, rt::Symbol("HANDLE"));
+    EXPECT_TRUE(reg({rt::Value(1950), label("_WINDOW", "&Windows"), bar, rt::Value(0)}));
+    // A position the pop-up does not have changes nothing but is listed.
+    rt::Value popup = rt::send(menu, rt::Symbol("GETSUBMENU"), {rt::Value(0)});
+    EXPECT_FALSE(reg({rt::Value(1004), label("X", "X"), popup, rt::Value(99)}));
+    EXPECT_FALSE(reg({rt::Value("1005"), label("Y", "Y")}));  // not a number: not even listed
+    d.choose_menu("Windows/Hi there");
+    EXPECT_EQ(frame.hellos, 1);
+    EXPECT_TRUE(rt::send(menu, rt::Symbol("ISVISIBLE"), {rt::Value(1001)}).logical_value());
+
+    // A caption changed by id, then by position in the first pop-up.
+    rt::send(menu, rt::Symbol("SETMENUCAPTION"), {rt::Value(1003), "&Hello Again"});
+    d.choose_menu("Windows/Hello Again");
+    rt::send(menu, rt::Symbol("SETMENUCAPTION"), {rt::Value(1001), "&New Child", rt::Value(0), rt::Value(0)});
+    d.choose_menu("Windows/New Child");
+    EXPECT_EQ(frame.hellos, 2);
+    EXPECT_EQ(frame.children_windows().size(), 1u);
+
+    // The list of registrations, in order, one row each {id, label}.
+    rt::Array rows = rt::access(menu, rt::Symbol("AITEMS")).array_value();
+    std::vector<long> ids;
+    for (const rt::Value& row : rows) ids.push_back(static_cast<long>(row.array_value().get(1).long_value()));
+    EXPECT_EQ(ids, (std::vector<long>{1003, 1950, 1004, 1003, 1001}));
+}
+
 TEST(Palette, TheSchemeStaysInsideTheProgram) {
     Robot r;
     ColorRef window = standard_sys_color(5);
