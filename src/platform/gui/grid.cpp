@@ -476,14 +476,37 @@ bool BBROWSER::end_edit(bool store) {
     return true;
 }
 
+int BBROWSER::next_editable_column(int from) const {
+    for (int n = from + 1; n <= static_cast<int>(open_.size()); ++n) {
+        const BDATACOLUMN* c = open_[static_cast<size_t>(n - 1)];
+        if (c->editable && c->width > 0 && !c->block.is_block()) return n;
+    }
+    return 0;
+}
+
+void BBROWSER::skip_to_next_cell() {
+    if (!server_) return;
+    if (int n = next_editable_column(current_col_)) {
+        set_column(n);
+        return;
+    }
+    int first = next_editable_column(0);
+    int rec = server_->recno();
+    move(1);
+    if (first && server_->recno() != rec) set_column(first);
+}
+
 // ---- input -----------------------------------------------------------------------------------
 
 rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {
     if (!e || e->msg != WM_KEYDOWN) return rt::Value();
     int vk = e->KEYCODE();
     if (editing_) {
-        if (vk == VK_RETURN) end_edit(true);
-        else if (vk == VK_ESCAPE) end_edit(false);
+        if (vk == VK_RETURN) {
+            if (end_edit(true) && auto_skip) skip_to_next_cell();
+        } else if (vk == VK_ESCAPE) {
+            end_edit(false);
+        }
         return rt::Value();
     }
     int page = visible_rows();
@@ -829,6 +852,7 @@ const rt::Class& BBROWSER::static_class() {
             .access("ROWCOUNT", G([](B& b) { return rt::Value(b.visible_rows()); }))
             .access("ROWHEIGHT", G([](B& b) { return rt::Value(b.row_height()); }))
             .ivar("EDITABLE", &B::editable)
+            .ivar("AUTOSKIP", &B::auto_skip)
             .ivar("FREEZE", &B::frozen)
             .ivar("FOOTERHEIGHT", &B::footer_height)
             .ivar("CAPTIONHEIGHT", &B::caption_height)

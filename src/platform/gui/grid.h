@@ -6,7 +6,9 @@
 //
 // Cell editing (EDITABLE grid and column): F2 or Enter starts an edit, a
 // typed character starts one with that character; Enter stores the value,
-// Esc leaves it. The owner's CELLEDIT(event) hears every step; the event's
+// Esc leaves it. With AUTOSKIP on, an edit ended by Enter moves the current
+// cell on to the next editable column of the row, and from the row's last
+// one to the first editable column of the next row. The owner's CELLEDIT(event) hears every step; the event's
 // EDITMODE is:
 //   1  an edit is about to start by a typed character  (FALSE refuses)
 //   2  an edit is about to start (F2, Enter, a call)    (FALSE refuses)
@@ -202,6 +204,7 @@ public:
     void apply_layout(const std::vector<ColumnLayout>& l);
 
     bool editable = false;
+    bool auto_skip = false;
     bool read_only = false;  // display option 20 or 22
     int frozen = 0;
     int caption_height = 20;
@@ -220,6 +223,9 @@ private:
     rt::Value owner_event(const rt::Symbol& name, const rt::Value& ev);
     rt::Value cell_edit_event(int mode, const rt::Value& value);
     BDATACOLUMN* column_at(int open_pos) const;
+    // The next open column after `from` whose cells can be edited (0: none).
+    int next_editable_column(int from) const;
+    void skip_to_next_cell();
     BDATACOLUMN* find_column(const rt::Value& v, bool open_only) const;
 
     rt::Value server_obj_;

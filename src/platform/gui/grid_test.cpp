@@ -308,3 +308,33 @@ TEST(Grid, CellEditsReportEachStepToTheOwner) {
     EXPECT_EQ(f.owner->modes, (std::vector<int>{2}));
     rt::send(*f.owner, rt::Symbol("DESTROY"));
 }
+
+TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    rt::assign(g, rt::Symbol("AUTOSKIP"), rt::Value(true));
+    g.open_columns()[0]->editable = false;  // the code column
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(2);
+    d.type("Asp\r");  // the name: on to the quantity
+    EXPECT_EQ(g.current_column(), 3);
+    EXPECT_EQ(f.server->field(2).to_text(), "Asp         ");
+    d.key(VK_F2);
+    d.key(VK_RETURN);  // unchanged, still on: the next row's name
+    EXPECT_EQ(f.server->recno(), 2);
+    EXPECT_EQ(g.current_column(), 2);
+    d.type("x");
+    d.key(VK_ESCAPE);  // an edit left with Esc stays
+    EXPECT_EQ(g.current_column(), 2);
+    d.key(VK_END);
+    g.set_column(3);
+    d.type("9\r");  // the last row's last editable cell: nowhere to go
+    EXPECT_EQ(f.server->recno(), 12);
+    EXPECT_EQ(g.current_column(), 3);
+    EXPECT_EQ(f.server->field(3).number_value(), 9);
+    rt::send(*f.owner, rt::Symbol("DESTROY"));
+}
