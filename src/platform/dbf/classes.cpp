@@ -938,6 +938,22 @@ const rt::Class& DbServerDef::build() {
                         if (a.size() > 1) w.set_scope(which, a[1]);
                         return prev;
                     }, Value()))
+            // The scope bounds one at a time: reading gives the bound (NIL
+            // when none), assigning NIL lifts it.
+            .access("ORDERTOPSCOPE", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->scope(0) : Value(); }))
+            .assign("ORDERTOPSCOPE", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
+                        return D::guarded("ORDERTOPSCOPE", [v](DBSERVER& s2, Args) {
+                            area(s2, "ORDERTOPSCOPE").set_scope(0, v);
+                            return v;
+                        }, Value())(s, {});
+                    }))
+            .access("ORDERBOTTOMSCOPE", acc([ro](DBSERVER& s) { return ro(s) ? ro(s)->scope(1) : Value(); }))
+            .assign("ORDERBOTTOMSCOPE", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
+                        return D::guarded("ORDERBOTTOMSCOPE", [v](DBSERVER& s2, Args) {
+                            area(s2, "ORDERBOTTOMSCOPE").set_scope(1, v);
+                            return v;
+                        }, Value())(s, {});
+                    }))
             // ---- filters and relations
             .method("SETFILTER", guarded("SETFILTER", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "SETFILTER");
@@ -977,7 +993,11 @@ const rt::Class& DbServerDef::build() {
             .method("SUM", guarded("SUM", D::sum_of, Value()))
             .method("REPLACE", guarded("REPLACE", D::replace))
             .method("COPYDB", guarded("COPYDB", [](DBSERVER& s, Args a) {
-                        dbf::copy_to(area(s, "COPYDB"), path_of(a[0]), dbf::field_list(a[1]), s.scope_of(a, 2));
+                        // (target, fields, for, while, scope, record, rest)
+                        dbf::Scope sc = s.scope_of(a, 2);
+                        if (a[5].is_number() && a[5].number_value() >= 1) sc.record = static_cast<uint32_t>(a[5].number_value());
+                        if (flag(a[6])) sc.rest = true;
+                        dbf::copy_to(area(s, "COPYDB"), path_of(a[0]), dbf::field_list(a[1]), sc);
                         return Value(true);
                     }))
             .method("COPYSTRUCTURE", guarded("COPYSTRUCTURE", [](DBSERVER& s, Args a) {

@@ -138,6 +138,33 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     EXPECT_EQ(std::string(get(spec, "PICTURE").string_value()), "#########.##");
     Value st = get(gl, "DBSTRUCT");
     EXPECT_EQ(std::string(st.array_value().at(3).array_value().at(2).string_value()), "F");
+    // Scope bounds one at a time (prefixes of the key) and through ORDERSCOPE.
+    ASSERT_TRUE(msg(gl, "SETORDER", {"GL_AC"}).logical_value());
+    assign(gl, Symbol("ORDERTOPSCOPE"), Value("B02"));
+    assign(gl, Symbol("ORDERBOTTOMSCOPE"), Value("B02"));
+    EXPECT_EQ(std::string(get(gl, "ORDERTOPSCOPE").string_value()), "B02");
+    msg(gl, "GOTOP");
+    EXPECT_EQ(get(gl, "RECNO").number_value(), 2);
+    EXPECT_EQ(msg(gl, "COUNT").number_value(), 2);
+    assign(gl, Symbol("ORDERTOPSCOPE"), Value());
+    EXPECT_TRUE(get(gl, "ORDERTOPSCOPE").is_nil());
+    EXPECT_EQ(msg(gl, "COUNT").number_value(), 5);  // A01 x3 and B02 x2
+    EXPECT_EQ(std::string(msg(gl, "ORDERSCOPE", {1, Value()}).string_value()), "B02");
+    EXPECT_TRUE(get(gl, "ORDERBOTTOMSCOPE").is_nil());
+    EXPECT_EQ(msg(gl, "COUNT").number_value(), 7);
+    // COPYDB of one RECORD, and of the REST from the current record.
+    msg(gl, "SETORDER", {0});
+    ASSERT_TRUE(msg(gl, "COPYDB", {dir.file("ONE.DBF"), Value(), Value(), Value(), Value(), 4}).logical_value());
+    msg(gl, "GOTO", {5});
+    ASSERT_TRUE(msg(gl, "COPYDB", {dir.file("REST.DBF"), Value(), Value(), Value(), Value(), Value(), true}).logical_value());
+    {
+        auto one = dbf::WorkArea::open(dir.file("ONE.DBF"), dbf::OpenOptions{false, true, true, "ONE"});
+        ASSERT_EQ(one->lastrec(), 1u);
+        EXPECT_EQ(std::string(one->get(1).string_value()), "C03   ");
+        auto rest = dbf::WorkArea::open(dir.file("REST.DBF"), dbf::OpenOptions{false, true, true, "REST"});
+        EXPECT_EQ(rest->lastrec(), 3u);
+        EXPECT_EQ(std::string(rest->get(1).string_value()), "B02   ");
+    }
     ASSERT_TRUE(msg(gl, "CLOSE").logical_value());
     EXPECT_FALSE(get(gl, "USED").logical_value());
     EXPECT_FALSE(msg(gl, "CLOSE").logical_value());  // a second close is harmless

@@ -330,6 +330,20 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
         if (same_path(b->path, path)) return;
     auto bag = std::make_unique<Bag>();
     bag->path = path;
+    // Another station may be changing the file right now (its header then
+    // carries the update-in-progress mark): it is read under the index-read
+    // lock, as every read of a shared table's indexes is. Without the lock
+    // (a writer died in the middle) the file is read as it stands.
+    struct ReadHold {
+        Table& t;
+        bool held;
+        explicit ReadHold(Table& table) : t(table), held(table.begin_index_read()) {}
+        ~ReadHold() {
+            if (held) t.end_index_read();
+        }
+        ReadHold(const ReadHold&) = delete;
+        ReadHold& operator=(const ReadHold&) = delete;
+    } hold(*a.table_);
     // Writable when the file allows it, whatever the table handle may do:
     // recovering from a writer that died needs it.
     try {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -282,6 +283,44 @@ TEST_F(Orders, RoundTripWithEveryFieldTypeAndThreeTags) {
     check_all_orders(*b);
     b->pack();
     check_all_orders(*b);
+}
+
+TEST_F(Orders, ProductionIndexIsNamedByTheStemAndFollowsARename) {
+    TempDir dir;
+    // A name with two points: the index takes the name up to the first.
+    Table::create(dir.file("A.B.DBF"), {{"CODE", 'C', 4, 0}});
+    {
+        auto a = use(dir.file("A.B.DBF"), false);
+        a->append();
+        a->put(1, Value("X1"));
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->close();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("A.CDX")));
+    {
+        auto a = use(dir.file("a.b.dbf"), true, true);
+        EXPECT_EQ(a->order_count(), 1u);
+    }
+    // A work file with another extension gets its index by its stem; both
+    // renamed to a table's names open together (the index holds no names).
+    Table::create(dir.file("TMP_STK.TMP"), {{"CODE", 'C', 4, 0}});
+    {
+        auto a = use(dir.file("TMP_STK.TMP"), false);
+        for (const char* c : {"B2", "A1", "C3"}) {
+            a->append();
+            a->put(1, Value(c));
+        }
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->close();
+    }
+    ASSERT_TRUE(std::filesystem::exists(dir.file("TMP_STK.CDX")));
+    std::filesystem::rename(dir.file("TMP_STK.TMP"), dir.file("STK.DBF"));
+    std::filesystem::rename(dir.file("TMP_STK.CDX"), dir.file("STK.CDX"));
+    auto s = use(dir.file("stk.dbf"), true, true);
+    ASSERT_EQ(s->order_count(), 1u);
+    EXPECT_EQ(walk(*s), (std::vector<uint32_t>{2, 1, 3}));
+    EXPECT_TRUE(s->seek(Value("C"), false));
+    EXPECT_EQ(s->recno(), 3u);
 }
 
 TEST_F(Orders, RunTimeTagsInASharedIndexWhileOthersHaveItOpen) {

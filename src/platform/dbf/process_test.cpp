@@ -53,6 +53,32 @@ std::string make_shared_table(const TempDir& dir) {
     return p;
 }
 
+// Every record is in every order exactly once (FOR conditions honoured),
+// and nothing else is.
+void expect_indexes_agree(WorkArea& t) {
+    rt::settings().deleted_hidden = false;
+    for (size_t o = 1; o <= t.order_count(); ++o) {
+        ASSERT_TRUE(t.set_order(Value(static_cast<int>(o))));
+        std::vector<uint32_t> in_order;
+        for (t.go_top(); !t.eof(); t.skip()) in_order.push_back(t.recno());
+        std::sort(in_order.begin(), in_order.end());
+        std::vector<uint32_t> want;
+        t.set_order(Value(0));
+        for (uint32_t r = 1; r <= t.lastrec(); ++r) {
+            t.go_to(r);
+            if (o != 3 || t.get(2).number_value() > 20) want.push_back(r);
+        }
+        EXPECT_EQ(in_order, want) << "order " << o;
+        t.set_order(Value(static_cast<int>(o)));
+        for (uint32_t r : want) {
+            t.go_to(r);
+            Value k = t.order_key_value();
+            EXPECT_TRUE(t.seek(k, false)) << "order " << o << " record " << r;
+        }
+    }
+    rt::settings().deleted_hidden = true;
+}
+
 // Appends n records tagged `who`, and after each append locks a random
 // earlier record and adds one to its HITS; answers the number of hits made
 // through the pipe.
@@ -85,6 +111,19 @@ int worker(const std::string& path, char who, int n, int report_fd, unsigned see
 TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
     TempDir dir;
     std::string p = make_shared_table(dir);
+    // Three tags, two of them over the counter the replaces change, one
+    // with a FOR condition: every append and replace moves index keys.
+    register_library();
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        a->create_order("HITS", "", "HITS", Value(), false);
+        a->create_order("WHOSEQ", "", "WHO+STR(SEQ)", Value(), false);
+        WorkArea::OrderCondition c;
+        c.for_text = "SEQ > 20";
+        a->set_order_condition(c);
+        a->create_order("HITWHO", "", "STR(HITS,8)+WHO", Value(), false);
+        a->close();
+    }
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const int n = 400;
@@ -92,6 +131,7 @@ TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
     pid_t b = spawn([&] { return worker(p, 'B', n, fds[1], 2); });
     // This process takes part too, through a second kind of handle.
     int mine = worker(p, 'C', n, fds[1], 3);
+    ::close(fds[1]);  // a child that failed leaves the reads below short, not blocked
     EXPECT_EQ(mine, 0);
     EXPECT_EQ(wait_for(a), 0);
     EXPECT_EQ(wait_for(b), 0);
@@ -102,7 +142,6 @@ TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
         total_hits += h;
     }
     ::close(fds[0]);
-    ::close(fds[1]);
 
     auto t = WorkArea::open(p, OpenOptions{false, true, true, {}});
     ASSERT_EQ(t->lastrec(), 3u * n);
@@ -116,6 +155,8 @@ TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
     }
     for (char who : {'A', 'B', 'C'}) EXPECT_EQ(seen[who].size(), static_cast<size_t>(n)) << who;
     EXPECT_EQ(hits, total_hits);
+    ASSERT_EQ(t->order_count(), 3u);
+    expect_indexes_agree(*t);
     std::string bytes = dbf::test::read_file(p);
     EXPECT_EQ(bytes.size(), t->table().header_length() + 3ull * n * t->table().record_length() + 1);
     EXPECT_EQ(bytes.back(), 0x1A);
@@ -145,32 +186,6 @@ int appender(const std::string& path, bool shared, bool commit_each, char who, i
             if (::write(report_fd, &prev, sizeof prev) != sizeof prev) return 98;
         }
     }
-}
-
-// Every record is in every order exactly once (FOR conditions honoured),
-// and nothing else is.
-void expect_indexes_agree(WorkArea& t) {
-    rt::settings().deleted_hidden = false;
-    for (size_t o = 1; o <= t.order_count(); ++o) {
-        ASSERT_TRUE(t.set_order(Value(static_cast<int>(o))));
-        std::vector<uint32_t> in_order;
-        for (t.go_top(); !t.eof(); t.skip()) in_order.push_back(t.recno());
-        std::sort(in_order.begin(), in_order.end());
-        std::vector<uint32_t> want;
-        t.set_order(Value(0));
-        for (uint32_t r = 1; r <= t.lastrec(); ++r) {
-            t.go_to(r);
-            if (o != 3 || t.get(2).number_value() > 20) want.push_back(r);
-        }
-        EXPECT_EQ(in_order, want) << "order " << o;
-        t.set_order(Value(static_cast<int>(o)));
-        for (uint32_t r : want) {
-            t.go_to(r);
-            Value k = t.order_key_value();
-            EXPECT_TRUE(t.seek(k, false)) << "order " << o << " record " << r;
-        }
-    }
-    rt::settings().deleted_hidden = true;
 }
 
 void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit_every = 0) {
