@@ -43,6 +43,8 @@ void register_classes() {
         RESIZEEVENT::static_class();
         MOVEEVENT::static_class();
         EXPOSEEVENT::static_class();
+        TIMEREVENT::static_class();
+        TABSELECTEVENT::static_class();
         Element::static_class();
         WINDOW::static_class();
         APPWINDOW::static_class();

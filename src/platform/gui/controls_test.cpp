@@ -78,6 +78,12 @@ public:
         events.push_back("click " + dynamic_cast<CONTROLEVENT*>(e)->NAMESYM().name());
         return rt::Value();
     }
+    rt::Value TABSELECT(EVENT* e) override {
+        rt::Value ev(e);
+        std::string page = rt::access(ev, rt::Symbol("TABPAGE")).is_object() ? " page" : "";
+        events.push_back("tab " + rt::access(ev, rt::Symbol("TABNAME")).symbol_value().name() + page);
+        return rt::Value();
+    }
 };
 
 const rt::Class& LISTENER::static_class() {
@@ -295,6 +301,8 @@ TEST(Tabs, PagesComeForwardAndTheOwnerHears) {
     EXPECT_FALSE(page1.visible());
     EXPECT_TRUE(page2.visible());
     EXPECT_EQ(rt::access(*tabs, rt::Symbol("CURRENTTAB")).symbol_value(), rt::Symbol("TWO"));
+    rt::send(*tabs, rt::Symbol("SELECTTAB"), {rt::Value(rt::Symbol("TWO"))});  // already in front: no news
+    EXPECT_EQ(w.events, (std::vector<std::string>{"tab ONE page", "tab TWO page"}));
 }
 
 TEST(Edits, TrailingButtonsAndFormScrolling) {

@@ -153,4 +153,32 @@ const rt::Class& EXPOSEEVENT::static_class() {
     return c;
 }
 
+const rt::Class& TIMEREVENT::static_class() {
+    static const rt::Class& c = rt::ClassDef<TIMEREVENT>("TIMEREVENT", EVENT::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& TABSELECTEVENT::static_class() {
+    using T = TABSELECTEVENT;
+    auto tab = [](T& e) -> const TABCONTROL::Tab* {
+        TABCONTROL* t = dynamic_cast<TABCONTROL*>(e.control_ptr());
+        if (!t) return nullptr;
+        for (const TABCONTROL::Tab& k : t->tabs())
+            if (k.name == t->current()) return &k;
+        return nullptr;
+    };
+    static const rt::Class& c = rt::ClassDef<T>("TABSELECTEVENT", CONTROLEVENT::static_class())
+                                    .creatable()
+                                    .access("TABNAME", reg::Getter<T>([tab](T& e) {
+                                        const TABCONTROL::Tab* k = tab(e);
+                                        return k ? rt::Value(k->name) : rt::Value();
+                                    }))
+                                    .access("TABPAGE", reg::Getter<T>([tab](T& e) {
+                                        const TABCONTROL::Tab* k = tab(e);
+                                        return k ? k->page : rt::Value();
+                                    }))
+                                    .build();
+    return c;
+}
+
 }  // namespace gui

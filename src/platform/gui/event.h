@@ -50,6 +50,12 @@ public:
     bool gotfocus = false;
 };
 
+// A tab control brought another page forward: TABNAME (the tab's name
+// symbol) and TABPAGE (its page window) of the tab now in front.
+class TABSELECTEVENT : public CONTROLEVENT {
+    RT_CLASS(TABSELECTEVENT)
+};
+
 // The owner's view of a control's focus change.
 class EDITFOCUSCHANGEEVENT : public CONTROLEVENT {
     RT_CLASS(EDITFOCUSCHANGEEVENT)
@@ -90,6 +96,11 @@ class MOVEEVENT : public EVENT {
     RT_CLASS(MOVEEVENT)
 public:
     Point origin;
+};
+
+// A window timer came due (TIMER's argument).
+class TIMEREVENT : public EVENT {
+    RT_CLASS(TIMEREVENT)
 };
 
 // A paint request; the handler draws on the window's canvas.

@@ -237,9 +237,12 @@ rt::Ref<EVENT> make_event(Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
         ev = r;
     } else if (msg == WM_PAINT) {
         ev = rt::Ref<EVENT>(new EXPOSEEVENT);
+    } else if (msg == WM_TIMER) {
+        ev = rt::Ref<EVENT>(new TIMEREVENT);
     } else if (msg == WM_COMMAND && lp != 0) {
-        rt::Ref<CONTROLEVENT> c(new CONTROLEVENT);
-        if (Element* ctl = model().find(static_cast<Handle>(lp))) c->control = rt::Value(ctl);
+        Element* ctl = model().find(static_cast<Handle>(lp));
+        rt::Ref<CONTROLEVENT> c(dynamic_cast<TABCONTROL*>(ctl) ? new TABSELECTEVENT : new CONTROLEVENT);
+        if (ctl) c->control = rt::Value(ctl);
         ev = c;
     } else if (msg == WM_COMMAND) {
         // A menu item of the window's menu or context menu; other commands

@@ -40,8 +40,8 @@ public:
     std::vector<std::pair<uintptr_t, std::thread::id>> posts;
     void SAYHELLO() { ++hellos; }
     void GREET(std::string who) { greeting = who; }
-    rt::Value TIMER(rt::Args) override {
-        ++ticks;
+    rt::Value TIMER(rt::Args a) override {
+        if (a[0].is_object() && dynamic_cast<TIMEREVENT*>(a[0].object_value())) ++ticks;
         return rt::Value();
     }
     rt::Value PREMENUCOMMAND(EVENT* e) override {

@@ -364,7 +364,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_ACTIVATE:
             return send_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? sym::DEACTIVATE() : sym::ACTIVATE(), ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
-        case WM_TIMER: rt::send(*this, sym::TIMER()); return rt::Value(0);
+        case WM_TIMER: rt::send(*this, sym::TIMER(), {rt::Value(ev)}); return rt::Value(0);
         case WM_SIZE: return send_handler(*this, sym::RESIZE(), ev);
         case WM_MOVE: return send_handler(*this, sym::MOVE(), ev);
         case WM_PAINT: {
