@@ -186,6 +186,24 @@ TEST(Ops, ArithmeticKindsAndDecimals) {
     EXPECT_EQ(add(Value::date(d), Value(2)).date_value(), ymd_to_day(2024, 3, 1));
     EXPECT_EQ(add(Value(2), Value::date(d)).date_value(), ymd_to_day(2024, 3, 1));
     EXPECT_EQ(sub(Value::date(ymd_to_day(2025, 1, 1)), Value::date(ymd_to_day(2024, 1, 1))).long_value(), 366);
+    // The day numbers end with 31/12/9999; moving past either end is an
+    // overflow error, and the empty date stays empty.
+    int32_t last = ymd_to_day(9999, 12, 31);
+    EXPECT_EQ(add(Value::date(last - 1), Value(1)).date_value(), last);
+    EXPECT_EQ(sub(Value::date(2), Value(1)).date_value(), 1);
+    EXPECT_TRUE(add(Value::empty_date(), Value(INT32_MAX)).is_date());
+    for (auto [a, b] : std::vector<std::pair<Value, Value>>{{Value::date(last), Value(1)},
+                                                            {Value(INT32_MAX), Value::date(d)},
+                                                            {Value::date(d), Value(1e12)}}) {
+        try {
+            add(a, b);
+            ADD_FAILURE() << a.to_text() << " + " << b.to_text();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.gencode, EG_NUMOVERFLOW);
+        }
+    }
+    EXPECT_THROW(sub(Value::date(1), Value(1)), Error);
+    EXPECT_THROW(sub(Value::date(d), Value(INT32_MIN)), Error);
 
     for (auto [a, b] : std::vector<std::pair<Value, Value>>{{Value("a"), Value(1)}, {Value(), Value(1)}, {Value(true), Value(true)}})
         EXPECT_THROW(add(a, b), Error);

@@ -81,7 +81,7 @@ Ymd day_to_ymd(int32_t jd) noexcept {
 
 int day_of_week(int32_t jd) noexcept {
     if (jd <= 0) return 0;
-    return static_cast<int>((jd + 1) % 7) + 1;
+    return static_cast<int>((static_cast<int64_t>(jd) + 1) % 7) + 1;
 }
 
 size_t dtos(int32_t jd, char* out) noexcept {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
@@ -35,6 +36,19 @@ Value concat(std::string_view a, std::string_view b) {
     return v;
 }
 
+// A date moved by n days. Day numbers run from 1 to the last day of the
+// year 9999; a result outside them is a numeric overflow, not a wrapped or
+// negative day number.
+Value date_plus(int32_t day, int64_t n, const char* op) {
+    static const int64_t last = ymd_to_day(9999, 12, 31);
+    int64_t r = static_cast<int64_t>(day) + n;
+    if (r < 1 || r > last) {
+        Error e = Error::make(EG_NUMOVERFLOW, op, "Numeric overflow: date out of range");
+        throw e;
+    }
+    return Value::date(static_cast<int32_t>(r));
+}
+
 }  // namespace
 
 Value add(const Value& a, const Value& b) {
@@ -46,11 +60,11 @@ Value add(const Value& a, const Value& b) {
     if (a.is_string() && b.is_string()) return concat(a.string_value(), b.string_value());
     if (a.is_date() && b.is_number()) {
         if (a.date_value() == 0) return a;
-        return Value::date(a.date_value() + static_cast<int32_t>(b.as_long("+")));
+        return date_plus(a.date_value(), b.as_long("+"), "+");
     }
     if (a.is_number() && b.is_date()) {
         if (b.date_value() == 0) return b;
-        return Value::date(b.date_value() + static_cast<int32_t>(a.as_long("+")));
+        return date_plus(b.date_value(), a.as_long("+"), "+");
     }
     arg_error("+", a, b);
 }
@@ -64,7 +78,7 @@ Value sub(const Value& a, const Value& b) {
     if (a.is_date() && b.is_date()) return Value(static_cast<int64_t>(a.date_value()) - b.date_value());
     if (a.is_date() && b.is_number()) {
         if (a.date_value() == 0) return a;
-        return Value::date(a.date_value() - static_cast<int32_t>(b.as_long("-")));
+        return date_plus(a.date_value(), -static_cast<int64_t>(b.as_long("-")), "-");
     }
     if (a.is_string() && b.is_string()) {
         // The trailing blanks of the left move to the end of the result.
