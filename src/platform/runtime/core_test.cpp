@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/thread.h"
 
 using namespace rt;
 
@@ -550,6 +553,72 @@ TEST(Errors, HandlerHookPerThread) {
         EXPECT_TRUE(handle_error(e).logical_value());
     }
     EXPECT_THROW(handle_error(e), Error);
+}
+
+TEST(Errors, BreakGoesToTheNearestRecoveryPoint) {
+    EXPECT_FALSE(recovery_active());
+    Value got = recover([]() -> Value {
+        EXPECT_TRUE(recovery_active());
+        Value inner = recover([]() -> Value { break_with(Value("inner")); });
+        EXPECT_EQ(std::string(inner.string_value()), "inner");
+        EXPECT_TRUE(recovery_active());  // the outer one is still there
+        break_with(Value(42));
+    });
+    EXPECT_EQ(got.long_value(), 42);
+    EXPECT_FALSE(recovery_active());
+    EXPECT_EQ(recover([] { return Value("done"); }).string_value(), "done");
+    // errors are not caught by a recovery point
+    EXPECT_THROW(recover([]() -> Value { throw Error::make(EG_ARG, "X", "bad"); }), Error);
+    EXPECT_FALSE(recovery_active());
+
+    // With no recovery point a BREAK reaches the handler as general code 28.
+    int seen = 0;
+    ErrorHandlerScope scope([&](Error& e) {
+        EXPECT_EQ(e.gencode, EG_BREAK);
+        EXPECT_EQ(e.cargo.long_value(), 7);
+        ++seen;
+        return Value(false);
+    });
+    EXPECT_THROW(break_with(Value(7)), Error);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(Threads, JobsHaveTheirOwnVariablesAndHandler) {
+    Symbol v("JOBVAR");
+    dyn::set_public(v, Value("window thread"));
+    std::promise<std::string> seen;
+    std::promise<int> failed;
+    start_thread([&] {
+        EXPECT_FALSE(dyn::exists(v));  // variables belong to their thread
+        dyn::PrivateFrame f;
+        f.declare(v, Value("job"));
+        seen.set_value(std::string(dyn::get(v).string_value()));
+        call_function(Symbol("NOSUCHFUNCTION"), {});  // leaves the body with an error
+    },
+                 [&](Error& e) {
+                     failed.set_value(e.gencode);
+                     return Value(false);
+                 });
+    auto s = seen.get_future();
+    auto f = failed.get_future();
+    ASSERT_EQ(s.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(s.get(), "job");
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(f.get(), EG_NOFUNC);
+    EXPECT_EQ(std::string(dyn::get(v).string_value()), "window thread");
+
+    // A BREAK or an error with no handler ends the job, not the program.
+    std::promise<void> done;
+    start_thread([&] {
+        try {
+            break_with(Value(1));
+        } catch (const Break&) {
+            done.set_value();
+            throw;
+        }
+    });
+    auto d = done.get_future();
+    ASSERT_EQ(d.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 }
 
 TEST(Functions, RegistryByName) {

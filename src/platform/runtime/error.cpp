@@ -98,4 +98,31 @@ Value handle_error(Error& e) {
     return t_handler(e);
 }
 
+namespace {
+thread_local int t_recovery_depth = 0;
+}
+
+bool recovery_active() noexcept { return t_recovery_depth > 0; }
+
+RecoveryScope::RecoveryScope() noexcept { ++t_recovery_depth; }
+RecoveryScope::~RecoveryScope() { --t_recovery_depth; }
+
+Value recover(const std::function<Value()>& body) {
+    RecoveryScope scope;
+    try {
+        return body();
+    } catch (const Break& b) {
+        return b.value;
+    }
+}
+
+void break_with(const Value& v) {
+    if (recovery_active()) throw Break{v};
+    Error e = Error::make(EG_BREAK, "BREAK", "Break without a recovery point");
+    e.cargo = v;
+    handle_error(e);
+    // The handler answered instead of leaving: nowhere is left to go.
+    throw e;
+}
+
 }  // namespace rt

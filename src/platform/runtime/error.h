@@ -135,4 +135,27 @@ struct Break {
     Value value;
 };
 
+// Recovery points: protected sections that a BREAK leaves, carrying a value.
+// They are counted per thread, so that a handler can ask whether a BREAK has
+// anywhere to go.
+bool recovery_active() noexcept;
+
+// Marks a recovery point for as long as it lives.
+class RecoveryScope {
+public:
+    RecoveryScope() noexcept;
+    ~RecoveryScope();
+    RecoveryScope(const RecoveryScope&) = delete;
+    RecoveryScope& operator=(const RecoveryScope&) = delete;
+};
+
+// Runs body inside a recovery point: its value, or the value a BREAK out of
+// it carried. Errors pass on to the caller.
+Value recover(const std::function<Value()>& body);
+
+// BREAK with a value: to the nearest recovery point. With none active the
+// value goes to the thread's handler as the "Break" error (general code 28)
+// carrying it.
+[[noreturn]] void break_with(const Value& v);
+
 }  // namespace rt

@@ -1,0 +1,18 @@
+// Job threads of the runtime: a body run on a thread of its own, which has
+// its own dynamic variables, work areas and error handler and may use
+// symbols, values and late-bound calls like any other thread.
+#pragma once
+
+#include <functional>
+
+#include "platform/runtime/error.h"
+
+namespace rt {
+
+// Starts body on a new thread and lets it go at once (detached). The body
+// runs inside a recovery point with handler installed (when given). An error
+// that leaves the body goes to that handler; neither an error nor a BREAK
+// that leaves the body ends the program.
+void start_thread(std::function<void()> body, ErrorHandler handler = {});
+
+}  // namespace rt
