@@ -98,6 +98,7 @@ TEST(Compiler, Literals) {
 }
 
 TEST(Compiler, PrecedenceAndAssociativity) {
+    register_library();
     struct Case {
         const char* text;
         double expected;
@@ -127,6 +128,12 @@ TEST(Compiler, PrecedenceAndAssociativity) {
         {"1 != 2 .AND. 3 >= 3 .AND. 2 <= 1", false},
         {"'B' > 'A' .and. 'A' < 'B'", true},
         {"!!.t.", true},
+        {"'b' $ 'a'+'bc'", true},             // + before $
+        {"'A'+'B' == 'AB'", true},            // + before comparison
+        {"'x' $ 'xy' .AND. 1 < 2", true},
+        {"CToD('') < CToD('01/01/1900')", true},  // the empty date below every date
+        {"CToD('01/03/2024')-CToD('01/02/2024') = 29", true},
+        {"CToD('28/02/2024')+2 == CToD('01/03/2024')", true},
     };
     for (const Logic& c : logic) EXPECT_EQ(run(c.text).logical_value(), c.expected) << c.text;
 }
@@ -180,11 +187,16 @@ TEST(Compiler, EqualityFollowsTheExactSwitch) {
 }
 
 TEST(Compiler, MixedKindComparison) {
+    register_library();
     EXPECT_FALSE(run("1 = '1'").logical_value());
     EXPECT_TRUE(run("1 != '1'").logical_value());
     EXPECT_FALSE(run("NIL == 0").logical_value());
     EXPECT_TRUE(run("NIL = NIL").logical_value());
     EXPECT_TRUE(run("1 == 1.0").logical_value());
+    EXPECT_FALSE(run("CToD('01/01/2024') = 1").logical_value());  // a date is no number
+    EXPECT_FALSE(run("'' = NIL").logical_value());
+    EXPECT_FALSE(run("#ABC = 'ABC'").logical_value());
+    EXPECT_EQ(failure("CToD('') < 0").gencode, EG_ARG);
     EXPECT_FALSE(run("{} == {}").logical_value());  // two arrays: identity
     EXPECT_FALSE(run(".t. = 1").logical_value());
     Error e = failure("1 < '1'");
