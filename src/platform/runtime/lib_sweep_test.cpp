@@ -68,6 +68,8 @@ protected:
 std::vector<Value> bad_values() {
     Array self{Value(1)};
     self.add(Value(self));  // an array that holds itself
+    // an array that a block cuts and regrows while a function walks it
+    Array victim{Value(3), Value(1), Value(2), Value("x")};
     std::vector<Value> v = {
         Value(),
         Value(0),
@@ -103,6 +105,14 @@ std::vector<Value> bad_values() {
         Value(make_block([](Args) { return Value(); }, "{||NIL}")),
         Value(make_block([](Args) { return Value(true); }, "{|a,b| .T.}", 2)),
         Value(make_block([](Args a) { return a.empty() ? Value() : a[0]; }, "{|x| x}", 1)),
+        Value(victim),
+        Value(make_block(
+            [victim](Args) mutable {
+                victim.resize(0);
+                victim.resize(2);
+                return Value(true);
+            },
+            "{|a,b| ASIZE(victim,0), ASIZE(victim,2), .T.}", 2)),
         Value(Symbol("X")),
         Value::pointer(nullptr),
         Value(make<SWEEPOBJ>()),
