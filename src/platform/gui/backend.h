@@ -173,6 +173,9 @@ public:
     virtual void show_help(const std::string& file, const std::string& keyword) = 0;
     virtual void tray_icon(bool add, const std::string& tip) = 0;
     virtual void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) = 0;
+    // Opens a link's target with the desktop's handler: a web address (with
+    // or without its scheme), a mail address, or a file.
+    virtual void open_link(const std::string& target) = 0;
 };
 
 // The headless backend with default settings.

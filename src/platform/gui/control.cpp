@@ -715,10 +715,24 @@ const rt::Class& PROGRESSBAR::static_class() {
     return c;
 }
 
+rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
+    MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
+    if (m && m->button == 1 && enabled()) rt::send(*this, rt::Symbol("OPENLINK"));
+    return rt::Value();
+}
+
+rt::Value HYPERLINK::OPENLINK(rt::Args) {
+    std::string t = target.empty() ? caption() : target;
+    if (t.empty()) return rt::Value(false);
+    model().backend().open_link(t);
+    return rt::Value(true);
+}
+
 const rt::Class& HYPERLINK::static_class() {
     static const rt::Class& c =
         rt::ClassDef<HYPERLINK>("HYPERLINK", TEXTCONTROL::static_class())
             .creatable()
+            .method("OPENLINK", &HYPERLINK::OPENLINK)
             .ivar("TARGET", &HYPERLINK::target)
             .build();
     return c;

@@ -250,6 +250,10 @@ class HYPERLINK : public TEXTCONTROL {
     RT_CLASS(HYPERLINK)
 public:
     bool init_takes_caption() const override { return true; }
+    // A click opens the link: OPENLINK, which opens TARGET (the caption when
+    // no target is set) with the desktop's handler.
+    rt::Value MOUSEBUTTONUP(EVENT* e) override;
+    virtual rt::Value OPENLINK(rt::Args a);
     std::string target;
 };
 

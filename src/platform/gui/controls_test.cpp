@@ -305,6 +305,24 @@ TEST(Tabs, PagesComeForwardAndTheOwnerHears) {
     EXPECT_EQ(w.events, (std::vector<std::string>{"tab ONE page", "tab TWO page"}));
 }
 
+TEST(Links, AClickOpensTheTargetOrTheCaption) {
+    Robot r;
+    LISTENER& w = open(r);
+    auto link = [&](int id, const char* name, const char* caption) {
+        rt::Ref<rt::Object> o = rt::create(rt::Symbol("HYPERLINK"), {rt::Value(&w), rt::Value(id), rt::Value(rt::Array{5, 5 + (id - 300) * 15}),
+                                                                     rt::Value(rt::Array{120, 12}), caption});
+        dynamic_cast<CONTROL&>(*o).set_name_symbol(rt::Symbol(name));
+        return o;
+    };
+    rt::Ref<rt::Object> web = link(300, "LWEB", "www.example.in");
+    rt::Ref<rt::Object> doc = link(301, "LDOC", "Read me");
+    rt::assign(*doc, rt::Symbol("TARGET"), rt::Value("C:\\KN\\SUPPORT.TXT"));
+    Dialog d = r.driver(w);
+    d.click("LWEB");
+    d.click("LDOC");
+    EXPECT_EQ(r.backend().opened_links, (std::vector<std::string>{"www.example.in", "C:\\KN\\SUPPORT.TXT"}));
+}
+
 TEST(Edits, TrailingButtonsAndFormScrolling) {
     Robot r;
     LISTENER& w = open(r);

@@ -69,6 +69,7 @@ public:
     // When set, raw printing fails with this message (a printer that is off).
     std::string raw_failure;
     std::vector<std::string> help_requests;
+    std::vector<std::string> opened_links;
     std::vector<std::string> balloons;
     std::string tray_tip;
     bool tray = false;
@@ -96,6 +97,7 @@ public:
     std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) override;
     std::string print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) override;
     void show_help(const std::string& file, const std::string& keyword) override;
+    void open_link(const std::string& target) override { opened_links.push_back(target); }
     void tray_icon(bool add, const std::string& tip) override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
 

@@ -40,6 +40,7 @@
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/text.h"
 
 namespace qtgui {
 
@@ -412,6 +413,17 @@ std::string QtBackend::print_raw(const gui::RawDestination& to, std::string_view
     if (s.ok()) return {};
     std::string where = device ? to.name : to.name.empty() ? std::string("the default printer") : "printer " + to.name;
     return "Printing to " + where + " failed: " + os::error_text(s.code) + ".";
+}
+
+void QtBackend::open_link(const std::string& target) {
+    std::string t(rt::trim_view(target));
+    if (t.empty()) return;
+    QUrl url;
+    if (t.find("://") != std::string::npos || t.rfind("mailto:", 0) == 0) url = QUrl(qs(t));
+    else if (t.find('@') != std::string::npos && t.find(' ') == std::string::npos) url = QUrl(qs("mailto:" + t));
+    else if (t.rfind("www.", 0) == 0 || t.rfind("WWW.", 0) == 0) url = QUrl(qs("http://" + t));
+    else url = QUrl::fromLocalFile(QString::fromStdString(os::resolve(t)));
+    QDesktopServices::openUrl(url);
 }
 
 void QtBackend::show_help(const std::string& file, const std::string& keyword) {

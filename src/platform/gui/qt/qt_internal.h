@@ -110,6 +110,7 @@ public:
     std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
     std::string print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) override;
     void show_help(const std::string& file, const std::string& keyword) override;
+    void open_link(const std::string& target) override;
     void tray_icon(bool add, const std::string& tip) override;
     void palette_changed() override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
