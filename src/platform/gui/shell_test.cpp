@@ -223,6 +223,25 @@ TEST(Frame, CloseProtocolWithVeto) {
     EXPECT_TRUE(frame.children_windows().empty());
 }
 
+TEST(Frame, StyleSwitchesOfApplicationWindows) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    auto& child = dynamic_cast<WINDOW&>(*o);
+    struct Case {
+        const char* method;
+        uint32_t style;
+    };
+    for (Case c : {Case{"ENABLEMAXBOX", WS_MAXIMIZEBOX}, Case{"ENABLEMINBOX", WS_MINIMIZEBOX}, Case{"ENABLESYSTEMMENU", WS_SYSMENU}}) {
+        EXPECT_FALSE(rt::send(child, rt::Symbol(c.method), {rt::Value(false)}).logical_value());
+        EXPECT_FALSE(child.has_style(c.style)) << c.method;
+        EXPECT_TRUE(rt::send(child, rt::Symbol(c.method)).logical_value());  // on by default
+        EXPECT_TRUE(child.has_style(c.style)) << c.method;
+    }
+    rt::send(child, rt::Symbol("DESTROY"));
+}
+
 TEST(Timers, FireOnTheVirtualClock) {
     Robot r;
     setup();

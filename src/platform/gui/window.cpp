@@ -492,6 +492,22 @@ rt::Value APPWINDOW::ENABLEBORDER(rt::Args a) {
     return rt::Value();
 }
 
+namespace {
+
+rt::Value switch_style(WINDOW& w, uint32_t bits, rt::Args a, const char* what) {
+    bool on = a[0].is_nil() || a[0].as_logical(what);
+    w.set_style(bits, on);
+    return rt::Value(on);
+}
+
+}  // namespace
+
+rt::Value APPWINDOW::ENABLEMAXBOX(rt::Args a) { return switch_style(*this, WS_MAXIMIZEBOX, a, "ENABLEMAXBOX"); }
+
+rt::Value APPWINDOW::ENABLEMINBOX(rt::Args a) { return switch_style(*this, WS_MINIMIZEBOX, a, "ENABLEMINBOX"); }
+
+rt::Value APPWINDOW::ENABLESYSTEMMENU(rt::Args a) { return switch_style(*this, WS_SYSMENU, a, "ENABLESYSTEMMENU"); }
+
 rt::Value TOPAPPWINDOW::INIT(rt::Args a) { return WINDOW::INIT(a); }
 
 rt::Value CHILDAPPWINDOW::INIT(rt::Args a) {
@@ -618,6 +634,9 @@ const rt::Class& WINDOW::static_class() {
 const rt::Class& APPWINDOW::static_class() {
     static const rt::Class& c = rt::ClassDef<APPWINDOW>("APPWINDOW", WINDOW::static_class())
                                     .method("ENABLEBORDER", &APPWINDOW::ENABLEBORDER)
+                                    .method("ENABLEMAXBOX", &APPWINDOW::ENABLEMAXBOX)
+                                    .method("ENABLEMINBOX", &APPWINDOW::ENABLEMINBOX)
+                                    .method("ENABLESYSTEMMENU", &APPWINDOW::ENABLESYSTEMMENU)
                                     .build();
     return c;
 }

@@ -181,6 +181,12 @@ class APPWINDOW : public WINDOW {
 public:
     // ENABLEBORDER(kind): 0 none, 1 sizing, 2 fixed.
     virtual rt::Value ENABLEBORDER(rt::Args a);
+    // ENABLEMAXBOX, ENABLEMINBOX, ENABLESYSTEMMENU([on = TRUE]): the
+    // maximise box, the minimise box, the system menu (with the close box)
+    // on or off; each answers the flag.
+    virtual rt::Value ENABLEMAXBOX(rt::Args a);
+    virtual rt::Value ENABLEMINBOX(rt::Args a);
+    virtual rt::Value ENABLESYSTEMMENU(rt::Args a);
 };
 
 // A top-level application window.
