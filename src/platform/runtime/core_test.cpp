@@ -583,6 +583,27 @@ TEST(Errors, BreakGoesToTheNearestRecoveryPoint) {
     EXPECT_EQ(seen, 1);
 }
 
+TEST(Errors, CallStackNamesTheRoutinesByLevel) {
+    EXPECT_EQ(proc_name(0), "");
+    CallFrame outer("__PREMENUCOMMAND", 12);
+    {
+        CallFrame start("PRINTSTART");
+        start.set_line(40);
+        CallFrame inner("ROUT", 7);
+        EXPECT_EQ(proc_name(0), "ROUT");
+        EXPECT_EQ(proc_line(0), 7);
+        EXPECT_EQ(proc_name(1), "PRINTSTART");
+        EXPECT_EQ(proc_line(1), 40);
+        EXPECT_EQ(proc_name(2), "__PREMENUCOMMAND");
+        EXPECT_EQ(proc_name(3), "");
+        EXPECT_EQ(proc_line(3), 0);
+        EXPECT_EQ(proc_name(-1), "");
+        std::thread([] { EXPECT_EQ(proc_name(0), ""); }).join();  // each thread its own
+    }
+    EXPECT_EQ(proc_name(0), "__PREMENUCOMMAND");
+    EXPECT_EQ(proc_line(0), 12);
+}
+
 TEST(Threads, JobsHaveTheirOwnVariablesAndHandler) {
     Symbol v("JOBVAR");
     dyn::set_public(v, Value("window thread"));

@@ -1,5 +1,7 @@
 #include "platform/runtime/error.h"
 
+#include <vector>
+
 namespace rt {
 
 const char* gencode_text(int g) {
@@ -100,6 +102,39 @@ Value handle_error(Error& e) {
 
 namespace {
 thread_local int t_recovery_depth = 0;
+}
+
+namespace {
+struct Frame {
+    const char* name;
+    int line;
+};
+thread_local std::vector<Frame> t_frames;
+
+const Frame* frame_at(int level) {
+    if (level < 0 || static_cast<size_t>(level) >= t_frames.size()) return nullptr;
+    return &t_frames[t_frames.size() - 1 - static_cast<size_t>(level)];
+}
+}  // namespace
+
+CallFrame::CallFrame(const char* name, int line) : index_(t_frames.size()) {
+    t_frames.push_back({name ? name : "", line});
+}
+
+CallFrame::~CallFrame() { t_frames.resize(index_); }
+
+void CallFrame::set_line(int line) noexcept {
+    if (index_ < t_frames.size()) t_frames[index_].line = line;
+}
+
+std::string proc_name(int level) {
+    const Frame* f = frame_at(level);
+    return f ? f->name : "";
+}
+
+int proc_line(int level) {
+    const Frame* f = frame_at(level);
+    return f ? f->line : 0;
 }
 
 bool recovery_active() noexcept { return t_recovery_depth > 0; }

@@ -153,6 +153,27 @@ public:
 // it carried. Errors pass on to the caller.
 Value recover(const std::function<Value()>& body);
 
+// The call stack of named routines, per thread. A routine that error
+// dialogs and logs should name keeps a CallFrame while it runs; names are
+// static texts (the routine's name as the program writes it).
+class CallFrame {
+public:
+    explicit CallFrame(const char* name, int line = 0);
+    ~CallFrame();
+    CallFrame(const CallFrame&) = delete;
+    CallFrame& operator=(const CallFrame&) = delete;
+    // The line the routine has reached.
+    void set_line(int line) noexcept;
+
+private:
+    size_t index_;
+};
+
+// Name and line of the routine at level n: 0 is the innermost frame, 1 the
+// routine that called it, and so on; "" and 0 beyond the outermost.
+std::string proc_name(int level);
+int proc_line(int level);
+
 // BREAK with a value: to the nearest recovery point. With none active the
 // value goes to the thread's handler as the "Break" error (general code 28)
 // carrying it.
