@@ -19,6 +19,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 
 using namespace rt;
@@ -158,6 +159,47 @@ TEST_F(LibrarySweep, BadArgumentsGiveOnlyRuntimeErrors) {
         }
     }
     // calls may have put arrays into themselves: break the cycles
+    for (const Value& v : pool)
+        if (v.is_array()) v.array_value().resize(0);
+}
+
+// The operators over every pair of the same values, under both settings of
+// the exact switch.
+TEST_F(LibrarySweep, OperatorsOnOddValuesGiveOnlyRuntimeErrors) {
+    const std::vector<Value> pool = bad_values();
+    using Op = Value (*)(const Value&, const Value&);
+    const std::pair<const char*, Op> ops[] = {
+        {"+", add},
+        {"-", sub},
+        {"*", mul},
+        {"/", div},
+        {"%", mod},
+        {"^", power},
+        {"=", [](const Value& a, const Value& b) { return Value(equal(a, b)); }},
+        {"==", [](const Value& a, const Value& b) { return Value(exact_equal(a, b)); }},
+        {"<", [](const Value& a, const Value& b) { return Value(compare(a, b) < 0); }},
+        {"$", [](const Value& a, const Value& b) { return Value(contains(a, b)); }},
+    };
+    for (bool exact : {true, false}) {
+        settings().exact = exact;
+        for (const Value& a : pool) {
+            try {
+                neg(a);
+            } catch (const Error&) {
+            } catch (...) {
+                ADD_FAILURE() << "-(" << describe({a}) << ")";
+            }
+            for (const Value& b : pool)
+                for (const auto& [name, op] : ops) {
+                    try {
+                        op(a, b);
+                    } catch (const Error&) {
+                    } catch (...) {
+                        ADD_FAILURE() << describe({a}) << " " << name << " " << describe({b});
+                    }
+                }
+        }
+    }
     for (const Value& v : pool)
         if (v.is_array()) v.array_value().resize(0);
 }
