@@ -128,8 +128,10 @@ void call_checked(const Function* f, const std::vector<Value>& args) {
         // close what a call opened, so that handles do not pile up
         if ((f->name == fcreate || f->name == fopen) && r.is_long() && r.long_value() >= 0)
             file_close(r.long_value());
-    } catch (const Error&) {
-        // the expected failure of a bad call
+    } catch (const Error& e) {
+        // the expected failure of a bad call, which says what went wrong
+        if (e.description.empty() || e.gencode == 0)
+            ADD_FAILURE() << f->name.name() << "(" << describe(args) << "): an error without a code or description";
     } catch (const std::exception& e) {
         ADD_FAILURE() << f->name.name() << "(" << describe(args) << "): " << e.what();
     } catch (...) {
