@@ -363,26 +363,13 @@ TEST_F(DbfServer, AppendRetriesWhileAnotherProcessHoldsTheAppendLock) {
 
 TEST_F(DbfServer, AppendGivenUpIsLogged) {
     cust()->CLOSE();
-    std::string path = dir.file("TESTCUST.DBF");
-    int hold[2], release[2];
-    ASSERT_EQ(::pipe(hold), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t child = spawn([&] {
-        auto t = dbf::Table::open(path, true, false);
-        if (!t->lock_append(1)) return 1;
-        char c = 'h';
-        if (::write(hold[1], &c, 1) != 1) return 2;
-        if (::read(release[0], &c, 1) != 1) return 3;
-        return 0;
-    });
-    char c;
-    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    testkit::OtherStation other(dir.file("TESTCUST.DBF"), true);
+    ASSERT_TRUE(other.ready());
     auto s = make("TESTCUST");
     EXPECT_FALSE(s->APPEND(Value(1)));
     EXPECT_EQ(ui.count("logerror"), 1u);
     EXPECT_EQ(ui.shown.back().text.rfind("Transaction not Saved properly.Please Check the transaction Table 'TESTCUST'", 0), 0u);
-    ASSERT_EQ(::write(release[1], &c, 1), 1);
-    EXPECT_EQ(wait_for(child), 0);
+    EXPECT_EQ(other.release(), 0);
 }
 
 TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {

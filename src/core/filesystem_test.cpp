@@ -294,19 +294,8 @@ TEST_F(Maintenance, ChoiceOfTables) {
 TEST_F(Maintenance, AnotherStationKeepsMaintenanceOut) {
     ASSERT_TRUE(GLOBALOPEN());  // creates GLOBAL.DBF
     GLOBALCLOSE();
-    std::string path = dir.file("GLOBAL.DBF");
-    int hold[2], release[2];
-    ASSERT_EQ(::pipe(hold), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    pid_t child = spawn([&] {
-        auto t = dbf::Table::open(path, true, false);
-        char c = 'h';
-        if (::write(hold[1], &c, 1) != 1) return 2;
-        if (::read(release[0], &c, 1) != 1) return 3;
-        return 0;
-    });
-    char c;
-    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    testkit::OtherStation other(dir.file("GLOBAL.DBF"), false);
+    ASSERT_TRUE(other.ready());
     auto r = runner(rows({{"TESTCUST", ""}}));
     EXPECT_FALSE(show(*r, {Value("V")}));
     EXPECT_TRUE(ui.showed("info", "First Close program from all nodes"));
@@ -316,8 +305,7 @@ TEST_F(Maintenance, AnotherStationKeepsMaintenanceOut) {
     // The caller may leave the check out.
     EXPECT_TRUE(show(*r, {Value("V"), Value(), Value(), Value(), Value(false)}));
     EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
-    ASSERT_EQ(::write(release[1], &c, 1), 1);
-    EXPECT_EQ(wait_for(child), 0);
+    EXPECT_EQ(other.release(), 0);
     // Alone again: the number table is held exclusively for the run.
     EXPECT_FALSE(GLOBALISUSEDBYOTHERNODE(Value(true)));
 }

@@ -392,25 +392,12 @@ TEST_F(NumberTable, NoWindowIdWhenNoRowCanBeAdded) {
     GLOBALTABLE& t = table();
     const std::string key = rt::padr("SIFORM SIHDR-WINDOW", 40);
     // Another station holds the append lock; there is no free slot.
-    int hold[2], release[2];
-    ASSERT_EQ(::pipe(hold), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    std::string path = dir.file("GLOBAL.DBF");
-    pid_t child = spawn([&] {
-        auto other = dbf::Table::open(path, true, false);
-        if (!other->lock_append(1)) return 1;
-        char c = 'h';
-        if (::write(hold[1], &c, 1) != 1) return 2;
-        if (::read(release[0], &c, 1) != 1) return 3;
-        return 0;
-    });
-    char c;
-    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    testkit::OtherStation other(dir.file("GLOBAL.DBF"), true);
+    ASSERT_TRUE(other.ready());
     EXPECT_EQ(t.GENMACHINEID(Value(key)), pad15("PC1"));  // the machine id: no window id allotted
     EXPECT_TRUE(ui.showed("error", "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program"));
     EXPECT_TRUE(rows().empty());
-    ASSERT_EQ(::write(release[1], &c, 1), 1);
-    EXPECT_EQ(wait_for(child), 0);
+    EXPECT_EQ(other.release(), 0);
     // With the lock gone the id is allotted.
     EXPECT_EQ(t.GENMACHINEID(Value(key)), "PC1          \x81\x81");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <deque>
@@ -17,6 +18,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
@@ -201,6 +203,51 @@ inline int wait_for(pid_t pid) {
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// Another station: a child process that opens a table shared (taking its
+// append lock when asked) and keeps it until release() or the end of the
+// scope. ready() is false when the child could not get there.
+class OtherStation {
+public:
+    OtherStation(const std::string& path, bool append_lock) {
+        if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
+        child_ = spawn([&] {
+            auto t = dbf::Table::open(path, true, false);
+            if (append_lock && !t->lock_append(1)) return 1;
+            char c = 'h';
+            if (::write(hold_[1], &c, 1) != 1) return 2;
+            if (::read(release_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        ::close(hold_[1]);
+        hold_[1] = -1;
+        char c;
+        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
+    }
+    OtherStation(const OtherStation&) = delete;
+    OtherStation& operator=(const OtherStation&) = delete;
+    ~OtherStation() { release(); }
+
+    bool ready() const { return ready_; }
+    // Lets the table go; the child's exit code (0 when all went well).
+    int release() {
+        if (child_ <= 0) return -1;
+        char c = 'r';
+        if (::write(release_[1], &c, 1) != 1) ::kill(child_, SIGKILL);
+        int rc = wait_for(child_);
+        child_ = 0;
+        for (int fd : {hold_[0], hold_[1], release_[0], release_[1]})
+            if (fd >= 0) ::close(fd);
+        hold_[0] = hold_[1] = release_[0] = release_[1] = -1;
+        return rc;
+    }
+
+private:
+    int hold_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t child_ = 0;
+    bool ready_ = false;
+};
 
 // Installs a RecordingUi, keeps the runtime switches, answers runtime
 // errors with "default" (recording them) and empties the program-wide
