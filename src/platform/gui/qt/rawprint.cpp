@@ -27,34 +27,8 @@ os::Status run_lp(const std::string& queue, const std::string& path, const std::
     return r.value == 0 ? os::Status::success() : os::Status::error(os::kWriteFault);
 }
 
-}  // namespace
-
-os::Status print_raw(const std::string& queue, std::string_view bytes, const std::string& job_name) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/vrq-raw-XXXXXX";
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return os::Status::error(os::code_from_errno(errno), errno);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(name.c_str());
-            return os::Status::error(os::code_from_errno(err), err);
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    os::Status s = run_lp(queue, name, job_name);
-    ::unlink(name.c_str());
-    return s;
-}
-
-os::Status print_raw_device(const std::string& device, std::string_view bytes) {
-    int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return os::status_for_path(errno, device);
+// Writes all bytes and closes the file; any failure is the status.
+os::Status write_and_close(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -68,6 +42,25 @@ os::Status print_raw_device(const std::string& device, std::string_view bytes) {
     }
     if (::close(fd) != 0) return os::Status::error(os::kWriteFault, errno);
     return os::Status::success();
+}
+
+}  // namespace
+
+os::Status print_raw(const std::string& queue, std::string_view bytes, const std::string& job_name) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/vrq-raw-XXXXXX";
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return os::Status::error(os::code_from_errno(errno), errno);
+    os::Status s = write_and_close(fd, bytes);
+    if (s.ok()) s = run_lp(queue, name, job_name);
+    ::unlink(name.c_str());
+    return s;
+}
+
+os::Status print_raw_device(const std::string& device, std::string_view bytes) {
+    int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return os::status_for_path(errno, device);
+    return write_and_close(fd, bytes);
 }
 
 os::Status print_raw_file(const std::string& queue, const std::string& file, const std::string& job_name) {
