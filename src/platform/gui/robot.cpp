@@ -525,86 +525,71 @@ Match with_kind(Match m, DialogKind k) {
     return m;
 }
 
-}  // namespace
+using DialogAnswer = std::function<CommonDialogAnswer(const CommonDialogRequest&)>;
 
-void Robot::answer_open_file(std::optional<std::string> name, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::OpenFile);
-    e.what = "an open-file dialog";
-    e.answer = [name](const CommonDialogRequest& r) {
+// Open and save dialogs: the chosen name and the filter the dialog came with.
+DialogAnswer file_answer(std::optional<std::string> name) {
+    return [name](const CommonDialogRequest& r) {
         CommonDialogAnswer a;
         a.button = name ? IDOK : IDCANCEL;
         if (name) a.file_name = *name;
         a.filter_index = r.filter_index;
         return a;
     };
+}
+
+// Dialogs that bring back one value: the value chosen, or on Cancel the
+// preset the dialog came with.
+template <class T>
+DialogAnswer value_answer(std::optional<T> value, T CommonDialogAnswer::*out, T CommonDialogRequest::*preset) {
+    return [value, out, preset](const CommonDialogRequest& r) {
+        CommonDialogAnswer a;
+        a.button = value ? IDOK : IDCANCEL;
+        a.*out = value ? *value : r.*preset;
+        return a;
+    };
+}
+
+}  // namespace
+
+void Robot::expect_dialog(Match m, DialogKind kind, std::string what, Answer answer) {
+    Expectation e;
+    e.match = with_kind(std::move(m), kind);
+    e.what = std::move(what);
+    e.answer = std::move(answer);
     expected_.push_back(std::move(e));
+}
+
+void Robot::answer_open_file(std::optional<std::string> name, Match m) {
+    expect_dialog(std::move(m), DialogKind::OpenFile, "an open-file dialog", file_answer(std::move(name)));
 }
 
 void Robot::answer_save_file(std::optional<std::string> name, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::SaveFile);
-    e.what = "a save-file dialog";
-    e.answer = [name](const CommonDialogRequest& r) {
-        CommonDialogAnswer a;
-        a.button = name ? IDOK : IDCANCEL;
-        if (name) a.file_name = *name;
-        a.filter_index = r.filter_index;
-        return a;
-    };
-    expected_.push_back(std::move(e));
+    expect_dialog(std::move(m), DialogKind::SaveFile, "a save-file dialog", file_answer(std::move(name)));
 }
 
 void Robot::answer_folder(std::optional<std::string> folder, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::Folder);
-    e.what = "a folder dialog";
-    e.answer = [folder](const CommonDialogRequest&) {
+    expect_dialog(std::move(m), DialogKind::Folder, "a folder dialog", [folder](const CommonDialogRequest&) {
         CommonDialogAnswer a;
         a.button = folder ? IDOK : IDCANCEL;
         if (folder) a.file_name = *folder;
         return a;
-    };
-    expected_.push_back(std::move(e));
+    });
 }
 
 void Robot::answer_font(std::optional<FontSpec> font, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::Font);
-    e.what = "a font dialog";
-    e.answer = [font](const CommonDialogRequest& r) {
-        CommonDialogAnswer a;
-        a.button = font ? IDOK : IDCANCEL;
-        a.font = font ? *font : r.font;
-        return a;
-    };
-    expected_.push_back(std::move(e));
+    expect_dialog(std::move(m), DialogKind::Font, "a font dialog",
+                  value_answer(std::move(font), &CommonDialogAnswer::font, &CommonDialogRequest::font));
 }
 
 void Robot::answer_color(std::optional<ColorRef> color, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::Color);
-    e.what = "a colour dialog";
-    e.answer = [color](const CommonDialogRequest& r) {
-        CommonDialogAnswer a;
-        a.button = color ? IDOK : IDCANCEL;
-        a.color = color ? *color : r.color;
-        return a;
-    };
-    expected_.push_back(std::move(e));
+    expect_dialog(std::move(m), DialogKind::Color, "a colour dialog",
+                  value_answer(color, &CommonDialogAnswer::color, &CommonDialogRequest::color));
 }
 
 void Robot::answer_print_setup(std::optional<PrinterSettings> printer, Match m) {
-    Expectation e;
-    e.match = with_kind(std::move(m), DialogKind::PrintSetup);
-    e.what = "a printer set-up dialog";
-    e.answer = [printer](const CommonDialogRequest& r) {
-        CommonDialogAnswer a;
-        a.button = printer ? IDOK : IDCANCEL;
-        a.printer = printer ? *printer : r.printer;
-        return a;
-    };
-    expected_.push_back(std::move(e));
+    expect_dialog(std::move(m), DialogKind::PrintSetup, "a printer set-up dialog",
+                  value_answer(std::move(printer), &CommonDialogAnswer::printer, &CommonDialogRequest::printer));
 }
 
 std::vector<std::string> Robot::unmet() const {

@@ -165,13 +165,17 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
 
 private:
+    using Answer = std::function<CommonDialogAnswer(const CommonDialogRequest&)>;
     struct Expectation {
         bool modal = true;
         Match match;
         std::function<void(Dialog&)> script;
-        std::function<CommonDialogAnswer(const CommonDialogRequest&)> answer;
+        Answer answer;
         std::string what;
     };
+
+    // A common dialog of this kind (the kind narrows a Match of "any").
+    void expect_dialog(Match m, DialogKind kind, std::string what, Answer answer);
 
     void on_modal(WINDOW& w) override;
     CommonDialogAnswer on_common_dialog(const CommonDialogRequest& r) override;
