@@ -1,6 +1,7 @@
 #include "platform/gui/grid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/backend.h"
@@ -28,6 +29,14 @@ std::string name_of(const BDATACOLUMN& c) {
     if (!c.namesym.is_null()) return c.namesym.name();
     if (!c.field.is_null()) return c.field.name();
     return c.caption;
+}
+
+// The description of the field a column shows, when its server has that field.
+std::optional<FieldInfo> shown_field(const BDATACOLUMN& c) {
+    std::unique_ptr<GridServer> s = grid_server_for(c.server);
+    if (s && !c.field.is_null())
+        if (int pos = s->field_pos(c.field)) return s->field_info(pos);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -779,16 +788,12 @@ const rt::Class& BDATACOLUMN::static_class() {
                 return rt::Value("C");
             }))
             .access("LENGTH", G([](C& c) {
-                std::unique_ptr<GridServer> s = grid_server_for(c.server);
-                if (s && !c.field.is_null())
-                    if (int pos = s->field_pos(c.field)) return rt::Value(s->field_info(pos).length);
-                return rt::Value(0);
+                std::optional<FieldInfo> f = shown_field(c);
+                return rt::Value(f ? f->length : 0);
             }))
             .access("DECIMALS", G([](C& c) {
-                std::unique_ptr<GridServer> s = grid_server_for(c.server);
-                if (s && !c.field.is_null())
-                    if (int pos = s->field_pos(c.field)) return rt::Value(s->field_info(pos).decimals);
-                return rt::Value(0);
+                std::optional<FieldInfo> f = shown_field(c);
+                return rt::Value(f ? f->decimals : 0);
             }))
             .build();
     return c;
