@@ -443,27 +443,36 @@ std::string company_key(const Value& company) {
 
 }  // namespace
 
+bool GLOBALTABLE::has_marker(const std::string& sr, const std::string& cno) {
+    seek(Value("A" + sr + cno), true);
+    if (eof()) return false;
+    Row r = row();
+    return r.trnid == "A" && r.sr == sr && r.no == cno;
+}
+
+namespace {
+
+// The warning shown when indexing ("INDEX") or a structure check ("STRUC")
+// holds the company.
+void warn_running(const std::string& sr) {
+    core::ui().info_box(GOMAINWINDOW, "Warning",
+                        sr == "INDEX" ? "Software Run Indexing\r\nCan't continue" : "Run Structure Verify on\r\nCan't continue");
+}
+
+}  // namespace
+
 bool GLOBALTABLE::ADDSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
     const std::string k = text_of(kind);
     const Value co = company.is_nil() ? Value("00000") : company;
     const std::string cno = company_key(co);
-    auto running = [&](const char* other) {
-        seek(Value(std::string("A") + other + cno), true);
-        if (eof()) return false;
-        Row r = row();
-        return r.trnid == "A" && r.sr == other && r.no == cno;
-    };
-    if (k == "INDEX") {
-        if (running("STRUC")) {
-            core::ui().info_box(GOMAINWINDOW, "Warning", "Run Structure Verify on\r\nCan't continue");
+    if (k == "INDEX" || k == "STRUC") {
+        // Indexing and a structure check keep out of each other's way.
+        const std::string other = k == "INDEX" ? "STRUC" : "INDEX";
+        if (has_marker(other, cno)) {
+            warn_running(other);
             return false;
         }
-    } else if (k == "STRUC") {
-        if (running("INDEX")) {
-            core::ui().info_box(GOMAINWINDOW, "Warning", "Software Run Indexing\r\nCan't continue");
-            return false;
-        }
-    } else if (running("BKUP ")) {
+    } else if (has_marker("BKUP ", cno)) {
         return true;  // a backup marker of this company stands already
     }
     ADDINGLOBAL(Value(machine_id()), Value(true), kind, co);
@@ -473,20 +482,9 @@ bool GLOBALTABLE::ADDSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
     const std::string k = text_of(kind);
     const std::string cno = company_key(company);
-    auto marker = [&](const char* sr) {
-        seek(Value(std::string("A") + sr + cno), true);
-        if (eof()) return false;
-        Row r = row();
-        return r.trnid == "A" && r.sr == sr && r.no == cno;
-    };
-    if (k == "INDEX") {
-        if (marker("INDEX")) {
-            core::ui().info_box(GOMAINWINDOW, "Warning", "Software Run Indexing\r\nCan't continue");
-            return false;
-        }
-    } else if (k == "STRUC") {
-        if (marker("STRUC")) {
-            core::ui().info_box(GOMAINWINDOW, "Warning", "Run Structure Verify on\r\nCan't continue");
+    if (k == "INDEX" || k == "STRUC") {
+        if (has_marker(k, cno)) {
+            warn_running(k);
             return false;
         }
     } else if (k == "BKUP ") {

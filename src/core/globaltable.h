@@ -62,6 +62,9 @@ public:
 private:
     struct Row;
     Row row();
+    // Whether an active marker of this series ("INDEX", "STRUC", "BKUP ")
+    // stands for the company number (as the table keeps it).
+    bool has_marker(const std::string& sr, const std::string& cno);
     bool lock_once();
     std::string machine_id();
 };
