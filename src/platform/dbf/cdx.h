@@ -168,6 +168,9 @@ private:
     friend struct CdxImpl;
     friend struct CdxCursorOps;
     CdxTag() = default;
+    // Inserts or removes one entry (op) as a whole write: committed, or on a
+    // failure the file's state is read again.
+    bool change_entry(std::string_view key, uint32_t recno, bool (CdxImpl::*op)(CdxTag&, const uint8_t*, uint32_t));
 
     CdxFile* file_ = nullptr;
     std::string name_, key_expr_, for_expr_;

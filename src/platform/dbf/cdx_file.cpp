@@ -952,13 +952,13 @@ void CdxTag::set_type(CdxKeyType t) {
     }
 }
 
-bool CdxTag::insert(std::string_view key, uint32_t recno) {
+bool CdxTag::change_entry(std::string_view key, uint32_t recno, bool (CdxImpl::*op)(CdxTag&, const uint8_t*, uint32_t)) {
     CdxImpl& im = *file_->impl_;
     im.enter_write(this);
     uint8_t buf[kCdxMaxKeyLen];
     const uint8_t* k = full_key(*this, key, buf);
     try {
-        if (!im.insert(*this, k, recno)) return false;
+        if (!(im.*op)(*this, k, recno)) return false;
         im.commit();
     } catch (...) {
         if (!im.broken) im.abandon();
@@ -968,21 +968,9 @@ bool CdxTag::insert(std::string_view key, uint32_t recno) {
     return true;
 }
 
-bool CdxTag::remove(std::string_view key, uint32_t recno) {
-    CdxImpl& im = *file_->impl_;
-    im.enter_write(this);
-    uint8_t buf[kCdxMaxKeyLen];
-    const uint8_t* k = full_key(*this, key, buf);
-    try {
-        if (!im.remove(*this, k, recno)) return false;
-        im.commit();
-    } catch (...) {
-        if (!im.broken) im.abandon();
-        throw;
-    }
-    ++stamp_;
-    return true;
-}
+bool CdxTag::insert(std::string_view key, uint32_t recno) { return change_entry(key, recno, &CdxImpl::insert); }
+
+bool CdxTag::remove(std::string_view key, uint32_t recno) { return change_entry(key, recno, &CdxImpl::remove); }
 
 uint64_t CdxTag::key_count() {
     CdxImpl& im = *file_->impl_;
