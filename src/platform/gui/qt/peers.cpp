@@ -81,6 +81,14 @@ void no_focus(QWidget* w) {
     for (QWidget* k : w->findChildren<QWidget*>()) k->setFocusPolicy(Qt::NoFocus);
 }
 
+// The close box of a window's peer: Qt does not close it; the model is asked
+// to, as the user's close request, when the window takes input.
+void ask_close(gui::Handle h, QCloseEvent* e) {
+    e->ignore();
+    gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h));
+    if (w && w->input_enabled()) gui::model().close_input(*w);
+}
+
 // A window's client area: paints the window (EXPOSE) and turns the close
 // box of a top-level window into the model's close request.
 class WindowWidget : public QWidget {
@@ -94,11 +102,7 @@ protected:
         QPainter p(this);
         b_.paint_window(*w, p);
     }
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
-        if (w && w->input_enabled()) gui::model().close_input(*w);
-    }
+    void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
 
 private:
     QtBackend& b_;
@@ -110,11 +114,7 @@ public:
     explicit FrameWidget(gui::Handle h) : h_(h) {}
 
 protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
-        if (w && w->input_enabled()) gui::model().close_input(*w);
-    }
+    void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
 
 private:
     gui::Handle h_;
@@ -128,11 +128,7 @@ public:
     }
 
 protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        gui::WINDOW* w = dynamic_cast<gui::WINDOW*>(gui::model().find(h_));
-        if (w && w->input_enabled()) gui::model().close_input(*w);
-    }
+    void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
 
 private:
     gui::Handle h_;
