@@ -302,6 +302,25 @@ void QtBackend::guarded(const std::function<void()>& fn) {
 
 // ---- loops -------------------------------------------------------------------------
 
+namespace {
+
+// Puts an entry on a stack for the length of a scope; it is taken off at the
+// end wherever it stands by then (loops need not end in the order they began).
+template <class T>
+class StackEntry {
+public:
+    StackEntry(std::vector<T*>& stack, T* entry) : stack_(stack), entry_(entry) { stack_.push_back(entry_); }
+    ~StackEntry() { stack_.erase(std::remove(stack_.begin(), stack_.end(), entry_), stack_.end()); }
+    StackEntry(const StackEntry&) = delete;
+    StackEntry& operator=(const StackEntry&) = delete;
+
+private:
+    std::vector<T*>& stack_;
+    T* entry_;
+};
+
+}  // namespace
+
 void QtBackend::run_modal(gui::WINDOW& w) {
     gui::Model& m = gui::model();
     pump();
@@ -310,12 +329,7 @@ void QtBackend::run_modal(gui::WINDOW& w) {
     Context c;
     c.loop = &loop;
     c.modal = w.handle();
-    contexts_.push_back(&c);
-    struct Pop {
-        std::vector<Context*>& v;
-        Context* c;
-        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
-    } pop{contexts_, &c};
+    StackEntry entry(contexts_, &c);
     arm_timer();
     if (m.in_modal(w) && !c.broken) loop.exec(QEventLoop::AllEvents);
 }
@@ -329,12 +343,7 @@ void QtBackend::run_main_loop() {
     QEventLoop loop;
     Context c;
     c.loop = &loop;
-    contexts_.push_back(&c);
-    struct Pop {
-        std::vector<Context*>& v;
-        Context* c;
-        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
-    } pop{contexts_, &c};
+    StackEntry entry(contexts_, &c);
     pump();
     if (!c.broken) loop.exec(QEventLoop::AllEvents);
 }
@@ -479,12 +488,7 @@ template <class F>
 int QtBackend::run_dialog(QWidget* dlg, F&& exec) {
     Context c;
     c.dialog = dlg;
-    contexts_.push_back(&c);
-    struct Pop {
-        std::vector<Context*>& v;
-        Context* c;
-        ~Pop() { v.erase(std::remove(v.begin(), v.end(), c), v.end()); }
-    } pop{contexts_, &c};
+    StackEntry entry(contexts_, &c);
     int r = exec();
     return c.broken ? QDialog::Rejected : r;
 }
