@@ -652,18 +652,7 @@ struct DbServerDef {
         if (a[2].is_number()) n = static_cast<size_t>(std::max(0.0, a[2].number_value()));
         else if (!text_of(a[2]).empty()) n = w->order_pos(text_of(a[2]), text_of(a[1]));
         else n = w->order();
-        switch (int_of(a[0])) {
-            case 1: return Value(w->order_for(n));
-            case 2: return Value(w->order_key(n));
-            case 3: return Value(static_cast<int64_t>(n == w->order() ? w->order_key_no() : 0));
-            case 4: return Value(static_cast<int64_t>(w->recno()));
-            case 5: return Value(w->order_name(n));
-            case 6: return Value(static_cast<int64_t>(n));
-            case 7: return Value(w->order_bag(n));
-            case 8: return Value(".CDX");
-            case 22: return Value(w->order_descending(n));
-            default: return Value();
-        }
+        return dbf::order_info(*w, int_of(a[0]), n);
     }
 
     static const rt::Class& build();

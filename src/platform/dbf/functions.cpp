@@ -463,18 +463,7 @@ Value f_dborderinfo(Args a) {
     WorkArea* w = cur();
     if (!w) return Value();
     size_t n = order_arg(*w, a[2], a[1]);
-    switch (a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0) {
-        case 1: return Value(w->order_for(n));
-        case 2: return Value(w->order_key(n));
-        case 3: return Value(static_cast<int64_t>(n == w->order() ? w->order_key_no() : 0));
-        case 4: return Value(static_cast<int64_t>(w->recno()));
-        case 5: return Value(w->order_name(n));
-        case 6: return Value(static_cast<int64_t>(n));
-        case 7: return Value(w->order_bag(n));
-        case 8: return Value(".CDX");
-        case 22: return Value(w->order_descending(n));
-        default: return Value();
-    }
+    return order_info(*w, a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0, n);
 }
 
 Value f_dbsetordercondition(Args a) {
@@ -541,6 +530,21 @@ public:
 };
 
 }  // namespace
+
+rt::Value order_info(WorkArea& w, int kind, size_t n) {
+    switch (kind) {
+        case 1: return Value(w.order_for(n));
+        case 2: return Value(w.order_key(n));
+        case 3: return Value(static_cast<int64_t>(n == w.order() ? w.order_key_no() : 0));
+        case 4: return Value(static_cast<int64_t>(w.recno()));
+        case 5: return Value(w.order_name(n));
+        case 6: return Value(static_cast<int64_t>(n));
+        case 7: return Value(w.order_bag(n));
+        case 8: return Value(".CDX");
+        case 22: return Value(w.order_descending(n));
+        default: return Value();
+    }
+}
 
 bool neterr() noexcept { return t_neterr; }
 void set_neterr(bool on) noexcept { t_neterr = on; }

@@ -269,6 +269,11 @@ rt::Value compile_condition(std::string_view text, WorkArea* area = nullptr);
 // without regard to case.
 std::string table_path(std::string_view file, std::string_view default_ext);
 
+// What DBORDERINFO answers about order n of an area for a kind: 1 FOR
+// condition, 2 key, 3 key number (of the controlling order), 4 record,
+// 5 name, 6 position, 7 bag, 8 bag extension, 22 descending; NIL otherwise.
+rt::Value order_info(WorkArea& w, int kind, size_t n);
+
 // The work areas of one thread.
 class Areas : public std::enable_shared_from_this<Areas> {
 public:
