@@ -80,32 +80,30 @@ Table& table() {
 
 const char* const kTexts[] = {"DTOS(DATE)+CODE", "UPPER(NAME)", "QTY<>-1"};
 
-// Compiled once against the table: fields bound by number.
-void BM_CompiledBound(benchmark::State& state) {
-    Table& t = table();
-    rt::Ref<rt::Block> b = rt::compile_for(kTexts[state.range(0)], t);
+// Evaluates a compiled block once for every record of the table.
+void evaluate_each_record(benchmark::State& state, Table& t, rt::Block& b) {
     for (auto _ : state) {
         for (int i = 0; i < kRecords; ++i) {
             t.recno = i;
-            benchmark::DoNotOptimize(b->eval({}));
+            benchmark::DoNotOptimize(b.eval({}));
         }
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     state.SetLabel(kTexts[state.range(0)]);
 }
 
+// Compiled once against the table: fields bound by number.
+void BM_CompiledBound(benchmark::State& state) {
+    Table& t = table();
+    rt::Ref<rt::Block> b = rt::compile_for(kTexts[state.range(0)], t);
+    evaluate_each_record(state, t, *b);
+}
+
 // Compiled once; names looked up in the current work area when evaluated.
 void BM_CompiledByName(benchmark::State& state) {
     Table& t = table();
     rt::Ref<rt::Block> b = rt::compile(kTexts[state.range(0)]);
-    for (auto _ : state) {
-        for (int i = 0; i < kRecords; ++i) {
-            t.recno = i;
-            benchmark::DoNotOptimize(b->eval({}));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kRecords);
-    state.SetLabel(kTexts[state.range(0)]);
+    evaluate_each_record(state, t, *b);
 }
 
 // The text compiled again for every record.
