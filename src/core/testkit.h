@@ -10,20 +10,17 @@
 #include <unistd.h>
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
-#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
+#include "util/testkit_base.h"
 
 namespace testkit {
 
@@ -56,41 +53,7 @@ inline rt::Value make_settings() {
     TESTSETTINGS::static_class();
     return rt::Value(rt::create(rt::Symbol("TESTSETTINGS")));
 }
-inline void set(const rt::Value& o, const char* name, const rt::Value& v) { rt::assign(o, rt::Symbol(name), v); }
 inline rt::Value get(const rt::Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
-
-// A scratch folder removed at the end of the test; its Windows form is
-// reached through drive letter Z: (the file-system root).
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vrq_core_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string str() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    // The folder in Windows form with a trailing backslash ("Z:\tmp\...\").
-    std::string win() const { return os::to_windows(path_.string()) + "\\"; }
-    bool exists(const std::string& name) const { return !os::find_case_insensitive(path_.string(), name).empty(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // What the core showed, in order.
 struct Shown {

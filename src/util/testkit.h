@@ -4,19 +4,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/os/config.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
+#include "util/testkit_base.h"
 
 namespace testkit {
 
@@ -40,36 +39,6 @@ inline const rt::Class& TESTSETTINGS::static_class() {
 }
 
 inline rt::Value make_settings() { return rt::Value(rt::create(rt::Symbol("TESTSETTINGS"))); }
-
-inline void set(const rt::Value& o, const char* name, const rt::Value& v) { rt::assign(o, rt::Symbol(name), v); }
-
-// A scratch folder removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vrq_util_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-    // Maps a drive letter to the folder, so that it is reached by Windows names ("T:\\...").
-    void map_drive(char letter) const { os::set_drive(letter, path_.string()); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::error_code ec;
