@@ -5,18 +5,15 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 
 using namespace rt;
+using namespace rt::libtest;
 
 namespace {
-
-Value call(const char* name, Args args) {
-    register_library();
-    return call_function(Symbol(name), args);
-}
 
 // The elements as text, for compact comparisons: {1,NIL,"a"} -> "1,NIL,a".
 std::string show(const Array& a) {
@@ -28,16 +25,6 @@ std::string show(const Array& a) {
         else s += v.to_text();
     }
     return s;
-}
-
-void expect_arg_error(const char* name, Args args) {
-    try {
-        call(name, args);
-        ADD_FAILURE() << name << ": no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.gencode, EG_ARG) << name << ": " << e.description;
-        EXPECT_EQ(e.operation, name);
-    }
 }
 
 }  // namespace
@@ -175,7 +162,7 @@ TEST(Arrays, SortByOrderingOrBlock) {
 
     // Errors leave the array as it was.
     Array mixed{2, "a", 1};
-    expect_arg_error("ASORT", {Value(mixed)});
+    expect_error("ASORT", {Value(mixed)});
     EXPECT_EQ(show(mixed), "2,a,1");
     Array thrown{3, 2, 1};
     Value failing = Value(make_block([](Args) -> Value { throw Error::make(EG_ARG, "X", "boom"); }));
@@ -192,20 +179,20 @@ TEST(Arrays, SortByOrderingOrBlock) {
 
 TEST(Arrays, BadInputIsAnArgumentError) {
     Array a{1, 2};
-    expect_arg_error("ALEN", {Value("x")});
-    expect_arg_error("AADD", {Value("x"), Value(1)});
-    expect_arg_error("ASIZE", {Value(a), Value(-1)});
-    expect_arg_error("ASIZE", {Value(a), Value(int64_t(1) << 30)});
-    expect_arg_error("ARRAYNEW", {Value(-1)});
-    expect_arg_error("ARRAYNEW", {Value(5000), Value(5000)});
-    expect_arg_error("ASCAN", {Value(a), Value(1), Value(0)});
-    expect_arg_error("ASCAN", {Value(a), Value(1), Value(1), Value(-1)});
-    expect_arg_error("AEVAL", {Value(a), Value(5)});
-    expect_arg_error("ASORT", {Value(a), Value(), Value(), Value("x")});
-    expect_arg_error("AINS", {Value(a), Value(3)});
-    expect_arg_error("ADEL", {Value(a), Value(0)});
-    expect_arg_error("ACLONE", {Value()});
-    expect_arg_error("ACOPY", {Value(a), Value(a), Value(1), Value(1), Value(0)});
+    expect_error("ALEN", {Value("x")});
+    expect_error("AADD", {Value("x"), Value(1)});
+    expect_error("ASIZE", {Value(a), Value(-1)});
+    expect_error("ASIZE", {Value(a), Value(int64_t(1) << 30)});
+    expect_error("ARRAYNEW", {Value(-1)});
+    expect_error("ARRAYNEW", {Value(5000), Value(5000)});
+    expect_error("ASCAN", {Value(a), Value(1), Value(0)});
+    expect_error("ASCAN", {Value(a), Value(1), Value(1), Value(-1)});
+    expect_error("AEVAL", {Value(a), Value(5)});
+    expect_error("ASORT", {Value(a), Value(), Value(), Value("x")});
+    expect_error("AINS", {Value(a), Value(3)});
+    expect_error("ADEL", {Value(a), Value(0)});
+    expect_error("ACLONE", {Value()});
+    expect_error("ACOPY", {Value(a), Value(a), Value(1), Value(1), Value(0)});
     EXPECT_EQ(show(a), "1,2");
     EXPECT_THROW(array_new({-1}), Error);
 }

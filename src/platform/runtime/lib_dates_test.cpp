@@ -3,19 +3,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 
 using namespace rt;
+using namespace rt::libtest;
 
 namespace {
-
-Value call(const char* name, Args args = {}) {
-    register_library();
-    return call_function(Symbol(name), args);
-}
-
-std::string text(const char* name, Args args) { return std::string(call(name, args).as_string()); }
 
 Value date(int y, int m, int d) { return Value::date(ymd_to_day(y, m, d)); }
 
@@ -120,13 +115,7 @@ TEST(Dates, ClockAndBadInput) {
 
     for (const char* fn : {"DTOS", "DTOC", "YEAR", "MONTH", "DAY", "DOW", "CMONTH", "CDOW"}) {
         for (const Value& bad : {Value("20240101"), Value(), Value(5)}) {
-            try {
-                call(fn, {bad});
-                ADD_FAILURE() << fn << ": no error";
-            } catch (const Error& e) {
-                EXPECT_EQ(e.gencode, EG_ARG) << fn;
-                EXPECT_EQ(e.operation, fn);
-            }
+            expect_error(fn, {bad});
         }
     }
     EXPECT_THROW(call("CTOD", {Value::empty_date()}), Error);

@@ -5,37 +5,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 
 using namespace rt;
-
-namespace {
-
-Value call(const char* name, Args args) {
-    register_library();
-    return call_function(Symbol(name), args);
-}
-
-std::string text(const char* name, Args args) {
-    Value v = call(name, args);
-    EXPECT_TRUE(v.is_string()) << name;
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
-
-void expect_error(const char* name, Args args, int gencode = EG_ARG) {
-    try {
-        call(name, args);
-        ADD_FAILURE() << name << ": no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.gencode, gencode) << name << ": " << e.description;
-        EXPECT_EQ(e.operation, name);
-    }
-}
-
-}  // namespace
+using namespace rt::libtest;
 
 TEST(Transform, NumberPictures) {
     struct Case {

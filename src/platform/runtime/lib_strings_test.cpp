@@ -3,23 +3,14 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 
 using namespace rt;
+using namespace rt::libtest;
 
 namespace {
-
-Value call(const char* name, Args args) {
-    register_library();
-    return call_function(Symbol(name), args);
-}
-
-std::string text(const char* name, Args args) {
-    Value v = call(name, args);
-    EXPECT_TRUE(v.is_string()) << name;
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
 
 // Expects the argument error of `name`.
 void expect_arg_error(const char* name, Args args) {
