@@ -358,9 +358,8 @@ void QtBackend::quit_main_loop() {
 
 void QtBackend::process_pending_input() {
     Context c;
-    contexts_.push_back(&c);
+    StackEntry entry(contexts_, &c);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    contexts_.erase(std::remove(contexts_.begin(), contexts_.end(), &c), contexts_.end());
 }
 
 void QtBackend::break_loops() {
