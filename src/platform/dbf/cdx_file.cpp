@@ -925,8 +925,11 @@ bool CdxFile::has_held_changes() const { return impl_->pending; }
 bool CdxFile::unchanged() {
     CdxImpl& im = *impl_;
     if (im.broken || im.stale || im.pending) return false;
+    // Read without the lock, the header may be caught while another station
+    // rebuilds the file (cut to nothing, then written again): anything
+    // short or failed is "changed", and the read goes under the lock.
     uint8_t h[kHdrBusy + 4];
-    im.read_at(0, h, sizeof h, nullptr);
+    if (::pread(im.fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
     return get32(h + kHdrCounter) == im.counter && get32(h + kHdrBusy) != kBusyMark &&
            std::memcmp(h, im.fh, kHdrCounter) == 0;
 }

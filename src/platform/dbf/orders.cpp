@@ -102,9 +102,11 @@ struct OrderSet::Impl {
     std::unique_ptr<CdxCursor> cursor;
     CdxTag* cursor_tag = nullptr;
     bool cursor_stale = true;
-    // The last read under the lock found every page it needed in the cache:
-    // the next one may do without the lock.
+    // Reads served by the caches alone are tried unless the last two tries
+    // both missed a page (a cold cache: the lock is then taken at once
+    // until a read under it needs no page from the files).
     bool lock_free_ok = false;
+    int lock_free_misses = 0;
 };
 
 OrderSet::OrderSet() : impl(std::make_unique<Impl>()) {}
@@ -465,9 +467,10 @@ uint64_t pages_read(const OrderSet::Impl& im) {
 // needs neither: it is what a read under the lock would give at this
 // moment (a change under way elsewhere is not complete yet, and pages it
 // writes are never read). Should a page be missing from a cache, the read
-// starts again from the area's position under the lock. Whether the
-// caches will do is judged by the previous locked read: when it read no
-// page from a file, they likely hold the pages needed.
+// starts again from the area's position under the lock. A miss costs one
+// header read and the work done up to it, so the caches are tried again
+// after it; only a second miss in a row (a cold cache) sends the reads to
+// the lock until one of them needs no page from the files.
 template <class F>
 auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
     OrderSet::Impl& im = *set.impl;
@@ -481,20 +484,28 @@ auto OrderOps::read(WorkArea& a, OrderSet& set, F body) -> decltype(body()) {
             {
                 CacheOnly only(im);
                 try {
-                    return body();
+                    auto result = body();
+                    im.lock_free_misses = 0;
+                    return result;
                 } catch (const CdxCacheMiss&) {
                 }
             }
-            if (eof) a.load_phantom();
-            else a.load(recno);
+            // Back to where the area stood. A buffer still on that record
+            // holds it (as it was, or read again meanwhile): no read needed.
+            if (a.recno_ != recno || a.eof_ != eof) {
+                if (eof) a.load_phantom();
+                else a.load(recno);
+            }
             a.bof_ = bof;
             im.cursor_stale = true;
+            ++im.lock_free_misses;
         }
     }
     const uint64_t before = pages_read(im);
     ReadSection rs(a, set);
     auto result = body();
-    im.lock_free_ok = pages_read(im) == before;
+    if (pages_read(im) == before) im.lock_free_misses = 0;
+    im.lock_free_ok = im.lock_free_misses < 2;
     return result;
 }
 

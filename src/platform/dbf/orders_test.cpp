@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -10,6 +13,7 @@
 
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
@@ -595,6 +599,61 @@ TEST_F(Orders, SharedReaderSeesEveryFinishedChange) {
     std::vector<uint32_t> want;
     for (auto& [k, r] : model) want.push_back(r);
     EXPECT_EQ(walk(*b), want);
+}
+
+// A reader whose caches are current checks the index header without the
+// lock, so it may catch the file while another station rebuilds it under
+// the update lock (cut to nothing, then written again). It must wait for
+// the lock and read the finished file, not report a damaged index.
+TEST_F(Orders, ReaderWaitsOutAnIndexBeingRebuilt) {
+    TempDir dir;
+    std::string p = dir.file("codes.dbf");
+    Table::create(p, {{"CODE", 'C', 10, 0}});
+    {
+        auto w = use(p, false);
+        for (int i = 1; i <= 300; ++i) {
+            w->append();
+            w->put(1, Value("K" + std::to_string(100000 + i)));
+        }
+        w->create_order("CODE", "", "CODE", Value(), false);
+        w->close();
+    }
+    auto b = use(p, true, true, "B");
+    ASSERT_TRUE(b->seek(Value("K100050"), false));  // under the lock: fills the caches
+    ASSERT_TRUE(b->seek(Value("K100060"), false));
+    const std::string cdx = dir.file("codes.cdx");
+    const std::string bytes = dbf::test::read_file(cdx);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(30);
+        int fd = ::open(p.c_str(), O_RDWR);
+        struct flock l = {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = off_t(lockmap::kUpdate);
+        l.l_len = 1;
+        if (fd < 0 || ::fcntl(fd, F_OFD_SETLKW, &l) != 0) ::_exit(2);
+        int c = ::open(cdx.c_str(), O_RDWR | O_TRUNC);
+        if (c < 0) ::_exit(3);
+        char one = 1;
+        if (::write(ready[1], &one, 1) != 1) ::_exit(4);
+        ::usleep(200000);
+        if (::pwrite(c, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size())) ::_exit(5);
+        l.l_type = F_UNLCK;
+        ::fcntl(fd, F_OFD_SETLK, &l);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ::close(ready[0]);
+    EXPECT_TRUE(b->seek(Value("K100070"), false));
+    EXPECT_EQ(b->recno(), 70u);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // Index changes an exclusive handle held back that cannot be written when
