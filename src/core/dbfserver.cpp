@@ -6,7 +6,7 @@
 
 #include "core/appid.h"
 #include "core/context.h"
-#include "core/fieldspecs.h"
+#include "core/fieldclasses.h"
 #include "core/filesystem.h"
 #include "core/tabletools.h"
 #include "core/ui.h"

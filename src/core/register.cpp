@@ -3,7 +3,7 @@
 #include "core/appid.h"
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
-#include "core/fieldspecs.h"
+#include "core/fieldclasses.h"
 #include "core/filesystem.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"

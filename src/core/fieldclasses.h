@@ -24,7 +24,7 @@ public:
     rt::Value DEFAULTVALUE();
     // The value that stands for an empty entry.
     rt::Value EMPTYVALUE();
-    // Sets the spec up: hyperlabel, type letter, length and decimals.
+    // Sets the field description up: hyperlabel, type letter, length and decimals.
     void setup(const rt::Value& label, const std::string& type, int length, int decimals) {
         define(label, type, length, decimals);
     }

@@ -1,4 +1,4 @@
-#include "core/fieldspecs.h"
+#include "core/fieldclasses.h"
 
 #include <algorithm>
 #include <cctype>
@@ -264,7 +264,7 @@ void register_all() {
     });
 
     // Widths, decimals and captions from the company's settings, as they
-    // are when the spec is made.
+    // are when the object is made.
     auto code = [](const char* cls, const char* setting, int dflt, const char* caption) {
         std::string name = cls;
         define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/fieldspecs.h"
+#include "core/fieldclasses.h"
 #include "core/globalconst.h"
 #include "core/appid.h"
 #include "platform/dbf/dbf.h"
