@@ -91,9 +91,7 @@ bool resolve_raw_port(std::string_view port, RawDestination& out, std::string& e
     }
     if (key.size() > 2 && key[0] == '\\' && key[1] == '\\') {
         // A network printer: the share name, as the queue's name.
-        std::string path = trim(port);
-        size_t cut = path.find_last_of("\\/");
-        std::string share = path.substr(cut + 1);
+        std::string share = raw.substr(raw.find_last_of("\\/") + 1);
         if (share.empty()) {
             error = "The network printer " + raw + " has no printer name.";
             return false;
