@@ -72,7 +72,7 @@ TEST_F(DbfServer, OpenWithStructureCheckCreatesTableAndIndexes) {
     EXPECT_EQ(hook_log(), std::vector<std::string>{"POSTCHANGENEWDBF"});
     EXPECT_EQ(rt::send(*s, rt::Symbol("INDEXORD")).long_value(), 1);
 
-    // The date column is 8 wide in the file although its spec shows 10.
+    // The date column is 8 wide in the file although its field spec shows 10.
     rt::Array st = s->FIELDDESCSTRUCT();
     rt::Array dt = st.at(6).array_value();
     EXPECT_EQ(text(dt.at(1)), "DT");
@@ -377,7 +377,7 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
     add(*s, "A", "alpha", 1, 4);
     ASSERT_TRUE(s->RECLOCK(Value()));
 
-    // A number of an "N" spec is rounded to its decimals.
+    // A number of an "N" field spec is rounded to its decimals.
     s->FIELDPUT(Value(rt::Symbol("RATE")), Value(12.346));
     EXPECT_DOUBLE_EQ(s->get("RATE").number_value(), 12.35);
     // Refused: the column keeps its value, the caller gets the number back.

@@ -82,7 +82,7 @@ const rt::Class& MFIELDSPEC::static_class() {
 
 namespace {
 
-// A spec class of the catalogue: an object of the C++ base whose runtime
+// A field-spec class of the catalogue: an object of the C++ base whose runtime
 // class is the catalogue class it was made for.
 template <class Base>
 class NamedSpec final : public Base {
@@ -128,7 +128,7 @@ std::string one_capital(const std::string& name) {
 
 int int_arg(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(v.number_value()) : dflt; }
 
-// A plain spec: class name as hyperlabel name, its one-capital form as caption.
+// A plain field spec: class name as hyperlabel name, its one-capital form as caption.
 template <class Base>
 void plain(const std::string& name, const char* type, int length, int decimals) {
     std::string n = name, t = type;
@@ -137,7 +137,7 @@ void plain(const std::string& name, const char* type, int length, int decimals) 
     });
 }
 
-// A fixed spec with its own hyperlabel, picture or range.
+// A fixed field spec with its own hyperlabel, picture or range.
 struct Fixed {
     const char* cls;
     const char* type;
@@ -199,7 +199,7 @@ std::string text_setting(const Value& holder, const char* name, const std::strin
     return v.is_string() ? std::string(v.string_value()) : dflt;
 }
 
-// A spec reading the settings at its creation.
+// A field spec reading the settings at its creation.
 template <class Base>
 void settings_spec(const char* cls, std::function<void(NamedSpec<Base>&, rt::Args)> init) {
     define_spec<Base>(cls, std::move(init));

@@ -19,7 +19,7 @@
 class TBFIELDSPEC : public FIELDSPEC {
     RT_CLASS(TBFIELDSPEC)
 public:
-    // The value a new field of this spec starts with; today's date for a
+    // The value a new field of this field spec starts with; today's date for a
     // date, the time of day as HHMM for TIMEFS.
     rt::Value DEFAULTVALUE();
     // The value that stands for an empty entry.

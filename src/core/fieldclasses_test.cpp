@@ -200,7 +200,7 @@ TEST_F(FieldSpecs, SettingsDependentSpecs) {
     g->CARGOWIDTH = Value(25);
     expect_shape(make("STCARGOFS"), "C", 25, 0, "STCARGOFS");
 
-    // A spec keeps what it read when it was made.
+    // A field spec keeps what it read when it was made.
     Value kept = make("RATEFS");
     g->STRATEWIDTH = Value(14);
     EXPECT_EQ(length(kept), 11);
