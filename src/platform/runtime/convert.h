@@ -10,6 +10,28 @@
 
 namespace rt {
 
+// ---- Plain readings of a value, for code that takes what it is given ------
+
+// The bytes of a string; empty for every other kind (NIL included).
+inline std::string string_or_empty(const Value& v) {
+    return v.is_string() ? std::string(v.string_value()) : std::string();
+}
+// The bytes of a string or the name of a symbol; empty for every other kind.
+inline std::string string_or_name(const Value& v) {
+    if (v.is_string()) return std::string(v.string_value());
+    if (v.is_symbol()) return v.symbol_value().name();
+    return std::string();
+}
+// The bytes of a string; any other kind as the runtime shows it in messages
+// (Value::to_text: "NIL", ".T.", numbers in their display format).
+inline std::string string_or_text(const Value& v) {
+    return v.is_string() ? std::string(v.string_value()) : v.to_text();
+}
+// TRUE only for the logical TRUE; every other kind and NIL count as FALSE.
+inline bool is_true(const Value& v) noexcept { return v.is_logical() && v.logical_value(); }
+
+// ---- Typed members and methods ---------------------------------------------
+
 template <class T, class = void>
 struct Conv;
 
