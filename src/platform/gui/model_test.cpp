@@ -390,3 +390,25 @@ TEST(Keys, OwnerSeesKeysFirstAndEscReshowsTheValue) {
         return static_cast<WINDOW&>(o).WINDOW::KEYDOWN(event_arg<KEYEVENT>(a[0]));
     });
 }
+
+TEST(RobotMatch, CaptionWildcards) {
+    using gui::test::Match;
+    struct Case {
+        const char* pattern;
+        const char* caption;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Delete*", "Delete Voucher", true},      {"Delete*", "Undelete", false},
+        {"*Error*", "Data Error [CUSTOMER]", true}, {"Data Error [*]", "Data Error [CUSTOMER]", true},
+        {"File ?.DBF", "File A.DBF", true},        {"File ?.DBF", "File AB.DBF", false},
+        {"C:\\KN\\*", "C:\\KN\\ATEST.DBF", true},   {"*", "", true},
+        {"", "Anything", true},  // no pattern: any caption
+        {"a*b*c", "aXbYbZc", true},                {"a*b*c", "aXbYbZ", false},
+    };
+    for (const Case& c : cases) {
+        gui::CommonDialogRequest r;
+        r.caption = c.caption;
+        EXPECT_EQ(Match::caption_like(c.pattern).matches(r), c.matches) << c.pattern << " / " << c.caption;
+    }
+}
