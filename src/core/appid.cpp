@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -104,8 +105,6 @@ Value default_heading() {
 
 Value british_date(const char* text) { return Value::date(rt::ctod(text, "DD/MM/YYYY")); }
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 }  // namespace
 
 APPLICATIONID::APPLICATIONID() = default;
@@ -153,14 +152,14 @@ Value APPLICATIONID::GETCMDARG() {
 }
 
 std::string APPLICATIONID::SET_EXECUTABLEDIR(const Value& folder) {
-    std::string f = rt::alltrim(text_of(folder));
+    std::string f = rt::alltrim(rt::string_or_empty(folder));
     if (f.size() >= 2 && f.back() == '\\') f.pop_back();
     exec_dir_ = f;
     return exec_dir_;
 }
 
 std::string APPLICATIONID::ADDEXECPATH(const Value& path) const {
-    std::string p = text_of(path);
+    std::string p = rt::string_or_empty(path);
     if ((!p.empty() && (p[0] == '\\' || p[0] == '/')) || p.find(':') != std::string::npos) return p;
     // A program folder at a drive root already ends with its backslash.
     if (!exec_dir_.empty() && exec_dir_.back() == '\\') return exec_dir_ + p;
@@ -168,19 +167,19 @@ std::string APPLICATIONID::ADDEXECPATH(const Value& path) const {
 }
 
 std::string APPLICATIONID::mutex_name(std::string_view folder) const {
-    std::string name = text_of(CAPPNAME) + "_" + std::string(folder);
+    std::string name = rt::string_or_empty(CAPPNAME) + "_" + std::string(folder);
     for (char& c : name)
         if (c == '\\') c = '_';
     return name;
 }
 
 bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const Value& folder) {
-    std::string dir = folder.is_nil() ? rt::settings().default_dir : text_of(folder);
+    std::string dir = folder.is_nil() ? rt::settings().default_dir : rt::string_or_empty(folder);
     auto attempt = std::make_unique<os::NamedMutex>();
     os::Status s = attempt->acquire(mutex_name(dir));
     if (!s.ok()) {
         if (show_message.is_logical() && show_message.logical_value())
-            core::ui().info_box(GOMAINWINDOW, text_of(CAPPNAME), "Already running in the company");
+            core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
         return !rt::equal(core::setting(GOCURCOMPANY, "DIR"), CODIR);
@@ -220,19 +219,19 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
 }
 
 bool APPLICATIONID::INITFORRETAIL() {
-    SYMMAINMENU = Value(rt::Symbol("VRQRETAILMENU"));
+    SYMMAINMENU = Value("VRQRETAILMENU"_sym);
     return true;
 }
 
 bool APPLICATIONID::INITFORZVT() {
     UPDATEVERINFO(Value(), Value(), Value());
     CAPPNAME = Value("KESTRUNE (Z.V.T.)");
-    SYMMAINMENU = Value(rt::Symbol("ZVTMAINMENU"));
+    SYMMAINMENU = Value("ZVTMAINMENU"_sym);
     return true;
 }
 
 Value APPLICATIONID::CURCOMPANY() {
-    rt::Ref<rt::Object> co = rt::try_create(rt::Symbol("CURCOMPANYCLASS"));
+    rt::Ref<rt::Object> co = rt::try_create("CURCOMPANYCLASS"_sym);
     if (!co) return Value();
     auto put = [&co](const char* name, const Value& v) { rt::assign(*co, rt::Symbol(name), v); };
     put("ADDRESS", Value("."));

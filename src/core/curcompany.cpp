@@ -4,6 +4,7 @@
 #include "core/globaltable.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
@@ -16,8 +17,6 @@ using rt::Value;
 
 namespace {
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
 Value blanks(size_t n) { return Value(std::string(n, ' ')); }
 
 Value send(const Value& o, const char* m, rt::Args a = {}) { return rt::send(o, rt::Symbol(m), a); }
@@ -53,7 +52,7 @@ const Column kColumns[] = {
 
 // A number with its date: "12345 Dt. 01/04/2014", or the number alone.
 std::string number_with_date(const Value& no, const Value& date) {
-    std::string t = rt::alltrim(text_of(no));
+    std::string t = rt::alltrim(rt::string_or_empty(no));
     if (date.is_date() && date.date_value() != 0) t += " Dt. " + rt::dtoc(date.date_value(), "DD/MM/YYYY");
     return t;
 }
@@ -127,15 +126,15 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
     Value t = table.is_object() ? table : open_company_table(Value());
     const bool opened_here = !table.is_object();
     bool found = false;
-    if (t.is_object() && truth(try_send(t, "USED"))) {
+    if (t.is_object() && rt::is_true(try_send(t, "USED"))) {
         Value order = try_send(t, "INDEXORD");
         send(t, "SETORDER", {Value("CO_SR")});
-        found = truth(send(t, "SEEK", {Value(rt::upper(text_of(code)))}));
+        found = rt::is_true(send(t, "SEEK", {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
             for (const Column& c : kColumns) this->*c.field = send(t, "FIELDGET", {Value(c.column)});
-            Value spec = rt::access(t, rt::Symbol("FILESPEC"));
-            std::string drive = spec.is_object() ? text_of(rt::access(spec, rt::Symbol("DRIVE"))) : std::string();
-            DIR = Value(core::complete_company_dir(rt::alltrim(text_of(DIR)), drive));
+            Value spec = rt::access(t, "FILESPEC"_sym);
+            std::string drive = spec.is_object() ? rt::string_or_empty(rt::access(spec, "DRIVE"_sym)) : std::string();
+            DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
         if (opened_here) send(t, "CLOSE");
         else send(t, "SETORDER", {order});
@@ -167,7 +166,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         publish("MRSTNO", Value(number_with_date(RSTNO, RSTDATE)));
         publish("MCSTNO", Value(number_with_date(CSTNO, CSTDATE)));
         publish("MLICNO", Value(number_with_date(LICNO, LICDATE)));
-        publish("MLICNO2", Value(rt::alltrim(text_of(LICNO2))));
+        publish("MLICNO2", Value(rt::alltrim(rt::string_or_empty(LICNO2))));
         publish("MDIR", DIR);
         publish("MPANNO", PANNO);
         publish("MTDSACNO", TDSACNO);
@@ -179,9 +178,9 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     Value file = app.is_object() ? send(app, "ADDEXECPATH", {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
-        return t.is_object() && truth(try_send(t, "USED")) ? send(t, "FIELDGET", {Value(name)}) : Value("");
+        return t.is_object() && rt::is_true(try_send(t, "USED")) ? send(t, "FIELDGET", {Value(name)}) : Value("");
     };
-    if (t.is_object() && truth(try_send(t, "USED"))) {
+    if (t.is_object() && rt::is_true(try_send(t, "USED"))) {
         send(t, "SETORDER", {Value("CO_SR")});
         send(t, "SEEK", {code});  // not found: the blank values after the last row
     }
@@ -202,16 +201,16 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
 }
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
-    if (truth(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
+    if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
     Value app = core::setting(GOGLOBALCONST, "APPID");
-    std::string folder = rt::alltrim(text_of(DIR));
+    std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
-    std::string full = app.is_object() ? text_of(send(app, "ADDEXECPATH", {Value(folder)})) : folder;
-    if (app.is_object() && truth(send(app, "ALREADYRUNNINGINDIRECTORY", {Value(true), Value(full)}))) {
+    std::string full = app.is_object() ? rt::string_or_empty(send(app, "ADDEXECPATH", {Value(folder)})) : folder;
+    if (app.is_object() && rt::is_true(send(app, "ALREADYRUNNINGINDIRECTORY", {Value(true), Value(full)}))) {
         INIT({});
         return false;
     }
-    if (app.is_object()) rt::assign(app, rt::Symbol("CODIR"), DIR);
+    if (app.is_object()) rt::assign(app, "CODIR"_sym, DIR);
     rt::settings().default_dir = full;
 
     const Value& g = GOGLOBALCONST;
@@ -227,7 +226,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
     for (const char* d : {"STMTDATE", "FDATE", "LDATE", "TDATE"}) put(d, statement);
-    bool supervisor = text_of(ENTEREDPWD) == ENCRYPT(SUPERPWD);
+    bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
     put("SUPERPWD", Value(supervisor));
     put("ALLOWALL", Value(supervisor));
     put("FLAGG", Value(true));
@@ -237,9 +236,9 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     try_send(window, "INVALIDATE");
     try_send(window, "REPAINT");
     if (core::flag(g, "DESKJET")) put("PGMARGIN", Value(16));
-    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), rt::Symbol("CAPTION"))) {
-        Value heading = rt::access(app, rt::Symbol("CBHEADING"));
-        if (heading.is_block()) rt::assign(window, rt::Symbol("CAPTION"), rt::eval(heading));
+    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), "CAPTION"_sym)) {
+        Value heading = rt::access(app, "CBHEADING"_sym);
+        if (heading.is_block()) rt::assign(window, "CAPTION"_sym, rt::eval(heading));
     }
     try_send(window, "UPDATESTATUSBAR");
 

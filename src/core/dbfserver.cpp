@@ -210,7 +210,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
         if (ISSTRUCTURECHANGED(structure)) {
             rt::Array row{Value(CNAMEWITHOUTEXT()), Value(prefix_)};
             TBFILESYSTEM::static_class();
-            rt::Ref<rt::Object> runner = rt::create(rt::Symbol("TBFILESYSTEM"), {Value(rt::Array{Value(row)})});
+            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(row)})});
             rt::send(*runner, sym("SHOW"), {Value("V"), Value(true), Value(false)});
         }
     }
@@ -371,7 +371,7 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
     if (core::file_exists(name) || (name.find('.') == std::string::npos && core::file_exists(name + ".DBF")))
         return false;
     try {
-        rt::Ref<rt::Object> spec = rt::create(rt::Symbol("DBFILESPEC"), {Value(name), a[2], a[4]});
+        rt::Ref<rt::Object> spec = rt::create("DBFILESPEC"_sym, {Value(name), a[2], a[4]});
         return truth(rt::send(*spec, sym("CREATE"), {Value(name), structure, a[2], a[3], a[4]}));
     } catch (rt::Error& e) {
         // A table that cannot be created is reported by the caller.

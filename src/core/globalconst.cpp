@@ -145,7 +145,7 @@ Value GLOBALCONSTCLASS::INIT(rt::Args a) {
 
     // Widths and entry options: the second product's versions ("QX", "QZ")
     // use wider group and tax codes and party names.
-    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(APPID, rt::Symbol("CVERSION"))));
+    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(APPID, "CVERSION"_sym)));
     bool second = !version.empty() && version[0] == 'Q';
     GPCDWIDTH = TXCDWIDTH = Value(second ? 7 : 5);
     PDCDWIDTH = Value(7);

@@ -77,11 +77,11 @@ bool GLOBALTABLE::lock_once() { return !eof() && rlock_current(); }
 
 rt::Array GLOBALTABLE::FIELDDESC() {
     return rt::Array{
-        Value(rt::Array{Value(rt::Symbol("TRNID")), Value("TRNID"), spec("CHARACTER1")}),
-        Value(rt::Array{Value(rt::Symbol("USERID")), Value("USERID"), spec("CHARACTER15")}),
-        Value(rt::Array{Value(rt::Symbol("SR")), Value("SR"), spec("CHARACTER5")}),
-        Value(rt::Array{Value(rt::Symbol("NO")), Value("NO"), spec("CHARACTER40")}),
-        Value(rt::Array{Value(rt::Symbol("FLAG")), Value("FLAG"), spec("CHARACTER1")}),
+        Value(rt::Array{Value("TRNID"_sym), Value("TRNID"), spec("CHARACTER1")}),
+        Value(rt::Array{Value("USERID"_sym), Value("USERID"), spec("CHARACTER15")}),
+        Value(rt::Array{Value("SR"_sym), Value("SR"), spec("CHARACTER5")}),
+        Value(rt::Array{Value("NO"_sym), Value("NO"), spec("CHARACTER40")}),
+        Value(rt::Array{Value("FLAG"_sym), Value("FLAG"), spec("CHARACTER1")}),
     };
 }
 
@@ -145,13 +145,13 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
     const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
     refresh();
     const std::string sr = series_key(series);
-    const std::string cno = core::number_key(rt::access(control, rt::Symbol("VALUE")));
+    const std::string cno = core::number_key(rt::access(control, "VALUE"_sym));
     const double proposed = number_of(cno);
-    Value owner = rt::access(control, rt::Symbol("OWNER"));
-    if (owner.is_object() && rt::is_assign(*owner.object_value(), rt::Symbol("GLOBALNOCTRL")))
-        rt::assign(owner, rt::Symbol("GLOBALNOCTRL"), control);
+    Value owner = rt::access(control, "OWNER"_sym);
+    if (owner.is_object() && rt::is_assign(*owner.object_value(), "GLOBALNOCTRL"_sym))
+        rt::assign(owner, "GLOBALNOCTRL"_sym, control);
     auto unique = [&](const std::string& no) {
-        Value ok = rt::send(owner, rt::Symbol("GLOBALUNIQUECHECK"), {Value(number_of(no)), control, Value(false)});
+        Value ok = rt::send(owner, "GLOBALUNIQUECHECK"_sym, {Value(number_of(no)), control, Value(false)});
         return truth(ok);
     };
 
@@ -162,7 +162,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         if (r.trnid != "A" || r.sr != sr) break;
         if (r.userid == cuser) {
             if (r.no == cno || unique(r.no)) {
-                if (r.no != cno) rt::assign(control, rt::Symbol("VALUE"), Value(number_of(r.no)));
+                if (r.no != cno) rt::assign(control, "VALUE"_sym, Value(number_of(r.no)));
                 return true;
             }
             // A document has meanwhile been stored with that number.
@@ -230,7 +230,7 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         commit();
         unlock();
     }
-    rt::assign(control, rt::Symbol("VALUE"), Value(number));
+    rt::assign(control, "VALUE"_sym, Value(number));
     return true;
 }
 
@@ -535,7 +535,7 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GLOBALCLOSE();
     GLOBALTABLE::static_class();
-    rt::Ref<rt::Object> t = rt::create(rt::Symbol("GLOBALTABLE"), {Value(), shared, readonly});
+    rt::Ref<rt::Object> t = rt::create("GLOBALTABLE"_sym, {Value(), shared, readonly});
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
     return g && g->used();

@@ -26,14 +26,12 @@ namespace {
 using rt::Value;
 
 rt::Symbol sym(const char* s) { return rt::Symbol(s); }
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
 Value send(const Value& target, const char* method, rt::Args a = {}) { return rt::send(target, sym(method), a); }
 
 // A server that can be asked: an object whose table is open.
 bool is_open(const Value& server) {
     return server.is_object() && rt::is_access(*server.object_value(), sym("USED")) &&
-           truth(rt::access(server, sym("USED")));
+           rt::is_true(rt::access(server, sym("USED")));
 }
 
 // Width and height of a window's SIZE.
@@ -56,7 +54,7 @@ std::string year_of(const Value& v) {
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, "APPID");
     if (app.is_object() && rt::is_access(*app.object_value(), sym("EXECUTABLEDIR")))
-        return text_of(rt::access(app, sym("EXECUTABLEDIR")));
+        return rt::string_or_text(rt::access(app, sym("EXECUTABLEDIR")));
     return os::program_dir();
 }
 
@@ -191,16 +189,16 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
     };
     rt::Array entries;
     if (is_open(table)) {
-        if (truth(blank_first)) {
+        if (rt::is_true(blank_first)) {
             Value last = rt::access(table, sym("LASTREC"));
             send(table, "GOTO", {Value(last.as_number("LASTREC") + 1)});
             entries.add(Value(rt::Array{send(table, "FIELDGET", {Value("CONAME")}), value_here()}));
         }
         send(table, "GOTOP");
-        while (!truth(rt::access(table, sym("EOF")))) {
-            if (!condition.is_block() || truth(rt::eval(condition, {table}))) {
+        while (!rt::is_true(rt::access(table, sym("EOF")))) {
+            if (!condition.is_block() || rt::is_true(rt::eval(condition, {table}))) {
                 Value name = send(table, "FIELDGET", {Value("CONAME")});
-                std::string shown = text_of(name) + " " + year_of(send(table, "FIELDGET", {Value("COSTARTDT")})) +
+                std::string shown = rt::string_or_text(name) + " " + year_of(send(table, "FIELDGET", {Value("COSTARTDT")})) +
                                     "-" + year_of(send(table, "FIELDGET", {Value("COENDDT")}));
                 entries.add(Value(rt::Array{Value(shown), value_here()}));
             }
@@ -215,7 +213,7 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
 bool CHECKDIR(const Value& folder, const Value& warn, const Value& base) {
     std::string where = base.is_string() ? std::string(base.string_value()) : with_backslash(program_folder());
     Value rows = rt::call_function(sym("DIRECTORY"), {Value(where + "*."), Value("D")});
-    std::string wanted = rt::upper(rt::alltrim(text_of(folder)));
+    std::string wanted = rt::upper(rt::alltrim(rt::string_or_text(folder)));
     bool found = false;
     if (rows.is_array()) {
         rt::Array list = rows.array_value();
@@ -247,9 +245,9 @@ std::string GETWINDIR() {
 
 int DOSEXEC(rt::Args a) {
     std::vector<std::string> args;
-    for (size_t i = 1; i <= 5; ++i) args.push_back(a[i].is_nil() ? std::string("NIL") : text_of(a[i]));
+    for (size_t i = 1; i <= 5; ++i) args.push_back(a[i].is_nil() ? std::string("NIL") : rt::string_or_text(a[i]));
     // The show mode (a[6]) has no meaning for the programs started here.
-    return start_program(text_of(a[0]), args);
+    return start_program(rt::string_or_text(a[0]), args);
 }
 
 int CALCDISPLAY() { return start_program("Calc.Exe", {}); }
@@ -270,8 +268,8 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
     Value d(dlg);
     if (!caption.is_nil()) rt::assign(d, sym("CAPTION"), caption);
     send(d, "SHOW", {Value(3)});
-    if (truth(rt::access(d, sym("PASSWORD1OK")))) return text_of(first);
-    if (truth(rt::access(d, sym("PASSWORD2OK")))) return text_of(second_pw);
+    if (rt::is_true(rt::access(d, sym("PASSWORD1OK")))) return rt::string_or_text(first);
+    if (rt::is_true(rt::access(d, sym("PASSWORD2OK")))) return rt::string_or_text(second_pw);
     return none;
 }
 

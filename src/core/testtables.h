@@ -39,8 +39,8 @@ class TESTCUST : public DBFSERVER {
     RT_CLASS(TESTCUST)
 public:
     rt::Array FIELDDESC() {
-        rt::Value rate(rt::create(rt::Symbol("FIELDSPEC"),
-                                  {rt::Value(rt::Symbol("RATE")), rt::Value("N"), rt::Value(8), rt::Value(2)}));
+        rt::Value rate(rt::create("FIELDSPEC"_sym,
+                                  {rt::Value("RATE"_sym), rt::Value("N"), rt::Value(8), rt::Value(2)}));
         rt::Array a{row("CODE", "CODE", spec("CHARACTER6"), "Code"),
                     row("CUNAME", "NAME", spec("CHARACTER30"), "Name"),
                     row("AMT", "AMT", spec("NUMERIC8_2"), ""),
@@ -66,7 +66,7 @@ public:
             if (rt::alltrim(r.array_value().get(1).string_value()) == "REMARK") had_remark = true;
         hook_log().push_back(std::string("POSTCHANGE") + (a[1].is_nil() ? "" : " progress"));
         if (had_remark) return rt::Value(true);
-        rt::send(*this, rt::Symbol("OPEN"), {rt::Value(), rt::Value(false), rt::Value(false)});
+        rt::send(*this, "OPEN"_sym, {rt::Value(), rt::Value(false), rt::Value(false)});
         go_top();
         while (!eof()) {
             put("REMARK", rt::Value("FILLED " + rt::alltrim(get("CODE").string_value())));

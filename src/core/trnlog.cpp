@@ -40,7 +40,7 @@ rt::Array TRNLOG::INDEXLIST() {
 }
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
-    rt::Array layout = rt::access(server, rt::Symbol("LOGFIELDDESCSTRU")).as_array("GETLOGSTR");
+    rt::Array layout = rt::access(server, "LOGFIELDDESCSTRU"_sym).as_array("GETLOGSTR");
     static const rt::Symbol fieldget("FIELDGET");
     return core::render_image(layout, [&server](const std::string& name) {
         return rt::send(server, fieldget, {Value(name)});

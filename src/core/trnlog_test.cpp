@@ -33,7 +33,7 @@ protected:
         core::register_classes();
         register_test_tables();
         rt::settings().default_dir = dir.win();
-        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
         settings->CURRENTDATE = Value::date(rt::ymd_to_day(2015, 1, 31));
         settings->CUSERCODE = Value("ADMIN");
         GOGLOBALCONST = Value(settings);
@@ -160,9 +160,9 @@ TEST_F(TransactionLog, RecordImageAndItsFields) {
     // The browser gives the log object the layout of the logged table.
     log->LOGFIELDDESCSTRU_ = Value(doc->LOGFIELDDESCSTRU());
     EXPECT_EQ(log->LOGFIELDGET(Value(2)), rt::padr("Voucher one", 30));
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD06")).string_value(), "30/01/2015");
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD03")).string_value(), "  250.50");
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD50")).string_value(), "");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD06"_sym).string_value(), "30/01/2015");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD03"_sym).string_value(), "  250.50");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD50"_sym).string_value(), "");
 }
 
 TEST_F(TransactionLog, MissingLogDoesNotStopTheSave) {
@@ -170,11 +170,11 @@ TEST_F(TransactionLog, MissingLogDoesNotStopTheSave) {
     std::remove(dir.file("TRNLOG.DBF").c_str());
     std::remove(dir.file("TRNLOG.CDX").c_str());
     errors.clear();
-    auto missing = rt::ref_cast<TRNLOG>(rt::create(rt::Symbol("TRNLOG")));
+    auto missing = rt::ref_cast<TRNLOG>(rt::create("TRNLOG"_sym));
     EXPECT_FALSE(missing->used());
     Value r = missing->UPDATELOG({Value(doc), Value("TESTCUST"), Value("V1"), Value(1), Value(3), Value(1.0), Value(false)});
     EXPECT_TRUE(r.logical_value());
     EXPECT_TRUE(ui.shown.empty());
     // The start-and-stop marker hook keeps nothing in shared use.
-    EXPECT_FALSE(rt::call_function(rt::Symbol("UPDATELOG"), {Value(true), Value("1")}).logical_value());
+    EXPECT_FALSE(rt::call_function("UPDATELOG"_sym, {Value(true), Value("1")}).logical_value());
 }

@@ -154,8 +154,8 @@ const rt::Class& COLOURWINDOW::static_class() {
 
 TEST_F(ColourTest, CompanyRestoreAppliesTheCompanysScheme) {
     COLOURWINDOW::static_class();
-    GOMAINWINDOW = rt::create(rt::Symbol("COLOURWINDOW"));
-    rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"));  // the main window's set-up
+    GOMAINWINDOW = rt::create("COLOURWINDOW"_sym);
+    rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym);  // the main window's set-up
     put("APPBKGND", settings::colour_of_text("010020030"));
     SAVECOLORCONST();
     GOGLOBALCONST = fresh_global();
@@ -163,10 +163,10 @@ TEST_F(ColourTest, CompanyRestoreAppliesTheCompanysScheme) {
     RESFASTCONST();
     EXPECT_EQ(colour("APPBKGND"), "010020030");
     EXPECT_EQ(gui::sys_color(12), gui::rgb(10, 20, 30));
-    rt::Array p = rt::access(GOMAINWINDOW, rt::Symbol("PCOLORARRAY")).array_value();
+    rt::Array p = rt::access(GOMAINWINDOW, "PCOLORARRAY"_sym).array_value();
     EXPECT_EQ(p.get(1).number_value(), gui::rgb(10, 20, 30));
-    EXPECT_EQ(rt::access(GOMAINWINDOW, rt::Symbol("INDEXARRAY")).array_value().get(15).number_value(), 24);
+    EXPECT_EQ(rt::access(GOMAINWINDOW, "INDEXARRAY"_sym).array_value().get(15).number_value(), 24);
 
-    rt::send(GOMAINWINDOW, rt::Symbol("RESTORESYSTEMCOLOR"));
+    rt::send(GOMAINWINDOW, "RESTORESYSTEMCOLOR"_sym);
     EXPECT_EQ(gui::sys_color(12), gui::standard_sys_color(12));
 }

@@ -122,7 +122,7 @@ int32_t next_format_id() {
     int32_t id = 1;
     if (f && f->used()) {
         if (f->lib_setorder(Value("FMT_MST"))) {
-            rt::send(*f, rt::Symbol("GOBOTTOM"));
+            rt::send(*f, "GOBOTTOM"_sym);
             if (!f->eof()) id = whole_of(f->get("FMTID")) + 1;
         }
         f->CLOSE();

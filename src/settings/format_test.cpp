@@ -14,7 +14,7 @@ protected:
     // The table opened with creation of a missing table and its indexes.
     rt::Ref<FORMAT> open_format() {
         return rt::ref_cast<FORMAT>(
-            rt::create(Symbol("FORMAT"), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     }
     void add_line(FORMAT& f, int id, const char* block, int line) {
         ASSERT_TRUE(f.APPEND(Value()));
@@ -99,8 +99,8 @@ TEST_F(FormatTest, NoNumberPastNineHundredNinetyNine) {
     ASSERT_TRUE(f->RECLOCK(Value()));
     f->put("FMTID", Value(999));
     f->COMMITANDUNLOCK();
-    const Value before = rt::send(*f, Symbol("RECCOUNT"));
+    const Value before = rt::send(*f, "RECCOUNT"_sym);
     EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Too many"), Value("T"), Value(0)), 0);
-    EXPECT_EQ(rt::send(*f, Symbol("RECCOUNT")).number_value(), before.number_value());
+    EXPECT_EQ(rt::send(*f, "RECCOUNT"_sym).number_value(), before.number_value());
     f->CLOSE();
 }

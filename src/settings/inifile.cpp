@@ -113,10 +113,10 @@ bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs)
 
 bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     if (!available_) return false;
-    rt::Ref<rt::Object> win = rt::try_create(rt::Symbol("INFORMATIONWINDOW"), {GOMAINWINDOW});
+    rt::Ref<rt::Object> win = rt::try_create("INFORMATIONWINDOW"_sym, {GOMAINWINDOW});
     if (win) {
         os::Result<std::string> text = os::read_file(full_path());
-        rt::send(*win, rt::Symbol("SHOW"), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
+        rt::send(*win, "SHOW"_sym, {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
     }
     return true;
 }

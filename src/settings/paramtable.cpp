@@ -161,7 +161,7 @@ bool ParamTable::append(std::string_view group, std::string_view ppcode, std::st
 }
 
 uint32_t ParamTable::reccount() {
-    rt::Value n = rt::send(*server_, rt::Symbol("RECCOUNT"));
+    rt::Value n = rt::send(*server_, "RECCOUNT"_sym);
     return n.is_number() ? static_cast<uint32_t>(n.as_int()) : 0;
 }
 void ParamTable::go_top() { server_->go_top(); }

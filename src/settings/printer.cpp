@@ -106,7 +106,7 @@ void derive_page_commands() {
 // The user's saved set, when the main window can reach the per-user
 // parameter table: TRUE when the set exists.
 bool restore_saved_set() {
-    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("GETURFILETABLE")))
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
         return false;
     std::vector<rt::Value> names;
     for (const char* n : kSavedSet) names.emplace_back(rt::Symbol(n));

@@ -45,7 +45,7 @@ const rt::Class& URFILESERVER::static_class() {
 class USERMAINWINDOW : public rt::Object {
     RT_CLASS(USERMAINWINDOW)
 public:
-    Value GETURFILETABLE(rt::Args) { return Value(rt::create(Symbol("URFILESERVER"))); }
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
 };
 
 const rt::Class& USERMAINWINDOW::static_class() {
@@ -224,7 +224,7 @@ TEST_F(PrinterTest, OldZeroTearFileMigratesOnce) {
 }
 
 TEST_F(PrinterTest, SavedSetOfTheUserIsTakenWhenTheTableHasNoRows) {
-    GOMAINWINDOW = rt::create(Symbol("USERMAINWINDOW"));
+    GOMAINWINDOW = rt::create("USERMAINWINDOW"_sym);
     URFILESERVER::saved = {Value(true), Value(2), Value(5), Value("="), Value(true)};
     RESPRNCONST(Value("SETUSER"));  // no table: the set is read and written
     EXPECT_TRUE(get("USEZEROTEAR").logical_value());

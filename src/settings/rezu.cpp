@@ -138,9 +138,9 @@ constexpr const char* kGroup = "REZU.DBF";
 // known to the settings object under one of two names.
 rt::Symbol setting_symbol(const RezuRow& r) {
     rt::Symbol s(r.setting);
-    if (s == rt::Symbol("DOWNLOADPELLUCORCSVTIMER") && GOGLOBALCONST.is_object() &&
+    if (s == "DOWNLOADPELLUCORCSVTIMER"_sym && GOGLOBALCONST.is_object() &&
         !rt::is_access(*GOGLOBALCONST.object_value(), s))
-        return rt::Symbol("DOWNLOADMEDICSVTIMER");
+        return "DOWNLOADMEDICSVTIMER"_sym;
     return s;
 }
 
@@ -295,7 +295,7 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 bool wide_codes() {
     rt::Value app = get_setting("APPID");
     if (!app.is_object()) return false;
-    rt::Value v = rt::access(app, rt::Symbol("CVERSION"));
+    rt::Value v = rt::access(app, "CVERSION"_sym);
     std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
     return !t.empty() && t[0] == 'C';
 }
@@ -423,9 +423,9 @@ void RESFASTCONST(const rt::Value& old_file) {
 
     // The colour scheme: through the main window, which applies it; without
     // one the colour settings are still reloaded.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("INITIALIZECOLORARRAYS"))) {
-        rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"), {rt::Value(true)});
-        rt::try_send(GOMAINWINDOW, rt::Symbol("SETAPPCOLOR"), {rt::Value(true)});
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "INITIALIZECOLORARRAYS"_sym)) {
+        rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym, {rt::Value(true)});
+        rt::try_send(GOMAINWINDOW, "SETAPPCOLOR"_sym, {rt::Value(true)});
     } else {
         RESCOLORCONST();
     }

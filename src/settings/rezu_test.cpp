@@ -369,7 +369,7 @@ void write_old_file(const std::string& path, const std::vector<Value>& values) {
 TEST_F(RezuTest, OldSettingsFileMigratesOnceForOldData) {
     FAKEMAINWINDOW::static_class();
     FAKEMAINWINDOW::calls.clear();
-    GOMAINWINDOW = rt::create(Symbol("FAKEMAINWINDOW"));
+    GOMAINWINDOW = rt::create("FAKEMAINWINDOW"_sym);
     std::vector<Value> v = old_values();
     v[1] = Value(9);                                  // MSG_TIME
     v[12] = Value("CASHACCOUNT");                     // CASH, cut to 7
@@ -456,11 +456,11 @@ TEST_F(RezuTest, LockDateFollowsTheWorkingDate) {
 TEST_F(RezuTest, SaveLetsTheMainWindowSaveTheEditionsSettings) {
     FAKEMAINWINDOW::static_class();
     FAKEMAINWINDOW::calls.clear();
-    GOMAINWINDOW = rt::create(Symbol("FAKEMAINWINDOW"));
+    GOMAINWINDOW = rt::create("FAKEMAINWINDOW"_sym);
     SAVEFASTCONST(false);
     EXPECT_FALSE(dir.exists("KNPARAM.DBF"));
     EXPECT_EQ(FAKEMAINWINDOW::calls, (std::vector<std::string>{"SAVEKNCOMFASTVAR", "SAVEQXCOMFASTVAR"}));
-    rt::call_function(Symbol("SAVEFASTCONST"), {});
+    rt::call_function("SAVEFASTCONST"_sym, {});
     EXPECT_TRUE(dir.exists("KNPARAM.DBF"));
 }
 

@@ -46,7 +46,7 @@ protected:
         CoreFixture::TearDown();
     }
 
-    static rt::Value fresh_global() { return rt::Value(rt::create(rt::Symbol("GLOBALCONSTCLASS"))); }
+    static rt::Value fresh_global() { return rt::Value(rt::create("GLOBALCONSTCLASS"_sym)); }
     GLOBALCONSTCLASS& g() { return *core::global_const(); }
     rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
     void put(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }

@@ -183,7 +183,7 @@ void SYSCONSTCLASS::INIT(const rt::Value& package) {
     if (!GOQXCONST.is_object())
         throw rt::Error::make(rt::EG_NOVAR, "SYSCONSTCLASS:INIT",
                               "The second edition's constants (GOQXCONST) must be created before the system constants");
-    rt::Value vat = rt::access(GOQXCONST, rt::Symbol("BRASKVAT"));
+    rt::Value vat = rt::access(GOQXCONST, "BRASKVAT"_sym);
     if (vat.is_logical() && vat.logical_value())
         INITFORQZ();
     else
@@ -331,9 +331,9 @@ rt::Array SYSCONSTCLASS::GETINVSRARRAY(bool transfer) const {
 
 double SYSCONSTCLASS::GETVATTXAMT(const rt::Value& tax_types, const rt::Value& tax_type, double amount, double mrp,
                                   bool inclusive) const {
-    rt::send(tax_types, rt::Symbol("SEEK"), {tax_type});
-    rt::Value rate_v = rt::send(tax_types, rt::Symbol("FIELDGET"), {rt::Value(rt::Symbol("TXRSTRATE"))});
-    rt::Value on_mrp = rt::send(tax_types, rt::Symbol("FIELDGET"), {rt::Value(rt::Symbol("TXMRPFLAG"))});
+    rt::send(tax_types, "SEEK"_sym, {tax_type});
+    rt::Value rate_v = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXRSTRATE"_sym)});
+    rt::Value on_mrp = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXMRPFLAG"_sym)});
     double rate = rate_v.is_number() ? rate_v.number_value() : 0;
     if (on_mrp.is_logical() && on_mrp.logical_value()) return mrp * rate / 100;
     if (inclusive) return amount * (rate / (100 + rate));

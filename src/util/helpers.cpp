@@ -129,8 +129,8 @@ std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::r
 
 std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* tin, rt::Value* tin_date) {
     static const rt::Symbol set_order("SETORDER"), seek("SEEK"), fieldget("FIELDGET"), close("CLOSE");
-    rt::Ref<rt::Object> account = rt::create(rt::Symbol("ACCOUNT"));
-    rt::Ref<rt::Object> address = rt::create(rt::Symbol("ACADDRES"));
+    rt::Ref<rt::Object> account = rt::create("ACCOUNT"_sym);
+    rt::Ref<rt::Object> address = rt::create("ACADDRES"_sym);
     auto field = [&](rt::Object& table, const char* name) { return rt::send(table, fieldget, {rt::Value(rt::Symbol(name))}); };
     rt::Value name;
     try {

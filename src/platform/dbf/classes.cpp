@@ -32,7 +32,7 @@ bool flag(const Value& v, bool dflt = false) { return v.is_logical() ? v.logical
 
 // A label from a HYPERLABEL object, a symbol or a text; NIL stays NIL.
 Value label_of(const Value& v) {
-    if (v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))) return v;
+    if (v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)) return v;
     if (v.is_symbol() || v.is_string()) {
         std::string name = text_of(v);
         if (name.empty()) return Value();
@@ -45,7 +45,7 @@ Value label_of(const Value& v) {
 std::string path_of(const Value& v) {
     if (v.is_object()) {
         if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
-        return text_of(rt::access(v, rt::Symbol("FULLPATH")));
+        return text_of(rt::access(v, "FULLPATH"_sym));
     }
     return text_of(v);
 }
@@ -100,14 +100,14 @@ Value FIELDSPEC::INIT(Args a) {
 }
 
 Value FIELDSPEC::set_hyperlabel(const Value& v) {
-    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))))
+    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)))
         throw rt::Error::arg("HYPERLABEL", {v}, "Argument error: HYPERLABEL expected");
     hyperlabel_ = v;
     return v;
 }
 
 Value FIELDSPEC::name() const {
-    return hyperlabel_.is_object() ? rt::access(hyperlabel_, rt::Symbol("NAME")) : Value();
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, "NAME"_sym) : Value();
 }
 
 Value FIELDSPEC::picture() const {
@@ -134,7 +134,7 @@ Value FIELDSPEC::TRANSFORM(Args a) {
     if (v.is_date() && (!pic.is_string() || rt::trim_view(pic.string_value()).empty() ||
                         rt::upper_ascii(rt::trim_view(pic.string_value())) == "@D"))
         return Value(rt::dtoc(v.date_value()));
-    if (rt::is_function(rt::Symbol("TRANSFORM"))) return rt::call_function(rt::Symbol("TRANSFORM"), {v, pic});
+    if (rt::is_function("TRANSFORM"_sym)) return rt::call_function("TRANSFORM"_sym, {v, pic});
     return Value(v.to_text());
 }
 
@@ -163,7 +163,7 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption = hyperlabel_.is_object() ? text_of(rt::access(hyperlabel_, rt::Symbol("CAPTION"))) : std::string();
+        std::string caption = hyperlabel_.is_object() ? text_of(rt::access(hyperlabel_, "CAPTION"_sym)) : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -295,7 +295,7 @@ Value DATAFIELD::INIT(Args a) {
 }
 
 Value DATAFIELD::name() const {
-    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, rt::Symbol("NAME")) : Value();
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, "NAME"_sym) : Value();
 }
 
 const rt::Class& DATAFIELD::static_class() {
@@ -332,7 +332,7 @@ Value DATASERVER::clients() const { return Value(rt::Array(clients_)); }
 void DATASERVER::notify(int kind, const Value& detail) {
     if (suspended_ > 0 || clients_.empty()) return;
     std::vector<Value> now = clients_;
-    for (const Value& c : now) rt::try_send(c, rt::Symbol("NOTIFY"), {Value(kind), detail});
+    for (const Value& c : now) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -363,7 +363,7 @@ const rt::Class& DATASERVER::static_class() {
             .ivar("HYPERLABEL", &DATASERVER::hyperlabel_)
             .ivar("STATUS", &DATASERVER::status_)
             .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
-                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, rt::Symbol("NAME")) : Value();
+                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, "NAME"_sym) : Value();
                     }))
             .build();
     return c;
@@ -384,7 +384,7 @@ dbf::WorkArea* DBSERVER::area() const noexcept { return area_ && area_->is_open(
 bool DBSERVER::used() const noexcept { return area() != nullptr; }
 
 Value DBSERVER::on_error(rt::Error& e) {
-    status_ = Value(HYPERLABEL::make(rt::Symbol("ERROR"), e.operation, e.text()));
+    status_ = Value(HYPERLABEL::make("ERROR"_sym, e.operation, e.text()));
     return rt::handle_error(e);
 }
 
@@ -467,7 +467,7 @@ size_t DBSERVER::field_pos(const Value& field) const {
     rt::Symbol sym(name);
     for (size_t i = 0; i < datafields_.size(); ++i)
         if (datafields_[i].is_object()) {
-            Value n = rt::access(datafields_[i], rt::Symbol("NAME"));
+            Value n = rt::access(datafields_[i], "NAME"_sym);
             if (n.is_symbol() && n.symbol_value() == sym) return i + 1;
         }
     return a->field_pos_sym(sym);
@@ -499,13 +499,13 @@ Value DBSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
 Value DBSERVER::spec_of(size_t pos) {
     if (pos < 1 || pos > specs_.size()) return Value();
     if (datafields_[pos - 1].is_object()) {
-        Value s = rt::access(datafields_[pos - 1], rt::Symbol("FIELDSPEC"));
+        Value s = rt::access(datafields_[pos - 1], "FIELDSPEC"_sym);
         if (!s.is_nil()) return s;
     }
     if (specs_[pos - 1].is_nil()) {
         const dbf::Field& f = area()->table().fields()[pos - 1];
         rt::Ref<FIELDSPEC> s(new FIELDSPEC());
-        rt::send(*s, rt::Symbol("INIT"), {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
+        rt::send(*s, "INIT"_sym, {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
                                            Value(static_cast<int64_t>(f.len)), Value(static_cast<int64_t>(f.dec))});
         specs_[pos - 1] = Value(s);
     }
@@ -764,7 +764,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
                         if (s.datafields_[p - 1].is_object()) {
-                            Value n = rt::access(s.datafields_[p - 1], rt::Symbol("NAME"));
+                            Value n = rt::access(s.datafields_[p - 1], "NAME"_sym);
                             if (n.is_symbol()) return n;
                         }
                         return Value(s.area()->field_alias(p));

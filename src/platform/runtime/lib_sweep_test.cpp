@@ -114,7 +114,7 @@ std::vector<Value> bad_values() {
                 return Value(true);
             },
             "{|a,b| ASIZE(victim,0), ASIZE(victim,2), .T.}", 2)),
-        Value(Symbol("X")),
+        Value("X"_sym),
         Value::pointer(nullptr),
         Value(make<SWEEPOBJ>()),
     };

@@ -160,7 +160,7 @@ const Class& ClassDefBase::finish() {
 
 const Class& Object::static_class() {
     static const Class& c = [] () -> const Class& {
-        Class* k = new Class(Symbol("OBJECT"), nullptr);
+        Class* k = new Class("OBJECT"_sym, nullptr);
         register_class(*k);
         return *k;
     }();
