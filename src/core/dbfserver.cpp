@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/bulk.h"
@@ -147,10 +148,7 @@ Value DBFSERVER::library(const char* method, rt::Args a) {
     return (*fn)(*this, a);
 }
 
-Value DBFSERVER::spec(const char* spec_class) {
-    core::register_field_specs();
-    return Value(rt::create(rt::Symbol(spec_class)));
-}
+Value DBFSERVER::spec(const char* spec_class) { return core::make_field_spec(spec_class); }
 
 rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, sym("FIELDDESC"))); }
 rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, sym("INDEXLIST"))); }
@@ -443,11 +441,16 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
                                  steps == 1);
             std::string condition = tag.size() > 4 ? text_of(tag.get(5)) : std::string();
             bool conditional = !rt::alltrim(condition).empty();
+            // A seventh element TRUE asks for a descending order (declared tables, kDescending).
+            bool descending = tag.size() >= 7 && truth(tag.get(7));
             try {
-                if (conditional) {
+                if (conditional || descending) {
                     dbf::WorkArea::OrderCondition c;
-                    c.for_text = condition;
-                    c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
+                    if (conditional) {
+                        c.for_text = condition;
+                        c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
+                    }
+                    c.descending = descending;
                     area->set_order_condition(std::move(c));
                 }
                 Value block = tag.size() >= 6 ? tag.get(6) : Value();
@@ -456,7 +459,7 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
                 core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
                                                             : "Unable to Create Index File " + target + " Tag " + name);
             }
-            if (conditional) area->set_order_condition({});
+            if (conditional || descending) area->set_order_condition({});
         }
     }
     if (!close_work_area(area)) core::ui().error_box(owner, "Failed to Close Area for " + text_of(CNAME));

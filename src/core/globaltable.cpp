@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
@@ -34,6 +35,14 @@ double number_of(std::string_view no) { return rt::val(no).number_value(); }
 
 // Str(n, 7): right-aligned whole number.
 std::string str7(double n) { return rt::str(Value(n), 7); }
+
+constexpr core::FieldDecl kFields[] = {
+    {"TRNID", "TRNID", "CHARACTER1"}, {"USERID", "USERID", "CHARACTER15"}, {"SR", "SR", "CHARACTER5"},
+    {"NO", "NO", "CHARACTER40"},      {"FLAG", "FLAG", "CHARACTER1"},
+};
+constexpr core::TagDecl kTags[] = {{"GLOBAL", "TRNID+SR+NO+USERID"}};
+constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace
 
@@ -74,21 +83,6 @@ std::string GLOBALTABLE::machine_id() {
 
 // One attempt at the current record's lock, without waits or questions.
 bool GLOBALTABLE::lock_once() { return !eof() && rlock_current(); }
-
-rt::Array GLOBALTABLE::FIELDDESC() {
-    return rt::Array{
-        Value(rt::Array{Value(rt::Symbol("TRNID")), Value("TRNID"), spec("CHARACTER1")}),
-        Value(rt::Array{Value(rt::Symbol("USERID")), Value("USERID"), spec("CHARACTER15")}),
-        Value(rt::Array{Value(rt::Symbol("SR")), Value("SR"), spec("CHARACTER5")}),
-        Value(rt::Array{Value(rt::Symbol("NO")), Value("NO"), spec("CHARACTER40")}),
-        Value(rt::Array{Value(rt::Symbol("FLAG")), Value("FLAG"), spec("CHARACTER1")}),
-    };
-}
-
-rt::Array GLOBALTABLE::INDEXLIST() {
-    rt::Array tag{Value("GLOBAL"), Value(true), Value(true), Value("TRNID+SR+NO+USERID"), Value("")};
-    return rt::Array{Value(rt::Array{Value("GLOBAL.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
-}
 
 Value GLOBALTABLE::PREINIT(rt::Args a) {
     CNAME = Value("GLOBAL");
@@ -551,10 +545,7 @@ bool GLOBALCLOSE() {
 
 const rt::Class& GLOBALTABLE::static_class() {
     using G = GLOBALTABLE;
-    static const rt::Class& c = rt::ClassDef<G>("GLOBALTABLE", DBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &G::FIELDDESC)
-                                    .access("INDEXLIST", &G::INDEXLIST)
+    static const rt::Class& c = core::table_class<G>("GLOBALTABLE", DBFSERVER::static_class(), kTable)
                                     .method("REFRESHDATA", &G::REFRESHDATA)
                                     .method("PREINIT", &G::PREINIT)
                                     .method("DELREC", &G::DELREC)

@@ -1,6 +1,7 @@
 #include "core/trnlog.h"
 
 #include "core/context.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -15,29 +16,25 @@ namespace {
 
 std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
-Value fd(const char* name, const char* spec_class) {
-    return Value(rt::Array{Value(rt::Symbol(name)), Value(name), DBFSERVER::spec(spec_class)});
-}
-
 // A number as the column of that many decimals keeps it.
 double stored(const Value& v, int decimals) {
     return v.is_number() ? rt::round_half_away(v.number_value(), decimals) : 0.0;
 }
 
+constexpr core::FieldDecl kFields[] = {
+    {"TLTRNID", "TLTRNID", "CHARACTER10"},    {"TLSEQNO", "TLSEQNO", "CHARACTER20"},
+    {"TLISEQNO", "TLISEQNO", "CHARACTER2"},   {"TLDESC1", "TLDESC1", "CHARACTER250"},
+    {"TLDESC2", "TLDESC2", "CHARACTER250"},   {"TLDESC3", "TLDESC3", "CHARACTER250"},
+    {"TLURCODE", "TLURCODE", "CHARACTER5"},   {"TLDATE", "TLDATE", "DATEFS"},
+    {"TLTIME", "TLTIME", "CHARACTER5"},       {"TLTOTITEM", "TLTOTITEM", "NUMERIC4"},
+    {"TLTOTQTY", "TLTOTQTY", "NUMERIC12"},    {"TLCHKAMT", "TLCHKAMT", "NUMERIC12_2"},
+    {"TLVERIFIED", "TLVERIFIED", "LOGICALFS"}, {"TLFLAG", "TLFLAG", "CHARACTER1"},
+};
+constexpr core::TagDecl kTags[] = {{"TL_SR", "TLTRNID+TLSEQNO+TLISEQNO"}};
+constexpr core::IndexDecl kIndexes[] = {{"TRNLOG.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
 }  // namespace
-
-rt::Array TRNLOG::FIELDDESC() {
-    return rt::Array{fd("TLTRNID", "CHARACTER10"),  fd("TLSEQNO", "CHARACTER20"),    fd("TLISEQNO", "CHARACTER2"),
-                     fd("TLDESC1", "CHARACTER250"), fd("TLDESC2", "CHARACTER250"),   fd("TLDESC3", "CHARACTER250"),
-                     fd("TLURCODE", "CHARACTER5"),  fd("TLDATE", "DATEFS"),          fd("TLTIME", "CHARACTER5"),
-                     fd("TLTOTITEM", "NUMERIC4"),   fd("TLTOTQTY", "NUMERIC12"),     fd("TLCHKAMT", "NUMERIC12_2"),
-                     fd("TLVERIFIED", "LOGICALFS"), fd("TLFLAG", "CHARACTER1")};
-}
-
-rt::Array TRNLOG::INDEXLIST() {
-    rt::Array tag{Value("TL_SR"), Value(true), Value(true), Value("TLTRNID+TLSEQNO+TLISEQNO"), Value("")};
-    return rt::Array{Value(rt::Array{Value("TRNLOG.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
-}
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
     rt::Array layout = rt::access(server, rt::Symbol("LOGFIELDDESCSTRU")).as_array("GETLOGSTR");
@@ -111,11 +108,8 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 const rt::Class& TRNLOG::static_class() {
     using T = TRNLOG;
     static const rt::Class& c = [] () -> const rt::Class& {
-        rt::ClassDef<T> def("TRNLOG", DBFSERVER::static_class());
-        def.creatable()
-            .ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
-            .access("FIELDDESC", &T::FIELDDESC)
-            .access("INDEXLIST", &T::INDEXLIST)
+        rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), kTable);
+        def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
             .method("UPDATELOG", &T::UPDATELOG)
             .method("GETLOGSTR", &T::GETLOGSTR)
             .method("LOGFIELDGET", &T::LOGFIELDGET);
