@@ -78,18 +78,18 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name = core::setting(GOCURCOMPANY, "NAME", Value("")).is_string()
-                           ? std::string(core::setting(GOCURCOMPANY, "NAME").string_value())
+    std::string name = core::setting(GOCURCOMPANY, "NAME"_sym, Value("")).is_string()
+                           ? std::string(core::setting(GOCURCOMPANY, "NAME"_sym).string_value())
                            : std::string();
-    Value cur = core::setting(gc, "CURRENTDATE");
-    Value user = core::setting(gc, "CUSERCODE", Value(""));
-    bool active = core::flag(gc, "LACTIVECONNECTION");
-    bool rights = core::flag(gc, "USERNETCONNECT");
+    Value cur = core::setting(gc, "CURRENTDATE"_sym);
+    Value user = core::setting(gc, "CUSERCODE"_sym, Value(""));
+    bool active = core::flag(gc, "LACTIVECONNECTION"_sym);
+    bool rights = core::flag(gc, "USERNETCONNECT"_sym);
     std::string text = "#MRWL# ";
     text += rt::padc(rt::alltrim(name), 45);
     text += rt::dtoc(cur.is_date() ? cur.date_value() : 0, "DD/MM/YYYY");
     text += " * ";
-    text += SESSION(core::setting(gc, "SDATE"));
+    text += SESSION(core::setting(gc, "SDATE"_sym));
     text += std::string(8, ' ');
     text += " ( Active User : ";
     text += user.is_string() ? std::string(user.string_value()) : std::string();
@@ -182,7 +182,7 @@ bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const V
             core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
-        return !rt::equal(core::setting(GOCURCOMPANY, "DIR"), CODIR);
+        return !rt::equal(core::setting(GOCURCOMPANY, "DIR"_sym), CODIR);
     }
     mutex_ = std::move(attempt);  // the previous one is released here
     return false;
@@ -192,7 +192,7 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     DVERINSTDATE = Value::date(rt::today());
     CRDDNAME = Value("DBFCDX");
     if (package.is_string() && package.string_value() == "QX") {
-        bool vat = core::flag(GOQXCONST, "BRASKVAT");
+        bool vat = core::flag(GOQXCONST, "BRASKVAT"_sym);
         CAPPNAME = Value(vat ? "BRASK-VAT" : "BRASK");
         CVERSION = Value(std::string(vat ? "QZ" : "QX") + " 15.1.3");
         CVERINFO = Value("Version #15.1.3");
@@ -202,11 +202,11 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     }
     CAPPNAME = Value("KESTRUNE");
     CHELPFILENAME = Value("Kestrune.HLP");
-    if (core::flag(GOKNCONST, "CNFHOFLAG") || core::flag(GOKNCONST, "CNFFLAG")) {
+    if (core::flag(GOKNCONST, "CNFHOFLAG"_sym) || core::flag(GOKNCONST, "CNFFLAG"_sym)) {
         CVERSION = Value("KN 14.1.02");
         CVERINFO = Value("#Release 14.1.02# Feb 2015");
         DVERDELDATE = british_date("21/02/2015");
-    } else if (core::flag(GOKNCONST, "VRQSALETRANSFER")) {
+    } else if (core::flag(GOKNCONST, "VRQSALETRANSFER"_sym)) {
         CVERSION = Value("KN 12.4");
         CVERINFO = Value("#Release 12.4# Feb 2013");
         DVERDELDATE = british_date("31/02/2012");  // no such day: the empty date

@@ -174,7 +174,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         publish("MCIN", CINNO);
         return true;
     }
-    Value app = core::setting(GOGLOBALCONST, "APPID");
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     Value file = app.is_object() ? send(app, "ADDEXECPATH", {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
@@ -202,7 +202,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
     if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
-    Value app = core::setting(GOGLOBALCONST, "APPID");
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
     std::string full = app.is_object() ? rt::string_or_empty(send(app, "ADDEXECPATH", {Value(folder)})) : folder;
@@ -221,7 +221,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     put("SDATE", STARTDT);
     put("STARTFY", STARTDT);
     put("ENDFY", ENDDT);
-    Value today = core::setting(g, "CURRENTDATE");
+    Value today = core::setting(g, "CURRENTDATE"_sym);
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
@@ -235,7 +235,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     if (after.is_block()) rt::eval(after, {window});
     try_send(window, "INVALIDATE");
     try_send(window, "REPAINT");
-    if (core::flag(g, "DESKJET")) put("PGMARGIN", Value(16));
+    if (core::flag(g, "DESKJET"_sym)) put("PGMARGIN", Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), "CAPTION"_sym)) {
         Value heading = rt::access(app, "CBHEADING"_sym);
         if (heading.is_block()) rt::assign(window, "CAPTION"_sym, rt::eval(heading));

@@ -125,15 +125,15 @@ protected:
     }
     static void add(DBFSERVER& t, const char* code, const char* name, const char* dir, int32_t start, int32_t end) {
         ASSERT_TRUE(t.APPEND(Value()));
-        t.put("COISNO", Value(code));
-        t.put("CONAME", Value(name));
-        t.put("CODIR", Value(dir));
-        t.put("COSTARTDT", Value::date(start));
-        t.put("COENDDT", Value::date(end));
-        t.put("COSUPERPWD", Value(ENCRYPT(Value("SECRET"))));
-        t.put("CORSTNO", Value("RST-9"));
-        t.put("CORSTDATE", Value::date(day(2001, 5, 2)));
-        t.put("COLICNO2", Value("  L2"));
+        t.put("COISNO"_sym, Value(code));
+        t.put("CONAME"_sym, Value(name));
+        t.put("CODIR"_sym, Value(dir));
+        t.put("COSTARTDT"_sym, Value::date(start));
+        t.put("COENDDT"_sym, Value::date(end));
+        t.put("COSUPERPWD"_sym, Value(ENCRYPT(Value("SECRET"))));
+        t.put("CORSTNO"_sym, Value("RST-9"));
+        t.put("CORSTDATE"_sym, Value::date(day(2001, 5, 2)));
+        t.put("COLICNO2"_sym, Value("  L2"));
         t.COMMITANDUNLOCK();
     }
 };

@@ -41,20 +41,20 @@ protected:
     }
     static void add(DBFSERVER& s, const char* code, const char* name, double amt, int qty) {
         ASSERT_TRUE(s.APPEND(Value()));
-        s.put("CODE", Value(code));
-        s.put("CUNAME", Value(name));
-        s.put("AMT", Value(amt));
-        s.put("QTY", Value(qty));
+        s.put("CODE"_sym, Value(code));
+        s.put("CUNAME"_sym, Value(name));
+        s.put("AMT"_sym, Value(amt));
+        s.put("QTY"_sym, Value(qty));
         ASSERT_TRUE(s.COMMITANDUNLOCK());
     }
     static std::string text(const Value& v) { return std::string(v.string_value()); }
-    static std::string field(DBFSERVER& s, const char* name) { return rt::alltrim(text(s.get(name))); }
+    static std::string field(DBFSERVER& s, rt::Symbol name) { return rt::alltrim(text(s.get(name))); }
     // The codes of the records in the current order.
     static std::string walk(DBFSERVER& s) {
         std::string out;
         s.go_top();
         while (!s.eof()) {
-            out += field(s, "CODE") + " ";
+            out += field(s, "CODE"_sym) + " ";
             s.skip(1);
         }
         return out;
@@ -185,7 +185,7 @@ TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
     EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
     EXPECT_FALSE(dir.exists("TESTPSTOCK.DBF"));
     ASSERT_TRUE(s->APPEND(Value()));
-    s->put("PCODE", Value("P1"));
+    s->put("PCODE"_sym, Value("P1"));
     s->COMMITANDUNLOCK();
     EXPECT_TRUE(rt::is_true(s->CREATEALLINDEX({})));
     EXPECT_FALSE(s->used());  // index building leaves the server closed
@@ -195,7 +195,7 @@ TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
     // An open flag that is a number opens; FALSE does not.
     auto zero = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(0)});
     EXPECT_TRUE(zero->used());
-    EXPECT_EQ(rt::alltrim(text(zero->get("PCODE"))), "P1");
+    EXPECT_EQ(rt::alltrim(text(zero->get("PCODE"_sym))), "P1");
     auto closed = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
     EXPECT_FALSE(closed->used());
     EXPECT_TRUE(rt::is_true(closed->OPEN({Value(1)})));
@@ -352,7 +352,7 @@ TEST_F(DbfServer, AppendRetriesWhileAnotherProcessHoldsTheAppendLock) {
     EXPECT_EQ(ui.shown[0].text, "Keep Trying to add record ?");
     EXPECT_EQ(ui.status.front(), "Waiting to Append record");
     EXPECT_EQ(ui.status.back(), "");
-    s->put("CODE", Value("NEW"));
+    s->put("CODE"_sym, Value("NEW"));
     EXPECT_TRUE(s->COMMITANDUNLOCK());
     c = 'x';
     ASSERT_EQ(::write(release[1], &c, 1), 1);
@@ -378,36 +378,36 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
 
     // A number of an "N" field spec is rounded to its decimals.
     s->FIELDPUT(Value("RATE"_sym), Value(12.346));
-    EXPECT_DOUBLE_EQ(s->get("RATE").number_value(), 12.35);
+    EXPECT_DOUBLE_EQ(s->get("RATE"_sym).number_value(), 12.35);
     // Refused: the column keeps its value, the caller gets the number back.
     Value r = s->FIELDPUT(Value("QTY"_sym), Value(-1));
     EXPECT_EQ(r.number_value(), -1);
-    EXPECT_EQ(s->get("QTY").number_value(), 4);
+    EXPECT_EQ(s->get("QTY"_sym).number_value(), 4);
     ASSERT_EQ(ui.count("error"), 1u);
     EXPECT_EQ(ui.shown[0].text, "Invalid Value in QTY Field");
     s->FIELDPUT(Value("DAYS"), Value(-3));
     EXPECT_EQ(ui.shown[1].text, "Invalid Value in  Field");
     // "F" numbers and texts are written as they are.
     s->FIELDPUT(Value("AMT"_sym), Value(-5.5));
-    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), -5.5);
+    EXPECT_DOUBLE_EQ(s->get("AMT"_sym).number_value(), -5.5);
     s->FIELDPUT(Value("CODE"_sym), Value("XYZ"));
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
     EXPECT_EQ(ui.count("error"), 2u);
 
     // The alias of a column and its stored name reach the same column.
-    EXPECT_EQ(field(*s, "CUNAME"), "alpha");
+    EXPECT_EQ(field(*s, "CUNAME"_sym), "alpha");
     EXPECT_EQ(rt::alltrim(text(rt::send(*s, "FIELDGET"_sym, {Value("NAME")}))), "alpha");
 
     // Conditional writes.
     s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value(""), Value(true));
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
     s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value("NEW"), Value());
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
     s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value("NEW"), Value(true));
-    EXPECT_EQ(field(*s, "CODE"), "NEW");
-    s->put("CUNAME", Value(""));
+    EXPECT_EQ(field(*s, "CODE"_sym), "NEW");
+    s->put("CUNAME"_sym, Value(""));
     s->FIELDPUTCONDITIONAL(Value("CUNAME"_sym), Value("filled"), Value(false));
-    EXPECT_EQ(field(*s, "CUNAME"), "filled");
+    EXPECT_EQ(field(*s, "CUNAME"_sym), "filled");
     s->COMMITANDUNLOCK();
 
     // Record buffers between two tables with the same columns.
@@ -433,7 +433,7 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
 TEST_F(DbfServer, SearchesAndFilters) {
     auto s = cust();
     for (auto [c, q] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}) add(*s, c, c, q, q);
-    auto at = [&] { return field(*s, "CODE"); };
+    auto at = [&] { return field(*s, "CODE"_sym); };
     EXPECT_TRUE(s->TBLOCATE(Value(), Value(), Value()));
     EXPECT_EQ(at(), "A");
     EXPECT_TRUE(s->TBLOCATE(Value("QTY > 3"), Value(), Value()));
@@ -453,7 +453,7 @@ TEST_F(DbfServer, SearchesAndFilters) {
     EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value(false)));
 
     EXPECT_EQ(s->COUNT({}).long_value(), 5);
-    rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY").number_value() < 3); });
+    rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY"_sym).number_value() < 3); });
     s->SETFILTER(Value(low), Value());
     EXPECT_EQ(s->FILTERUSUAL().block_value(), low.get());
     EXPECT_EQ(s->COUNT({}).long_value(), 2);
@@ -477,7 +477,7 @@ TEST_F(DbfServer, SearchesAndFilters) {
     ASSERT_TRUE(o && o->used());
     o->go_top();
     o->skip(3);
-    EXPECT_EQ(field(*o, "CODE"), "D");
+    EXPECT_EQ(field(*o, "CODE"_sym), "D");
     EXPECT_EQ(at(), "B");
 }
 

@@ -260,7 +260,7 @@ void TBFILESYSTEM::create_dbf(const rt::Array& rows, core::Progress& p) {
 }
 
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
-    const std::string dir = rt::alltrim(rt::string_or_name(core::setting(company, "DIR", Value(""))));
+    const std::string dir = rt::alltrim(rt::string_or_name(core::setting(company, "DIR"_sym, Value(""))));
     for (const Value& row : rows) {
         RowClass rc;
         RowProblem problem = table_of(row, rc, false);

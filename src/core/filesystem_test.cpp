@@ -46,8 +46,8 @@ protected:
         auto s = open("TESTCUST", Value(2));
         for (const char* code : {"A", "B", "C"}) {
             ASSERT_TRUE(s->APPEND(Value()));
-            s->put("CODE", Value(code));
-            s->put("AMT", Value(1.5));
+            s->put("CODE"_sym, Value(code));
+            s->put("AMT"_sym, Value(1.5));
             s->COMMITANDUNLOCK();
         }
         s->go_top();
@@ -70,7 +70,7 @@ protected:
         std::string out;
         s.go_top();
         while (!s.eof()) {
-            out += rt::alltrim(std::string(s.get("CODE").string_value())) + " ";
+            out += rt::alltrim(std::string(s.get("CODE"_sym).string_value())) + " ";
             s.skip(1);
         }
         return out;
@@ -113,8 +113,8 @@ TEST_F(Maintenance, StructureCheckUpgradesAndKeepsRows) {
     ASSERT_TRUE(s->used());
     EXPECT_EQ(codes(*s), "B C ");  // the deleted row stayed behind
     s->go_top();
-    EXPECT_EQ(rt::alltrim(std::string(s->get("REMARK").string_value())), "FILLED B");
-    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), 1.5);
+    EXPECT_EQ(rt::alltrim(std::string(s->get("REMARK"_sym).string_value())), "FILLED B");
+    EXPECT_DOUBLE_EQ(s->get("AMT"_sym).number_value(), 1.5);
     EXPECT_TRUE(s->seek(Value("C"), false));  // the index was rebuilt with the table
     EXPECT_TRUE(GOGLOBALTABLE.is_object());  // the number table is open again
 }
@@ -313,9 +313,9 @@ TEST_F(Maintenance, BlankRecordsAreMarkedDeleted) {
     auto s = open("TESTCUST", Value(2));
     auto add = [&](const char* code, double rate, int32_t day) {
         ASSERT_TRUE(s->APPEND(Value()));
-        s->put("CODE", Value(code));
-        s->put("RATE", Value(rate));
-        s->put("DT", Value::date(day));
+        s->put("CODE"_sym, Value(code));
+        s->put("RATE"_sym, Value(rate));
+        s->put("DT"_sym, Value::date(day));
         s->COMMITANDUNLOCK();
     };
     add("", 9.5, 0);  // blank in its first six fields though RATE holds data

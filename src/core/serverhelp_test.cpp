@@ -108,8 +108,8 @@ protected:
         auto& t = static_cast<DBFSERVER&>(*s.object_value());
         for (const char* code : {"C", "A", "B"}) {
             EXPECT_TRUE(t.APPEND(Value()));
-            t.put("CODE", Value(code));
-            t.put("AMT", Value(code[0] == 'B' ? 0.0 : 2.0));
+            t.put("CODE"_sym, Value(code));
+            t.put("AMT"_sym, Value(code[0] == 'B' ? 0.0 : 2.0));
             t.COMMITANDUNLOCK();
         }
         return s;

@@ -39,10 +39,10 @@ protected:
         GOGLOBALCONST = Value(settings);
         doc = open("TESTCUST");
         ASSERT_TRUE(doc->APPEND(Value()));
-        doc->put("CODE", Value("V1"));
-        doc->put("CUNAME", Value("Voucher one"));
-        doc->put("AMT", Value(250.5));
-        doc->put("DT", Value::date(rt::ymd_to_day(2015, 1, 30)));
+        doc->put("CODE"_sym, Value("V1"));
+        doc->put("CUNAME"_sym, Value("Voucher one"));
+        doc->put("AMT"_sym, Value(250.5));
+        doc->put("DT"_sym, Value::date(rt::ymd_to_day(2015, 1, 30)));
         doc->COMMITANDUNLOCK();
         log = rt::ref_cast<TRNLOG>(open("TRNLOG"));
         ASSERT_TRUE(log && log->used());
@@ -58,17 +58,17 @@ protected:
     }
     void change_document(const char* name) {
         ASSERT_TRUE(doc->RECLOCK(Value()));
-        doc->put("CUNAME", Value(name));
+        doc->put("CUNAME"_sym, Value(name));
         doc->COMMITANDUNLOCK();
     }
     std::vector<LogRow> rows() {
         std::vector<LogRow> out;
-        auto str = [&](const char* f) { return std::string(log->get(f).string_value()); };
+        auto str = [&](rt::Symbol f) { return std::string(log->get(f).string_value()); };
         for (log->go_top(); !log->eof(); log->skip(1))
-            out.push_back({str("TLTRNID"), str("TLSEQNO"), str("TLISEQNO"), str("TLFLAG"), str("TLURCODE"),
-                           log->get("TLVERIFIED").logical_value(), log->get("TLTOTITEM").number_value(),
-                           log->get("TLTOTQTY").number_value(), log->get("TLCHKAMT").number_value(),
-                           log->get("TLDATE").date_value()});
+            out.push_back({str("TLTRNID"_sym), str("TLSEQNO"_sym), str("TLISEQNO"_sym), str("TLFLAG"_sym), str("TLURCODE"_sym),
+                           log->get("TLVERIFIED"_sym).logical_value(), log->get("TLTOTITEM"_sym).number_value(),
+                           log->get("TLTOTQTY"_sym).number_value(), log->get("TLCHKAMT"_sym).number_value(),
+                           log->get("TLDATE"_sym).date_value()});
         return out;
     }
 };
@@ -140,7 +140,7 @@ TEST_F(TransactionLog, AmountsAreComparedAsStored) {
 TEST_F(TransactionLog, CounterCarriesIntoTheFirstCharacter) {
     EXPECT_TRUE(update(Value(false)));
     ASSERT_TRUE(log->RECLOCK(Value()));
-    log->put("TLISEQNO", Value("\x80\xFE"));
+    log->put("TLISEQNO"_sym, Value("\x80\xFE"));
     log->COMMITANDUNLOCK();
     EXPECT_TRUE(update(Value("R")));
     EXPECT_EQ(rows().back().counter, "\x81\x80");
@@ -149,9 +149,9 @@ TEST_F(TransactionLog, CounterCarriesIntoTheFirstCharacter) {
 TEST_F(TransactionLog, RecordImageAndItsFields) {
     EXPECT_TRUE(update(Value(false)));
     log->go_top();
-    std::string image = rt::padr(std::string(log->get("TLDESC1").string_value()), 250) +
-                        rt::padr(std::string(log->get("TLDESC2").string_value()), 250) +
-                        rt::padr(std::string(log->get("TLDESC3").string_value()), 250);
+    std::string image = rt::padr(std::string(log->get("TLDESC1"_sym).string_value()), 250) +
+                        rt::padr(std::string(log->get("TLDESC2"_sym).string_value()), 250) +
+                        rt::padr(std::string(log->get("TLDESC3"_sym).string_value()), 250);
     // CODE C6, NAME C30, AMT F8.2, QTY N5, DAYS N5, DT (10), RATE N8.2
     std::string expected = "V1    ," + rt::padr("Voucher one", 30) + ",  250.50,    0,    0,30/01/2015,    0.00,";
     EXPECT_EQ(image.substr(0, expected.size()), expected);

@@ -111,21 +111,21 @@ bool ParamTable::any_of_principal(std::string_view ppcode) {
     return server_->seek(rt::Value(rt::padr(ppcode, 1)), false);
 }
 
-std::string ParamTable::field(const char* name) const {
+std::string ParamTable::field(rt::Symbol name) const {
     if (server_->eof()) return {};
     rt::Value v = server_->get(name);
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
-std::string ParamTable::group() const { return field("FNAME"); }
-std::string ParamTable::ppcode() const { return field("PPCODE"); }
-std::string ParamTable::name() const { return field("PNAME"); }
+std::string ParamTable::group() const { return field("FNAME"_sym); }
+std::string ParamTable::ppcode() const { return field("PPCODE"_sym); }
+std::string ParamTable::name() const { return field("PNAME"_sym); }
 
 std::string ParamTable::value_text() const {
     std::string pp = ppcode(), nm = name();
     if (is_secret_row(pp, nm))
         if (std::optional<std::string> s = secret_store().get(param_secret_key(pp, nm))) return *s;
-    return stored_param_text(field("PVALUE"));
+    return stored_param_text(field("PVALUE"_sym));
 }
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
@@ -144,7 +144,7 @@ std::string ParamTable::field_text(std::string_view ppcode, std::string_view nam
 
 bool ParamTable::write_value(std::string_view value_text) {
     if (server_->eof() || !server_->RECLOCK(rt::Value())) return false;
-    server_->put("PVALUE", stored_field(field_text(ppcode(), name(), value_text)));
+    server_->put("PVALUE"_sym, stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -152,10 +152,10 @@ bool ParamTable::write_value(std::string_view value_text) {
 bool ParamTable::append(std::string_view group, std::string_view ppcode, std::string_view name,
                         std::string_view value_text) {
     if (!server_->APPEND(rt::Value())) return false;
-    server_->put("FNAME", rt::Value(group));
-    server_->put("PPCODE", rt::Value(ppcode));
-    server_->put("PNAME", rt::Value(rt::upper(name)));
-    server_->put("PVALUE", stored_field(field_text(ppcode, name, value_text)));
+    server_->put("FNAME"_sym, rt::Value(group));
+    server_->put("PPCODE"_sym, rt::Value(ppcode));
+    server_->put("PNAME"_sym, rt::Value(rt::upper(name)));
+    server_->put("PVALUE"_sym, stored_field(field_text(ppcode, name, value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
