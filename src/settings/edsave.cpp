@@ -3,6 +3,7 @@
 // edition's message file and, on request, every parameter row of the
 // edition, group by group.
 #include "platform/os/files.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/constfiles.h"
 #include "settings/edconst.h"
@@ -36,9 +37,9 @@ bool SAVEKNCONST(bool rows) {
     const std::string own = k.PCOMP != "1" ? k.PCOMP : std::string();
     backup(own + "WUCONST.DBF", settings::kn_backup_name(k.PCOMP, working_date()));
 
-    // A discount in rupees or by weight has two decimals ("" counts as
-    // within "RW", as the runtime's substring test has it).
-    if (s.EDTDISCTYPE || std::string_view("RW").find(s.DISCTYPE) != std::string_view::npos) s.DISCWIDTH = 2;
+    // A discount in rupees or by weight has two decimals: the type lies
+    // within "RW" as the runtime's `$` has it (an empty type does not).
+    if (s.EDTDISCTYPE || rt::contains(rt::Value(s.DISCTYPE), rt::Value("RW"))) s.DISCWIDTH = 2;
 
     std::vector<rt::Value> values = kn_const_values();
     write_standard_message(s.STD_MSG);
