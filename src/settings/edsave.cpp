@@ -7,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/constfiles.h"
 #include "settings/edconst.h"
+#include "settings/edgroups.h"
 #include "settings/edrows.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -63,24 +64,8 @@ bool SAVEKNPARAM() {
                                  PROMPTKNTABARRAY, OTHERSKNTABARRAY, FASTKNTABARRAY})
         UPDATEKNSYSPARAMETERS(group());
 
-    SYSCONSTCLASS& s = sys();
-    const std::string file = kn().CONSTDBF;
-    auto single = [&](const char* name, const rt::Value& v, const char* letter) {
-        return rt::Value(make_row(name, v, letter, "1", file));
-    };
-    rt::Array singles{
-        single("SCRATE", rt::Value(s.SCRATE), "N"),
-        single("CLEANTAX", rt::Value(s.CLEANTAX), "L"),
-        single("GENCOMSRNO", rt::Value(s.GENCOMSRNO), "L"),
-        single("GENRETCOMSRNO", rt::Value(s.GENRETCOMSRNO), "L"),
-        single("YOMPRINTINVOICE", rt::Value(s.YOMPRINTINVOICE), "L"),
-        single("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L"),
-        single("HIDEMODRCPT", rt::Value(s.HIDEMODRCPT), "L"),
-        single("LRNOTMODIFICATION", rt::Value(s.LRNOTMODIFICATION), "L"),
-        single("SHOWDISCMAST", rt::Value(s.SHOWDISCMAST), "L"),
-        single("INVDATELOCK", rt::Value(s.INVDATELOCK), "L"),
-    };
-    UPDATEKNSYSPARAMETERS(singles, true);
+    const GroupDef own = kn_own_rows();
+    UPDATEKNSYSPARAMETERS(build_group(own.rows, own.count, "1", kn().CONSTDBF), true);
     return true;
 }
 
@@ -90,13 +75,7 @@ bool SAVEQXPARAM() {
                                  SALESQXTABARRAY, FASTQXTABARRAY})
         UPDATEQXSYSPARAMETERS(group());
 
-    SYSCONSTCLASS& s = sys();
-    const std::string pcode = kn().PCOMP, file = qx().CONSTDBF;
-    rt::Array singles{
-        rt::Value(make_row("INVLENGTH", rt::Value(s.INVLENGTH), "N", pcode, file)),
-        rt::Value(make_row("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L", pcode, file)),
-        rt::Value(make_row("UPDFIRSTTIME", rt::Value(s.UPDFIRSTTIME), "L", pcode, file)),
-    };
-    UPDATEQXSYSPARAMETERS(singles, true);
+    const GroupDef own = qx_own_rows();
+    UPDATEQXSYSPARAMETERS(build_group(own.rows, own.count, kn().PCOMP, qx().CONSTDBF), true);
     return true;
 }

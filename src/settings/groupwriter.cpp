@@ -33,26 +33,10 @@ namespace settings::ed {
 
 namespace {
 
-// The first edition's own rows beside its groups.
-const RowDef kKnOwnRows[] = {
-    {"SCRATE", ED_SYS_SINGLE(SCRATE)},
-    {"CLEANTAX", ED_SYS(CLEANTAX)},
-    {"GENCOMSRNO", ED_SYS(GENCOMSRNO)},
-    {"GENRETCOMSRNO", ED_SYS(GENRETCOMSRNO)},
-    {"YOMPRINTINVOICE", ED_SYS(YOMPRINTINVOICE)},
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"HIDEMODRCPT", ED_SYS(HIDEMODRCPT)},
-    {"LRNOTMODIFICATION", ED_SYS(LRNOTMODIFICATION)},
-    {"SHOWDISCMAST", ED_SYS(SHOWDISCMAST)},
-    {"INVDATELOCK", ED_SYS(INVDATELOCK)},
+// Collected after the first edition's own rows (GETKNPARAM reads it with
+// the company-level rows, SAVEKNPARAM does not store it).
+const RowDef kKnServerRow[] = {
     {"MRWLSERVERQTYTYPE", ED_SYS(MRWLSERVERQTYTYPE)},
-};
-
-// The second edition's own rows.
-const RowDef kQxOwnRows[] = {
-    {"INVLENGTH", ED_SYS(INVLENGTH)},
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"UPDFIRSTTIME", ED_SYS(UPDFIRSTTIME)},
 };
 
 bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
@@ -312,7 +296,9 @@ bool ADDKNSYSPARAMETERS() {
     const KnGroups g = kn_groups();
     for (const GroupDef* group : {&g.system, &g.standard, &g.edit, &g.posting, &g.prompt, &g.others, &g.fast})
         collect(build_kn_group(*group), work);
-    collect(build_group(kKnOwnRows, kn().PCOMP, kn().CONSTDBF), work);
+    const GroupDef own = kn_own_rows();
+    collect(build_group(own.rows, own.count, kn().PCOMP, kn().CONSTDBF), work);
+    collect(build_group(kKnServerRow, kn().PCOMP, kn().CONSTDBF), work);
     glob().SYSCONSTARRAY = rt::Value(work);
     return true;
 }
@@ -324,7 +310,8 @@ bool ADDQXSYSPARAMETERS() {
     for (const GroupDef* group : {&g.system, &g.standard, &g.posting, &g.sales, &g.purchase})
         collect(build_qx_group(*group), work);
     collect(build_qx_group(g.fast, true), work);
-    collect(build_group(kQxOwnRows, kn().PCOMP, qx().CONSTDBF), work);
+    const GroupDef own = qx_own_rows();
+    collect(build_group(own.rows, own.count, kn().PCOMP, qx().CONSTDBF), work);
     glob().SYSCONSTARRAY = rt::Value(work);
     return true;
 }
