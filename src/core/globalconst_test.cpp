@@ -2,10 +2,12 @@
 
 #include "core/appid.h"
 #include "core/globalconst.h"
+#include "core/globalconst_testdump.h"
 #include "core/testkit.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 
 using namespace testkit;
 using rt::Value;
@@ -123,4 +125,28 @@ TEST_F(GlobalConst, DefaultCaptionOfTheApplication) {
     g->USERNETCONNECT = Value(true);
     std::string h = text(rt::eval(rt::access(g->APPID, "CBHEADING"_sym)));
     EXPECT_EQ(h.substr(h.size() - 46), "Internet :Active  User Rights:Yes Access :Yes)");
+}
+
+// Every setting after INIT, for both products, against the table recorded in
+// testdata/globalconst_defaults.txt (settings sharing one object show it).
+TEST_F(GlobalConst, EverySettingAfterInitAsRecorded) {
+    settest_dump::Recorded recorded =
+        settest_dump::read_recorded(VRQ_SOURCE_DIR "/src/core/testdata/globalconst_defaults.txt");
+    char host[256] = {0};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    auto check = [&](const char* section, const GLOBALCONSTCLASS& g) {
+        auto got = settest_dump::dump(g);
+        for (auto& [name, text] : got)
+            if (name == "MACHINEID") {
+                EXPECT_EQ(text, "C " + settest_dump::ValueText::quoted(rt::padr(host, 15)));
+                text = "HOST";
+            }
+        settest_dump::expect_recorded(recorded, section, got);
+    };
+    check("FIRST", *make());
+    for (const char* version : {"QX 15.1.3", " QZ 15.1.3"}) {
+        Value app(rt::create("APPLICATIONID"_sym));
+        rt::assign(app, "CVERSION"_sym, Value(version));
+        check("SECOND", *make({app}));
+    }
 }

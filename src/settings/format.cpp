@@ -3,6 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
 namespace {
@@ -26,8 +27,6 @@ constexpr core::IndexDecl kIndexes[] = {{"FORMATS.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 constexpr int32_t kMaxFormatId = 999;  // FMTID is three digits wide
-
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 int32_t whole_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
 
@@ -99,9 +98,9 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     return found;
 }
 
-std::string FORMAT::FMTDESC() { return text_of(get("FMTBLOCK"_sym)); }
+std::string FORMAT::FMTDESC() { return rt::string_or_empty(get("FMTBLOCK"_sym)); }
 
-std::string FORMAT::FMTFILE() { return rt::left(text_of(get("FMTLINE"_sym)), 40); }
+std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get("FMTLINE"_sym)), 40); }
 
 std::string FORMAT::FMTTYPEDESC() { return whole_of(get("FMTLINEINO"_sym)) == 0 ? "Plain" : "Pre-Printed"; }
 

@@ -28,11 +28,16 @@ const char* order_key(std::string_view order) {
 }
 
 // What a value field receives: the value text trimmed, cut to the field's
-// width (so that what is stored reads back as that text), scrambled.
+// width (so that what is stored reads back as that text), scrambled. A
+// text of the full width whose scrambled form needs the whole form's mark
+// gives up its last byte for it.
 rt::Value stored_field(std::string_view value_text) {
+    constexpr size_t width = kParamValueWidth;
     std::string_view t = rt::trim_view(value_text);
-    if (t.size() > static_cast<size_t>(kParamValueWidth)) t = rt::trim_view(t.substr(0, kParamValueWidth));
-    return rt::Value(scramble_param_text(t));
+    if (t.size() > width) t = rt::trim_view(t.substr(0, width));
+    std::string stored = scramble_param_text(t);
+    if (stored.size() > width) stored = scramble_param_text(t.substr(0, width - 1));
+    return rt::Value(stored);
 }
 
 }  // namespace

@@ -55,8 +55,6 @@ int32_t whole(const char* name) {
     return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0;
 }
 
-std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
 rt::Value user_or_current(const rt::Value& user) { return user.is_nil() ? get("CUSERCODE") : user; }
 
 // Makes a user code the current one for a scope.
@@ -152,7 +150,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
             rt::Array row = v.array_value();
             if (row.size() < 7) row.resize(7);
             std::string text = row_text(row);
-            if (t.append(text_of(row.get(7)), text_of(row.get(6)), text_of(row.get(1)), text))
+            if (t.append(rt::string_or_empty(row.get(7)), rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(1)), text))
                 row.at(4) = rt::Value(text);
         }
     };
@@ -173,7 +171,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
         if (row.size() < 7) row.resize(7);
-        std::string user = text_of(row.get(7)), name = text_of(row.get(1));
+        std::string user = rt::string_or_empty(row.get(7)), name = rt::string_or_empty(row.get(1));
         if (t->find_in_group(user, " ", name)) {
             row.at(4) = rt::Value(t->value_text());
             if (save) t->write_value(row_text(row));
@@ -204,7 +202,7 @@ bool GETPRNPARAM(const rt::Value& user) {
     knparam_check_orders();
     std::unique_ptr<ParamTable> t = ParamTable::open();
     if (!t) return true;
-    std::string code = text_of(user_or_current(user));
+    std::string code = rt::string_or_empty(user_or_current(user));
     for (const PrinterRow& r : kRows) {
         if (!t->find_in_group(code, " ", r.row)) continue;
         std::string text = t->value_text();
@@ -247,7 +245,7 @@ bool RESPRNCONST(const rt::Value& user) {
         } else if (knparam_exists()) {
             knparam_check_orders();
             bool found = false;
-            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(text_of(u), " ", "USEZEROTEAR");
+            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(rt::string_or_empty(u), " ", "USEZEROTEAR");
             if (found) {
                 GETPRNPARAM(u);
             } else {
