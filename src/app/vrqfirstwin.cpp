@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-rt::Value make(const char* cls, rt::Args a) { return rt::Value(rt::create(rt::Symbol(cls), a)); }
+rt::Value make(rt::Symbol cls, rt::Args a) { return rt::Value(rt::create(cls, a)); }
 
 void label(const rt::Value& control, const char* name, const char* caption, const char* description = nullptr) {
     rt::Value hl = description ? gui::make_hyperlabel(rt::Symbol(name), caption, description)
@@ -39,17 +39,17 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
 
     // Controls in the order of the layout, which is the tab order.
     rt::Value self(this);
-    ODCMOPTION = make("TBRADIOBUTTONGROUP", {self, 100});
-    OCCMKESTRUNE = make("TBRADIOBUTTON", {self, 101});
+    ODCMOPTION = make("TBRADIOBUTTONGROUP"_sym, {self, 100});
+    OCCMKESTRUNE = make("TBRADIOBUTTON"_sym, {self, 101});
     label(OCCMKESTRUNE, "MKESTRUNE", "KESTRUNE", "Kestrune");
-    OCCMBRASK = make("TBRADIOBUTTON", {self, 102});
+    OCCMBRASK = make("TBRADIOBUTTON"_sym, {self, 102});
     label(OCCMBRASK, "MBRASK", "BRASK", "Brask");
-    OCCMLARKSPINDLE = make("TBRADIOBUTTON", {self, 103});
+    OCCMLARKSPINDLE = make("TBRADIOBUTTON"_sym, {self, 103});
     label(OCCMLARKSPINDLE, "MLARKSPINDLE", "LARKSPINDLE", "Larkspindle");
     for (const rt::Value* b : {&OCCMKESTRUNE, &OCCMBRASK, &OCCMLARKSPINDLE}) rt::assign(*b, "FONT"_sym, bold);
-    OCCPBSELECT = make("TBPUSHBUTTON", {self, 104});
+    OCCPBSELECT = make("TBPUSHBUTTON"_sym, {self, 104});
     label(OCCPBSELECT, "PBSELECT", "Select");
-    OCCPBEXIT = make("TBPUSHBUTTON", {self, 105});
+    OCCPBEXIT = make("TBPUSHBUTTON"_sym, {self, 105});
     label(OCCPBEXIT, "PBEXIT", "Exit");
 
     rt::send(ODCMOPTION, "FILLUSING"_sym,

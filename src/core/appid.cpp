@@ -233,15 +233,15 @@ bool APPLICATIONID::INITFORZVT() {
 Value APPLICATIONID::CURCOMPANY() {
     rt::Ref<rt::Object> co = rt::try_create("CURCOMPANYCLASS"_sym);
     if (!co) return Value();
-    auto put = [&co](const char* name, const Value& v) { rt::assign(*co, rt::Symbol(name), v); };
-    put("ADDRESS", Value("."));
-    put("STATION", Value("BOMBAY"));
-    put("PHONE1", Value(""));
-    put("STATE", Value(""));
-    put("COUNTRY", Value(""));
-    put("PIN", Value(""));
-    put("STARTDT", Value::date(rt::ymd_to_day(1990, 4, 1)));
-    put("ENDDT", Value::date(rt::ymd_to_day(2090, 3, 31)));
+    auto put = [&co](rt::Symbol name, const Value& v) { rt::assign(*co, name, v); };
+    put("ADDRESS"_sym, Value("."));
+    put("STATION"_sym, Value("BOMBAY"));
+    put("PHONE1"_sym, Value(""));
+    put("STATE"_sym, Value(""));
+    put("COUNTRY"_sym, Value(""));
+    put("PIN"_sym, Value(""));
+    put("STARTDT"_sym, Value::date(rt::ymd_to_day(1990, 4, 1)));
+    put("ENDDT"_sym, Value::date(rt::ymd_to_day(2090, 3, 31)));
     return Value(co);
 }
 

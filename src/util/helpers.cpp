@@ -131,17 +131,17 @@ std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* ti
     static const rt::Symbol set_order("SETORDER"), seek("SEEK"), fieldget("FIELDGET"), close("CLOSE");
     rt::Ref<rt::Object> account = rt::create("ACCOUNT"_sym);
     rt::Ref<rt::Object> address = rt::create("ACADDRES"_sym);
-    auto field = [&](rt::Object& table, const char* name) { return rt::send(table, fieldget, {rt::Value(rt::Symbol(name))}); };
+    auto field = [&](rt::Object& table, rt::Symbol name) { return rt::send(table, fieldget, {rt::Value(name)}); };
     rt::Value name;
     try {
         rt::send(*account, set_order, {rt::Value("AC_SR")});
         rt::send(*address, set_order, {rt::Value("ACADD_SR")});
         rt::send(*account, seek, {code});
         rt::send(*address, seek, {code});
-        if (station) *station = field(*account, "ACSTATION");
-        if (tin) *tin = field(*address, "ACTIN");
-        if (tin_date) *tin_date = field(*address, "ACTINDT");
-        name = field(*account, "ACNAME");
+        if (station) *station = field(*account, "ACSTATION"_sym);
+        if (tin) *tin = field(*address, "ACTIN"_sym);
+        if (tin_date) *tin_date = field(*address, "ACTINDT"_sym);
+        name = field(*account, "ACNAME"_sym);
     } catch (...) {
         rt::send(*account, close);
         rt::send(*address, close);
