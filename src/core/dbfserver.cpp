@@ -279,14 +279,13 @@ rt::Array DBFSERVER::GETDBSTRUCT() {
 
 bool DBFSERVER::APPLYFIELDS() {
     if (!status_.is_nil()) return true;
-    static const rt::Symbol datafield("DATAFIELD");
     for (const Value& r : fielddesc()) {
         rt::Array row = r.as_array("APPLYFIELDS");
         std::string stored = rt::string_or_name(row.get(2));
         rt::Symbol field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
         Value pos = library("FIELDPOS"_sym, {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        Value df(rt::create(datafield, {Value(field), row.get(3)}));
+        Value df(rt::create("DATAFIELD"_sym, {Value(field), row.get(3)}));
         library("SETDATAFIELD"_sym, {pos, df});
         if (field != rt::Symbol(stored)) library("FIELDINFO"_sym, {Value(5), pos, Value(field.name())});
     }

@@ -49,15 +49,14 @@ bool structure_changed(const rt::Array& file, const rt::Array& declared) {
 }
 
 SpecShape spec_shape(const Value& spec) {
-    static const rt::Symbol valtype("VALTYPE"), length("LENGTH"), decimals("DECIMALS");
     if (!spec.is_object()) {
         rt::Error e = rt::Error::arg("FIELDSPEC", {spec}, "Argument error: field spec object expected");
         throw e;
     }
     SpecShape s;
-    s.type = rt::string_or_name(rt::access(spec, valtype));
-    s.length = number_of(rt::access(spec, length));
-    s.decimals = number_of(rt::access(spec, decimals));
+    s.type = rt::string_or_name(rt::access(spec, "VALTYPE"_sym));
+    s.length = number_of(rt::access(spec, "LENGTH"_sym));
+    s.decimals = number_of(rt::access(spec, "DECIMALS"_sym));
     return s;
 }
 

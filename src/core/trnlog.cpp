@@ -37,9 +37,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string TRNLOG::GETLOGSTR(const Value& server) {
     rt::Array layout = rt::access(server, "LOGFIELDDESCSTRU"_sym).as_array("GETLOGSTR");
-    static const rt::Symbol fieldget("FIELDGET");
     return core::render_image(layout, [&server](const std::string& name) {
-        return rt::send(server, fieldget, {Value(name)});
+        return rt::send(server, "FIELDGET"_sym, {Value(name)});
     });
 }
 

@@ -20,8 +20,7 @@ namespace gui {
 namespace {
 
 const rt::Symbol& sym_expression() {
-    static const rt::Symbol s("EXPRESSION");
-    return s;
+    return "EXPRESSION"_sym;
 }
 
 std::string name_of(const BDATACOLUMN& c) {

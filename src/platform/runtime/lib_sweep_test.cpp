@@ -122,11 +122,10 @@ std::vector<Value> bad_values() {
 }
 
 void call_checked(const Function* f, const std::vector<Value>& args) {
-    static const Symbol fcreate("FCREATE"), fopen("FOPEN");
     try {
         Value r = f->fn(Args(args.data(), args.size()));
         // close what a call opened, so that handles do not pile up
-        if ((f->name == fcreate || f->name == fopen) && r.is_long() && r.long_value() >= 0)
+        if ((f->name == "FCREATE"_sym || f->name == "FOPEN"_sym) && r.is_long() && r.long_value() >= 0)
             file_close(r.long_value());
     } catch (const Error& e) {
         // the expected failure of a bad call, which says what went wrong

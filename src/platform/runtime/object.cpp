@@ -20,8 +20,7 @@ Registry& registry() {
 }
 
 const Symbol& sym_init() {
-    static const Symbol s("INIT");
-    return s;
+    return "INIT"_sym;
 }
 
 }  // namespace
