@@ -177,7 +177,8 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     Value file = app.is_object() ? send(app, "ADDEXECPATH"_sym, {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
-        return t.is_object() && rt::is_true(send_if_known(t, "USED"_sym)) ? send(t, "FIELDGET"_sym, {Value(name)}) : Value("");
+        return t.is_object() && rt::is_true(send_if_known(t, "USED"_sym)) ? send(t, "FIELDGET"_sym, {Value(name)})
+                                                                          : Value("");
     };
     if (t.is_object() && rt::is_true(send_if_known(t, "USED"_sym))) {
         send(t, "SETORDER"_sym, {Value("CO_SR")});

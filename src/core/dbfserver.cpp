@@ -127,8 +127,8 @@ DBFSERVER::~DBFSERVER() = default;
 Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
     const rt::MethodFn* fn = DBSERVER::static_class().find_method(method);
     if (!fn) {
-        rt::Error e =
-            rt::Error::make(rt::EG_NOMETHOD, method.name(), std::string("No exported method: DBSERVER:") + method.name());
+        rt::Error e = rt::Error::make(rt::EG_NOMETHOD, method.name(),
+                                      std::string("No exported method: DBSERVER:") + method.name());
         throw e;
     }
     return (*fn)(*this, a);
@@ -254,15 +254,17 @@ Value DBFSERVER::PCOMPFILE(const Value& file) const {
 std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(rt::string_or_name(CNAME)); }
 std::string DBFSERVER::INDEXFILENAME() const { return CNAMEWITHOUTEXT() + ".CDX"; }
 
-bool DBFSERVER::driver_is_ntx() const { return rt::upper_ascii(rt::alltrim(rt::string_or_name(driver_value_))) == "DBFNTX"; }
+bool DBFSERVER::driver_is_ntx() const {
+    return rt::upper_ascii(rt::alltrim(rt::string_or_name(driver_value_))) == "DBFNTX";
+}
 
 rt::Array DBFSERVER::FIELDDESCSTRUCT() {
     rt::Array out;
     for (const Value& r : fielddesc()) {
         rt::Array row = r.as_array("FIELDDESCSTRUCT");
         core::SpecShape s = core::spec_shape(row.get(3));
-        out.add(Value(rt::Array{Value(rt::string_or_name(row.get(2))), Value(s.type), Value(s.type == "D" ? 8 : s.length),
-                                Value(s.decimals)}));
+        out.add(Value(rt::Array{Value(rt::string_or_name(row.get(2))), Value(s.type),
+                                Value(s.type == "D" ? 8 : s.length), Value(s.decimals)}));
     }
     return out;
 }
@@ -282,7 +284,8 @@ bool DBFSERVER::APPLYFIELDS() {
     for (const Value& r : fielddesc()) {
         rt::Array row = r.as_array("APPLYFIELDS");
         std::string stored = rt::string_or_name(row.get(2));
-        rt::Symbol field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
+        rt::Symbol field =
+            row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
         Value pos = library("FIELDPOS"_sym, {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
         Value df(rt::create("DATAFIELD"_sym, {Value(field), row.get(3)}));
@@ -418,7 +421,8 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
         for (const Value& t : tags) {
             rt::Array tag = t.array_value();
             const std::string name = rt::string_or_name(tag.get(1));
-            const std::string target = driver_is_ntx() ? prefix + rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) : file;
+            const std::string target =
+                driver_is_ntx() ? prefix + rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) : file;
             if (progress)
                 progress->update(step, steps,
                                  driver_is_ntx() ? "Indexing File " + target
@@ -439,7 +443,8 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
                     area->set_order_condition(std::move(c));
                 }
                 Value block = tag.size() >= 6 ? tag.get(6) : Value();
-                area->create_order(name, folder_ + target, rt::string_or_name(tag.get(4)), block, !rt::is_true(tag.get(2)));
+                area->create_order(name, folder_ + target, rt::string_or_name(tag.get(4)), block,
+                                   !rt::is_true(tag.get(2)));
             } catch (const rt::Error&) {
                 core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
                                                             : "Unable to Create Index File " + target + " Tag " + name);
@@ -461,14 +466,16 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
 }
 
 rt::Array DBFSERVER::INDEXLISTARRAY(const Value& index_file, const Value& captions) {
-    std::string file = rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : rt::string_or_name(index_file)));
+    std::string file =
+        rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : rt::string_or_name(index_file)));
     rt::Array out;
     for (const Value& r : indexlist()) {
         rt::Array row = r.array_value();
         if (rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) != file) continue;
         for (const Value& t : rows_of(row.get(3))) {
             rt::Array tag = t.array_value();
-            out.add(Value(rt::Array{Value(rt::upper(rt::string_or_name(tag.get(1)))), Value(rt::upper(rt::string_or_name(tag.get(4))))}));
+            out.add(Value(rt::Array{Value(rt::upper(rt::string_or_name(tag.get(1)))),
+                                    Value(rt::upper(rt::string_or_name(tag.get(4))))}));
         }
         break;
     }

@@ -301,7 +301,8 @@ void register_all() {
     settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int("DISCWIDTH"_sym, 0);
         Value type = core::setting(GOGLOBALCONST, "DISCTYPE"_sym, Value("%"));
-        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE"_sym);
+        bool wide =
+            (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE"_sym);
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {

@@ -50,7 +50,8 @@ public:
                 rt::Ymd ymd = rt::day_to_ymd(d);
                 return "D " + std::to_string(ymd.year * 10000 + ymd.month * 100 + ymd.day);
             }
-            case rt::Kind::Array: return "A " + std::to_string(v.array_value().size()) + " " + id(v.array_value().rep());
+            case rt::Kind::Array:
+                return "A " + std::to_string(v.array_value().size()) + " " + id(v.array_value().rep());
             case rt::Kind::Object: {
                 rt::Object* o = v.object_value();
                 std::string out = "O " + std::string(o->class_name().name());

@@ -66,7 +66,8 @@ struct GLOBALTABLE::Row {
 };
 
 GLOBALTABLE::Row GLOBALTABLE::row() {
-    return Row{rt::string_or_name(get("TRNID"_sym)), rt::string_or_name(get("USERID"_sym)), rt::string_or_name(get("SR"_sym)), rt::string_or_name(get("NO"_sym))};
+    return Row{rt::string_or_name(get("TRNID"_sym)), rt::string_or_name(get("USERID"_sym)),
+               rt::string_or_name(get("SR"_sym)), rt::string_or_name(get("NO"_sym))};
 }
 
 std::string GLOBALTABLE::machine_id() {

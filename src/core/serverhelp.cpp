@@ -196,8 +196,9 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
         while (!rt::is_true(rt::access(table, "EOF"_sym))) {
             if (!condition.is_block() || rt::is_true(rt::eval(condition, {table}))) {
                 Value name = send(table, "FIELDGET"_sym, {Value("CONAME")});
-                std::string shown = rt::string_or_text(name) + " " + year_of(send(table, "FIELDGET"_sym, {Value("COSTARTDT")})) +
-                                    "-" + year_of(send(table, "FIELDGET"_sym, {Value("COENDDT")}));
+                std::string shown = rt::string_or_text(name) + " " +
+                                    year_of(send(table, "FIELDGET"_sym, {Value("COSTARTDT")})) + "-" +
+                                    year_of(send(table, "FIELDGET"_sym, {Value("COENDDT")}));
                 entries.add(Value(rt::Array{Value(shown), value_here()}));
             }
             send(table, "SKIP"_sym, {Value(1)});

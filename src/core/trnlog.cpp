@@ -47,7 +47,8 @@ std::string TRNLOG::LOGFIELDGET(const Value& n) {
     size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
     if (i < 1 || i > layout.size()) return std::string();
     rt::Array row = layout.at(i).array_value();
-    std::string image = rt::padr(rt::string_or_empty(get("TLDESC1"_sym)), 250) + rt::padr(rt::string_or_empty(get("TLDESC2"_sym)), 250) +
+    std::string image = rt::padr(rt::string_or_empty(get("TLDESC1"_sym)), 250) +
+                        rt::padr(rt::string_or_empty(get("TLDESC2"_sym)), 250) +
                         rt::padr(rt::string_or_empty(get("TLDESC3"_sym)), 250);
     return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
 }
@@ -64,11 +65,14 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 
     seek(Value(id + key + "\xFF\xFF"), true);
     skip(-1);
-    bool belongs = !bof() && !eof() && rt::string_or_empty(get("TLTRNID"_sym)) == id && rt::string_or_empty(get("TLSEQNO"_sym)) == key;
+    bool belongs = !bof() && !eof() && rt::string_or_empty(get("TLTRNID"_sym)) == id &&
+                   rt::string_or_empty(get("TLSEQNO"_sym)) == key;
     if (flag == "A" && !belongs) return false;
     if (flag != "R" && belongs) {
-        std::string logged = rt::string_or_empty(get("TLDESC1"_sym)) + rt::string_or_empty(get("TLDESC2"_sym)) + rt::string_or_empty(get("TLDESC3"_sym));
-        if (get("TLTOTITEM"_sym).number_value() == stored(a[3], 0) && get("TLTOTQTY"_sym).number_value() == stored(a[4], 0) &&
+        std::string logged = rt::string_or_empty(get("TLDESC1"_sym)) + rt::string_or_empty(get("TLDESC2"_sym)) +
+                             rt::string_or_empty(get("TLDESC3"_sym));
+        if (get("TLTOTITEM"_sym).number_value() == stored(a[3], 0) &&
+            get("TLTOTQTY"_sym).number_value() == stored(a[4], 0) &&
             get("TLCHKAMT"_sym).number_value() == stored(a[5], 2) && logged == image)
             return true;  // this state is logged already
     }

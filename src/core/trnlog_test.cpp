@@ -65,10 +65,10 @@ protected:
         std::vector<LogRow> out;
         auto str = [&](rt::Symbol f) { return std::string(log->get(f).string_value()); };
         for (log->go_top(); !log->eof(); log->skip(1))
-            out.push_back({str("TLTRNID"_sym), str("TLSEQNO"_sym), str("TLISEQNO"_sym), str("TLFLAG"_sym), str("TLURCODE"_sym),
-                           log->get("TLVERIFIED"_sym).logical_value(), log->get("TLTOTITEM"_sym).number_value(),
-                           log->get("TLTOTQTY"_sym).number_value(), log->get("TLCHKAMT"_sym).number_value(),
-                           log->get("TLDATE"_sym).date_value()});
+            out.push_back({str("TLTRNID"_sym), str("TLSEQNO"_sym), str("TLISEQNO"_sym), str("TLFLAG"_sym),
+                           str("TLURCODE"_sym), log->get("TLVERIFIED"_sym).logical_value(),
+                           log->get("TLTOTITEM"_sym).number_value(), log->get("TLTOTQTY"_sym).number_value(),
+                           log->get("TLCHKAMT"_sym).number_value(), log->get("TLDATE"_sym).date_value()});
         return out;
     }
 };

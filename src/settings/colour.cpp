@@ -110,7 +110,8 @@ void RESCOLORCONST(const rt::Value& file) {
         set("OTHCTRLBKGND"_sym, core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
-        for (size_t i = 0; i < 13; ++i) set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
+        for (size_t i = 0; i < 13; ++i)
+            set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
         set("DTLWINBKGND"_sym, get("DEFDTLWINBKGND"_sym));
         fixed_controls();
         return;

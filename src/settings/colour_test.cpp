@@ -124,7 +124,8 @@ TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
     EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
 
     // A scheme whose workspace colour is the system's own: neither call changes anything.
-    put("APPBKGND"_sym, settings::colour_of_text(settings::colour_text(Value(rt::Array{Value(128), Value(128), Value(128)}))));
+    put("APPBKGND"_sym,
+        settings::colour_of_text(settings::colour_text(Value(rt::Array{Value(128), Value(128), Value(128)}))));
     w.INITIALIZECOLORARRAYS();
     ASSERT_EQ(w.COLORARRAY[0], w.ORIGINALCOLOR[0]);
     w.SETAPPCOLOR();

@@ -69,7 +69,8 @@ const rt::Class& FORMAT::static_class() {
 
 int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, const Value& file, const Value& layout) {
     KeepPosition keep(*this);
-    int32_t id = rt::is_function("GEN_FMTID"_sym) ? whole_of(rt::call_function("GEN_FMTID"_sym, {})) : settings::next_format_id();
+    int32_t id = rt::is_function("GEN_FMTID"_sym) ? whole_of(rt::call_function("GEN_FMTID"_sym, {}))
+                                                  : settings::next_format_id();
     // A number of four digits would be stored as asterisks and its lines
     // could not be told from another format's.
     if (id < 1 || id > kMaxFormatId) return 0;

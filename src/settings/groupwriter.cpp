@@ -224,8 +224,8 @@ bool update_kn(rt::Array rows, bool overwrite) {
             if (!r.is_array()) continue;
             rt::Array row = r.array_value();
             std::string pcode = rt::string_or_empty(row.get(6));
-            write_row(*t, row, pcode, rt::string_or_empty(row.get(7)), GETPCODE(rt::Value(pcode)), !new_table, overwrite,
-                      const_file);
+            write_row(*t, row, pcode, rt::string_or_empty(row.get(7)), GETPCODE(rt::Value(pcode)), !new_table,
+                      overwrite, const_file);
         }
         return true;
     }
@@ -270,8 +270,8 @@ bool update_qx(rt::Array rows, bool overwrite) {
         for (const rt::Value& r : rows) {
             if (!r.is_array()) continue;
             rt::Array row = r.array_value();
-            write_row(*t, row, rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(7)), std::string(), !new_table, overwrite,
-                      const_file);
+            write_row(*t, row, rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(7)), std::string(),
+                      !new_table, overwrite, const_file);
         }
         return true;
     }

@@ -150,7 +150,8 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
             rt::Array row = v.array_value();
             if (row.size() < 7) row.resize(7);
             std::string text = row_text(row);
-            if (t.append(rt::string_or_empty(row.get(7)), rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(1)), text))
+            if (t.append(rt::string_or_empty(row.get(7)), rt::string_or_empty(row.get(6)),
+                         rt::string_or_empty(row.get(1)), text))
                 row.at(4) = rt::Value(text);
         }
     };
@@ -245,7 +246,8 @@ bool RESPRNCONST(const rt::Value& user) {
         } else if (knparam_exists()) {
             knparam_check_orders();
             bool found = false;
-            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(rt::string_or_empty(u), " ", "USEZEROTEAR");
+            if (std::unique_ptr<ParamTable> t = ParamTable::open())
+                found = t->find_in_group(rt::string_or_empty(u), " ", "USEZEROTEAR");
             if (found) {
                 GETPRNPARAM(u);
             } else {

@@ -50,7 +50,8 @@ void register_all() {
     reg("ADDFASTPARAMETERS", [](Args) { return Value(ADDFASTPARAMETERS()); });
     reg("GETFASTPARAM", [](Args) { return Value(GETFASTPARAM()); });
     reg("UPDATEFASTPARAMETERS", [](Args a) {
-        return Value(UPDATEFASTPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
+        return Value(
+            UPDATEFASTPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
     });
     reg("SAVEFASTPARAM", [](Args) { return Value(SAVEFASTPARAM()); });
     reg("SAVEFASTCONST", [](Args a) {
@@ -69,7 +70,8 @@ void register_all() {
     reg("SAVEPRNPARAM", [](Args a) { return Value(SAVEPRNPARAM(a[0])); });
     reg("PRNTABARRAY", [](Args a) { return Value(PRNTABARRAY(a[0])); });
     reg("UPDATEPRNPARAMETERS", [](Args a) {
-        return Value(UPDATEPRNPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
+        return Value(
+            UPDATEPRNPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
     });
     reg("GETPRNPARAM", [](Args a) { return Value(GETPRNPARAM(a[0])); });
 

@@ -352,8 +352,8 @@ void apply_old_file(const std::vector<rt::Value>& p) {
     set_setting("INTRAC"_sym, code7(36, "INTREST"));
     const rt::Symbol years[] = {"LASTYEARCOIS"_sym, "SECLASTYEARCOIS"_sym, "THILASTYEARCOIS"_sym, "FOULASTYEARCOIS"_sym,
                                 "FIVLASTYEARCOIS"_sym};
-    const rt::Symbol year_texts[] = {"SLASTYEARCO"_sym, "SSECLASTYEARCO"_sym, "STHILASTYEARCO"_sym, "SFOULASTYEARCO"_sym,
-                                     "SFIVLASTYEARCO"_sym};
+    const rt::Symbol year_texts[] = {"SLASTYEARCO"_sym, "SSECLASTYEARCO"_sym, "STHILASTYEARCO"_sym,
+                                     "SFOULASTYEARCO"_sym, "SFIVLASTYEARCO"_sym};
     for (size_t k = 0; k < 5; ++k) {
         if_empty(years[k], rt::Value(blank(at(37 + k)) ? std::string(5, ' ') : text(37 + k)));
         if_empty(year_texts[k], rt::Value(blank(at(42 + k)) ? std::string(10, ' ') : text(42 + k)));

@@ -265,8 +265,9 @@ TEST_F(ArrayFileTest, ExpressionTexts) {
     EXPECT_EQ(NEVAL(Value(4), Value("CELLSUM := CELLSUM + x1"), Value(true), {Value(1)}), 4);
     EXPECT_EQ(rt::dyn::get("CELLSUM"_sym).as_number(), 30);
 
-    EXPECT_EQ(NMEMOLINE(Value("one two three"), Value(7), Value(2)),
-              std::string(rt::call_function("MEMOLINE"_sym, {Value("one two three"), Value(7), Value(2)}).string_value()));
+    EXPECT_EQ(
+        NMEMOLINE(Value("one two three"), Value(7), Value(2)),
+        std::string(rt::call_function("MEMOLINE"_sym, {Value("one two three"), Value(7), Value(2)}).string_value()));
     EXPECT_THROW(CTOB(Value("x1 +* 2")), rt::Error);
 }
 

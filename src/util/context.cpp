@@ -41,7 +41,9 @@ BoxHandler& handler() {
 }
 
 void default_box(const Box& box) {
-    rt::Symbol cls = box.kind == BoxKind::Error ? "TBERRORBOX"_sym : box.kind == BoxKind::Info ? "TBINFOBOX"_sym : "TBWARNINGBOX"_sym;
+    rt::Symbol cls = box.kind == BoxKind::Error  ? "TBERRORBOX"_sym
+                     : box.kind == BoxKind::Info ? "TBINFOBOX"_sym
+                                                 : "TBWARNINGBOX"_sym;
     if (rt::is_class(cls)) {
         rt::Ref<rt::Object> o = box.kind == BoxKind::Error
                                     ? rt::create(cls, {box.owner, rt::Value(box.text)})

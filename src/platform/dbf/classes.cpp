@@ -164,7 +164,8 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption = hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, "CAPTION"_sym)) : std::string();
+        std::string caption =
+            hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, "CAPTION"_sym)) : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -1136,8 +1137,9 @@ Value ORDERSPEC::CREATE(Args) {
         c.for_block = FORBLOCK;
         c.descending = flag(ISDESCEND);
         w->set_order_condition(std::move(c));
-        w->create_order(name_text(ORDERNAME), path_of(ORDERBAG), EXPRESSION.is_string() ? std::string(EXPRESSION.string_value()) : std::string(),
-                        EXPRBLOCK, flag(ISUNIQUE));
+        w->create_order(name_text(ORDERNAME), path_of(ORDERBAG),
+                        EXPRESSION.is_string() ? std::string(EXPRESSION.string_value()) : std::string(), EXPRBLOCK,
+                        flag(ISUNIQUE));
     } catch (...) {
         w->close();
         throw;

@@ -88,7 +88,9 @@ rt::Value SAVEASDIALOG::INIT(rt::Args a) {
 
 rt::Value OPENDIALOG::SETFILTER(rt::Args a) {
     request.filters.clear();
-    auto add = [&](const rt::Value& p, const rt::Value& d) { request.filters.push_back({rt::string_or_text(p), rt::string_or_text(d)}); };
+    auto add = [&](const rt::Value& p, const rt::Value& d) {
+        request.filters.push_back({rt::string_or_text(p), rt::string_or_text(d)});
+    };
     if (a[0].is_array()) {
         rt::Array pats = a[0].array_value();
         rt::Array descs = a[1].is_array() ? a[1].array_value() : rt::Array();

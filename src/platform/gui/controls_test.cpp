@@ -309,8 +309,9 @@ TEST(Links, AClickOpensTheTargetOrTheCaption) {
     Robot r;
     LISTENER& w = open(r);
     auto link = [&](int id, const char* name, const char* caption) {
-        rt::Ref<rt::Object> o = rt::create("HYPERLINK"_sym, {rt::Value(&w), rt::Value(id), rt::Value(rt::Array{5, 5 + (id - 300) * 15}),
-                                                                     rt::Value(rt::Array{120, 12}), caption});
+        rt::Ref<rt::Object> o =
+            rt::create("HYPERLINK"_sym, {rt::Value(&w), rt::Value(id), rt::Value(rt::Array{5, 5 + (id - 300) * 15}),
+                                         rt::Value(rt::Array{120, 12}), caption});
         dynamic_cast<CONTROL&>(*o).set_name_symbol(rt::Symbol(name));
         return o;
     };

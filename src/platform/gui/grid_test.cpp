@@ -89,7 +89,8 @@ struct GridFixture {
                             .custom(100, "BBROWSER", "", 5, 5, 190, 100)
                             .control(101, ControlKind::PushButton, "Close", 5, 106, 40, 12)
                             .named("PBCLOSE"));
-        owner = rt::ref_cast<GRIDOWNER>(rt::create("GRIDOWNER"_sym, {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
+        owner = rt::ref_cast<GRIDOWNER>(
+            rt::create("GRIDOWNER"_sym, {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
         grid = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(owner), rt::Value(100)}));
         grid->set_name_symbol("GRID"_sym);
         owner->build_layout_controls();
@@ -206,10 +207,12 @@ TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     BBROWSER& g = *f.grid;
     rt::send(g, "USE"_sym, {rt::Value(f.server), rt::Value(rt::Array{})});
     EXPECT_TRUE(g.columns().empty());
-    rt::Ref<rt::Block> twice = rt::make_block([](rt::Args a) { return rt::mul(rt::access(a[0], "QTY"_sym), rt::Value(2)); });
-    rt::Value name = rt::Value(rt::create("BDATACOLUMN"_sym, {rt::Value(&g), rt::Value(f.server), rt::Value("NAME"_sym)}));
-    rt::Value dbl = rt::Value(rt::create("BDATACOLUMN"_sym,
-                                         {rt::Value(&g), rt::Value(f.server), rt::Value(twice), rt::Value("EXPRESSION"_sym)}));
+    rt::Ref<rt::Block> twice =
+        rt::make_block([](rt::Args a) { return rt::mul(rt::access(a[0], "QTY"_sym), rt::Value(2)); });
+    rt::Value name =
+        rt::Value(rt::create("BDATACOLUMN"_sym, {rt::Value(&g), rt::Value(f.server), rt::Value("NAME"_sym)}));
+    rt::Value dbl = rt::Value(rt::create(
+        "BDATACOLUMN"_sym, {rt::Value(&g), rt::Value(f.server), rt::Value(twice), rt::Value("EXPRESSION"_sym)}));
     rt::assign(dbl, "HYPERLABEL"_sym, make_hyperlabel("DOUBLE"_sym, "Double"));
     rt::send(g, "ADDCOLUMN"_sym, {name});
     rt::send(g, "ADDCOLUMN"_sym, {dbl});
@@ -235,9 +238,10 @@ TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     // Colour conditions: the column's first, then the grid's.
     rt::Value big = rt::Value(rt::create("BCOLORCONDITION"_sym,
                                          {rt::Value("QTY > 50"), rt::Value(f.server), make_color(rgb(255, 0, 0)), rt::Value()}));
-    rt::Value any = rt::Value(rt::create("BCOLORCONDITION"_sym,
-                                         {rt::Value(rt::make_block([](rt::Args) { return rt::Value(true); })), rt::Value(f.server),
-                                          rt::Value(), rt::Value(rt::create("BRUSH"_sym, {rt::Value(static_cast<int>(kBrushLight))}))}));
+    rt::Value any = rt::Value(
+        rt::create("BCOLORCONDITION"_sym,
+                   {rt::Value(rt::make_block([](rt::Args) { return rt::Value(true); })), rt::Value(f.server),
+                    rt::Value(), rt::Value(rt::create("BRUSH"_sym, {rt::Value(static_cast<int>(kBrushLight))}))}));
     rt::send(rt::access(*g.open_columns()[0], "COLORCONDITION"_sym), "ADD"_sym, {big});
     rt::send(rt::access(g, "COLORCONDITION"_sym), "ADD"_sym, {any});
     f.server->go_to(12);
@@ -249,7 +253,8 @@ TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     // A footer from a code block over the server.
     rt::Ref<rt::Block> total = rt::make_block([](rt::Args a) {
         double sum = 0;
-        for (const rt::Value& row : rt::access(a[0], "DATA"_sym).array_value()) sum += row.array_value().get(3).number_value();
+        for (const rt::Value& row : rt::access(a[0], "DATA"_sym).array_value())
+            sum += row.array_value().get(3).number_value();
         return rt::Value::number(sum, 2);
     });
     rt::assign(dbl, "FOOTER"_sym, rt::Value(total));

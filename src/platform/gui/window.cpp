@@ -420,7 +420,8 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (dynamic_cast<LISTBOX*>(c)) {
                 if (code == LBN_SELCHANGE) send_handler(*this, "LISTBOXSELECT"_sym, ev);
                 else if (code == LBN_DBLCLK) send_handler(*this, "LISTBOXCLICK"_sym, ev);
-                else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c)) send_handler(*this, "EDITCHANGE"_sym, ev);
+                else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c))
+                    send_handler(*this, "EDITCHANGE"_sym, ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {

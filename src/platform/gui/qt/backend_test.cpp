@@ -392,7 +392,8 @@ TEST_F(QtBackendTest, ModifiersHeldWhenTheWindowLosesTheActivationAreLetGo) {
 
 TEST_F(QtBackendTest, AClickOnAScrolledListPicksTheRowUnderThePointer) {
     resources().add(DialogTemplate("QtListForm", 0, 0, 120, 60).with_caption("List").control(100, ControlKind::ListBox, "", 5, 5, 80, 40).named("LBCITY"));
-    rt::Ref<DIALOGWINDOW> d = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtListForm"), rt::Value(false)}));
+    rt::Ref<DIALOGWINDOW> d = rt::ref_cast<DIALOGWINDOW>(
+        rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtListForm"), rt::Value(false)}));
     d->build_layout_controls();
     CONTROL& c = *d->control("LBCITY"_sym);
     rt::Array cities;

@@ -97,7 +97,8 @@ struct GridScroll : ::testing::Test {
 
     // A shown grid over the server with one column that counts its reads.
     BBROWSER& grid_over(const rt::Value& server) {
-        host = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
+        host = rt::ref_cast<DIALOGWINDOW>(
+            rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
         rt::Ref<rt::Object> o = rt::create("BBROWSER"_sym, {rt::Value(host.get()), rt::Value(100)});
         BBROWSER& g = dynamic_cast<BBROWSER&>(*o);
         g.USE({server, rt::Value(rt::Array{})});
@@ -106,7 +107,8 @@ struct GridScroll : ::testing::Test {
             ++*count;
             return rt::send(a[0], "FIELDGET"_sym, {rt::Value(1)});
         }));
-        rt::Ref<rt::Object> col = rt::create("BDATACOLUMN"_sym, {rt::Value(&g), server, block, rt::Value("EXPRESSION"_sym)});
+        rt::Ref<rt::Object> col =
+            rt::create("BDATACOLUMN"_sym, {rt::Value(&g), server, block, rt::Value("EXPRESSION"_sym)});
         g.ADDCOLUMN({rt::Value(col)});
         g.OPENCOLUMN({rt::Value(col)});
         g.REFRESH({});
@@ -176,7 +178,8 @@ struct GridScroll : ::testing::Test {
 TEST_F(GridScroll, ArrayServerOfAMillionRows) {
     rt::Array rows;
     for (int i = 1; i <= kRows; ++i) rows.add(rt::Value(rt::Array{rt::Value(name_of(i))}));
-    rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(rt::Array{rt::Value(rt::Array{"NAME", "C", 10, 0})}), rt::Value(rows)}));
+    rt::Value server(rt::create("BARRAYSERVER"_sym,
+                                {rt::Value(rt::Array{rt::Value(rt::Array{"NAME", "C", 10, 0})}), rt::Value(rows)}));
     scroll_through(grid_over(server));
 }
 
