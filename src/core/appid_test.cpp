@@ -103,7 +103,7 @@ TEST_F(AppId, OneInstancePerCompanyFolder) {
     auto first = new_app();
     auto second = new_app();  // stands for another running instance
     first->CODIR = Value(folder);
-    set(GOCURCOMPANY, "DIR", Value(folder));
+    set(GOCURCOMPANY, "DIR"_sym, Value(folder));
 
     EXPECT_FALSE(first->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
     EXPECT_FALSE(first->mutex_handle().pointer_value() == nullptr);
@@ -180,9 +180,9 @@ TEST_F(AppId, VersionTexts) {
          "Kestrune.HLP"},
     };
     for (const Case& c : cases) {
-        for (const char* f : {"CNFHOFLAG", "CNFFLAG", "VRQSALETRANSFER"}) set(GOKNCONST, f, Value(false));
-        set(GOQXCONST, "BRASKVAT", Value(false));
-        set(std::string(c.flag_object) == "KN" ? GOKNCONST : GOQXCONST, c.flag, Value(true));
+        for (rt::Symbol f : {"CNFHOFLAG"_sym, "CNFFLAG"_sym, "VRQSALETRANSFER"_sym}) set(GOKNCONST, f, Value(false));
+        set(GOQXCONST, "BRASKVAT"_sym, Value(false));
+        set(std::string(c.flag_object) == "KN" ? GOKNCONST : GOQXCONST, rt::Symbol(c.flag), Value(true));
         auto app = new_app();
         EXPECT_TRUE(app->UPDATEVERINFO(Value(), Value(), c.package ? Value(c.package) : Value()));
         EXPECT_EQ(text(app->CAPPNAME), c.appname) << c.version;

@@ -19,8 +19,8 @@ protected:
         TBFILESYSTEM::static_class();
         GOSYSCONST = make_settings();
         GOKNCONST = make_settings();
-        set(GOSYSCONST, "MULTIPCOMP", Value(false));
-        set(GOKNCONST, "PCOMP", Value("1"));
+        set(GOSYSCONST, "MULTIPCOMP"_sym, Value(false));
+        set(GOKNCONST, "PCOMP"_sym, Value("1"));
         runner = rt::ref_cast<TBFILESYSTEM>(rt::create("TBFILESYSTEM"_sym, {Value(rt::Array())}));
     }
 
@@ -69,8 +69,8 @@ TEST_F(Catalogue, WholeCatalogueInOrder) {
 }
 
 TEST_F(Catalogue, PrincipalPrefixRule) {
-    set(GOSYSCONST, "MULTIPCOMP", Value(true));
-    set(GOKNCONST, "PCOMP", Value(" 2 "));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
+    set(GOKNCONST, "PCOMP"_sym, Value(" 2 "));
     rt::Array rows = runner->FILELIST(Value(), Value()).array_value();
     auto m = prefixes(rows);
     EXPECT_EQ(m["PRODUCT"], "2");
@@ -86,7 +86,7 @@ TEST_F(Catalogue, PrincipalPrefixRule) {
 
     // The main principal has no prefix, passed or current.
     EXPECT_EQ(count_prefix(runner->FILELIST(Value("1"), Value()).array_value(), ""), 262u);
-    set(GOKNCONST, "PCOMP", Value("1"));
+    set(GOKNCONST, "PCOMP"_sym, Value("1"));
     EXPECT_EQ(count_prefix(runner->FILELIST(Value("  "), Value()).array_value(), ""), 262u);
 }
 
@@ -98,7 +98,7 @@ TEST_F(Catalogue, ListsAppendToTheArrayGiven) {
     EXPECT_EQ(name(mine, 1), "EXTRA");
 
     // The mailing-list method takes the list first; the code changes nothing.
-    set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
     rt::Array pa;
     runner->FILELISTOFPA(Value(pa), Value("2"), Value());
     ASSERT_EQ(pa.size(), 7u);

@@ -291,12 +291,12 @@ TEST_F(CurrentCompany, PublishedTexts) {
 TEST_F(CurrentCompany, PlaceholderCompanyOfTheApplication) {
     Value c = app->CURCOMPANY();
     ASSERT_TRUE(c.is_object());
-    EXPECT_EQ(text(get(c, "ADDRESS")), ".");
-    EXPECT_FALSE(rt::alltrim(text(get(c, "STATION"))).empty());
-    EXPECT_EQ(text(get(c, "PHONE1")), "");
-    EXPECT_EQ(get(c, "STARTDT").date_value(), day(1990, 4, 1));
-    EXPECT_EQ(get(c, "ENDDT").date_value(), day(2090, 3, 31));
-    EXPECT_EQ(text(get(c, "NAME")), std::string(40, ' '));
+    EXPECT_EQ(text(get(c, "ADDRESS"_sym)), ".");
+    EXPECT_FALSE(rt::alltrim(text(get(c, "STATION"_sym))).empty());
+    EXPECT_EQ(text(get(c, "PHONE1"_sym)), "");
+    EXPECT_EQ(get(c, "STARTDT"_sym).date_value(), day(1990, 4, 1));
+    EXPECT_EQ(get(c, "ENDDT"_sym).date_value(), day(2090, 3, 31));
+    EXPECT_EQ(text(get(c, "NAME"_sym)), std::string(40, ' '));
 }
 
 namespace {

@@ -165,10 +165,10 @@ TEST_F(DbfServer, FilePlacement) {
     };
     GOSYSCONST = make_settings();
     GOKNCONST = make_settings();
-    set(GOKNCONST, "PCOMP", Value("2"));
-    set(GOSYSCONST, "MULTIPCOMP", Value(false));
+    set(GOKNCONST, "PCOMP"_sym, Value("2"));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(false));
     EXPECT_EQ(pcomp("TESTPSTOCK", Value("3")), "");
-    set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
     EXPECT_EQ(pcomp("TESTNOIDX", Value("3")), "");
     EXPECT_EQ(pcomp("TESTPSTOCK", Value()), "2");
     EXPECT_EQ(pcomp("TESTPSTOCK", Value("3")), "3");
@@ -177,8 +177,8 @@ TEST_F(DbfServer, FilePlacement) {
 TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
     GOSYSCONST = make_settings();
     GOKNCONST = make_settings();
-    set(GOSYSCONST, "MULTIPCOMP", Value(true));
-    set(GOKNCONST, "PCOMP", Value("2"));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
+    set(GOKNCONST, "PCOMP"_sym, Value("2"));
     auto s = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)});
     ASSERT_TRUE(s->used());
     EXPECT_TRUE(dir.exists("2TESTPSTOCK.DBF"));

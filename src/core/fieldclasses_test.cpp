@@ -22,14 +22,14 @@ protected:
     }
 
     static Value make(const char* cls, rt::Args args = {}) { return Value(rt::create(rt::Symbol(cls), args)); }
-    static std::string type(const Value& s) { return std::string(get(s, "VALTYPE").string_value()); }
-    static int length(const Value& s) { return get(s, "LENGTH").long_value(); }
-    static int decimals(const Value& s) { return get(s, "DECIMALS").long_value(); }
+    static std::string type(const Value& s) { return std::string(get(s, "VALTYPE"_sym).string_value()); }
+    static int length(const Value& s) { return get(s, "LENGTH"_sym).long_value(); }
+    static int decimals(const Value& s) { return get(s, "DECIMALS"_sym).long_value(); }
     static std::string caption(const Value& s) {
-        return std::string(rt::access(get(s, "HYPERLABEL"), "CAPTION"_sym).string_value());
+        return std::string(rt::access(get(s, "HYPERLABEL"_sym), "CAPTION"_sym).string_value());
     }
     static std::string name(const Value& s) {
-        return rt::access(get(s, "HYPERLABEL"), "NAME"_sym).symbol_value().name();
+        return rt::access(get(s, "HYPERLABEL"_sym), "NAME"_sym).symbol_value().name();
     }
     static void expect_shape(const Value& s, const char* t, int len, int dec, const char* what) {
         EXPECT_EQ(type(s), t) << what;
@@ -83,8 +83,8 @@ TEST_F(FieldSpecs, TypeLettersLengthsAndCaptions) {
     }
     EXPECT_EQ(name(make("NUMERICFS", {Value(12), Value(2)})), "NUMERIC12_2");
     EXPECT_EQ(name(make("STDISCTPRFS")), "STDISCTPR");
-    EXPECT_EQ(std::string(get(make("TIMEFS"), "PICTURE").string_value()), "@R 99:99");
-    EXPECT_EQ(std::string(get(make("NUMERIC6_2P"), "PICTURE").string_value()), "999.99%");
+    EXPECT_EQ(std::string(get(make("TIMEFS"), "PICTURE"_sym).string_value()), "@R 99:99");
+    EXPECT_EQ(std::string(get(make("NUMERIC6_2P"), "PICTURE"_sym).string_value()), "999.99%");
     // There is no NUMERIC11; the groups carry no behaviour of their own.
     EXPECT_FALSE(rt::is_class("NUMERIC11"_sym));
     EXPECT_TRUE(rt::is_instance_of(*make("MEMOFS").object_value(), "CFIELDSPEC"_sym));
@@ -94,30 +94,30 @@ TEST_F(FieldSpecs, TypeLettersLengthsAndCaptions) {
 }
 
 TEST_F(FieldSpecs, DefaultAndEmptyValues) {
-    Value c = get(make("CHARACTER10"), "DEFAULTVALUE");
+    Value c = get(make("CHARACTER10"), "DEFAULTVALUE"_sym);
     EXPECT_TRUE(c.is_string() && c.string_value().empty());
-    Value n = get(make("NUMERIC6"), "DEFAULTVALUE");
+    Value n = get(make("NUMERIC6"), "DEFAULTVALUE"_sym);
     EXPECT_TRUE(n.is_long() && n.long_value() == 0);
-    Value f = get(make("NUMERIC8_2"), "DEFAULTVALUE");
+    Value f = get(make("NUMERIC8_2"), "DEFAULTVALUE"_sym);
     EXPECT_TRUE(f.is_float() && f.float_value() == 0);
-    EXPECT_FALSE(get(make("LOGICALFS"), "DEFAULTVALUE").logical_value());
-    EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "DEFAULTVALUE").date_value(), rt::today());
-    EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "EMPTYVALUE").date_value(), 0);
-    EXPECT_TRUE(get(make("CONDITIONFS", {Value("O"), Value(1)}), "DEFAULTVALUE").is_nil());
+    EXPECT_FALSE(get(make("LOGICALFS"), "DEFAULTVALUE"_sym).logical_value());
+    EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "DEFAULTVALUE"_sym).date_value(), rt::today());
+    EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "EMPTYVALUE"_sym).date_value(), 0);
+    EXPECT_TRUE(get(make("CONDITIONFS", {Value("O"), Value(1)}), "DEFAULTVALUE"_sym).is_nil());
     EXPECT_FALSE(rt::is_access(*make("DATEFSYYYY").object_value(), "DEFAULTVALUE"_sym));
 
     std::string before = rt::time_of_day();
-    Value t = get(make("TIMEFS"), "DEFAULTVALUE");
+    Value t = get(make("TIMEFS"), "DEFAULTVALUE"_sym);
     std::string after = rt::time_of_day();
     ASSERT_TRUE(t.is_string());
     EXPECT_EQ(t.string_value().size(), 4u);
     std::string hhmm = std::string(t.string_value());
     EXPECT_TRUE(hhmm == before.substr(0, 2) + before.substr(3, 2) || hhmm == after.substr(0, 2) + after.substr(3, 2));
-    EXPECT_EQ(get(make("TIMEFS"), "EMPTYVALUE").string_value(), "");
+    EXPECT_EQ(get(make("TIMEFS"), "EMPTYVALUE"_sym).string_value(), "");
 
     Value x = make("CONDITIONFS", {Value("X"), Value(5)});
-    EXPECT_TRUE(get(x, "DEFAULTVALUE").is_nil());
-    EXPECT_TRUE(get(x, "EMPTYVALUE").is_nil());
+    EXPECT_TRUE(get(x, "DEFAULTVALUE"_sym).is_nil());
+    EXPECT_TRUE(get(x, "EMPTYVALUE"_sym).is_nil());
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].text, "CTYPE of X not found");
     EXPECT_EQ(ui.shown[1].text, "cTYPE of X not found");
@@ -142,7 +142,7 @@ TEST_F(FieldSpecs, RangesRefuseNegatives) {
     for (const Case& c : cases) {
         Value s = make(c.cls);
         EXPECT_FALSE(rt::send(s, "VALIDATE"_sym, {Value(-1)}).logical_value());
-        Value status = get(s, "STATUS");
+        Value status = get(s, "STATUS"_sym);
         ASSERT_TRUE(status.is_object()) << c.cls;
         EXPECT_EQ(rt::access(status, "DESCRIPTION"_sym).string_value(), c.message);
         EXPECT_TRUE(rt::send(s, "VALIDATE"_sym, {Value(0)}).logical_value());
@@ -195,7 +195,7 @@ TEST_F(FieldSpecs, SettingsDependentSpecs) {
     g->EDTDISCTYPE = Value(true);
     expect_shape(make("STDISCOUNTFS"), "F", 9, 4, "STDISCOUNTFS editable");
 
-    set(GOSYSCONST, "DISCWIDTH", Value(2));
+    set(GOSYSCONST, "DISCWIDTH"_sym, Value(2));
     expect_shape(make("MDLESSFS"), "F", 5, 2, "MDLESSFS");
     g->CARGOWIDTH = Value(25);
     expect_shape(make("STCARGOFS"), "C", 25, 0, "STCARGOFS");

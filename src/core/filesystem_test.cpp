@@ -211,8 +211,8 @@ TEST_F(Maintenance, MissingTablesAreCreated) {
 TEST_F(Maintenance, PrincipalTablesUseTheirPrefix) {
     GOSYSCONST = make_settings();
     GOKNCONST = make_settings();
-    set(GOSYSCONST, "MULTIPCOMP", Value(true));
-    set(GOKNCONST, "PCOMP", Value("2"));
+    set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
+    set(GOKNCONST, "PCOMP"_sym, Value("2"));
     auto r = runner(rows({{"TESTPSTOCK", "2"}}));
     EXPECT_TRUE(show(*r, {Value("V")}));
     EXPECT_TRUE(dir.exists("2TESTPSTOCK.DBF"));
@@ -335,7 +335,7 @@ TEST_F(Maintenance, DeletingAnotherCompanysIndexes) {
     { std::ofstream(dir.file("SUB/TESTCUST.CDX")) << "x"; }
     { std::ofstream(dir.file("TESTCUST.CDX")) << "x"; }
     Value company = make_settings();
-    set(company, "DIR", Value(" SUB "));
+    set(company, "DIR"_sym, Value(" SUB "));
     auto r = runner(rows({{"TESTCUST", ""}}));
     EXPECT_TRUE(rt::is_true(r->RUN({Value("P"), Value(), Value(""), company})));
     EXPECT_FALSE(std::filesystem::exists(dir.file("SUB/TESTCUST.CDX")));

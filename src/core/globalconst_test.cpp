@@ -110,7 +110,7 @@ TEST_F(GlobalConst, SuperUserNeedsBothFlags) {
 TEST_F(GlobalConst, DefaultCaptionOfTheApplication) {
     TESTSETTINGS::static_class();
     GOCURCOMPANY = make_settings();
-    set(GOCURCOMPANY, "NAME", Value("  ACME PHARMA   "));
+    set(GOCURCOMPANY, "NAME"_sym, Value("  ACME PHARMA   "));
     auto g = make();
     GOGLOBALCONST = Value(g);
     g->CURRENTDATE = Value::date(rt::ymd_to_day(2014, 4, 5));

@@ -35,9 +35,9 @@ const rt::Class& SHAPESPEC::static_class() {
 Value spec(const char* type, int len, int dec) {
     SHAPESPEC::static_class();
     Value s(rt::create("SHAPESPEC"_sym));
-    set(s, "VALTYPE", Value(type));
-    set(s, "LENGTH", Value(len));
-    set(s, "DECIMALS", Value(dec));
+    set(s, "VALTYPE"_sym, Value(type));
+    set(s, "LENGTH"_sym, Value(len));
+    set(s, "DECIMALS"_sym, Value(dec));
     return s;
 }
 

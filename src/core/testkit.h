@@ -1,7 +1,7 @@
-// Shared fixtures of the application-core tests: a scratch folder that
-// becomes a drive-mapped company folder, a Ui that records what the core
-// shows and answers its questions from a script, and a settings object
-// standing in for settings objects that later parts of the program own.
+// The test kit of util/testkit.h with what the application-core tests add:
+// a Ui that records what the core shows and answers its questions from a
+// script, another station holding a table, and a fixture that installs the
+// Ui and empties the program-wide globals at the end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,40 +20,9 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
-#include "util/testkit_base.h"
+#include "util/testkit.h"
 
 namespace testkit {
-
-// A settings object with named slots, all NIL at first.
-class TESTSETTINGS : public rt::Object {
-    RT_CLASS(TESTSETTINGS)
-};
-
-inline const rt::Class& TESTSETTINGS::static_class() {
-    static const rt::Class& c = rt::ClassDef<TESTSETTINGS>("TESTSETTINGS")
-                                    .creatable()
-                                    .slot("DIR")
-                                    .slot("NAME")
-                                    .slot("PCOMP")
-                                    .slot("MULTIPCOMP")
-                                    .slot("CNFHOFLAG")
-                                    .slot("CNFFLAG")
-                                    .slot("VRQSALETRANSFER")
-                                    .slot("BRASKVAT")
-                                    .slot("DISCWIDTH")
-                                    .slot("STQTYWIDTH")
-                                    .slot("EXTRAFWIDTH")
-                                    .slot("EXTRAFPROMPT")
-                                    .slot("TRNLOGSERIES")
-                                    .build();
-    return c;
-}
-
-inline rt::Value make_settings() {
-    TESTSETTINGS::static_class();
-    return rt::Value(rt::create("TESTSETTINGS"_sym));
-}
-inline rt::Value get(const rt::Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
 
 // What the core showed, in order.
 struct Shown {

@@ -62,11 +62,11 @@ TEST_F(FilesTest, ExtensionRules) {
 TEST_F(FilesTest, PrincipalCodePrefix) {
     EXPECT_EQ(GETPCODE(Value(" 2 ")), "");  // no settings object: one principal
     GOSYSCONST = testkit::make_settings();
-    testkit::set(GOSYSCONST, "MULTIPCOMP", Value(true));
+    testkit::set(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
     EXPECT_EQ(GETPCODE(Value(" 2 ")), "2");
     EXPECT_EQ(GETPCODE(Value("1")), "");
     EXPECT_EQ(GETPCODE(Value("1 ")), "");  // equal under the exact comparison
-    testkit::set(GOSYSCONST, "MULTIPCOMP", Value(false));
+    testkit::set(GOSYSCONST, "MULTIPCOMP"_sym, Value(false));
     EXPECT_EQ(GETPCODE(Value(" 2 ")), "");
     EXPECT_EQ(GETPCODE(Value("1")), "");
 }

@@ -17,7 +17,7 @@ protected:
         UtilTest::SetUp();
         GOGLOBALCONST = testkit::make_settings();
     }
-    void set(const char* name, const Value& v) { testkit::set(GOGLOBALCONST, name, v); }
+    void set(rt::Symbol name, const Value& v) { testkit::set(GOGLOBALCONST, name, v); }
 };
 
 TEST_F(HelpersTest, SessionLabelsAprilToMarch) {
@@ -29,14 +29,14 @@ TEST_F(HelpersTest, SessionLabelsAprilToMarch) {
     EXPECT_EQ(SESSION(dt(2000, 3, 31)), "99-00");
     EXPECT_EQ(SESSION(dt(2009, 12, 1)), "09-10");
     // an empty or missing date: the working date
-    set("CURRENTDATE", dt(2020, 1, 5));
+    set("CURRENTDATE"_sym, dt(2020, 1, 5));
     EXPECT_EQ(SESSION(Value::empty_date()), "19-20");
     EXPECT_EQ(SESSION(), "19-20");
 }
 
 TEST_F(HelpersTest, MonthArrayOfTheFinancialYear) {
-    set("SDATE", dt(2015, 4, 1));
-    set("CURRENTDATE", dt(2015, 9, 20));
+    set("SDATE"_sym, dt(2015, 4, 1));
+    set("CURRENTDATE"_sym, dt(2015, 9, 20));
     Value table;
     EXPECT_EQ(GETMONTHARRAY(table), "SEP 2015");
     ASSERT_TRUE(table.is_array());
@@ -52,17 +52,17 @@ TEST_F(HelpersTest, MonthArrayOfTheFinancialYear) {
         EXPECT_EQ(d.day, last_days[i]) << labels[i];
     }
 
-    set("SDATE", dt(2014, 4, 1));
+    set("SDATE"_sym, dt(2014, 4, 1));
     GETMONTHARRAY(table);
     EXPECT_EQ(table.array_value().at(11).array_value().at(2).date_value(), rt::ymd_to_day(2015, 2, 28));
 
     // the month offered: the first unlocked one, else the working date's
-    set("LOCKDATE", dt(2014, 12, 31));
+    set("LOCKDATE"_sym, dt(2014, 12, 31));
     EXPECT_EQ(GETMONTHARRAY(table), "JAN 2015");
-    set("LOCKDATE", dt(2014, 6, 15));
+    set("LOCKDATE"_sym, dt(2014, 6, 15));
     EXPECT_EQ(GETMONTHARRAY(table), "JUN 2014");
-    set("LOCKDATE", Value::empty_date());
-    set("CURRENTDATE", dt(2014, 9, 20));
+    set("LOCKDATE"_sym, Value::empty_date());
+    set("CURRENTDATE"_sym, dt(2014, 9, 20));
     EXPECT_EQ(GETMONTHARRAY(table), "SEP 2014");
 }
 

@@ -99,7 +99,7 @@ protected:
         server = Value(server_ref);
         form = Value(rt::create("TESTFORM"_sym));
         control = Value(rt::create("TESTCONTROL"_sym));
-        testkit::set(control, "OWNER", form);
+        testkit::set(control, "OWNER"_sym, form);
     }
     TESTSERVER& s() { return *server_ref; }
     void expect_left_as(int32_t recno, int32_t order, const std::string& filter) {
@@ -188,8 +188,8 @@ TEST_F(SeqNoTest, UniqueCheckOfCodeFields) {
     // a new code
     EXPECT_TRUE(UNIQUECHECKNEW(Value("D04"), control, server, {}, Value(true)));
     // appending a new record: any hit is a duplicate
-    testkit::set(form, "ISAPPENDMODE", Value(true));
-    testkit::set(form, "APPENDRECORD", Value(true));
+    testkit::set(form, "ISAPPENDMODE"_sym, Value(true));
+    testkit::set(form, "APPENDRECORD"_sym, Value(true));
     EXPECT_FALSE(UNIQUECHECKNEW(Value("B02"), control, server, {}, Value(false)));
     EXPECT_EQ(boxes.boxes.size(), 1u);  // no message asked for
 
@@ -233,8 +233,8 @@ TEST_F(SeqNoTest, CheckCode) {
 TEST_F(SeqNoTest, FinancialYearDatesAndCancelledStatus) {
     testkit::BoxLog boxes;
     GOGLOBALCONST = testkit::make_settings();
-    testkit::set(GOGLOBALCONST, "STARTFY", Value::date(rt::ymd_to_day(2014, 4, 1)));
-    testkit::set(GOGLOBALCONST, "ENDFY", Value::date(rt::ymd_to_day(2015, 3, 31)));
+    testkit::set(GOGLOBALCONST, "STARTFY"_sym, Value::date(rt::ymd_to_day(2014, 4, 1)));
+    testkit::set(GOGLOBALCONST, "ENDFY"_sym, Value::date(rt::ymd_to_day(2015, 3, 31)));
     EXPECT_TRUE(VALIDDATE(Value::date(rt::ymd_to_day(2014, 4, 1))));
     EXPECT_TRUE(VALIDDATE(Value::date(rt::ymd_to_day(2015, 3, 31))));
     EXPECT_TRUE(boxes.boxes.empty());

@@ -1,25 +1,73 @@
-// Shared fixtures of the utility tests: a scratch folder, a settings object
-// standing in for the program's settings objects, and recorders of the
-// message boxes shown and the errors raised.
+// The test kit of the program's own folders (util, core and the folders
+// above them): a scratch folder, whole-file reads and writes, a settings
+// object standing in for the program's settings objects, recorders of the
+// message boxes shown and the errors raised, and a fixture that leaves the
+// program-wide globals and the runtime switches as they were. core/testkit.h
+// adds what the application-core tests need on top.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/os/config.h"
+#include "platform/os/paths.h"
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
-#include "util/testkit_base.h"
 
 namespace testkit {
 
-// A settings object with the settings the utilities read, all NIL at first.
+
+// A scratch folder removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        static int n = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("vrq_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string str() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Maps a drive letter to the folder, so that it is reached by Windows names ("T:\\...").
+    void map_drive(char letter) const { os::set_drive(letter, path_.string()); }
+    // The folder in Windows form with a trailing backslash ("Z:\tmp\...\"),
+    // reached through drive letter Z: (the file-system root).
+    std::string win() const { return os::to_windows(path_.string()) + "\\"; }
+    bool exists(const std::string& name) const { return !os::find_case_insensitive(path_.string(), name).empty(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void set(const rt::Value& o, rt::Symbol name, const rt::Value& v) { rt::assign(o, name, v); }
+inline rt::Value get(const rt::Value& o, rt::Symbol name) { return rt::access(o, name); }
+
+
+// A settings object with named slots, all NIL at first: the settings the
+// utilities and the core read.
 class TESTSETTINGS : public rt::Object {
     RT_CLASS(TESTSETTINGS)
 };
@@ -34,11 +82,26 @@ inline const rt::Class& TESTSETTINGS::static_class() {
                                     .slot("ENDFY")
                                     .slot("EPSILON")
                                     .slot("MULTIPCOMP")
+                                    .slot("DIR")
+                                    .slot("NAME")
+                                    .slot("PCOMP")
+                                    .slot("CNFHOFLAG")
+                                    .slot("CNFFLAG")
+                                    .slot("VRQSALETRANSFER")
+                                    .slot("BRASKVAT")
+                                    .slot("DISCWIDTH")
+                                    .slot("STQTYWIDTH")
+                                    .slot("EXTRAFWIDTH")
+                                    .slot("EXTRAFPROMPT")
+                                    .slot("TRNLOGSERIES")
                                     .build();
     return c;
 }
 
-inline rt::Value make_settings() { return rt::Value(rt::create("TESTSETTINGS"_sym)); }
+inline rt::Value make_settings() {
+    TESTSETTINGS::static_class();
+    return rt::Value(rt::create("TESTSETTINGS"_sym));
+}
 
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::error_code ec;

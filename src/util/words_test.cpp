@@ -130,7 +130,7 @@ TEST_F(PicturesTest, BlankForZeroPictures) {
     EXPECT_EQ(TRANSFORMN(Value(0.004), Value("@z9999.99")), std::string(7, ' '));
     EXPECT_EQ(TRANSFORMN(Value(0.004), Value("9999.99")), transform(Value(0.004), "9999.99"));
     EXPECT_EQ(TRANSFORMN(Value(5), Value("@Z 9999.99")), transform(Value(5), "@Z 9999.99"));
-    testkit::set(GOGLOBALCONST, "EPSILON", Value(0.0001));
+    testkit::set(GOGLOBALCONST, "EPSILON"_sym, Value(0.0001));
     EXPECT_EQ(TRANSFORMN(Value(0.004), Value("@Z 9999.99")), transform(Value(0.004), "@Z 9999.99"));
 }
 
