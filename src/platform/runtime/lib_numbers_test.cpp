@@ -288,6 +288,22 @@ TEST(Val, LongDigitStringsGiveTheNearestDouble) {
     EXPECT_EQ(val("0.333333333333333314829616256247390992939472198486328125").decimals(), 30);
 }
 
+// VAL skips leading blanks only, as ALLTRIM trims: a TAB or another control
+// byte before the digits means no number.
+TEST(Val, SkipsWhatAlltrimTrims) {
+    struct Case {
+        const char* s;
+        double want;
+    } cases[] = {
+        {"  12.5", 12.5}, {"\t12.5", 0}, {" \t12", 0}, {"\n7", 0}, {"\r\n7", 0}, {"   -3", -3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call("VAL", {Value(c.s)}).number_value(), c.want) << c.s;
+        Value trimmed = call("ALLTRIM", {Value(c.s)});
+        EXPECT_EQ(call("VAL", {trimmed}).number_value(), c.want) << c.s;
+    }
+}
+
 TEST(Numbers, RoundingAndWholeParts) {
     Value r = call("ROUND", {Value(1.005), Value(2)});
     EXPECT_DOUBLE_EQ(r.number_value(), 1.01);

@@ -342,7 +342,7 @@ std::string strzero(const Value& n, int width, int decimals) {
 
 Value val(std::string_view s) {
     size_t p = 0;
-    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    while (p < s.size() && s[p] == ' ') ++p;
     size_t begin = p;
     if (p < s.size() && (s[p] == '-' || s[p] == '+')) ++p;
     size_t int_begin = p;
