@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -341,7 +342,6 @@ TEST(Numbers, MinMaxModAndGeometry) {
     EXPECT_EQ(call("MOD", {Value(-7), Value(3)}).long_value(), 2);  // sign of the divisor
     EXPECT_EQ(call("MOD", {Value(7), Value(-3)}).long_value(), -2);
     EXPECT_EQ(call("MOD", {Value(7), Value(3)}).long_value(), 1);
-    EXPECT_EQ(call("MOD", {Value(7), Value(0)}).long_value(), 7);
     EXPECT_DOUBLE_EQ(call("MOD", {Value(5.5), Value(2)}).number_value(), 1.5);
 
     EXPECT_DOUBLE_EQ(call("SQRT", {Value(16)}).number_value(), 4);
@@ -369,5 +369,23 @@ TEST(Numbers, MinMaxModAndGeometry) {
     expect_error("EXP", {Value(1000)}, EG_NUMOVERFLOW);
     expect_error("ABS", {Value()});
 
+    // A zero divisor is the error of the % operator, in the name of MOD.
+    for (auto [x, y] : {std::pair{Value(7), Value(0)}, {Value(7.5), Value(0.0)}, {Value(-3), Value(-0.0)},
+                        {Value(0), Value(0)}}) {
+        expect_error("MOD", {x, y}, EG_ZERODIV);
+        std::string operator_text, function_text;
+        try {
+            mod(x, y);
+        } catch (const Error& e) {
+            operator_text = e.description;
+        }
+        try {
+            call("MOD", {x, y});
+        } catch (const Error& e) {
+            function_text = e.description;
+        }
+        EXPECT_EQ(function_text, operator_text);
+        EXPECT_EQ(function_text, "Zero divisor");
+    }
     expect_error("INT", {Value("3")});
 }
