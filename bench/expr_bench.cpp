@@ -57,8 +57,7 @@ public:
     size_t cell(int index) const { return static_cast<size_t>(recno) * kFields + static_cast<size_t>(index) - 1; }
 
     static constexpr int kFields = 5;
-    rt::Symbol names[kFields] = {rt::Symbol("DATE"), rt::Symbol("CODE"), rt::Symbol("NAME"), rt::Symbol("QTY"),
-                                 rt::Symbol("AMT")};
+    rt::Symbol names[kFields] = {"DATE"_sym, "CODE"_sym, "NAME"_sym, "QTY"_sym, "AMT"_sym};
     std::vector<rt::Value> cells;  // kFields per record
     int recno = 0;
 };
@@ -67,7 +66,7 @@ class Areas : public rt::WorkAreas {
 public:
     explicit Areas(Table& t) : table(t) {}
     rt::FieldSource* current() override { return &table; }
-    rt::FieldSource* find(rt::Symbol alias) override { return alias == rt::Symbol("ITEMS") ? &table : nullptr; }
+    rt::FieldSource* find(rt::Symbol alias) override { return alias == "ITEMS"_sym ? &table : nullptr; }
     int select(rt::Symbol alias) override { return find(alias) ? 1 : -1; }
     void restore(int) override {}
     Table& table;

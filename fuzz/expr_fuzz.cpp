@@ -45,7 +45,7 @@ public:
     rt::Ref<rt::Block> function(rt::Symbol name) override {
         const rt::Function* f = rt::find_function(name);
         if (!f) return {};
-        bool array_maker = name == rt::Symbol("ARRAY") || name == rt::Symbol("ARRAYNEW");
+        bool array_maker = name == "ARRAY"_sym || name == "ARRAYNEW"_sym;
         return rt::make_block([f, array_maker](rt::Args a) {
             double product = 1, largest_number = 1;
             size_t longest = 0, second = 0;
@@ -95,14 +95,14 @@ public:
         if (v.kind() != values[index - 1].kind()) throw rt::Error::make(rt::EG_DATATYPE, "FIELDPUT", "Data type error");
         values[index - 1] = v;
     }
-    rt::Symbol names[3] = {rt::Symbol("CODE"), rt::Symbol("QTY"), rt::Symbol("DUE")};
+    rt::Symbol names[3] = {"CODE"_sym, "QTY"_sym, "DUE"_sym};
     rt::Value values[3] = {rt::Value("P0001"), rt::Value(12), rt::Value::date(2460400)};
 };
 
 class OneArea : public rt::WorkAreas {
 public:
     rt::FieldSource* current() override { return selected ? table : nullptr; }
-    rt::FieldSource* find(rt::Symbol alias) override { return alias == rt::Symbol("STOCK") ? table : nullptr; }
+    rt::FieldSource* find(rt::Symbol alias) override { return alias == "STOCK"_sym ? table : nullptr; }
     int select(rt::Symbol alias) override {
         if (!find(alias)) return -1;
         int prev = selected;
@@ -154,11 +154,11 @@ void run_one(std::string_view text) {
     rt::SettingsScope settings;
     rt::EvalLimitsScope limits(kLimits);
     rt::dyn::PrivateFrame frame;
-    frame.declare(rt::Symbol("S"), rt::Value("text"));
-    frame.declare(rt::Symbol("N"), rt::Value::number(12.5, 2));
-    frame.declare(rt::Symbol("A"), rt::Value(rt::Array{rt::Value(1), rt::Value("b"), rt::Value(rt::Array{})}));
-    frame.declare(rt::Symbol("O"), rt::Value(rt::Ref<FUZZOBJ>(rt::make<FUZZOBJ>())));
-    frame.declare(rt::Symbol("T"), rt::Value("1+1"));
+    frame.declare("S"_sym, rt::Value("text"));
+    frame.declare("N"_sym, rt::Value::number(12.5, 2));
+    frame.declare("A"_sym, rt::Value(rt::Array{rt::Value(1), rt::Value("b"), rt::Value(rt::Array{})}));
+    frame.declare("O"_sym, rt::Value(rt::Ref<FUZZOBJ>(rt::make<FUZZOBJ>())));
+    frame.declare("T"_sym, rt::Value("1+1"));
     // Names the text assigns live in this frame rather than as publics
     // (which would end the worker thread).
     for (size_t i = 0; i < text.size(); ++i) {

@@ -11,24 +11,24 @@ namespace app {
 
 namespace {
 
-rt::Value make(const char* cls, rt::Args a) { return rt::Value(rt::create(rt::Symbol(cls), a)); }
+rt::Value make(rt::Symbol cls, rt::Args a) { return rt::Value(rt::create(cls, a)); }
 
 void label(const rt::Value& control, const char* name, const char* caption, const char* description = nullptr) {
     rt::Value hl = description ? gui::make_hyperlabel(rt::Symbol(name), caption, description)
                                : gui::make_hyperlabel(rt::Symbol(name), caption);
-    rt::assign(control, rt::Symbol("HYPERLABEL"), hl);
+    rt::assign(control, "HYPERLABEL"_sym, hl);
 }
 
 bool checked(const rt::Value& button) {
     if (!button.is_object()) return false;
-    rt::Value v = rt::access(button, rt::Symbol("VALUE"));
+    rt::Value v = rt::access(button, "VALUE"_sym);
     return v.is_logical() && v.logical_value();
 }
 
 }  // namespace
 
 rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
-    rt::send(*this, rt::Symbol("PREINIT"), {a[0], a[1], a[2], a[3]});
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
     ui::TBDATADIALOG::INIT({a[0], rt::Value("VRQFirstWin"), a[1]});
 
     gui::FontSpec bold_spec;
@@ -39,34 +39,34 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
 
     // Controls in the order of the layout, which is the tab order.
     rt::Value self(this);
-    ODCMOPTION = make("TBRADIOBUTTONGROUP", {self, 100});
-    OCCMKESTRUNE = make("TBRADIOBUTTON", {self, 101});
+    ODCMOPTION = make("TBRADIOBUTTONGROUP"_sym, {self, 100});
+    OCCMKESTRUNE = make("TBRADIOBUTTON"_sym, {self, 101});
     label(OCCMKESTRUNE, "MKESTRUNE", "KESTRUNE", "Kestrune");
-    OCCMBRASK = make("TBRADIOBUTTON", {self, 102});
+    OCCMBRASK = make("TBRADIOBUTTON"_sym, {self, 102});
     label(OCCMBRASK, "MBRASK", "BRASK", "Brask");
-    OCCMLARKSPINDLE = make("TBRADIOBUTTON", {self, 103});
+    OCCMLARKSPINDLE = make("TBRADIOBUTTON"_sym, {self, 103});
     label(OCCMLARKSPINDLE, "MLARKSPINDLE", "LARKSPINDLE", "Larkspindle");
-    for (const rt::Value* b : {&OCCMKESTRUNE, &OCCMBRASK, &OCCMLARKSPINDLE}) rt::assign(*b, rt::Symbol("FONT"), bold);
-    OCCPBSELECT = make("TBPUSHBUTTON", {self, 104});
+    for (const rt::Value* b : {&OCCMKESTRUNE, &OCCMBRASK, &OCCMLARKSPINDLE}) rt::assign(*b, "FONT"_sym, bold);
+    OCCPBSELECT = make("TBPUSHBUTTON"_sym, {self, 104});
     label(OCCPBSELECT, "PBSELECT", "Select");
-    OCCPBEXIT = make("TBPUSHBUTTON", {self, 105});
+    OCCPBEXIT = make("TBPUSHBUTTON"_sym, {self, 105});
     label(OCCPBEXIT, "PBEXIT", "Exit");
 
-    rt::send(ODCMOPTION, rt::Symbol("FILLUSING"),
+    rt::send(ODCMOPTION, "FILLUSING"_sym,
              {rt::Value(rt::Array{rt::Value(rt::Array{OCCMKESTRUNE, rt::Value("U")}),
                                   rt::Value(rt::Array{OCCMBRASK, rt::Value("C")}),
                                   rt::Value(rt::Array{OCCMLARKSPINDLE, rt::Value("R")})})});
     label(ODCMOPTION, "MOPTION", "Select Package", "Option");
 
-    rt::assign(self, rt::Symbol("CAPTION"), rt::Value("Select Package"));
-    rt::assign(self, rt::Symbol("HYPERLABEL"), gui::make_hyperlabel(rt::Symbol("VRQFIRSTWIN"), "Select Package"));
-    if (a[2].is_object()) rt::send(self, rt::Symbol("USE"), {a[2]});
-    rt::send(self, rt::Symbol("POSTINIT"), {a[0], a[1], a[2], a[3]});
+    rt::assign(self, "CAPTION"_sym, rt::Value("Select Package"));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("VRQFIRSTWIN"_sym, "Select Package"));
+    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(OCCMKESTRUNE, rt::Symbol("VALUE"), rt::Value(true));
+    rt::assign(OCCMKESTRUNE, "VALUE"_sym, rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -91,13 +91,13 @@ rt::Value VRQFIRSTWIN::SHOW(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::PBSELECT(rt::Args) {
-    rt::send(*this, rt::Symbol("DESTROY"));
+    rt::send(*this, "DESTROY"_sym);
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::PBEXIT(rt::Args) {
     LEXIT = rt::Value(true);
-    rt::send(*this, rt::Symbol("DESTROY"));
+    rt::send(*this, "DESTROY"_sym);
     return rt::Value();
 }
 
@@ -143,8 +143,8 @@ void register_classes() {
 
 std::string choose_package() {
     register_classes();
-    rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("VRQFIRSTWIN"), {});
-    rt::Value letter = rt::send(*dlg, rt::Symbol("SHOW"), {rt::Value(static_cast<int>(gui::kShowCentered))});
+    rt::Ref<rt::Object> dlg = rt::create("VRQFIRSTWIN"_sym, {});
+    rt::Value letter = rt::send(*dlg, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowCentered))});
     return letter.is_string() ? std::string(letter.string_value()) : std::string("E");
 }
 

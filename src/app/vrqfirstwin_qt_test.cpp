@@ -28,16 +28,16 @@ struct QtDialog : ::testing::Test {
     // Shows the dialog; `script` runs on the event loop once it is up. A
     // dialog still open after ten seconds is closed and the test fails.
     std::string show(std::function<void(gui::WINDOW&)> script) {
-        rt::Ref<rt::Object> o = rt::create(rt::Symbol("VRQFIRSTWIN"), {});
+        rt::Ref<rt::Object> o = rt::create("VRQFIRSTWIN"_sym, {});
         rt::Ref<gui::WINDOW> dlg(dynamic_cast<gui::WINDOW*>(o.get()));
         auto timed_out = std::make_shared<bool>(false);
         qtgui::after(0, [dlg, script] { script(*dlg); });
         qtgui::after(10000, [dlg, timed_out] {
             if (!dlg->alive()) return;
             *timed_out = true;
-            rt::send(*dlg, rt::Symbol("DESTROY"));
+            rt::send(*dlg, "DESTROY"_sym);
         });
-        rt::Value letter = rt::send(*dlg, rt::Symbol("SHOW"), {rt::Value(static_cast<int>(gui::kShowCentered))});
+        rt::Value letter = rt::send(*dlg, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowCentered))});
         EXPECT_FALSE(*timed_out) << "the dialog did not close";
         return letter.is_string() ? std::string(letter.string_value()) : std::string();
     }

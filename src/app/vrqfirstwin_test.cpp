@@ -84,8 +84,8 @@ TEST(PackageDialog, BuiltAsItsLayoutSays) {
         // Client area: 114 x 109 dialog units at the headless base units 6 x 13.
         EXPECT_EQ(w.client_size(), (gui::Size{171, 177}));
         rt::Value fields = rt::Value(&w);
-        EXPECT_FALSE(rt::access(fields, rt::Symbol("LEXIT")).logical_value());
-        EXPECT_TRUE(rt::access(fields, rt::Symbol("ODCMOPTION")).is_object());
+        EXPECT_FALSE(rt::access(fields, "LEXIT"_sym).logical_value());
+        EXPECT_TRUE(rt::access(fields, "ODCMOPTION"_sym).is_object());
         d.click("PBSELECT");
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -77,18 +78,18 @@ using rt::Value;
 // The caption until the start method supplies its own block.
 Value default_heading() {
     const Value& gc = GOGLOBALCONST;
-    std::string name = core::setting(GOCURCOMPANY, "NAME", Value("")).is_string()
-                           ? std::string(core::setting(GOCURCOMPANY, "NAME").string_value())
+    std::string name = core::setting(GOCURCOMPANY, "NAME"_sym, Value("")).is_string()
+                           ? std::string(core::setting(GOCURCOMPANY, "NAME"_sym).string_value())
                            : std::string();
-    Value cur = core::setting(gc, "CURRENTDATE");
-    Value user = core::setting(gc, "CUSERCODE", Value(""));
-    bool active = core::flag(gc, "LACTIVECONNECTION");
-    bool rights = core::flag(gc, "USERNETCONNECT");
+    Value cur = core::setting(gc, "CURRENTDATE"_sym);
+    Value user = core::setting(gc, "CUSERCODE"_sym, Value(""));
+    bool active = core::flag(gc, "LACTIVECONNECTION"_sym);
+    bool rights = core::flag(gc, "USERNETCONNECT"_sym);
     std::string text = "#MRWL# ";
     text += rt::padc(rt::alltrim(name), 45);
     text += rt::dtoc(cur.is_date() ? cur.date_value() : 0, "DD/MM/YYYY");
     text += " * ";
-    text += SESSION(core::setting(gc, "SDATE"));
+    text += SESSION(core::setting(gc, "SDATE"_sym));
     text += std::string(8, ' ');
     text += " ( Active User : ";
     text += user.is_string() ? std::string(user.string_value()) : std::string();
@@ -103,8 +104,6 @@ Value default_heading() {
 }
 
 Value british_date(const char* text) { return Value::date(rt::ctod(text, "DD/MM/YYYY")); }
-
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 }  // namespace
 
@@ -153,14 +152,14 @@ Value APPLICATIONID::GETCMDARG() {
 }
 
 std::string APPLICATIONID::SET_EXECUTABLEDIR(const Value& folder) {
-    std::string f = rt::alltrim(text_of(folder));
+    std::string f = rt::alltrim(rt::string_or_empty(folder));
     if (f.size() >= 2 && f.back() == '\\') f.pop_back();
     exec_dir_ = f;
     return exec_dir_;
 }
 
 std::string APPLICATIONID::ADDEXECPATH(const Value& path) const {
-    std::string p = text_of(path);
+    std::string p = rt::string_or_empty(path);
     if ((!p.empty() && (p[0] == '\\' || p[0] == '/')) || p.find(':') != std::string::npos) return p;
     // A program folder at a drive root already ends with its backslash.
     if (!exec_dir_.empty() && exec_dir_.back() == '\\') return exec_dir_ + p;
@@ -168,22 +167,22 @@ std::string APPLICATIONID::ADDEXECPATH(const Value& path) const {
 }
 
 std::string APPLICATIONID::mutex_name(std::string_view folder) const {
-    std::string name = text_of(CAPPNAME) + "_" + std::string(folder);
+    std::string name = rt::string_or_empty(CAPPNAME) + "_" + std::string(folder);
     for (char& c : name)
         if (c == '\\') c = '_';
     return name;
 }
 
 bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const Value& folder) {
-    std::string dir = folder.is_nil() ? rt::settings().default_dir : text_of(folder);
+    std::string dir = folder.is_nil() ? rt::settings().default_dir : rt::string_or_empty(folder);
     auto attempt = std::make_unique<os::NamedMutex>();
     os::Status s = attempt->acquire(mutex_name(dir));
     if (!s.ok()) {
         if (show_message.is_logical() && show_message.logical_value())
-            core::ui().info_box(GOMAINWINDOW, text_of(CAPPNAME), "Already running in the company");
+            core::ui().info_box(GOMAINWINDOW, rt::string_or_empty(CAPPNAME), "Already running in the company");
         // Held already: by this very instance when the folder is the one it
         // works in (or the one the command line named).
-        return !rt::equal(core::setting(GOCURCOMPANY, "DIR"), CODIR);
+        return !rt::equal(core::setting(GOCURCOMPANY, "DIR"_sym), CODIR);
     }
     mutex_ = std::move(attempt);  // the previous one is released here
     return false;
@@ -193,7 +192,7 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     DVERINSTDATE = Value::date(rt::today());
     CRDDNAME = Value("DBFCDX");
     if (package.is_string() && package.string_value() == "QX") {
-        bool vat = core::flag(GOQXCONST, "BRASKVAT");
+        bool vat = core::flag(GOQXCONST, "BRASKVAT"_sym);
         CAPPNAME = Value(vat ? "BRASK-VAT" : "BRASK");
         CVERSION = Value(std::string(vat ? "QZ" : "QX") + " 15.1.3");
         CVERINFO = Value("Version #15.1.3");
@@ -203,11 +202,11 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
     }
     CAPPNAME = Value("KESTRUNE");
     CHELPFILENAME = Value("Kestrune.HLP");
-    if (core::flag(GOKNCONST, "CNFHOFLAG") || core::flag(GOKNCONST, "CNFFLAG")) {
+    if (core::flag(GOKNCONST, "CNFHOFLAG"_sym) || core::flag(GOKNCONST, "CNFFLAG"_sym)) {
         CVERSION = Value("KN 14.1.02");
         CVERINFO = Value("#Release 14.1.02# Feb 2015");
         DVERDELDATE = british_date("21/02/2015");
-    } else if (core::flag(GOKNCONST, "VRQSALETRANSFER")) {
+    } else if (core::flag(GOKNCONST, "VRQSALETRANSFER"_sym)) {
         CVERSION = Value("KN 12.4");
         CVERINFO = Value("#Release 12.4# Feb 2013");
         DVERDELDATE = british_date("31/02/2012");  // no such day: the empty date
@@ -220,29 +219,29 @@ bool APPLICATIONID::UPDATEVERINFO(const Value&, const Value&, const Value& packa
 }
 
 bool APPLICATIONID::INITFORRETAIL() {
-    SYMMAINMENU = Value(rt::Symbol("VRQRETAILMENU"));
+    SYMMAINMENU = Value("VRQRETAILMENU"_sym);
     return true;
 }
 
 bool APPLICATIONID::INITFORZVT() {
     UPDATEVERINFO(Value(), Value(), Value());
     CAPPNAME = Value("KESTRUNE (Z.V.T.)");
-    SYMMAINMENU = Value(rt::Symbol("ZVTMAINMENU"));
+    SYMMAINMENU = Value("ZVTMAINMENU"_sym);
     return true;
 }
 
 Value APPLICATIONID::CURCOMPANY() {
-    rt::Ref<rt::Object> co = rt::try_create(rt::Symbol("CURCOMPANYCLASS"));
+    rt::Ref<rt::Object> co = rt::try_create("CURCOMPANYCLASS"_sym);
     if (!co) return Value();
-    auto put = [&co](const char* name, const Value& v) { rt::assign(*co, rt::Symbol(name), v); };
-    put("ADDRESS", Value("."));
-    put("STATION", Value("BOMBAY"));
-    put("PHONE1", Value(""));
-    put("STATE", Value(""));
-    put("COUNTRY", Value(""));
-    put("PIN", Value(""));
-    put("STARTDT", Value::date(rt::ymd_to_day(1990, 4, 1)));
-    put("ENDDT", Value::date(rt::ymd_to_day(2090, 3, 31)));
+    auto put = [&co](rt::Symbol name, const Value& v) { rt::assign(*co, name, v); };
+    put("ADDRESS"_sym, Value("."));
+    put("STATION"_sym, Value("BOMBAY"));
+    put("PHONE1"_sym, Value(""));
+    put("STATE"_sym, Value(""));
+    put("COUNTRY"_sym, Value(""));
+    put("PIN"_sym, Value(""));
+    put("STARTDT"_sym, Value::date(rt::ymd_to_day(1990, 4, 1)));
+    put("ENDDT"_sym, Value::date(rt::ymd_to_day(2090, 3, 31)));
     return Value(co);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 rt::Ref<APPLICATIONID> new_app() {
     APPLICATIONID::static_class();
-    return rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+    return rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
 }
 
 std::string text(const Value& v) { return std::string(v.string_value()); }
@@ -69,7 +69,7 @@ TEST_F(AppId, ProgramFolderIsTheCurrentFolder) {
     ASSERT_TRUE(os::change_dir(dir.str()).ok());
     auto app = new_app();
     EXPECT_EQ(app->EXECUTABLEDIR(), os::current_dir_full());
-    EXPECT_EQ(rt::access(*app, rt::Symbol("EXECUTABLEDIR")).string_value(), app->EXECUTABLEDIR());
+    EXPECT_EQ(rt::access(*app, "EXECUTABLEDIR"_sym).string_value(), app->EXECUTABLEDIR());
     os::change_dir(before);
 }
 
@@ -85,7 +85,7 @@ TEST_F(AppId, ExecutableDirAndExecPath) {
     app->SET_EXECUTABLEDIR(Value("C:\\"));
     EXPECT_EQ(app->ADDEXECPATH(Value("X")), "C:\\X");
     // By symbol, as the company list writes it.
-    rt::assign(*app, rt::Symbol("EXECUTABLEDIR"), Value("E:\\PROG\\"));
+    rt::assign(*app, "EXECUTABLEDIR"_sym, Value("E:\\PROG\\"));
     EXPECT_EQ(app->EXECUTABLEDIR(), "E:\\PROG");
 }
 
@@ -198,10 +198,10 @@ TEST_F(AppId, VersionTexts) {
 TEST_F(AppId, VariantStartUps) {
     auto app = new_app();
     EXPECT_TRUE(app->INITFORRETAIL());
-    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), rt::Symbol("VRQRETAILMENU"));
+    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), "VRQRETAILMENU"_sym);
     EXPECT_TRUE(app->INITFORZVT());
     EXPECT_EQ(text(app->CAPPNAME), "KESTRUNE (Z.V.T.)");
-    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), rt::Symbol("ZVTMAINMENU"));
+    EXPECT_EQ(app->SYMMAINMENU.symbol_value(), "ZVTMAINMENU"_sym);
     EXPECT_EQ(text(app->CVERSION), "KN 15.1.6");
 }
 

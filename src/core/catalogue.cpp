@@ -104,10 +104,10 @@ bool blank(const Value& v) { return !v.is_string() || rt::alltrim(v.string_value
 namespace core {
 
 Value principal_prefix(const Value& code) {
-    if (!flag(GOSYSCONST, "MULTIPCOMP")) return Value("");
+    if (!flag(GOSYSCONST, "MULTIPCOMP"_sym)) return Value("");
     Value p = code;
     if (blank(p)) {
-        Value current = setting(GOKNCONST, "PCOMP", Value(""));
+        Value current = setting(GOKNCONST, "PCOMP"_sym, Value(""));
         p = Value(current.is_string() ? rt::alltrim(current.string_value()) : std::string());
     }
     if (!p.is_string() || rt::alltrim(p.string_value()) == "1") return Value("");

@@ -21,7 +21,7 @@ protected:
         GOKNCONST = make_settings();
         set(GOSYSCONST, "MULTIPCOMP", Value(false));
         set(GOKNCONST, "PCOMP", Value("1"));
-        runner = rt::ref_cast<TBFILESYSTEM>(rt::create(rt::Symbol("TBFILESYSTEM"), {Value(rt::Array())}));
+        runner = rt::ref_cast<TBFILESYSTEM>(rt::create("TBFILESYSTEM"_sym, {Value(rt::Array())}));
     }
 
     static std::string name(const rt::Array& rows, size_t i) {
@@ -120,7 +120,7 @@ TEST_F(Catalogue, ListsAppendToTheArrayGiven) {
 }
 
 TEST_F(Catalogue, RunnerListFromItsArguments) {
-    auto make = [](rt::Args a) { return rt::ref_cast<TBFILESYSTEM>(rt::create(rt::Symbol("TBFILESYSTEM"), a)); };
+    auto make = [](rt::Args a) { return rt::ref_cast<TBFILESYSTEM>(rt::create("TBFILESYSTEM"_sym, a)); };
     rt::Array given{Value(rt::Array{Value("PRODUCT"), Value("2")}), Value("CUSTOMER")};
     auto r = make({Value(given)});
     rt::Array rows = r->AFILELIST.array_value();
@@ -132,7 +132,7 @@ TEST_F(Catalogue, RunnerListFromItsArguments) {
     given.at(1).array_value().at(2) = Value("9");  // the runner keeps its own copy
     EXPECT_EQ(prefix(rows, 1), "2");
 
-    EXPECT_EQ(make({Value(rt::Symbol("FILELISTOFUTILITY")), Value("2")})->AFILELIST.array_value().size(), 10u);
+    EXPECT_EQ(make({Value("FILELISTOFUTILITY"_sym), Value("2")})->AFILELIST.array_value().size(), 10u);
     EXPECT_EQ(make({Value("FileListOfWinSystem")})->AFILELIST.array_value().size(), 9u);
     EXPECT_EQ(make({})->AFILELIST.array_value().size(), 262u);
 }

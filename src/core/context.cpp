@@ -10,11 +10,11 @@ rt::Value GOGLOBALTABLE;
 
 namespace core {
 
-rt::Value setting(const rt::Value& holder, const char* name, const rt::Value& fallback) {
-    return util::setting_of(holder, rt::Symbol(name), fallback);
+rt::Value setting(const rt::Value& holder, rt::Symbol name, const rt::Value& fallback) {
+    return util::setting_of(holder, name, fallback);
 }
 
-bool flag(const rt::Value& holder, const char* name) {
+bool flag(const rt::Value& holder, rt::Symbol name) {
     rt::Value v = setting(holder, name, rt::Value(false));
     return v.is_logical() && v.logical_value();
 }

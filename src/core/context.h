@@ -14,8 +14,8 @@ namespace core {
 
 // A setting of one of the settings objects, by name; the fallback when the
 // holder is not an object or has no such setting.
-rt::Value setting(const rt::Value& holder, const char* name, const rt::Value& fallback = {});
+rt::Value setting(const rt::Value& holder, rt::Symbol name, const rt::Value& fallback = {});
 // The same for logical settings: TRUE only when the setting is TRUE.
-bool flag(const rt::Value& holder, const char* name);
+bool flag(const rt::Value& holder, rt::Symbol name);
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "core/globaltable.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
@@ -16,13 +17,10 @@ using rt::Value;
 
 namespace {
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
 Value blanks(size_t n) { return Value(std::string(n, ' ')); }
 
-Value send(const Value& o, const char* m, rt::Args a = {}) { return rt::send(o, rt::Symbol(m), a); }
-Value try_send(const Value& o, const char* m, rt::Args a = {}) {
-    return rt::try_send(o, rt::Symbol(m), a).value_or(Value());
+Value send_if_known(const Value& o, rt::Symbol m, rt::Args a = {}) {
+    return rt::try_send(o, m, a).value_or(Value());
 }
 
 // The columns of the company table each field is loaded from.
@@ -53,12 +51,12 @@ const Column kColumns[] = {
 
 // A number with its date: "12345 Dt. 01/04/2014", or the number alone.
 std::string number_with_date(const Value& no, const Value& date) {
-    std::string t = rt::alltrim(text_of(no));
+    std::string t = rt::alltrim(rt::string_or_empty(no));
     if (date.is_date() && date.date_value() != 0) t += " Dt. " + rt::dtoc(date.date_value(), "DD/MM/YYYY");
     return t;
 }
 
-void publish(const char* name, const Value& v) { rt::dyn::set(rt::Symbol(name), v); }
+void publish(rt::Symbol name, const Value& v) { rt::dyn::set(name, v); }
 
 // The company table in the program folder, or a new one found by name; NIL
 // when the program has none.
@@ -127,20 +125,20 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
     Value t = table.is_object() ? table : open_company_table(Value());
     const bool opened_here = !table.is_object();
     bool found = false;
-    if (t.is_object() && truth(try_send(t, "USED"))) {
-        Value order = try_send(t, "INDEXORD");
-        send(t, "SETORDER", {Value("CO_SR")});
-        found = truth(send(t, "SEEK", {Value(rt::upper(text_of(code)))}));
+    if (t.is_object() && rt::is_true(send_if_known(t, "USED"_sym))) {
+        Value order = send_if_known(t, "INDEXORD"_sym);
+        send(t, "SETORDER"_sym, {Value("CO_SR")});
+        found = rt::is_true(send(t, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
-            for (const Column& c : kColumns) this->*c.field = send(t, "FIELDGET", {Value(c.column)});
-            Value spec = rt::access(t, rt::Symbol("FILESPEC"));
-            std::string drive = spec.is_object() ? text_of(rt::access(spec, rt::Symbol("DRIVE"))) : std::string();
-            DIR = Value(core::complete_company_dir(rt::alltrim(text_of(DIR)), drive));
+            for (const Column& c : kColumns) this->*c.field = send(t, "FIELDGET"_sym, {Value(c.column)});
+            Value spec = rt::access(t, "FILESPEC"_sym);
+            std::string drive = spec.is_object() ? rt::string_or_empty(rt::access(spec, "DRIVE"_sym)) : std::string();
+            DIR = Value(core::complete_company_dir(rt::alltrim(rt::string_or_empty(DIR)), drive));
         }
-        if (opened_here) send(t, "CLOSE");
-        else send(t, "SETORDER", {order});
+        if (opened_here) send(t, "CLOSE"_sym);
+        else send(t, "SETORDER"_sym, {order});
     } else if (opened_here && t.is_object()) {
-        send(t, "CLOSE");
+        send(t, "CLOSE"_sym);
     }
     if (!found) INIT({});
     return found;
@@ -148,42 +146,42 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
 
 bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     if (code.is_nil() || rt::exact_equal(code, ISNO)) {
-        publish("MNAME", NAME);
-        publish("MADDRESS", ADDRESS);
-        publish("MADDRESS1", ADDRESS1);
-        publish("MADDRESS2", ADDRESS2);
-        publish("MSTATION", STATION);
-        publish("MSTATE", STATE);
-        publish("MCOUNTRY", COUNTRY);
-        publish("MPIN", PIN);
-        publish("MPHONE1", PHONE1);
-        publish("MPHONE2", PHONE2);
-        publish("MRESPHONE", RESPHONE);
-        publish("MMOBILE", MOBILE);
-        publish("MTELEX", TELEX);
-        publish("MFAX", FAX);
-        publish("MEMAIL", EMAIL);
-        publish("MSIGNAUTH", SIGNAUTH);
-        publish("MRSTNO", Value(number_with_date(RSTNO, RSTDATE)));
-        publish("MCSTNO", Value(number_with_date(CSTNO, CSTDATE)));
-        publish("MLICNO", Value(number_with_date(LICNO, LICDATE)));
-        publish("MLICNO2", Value(rt::alltrim(text_of(LICNO2))));
-        publish("MDIR", DIR);
-        publish("MPANNO", PANNO);
-        publish("MTDSACNO", TDSACNO);
-        publish("MSTREGNO", STREGNO);
-        publish("MCIN", CINNO);
+        publish("MNAME"_sym, NAME);
+        publish("MADDRESS"_sym, ADDRESS);
+        publish("MADDRESS1"_sym, ADDRESS1);
+        publish("MADDRESS2"_sym, ADDRESS2);
+        publish("MSTATION"_sym, STATION);
+        publish("MSTATE"_sym, STATE);
+        publish("MCOUNTRY"_sym, COUNTRY);
+        publish("MPIN"_sym, PIN);
+        publish("MPHONE1"_sym, PHONE1);
+        publish("MPHONE2"_sym, PHONE2);
+        publish("MRESPHONE"_sym, RESPHONE);
+        publish("MMOBILE"_sym, MOBILE);
+        publish("MTELEX"_sym, TELEX);
+        publish("MFAX"_sym, FAX);
+        publish("MEMAIL"_sym, EMAIL);
+        publish("MSIGNAUTH"_sym, SIGNAUTH);
+        publish("MRSTNO"_sym, Value(number_with_date(RSTNO, RSTDATE)));
+        publish("MCSTNO"_sym, Value(number_with_date(CSTNO, CSTDATE)));
+        publish("MLICNO"_sym, Value(number_with_date(LICNO, LICDATE)));
+        publish("MLICNO2"_sym, Value(rt::alltrim(rt::string_or_empty(LICNO2))));
+        publish("MDIR"_sym, DIR);
+        publish("MPANNO"_sym, PANNO);
+        publish("MTDSACNO"_sym, TDSACNO);
+        publish("MSTREGNO"_sym, STREGNO);
+        publish("MCIN"_sym, CINNO);
         return true;
     }
-    Value app = core::setting(GOGLOBALCONST, "APPID");
-    Value file = app.is_object() ? send(app, "ADDEXECPATH", {Value("Company.Dbf")}) : Value("Company.Dbf");
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value file = app.is_object() ? send(app, "ADDEXECPATH"_sym, {Value("Company.Dbf")}) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
-        return t.is_object() && truth(try_send(t, "USED")) ? send(t, "FIELDGET", {Value(name)}) : Value("");
+        return t.is_object() && rt::is_true(send_if_known(t, "USED"_sym)) ? send(t, "FIELDGET"_sym, {Value(name)}) : Value("");
     };
-    if (t.is_object() && truth(try_send(t, "USED"))) {
-        send(t, "SETORDER", {Value("CO_SR")});
-        send(t, "SEEK", {code});  // not found: the blank values after the last row
+    if (t.is_object() && rt::is_true(send_if_known(t, "USED"_sym))) {
+        send(t, "SETORDER"_sym, {Value("CO_SR")});
+        send(t, "SEEK"_sym, {code});  // not found: the blank values after the last row
     }
     const char* plain[][2] = {{"MNAME", "CONAME"},         {"MADDRESS", "COADDRESS"},   {"MADDRESS1", "COADDRESS1"},
                               {"MADDRESS2", "COADDRESS2"}, {"MSTATION", "COSTATION"},   {"MSTATE", "COSTATE"},
@@ -193,25 +191,25 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
                               {"MSIGNAUTH", "COSIGNAUTH"}, {"MLICNO2", "COLICNO2"},     {"MDIR", "CODIR"},
                               {"MPANNO", "COPANNO"},       {"MTDSACNO", "COTDSACNO"},   {"MSTREGNO", "COSTREGNO"},
                               {"MCIN", "COCIN"}};
-    for (auto& p : plain) publish(p[0], col(p[1]));
-    publish("MRSTNO", Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
-    publish("MCSTNO", Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
-    publish("MLICNO", Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
-    if (t.is_object()) try_send(t, "CLOSE");
+    for (auto& p : plain) publish(rt::Symbol(p[0]), col(p[1]));
+    publish("MRSTNO"_sym, Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
+    publish("MCSTNO"_sym, Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
+    publish("MLICNO"_sym, Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
+    if (t.is_object()) send_if_known(t, "CLOSE"_sym);
     return true;
 }
 
 bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, const Value& check) {
-    if (truth(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
-    Value app = core::setting(GOGLOBALCONST, "APPID");
-    std::string folder = rt::alltrim(text_of(DIR));
+    if (rt::is_true(check)) ENTEREDPWD = Value(ENCRYPT(SUPERPWD));
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
-    std::string full = app.is_object() ? text_of(send(app, "ADDEXECPATH", {Value(folder)})) : folder;
-    if (app.is_object() && truth(send(app, "ALREADYRUNNINGINDIRECTORY", {Value(true), Value(full)}))) {
+    std::string full = app.is_object() ? rt::string_or_empty(send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
+    if (app.is_object() && rt::is_true(send(app, "ALREADYRUNNINGINDIRECTORY"_sym, {Value(true), Value(full)}))) {
         INIT({});
         return false;
     }
-    if (app.is_object()) rt::assign(app, rt::Symbol("CODIR"), DIR);
+    if (app.is_object()) rt::assign(app, "CODIR"_sym, DIR);
     rt::settings().default_dir = full;
 
     const Value& g = GOGLOBALCONST;
@@ -222,26 +220,26 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     put("SDATE", STARTDT);
     put("STARTFY", STARTDT);
     put("ENDFY", ENDDT);
-    Value today = core::setting(g, "CURRENTDATE");
+    Value today = core::setting(g, "CURRENTDATE"_sym);
     bool inside = today.is_date() && STARTDT.is_date() && ENDDT.is_date() &&
                   today.date_value() >= STARTDT.date_value() && today.date_value() <= ENDDT.date_value();
     Value statement = inside ? today : ENDDT;
     for (const char* d : {"STMTDATE", "FDATE", "LDATE", "TDATE"}) put(d, statement);
-    bool supervisor = text_of(ENTEREDPWD) == ENCRYPT(SUPERPWD);
+    bool supervisor = rt::string_or_empty(ENTEREDPWD) == ENCRYPT(SUPERPWD);
     put("SUPERPWD", Value(supervisor));
     put("ALLOWALL", Value(supervisor));
     put("FLAGG", Value(true));
     put("CFLAGG", Value(true));
 
     if (after.is_block()) rt::eval(after, {window});
-    try_send(window, "INVALIDATE");
-    try_send(window, "REPAINT");
-    if (core::flag(g, "DESKJET")) put("PGMARGIN", Value(16));
-    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), rt::Symbol("CAPTION"))) {
-        Value heading = rt::access(app, rt::Symbol("CBHEADING"));
-        if (heading.is_block()) rt::assign(window, rt::Symbol("CAPTION"), rt::eval(heading));
+    send_if_known(window, "INVALIDATE"_sym);
+    send_if_known(window, "REPAINT"_sym);
+    if (core::flag(g, "DESKJET"_sym)) put("PGMARGIN", Value(16));
+    if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), "CAPTION"_sym)) {
+        Value heading = rt::access(app, "CBHEADING"_sym);
+        if (heading.is_block()) rt::assign(window, "CAPTION"_sym, rt::eval(heading));
     }
-    try_send(window, "UPDATESTATUSBAR");
+    send_if_known(window, "UPDATESTATUSBAR"_sym);
 
     // Another station reindexing, verifying structures or backing up keeps
     // this one out of the company.
@@ -253,7 +251,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
                     t->SEEKSTRUINDEXINGLOBAL(Value("BKUP "), Value());
         if (!free) {
             GLOBALCLOSE();
-            try_send(window, "TBQUIT");
+            send_if_known(window, "TBQUIT"_sym);
         }
     }
     return true;

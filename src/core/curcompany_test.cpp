@@ -43,7 +43,7 @@ public:
         rt::Array a;
         for (auto& c : kCompanyColumns) {
             Value spec = std::string(c[1]) == "D" ? DBFSERVER::spec("DATEFSYY")
-                                                   : Value(rt::create(rt::Symbol("CHARACTERFS"), {Value(std::stoi(c[2]))}));
+                                                   : Value(rt::create("CHARACTERFS"_sym, {Value(std::stoi(c[2]))}));
             a.add(row(c[0], c[0], spec));
         }
         return a;
@@ -96,14 +96,14 @@ protected:
         core::register_classes();
         COMPANY::static_class();
         TESTMAINWIN::static_class();
-        app = rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+        app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
         app->SET_EXECUTABLEDIR(Value(program.win()));
         app->CAPPNAME = Value("VRQTEST" + unique);
-        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS"), {Value(app)}));
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym, {Value(app)}));
         settings->CURRENTDATE = Value::date(day(2014, 7, 15));
         GOGLOBALCONST = Value(settings);
         rt::settings().default_dir = program.win();
-        company = rt::ref_cast<CURCOMPANYCLASS>(rt::create(rt::Symbol("CURCOMPANYCLASS")));
+        company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
         GOCURCOMPANY = Value(company);
         window = rt::Ref<TESTMAINWIN>(new TESTMAINWIN);
         // The company list in the program folder.
@@ -121,19 +121,19 @@ protected:
 
     rt::Ref<DBFSERVER> open_companies() {
         return rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol("COMPANY"), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            "COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     }
     static void add(DBFSERVER& t, const char* code, const char* name, const char* dir, int32_t start, int32_t end) {
         ASSERT_TRUE(t.APPEND(Value()));
-        t.put("COISNO", Value(code));
-        t.put("CONAME", Value(name));
-        t.put("CODIR", Value(dir));
-        t.put("COSTARTDT", Value::date(start));
-        t.put("COENDDT", Value::date(end));
-        t.put("COSUPERPWD", Value(ENCRYPT(Value("SECRET"))));
-        t.put("CORSTNO", Value("RST-9"));
-        t.put("CORSTDATE", Value::date(day(2001, 5, 2)));
-        t.put("COLICNO2", Value("  L2"));
+        t.put("COISNO"_sym, Value(code));
+        t.put("CONAME"_sym, Value(name));
+        t.put("CODIR"_sym, Value(dir));
+        t.put("COSTARTDT"_sym, Value::date(start));
+        t.put("COENDDT"_sym, Value::date(end));
+        t.put("COSUPERPWD"_sym, Value(ENCRYPT(Value("SECRET"))));
+        t.put("CORSTNO"_sym, Value("RST-9"));
+        t.put("CORSTDATE"_sym, Value::date(day(2001, 5, 2)));
+        t.put("COLICNO2"_sym, Value("  L2"));
         t.COMMITANDUNLOCK();
     }
 };
@@ -164,7 +164,7 @@ TEST_F(CurrentCompany, LoadingFromTheCompanyTable) {
     auto t = open_companies();
     t->lib_setorder(Value(2));
     EXPECT_FALSE(company->UPDATE(Value("99"), Value(t)));
-    EXPECT_EQ(rt::send(*t, rt::Symbol("INDEXORD")).long_value(), 2);
+    EXPECT_EQ(rt::send(*t, "INDEXORD"_sym).long_value(), 2);
     EXPECT_TRUE(t->used());
     EXPECT_EQ(text(company->ISNO), "     ");
 }
@@ -216,10 +216,10 @@ TEST_F(CurrentCompany, MakingACompanyCurrent) {
 
     // A working date outside the year: the year's last day.
     GLOBALCLOSE();
-    GOCURCOMPANY = Value(rt::create(rt::Symbol("CURCOMPANYCLASS")));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
     auto other = rt::ref_cast<CURCOMPANYCLASS>(rt::Ref<rt::Object>(GOCURCOMPANY.object_value()));
     // The company list passes its table, which lies in the program folder.
-    Value list(rt::create(rt::Symbol("COMPANY"), {Value(program.win() + "COMPANY.DBF")}));
+    Value list(rt::create("COMPANY"_sym, {Value(program.win() + "COMPANY.DBF")}));
     ASSERT_TRUE(other->UPDATE(Value("02"), list));
     other->ENTEREDPWD = Value("WRONG");
     EXPECT_TRUE(other->SETASCURRENT(Value(window), Value(), Value(false)));
@@ -238,7 +238,7 @@ TEST_F(CurrentCompany, BlankFolderIsTheProgramFolder) {
 
 TEST_F(CurrentCompany, FolderHeldByAnotherInstance) {
     ASSERT_TRUE(company->UPDATE(Value("01"), Value()));
-    auto holder = rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+    auto holder = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
     holder->CAPPNAME = app->CAPPNAME;
     ASSERT_FALSE(holder->ALREADYRUNNINGINDIRECTORY(Value(false), Value(program.win() + "FIRM1")));
     window->CAPTION = Value("before");
@@ -273,19 +273,19 @@ TEST_F(CurrentCompany, PublishedTexts) {
     ASSERT_TRUE(company->UPDATE(Value("01"), Value()));
     company->LICNO2 = Value("  L2 ");
     EXPECT_TRUE(company->GETCOMP(Value()));
-    EXPECT_EQ(rt::alltrim(text(rt::dyn::get(rt::Symbol("MNAME")))), "ACME PHARMA");
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MRSTNO"))), "RST-9 Dt. 02/05/2001");
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MLICNO2"))), "L2");
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MCSTNO"))), "");
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MDIR"))), "FIRM1");
+    EXPECT_EQ(rt::alltrim(text(rt::dyn::get("MNAME"_sym))), "ACME PHARMA");
+    EXPECT_EQ(text(rt::dyn::get("MRSTNO"_sym)), "RST-9 Dt. 02/05/2001");
+    EXPECT_EQ(text(rt::dyn::get("MLICNO2"_sym)), "L2");
+    EXPECT_EQ(text(rt::dyn::get("MCSTNO"_sym)), "");
+    EXPECT_EQ(text(rt::dyn::get("MDIR"_sym)), "FIRM1");
 
     // Another company: from the company table, its second licence as stored.
     EXPECT_TRUE(company->GETCOMP(Value("02")));
-    EXPECT_EQ(rt::alltrim(text(rt::dyn::get(rt::Symbol("MNAME")))), "BETA DRUGS");
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MLICNO2"))), rt::padr("  L2", 20));
-    EXPECT_EQ(text(rt::dyn::get(rt::Symbol("MRSTNO"))), "RST-9 Dt. 02/05/2001");
+    EXPECT_EQ(rt::alltrim(text(rt::dyn::get("MNAME"_sym))), "BETA DRUGS");
+    EXPECT_EQ(text(rt::dyn::get("MLICNO2"_sym)), rt::padr("  L2", 20));
+    EXPECT_EQ(text(rt::dyn::get("MRSTNO"_sym)), "RST-9 Dt. 02/05/2001");
     EXPECT_TRUE(company->GETCOMP(Value("77")));
-    EXPECT_EQ(rt::alltrim(text(rt::dyn::get(rt::Symbol("MNAME")))), "");
+    EXPECT_EQ(rt::alltrim(text(rt::dyn::get("MNAME"_sym))), "");
 }
 
 TEST_F(CurrentCompany, PlaceholderCompanyOfTheApplication) {
@@ -332,9 +332,9 @@ TEST_F(CurrentCompany, CompanyListOfAControl) {
     EXPECT_EQ(text(items.get(2).array_value().get(1)), rt::padr("BETA DRUGS", 40) + " 2013-2014");
 
     // A blank choice first, the values and the rows chosen by blocks.
-    Value name_block(rt::make_block([](rt::Args a) { return rt::send(a[0], rt::Symbol("FIELDGET"), {Value("CODIR")}); }));
+    Value name_block(rt::make_block([](rt::Args a) { return rt::send(a[0], "FIELDGET"_sym, {Value("CODIR")}); }));
     Value only_beta(rt::make_block([](rt::Args a) {
-        return Value(rt::alltrim(rt::send(a[0], rt::Symbol("FIELDGET"), {Value("COISNO")}).string_value()) == "02");
+        return Value(rt::alltrim(rt::send(a[0], "FIELDGET"_sym, {Value("COISNO")}).string_value()) == "02");
     }));
     EXPECT_TRUE(FILLUSINGCOMPANY(Value(list), name_block, Value(true), only_beta));
     items = list->ITEMS.array_value();

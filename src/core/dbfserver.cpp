@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/fieldclasses.h"
 #include "core/filesystem.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/bulk.h"
@@ -15,6 +16,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -28,27 +30,11 @@ using rt::Value;
 
 namespace {
 
-const rt::Symbol& sym(const char* name) {
-    // Interned once per distinct name used here.
-    thread_local std::unordered_map<const char*, rt::Symbol> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    return cache.emplace(name, rt::Symbol(name)).first->second;
-}
-
-std::string text_of(const Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_symbol()) return v.symbol_value().name();
-    return {};
-}
-
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
-
 bool has_backslash(std::string_view s) { return s.find('\\') != std::string_view::npos || s.find('/') != std::string_view::npos; }
 
 std::string order_text(const Value& v) {
     if (v.is_number()) return rt::alltrim(rt::str(v));
-    return text_of(v);
+    return rt::string_or_name(v);
 }
 
 // An alias no open area of this thread uses, made from a name.
@@ -102,10 +88,10 @@ class ValueProgress : public Progress {
 public:
     explicit ValueProgress(Value win) : win_(std::move(win)) {}
     void update(long done, long total, const std::string& text, bool no_bar) override {
-        rt::send(win_, sym("UPDATEVALUE"), {Value(static_cast<int64_t>(done)), Value(static_cast<int64_t>(total)),
+        rt::send(win_, "UPDATEVALUE"_sym, {Value(static_cast<int64_t>(done)), Value(static_cast<int64_t>(total)),
                                             Value(text), Value(no_bar)});
     }
-    bool ok() override { return truth(rt::access(win_, sym("ISOK"))); }
+    bool ok() override { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
     Value window() override { return win_; }
 
 private:
@@ -138,28 +124,26 @@ QuietSharingScope::~QuietSharingScope() { delete impl_; }
 DBFSERVER::DBFSERVER() = default;
 DBFSERVER::~DBFSERVER() = default;
 
-Value DBFSERVER::library(const char* method, rt::Args a) {
-    const rt::MethodFn* fn = DBSERVER::static_class().find_method(sym(method));
+Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
+    const rt::MethodFn* fn = DBSERVER::static_class().find_method(method);
     if (!fn) {
-        rt::Error e = rt::Error::make(rt::EG_NOMETHOD, method, std::string("No exported method: DBSERVER:") + method);
+        rt::Error e =
+            rt::Error::make(rt::EG_NOMETHOD, method.name(), std::string("No exported method: DBSERVER:") + method.name());
         throw e;
     }
     return (*fn)(*this, a);
 }
 
-Value DBFSERVER::spec(const char* spec_class) {
-    core::register_field_specs();
-    return Value(rt::create(rt::Symbol(spec_class)));
-}
+Value DBFSERVER::spec(const char* spec_class) { return core::make_field_spec(spec_class); }
 
-rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, sym("FIELDDESC"))); }
-rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, sym("INDEXLIST"))); }
+rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, "FIELDDESC"_sym)); }
+rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, "INDEXLIST"_sym)); }
 
 Value DBFSERVER::INIT(rt::Args a) {
     Value file = a[0];
     Value open = a[7].is_nil() ? Value(true) : a[7];
     if (file.is_nil()) file = Value(class_name().name());
-    std::string name = rt::alltrim(text_of(file));
+    std::string name = rt::alltrim(rt::string_or_name(file));
 
     // The folder: the file's own, else the given one (under the program
     // folder when relative), else the default folder.
@@ -167,13 +151,13 @@ Value DBFSERVER::INIT(rt::Args a) {
         size_t cut = name.find_last_of("\\/");
         folder_ = name.substr(0, cut + 1);
         name = name.substr(cut + 1);
-    } else if (rt::alltrim(text_of(a[8])).empty()) {
+    } else if (rt::alltrim(rt::string_or_name(a[8])).empty()) {
         folder_ = rt::settings().default_dir;
         if (!folder_.empty() && folder_.back() != '\\' && folder_.back() != '/') folder_ += '\\';
     } else {
-        std::string f = text_of(a[8]);
-        Value app = core::setting(GOGLOBALCONST, "APPID");
-        if (app.is_object()) f = text_of(rt::send(app, sym("ADDEXECPATH"), {Value(f)}));
+        std::string f = rt::string_or_name(a[8]);
+        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+        if (app.is_object()) f = rt::string_or_name(rt::send(app, "ADDEXECPATH"_sym, {Value(f)}));
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
         folder_ = f;
@@ -186,14 +170,14 @@ Value DBFSERVER::INIT(rt::Args a) {
     driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) order_ = a[4];
 
-    rt::send(*this, sym("PREINIT"), {a[6]});
+    rt::send(*this, "PREINIT"_sym, {a[6]});
     if (!a[5].is_nil() && !prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
         if (open.number_value() == 2) check_structure_ = true;
         open = Value(true);
     }
-    if (truth(open)) rt::send(*this, sym("OPEN"), {order_, shared_, Value(readonly_)});
+    if (rt::is_true(open)) rt::send(*this, "OPEN"_sym, {order_, shared_, Value(readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
@@ -210,8 +194,8 @@ Value DBFSERVER::OPEN(rt::Args a) {
         if (ISSTRUCTURECHANGED(structure)) {
             rt::Array row{Value(CNAMEWITHOUTEXT()), Value(prefix_)};
             TBFILESYSTEM::static_class();
-            rt::Ref<rt::Object> runner = rt::create(rt::Symbol("TBFILESYSTEM"), {Value(rt::Array{Value(row)})});
-            rt::send(*runner, sym("SHOW"), {Value("V"), Value(true), Value(false)});
+            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rt::Array{Value(row)})});
+            rt::send(*runner, "SHOW"_sym, {Value("V"), Value(true), Value(false)});
         }
     }
     if (!used()) {
@@ -222,7 +206,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
                       ? rt::upper_ascii(rt::trim_view(driver_value_.string_value()))
                       : rt::settings().driver;
         status_ = Value();
-        open_file(pcomp_file(folder_ + text_of(CNAME)), shared, readonly_);
+        open_file(pcomp_file(folder_ + rt::string_or_name(CNAME)), shared, readonly_);
     }
     if (used()) {
         APPLYFIELDS();
@@ -232,7 +216,7 @@ Value DBFSERVER::OPEN(rt::Args a) {
 }
 
 Value DBFSERVER::OPENNEW(rt::Args a) {
-    Value order = a[0].is_nil() ? library("INDEXORD") : a[0];
+    Value order = a[0].is_nil() ? library("INDEXORD"_sym) : a[0];
     Value shared = a[1].is_logical() ? a[1] : shared_;
     Value readonly = a[2].is_logical() ? a[2] : Value(readonly_);
     return Value(rt::create(class_name(), {CNAME, shared, readonly, driver_value_, order, Value(prefix_), Value(),
@@ -240,12 +224,12 @@ Value DBFSERVER::OPENNEW(rt::Args a) {
 }
 
 Value DBFSERVER::CLOSE() {
-    if (used()) return library("CLOSE");
+    if (used()) return library("CLOSE"_sym);
     return Value(true);
 }
 
 std::string DBFSERVER::SET_PCOMP(const Value& v) {
-    std::string t = v.is_number() ? rt::alltrim(rt::str(v)) : text_of(v);
+    std::string t = v.is_number() ? rt::alltrim(rt::str(v)) : rt::string_or_name(v);
     prefix_ = t.empty() || t[0] == '1' ? std::string() : t.substr(0, 1);
     return prefix_;
 }
@@ -267,26 +251,26 @@ Value DBFSERVER::PCOMPFILE(const Value& file) const {
     return file;
 }
 
-std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(text_of(CNAME)); }
+std::string DBFSERVER::CNAMEWITHOUTEXT() const { return core::stem_of(rt::string_or_name(CNAME)); }
 std::string DBFSERVER::INDEXFILENAME() const { return CNAMEWITHOUTEXT() + ".CDX"; }
 
-bool DBFSERVER::driver_is_ntx() const { return rt::upper_ascii(rt::alltrim(text_of(driver_value_))) == "DBFNTX"; }
+bool DBFSERVER::driver_is_ntx() const { return rt::upper_ascii(rt::alltrim(rt::string_or_name(driver_value_))) == "DBFNTX"; }
 
 rt::Array DBFSERVER::FIELDDESCSTRUCT() {
     rt::Array out;
     for (const Value& r : fielddesc()) {
         rt::Array row = r.as_array("FIELDDESCSTRUCT");
         core::SpecShape s = core::spec_shape(row.get(3));
-        out.add(Value(rt::Array{Value(text_of(row.get(2))), Value(s.type), Value(s.type == "D" ? 8 : s.length),
+        out.add(Value(rt::Array{Value(rt::string_or_name(row.get(2))), Value(s.type), Value(s.type == "D" ? 8 : s.length),
                                 Value(s.decimals)}));
     }
     return out;
 }
 
 rt::Array DBFSERVER::GETDBSTRUCT() {
-    if (used()) return rows_of(library("DBSTRUCT"));
+    if (used()) return rows_of(library("DBSTRUCT"_sym));
     core::QuietSharingScope quiet;
-    auto area = open_area(pcomp_file(folder_ + text_of(CNAME)), true, class_name().name());
+    auto area = open_area(pcomp_file(folder_ + rt::string_or_name(CNAME)), true, class_name().name());
     if (!area) return rt::Array();
     rt::Array s = area->structure();
     close_work_area(area);
@@ -295,16 +279,15 @@ rt::Array DBFSERVER::GETDBSTRUCT() {
 
 bool DBFSERVER::APPLYFIELDS() {
     if (!status_.is_nil()) return true;
-    static const rt::Symbol datafield("DATAFIELD");
     for (const Value& r : fielddesc()) {
         rt::Array row = r.as_array("APPLYFIELDS");
-        std::string stored = text_of(row.get(2));
-        rt::Symbol field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(text_of(row.get(1)));
-        Value pos = library("FIELDPOS", {Value(stored)});
+        std::string stored = rt::string_or_name(row.get(2));
+        rt::Symbol field = row.get(1).is_symbol() ? row.get(1).symbol_value() : rt::Symbol(rt::string_or_name(row.get(1)));
+        Value pos = library("FIELDPOS"_sym, {Value(stored)});
         if (!pos.is_number() || pos.number_value() < 1) continue;  // the file lacks the column
-        Value df(rt::create(datafield, {Value(field), row.get(3)}));
-        library("SETDATAFIELD", {pos, df});
-        if (field != rt::Symbol(stored)) library("FIELDINFO", {Value(5), pos, Value(field.name())});
+        Value df(rt::create("DATAFIELD"_sym, {Value(field), row.get(3)}));
+        library("SETDATAFIELD"_sym, {pos, df});
+        if (field != rt::Symbol(stored)) library("FIELDINFO"_sym, {Value(5), pos, Value(field.name())});
     }
     return true;
 }
@@ -315,28 +298,28 @@ bool DBFSERVER::APPLYINDEXES() {
     // An index file that cannot be read (the library reports it) is not attached.
     if (driver_is_ntx()) {
         for (const Value& r : indexlist()) {
-            std::string file = rt::upper(rt::alltrim(text_of(r.array_value().get(1))));
-            if (core::file_exists(pcomp_file(folder_ + file))) attached = truth(SETINDEX(Value(folder_ + file)));
+            std::string file = rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
+            if (core::file_exists(pcomp_file(folder_ + file))) attached = rt::is_true(SETINDEX(Value(folder_ + file)));
         }
     } else if (core::file_exists(pcomp_file(folder_ + INDEXFILENAME()))) {
-        attached = truth(SETINDEX(Value(folder_ + INDEXFILENAME())));
+        attached = rt::is_true(SETINDEX(Value(folder_ + INDEXFILENAME())));
     }
     if (attached && !order_.is_empty()) SETORDER(order_, Value());
-    library("GOTOP");
+    library("GOTOP"_sym);
     return attached;
 }
 
-Value DBFSERVER::SETINDEX(const Value& file) { return library("SETINDEX", {PCOMPFILE(file)}); }
+Value DBFSERVER::SETINDEX(const Value& file) { return library("SETINDEX"_sym, {PCOMPFILE(file)}); }
 
-bool DBFSERVER::lib_setorder(const Value& order) { return truth(library("SETORDER", {order})); }
+bool DBFSERVER::lib_setorder(const Value& order) { return rt::is_true(library("SETORDER"_sym, {order})); }
 
 bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
     Value file = index_file.is_nil() ? index_file : PCOMPFILE(index_file);
     Value o = driver_is_ntx() && order.is_string() ? PCOMPFILE(order) : order;
-    bool ok = truth(library("SETORDER", {o, file}));
+    bool ok = rt::is_true(library("SETORDER"_sym, {o, file}));
     if (!ok && used()) {
         std::string text = "Invalid Order " + order_text(order) + "\r\n" + "of Table " +
-                           (index_file.is_nil() ? CNAMEWITHOUTEXT() : text_of(index_file)) + "\r\n";
+                           (index_file.is_nil() ? CNAMEWITHOUTEXT() : rt::string_or_name(index_file)) + "\r\n";
         // The platform keeps no call stack of the program's routines: the
         // first level names the table class, the others stay empty.
         for (int level = 1; level <= 8; ++level)
@@ -349,16 +332,16 @@ bool DBFSERVER::SETORDER(const Value& order, const Value& index_file) {
 // ---- Structure, creation and indexes --------------------------------------------------------
 
 bool DBFSERVER::ISSTRUCTURECHANGED(const Value& structure) {
-    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library("DBSTRUCT"));
+    rt::Array file = structure.is_array() ? structure.array_value() : rows_of(library("DBSTRUCT"_sym));
     return core::structure_changed(file, FIELDDESCSTRUCT());
 }
 
 bool DBFSERVER::CREATEIFNOTEXIST() {
     std::string table = pcomp_file(folder_ + EXTENSION(CNAME, Value("DBF")));
     if (!core::file_exists(table)) {
-        DBFCREATE({Value(folder_ + text_of(CNAME))});
+        DBFCREATE({Value(folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send(*this, sym("POSTCHANGENEWDBF"), {Value()});
+        rt::send(*this, "POSTCHANGENEWDBF"_sym, {Value()});
     }
     if (!core::file_exists(pcomp_file(folder_ + INDEXFILENAME())) && !ISSTRUCTURECHANGED(Value(GETDBSTRUCT())))
         CREATEALLINDEX({});
@@ -367,12 +350,12 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
 
 Value DBFSERVER::DBFCREATE(rt::Args a) {
     Value structure = a[1].is_nil() ? Value(FIELDDESCSTRUCT()) : a[1];
-    std::string name = text_of(PCOMPFILE(a[0]));
+    std::string name = rt::string_or_name(PCOMPFILE(a[0]));
     if (core::file_exists(name) || (name.find('.') == std::string::npos && core::file_exists(name + ".DBF")))
         return false;
     try {
-        rt::Ref<rt::Object> spec = rt::create(rt::Symbol("DBFILESPEC"), {Value(name), a[2], a[4]});
-        return truth(rt::send(*spec, sym("CREATE"), {Value(name), structure, a[2], a[3], a[4]}));
+        rt::Ref<rt::Object> spec = rt::create("DBFILESPEC"_sym, {Value(name), a[2], a[4]});
+        return rt::is_true(rt::send(*spec, "CREATE"_sym, {Value(name), structure, a[2], a[3], a[4]}));
     } catch (rt::Error& e) {
         // A table that cannot be created is reported by the caller.
         return false;
@@ -380,11 +363,11 @@ Value DBFSERVER::DBFCREATE(rt::Args a) {
 }
 
 bool DBFSERVER::DELETEINDEXES(const Value& prefix) {
-    std::string p = text_of(prefix);
+    std::string p = rt::string_or_name(prefix);
     if (driver_is_ntx()) {
         bool ok = true;
         for (const Value& r : indexlist()) {
-            std::string file = folder_ + p + rt::upper(rt::alltrim(text_of(r.array_value().get(1))));
+            std::string file = folder_ + p + rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1))));
             if (core::file_exists(file) && !core::erase_file(file)) ok = false;
         }
         return ok;
@@ -394,7 +377,7 @@ bool DBFSERVER::DELETEINDEXES(const Value& prefix) {
 }
 
 Value DBFSERVER::CREATEALLINDEX(rt::Args a) {
-    std::string prefix = a[0].is_nil() ? prefix_ : text_of(a[0]);
+    std::string prefix = a[0].is_nil() ? prefix_ : rt::string_or_name(a[0]);
     long step = a[1].is_number() ? static_cast<long>(a[1].number_value()) : 0;
     long steps = a[2].is_number() ? static_cast<long>(a[2].number_value()) : 0;
     if (a[3].is_object()) {
@@ -408,7 +391,7 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
     rt::Array list = indexlist();
     if (list.empty()) return true;
     DBFSERVER::CLOSE();
-    const std::string table = folder_ + prefix + text_of(CNAME);
+    const std::string table = folder_ + prefix + rt::string_or_name(CNAME);
     const bool company = rt::upper(table).find("COMPANY.DBF") != std::string::npos;
     const Value owner = progress ? progress->window() : GOMAINWINDOW;
     if (!DELETEINDEXES(Value(prefix))) {
@@ -434,62 +417,67 @@ bool DBFSERVER::create_all_index(const std::string& prefix, long step, long step
         if (driver_is_ntx()) tags = tags.empty() ? tags : rt::Array{tags.at(1)};
         for (const Value& t : tags) {
             rt::Array tag = t.array_value();
-            const std::string name = text_of(tag.get(1));
-            const std::string target = driver_is_ntx() ? prefix + rt::upper(rt::alltrim(text_of(row.get(1)))) : file;
+            const std::string name = rt::string_or_name(tag.get(1));
+            const std::string target = driver_is_ntx() ? prefix + rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) : file;
             if (progress)
                 progress->update(step, steps,
                                  driver_is_ntx() ? "Indexing File " + target
                                                  : "Indexing File " + target + " Tag " + name,
                                  steps == 1);
-            std::string condition = tag.size() > 4 ? text_of(tag.get(5)) : std::string();
+            std::string condition = tag.size() > 4 ? rt::string_or_name(tag.get(5)) : std::string();
             bool conditional = !rt::alltrim(condition).empty();
+            // A seventh element TRUE asks for a descending order (declared tables, kDescending).
+            bool descending = tag.size() >= 7 && rt::is_true(tag.get(7));
             try {
-                if (conditional) {
+                if (conditional || descending) {
                     dbf::WorkArea::OrderCondition c;
-                    c.for_text = condition;
-                    c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
+                    if (conditional) {
+                        c.for_text = condition;
+                        c.for_block = dbf::compile_condition("{|| " + condition + " }", area.get());
+                    }
+                    c.descending = descending;
                     area->set_order_condition(std::move(c));
                 }
                 Value block = tag.size() >= 6 ? tag.get(6) : Value();
-                area->create_order(name, folder_ + target, text_of(tag.get(4)), block, !truth(tag.get(2)));
+                area->create_order(name, folder_ + target, rt::string_or_name(tag.get(4)), block, !rt::is_true(tag.get(2)));
             } catch (const rt::Error&) {
                 core::ui().error_box(owner, driver_is_ntx() ? "Unable to create index file " + target
                                                             : "Unable to Create Index File " + target + " Tag " + name);
             }
-            if (conditional) area->set_order_condition({});
+            if (conditional || descending) area->set_order_condition({});
         }
     }
-    if (!close_work_area(area)) core::ui().error_box(owner, "Failed to Close Area for " + text_of(CNAME));
+    if (!close_work_area(area)) core::ui().error_box(owner, "Failed to Close Area for " + rt::string_or_name(CNAME));
     return true;
 }
 
 Value DBFSERVER::CREATEINDEX(rt::Args a) {
-    return library("CREATEINDEX", {PCOMPFILE(a[0]), a[1], a[2], a[3]});
+    return library("CREATEINDEX"_sym, {PCOMPFILE(a[0]), a[1], a[2], a[3]});
 }
 
 Value DBFSERVER::CREATEORDER(rt::Args a) {
-    Value order = driver_is_ntx() ? PCOMPFILE(Value(text_of(a[0]))) : Value(text_of(a[0]));
-    return library("CREATEORDER", {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
+    Value order = driver_is_ntx() ? PCOMPFILE(Value(rt::string_or_name(a[0]))) : Value(rt::string_or_name(a[0]));
+    return library("CREATEORDER"_sym, {order, PCOMPFILE(a[1]), a[2], a[3], a[4]});
 }
 
 rt::Array DBFSERVER::INDEXLISTARRAY(const Value& index_file, const Value& captions) {
-    std::string file = rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : text_of(index_file)));
+    std::string file = rt::upper(rt::alltrim(index_file.is_nil() ? CNAMEWITHOUTEXT() + ".CDX" : rt::string_or_name(index_file)));
     rt::Array out;
     for (const Value& r : indexlist()) {
         rt::Array row = r.array_value();
-        if (rt::upper(rt::alltrim(text_of(row.get(1)))) != file) continue;
+        if (rt::upper(rt::alltrim(rt::string_or_name(row.get(1)))) != file) continue;
         for (const Value& t : rows_of(row.get(3))) {
             rt::Array tag = t.array_value();
-            out.add(Value(rt::Array{Value(rt::upper(text_of(tag.get(1)))), Value(rt::upper(text_of(tag.get(4))))}));
+            out.add(Value(rt::Array{Value(rt::upper(rt::string_or_name(tag.get(1)))), Value(rt::upper(rt::string_or_name(tag.get(4))))}));
         }
         break;
     }
-    if (truth(captions)) {
+    if (rt::is_true(captions)) {
         for (const Value& r : fielddesc()) {
             rt::Array row = r.array_value();
             if (row.size() < 4) continue;
-            std::string caption = text_of(row.get(4));
-            std::string stored = rt::upper(text_of(row.get(2)));
+            std::string caption = rt::string_or_name(row.get(4));
+            std::string stored = rt::upper(rt::string_or_name(row.get(2)));
             if (stored.empty() || caption.empty()) continue;
             for (Value& o : out) {
                 Value& key = o.array_value().at(2);
@@ -506,7 +494,7 @@ Value DBFSERVER::COPYDB(rt::Args a) {
     for (int n = 1; n <= 254; ++n) before[n] = areas.get(n) != nullptr;
     int selected = areas.selected();
     try {
-        library("COPYDB", a);
+        library("COPYDB"_sym, a);
     } catch (const rt::Error&) {
     }
     for (int n = 1; n <= 254; ++n)
@@ -522,14 +510,14 @@ Value DBFSERVER::COPYDB(rt::Args a) {
 }
 
 Value DBFSERVER::REPAIRDBF(rt::Args a) {
-    std::string prefix = text_of(a[0]);
+    std::string prefix = rt::string_or_name(a[0]);
     if (!a[3].is_object()) {
         rt::Error e = rt::Error::arg("REPAIRDBF", a, "Argument error: progress window expected");
         throw e;
     }
     core::ValueProgress progress(a[3]);
     const std::string stem = CNAMEWITHOUTEXT();
-    const std::string cname = text_of(CNAME);
+    const std::string cname = rt::string_or_name(CNAME);
     const std::string work = folder_ + prefix + stem + ".TMP";
     const std::string old = folder_ + prefix + stem + ".IMP";
     const std::string table = folder_ + prefix + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname);
@@ -571,11 +559,11 @@ Value DBFSERVER::REPAIRDBF(rt::Args a) {
 
 // ---- Locking, appending and error text ---------------------------------------------------
 
-bool DBFSERVER::rlock_current() { return truth(library("RLOCK", {library("RECNO")})); }
+bool DBFSERVER::rlock_current() { return rt::is_true(library("RLOCK"_sym, {library("RECNO"_sym)})); }
 
 bool DBFSERVER::RECLOCK(const Value& tries) {
     if (eof()) return true;
-    if (truth(library("RLOCK"))) return true;
+    if (rt::is_true(library("RLOCK"_sym))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     for (;;) {
         core::ui().status_text("Waiting to Lock record");
@@ -594,12 +582,12 @@ bool DBFSERVER::RECLOCK(const Value& tries) {
 }
 
 bool DBFSERVER::APPEND(const Value& tries) {
-    if (truth(library("APPEND"))) return true;
+    if (rt::is_true(library("APPEND"_sym))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     for (;;) {
         core::ui().status_text("Waiting to Append record");
         for (long i = 0; i < n; ++i) {
-            if (truth(library("APPEND"))) {
+            if (rt::is_true(library("APPEND"_sym))) {
                 core::ui().status_text("");
                 return true;
             }
@@ -613,8 +601,8 @@ bool DBFSERVER::APPEND(const Value& tries) {
 }
 
 bool DBFSERVER::COMMITANDUNLOCK() {
-    if (!truth(library("COMMIT"))) return false;
-    library("UNLOCK", {library("RECNO")});
+    if (!rt::is_true(library("COMMIT"_sym))) return false;
+    library("UNLOCK"_sym, {library("RECNO"_sym)});
     return true;
 }
 
@@ -628,38 +616,38 @@ rt::Array DBFSERVER::LOGFIELDDESCSTRU() { return core::log_layout(fielddesc()); 
 // ---- Field access, search and filters -------------------------------------------------------
 
 Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
-    Value spec = library("FIELDSPEC", {field});
+    Value spec = library("FIELDSPEC"_sym, {field});
     Value v = value;
     Value valid(true);
-    if (spec.is_object() && text_of(rt::access(spec, sym("VALTYPE"))) == "N") {
+    if (spec.is_object() && rt::string_or_name(rt::access(spec, "VALTYPE"_sym)) == "N") {
         if (v.is_number()) {
-            int dec = static_cast<int>(rt::access(spec, sym("DECIMALS")).as_number());
+            int dec = static_cast<int>(rt::access(spec, "DECIMALS"_sym).as_number());
             v = dec > 0 ? Value::number(rt::round_half_away(v.number_value(), dec), dec)
                         : Value(static_cast<int64_t>(rt::round_half_away(v.number_value(), 0)));
         }
-        valid = rt::send(spec, sym("PERFORMVALIDATIONS"), {v});
+        valid = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
     }
-    if (!valid.is_logical() || valid.logical_value()) return library("FIELDPUT", {field, v});
+    if (!valid.is_logical() || valid.logical_value()) return library("FIELDPUT"_sym, {field, v});
 
-    Value fsym = library("FIELDSYM", {field});
-    std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : text_of(field);
+    Value fsym = library("FIELDSYM"_sym, {field});
+    std::string name = fsym.is_symbol() ? fsym.symbol_value().name() : rt::string_or_name(field);
     for (const Value& r : fielddesc()) {
         rt::Array row = r.array_value();
         const Value& s = row.get(1);
-        rt::Symbol rs = s.is_symbol() ? s.symbol_value() : rt::Symbol(text_of(s));
+        rt::Symbol rs = s.is_symbol() ? s.symbol_value() : rt::Symbol(rt::string_or_name(s));
         if (fsym.is_symbol() && rs == fsym.symbol_value()) {
-            name = row.size() >= 4 ? text_of(row.get(4)) : rs.name();
+            name = row.size() >= 4 ? rt::string_or_name(row.get(4)) : rs.name();
             break;
         }
     }
     core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(name) + " Field");
-    rt::send(spec, sym("CLEARSTATUS"));
+    rt::send(spec, "CLEARSTATUS"_sym);
     return v;
 }
 
 Value DBFSERVER::FIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
-    if ((truth(overwrite) || rt::send(*this, sym("FIELDGET"), {field}).is_empty()) && !value.is_empty())
-        rt::send(*this, sym("FIELDPUT"), {field, value});
+    if ((rt::is_true(overwrite) || rt::send(*this, "FIELDGET"_sym, {field}).is_empty()) && !value.is_empty())
+        rt::send(*this, "FIELDPUT"_sym, {field, value});
     return value;
 }
 
@@ -672,7 +660,7 @@ rt::Array DBFSERVER::FIELDCOPYARRAY() {
 bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
     for (Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        p.at(2) = rt::send(*this, sym("FIELDGET"), {p.get(1)});
+        p.at(2) = rt::send(*this, "FIELDGET"_sym, {p.get(1)});
     }
     return true;
 }
@@ -680,7 +668,7 @@ bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
 bool DBFSERVER::COPYFROMFIELDARRAY(const Value& buffer) {
     for (const Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        rt::send(*this, sym("FIELDPUT"), {p.get(1), p.get(2)});
+        rt::send(*this, "FIELDPUT"_sym, {p.get(1), p.get(2)});
     }
     return true;
 }
@@ -709,12 +697,12 @@ rt::Array DBFSERVER::FIELDDESCSTRUCTWITHREMARK() {
 }
 
 bool DBFSERVER::ISFIELDEXIST(const Value& field) {
-    std::string name = rt::upper(rt::alltrim(text_of(field)));
+    std::string name = rt::upper(rt::alltrim(rt::string_or_name(field)));
     if (used()) {
-        Value pos = library("FIELDPOS", {Value(name)});
+        Value pos = library("FIELDPOS"_sym, {Value(name)});
         return pos.is_number() && pos.number_value() > 0;
     }
-    std::string cname = text_of(CNAME);
+    std::string cname = rt::string_or_name(CNAME);
     std::string file = pcomp_file(folder_ + (cname.find('.') == std::string::npos ? cname + ".DBF" : cname));
     if (!core::file_exists(file)) return false;
     core::QuietSharingScope quiet;
@@ -723,18 +711,18 @@ bool DBFSERVER::ISFIELDEXIST(const Value& field) {
     rt::Array s = a->structure();
     close_work_area(a);
     for (const Value& r : s)
-        if (rt::upper(rt::alltrim(text_of(r.array_value().get(1)))) == name) return true;
+        if (rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))) == name) return true;
     return false;
 }
 
 Value DBFSERVER::FIELDINFO(rt::Args a) {
     if (!used()) return Value();
-    return library("FIELDINFO", a);
+    return library("FIELDINFO"_sym, a);
 }
 
 Value DBFSERVER::COUNT(rt::Args a) {
     Value cond = a[0].is_nil() ? Value(rt::make_block([](rt::Args) { return Value(true); }, "{|| .T. }")) : a[0];
-    return library("COUNT", {cond, a[1], a[2]});
+    return library("COUNT"_sym, {cond, a[1], a[2]});
 }
 
 bool DBFSERVER::TBLOCATE(const Value& for_cond, const Value& while_cond, const Value& scope) {
@@ -757,29 +745,29 @@ bool DBFSERVER::TBLOCATE(const Value& for_cond, const Value& while_cond, const V
     }
     dbf::SelectScope selected(w->number());
     Value self(this);
-    if (!from_current) library("GOTOP");
+    if (!from_current) library("GOTOP"_sym);
     bool found = false;
     long examined = 0;
-    while (!eof() && truth(rt::eval(while_block, {self}))) {
+    while (!eof() && rt::is_true(rt::eval(while_block, {self}))) {
         if (limit > 0 && examined >= limit) break;
         ++examined;
-        if (truth(rt::eval(for_block, {self}))) {
+        if (rt::is_true(rt::eval(for_block, {self}))) {
             found = true;
             break;
         }
-        library("SKIP", {Value(1)});
+        library("SKIP"_sym, {Value(1)});
     }
     return found;
 }
 
 Value DBFSERVER::SETFILTER(const Value& block, const Value& text) {
     filter_ = text.is_nil() ? block : text;
-    return library("SETFILTER", {block, text});
+    return library("SETFILTER"_sym, {block, text});
 }
 
 Value DBFSERVER::CLEARFILTER() {
     filter_ = Value();
-    return library("CLEARFILTER");
+    return library("CLEARFILTER"_sym);
 }
 
 rt::Array DBFSERVER::LISINDEXVIEW() {
@@ -801,29 +789,29 @@ rt::Array DBFSERVER::LISTALLINDEX() {
 
 // ---- Library operations for C++ table classes --------------------------------------------
 
-Value DBFSERVER::get(const char* field) { return library("FIELDGET", {Value(rt::Symbol(field))}); }
-void DBFSERVER::put(const char* field, const Value& v) { FIELDPUT(Value(rt::Symbol(field)), v); }
-bool DBFSERVER::seek(const Value& key, bool soft) { return truth(library("SEEK", {key, Value(soft)})); }
-bool DBFSERVER::eof() { return !used() || truth(library("EOF")); }
-bool DBFSERVER::bof() { return !used() || truth(library("BOF")); }
-void DBFSERVER::skip(long n) { library("SKIP", {Value(static_cast<int64_t>(n))}); }
-void DBFSERVER::go_top() { library("GOTOP"); }
-void DBFSERVER::go_to(long n) { library("GOTO", {Value(static_cast<int64_t>(n))}); }
+Value DBFSERVER::get(rt::Symbol field) { return library("FIELDGET"_sym, {Value(field)}); }
+void DBFSERVER::put(rt::Symbol field, const Value& v) { FIELDPUT(Value(field), v); }
+bool DBFSERVER::seek(const Value& key, bool soft) { return rt::is_true(library("SEEK"_sym, {key, Value(soft)})); }
+bool DBFSERVER::eof() { return !used() || rt::is_true(library("EOF"_sym)); }
+bool DBFSERVER::bof() { return !used() || rt::is_true(library("BOF"_sym)); }
+void DBFSERVER::skip(long n) { library("SKIP"_sym, {Value(static_cast<int64_t>(n))}); }
+void DBFSERVER::go_top() { library("GOTOP"_sym); }
+void DBFSERVER::go_to(long n) { library("GOTO"_sym, {Value(static_cast<int64_t>(n))}); }
 long DBFSERVER::recno() {
-    Value r = library("RECNO");
+    Value r = library("RECNO"_sym);
     return r.is_number() ? static_cast<long>(r.number_value()) : 0;
 }
-bool DBFSERVER::flock() { return truth(library("FLOCK")); }
-void DBFSERVER::unlock() { library("UNLOCK"); }
-bool DBFSERVER::commit() { return truth(library("COMMIT")); }
-void DBFSERVER::refresh() { library("REFRESH"); }
-void DBFSERVER::delete_record() { library("DELETE"); }
-void DBFSERVER::pack() { library("PACK"); }
+bool DBFSERVER::flock() { return rt::is_true(library("FLOCK"_sym)); }
+void DBFSERVER::unlock() { library("UNLOCK"_sym); }
+bool DBFSERVER::commit() { return rt::is_true(library("COMMIT"_sym)); }
+void DBFSERVER::refresh() { library("REFRESH"_sym); }
+void DBFSERVER::delete_record() { library("DELETE"_sym); }
+void DBFSERVER::pack() { library("PACK"_sym); }
 
 // ---- PDBFSERVER -----------------------------------------------------------------------------
 
 Value PDBFSERVER::INIT(rt::Args a) {
-    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, "PCOMP", Value("")))));
+    SET_PCOMP(Value(GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym, Value("")))));
     return DBFSERVER::INIT(a);
 }
 
@@ -886,7 +874,7 @@ const rt::Class& DBFSERVER::static_class() {
             .method("SETFILTER", &D::SETFILTER)
             .method("CLEARFILTER", &D::CLEARFILTER)
             .access("FILTERUSUAL", &D::FILTERUSUAL)
-            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library("ORDERKEYVAL"); }))
+            .access("ORDERKEYVAL", std::function<Value(D&)>([](D& d) { return d.library("ORDERKEYVAL"_sym); }))
             .method("LISINDEXVIEW", &D::LISINDEXVIEW)
             .method("LISTALLINDEX", &D::LISTALLINDEX)
             .build();

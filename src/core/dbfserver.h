@@ -4,7 +4,8 @@
 //               in column order (the caption is optional);
 //   INDEXLIST   rows {index file, "", {tag rows}} with tag rows {tag name,
 //               TRUE ordinary / FALSE unique, a flag, key text, FOR text or
-//               "", optional key block};
+//               "", optional key block, optional TRUE for descending};
+//               both usually declared as data (core/tabledecl.h, README.md);
 //   PREINIT     another file name, driver or folder (optional);
 //   PRECHANGE, POSTCHANGE, POSTCHANGENEWDBF   upgrade hooks (optional).
 // Everything else is done here: where the file lies (folder + principal
@@ -96,14 +97,15 @@ public:
     rt::Array LISTALLINDEX();
 
     // ---- For table classes written in C++.
-    // A new field spec of a class named by symbol ("CHARACTER10").
+    // A new field spec of a class named by symbol ("CHARACTER10"), with its
+    // creation arguments in brackets when it takes any ("QTYWIDTHFS(3)").
     static rt::Value spec(const char* spec_class);
     // The class's FIELDDESC and INDEXLIST (through their accesses).
     rt::Array fielddesc();
     rt::Array indexlist();
     // Library operations on the current record and position.
-    rt::Value get(const char* field);
-    void put(const char* field, const rt::Value& v);  // through FIELDPUT
+    rt::Value get(rt::Symbol field);
+    void put(rt::Symbol field, const rt::Value& v);  // through FIELDPUT
     bool seek(const rt::Value& key, bool soft);
     bool eof();
     bool bof();
@@ -130,7 +132,7 @@ public:
 protected:
     // The library method of the base class by name (the table's own
     // override of the same name is passed over).
-    rt::Value library(const char* method, rt::Args a = {});
+    rt::Value library(rt::Symbol method, rt::Args a = {});
 
 private:
     std::string folder_;

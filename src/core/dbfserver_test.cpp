@@ -10,6 +10,7 @@
 #include "core/testtables.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 
 using namespace testkit;
@@ -17,8 +18,6 @@ using namespace testtables;
 using rt::Value;
 
 namespace {
-
-bool truth_of(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 class DbfServer : public CoreFixture {
 protected:
@@ -42,20 +41,20 @@ protected:
     }
     static void add(DBFSERVER& s, const char* code, const char* name, double amt, int qty) {
         ASSERT_TRUE(s.APPEND(Value()));
-        s.put("CODE", Value(code));
-        s.put("CUNAME", Value(name));
-        s.put("AMT", Value(amt));
-        s.put("QTY", Value(qty));
+        s.put("CODE"_sym, Value(code));
+        s.put("CUNAME"_sym, Value(name));
+        s.put("AMT"_sym, Value(amt));
+        s.put("QTY"_sym, Value(qty));
         ASSERT_TRUE(s.COMMITANDUNLOCK());
     }
     static std::string text(const Value& v) { return std::string(v.string_value()); }
-    static std::string field(DBFSERVER& s, const char* name) { return rt::alltrim(text(s.get(name))); }
+    static std::string field(DBFSERVER& s, rt::Symbol name) { return rt::alltrim(text(s.get(name))); }
     // The codes of the records in the current order.
     static std::string walk(DBFSERVER& s) {
         std::string out;
         s.go_top();
         while (!s.eof()) {
-            out += field(s, "CODE") + " ";
+            out += field(s, "CODE"_sym) + " ";
             s.skip(1);
         }
         return out;
@@ -70,7 +69,7 @@ TEST_F(DbfServer, OpenWithStructureCheckCreatesTableAndIndexes) {
     EXPECT_TRUE(dir.exists("TESTCUST.DBF"));
     EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
     EXPECT_EQ(hook_log(), std::vector<std::string>{"POSTCHANGENEWDBF"});
-    EXPECT_EQ(rt::send(*s, rt::Symbol("INDEXORD")).long_value(), 1);
+    EXPECT_EQ(rt::send(*s, "INDEXORD"_sym).long_value(), 1);
 
     // The date column is 8 wide in the file although its field spec shows 10.
     rt::Array st = s->FIELDDESCSTRUCT();
@@ -108,7 +107,7 @@ TEST_F(DbfServer, MissingOrDamagedTableLeavesTheServerClosed) {
     EXPECT_FALSE(s->ISFIELDEXIST(Value("CODE")));
     EXPECT_TRUE(s->GETDBSTRUCT().empty());
     EXPECT_TRUE(s->ISSTRUCTURECHANGED(Value(s->GETDBSTRUCT())));
-    EXPECT_TRUE(truth_of(s->CLOSE()));
+    EXPECT_TRUE(rt::is_true(s->CLOSE()));
 
     {
         std::ofstream bad(dir.file("TESTCUST.DBF"), std::ios::binary);
@@ -122,9 +121,9 @@ TEST_F(DbfServer, MissingOrDamagedTableLeavesTheServerClosed) {
 }
 
 TEST_F(DbfServer, FilePlacement) {
-    auto app = rt::ref_cast<APPLICATIONID>(rt::create(rt::Symbol("APPLICATIONID")));
+    auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
     app->SET_EXECUTABLEDIR(Value("C:\\KN"));
-    GOGLOBALCONST = Value(rt::create(rt::Symbol("GLOBALCONSTCLASS"), {Value(app)}));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(app)}));
     const Value no = Value(false);
     auto unopened = [&](const char* cls, Value file, Value folder, Value preinit = {}) {
         return make(cls, {file, Value(), Value(), Value(), Value(), Value(), preinit, no, folder});
@@ -154,11 +153,11 @@ TEST_F(DbfServer, FilePlacement) {
     EXPECT_EQ(text(a->PCOMPFILE(Value("C:\\CO\\STOCK.DBF"))), "C:\\CO\\2STOCK.DBF");
     EXPECT_EQ(text(a->PCOMPFILE(Value("STOCK.DBF"))), "2STOCK.DBF");
     EXPECT_EQ(a->PCOMPFILE(Value(7)).long_value(), 7);
-    Value spec(rt::create(rt::Symbol("FILESPEC"), {Value("C:\\CO\\STOCK.DBF")}));
+    Value spec(rt::create("FILESPEC"_sym, {Value("C:\\CO\\STOCK.DBF")}));
     Value prefixed = a->PCOMPFILE(spec);
     EXPECT_NE(prefixed.object_value(), spec.object_value());
-    EXPECT_EQ(text(rt::access(prefixed, rt::Symbol("FULLPATH"))), "C:\\CO\\2STOCK.DBF");
-    EXPECT_EQ(text(rt::access(spec, rt::Symbol("FULLPATH"))), "C:\\CO\\STOCK.DBF");
+    EXPECT_EQ(text(rt::access(prefixed, "FULLPATH"_sym)), "C:\\CO\\2STOCK.DBF");
+    EXPECT_EQ(text(rt::access(spec, "FULLPATH"_sym)), "C:\\CO\\STOCK.DBF");
 
     // A prefix argument reaches only principal-bound tables, and only with several principals.
     auto pcomp = [&](const char* cls, Value code) {
@@ -186,9 +185,9 @@ TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
     EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
     EXPECT_FALSE(dir.exists("TESTPSTOCK.DBF"));
     ASSERT_TRUE(s->APPEND(Value()));
-    s->put("PCODE", Value("P1"));
+    s->put("PCODE"_sym, Value("P1"));
     s->COMMITANDUNLOCK();
-    EXPECT_TRUE(truth_of(s->CREATEALLINDEX({})));
+    EXPECT_TRUE(rt::is_true(s->CREATEALLINDEX({})));
     EXPECT_FALSE(s->used());  // index building leaves the server closed
     EXPECT_TRUE(dir.exists("2TESTPSTOCK.CDX"));
     EXPECT_FALSE(dir.exists("TESTPSTOCK.CDX"));
@@ -196,10 +195,10 @@ TEST_F(DbfServer, PrincipalCopiesLieBesideEachOther) {
     // An open flag that is a number opens; FALSE does not.
     auto zero = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(0)});
     EXPECT_TRUE(zero->used());
-    EXPECT_EQ(rt::alltrim(text(zero->get("PCODE"))), "P1");
+    EXPECT_EQ(rt::alltrim(text(zero->get("PCODE"_sym))), "P1");
     auto closed = make("TESTPSTOCK", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
     EXPECT_FALSE(closed->used());
-    EXPECT_TRUE(truth_of(closed->OPEN({Value(1)})));
+    EXPECT_TRUE(rt::is_true(closed->OPEN({Value(1)})));
     EXPECT_TRUE(closed->used());
 }
 
@@ -224,13 +223,13 @@ TEST_F(DbfServer, CreationAndIndexLists) {
     // Without an index list the index building does nothing.
     auto n = make("TESTNOIDX", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)});
     ASSERT_TRUE(n->used());
-    EXPECT_TRUE(truth_of(n->CREATEALLINDEX({})));
+    EXPECT_TRUE(rt::is_true(n->CREATEALLINDEX({})));
     EXPECT_TRUE(n->used());
     EXPECT_FALSE(dir.exists("TESTNOIDX.CDX"));
 
     // An existing file is never overwritten.
     std::string before = read_file(dir.file("TESTNOIDX.DBF"));
-    EXPECT_FALSE(truth_of(n->DBFCREATE({Value(dir.win() + "TESTNOIDX.DBF")})));
+    EXPECT_FALSE(rt::is_true(n->DBFCREATE({Value(dir.win() + "TESTNOIDX.DBF")})));
     EXPECT_EQ(read_file(dir.file("TESTNOIDX.DBF")), before);
 
     auto s = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
@@ -353,7 +352,7 @@ TEST_F(DbfServer, AppendRetriesWhileAnotherProcessHoldsTheAppendLock) {
     EXPECT_EQ(ui.shown[0].text, "Keep Trying to add record ?");
     EXPECT_EQ(ui.status.front(), "Waiting to Append record");
     EXPECT_EQ(ui.status.back(), "");
-    s->put("CODE", Value("NEW"));
+    s->put("CODE"_sym, Value("NEW"));
     EXPECT_TRUE(s->COMMITANDUNLOCK());
     c = 'x';
     ASSERT_EQ(::write(release[1], &c, 1), 1);
@@ -378,37 +377,37 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
     ASSERT_TRUE(s->RECLOCK(Value()));
 
     // A number of an "N" field spec is rounded to its decimals.
-    s->FIELDPUT(Value(rt::Symbol("RATE")), Value(12.346));
-    EXPECT_DOUBLE_EQ(s->get("RATE").number_value(), 12.35);
+    s->FIELDPUT(Value("RATE"_sym), Value(12.346));
+    EXPECT_DOUBLE_EQ(s->get("RATE"_sym).number_value(), 12.35);
     // Refused: the column keeps its value, the caller gets the number back.
-    Value r = s->FIELDPUT(Value(rt::Symbol("QTY")), Value(-1));
+    Value r = s->FIELDPUT(Value("QTY"_sym), Value(-1));
     EXPECT_EQ(r.number_value(), -1);
-    EXPECT_EQ(s->get("QTY").number_value(), 4);
+    EXPECT_EQ(s->get("QTY"_sym).number_value(), 4);
     ASSERT_EQ(ui.count("error"), 1u);
     EXPECT_EQ(ui.shown[0].text, "Invalid Value in QTY Field");
     s->FIELDPUT(Value("DAYS"), Value(-3));
     EXPECT_EQ(ui.shown[1].text, "Invalid Value in  Field");
     // "F" numbers and texts are written as they are.
-    s->FIELDPUT(Value(rt::Symbol("AMT")), Value(-5.5));
-    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), -5.5);
-    s->FIELDPUT(Value(rt::Symbol("CODE")), Value("XYZ"));
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
+    s->FIELDPUT(Value("AMT"_sym), Value(-5.5));
+    EXPECT_DOUBLE_EQ(s->get("AMT"_sym).number_value(), -5.5);
+    s->FIELDPUT(Value("CODE"_sym), Value("XYZ"));
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
     EXPECT_EQ(ui.count("error"), 2u);
 
     // The alias of a column and its stored name reach the same column.
-    EXPECT_EQ(field(*s, "CUNAME"), "alpha");
-    EXPECT_EQ(rt::alltrim(text(rt::send(*s, rt::Symbol("FIELDGET"), {Value("NAME")}))), "alpha");
+    EXPECT_EQ(field(*s, "CUNAME"_sym), "alpha");
+    EXPECT_EQ(rt::alltrim(text(rt::send(*s, "FIELDGET"_sym, {Value("NAME")}))), "alpha");
 
     // Conditional writes.
-    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value(""), Value(true));
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
-    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value("NEW"), Value());
-    EXPECT_EQ(field(*s, "CODE"), "XYZ");
-    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CODE")), Value("NEW"), Value(true));
-    EXPECT_EQ(field(*s, "CODE"), "NEW");
-    s->put("CUNAME", Value(""));
-    s->FIELDPUTCONDITIONAL(Value(rt::Symbol("CUNAME")), Value("filled"), Value(false));
-    EXPECT_EQ(field(*s, "CUNAME"), "filled");
+    s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value(""), Value(true));
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
+    s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value("NEW"), Value());
+    EXPECT_EQ(field(*s, "CODE"_sym), "XYZ");
+    s->FIELDPUTCONDITIONAL(Value("CODE"_sym), Value("NEW"), Value(true));
+    EXPECT_EQ(field(*s, "CODE"_sym), "NEW");
+    s->put("CUNAME"_sym, Value(""));
+    s->FIELDPUTCONDITIONAL(Value("CUNAME"_sym), Value("filled"), Value(false));
+    EXPECT_EQ(field(*s, "CUNAME"_sym), "filled");
     s->COMMITANDUNLOCK();
 
     // Record buffers between two tables with the same columns.
@@ -428,13 +427,13 @@ TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {
     rt::Array wr = s->FIELDDESCSTRUCTWITHREMARK();
     EXPECT_EQ(wr.at(2).array_value().size(), 6u);
     EXPECT_EQ(text(wr.at(2).array_value().at(5)), "Name");
-    EXPECT_EQ(wr.at(2).array_value().at(6).symbol_value(), rt::Symbol("CUNAME"));
+    EXPECT_EQ(wr.at(2).array_value().at(6).symbol_value(), "CUNAME"_sym);
 }
 
 TEST_F(DbfServer, SearchesAndFilters) {
     auto s = cust();
     for (auto [c, q] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}}) add(*s, c, c, q, q);
-    auto at = [&] { return field(*s, "CODE"); };
+    auto at = [&] { return field(*s, "CODE"_sym); };
     EXPECT_TRUE(s->TBLOCATE(Value(), Value(), Value()));
     EXPECT_EQ(at(), "A");
     EXPECT_TRUE(s->TBLOCATE(Value("QTY > 3"), Value(), Value()));
@@ -454,7 +453,7 @@ TEST_F(DbfServer, SearchesAndFilters) {
     EXPECT_TRUE(s->TBLOCATE(Value("QTY == 1"), Value("QTY < 5"), Value(false)));
 
     EXPECT_EQ(s->COUNT({}).long_value(), 5);
-    rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY").number_value() < 3); });
+    rt::Ref<rt::Block> low = rt::make_block([&](rt::Args) { return Value(s->get("QTY"_sym).number_value() < 3); });
     s->SETFILTER(Value(low), Value());
     EXPECT_EQ(s->FILTERUSUAL().block_value(), low.get());
     EXPECT_EQ(s->COUNT({}).long_value(), 2);
@@ -469,7 +468,7 @@ TEST_F(DbfServer, SearchesAndFilters) {
     auto closed = make("TESTCUST", {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
     EXPECT_TRUE(closed->ISFIELDEXIST(Value(" qty")));
     EXPECT_FALSE(closed->ISFIELDEXIST(Value("REMARK")));
-    EXPECT_EQ(rt::send(*s, rt::Symbol("FIELDINFO"), {Value(2), Value(1)}).string_value(), "C");
+    EXPECT_EQ(rt::send(*s, "FIELDINFO"_sym, {Value(2), Value(1)}).string_value(), "C");
 
     // A second server moves on its own.
     s->go_to(2);
@@ -478,7 +477,7 @@ TEST_F(DbfServer, SearchesAndFilters) {
     ASSERT_TRUE(o && o->used());
     o->go_top();
     o->skip(3);
-    EXPECT_EQ(field(*o, "CODE"), "D");
+    EXPECT_EQ(field(*o, "CODE"_sym), "D");
     EXPECT_EQ(at(), "B");
 }
 

@@ -192,9 +192,9 @@ const char* numeric_type(int decimals) { return decimals > 0 ? "F" : "N"; }
 
 // ---- Settings of the company ---------------------------------------------------------------------
 
-int global_int(const char* name, int dflt) { return int_arg(core::setting(GOGLOBALCONST, name), dflt); }
-int system_int(const char* name, int dflt) { return int_arg(core::setting(GOSYSCONST, name), dflt); }
-std::string text_setting(const Value& holder, const char* name, const std::string& dflt) {
+int global_int(rt::Symbol name, int dflt) { return int_arg(core::setting(GOGLOBALCONST, name), dflt); }
+int system_int(rt::Symbol name, int dflt) { return int_arg(core::setting(GOSYSCONST, name), dflt); }
+std::string text_setting(const Value& holder, rt::Symbol name, const std::string& dflt) {
     Value v = core::setting(holder, name);
     return v.is_string() ? std::string(v.string_value()) : dflt;
 }
@@ -267,7 +267,8 @@ void register_all() {
     // are when the object is made.
     auto code = [](const char* cls, const char* setting, int dflt, const char* caption) {
         std::string name = cls;
-        define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+        define_spec<NFIELDSPEC>(cls, [name, setting = rt::Symbol(setting), dflt, caption](NamedSpec<NFIELDSPEC>& s,
+                                                                                          rt::Args) {
             s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
         });
     };
@@ -277,59 +278,59 @@ void register_all() {
     code("PARTYNAMEWIDTHFS", "PARTYNAMEWIDTH", 30, "PARTYNAMEWidthFS");
     code("BNOWIDTHFS", "BHNOWIDTH", 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH", 8), 2);
+        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH"_sym, 8), 2);
     });
     settings_spec<NFIELDSPEC>("RATEFS3DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int("STRATEWIDTH", 8);
-        bool two = global_int("PR3DECIMAL", 2) == 2;
+        int w = global_int("STRATEWIDTH"_sym, 8);
+        bool two = global_int("PR3DECIMAL"_sym, 2) == 2;
         s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
     settings_spec<NFIELDSPEC>("RATEFS4DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH", 8) + 2, 4);
+        s.setup(label("RATE", "RATE"), "F", global_int("STRATEWIDTH"_sym, 8) + 2, 4);
     });
     settings_spec<NFIELDSPEC>("RATEFS9", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int("STRATEWIDTH", 8)), 2);
+        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int("STRATEWIDTH"_sym, 8)), 2);
     });
     settings_spec<NFIELDSPEC>("QTYWIDTHFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
-        int base = global_int("STQTYWIDTH", 5) == 5 ? 5 : 7;
+        int base = global_int("STQTYWIDTH"_sym, 5) == 5 ? 5 : 7;
         s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
     settings_spec<NFIELDSPEC>("BOXSIZEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int("PDBOXWIDTH", 3), 0);
+        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int("PDBOXWIDTH"_sym, 3), 0);
     });
     settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = global_int("DISCWIDTH", 0);
-        Value type = core::setting(GOGLOBALCONST, "DISCTYPE", Value("%"));
-        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE");
+        int w = global_int("DISCWIDTH"_sym, 0);
+        Value type = core::setting(GOGLOBALCONST, "DISCTYPE"_sym, Value("%"));
+        bool wide = (type.is_string() && rt::contains(type, Value("RW"))) || core::flag(GOGLOBALCONST, "EDTDISCTYPE"_sym);
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C", std::max(global_int("CARGOWIDTH", 0), 10), 0);
+        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C", std::max(global_int("CARGOWIDTH"_sym, 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(GOGLOBALCONST, "INVREMPROMPT", rt::padr("Batch to Print", 15));
-        s.setup(label("INVREM", caption), "C", std::max(global_int("INVREMWIDTH", 0), 10), 0);
+        std::string caption = text_setting(GOGLOBALCONST, "INVREMPROMPT"_sym, rt::padr("Batch to Print", 15));
+        s.setup(label("INVREM", caption), "C", std::max(global_int("INVREMWIDTH"_sym, 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        int w = system_int("DISCWIDTH", 0);
+        int w = system_int("DISCWIDTH"_sym, 0);
         s.setup(label("MDLESS", "MDLESS"), "F", w + 3, w);
     });
     settings_spec<NFIELDSPEC>("ELOOSEQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int("STQTYWIDTH", 5), 0);
+        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int("STQTYWIDTH"_sym, 5), 0);
     });
     settings_spec<NFIELDSPEC>("EBOXQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int("STQTYWIDTH", 5) - 1, 0);
+        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int("STQTYWIDTH"_sym, 5) - 1, 0);
     });
     settings_spec<CFIELDSPEC>("PARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        std::string caption = text_setting(GOSYSCONST, "EXTRAFPROMPT", std::string(15, ' '));
-        s.setup(label("INVF", caption), "C", system_int("EXTRAFWIDTH", 50), 0);
+        std::string caption = text_setting(GOSYSCONST, "EXTRAFPROMPT"_sym, std::string(15, ' '));
+        s.setup(label("INVF", caption), "C", system_int("EXTRAFWIDTH"_sym, 50), 0);
     });
 
     // A date of the current financial year (both ends included).
     auto valid_date = [](DATEFS&, rt::Args a) -> Value {
         const Value& d = a[0];
-        Value start = core::setting(GOGLOBALCONST, "STARTFY");
-        Value end = core::setting(GOGLOBALCONST, "ENDFY");
+        Value start = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+        Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
         bool ok = d.is_date() && d.date_value() != 0 && (!start.is_date() || d.date_value() >= start.date_value()) &&
                   (!end.is_date() || d.date_value() <= end.date_value());
         if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");

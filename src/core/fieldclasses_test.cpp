@@ -26,10 +26,10 @@ protected:
     static int length(const Value& s) { return get(s, "LENGTH").long_value(); }
     static int decimals(const Value& s) { return get(s, "DECIMALS").long_value(); }
     static std::string caption(const Value& s) {
-        return std::string(rt::access(get(s, "HYPERLABEL"), rt::Symbol("CAPTION")).string_value());
+        return std::string(rt::access(get(s, "HYPERLABEL"), "CAPTION"_sym).string_value());
     }
     static std::string name(const Value& s) {
-        return rt::access(get(s, "HYPERLABEL"), rt::Symbol("NAME")).symbol_value().name();
+        return rt::access(get(s, "HYPERLABEL"), "NAME"_sym).symbol_value().name();
     }
     static void expect_shape(const Value& s, const char* t, int len, int dec, const char* what) {
         EXPECT_EQ(type(s), t) << what;
@@ -86,11 +86,11 @@ TEST_F(FieldSpecs, TypeLettersLengthsAndCaptions) {
     EXPECT_EQ(std::string(get(make("TIMEFS"), "PICTURE").string_value()), "@R 99:99");
     EXPECT_EQ(std::string(get(make("NUMERIC6_2P"), "PICTURE").string_value()), "999.99%");
     // There is no NUMERIC11; the groups carry no behaviour of their own.
-    EXPECT_FALSE(rt::is_class(rt::Symbol("NUMERIC11")));
-    EXPECT_TRUE(rt::is_instance_of(*make("MEMOFS").object_value(), rt::Symbol("CFIELDSPEC")));
-    EXPECT_TRUE(rt::is_instance_of(*make("GPCDWIDTHFS").object_value(), rt::Symbol("NFIELDSPEC")));
-    EXPECT_FALSE(rt::is_instance_of(*make("DATEFSYY").object_value(), rt::Symbol("TBFIELDSPEC")));
-    EXPECT_TRUE(rt::is_instance_of(*make("DATEFSYY").object_value(), rt::Symbol("DATEFS")));
+    EXPECT_FALSE(rt::is_class("NUMERIC11"_sym));
+    EXPECT_TRUE(rt::is_instance_of(*make("MEMOFS").object_value(), "CFIELDSPEC"_sym));
+    EXPECT_TRUE(rt::is_instance_of(*make("GPCDWIDTHFS").object_value(), "NFIELDSPEC"_sym));
+    EXPECT_FALSE(rt::is_instance_of(*make("DATEFSYY").object_value(), "TBFIELDSPEC"_sym));
+    EXPECT_TRUE(rt::is_instance_of(*make("DATEFSYY").object_value(), "DATEFS"_sym));
 }
 
 TEST_F(FieldSpecs, DefaultAndEmptyValues) {
@@ -104,7 +104,7 @@ TEST_F(FieldSpecs, DefaultAndEmptyValues) {
     EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "DEFAULTVALUE").date_value(), rt::today());
     EXPECT_EQ(get(make("CONDITIONFS", {Value("D"), Value(8)}), "EMPTYVALUE").date_value(), 0);
     EXPECT_TRUE(get(make("CONDITIONFS", {Value("O"), Value(1)}), "DEFAULTVALUE").is_nil());
-    EXPECT_FALSE(rt::is_access(*make("DATEFSYYYY").object_value(), rt::Symbol("DEFAULTVALUE")));
+    EXPECT_FALSE(rt::is_access(*make("DATEFSYYYY").object_value(), "DEFAULTVALUE"_sym));
 
     std::string before = rt::time_of_day();
     Value t = get(make("TIMEFS"), "DEFAULTVALUE");
@@ -126,10 +126,10 @@ TEST_F(FieldSpecs, DefaultAndEmptyValues) {
 TEST_F(FieldSpecs, DateSpecsShowTheirFormats) {
     Value d = Value::date(rt::ymd_to_day(2014, 4, 5));
     std::string format = rt::settings().date_format;
-    EXPECT_EQ(rt::send(make("DATEFSYY"), rt::Symbol("TRANSFORM"), {d}).string_value(), "05/04/14");
-    EXPECT_EQ(rt::send(make("DATEFSMMDDYYYY"), rt::Symbol("TRANSFORM"), {d}).string_value(), "04/05/2014");
+    EXPECT_EQ(rt::send(make("DATEFSYY"), "TRANSFORM"_sym, {d}).string_value(), "05/04/14");
+    EXPECT_EQ(rt::send(make("DATEFSMMDDYYYY"), "TRANSFORM"_sym, {d}).string_value(), "04/05/2014");
     EXPECT_EQ(rt::settings().date_format, format);
-    EXPECT_EQ(rt::send(make("DATEFSYYYY"), rt::Symbol("TRANSFORM"), {d}).string_value(), "05/04/2014");
+    EXPECT_EQ(rt::send(make("DATEFSYYYY"), "TRANSFORM"_sym, {d}).string_value(), "05/04/2014");
 }
 
 TEST_F(FieldSpecs, RangesRefuseNegatives) {
@@ -141,17 +141,17 @@ TEST_F(FieldSpecs, RangesRefuseNegatives) {
                  {"DAYS5", "Negative Days Not Allowed"}};
     for (const Case& c : cases) {
         Value s = make(c.cls);
-        EXPECT_FALSE(rt::send(s, rt::Symbol("VALIDATE"), {Value(-1)}).logical_value());
+        EXPECT_FALSE(rt::send(s, "VALIDATE"_sym, {Value(-1)}).logical_value());
         Value status = get(s, "STATUS");
         ASSERT_TRUE(status.is_object()) << c.cls;
-        EXPECT_EQ(rt::access(status, rt::Symbol("DESCRIPTION")).string_value(), c.message);
-        EXPECT_TRUE(rt::send(s, rt::Symbol("VALIDATE"), {Value(0)}).logical_value());
-        EXPECT_TRUE(rt::send(s, rt::Symbol("VALIDATE"), {Value(999)}).logical_value());
+        EXPECT_EQ(rt::access(status, "DESCRIPTION"_sym).string_value(), c.message);
+        EXPECT_TRUE(rt::send(s, "VALIDATE"_sym, {Value(0)}).logical_value());
+        EXPECT_TRUE(rt::send(s, "VALIDATE"_sym, {Value(999)}).logical_value());
     }
 }
 
 TEST_F(FieldSpecs, SettingsDependentSpecs) {
-    auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+    auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
     GOGLOBALCONST = Value(g);
     GOSYSCONST = make_settings();
     // Starting values.
@@ -207,7 +207,7 @@ TEST_F(FieldSpecs, SettingsDependentSpecs) {
 }
 
 TEST_F(FieldSpecs, FinancialYearDates) {
-    auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+    auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
     GOGLOBALCONST = Value(g);
     g->STARTFY = Value::date(rt::ymd_to_day(2014, 4, 1));
     g->ENDFY = Value::date(rt::ymd_to_day(2015, 3, 31));
@@ -223,7 +223,7 @@ TEST_F(FieldSpecs, FinancialYearDates) {
                  {0, false}};
     size_t boxes = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ(rt::send(s, rt::Symbol("VALIDATE"), {Value::date(c.day), Value()}).logical_value(), c.ok);
+        EXPECT_EQ(rt::send(s, "VALIDATE"_sym, {Value::date(c.day), Value()}).logical_value(), c.ok);
         if (!c.ok) ++boxes;
         EXPECT_EQ(ui.count("error"), boxes);
     }

@@ -9,6 +9,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -64,14 +65,6 @@ const rt::Class& TBFILESYSTEM::static_class() {
 
 namespace {
 
-std::string text_of(const Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_symbol()) return v.symbol_value().name();
-    return {};
-}
-
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
-
 // One operation letter of the runner.
 struct Operation {
     const char* letter;
@@ -88,8 +81,8 @@ const Operation kOperations[] = {
 };
 
 void set_maintenance_flag(bool on) {
-    if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), rt::Symbol("LRUNSTRUCVERIFY")))
-        rt::assign(GOGLOBALCONST, rt::Symbol("LRUNSTRUCVERIFY"), Value(on));
+    if (GOGLOBALCONST.is_object() && rt::is_assign(*GOGLOBALCONST.object_value(), "LRUNSTRUCVERIFY"_sym))
+        rt::assign(GOGLOBALCONST, "LRUNSTRUCVERIFY"_sym, Value(on));
 }
 
 // The class of a row, or the reason why there is none: the instance is
@@ -104,9 +97,9 @@ enum class RowProblem { None, NoClass, NotATable };
 
 RowProblem table_of(const Value& row, RowClass& out, bool cut_at_point) {
     rt::Array r = row.is_array() ? row.array_value() : rt::Array{row, Value("")};
-    out.name = rt::alltrim(text_of(r.get(1)));
+    out.name = rt::alltrim(rt::string_or_name(r.get(1)));
     if (cut_at_point) out.name = rt::upper(out.name.substr(0, out.name.find('.')));
-    out.prefix = text_of(r.get(2));
+    out.prefix = rt::string_or_name(r.get(2));
     const rt::Class* cls = rt::find_class(rt::Symbol(out.name));
     if (out.name.empty() || !cls) return RowProblem::NoClass;
     if (!cls->is(DBFSERVER::static_class())) return RowProblem::NotATable;
@@ -156,14 +149,14 @@ bool GLOBALISUSEDBYOTHERNODE(const Value& show_message) {
     }
     if (alone) return false;
     GLOBALOPEN();
-    if (show_message.is_nil() || truth(show_message))
+    if (show_message.is_nil() || rt::is_true(show_message))
         core::ui().info_box(GOMAINWINDOW, "Sharing By Others", "First Close program from all nodes");
     return true;
 }
 
 Value TBFILESYSTEM::SHOW(rt::Args a) {
-    const std::string op = text_of(a[0]);
-    const bool all_selected = truth(a[1]);
+    const std::string op = rt::string_or_name(a[0]);
+    const bool all_selected = rt::is_true(a[1]);
     const bool select = a[2].is_logical() ? a[2].logical_value() : true;
     const Value caption = a[3].is_nil() ? Value("") : a[3];
     const bool check_others = a[4].is_logical() ? a[4].logical_value() : true;
@@ -175,7 +168,7 @@ Value TBFILESYSTEM::SHOW(rt::Args a) {
         rt::Array choices, picks;
         for (const Value& r : rows) {
             rt::Array row = r.array_value();
-            choices.add(Value(text_of(row.get(2)) + text_of(row.get(1))));
+            choices.add(Value(rt::string_or_name(row.get(2)) + rt::string_or_name(row.get(1))));
             picks.add(Value(rt::Array{row.get(1), Value(all_selected), row.get(2)}));
         }
         std::string title = std::string("Select Files to ") + (op == "I" ? "Index" : "Repair");
@@ -185,7 +178,7 @@ Value TBFILESYSTEM::SHOW(rt::Args a) {
         }
         for (const Value& p : picks) {
             rt::Array pick = p.array_value();
-            if (truth(pick.get(2))) run.add(Value(rt::Array{pick.get(1), pick.get(3)}));
+            if (rt::is_true(pick.get(2))) run.add(Value(rt::Array{pick.get(1), pick.get(3)}));
         }
     } else {
         run = rows.clone();
@@ -200,7 +193,7 @@ Value TBFILESYSTEM::SHOW(rt::Args a) {
 }
 
 Value TBFILESYSTEM::RUN(rt::Args a) {
-    const std::string op = text_of(a[0]);
+    const std::string op = rt::string_or_name(a[0]);
     set_maintenance_flag(true);
     rt::Array rows = a[1].is_array() ? a[1].array_value() : (AFILELIST.is_array() ? AFILELIST.array_value().clone()
                                                                                     : rt::Array());
@@ -208,7 +201,7 @@ Value TBFILESYSTEM::RUN(rt::Args a) {
     for (const Operation& o : kOperations) {
         if (op != o.letter) continue;
         if (o.repair_flag >= 0) LREPFLAG = Value(o.repair_flag == 1);
-        core::ui().run_progress(GOMAINWINDOW, o.caption + text_of(a[2]), o.quit, [&](core::Progress& p) {
+        core::ui().run_progress(GOMAINWINDOW, o.caption + rt::string_or_name(a[2]), o.quit, [&](core::Progress& p) {
             OSCROLLBARPROCESS = p.window();
             if (op == "I" || op == "C") create_ntx(rows, p);
             else if (op == "R" || op == "V") check_dbf(rows, p);
@@ -257,7 +250,7 @@ void TBFILESYSTEM::create_dbf(const rt::Array& rows, core::Progress& p) {
             continue;
         }
         p.update(i, n, "Creating File " + shown, n == 1);
-        if (truth(rc.table->DBFCREATE({Value(rc.table->DBFPATH() + dbf_name(stem))}))) {
+        if (rt::is_true(rc.table->DBFCREATE({Value(rc.table->DBFPATH() + dbf_name(stem))}))) {
             rc.table->CLOSE();
             create_ntx(rt::Array{rows.at(static_cast<size_t>(i))}, p);
         } else {
@@ -267,7 +260,7 @@ void TBFILESYSTEM::create_dbf(const rt::Array& rows, core::Progress& p) {
 }
 
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
-    const std::string dir = rt::alltrim(text_of(core::setting(company, "DIR", Value(""))));
+    const std::string dir = rt::alltrim(rt::string_or_name(core::setting(company, "DIR"_sym, Value(""))));
     for (const Value& row : rows) {
         RowClass rc;
         RowProblem problem = table_of(row, rc, false);
@@ -295,14 +288,14 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
                 rt::Array st = t->FIELDDESCSTRUCT();
                 for (size_t i = 1; i <= st.size() && i <= 6; ++i) {
                     rt::Array f = st.at(i).array_value();
-                    if (text_of(f.get(2)) != "L") fields.push_back(text_of(f.get(1)));
+                    if (rt::string_or_name(f.get(2)) != "L") fields.push_back(rt::string_or_name(f.get(1)));
                 }
                 if (!fields.empty() && t->flock()) {
                     t->go_top();
                     while (!t->eof()) {
                         bool blank = true;
                         for (const std::string& f : fields)
-                            if (!rt::send(*t, rt::Symbol("FIELDGET"), {Value(f)}).is_empty()) {
+                            if (!rt::send(*t, "FIELDGET"_sym, {Value(f)}).is_empty()) {
                                 blank = false;
                                 break;
                             }
@@ -320,7 +313,7 @@ void TBFILESYSTEM::delete_blank_records(const rt::Array& rows, core::Progress& p
 }
 
 void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
-    const bool repair = truth(LREPFLAG);
+    const bool repair = rt::is_true(LREPFLAG);
     const long n = static_cast<long>(rows.size());
     struct Failure {
         std::string work, table;
@@ -339,10 +332,10 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
             const std::string H = folder + prefix + "TMP_" + stem;
             if (!core::file_exists(L + ".DBF")) {
                 p.update(i, n, "Creating File " + L, n == 1);
-                if (truth(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
+                if (rt::is_true(rc.table->DBFCREATE({Value(folder + stem + ".DBF")}))) {
                     rc.table->CLOSE();
                     create_ntx(rt::Array{Value(rt::Array{Value(rc.name), Value(prefix)})}, p);
-                    if (!repair) rt::send(*rc.table, rt::Symbol("POSTCHANGENEWDBF"), {p.window()});
+                    if (!repair) rt::send(*rc.table, "POSTCHANGENEWDBF"_sym, {p.window()});
                 } else {
                     core::ui().error_box(p.window(), "Can not Create " + L);
                 }
@@ -356,7 +349,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                     if (t) t->CLOSE();
                 } else {
                     if (!repair) p.update(i, n, "Checking Structure of File " + prefix + stem + ".DBF", n == 1);
-                    Value old = rt::send(*t, rt::Symbol("DBSTRUCT"));
+                    Value old = rt::send(*t, "DBSTRUCT"_sym);
                     bool rebuild = repair || t->ISSTRUCTURECHANGED(old);
                     if (!rebuild) {
                         t->CLOSE();
@@ -374,7 +367,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         };
                         if (repair) {
                             t->lib_setorder(Value(0));
-                            rt::send(*t, rt::Symbol("GOBOTTOM"));
+                            rt::send(*t, "GOBOTTOM"_sym);
                             t->go_top();
                             p.update(i, n, "Copying Records to File " + prefix + "TMP_" + stem + ".TMP", n == 1);
                             t->COPYDB({Value(H + ".TMP")});
@@ -392,7 +385,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                                 w->create_all_index(prefix, i, n, &p);
                                 w->CLOSE();
                             }
-                            rt::send(*t, rt::Symbol("PRECHANGE"), {old});
+                            rt::send(*t, "PRECHANGE"_sym, {old});
                             p.update(i, n, "Appending Record From File " + L, n == 1);
                             try {
                                 dbf::OpenOptions o;
@@ -418,7 +411,7 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         core::rename_file(L + ".DBF", L + ".IMP");
                         if (!core::rename_file(H + ".TMP", L + ".DBF")) failures.push_back({H, L});
                         core::rename_file(H + ".CDX", L + ".CDX");
-                        if (!repair) rt::send(*t, rt::Symbol("POSTCHANGE"), {old, p.window()});
+                        if (!repair) rt::send(*t, "POSTCHANGE"_sym, {old, p.window()});
                     }
                 }
             }

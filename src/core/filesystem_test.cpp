@@ -10,14 +10,13 @@
 #include "core/testtables.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/convert.h"
 
 using namespace testkit;
 using namespace testtables;
 using rt::Value;
 
 namespace {
-
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 class Maintenance : public CoreFixture {
 protected:
@@ -30,7 +29,7 @@ protected:
         rt::settings().default_dir = dir.win();
         hook_log().clear();
         cust_version() = 1;
-        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
         GOGLOBALCONST = Value(settings);
     }
     void TearDown() override {
@@ -47,8 +46,8 @@ protected:
         auto s = open("TESTCUST", Value(2));
         for (const char* code : {"A", "B", "C"}) {
             ASSERT_TRUE(s->APPEND(Value()));
-            s->put("CODE", Value(code));
-            s->put("AMT", Value(1.5));
+            s->put("CODE"_sym, Value(code));
+            s->put("AMT"_sym, Value(1.5));
             s->COMMITANDUNLOCK();
         }
         s->go_top();
@@ -64,14 +63,14 @@ protected:
         return a.empty() ? Value(rt::Array()) : Value(a);
     }
     static rt::Ref<TBFILESYSTEM> runner(const Value& list) {
-        return rt::ref_cast<TBFILESYSTEM>(rt::create(rt::Symbol("TBFILESYSTEM"), {list}));
+        return rt::ref_cast<TBFILESYSTEM>(rt::create("TBFILESYSTEM"_sym, {list}));
     }
-    static bool show(TBFILESYSTEM& r, std::vector<Value> args) { return truth(r.SHOW(rt::Args(args))); }
+    static bool show(TBFILESYSTEM& r, std::vector<Value> args) { return rt::is_true(r.SHOW(rt::Args(args))); }
     static std::string codes(DBFSERVER& s) {
         std::string out;
         s.go_top();
         while (!s.eof()) {
-            out += rt::alltrim(std::string(s.get("CODE").string_value())) + " ";
+            out += rt::alltrim(std::string(s.get("CODE"_sym).string_value())) + " ";
             s.skip(1);
         }
         return out;
@@ -96,7 +95,7 @@ TEST_F(Maintenance, StructureCheckUpgradesAndKeepsRows) {
     EXPECT_TRUE(show(*r, {Value("V")}));
     EXPECT_EQ(ui.progress_caption, "DATA BASE CHECKING ");
     EXPECT_FALSE(ui.progress_quit_allowed);
-    EXPECT_FALSE(truth(settings->LRUNSTRUCVERIFY));
+    EXPECT_FALSE(rt::is_true(settings->LRUNSTRUCVERIFY));
 
     const std::string L = dir.win() + "TESTCUST";
     EXPECT_TRUE(progress_has("Checking Structure of File TESTCUST.DBF"));
@@ -114,8 +113,8 @@ TEST_F(Maintenance, StructureCheckUpgradesAndKeepsRows) {
     ASSERT_TRUE(s->used());
     EXPECT_EQ(codes(*s), "B C ");  // the deleted row stayed behind
     s->go_top();
-    EXPECT_EQ(rt::alltrim(std::string(s->get("REMARK").string_value())), "FILLED B");
-    EXPECT_DOUBLE_EQ(s->get("AMT").number_value(), 1.5);
+    EXPECT_EQ(rt::alltrim(std::string(s->get("REMARK"_sym).string_value())), "FILLED B");
+    EXPECT_DOUBLE_EQ(s->get("AMT"_sym).number_value(), 1.5);
     EXPECT_TRUE(s->seek(Value("C"), false));  // the index was rebuilt with the table
     EXPECT_TRUE(GOGLOBALTABLE.is_object());  // the number table is open again
 }
@@ -125,7 +124,7 @@ TEST_F(Maintenance, OpenWithStructureCheckUpgradesTheTable) {
     cust_version() = 2;
     auto s = open("TESTCUST", Value(2));
     ASSERT_TRUE(s->used());
-    EXPECT_TRUE(rt::send(*s, rt::Symbol("FIELDPOS"), {Value("REMARK")}).long_value() > 0);
+    EXPECT_TRUE(rt::send(*s, "FIELDPOS"_sym, {Value("REMARK")}).long_value() > 0);
     EXPECT_EQ(codes(*s), "B C ");
     EXPECT_EQ(hook_log(), (std::vector<std::string>{"PRECHANGE 7", "POSTCHANGE"}));
     // Opened again with the check, nothing more happens.
@@ -156,7 +155,7 @@ TEST_F(Maintenance, StructureCheckLeavesCurrentTablesAlone) {
     auto s = open("TESTCUST", Value(false));
     rt::Array wide = s->FIELDDESCSTRUCT();
     wide.at(1).array_value().at(3) = Value(12);
-    ASSERT_TRUE(truth(s->DBFCREATE({Value(dir.win() + "TESTCUST.DBF"), Value(wide)})));
+    ASSERT_TRUE(rt::is_true(s->DBFCREATE({Value(dir.win() + "TESTCUST.DBF"), Value(wide)})));
     EXPECT_TRUE(show(*r, {Value("V")}));
     EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
 }
@@ -169,7 +168,7 @@ TEST_F(Maintenance, RepairRewritesWithTheFilesOwnStructure) {
     EXPECT_EQ(ui.progress_caption, "DATA BASE REPAIR ");
     EXPECT_TRUE(progress_has("Copying Records to File TMP_TESTCUST.TMP"));
     EXPECT_EQ(ui.count("select"), 0u);  // one row: no choice offered
-    EXPECT_TRUE(truth(r->LREPFLAG));
+    EXPECT_TRUE(rt::is_true(r->LREPFLAG));
     EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
     EXPECT_FALSE(has_field(dir.file("TESTCUST.DBF"), "REMARK"));
     EXPECT_TRUE(hook_log().empty());
@@ -236,7 +235,7 @@ TEST_F(Maintenance, IndexRunReportsRowsItCannotHandle) {
     make_customers();
     std::filesystem::remove(dir.file("TESTCUST.CDX"));
     auto r = runner(rows({{"NOSUCHTABLE", ""}, {"APPLICATIONID", ""}, {"TESTCUST", ""}, {"TESTNOIDX", ""}}));
-    EXPECT_TRUE(truth(r->RUN({Value("I")})));
+    EXPECT_TRUE(rt::is_true(r->RUN({Value("I")})));
     EXPECT_EQ(ui.progress_caption, "INDEXING ");
     EXPECT_TRUE(ui.progress_quit_allowed);
     EXPECT_TRUE(ui.showed("info", "NOSUCHTABLE Server Not Created"));
@@ -251,7 +250,7 @@ TEST_F(Maintenance, IndexRunReportsRowsItCannotHandle) {
     ui.shown.clear();
     ui.progress_ok_rows = 0;
     auto q = runner(rows({{"TESTCUST", ""}, {"TESTNOIDX", ""}}));
-    EXPECT_TRUE(truth(q->RUN({Value("I")})));
+    EXPECT_TRUE(rt::is_true(q->RUN({Value("I")})));
     EXPECT_TRUE(dir.exists("TESTCUST.CDX"));
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -262,7 +261,7 @@ TEST_F(Maintenance, ChoiceOfTables) {
     std::vector<std::string> offered;
     ui.on_select = [&](const rt::Array& choices, const rt::Array& picks) {
         for (const Value& c : choices) offered.push_back(std::string(c.string_value()));
-        for (const Value& p : picks) EXPECT_FALSE(truth(p.array_value().at(2)));
+        for (const Value& p : picks) EXPECT_FALSE(rt::is_true(p.array_value().at(2)));
         picks.at(1).array_value().at(2) = Value(true);
         return true;
     };
@@ -273,7 +272,7 @@ TEST_F(Maintenance, ChoiceOfTables) {
 
     ui.shown.clear();
     ui.on_select = [](const rt::Array&, const rt::Array& picks) {
-        for (const Value& p : picks) EXPECT_TRUE(truth(p.array_value().at(2)));
+        for (const Value& p : picks) EXPECT_TRUE(rt::is_true(p.array_value().at(2)));
         return false;  // Exit
     };
     EXPECT_FALSE(show(*r, {Value("B"), Value(true)}));
@@ -314,9 +313,9 @@ TEST_F(Maintenance, BlankRecordsAreMarkedDeleted) {
     auto s = open("TESTCUST", Value(2));
     auto add = [&](const char* code, double rate, int32_t day) {
         ASSERT_TRUE(s->APPEND(Value()));
-        s->put("CODE", Value(code));
-        s->put("RATE", Value(rate));
-        s->put("DT", Value::date(day));
+        s->put("CODE"_sym, Value(code));
+        s->put("RATE"_sym, Value(rate));
+        s->put("DT"_sym, Value::date(day));
         s->COMMITANDUNLOCK();
     };
     add("", 9.5, 0);  // blank in its first six fields though RATE holds data
@@ -325,7 +324,7 @@ TEST_F(Maintenance, BlankRecordsAreMarkedDeleted) {
     add("", 0, 0);
     s->CLOSE();
     auto r = runner(rows({{"TESTCUST", ""}}));
-    EXPECT_TRUE(truth(r->RUN({Value("B")})));
+    EXPECT_TRUE(rt::is_true(r->RUN({Value("B")})));
     EXPECT_EQ(ui.progress_caption, "DELETE BLANK RECORDS ");
     auto t = open("TESTCUST");
     EXPECT_EQ(t->COUNT({}).long_value(), 2);
@@ -338,7 +337,7 @@ TEST_F(Maintenance, DeletingAnotherCompanysIndexes) {
     Value company = make_settings();
     set(company, "DIR", Value(" SUB "));
     auto r = runner(rows({{"TESTCUST", ""}}));
-    EXPECT_TRUE(truth(r->RUN({Value("P"), Value(), Value(""), company})));
+    EXPECT_TRUE(rt::is_true(r->RUN({Value("P"), Value(), Value(""), company})));
     EXPECT_FALSE(std::filesystem::exists(dir.file("SUB/TESTCUST.CDX")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("TESTCUST.CDX")));
 }
@@ -412,14 +411,14 @@ TEST_F(Maintenance, RepairOfOneTableInPlace) {
     EXPECT_TRUE(dir.exists("TESTCUST.IMP"));
     EXPECT_FALSE(dir.exists("TESTCUST.TMP"));
     EXPECT_FALSE(dir.exists("TESTCUST.CDX"));  // the caller reindexes
-    EXPECT_TRUE(truth(s->CREATEALLINDEX({})));
+    EXPECT_TRUE(rt::is_true(s->CREATEALLINDEX({})));
     auto t = open("TESTCUST");
     EXPECT_EQ(codes(*t), "B C ");
     EXPECT_THROW(s->REPAIRDBF({Value(""), Value(1), Value(1), Value()}), rt::Error);
 
     // Held by another handle: refused with its message.
     auto other = open("TESTCUST");
-    EXPECT_FALSE(truth(t->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)})));
+    EXPECT_FALSE(rt::is_true(t->REPAIRDBF({Value(""), Value(1), Value(1), Value(progress)})));
     EXPECT_TRUE(ui.showed("error", "Cannot Open " + dir.win() + "TESTCUST.DBF For Exclusive Use - Quit from Other Nodes"));
 }
 

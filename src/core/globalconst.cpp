@@ -2,7 +2,11 @@
 
 #include <unistd.h>
 
+#include <iterator>
+#include <optional>
+
 #include "core/appid.h"
+#include "core/defaults.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
@@ -12,9 +16,333 @@
 namespace {
 
 using rt::Value;
+using G = GLOBALCONSTCLASS;
+using core::_;
+using core::blanks;
+using core::colour;
+using core::empty_date;
+using core::new_array;
+using core::nil;
+using core::number;
+using core::pad;
+using core::same_as;
+using core::today;
 
-Value blanks(size_t n) { return Value(std::string(n, ' ')); }
-Value padded(const char* text, size_t n) { return Value(rt::padr(text, static_cast<int64_t>(n))); }
+// One setting's default: for the first product and, where the row gives
+// one, for the second product (application versions beginning with "Q").
+struct Row {
+    Value G::*setting;
+    core::Default first;
+    core::Default second = _;
+};
+
+// Every setting in declaration order, but for the four values of the run
+// that INIT itself sets (named in their places). A colour's default twin
+// shares its object, as does the detail windows' background.
+constexpr Row kDefaults[] = {
+    // setting                    first product           second product
+    // Access and printing.
+    {&G::ALLOWALL,                true},
+    {&G::USEZEROTEAR,             false},
+    {&G::HWFEATURE,               false},
+    {&G::SIXINCHLEN,              ""},
+    {&G::TWELVEINCHLEN,           ""},
+    {&G::REVLFNOS,                0},
+    {&G::FWDLFNOS,                0},
+    {&G::REVLF,                   ""},
+    {&G::PARTREVLF,               ""},
+    {&G::SINGLREVLF,              false},
+    {&G::PRINTERTYPEN,            9},
+    {&G::PRINTPAGE,               true},
+    {&G::PRINTCOMP,               true},
+    {&G::HEADERFILE,              blanks(15)},
+    {&G::FOOTERFILE,              blanks(15)},
+    {&G::PGMARGIN,                10},
+    {&G::PRINTMODE,               "D"},
+    {&G::PRINTDATE,               true},
+    {&G::PRINTERTYPE,             "D"},
+    {&G::UNDERCHAR,               "\xC4"},
+    {&G::MSP_IBM,                 false},
+    {&G::DESKJET,                 false},
+    {&G::ISMASTER,                true},
+    {&G::BUBBLEJET,               false},
+    {&G::PRINTERCOL,              132},
+    {&G::CHECKPRINTER,            true},
+    {&G::PRNSETUPSTR,             ""},
+    {&G::PRNRESETSTR,             ""},
+    {&G::PRINTERPORT,             ""},
+    {&G::F2PRINTERPORT,           ""},
+    // General accounting.
+    {&G::SOUND,                   "ON "},
+    {&G::MSG_TIME,                5},
+    {&G::HELPFILE,                pad("REZU\\READ.ME", 20)},
+    {&G::GETCOLOR,                "R/W"},
+    {&G::AGETCOLOR,               "W/N"},
+    {&G::CASH,                    pad("CASH", 7)},
+    {&G::SUSOB,                   "ZZZZZZZ"},
+    {&G::CLSTKSNO,                15},
+    {&G::OPSTKSNO,                14},
+    {&G::PRINTVNO,                false},
+    {&G::INTRATE,                 24},
+    {&G::LOCKDATE,                empty_date},
+    {&G::LOCKDAYS,                0},
+    {&G::CHECKSD,                 false},
+    {&G::WITHCODES,               false},
+    // Session dates.
+    {&G::IDATE,                   today},
+    {&G::SDATE,                   today},
+    {&G::STARTFY,                 today},
+    {&G::ENDFY,                   today},
+    {&G::STMTDATE,                today},
+    {&G::TDATE,                   today},
+    {&G::LDATE,                   today},
+    {&G::FDATE,                   today},
+    {&G::CURRENTDATE,             today},
+    // Session and user.
+    {&G::EPSILON,                 number(0.01, 2)},
+    // APPID: the application object INIT is given, or a new one.
+    {&G::INDEXDRIVE,              "C"},
+    {&G::DATADRIVE,               "C"},
+    // MACHINEID: the computer's name padded to 15 characters.
+    {&G::FLAGG,                   true},
+    {&G::CFLAGG,                  true},
+    {&G::SUPERPWD,                true},
+    {&G::REPORTSONLY,             false},
+    {&G::USERSUPER,               true},
+    {&G::USERSHOWEXP,             false},
+    {&G::CUSERCODE,               blanks(5)},
+    {&G::URMENUHIDE,              false},
+    {&G::USERCODEASMACHINEID,     false},
+    // Colours: current, default twins, control backgrounds.
+    {&G::APPBKGND,                colour(222, 181, 139)},
+    {&G::WINBKGND,                colour(238, 220, 202)},
+    {&G::DTLWINBKGND,             same_as("APPBKGND")},
+    {&G::WINTEXT,                 colour(54, 0, 108)},
+    {&G::ACTIVEBKGND,             colour(128, 0, 0)},
+    {&G::ACTIVETEXT,              colour(240, 232, 216)},
+    {&G::INACTIVEBKGND,           colour(141, 137, 97)},
+    {&G::INACTIVETEXT,            colour(225, 224, 210)},
+    {&G::MENUBKGND,               colour(238, 220, 202)},
+    {&G::MENUTEXT,                colour(83, 0, 0)},
+    {&G::BUTTONTEXT,              colour(54, 0, 108)},
+    {&G::DISABLETEXT,             colour(54, 0, 108)},
+    {&G::HLGHTBKGND,              colour(222, 181, 139)},
+    {&G::HLGHTTEXT,               colour(0, 50, 50)},
+    {&G::DEFAPPBKGND,             same_as("APPBKGND")},
+    {&G::DEFWINBKGND,             same_as("WINBKGND")},
+    {&G::DEFDTLWINBKGND,          same_as("APPBKGND")},
+    {&G::DEFWINTEXT,              same_as("WINTEXT")},
+    {&G::DEFACTIVEBKGND,          same_as("ACTIVEBKGND")},
+    {&G::DEFACTIVETEXT,           same_as("ACTIVETEXT")},
+    {&G::DEFINACTIVEBKGND,        same_as("INACTIVEBKGND")},
+    {&G::DEFINACTIVETEXT,         same_as("INACTIVETEXT")},
+    {&G::DEFMENUBKGND,            same_as("MENUBKGND")},
+    {&G::DEFMENUTEXT,             same_as("MENUTEXT")},
+    {&G::DEFBUTTONTEXT,           same_as("BUTTONTEXT")},
+    {&G::DEFDISABLETEXT,          same_as("DISABLETEXT")},
+    {&G::DEFHLGHTBKGND,           same_as("HLGHTBKGND")},
+    {&G::DEFHLGHTTEXT,            same_as("HLGHTTEXT")},
+    {&G::CURCTRLBKGND,            colour(214, 214, 214)},
+    {&G::OTHCTRLBKGND,            colour(230, 200, 160)},
+    // Accounts, years and taxes.
+    {&G::LUSEDOTMATRIX,           true},
+    {&G::DIRECTADDMODE,           true},
+    {&G::COMMODITY,               "Drugs and Medicines"},
+    {&G::REBATEAC,                "REBATE "},
+    {&G::INTRAC,                  "INTREST"},
+    {&G::LASTYEARCOIS,            blanks(5)},
+    {&G::SECLASTYEARCOIS,         blanks(5)},
+    {&G::THILASTYEARCOIS,         blanks(5)},
+    {&G::FOULASTYEARCOIS,         blanks(5)},
+    {&G::FIVLASTYEARCOIS,         blanks(5)},
+    {&G::SLASTYEARCO,             blanks(10)},
+    {&G::SSECLASTYEARCO,          blanks(10)},
+    {&G::STHILASTYEARCO,          blanks(10)},
+    {&G::SFOULASTYEARCO,          blanks(10)},
+    {&G::SFIVLASTYEARCO,          blanks(10)},
+    {&G::SHOWCASHBOOK,            false},
+    {&G::VATSCHNAME,              blanks(10)},
+    {&G::VATSCHSRNO,              blanks(10)},
+    {&G::SHOWDISCRCPT,            false},
+    {&G::VOSSAFLAG,               false},
+    {&G::EDUCESSAC,               "EDUCAC"},
+    {&G::HEDUCESSAC,              "HECAC"},
+    {&G::LOCKDATEFORTRAN,         empty_date},
+    {&G::TAXRATE1,                1},
+    {&G::TAXRATE4,                5},
+    {&G::TAXRATE12,               14},
+    {&G::ENABLEMAIL,              false},
+    {&G::SHOWMAILWIN,             false},
+    {&G::SHOWREMIND,              true},
+    {&G::EDITACOPBAL,             false},
+    // Widths and entry options: the second product uses wider group and tax codes and party names.
+    {&G::GPCDWIDTH,               5,                      7},
+    {&G::TXCDWIDTH,               5,                      7},
+    {&G::PDCDWIDTH,               7},
+    {&G::PARTYNAMEWIDTH,          30,                     35},
+    {&G::BHNOWIDTH,               10},
+    {&G::STRATEWIDTH,             8},
+    {&G::STOCKBASIS,              1},
+    {&G::COMDATAKNQX,             false},
+    {&G::ISQXRUNNING,             false},
+    {&G::ISKNRUNNING,             false},
+    {&G::SALESINBOX,              false},
+    {&G::PURCHINBOX,              false},
+    {&G::STQTYWIDTH,              5},
+    {&G::PDBOXWIDTH,              3},
+    {&G::DISCWIDTH,               0},
+    {&G::DISCTYPE,                "%"},
+    {&G::EDTDISCTYPE,             false},
+    {&G::INVREMWIDTH,             0},
+    {&G::CARGOWIDTH,              0},
+    {&G::INVREMPROMPT,            pad("Batch to Print", 15)},
+    {&G::PURCHSNO,                12},
+    {&G::SALESNO,                 13},
+    {&G::EXPSNO,                  16},
+    // Run-time lists and report options.
+    {&G::MAINARRAY,               new_array},
+    {&G::MAINCOUNTER,             1},
+    {&G::WAITINSECONDS,           5},
+    {&G::SYSCONSTARRAY,           new_array},
+    {&G::CURPRINCIPLE,            "1"},
+    {&G::DELLPTPORT,              blanks(80)},
+    {&G::ADDLPTPORT,              blanks(80)},
+    {&G::ACTRNLOGSR,              blanks(20)},
+    {&G::INCLCHLNQTY,             true},
+    {&G::INCLFREEQTY,             true},
+    {&G::INCLRPLQTY,              true},
+    {&G::ADDTAX,                  false},
+    {&G::ADDABT,                  false},
+    {&G::LESSRTN,                 false},
+    {&G::LESSEXPBRK,              false},
+    {&G::LESSDISC,                true},
+    {&G::PRINTZEROQTY,            false},
+    {&G::PRINTFREEQTY,            false},
+    {&G::PRINTREPLQTY,            false},
+    {&G::NILTRANPROD,             false},
+    {&G::ETIMER,                  0},
+    {&G::LSETRESOLUTION,          true},
+    {&G::OMBRELFLAG,              false},
+    {&G::SHOWOPBALDIFF,           false},
+    // SCREENWIDTH, SCREENHEIGHT: the screen's size.
+    {&G::TRANSERIES,              ""},
+    {&G::PR3DECIMAL,              2},
+    {&G::TRANRETSR,               ""},
+    {&G::SHOWXML,                 true},
+    // Mail, SMS and online service.
+    {&G::MAILURADD,               ""},
+    {&G::MAILURPASS,              ""},
+    {&G::MAILSERVER,              ""},
+    {&G::SMSSENDMSG,              ""},
+    {&G::SMSMETHOD,               "POST"},
+    {&G::SMSBALANCE,              ""},
+    {&G::SMSSENDORIDKEY,          ""},
+    {&G::SMSMESSAGEKEY,           ""},
+    {&G::SMSRECEIPTIDKEY,         ""},
+    {&G::SMSUSERIDKEY,            ""},
+    {&G::SMSPASSWORD,             ""},
+    {&G::SMSSENDERIDINFO,         ""},
+    {&G::SMSUSERIDINFO,           ""},
+    {&G::SMSPWD,                  ""},
+    {&G::OBRIXCODE,               ""},
+    {&G::OBRIXDEVID,              "KES03"},
+    {&G::OBRIXUSERNAME,           ""},
+    {&G::OBRIXPASSWORD,           ""},
+    {&G::OBRIXISSUEDT,            empty_date},
+    {&G::OAPPEMAIL,               nil},
+    {&G::OAPPSMS,                 nil},
+    {&G::OAPPEDEMTDUPLOADS,       nil},
+    {&G::OAPPEDE2DPCO,            nil},
+    {&G::OAPPEDE2INOICES,         nil},
+    {&G::OAPPEDE2ORDERS,          nil},
+    {&G::OAPPEDE2UPCMAPPING,      nil},
+    {&G::OAPPEDE2VERSION,         nil},
+    {&G::OANALYSIS,               nil},
+    {&G::ODIRIVOZI,               nil},
+    {&G::OMBRELTEST,              true},
+    {&G::STOCKTIMER,              900},
+    {&G::ORDERDOWNLOADTIMER,      900},
+    {&G::INVOICEUPLOADTIMER,      900},
+    {&G::PRICELISTTIMER,          14400},
+    {&G::SCHEMETIMER,             14400},
+    {&G::PARTNERCATTIMER,         14400},
+    {&G::EMAILSMSTIMER,           900},
+    {&G::DOWNLOADPURCHCSVTIMER,   900},
+    {&G::DOWNLOADMEDICSVTIMER,    18000},
+    {&G::AUTOPRODUPC,             0},
+    {&G::QTYFMT,                  ""},
+    {&G::STOREID,                 ""},
+    {&G::STORENAME,               ""},
+    {&G::MEDONLYMAST,             true},
+    {&G::LOCSTOCKTIMER,           0},
+    {&G::LOCORDERTIMER,           0},
+    {&G::LOCINVOICETIMER,         0},
+    {&G::LOCPRICETIMER,           0},
+    {&G::LOCSCHEMETIMER,          0},
+    {&G::LOCCATTIMER,             0},
+    {&G::LOCDOWNLOADPURCHCSVTIMER, 0},
+    {&G::LOCDOWNLOADMEDICSVTIMER, 0},
+    {&G::LOCAUTOPRODUPC,          0},
+    {&G::USERTIMER,               0},
+    {&G::EMAILTIMER,              0},
+    {&G::STARTTIMER,              false},
+    // Session state.
+    {&G::USERNETCONNECT,          false},
+    {&G::EMAILENTRYNO,            0},
+    {&G::SMSENTRYNO,              0},
+    {&G::EMAILARRAY,              nil},
+    {&G::SMSARRAY,                nil},
+    {&G::SESSIONID,               ""},
+    {&G::USERLOGID,               0},
+    {&G::LRUNSTRUCVERIFY,         false},
+    {&G::USERSOFTCODE,            "  "},
+    {&G::LACTIVECONNECTION,       false},
+    {&G::MAILATTACHMENT,          "P"},
+};
+
+// The settings INIT sets from the run instead of the table.
+constexpr Value G::*kOfTheRun[] = {&G::APPID, &G::MACHINEID, &G::SCREENWIDTH, &G::SCREENHEIGHT};
+
+// Every setting has exactly one row or is one of the run's, and every row has a value.
+constexpr bool well_formed() {
+#define GLOBALCONST_COUNT(N) +1
+    constexpr size_t settings = 0 GLOBALCONST_FIELDS(GLOBALCONST_COUNT);
+#undef GLOBALCONST_COUNT
+    if (std::size(kDefaults) + std::size(kOfTheRun) != settings) return false;
+    for (const Row& r : kDefaults) {
+        if (!r.first.given()) return false;
+        int count = 0;
+        for (const Row& o : kDefaults) count += o.setting == r.setting;
+        for (Value G::*m : kOfTheRun) count += m == r.setting;
+        if (count != 1) return false;
+    }
+    return true;
+}
+static_assert(well_formed(), "a row of the global settings' defaults is missing, repeated or empty");
+
+Value value_of(const core::Default& d, GLOBALCONSTCLASS& g, const Value& day) {
+    using Is = core::Default::Is;
+    switch (d.is) {
+        case Is::None:
+        case Is::Nil: return Value();
+        case Is::Logic: return Value(d.logic);
+        case Is::Whole: return Value(d.whole);
+        case Is::Decimal: return d.whole < 0 ? Value(d.decimal) : Value::number(d.decimal, d.whole);
+        case Is::Text: return Value(d.whole < 0 ? std::string(d.text) : rt::padr(d.text, d.whole));
+        case Is::EmptyDate: return Value::empty_date();
+        case Is::Today: return day;
+        case Is::NewArray: return Value(rt::Array());
+        case Is::Colour: return core::make_colour(d.whole & 0xFF, d.whole >> 8 & 0xFF, d.whole >> 16 & 0xFF);
+        case Is::SameAs: return rt::access(g, rt::Symbol(d.text));
+    }
+    return Value();
+}
+
+// The second product's application versions begin with "Q" ("QX", "QZ").
+bool second_product(const Value& app) {
+    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(app, "CVERSION"_sym)));
+    return !version.empty() && version[0] == 'Q';
+}
 
 std::string host_name() {
     char buf[256] = {0};
@@ -45,181 +373,20 @@ Value GLOBALCONSTCLASS::INIT(rt::Args a) {
         rt::Ref<APPLICATIONID> id = rt::from_value<rt::Ref<APPLICATIONID>>(app);  // a type error otherwise
         APPID = Value(id);
     }
-    const Value today = Value::date(rt::today());
-
-    // Access and printing.
-    ALLOWALL = Value(true);
-    USEZEROTEAR = Value(false);
-    HWFEATURE = Value(false);
-    SIXINCHLEN = TWELVEINCHLEN = Value("");
-    REVLFNOS = FWDLFNOS = Value(0);
-    REVLF = PARTREVLF = Value("");
-    SINGLREVLF = Value(false);
-    PRINTERTYPEN = Value(9);
-    PRINTPAGE = PRINTCOMP = Value(true);
-    HEADERFILE = FOOTERFILE = blanks(15);
-    PGMARGIN = Value(10);
-    PRINTMODE = Value("D");
-    PRINTDATE = Value(true);
-    PRINTERTYPE = Value("D");
-    UNDERCHAR = Value(std::string(1, '\xC4'));
-    MSP_IBM = DESKJET = Value(false);
-    ISMASTER = Value(true);
-    BUBBLEJET = Value(false);
-    PRINTERCOL = Value(132);
-    CHECKPRINTER = Value(true);
-    PRNSETUPSTR = PRNRESETSTR = PRINTERPORT = F2PRINTERPORT = Value("");
-
-    // General accounting.
-    SOUND = Value("ON ");
-    MSG_TIME = Value(5);
-    HELPFILE = padded("REZU\\READ.ME", 20);
-    GETCOLOR = Value("R/W");
-    AGETCOLOR = Value("W/N");
-    CASH = padded("CASH", 7);
-    SUSOB = Value("ZZZZZZZ");
-    CLSTKSNO = Value(15);
-    OPSTKSNO = Value(14);
-    PRINTVNO = Value(false);
-    INTRATE = Value(24);
-    LOCKDATE = Value::empty_date();
-    LOCKDAYS = Value(0);
-    CHECKSD = Value(false);
-    WITHCODES = Value(false);
-
-    // Session dates.
-    IDATE = SDATE = STARTFY = ENDFY = STMTDATE = TDATE = LDATE = FDATE = CURRENTDATE = today;
-
-    // Session and user.
-    EPSILON = Value::number(0.01, 2);
-    INDEXDRIVE = DATADRIVE = Value("C");
+    const Value day = Value::date(rt::today());
+    // The product is asked for when the first row that depends on it is reached.
+    std::optional<bool> second;
+    for (const Row& r : kDefaults) {
+        const core::Default* d = &r.first;
+        if (r.second.given()) {
+            if (!second) second = second_product(APPID);
+            if (*second) d = &r.second;
+        }
+        this->*r.setting = value_of(*d, *this, day);
+    }
     MACHINEID = Value(rt::padr(host_name(), 15));
-    FLAGG = CFLAGG = Value(true);
-    SUPERPWD = Value(true);
-    REPORTSONLY = Value(false);
-    USERSUPER = Value(true);
-    USERSHOWEXP = Value(false);
-    CUSERCODE = blanks(5);
-    URMENUHIDE = Value(false);
-    USERCODEASMACHINEID = Value(false);
-
-    // Colours: each current colour and its default twin share one object.
-    auto pair = [](Value& current, Value& twin, int r, int g, int b) { current = twin = core::make_colour(r, g, b); };
-    pair(APPBKGND, DEFAPPBKGND, 222, 181, 139);
-    pair(WINBKGND, DEFWINBKGND, 238, 220, 202);
-    DTLWINBKGND = DEFDTLWINBKGND = APPBKGND;
-    pair(WINTEXT, DEFWINTEXT, 54, 0, 108);
-    pair(ACTIVEBKGND, DEFACTIVEBKGND, 128, 0, 0);
-    pair(ACTIVETEXT, DEFACTIVETEXT, 240, 232, 216);
-    pair(INACTIVEBKGND, DEFINACTIVEBKGND, 141, 137, 97);
-    pair(INACTIVETEXT, DEFINACTIVETEXT, 225, 224, 210);
-    pair(MENUBKGND, DEFMENUBKGND, 238, 220, 202);
-    pair(MENUTEXT, DEFMENUTEXT, 83, 0, 0);
-    pair(BUTTONTEXT, DEFBUTTONTEXT, 54, 0, 108);
-    pair(DISABLETEXT, DEFDISABLETEXT, 54, 0, 108);
-    pair(HLGHTBKGND, DEFHLGHTBKGND, 222, 181, 139);
-    pair(HLGHTTEXT, DEFHLGHTTEXT, 0, 50, 50);
-    CURCTRLBKGND = core::make_colour(214, 214, 214);
-    OTHCTRLBKGND = core::make_colour(230, 200, 160);
-
-    // Accounts, years and taxes.
-    LUSEDOTMATRIX = Value(true);
-    DIRECTADDMODE = Value(true);
-    COMMODITY = Value("Drugs and Medicines");
-    REBATEAC = Value("REBATE ");
-    INTRAC = Value("INTREST");
-    LASTYEARCOIS = SECLASTYEARCOIS = THILASTYEARCOIS = FOULASTYEARCOIS = FIVLASTYEARCOIS = blanks(5);
-    SLASTYEARCO = SSECLASTYEARCO = STHILASTYEARCO = SFOULASTYEARCO = SFIVLASTYEARCO = blanks(10);
-    SHOWCASHBOOK = Value(false);
-    VATSCHNAME = VATSCHSRNO = blanks(10);
-    SHOWDISCRCPT = VOSSAFLAG = Value(false);
-    EDUCESSAC = Value("EDUCAC");
-    HEDUCESSAC = Value("HECAC");
-    LOCKDATEFORTRAN = Value::empty_date();
-    TAXRATE1 = Value(1);
-    TAXRATE4 = Value(5);
-    TAXRATE12 = Value(14);
-    ENABLEMAIL = SHOWMAILWIN = Value(false);
-    SHOWREMIND = Value(true);
-    EDITACOPBAL = Value(false);
-
-    // Widths and entry options: the second product's versions ("QX", "QZ")
-    // use wider group and tax codes and party names.
-    std::string version = rt::alltrim(rt::from_value<std::string>(rt::access(APPID, rt::Symbol("CVERSION"))));
-    bool second = !version.empty() && version[0] == 'Q';
-    GPCDWIDTH = TXCDWIDTH = Value(second ? 7 : 5);
-    PDCDWIDTH = Value(7);
-    PARTYNAMEWIDTH = Value(second ? 35 : 30);
-    BHNOWIDTH = Value(10);
-    STRATEWIDTH = Value(8);
-    STOCKBASIS = Value(1);
-    COMDATAKNQX = ISQXRUNNING = ISKNRUNNING = Value(false);
-    SALESINBOX = PURCHINBOX = Value(false);
-    STQTYWIDTH = Value(5);
-    PDBOXWIDTH = Value(3);
-    DISCWIDTH = Value(0);
-    DISCTYPE = Value("%");
-    EDTDISCTYPE = Value(false);
-    INVREMWIDTH = CARGOWIDTH = Value(0);
-    INVREMPROMPT = padded("Batch to Print", 15);
-    PURCHSNO = Value(12);
-    SALESNO = Value(13);
-    EXPSNO = Value(16);
-
-    // Run-time lists and report options.
-    MAINARRAY = Value(rt::Array());
-    MAINCOUNTER = Value(1);
-    WAITINSECONDS = Value(5);
-    SYSCONSTARRAY = Value(rt::Array());
-    CURPRINCIPLE = Value("1");
-    DELLPTPORT = ADDLPTPORT = blanks(80);
-    ACTRNLOGSR = blanks(20);
-    INCLCHLNQTY = INCLFREEQTY = INCLRPLQTY = Value(true);
-    ADDTAX = ADDABT = LESSRTN = LESSEXPBRK = Value(false);
-    LESSDISC = Value(true);
-    PRINTZEROQTY = PRINTFREEQTY = PRINTREPLQTY = NILTRANPROD = Value(false);
-    ETIMER = Value(0);
-    LSETRESOLUTION = Value(true);
-    OMBRELFLAG = SHOWOPBALDIFF = Value(false);
     SCREENWIDTH = Value(core::ui().screen_width());
     SCREENHEIGHT = Value(core::ui().screen_height());
-    TRANSERIES = Value("");
-    PR3DECIMAL = Value(2);
-    TRANRETSR = Value("");
-    SHOWXML = Value(true);
-
-    // Mail, SMS and online service.
-    MAILURADD = MAILURPASS = MAILSERVER = SMSSENDMSG = Value("");
-    SMSMETHOD = Value("POST");
-    SMSBALANCE = SMSSENDORIDKEY = SMSMESSAGEKEY = SMSRECEIPTIDKEY = SMSUSERIDKEY = SMSPASSWORD = Value("");
-    SMSSENDERIDINFO = SMSUSERIDINFO = SMSPWD = OBRIXCODE = Value("");
-    OBRIXDEVID = Value("KES03");
-    OBRIXUSERNAME = OBRIXPASSWORD = Value("");
-    OBRIXISSUEDT = Value::empty_date();
-    OAPPEMAIL = OAPPSMS = OAPPEDEMTDUPLOADS = OAPPEDE2DPCO = OAPPEDE2INOICES = OAPPEDE2ORDERS = Value();
-    OAPPEDE2UPCMAPPING = OAPPEDE2VERSION = OANALYSIS = ODIRIVOZI = Value();
-    OMBRELTEST = Value(true);
-    STOCKTIMER = ORDERDOWNLOADTIMER = INVOICEUPLOADTIMER = Value(900);
-    PRICELISTTIMER = SCHEMETIMER = PARTNERCATTIMER = Value(14400);
-    EMAILSMSTIMER = DOWNLOADPURCHCSVTIMER = Value(900);
-    DOWNLOADMEDICSVTIMER = Value(18000);
-    AUTOPRODUPC = Value(0);
-    QTYFMT = STOREID = STORENAME = Value("");
-    MEDONLYMAST = Value(true);
-    LOCSTOCKTIMER = LOCORDERTIMER = LOCINVOICETIMER = LOCPRICETIMER = LOCSCHEMETIMER = LOCCATTIMER = Value(0);
-    LOCDOWNLOADPURCHCSVTIMER = LOCDOWNLOADMEDICSVTIMER = LOCAUTOPRODUPC = USERTIMER = EMAILTIMER = Value(0);
-    STARTTIMER = Value(false);
-
-    // Session state.
-    USERNETCONNECT = Value(false);
-    EMAILENTRYNO = SMSENTRYNO = Value(0);
-    EMAILARRAY = SMSARRAY = Value();
-    SESSIONID = Value("");
-    USERLOGID = Value(0);
-    LRUNSTRUCVERIFY = Value(false);
-    USERSOFTCODE = Value("  ");
-    LACTIVECONNECTION = Value(false);
-    MAILATTACHMENT = Value("P");
     return Value(this);
 }
 

@@ -69,7 +69,8 @@ public:
     GLOBALCONST_FIELDS(GLOBALCONST_MEMBER)
 #undef GLOBALCONST_MEMBER
 
-    // INIT(application object, optional): every setting gets its default.
+    // INIT(application object, optional): every setting gets its default,
+    // as the table in globalconst.cpp gives it for the application's product.
     rt::Value INIT(rt::Args a);
     // TRUE when the supervisor password was given and the user has
     // super-user rights.

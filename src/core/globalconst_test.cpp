@@ -2,10 +2,12 @@
 
 #include "core/appid.h"
 #include "core/globalconst.h"
+#include "core/globalconst_testdump.h"
 #include "core/testkit.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 
 using namespace testkit;
 using rt::Value;
@@ -19,7 +21,7 @@ protected:
         GLOBALCONSTCLASS::static_class();
     }
     rt::Ref<GLOBALCONSTCLASS> make(rt::Args args = {}) {
-        return rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS"), args));
+        return rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym, args));
     }
 };
 
@@ -48,26 +50,26 @@ TEST_F(GlobalConst, DefaultsOfANewObject) {
     EXPECT_TRUE(g->EMAILARRAY.is_nil());
     EXPECT_FALSE(g->LRUNSTRUCVERIFY.logical_value());
     // Every setting is read by name.
-    EXPECT_EQ(rt::access(*g, rt::Symbol("STOCKTIMER")).long_value(), 900);
-    EXPECT_EQ(rt::access(*g, rt::Symbol("DOWNLOADMEDICSVTIMER")).long_value(), 18000);
+    EXPECT_EQ(rt::access(*g, "STOCKTIMER"_sym).long_value(), 900);
+    EXPECT_EQ(rt::access(*g, "DOWNLOADMEDICSVTIMER"_sym).long_value(), 18000);
     std::vector<rt::Symbol> names = g->rt_class().ivar_names();
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.front(), rt::Symbol("ALLOWALL"));
-    EXPECT_EQ(names.back(), rt::Symbol("MAILATTACHMENT"));
+    EXPECT_EQ(names.front(), "ALLOWALL"_sym);
+    EXPECT_EQ(names.back(), "MAILATTACHMENT"_sym);
 }
 
 TEST_F(GlobalConst, WidthsFollowTheProduct) {
     auto own = make();  // makes its own application object
     ASSERT_TRUE(own->APPID.is_object());
-    EXPECT_TRUE(rt::is_instance_of(*own->APPID.object_value(), rt::Symbol("APPLICATIONID")));
+    EXPECT_TRUE(rt::is_instance_of(*own->APPID.object_value(), "APPLICATIONID"_sym));
     EXPECT_EQ(own->GPCDWIDTH.long_value(), 5);
     EXPECT_EQ(own->TXCDWIDTH.long_value(), 5);
     EXPECT_EQ(own->PARTYNAMEWIDTH.long_value(), 30);
     EXPECT_EQ(own->PDCDWIDTH.long_value(), 7);
 
     for (const char* version : {"QX 15.1.3", " QZ 15.1.3"}) {
-        Value app(rt::create(rt::Symbol("APPLICATIONID")));
-        rt::assign(app, rt::Symbol("CVERSION"), Value(version));
+        Value app(rt::create("APPLICATIONID"_sym));
+        rt::assign(app, "CVERSION"_sym, Value(version));
         auto g = make({app});
         EXPECT_TRUE(g->APPID.object_value() == app.object_value());
         EXPECT_EQ(g->GPCDWIDTH.long_value(), 7) << version;
@@ -101,7 +103,7 @@ TEST_F(GlobalConst, SuperUserNeedsBothFlags) {
         for (bool rights : {false, true}) {
             g->SUPERPWD = Value(pwd);
             g->USERSUPER = Value(rights);
-            EXPECT_EQ(rt::access(*g, rt::Symbol("SUPERUSER")).logical_value(), pwd && rights);
+            EXPECT_EQ(rt::access(*g, "SUPERUSER"_sym).logical_value(), pwd && rights);
         }
 }
 
@@ -117,10 +119,34 @@ TEST_F(GlobalConst, DefaultCaptionOfTheApplication) {
     std::string expected = "#MRWL# " + std::string(17, ' ') + "ACME PHARMA" + std::string(17, ' ') +
                            "05/04/2014 * 14-15" + std::string(8, ' ') +
                            " ( Active User : ADMIN Internet :InActive User Rights:No Access :No)";
-    EXPECT_EQ(text(rt::eval(rt::access(g->APPID, rt::Symbol("CBHEADING")))), expected);
+    EXPECT_EQ(text(rt::eval(rt::access(g->APPID, "CBHEADING"_sym))), expected);
 
     g->LACTIVECONNECTION = Value(true);
     g->USERNETCONNECT = Value(true);
-    std::string h = text(rt::eval(rt::access(g->APPID, rt::Symbol("CBHEADING"))));
+    std::string h = text(rt::eval(rt::access(g->APPID, "CBHEADING"_sym)));
     EXPECT_EQ(h.substr(h.size() - 46), "Internet :Active  User Rights:Yes Access :Yes)");
+}
+
+// Every setting after INIT, for both products, against the table recorded in
+// testdata/globalconst_defaults.txt (settings sharing one object show it).
+TEST_F(GlobalConst, EverySettingAfterInitAsRecorded) {
+    settest_dump::Recorded recorded =
+        settest_dump::read_recorded(VRQ_SOURCE_DIR "/src/core/testdata/globalconst_defaults.txt");
+    char host[256] = {0};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    auto check = [&](const char* section, const GLOBALCONSTCLASS& g) {
+        auto got = settest_dump::dump(g);
+        for (auto& [name, text] : got)
+            if (name == "MACHINEID") {
+                EXPECT_EQ(text, "C " + settest_dump::ValueText::quoted(rt::padr(host, 15)));
+                text = "HOST";
+            }
+        settest_dump::expect_recorded(recorded, section, got);
+    };
+    check("FIRST", *make());
+    for (const char* version : {"QX 15.1.3", " QZ 15.1.3"}) {
+        Value app(rt::create("APPLICATIONID"_sym));
+        rt::assign(app, "CVERSION"_sym, Value(version));
+        check("SECOND", *make({app}));
+    }
 }

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
@@ -20,20 +22,20 @@ const char* const kLockRefused =
     "Could not lock Global Table to generate new no.\r\nPlease retry the operation\r\nelse reload the program";
 const char* const kNoMachineId = "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program";
 
-std::string text_of(const Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_symbol()) return v.symbol_value().name();
-    return {};
-}
-
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
-
-std::string series_key(const Value& sr) { return rt::padr(text_of(sr), 5); }
+std::string series_key(const Value& sr) { return rt::padr(rt::string_or_name(sr), 5); }
 
 double number_of(std::string_view no) { return rt::val(no).number_value(); }
 
 // Str(n, 7): right-aligned whole number.
 std::string str7(double n) { return rt::str(Value(n), 7); }
+
+constexpr core::FieldDecl kFields[] = {
+    {"TRNID", "TRNID", "CHARACTER1"}, {"USERID", "USERID", "CHARACTER15"}, {"SR", "SR", "CHARACTER5"},
+    {"NO", "NO", "CHARACTER40"},      {"FLAG", "FLAG", "CHARACTER1"},
+};
+constexpr core::TagDecl kTags[] = {{"GLOBAL", "TRNID+SR+NO+USERID"}};
+constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ std::string number_key(const Value& no) {
         t = d == std::floor(d) && std::fabs(d) < 1e15 ? std::to_string(static_cast<long long>(d))
                                                       : rt::alltrim(rt::str(no));
     } else {
-        t = text_of(no);
+        t = rt::string_or_name(no);
     }
     return rt::padl(t, 40, '0');
 }
@@ -64,31 +66,16 @@ struct GLOBALTABLE::Row {
 };
 
 GLOBALTABLE::Row GLOBALTABLE::row() {
-    return Row{text_of(get("TRNID")), text_of(get("USERID")), text_of(get("SR")), text_of(get("NO"))};
+    return Row{rt::string_or_name(get("TRNID"_sym)), rt::string_or_name(get("USERID"_sym)), rt::string_or_name(get("SR"_sym)), rt::string_or_name(get("NO"_sym))};
 }
 
 std::string GLOBALTABLE::machine_id() {
-    Value id = core::setting(GOGLOBALCONST, "MACHINEID");
+    Value id = core::setting(GOGLOBALCONST, "MACHINEID"_sym);
     return id.is_string() ? rt::padr(id.string_value(), 15) : rt::padr(core::network_name(), 15);
 }
 
 // One attempt at the current record's lock, without waits or questions.
 bool GLOBALTABLE::lock_once() { return !eof() && rlock_current(); }
-
-rt::Array GLOBALTABLE::FIELDDESC() {
-    return rt::Array{
-        Value(rt::Array{Value(rt::Symbol("TRNID")), Value("TRNID"), spec("CHARACTER1")}),
-        Value(rt::Array{Value(rt::Symbol("USERID")), Value("USERID"), spec("CHARACTER15")}),
-        Value(rt::Array{Value(rt::Symbol("SR")), Value("SR"), spec("CHARACTER5")}),
-        Value(rt::Array{Value(rt::Symbol("NO")), Value("NO"), spec("CHARACTER40")}),
-        Value(rt::Array{Value(rt::Symbol("FLAG")), Value("FLAG"), spec("CHARACTER1")}),
-    };
-}
-
-rt::Array GLOBALTABLE::INDEXLIST() {
-    rt::Array tag{Value("GLOBAL"), Value(true), Value(true), Value("TRNID+SR+NO+USERID"), Value("")};
-    return rt::Array{Value(rt::Array{Value("GLOBAL.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
-}
 
 Value GLOBALTABLE::PREINIT(rt::Args a) {
     CNAME = Value("GLOBAL");
@@ -125,12 +112,12 @@ bool GLOBALTABLE::REFRESHDATA() {
         if (r.sr == "GLBMI") {
             delete_record();
         } else if (r.trnid == "A") {
-            put("TRNID", Value("P"));
-            put("FLAG", Value(" "));
+            put("TRNID"_sym, Value("P"));
+            put("FLAG"_sym, Value(" "));
         } else if (r.trnid != "P") {
             delete_record();
         } else if (!r.no.empty() && r.no[0] != '0') {
-            put("TRNID", Value("C"));
+            put("TRNID"_sym, Value("C"));
         }
         skip(1);
     }
@@ -142,17 +129,17 @@ bool GLOBALTABLE::REFRESHDATA() {
 }
 
 bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Value& series) {
-    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(rt::string_or_name(user), 15);
     refresh();
     const std::string sr = series_key(series);
-    const std::string cno = core::number_key(rt::access(control, rt::Symbol("VALUE")));
+    const std::string cno = core::number_key(rt::access(control, "VALUE"_sym));
     const double proposed = number_of(cno);
-    Value owner = rt::access(control, rt::Symbol("OWNER"));
-    if (owner.is_object() && rt::is_assign(*owner.object_value(), rt::Symbol("GLOBALNOCTRL")))
-        rt::assign(owner, rt::Symbol("GLOBALNOCTRL"), control);
+    Value owner = rt::access(control, "OWNER"_sym);
+    if (owner.is_object() && rt::is_assign(*owner.object_value(), "GLOBALNOCTRL"_sym))
+        rt::assign(owner, "GLOBALNOCTRL"_sym, control);
     auto unique = [&](const std::string& no) {
-        Value ok = rt::send(owner, rt::Symbol("GLOBALUNIQUECHECK"), {Value(number_of(no)), control, Value(false)});
-        return truth(ok);
+        Value ok = rt::send(owner, "GLOBALUNIQUECHECK"_sym, {Value(number_of(no)), control, Value(false)});
+        return rt::is_true(ok);
     };
 
     // The window's own row of the series, while its number is still unused.
@@ -162,12 +149,12 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         if (r.trnid != "A" || r.sr != sr) break;
         if (r.userid == cuser) {
             if (r.no == cno || unique(r.no)) {
-                if (r.no != cno) rt::assign(control, rt::Symbol("VALUE"), Value(number_of(r.no)));
+                if (r.no != cno) rt::assign(control, "VALUE"_sym, Value(number_of(r.no)));
                 return true;
             }
             // A document has meanwhile been stored with that number.
             if (RECLOCK(Value())) {
-                put("TRNID", Value("C"));
+                put("TRNID"_sym, Value("C"));
                 COMMITANDUNLOCK();
                 seek(Value("A" + sr), true);
                 continue;
@@ -188,16 +175,16 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
         Row r = row();
         if (r.trnid != "P" || r.sr != sr || number_of(r.no) > proposed) break;
         if (unique(r.no) && SEEKINGLOBAL(Value(), Value(true), Value(sr), Value(r.no), control, Value(false))) {
-            put("TRNID", Value("A"));
-            put("USERID", Value(cuser));
-            put("FLAG", Value(" "));
+            put("TRNID"_sym, Value("A"));
+            put("USERID"_sym, Value(cuser));
+            put("FLAG"_sym, Value(" "));
             commit();
             unlock();
             number = number_of(r.no);
             have = true;
             break;
         }
-        put("TRNID", Value("C"));
+        put("TRNID"_sym, Value("C"));
         commit();
         seek(Value("P" + sr), true);
     }
@@ -222,15 +209,15 @@ bool GLOBALTABLE::GENERATENO(const Value& user, const Value& control, const Valu
             unlock();
             return false;
         }
-        put("TRNID", Value("A"));
-        put("SR", Value(sr));
-        put("USERID", Value(cuser));
-        put("FLAG", Value(" "));
-        put("NO", Value(core::number_key(Value(number))));
+        put("TRNID"_sym, Value("A"));
+        put("SR"_sym, Value(sr));
+        put("USERID"_sym, Value(cuser));
+        put("FLAG"_sym, Value(" "));
+        put("NO"_sym, Value(core::number_key(Value(number))));
         commit();
         unlock();
     }
-    rt::assign(control, rt::Symbol("VALUE"), Value(number));
+    rt::assign(control, "VALUE"_sym, Value(number));
     return true;
 }
 
@@ -243,7 +230,7 @@ bool GLOBALTABLE::ADDREC(const Value& user, const Value& append, const Value& se
 
 bool GLOBALTABLE::SEEKINGLOBAL(const Value& user, const Value&, const Value& series, const Value& no, const Value&,
                                const Value& show_message) {
-    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(rt::string_or_name(user), 15);
     const long keep = recno();
     const std::string sr = series_key(series);
     const std::string cno = core::number_key(no);
@@ -255,7 +242,7 @@ bool GLOBALTABLE::SEEKINGLOBAL(const Value& user, const Value&, const Value& ser
             Row r = row();
             if (r.trnid != mode || r.sr != sr || r.no != cno) break;
             if (r.userid != cuser) {
-                if (truth(show_message))
+                if (rt::is_true(show_message))
                     core::ui().error_box(GOMAINWINDOW, "Same Value is being used at other node ; " + r.userid + "\r\n" +
                                                            cno + "\r\n" + "Please change it to new Value." +
                                                            str7(number_of(cno) + 1));
@@ -270,8 +257,8 @@ bool GLOBALTABLE::SEEKINGLOBAL(const Value& user, const Value&, const Value& ser
 }
 
 bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Value& series, const Value& no) {
-    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
-    const std::string mode = truth(append) ? "A" : "M";
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(rt::string_or_name(user), 15);
+    const std::string mode = rt::is_true(append) ? "A" : "M";
     const std::string sr = series_key(series);
     const std::string cno = core::number_key(no);
     if (seek(Value(mode + sr + cno + cuser), false)) return true;
@@ -300,12 +287,12 @@ bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Valu
             skip(1);
         }
         if (!slot && !APPEND(Value())) return false;
-        put("TRNID", Value(mode));
-        put("SR", Value(sr));
-        put("USERID", Value(cuser));
-        put("FLAG", Value(" "));
+        put("TRNID"_sym, Value(mode));
+        put("SR"_sym, Value(sr));
+        put("USERID"_sym, Value(cuser));
+        put("FLAG"_sym, Value(" "));
     }
-    put("NO", Value(cno));
+    put("NO"_sym, Value(cno));
     commit();
     unlock();
     return true;
@@ -313,20 +300,20 @@ bool GLOBALTABLE::ADDINGLOBAL(const Value& user, const Value& append, const Valu
 
 bool GLOBALTABLE::DELREC(const Value& user, const Value& append, const Value& series, const Value& no,
                          const Value& saved, const Value& mode) {
-    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(text_of(user), 15);
-    const bool appending = truth(append);
+    const std::string cuser = user.is_nil() ? machine_id() : rt::padr(rt::string_or_name(user), 15);
+    const bool appending = rt::is_true(append);
     const std::string sr = series_key(series);
     const std::string cno = core::number_key(no);
     if (seek(Value(std::string(appending ? "A" : "M") + sr + cno + cuser), false) && RECLOCK(Value())) {
-        bool abandoned = !truth(saved) && appending && text_of(mode) != "M";
-        put("TRNID", Value(abandoned ? "P" : "C"));
+        bool abandoned = !rt::is_true(saved) && appending && rt::string_or_name(mode) != "M";
+        put("TRNID"_sym, Value(abandoned ? "P" : "C"));
         COMMITANDUNLOCK();
     }
     return true;
 }
 
 std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series) {
-    const std::string mode = truth(append) ? "A" : "M";
+    const std::string mode = rt::is_true(append) ? "A" : "M";
     const std::string sr = series_key(series);
     const std::string me = machine_id();
     seek(Value(mode + sr), true);
@@ -340,16 +327,16 @@ std::string GLOBALTABLE::GETFROMGLOBAL(const Value& append, const Value& series)
 }
 
 bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
-    const std::string station = rt::padr(text_of(machine), 13);
+    const std::string station = rt::padr(rt::string_or_name(machine), 13);
     rt::Ref<rt::Block> filter = rt::make_block(
-        [this, station](rt::Args) { return Value(rt::padr(text_of(get("USERID")), 13) == station); });
+        [this, station](rt::Args) { return Value(rt::padr(rt::string_or_name(get("USERID"_sym)), 13) == station); });
     SETFILTER(Value(filter), Value());
     seek(Value("A"), true);
     while (!eof() && row().trnid == "A") {
         // A row that stays locked after the user gave up waiting is left.
         if (!RECLOCK(Value())) break;
-        put("TRNID", Value("P"));
-        put("FLAG", Value(" "));
+        put("TRNID"_sym, Value("P"));
+        put("FLAG"_sym, Value(" "));
         COMMITANDUNLOCK();
         seek(Value("A"), true);
     }
@@ -360,7 +347,7 @@ bool GLOBALTABLE::UPDATEGLOBAL(const Value& machine) {
 }
 
 bool GLOBALTABLE::TESTGENRATENO(const Value&, const Value& series) {
-    const std::string sr = text_of(series);
+    const std::string sr = rt::string_or_name(series);
     seek(Value("A" + sr), true);
     while (!eof()) {
         Row r = row();
@@ -371,19 +358,19 @@ bool GLOBALTABLE::TESTGENRATENO(const Value&, const Value& series) {
 }
 
 std::string GLOBALTABLE::NUMBERVALUE() {
-    std::string no = text_of(get("NO"));
+    std::string no = rt::string_or_name(get("NO"_sym));
     size_t first = no.find_first_not_of('0');
     return rt::padr(first == std::string::npos ? std::string() : no.substr(first), 40);
 }
 
 std::string GLOBALTABLE::TRNIDDESC() {
-    std::string t = text_of(get("TRNID"));
+    std::string t = rt::string_or_name(get("TRNID"_sym));
     const char* word = t == "A" ? "Appending" : t == "M" ? "Editing" : t == "C" ? "Canceled" : t == "P" ? "Pending" : "";
     return rt::padr(word, 10);
 }
 
 std::string GLOBALTABLE::USERIDDESC() {
-    std::string id = rt::padr(text_of(get("USERID")), 15);
+    std::string id = rt::padr(rt::string_or_name(get("USERID"_sym)), 15);
     unsigned char last = static_cast<unsigned char>(id.back());
     return id.substr(0, 13) + (last > 128 ? rt::str(Value(last - 128), 2) : std::string("  "));
 }
@@ -419,11 +406,11 @@ std::string GLOBALTABLE::GENMACHINEID(const Value& key) {
                 core::ui().error_box(GOMAINWINDOW, kNoMachineId);
                 return me;
             }
-            put("TRNID", Value("A"));
-            put("SR", Value("GLBMI"));
-            put("USERID", Value(cand));
-            put("FLAG", Value(" "));
-            put("NO", Value(keyno));
+            put("TRNID"_sym, Value("A"));
+            put("SR"_sym, Value("GLBMI"));
+            put("USERID"_sym, Value(cand));
+            put("FLAG"_sym, Value(" "));
+            put("NO"_sym, Value(keyno));
             COMMITANDUNLOCK();
             return cand;
         }
@@ -462,7 +449,7 @@ void warn_running(const std::string& sr) {
 }  // namespace
 
 bool GLOBALTABLE::ADDSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
-    const std::string k = text_of(kind);
+    const std::string k = rt::string_or_name(kind);
     const Value co = company.is_nil() ? Value("00000") : company;
     const std::string cno = company_key(co);
     if (k == "INDEX" || k == "STRUC") {
@@ -480,7 +467,7 @@ bool GLOBALTABLE::ADDSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 }
 
 bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
-    const std::string k = text_of(kind);
+    const std::string k = rt::string_or_name(kind);
     const std::string cno = company_key(company);
     if (k == "INDEX" || k == "STRUC") {
         if (has_marker(k, cno)) {
@@ -503,7 +490,7 @@ bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company)
                 return false;
             }
             if (RECLOCK(Value())) {
-                put("TRNID", Value("C"));
+                put("TRNID"_sym, Value("C"));
                 COMMITANDUNLOCK();
                 seek(Value("ABKUP "), true);
             } else {
@@ -515,13 +502,13 @@ bool GLOBALTABLE::SEEKSTRUINDEXINGLOBAL(const Value& kind, const Value& company)
 }
 
 bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) {
-    const std::string k = rt::padr(text_of(kind), 5);
+    const std::string k = rt::padr(rt::string_or_name(kind), 5);
     const std::string cno = company_key(company);
     const std::string me = machine_id();
     for (const char* state : {"A", "P"}) {
         if (seek(Value(state + k + cno + me), false)) {
             if (RECLOCK(Value())) {
-                put("TRNID", Value("C"));
+                put("TRNID"_sym, Value("C"));
                 COMMITANDUNLOCK();
             }
             break;
@@ -535,7 +522,7 @@ bool GLOBALTABLE::DELSTRUINDEXINGLOBAL(const Value& kind, const Value& company) 
 bool GLOBALOPEN(const Value& shared, const Value& readonly) {
     GLOBALCLOSE();
     GLOBALTABLE::static_class();
-    rt::Ref<rt::Object> t = rt::create(rt::Symbol("GLOBALTABLE"), {Value(), shared, readonly});
+    rt::Ref<rt::Object> t = rt::create("GLOBALTABLE"_sym, {Value(), shared, readonly});
     GOGLOBALTABLE = Value(t);
     auto* g = dynamic_cast<GLOBALTABLE*>(t.get());
     return g && g->used();
@@ -551,10 +538,7 @@ bool GLOBALCLOSE() {
 
 const rt::Class& GLOBALTABLE::static_class() {
     using G = GLOBALTABLE;
-    static const rt::Class& c = rt::ClassDef<G>("GLOBALTABLE", DBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &G::FIELDDESC)
-                                    .access("INDEXLIST", &G::INDEXLIST)
+    static const rt::Class& c = core::table_class<G>("GLOBALTABLE", DBFSERVER::static_class(), kTable)
                                     .method("REFRESHDATA", &G::REFRESHDATA)
                                     .method("PREINIT", &G::PREINIT)
                                     .method("DELREC", &G::DELREC)

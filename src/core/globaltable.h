@@ -21,8 +21,6 @@ class GLOBALTABLE : public DBFSERVER {
 public:
     int32_t USERNO = 0;  // VALUE, when the table stands in for a number control
 
-    rt::Array FIELDDESC();
-    rt::Array INDEXLIST();
     rt::Value PREINIT(rt::Args a);
     rt::Value OPEN(rt::Args a);
     bool REFRESHDATA();

@@ -72,7 +72,7 @@ protected:
         TESTFORM::static_class();
         TESTNOCTRL::static_class();
         rt::settings().default_dir = dir.win();
-        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
         settings->MACHINEID = Value(pad15("PC1"));
         GOGLOBALCONST = Value(settings);
         form = rt::Ref<TESTFORM>(new TESTFORM);
@@ -246,8 +246,8 @@ TEST_F(NumberTable, RowsShownToTheUser) {
     EXPECT_EQ(t.TRNIDDESC(), std::string(10, ' '));
     EXPECT_EQ(t.USERIDDESC(), "PC1          " + std::string(2, ' '));
     EXPECT_EQ(t.SET_VALUE(Value(12.7)), 12);
-    EXPECT_EQ(rt::access(t, rt::Symbol("VALUE")).long_value(), 12);
-    EXPECT_EQ(rt::access(t, rt::Symbol("OWNER")).object_value(), &t);
+    EXPECT_EQ(rt::access(t, "VALUE"_sym).long_value(), 12);
+    EXPECT_EQ(rt::access(t, "OWNER"_sym).object_value(), &t);
     EXPECT_EQ(t.GLOBALMIDSR(), "GLBMI");
 }
 

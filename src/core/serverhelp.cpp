@@ -25,23 +25,19 @@ namespace {
 
 using rt::Value;
 
-rt::Symbol sym(const char* s) { return rt::Symbol(s); }
-bool truth(const Value& v) { return v.is_logical() && v.logical_value(); }
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
-Value send(const Value& target, const char* method, rt::Args a = {}) { return rt::send(target, sym(method), a); }
 
 // A server that can be asked: an object whose table is open.
 bool is_open(const Value& server) {
-    return server.is_object() && rt::is_access(*server.object_value(), sym("USED")) &&
-           truth(rt::access(server, sym("USED")));
+    return server.is_object() && rt::is_access(*server.object_value(), "USED"_sym) &&
+           rt::is_true(rt::access(server, "USED"_sym));
 }
 
 // Width and height of a window's SIZE.
 gui::Size size_of(const Value& window) {
-    Value d = rt::access(window, sym("SIZE"));
+    Value d = rt::access(window, "SIZE"_sym);
     if (!d.is_object()) return {};
-    auto num = [&d](const char* n) { return static_cast<int>(rt::access(d, sym(n)).as_number(n)); };
-    return {num("WIDTH"), num("HEIGHT")};
+    auto num = [&d](rt::Symbol n) { return static_cast<int>(rt::access(d, n).as_number(n.name().c_str())); };
+    return {num("WIDTH"_sym), num("HEIGHT"_sym)};
 }
 
 // The year of a date value in four digits ("    " for no date).
@@ -54,9 +50,9 @@ std::string year_of(const Value& v) {
 
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
-    Value app = core::setting(GOGLOBALCONST, "APPID");
-    if (app.is_object() && rt::is_access(*app.object_value(), sym("EXECUTABLEDIR")))
-        return text_of(rt::access(app, sym("EXECUTABLEDIR")));
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object() && rt::is_access(*app.object_value(), "EXECUTABLEDIR"_sym))
+        return rt::string_or_text(rt::access(app, "EXECUTABLEDIR"_sym));
     return os::program_dir();
 }
 
@@ -82,7 +78,7 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
     Value s;
     if (server.is_symbol()) {
         const rt::Class* c = rt::find_class(server.symbol_value());
-        if (!c || !(c->is(sym("DBSERVER")) || c->is(sym("DBFSERVER"))) || !c->creatable()) {
+        if (!c || !(c->is("DBSERVER"_sym) || c->is("DBFSERVER"_sym)) || !c->creatable()) {
             core::ui().error_box(GOMAINWINDOW, "Server Not Defined");
             return Value();
         }
@@ -98,17 +94,17 @@ Value OPENIT(const Value& server, const Value& order, const Value& filter, const
     // A table that could not be opened is handed back as it is; the caller
     // finds USED FALSE.
     if (!is_open(s)) return s;
-    st.at(2) = rt::access(s, sym("INDEXORD"));
-    st.at(3) = rt::access(s, sym("RECNO"));
+    st.at(2) = rt::access(s, "INDEXORD"_sym);
+    st.at(3) = rt::access(s, "RECNO"_sym);
     // No filter is kept as the empty text, so that giving the server back
     // also removes a filter set here.
-    Value f = rt::access(s, sym("FILTER"));
+    Value f = rt::access(s, "FILTER"_sym);
     st.at(4) = f.is_nil() ? Value("") : f;
 
-    if (!order.is_nil()) send(s, "SETORDER", {order});
-    if (!filter.is_nil()) send(s, "SETFILTER", {filter});
-    if (!recno.is_nil()) send(s, "GOTO", {recno});
-    else send(s, "GOTOP");
+    if (!order.is_nil()) send(s, "SETORDER"_sym, {order});
+    if (!filter.is_nil()) send(s, "SETFILTER"_sym, {filter});
+    if (!recno.is_nil()) send(s, "GOTO"_sym, {recno});
+    else send(s, "GOTOP"_sym);
     return s;
 }
 
@@ -118,15 +114,15 @@ bool CLOSEIT(const Value& server, const Value& state) {
         rt::Array st = state.array_value();
         st.resize(4);
         if (!is_open(server)) return true;
-        if (!st.get(2).is_nil()) send(server, "SETORDER", {st.get(2)});
-        if (!st.get(3).is_nil()) send(server, "GOTO", {st.get(3)});
+        if (!st.get(2).is_nil()) send(server, "SETORDER"_sym, {st.get(2)});
+        if (!st.get(3).is_nil()) send(server, "GOTO"_sym, {st.get(3)});
         if (!st.get(4).is_nil()) {
             const Value& f = st.get(4);
-            rt::assign(server, sym("FILTER"), f.is_string() && rt::alltrim(f.string_value()).empty() ? Value() : f);
+            rt::assign(server, "FILTER"_sym, f.is_string() && rt::alltrim(f.string_value()).empty() ? Value() : f);
         }
         return true;
     }
-    send(server, "CLOSE");
+    send(server, "CLOSE"_sym);
     return true;
 }
 
@@ -138,11 +134,11 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     Value s(rt::create(cls));
     Value result;
     if (is_open(s)) {
-        if (!order.is_nil()) send(s, "SETORDER", {order});
-        send(s, "SEEK", {key});
-        result = send(s, "FIELDGET", {field});
+        if (!order.is_nil()) send(s, "SETORDER"_sym, {order});
+        send(s, "SEEK"_sym, {key});
+        result = send(s, "FIELDGET"_sym, {field});
     }
-    rt::try_send(s, sym("CLOSE"));
+    rt::try_send(s, "CLOSE"_sym);
     return result;
 }
 
@@ -154,23 +150,23 @@ bool OPENBROWSER(rt::Args a) {
     Value w(rt::create(cls, {a[1], a[2], a[3], a[4]}));
     const Value& seek = a[5];
     if (!seek.is_nil()) {
-        if (rt::is_method(*w.object_value(), sym("SEEK"))) {
-            send(w, "SEEK", {seek});
+        if (rt::is_method(*w.object_value(), "SEEK"_sym)) {
+            send(w, "SEEK"_sym, {seek});
         } else {
-            Value grid = rt::access(w, sym("ODCBROWSER"));
-            Value server = grid.is_object() ? rt::access(grid, sym("SERVER")) : Value();
-            if (server.is_object()) send(server, "SEEK", {seek});
+            Value grid = rt::access(w, "ODCBROWSER"_sym);
+            Value server = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
+            if (server.is_object()) send(server, "SEEK"_sym, {seek});
         }
     }
-    send(w, "SHOW");
-    send(w, "TBVIEW");
+    send(w, "SHOW"_sym);
+    send(w, "TBVIEW"_sym);
     const Value& ref = a[6];
     if (ref.is_object()) {
         gui::Size mine = size_of(w);
         gui::Size theirs = size_of(ref);
         gui::Size size{std::max(mine.width, theirs.width), std::max(theirs.height / 2, 250)};
-        rt::assign(w, sym("SIZE"), gui::make_dimension(size));
-        rt::assign(w, sym("ORIGIN"), rt::access(ref, sym("ORIGIN")));
+        rt::assign(w, "SIZE"_sym, gui::make_dimension(size));
+        rt::assign(w, "ORIGIN"_sym, rt::access(ref, "ORIGIN"_sym));
     }
     return true;
 }
@@ -184,38 +180,38 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
     } restore{kept};
     rt::settings().default_dir = program_folder();
 
-    rt::Ref<rt::Object> made = rt::try_create(sym("COMPANY"));
+    rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
     Value table = made ? Value(made) : Value();
     auto value_here = [&]() {
-        return value_block.is_block() ? rt::eval(value_block, {table}) : send(table, "FIELDGET", {Value("COISNO")});
+        return value_block.is_block() ? rt::eval(value_block, {table}) : send(table, "FIELDGET"_sym, {Value("COISNO")});
     };
     rt::Array entries;
     if (is_open(table)) {
-        if (truth(blank_first)) {
-            Value last = rt::access(table, sym("LASTREC"));
-            send(table, "GOTO", {Value(last.as_number("LASTREC") + 1)});
-            entries.add(Value(rt::Array{send(table, "FIELDGET", {Value("CONAME")}), value_here()}));
+        if (rt::is_true(blank_first)) {
+            Value last = rt::access(table, "LASTREC"_sym);
+            send(table, "GOTO"_sym, {Value(last.as_number("LASTREC") + 1)});
+            entries.add(Value(rt::Array{send(table, "FIELDGET"_sym, {Value("CONAME")}), value_here()}));
         }
-        send(table, "GOTOP");
-        while (!truth(rt::access(table, sym("EOF")))) {
-            if (!condition.is_block() || truth(rt::eval(condition, {table}))) {
-                Value name = send(table, "FIELDGET", {Value("CONAME")});
-                std::string shown = text_of(name) + " " + year_of(send(table, "FIELDGET", {Value("COSTARTDT")})) +
-                                    "-" + year_of(send(table, "FIELDGET", {Value("COENDDT")}));
+        send(table, "GOTOP"_sym);
+        while (!rt::is_true(rt::access(table, "EOF"_sym))) {
+            if (!condition.is_block() || rt::is_true(rt::eval(condition, {table}))) {
+                Value name = send(table, "FIELDGET"_sym, {Value("CONAME")});
+                std::string shown = rt::string_or_text(name) + " " + year_of(send(table, "FIELDGET"_sym, {Value("COSTARTDT")})) +
+                                    "-" + year_of(send(table, "FIELDGET"_sym, {Value("COENDDT")}));
                 entries.add(Value(rt::Array{Value(shown), value_here()}));
             }
-            send(table, "SKIP", {Value(1)});
+            send(table, "SKIP"_sym, {Value(1)});
         }
     }
-    if (table.is_object()) send(table, "CLOSE");
-    if (control.is_object()) send(control, "FILLUSING", {Value(entries)});
+    if (table.is_object()) send(table, "CLOSE"_sym);
+    if (control.is_object()) send(control, "FILLUSING"_sym, {Value(entries)});
     return true;
 }
 
 bool CHECKDIR(const Value& folder, const Value& warn, const Value& base) {
     std::string where = base.is_string() ? std::string(base.string_value()) : with_backslash(program_folder());
-    Value rows = rt::call_function(sym("DIRECTORY"), {Value(where + "*."), Value("D")});
-    std::string wanted = rt::upper(rt::alltrim(text_of(folder)));
+    Value rows = rt::call_function("DIRECTORY"_sym, {Value(where + "*."), Value("D")});
+    std::string wanted = rt::upper(rt::alltrim(rt::string_or_text(folder)));
     bool found = false;
     if (rows.is_array()) {
         rt::Array list = rows.array_value();
@@ -247,9 +243,9 @@ std::string GETWINDIR() {
 
 int DOSEXEC(rt::Args a) {
     std::vector<std::string> args;
-    for (size_t i = 1; i <= 5; ++i) args.push_back(a[i].is_nil() ? std::string("NIL") : text_of(a[i]));
+    for (size_t i = 1; i <= 5; ++i) args.push_back(a[i].is_nil() ? std::string("NIL") : rt::string_or_text(a[i]));
     // The show mode (a[6]) has no meaning for the programs started here.
-    return start_program(text_of(a[0]), args);
+    return start_program(rt::string_or_text(a[0]), args);
 }
 
 int CALCDISPLAY() { return start_program("Calc.Exe", {}); }
@@ -265,25 +261,25 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
     const std::string none(8, ' ');
     Value second_pw = second.is_nil() ? Value(none) : second;
     if (first.is_empty() && second_pw.is_empty()) return none;
-    rt::Ref<rt::Object> dlg = rt::try_create(sym("PASSWORDDIALOG"), {owner, first, second_pw});
+    rt::Ref<rt::Object> dlg = rt::try_create("PASSWORDDIALOG"_sym, {owner, first, second_pw});
     if (!dlg) return none;
     Value d(dlg);
-    if (!caption.is_nil()) rt::assign(d, sym("CAPTION"), caption);
-    send(d, "SHOW", {Value(3)});
-    if (truth(rt::access(d, sym("PASSWORD1OK")))) return text_of(first);
-    if (truth(rt::access(d, sym("PASSWORD2OK")))) return text_of(second_pw);
+    if (!caption.is_nil()) rt::assign(d, "CAPTION"_sym, caption);
+    send(d, "SHOW"_sym, {Value(3)});
+    if (rt::is_true(rt::access(d, "PASSWORD1OK"_sym))) return rt::string_or_text(first);
+    if (rt::is_true(rt::access(d, "PASSWORD2OK"_sym))) return rt::string_or_text(second_pw);
     return none;
 }
 
 Value FULLWINSIZE() { return gui::make_dimension({core::ui().screen_width(), core::ui().screen_height()}); }
 
 bool MYWINDOWSIZE(const Value& window) {
-    if (!core::flag(GOGLOBALCONST, "LSETRESOLUTION") || !window.is_object()) return true;
+    if (!core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym) || !window.is_object()) return true;
     gui::Size s = size_of(window);
-    double sw = core::setting(GOGLOBALCONST, "SCREENWIDTH", Value(800)).as_number("SCREENWIDTH");
-    double sh = core::setting(GOGLOBALCONST, "SCREENHEIGHT", Value(600)).as_number("SCREENHEIGHT");
+    double sw = core::setting(GOGLOBALCONST, "SCREENWIDTH"_sym, Value(800)).as_number("SCREENWIDTH");
+    double sh = core::setting(GOGLOBALCONST, "SCREENHEIGHT"_sym, Value(600)).as_number("SCREENHEIGHT");
     gui::Size scaled{static_cast<int>(s.width / 800.0 * sw), static_cast<int>(s.height / 600.0 * sh)};
-    rt::assign(window, sym("SIZE"), gui::make_dimension(scaled));
+    rt::assign(window, "SIZE"_sym, gui::make_dimension(scaled));
     return true;
 }
 
@@ -301,8 +297,8 @@ Value COLOROBJECT(const Value& text) {
 }
 
 Value GETMAINMENU() {
-    Value app = core::setting(GOGLOBALCONST, "APPID");
-    Value menu = app.is_object() ? core::setting(app, "SYMMAINMENU") : Value();
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value menu = app.is_object() ? core::setting(app, "SYMMAINMENU"_sym) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());
     return m ? Value(m) : Value();

@@ -86,8 +86,8 @@ const rt::Class& PASSWORDDIALOG::static_class() {
     return c;
 }
 
-int width_of(const Value& dim) { return static_cast<int>(rt::access(dim, rt::Symbol("WIDTH")).as_number()); }
-int height_of(const Value& dim) { return static_cast<int>(rt::access(dim, rt::Symbol("HEIGHT")).as_number()); }
+int width_of(const Value& dim) { return static_cast<int>(rt::access(dim, "WIDTH"_sym).as_number()); }
+int height_of(const Value& dim) { return static_cast<int>(rt::access(dim, "HEIGHT"_sym).as_number()); }
 
 class Helpers : public CoreFixture {
 protected:
@@ -103,52 +103,52 @@ protected:
     }
 
     Value customers() {
-        Value s(rt::create(rt::Symbol("TESTCUST"),
+        Value s(rt::create("TESTCUST"_sym,
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         auto& t = static_cast<DBFSERVER&>(*s.object_value());
         for (const char* code : {"C", "A", "B"}) {
             EXPECT_TRUE(t.APPEND(Value()));
-            t.put("CODE", Value(code));
-            t.put("AMT", Value(code[0] == 'B' ? 0.0 : 2.0));
+            t.put("CODE"_sym, Value(code));
+            t.put("AMT"_sym, Value(code[0] == 'B' ? 0.0 : 2.0));
             t.COMMITANDUNLOCK();
         }
         return s;
     }
     static std::string code(const Value& s) {
-        return rt::alltrim(rt::send(s, rt::Symbol("FIELDGET"), {Value("CODE")}).string_value());
+        return rt::alltrim(rt::send(s, "FIELDGET"_sym, {Value("CODE")}).string_value());
     }
 };
 
 TEST_F(Helpers, BorrowedServerIsGivenBackAsItWas) {
     Value s = customers();
-    rt::send(s, rt::Symbol("GOTO"), {Value(3)});  // natural order, record of "B"
-    rt::send(s, rt::Symbol("SETORDER"), {Value(0)});
+    rt::send(s, "GOTO"_sym, {Value(3)});  // natural order, record of "B"
+    rt::send(s, "SETORDER"_sym, {Value(0)});
     Value state;
     Value got = OPENIT(s, Value("CU_CODE"), Value("AMT > 0"), Value(), state);
     ASSERT_TRUE(got.is_object());
     EXPECT_EQ(got.object_value(), s.object_value());
     EXPECT_EQ(code(s), "A");  // top of the code order, under the filter
-    rt::send(s, rt::Symbol("SKIP"), {Value(1)});
+    rt::send(s, "SKIP"_sym, {Value(1)});
     EXPECT_EQ(code(s), "C");  // B is filtered out
 
     EXPECT_TRUE(CLOSEIT(s, state));
-    EXPECT_TRUE(rt::access(s, rt::Symbol("USED")).logical_value());
-    EXPECT_EQ(rt::access(s, rt::Symbol("INDEXORD")).as_number(), 0);
+    EXPECT_TRUE(rt::access(s, "USED"_sym).logical_value());
+    EXPECT_EQ(rt::access(s, "INDEXORD"_sym).as_number(), 0);
     EXPECT_EQ(code(s), "B");
-    EXPECT_TRUE(rt::access(s, rt::Symbol("FILTER")).is_nil());
-    rt::send(s, rt::Symbol("GOTOP"));
+    EXPECT_TRUE(rt::access(s, "FILTER"_sym).is_nil());
+    rt::send(s, "GOTOP"_sym);
     EXPECT_EQ(code(s), "C");  // natural order, no filter
 }
 
 TEST_F(Helpers, ServerMadeFromItsClassIsClosed) {
     customers();
     Value state;
-    Value s = OPENIT(Value(rt::Symbol("TESTCUST")), Value("CU_CODE"), Value(), Value(), state);
+    Value s = OPENIT(Value("TESTCUST"_sym), Value("CU_CODE"), Value(), Value(), state);
     ASSERT_TRUE(s.is_object());
     EXPECT_TRUE(state.array_value().get(1).logical_value());
     EXPECT_EQ(code(s), "A");
     EXPECT_TRUE(CLOSEIT(s, state));
-    EXPECT_FALSE(rt::access(s, rt::Symbol("USED")).logical_value());
+    EXPECT_FALSE(rt::access(s, "USED"_sym).logical_value());
 
     // Not a data-server class: the box, no server, still a state array.
     for (const char* cls : {"TESTWIN", "NOSUCHCLASS"}) {
@@ -174,8 +174,8 @@ TEST_F(Helpers, FieldOfATableByClassName) {
 
 TEST_F(Helpers, BrowseWindowByClassName) {
     Value ref(rt::Ref<TESTWIN>(new TESTWIN));
-    rt::assign(ref, rt::Symbol("SIZE"), gui::make_dimension({500, 300}));
-    rt::assign(ref, rt::Symbol("ORIGIN"), Value(rt::Array{Value(40), Value(50)}));
+    rt::assign(ref, "SIZE"_sym, gui::make_dimension({500, 300}));
+    rt::assign(ref, "ORIGIN"_sym, Value(rt::Array{Value(40), Value(50)}));
     EXPECT_TRUE(OPENBROWSER(rt::Args{Value("TESTWIN"), Value(1), Value(2), Value(3), Value(4), Value("K"), ref}));
     rt::Ref<TESTWIN> w = last_window();
     ASSERT_TRUE(w);
@@ -234,18 +234,18 @@ TEST_F(Helpers, WindowSizes) {
     EXPECT_EQ(width_of(screen), ui.screen_width());
     EXPECT_EQ(height_of(screen), ui.screen_height());
 
-    auto settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+    auto settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
     GOGLOBALCONST = Value(settings);
     Value w(rt::Ref<TESTWIN>(new TESTWIN));
     settings->LSETRESOLUTION = Value(false);
     settings->SCREENWIDTH = Value(1024);
     settings->SCREENHEIGHT = Value(768);
     EXPECT_TRUE(MYWINDOWSIZE(w));
-    EXPECT_EQ(width_of(rt::access(w, rt::Symbol("SIZE"))), 300);
+    EXPECT_EQ(width_of(rt::access(w, "SIZE"_sym)), 300);
     settings->LSETRESOLUTION = Value(true);
     EXPECT_TRUE(MYWINDOWSIZE(w));
-    EXPECT_EQ(width_of(rt::access(w, rt::Symbol("SIZE"))), 384);   // 300 / 800 * 1024
-    EXPECT_EQ(height_of(rt::access(w, rt::Symbol("SIZE"))), 256);  // 200 / 600 * 768
+    EXPECT_EQ(width_of(rt::access(w, "SIZE"_sym)), 384);   // 300 / 800 * 1024
+    EXPECT_EQ(height_of(rt::access(w, "SIZE"_sym)), 256);  // 200 / 600 * 768
 }
 
 TEST_F(Helpers, OutsidePrograms) {
@@ -272,7 +272,7 @@ TEST_F(Helpers, CallableByName) {
           "DW2I", "NPADC", "COMPARRAYS", "SAVEARRAY", "RESTARRAY", "GETWINDIR", "ARRAYADD", "DBFINFO", "OPENBROWSER",
           "DOSEXEC", "EAN13", "ABSIFNEGATIVE", "ABSIFPOSITIVE", "NMOD", "NPROPER", "NTOCDEC"})
         EXPECT_TRUE(rt::is_function(rt::Symbol(name))) << name;
-    EXPECT_EQ(rt::call_function(rt::Symbol("FILEPATH"), {Value("X\\Y")}).string_value(), "X\\");
+    EXPECT_EQ(rt::call_function("FILEPATH"_sym, {Value("X\\Y")}).string_value(), "X\\");
 }
 
 }  // namespace

@@ -23,12 +23,6 @@ std::string trimmed_upper(const Value& v) {
 
 int number_of(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 
-std::string text_of(const Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_symbol()) return v.symbol_value().name();
-    return {};
-}
-
 }  // namespace
 
 bool structure_changed(const rt::Array& file, const rt::Array& declared) {
@@ -55,15 +49,14 @@ bool structure_changed(const rt::Array& file, const rt::Array& declared) {
 }
 
 SpecShape spec_shape(const Value& spec) {
-    static const rt::Symbol valtype("VALTYPE"), length("LENGTH"), decimals("DECIMALS");
     if (!spec.is_object()) {
         rt::Error e = rt::Error::arg("FIELDSPEC", {spec}, "Argument error: field spec object expected");
         throw e;
     }
     SpecShape s;
-    s.type = text_of(rt::access(spec, valtype));
-    s.length = number_of(rt::access(spec, length));
-    s.decimals = number_of(rt::access(spec, decimals));
+    s.type = rt::string_or_name(rt::access(spec, "VALTYPE"_sym));
+    s.length = number_of(rt::access(spec, "LENGTH"_sym));
+    s.decimals = number_of(rt::access(spec, "DECIMALS"_sym));
     return s;
 }
 
@@ -73,10 +66,10 @@ rt::Array log_layout(const rt::Array& fielddesc) {
     for (const Value& r : fielddesc) {
         rt::Array row = r.as_array("LOGFIELDDESCSTRU");
         SpecShape s = spec_shape(row.get(3));
-        std::string name = text_of(row.get(2));
+        std::string name = rt::string_or_name(row.get(2));
         // A date column is 8 wide in the file whatever width its spec shows.
         int length = s.type == "D" ? 8 : s.length;
-        std::string caption = row.size() >= 4 ? text_of(row.get(4)) : std::string();
+        std::string caption = row.size() >= 4 ? rt::string_or_name(row.get(4)) : std::string();
         if (caption.empty()) caption = name;
         int width = s.type == "D" ? length + 2 : length;
         out.add(Value(rt::Array{Value(name), Value(s.type), Value(length), Value(s.decimals), Value(caption),
@@ -104,8 +97,8 @@ std::string render_image(const rt::Array& layout, const std::function<Value(cons
     std::string image;
     for (const Value& r : layout) {
         rt::Array row = r.array_value();
-        std::string type = text_of(row.get(2));
-        image += render_value(get(text_of(row.get(1))), type, number_of(row.get(3)), number_of(row.get(4)));
+        std::string type = rt::string_or_name(row.get(2));
+        image += render_value(get(rt::string_or_name(row.get(1))), type, number_of(row.get(3)), number_of(row.get(4)));
         image += ",";
         if (image.size() >= kImageWidth) break;
     }

@@ -34,7 +34,7 @@ const rt::Class& SHAPESPEC::static_class() {
 
 Value spec(const char* type, int len, int dec) {
     SHAPESPEC::static_class();
-    Value s(rt::create(rt::Symbol("SHAPESPEC")));
+    Value s(rt::create("SHAPESPEC"_sym));
     set(s, "VALTYPE", Value(type));
     set(s, "LENGTH", Value(len));
     set(s, "DECIMALS", Value(dec));
@@ -65,10 +65,10 @@ TEST(StructureCheck, WhatCountsAsChanged) {
 
 TEST(RecordImage, LayoutAndRendering) {
     rt::Array fielddesc;
-    fielddesc.add(Value(rt::Array{Value(rt::Symbol("NAME")), Value("NAME"), spec("C", 5, 0), Value("Name")}));
-    fielddesc.add(Value(rt::Array{Value(rt::Symbol("DT")), Value("DT"), spec("D", 10, 0), Value("")}));
-    fielddesc.add(Value(rt::Array{Value(rt::Symbol("AMT")), Value("AMT"), spec("N", 8, 2)}));
-    fielddesc.add(Value(rt::Array{Value(rt::Symbol("OK")), Value("OK"), spec("L", 1, 0)}));
+    fielddesc.add(Value(rt::Array{Value("NAME"_sym), Value("NAME"), spec("C", 5, 0), Value("Name")}));
+    fielddesc.add(Value(rt::Array{Value("DT"_sym), Value("DT"), spec("D", 10, 0), Value("")}));
+    fielddesc.add(Value(rt::Array{Value("AMT"_sym), Value("AMT"), spec("N", 8, 2)}));
+    fielddesc.add(Value(rt::Array{Value("OK"_sym), Value("OK"), spec("L", 1, 0)}));
     rt::Array layout = core::log_layout(fielddesc);
     ASSERT_EQ(layout.size(), 4u);
     int starts[] = {1, 7, 18, 27}, widths[] = {5, 10, 8, 1};

@@ -51,7 +51,7 @@ inline const rt::Class& TESTSETTINGS::static_class() {
 
 inline rt::Value make_settings() {
     TESTSETTINGS::static_class();
-    return rt::Value(rt::create(rt::Symbol("TESTSETTINGS")));
+    return rt::Value(rt::create("TESTSETTINGS"_sym));
 }
 inline rt::Value get(const rt::Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
 

@@ -1,11 +1,15 @@
-// Table classes of the application-core tests, written as the table
-// subsystems write theirs: FIELDDESC, INDEXLIST and the upgrade hooks.
+// Table classes of the application-core tests, declared as the table
+// subsystems declare theirs (core/tabledecl.h), with upgrade hooks; and
+// helpers that build FIELDDESC and INDEXLIST rows by hand, for tables
+// written the older way.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
 
 namespace testtables {
@@ -35,25 +39,25 @@ inline rt::Value index_row(const char* file, std::initializer_list<rt::Value> ta
     return rt::Value(rt::Array{rt::Value(file), rt::Value(""), rt::Value(rt::Array(tags))});
 }
 
+// The declared structure of TESTCUST: every row but the last, and the last
+// (REMARK) from version 2 on.
+inline constexpr core::FieldDecl kCustFields[] = {
+    {"CODE", "CODE", "CHARACTER6", "Code"},  {"CUNAME", "NAME", "CHARACTER30", "Name"},
+    {"AMT", "AMT", "NUMERIC8_2", ""},         {"QTY", "QTY", "QTY5"},
+    {"DAYS", "DAYS", "DAYS5", ""},            {"DT", "DT", "DATEFSYYYY", "Date"},
+    {"RATE", "RATE", "FIELDSPEC(#RATE,'N',8,2)", "Rate"}, {"REMARK", "REMARK", "CHARACTER20", "Remark"},
+};
+inline constexpr core::TagDecl kCustTags[] = {
+    {"CU_CODE", "CODE"}, {"CU_NAME", "UPPER(NAME)", "AMT > 0"}, {"CU_QTY", "STR(QTY,5)"}};
+inline constexpr core::IndexDecl kCustIndexes[] = {{"TESTCUST.CDX", kCustTags}};
+inline constexpr core::TableDecl kCustTable{{}, kCustIndexes};  // FIELDDESC is the class's own
+
 class TESTCUST : public DBFSERVER {
     RT_CLASS(TESTCUST)
 public:
     rt::Array FIELDDESC() {
-        rt::Value rate(rt::create(rt::Symbol("FIELDSPEC"),
-                                  {rt::Value(rt::Symbol("RATE")), rt::Value("N"), rt::Value(8), rt::Value(2)}));
-        rt::Array a{row("CODE", "CODE", spec("CHARACTER6"), "Code"),
-                    row("CUNAME", "NAME", spec("CHARACTER30"), "Name"),
-                    row("AMT", "AMT", spec("NUMERIC8_2"), ""),
-                    row("QTY", "QTY", spec("QTY5")),
-                    row("DAYS", "DAYS", spec("DAYS5"), ""),
-                    row("DT", "DT", spec("DATEFSYYYY"), "Date"),
-                    row("RATE", "RATE", rate, "Rate")};
-        if (cust_version() >= 2) a.add(row("REMARK", "REMARK", spec("CHARACTER20"), "Remark"));
-        return a;
-    }
-    rt::Array INDEXLIST() {
-        return rt::Array{index_row("TESTCUST.CDX", {tag("CU_CODE", "CODE"), tag("CU_NAME", "UPPER(NAME)", "AMT > 0"),
-                                                    tag("CU_QTY", "STR(QTY,5)")})};
+        std::span<const core::FieldDecl> all(kCustFields);
+        return core::build_fields(cust_version() >= 2 ? all : all.first(all.size() - 1));
     }
     rt::Value PRECHANGE(rt::Args a) {
         hook_log().push_back("PRECHANGE " + std::to_string(a[0].is_array() ? a[0].array_value().size() : 0));
@@ -66,10 +70,10 @@ public:
             if (rt::alltrim(r.array_value().get(1).string_value()) == "REMARK") had_remark = true;
         hook_log().push_back(std::string("POSTCHANGE") + (a[1].is_nil() ? "" : " progress"));
         if (had_remark) return rt::Value(true);
-        rt::send(*this, rt::Symbol("OPEN"), {rt::Value(), rt::Value(false), rt::Value(false)});
+        rt::send(*this, "OPEN"_sym, {rt::Value(), rt::Value(false), rt::Value(false)});
         go_top();
         while (!eof()) {
-            put("REMARK", rt::Value("FILLED " + rt::alltrim(get("CODE").string_value())));
+            put("REMARK"_sym, rt::Value("FILLED " + rt::alltrim(get("CODE"_sym).string_value())));
             skip(1);
         }
         commit();
@@ -83,10 +87,8 @@ public:
 };
 
 inline const rt::Class& TESTCUST::static_class() {
-    static const rt::Class& c = rt::ClassDef<TESTCUST>("TESTCUST", DBFSERVER::static_class())
-                                    .creatable()
+    static const rt::Class& c = core::table_class<TESTCUST>("TESTCUST", DBFSERVER::static_class(), kCustTable)
                                     .access("FIELDDESC", &TESTCUST::FIELDDESC)
-                                    .access("INDEXLIST", &TESTCUST::INDEXLIST)
                                     .method("PRECHANGE", &TESTCUST::PRECHANGE)
                                     .method("POSTCHANGE", &TESTCUST::POSTCHANGE)
                                     .method("POSTCHANGENEWDBF", &TESTCUST::POSTCHANGENEWDBF)
@@ -95,29 +97,29 @@ inline const rt::Class& TESTCUST::static_class() {
 }
 
 // A table kept once per principal.
+inline constexpr core::FieldDecl kPStockFields[] = {{"PCODE", "PCODE", "CHARACTER5", "Product"}};
+inline constexpr core::TagDecl kPStockTags[] = {{"PS_CODE", "PCODE"}};
+inline constexpr core::IndexDecl kPStockIndexes[] = {{"TESTPSTOCK.CDX", kPStockTags}};
+inline constexpr core::TableDecl kPStockTable{kPStockFields, kPStockIndexes};
+
 class TESTPSTOCK : public PDBFSERVER {
     RT_CLASS(TESTPSTOCK)
-public:
-    rt::Array FIELDDESC() { return rt::Array{row("PCODE", "PCODE", spec("CHARACTER5"), "Product")}; }
-    rt::Array INDEXLIST() { return rt::Array{index_row("TESTPSTOCK.CDX", {tag("PS_CODE", "PCODE")})}; }
 };
 
 inline const rt::Class& TESTPSTOCK::static_class() {
-    static const rt::Class& c = rt::ClassDef<TESTPSTOCK>("TESTPSTOCK", PDBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &TESTPSTOCK::FIELDDESC)
-                                    .access("INDEXLIST", &TESTPSTOCK::INDEXLIST)
-                                    .build();
+    static const rt::Class& c =
+        core::table_class<TESTPSTOCK>("TESTPSTOCK", PDBFSERVER::static_class(), kPStockTable).build();
     return c;
 }
 
 // A table without indexes whose file is named by its PREINIT, without extension.
+inline constexpr core::FieldDecl kNoIdxFields[] = {{"TRNID", "TRNID", "CHARACTER1", "Type"},
+                                                   {"SR", "SR", "CHARACTER5"}};
+inline constexpr core::TableDecl kNoIdxTable{kNoIdxFields, {}};
+
 class TESTNOIDX : public DBFSERVER {
     RT_CLASS(TESTNOIDX)
 public:
-    rt::Array FIELDDESC() {
-        return rt::Array{row("TRNID", "TRNID", spec("CHARACTER1"), "Type"), row("SR", "SR", spec("CHARACTER5"))};
-    }
     rt::Value PREINIT(rt::Args a) {
         if (a[0].is_string()) CNAME = a[0];
         return DBFSERVER::PREINIT(a);
@@ -125,9 +127,7 @@ public:
 };
 
 inline const rt::Class& TESTNOIDX::static_class() {
-    static const rt::Class& c = rt::ClassDef<TESTNOIDX>("TESTNOIDX", DBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &TESTNOIDX::FIELDDESC)
+    static const rt::Class& c = core::table_class<TESTNOIDX>("TESTNOIDX", DBFSERVER::static_class(), kNoIdxTable)
                                     .method("PREINIT", &TESTNOIDX::PREINIT)
                                     .build();
     return c;

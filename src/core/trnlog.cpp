@@ -1,8 +1,10 @@
 #include "core/trnlog.h"
 
 #include "core/context.h"
+#include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -13,37 +15,30 @@ using rt::Value;
 
 namespace {
 
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
-Value fd(const char* name, const char* spec_class) {
-    return Value(rt::Array{Value(rt::Symbol(name)), Value(name), DBFSERVER::spec(spec_class)});
-}
-
 // A number as the column of that many decimals keeps it.
 double stored(const Value& v, int decimals) {
     return v.is_number() ? rt::round_half_away(v.number_value(), decimals) : 0.0;
 }
 
+constexpr core::FieldDecl kFields[] = {
+    {"TLTRNID", "TLTRNID", "CHARACTER10"},    {"TLSEQNO", "TLSEQNO", "CHARACTER20"},
+    {"TLISEQNO", "TLISEQNO", "CHARACTER2"},   {"TLDESC1", "TLDESC1", "CHARACTER250"},
+    {"TLDESC2", "TLDESC2", "CHARACTER250"},   {"TLDESC3", "TLDESC3", "CHARACTER250"},
+    {"TLURCODE", "TLURCODE", "CHARACTER5"},   {"TLDATE", "TLDATE", "DATEFS"},
+    {"TLTIME", "TLTIME", "CHARACTER5"},       {"TLTOTITEM", "TLTOTITEM", "NUMERIC4"},
+    {"TLTOTQTY", "TLTOTQTY", "NUMERIC12"},    {"TLCHKAMT", "TLCHKAMT", "NUMERIC12_2"},
+    {"TLVERIFIED", "TLVERIFIED", "LOGICALFS"}, {"TLFLAG", "TLFLAG", "CHARACTER1"},
+};
+constexpr core::TagDecl kTags[] = {{"TL_SR", "TLTRNID+TLSEQNO+TLISEQNO"}};
+constexpr core::IndexDecl kIndexes[] = {{"TRNLOG.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
 }  // namespace
 
-rt::Array TRNLOG::FIELDDESC() {
-    return rt::Array{fd("TLTRNID", "CHARACTER10"),  fd("TLSEQNO", "CHARACTER20"),    fd("TLISEQNO", "CHARACTER2"),
-                     fd("TLDESC1", "CHARACTER250"), fd("TLDESC2", "CHARACTER250"),   fd("TLDESC3", "CHARACTER250"),
-                     fd("TLURCODE", "CHARACTER5"),  fd("TLDATE", "DATEFS"),          fd("TLTIME", "CHARACTER5"),
-                     fd("TLTOTITEM", "NUMERIC4"),   fd("TLTOTQTY", "NUMERIC12"),     fd("TLCHKAMT", "NUMERIC12_2"),
-                     fd("TLVERIFIED", "LOGICALFS"), fd("TLFLAG", "CHARACTER1")};
-}
-
-rt::Array TRNLOG::INDEXLIST() {
-    rt::Array tag{Value("TL_SR"), Value(true), Value(true), Value("TLTRNID+TLSEQNO+TLISEQNO"), Value("")};
-    return rt::Array{Value(rt::Array{Value("TRNLOG.CDX"), Value(""), Value(rt::Array{Value(tag)})})};
-}
-
 std::string TRNLOG::GETLOGSTR(const Value& server) {
-    rt::Array layout = rt::access(server, rt::Symbol("LOGFIELDDESCSTRU")).as_array("GETLOGSTR");
-    static const rt::Symbol fieldget("FIELDGET");
+    rt::Array layout = rt::access(server, "LOGFIELDDESCSTRU"_sym).as_array("GETLOGSTR");
     return core::render_image(layout, [&server](const std::string& name) {
-        return rt::send(server, fieldget, {Value(name)});
+        return rt::send(server, "FIELDGET"_sym, {Value(name)});
     });
 }
 
@@ -52,58 +47,58 @@ std::string TRNLOG::LOGFIELDGET(const Value& n) {
     size_t i = n.is_number() ? static_cast<size_t>(n.number_value()) : 0;
     if (i < 1 || i > layout.size()) return std::string();
     rt::Array row = layout.at(i).array_value();
-    std::string image = rt::padr(text_of(get("TLDESC1")), 250) + rt::padr(text_of(get("TLDESC2")), 250) +
-                        rt::padr(text_of(get("TLDESC3")), 250);
+    std::string image = rt::padr(rt::string_or_empty(get("TLDESC1"_sym)), 250) + rt::padr(rt::string_or_empty(get("TLDESC2"_sym)), 250) +
+                        rt::padr(rt::string_or_empty(get("TLDESC3"_sym)), 250);
     return rt::substr(image, row.get(6).as_int(), row.get(7).as_int());
 }
 
 Value TRNLOG::UPDATELOG(rt::Args a) {
     const Value& server = a[0];
     const Value& flag_arg = a[6];
-    std::string flag = flag_arg.is_logical() ? (flag_arg.logical_value() ? "A" : "M") : text_of(flag_arg);
+    std::string flag = flag_arg.is_logical() ? (flag_arg.logical_value() ? "A" : "M") : rt::string_or_empty(flag_arg);
     std::string image = GETLOGSTR(server);
-    std::string id = rt::padr(text_of(a[1]), 10);
-    std::string key = rt::padl(text_of(a[2]), 20);
+    std::string id = rt::padr(rt::string_or_empty(a[1]), 10);
+    std::string key = rt::padl(rt::string_or_empty(a[2]), 20);
     // A log that could not be opened does not stop the document's save.
     if (!used()) return true;
 
     seek(Value(id + key + "\xFF\xFF"), true);
     skip(-1);
-    bool belongs = !bof() && !eof() && text_of(get("TLTRNID")) == id && text_of(get("TLSEQNO")) == key;
+    bool belongs = !bof() && !eof() && rt::string_or_empty(get("TLTRNID"_sym)) == id && rt::string_or_empty(get("TLSEQNO"_sym)) == key;
     if (flag == "A" && !belongs) return false;
     if (flag != "R" && belongs) {
-        std::string logged = text_of(get("TLDESC1")) + text_of(get("TLDESC2")) + text_of(get("TLDESC3"));
-        if (get("TLTOTITEM").number_value() == stored(a[3], 0) && get("TLTOTQTY").number_value() == stored(a[4], 0) &&
-            get("TLCHKAMT").number_value() == stored(a[5], 2) && logged == image)
+        std::string logged = rt::string_or_empty(get("TLDESC1"_sym)) + rt::string_or_empty(get("TLDESC2"_sym)) + rt::string_or_empty(get("TLDESC3"_sym));
+        if (get("TLTOTITEM"_sym).number_value() == stored(a[3], 0) && get("TLTOTQTY"_sym).number_value() == stored(a[4], 0) &&
+            get("TLCHKAMT"_sym).number_value() == stored(a[5], 2) && logged == image)
             return true;  // this state is logged already
     }
     std::string counter;
     if (belongs) {
-        counter = NEXTISNO(get("TLISEQNO"));
+        counter = NEXTISNO(get("TLISEQNO"_sym));
         // The previous state now waits for a supervisor's check.
         if (RECLOCK(Value())) {
-            put("TLVERIFIED", Value(false));
+            put("TLVERIFIED"_sym, Value(false));
             COMMITANDUNLOCK();
         }
     } else {
         counter = NEXTISNO(Value("  "));
     }
     if (!APPEND(Value())) return true;
-    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE");
-    put("TLTRNID", Value(id));
-    put("TLSEQNO", Value(key));
-    put("TLISEQNO", Value(counter));
-    put("TLDESC1", Value(image.substr(0, 250)));
-    put("TLDESC2", Value(image.substr(250, 250)));
-    put("TLDESC3", Value(image.substr(500, 250)));
-    put("TLURCODE", core::setting(GOGLOBALCONST, "CUSERCODE", Value("")));
-    put("TLDATE", today.is_date() ? today : Value::date(rt::today()));
-    put("TLTIME", Value(rt::time_of_day().substr(0, 5)));
-    put("TLTOTITEM", a[3].is_number() ? a[3] : Value(0));
-    put("TLTOTQTY", a[4].is_number() ? a[4] : Value(0));
-    put("TLCHKAMT", a[5].is_number() ? a[5] : Value(0));
-    put("TLFLAG", Value(flag));
-    put("TLVERIFIED", Value(true));
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    put("TLTRNID"_sym, Value(id));
+    put("TLSEQNO"_sym, Value(key));
+    put("TLISEQNO"_sym, Value(counter));
+    put("TLDESC1"_sym, Value(image.substr(0, 250)));
+    put("TLDESC2"_sym, Value(image.substr(250, 250)));
+    put("TLDESC3"_sym, Value(image.substr(500, 250)));
+    put("TLURCODE"_sym, core::setting(GOGLOBALCONST, "CUSERCODE"_sym, Value("")));
+    put("TLDATE"_sym, today.is_date() ? today : Value::date(rt::today()));
+    put("TLTIME"_sym, Value(rt::time_of_day().substr(0, 5)));
+    put("TLTOTITEM"_sym, a[3].is_number() ? a[3] : Value(0));
+    put("TLTOTQTY"_sym, a[4].is_number() ? a[4] : Value(0));
+    put("TLCHKAMT"_sym, a[5].is_number() ? a[5] : Value(0));
+    put("TLFLAG"_sym, Value(flag));
+    put("TLVERIFIED"_sym, Value(true));
     COMMITANDUNLOCK();
     return true;
 }
@@ -111,11 +106,8 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 const rt::Class& TRNLOG::static_class() {
     using T = TRNLOG;
     static const rt::Class& c = [] () -> const rt::Class& {
-        rt::ClassDef<T> def("TRNLOG", DBFSERVER::static_class());
-        def.creatable()
-            .ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
-            .access("FIELDDESC", &T::FIELDDESC)
-            .access("INDEXLIST", &T::INDEXLIST)
+        rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), kTable);
+        def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
             .method("UPDATELOG", &T::UPDATELOG)
             .method("GETLOGSTR", &T::GETLOGSTR)
             .method("LOGFIELDGET", &T::LOGFIELDGET);

@@ -19,9 +19,6 @@ public:
     // browser fills it); it stands in for the layout access of tables.
     rt::Value LOGFIELDDESCSTRU_ = rt::Value(rt::Array());
 
-    rt::Array FIELDDESC();
-    rt::Array INDEXLIST();
-
     // UPDATELOG(server, transaction id, key, items, quantity, amount, flag):
     // FALSE only when a new document ("A") has no history; TRUE otherwise.
     rt::Value UPDATELOG(rt::Args a);

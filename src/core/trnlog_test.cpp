@@ -33,16 +33,16 @@ protected:
         core::register_classes();
         register_test_tables();
         rt::settings().default_dir = dir.win();
-        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
         settings->CURRENTDATE = Value::date(rt::ymd_to_day(2015, 1, 31));
         settings->CUSERCODE = Value("ADMIN");
         GOGLOBALCONST = Value(settings);
         doc = open("TESTCUST");
         ASSERT_TRUE(doc->APPEND(Value()));
-        doc->put("CODE", Value("V1"));
-        doc->put("CUNAME", Value("Voucher one"));
-        doc->put("AMT", Value(250.5));
-        doc->put("DT", Value::date(rt::ymd_to_day(2015, 1, 30)));
+        doc->put("CODE"_sym, Value("V1"));
+        doc->put("CUNAME"_sym, Value("Voucher one"));
+        doc->put("AMT"_sym, Value(250.5));
+        doc->put("DT"_sym, Value::date(rt::ymd_to_day(2015, 1, 30)));
         doc->COMMITANDUNLOCK();
         log = rt::ref_cast<TRNLOG>(open("TRNLOG"));
         ASSERT_TRUE(log && log->used());
@@ -58,17 +58,17 @@ protected:
     }
     void change_document(const char* name) {
         ASSERT_TRUE(doc->RECLOCK(Value()));
-        doc->put("CUNAME", Value(name));
+        doc->put("CUNAME"_sym, Value(name));
         doc->COMMITANDUNLOCK();
     }
     std::vector<LogRow> rows() {
         std::vector<LogRow> out;
-        auto str = [&](const char* f) { return std::string(log->get(f).string_value()); };
+        auto str = [&](rt::Symbol f) { return std::string(log->get(f).string_value()); };
         for (log->go_top(); !log->eof(); log->skip(1))
-            out.push_back({str("TLTRNID"), str("TLSEQNO"), str("TLISEQNO"), str("TLFLAG"), str("TLURCODE"),
-                           log->get("TLVERIFIED").logical_value(), log->get("TLTOTITEM").number_value(),
-                           log->get("TLTOTQTY").number_value(), log->get("TLCHKAMT").number_value(),
-                           log->get("TLDATE").date_value()});
+            out.push_back({str("TLTRNID"_sym), str("TLSEQNO"_sym), str("TLISEQNO"_sym), str("TLFLAG"_sym), str("TLURCODE"_sym),
+                           log->get("TLVERIFIED"_sym).logical_value(), log->get("TLTOTITEM"_sym).number_value(),
+                           log->get("TLTOTQTY"_sym).number_value(), log->get("TLCHKAMT"_sym).number_value(),
+                           log->get("TLDATE"_sym).date_value()});
         return out;
     }
 };
@@ -140,7 +140,7 @@ TEST_F(TransactionLog, AmountsAreComparedAsStored) {
 TEST_F(TransactionLog, CounterCarriesIntoTheFirstCharacter) {
     EXPECT_TRUE(update(Value(false)));
     ASSERT_TRUE(log->RECLOCK(Value()));
-    log->put("TLISEQNO", Value("\x80\xFE"));
+    log->put("TLISEQNO"_sym, Value("\x80\xFE"));
     log->COMMITANDUNLOCK();
     EXPECT_TRUE(update(Value("R")));
     EXPECT_EQ(rows().back().counter, "\x81\x80");
@@ -149,9 +149,9 @@ TEST_F(TransactionLog, CounterCarriesIntoTheFirstCharacter) {
 TEST_F(TransactionLog, RecordImageAndItsFields) {
     EXPECT_TRUE(update(Value(false)));
     log->go_top();
-    std::string image = rt::padr(std::string(log->get("TLDESC1").string_value()), 250) +
-                        rt::padr(std::string(log->get("TLDESC2").string_value()), 250) +
-                        rt::padr(std::string(log->get("TLDESC3").string_value()), 250);
+    std::string image = rt::padr(std::string(log->get("TLDESC1"_sym).string_value()), 250) +
+                        rt::padr(std::string(log->get("TLDESC2"_sym).string_value()), 250) +
+                        rt::padr(std::string(log->get("TLDESC3"_sym).string_value()), 250);
     // CODE C6, NAME C30, AMT F8.2, QTY N5, DAYS N5, DT (10), RATE N8.2
     std::string expected = "V1    ," + rt::padr("Voucher one", 30) + ",  250.50,    0,    0,30/01/2015,    0.00,";
     EXPECT_EQ(image.substr(0, expected.size()), expected);
@@ -160,9 +160,9 @@ TEST_F(TransactionLog, RecordImageAndItsFields) {
     // The browser gives the log object the layout of the logged table.
     log->LOGFIELDDESCSTRU_ = Value(doc->LOGFIELDDESCSTRU());
     EXPECT_EQ(log->LOGFIELDGET(Value(2)), rt::padr("Voucher one", 30));
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD06")).string_value(), "30/01/2015");
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD03")).string_value(), "  250.50");
-    EXPECT_EQ(rt::access(*log, rt::Symbol("LOGFIELD50")).string_value(), "");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD06"_sym).string_value(), "30/01/2015");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD03"_sym).string_value(), "  250.50");
+    EXPECT_EQ(rt::access(*log, "LOGFIELD50"_sym).string_value(), "");
 }
 
 TEST_F(TransactionLog, MissingLogDoesNotStopTheSave) {
@@ -170,11 +170,11 @@ TEST_F(TransactionLog, MissingLogDoesNotStopTheSave) {
     std::remove(dir.file("TRNLOG.DBF").c_str());
     std::remove(dir.file("TRNLOG.CDX").c_str());
     errors.clear();
-    auto missing = rt::ref_cast<TRNLOG>(rt::create(rt::Symbol("TRNLOG")));
+    auto missing = rt::ref_cast<TRNLOG>(rt::create("TRNLOG"_sym));
     EXPECT_FALSE(missing->used());
     Value r = missing->UPDATELOG({Value(doc), Value("TESTCUST"), Value("V1"), Value(1), Value(3), Value(1.0), Value(false)});
     EXPECT_TRUE(r.logical_value());
     EXPECT_TRUE(ui.shown.empty());
     // The start-and-stop marker hook keeps nothing in shared use.
-    EXPECT_FALSE(rt::call_function(rt::Symbol("UPDATELOG"), {Value(true), Value("1")}).logical_value());
+    EXPECT_FALSE(rt::call_function("UPDATELOG"_sym, {Value(true), Value("1")}).logical_value());
 }

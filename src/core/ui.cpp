@@ -26,15 +26,13 @@ Ui*& installed() {
     return u;
 }
 
-bool logical_of(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
-
 // A question box made from its class when the window framework registered
 // it; nullopt when it did not.
 std::optional<bool> ask_by_class(const char* cls, rt::Args args) {
     rt::Symbol c(cls);
     if (!rt::is_class(c)) return std::nullopt;
     rt::Ref<rt::Object> box = rt::create(c, args);
-    return logical_of(rt::send(*box, rt::Symbol("SHOW")));
+    return rt::is_true(rt::send(*box, "SHOW"_sym));
 }
 
 void unanswered(const std::string& caption, const std::string& text, const char* answer) {
@@ -46,11 +44,11 @@ class ClassProgress : public Progress {
 public:
     explicit ClassProgress(rt::Value win) : win_(std::move(win)) {}
     void update(long done, long total, const std::string& text, bool no_bar) override {
-        rt::send(win_, rt::Symbol("UPDATEVALUE"),
+        rt::send(win_, "UPDATEVALUE"_sym,
                  {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
                   rt::Value(no_bar)});
     }
-    bool ok() override { return logical_of(rt::access(win_, rt::Symbol("ISOK"))); }
+    bool ok() override { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
     rt::Value window() override { return win_; }
 
 private:
@@ -96,7 +94,7 @@ void Ui::log_error_box(const rt::Value& owner, const std::string& text) {
     rt::Symbol c("TBLOGERRORBOX");
     if (rt::is_class(c)) {  // its creation writes the log line
         rt::Ref<rt::Object> box = rt::create(c, {owner, rt::Value(text)});
-        rt::send(*box, rt::Symbol("SHOW"));
+        rt::send(*box, "SHOW"_sym);
         return;
     }
     append_error_log(text);
@@ -104,7 +102,7 @@ void Ui::log_error_box(const rt::Value& owner, const std::string& text) {
 }
 
 void Ui::status_text(const std::string& text) {
-    rt::try_send(GOMAINWINDOW, rt::Symbol("STATUSMESSAGE"), {rt::Value(text), rt::Value(1)});
+    rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)});
 }
 
 bool Ui::select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
@@ -115,10 +113,10 @@ bool Ui::select_rows(const rt::Value& owner, const rt::Array& choices, const rt:
         return false;
     }
     rt::Ref<rt::Object> win = rt::create(c, {owner});
-    rt::Value r = rt::send(*win, rt::Symbol("SHOW"),
+    rt::Value r = rt::send(*win, "SHOW"_sym,
                            {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), rt::Value(),
                             rt::Value(lines), rt::Value(width)});
-    return logical_of(r);
+    return rt::is_true(r);
 }
 
 void Ui::run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
@@ -130,7 +128,7 @@ void Ui::run_progress(const rt::Value& owner, const std::string& caption, bool q
         return;
     }
     rt::Value win(rt::create(c, {owner}));
-    rt::assign(win, rt::Symbol("CAPTION"), rt::Value(caption));
+    rt::assign(win, "CAPTION"_sym, rt::Value(caption));
     rt::Ref<rt::Block> block = rt::make_block(
         [&work](rt::Args a) {
             ClassProgress p(a[0]);
@@ -138,7 +136,7 @@ void Ui::run_progress(const rt::Value& owner, const std::string& caption, bool q
             return rt::Value(true);
         },
         {}, 5);
-    rt::send(win, rt::Symbol("SHOW"),
+    rt::send(win, "SHOW"_sym,
              {rt::Value(), rt::Value(block), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
               rt::Value(quit_allowed)});
 }

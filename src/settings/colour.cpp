@@ -29,8 +29,8 @@ const char* const kScheme[14] = {"APPBKGND",     "WINBKGND",      "WINTEXT",    
 
 constexpr std::array<int, 15> kIndexes = {12, 15, 8, 2, 9, 3, 19, 4, 7, 18, 17, 13, 14, 22, 24};
 
-rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
-void set(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
+void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
 
 int component(const rt::Value& colour, int i, const char* name) {
     rt::Value v;
@@ -73,7 +73,7 @@ rt::Value colour_of_text(std::string_view text) {
 void ColourArrays::INITIALIZECOLORARRAYS(bool reload) {
     if (reload) RESCOLORCONST();
     INDEXARRAY = kIndexes;
-    for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(kScheme[i]));
+    for (size_t i = 0; i < 14; ++i) COLORARRAY[i] = colour_ref(get(rt::Symbol(kScheme[i])));
     COLORARRAY[14] = rgb(255, 255, 255);
     if (!reload) {
         for (size_t i = 0; i < 15; ++i) ORIGINALCOLOR[i] = gui::sys_color(INDEXARRAY[i]);
@@ -106,12 +106,12 @@ using namespace settings;
 void RESCOLORCONST(const rt::Value& file) {
     std::string name = DEFAULTDIR(file.is_string() ? file : rt::Value("WINCOLOR.DBF"));
     auto fixed_controls = [] {
-        set("CURCTRLBKGND", core::make_colour(214, 214, 214));
-        set("OTHCTRLBKGND", core::make_colour(230, 200, 160));
+        set("CURCTRLBKGND"_sym, core::make_colour(214, 214, 214));
+        set("OTHCTRLBKGND"_sym, core::make_colour(230, 200, 160));
     };
     if (!dbf::file_exists(name)) {
-        for (size_t i = 0; i < 13; ++i) set(kFileOrder[i], get(("DEF" + std::string(kFileOrder[i])).c_str()));
-        set("DTLWINBKGND", get("DEFDTLWINBKGND"));
+        for (size_t i = 0; i < 13; ++i) set(rt::Symbol(kFileOrder[i]), get(rt::Symbol("DEF" + std::string(kFileOrder[i]))));
+        set("DTLWINBKGND"_sym, get("DEFDTLWINBKGND"_sym));
         fixed_controls();
         return;
     }
@@ -122,18 +122,18 @@ void RESCOLORCONST(const rt::Value& file) {
     auto text = [&](size_t i) { return places[i].is_string() ? places[i].string_value() : std::string_view(); };
     auto held = [&](size_t i) { return places[i].is_string(); };
 
-    for (size_t i = 0; i < 13; ++i) set(kFileOrder[i], colour_of_text(text(i)));
+    for (size_t i = 0; i < 13; ++i) set(rt::Symbol(kFileOrder[i]), colour_of_text(text(i)));
     if (!held(13) || !held(14)) {
         fixed_controls();
     } else {
-        set("CURCTRLBKGND", colour_of_text(text(13)));
-        set("OTHCTRLBKGND", colour_of_text(text(14)));
+        set("CURCTRLBKGND"_sym, colour_of_text(text(13)));
+        set("OTHCTRLBKGND"_sym, colour_of_text(text(14)));
     }
-    set("DTLWINBKGND", held(15) ? colour_of_text(text(15)) : get("APPBKGND"));
+    set("DTLWINBKGND"_sym, held(15) ? colour_of_text(text(15)) : get("APPBKGND"_sym));
 }
 
 void SAVECOLORCONST() {
     std::vector<rt::Value> texts;
-    for (const char* s : kFileOrder) texts.emplace_back(colour_text(get(s)));
+    for (const char* s : kFileOrder) texts.emplace_back(colour_text(get(rt::Symbol(s))));
     SAVEPARAMSREP(rt::Value("WINCOLOR.DBF"), rt::Args(texts));
 }

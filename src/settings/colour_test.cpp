@@ -22,7 +22,7 @@ protected:
         gui::restore_sys_colors();
         StoreTest::TearDown();
     }
-    std::string colour(const char* name) { return settings::colour_text(get(name)); }
+    std::string colour(rt::Symbol name) { return settings::colour_text(get(name)); }
     void write_colours(std::vector<std::string> texts) {
         std::vector<Value> v(texts.begin(), texts.end());
         SAVEPARAMSREP(Value("WINCOLOR.DBF"), rt::Args(v));
@@ -32,30 +32,30 @@ protected:
 }  // namespace
 
 TEST_F(ColourTest, NoColourFileGivesTheDefaults) {
-    put("APPBKGND", settings::colour_of_text("001002003"));
-    put("CURCTRLBKGND", settings::colour_of_text("001002003"));
+    put("APPBKGND"_sym, settings::colour_of_text("001002003"));
+    put("CURCTRLBKGND"_sym, settings::colour_of_text("001002003"));
     RESCOLORCONST();
-    EXPECT_EQ(colour("APPBKGND"), "222181139");
-    EXPECT_EQ(colour("WINBKGND"), "238220202");
-    EXPECT_EQ(colour("DTLWINBKGND"), "222181139");
-    EXPECT_EQ(colour("HLGHTTEXT"), "000050050");
-    EXPECT_EQ(colour("CURCTRLBKGND"), "214214214");
-    EXPECT_EQ(colour("OTHCTRLBKGND"), "230200160");
+    EXPECT_EQ(colour("APPBKGND"_sym), "222181139");
+    EXPECT_EQ(colour("WINBKGND"_sym), "238220202");
+    EXPECT_EQ(colour("DTLWINBKGND"_sym), "222181139");
+    EXPECT_EQ(colour("HLGHTTEXT"_sym), "000050050");
+    EXPECT_EQ(colour("CURCTRLBKGND"_sym), "214214214");
+    EXPECT_EQ(colour("OTHCTRLBKGND"_sym), "230200160");
     EXPECT_FALSE(dir.exists("WINCOLOR.DBF"));
 }
 
 TEST_F(ColourTest, SchemeRoundTripsThroughTheColourFile) {
-    put("APPBKGND", settings::colour_of_text("005010255"));
-    put("OTHCTRLBKGND", settings::colour_of_text("001001001"));
-    put("DTLWINBKGND", settings::colour_of_text("009009009"));
+    put("APPBKGND"_sym, settings::colour_of_text("005010255"));
+    put("OTHCTRLBKGND"_sym, settings::colour_of_text("001001001"));
+    put("DTLWINBKGND"_sym, settings::colour_of_text("009009009"));
     SAVECOLORCONST();
     ASSERT_TRUE(dir.exists("WINCOLOR.DBF"));
     GOGLOBALCONST = fresh_global();
     RESCOLORCONST();
-    EXPECT_EQ(colour("APPBKGND"), "005010255");
-    EXPECT_EQ(colour("OTHCTRLBKGND"), "001001001");
-    EXPECT_EQ(colour("DTLWINBKGND"), "009009009");
-    EXPECT_EQ(colour("WINTEXT"), "054000108");
+    EXPECT_EQ(colour("APPBKGND"_sym), "005010255");
+    EXPECT_EQ(colour("OTHCTRLBKGND"_sym), "001001001");
+    EXPECT_EQ(colour("DTLWINBKGND"_sym), "009009009");
+    EXPECT_EQ(colour("WINTEXT"_sym), "054000108");
 }
 
 TEST_F(ColourTest, ShortColourFilesTakeTheFixedDefaults) {
@@ -63,24 +63,24 @@ TEST_F(ColourTest, ShortColourFilesTakeTheFixedDefaults) {
     thirteen[0] = "100100100";
     write_colours(thirteen);
     RESCOLORCONST();
-    EXPECT_EQ(colour("APPBKGND"), "100100100");
-    EXPECT_EQ(colour("HLGHTTEXT"), "010020030");
-    EXPECT_EQ(colour("CURCTRLBKGND"), "214214214");
-    EXPECT_EQ(colour("OTHCTRLBKGND"), "230200160");
-    EXPECT_EQ(colour("DTLWINBKGND"), "100100100");
+    EXPECT_EQ(colour("APPBKGND"_sym), "100100100");
+    EXPECT_EQ(colour("HLGHTTEXT"_sym), "010020030");
+    EXPECT_EQ(colour("CURCTRLBKGND"_sym), "214214214");
+    EXPECT_EQ(colour("OTHCTRLBKGND"_sym), "230200160");
+    EXPECT_EQ(colour("DTLWINBKGND"_sym), "100100100");
 
     std::vector<std::string> fourteen = thirteen;
     fourteen.push_back("001002003");  // a lone place 14 is not used
     write_colours(fourteen);
     RESCOLORCONST();
-    EXPECT_EQ(colour("CURCTRLBKGND"), "214214214");
-    EXPECT_EQ(colour("OTHCTRLBKGND"), "230200160");
+    EXPECT_EQ(colour("CURCTRLBKGND"_sym), "214214214");
+    EXPECT_EQ(colour("OTHCTRLBKGND"_sym), "230200160");
 
     std::vector<std::string> odd = thirteen;
     odd[1] = "12";  // padded to nine: red 12, green and blue 0
     write_colours(odd);
     RESCOLORCONST();
-    EXPECT_EQ(colour("WINBKGND"), "012000000");
+    EXPECT_EQ(colour("WINBKGND"_sym), "012000000");
 }
 
 TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
@@ -106,7 +106,7 @@ TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
     EXPECT_EQ(gui::sys_color(7), w.COLORARRAY[8]);
 
     // Only colours other than position 1 changed: an unforced apply skips them.
-    put("MENUTEXT", settings::colour_of_text("001001001"));
+    put("MENUTEXT"_sym, settings::colour_of_text("001001001"));
     SAVECOLORCONST();
     w.INITIALIZECOLORARRAYS(true);
     w.SETAPPCOLOR();
@@ -124,7 +124,7 @@ TEST_F(ColourTest, SchemeAndSystemColoursTakeTurns) {
     EXPECT_EQ(gui::sys_color(7), gui::rgb(9, 9, 9));
 
     // A scheme whose workspace colour is the system's own: neither call changes anything.
-    put("APPBKGND", settings::colour_of_text(settings::colour_text(Value(rt::Array{Value(128), Value(128), Value(128)}))));
+    put("APPBKGND"_sym, settings::colour_of_text(settings::colour_text(Value(rt::Array{Value(128), Value(128), Value(128)}))));
     w.INITIALIZECOLORARRAYS();
     ASSERT_EQ(w.COLORARRAY[0], w.ORIGINALCOLOR[0]);
     w.SETAPPCOLOR();
@@ -154,19 +154,19 @@ const rt::Class& COLOURWINDOW::static_class() {
 
 TEST_F(ColourTest, CompanyRestoreAppliesTheCompanysScheme) {
     COLOURWINDOW::static_class();
-    GOMAINWINDOW = rt::create(rt::Symbol("COLOURWINDOW"));
-    rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"));  // the main window's set-up
-    put("APPBKGND", settings::colour_of_text("010020030"));
+    GOMAINWINDOW = rt::create("COLOURWINDOW"_sym);
+    rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym);  // the main window's set-up
+    put("APPBKGND"_sym, settings::colour_of_text("010020030"));
     SAVECOLORCONST();
     GOGLOBALCONST = fresh_global();
 
     RESFASTCONST();
-    EXPECT_EQ(colour("APPBKGND"), "010020030");
+    EXPECT_EQ(colour("APPBKGND"_sym), "010020030");
     EXPECT_EQ(gui::sys_color(12), gui::rgb(10, 20, 30));
-    rt::Array p = rt::access(GOMAINWINDOW, rt::Symbol("PCOLORARRAY")).array_value();
+    rt::Array p = rt::access(GOMAINWINDOW, "PCOLORARRAY"_sym).array_value();
     EXPECT_EQ(p.get(1).number_value(), gui::rgb(10, 20, 30));
-    EXPECT_EQ(rt::access(GOMAINWINDOW, rt::Symbol("INDEXARRAY")).array_value().get(15).number_value(), 24);
+    EXPECT_EQ(rt::access(GOMAINWINDOW, "INDEXARRAY"_sym).array_value().get(15).number_value(), 24);
 
-    rt::send(GOMAINWINDOW, rt::Symbol("RESTORESYSTEMCOLOR"));
+    rt::send(GOMAINWINDOW, "RESTORESYSTEMCOLOR"_sym);
     EXPECT_EQ(gui::sys_color(12), gui::standard_sys_color(12));
 }

@@ -34,7 +34,7 @@ public:
     }
     Value FIELDGET(const Value& field) {
         Symbol f = field.as_symbol();
-        if (f == Symbol("TXRSTRATE")) return found ? Value(found->rate) : Value(0);
+        if (f == "TXRSTRATE"_sym) return found ? Value(found->rate) : Value(0);
         return Value(found ? found->on_mrp : false);
     }
 };
@@ -55,7 +55,7 @@ protected:
         KNCONSTCLASS::static_class();
         QXCONSTCLASS::static_class();
         saved_ = {GOSYSCONST, GOKNCONST, GOQXCONST};
-        GOQXCONST = rt::create(Symbol("QXCONSTCLASS"));
+        GOQXCONST = rt::create("QXCONSTCLASS"_sym);
     }
     void TearDown() override {
         GOSYSCONST = saved_[0];
@@ -63,7 +63,7 @@ protected:
         GOQXCONST = saved_[2];
     }
     static rt::Ref<SYSCONSTCLASS> sys(rt::Args a = {}) {
-        return rt::ref_cast<SYSCONSTCLASS>(rt::create(Symbol("SYSCONSTCLASS"), a));
+        return rt::ref_cast<SYSCONSTCLASS>(rt::create("SYSCONSTCLASS"_sym, a));
     }
     std::vector<Value> saved_;
 };
@@ -110,26 +110,26 @@ TEST_F(ConstObjectsTest, SettingsAreReadAndAssignedByNameWithTheirKinds) {
     const rt::Class& c = SYSCONSTCLASS::static_class();
     std::vector<Symbol> names = c.ivar_names();
     ASSERT_EQ(names.size(), 376u);
-    EXPECT_EQ(names.front(), Symbol("ITEMBYLOTNO"));
-    EXPECT_EQ(names.back(), Symbol("PRINTDIRECT"));
+    EXPECT_EQ(names.front(), "ITEMBYLOTNO"_sym);
+    EXPECT_EQ(names.back(), "PRINTDIRECT"_sym);
 
     EXPECT_EQ(get(s, "STOCKBASIS").long_value(), 2);
     EXPECT_TRUE(get(s, "STOCKBYBATCH").logical_value());
     EXPECT_EQ(get(s, "DISCBASIS").string_value(), "B");
     EXPECT_TRUE(get(s, "HISTORYDT").is_date());
 
-    rt::assign(*s, Symbol("MULTIPCOMP"), Value(true));
+    rt::assign(*s, "MULTIPCOMP"_sym, Value(true));
     EXPECT_TRUE(s->MULTIPCOMP);
-    rt::assign(*s, Symbol("BHNOWIDTH"), Value(12.7));  // an integer setting keeps the whole part
+    rt::assign(*s, "BHNOWIDTH"_sym, Value(12.7));  // an integer setting keeps the whole part
     EXPECT_EQ(s->BHNOWIDTH, 12);
-    rt::assign(*s, Symbol("ROUNDDT"), Value::date(rt::ymd_to_day(2014, 4, 1)));
+    rt::assign(*s, "ROUNDDT"_sym, Value::date(rt::ymd_to_day(2014, 4, 1)));
     EXPECT_EQ(s->ROUNDDT.date_value(), rt::ymd_to_day(2014, 4, 1));
-    rt::assign(*s, Symbol("ROUNDDT"), Value());
+    rt::assign(*s, "ROUNDDT"_sym, Value());
     EXPECT_EQ(s->ROUNDDT.date_value(), 0);
-    EXPECT_THROW(rt::assign(*s, Symbol("ROUNDDT"), Value("01/04/2014")), rt::Error);
-    EXPECT_THROW(rt::assign(*s, Symbol("MULTIPCOMP"), Value("T")), rt::Error);
-    EXPECT_THROW(rt::assign(*s, Symbol("BTNAME"), Value(1)), rt::Error);
-    EXPECT_THROW(rt::access(*s, Symbol("NOSUCHSETTING")), rt::Error);
+    EXPECT_THROW(rt::assign(*s, "ROUNDDT"_sym, Value("01/04/2014")), rt::Error);
+    EXPECT_THROW(rt::assign(*s, "MULTIPCOMP"_sym, Value("T")), rt::Error);
+    EXPECT_THROW(rt::assign(*s, "BTNAME"_sym, Value(1)), rt::Error);
+    EXPECT_THROW(rt::access(*s, "NOSUCHSETTING"_sym), rt::Error);
 }
 
 TEST_F(ConstObjectsTest, SecondEditionDefaultsByVariant) {
@@ -151,7 +151,7 @@ TEST_F(ConstObjectsTest, SecondEditionDefaultsByVariant) {
     EXPECT_EQ(vat->PIDISCBASIS, "");
     EXPECT_EQ(vat->PDCDGENBLK, "{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=''}");
 
-    rt::assign(GOQXCONST, Symbol("BRASKVAT"), Value(false));
+    rt::assign(GOQXCONST, "BRASKVAT"_sym, Value(false));
     auto plain = sys({Value("QX")});
     EXPECT_TRUE(plain->BRASKASQZ);
     EXPECT_FALSE(plain->ITEMBYLOTNO);
@@ -206,7 +206,7 @@ TEST_F(ConstObjectsTest, InvoiceKindsAndPrompts) {
     s->PKINVNAME = rt::space(15);
     EXPECT_EQ(kinds(false), "");
     // Called by name, the transfer flag defaults to FALSE.
-    EXPECT_EQ(rt::send(*s, Symbol("GETINVSRARRAY")).array_value().size(), 0u);
+    EXPECT_EQ(rt::send(*s, "GETINVSRARRAY"_sym).array_value().size(), 0u);
 
     EXPECT_EQ(get(s, "PBATTRIBLISTPROMPT").string_value(), "Attributes List");
     s->REPPRODLISTOPT = "GEN";
@@ -216,14 +216,14 @@ TEST_F(ConstObjectsTest, InvoiceKindsAndPrompts) {
 TEST_F(ConstObjectsTest, VatOfALine) {
     FAKETAXTYPE::static_class();
     auto s = sys();
-    rt::Ref<FAKETAXTYPE> taxes = rt::ref_cast<FAKETAXTYPE>(rt::create(Symbol("FAKETAXTYPE")));
+    rt::Ref<FAKETAXTYPE> taxes = rt::ref_cast<FAKETAXTYPE>(rt::create("FAKETAXTYPE"_sym));
     taxes->rows = {{"V12", 12, false}, {"M5", 5, true}};
     Value t(taxes);
     EXPECT_DOUBLE_EQ(s->GETVATTXAMT(t, Value("V12"), 100, 0, false), 12);
     EXPECT_DOUBLE_EQ(s->GETVATTXAMT(t, Value("V12"), 112, 0, true), 12);
     EXPECT_DOUBLE_EQ(s->GETVATTXAMT(t, Value("M5"), 999, 200, false), 10);
     EXPECT_DOUBLE_EQ(s->GETVATTXAMT(t, Value("NONE"), 100, 200, false), 0);
-    Value by_name = rt::send(*s, Symbol("GETVATTXAMT"), {t, Value("V12"), Value(50), Value(0), Value(false)});
+    Value by_name = rt::send(*s, "GETVATTXAMT"_sym, {t, Value("V12"), Value(50), Value(0), Value(false)});
     EXPECT_DOUBLE_EQ(by_name.number_value(), 6);
 }
 
@@ -232,7 +232,7 @@ TEST_F(ConstObjectsTest, FirstEditionConstants) {
     auto& sc = *settings::sys_const();
     sc.SCH_CUST = 21;
     sc.SUPSCISNO = -4;
-    auto kn = rt::ref_cast<KNCONSTCLASS>(rt::create(Symbol("KNCONSTCLASS")));
+    auto kn = rt::ref_cast<KNCONSTCLASS>(rt::create("KNCONSTCLASS"_sym));
     EXPECT_EQ(kn->PCOMP, "1");
     EXPECT_TRUE(kn->WITHSTOCK);
     EXPECT_EQ(kn->REPSCISNO, 21u);
@@ -260,7 +260,7 @@ TEST_F(ConstObjectsTest, FirstEditionConstants) {
     EXPECT_EQ(kn->FILENAME(Value("STOCK.DBF")), "2STOCK.DBF");
     rt::SettingsScope keep;
     rt::settings().default_dir = "C:\\KN\\DATA\\";
-    EXPECT_EQ(rt::send(*kn, Symbol("DEFAULTDIRFILENAME"), {Value("STOCK.DBF")}).string_value(),
+    EXPECT_EQ(rt::send(*kn, "DEFAULTDIRFILENAME"_sym, {Value("STOCK.DBF")}).string_value(),
               "C:\\KN\\DATA\\2STOCK.DBF");
 
     EXPECT_EQ(kn->ISSUESERIES(), "CSAOKHBLDrMwdblvEei");
@@ -284,7 +284,7 @@ TEST_F(ConstObjectsTest, FirstEditionConstants) {
 }
 
 TEST_F(ConstObjectsTest, SecondEditionConstants) {
-    auto qx = rt::ref_cast<QXCONSTCLASS>(rt::create(Symbol("QXCONSTCLASS")));
+    auto qx = rt::ref_cast<QXCONSTCLASS>(rt::create("QXCONSTCLASS"_sym));
     EXPECT_TRUE(qx->BRASKVAT);
     EXPECT_EQ(qx->CONSTDBF, "WQXCONST.DBF");
     EXPECT_EQ(qx->USERSSRS, " ");
@@ -297,7 +297,7 @@ TEST_F(ConstObjectsTest, SecondEditionConstants) {
     qx->BRANCHOPT = true;
     qx->BRASKVAT = false;
     qx->USERSSRS = "X";
-    rt::send(*qx, Symbol("INIT"));
+    rt::send(*qx, "INIT"_sym);
     EXPECT_FALSE(qx->BRANCHOPT);
     EXPECT_FALSE(qx->BRASKVAT);
     EXPECT_EQ(qx->USERSSRS, " ");

@@ -40,10 +40,10 @@ protected:
 
     // New settings objects with their first-edition defaults.
     void fresh_objects() {
-        GOQXCONST = rt::Value(rt::create(rt::Symbol("QXCONSTCLASS")));
-        GOSYSCONST = rt::Value(rt::create(rt::Symbol("SYSCONSTCLASS"), {rt::Value("KN")}));
-        GOKNCONST = rt::Value(rt::create(rt::Symbol("KNCONSTCLASS")));
-        GOGLOBALCONST = rt::Value(rt::create(rt::Symbol("GLOBALCONSTCLASS")));
+        GOQXCONST = rt::Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = rt::Value(rt::create("SYSCONSTCLASS"_sym, {rt::Value("KN")}));
+        GOKNCONST = rt::Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
     }
 
     SYSCONSTCLASS& sys() { return *settings::sys_const(); }

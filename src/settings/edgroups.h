@@ -26,6 +26,12 @@ KnGroups kn_groups();
 // ENABLEPCUST), file KNCONSTCLASS.CONSTDBF.
 rt::Array build_kn_group(const GroupDef& g);
 
+// The first edition's own rows beside its groups, stored once per principal
+// and shown on no dialog page: GETKNPARAM reads them after the groups,
+// ADDKNSYSPARAMETERS collects them after the groups and SAVEKNPARAM stores
+// them (under principal "1").
+GroupDef kn_own_rows();
+
 // The second edition's six groups.
 struct QxGroups {
     GroupDef system, standard, posting, sales, purchase, fast;
@@ -34,5 +40,8 @@ QxGroups qx_groups();
 // A second-edition group's rows: principal code KNCONSTCLASS.PCOMP (the
 // empty text for the rezu group), file QXCONSTCLASS.CONSTDBF.
 rt::Array build_qx_group(const GroupDef& g, bool rezu = false);
+// The second edition's own rows beside its groups: GETQXPARAM reads them,
+// ADDQXSYSPARAMETERS collects them after the groups, SAVEQXPARAM stores them.
+GroupDef qx_own_rows();
 
 }  // namespace settings::ed

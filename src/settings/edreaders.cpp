@@ -96,20 +96,6 @@ const ReadRow kKnGroupRules[] = {
     {"TXDIFAC", {}, {}, Rule::Pad7},
 };
 
-// The rows that no first-edition group defines, read after the groups.
-const ReadRow kKnSingleRows[] = {
-    {"SCRATE", ED_SYS_SINGLE(SCRATE)},
-    {"CLEANTAX", ED_SYS(CLEANTAX)},
-    {"GENCOMSRNO", ED_SYS(GENCOMSRNO)},
-    {"GENRETCOMSRNO", ED_SYS(GENRETCOMSRNO)},
-    {"INVDATELOCK", ED_SYS(INVDATELOCK)},
-    {"YOMPRINTINVOICE", ED_SYS(YOMPRINTINVOICE)},
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"HIDEMODRCPT", ED_SYS(HIDEMODRCPT)},
-    {"LRNOTMODIFICATION", ED_SYS(LRNOTMODIFICATION)},
-    {"SHOWDISCMAST", ED_SYS(SHOWDISCMAST)},
-};
-
 // Read after the standard message: the server quantity type and the
 // company-level settings the global settings object holds.
 const ReadRow kKnCompanyRows[] = {
@@ -150,10 +136,9 @@ ReadRow group_row(const RowDef& def, const ReadRow* rules, size_t rule_count) {
 
 // ---- Second edition -----------------------------------------------------------
 
-const ReadRow kQxSingleRows[] = {
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"UPDFIRSTTIME", ED_SYS(UPDFIRSTTIME)},
-    {"INVLENGTH", ED_SYS(INVLENGTH)},
+// Read after the second edition's own rows: the company-level settings the
+// global settings object holds, and the system constants' copies of them.
+const ReadRow kQxCompanyRows[] = {
     {"BHNOWIDTH", ED_GLOB(BHNOWIDTH, Whole), ED_SYS(BHNOWIDTH)},
     {"GPCDWIDTH", ED_GLOB(GPCDWIDTH, Whole)},
     {"LASTYEARCOIS", ED_GLOB(LASTYEARCOIS, Text), ED_SYS(LASTYEARCOIS)},
@@ -194,7 +179,7 @@ bool GETKNPARAM() {
             if (name == "MULTIPCOMP" || name == "ENABLEPCUST") continue;
             read_row(rows, code, group_row(def, kKnGroupRules, std::size(kKnGroupRules)));
         }
-    for (const ReadRow& r : kKnSingleRows) read_row(rows, code, r);
+    for (const RowDef& def : kn_own_rows()) read_row(rows, code, ReadRow{def.name, def.setting});
     // The message file replaces what the row STD_MSG gave.
     s.STD_MSG = read_standard_message(k.WITHSTOCK);
     for (const ReadRow& r : kKnCompanyRows) read_row(rows, code, r);
@@ -211,6 +196,7 @@ bool GETQXPARAM() {
     for (const GroupDef* group : {&g.system, &g.standard, &g.posting, &g.sales, &g.purchase})
         for (const RowDef& def : *group) read_row(rows, code, ReadRow{def.name, def.setting});
     for (const ReadRow& r : kBlankCodeRows) read_row(rows, " ", r);
-    for (const ReadRow& r : kQxSingleRows) read_row(rows, code, r);
+    for (const RowDef& def : qx_own_rows()) read_row(rows, code, ReadRow{def.name, def.setting});
+    for (const ReadRow& r : kQxCompanyRows) read_row(rows, code, r);
     return true;
 }

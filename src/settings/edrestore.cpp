@@ -23,7 +23,7 @@ bool show_dialog(const char* cls, bool first_time) {
     rt::Symbol name(cls);
     if (!rt::is_class(name)) return false;
     rt::Ref<rt::Object> dialog = rt::create(name);
-    rt::Value answer = rt::send(*dialog, rt::Symbol("SHOW"), {rt::Value(), rt::Value(first_time)});
+    rt::Value answer = rt::send(*dialog, "SHOW"_sym, {rt::Value(), rt::Value(first_time)});
     return answer.is_logical() && answer.logical_value();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/paramtext.h"
 #include "util/context.h"
@@ -117,7 +118,5 @@ rt::Array copy_row(const rt::Value& row, const std::string& pcode, const std::st
     rt::Array src = row.is_array() ? row.array_value() : rt::Array();
     return rt::Array{src.get(1), src.get(2), src.get(3), src.get(4), src.get(5), rt::Value(pcode), rt::Value(file)};
 }
-
-std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 }  // namespace settings::ed

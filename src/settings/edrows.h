@@ -148,7 +148,4 @@ rt::Array build_group(const RowDef (&defs)[N], const std::string& pcode, const s
 // A seven-element copy of a definition row with elements 6 and 7 replaced.
 rt::Array copy_row(const rt::Value& row, const std::string& pcode, const std::string& file);
 
-// The text of a value that should be a text (the empty text otherwise).
-std::string text_of(const rt::Value& v);
-
 }  // namespace settings::ed

@@ -3,9 +3,11 @@
 // edition's message file and, on request, every parameter row of the
 // edition, group by group.
 #include "platform/os/files.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/constfiles.h"
 #include "settings/edconst.h"
+#include "settings/edgroups.h"
 #include "settings/edrows.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -36,9 +38,9 @@ bool SAVEKNCONST(bool rows) {
     const std::string own = k.PCOMP != "1" ? k.PCOMP : std::string();
     backup(own + "WUCONST.DBF", settings::kn_backup_name(k.PCOMP, working_date()));
 
-    // A discount in rupees or by weight has two decimals ("" counts as
-    // within "RW", as the runtime's substring test has it).
-    if (s.EDTDISCTYPE || std::string_view("RW").find(s.DISCTYPE) != std::string_view::npos) s.DISCWIDTH = 2;
+    // A discount in rupees or by weight has two decimals: the type lies
+    // within "RW" as the runtime's `$` has it (an empty type does not).
+    if (s.EDTDISCTYPE || rt::contains(rt::Value(s.DISCTYPE), rt::Value("RW"))) s.DISCWIDTH = 2;
 
     std::vector<rt::Value> values = kn_const_values();
     write_standard_message(s.STD_MSG);
@@ -62,24 +64,8 @@ bool SAVEKNPARAM() {
                                  PROMPTKNTABARRAY, OTHERSKNTABARRAY, FASTKNTABARRAY})
         UPDATEKNSYSPARAMETERS(group());
 
-    SYSCONSTCLASS& s = sys();
-    const std::string file = kn().CONSTDBF;
-    auto single = [&](const char* name, const rt::Value& v, const char* letter) {
-        return rt::Value(make_row(name, v, letter, "1", file));
-    };
-    rt::Array singles{
-        single("SCRATE", rt::Value(s.SCRATE), "N"),
-        single("CLEANTAX", rt::Value(s.CLEANTAX), "L"),
-        single("GENCOMSRNO", rt::Value(s.GENCOMSRNO), "L"),
-        single("GENRETCOMSRNO", rt::Value(s.GENRETCOMSRNO), "L"),
-        single("YOMPRINTINVOICE", rt::Value(s.YOMPRINTINVOICE), "L"),
-        single("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L"),
-        single("HIDEMODRCPT", rt::Value(s.HIDEMODRCPT), "L"),
-        single("LRNOTMODIFICATION", rt::Value(s.LRNOTMODIFICATION), "L"),
-        single("SHOWDISCMAST", rt::Value(s.SHOWDISCMAST), "L"),
-        single("INVDATELOCK", rt::Value(s.INVDATELOCK), "L"),
-    };
-    UPDATEKNSYSPARAMETERS(singles, true);
+    const GroupDef own = kn_own_rows();
+    UPDATEKNSYSPARAMETERS(build_group(own.rows, own.count, "1", kn().CONSTDBF), true);
     return true;
 }
 
@@ -89,13 +75,7 @@ bool SAVEQXPARAM() {
                                  SALESQXTABARRAY, FASTQXTABARRAY})
         UPDATEQXSYSPARAMETERS(group());
 
-    SYSCONSTCLASS& s = sys();
-    const std::string pcode = kn().PCOMP, file = qx().CONSTDBF;
-    rt::Array singles{
-        rt::Value(make_row("INVLENGTH", rt::Value(s.INVLENGTH), "N", pcode, file)),
-        rt::Value(make_row("UPDATETAXTYPE", rt::Value(s.UPDATETAX), "L", pcode, file)),
-        rt::Value(make_row("UPDFIRSTTIME", rt::Value(s.UPDFIRSTTIME), "L", pcode, file)),
-    };
-    UPDATEQXSYSPARAMETERS(singles, true);
+    const GroupDef own = qx_own_rows();
+    UPDATEQXSYSPARAMETERS(build_group(own.rows, own.count, kn().PCOMP, qx().CONSTDBF), true);
     return true;
 }

@@ -1,3 +1,4 @@
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/ed_test_fixture.h"
 #include "settings/secrets.h"
@@ -80,6 +81,29 @@ TEST_F(SaveTest, FirstEditionRecordLayout) {
     SAVEKNCONST(false);
     EXPECT_EQ(sys().DISCWIDTH, 3);
     EXPECT_EQ(saved_values("WUCONST.DBF")[36].long_value(), 3);
+}
+
+// The discount width follows the discount type as the runtime's `$` reads
+// "type $ 'RW'": an empty type is not within "RW", nor is "WR".
+TEST_F(SaveTest, DiscountWidthByDiscountType) {
+    struct Case {
+        const char* type;
+        bool editable;
+        int32_t width;
+    };
+    const Case cases[] = {
+        {"", false, 0}, {"%", false, 0}, {"WR", false, 0}, {"R", false, 2},
+        {"W", false, 2}, {"RW", false, 2}, {"", true, 2},
+    };
+    for (const Case& c : cases) {
+        sys().DISCTYPE = c.type;
+        sys().EDTDISCTYPE = c.editable;
+        sys().DISCWIDTH = 0;
+        SAVEKNCONST(false);
+        EXPECT_EQ(sys().DISCWIDTH, c.width) << '"' << c.type << '"' << c.editable;
+        EXPECT_EQ(saved_values("WUCONST.DBF")[36].long_value(), c.width) << '"' << c.type << '"';
+        EXPECT_EQ(rt::contains(Value(c.type), Value("RW")) || c.editable, c.width == 2) << '"' << c.type << '"';
+    }
 }
 
 TEST_F(SaveTest, SecondEditionFiles) {

@@ -1,20 +1,32 @@
 #include "settings/format.h"
 
+#include "core/tabledecl.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 
 namespace {
 
 using rt::Value;
 
-rt::Array tag(const char* name, const char* key, const char* cond) {
-    return rt::Array{Value(name), Value(true), Value(true), Value(key), Value(cond), Value()};
-}
+constexpr core::FieldDecl kFields[] = {
+    {"FMTSR", "FMTSR", "CHARACTER2", "Transaction Type"},   {"FMTID", "FMTID", "NUMERIC3", "Format ID"},
+    {"FMTBLOCK", "FMTBLOCK", "CHARACTER40", "Block ID"},     {"FMTLINENO", "FMTLINENO", "NUMERIC3", "Line No."},
+    {"FMTLINEINO", "FMTLINEINO", "NUMERIC3", "Line Seq. No."}, {"FMTLINE", "FMTLINE", "CHARACTER255", "Line to Eval"},
+    {"FMTACTIVE", "FMTACTIVE", "LOGICALFS", "Format Status"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FMT_ID", "PadL(FMTID,3,'0')"},
+    {"FMT_CD", "PadL(FMTID,3,'0')+Upper(FMTBLOCK)+PadL(FMTLINENO,3,'0')", "FMTLINENO<>-1"},
+    {"FMT_MST", "PadL(FMTID,3,'0')", "FMTLINENO=-1"},
+    {"FMT_DTL", "PadL(FMTID,3,'0')", "FMTLINENO<>-1"},
+    {"FMT_NM", "Upper(FMTBLOCK)", "FMTLINENO=-1"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"FORMATS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 constexpr int32_t kMaxFormatId = 999;  // FMTID is three digits wide
-
-std::string text_of(const Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
 
 int32_t whole_of(const Value& v) { return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0; }
 
@@ -45,10 +57,7 @@ private:
 }  // namespace
 
 const rt::Class& FORMAT::static_class() {
-    static const rt::Class& c = rt::ClassDef<FORMAT>("FORMAT", DBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &FORMAT::FIELDDESC)
-                                    .access("INDEXLIST", &FORMAT::INDEXLIST)
+    static const rt::Class& c = core::table_class<FORMAT>("FORMAT", DBFSERVER::static_class(), kTable)
                                     .method("APPENDRECORD", &FORMAT::APPENDRECORD)
                                     .method("ISFORMATEXIST", &FORMAT::ISFORMATEXIST)
                                     .access("FMTDESC", &FORMAT::FMTDESC)
@@ -58,41 +67,21 @@ const rt::Class& FORMAT::static_class() {
     return c;
 }
 
-rt::Array FORMAT::FIELDDESC() const {
-    auto row = [](const char* name, const char* spec, const char* caption) {
-        return Value(rt::Array{Value(rt::Symbol(name)), Value(name), DBFSERVER::spec(spec), Value(caption)});
-    };
-    return rt::Array{row("FMTSR", "CHARACTER2", "Transaction Type"), row("FMTID", "NUMERIC3", "Format ID"),
-                     row("FMTBLOCK", "CHARACTER40", "Block ID"),      row("FMTLINENO", "NUMERIC3", "Line No."),
-                     row("FMTLINEINO", "NUMERIC3", "Line Seq. No."), row("FMTLINE", "CHARACTER255", "Line to Eval"),
-                     row("FMTACTIVE", "LOGICALFS", "Format Status")};
-}
-
-rt::Array FORMAT::INDEXLIST() const {
-    rt::Array tags{tag("FMT_ID", "PadL(FMTID,3,'0')", ""),
-                   tag("FMT_CD", "PadL(FMTID,3,'0')+Upper(FMTBLOCK)+PadL(FMTLINENO,3,'0')", "FMTLINENO<>-1"),
-                   tag("FMT_MST", "PadL(FMTID,3,'0')", "FMTLINENO=-1"),
-                   tag("FMT_DTL", "PadL(FMTID,3,'0')", "FMTLINENO<>-1"),
-                   tag("FMT_NM", "Upper(FMTBLOCK)", "FMTLINENO=-1")};
-    return rt::Array{rt::Array{Value("FORMATS.CDX"), Value(""), Value(tags)}};
-}
-
 int32_t FORMAT::APPENDRECORD(const Value& doc_type, const Value& description, const Value& file, const Value& layout) {
     KeepPosition keep(*this);
-    static const rt::Symbol gen("GEN_FMTID");
-    int32_t id = rt::is_function(gen) ? whole_of(rt::call_function(gen, {})) : settings::next_format_id();
+    int32_t id = rt::is_function("GEN_FMTID"_sym) ? whole_of(rt::call_function("GEN_FMTID"_sym, {})) : settings::next_format_id();
     // A number of four digits would be stored as asterisks and its lines
     // could not be told from another format's.
     if (id < 1 || id > kMaxFormatId) return 0;
     lib_setorder(Value(0));
     if (!APPEND(Value())) return 0;
-    put("FMTID", Value(id));
-    put("FMTSR", doc_type);
-    put("FMTBLOCK", description);
-    put("FMTLINENO", Value(-1));
-    put("FMTLINEINO", layout);
-    put("FMTLINE", file);
-    put("FMTACTIVE", Value(true));
+    put("FMTID"_sym, Value(id));
+    put("FMTSR"_sym, doc_type);
+    put("FMTBLOCK"_sym, description);
+    put("FMTLINENO"_sym, Value(-1));
+    put("FMTLINEINO"_sym, layout);
+    put("FMTLINE"_sym, file);
+    put("FMTACTIVE"_sym, Value(true));
     return id;
 }
 
@@ -108,11 +97,11 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     return found;
 }
 
-std::string FORMAT::FMTDESC() { return text_of(get("FMTBLOCK")); }
+std::string FORMAT::FMTDESC() { return rt::string_or_empty(get("FMTBLOCK"_sym)); }
 
-std::string FORMAT::FMTFILE() { return rt::left(text_of(get("FMTLINE")), 40); }
+std::string FORMAT::FMTFILE() { return rt::left(rt::string_or_empty(get("FMTLINE"_sym)), 40); }
 
-std::string FORMAT::FMTTYPEDESC() { return whole_of(get("FMTLINEINO")) == 0 ? "Plain" : "Pre-Printed"; }
+std::string FORMAT::FMTTYPEDESC() { return whole_of(get("FMTLINEINO"_sym)) == 0 ? "Plain" : "Pre-Printed"; }
 
 namespace settings {
 
@@ -122,8 +111,8 @@ int32_t next_format_id() {
     int32_t id = 1;
     if (f && f->used()) {
         if (f->lib_setorder(Value("FMT_MST"))) {
-            rt::send(*f, rt::Symbol("GOBOTTOM"));
-            if (!f->eof()) id = whole_of(f->get("FMTID")) + 1;
+            rt::send(*f, "GOBOTTOM"_sym);
+            if (!f->eof()) id = whole_of(f->get("FMTID"_sym)) + 1;
         }
         f->CLOSE();
     }

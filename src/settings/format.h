@@ -12,8 +12,6 @@
 class FORMAT : public DBFSERVER {
     RT_CLASS(FORMAT)
 public:
-    rt::Array FIELDDESC() const;
-    rt::Array INDEXLIST() const;
     // The index file is "FORMATS.CDX", not named after the table.
     std::string INDEXFILENAME() const override { return "FORMATS.CDX"; }
 

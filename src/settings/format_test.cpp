@@ -14,16 +14,16 @@ protected:
     // The table opened with creation of a missing table and its indexes.
     rt::Ref<FORMAT> open_format() {
         return rt::ref_cast<FORMAT>(
-            rt::create(Symbol("FORMAT"), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            rt::create("FORMAT"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     }
     void add_line(FORMAT& f, int id, const char* block, int line) {
         ASSERT_TRUE(f.APPEND(Value()));
-        f.put("FMTID", Value(id));
-        f.put("FMTSR", Value("SI"));
-        f.put("FMTBLOCK", Value(block));
-        f.put("FMTLINENO", Value(line));
-        f.put("FMTLINEINO", Value(1));
-        f.put("FMTLINE", Value("?? 'x'"));
+        f.put("FMTID"_sym, Value(id));
+        f.put("FMTSR"_sym, Value("SI"));
+        f.put("FMTBLOCK"_sym, Value(block));
+        f.put("FMTLINENO"_sym, Value(line));
+        f.put("FMTLINEINO"_sym, Value(1));
+        f.put("FMTLINE"_sym, Value("?? 'x'"));
         f.COMMITANDUNLOCK();
     }
 };
@@ -40,14 +40,14 @@ TEST_F(FormatTest, NewFormatsTakeTheNextNumber) {
     EXPECT_EQ(f->FMTDESC(), rt::padr("Sale Invoice", 40));
     EXPECT_EQ(rt::alltrim(f->FMTFILE()), "SALE.FMT");
     EXPECT_EQ(f->FMTTYPEDESC(), "Plain");
-    EXPECT_EQ(f->get("FMTLINENO").number_value(), -1);
-    EXPECT_TRUE(f->get("FMTACTIVE").logical_value());
+    EXPECT_EQ(f->get("FMTLINENO"_sym).number_value(), -1);
+    EXPECT_TRUE(f->get("FMTACTIVE"_sym).logical_value());
 
     EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Two"), Value("B"), Value(1)), 2);
     f->COMMITANDUNLOCK();
     EXPECT_EQ(f->FMTTYPEDESC(), "Pre-Printed");
     ASSERT_TRUE(f->RECLOCK(Value()));
-    f->put("FMTID", Value(5));  // a gap: numbers are not reused
+    f->put("FMTID"_sym, Value(5));  // a gap: numbers are not reused
     f->COMMITANDUNLOCK();
     add_line(*f, 9, "HEADER", 1);  // line rows do not count
     EXPECT_EQ(settings::next_format_id(), 6);
@@ -85,7 +85,7 @@ TEST_F(FormatTest, FormatExistsOnceItHasALine) {
     // Adding with a filter set keeps the filter and makes the new master row current.
     int32_t id = f->APPENDRECORD(Value("SI"), Value("Five"), Value("T"), Value(0));
     EXPECT_EQ(id, 3);
-    EXPECT_EQ(f->get("FMTID").number_value(), 3);
+    EXPECT_EQ(f->get("FMTID"_sym).number_value(), 3);
     EXPECT_EQ(f->FILTERUSUAL().string_value(), "FMTLINENO=-1");
     EXPECT_EQ(f->area()->order(), order);
     f->CLOSE();
@@ -97,10 +97,10 @@ TEST_F(FormatTest, NoNumberPastNineHundredNinetyNine) {
     auto f = open_format();
     ASSERT_EQ(f->APPENDRECORD(Value("SI"), Value("Last"), Value("L"), Value(0)), 1);
     ASSERT_TRUE(f->RECLOCK(Value()));
-    f->put("FMTID", Value(999));
+    f->put("FMTID"_sym, Value(999));
     f->COMMITANDUNLOCK();
-    const Value before = rt::send(*f, Symbol("RECCOUNT"));
+    const Value before = rt::send(*f, "RECCOUNT"_sym);
     EXPECT_EQ(f->APPENDRECORD(Value("SI"), Value("Too many"), Value("T"), Value(0)), 0);
-    EXPECT_EQ(rt::send(*f, Symbol("RECCOUNT")).number_value(), before.number_value());
+    EXPECT_EQ(rt::send(*f, "RECCOUNT"_sym).number_value(), before.number_value());
     f->CLOSE();
 }

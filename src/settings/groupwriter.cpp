@@ -22,6 +22,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/convert.h"
 #include "settings/edconst.h"
 #include "settings/edgroups.h"
 #include "settings/edrows.h"
@@ -33,26 +34,10 @@ namespace settings::ed {
 
 namespace {
 
-// The first edition's own rows beside its groups.
-const RowDef kKnOwnRows[] = {
-    {"SCRATE", ED_SYS_SINGLE(SCRATE)},
-    {"CLEANTAX", ED_SYS(CLEANTAX)},
-    {"GENCOMSRNO", ED_SYS(GENCOMSRNO)},
-    {"GENRETCOMSRNO", ED_SYS(GENRETCOMSRNO)},
-    {"YOMPRINTINVOICE", ED_SYS(YOMPRINTINVOICE)},
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"HIDEMODRCPT", ED_SYS(HIDEMODRCPT)},
-    {"LRNOTMODIFICATION", ED_SYS(LRNOTMODIFICATION)},
-    {"SHOWDISCMAST", ED_SYS(SHOWDISCMAST)},
-    {"INVDATELOCK", ED_SYS(INVDATELOCK)},
+// Collected after the first edition's own rows (GETKNPARAM reads it with
+// the company-level rows, SAVEKNPARAM does not store it).
+const RowDef kKnServerRow[] = {
     {"MRWLSERVERQTYTYPE", ED_SYS(MRWLSERVERQTYTYPE)},
-};
-
-// The second edition's own rows.
-const RowDef kQxOwnRows[] = {
-    {"INVLENGTH", ED_SYS(INVLENGTH)},
-    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
-    {"UPDFIRSTTIME", ED_SYS(UPDFIRSTTIME)},
 };
 
 bool file_in_company(const std::string& name) { return os::is_file(DEFAULTDIR(rt::Value(name))); }
@@ -77,8 +62,8 @@ private:
 // `prefix` is the principal prefix for the constants-file test.
 void write_row(ParamTable& t, rt::Array row, const std::string& code, const std::string& file,
                const std::string& prefix, bool search, bool overwrite, ConstFileTest& const_file) {
-    std::string name = rt::upper(text_of(row.get(1)));
-    std::string letter = text_of(row.get(5));
+    std::string name = rt::upper(rt::string_or_empty(row.get(1)));
+    std::string letter = rt::string_or_empty(row.get(5));
     if (search && t.find(code, name)) {
         row.resize(std::max<size_t>(row.size(), 7));
         row.at(4) = rt::Value(t.value_text());
@@ -104,7 +89,7 @@ void gather(rt::Array& list, const std::string& code, const std::string& file) {
 void collect(const rt::Array& group, rt::Array& work) {
     for (const rt::Value& r : group) {
         const rt::Array& row = r.array_value();
-        work.add(rt::Value(copy_row(r, text_of(row.get(6)), text_of(row.get(7)))));
+        work.add(rt::Value(copy_row(r, rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(7)))));
     }
 }
 
@@ -238,8 +223,8 @@ bool update_kn(rt::Array rows, bool overwrite) {
         for (const rt::Value& r : list) {
             if (!r.is_array()) continue;
             rt::Array row = r.array_value();
-            std::string pcode = text_of(row.get(6));
-            write_row(*t, row, pcode, text_of(row.get(7)), GETPCODE(rt::Value(pcode)), !new_table, overwrite,
+            std::string pcode = rt::string_or_empty(row.get(6));
+            write_row(*t, row, pcode, rt::string_or_empty(row.get(7)), GETPCODE(rt::Value(pcode)), !new_table, overwrite,
                       const_file);
         }
         return true;
@@ -253,7 +238,7 @@ bool update_kn(rt::Array rows, bool overwrite) {
         if (!r.is_array()) continue;
         rt::Array row = r.array_value();
         // ENABLEPCUST is kept once per company, under principal "1".
-        bool company_wide = rt::alltrim(text_of(row.get(1))) == "ENABLEPCUST";
+        bool company_wide = rt::alltrim(rt::string_or_empty(row.get(1))) == "ENABLEPCUST";
         write_row(*t, row, company_wide ? std::string("1") : code, k.CONSTDBF, company_wide ? std::string() : prefix,
                   true, overwrite, const_file);
     }
@@ -285,7 +270,7 @@ bool update_qx(rt::Array rows, bool overwrite) {
         for (const rt::Value& r : rows) {
             if (!r.is_array()) continue;
             rt::Array row = r.array_value();
-            write_row(*t, row, text_of(row.get(6)), text_of(row.get(7)), std::string(), !new_table, overwrite,
+            write_row(*t, row, rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(7)), std::string(), !new_table, overwrite,
                       const_file);
         }
         return true;
@@ -312,7 +297,9 @@ bool ADDKNSYSPARAMETERS() {
     const KnGroups g = kn_groups();
     for (const GroupDef* group : {&g.system, &g.standard, &g.edit, &g.posting, &g.prompt, &g.others, &g.fast})
         collect(build_kn_group(*group), work);
-    collect(build_group(kKnOwnRows, kn().PCOMP, kn().CONSTDBF), work);
+    const GroupDef own = kn_own_rows();
+    collect(build_group(own.rows, own.count, kn().PCOMP, kn().CONSTDBF), work);
+    collect(build_group(kKnServerRow, kn().PCOMP, kn().CONSTDBF), work);
     glob().SYSCONSTARRAY = rt::Value(work);
     return true;
 }
@@ -324,7 +311,8 @@ bool ADDQXSYSPARAMETERS() {
     for (const GroupDef* group : {&g.system, &g.standard, &g.posting, &g.sales, &g.purchase})
         collect(build_qx_group(*group), work);
     collect(build_qx_group(g.fast, true), work);
-    collect(build_group(kQxOwnRows, kn().PCOMP, qx().CONSTDBF), work);
+    const GroupDef own = qx_own_rows();
+    collect(build_group(own.rows, own.count, kn().PCOMP, qx().CONSTDBF), work);
     glob().SYSCONSTARRAY = rt::Value(work);
     return true;
 }

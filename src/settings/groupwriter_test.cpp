@@ -242,8 +242,8 @@ TEST_F(WriterTest, WorkListsHoldEveryRowOfTheEdition) {
 // The functions by name, as stored texts and the dialogs call them.
 TEST_F(WriterTest, CalledByName) {
     rt::Array rows = one_row("MEDICAL", Value(true), "L");
-    rt::call_function(rt::Symbol("UPDATEKNSYSPARAMETERS"), {Value(rows)});
+    rt::call_function("UPDATEKNSYSPARAMETERS"_sym, {Value(rows)});
     EXPECT_EQ(stored("1", "MEDICAL"), "T");
-    Value r = rt::call_function(rt::Symbol("SYSTEMQXTABARRAY"), {});
+    Value r = rt::call_function("SYSTEMQXTABARRAY"_sym, {});
     EXPECT_EQ(r.array_value().size(), 19u);
 }

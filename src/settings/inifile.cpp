@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string text_of(const rt::Value& v) {
+// A value as the text an INI file holds: NIL as nothing, a text as it is,
+// anything else as its padded text.
+std::string ini_text(const rt::Value& v) {
     if (v.is_nil()) return {};
     if (v.is_string()) return std::string(v.string_value());
     return rt::pad_text(v, "INIFILESPEC");
@@ -45,7 +47,7 @@ const rt::Class& INIFILESPEC::static_class() {
 }
 
 void INIFILESPEC::INIT(const rt::Value& file) {
-    FILESPEC::INIT({rt::Value(rt::alltrim(text_of(file)))});
+    FILESPEC::INIT({rt::Value(rt::alltrim(ini_text(file)))});
     if (ext_ != ".INI") ext_ = ".INI";
     if (drive_.empty() && path_.empty()) set_full_path(default_folder() + name_ + ext_);
 
@@ -60,16 +62,16 @@ void INIFILESPEC::INIT(const rt::Value& file) {
 }
 
 std::string INIFILESPEC::GETSTRING(const rt::Value& section, const rt::Value& key, const rt::Value& def) const {
-    std::string d = text_of(def);
+    std::string d = ini_text(def);
     if (!available_) return std::string(d.size(), ' ');
-    std::string v = os::profile_string(full_path(), text_of(section), text_of(key), d);
+    std::string v = os::profile_string(full_path(), ini_text(section), ini_text(key), d);
     if (v.size() > kValueLimit) v.resize(kValueLimit);
     return rt::padr(v, static_cast<int64_t>(d.size()));
 }
 
 int32_t INIFILESPEC::GETINT(const rt::Value& section, const rt::Value& key) const {
     if (!available_) return 0;
-    return static_cast<int32_t>(os::profile_int(full_path(), text_of(section), text_of(key), 0));
+    return static_cast<int32_t>(os::profile_int(full_path(), ini_text(section), ini_text(key), 0));
 }
 
 rt::Array INIFILESPEC::GETSECTION(const rt::Value& section) const {
@@ -77,18 +79,18 @@ rt::Array INIFILESPEC::GETSECTION(const rt::Value& section) const {
     if (!available_) return out;
     os::IniFile ini;
     if (!ini.load(full_path()).ok()) return out;
-    for (auto& [k, v] : ini.entries(text_of(section))) out.add(rt::Array{rt::Value(k), rt::Value(v)});
+    for (auto& [k, v] : ini.entries(ini_text(section))) out.add(rt::Array{rt::Value(k), rt::Value(v)});
     return out;
 }
 
 bool INIFILESPEC::WRITESTRING(const rt::Value& section, const rt::Value& key, const rt::Value& value) {
-    available_ = os::write_profile_string(full_path(), text_of(section), text_of(key), text_of(value)).ok();
+    available_ = os::write_profile_string(full_path(), ini_text(section), ini_text(key), ini_text(value)).ok();
     return available_;
 }
 
 bool INIFILESPEC::WRITEINT(const rt::Value& section, const rt::Value& key, const rt::Value& value) {
     long n = value.is_number() ? static_cast<long>(value.as_int()) : 0;
-    available_ = os::write_profile_string(full_path(), text_of(section), text_of(key), std::to_string(n)).ok();
+    available_ = os::write_profile_string(full_path(), ini_text(section), ini_text(key), std::to_string(n)).ok();
     return available_;
 }
 
@@ -96,13 +98,13 @@ bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs)
     os::IniFile ini;
     os::Status st = ini.load(full_path());
     if (st.ok()) {
-        std::string sec = text_of(section);
+        std::string sec = ini_text(section);
         ini.remove_section(sec);
         if (pairs.is_array()) {
             for (const rt::Value& p : pairs.array_value()) {
                 if (!p.is_array()) continue;
                 rt::Array pair = p.array_value();
-                ini.set_string(sec, rt::alltrim(text_of(pair.get(1))), rt::alltrim(text_of(pair.get(2))));
+                ini.set_string(sec, rt::alltrim(ini_text(pair.get(1))), rt::alltrim(ini_text(pair.get(2))));
             }
         }
         st = ini.save();
@@ -113,10 +115,10 @@ bool INIFILESPEC::WRITESECTION(const rt::Value& section, const rt::Value& pairs)
 
 bool INIFILESPEC::SHOW(const rt::Value& show_mode) const {
     if (!available_) return false;
-    rt::Ref<rt::Object> win = rt::try_create(rt::Symbol("INFORMATIONWINDOW"), {GOMAINWINDOW});
+    rt::Ref<rt::Object> win = rt::try_create("INFORMATIONWINDOW"_sym, {GOMAINWINDOW});
     if (win) {
         os::Result<std::string> text = os::read_file(full_path());
-        rt::send(*win, rt::Symbol("SHOW"), {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
+        rt::send(*win, "SHOW"_sym, {show_mode, rt::Value(text.value), rt::Value("Text of " + full_path())});
     }
     return true;
 }

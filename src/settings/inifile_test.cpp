@@ -31,7 +31,7 @@ const rt::Class& FAKEINFOWINDOW::static_class() {
 }
 
 rt::Ref<INIFILESPEC> open_ini(const std::string& name) {
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("INIFILESPEC"), {Value(name)});
+    rt::Ref<rt::Object> o = rt::create("INIFILESPEC"_sym, {Value(name)});
     return rt::ref_cast<INIFILESPEC>(o);
 }
 

@@ -185,6 +185,20 @@ const RowDef kKnFast[] = {
     {"TXRATE12", ED_GLOB(TAXRATE12, Decimal)},
 };
 
+// Read, collected and saved beside the groups.
+const RowDef kKnOwn[] = {
+    {"SCRATE", ED_SYS_SINGLE(SCRATE)},
+    {"CLEANTAX", ED_SYS(CLEANTAX)},
+    {"GENCOMSRNO", ED_SYS(GENCOMSRNO)},
+    {"GENRETCOMSRNO", ED_SYS(GENRETCOMSRNO)},
+    {"YOMPRINTINVOICE", ED_SYS(YOMPRINTINVOICE)},
+    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
+    {"HIDEMODRCPT", ED_SYS(HIDEMODRCPT)},
+    {"LRNOTMODIFICATION", ED_SYS(LRNOTMODIFICATION)},
+    {"SHOWDISCMAST", ED_SYS(SHOWDISCMAST)},
+    {"INVDATELOCK", ED_SYS(INVDATELOCK)},
+};
+
 }  // namespace
 
 KnGroups kn_groups() {
@@ -193,6 +207,8 @@ KnGroups kn_groups() {
                     {kKnPrompt, std::size(kKnPrompt)},   {kKnOthers, std::size(kKnOthers)},
                     {kKnFast, std::size(kKnFast)}};
 }
+
+GroupDef kn_own_rows() { return {kKnOwn, std::size(kKnOwn)}; }
 
 rt::Array build_kn_group(const GroupDef& g) { return build_group(g.rows, g.count, kn().PCOMP, kn().CONSTDBF); }
 

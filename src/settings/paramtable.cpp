@@ -28,11 +28,16 @@ const char* order_key(std::string_view order) {
 }
 
 // What a value field receives: the value text trimmed, cut to the field's
-// width (so that what is stored reads back as that text), scrambled.
+// width (so that what is stored reads back as that text), scrambled. A
+// text of the full width whose scrambled form needs the whole form's mark
+// gives up its last byte for it.
 rt::Value stored_field(std::string_view value_text) {
+    constexpr size_t width = kParamValueWidth;
     std::string_view t = rt::trim_view(value_text);
-    if (t.size() > static_cast<size_t>(kParamValueWidth)) t = rt::trim_view(t.substr(0, kParamValueWidth));
-    return rt::Value(scramble_param_text(t));
+    if (t.size() > width) t = rt::trim_view(t.substr(0, width));
+    std::string stored = scramble_param_text(t);
+    if (stored.size() > width) stored = scramble_param_text(t.substr(0, width - 1));
+    return rt::Value(stored);
 }
 
 }  // namespace
@@ -111,21 +116,21 @@ bool ParamTable::any_of_principal(std::string_view ppcode) {
     return server_->seek(rt::Value(rt::padr(ppcode, 1)), false);
 }
 
-std::string ParamTable::field(const char* name) const {
+std::string ParamTable::field(rt::Symbol name) const {
     if (server_->eof()) return {};
     rt::Value v = server_->get(name);
     return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
-std::string ParamTable::group() const { return field("FNAME"); }
-std::string ParamTable::ppcode() const { return field("PPCODE"); }
-std::string ParamTable::name() const { return field("PNAME"); }
+std::string ParamTable::group() const { return field("FNAME"_sym); }
+std::string ParamTable::ppcode() const { return field("PPCODE"_sym); }
+std::string ParamTable::name() const { return field("PNAME"_sym); }
 
 std::string ParamTable::value_text() const {
     std::string pp = ppcode(), nm = name();
     if (is_secret_row(pp, nm))
         if (std::optional<std::string> s = secret_store().get(param_secret_key(pp, nm))) return *s;
-    return stored_param_text(field("PVALUE"));
+    return stored_param_text(field("PVALUE"_sym));
 }
 
 std::string ParamTable::field_text(std::string_view ppcode, std::string_view name, std::string_view value_text) {
@@ -144,7 +149,7 @@ std::string ParamTable::field_text(std::string_view ppcode, std::string_view nam
 
 bool ParamTable::write_value(std::string_view value_text) {
     if (server_->eof() || !server_->RECLOCK(rt::Value())) return false;
-    server_->put("PVALUE", stored_field(field_text(ppcode(), name(), value_text)));
+    server_->put("PVALUE"_sym, stored_field(field_text(ppcode(), name(), value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
@@ -152,16 +157,16 @@ bool ParamTable::write_value(std::string_view value_text) {
 bool ParamTable::append(std::string_view group, std::string_view ppcode, std::string_view name,
                         std::string_view value_text) {
     if (!server_->APPEND(rt::Value())) return false;
-    server_->put("FNAME", rt::Value(group));
-    server_->put("PPCODE", rt::Value(ppcode));
-    server_->put("PNAME", rt::Value(rt::upper(name)));
-    server_->put("PVALUE", stored_field(field_text(ppcode, name, value_text)));
+    server_->put("FNAME"_sym, rt::Value(group));
+    server_->put("PPCODE"_sym, rt::Value(ppcode));
+    server_->put("PNAME"_sym, rt::Value(rt::upper(name)));
+    server_->put("PVALUE"_sym, stored_field(field_text(ppcode, name, value_text)));
     server_->COMMITANDUNLOCK();
     return true;
 }
 
 uint32_t ParamTable::reccount() {
-    rt::Value n = rt::send(*server_, rt::Symbol("RECCOUNT"));
+    rt::Value n = rt::send(*server_, "RECCOUNT"_sym);
     return n.is_number() ? static_cast<uint32_t>(n.as_int()) : 0;
 }
 void ParamTable::go_top() { server_->go_top(); }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/runtime/ref.h"
+#include "platform/runtime/symbol.h"
 
 class KNPARAM;
 
@@ -91,7 +92,7 @@ public:
 
 private:
     explicit ParamTable(rt::Ref<KNPARAM> server);
-    std::string field(const char* name) const;
+    std::string field(rt::Symbol name) const;
     static std::string field_text(std::string_view ppcode, std::string_view name, std::string_view value_text);
     bool use_order(std::string_view order);
 

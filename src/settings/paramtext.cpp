@@ -56,12 +56,34 @@ std::string CONVERTINTOSTR(const rt::Value& value, std::string_view type) {
 
 namespace settings {
 
+namespace {
+
+// The mark of a stored field in whole form: the scrambled text followed by
+// this byte. The stored text of a field is its text without the blanks
+// that pad it, so a scrambled text that ends in blanks would lose them (a
+// text ending in the byte 160 scrambles to one ending in a blank), and a
+// scrambled text of only blanks, tabs, CR and LF would read back as none.
+// Such a text is stored in whole form. A plainly scrambled text never ends
+// in the mark: its last byte is the text's last byte moved by 128, and a
+// trimmed text does not end in a blank; so every field stored before the
+// whole form existed reads back as it always did.
+constexpr char kWholeMark = '\xA0';
+
+}  // namespace
+
 std::string scramble_param_text(std::string_view value_text) {
-    return ENCRYPT2(rt::trim_view(value_text), true);
+    std::string_view t = rt::trim_view(value_text);
+    std::string plain = ENCRYPT2(t, true);
+    if (stored_param_text(plain) == t) return plain;
+    return shift(t, true, static_cast<long>(t.size())) + kWholeMark;
 }
 
 std::string stored_param_text(std::string_view field) {
     std::string_view t = rt::rtrim_view(field);
+    if (!t.empty() && t.back() == kWholeMark) {
+        t.remove_suffix(1);
+        return shift(t, false, static_cast<long>(t.size()));
+    }
     if (only_white(t)) return {};
     return shift(t, false, static_cast<long>(t.size()));
 }

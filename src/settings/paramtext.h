@@ -4,8 +4,10 @@
 // back into a value by the row's type letter.
 //
 // A parameter row stores ENCRYPT2(value text trimmed at both ends, encode)
-// in its value field, blank-padded to the field's width; a reader takes the
-// field without its padding and unscrambles it (stored_param_text).
+// in its value field, blank-padded to the field's width (the few texts
+// whose scrambled form the padding would swallow in whole form, see
+// scramble_param_text); a reader takes the field without its padding and
+// unscrambles it (stored_param_text).
 #pragma once
 
 #include <string>
@@ -31,12 +33,19 @@ std::string CONVERTINTOSTR(const rt::Value& value, std::string_view type);
 namespace settings {
 
 // The text to store in a row's value field for a value text: trimmed at
-// both ends and scrambled.
+// both ends and scrambled. A text whose scrambled form would not read back
+// from a blank-padded field (it ends in blanks, or holds only blanks, tabs,
+// CR and LF: texts ending in the byte 160, for one) is stored in whole
+// form instead, one byte longer: the scrambled text followed by a mark
+// that no plainly scrambled text ends in. Every other text is stored
+// exactly as ENCRYPT2 scrambles it.
 std::string scramble_param_text(std::string_view value_text);
 
 // The value text of a stored value field. The field's trailing padding is
 // removed and the rest unscrambled with the length it was scrambled with,
-// so a scrambled text that happens to begin with a blank still reads back.
+// so a scrambled text that happens to begin with a blank still reads back;
+// a field in whole form gives back its text as scrambled. A field of only
+// blanks, tabs, CR and LF is empty.
 std::string stored_param_text(std::string_view field);
 
 // A value text read back by type letter: "L" TRUE exactly for "T", "N" the

@@ -143,6 +143,6 @@ TEST(SettingsFunctions, CallableByName) {
     EXPECT_EQ(call("ENCRYPT2", {Value(bytes({223, 225, 227})), Value(false)}).string_value(), "abc");
     EXPECT_EQ(call("CONVERTINTOSTR", {Value(42), Value("N")}).string_value(), "42");
     EXPECT_EQ(call("CVERSION2CVERID", {Value("13.2.4")}).string_value(), "013002004");
-    EXPECT_TRUE(rt::is_class(rt::Symbol("SYSCONSTCLASS")));
-    EXPECT_TRUE(rt::is_class(rt::Symbol("INIFILESPEC")));
+    EXPECT_TRUE(rt::is_class("SYSCONSTCLASS"_sym));
+    EXPECT_TRUE(rt::is_class("INIFILESPEC"_sym));
 }

@@ -42,28 +42,26 @@ const char* const kSavedSet[] = {"USEZEROTEAR", "PRINTERTYPEN", "FWDLFNOS",     
                                  "PRINTERCOL",  "CHECKPRINTER", "PRNSETUPSTR",  "PRNRESETSTR", "PRINTERPORT",
                                  "LUSEDOTMATRIX"};
 
-rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
-void set(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
+void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
 
-bool on(const char* name) {
+bool on(rt::Symbol name) {
     rt::Value v = get(name);
     return v.is_logical() && v.logical_value();
 }
 
-int32_t whole(const char* name) {
+int32_t whole(rt::Symbol name) {
     rt::Value v = get(name);
     return v.is_number() ? static_cast<int32_t>(v.as_int()) : 0;
 }
 
-std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : std::string(); }
-
-rt::Value user_or_current(const rt::Value& user) { return user.is_nil() ? get("CUSERCODE") : user; }
+rt::Value user_or_current(const rt::Value& user) { return user.is_nil() ? get("CUSERCODE"_sym) : user; }
 
 // Makes a user code the current one for a scope.
 class CurrentUser {
 public:
-    explicit CurrentUser(const rt::Value& user) : kept_(get("CUSERCODE")) { set("CUSERCODE", user); }
-    ~CurrentUser() { set("CUSERCODE", kept_); }
+    explicit CurrentUser(const rt::Value& user) : kept_(get("CUSERCODE"_sym)) { set("CUSERCODE"_sym, user); }
+    ~CurrentUser() { set("CUSERCODE"_sym, kept_); }
     CurrentUser(const CurrentUser&) = delete;
     CurrentUser& operator=(const CurrentUser&) = delete;
 
@@ -80,33 +78,33 @@ std::string command(std::initializer_list<int> bytes) {
 // Zero tear done by the software: whole inches and the rest of the reverse
 // feed, a line being 36/216 inch.
 void software_zero_tear() {
-    int32_t fwd = whole("FWDLFNOS");
+    int32_t fwd = whole("FWDLFNOS"_sym);
     int64_t feed = 36LL * fwd;
-    set("HWFEATURE", rt::Value(false));
-    set("SINGLREVLF", rt::Value(false));
-    set("REVLFNOS", rt::Value(static_cast<int32_t>(feed / 216)));
-    set("PARTREVLF", rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
+    set("HWFEATURE"_sym, rt::Value(false));
+    set("SINGLREVLF"_sym, rt::Value(false));
+    set("REVLFNOS"_sym, rt::Value(static_cast<int32_t>(feed / 216)));
+    set("PARTREVLF"_sym, rt::Value(command({27, 106, static_cast<int>(((feed % 216) + 216) % 216)})));
 }
 
 void derive_zero_tear() {
-    if (!on("USEZEROTEAR")) return;
-    int32_t model = whole("PRINTERTYPEN");
+    if (!on("USEZEROTEAR"_sym)) return;
+    int32_t model = whole("PRINTERTYPEN"_sym);
     if (model == 2 || model == 3 || model == 5 || model == 6)
-        set("HWFEATURE", rt::Value(true));
+        set("HWFEATURE"_sym, rt::Value(true));
     else
         software_zero_tear();
 }
 
 void derive_page_commands() {
-    set("SIXINCHLEN", rt::Value(command({27, 67, 0, 6})));
-    set("TWELVEINCHLEN", rt::Value(command({27, 67, 0, 12})));
-    set("REVLF", rt::Value(command({27, 106, 216})));
+    set("SIXINCHLEN"_sym, rt::Value(command({27, 67, 0, 6})));
+    set("TWELVEINCHLEN"_sym, rt::Value(command({27, 67, 0, 12})));
+    set("REVLF"_sym, rt::Value(command({27, 106, 216})));
 }
 
 // The user's saved set, when the main window can reach the per-user
 // parameter table: TRUE when the set exists.
 bool restore_saved_set() {
-    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("GETURFILETABLE")))
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym))
         return false;
     std::vector<rt::Value> names;
     for (const char* n : kSavedSet) names.emplace_back(rt::Symbol(n));
@@ -123,8 +121,8 @@ namespace settings {
 
 void derive_printer_values() {
     derive_page_commands();
-    if (whole("PRINTERTYPEN") == 4) set("USEZEROTEAR", rt::Value(false));
-    set("PRINTERTYPE", rt::Value(on("DESKJET") ? "H" : on("BUBBLEJET") ? "B" : "D"));
+    if (whole("PRINTERTYPEN"_sym) == 4) set("USEZEROTEAR"_sym, rt::Value(false));
+    set("PRINTERTYPE"_sym, rt::Value(on("DESKJET"_sym) ? "H" : on("BUBBLEJET"_sym) ? "B" : "D"));
     derive_zero_tear();
 }
 
@@ -135,7 +133,7 @@ using namespace settings;
 rt::Array PRNTABARRAY(const rt::Value& user) {
     rt::Array rows;
     for (const PrinterRow& r : kRows) {
-        rt::Value v = get(r.setting);
+        rt::Value v = get(rt::Symbol(r.setting));
         rows.add(rt::Array{rt::Value(r.row), v, v, v, rt::Value(std::string(1, r.type)), rt::Value(" "), user});
     }
     return rows;
@@ -144,7 +142,7 @@ rt::Array PRNTABARRAY(const rt::Value& user) {
 rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     auto append_all = [&](ParamTable& t) {
         ADDFASTPARAMETERS();
-        rt::Value copy = get("SYSCONSTARRAY");
+        rt::Value copy = get("SYSCONSTARRAY"_sym);
         if (copy.is_array())
             for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
         for (rt::Value& v : rows) {
@@ -152,7 +150,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
             rt::Array row = v.array_value();
             if (row.size() < 7) row.resize(7);
             std::string text = row_text(row);
-            if (t.append(text_of(row.get(7)), text_of(row.get(6)), text_of(row.get(1)), text))
+            if (t.append(rt::string_or_empty(row.get(7)), rt::string_or_empty(row.get(6)), rt::string_or_empty(row.get(1)), text))
                 row.at(4) = rt::Value(text);
         }
     };
@@ -173,7 +171,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();
         if (row.size() < 7) row.resize(7);
-        std::string user = text_of(row.get(7)), name = text_of(row.get(1));
+        std::string user = rt::string_or_empty(row.get(7)), name = rt::string_or_empty(row.get(1));
         if (t->find_in_group(user, " ", name)) {
             row.at(4) = rt::Value(t->value_text());
             if (save) t->write_value(row_text(row));
@@ -204,12 +202,12 @@ bool GETPRNPARAM(const rt::Value& user) {
     knparam_check_orders();
     std::unique_ptr<ParamTable> t = ParamTable::open();
     if (!t) return true;
-    std::string code = text_of(user_or_current(user));
+    std::string code = rt::string_or_empty(user_or_current(user));
     for (const PrinterRow& r : kRows) {
         if (!t->find_in_group(code, " ", r.row)) continue;
         std::string text = t->value_text();
         rt::Value v = r.type == 'L' ? rt::Value(text == "T") : r.type == 'N' ? rt::Value(param_whole(text)) : rt::Value(text);
-        set(r.setting, v);
+        set(rt::Symbol(r.setting), v);
     }
     return true;
 }
@@ -223,9 +221,9 @@ bool RESTDOSZEROTEAR() {
     if (values[0].is_logical()) zero_tear = values[0];
     if (values[1].is_number()) model = rt::Value(static_cast<int32_t>(values[1].as_int()));
     if (values[2].is_number()) lines = rt::Value(static_cast<int32_t>(values[2].as_int()));
-    set("USEZEROTEAR", zero_tear);
-    set("PRINTERTYPEN", model);
-    set("FWDLFNOS", lines);
+    set("USEZEROTEAR"_sym, zero_tear);
+    set("PRINTERTYPEN"_sym, model);
+    set("FWDLFNOS"_sym, lines);
 
     // An earlier "PRNTYPE.OLD" gives way, so that the file is not read again.
     std::string old = DEFAULTDIR(rt::Value("PRNTYPE.OLD"));
@@ -247,7 +245,7 @@ bool RESPRNCONST(const rt::Value& user) {
         } else if (knparam_exists()) {
             knparam_check_orders();
             bool found = false;
-            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(text_of(u), " ", "USEZEROTEAR");
+            if (std::unique_ptr<ParamTable> t = ParamTable::open()) found = t->find_in_group(rt::string_or_empty(u), " ", "USEZEROTEAR");
             if (found) {
                 GETPRNPARAM(u);
             } else {

@@ -45,7 +45,7 @@ const rt::Class& URFILESERVER::static_class() {
 class USERMAINWINDOW : public rt::Object {
     RT_CLASS(USERMAINWINDOW)
 public:
-    Value GETURFILETABLE(rt::Args) { return Value(rt::create(Symbol("URFILESERVER"))); }
+    Value GETURFILETABLE(rt::Args) { return Value(rt::create("URFILESERVER"_sym)); }
 };
 
 const rt::Class& USERMAINWINDOW::static_class() {
@@ -70,7 +70,7 @@ protected:
             if (r.fname == user) out.push_back(r);
         return out;
     }
-    std::string text(const char* name) { return std::string(get(name).string_value()); }
+    std::string text(rt::Symbol name) { return std::string(get(name).string_value()); }
 };
 
 }  // namespace
@@ -94,11 +94,11 @@ TEST_F(PrinterTest, RowsCarryTheSettingsAndTheUser) {
 
 TEST_F(PrinterTest, UsersKeepTheirOwnRows) {
     SAVEFASTPARAM();  // a table holding records
-    put("CUSERCODE", Value("LOGIN"));
-    put("PRINTERCOL", Value(80));
-    put("PRNSETUPSTR", Value(" x "));
-    put("UNDERCHAR", Value(" "));
-    put("LUSEDOTMATRIX", Value(false));
+    put("CUSERCODE"_sym, Value("LOGIN"));
+    put("PRINTERCOL"_sym, Value(80));
+    put("PRNSETUPSTR"_sym, Value(" x "));
+    put("UNDERCHAR"_sym, Value(" "));
+    put("LUSEDOTMATRIX"_sym, Value(false));
 
     // A user without rows starts with the settings held now; seventeen rows are written.
     EXPECT_TRUE(RESPRNCONST(Value("anna")));
@@ -106,24 +106,24 @@ TEST_F(PrinterTest, UsersKeepTheirOwnRows) {
     ASSERT_EQ(anna.size(), 17u);
     EXPECT_EQ(anna[12], (RawRow{"ANNA", "", "LUSEDOTMATRIX", "F"}));
     EXPECT_EQ(anna[6].pvalue, "80");
-    EXPECT_EQ(text("CUSERCODE"), "LOGIN");  // the current user is given back
+    EXPECT_EQ(text("CUSERCODE"_sym), "LOGIN");  // the current user is given back
 
     SAVEPRNCONST(Value("anna"));
-    put("PRINTERCOL", Value(132));
-    put("DESKJET", Value(true));
+    put("PRINTERCOL"_sym, Value(132));
+    put("DESKJET"_sym, Value(true));
     SAVEPRNCONST(Value("BEN"));
     EXPECT_EQ(user_rows("BEN").size(), 17u);
 
     RESPRNCONST(Value("ANNA"));
-    EXPECT_EQ(get("PRINTERCOL").number_value(), 80);
-    EXPECT_FALSE(get("DESKJET").logical_value());
-    EXPECT_EQ(text("PRNSETUPSTR"), "x");  // trimmed in the store
-    EXPECT_EQ(text("UNDERCHAR"), "");
-    EXPECT_FALSE(get("LUSEDOTMATRIX").logical_value());
+    EXPECT_EQ(get("PRINTERCOL"_sym).number_value(), 80);
+    EXPECT_FALSE(get("DESKJET"_sym).logical_value());
+    EXPECT_EQ(text("PRNSETUPSTR"_sym), "x");  // trimmed in the store
+    EXPECT_EQ(text("UNDERCHAR"_sym), "");
+    EXPECT_FALSE(get("LUSEDOTMATRIX"_sym).logical_value());
     RESPRNCONST(Value("ben"));
-    EXPECT_EQ(get("PRINTERCOL").number_value(), 132);
-    EXPECT_TRUE(get("DESKJET").logical_value());
-    EXPECT_EQ(text("PRINTERTYPE"), "H");
+    EXPECT_EQ(get("PRINTERCOL"_sym).number_value(), 132);
+    EXPECT_TRUE(get("DESKJET"_sym).logical_value());
+    EXPECT_EQ(text("PRINTERTYPE"_sym), "H");
 }
 
 TEST_F(PrinterTest, DerivedPrinterCommands) {
@@ -147,39 +147,39 @@ TEST_F(PrinterTest, DerivedPrinterCommands) {
     };
     for (const Case& c : cases) {
         GOGLOBALCONST = fresh_global();
-        put("PRINTERTYPEN", Value(c.model));
-        put("USEZEROTEAR", Value(c.zero_tear));
-        put("FWDLFNOS", Value(c.lines));
-        put("REVLFNOS", Value(-1));
-        put("PARTREVLF", Value(""));
+        put("PRINTERTYPEN"_sym, Value(c.model));
+        put("USEZEROTEAR"_sym, Value(c.zero_tear));
+        put("FWDLFNOS"_sym, Value(c.lines));
+        put("REVLFNOS"_sym, Value(-1));
+        put("PARTREVLF"_sym, Value(""));
         RESPRNCONST();
-        EXPECT_EQ(get("USEZEROTEAR").logical_value(), c.zero_tear_after) << c.model;
-        EXPECT_EQ(get("HWFEATURE").logical_value(), c.hw) << c.model;
-        EXPECT_EQ(get("REVLFNOS").number_value(), c.revlfnos) << c.model;
+        EXPECT_EQ(get("USEZEROTEAR"_sym).logical_value(), c.zero_tear_after) << c.model;
+        EXPECT_EQ(get("HWFEATURE"_sym).logical_value(), c.hw) << c.model;
+        EXPECT_EQ(get("REVLFNOS"_sym).number_value(), c.revlfnos) << c.model;
         std::string part = c.part >= 0 ? bytes({27, 106, c.part}) : std::string();
-        EXPECT_EQ(text("PARTREVLF"), part) << c.model;
-        EXPECT_EQ(text("SIXINCHLEN"), bytes({27, 67, 0, 6}));
-        EXPECT_EQ(text("TWELVEINCHLEN"), bytes({27, 67, 0, 12}));
-        EXPECT_EQ(text("REVLF"), bytes({27, 106, 216}));
+        EXPECT_EQ(text("PARTREVLF"_sym), part) << c.model;
+        EXPECT_EQ(text("SIXINCHLEN"_sym), bytes({27, 67, 0, 6}));
+        EXPECT_EQ(text("TWELVEINCHLEN"_sym), bytes({27, 67, 0, 12}));
+        EXPECT_EQ(text("REVLF"_sym), bytes({27, 106, 216}));
     }
-    put("DESKJET", Value(true));
-    put("BUBBLEJET", Value(true));
+    put("DESKJET"_sym, Value(true));
+    put("BUBBLEJET"_sym, Value(true));
     RESPRNCONST();
-    EXPECT_EQ(text("PRINTERTYPE"), "H");
-    put("DESKJET", Value(false));
+    EXPECT_EQ(text("PRINTERTYPE"_sym), "H");
+    put("DESKJET"_sym, Value(false));
     RESPRNCONST();
-    EXPECT_EQ(text("PRINTERTYPE"), "B");
+    EXPECT_EQ(text("PRINTERTYPE"_sym), "B");
     EXPECT_FALSE(dir.exists("KNPARAM.DBF"));  // no table and no saved set: nothing written
 }
 
 TEST_F(PrinterTest, StoredModelFourTurnsZeroTearOff) {
-    put("PRINTERTYPEN", Value(4));
-    put("USEZEROTEAR", Value(true));
+    put("PRINTERTYPEN"_sym, Value(4));
+    put("USEZEROTEAR"_sym, Value(true));
     SAVEPRNCONST(Value("U1"), false);
-    EXPECT_TRUE(get("USEZEROTEAR").logical_value());  // no restore: nothing derived
+    EXPECT_TRUE(get("USEZEROTEAR"_sym).logical_value());  // no restore: nothing derived
     GOGLOBALCONST = fresh_global();
     RESPRNCONST(Value("U1"));
-    EXPECT_FALSE(get("USEZEROTEAR").logical_value());
+    EXPECT_FALSE(get("USEZEROTEAR"_sym).logical_value());
     std::vector<RawRow> stored = user_rows("U1");
     ASSERT_EQ(stored.size(), 17u);
     EXPECT_EQ(stored[14], (RawRow{"U1", "", "USEZEROTEAR", "T"}));  // the row keeps its text
@@ -208,29 +208,29 @@ TEST_F(PrinterTest, OldZeroTearFileMigratesOnce) {
     RESPRNCONST(Value("OLDUSER"));
     EXPECT_FALSE(dir.exists("PRNTYPE.DBF"));
     EXPECT_TRUE(dir.exists("PRNTYPE.OLD"));
-    EXPECT_TRUE(get("USEZEROTEAR").logical_value());
-    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 3);
-    EXPECT_EQ(get("FWDLFNOS").number_value(), 12);
-    EXPECT_TRUE(get("HWFEATURE").logical_value());
+    EXPECT_TRUE(get("USEZEROTEAR"_sym).logical_value());
+    EXPECT_EQ(get("PRINTERTYPEN"_sym).number_value(), 3);
+    EXPECT_EQ(get("FWDLFNOS"_sym).number_value(), 12);
+    EXPECT_TRUE(get("HWFEATURE"_sym).logical_value());
     std::vector<RawRow> mine = user_rows("OLDUSER");
     ASSERT_EQ(mine.size(), 17u);
     EXPECT_EQ(mine[8].pvalue, "3");
     EXPECT_EQ(rows().size(), 17u + 105u);  // a new table receives the rezu rows too
 
     // The next restore reads the table.
-    put("PRINTERTYPEN", Value(7));
+    put("PRINTERTYPEN"_sym, Value(7));
     RESPRNCONST(Value("OLDUSER"));
-    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 3);
+    EXPECT_EQ(get("PRINTERTYPEN"_sym).number_value(), 3);
 }
 
 TEST_F(PrinterTest, SavedSetOfTheUserIsTakenWhenTheTableHasNoRows) {
-    GOMAINWINDOW = rt::create(Symbol("USERMAINWINDOW"));
+    GOMAINWINDOW = rt::create("USERMAINWINDOW"_sym);
     URFILESERVER::saved = {Value(true), Value(2), Value(5), Value("="), Value(true)};
     RESPRNCONST(Value("SETUSER"));  // no table: the set is read and written
-    EXPECT_TRUE(get("USEZEROTEAR").logical_value());
-    EXPECT_EQ(get("PRINTERTYPEN").number_value(), 2);
-    EXPECT_EQ(text("UNDERCHAR"), "=");
-    EXPECT_TRUE(get("MSP_IBM").logical_value());
+    EXPECT_TRUE(get("USEZEROTEAR"_sym).logical_value());
+    EXPECT_EQ(get("PRINTERTYPEN"_sym).number_value(), 2);
+    EXPECT_EQ(text("UNDERCHAR"_sym), "=");
+    EXPECT_TRUE(get("MSP_IBM"_sym).logical_value());
     EXPECT_EQ(user_rows("SETUSER").size(), 17u);
 
     URFILESERVER::saved.clear();
@@ -240,9 +240,9 @@ TEST_F(PrinterTest, SavedSetOfTheUserIsTakenWhenTheTableHasNoRows) {
 
 TEST_F(PrinterTest, WriterReportsTheStoredTexts) {
     SAVEPRNCONST(Value("A"));
-    put("PRINTERCOL", Value(80));
+    put("PRINTERCOL"_sym, Value(80));
     rt::Array out = UPDATEPRNPARAMETERS(PRNTABARRAY(Value("A")), false);
     EXPECT_EQ(out.get(7).array_value().get(4).string_value(), "132");
     RESPRNCONST(Value("A"));
-    EXPECT_EQ(get("PRINTERCOL").number_value(), 132);  // not saved
+    EXPECT_EQ(get("PRINTERCOL"_sym).number_value(), 132);  // not saved
 }

@@ -176,6 +176,13 @@ const RowDef kQxFast[] = {
     {"TXRATE12", ED_GLOB(TAXRATE12, Decimal)},
 };
 
+// Read, collected and saved beside the groups.
+const RowDef kQxOwn[] = {
+    {"INVLENGTH", ED_SYS(INVLENGTH)},
+    {"UPDATETAXTYPE", ED_SYS(UPDATETAX)},
+    {"UPDFIRSTTIME", ED_SYS(UPDFIRSTTIME)},
+};
+
 }  // namespace
 
 QxGroups qx_groups() {
@@ -183,6 +190,8 @@ QxGroups qx_groups() {
                     {kQxPosting, std::size(kQxPosting)}, {kQxSales, std::size(kQxSales)},
                     {kQxPurchase, std::size(kQxPurchase)}, {kQxFast, std::size(kQxFast)}};
 }
+
+GroupDef qx_own_rows() { return {kQxOwn, std::size(kQxOwn)}; }
 
 rt::Array build_qx_group(const GroupDef& g, bool rezu) {
     return build_group(g.rows, g.count, rezu ? std::string() : kn().PCOMP, qx().CONSTDBF);

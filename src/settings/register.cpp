@@ -4,6 +4,7 @@
 
 #include "core/register.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/convert.h"
 #include "settings/colour.h"
 #include "settings/edconst.h"
 #include "settings/format.h"
@@ -25,8 +26,6 @@ namespace {
 using rt::Args;
 using rt::Value;
 
-bool flag_arg(const Value& v) { return v.is_logical() && v.logical_value(); }
-
 void register_all() {
     core::register_classes();
     SYSCONSTCLASS::static_class();
@@ -38,7 +37,7 @@ void register_all() {
     register_edition_constants();
 
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
-    reg("ENCRYPT2", [](Args a) { return Value(ENCRYPT2(a[0].as_string("ENCRYPT2"), flag_arg(a[1]))); });
+    reg("ENCRYPT2", [](Args a) { return Value(ENCRYPT2(a[0].as_string("ENCRYPT2"), rt::is_true(a[1]))); });
     reg("CONVERTINTOSTR", [](Args a) {
         return Value(CONVERTINTOSTR(a[0], a[1].is_string() ? a[1].string_value() : std::string_view()));
     });
@@ -51,11 +50,11 @@ void register_all() {
     reg("ADDFASTPARAMETERS", [](Args) { return Value(ADDFASTPARAMETERS()); });
     reg("GETFASTPARAM", [](Args) { return Value(GETFASTPARAM()); });
     reg("UPDATEFASTPARAMETERS", [](Args a) {
-        return Value(UPDATEFASTPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || flag_arg(a[1])));
+        return Value(UPDATEFASTPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
     });
     reg("SAVEFASTPARAM", [](Args) { return Value(SAVEFASTPARAM()); });
     reg("SAVEFASTCONST", [](Args a) {
-        SAVEFASTCONST(!a.has(0) || flag_arg(a[0]));
+        SAVEFASTCONST(!a.has(0) || rt::is_true(a[0]));
         return Value();
     });
     reg("RESFASTCONST", [](Args a) {
@@ -66,11 +65,11 @@ void register_all() {
     // Printer settings
     reg("RESPRNCONST", [](Args a) { return Value(RESPRNCONST(a[0])); });
     reg("RESTDOSZEROTEAR", [](Args) { return Value(RESTDOSZEROTEAR()); });
-    reg("SAVEPRNCONST", [](Args a) { return Value(SAVEPRNCONST(a[0], !a.has(1) || flag_arg(a[1]))); });
+    reg("SAVEPRNCONST", [](Args a) { return Value(SAVEPRNCONST(a[0], !a.has(1) || rt::is_true(a[1]))); });
     reg("SAVEPRNPARAM", [](Args a) { return Value(SAVEPRNPARAM(a[0])); });
     reg("PRNTABARRAY", [](Args a) { return Value(PRNTABARRAY(a[0])); });
     reg("UPDATEPRNPARAMETERS", [](Args a) {
-        return Value(UPDATEPRNPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || flag_arg(a[1])));
+        return Value(UPDATEPRNPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), !a.has(1) || rt::is_true(a[1])));
     });
     reg("GETPRNPARAM", [](Args a) { return Value(GETPRNPARAM(a[0])); });
 

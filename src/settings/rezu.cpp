@@ -138,14 +138,14 @@ constexpr const char* kGroup = "REZU.DBF";
 // known to the settings object under one of two names.
 rt::Symbol setting_symbol(const RezuRow& r) {
     rt::Symbol s(r.setting);
-    if (s == rt::Symbol("DOWNLOADPELLUCORCSVTIMER") && GOGLOBALCONST.is_object() &&
+    if (s == "DOWNLOADPELLUCORCSVTIMER"_sym && GOGLOBALCONST.is_object() &&
         !rt::is_access(*GOGLOBALCONST.object_value(), s))
-        return rt::Symbol("DOWNLOADMEDICSVTIMER");
+        return "DOWNLOADMEDICSVTIMER"_sym;
     return s;
 }
 
-rt::Value get_setting(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
-void set_setting(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+rt::Value get_setting(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
+void set_setting(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
 
 rt::Value read_back(std::string_view text, RezuKind kind) {
     switch (kind) {
@@ -177,7 +177,7 @@ std::string row_group(const rt::Array& row) {
 
 void append_catalogue_copies(rt::Array& rows) {
     ADDFASTPARAMETERS();
-    rt::Value copy = get_setting("SYSCONSTARRAY");
+    rt::Value copy = get_setting("SYSCONSTARRAY"_sym);
     if (!copy.is_array()) return;
     for (const rt::Value& r : copy.array_value()) rows.add(r.is_array() ? rt::Value(r.array_value().clone()) : r);
 }
@@ -215,7 +215,7 @@ rt::Array FASTTABARRAY() {
 }
 
 bool ADDFASTPARAMETERS() {
-    set_setting("SYSCONSTARRAY", rt::Value(FASTTABARRAY()));
+    set_setting("SYSCONSTARRAY"_sym, rt::Value(FASTTABARRAY()));
     return true;
 }
 
@@ -230,7 +230,7 @@ bool GETFASTPARAM() {
         if (!t->find(" ", r.row)) continue;
         std::string text = t->value_text();
         if (std::string_view(r.setting) == "CASH") {
-            set_setting("CASH", rt::Value(rt::padr(rt::alltrim(text), 7)));
+            set_setting("CASH"_sym, rt::Value(rt::padr(rt::alltrim(text), 7)));
             continue;
         }
         rt::assign(GOGLOBALCONST, setting_symbol(r), read_back(text, r.kind));
@@ -293,9 +293,9 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 
 // The version text of the application object begins with "C" (trimmed).
 bool wide_codes() {
-    rt::Value app = get_setting("APPID");
+    rt::Value app = get_setting("APPID"_sym);
     if (!app.is_object()) return false;
-    rt::Value v = rt::access(app, rt::Symbol("CVERSION"));
+    rt::Value v = rt::access(app, "CVERSION"_sym);
     std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
     return !t.empty() && t[0] == 'C';
 }
@@ -323,76 +323,78 @@ void apply_old_file(const std::vector<rt::Value>& p) {
         return rt::Value(n ? whole_number(*n) : dflt);
     };
     auto text_or = [&](size_t i, const std::string& dflt) { return rt::Value(is_text(at(i)) ? text(i) : dflt); };
-    auto if_empty = [&](const char* setting, rt::Value v) {
+    auto if_empty = [&](rt::Symbol setting, rt::Value v) {
         if (blank(get_setting(setting))) set_setting(setting, v);
     };
 
-    set_setting("MSG_TIME", whole(2));
-    set_setting("HELPFILE", rt::Value(text(3)));
-    set_setting("CASH", code7(13, "       "));
-    set_setting("SUSOB", code7(14, "       "));
-    set_setting("CLSTKSNO", whole_or(15, 15));
-    set_setting("PRINTVNO", logic(16, false));
-    set_setting("INTRATE", num(17) ? at(17) : rt::Value(0));
-    set_setting("LOCKDATE", at(18).is_date() ? at(18) : rt::Value::empty_date());
-    set_setting("CHECKSD", logic(19, false));
-    set_setting("LOCKDAYS", whole(20));
+    set_setting("MSG_TIME"_sym, whole(2));
+    set_setting("HELPFILE"_sym, rt::Value(text(3)));
+    set_setting("CASH"_sym, code7(13, "       "));
+    set_setting("SUSOB"_sym, code7(14, "       "));
+    set_setting("CLSTKSNO"_sym, whole_or(15, 15));
+    set_setting("PRINTVNO"_sym, logic(16, false));
+    set_setting("INTRATE"_sym, num(17) ? at(17) : rt::Value(0));
+    set_setting("LOCKDATE"_sym, at(18).is_date() ? at(18) : rt::Value::empty_date());
+    set_setting("CHECKSD"_sym, logic(19, false));
+    set_setting("LOCKDAYS"_sym, whole(20));
 
     // The lock date follows the working date at the given distance.
-    int32_t days = rt::from_value<int32_t>(get_setting("LOCKDAYS"));
-    rt::Value lock = get_setting("LOCKDATE"), today = get_setting("CURRENTDATE");
+    int32_t days = rt::from_value<int32_t>(get_setting("LOCKDAYS"_sym));
+    rt::Value lock = get_setting("LOCKDATE"_sym), today = get_setting("CURRENTDATE"_sym);
     if (days > 0 && lock.is_date() && today.is_date() && today.date_value() - lock.date_value() > days)
-        set_setting("LOCKDATE", rt::Value::date(today.date_value() - days));
+        set_setting("LOCKDATE"_sym, rt::Value::date(today.date_value() - days));
 
-    set_setting("WITHCODES", logic(22, false));
-    set_setting("DIRECTADDMODE", logic(30, false));
-    set_setting("USERCODEASMACHINEID", logic(33, false));
-    if (is_text(at(34))) set_setting("COMMODITY", at(34));
-    set_setting("REBATEAC", code7(35, "REBATE "));
-    set_setting("INTRAC", code7(36, "INTREST"));
-    const char* years[] = {"LASTYEARCOIS", "SECLASTYEARCOIS", "THILASTYEARCOIS", "FOULASTYEARCOIS", "FIVLASTYEARCOIS"};
-    const char* year_texts[] = {"SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO"};
+    set_setting("WITHCODES"_sym, logic(22, false));
+    set_setting("DIRECTADDMODE"_sym, logic(30, false));
+    set_setting("USERCODEASMACHINEID"_sym, logic(33, false));
+    if (is_text(at(34))) set_setting("COMMODITY"_sym, at(34));
+    set_setting("REBATEAC"_sym, code7(35, "REBATE "));
+    set_setting("INTRAC"_sym, code7(36, "INTREST"));
+    const rt::Symbol years[] = {"LASTYEARCOIS"_sym, "SECLASTYEARCOIS"_sym, "THILASTYEARCOIS"_sym, "FOULASTYEARCOIS"_sym,
+                                "FIVLASTYEARCOIS"_sym};
+    const rt::Symbol year_texts[] = {"SLASTYEARCO"_sym, "SSECLASTYEARCO"_sym, "STHILASTYEARCO"_sym, "SFOULASTYEARCO"_sym,
+                                     "SFIVLASTYEARCO"_sym};
     for (size_t k = 0; k < 5; ++k) {
         if_empty(years[k], rt::Value(blank(at(37 + k)) ? std::string(5, ' ') : text(37 + k)));
         if_empty(year_texts[k], rt::Value(blank(at(42 + k)) ? std::string(10, ' ') : text(42 + k)));
     }
-    set_setting("OPSTKSNO", whole_or(47, 14));
-    set_setting("F2PRINTERPORT", text_or(48, ""));
-    set_setting("SHOWCASHBOOK", logic(49, false));
-    set_setting("VATSCHNAME", text_or(50, std::string(10, ' ')));
-    set_setting("VATSCHSRNO", text_or(51, std::string(10, ' ')));
-    if_empty("EDUCESSAC", code7(52, "EDUCAC "));
-    if_empty("HEDUCESSAC", code7(53, "HECAC  "));
-    set_setting("TAXRATE12", num(56) ? at(56) : rt::Value::number(12.5, 1));
-    set_setting("TAXRATE1", num(57) ? at(57) : rt::Value(1));
-    set_setting("TAXRATE4", num(58) ? at(58) : rt::Value(4));
-    set_setting("ENABLEMAIL", logic(59, false));
-    set_setting("SHOWMAILWIN", logic(60, false));
+    set_setting("OPSTKSNO"_sym, whole_or(47, 14));
+    set_setting("F2PRINTERPORT"_sym, text_or(48, ""));
+    set_setting("SHOWCASHBOOK"_sym, logic(49, false));
+    set_setting("VATSCHNAME"_sym, text_or(50, std::string(10, ' ')));
+    set_setting("VATSCHSRNO"_sym, text_or(51, std::string(10, ' ')));
+    if_empty("EDUCESSAC"_sym, code7(52, "EDUCAC "));
+    if_empty("HEDUCESSAC"_sym, code7(53, "HECAC  "));
+    set_setting("TAXRATE12"_sym, num(56) ? at(56) : rt::Value::number(12.5, 1));
+    set_setting("TAXRATE1"_sym, num(57) ? at(57) : rt::Value(1));
+    set_setting("TAXRATE4"_sym, num(58) ? at(58) : rt::Value(4));
+    set_setting("ENABLEMAIL"_sym, logic(59, false));
+    set_setting("SHOWMAILWIN"_sym, logic(60, false));
     bool wide = wide_codes();
-    set_setting("GPCDWIDTH", whole_or(61, wide ? 7 : 5));
-    set_setting("TXCDWIDTH", whole_or(62, wide ? 7 : 5));
-    set_setting("PDCDWIDTH", whole_or(63, 7));
-    set_setting("PARTYNAMEWIDTH", whole_or(64, wide ? 35 : 30));
-    set_setting("BHNOWIDTH", whole_missing(65, 10));
-    set_setting("SALESINBOX", logic(67, false));
-    set_setting("PURCHINBOX", logic(68, false));
-    set_setting("STQTYWIDTH", whole_missing(69, 5));
-    set_setting("PDBOXWIDTH", whole_missing(70, 3));
-    set_setting("DISCWIDTH", whole_missing(71, 0));
-    set_setting("INVREMWIDTH", whole_missing(72, 0));
-    set_setting("CARGOWIDTH", whole_missing(73, 0));
-    set_setting("DISCTYPE", text_or(74, "%"));
-    set_setting("EDTDISCTYPE", logic(75, false));
-    set_setting("PURCHSNO", whole_or(76, 12));
-    set_setting("SALESNO", whole_or(77, 13));
-    set_setting("EXPSNO", whole_or(78, 16));
-    set_setting("STRATEWIDTH", whole_or(79, 8));
-    set_setting("DELLPTPORT", text_or(80, std::string(80, ' ')));
-    set_setting("ADDLPTPORT", text_or(81, std::string(80, ' ')));
-    set_setting("ACTRNLOGSR", text_or(82, std::string(20, ' ')));
-    set_setting("LSETRESOLUTION", logic(83, true));
-    set_setting("OMBRELFLAG", logic(84, true));
-    set_setting("SHOWOPBALDIFF", logic(85, false));
+    set_setting("GPCDWIDTH"_sym, whole_or(61, wide ? 7 : 5));
+    set_setting("TXCDWIDTH"_sym, whole_or(62, wide ? 7 : 5));
+    set_setting("PDCDWIDTH"_sym, whole_or(63, 7));
+    set_setting("PARTYNAMEWIDTH"_sym, whole_or(64, wide ? 35 : 30));
+    set_setting("BHNOWIDTH"_sym, whole_missing(65, 10));
+    set_setting("SALESINBOX"_sym, logic(67, false));
+    set_setting("PURCHINBOX"_sym, logic(68, false));
+    set_setting("STQTYWIDTH"_sym, whole_missing(69, 5));
+    set_setting("PDBOXWIDTH"_sym, whole_missing(70, 3));
+    set_setting("DISCWIDTH"_sym, whole_missing(71, 0));
+    set_setting("INVREMWIDTH"_sym, whole_missing(72, 0));
+    set_setting("CARGOWIDTH"_sym, whole_missing(73, 0));
+    set_setting("DISCTYPE"_sym, text_or(74, "%"));
+    set_setting("EDTDISCTYPE"_sym, logic(75, false));
+    set_setting("PURCHSNO"_sym, whole_or(76, 12));
+    set_setting("SALESNO"_sym, whole_or(77, 13));
+    set_setting("EXPSNO"_sym, whole_or(78, 16));
+    set_setting("STRATEWIDTH"_sym, whole_or(79, 8));
+    set_setting("DELLPTPORT"_sym, text_or(80, std::string(80, ' ')));
+    set_setting("ADDLPTPORT"_sym, text_or(81, std::string(80, ' ')));
+    set_setting("ACTRNLOGSR"_sym, text_or(82, std::string(20, ' ')));
+    set_setting("LSETRESOLUTION"_sym, logic(83, true));
+    set_setting("OMBRELFLAG"_sym, logic(84, true));
+    set_setting("SHOWOPBALDIFF"_sym, logic(85, false));
 }
 
 }  // namespace
@@ -401,7 +403,7 @@ void RESFASTCONST(const rt::Value& old_file) {
     std::string old_name = DEFAULTDIR(old_file.is_string() ? old_file : rt::Value("WINFAST.DBF"));
     bool has_versions = false;
     double version = company_data_version(&has_versions);
-    rt::Value user = get_setting("CUSERCODE");
+    rt::Value user = get_setting("CUSERCODE"_sym);
 
     if (dbf::file_exists(old_name) && (!has_versions || version < 13002)) {
         std::vector<rt::Value> values(85);
@@ -423,9 +425,9 @@ void RESFASTCONST(const rt::Value& old_file) {
 
     // The colour scheme: through the main window, which applies it; without
     // one the colour settings are still reloaded.
-    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), rt::Symbol("INITIALIZECOLORARRAYS"))) {
-        rt::send(GOMAINWINDOW, rt::Symbol("INITIALIZECOLORARRAYS"), {rt::Value(true)});
-        rt::try_send(GOMAINWINDOW, rt::Symbol("SETAPPCOLOR"), {rt::Value(true)});
+    if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "INITIALIZECOLORARRAYS"_sym)) {
+        rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym, {rt::Value(true)});
+        rt::try_send(GOMAINWINDOW, "SETAPPCOLOR"_sym, {rt::Value(true)});
     } else {
         RESCOLORCONST();
     }

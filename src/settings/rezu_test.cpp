@@ -84,29 +84,29 @@ TEST_F(RezuTest, CatalogueRowsComeFromTheSettingsAsTheyAre) {
     EXPECT_EQ(row(89).get(2).number_value(), 18000);
 
     // A list built earlier keeps its values; the next one carries the change.
-    put("STOCKTIMER", Value(600));
+    put("STOCKTIMER"_sym, Value(600));
     EXPECT_EQ(row(81).get(2).number_value(), 900);
     rt::Array again = FASTTABARRAY();
     for (int e = 2; e <= 4; ++e) EXPECT_EQ(again.get(81).array_value().get(e).number_value(), 600);
 
     EXPECT_TRUE(ADDFASTPARAMETERS());
-    rt::Array copy = get("SYSCONSTARRAY").array_value();
+    rt::Array copy = get("SYSCONSTARRAY"_sym).array_value();
     ASSERT_EQ(copy.size(), 105u);
     EXPECT_EQ(copy.get(81).array_value().get(2).number_value(), 600);
 }
 
 TEST_F(RezuTest, SettingsRoundTripThroughANewParameterTable) {
-    put("SOUND", Value("ON "));
-    put("CASH", Value(rt::padr("12", 7)));
-    put("TAXRATE4", Value::number(5.5, 1));
-    put("INTRATE", Value::number(18.25, 2));
-    put("LOCKDATE", Value::date(date(2014, 5, 16)));
-    put("OBRIXISSUEDT", Value::date(date(2013, 1, 31)));
-    put("ENABLEMAIL", Value(true));
-    put("STOCKTIMER", Value(600));
-    put("MAILSERVER", Value("  smtp.example.com "));
-    put("GPCDWIDTH", Value(9));  // stored, but loaded by the editions
-    put("SHOWREMIND", Value(false));
+    put("SOUND"_sym, Value("ON "));
+    put("CASH"_sym, Value(rt::padr("12", 7)));
+    put("TAXRATE4"_sym, Value::number(5.5, 1));
+    put("INTRATE"_sym, Value::number(18.25, 2));
+    put("LOCKDATE"_sym, Value::date(date(2014, 5, 16)));
+    put("OBRIXISSUEDT"_sym, Value::date(date(2013, 1, 31)));
+    put("ENABLEMAIL"_sym, Value(true));
+    put("STOCKTIMER"_sym, Value(600));
+    put("MAILSERVER"_sym, Value("  smtp.example.com "));
+    put("GPCDWIDTH"_sym, Value(9));  // stored, but loaded by the editions
+    put("SHOWREMIND"_sym, Value(false));
     EXPECT_TRUE(SAVEFASTPARAM());
 
     // A new table gets the caller's rows and the catalogue's copies: every row twice.
@@ -121,47 +121,47 @@ TEST_F(RezuTest, SettingsRoundTripThroughANewParameterTable) {
     EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP"}));
 
     GOGLOBALCONST = fresh_global();
-    put("GPCDWIDTH", Value(5));
+    put("GPCDWIDTH"_sym, Value(5));
     EXPECT_TRUE(GETFASTPARAM());
-    EXPECT_EQ(get("SOUND").string_value(), "ON");
-    EXPECT_EQ(get("CASH").string_value(), "12     ");
-    EXPECT_EQ(get("TAXRATE4").number_value(), 5.5);
-    EXPECT_EQ(get("INTRATE").number_value(), 18.25);
-    EXPECT_EQ(get("LOCKDATE").date_value(), date(2014, 5, 16));
-    EXPECT_EQ(get("OBRIXISSUEDT").date_value(), date(2013, 1, 31));
-    EXPECT_TRUE(get("ENABLEMAIL").logical_value());
-    EXPECT_FALSE(get("SHOWREMIND").logical_value());
-    EXPECT_EQ(get("STOCKTIMER").number_value(), 600);
-    EXPECT_TRUE(get("STOCKTIMER").is_long());
-    EXPECT_EQ(get("MAILSERVER").string_value(), "smtp.example.com");
-    EXPECT_EQ(get("GPCDWIDTH").number_value(), 5);
+    EXPECT_EQ(get("SOUND"_sym).string_value(), "ON");
+    EXPECT_EQ(get("CASH"_sym).string_value(), "12     ");
+    EXPECT_EQ(get("TAXRATE4"_sym).number_value(), 5.5);
+    EXPECT_EQ(get("INTRATE"_sym).number_value(), 18.25);
+    EXPECT_EQ(get("LOCKDATE"_sym).date_value(), date(2014, 5, 16));
+    EXPECT_EQ(get("OBRIXISSUEDT"_sym).date_value(), date(2013, 1, 31));
+    EXPECT_TRUE(get("ENABLEMAIL"_sym).logical_value());
+    EXPECT_FALSE(get("SHOWREMIND"_sym).logical_value());
+    EXPECT_EQ(get("STOCKTIMER"_sym).number_value(), 600);
+    EXPECT_TRUE(get("STOCKTIMER"_sym).is_long());
+    EXPECT_EQ(get("MAILSERVER"_sym).string_value(), "smtp.example.com");
+    EXPECT_EQ(get("GPCDWIDTH"_sym).number_value(), 5);
     // The read-back ran the index rule: no version table, so both orders exist now.
     EXPECT_EQ(orders(), (std::vector<std::string>{"PP_FP", "PP_FF"}));
 
     // Changed and saved again: the first of each pair of rows takes the new value.
-    put("STOCKTIMER", Value(0));
-    put("CASH", Value("CASHBOX"));
+    put("STOCKTIMER"_sym, Value(0));
+    put("CASH"_sym, Value("CASHBOX"));
     rt::Array saved = UPDATEFASTPARAMETERS(FASTTABARRAY());
     EXPECT_EQ(saved.get(81).array_value().get(4).string_value(), "600");  // the text stored before
     EXPECT_EQ(rows().size(), 210u);
     GOGLOBALCONST = fresh_global();
     GETFASTPARAM();
-    EXPECT_EQ(get("STOCKTIMER").number_value(), 0);
-    EXPECT_EQ(get("CASH").string_value(), "CASHBOX");
-    EXPECT_EQ(get("TAXRATE4").number_value(), 5.5);
+    EXPECT_EQ(get("STOCKTIMER"_sym).number_value(), 0);
+    EXPECT_EQ(get("CASH"_sym).string_value(), "CASHBOX");
+    EXPECT_EQ(get("TAXRATE4"_sym).number_value(), 5.5);
 }
 
 TEST_F(RezuTest, MissingTableOrRowsLeaveTheSettings) {
-    put("MSG_TIME", Value(77));
+    put("MSG_TIME"_sym, Value(77));
     EXPECT_TRUE(GETFASTPARAM());
-    EXPECT_EQ(get("MSG_TIME").number_value(), 77);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 77);
     EXPECT_FALSE(dir.exists("KNPARAM.DBF"));
 
     settings::create_knparam("PP_FP");
     append_raw("WUCONST.DBF", "1", "MSG_TIME", ENCRYPT2("3", true));  // another group's row
     append_raw("REZU.DBF", " ", "NOSUCHSETTING", ENCRYPT2("x", true));
     EXPECT_TRUE(GETFASTPARAM());
-    EXPECT_EQ(get("MSG_TIME").number_value(), 77);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 77);
 }
 
 TEST_F(RezuTest, MalformedStoredTextsReadAsEmptyValues) {
@@ -186,24 +186,24 @@ TEST_F(RezuTest, MalformedStoredTextsReadAsEmptyValues) {
         {"IDATE", ENCRYPT2("01/01/2001", true)},
     };
     for (const Case& c : cases) append_raw("REZU.DBF", " ", c.row, c.pvalue);
-    put("LOCKDATE", Value::date(date(2014, 1, 1)));
-    put("ENABLEMAIL", Value(true));
-    Value idate = get("IDATE");
+    put("LOCKDATE"_sym, Value::date(date(2014, 1, 1)));
+    put("ENABLEMAIL"_sym, Value(true));
+    Value idate = get("IDATE"_sym);
 
     EXPECT_TRUE(GETFASTPARAM());
-    EXPECT_EQ(get("MSG_TIME").number_value(), 0);
-    EXPECT_EQ(get("TAXRATE4").number_value(), 5.5);
-    EXPECT_EQ(get("STOCKTIMER").number_value(), 900);
-    EXPECT_EQ(get("ORDERDOWNLOADTIMER").number_value(), 12);
-    EXPECT_EQ(get("LOCKDATE").date_value(), 0);
-    EXPECT_EQ(get("OBRIXISSUEDT").date_value(), 0);
-    EXPECT_FALSE(get("ENABLEMAIL").logical_value());
-    EXPECT_FALSE(get("SHOWREMIND").logical_value());
-    EXPECT_FALSE(get("OMBRELTEST").logical_value());
-    EXPECT_TRUE(get("STARTTIMER").logical_value());
-    EXPECT_TRUE(get("SOUND").is_string());
-    EXPECT_EQ(get("CASH").string_value(), "12     ");
-    EXPECT_EQ(get("IDATE").date_value(), idate.date_value());  // not read back
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 0);
+    EXPECT_EQ(get("TAXRATE4"_sym).number_value(), 5.5);
+    EXPECT_EQ(get("STOCKTIMER"_sym).number_value(), 900);
+    EXPECT_EQ(get("ORDERDOWNLOADTIMER"_sym).number_value(), 12);
+    EXPECT_EQ(get("LOCKDATE"_sym).date_value(), 0);
+    EXPECT_EQ(get("OBRIXISSUEDT"_sym).date_value(), 0);
+    EXPECT_FALSE(get("ENABLEMAIL"_sym).logical_value());
+    EXPECT_FALSE(get("SHOWREMIND"_sym).logical_value());
+    EXPECT_FALSE(get("OMBRELTEST"_sym).logical_value());
+    EXPECT_TRUE(get("STARTTIMER"_sym).logical_value());
+    EXPECT_TRUE(get("SOUND"_sym).is_string());
+    EXPECT_EQ(get("CASH"_sym).string_value(), "12     ");
+    EXPECT_EQ(get("IDATE"_sym).date_value(), idate.date_value());  // not read back
 }
 
 TEST_F(RezuTest, WriterUpdatesFoundRowsAndAppendsMissingOnes) {
@@ -255,9 +255,9 @@ TEST_F(RezuTest, SmallListIntoANewTableStoresTheWholeCatalogueToo) {
 }
 
 TEST_F(RezuTest, PasswordsLiveInTheSecretStore) {
-    put("MAILURPASS", Value("mail-pw"));
-    put("SMSPWD", Value("sms-pw"));
-    put("OBRIXPASSWORD", Value("obrix-pw"));
+    put("MAILURPASS"_sym, Value("mail-pw"));
+    put("SMSPWD"_sym, Value("sms-pw"));
+    put("OBRIXPASSWORD"_sym, Value("obrix-pw"));
     SAVEFASTPARAM();
     for (const char* name : {"MAILURPASS", "SMSPWD", "OBRIXPASSWORD"})
         for (const RawRow& r : rows_named(name)) EXPECT_EQ(r.pvalue, "") << name;
@@ -265,9 +265,9 @@ TEST_F(RezuTest, PasswordsLiveInTheSecretStore) {
 
     GOGLOBALCONST = fresh_global();
     GETFASTPARAM();
-    EXPECT_EQ(get("MAILURPASS").string_value(), "mail-pw");
-    EXPECT_EQ(get("SMSPWD").string_value(), "sms-pw");
-    EXPECT_EQ(get("OBRIXPASSWORD").string_value(), "obrix-pw");
+    EXPECT_EQ(get("MAILURPASS"_sym).string_value(), "mail-pw");
+    EXPECT_EQ(get("SMSPWD"_sym).string_value(), "sms-pw");
+    EXPECT_EQ(get("OBRIXPASSWORD"_sym).string_value(), "obrix-pw");
 
     // A table written by an older program keeps the password scrambled in
     // the row: it is still read, and moves into the store at the next save.
@@ -278,7 +278,7 @@ TEST_F(RezuTest, PasswordsLiveInTheSecretStore) {
     append_raw("REZU.DBF", " ", "MAILURPASS", ENCRYPT2("old-pw", true));
     GOGLOBALCONST = fresh_global();
     GETFASTPARAM();
-    EXPECT_EQ(get("MAILURPASS").string_value(), "old-pw");
+    EXPECT_EQ(get("MAILURPASS"_sym).string_value(), "old-pw");
     SAVEFASTPARAM();
     EXPECT_EQ(rows_named("MAILURPASS")[0].pvalue, "");
     EXPECT_EQ(secrets->get(settings::param_secret_key(" ", "MAILURPASS")).value_or(""), "old-pw");
@@ -290,7 +290,7 @@ TEST_F(RezuTest, APasswordTheStoreCannotTakeStaysOutOfTheTable) {
         bool put(const std::string&, const std::string&) override { return false; }
     } full;
     settings::SecretStore* mine = settings::set_secret_store(&full);
-    put("MAILURPASS", Value("mail-pw"));
+    put("MAILURPASS"_sym, Value("mail-pw"));
     SAVEFASTPARAM();
     settings::set_secret_store(mine);
     ASSERT_FALSE(rows_named("MAILURPASS").empty());
@@ -299,7 +299,7 @@ TEST_F(RezuTest, APasswordTheStoreCannotTakeStaysOutOfTheTable) {
     for (const auto& s : ui.shown)
         if (s.kind == "warning" && s.text.find("\"MAILURPASS\" could not be saved") != std::string::npos) warned = true;
     EXPECT_TRUE(warned);
-    EXPECT_EQ(get("MAILURPASS").string_value(), "mail-pw");
+    EXPECT_EQ(get("MAILURPASS"_sym).string_value(), "mail-pw");
 }
 
 TEST_F(RezuTest, OrdersAreRebuiltUntilALaterVersionRecordedItself) {
@@ -369,7 +369,7 @@ void write_old_file(const std::string& path, const std::vector<Value>& values) {
 TEST_F(RezuTest, OldSettingsFileMigratesOnceForOldData) {
     FAKEMAINWINDOW::static_class();
     FAKEMAINWINDOW::calls.clear();
-    GOMAINWINDOW = rt::create(Symbol("FAKEMAINWINDOW"));
+    GOMAINWINDOW = rt::create("FAKEMAINWINDOW"_sym);
     std::vector<Value> v = old_values();
     v[1] = Value(9);                                  // MSG_TIME
     v[12] = Value("CASHACCOUNT");                     // CASH, cut to 7
@@ -383,25 +383,25 @@ TEST_F(RezuTest, OldSettingsFileMigratesOnceForOldData) {
     v[82] = Value(false);                             // LSETRESOLUTION
     write_old_file(dir.file("WINFAST.DBF"), v);
     version_table({"013001009"});
-    put("CURRENTDATE", Value::date(date(2014, 6, 15)));
-    put("EDUCESSAC", Value("MYEDU"));
-    put("REBATEAC", Value("KEEPME"));
+    put("CURRENTDATE"_sym, Value::date(date(2014, 6, 15)));
+    put("EDUCESSAC"_sym, Value("MYEDU"));
+    put("REBATEAC"_sym, Value("KEEPME"));
 
     RESFASTCONST();
     EXPECT_FALSE(dir.exists("WINFAST.DBF"));
-    EXPECT_EQ(get("MSG_TIME").number_value(), 9);
-    EXPECT_EQ(get("CASH").string_value(), "CASHACC");
-    EXPECT_EQ(get("CLSTKSNO").number_value(), 15);
-    EXPECT_EQ(get("LOCKDATE").date_value(), date(2014, 5, 16));
-    EXPECT_EQ(get("COMMODITY").string_value(), "Cosmetics");
-    EXPECT_EQ(get("EDUCESSAC").string_value(), "MYEDU");
-    EXPECT_EQ(get("REBATEAC").string_value(), "REBATE ");  // always replaced
-    EXPECT_EQ(get("BHNOWIDTH").number_value(), 0);
-    EXPECT_EQ(get("DISCTYPE").string_value(), "%");
-    EXPECT_FALSE(get("LSETRESOLUTION").logical_value());
-    EXPECT_TRUE(get("OMBRELFLAG").logical_value());     // missing: TRUE
-    EXPECT_EQ(get("TAXRATE12").number_value(), 12.5);   // missing: 12.5
-    EXPECT_EQ(get("STQTYWIDTH").number_value(), 5);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 9);
+    EXPECT_EQ(get("CASH"_sym).string_value(), "CASHACC");
+    EXPECT_EQ(get("CLSTKSNO"_sym).number_value(), 15);
+    EXPECT_EQ(get("LOCKDATE"_sym).date_value(), date(2014, 5, 16));
+    EXPECT_EQ(get("COMMODITY"_sym).string_value(), "Cosmetics");
+    EXPECT_EQ(get("EDUCESSAC"_sym).string_value(), "MYEDU");
+    EXPECT_EQ(get("REBATEAC"_sym).string_value(), "REBATE ");  // always replaced
+    EXPECT_EQ(get("BHNOWIDTH"_sym).number_value(), 0);
+    EXPECT_EQ(get("DISCTYPE"_sym).string_value(), "%");
+    EXPECT_FALSE(get("LSETRESOLUTION"_sym).logical_value());
+    EXPECT_TRUE(get("OMBRELFLAG"_sym).logical_value());     // missing: TRUE
+    EXPECT_EQ(get("TAXRATE12"_sym).number_value(), 12.5);   // missing: 12.5
+    EXPECT_EQ(get("STQTYWIDTH"_sym).number_value(), 5);
     EXPECT_EQ(rows_named("CLSTKSNO")[0].pvalue, "15");  // the values went into the table
     EXPECT_EQ(rows_named("LOCKDATE")[0].pvalue, "16/05/2014");
 
@@ -414,20 +414,20 @@ TEST_F(RezuTest, OldSettingsFileIsIgnoredForNewerData) {
     std::vector<Value> v = old_values();
     v[1] = Value(9);
     write_old_file(dir.file("WINFAST.DBF"), v);
-    put("MSG_TIME", Value(3));
+    put("MSG_TIME"_sym, Value(3));
     SAVEFASTPARAM();
     version_table({"013002000"});
-    put("MSG_TIME", Value(4));
+    put("MSG_TIME"_sym, Value(4));
     RESFASTCONST();
     EXPECT_TRUE(dir.exists("WINFAST.DBF"));
-    EXPECT_EQ(get("MSG_TIME").number_value(), 3);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 3);
 
     // Without a version table the old file is migrated.
     std::filesystem::remove(dir.file("VERINFO.DBF"));
     std::filesystem::remove(dir.file("VERINFO.CDX"));
     RESFASTCONST();
     EXPECT_FALSE(dir.exists("WINFAST.DBF"));
-    EXPECT_EQ(get("MSG_TIME").number_value(), 9);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 9);
 }
 
 TEST_F(RezuTest, LockDateFollowsTheWorkingDate) {
@@ -447,20 +447,20 @@ TEST_F(RezuTest, LockDateFollowsTheWorkingDate) {
         v[17] = c.lock;
         v[19] = Value(c.days);
         write_old_file(dir.file("WINFAST.DBF"), v);
-        put("CURRENTDATE", Value::date(date(2014, 6, 15)));
+        put("CURRENTDATE"_sym, Value::date(date(2014, 6, 15)));
         RESFASTCONST();
-        EXPECT_EQ(get("LOCKDATE").date_value(), c.expected) << c.days;
+        EXPECT_EQ(get("LOCKDATE"_sym).date_value(), c.expected) << c.days;
     }
 }
 
 TEST_F(RezuTest, SaveLetsTheMainWindowSaveTheEditionsSettings) {
     FAKEMAINWINDOW::static_class();
     FAKEMAINWINDOW::calls.clear();
-    GOMAINWINDOW = rt::create(Symbol("FAKEMAINWINDOW"));
+    GOMAINWINDOW = rt::create("FAKEMAINWINDOW"_sym);
     SAVEFASTCONST(false);
     EXPECT_FALSE(dir.exists("KNPARAM.DBF"));
     EXPECT_EQ(FAKEMAINWINDOW::calls, (std::vector<std::string>{"SAVEKNCOMFASTVAR", "SAVEQXCOMFASTVAR"}));
-    rt::call_function(Symbol("SAVEFASTCONST"), {});
+    rt::call_function("SAVEFASTCONST"_sym, {});
     EXPECT_TRUE(dir.exists("KNPARAM.DBF"));
 }
 
@@ -470,10 +470,10 @@ TEST_F(RezuTest, UnreadableVersionTableNeverMigratesAnOldFile) {
     write_old_file(dir.file("WINFAST.DBF"), v);
     version_table({"013001000"});
     auto holder = dbf::WorkArea::open(dir.file("VERINFO.DBF"), dbf::OpenOptions{false, false, true, {}});
-    put("MSG_TIME", Value(4));
+    put("MSG_TIME"_sym, Value(4));
     RESFASTCONST();
     EXPECT_TRUE(dir.exists("WINFAST.DBF"));
-    EXPECT_EQ(get("MSG_TIME").number_value(), 4);
+    EXPECT_EQ(get("MSG_TIME"_sym).number_value(), 4);
     EXPECT_TRUE(CHKVERINFO("013002004"));
     holder->close();
 }

@@ -46,10 +46,10 @@ protected:
         CoreFixture::TearDown();
     }
 
-    static rt::Value fresh_global() { return rt::Value(rt::create(rt::Symbol("GLOBALCONSTCLASS"))); }
+    static rt::Value fresh_global() { return rt::Value(rt::create("GLOBALCONSTCLASS"_sym)); }
     GLOBALCONSTCLASS& g() { return *core::global_const(); }
-    rt::Value get(const char* name) { return rt::access(GOGLOBALCONST, rt::Symbol(name)); }
-    void put(const char* name, const rt::Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(name), v); }
+    rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
+    void put(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
 
     // Every row of the parameter table in record order.
     std::vector<RawRow> rows() {

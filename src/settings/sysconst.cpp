@@ -1,13 +1,13 @@
 #include "settings/sysconst.h"
 
 #include "core/context.h"
+#include "core/defaults.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/fields.h"
 #include "util/context.h"
 
 using rt::padr;
-using rt::space;
 
 const rt::Class& SYSCONSTCLASS::static_class() {
     static const rt::Class& c = [] () -> const rt::Class& {
@@ -28,6 +28,335 @@ const rt::Class& SYSCONSTCLASS::static_class() {
     return c;
 }
 
+namespace {
+
+using core::_;
+using core::blanks;
+using core::Default;
+using core::pad;
+using S = SYSCONSTCLASS;
+
+// A setting of SYSCONSTCLASS: its member, whichever of the kinds it is.
+struct Member {
+    bool S::*logic = nullptr;
+    int32_t S::*whole = nullptr;
+    double S::*decimal = nullptr;
+    std::string S::*text = nullptr;
+    rt::Value S::*date = nullptr;
+
+    constexpr Member(bool S::*m) : logic(m) {}
+    constexpr Member(int32_t S::*m) : whole(m) {}
+    constexpr Member(double S::*m) : decimal(m) {}
+    constexpr Member(std::string S::*m) : text(m) {}
+    constexpr Member(rt::Value S::*m) : date(m) {}
+
+    constexpr bool operator==(const Member&) const = default;
+};
+
+// Who gives a setting its second-edition value: the variant routines
+// INITFORBRASK and INITFORQZ (also when called on their own), or INIT
+// itself, before the variant.
+enum class By : uint8_t { Variant, Init };
+
+// One setting's defaults. INIT empties every setting, then gives it its
+// first-edition value; for the package code "QX" the second edition's
+// value follows, the VAT variant's where GOQXCONST:BRASKVAT is TRUE and
+// the row gives one. _ gives no value: the setting stays empty (first
+// edition), keeps its first-edition value (second edition) or takes the
+// second edition's (VAT variant).
+struct Row {
+    Member setting;
+    Default first;
+    Default second = _;
+    Default vat = _;
+    By by = By::Variant;
+};
+
+// The code-generation rule of new product codes: prefix from the product
+// type and name (plain variant), or none (VAT variant).
+constexpr const char* kPlainCodeRule =
+    "{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
+constexpr const char* kVatCodeRule = "{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=''}";
+
+// The settings with a default of their own, in declaration order. The
+// report options are in kReportOptions; PACKAGE, PRVPACKAGE and OTHPRICE
+// follow the package code INIT is given.
+constexpr Row kDefaults[] = {
+    // setting                 first edition           second edition          VAT variant         by
+    {&S::ITEMBYLOTNO,          _,                      false,                  true},
+    {&S::FIRSTLOTNO,           999000000001.0},
+    {&S::STOCKBYBATCH,         true},
+    {&S::USEEXPIRY,            true},
+    {&S::DISCBASIS,            "B"},
+    {&S::PBTNAME,              "~Batch"},
+    {&S::BTNAME,               pad("Batch No.", 10),   "Batch",                _,                  By::Init},
+    {&S::MSRRT,                pad("MSR", 6)},
+    {&S::RSTPRMPT,             pad("TIN", 8),          pad("TIN", 10)},
+    {&S::TAXPRMPT,             pad("VAT", 8)},
+    {&S::MSRPRMPT,             "MSR"},
+    {&S::DMPRMPT,              "DM"},
+    {&S::RMPRMPT,              "RM"},
+    {&S::ZMPRMPT,              "ZM"},
+    {&S::DRUGLICNO,            pad("DL No.", 13)},
+    {&S::EDTCASHRECD,          true},
+    {&S::EDTDISCOUNT,          true},
+    {&S::DISCTYPE,             "%"},
+    {&S::EDTBATCH,             true},
+    {&S::EDTFREEQTY,           true},
+    {&S::EDTOTHADJ,            true},
+    {&S::ROUNDIT,              true},
+    {&S::REPORTSTYLE,          1},
+    {&S::OTH_AC,               "FRGHT-O"},
+    {&S::FREIGHT_AC,           "FREIGHT"},
+    {&S::OCT_AC,               pad("OCTROI", 7)},
+    {&S::SCH_CUST,             9},
+    {&S::PDCODEWIDTH,          5,                      10,                     _,                  By::Init},
+    {&S::FREEBASIS1,           "Q"},
+    {&S::ONLYTPDISC,           2},
+    {&S::STOCKBASIS,           2,                      1,                      _,                  By::Init},
+    {&S::SUPSCISNO,            10},
+    {&S::REBATEAC,             pad("REBATE", 7)},
+    {&S::INTRAC,               "INTREST"},
+    {&S::MENUITEMS,            "B",                    "W",                    _,                  By::Init},
+    {&S::BOXLOOSEFLAG,         "L"},
+    {&S::PDBOXWIDTH,           3},
+    {&S::INVREMPROMPT,         pad("Batch to Print", 15)},
+    {&S::BRKGRT,               "S"},
+    {&S::EXPIRYRT,             "M"},
+    {&S::ADDINPKINV,           true},
+    {&S::DEFAULTBATCH,         blanks(10)},
+    {&S::DISC_AC,              "DISCOUN"},
+    {&S::CDISC_AC,             pad("REBATE", 7)},
+    {&S::EXDUTYAC,             blanks(7)},
+    {&S::EXPLIMIT,             93,                     90},
+    {&S::LASTYEARCOIS,         blanks(5)},
+    {&S::SECLASTYEARCOIS,      blanks(5)},
+    {&S::THILASTYEARCOIS,      blanks(5)},
+    {&S::FOULASTYEARCOIS,      blanks(5)},
+    {&S::FIVLASTYEARCOIS,      blanks(5)},
+    {&S::SLASTYEARCO,          blanks(10)},
+    {&S::SSECLASTYEARCO,       blanks(10)},
+    {&S::STHILASTYEARCO,       blanks(10)},
+    {&S::SFOULASTYEARCO,       blanks(10)},
+    {&S::SFIVLASTYEARCO,       blanks(10)},
+    {&S::MULTISERIES,          _,                      true,                   _,                  By::Init},
+    {&S::PKINVNAME,            blanks(15)},
+    {&S::ROUND_AC,             pad("ROA", 7)},
+    {&S::STD_MSG,              blanks(80)},
+    {&S::STD_SP,               blanks(5)},
+    {&S::STD_TXTYPE,           blanks(5)},
+    {&S::CMNOWIDTH,            6},
+    {&S::STRATEWIDTH,          8},
+    {&S::STOCKCTRL,            "1"},
+    {&S::MDRTINCRNOTE,         true},
+    {&S::OVERDUEAMT,           100},
+    {&S::OVERDUEDAYS,          60},
+    {&S::REPLADJSR,            "CSAO"},
+    {&S::REPLADJPR,            90},
+    {&S::DUESERIES,            "C"},
+    {&S::TRNLOGSERIES,         pad("/S/C/A/O/K/P/I/p/o/m/t/H/U/B/L/D/TX/PD/CU/Rc/FO/FH/", 60), ""},
+    {&S::WSALEPRMPT,           "Wholesale"},
+    {&S::DISTPRMPT,            "Distribution"},
+    {&S::EXPDATEFORMAT,        "MM/YYYY"},
+    {&S::HIDEMENUWINDOW,       true},
+    {&S::AUTORCPOST,           true},
+    {&S::SINVTYPE,             "D",                    "W",                    _,                  By::Init},
+    {&S::PKINVTYPE,            "D",                    "W",                    _,                  By::Init},
+    {&S::TOINVTYPE,            "D",                    "W",                    _,                  By::Init},
+    {&S::EDTPIVOUCHER,         true},
+    {&S::TAXPERIOD,            6},
+    {&S::CDTAXOPT,             "TTTT"},
+    {&S::TXDIFAC,              "TXDIFAC"},
+    {&S::TOINVNAME,            "Transfer"},
+    {&S::WPOSTMETHOD,          "B"},
+    {&S::BHNOWIDTH,            10},
+    {&S::PURPRMPT,             "Purchase Invoice"},
+    {&S::TRNINPRMPT,           "Transfer In"},
+    {&S::SALEPRMPT,            "Sale Rate"},
+    {&S::TRADEPRMPT,           "Trade Rate"},
+    {&S::STQTYWIDTH,           5},
+    {&S::LINKPO,               true},
+    {&S::TCS_TCSAC,            "TCS_TCS"},
+    {&S::TCS_SCAC,             "TCS_SC"},
+    {&S::TCS_EDUAC,            "TCS_EDU"},
+    {&S::HISTNODAYS,           3},
+    {&S::EDTCDPRICE,           true},
+    {&S::LYHISTORY,            true},
+    {&S::LOCKEXMONTH,          180},
+    {&S::HISTLOCKSALE,         true},
+    {&S::CLEANTAX,             true},
+    {&S::PKPYTOPT,             "R"},
+    {&S::INVDATELOCK,          true},
+    {&S::YOMPRINTINVOICE,      true},
+    {&S::ROUNDITCR,            true},
+    {&S::PRODUCTNAMEWIDTH,     20},
+    {&S::UPDATETAX,            _,                      true},
+    {&S::HIDEMODRCPT,          true},
+    {&S::LRNOTMODIFICATION,    true},
+    {&S::SALESINVSR,           "A"},
+    {&S::PURCHINVSR,           "A"},
+    {&S::DEFAULTSSR,           "A"},
+    {&S::TRNLAST3PDTL,         true},
+    {&S::TRNLAST3SDTL,         true},
+    {&S::DEFLOCATION,          "01"},
+    {&S::EDTHDRDISC,           true},
+    {&S::SHORTKEYONVIEW,       true},
+    {&S::WILDBHNO,             "***"},
+    {&S::FIXEDLENGTH,          _,                      true},
+    {&S::INVLENGTH,            _,                      24},
+    {&S::SUP_SCH,              _,                      10},
+    {&S::PAT_SCH,              _,                      9},
+    {&S::CUST_SCH,             _,                      23},
+    {&S::CONTROLSTOCK,         _,                      "3"},
+    {&S::STARTINVSR,           _,                      "A"},
+    {&S::SSTARTINVSR,          _,                      "A"},
+    {&S::WSTARTINVSR,          _,                      "A"},
+    {&S::PSTARTINVSR,          _,                      "A"},
+    {&S::ROUNDOFF,             _,                      false,                  true},
+    {&S::BILLRT,               _,                      "S",                    "E"},
+    {&S::MARGINRT,             _,                      "B",                    "E"},
+    {&S::ALLOWMODIFY,          _,                      false,                  true},
+    {&S::ALLOWCANCEL,          _,                      true},
+    {&S::SHOWMINLVL,           _,                      true},
+    {&S::STAYSP,               _,                      true},
+    {&S::PIMODIFY,             _,                      true},
+    {&S::PICANCEL,             _,                      true},
+    {&S::INCLUDETPR,           _,                      false,                  true},
+    {&S::PRINTINADD,           _,                      true},
+    {&S::REGNOPROMPT,          _,                      pad("REG. No.", 12)},
+    {&S::EXTRAFPROMPT,         _,                      blanks(15)},
+    {&S::EXTRAFWIDTH,          _,                      50},
+    {&S::LTPRMPT,              _,                      pad("Local Tax", 10)},
+    {&S::LTABRV,               _,                      "LT"},
+    {&S::DTPRMPT,              _,                      pad("Doctor", 10)},
+    {&S::PTPRMPT,              _,                      pad("Patient", 10)},
+    {&S::BHPRMPT,              _,                      pad("Batch No", 10)},
+    {&S::STRIPPRMPT,           _,                      pad("Strip", 10)},
+    {&S::TABPRMPT,             _,                      pad("Tab", 10)},
+    {&S::TRADERTPRMPT,         _,                      pad("Trade Rate", 12)},
+    {&S::UDF1PRMPT,            _,                      pad("Mfr. Name", 20)},
+    {&S::UDF2PRMPT,            _,                      pad("Extra Field", 20)},
+    {&S::GENERICPRMPT,         _,                      pad("Generic", 15)},
+    {&S::SCHEDULEDPRMPT,       _,                      pad("Scheduled", 10)},
+    {&S::SPPRMPT,              _,                      pad("Sales Person", 20)},
+    {&S::DISCAC,               _,                      pad("DISCAC", 7)},
+    {&S::OTHADJAC,             _,                      "OTHADAC"},
+    {&S::SRTNAC,               _,                      pad("STP", 7),          "OTHADAC"},
+    {&S::PDISCAC,              _,                      blanks(7)},
+    {&S::PTAXDIFFAC,           _,                      blanks(7)},
+    {&S::PAMTDIFFAC,           _,                      blanks(7)},
+    {&S::POTHADJAC,            _,                      blanks(7)},
+    {&S::WDISCAC,              _,                      pad("DISCAC", 7),       blanks(7)},
+    {&S::WOTHADJAC,            _,                      "OTHADAC"},
+    {&S::WROUNDOFFAC,          _,                      pad("RNDOFF", 7)},
+    {&S::EDITDISC,             _,                      true},
+    {&S::EDITADJ,              _,                      true},
+    {&S::EDITCASHRCPT,         _,                      true},
+    {&S::EDITINVSR,            _,                      true},
+    {&S::EDITCASHADDR,         _,                      false,                  true},
+    {&S::STDDTCD,              _,                      blanks(7)},
+    {&S::STDMSG,               _,                      blanks(80),             "Get Well Soon."},
+    {&S::SECONDLASTYEARCOIS,   _,                      blanks(5)},
+    {&S::THIRDLASTYEARCOIS,    _,                      blanks(5)},
+    {&S::FOURTHLASTYEARCOIS,   _,                      blanks(5)},
+    {&S::FIFTHLASTYEARCOIS,    _,                      blanks(5)},
+    {&S::POSTBILLBYBILL,       _,                      true},
+    {&S::SALRTBASIS,           _,                      "MLT"},
+    {&S::PURRTBASIS,           _,                      "MRT"},
+    {&S::POSTWHSALE,           _,                      false,                  true},
+    {&S::POSTPURCH,            _,                      false,                  true},
+    {&S::ROUNDOFFAC,           _,                      pad("RNDOFF", 7)},
+    {&S::PDCDGENBLK,           _,                      kPlainCodeRule,         kVatCodeRule},
+    {&S::BRASKASQZ,            _,                      true,                   false},
+    {&S::ADJQTYOPT,            _,                      "O"},
+    {&S::ADJQTYPROMPT,         _,                      "Op.Stock Adj."},
+    {&S::DATEFOREXP,           _,                      "L"},
+    {&S::BUSINESSTYPE,         _,                      "C"},
+    {&S::TRIPRMPT,             _,                      "Transfer From HO"},
+    {&S::TRIPRMPTEXP,          _,                      "Transfer From HO(Expiry)"},
+    {&S::TROPRMPT,             _,                      "Transfer to Branch"},
+    {&S::TROPRMPTEXP,          _,                      "Transfer to Branch(Expiry)"},
+    {&S::PIDISCBASIS,          _,                      "%",                    ""},
+    {&S::EDITRATE,             _,                      true},
+    {&S::USEQTYSCHEME,         _,                      false,                  _,                  By::Init},
+    {&S::SSTARTINVSRR,         _,                      "A"},
+    {&S::PSTARTINVSRR,         _,                      "A"},
+    {&S::ASKCOUNTER,           _,                      false,                  true},
+    {&S::USESLEBARRAY,         _,                      true,                   _,                  By::Init},
+    {&S::ALLOWSRATE,           _,                      false,                  _,                  By::Init},
+    {&S::POSTSERIES,           _,                      "A",                    _,                  By::Init},
+    {&S::UPDFIRSTTIME,         _,                      true,                   _,                  By::Init},
+    {&S::MRWLSERVERQTYTYPE,    "C"},
+};
+
+// The report options: INITREPCONST, every edition.
+constexpr Row kReportOptions[] = {
+    {&S::REPCUSTLISTOPT,       "SC"},
+    {&S::REPSUPLISTOPT,        "SC"},
+    {&S::REPPRODLISTOPT,       "ATT"},
+    {&S::REPAGEINGBYDATE,      "GLDATE"},
+    {&S::REPUSERRATEPROMPT,    ""},
+    {&S::REPUSERRATECB,        ""},
+};
+
+constexpr bool fits(const Member& m, const Default& d) {
+    using Is = Default::Is;
+    if (!d.given()) return true;
+    if (m.logic) return d.is == Is::Logic;
+    if (m.whole) return d.is == Is::Whole;
+    if (m.decimal) return d.is == Is::Whole || d.is == Is::Decimal;
+    if (m.text) return d.is == Is::Text;
+    return d.is == Is::EmptyDate;
+}
+
+// Every value is of its setting's kind, a VAT value comes with a second
+// edition's, INIT's own second-edition values are the same in both
+// variants, and no setting has two rows.
+constexpr bool well_formed() {
+    auto each_row = [](auto&& f) {
+        for (const Row& r : kDefaults) f(r, false);
+        for (const Row& r : kReportOptions) f(r, true);
+    };
+    bool ok = true;
+    each_row([&](const Row& r, bool report) {
+        ok = ok && fits(r.setting, r.first) && fits(r.setting, r.second) && fits(r.setting, r.vat);
+        ok = ok && (!r.vat.given() || r.second.given());
+        ok = ok && (r.by == By::Variant || (r.second.given() && !r.vat.given()));
+        ok = ok && (!report || (!r.second.given() && r.by == By::Variant));
+        int count = 0;
+        each_row([&](const Row& o, bool) { count += o.setting == r.setting; });
+        ok = ok && count == 1;
+    });
+    return ok;
+}
+static_assert(well_formed(), "a row of the system constants' defaults is malformed");
+
+void put(S& s, const Member& m, const Default& d) {
+    if (m.logic)
+        s.*m.logic = d.logic;
+    else if (m.whole)
+        s.*m.whole = d.whole;
+    else if (m.decimal)
+        s.*m.decimal = d.is == Default::Is::Whole ? d.whole : d.decimal;
+    else if (m.text)
+        s.*m.text = d.whole < 0 ? std::string(d.text) : padr(d.text, d.whole);
+    else
+        s.*m.date = rt::Value::empty_date();
+}
+
+template <size_t N>
+void apply_first(S& s, const Row (&rows)[N]) {
+    for (const Row& r : rows)
+        if (r.first.given()) put(s, r.setting, r.first);
+}
+
+void apply_second(S& s, By by, bool vat) {
+    for (const Row& r : kDefaults)
+        if (r.by == by && r.second.given()) put(s, r.setting, vat && r.vat.given() ? r.vat : r.second);
+}
+
+}  // namespace
+
 SYSCONSTCLASS::SYSCONSTCLASS() {
 #define SYSCONST_CLEAR(K, N) settings::clear_setting(N);
     SYSCONST_FIELDS(SYSCONST_CLEAR)
@@ -36,284 +365,32 @@ SYSCONSTCLASS::SYSCONSTCLASS() {
 
 void SYSCONSTCLASS::INIT(const rt::Value& package) {
     std::string code = package.is_nil() ? std::string("KN") : std::string(package.as_string("SYSCONSTCLASS:INIT"));
-    // The first edition's defaults: every setting starts empty, then those
-    // with a value of their own take it.
 #define SYSCONST_CLEAR(K, N) settings::clear_setting(N);
     SYSCONST_FIELDS(SYSCONST_CLEAR)
 #undef SYSCONST_CLEAR
-    FIRSTLOTNO = 999000000001;
-    STOCKBYBATCH = true;
-    USEEXPIRY = true;
-    DISCBASIS = "B";
-    PBTNAME = "~Batch";
-    BTNAME = padr("Batch No.", 10);
-    MSRRT = padr("MSR", 6);
-    RSTPRMPT = padr("TIN", 8);
-    TAXPRMPT = padr("VAT", 8);
-    MSRPRMPT = "MSR";
-    DMPRMPT = "DM";
-    RMPRMPT = "RM";
-    ZMPRMPT = "ZM";
-    DRUGLICNO = padr("DL No.", 13);
-    EDTCASHRECD = true;
-    EDTDISCOUNT = true;
-    DISCTYPE = "%";
-    EDTBATCH = true;
-    EDTFREEQTY = true;
-    EDTOTHADJ = true;
-    ROUNDIT = true;
-    REPORTSTYLE = 1;
-    OTH_AC = "FRGHT-O";
-    FREIGHT_AC = "FREIGHT";
-    OCT_AC = padr("OCTROI", 7);
-    SCH_CUST = 9;
-    PDCODEWIDTH = 5;
-    FREEBASIS1 = "Q";
-    ONLYTPDISC = 2;
-    STOCKBASIS = 2;
-    SUPSCISNO = 10;
-    REBATEAC = padr("REBATE", 7);
-    INTRAC = "INTREST";
-    MENUITEMS = "B";
-    BOXLOOSEFLAG = "L";
-    PDBOXWIDTH = 3;
-    INVREMPROMPT = padr("Batch to Print", 15);
-    BRKGRT = "S";
-    EXPIRYRT = "M";
-    ADDINPKINV = true;
-    DEFAULTBATCH = space(10);
-    DISC_AC = "DISCOUN";
-    CDISC_AC = padr("REBATE", 7);
-    EXDUTYAC = space(7);
-    EXPLIMIT = 93;
-    LASTYEARCOIS = space(5);
-    SECLASTYEARCOIS = space(5);
-    THILASTYEARCOIS = space(5);
-    FOULASTYEARCOIS = space(5);
-    FIVLASTYEARCOIS = space(5);
-    SLASTYEARCO = space(10);
-    SSECLASTYEARCO = space(10);
-    STHILASTYEARCO = space(10);
-    SFOULASTYEARCO = space(10);
-    SFIVLASTYEARCO = space(10);
-    PKINVNAME = space(15);
-    ROUND_AC = padr("ROA", 7);
-    STD_MSG = space(80);
-    STD_SP = space(5);
-    STD_TXTYPE = space(5);
-    CMNOWIDTH = 6;
-    STRATEWIDTH = 8;
-    STOCKCTRL = "1";
-    MDRTINCRNOTE = true;
-    OVERDUEAMT = 100;
-    OVERDUEDAYS = 60;
-    REPLADJSR = "CSAO";
-    REPLADJPR = 90;
-    DUESERIES = "C";
-    TRNLOGSERIES = padr("/S/C/A/O/K/P/I/p/o/m/t/H/U/B/L/D/TX/PD/CU/Rc/FO/FH/", 60);
-    WSALEPRMPT = "Wholesale";
-    DISTPRMPT = "Distribution";
-    EXPDATEFORMAT = "MM/YYYY";
-    HIDEMENUWINDOW = true;
-    AUTORCPOST = true;
-    SINVTYPE = "D";
-    PKINVTYPE = "D";
-    TOINVTYPE = "D";
-    EDTPIVOUCHER = true;
-    TAXPERIOD = 6;
-    CDTAXOPT = "TTTT";
-    TXDIFAC = "TXDIFAC";
-    TOINVNAME = "Transfer";
-    WPOSTMETHOD = "B";
-    BHNOWIDTH = 10;
-    PURPRMPT = "Purchase Invoice";
-    TRNINPRMPT = "Transfer In";
-    SALEPRMPT = "Sale Rate";
-    TRADEPRMPT = "Trade Rate";
-    STQTYWIDTH = 5;
-    LINKPO = true;
-    TCS_TCSAC = "TCS_TCS";
-    TCS_SCAC = "TCS_SC";
-    TCS_EDUAC = "TCS_EDU";
-    HISTNODAYS = 3;
-    EDTCDPRICE = true;
-    LYHISTORY = true;
-    LOCKEXMONTH = 180;
-    HISTLOCKSALE = true;
-    CLEANTAX = true;
-    PKPYTOPT = "R";
-    INVDATELOCK = true;
-    YOMPRINTINVOICE = true;
-    ROUNDITCR = true;
-    PRODUCTNAMEWIDTH = 20;
-    HIDEMODRCPT = true;
-    LRNOTMODIFICATION = true;
-    SALESINVSR = "A";
-    PURCHINVSR = "A";
-    DEFAULTSSR = "A";
-    TRNLAST3PDTL = true;
-    TRNLAST3SDTL = true;
-    DEFLOCATION = "01";
-    EDTHDRDISC = true;
-    SHORTKEYONVIEW = true;
-    WILDBHNO = "***";
-    MRWLSERVERQTYTYPE = "C";
+    apply_first(*this, kDefaults);
     PACKAGE = code;
     PRVPACKAGE = code;
     INITREPCONST();
+    // The other price's caption follows the code itself: any code but "KN" is a wholesale price.
     OTHPRICE = code == "KN" ? padr("INST.", 8) : padr("W.Sale", 8);
 
     if (rt::alltrim(PACKAGE) != "QX") return;
-
-    // The second edition, both variants.
-    PDCODEWIDTH = 10;
-    BTNAME = "Batch";
-    SINVTYPE = "W";
-    PKINVTYPE = "W";
-    TOINVTYPE = "W";
-    MENUITEMS = "W";
-    USESLEBARRAY = true;
-    ALLOWSRATE = false;
-    POSTSERIES = "A";
-    USEQTYSCHEME = false;
-    STOCKBASIS = 1;
-    UPDFIRSTTIME = true;
-    MULTISERIES = true;
-
+    apply_second(*this, By::Init, false);
     if (!GOQXCONST.is_object())
         throw rt::Error::make(rt::EG_NOVAR, "SYSCONSTCLASS:INIT",
                               "The second edition's constants (GOQXCONST) must be created before the system constants");
-    rt::Value vat = rt::access(GOQXCONST, rt::Symbol("BRASKVAT"));
-    if (vat.is_logical() && vat.logical_value())
+    if (rt::is_true(rt::access(GOQXCONST, "BRASKVAT"_sym)))
         INITFORQZ();
     else
         INITFORBRASK();
 }
 
-void SYSCONSTCLASS::INITREPCONST() {
-    REPCUSTLISTOPT = "SC";
-    REPSUPLISTOPT = "SC";
-    REPPRODLISTOPT = "ATT";
-    REPAGEINGBYDATE = "GLDATE";
-    REPUSERRATEPROMPT.clear();
-    REPUSERRATECB.clear();
-}
+void SYSCONSTCLASS::INITREPCONST() { apply_first(*this, kReportOptions); }
 
-namespace {
+void SYSCONSTCLASS::INITFORBRASK() { apply_second(*this, By::Variant, false); }
 
-// The values both second-edition variants share.
-void second_edition_common(SYSCONSTCLASS& s) {
-    s.RSTPRMPT = padr("TIN", 10);
-    s.EXPLIMIT = 90;
-    s.TRNLOGSERIES.clear();
-    s.UPDATETAX = true;
-    s.FIXEDLENGTH = true;
-    s.INVLENGTH = 24;
-    s.SUP_SCH = 10;
-    s.PAT_SCH = 9;
-    s.CUST_SCH = 23;
-    s.CONTROLSTOCK = "3";
-    s.STARTINVSR = "A";
-    s.SSTARTINVSR = "A";
-    s.WSTARTINVSR = "A";
-    s.PSTARTINVSR = "A";
-    s.ALLOWCANCEL = true;
-    s.SHOWMINLVL = true;
-    s.STAYSP = true;
-    s.PIMODIFY = true;
-    s.PICANCEL = true;
-    s.PRINTINADD = true;
-    s.REGNOPROMPT = padr("REG. No.", 12);
-    s.EXTRAFPROMPT = space(15);
-    s.EXTRAFWIDTH = 50;
-    s.LTPRMPT = padr("Local Tax", 10);
-    s.LTABRV = "LT";
-    s.DTPRMPT = padr("Doctor", 10);
-    s.PTPRMPT = padr("Patient", 10);
-    s.BHPRMPT = padr("Batch No", 10);
-    s.STRIPPRMPT = padr("Strip", 10);
-    s.TABPRMPT = padr("Tab", 10);
-    s.TRADERTPRMPT = padr("Trade Rate", 12);
-    s.UDF1PRMPT = padr("Mfr. Name", 20);
-    s.UDF2PRMPT = padr("Extra Field", 20);
-    s.GENERICPRMPT = padr("Generic", 15);
-    s.SCHEDULEDPRMPT = padr("Scheduled", 10);
-    s.SPPRMPT = padr("Sales Person", 20);
-    s.DISCAC = padr("DISCAC", 7);
-    s.OTHADJAC = "OTHADAC";
-    s.PDISCAC = space(7);
-    s.PTAXDIFFAC = space(7);
-    s.PAMTDIFFAC = space(7);
-    s.POTHADJAC = space(7);
-    s.WOTHADJAC = "OTHADAC";
-    s.WROUNDOFFAC = padr("RNDOFF", 7);
-    s.EDITDISC = true;
-    s.EDITADJ = true;
-    s.EDITCASHRCPT = true;
-    s.EDITINVSR = true;
-    s.STDDTCD = space(7);
-    s.SECONDLASTYEARCOIS = space(5);
-    s.THIRDLASTYEARCOIS = space(5);
-    s.FOURTHLASTYEARCOIS = space(5);
-    s.FIFTHLASTYEARCOIS = space(5);
-    s.POSTBILLBYBILL = true;
-    s.SALRTBASIS = "MLT";
-    s.PURRTBASIS = "MRT";
-    s.ROUNDOFFAC = padr("RNDOFF", 7);
-    s.ADJQTYOPT = "O";
-    s.ADJQTYPROMPT = "Op.Stock Adj.";
-    s.DATEFOREXP = "L";
-    s.BUSINESSTYPE = "C";
-    s.TRIPRMPT = "Transfer From HO";
-    s.TRIPRMPTEXP = "Transfer From HO(Expiry)";
-    s.TROPRMPT = "Transfer to Branch";
-    s.TROPRMPTEXP = "Transfer to Branch(Expiry)";
-    s.EDITRATE = true;
-    s.SSTARTINVSRR = "A";
-    s.PSTARTINVSRR = "A";
-}
-
-}  // namespace
-
-void SYSCONSTCLASS::INITFORBRASK() {
-    second_edition_common(*this);
-    ITEMBYLOTNO = false;
-    ROUNDOFF = false;
-    BILLRT = "S";
-    MARGINRT = "B";
-    ALLOWMODIFY = false;
-    INCLUDETPR = false;
-    SRTNAC = padr("STP", 7);
-    WDISCAC = padr("DISCAC", 7);
-    EDITCASHADDR = false;
-    STDMSG = space(80);
-    POSTWHSALE = false;
-    POSTPURCH = false;
-    PDCDGENBLK = "{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
-    BRASKASQZ = true;
-    PIDISCBASIS = "%";
-    ASKCOUNTER = false;
-}
-
-void SYSCONSTCLASS::INITFORQZ() {
-    second_edition_common(*this);
-    ITEMBYLOTNO = true;
-    ROUNDOFF = true;
-    BILLRT = "E";
-    MARGINRT = "E";
-    ALLOWMODIFY = true;
-    INCLUDETPR = true;
-    SRTNAC = "OTHADAC";
-    WDISCAC = space(7);
-    EDITCASHADDR = true;
-    STDMSG = "Get Well Soon.";
-    POSTWHSALE = true;
-    POSTPURCH = true;
-    PDCDGENBLK = "{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=''}";
-    BRASKASQZ = false;
-    PIDISCBASIS.clear();
-    ASKCOUNTER = true;
-}
+void SYSCONSTCLASS::INITFORQZ() { apply_second(*this, By::Variant, true); }
 
 std::string SYSCONSTCLASS::PBATTRIBLISTPROMPT() const {
     return REPPRODLISTOPT == "GEN" ? "Generic List" : "Attributes List";
@@ -331,9 +408,9 @@ rt::Array SYSCONSTCLASS::GETINVSRARRAY(bool transfer) const {
 
 double SYSCONSTCLASS::GETVATTXAMT(const rt::Value& tax_types, const rt::Value& tax_type, double amount, double mrp,
                                   bool inclusive) const {
-    rt::send(tax_types, rt::Symbol("SEEK"), {tax_type});
-    rt::Value rate_v = rt::send(tax_types, rt::Symbol("FIELDGET"), {rt::Value(rt::Symbol("TXRSTRATE"))});
-    rt::Value on_mrp = rt::send(tax_types, rt::Symbol("FIELDGET"), {rt::Value(rt::Symbol("TXMRPFLAG"))});
+    rt::send(tax_types, "SEEK"_sym, {tax_type});
+    rt::Value rate_v = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXRSTRATE"_sym)});
+    rt::Value on_mrp = rt::send(tax_types, "FIELDGET"_sym, {rt::Value("TXMRPFLAG"_sym)});
     double rate = rate_v.is_number() ? rate_v.number_value() : 0;
     if (on_mrp.is_logical() && on_mrp.logical_value()) return mrp * rate / 100;
     if (inclusive) return amount * (rate / (100 + rate));

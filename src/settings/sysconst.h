@@ -2,8 +2,9 @@
 // code, edition switches, captions, posting accounts, series letters, field
 // widths, editing permissions, report options). One instance lives in
 // GOSYSCONST for the run (scripts and print formats see it as SCONST).
-// Creation gives every setting the edition's default; the edition's restore
-// then puts the company's stored values over them. Every setting is a typed
+// Creation gives every setting the edition's default (the tables of
+// sysconst.cpp; see README.md); the edition's restore then puts the
+// company's stored values over them. Every setting is a typed
 // member registered under its name, so it is read and assigned by name as
 // well (an assignment of the wrong kind raises an argument error).
 #pragma once

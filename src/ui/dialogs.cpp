@@ -22,7 +22,7 @@ rt::Value TBDATADIALOG::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) {
         gui::Model& m = gui::model();
         if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
-            rt::send(*this, rt::Symbol("DESTROY"));
+            rt::send(*this, "DESTROY"_sym);
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/files.h"
@@ -16,8 +17,6 @@
 #include "util/rtcall.h"
 
 namespace {
-
-bool is_true(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
 
 size_t count_arg(const rt::Value& v, const char* fn) {
     if (v.is_nil()) return 0;
@@ -130,7 +129,7 @@ rt::Value AEVALRANGE(const rt::Value& array, const rt::Value& block, const rt::V
 
 int32_t AEVAL2D(const rt::Value& array, const rt::Value& row_block, const rt::Value& cell_block,
                 const rt::Value& compile, rt::Args extras) {
-    const bool compiled = is_true(compile);
+    const bool compiled = rt::is_true(compile);
     rt::Array a = array.as_array("AEVAL2D");
     for (size_t i = 1; i <= a.size(); ++i) {
         rt::Value row = a.get(i);
@@ -147,7 +146,7 @@ int32_t AEVAL2D(const rt::Value& array, const rt::Value& row_block, const rt::Va
 }
 
 int32_t NEVAL(const rt::Value& count, const rt::Value& block, const rt::Value& compile, rt::Args extras) {
-    const bool compiled = is_true(compile);
+    const bool compiled = rt::is_true(compile);
     size_t n = count_arg(count, "NEVAL");
     for (size_t i = 0; i < n; ++i) rt::eval(block_of(block, compiled), extras);
     return static_cast<int32_t>(n);
@@ -175,8 +174,8 @@ bool ARRAYADD(rt::Args args) {
     const rt::Value& key = args[1];
     // Positions of the value arrays of pairs 1 to 7; each value follows its array.
     static const size_t kPairs[7] = {2, 4, 6, 8, 10, 13, 15};
-    const bool add_always = is_true(args[12]);
-    const bool more_values = is_true(args[17]);
+    const bool add_always = rt::is_true(args[12]);
+    const bool more_values = rt::is_true(args[17]);
     if (args[3].is_empty()) return true;
 
     rt::Array key_array = keys.as_array("ARRAYADD");

@@ -193,7 +193,7 @@ TEST_F(ArrayFileTest, SavedArraysReadBack) {
     // nesting, dates, decimals and the elements that are not written
     const int32_t d = rt::ymd_to_day(2015, 3, 31);
     Array b{Value(Array{Value(Array{Value("deep")}), Value::date(d)}), Value(), Value::number(-7.25, 2),
-            Value(rt::Symbol("X")), Value(false), Value::empty_date()};
+            Value("X"_sym), Value(false), Value::empty_date()};
     SAVEARRAY(Value(b), Value(path));
     back = RESTARRAY(Value(path));
     ASSERT_EQ(back.size(), 6u);
@@ -258,15 +258,15 @@ TEST_F(ArrayFileTest, ExpressionTexts) {
     EXPECT_EQ(NEVALUATE(Value("fieldget(#PDNAME) + '/' + FIELDGET(#PDCODE)")).string_value(), "name:PDNAME/name:PDCODE");
 
     // compiled row and cell blocks, and a compiled repeated block
-    rt::dyn::set_public(rt::Symbol("CELLSUM"), Value(0));
+    rt::dyn::set_public("CELLSUM"_sym, Value(0));
     Array rows{Value(Array{Value(1), Value(2)}), Value(Array{Value(3)})};
     EXPECT_EQ(AEVAL2D(Value(rows), Value("AADD(x1, x2)"), Value("CELLSUM := CELLSUM + x1"), Value(true), {Value(10)}), 2);
-    EXPECT_EQ(rt::dyn::get(rt::Symbol("CELLSUM")).as_number(), 1 + 2 + 10 + 3 + 10);
+    EXPECT_EQ(rt::dyn::get("CELLSUM"_sym).as_number(), 1 + 2 + 10 + 3 + 10);
     EXPECT_EQ(NEVAL(Value(4), Value("CELLSUM := CELLSUM + x1"), Value(true), {Value(1)}), 4);
-    EXPECT_EQ(rt::dyn::get(rt::Symbol("CELLSUM")).as_number(), 30);
+    EXPECT_EQ(rt::dyn::get("CELLSUM"_sym).as_number(), 30);
 
     EXPECT_EQ(NMEMOLINE(Value("one two three"), Value(7), Value(2)),
-              std::string(rt::call_function(rt::Symbol("MEMOLINE"), {Value("one two three"), Value(7), Value(2)}).string_value()));
+              std::string(rt::call_function("MEMOLINE"_sym, {Value("one two three"), Value(7), Value(2)}).string_value()));
     EXPECT_THROW(CTOB(Value("x1 +* 2")), rt::Error);
 }
 

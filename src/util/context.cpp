@@ -19,20 +19,17 @@ rt::Value setting_of(const rt::Value& holder, rt::Symbol name, const rt::Value& 
 }
 
 bool multi_principal() {
-    static const rt::Symbol s("MULTIPCOMP");
-    rt::Value v = setting_of(GOSYSCONST, s, rt::Value(false));
+    rt::Value v = setting_of(GOSYSCONST, "MULTIPCOMP"_sym, rt::Value(false));
     return v.is_logical() && v.logical_value();
 }
 
 int32_t current_date() {
-    static const rt::Symbol s("CURRENTDATE");
-    rt::Value v = setting_of(GOGLOBALCONST, s, rt::Value());
+    rt::Value v = setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, rt::Value());
     return v.is_date() ? v.date_value() : rt::today();
 }
 
 double epsilon() {
-    static const rt::Symbol s("EPSILON");
-    rt::Value v = setting_of(GOGLOBALCONST, s, rt::Value());
+    rt::Value v = setting_of(GOGLOBALCONST, "EPSILON"_sym, rt::Value());
     return v.is_number() ? v.number_value() : 0.01;
 }
 
@@ -44,13 +41,12 @@ BoxHandler& handler() {
 }
 
 void default_box(const Box& box) {
-    static const rt::Symbol err("TBERRORBOX"), info("TBINFOBOX"), warn("TBWARNINGBOX"), show("SHOW");
-    rt::Symbol cls = box.kind == BoxKind::Error ? err : box.kind == BoxKind::Info ? info : warn;
+    rt::Symbol cls = box.kind == BoxKind::Error ? "TBERRORBOX"_sym : box.kind == BoxKind::Info ? "TBINFOBOX"_sym : "TBWARNINGBOX"_sym;
     if (rt::is_class(cls)) {
         rt::Ref<rt::Object> o = box.kind == BoxKind::Error
                                     ? rt::create(cls, {box.owner, rt::Value(box.text)})
                                     : rt::create(cls, {box.owner, rt::Value(box.caption), rt::Value(box.text)});
-        rt::send(*o, show);
+        rt::send(*o, "SHOW"_sym);
         return;
     }
     std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());

@@ -128,27 +128,26 @@ rt::Value ADVDIV(const rt::Value& dividend, const rt::Value& divisor) {
 std::string TRANS(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
 
 std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* tin, rt::Value* tin_date) {
-    static const rt::Symbol set_order("SETORDER"), seek("SEEK"), fieldget("FIELDGET"), close("CLOSE");
-    rt::Ref<rt::Object> account = rt::create(rt::Symbol("ACCOUNT"));
-    rt::Ref<rt::Object> address = rt::create(rt::Symbol("ACADDRES"));
-    auto field = [&](rt::Object& table, const char* name) { return rt::send(table, fieldget, {rt::Value(rt::Symbol(name))}); };
+    rt::Ref<rt::Object> account = rt::create("ACCOUNT"_sym);
+    rt::Ref<rt::Object> address = rt::create("ACADDRES"_sym);
+    auto field = [&](rt::Object& table, rt::Symbol name) { return rt::send(table, "FIELDGET"_sym, {rt::Value(name)}); };
     rt::Value name;
     try {
-        rt::send(*account, set_order, {rt::Value("AC_SR")});
-        rt::send(*address, set_order, {rt::Value("ACADD_SR")});
-        rt::send(*account, seek, {code});
-        rt::send(*address, seek, {code});
-        if (station) *station = field(*account, "ACSTATION");
-        if (tin) *tin = field(*address, "ACTIN");
-        if (tin_date) *tin_date = field(*address, "ACTINDT");
-        name = field(*account, "ACNAME");
+        rt::send(*account, "SETORDER"_sym, {rt::Value("AC_SR")});
+        rt::send(*address, "SETORDER"_sym, {rt::Value("ACADD_SR")});
+        rt::send(*account, "SEEK"_sym, {code});
+        rt::send(*address, "SEEK"_sym, {code});
+        if (station) *station = field(*account, "ACSTATION"_sym);
+        if (tin) *tin = field(*address, "ACTIN"_sym);
+        if (tin_date) *tin_date = field(*address, "ACTINDT"_sym);
+        name = field(*account, "ACNAME"_sym);
     } catch (...) {
-        rt::send(*account, close);
-        rt::send(*address, close);
+        rt::send(*account, "CLOSE"_sym);
+        rt::send(*address, "CLOSE"_sym);
         throw;
     }
-    rt::send(*account, close);
-    rt::send(*address, close);
+    rt::send(*account, "CLOSE"_sym);
+    rt::send(*address, "CLOSE"_sym);
     return name.is_string() ? std::string(name.string_value()) : std::string();
 }
 

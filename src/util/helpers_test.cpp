@@ -194,7 +194,7 @@ public:
         if (current)
             for (auto& [name, v] : current->fields)
                 if (rt::Symbol(name) == a[0].as_symbol()) return v;
-        return Table == 1 && a[0].as_symbol() == rt::Symbol("ACTINDT") ? Value::empty_date() : Value("    ");
+        return Table == 1 && a[0].as_symbol() == "ACTINDT"_sym ? Value::empty_date() : Value("    ");
     }
     Value CLOSE(rt::Args) { --open; return Value(true); }
 };

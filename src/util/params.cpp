@@ -28,9 +28,8 @@ std::vector<rt::Value> file_values(const rt::Value& name) {
 
 // The per-user parameter table, opened on the order "UR_CN".
 rt::Ref<rt::Object> user_table() {
-    static const rt::Symbol get("GETURFILETABLE"), cls("URFILESERVER");
-    rt::Value t = rt::send(GOMAINWINDOW, get, {rt::Value("UR_CN")});
-    if (!t.is_object() || !t.object_value() || !rt::is_instance_of(*t.object_value(), cls)) {
+    rt::Value t = rt::send(GOMAINWINDOW, "GETURFILETABLE"_sym, {rt::Value("UR_CN")});
+    if (!t.is_object() || !t.object_value() || !rt::is_instance_of(*t.object_value(), "URFILESERVER"_sym)) {
         rt::Error e = rt::Error::arg("GETURFILETABLE", {t}, "Argument error: object of class URFILESERVER expected");
         throw e;
     }
@@ -38,8 +37,7 @@ rt::Ref<rt::Object> user_table() {
 }
 
 void close_table(rt::Object& t) {
-    static const rt::Symbol close("CLOSE");
-    rt::send(t, close);
+    rt::send(t, "CLOSE"_sym);
 }
 
 // Both values are of one kind as the program tells kinds apart (long and
@@ -64,22 +62,20 @@ bool RESTPARAMSREP(const rt::Value& name, const std::vector<rt::Value*>& variabl
 }
 
 bool SAVEPARAMSUSER(const rt::Value& name, rt::Args values) {
-    static const rt::Symbol save("SAVEPARAMS");
     rt::Ref<rt::Object> t = user_table();
     std::vector<rt::Value> args{name};
     args.insert(args.end(), values.begin(), values.begin() + static_cast<long>(std::min(values.size(), kMaxValues)));
-    rt::send(*t, save, rt::Args(args));
+    rt::send(*t, "SAVEPARAMS"_sym, rt::Args(args));
     close_table(*t);
     return true;
 }
 
 bool RESTPARAMSOFCLASSUSER(const rt::Value& window, const rt::Value& name, rt::Args symbols) {
-    static const rt::Symbol rest("RESTPARAMSOFCLASS");
     const size_t nsym = std::min(symbols.size(), kMaxValues);
     rt::Ref<rt::Object> t = user_table();
     std::vector<rt::Value> args{window, name};
     args.insert(args.end(), symbols.begin(), symbols.begin() + static_cast<long>(nsym));
-    rt::Value found = rt::send(*t, rest, rt::Args(args));
+    rt::Value found = rt::send(*t, "RESTPARAMSOFCLASS"_sym, rt::Args(args));
     close_table(*t);
     const bool had_set = found.is_logical() && found.logical_value();
     if (had_set) return true;

@@ -57,7 +57,7 @@ class TESTMAINWINDOW : public rt::Object {
 public:
     Value GETURFILETABLE(rt::Args a) {
         EXPECT_EQ(a[0].as_string(), "UR_CN");
-        return Value(rt::create(rt::Symbol("URFILESERVER")));
+        return Value(rt::create("URFILESERVER"_sym));
     }
 };
 const rt::Class& TESTMAINWINDOW::static_class() {
@@ -138,33 +138,33 @@ TEST_F(ParamsTest, AtMostTwoHundredVariables) {
 }
 
 TEST_F(ParamsTest, PerUserSetsFallBackToTheFile) {
-    GOMAINWINDOW = Value(rt::create(rt::Symbol("TESTMAINWINDOW")));
+    GOMAINWINDOW = Value(rt::create("TESTMAINWINDOW"_sym));
     const Value d = Value::date(rt::ymd_to_day(2015, 1, 1));
     SAVEPARAMSREP(Value("WBPAM2"), {d, Value("FILE"), Value(Value("not a number"))});
-    const Value syms[] = {Value(rt::Symbol("DFROM")), Value(rt::Symbol("CCODE")), Value(rt::Symbol("NCOPIES"))};
+    const Value syms[] = {Value("DFROM"_sym), Value("CCODE"_sym), Value("NCOPIES"_sym)};
 
     // no set for the user yet: the file's values, where the kinds agree
-    Value w(rt::create(rt::Symbol("TESTREPORTWINDOW")));
+    Value w(rt::create("TESTREPORTWINDOW"_sym));
     EXPECT_FALSE(RESTPARAMSOFCLASSUSER(w, Value("WBPAM2"), rt::Args(syms, 3)));
-    EXPECT_EQ(rt::access(w, rt::Symbol("DFROM")).date_value(), d.date_value());
-    EXPECT_EQ(rt::access(w, rt::Symbol("CCODE")).string_value(), "FILE");
-    EXPECT_EQ(rt::access(w, rt::Symbol("NCOPIES")).long_value(), 1);  // a text does not go into a number
+    EXPECT_EQ(rt::access(w, "DFROM"_sym).date_value(), d.date_value());
+    EXPECT_EQ(rt::access(w, "CCODE"_sym).string_value(), "FILE");
+    EXPECT_EQ(rt::access(w, "NCOPIES"_sym).long_value(), 1);  // a text does not go into a number
     EXPECT_EQ(g_open_tables, 0);
 
     // the user's own set from then on
     EXPECT_TRUE(SAVEPARAMSUSER(Value("wbpam2"), {Value(), Value("MINE"), Value(4.0)}));
-    Value w2(rt::create(rt::Symbol("TESTREPORTWINDOW")));
+    Value w2(rt::create("TESTREPORTWINDOW"_sym));
     EXPECT_TRUE(RESTPARAMSOFCLASSUSER(w2, Value("WBPAM2"), rt::Args(syms, 3)));
-    EXPECT_EQ(rt::access(w2, rt::Symbol("DFROM")).date_value(), 0);  // a stored NIL never overwrites
-    EXPECT_EQ(rt::access(w2, rt::Symbol("CCODE")).string_value(), "MINE");
-    EXPECT_EQ(rt::access(w2, rt::Symbol("NCOPIES")).as_number(), 4.0);
+    EXPECT_EQ(rt::access(w2, "DFROM"_sym).date_value(), 0);  // a stored NIL never overwrites
+    EXPECT_EQ(rt::access(w2, "CCODE"_sym).string_value(), "MINE");
+    EXPECT_EQ(rt::access(w2, "NCOPIES"_sym).as_number(), 4.0);
     EXPECT_EQ(g_open_tables, 0);
 
     // another user still gets the file
     g_user = "USER";
-    Value w3(rt::create(rt::Symbol("TESTREPORTWINDOW")));
+    Value w3(rt::create("TESTREPORTWINDOW"_sym));
     EXPECT_FALSE(RESTPARAMSOFCLASSUSER(w3, Value("WBPAM2"), rt::Args(syms, 3)));
-    EXPECT_EQ(rt::access(w3, rt::Symbol("CCODE")).string_value(), "FILE");
+    EXPECT_EQ(rt::access(w3, "CCODE"_sym).string_value(), "FILE");
 }
 
 TEST_F(ParamsTest, PerUserSetsNeedTheUserTable) {

@@ -22,14 +22,14 @@ TEST(Register, UtilitiesCallableByName) {
         EXPECT_TRUE(rt::is_function(rt::Symbol(name))) << name;
 
     // arguments by position, missing ones NIL
-    EXPECT_EQ(rt::call_function(rt::Symbol("session"), {Value::date(rt::ymd_to_day(2015, 2, 1))}).string_value(), "14-15");
-    EXPECT_EQ(rt::call_function(rt::Symbol("AMTW"), {Value(21), Value(true)}).string_value(), " Twenty One Rupees");
-    EXPECT_EQ(rt::call_function(rt::Symbol("DefaultDir"), {Value("A"), Value("C:\\X")}).string_value(), "C:\\X\\A.PRN");
-    EXPECT_EQ(rt::call_function(rt::Symbol("ARRAYSCAN"), {Value(rt::Array{Value(1), Value(2)}), Value(2)}).long_value(), 2);
-    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(12.346)}).number_value(), 0.35);
-    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(-1.25)}).number_value(), -0.25);
-    EXPECT_DOUBLE_EQ(rt::call_function(rt::Symbol("DECPART"), {Value(7)}).number_value(), 0.0);
-    EXPECT_EQ(rt::call_function(rt::Symbol("EMPTYDEFAULT"), {Value(), Value(1)}).logical_value(), true);
+    EXPECT_EQ(rt::call_function("session"_sym, {Value::date(rt::ymd_to_day(2015, 2, 1))}).string_value(), "14-15");
+    EXPECT_EQ(rt::call_function("AMTW"_sym, {Value(21), Value(true)}).string_value(), " Twenty One Rupees");
+    EXPECT_EQ(rt::call_function("DefaultDir"_sym, {Value("A"), Value("C:\\X")}).string_value(), "C:\\X\\A.PRN");
+    EXPECT_EQ(rt::call_function("ARRAYSCAN"_sym, {Value(rt::Array{Value(1), Value(2)}), Value(2)}).long_value(), 2);
+    EXPECT_DOUBLE_EQ(rt::call_function("DECPART"_sym, {Value(12.346)}).number_value(), 0.35);
+    EXPECT_DOUBLE_EQ(rt::call_function("DECPART"_sym, {Value(-1.25)}).number_value(), -0.25);
+    EXPECT_DOUBLE_EQ(rt::call_function("DECPART"_sym, {Value(7)}).number_value(), 0.0);
+    EXPECT_EQ(rt::call_function("EMPTYDEFAULT"_sym, {Value(), Value(1)}).logical_value(), true);
 }
 
 }  // namespace

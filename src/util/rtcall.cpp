@@ -1,17 +1,14 @@
 #include "util/rtcall.h"
 
 #include "platform/runtime/functions.h"
+#include "platform/runtime/convert.h"
 
 namespace util::rtc {
 
 namespace {
 
-std::string text_of(const rt::Value& v) {
-    return v.is_string() ? std::string(v.string_value()) : std::string();
-}
-
 std::string pad(const char* fn, const rt::Value& v, size_t width, char fill) {
-    return text_of(call(fn, {v, rt::Value(static_cast<int32_t>(width)), rt::Value(fill)}));
+    return rt::string_or_empty(call(fn, {v, rt::Value(static_cast<int32_t>(width)), rt::Value(fill)}));
 }
 
 }  // namespace
@@ -19,13 +16,11 @@ std::string pad(const char* fn, const rt::Value& v, size_t width, char fill) {
 rt::Value call(std::string_view name, rt::Args args) { return rt::call_function(rt::Symbol(name), args); }
 
 std::string transform(const rt::Value& v, const rt::Value& picture) {
-    static const rt::Symbol s("TRANSFORM");
-    return text_of(rt::call_function(s, {v, picture}));
+    return rt::string_or_empty(rt::call_function("TRANSFORM"_sym, {v, picture}));
 }
 
 rt::Value val(std::string_view text) {
-    static const rt::Symbol s("VAL");
-    return rt::call_function(s, {rt::Value(text)});
+    return rt::call_function("VAL"_sym, {rt::Value(text)});
 }
 
 std::string padl(const rt::Value& v, size_t width, char fill) { return pad("PADL", v, width, fill); }

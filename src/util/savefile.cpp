@@ -78,8 +78,6 @@ PointerTable& pointers() {
     return *t;
 }
 
-bool is_true(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
-
 // The error description of a file step, as the program-wide handler gets it.
 rt::Error file_error(int gencode, int subcode, const char* function, const std::string& path, int oscode,
                      int handle, int tries, bool can_default) {
@@ -236,7 +234,7 @@ private:
                 break;
             }
             rt::Error e = file_error(rt::EG_WRITE, 0, "_MSAVE", path_, rt::file_error(), fd_, tries, true);
-            if (!is_true(rt::handle_error(e))) {
+            if (!rt::is_true(rt::handle_error(e))) {
                 if (n > 0) offset_ += static_cast<size_t>(n);
                 break;
             }
@@ -335,7 +333,7 @@ private:
                     more = rt::file_read_str(fd_, want);
                     if (!more.empty()) break;
                     rt::Error e = file_error(rt::EG_READ, 0, "_MRESTORE", path_, rt::file_error(), fd_, tries, true);
-                    if (!is_true(rt::handle_error(e))) break;
+                    if (!rt::is_true(rt::handle_error(e))) break;
                 }
                 buffer_ += more;
             }
@@ -388,7 +386,7 @@ bool SAVEFILE(const rt::Value& file, rt::Args values) {
         f.fd = rt::file_create(path);
         if (f.fd >= 0) break;
         rt::Error e = file_error(rt::EG_CREATE, 2006, "_MSAVE", path, rt::file_error(), -1, tries, true);
-        if (!is_true(rt::handle_error(e))) return true;
+        if (!rt::is_true(rt::handle_error(e))) return true;
     }
     Writer w(path, f.fd);
     const size_t n = std::min(values.size(), kMaxRecords);
@@ -405,7 +403,7 @@ rt::Array RESTOREFILE(const rt::Value& file) {
         f.fd = rt::file_open(path, rt::FO_READ | rt::FO_DENYWRITE);
         if (f.fd >= 0) break;
         rt::Error e = file_error(rt::EG_OPEN, 2005, "_MRESTORE", path, rt::file_error(), -1, tries, true);
-        if (!is_true(rt::handle_error(e))) return result;
+        if (!rt::is_true(rt::handle_error(e))) return result;
     }
     Reader r(path, f.fd);
     bool damaged = false;

@@ -75,8 +75,8 @@ TEST_F(SaveFileTest, WritesTheDocumentedLayout) {
 
     Array pairs = RESTOREFILE(Value(path));
     ASSERT_EQ(pairs.size(), 50u);
-    EXPECT_EQ(pairs.at(1).array_value().at(1).symbol_value(), rt::Symbol("ZPARAM1"));
-    EXPECT_EQ(pairs.at(50).array_value().at(1).symbol_value(), rt::Symbol("ZPARAM50"));
+    EXPECT_EQ(pairs.at(1).array_value().at(1).symbol_value(), "ZPARAM1"_sym);
+    EXPECT_EQ(pairs.at(50).array_value().at(1).symbol_value(), "ZPARAM50"_sym);
     std::vector<Value> v = values(pairs);
     EXPECT_EQ(v[0].string_value(), "ABC");
     EXPECT_EQ(v[1].long_value(), 5);
@@ -95,7 +95,7 @@ TEST_F(SaveFileTest, ValuesOfEveryKindRoundTrip) {
                             Value::empty_date(),
                             Value::number(-1234.5678, 4, 12),
                             Value(false),
-                            Value(rt::Symbol("pdcode")),
+                            Value("pdcode"_sym),
                             Value::pointer(&marker),
                             block,
                             Value(),
@@ -115,7 +115,7 @@ TEST_F(SaveFileTest, ValuesOfEveryKindRoundTrip) {
     EXPECT_EQ(v[4].width(), 12);
     EXPECT_TRUE(v[5].is_logical());
     EXPECT_FALSE(v[5].logical_value());
-    EXPECT_EQ(v[6].symbol_value(), rt::Symbol("PDCODE"));
+    EXPECT_EQ(v[6].symbol_value(), "PDCODE"_sym);
     EXPECT_EQ(v[7].pointer_value(), &marker);
     EXPECT_TRUE(v[8].is_nil());  // a code block is not saved
     EXPECT_TRUE(v[9].is_nil());
@@ -166,10 +166,10 @@ TEST_F(SaveFileTest, SharedAndSelfContainingArraysKeepTheirIdentity) {
 }
 
 TEST_F(SaveFileTest, ObjectsRoundTripWithSharedReferences) {
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTPARAMOBJ"));
-    rt::assign(*o, rt::Symbol("CODE"), Value("C001"));
-    rt::assign(*o, rt::Symbol("ITEMS"), Value(Array{Value(1), Value(o)}));
-    rt::assign(*o, rt::Symbol("NOTE"), Value());
+    rt::Ref<rt::Object> o = rt::create("TESTPARAMOBJ"_sym);
+    rt::assign(*o, "CODE"_sym, Value("C001"));
+    rt::assign(*o, "ITEMS"_sym, Value(Array{Value(1), Value(o)}));
+    rt::assign(*o, "NOTE"_sym, Value());
     SAVEFILE(Value(path), {Value(o), Value(o)});
 
     std::string bytes = testkit::read_file(path);
@@ -180,15 +180,15 @@ TEST_F(SaveFileTest, ObjectsRoundTripWithSharedReferences) {
     std::vector<Value> v = values(RESTOREFILE(Value(path)));
     ASSERT_TRUE(v[0].is_object());
     rt::Object* r = v[0].object_value();
-    EXPECT_EQ(r->class_name(), rt::Symbol("TESTPARAMOBJ"));
+    EXPECT_EQ(r->class_name(), "TESTPARAMOBJ"_sym);
     EXPECT_EQ(v[1].object_value(), r);
-    EXPECT_EQ(rt::access(*r, rt::Symbol("CODE")).string_value(), "C001");
+    EXPECT_EQ(rt::access(*r, "CODE"_sym).string_value(), "C001");
     // a NIL record leaves the variable as construction set it
-    EXPECT_EQ(rt::access(*r, rt::Symbol("NOTE")).string_value(), "start");
-    Array items = rt::access(*r, rt::Symbol("ITEMS")).array_value();
+    EXPECT_EQ(rt::access(*r, "NOTE"_sym).string_value(), "start");
+    Array items = rt::access(*r, "ITEMS"_sym).array_value();
     EXPECT_EQ(items.at(2).object_value(), r);
     items.at(2) = Value();  // break the cycles
-    rt::assign(*o, rt::Symbol("ITEMS"), Value());
+    rt::assign(*o, "ITEMS"_sym, Value());
 }
 
 TEST_F(SaveFileTest, PointersComeBackOnlyInTheSameRun) {
@@ -298,9 +298,9 @@ TEST_F(SaveFileTest, DamagedFilesGiveTheRecordsBeforeTheDamage) {
 }
 
 TEST_F(SaveFileTest, MutatedFilesNeverBreakTheReader) {
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTPARAMOBJ"));
-    rt::assign(*o, rt::Symbol("CODE"), Value("C"));
-    Array inner{Value(1.5), Value::date(rt::ymd_to_day(2014, 4, 1)), Value(rt::Symbol("S"))};
+    rt::Ref<rt::Object> o = rt::create("TESTPARAMOBJ"_sym);
+    rt::assign(*o, "CODE"_sym, Value("C"));
+    Array inner{Value(1.5), Value::date(rt::ymd_to_day(2014, 4, 1)), Value("S"_sym)};
     SAVEFILE(Value(path), {Value("text"), Value(Array{inner, inner, Value(o)}), Value(o), Value(true), Value(-3)});
     const std::string good = testkit::read_file(path);
     testkit::ErrorLog errors;

@@ -40,8 +40,6 @@ void go_record(const rt::Value& server, const rt::Value& recno) {
     else rt::send(*o, names().go_to, {recno});
 }
 
-bool is_true(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
-
 rt::Object& server_arg(const rt::Value& server, const char* fn) {
     if (!server.is_object() || !server.object_value()) {
         rt::Error e = rt::Error::arg(fn, {server}, "Argument error: a data server expected");
@@ -62,8 +60,6 @@ auto guarded(Work work, Restore restore) {
         throw;
     }
 }
-
-std::string text_of(const rt::Value& v) { return v.is_string() ? std::string(v.string_value()) : v.to_text(); }
 
 }  // namespace
 
@@ -117,7 +113,7 @@ bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::
                     const rt::Value& order, const rt::Value& show) {
     const Names& n = names();
     const bool show_messages = util::flag_arg(show, false, "UNIQUECHECKNEW");
-    auto caption = [&] { return text_of(get(control, n.caption)); };
+    auto caption = [&] { return rt::string_or_text(get(control, n.caption)); };
     auto owner = [&] { return get(control, n.owner); };
     if (value.is_empty()) {
         if (show_messages) util::error_box("Empty " + caption() + "\r\n" + " Not Allowed", owner());
@@ -146,9 +142,9 @@ bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::
         [&] {
             if (!kept_empty_text) rt::send(s, n.clear_filter);
             if (!order.is_nil()) rt::send(s, n.set_order, {order});
-            if (!is_true(rt::send(s, n.seek, {value}))) return true;
+            if (!rt::is_true(rt::send(s, n.seek, {value}))) return true;
             rt::Value form = owner();
-            bool appending = is_true(get(form, n.isappendmode)) && is_true(get(form, n.appendrecord));
+            bool appending = rt::is_true(get(form, n.isappendmode)) && rt::is_true(get(form, n.appendrecord));
             if (appending || !rt::equal(get(server, n.recno), old_recno)) {
                 if (show_messages) util::error_box("Duplicate " + caption() + "\r\n" + "Not Allowed", form);
                 return false;
@@ -173,7 +169,7 @@ bool CHECKCODE(const rt::Value& server, const rt::Value& order, const rt::Value&
     rt::Value old_order = get(server, n.indexord);
     rt::Value old_recno = get(server, n.recno);
     rt::send(s, n.set_order, {order});
-    bool found = is_true(rt::send(s, n.seek, {value}));
+    bool found = rt::is_true(rt::send(s, n.seek, {value}));
     rt::send(s, n.set_order, {old_order});
     if (!(found && util::flag_arg(stay, false, "CHECKCODE"))) go_record(server, old_recno);
     return found;

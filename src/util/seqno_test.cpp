@@ -95,10 +95,10 @@ protected:
         TESTSERVER::static_class();
         TESTFORM::static_class();
         TESTCONTROL::static_class();
-        server_ref = rt::ref_cast<TESTSERVER>(rt::create(rt::Symbol("TESTSERVER")));
+        server_ref = rt::ref_cast<TESTSERVER>(rt::create("TESTSERVER"_sym));
         server = Value(server_ref);
-        form = Value(rt::create(rt::Symbol("TESTFORM")));
-        control = Value(rt::create(rt::Symbol("TESTCONTROL")));
+        form = Value(rt::create("TESTFORM"_sym));
+        control = Value(rt::create("TESTCONTROL"_sym));
         testkit::set(control, "OWNER", form);
     }
     TESTSERVER& s() { return *server_ref; }
@@ -118,7 +118,7 @@ TEST_F(SeqNoTest, NextSequenceNumberLeavesTheServerAsFound) {
     s().recno = 2;
     s().order = 2;
     s().filter = "PARTY='A'";
-    Value step(rt::make_block([](rt::Args a) { return rt::add(rt::access(a[0], rt::Symbol("KEY")), Value(1)); }));
+    Value step(rt::make_block([](rt::Args a) { return rt::add(rt::access(a[0], "KEY"_sym), Value(1)); }));
     EXPECT_EQ(GENSEQNO(server, step, Value(1), Value("X>0")).as_long(), 5);
     expect_left_as(2, 2, "PARTY='A'");
 
@@ -127,7 +127,7 @@ TEST_F(SeqNoTest, NextSequenceNumberLeavesTheServerAsFound) {
     expect_left_as(2, 2, "");
 
     // an expression text: its value and 1
-    rt::dyn::set_public(rt::Symbol("LASTBILLNO"), Value(41));
+    rt::dyn::set_public("LASTBILLNO"_sym, Value(41));
     EXPECT_EQ(GENSEQNO(server, Value("LASTBILLNO")).as_long(), 42);
     EXPECT_EQ(GENSEQNO(server, Value("LASTBILLNO - 100")).as_long(), 1);
     expect_left_as(2, 2, "");
@@ -204,7 +204,7 @@ TEST_F(SeqNoTest, UniqueCheckOfCodeFields) {
 }
 
 TEST_F(SeqNoTest, UniqueCheckRestoresRelatedChildren) {
-    rt::Ref<TESTSERVER> child = rt::ref_cast<TESTSERVER>(rt::create(rt::Symbol("TESTSERVER")));
+    rt::Ref<TESTSERVER> child = rt::ref_cast<TESTSERVER>(rt::create("TESTSERVER"_sym));
     child->keys = {Value(1), Value(2)};
     child->recno = 2;
     s().children = Array{Value(child)};

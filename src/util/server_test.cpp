@@ -54,7 +54,7 @@ protected:
         a->create_order("PT_CD", "", "PTCODE", Value(), false);
         a->create_order("PT_NO", "", "STR(PTNO,6)", Value(), false);
         a->close();
-        return Value(rt::create(rt::Symbol("DBSERVER"), {Value(p)}));
+        return Value(rt::create("DBSERVER"_sym, {Value(p)}));
     }
     static Value get(const Value& o, const char* name) { return rt::access(o, rt::Symbol(name)); }
     static Value msg(const Value& o, const char* name, rt::Args a = {}) { return rt::send(o, rt::Symbol(name), a); }
@@ -69,7 +69,7 @@ TEST_F(ServerTest, SequenceNumbersFromTheLastRecord) {
     msg(s, "GOTO", {Value(2)});
     msg(s, "SETFILTER", {Value("PTNO < 25")});
 
-    Value step(rt::make_block([](rt::Args a) { return rt::add(rt::access(a[0], rt::Symbol("PTNO")), Value(1)); }));
+    Value step(rt::make_block([](rt::Args a) { return rt::add(rt::access(a[0], "PTNO"_sym), Value(1)); }));
     EXPECT_EQ(GENSEQNO(s, step, Value("PT_NO"), Value("PTNO > 0")).as_number(), 31);
     EXPECT_EQ(GENSEQNO(s, Value("PTNO"), Value("PT_NO")).as_number(), 31);  // an expression on the table's fields
     EXPECT_EQ(GENSEQNO(s, Value("PTNO"), Value("PT_NO"), Value("PTNO < 25")).as_number(), 21);
@@ -92,9 +92,9 @@ TEST_F(ServerTest, SequenceNumbersFromTheLastRecord) {
 TEST_F(ServerTest, DuplicateChecksAndLookups) {
     testkit::BoxLog boxes;
     Value s = party(3);
-    Value form(rt::create(rt::Symbol("TESTCODEFORM")));
-    Value control(rt::create(rt::Symbol("TESTCODEFORM")));
-    rt::assign(control, rt::Symbol("OWNER"), form);
+    Value form(rt::create("TESTCODEFORM"_sym));
+    Value control(rt::create("TESTCODEFORM"_sym));
+    rt::assign(control, "OWNER"_sym, form);
     msg(s, "SETORDER", {Value("PT_NO")});
     msg(s, "GOTO", {Value(1)});  // editing B02
     msg(s, "SETFILTER", {Value("PTNO > 15")});

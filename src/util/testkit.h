@@ -38,7 +38,7 @@ inline const rt::Class& TESTSETTINGS::static_class() {
     return c;
 }
 
-inline rt::Value make_settings() { return rt::Value(rt::create(rt::Symbol("TESTSETTINGS"))); }
+inline rt::Value make_settings() { return rt::Value(rt::create("TESTSETTINGS"_sym)); }
 
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/runtime/date.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -56,10 +57,6 @@ std::string rupee_words(std::string digits) {
 
 rt::Value absolute(const rt::Value& n) {
     return n.as_number() < 0 ? rt::neg(n) : n;
-}
-
-std::string text_of(const rt::Value& v) {
-    return v.is_string() ? std::string(v.string_value()) : std::string();
 }
 
 int32_t date_arg(const rt::Value& d, const char* fn) { return d.is_nil() ? 0 : d.as_date(fn); }
@@ -212,7 +209,7 @@ rt::Value RVAL(const rt::Value& text) {
     return util::rtc::val(s.substr(i));
 }
 
-std::string NPROPER(const rt::Value& text) { return text_of(util::rtc::call("PROPER", {text})); }
+std::string NPROPER(const rt::Value& text) { return rt::string_or_empty(util::rtc::call("PROPER", {text})); }
 
 rt::Value ABSIFNEGATIVE(const rt::Value& n) {
     return n.as_number("ABSIFNEGATIVE") < 0 ? rt::neg(n) : rt::Value(0);

@@ -116,7 +116,7 @@ namespace {
 class PicturesTest : public UtilTest {};
 
 std::string transform(const Value& v, const char* pic) {
-    return std::string(rt::call_function(rt::Symbol("TRANSFORM"), {v, Value(pic)}).string_value());
+    return std::string(rt::call_function("TRANSFORM"_sym, {v, Value(pic)}).string_value());
 }
 
 TEST_F(PicturesTest, BlankForZeroPictures) {
@@ -162,7 +162,7 @@ TEST_F(PicturesTest, TextsReadAsNumbers) {
     EXPECT_EQ(NOOFDAYS(Value(2), Value("2016")), 29);
     EXPECT_EQ(NOOFDAYS(Value(2), Value("2015")), 28);
     EXPECT_EQ(NPROPER(Value("hello WORLD")),
-              std::string(rt::call_function(rt::Symbol("PROPER"), {Value("hello WORLD")}).string_value()));
+              std::string(rt::call_function("PROPER"_sym, {Value("hello WORLD")}).string_value()));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ using rt::Value;
 
 namespace {
 
-std::string text_of(const Value& v) {
+// A name given as a text (blanks around it dropped) or as a symbol.
+std::string name_text(const Value& v) {
     if (v.is_string()) return std::string(rt::trim_view(v.string_value()));
     if (v.is_symbol()) return v.symbol_value().name();
     return {};
@@ -32,9 +33,9 @@ bool flag(const Value& v, bool dflt = false) { return v.is_logical() ? v.logical
 
 // A label from a HYPERLABEL object, a symbol or a text; NIL stays NIL.
 Value label_of(const Value& v) {
-    if (v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))) return v;
+    if (v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)) return v;
     if (v.is_symbol() || v.is_string()) {
-        std::string name = text_of(v);
+        std::string name = name_text(v);
         if (name.empty()) return Value();
         return Value(HYPERLABEL::make(rt::Symbol(name), v.is_string() ? std::string(v.string_value()) : name));
     }
@@ -45,9 +46,9 @@ Value label_of(const Value& v) {
 std::string path_of(const Value& v) {
     if (v.is_object()) {
         if (auto* fs = dynamic_cast<FILESPEC*>(v.object_value())) return fs->full_path();
-        return text_of(rt::access(v, rt::Symbol("FULLPATH")));
+        return name_text(rt::access(v, "FULLPATH"_sym));
     }
-    return text_of(v);
+    return name_text(v);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ std::string path_of(const Value& v) {
 // ---- HYPERLABEL -----------------------------------------------------------------
 
 Value HYPERLABEL::INIT(Args a) {
-    std::string name = text_of(a[0]);
+    std::string name = name_text(a[0]);
     NAME = name.empty() ? Value() : Value(rt::Symbol(name));
     CAPTION = a.has(1) ? a[1] : (a[0].is_string() ? a[0] : Value(name));
     DESCRIPTION = a.has(2) ? a[2] : Value("");
@@ -95,19 +96,19 @@ void FIELDSPEC::define(const Value& label, std::string type, int length, int dec
 }
 
 Value FIELDSPEC::INIT(Args a) {
-    define(a[0], text_of(a[1]), int_of(a[2]), int_of(a[3]));
+    define(a[0], name_text(a[1]), int_of(a[2]), int_of(a[3]));
     return Value();
 }
 
 Value FIELDSPEC::set_hyperlabel(const Value& v) {
-    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is(rt::Symbol("HYPERLABEL"))))
+    if (!v.is_nil() && !(v.is_object() && v.object_value()->rt_class().is("HYPERLABEL"_sym)))
         throw rt::Error::arg("HYPERLABEL", {v}, "Argument error: HYPERLABEL expected");
     hyperlabel_ = v;
     return v;
 }
 
 Value FIELDSPEC::name() const {
-    return hyperlabel_.is_object() ? rt::access(hyperlabel_, rt::Symbol("NAME")) : Value();
+    return hyperlabel_.is_object() ? rt::access(hyperlabel_, "NAME"_sym) : Value();
 }
 
 Value FIELDSPEC::picture() const {
@@ -134,7 +135,7 @@ Value FIELDSPEC::TRANSFORM(Args a) {
     if (v.is_date() && (!pic.is_string() || rt::trim_view(pic.string_value()).empty() ||
                         rt::upper_ascii(rt::trim_view(pic.string_value())) == "@D"))
         return Value(rt::dtoc(v.date_value()));
-    if (rt::is_function(rt::Symbol("TRANSFORM"))) return rt::call_function(rt::Symbol("TRANSFORM"), {v, pic});
+    if (rt::is_function("TRANSFORM"_sym)) return rt::call_function("TRANSFORM"_sym, {v, pic});
     return Value(v.to_text());
 }
 
@@ -163,7 +164,7 @@ bool FIELDSPEC::fail(const std::string& why, const Value& label) {
         status_ = label;
     } else {
         rt::Symbol n = name().is_symbol() ? name().symbol_value() : rt::Symbol();
-        std::string caption = hyperlabel_.is_object() ? text_of(rt::access(hyperlabel_, rt::Symbol("CAPTION"))) : std::string();
+        std::string caption = hyperlabel_.is_object() ? name_text(rt::access(hyperlabel_, "CAPTION"_sym)) : std::string();
         status_ = Value(HYPERLABEL::make(n, caption, why));
     }
     return false;
@@ -295,7 +296,7 @@ Value DATAFIELD::INIT(Args a) {
 }
 
 Value DATAFIELD::name() const {
-    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, rt::Symbol("NAME")) : Value();
+    return HYPERLABEL_.is_object() ? rt::access(HYPERLABEL_, "NAME"_sym) : Value();
 }
 
 const rt::Class& DATAFIELD::static_class() {
@@ -332,7 +333,7 @@ Value DATASERVER::clients() const { return Value(rt::Array(clients_)); }
 void DATASERVER::notify(int kind, const Value& detail) {
     if (suspended_ > 0 || clients_.empty()) return;
     std::vector<Value> now = clients_;
-    for (const Value& c : now) rt::try_send(c, rt::Symbol("NOTIFY"), {Value(kind), detail});
+    for (const Value& c : now) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -363,7 +364,7 @@ const rt::Class& DATASERVER::static_class() {
             .ivar("HYPERLABEL", &DATASERVER::hyperlabel_)
             .ivar("STATUS", &DATASERVER::status_)
             .access("NAME", std::function<Value(DATASERVER&)>([](DATASERVER& s) {
-                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, rt::Symbol("NAME")) : Value();
+                        return s.hyperlabel_.is_object() ? rt::access(s.hyperlabel_, "NAME"_sym) : Value();
                     }))
             .build();
     return c;
@@ -384,7 +385,7 @@ dbf::WorkArea* DBSERVER::area() const noexcept { return area_ && area_->is_open(
 bool DBSERVER::used() const noexcept { return area() != nullptr; }
 
 Value DBSERVER::on_error(rt::Error& e) {
-    status_ = Value(HYPERLABEL::make(rt::Symbol("ERROR"), e.operation, e.text()));
+    status_ = Value(HYPERLABEL::make("ERROR"_sym, e.operation, e.text()));
     return rt::handle_error(e);
 }
 
@@ -462,12 +463,12 @@ size_t DBSERVER::field_pos(const Value& field) const {
         double d = field.number_value();
         return d >= 1 && d <= static_cast<double>(a->field_count()) ? static_cast<size_t>(d) : 0;
     }
-    std::string name = text_of(field);
+    std::string name = name_text(field);
     if (name.empty()) return 0;
     rt::Symbol sym(name);
     for (size_t i = 0; i < datafields_.size(); ++i)
         if (datafields_[i].is_object()) {
-            Value n = rt::access(datafields_[i], rt::Symbol("NAME"));
+            Value n = rt::access(datafields_[i], "NAME"_sym);
             if (n.is_symbol() && n.symbol_value() == sym) return i + 1;
         }
     return a->field_pos_sym(sym);
@@ -499,13 +500,13 @@ Value DBSERVER::NOIVARPUT(rt::Symbol name, const Value& v) {
 Value DBSERVER::spec_of(size_t pos) {
     if (pos < 1 || pos > specs_.size()) return Value();
     if (datafields_[pos - 1].is_object()) {
-        Value s = rt::access(datafields_[pos - 1], rt::Symbol("FIELDSPEC"));
+        Value s = rt::access(datafields_[pos - 1], "FIELDSPEC"_sym);
         if (!s.is_nil()) return s;
     }
     if (specs_[pos - 1].is_nil()) {
         const dbf::Field& f = area()->table().fields()[pos - 1];
         rt::Ref<FIELDSPEC> s(new FIELDSPEC());
-        rt::send(*s, rt::Symbol("INIT"), {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
+        rt::send(*s, "INIT"_sym, {Value(rt::Symbol(f.name)), Value(std::string(1, f.type)),
                                            Value(static_cast<int64_t>(f.len)), Value(static_cast<int64_t>(f.dec))});
         specs_[pos - 1] = Value(s);
     }
@@ -650,7 +651,7 @@ struct DbServerDef {
         if (!w) return Value();
         size_t n;
         if (a[2].is_number()) n = static_cast<size_t>(std::max(0.0, a[2].number_value()));
-        else if (!text_of(a[2]).empty()) n = w->order_pos(text_of(a[2]), text_of(a[1]));
+        else if (!name_text(a[2]).empty()) n = w->order_pos(name_text(a[2]), name_text(a[1]));
         else n = w->order();
         return dbf::order_info(*w, int_of(a[0]), n);
     }
@@ -764,7 +765,7 @@ const rt::Class& DbServerDef::build() {
                         size_t p = s.field_pos(a[0]);
                         if (!p) return Value();
                         if (s.datafields_[p - 1].is_object()) {
-                            Value n = rt::access(s.datafields_[p - 1], rt::Symbol("NAME"));
+                            Value n = rt::access(s.datafields_[p - 1], "NAME"_sym);
                             if (n.is_symbol()) return n;
                         }
                         return Value(s.area()->field_alias(p));
@@ -782,7 +783,7 @@ const rt::Class& DbServerDef::build() {
                             case 4: return Value(static_cast<int64_t>(f.dec));
                             case 5: {
                                 Value prev(w->field_alias(p).name());
-                                if (a.has(2)) w->set_field_alias(p, rt::Symbol(text_of(a[2])));
+                                if (a.has(2)) w->set_field_alias(p, rt::Symbol(name_text(a[2])));
                                 return prev;
                             }
                             default: return Value();
@@ -867,7 +868,7 @@ const rt::Class& DbServerDef::build() {
                     }))
             // ---- orders
             .method("SETORDER", guarded("SETORDER", [](DBSERVER& s, Args a) {
-                        bool ok = area(s, "SETORDER").set_order(a[0], text_of(a[1]));
+                        bool ok = area(s, "SETORDER").set_order(a[0], name_text(a[1]));
                         if (ok) s.notify(kNotifyFileChange);
                         return Value(ok);
                     }))
@@ -885,19 +886,19 @@ const rt::Class& DbServerDef::build() {
                     }))
             .method("SETORDERCONDITION", guarded("SETORDERCONDITION", [](DBSERVER& s, Args a) {
                         dbf::WorkArea::OrderCondition c;
-                        c.for_text = text_of(a[0]);
+                        c.for_text = name_text(a[0]);
                         c.for_block = a[1];
                         c.descending = flag(a[10]);
                         area(s, "SETORDERCONDITION").set_order_condition(std::move(c));
                         return Value(true);
                     }))
             .method("CREATEORDER", guarded("CREATEORDER", [](DBSERVER& s, Args a) {
-                        area(s, "CREATEORDER").create_order(text_of(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
+                        area(s, "CREATEORDER").create_order(name_text(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
                                                             a[3], flag(a[4]));
                         return moved(s, kNotifyFileChange);
                     }))
             .method("ORDERCREATE", guarded("ORDERCREATE", [](DBSERVER& s, Args a) {
-                        area(s, "ORDERCREATE").create_order(text_of(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
+                        area(s, "ORDERCREATE").create_order(name_text(a[0]), path_of(a[1]), a[2].is_string() ? std::string(a[2].string_value()) : std::string(),
                                                             a[3], flag(a[4]));
                         return moved(s, kNotifyFileChange);
                     }))
@@ -912,12 +913,12 @@ const rt::Class& DbServerDef::build() {
                     }))
             .method("DELETEORDER", guarded("DELETEORDER", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "DELETEORDER");
-                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : text_of(a[0]);
+                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : name_text(a[0]);
                         return Value(w.delete_order(name, path_of(a[1])));
                     }))
             .method("ORDERDESTROY", guarded("ORDERDESTROY", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "ORDERDESTROY");
-                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : text_of(a[0]);
+                        std::string name = a[0].is_number() ? w.order_name(static_cast<size_t>(a[0].number_value())) : name_text(a[0]);
                         return Value(w.delete_order(name, path_of(a[1])));
                     }))
             .method("ORDERSCOPE", guarded("ORDERSCOPE", [](DBSERVER& s, Args a) {
@@ -1029,7 +1030,7 @@ void FILESPEC::set_full_path(const std::string& p) {
 bool FILESPEC::find() const { return dbf::file_exists(full_path()); }
 
 Value FILESPEC::INIT(Args a) {
-    set_full_path(text_of(a[0]));
+    set_full_path(name_text(a[0]));
     return Value();
 }
 
@@ -1042,23 +1043,23 @@ const rt::Class& FILESPEC::static_class() {
             .method("INIT", &FILESPEC::INIT)
             .access("FULLPATH", Get([](FILESPEC& f) { return Value(f.full_path()); }))
             .assign("FULLPATH", Set([](FILESPEC& f, const Value& v) {
-                        f.set_full_path(text_of(v));
+                        f.set_full_path(name_text(v));
                         return v;
                     }))
             .access("DRIVE", Get([](FILESPEC& f) { return Value(f.drive_); }))
             .assign("DRIVE", Set([](FILESPEC& f, const Value& v) {
-                        f.drive_ = text_of(v);
+                        f.drive_ = name_text(v);
                         return v;
                     }))
             .access("PATH", Get([](FILESPEC& f) { return Value(f.path_); }))
             .assign("PATH", Set([](FILESPEC& f, const Value& v) {
-                        f.path_ = text_of(v);
+                        f.path_ = name_text(v);
                         if (!f.path_.empty() && f.path_.back() != '\\' && f.path_.back() != '/') f.path_ += '\\';
                         return v;
                     }))
             .access("FILENAME", Get([](FILESPEC& f) { return Value(f.name_); }))
             .assign("FILENAME", Set([](FILESPEC& f, const Value& v) {
-                        std::string n = text_of(v);
+                        std::string n = name_text(v);
                         size_t dot = n.find_last_of('.');
                         if (dot != std::string::npos) {
                             f.ext_ = n.substr(dot);
@@ -1069,7 +1070,7 @@ const rt::Class& FILESPEC::static_class() {
                     }))
             .access("EXTENSION", Get([](FILESPEC& f) { return Value(f.ext_); }))
             .assign("EXTENSION", Set([](FILESPEC& f, const Value& v) {
-                        std::string e = text_of(v);
+                        std::string e = name_text(v);
                         f.ext_ = e.empty() || e[0] == '.' ? e : "." + e;
                         return v;
                     }))
@@ -1131,11 +1132,11 @@ Value ORDERSPEC::CREATE(Args) {
     dbf::Areas::current().add(w, dbf::Areas::current().free_number());
     try {
         dbf::WorkArea::OrderCondition c;
-        c.for_text = text_of(FORCOND);
+        c.for_text = name_text(FORCOND);
         c.for_block = FORBLOCK;
         c.descending = flag(ISDESCEND);
         w->set_order_condition(std::move(c));
-        w->create_order(text_of(ORDERNAME), path_of(ORDERBAG), EXPRESSION.is_string() ? std::string(EXPRESSION.string_value()) : std::string(),
+        w->create_order(name_text(ORDERNAME), path_of(ORDERBAG), EXPRESSION.is_string() ? std::string(EXPRESSION.string_value()) : std::string(),
                         EXPRBLOCK, flag(ISUNIQUE));
     } catch (...) {
         w->close();

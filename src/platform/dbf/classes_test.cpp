@@ -65,7 +65,7 @@ const Class& TESTCLIENT::static_class() {
 TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     TempDir dir;
     std::string p = ledger(dir);
-    Value gl = Value(create(Symbol("DBSERVER"), {Value(p)}));
+    Value gl = Value(create("DBSERVER"_sym, {Value(p)}));
     ASSERT_TRUE(get(gl, "USED").logical_value());
     EXPECT_EQ(std::string(get(gl, "ALIAS").string_value()), "GRLEDGER");
     EXPECT_EQ(get(gl, "INDEXORD").number_value(), 1);  // the first tag controls
@@ -99,8 +99,8 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
         EXPECT_EQ(calls, 1);
     }
     ASSERT_TRUE(msg(gl, "RLOCK").logical_value());
-    assign(gl, Symbol("GLNARR"), Value("changed"));
-    assign(gl, Symbol("GLAMOUNT"), Value(1.234));
+    assign(gl, "GLNARR"_sym, Value("changed"));
+    assign(gl, "GLAMOUNT"_sym, Value(1.234));
     ASSERT_TRUE(msg(gl, "COMMIT").logical_value());
     msg(gl, "UNLOCK");
     EXPECT_EQ(std::string(msg(gl, "FIELDGET", {"GLNARR"}).string_value()), "changed             ");
@@ -108,10 +108,10 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     // APPEND adds a locked blank record; RECNO assign moves.
     ASSERT_TRUE(msg(gl, "APPEND").logical_value());
     EXPECT_EQ(get(gl, "RECNO").number_value(), 7);
-    assign(gl, Symbol("GLACISNO"), Value("Z99"));
+    assign(gl, "GLACISNO"_sym, Value("Z99"));
     msg(gl, "COMMIT");
     msg(gl, "UNLOCK");
-    assign(gl, Symbol("RECNO"), Value(3));
+    assign(gl, "RECNO"_sym, Value(3));
     EXPECT_EQ(get(gl, "RECNO").number_value(), 3);
     // Bulk operations over the table.
     Value is_a01 = Value(compile("GLACISNO = 'A01'"));
@@ -140,13 +140,13 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
     EXPECT_EQ(std::string(st.array_value().at(3).array_value().at(2).string_value()), "F");
     // Scope bounds one at a time (prefixes of the key) and through ORDERSCOPE.
     ASSERT_TRUE(msg(gl, "SETORDER", {"GL_AC"}).logical_value());
-    assign(gl, Symbol("ORDERTOPSCOPE"), Value("B02"));
-    assign(gl, Symbol("ORDERBOTTOMSCOPE"), Value("B02"));
+    assign(gl, "ORDERTOPSCOPE"_sym, Value("B02"));
+    assign(gl, "ORDERBOTTOMSCOPE"_sym, Value("B02"));
     EXPECT_EQ(std::string(get(gl, "ORDERTOPSCOPE").string_value()), "B02");
     msg(gl, "GOTOP");
     EXPECT_EQ(get(gl, "RECNO").number_value(), 2);
     EXPECT_EQ(msg(gl, "COUNT").number_value(), 2);
-    assign(gl, Symbol("ORDERTOPSCOPE"), Value());
+    assign(gl, "ORDERTOPSCOPE"_sym, Value());
     EXPECT_TRUE(get(gl, "ORDERTOPSCOPE").is_nil());
     EXPECT_EQ(msg(gl, "COUNT").number_value(), 5);  // A01 x3 and B02 x2
     EXPECT_EQ(std::string(msg(gl, "ORDERSCOPE", {1, Value()}).string_value()), "B02");
@@ -173,15 +173,15 @@ TEST_F(Classes, ServerByClassNameReadsAndWritesFieldsAsMembers) {
 TEST_F(Classes, DataFieldsGiveColumnsSecondNames) {
     TempDir dir;
     std::string p = ledger(dir);
-    Value gl = Value(create(Symbol("DBSERVER"), {Value(p), false}));
-    Value spec = Value(create(Symbol("FIELDSPEC"), {sym("AMOUNT"), "F", 12, 2}));
-    Value df = Value(create(Symbol("DATAFIELD"), {sym("AMOUNT"), spec}));
+    Value gl = Value(create("DBSERVER"_sym, {Value(p), false}));
+    Value spec = Value(create("FIELDSPEC"_sym, {sym("AMOUNT"), "F", 12, 2}));
+    Value df = Value(create("DATAFIELD"_sym, {sym("AMOUNT"), spec}));
     ASSERT_TRUE(msg(gl, "SETDATAFIELD", {3, df}).logical_value());
     msg(gl, "FIELDINFO", {5, 3, "AMOUNT"});
     msg(gl, "GOTOP");
     EXPECT_EQ(get(gl, "AMOUNT").number_value(), 100.5);
     EXPECT_EQ(msg(gl, "FIELDGET", {sym("GLAMOUNT")}).number_value(), 100.5);  // the stored name still works
-    EXPECT_EQ(msg(gl, "FIELDSYM", {3}).symbol_value(), Symbol("AMOUNT"));
+    EXPECT_EQ(msg(gl, "FIELDSYM", {3}).symbol_value(), "AMOUNT"_sym);
     EXPECT_EQ(msg(gl, "FIELDSPEC", {"amount"}).object_value(), spec.object_value());
     EXPECT_EQ(std::string(msg(gl, "FIELDINFO", {2, sym("AMOUNT")}).string_value()), "F");
     // A text compiled while the server's area is current sees the alias too.
@@ -194,14 +194,14 @@ TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
     TempDir dir;
     std::string p = ledger(dir);
     settings().lock_tries = 1;
-    Value holder = Value(create(Symbol("DBSERVER"), {Value(p), false}));
+    Value holder = Value(create("DBSERVER"_sym, {Value(p), false}));
     ASSERT_TRUE(get(holder, "USED").logical_value());
     std::vector<std::pair<int, int>> errors;
     ErrorHandlerScope h([&](Error& e) {
         errors.emplace_back(e.gencode, e.oscode);
         return Value(false);
     });
-    Value other = Value(create(Symbol("DBSERVER"), {Value(p)}));
+    Value other = Value(create("DBSERVER"_sym, {Value(p)}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], std::make_pair(int(EG_OPEN), 32));  // sharing violation
     EXPECT_FALSE(get(other, "USED").logical_value());
@@ -210,7 +210,7 @@ TEST_F(Classes, FailedOpenLeavesTheServerUnused) {
     EXPECT_FALSE(msg(other, "GOTOP").logical_value());  // reported, answers FALSE
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[1].first, int(EG_NOTABLE));
-    Value missing = Value(create(Symbol("DBSERVER"), {Value(dir.file("NOFILE.DBF"))}));
+    Value missing = Value(create("DBSERVER"_sym, {Value(dir.file("NOFILE.DBF"))}));
     EXPECT_FALSE(get(missing, "USED").logical_value());
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[2], std::make_pair(int(EG_OPEN), 2));
@@ -244,10 +244,10 @@ TEST_F(Classes, DerivedServersOverrideOpeningAndErrors) {
     TempDir dir;
     ledger(dir);
     MYSERVER::static_class();
-    Value s = Value(create(Symbol("MYSERVER"), {Value(dir.path()), true}));
+    Value s = Value(create("MYSERVER"_sym, {Value(dir.path()), true}));
     ASSERT_TRUE(get(s, "USED").logical_value());
-    EXPECT_TRUE(is_instance_of(*s.object_value(), Symbol("DBSERVER")));
-    EXPECT_TRUE(is_instance_of(*s.object_value(), Symbol("DATASERVER")));
+    EXPECT_TRUE(is_instance_of(*s.object_value(), "DBSERVER"_sym));
+    EXPECT_TRUE(is_instance_of(*s.object_value(), "DATASERVER"_sym));
     EXPECT_EQ(std::string(get(s, "GLACISNO").string_value()), "A01   ");
     EXPECT_FALSE(msg(s, "PACK").logical_value());  // shared: refused, reported to the server
     auto* my = static_cast<MYSERVER*>(s.object_value());
@@ -259,8 +259,8 @@ TEST_F(Classes, NotificationsNestAndRelationsFollow) {
     TempDir dir;
     std::string p = ledger(dir);
     TESTCLIENT::static_class();
-    Value gl = Value(create(Symbol("DBSERVER"), {Value(p)}));
-    Value client = Value(create(Symbol("TESTCLIENT")));
+    Value gl = Value(create("DBSERVER"_sym, {Value(p)}));
+    Value client = Value(create("TESTCLIENT"_sym));
     msg(gl, "REGISTERCLIENT", {client});
     auto* c = static_cast<TESTCLIENT*>(client.object_value());
     msg(gl, "SKIP");
@@ -281,10 +281,10 @@ TEST_F(Classes, NotificationsNestAndRelationsFollow) {
     // A selective relation shows only the child's rows of the parent's key.
     std::string q = dir.file("ACCOUNTS.DBF");
     dbf::Table::create(q, {{"ACISNO", 'C', 6, 0}});
-    Value acc = Value(create(Symbol("DBSERVER"), {Value(q), false}));
+    Value acc = Value(create("DBSERVER"_sym, {Value(q), false}));
     for (const char* a : {"A01", "B02", "C03"}) {
         msg(acc, "APPEND");
-        assign(acc, Symbol("ACISNO"), Value(a));
+        assign(acc, "ACISNO"_sym, Value(a));
     }
     msg(acc, "COMMIT");
     msg(gl, "SETORDER", {"GL_AC"});
@@ -302,26 +302,26 @@ TEST_F(Classes, NotificationsNestAndRelationsFollow) {
 }
 
 TEST_F(Classes, FieldSpecsPicturesAndValidations) {
-    Value c10 = Value(create(Symbol("FIELDSPEC"), {"Name", "C", 10, 0}));
+    Value c10 = Value(create("FIELDSPEC"_sym, {"Name", "C", 10, 0}));
     EXPECT_EQ(std::string(get(c10, "PICTURE").string_value()), "XXXXXXXXXX");
-    EXPECT_EQ(get(c10, "NAME").symbol_value(), Symbol("NAME"));
+    EXPECT_EQ(get(c10, "NAME").symbol_value(), "NAME"_sym);
     EXPECT_EQ(std::string(get(get(c10, "HYPERLABEL"), "CAPTION").string_value()), "Name");
-    Value n82 = Value(create(Symbol("FIELDSPEC"), {sym("QTY"), "N", 8, 2}));
+    Value n82 = Value(create("FIELDSPEC"_sym, {sym("QTY"), "N", 8, 2}));
     EXPECT_EQ(std::string(get(n82, "PICTURE").string_value()), "#####.##");
-    Value d = Value(create(Symbol("DATEFS"), {sym("DT")}));
+    Value d = Value(create("DATEFS"_sym, {sym("DT")}));
     EXPECT_EQ(std::string(get(d, "VALTYPE").string_value()), "D");
     EXPECT_EQ(get(d, "LENGTH").number_value(), 8);
     EXPECT_EQ(std::string(get(d, "PICTURE").string_value()), "@D");
     EXPECT_EQ(std::string(msg(d, "TRANSFORM", {Value::date(ymd_to_day(2014, 4, 5))}).string_value()), "05/04/2014");
-    Value l = Value(create(Symbol("LOGICFS"), {sym("OK")}));
+    Value l = Value(create("LOGICFS"_sym, {sym("OK")}));
     EXPECT_EQ(std::string(get(l, "VALTYPE").string_value()), "L");
     EXPECT_EQ(std::string(get(l, "PICTURE").string_value()), "L");
-    assign(n82, Symbol("PICTURE"), Value("9999.99"));
+    assign(n82, "PICTURE"_sym, Value("9999.99"));
     EXPECT_EQ(std::string(get(n82, "PICTURE").string_value()), "9999.99");
 
     // Range, type, width and a validation block.
-    Value days = Value(create(Symbol("FIELDSPEC"), {sym("CRDAYS"), "N", 3, 0}));
-    Value msgl = Value(create(Symbol("HYPERLABEL"), {sym("NUMERIC3"), "Numeric3", "Negative Credit Days Not Allowed"}));
+    Value days = Value(create("FIELDSPEC"_sym, {sym("CRDAYS"), "N", 3, 0}));
+    Value msgl = Value(create("HYPERLABEL"_sym, {sym("NUMERIC3"), "Numeric3", "Negative Credit Days Not Allowed"}));
     msg(days, "SETRANGE", {0, Value(), msgl});
     EXPECT_TRUE(msg(days, "PERFORMVALIDATIONS", {0}).logical_value());
     EXPECT_TRUE(msg(days, "VALIDATE", {999}).logical_value());
@@ -335,12 +335,12 @@ TEST_F(Classes, FieldSpecsPicturesAndValidations) {
     msg(c10, "SETVALIDATION", {Value(make_block([](Args a) { return Value(a[0].string_value().find('!') == std::string::npos); }))});
     EXPECT_FALSE(msg(c10, "PERFORMVALIDATIONS", {"bang!"}).logical_value());
     EXPECT_TRUE(msg(c10, "GETVALIDATION").is_block());
-    EXPECT_THROW(assign(c10, Symbol("HYPERLABEL"), Value("not a label")), Error);
+    EXPECT_THROW(assign(c10, "HYPERLABEL"_sym, Value("not a label")), Error);
 }
 
 TEST_F(Classes, FileSpecsCreateTablesAndOrders) {
     TempDir dir;
-    Value fs = Value(create(Symbol("DBFILESPEC"), {Value(dir.file("NEW.DBF"))}));
+    Value fs = Value(create("DBFILESPEC"_sym, {Value(dir.file("NEW.DBF"))}));
     EXPECT_EQ(std::string(get(fs, "FILENAME").string_value()), "NEW");
     EXPECT_EQ(std::string(get(fs, "EXTENSION").string_value()), ".DBF");
     EXPECT_FALSE(msg(fs, "FIND").logical_value());
@@ -352,15 +352,15 @@ TEST_F(Classes, FileSpecsCreateTablesAndOrders) {
     EXPECT_EQ(std::string(got.array_value().at(2).array_value().at(2).string_value()), "F");
     // A copy with another file name (as the principal prefix is applied).
     Value copy = Value(clone(*fs.object_value()));
-    assign(copy, Symbol("FILENAME"), Value("2NEW"));
+    assign(copy, "FILENAME"_sym, Value("2NEW"));
     EXPECT_EQ(std::string(get(copy, "FULLPATH").string_value()), dir.file("2NEW.DBF"));
     EXPECT_EQ(std::string(get(fs, "FULLPATH").string_value()), dir.file("NEW.DBF"));
 
-    Value os = Value(create(Symbol("ORDERSPEC"), {fs}));
-    assign(os, Symbol("ORDERNAME"), Value("CODE"));
-    assign(os, Symbol("EXPRESSION"), Value("CODE"));
+    Value os = Value(create("ORDERSPEC"_sym, {fs}));
+    assign(os, "ORDERNAME"_sym, Value("CODE"));
+    assign(os, "EXPRESSION"_sym, Value("CODE"));
     ASSERT_TRUE(msg(os, "CREATE").logical_value());
-    Value srv = Value(create(Symbol("DBSERVER"), {fs}));
+    Value srv = Value(create("DBSERVER"_sym, {fs}));
     ASSERT_TRUE(get(srv, "USED").logical_value());
     EXPECT_EQ(std::string(msg(srv, "ORDERINFO", {5}).string_value()), "CODE");
     EXPECT_EQ(std::string(msg(srv, "INDEXKEY").string_value()), "CODE");

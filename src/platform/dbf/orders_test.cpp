@@ -503,9 +503,9 @@ TEST_F(Orders, AKeyThatCannotBeComputedStopsTheWriteAndLeavesIndexesRight) {
         // A key that fails for QTY 13, as a user's key expression might
         // (the block lives with this handle: the tag is made again).
         Value key(rt::make_block([](rt::Args) {
-            Value q = rt::call_function(rt::Symbol("FIELDGET"), {Value(2)});
+            Value q = rt::call_function("FIELDGET"_sym, {Value(2)});
             if (q.number_value() == 13) throw rt::Error::make(rt::EG_ARG, "KEY", "no key for 13");
-            return rt::call_function(rt::Symbol("FIELDGET"), {Value(1)});
+            return rt::call_function("FIELDGET"_sym, {Value(1)});
         }, "CODE"));
         a->create_order("CODE", "", "CODE", key, false);
         a->create_order("QTY", "", "QTY", Value(), false);

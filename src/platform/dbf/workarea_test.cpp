@@ -143,7 +143,7 @@ TEST_F(WorkAreas, FunctionsByNameWorkOnTheSelectedArea) {
     EXPECT_EQ(call("FIELDPOS", {"qty"}).number_value(), 2);
     EXPECT_EQ(std::string(call("FIELDNAME", {2}).string_value()), "QTY");
     EXPECT_EQ(std::string(call("FIELDGET", {"code"}).string_value()), "C1  ");
-    EXPECT_EQ(std::string(call("FIELDGET", {rt::Symbol("CODE")}).string_value()), "C1  ");
+    EXPECT_EQ(std::string(call("FIELDGET", {"CODE"_sym}).string_value()), "C1  ");
     EXPECT_EQ(call("FIELDGET", {2}).number_value(), 10);
     EXPECT_TRUE(call("FIELDGET", {9}).is_nil());
     call("DBGOBOTTOM");

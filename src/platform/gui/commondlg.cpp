@@ -1,4 +1,5 @@
 #include "platform/gui/commondlg.h"
+#include "platform/runtime/convert.h"
 
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
@@ -10,12 +11,6 @@
 namespace gui {
 
 namespace {
-
-std::string text_of(const rt::Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_nil()) return {};
-    return v.to_text();
-}
 
 // Runs a request with the model's rules: the owner's window is disabled
 // while the dialog is up, and any pending exception surfaces here.
@@ -66,7 +61,7 @@ const rt::Class& STANDARDDIALOG::static_class() {
             .method("SHOW", &S::SHOW)
             .access("CAPTION", reg::Getter<S>([](S& s) { return rt::Value(s.request.caption); }))
             .assign("CAPTION", reg::Setter<S>([](S& s, const rt::Value& v) {
-                s.request.caption = text_of(v);
+                s.request.caption = rt::string_or_text(v);
                 return v;
             }))
             .access("RESULT", reg::Getter<S>([](S& s) { return rt::Value(s.answer.button); }))
@@ -80,7 +75,7 @@ rt::Value OPENDIALOG::INIT(rt::Args a) {
     set_owner(a[0]);
     request.kind = DialogKind::OpenFile;
     request.caption = "Open";
-    request.file_name = text_of(a[1]);
+    request.file_name = rt::string_or_text(a[1]);
     return rt::Value();
 }
 
@@ -93,7 +88,7 @@ rt::Value SAVEASDIALOG::INIT(rt::Args a) {
 
 rt::Value OPENDIALOG::SETFILTER(rt::Args a) {
     request.filters.clear();
-    auto add = [&](const rt::Value& p, const rt::Value& d) { request.filters.push_back({text_of(p), text_of(d)}); };
+    auto add = [&](const rt::Value& p, const rt::Value& d) { request.filters.push_back({rt::string_or_text(p), rt::string_or_text(d)}); };
     if (a[0].is_array()) {
         rt::Array pats = a[0].array_value();
         rt::Array descs = a[1].is_array() ? a[1].array_value() : rt::Array();
@@ -128,8 +123,8 @@ std::string OPENDIALOG::file_name() const {
 rt::Value STANDARDFOLDERDIALOG::INIT(rt::Args a) {
     set_owner(a[0]);
     request.kind = DialogKind::Folder;
-    request.caption = text_of(a[1]);
-    request.initial_dir = text_of(a[2]);
+    request.caption = rt::string_or_text(a[1]);
+    request.initial_dir = rt::string_or_text(a[2]);
     return rt::Value();
 }
 
@@ -153,8 +148,8 @@ rt::Value STANDARDCOLORDIALOG::INIT(rt::Args a) {
 rt::Value TEXTBOX::INIT(rt::Args a) {
     set_owner(a[0]);
     request.kind = DialogKind::MessageBox;
-    request.caption = text_of(a[1]);
-    request.text = text_of(a[2]);
+    request.caption = rt::string_or_text(a[1]);
+    request.text = rt::string_or_text(a[2]);
     request.box_style = a[3].is_number() ? static_cast<uint32_t>(a[3].as_int("TEXTBOX")) : MB_OK;
     return rt::Value();
 }
@@ -183,12 +178,12 @@ rt::Value WARNINGBOX::INIT(rt::Args a) {
 // ---- help -----------------------------------------------------------------------------------
 
 rt::Value HELPDISPLAY::INIT(rt::Args a) {
-    file = text_of(a[0]);
+    file = rt::string_or_text(a[0]);
     return rt::Value();
 }
 
 rt::Value HELPDISPLAY::SHOW(rt::Args a) {
-    model().backend().show_help(file, text_of(a[0]));
+    model().backend().show_help(file, rt::string_or_text(a[0]));
     return rt::Value(true);
 }
 
@@ -206,11 +201,11 @@ const rt::Class& OPENDIALOG::static_class() {
             .access("FILTERINDEX", reg::Getter<O>([](O& o) { return rt::Value(o.answer.filter_index); }))
             .access("INITIALDIRECTORY", reg::Getter<O>([](O& o) { return rt::Value(o.request.initial_dir); }))
             .assign("INITIALDIRECTORY", reg::Setter<O>([](O& o, const rt::Value& v) {
-                o.request.initial_dir = text_of(v);
+                o.request.initial_dir = rt::string_or_text(v);
                 return v;
             }))
             .assign("DEFEXTENSION", reg::Setter<O>([](O& o, const rt::Value& v) {
-                o.request.default_ext = text_of(v);
+                o.request.default_ext = rt::string_or_text(v);
                 return v;
             }))
             .build();

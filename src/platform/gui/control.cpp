@@ -11,7 +11,6 @@
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
@@ -88,7 +87,7 @@ void CONTROL::init_common(rt::Args a) {
     attach(parent);
     w->add_control(this);
     if (dynamic_cast<DATAWINDOW*>(w))
-        rt::send(*w, is_data_control() ? sym::SETUPDATACONTROL() : sym::SETUPNONDATACONTROL(), {rt::Value(this)});
+        rt::send(*w, is_data_control() ? "__SETUPDATACONTROL"_sym : "__SETUPNONDATACONTROL"_sym, {rt::Value(this)});
 }
 
 rt::Value CONTROL::INIT(rt::Args a) {
@@ -179,28 +178,28 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     rt::Value ev(e);
     switch (e->msg) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: return rt::send(*this, sym::KEYDOWN(), {ev});
+        case WM_SYSKEYDOWN: return rt::send(*this, "KEYDOWN"_sym, {ev});
         case WM_KEYUP:
-        case WM_SYSKEYUP: return rt::send(*this, sym::KEYUP(), {ev});
+        case WM_SYSKEYUP: return rt::send(*this, "KEYUP"_sym, {ev});
         case WM_CHAR:
-        case WM_SYSCHAR: return rt::send(*this, sym::KEYCHAR(), {ev});
+        case WM_SYSCHAR: return rt::send(*this, "KEYCHAR"_sym, {ev});
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
-            rt::send(*this, sym::FOCUSCHANGE(), {ev});
+            rt::send(*this, "FOCUSCHANGE"_sym, {ev});
             notify(focus_code(got));
             return rt::Value(0);
         }
         case WM_GETDLGCODE: event_return_ = rt::Value(dialog_code()); return rt::Value(1);
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: return rt::send(*this, sym::MOUSEBUTTONDOWN(), {ev});
+        case WM_MBUTTONDOWN: return rt::send(*this, "MOUSEBUTTONDOWN"_sym, {ev});
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP: return rt::send(*this, sym::MOUSEBUTTONUP(), {ev});
+        case WM_MBUTTONUP: return rt::send(*this, "MOUSEBUTTONUP"_sym, {ev});
         case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK: return rt::send(*this, sym::MOUSEBUTTONDOUBLECLICK(), {ev});
-        case WM_MOUSEMOVE: return rt::send(*this, sym::MOUSEMOVE(), {ev});
+        case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
+        case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
         case BM_CLICK:
             if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->press();
             return rt::Value(0);
@@ -235,11 +234,11 @@ bool CONTROL::perform_validations() {
     status = rt::Value();
     if (!fieldspec.is_object()) return true;
     rt::Object& fs = *fieldspec.object_value();
-    if (!rt::is_method(fs, sym::PERFORMVALIDATIONS())) return true;
-    rt::Value ok = rt::send(fs, sym::PERFORMVALIDATIONS(), {value()});
+    if (!rt::is_method(fs, "PERFORMVALIDATIONS"_sym)) return true;
+    rt::Value ok = rt::send(fs, "PERFORMVALIDATIONS"_sym, {value()});
     if (reg::truthy(ok)) return true;
-    if (rt::is_access(fs, sym::STATUS())) status = rt::access(fs, sym::STATUS());
-    if (status.is_nil()) status = make_hyperlabel(rt::Symbol("INVALID"), "Invalid value");
+    if (rt::is_access(fs, "STATUS"_sym)) status = rt::access(fs, "STATUS"_sym);
+    if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");
     return false;
 }
 
@@ -301,13 +300,13 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
         if (!(combo && vk == VK_F4) && owner) {
             bool pass = true;
             if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
-                pass = !answered_zero(rt::send(*owner, sym::KEYDOWN(), {rt::Value(copy_key_event(*e))}));
+                pass = !answered_zero(rt::send(*owner, "KEYDOWN"_sym, {rt::Value(copy_key_event(*e))}));
             } else {
                 if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
                     if (EDIT* ed = dynamic_cast<EDIT*>(this)) ed->reshow_value();
                     else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this)) lb->select(lb->current(), false);
                 }
-                pass = !answered_zero(rt::send(*owner, sym::KEYUP(), {rt::Value(copy_key_event(*e))}));
+                pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));
             }
             if (!pass) {
                 event_return_ = rt::Value(dynamic_cast<RICHEDIT*>(this) ? 1 : 0);
@@ -717,7 +716,7 @@ const rt::Class& PROGRESSBAR::static_class() {
 
 rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) rt::send(*this, rt::Symbol("OPENLINK"));
+    if (m && m->button == 1 && enabled()) rt::send(*this, "OPENLINK"_sym);
     return rt::Value();
 }
 

@@ -38,7 +38,7 @@ public:
     rt::Value STATUS;
     rt::Value PERFORMVALIDATIONS(rt::Args a) {
         bool ok = !a[0].is_number() || a[0].number_value() <= 100;
-        STATUS = ok ? rt::Value() : make_hyperlabel(rt::Symbol("RANGE"), "Range", "Value out of range");
+        STATUS = ok ? rt::Value() : make_hyperlabel("RANGE"_sym, "Range", "Value out of range");
         return rt::Value(ok);
     }
 };
@@ -80,8 +80,8 @@ public:
     }
     rt::Value TABSELECT(EVENT* e) override {
         rt::Value ev(e);
-        std::string page = rt::access(ev, rt::Symbol("TABPAGE")).is_object() ? " page" : "";
-        events.push_back("tab " + rt::access(ev, rt::Symbol("TABNAME")).symbol_value().name() + page);
+        std::string page = rt::access(ev, "TABPAGE"_sym).is_object() ? " page" : "";
+        events.push_back("tab " + rt::access(ev, "TABNAME"_sym).symbol_value().name() + page);
         return rt::Value();
     }
 };
@@ -141,10 +141,10 @@ LISTENER& open(Robot& r) {
                         .named("MLNOTE")
                         .control(108, ControlKind::PushButton, "&Cancel", 150, 140, 40, 14)
                         .named("PBCANCEL"));
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("LISTENER"), {rt::Value(), rt::Value("Controls"), rt::Value(false)});
+    rt::Ref<rt::Object> o = rt::create("LISTENER"_sym, {rt::Value(), rt::Value("Controls"), rt::Value(false)});
     auto& w = dynamic_cast<LISTENER&>(*o);
     w.build_layout_controls();
-    rt::send(w, rt::Symbol("SHOW"));
+    rt::send(w, "SHOW"_sym);
     r.run_until_idle();
     return w;
 }
@@ -195,13 +195,13 @@ TEST(Edits, DataWindowRunsFieldSpecValidationsWhenTheFocusLeaves) {
                         .named("EQTY")
                         .control(101, ControlKind::Edit, "", 5, 20, 60, 12)
                         .named("ENEXT"));
-    rt::Ref<rt::Object> frame = rt::create(rt::Symbol("SHELLWINDOW"), {rt::Value()});
-    rt::send(*frame, rt::Symbol("SHOW"));
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(frame), rt::Value("Form")});
+    rt::Ref<rt::Object> frame = rt::create("SHELLWINDOW"_sym, {rt::Value()});
+    rt::send(*frame, "SHOW"_sym);
+    rt::Ref<rt::Object> o = rt::create("DATAWINDOW"_sym, {rt::Value(frame), rt::Value("Form")});
     auto& w = dynamic_cast<DATAWINDOW&>(*o);
     w.build_layout_controls();
-    w.control(rt::Symbol("EQTY"))->fieldspec = spec("N", 6, 0);
-    rt::send(w, rt::Symbol("SHOW"));
+    w.control("EQTY"_sym)->fieldspec = spec("N", 6, 0);
+    rt::send(w, "SHOW"_sym);
     Dialog d = r.driver(w);
     d.type("EQTY", "500\t");
     CONTROL& qty = d.control("EQTY");
@@ -222,7 +222,7 @@ TEST(Lists, ComboAndListBoxesSelectAndTellTheOwner) {
     LISTENER& w = open(r);
     Dialog d = r.driver(w);
     auto& combo = dynamic_cast<COMBOBOX&>(d.control("CBPAY"));
-    rt::send(combo, rt::Symbol("FILLUSING"),
+    rt::send(combo, "FILLUSING"_sym,
              {rt::Value(rt::Array{rt::Value(rt::Array{"Cash", 1}), rt::Value(rt::Array{"Credit", 2})})});
     d.select("CBPAY", "Credit");
     EXPECT_EQ(d.peek("CBPAY").long_value(), 2);
@@ -233,7 +233,7 @@ TEST(Lists, ComboAndListBoxesSelectAndTellTheOwner) {
     EXPECT_EQ(d.peek("CBPAY").long_value(), 2);
 
     auto& list = dynamic_cast<LISTBOX&>(d.control("LBCITY"));
-    rt::send(list, rt::Symbol("FILLUSING"), {rt::Value(rt::Array{"Delhi", "Mumbai", "Madurai", "Pune"})});
+    rt::send(list, "FILLUSING"_sym, {rt::Value(rt::Array{"Delhi", "Mumbai", "Madurai", "Pune"})});
     d.select("LBCITY", "Madurai");
     EXPECT_EQ(list.current(), 3);
     d.type("m");  // the next item starting with the letter
@@ -285,23 +285,23 @@ TEST(Keys, SkipMarksAndArrowNavigationOfTextControls) {
 TEST(Tabs, PagesComeForwardAndTheOwnerHears) {
     Robot r;
     LISTENER& w = open(r);
-    rt::Ref<rt::Object> tabs = rt::create(rt::Symbol("TABCONTROL"), {rt::Value(&w), rt::Value(200), rt::Value(rt::Array{0, 0}),
+    rt::Ref<rt::Object> tabs = rt::create("TABCONTROL"_sym, {rt::Value(&w), rt::Value(200), rt::Value(rt::Array{0, 0}),
                                                                      rt::Value(rt::Array{100, 100})});
     resources().add(DialogTemplate("Page", 0, 0, 80, 40).with_style(WS_CHILD));
-    rt::Value p1 = rt::Value(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
-    rt::Value p2 = rt::Value(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
-    rt::send(*tabs, rt::Symbol("APPENDTAB"), {rt::Value(rt::Symbol("ONE")), "One", p1});
-    rt::send(*tabs, rt::Symbol("APPENDTAB"), {rt::Value(rt::Symbol("TWO")), "Two", p2});
+    rt::Value p1 = rt::Value(rt::create("DIALOGWINDOW"_sym, {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
+    rt::Value p2 = rt::Value(rt::create("DIALOGWINDOW"_sym, {rt::Value(&w), rt::Value("Page"), rt::Value(false)}));
+    rt::send(*tabs, "APPENDTAB"_sym, {rt::Value("ONE"_sym), "One", p1});
+    rt::send(*tabs, "APPENDTAB"_sym, {rt::Value("TWO"_sym), "Two", p2});
     auto& page1 = dynamic_cast<WINDOW&>(*p1.object_value());
     auto& page2 = dynamic_cast<WINDOW&>(*p2.object_value());
     EXPECT_TRUE(page1.visible());
     EXPECT_FALSE(page2.visible());
     EXPECT_EQ(page1.parent(), &w);  // a page lies inside the dialog
-    rt::send(*tabs, rt::Symbol("SELECTTAB"), {rt::Value(rt::Symbol("TWO"))});
+    rt::send(*tabs, "SELECTTAB"_sym, {rt::Value("TWO"_sym)});
     EXPECT_FALSE(page1.visible());
     EXPECT_TRUE(page2.visible());
-    EXPECT_EQ(rt::access(*tabs, rt::Symbol("CURRENTTAB")).symbol_value(), rt::Symbol("TWO"));
-    rt::send(*tabs, rt::Symbol("SELECTTAB"), {rt::Value(rt::Symbol("TWO"))});  // already in front: no news
+    EXPECT_EQ(rt::access(*tabs, "CURRENTTAB"_sym).symbol_value(), "TWO"_sym);
+    rt::send(*tabs, "SELECTTAB"_sym, {rt::Value("TWO"_sym)});  // already in front: no news
     EXPECT_EQ(w.events, (std::vector<std::string>{"tab ONE page", "tab TWO page"}));
 }
 
@@ -309,14 +309,14 @@ TEST(Links, AClickOpensTheTargetOrTheCaption) {
     Robot r;
     LISTENER& w = open(r);
     auto link = [&](int id, const char* name, const char* caption) {
-        rt::Ref<rt::Object> o = rt::create(rt::Symbol("HYPERLINK"), {rt::Value(&w), rt::Value(id), rt::Value(rt::Array{5, 5 + (id - 300) * 15}),
+        rt::Ref<rt::Object> o = rt::create("HYPERLINK"_sym, {rt::Value(&w), rt::Value(id), rt::Value(rt::Array{5, 5 + (id - 300) * 15}),
                                                                      rt::Value(rt::Array{120, 12}), caption});
         dynamic_cast<CONTROL&>(*o).set_name_symbol(rt::Symbol(name));
         return o;
     };
     rt::Ref<rt::Object> web = link(300, "LWEB", "www.example.in");
     rt::Ref<rt::Object> doc = link(301, "LDOC", "Read me");
-    rt::assign(*doc, rt::Symbol("TARGET"), rt::Value("C:\\KN\\SUPPORT.TXT"));
+    rt::assign(*doc, "TARGET"_sym, rt::Value("C:\\KN\\SUPPORT.TXT"));
     Dialog d = r.driver(w);
     d.click("LWEB");
     d.click("LDOC");
@@ -326,10 +326,10 @@ TEST(Links, AClickOpensTheTargetOrTheCaption) {
 TEST(Edits, TrailingButtonsAndFormScrolling) {
     Robot r;
     LISTENER& w = open(r);
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("BUTTONEDIT"), {rt::Value(&w), rt::Value(300), rt::Value(rt::Array{5, 5}),
+    rt::Ref<rt::Object> o = rt::create("BUTTONEDIT"_sym, {rt::Value(&w), rt::Value(300), rt::Value(rt::Array{5, 5}),
                                                                   rt::Value(rt::Array{120, 20})});
     auto& ed = dynamic_cast<BUTTONEDIT&>(*o);
-    ed.set_name_symbol(rt::Symbol("EFILE"));
+    ed.set_name_symbol("EFILE"_sym);
     ed.trailing_button = 2;
     Dialog d = r.driver(w);
     d.focus("EFILE");  // a click in the text: no button
@@ -340,7 +340,7 @@ TEST(Edits, TrailingButtonsAndFormScrolling) {
 
     // A form larger than its window scrolls within bounds.
     resources().add(DialogTemplate("Tall", 0, 0, 100, 300));
-    rt::Ref<rt::Object> form = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(), rt::Value("Tall")});
+    rt::Ref<rt::Object> form = rt::create("DATAWINDOW"_sym, {rt::Value(), rt::Value("Tall")});
     auto& dw = dynamic_cast<DATAWINDOW&>(*form);
     dw.set_size({200, 200});
     Handle frame = dw.form_frame()->handle();

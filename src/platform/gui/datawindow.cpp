@@ -8,7 +8,6 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 
@@ -150,7 +149,7 @@ rt::Value DATAWINDOW::USE(rt::Args a) {
 rt::Value DATAWINDOW::SHOW(rt::Args a) {
     if (!alive()) return rt::Value();
     rt::Ref<DATAWINDOW> keep(this);
-    if (pending_server.is_object()) rt::send(*this, rt::Symbol("USE"), {pending_server});
+    if (pending_server.is_object()) rt::send(*this, "USE"_sym, {pending_server});
     int state = a.has(0) ? static_cast<int>(a[0].as_long("SHOW")) : kShowNormal;
     if (dialog_mode_) {
         if (state == kShowCentered) center();
@@ -189,7 +188,7 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
         std::string text;
         if (HYPERLABEL* h = c->status.is_object() ? dynamic_cast<HYPERLABEL*>(c->status.object_value()) : nullptr)
             text = h->DESCRIPTION.empty() ? h->CAPTION : h->DESCRIPTION;
-        rt::send(*this, rt::Symbol("STATUSMESSAGE"), {rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
+        rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
     }
     return rt::Value();
 }

@@ -63,7 +63,7 @@ rt::Value DIALOGWINDOW::SHOW(rt::Args a) {
 
 rt::Value DIALOGWINDOW::ENDDIALOG(rt::Args a) {
     result_ = a[0];
-    if (alive()) rt::send(*this, rt::Symbol("DESTROY"));
+    if (alive()) rt::send(*this, "DESTROY"_sym);
     return rt::Value();
 }
 

@@ -57,7 +57,7 @@ TEST(CommonDialogs, AnsweredInOrderAndReadBack) {
     EXPECT_EQ(get(folder, "FOLDERNAME").to_text(), "");
 
     rt::Value font = obj("STANDARDFONTDIALOG", {rt::Value()});
-    rt::assign(font, rt::Symbol("FONT"), make_font(FontSpec{"Courier New", 8}));
+    rt::assign(font, "FONT"_sym, make_font(FontSpec{"Courier New", 8}));
     EXPECT_TRUE(call(font, "SHOW").logical_value());
     EXPECT_EQ(to_fontspec(get(font, "FONT")).face, "Arial");
 
@@ -94,7 +94,7 @@ TEST(Painting, ExposeDrawsObjectsOnTheWindowCanvas) {
     EXPECT_EQ(items[1].size, (Size{5 * 10, 20}));  // Arial 12 bold: 10 x 20 per character
     EXPECT_EQ(items[2].describe(), "LINE 0,0 100,0");
     EXPECT_EQ(items[3].describe(), "RECT 5,5 20x10");
-    rt::send(*w, rt::Symbol("DESTROY"));
+    rt::send(*w, "DESTROY"_sym);
 }
 
 TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
@@ -144,11 +144,11 @@ TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
         // A picture file through the media control on the page; without a
         // printer it draws nothing.
         rt::Value media = obj("MULTIMEDIACONTAINER", {rt::Value(q.get()), 1000, rt::Value(rt::Array{10, 20}), rt::Value(rt::Array{300, 100})});
-        rt::assign(media, rt::Symbol("FILENAME"), rt::Value("C:\\KN\\LOGO.BMP"));
+        rt::assign(media, "FILENAME"_sym, rt::Value("C:\\KN\\LOGO.BMP"));
         EXPECT_TRUE(call(media, "SHOW").logical_value());
         call(media, "DESTROY");
         rt::Value loose = obj("MULTIMEDIACONTAINER", {rt::Value(), 1000, rt::Value(rt::Array{0, 0}), rt::Value(rt::Array{5, 5})});
-        rt::assign(loose, rt::Symbol("FILENAME"), rt::Value("LOGO.BMP"));
+        rt::assign(loose, "FILENAME"_sym, rt::Value("LOGO.BMP"));
         EXPECT_FALSE(call(loose, "SHOW").logical_value());
     }
     ASSERT_EQ(r.printed().size(), 2u);

@@ -1,7 +1,6 @@
 #include "platform/gui/dispatch.h"
 
 #include "platform/gui/element.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/object.h"
 
@@ -25,7 +24,7 @@ bool run_command(WINDOW& w, rt::Symbol name) {
     }
     if (rt::is_class(name)) {
         rt::Ref<rt::Object> obj = rt::create(name, {rt::Value(&w)});
-        if (obj) rt::try_send(*obj, sym::SHOW());
+        if (obj) rt::try_send(*obj, "SHOW"_sym);
         return true;
     }
     return false;

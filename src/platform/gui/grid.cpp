@@ -10,7 +10,6 @@
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/compiler.h"
@@ -21,8 +20,7 @@ namespace gui {
 namespace {
 
 const rt::Symbol& sym_expression() {
-    static const rt::Symbol s("EXPRESSION");
-    return s;
+    return "EXPRESSION"_sym;
 }
 
 std::string name_of(const BDATACOLUMN& c) {
@@ -92,7 +90,7 @@ rt::Value BDATACOLUMN::INIT(rt::Args a) {
         editable = false;
     } else if (a[2].is_symbol() || a[2].is_string()) {
         field = a[2].as_symbol("BDATACOLUMN");
-        mode = rt::Symbol("FIELD");
+        mode = "FIELD"_sym;
         namesym = field;
         caption = field.name();
     }
@@ -103,8 +101,8 @@ rt::Value BDATACOLUMN::INIT(rt::Args a) {
 // ---- BBROWSER ------------------------------------------------------------------------
 
 BBROWSER::BBROWSER() {
-    current_mode = rt::Symbol("ROW");
-    view_logic_as = rt::Symbol("CHECKBOX");
+    current_mode = "ROW"_sym;
+    view_logic_as = "CHECKBOX"_sym;
 }
 
 BBROWSER::~BBROWSER() = default;
@@ -317,7 +315,7 @@ void BBROWSER::move(int rows) {
     if (server_->bof()) server_->go_top();
     sync();
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
 }
 
 void BBROWSER::home() {
@@ -325,7 +323,7 @@ void BBROWSER::home() {
     server_->go_top();
     top_rec_ = server_->eof() ? 0 : server_->recno();
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
 }
 
 void BBROWSER::end() {
@@ -333,7 +331,7 @@ void BBROWSER::end() {
     server_->go_bottom();
     sync();
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
 }
 
 void BBROWSER::set_column(int n) {
@@ -341,7 +339,7 @@ void BBROWSER::set_column(int n) {
     if (editing_) end_edit(true);
     current_col_ = n;
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
 }
 
 rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
@@ -353,7 +351,7 @@ rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
 
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
-    if (v.is_logical() && view_logic_as == rt::Symbol("CHECKBOX")) return v.logical_value() ? "[X]" : "[ ]";
+    if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
     EditFormat f;
     if (c.fieldspec.is_object()) {
         f = edit_format_of(c.fieldspec, c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
@@ -430,7 +428,7 @@ rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
     cell->ROW = current_row();
     cell->RECNO = server_ ? server_->recno() : 0;
     ev->EDITCELL = rt::Value(cell);
-    return owner_event(sym::CELLEDIT(), rt::Value(ev));
+    return owner_event("CELLEDIT"_sym, rt::Value(ev));
 }
 
 bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
@@ -574,12 +572,12 @@ rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
         }
     }
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
     return rt::Value();
 }
 
 rt::Value BBROWSER::MOUSEBUTTONDOUBLECLICK(EVENT*) {
-    owner_event(sym::CELLDOUBLECLICK(), control_event(*this));
+    owner_event("CELLDOUBLECLICK"_sym, control_event(*this));
     return rt::Value();
 }
 
@@ -602,7 +600,7 @@ rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
     if (row < 1 || row > static_cast<int>(recs.size())) return rt::Value(false);
     server_->go_to(recs[static_cast<size_t>(row - 1)]);
     changed(kChangeValue);
-    owner_event(sym::CELLSELECT(), control_event(*this));
+    owner_event("CELLSELECT"_sym, control_event(*this));
     return rt::Value(true);
 }
 
@@ -778,8 +776,8 @@ const rt::Class& BDATACOLUMN::static_class() {
                 return pos ? s->field_get(pos) : rt::Value();
             }))
             .access("VALTYPE", G([](C& c) {
-                if (c.fieldspec.is_object() && rt::is_access(*c.fieldspec.object_value(), rt::Symbol("VALTYPE")))
-                    return rt::access(c.fieldspec, rt::Symbol("VALTYPE"));
+                if (c.fieldspec.is_object() && rt::is_access(*c.fieldspec.object_value(), "VALTYPE"_sym))
+                    return rt::access(c.fieldspec, "VALTYPE"_sym);
                 std::unique_ptr<GridServer> s = grid_server_for(c.server);
                 if (s && !c.field.is_null()) {
                     if (int pos = s->field_pos(c.field)) return rt::Value(std::string(1, s->field_info(pos).type));

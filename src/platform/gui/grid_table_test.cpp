@@ -48,18 +48,18 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     dbf::register_library();
     dbf::test::TempDir dir;
     std::string path = products(dir);
-    rt::Value server(rt::create(rt::Symbol("DBSERVER"), {rt::Value(path), rt::Value(false)}));
-    ASSERT_TRUE(rt::access(server, rt::Symbol("USED")).logical_value());
-    rt::send(server, rt::Symbol("SETORDER"), {rt::Value(0)});
-    rt::send(server, rt::Symbol("GOTOP"));
+    rt::Value server(rt::create("DBSERVER"_sym, {rt::Value(path), rt::Value(false)}));
+    ASSERT_TRUE(rt::access(server, "USED"_sym).logical_value());
+    rt::send(server, "SETORDER"_sym, {rt::Value(0)});
+    rt::send(server, "GOTOP"_sym);
 
     resources().add(DialogTemplate("TableGrid", 0, 0, 200, 100).custom(100, "BBROWSER", "", 5, 5, 190, 90));
-    rt::Ref<rt::Object> w = rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(), rt::Value("TableGrid"), rt::Value(false)});
+    rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("TableGrid"), rt::Value(false)});
     auto& win = dynamic_cast<WINDOW&>(*w);
-    rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create(rt::Symbol("BBROWSER"), {rt::Value(&win), rt::Value(100)}));
-    g->set_name_symbol(rt::Symbol("GRID"));
-    rt::send(*g, rt::Symbol("USE"), {server});
-    rt::send(win, rt::Symbol("SHOW"));
+    rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(&win), rt::Value(100)}));
+    g->set_name_symbol("GRID"_sym);
+    rt::send(*g, "USE"_sym, {server});
+    rt::send(win, "SHOW"_sym);
 
     ASSERT_EQ(g->open_columns().size(), 3u);
     auto names = [&] {
@@ -74,14 +74,14 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     d.focus("GRID");
     d.key(VK_HOME);
     d.key(VK_DOWN);
-    EXPECT_EQ(rt::access(server, rt::Symbol("RECNO")).long_value(), 2);
+    EXPECT_EQ(rt::access(server, "RECNO"_sym).long_value(), 2);
     d.key(VK_END);
-    EXPECT_EQ(rt::access(server, rt::Symbol("RECNO")).long_value(), 5);
+    EXPECT_EQ(rt::access(server, "RECNO"_sym).long_value(), 5);
 
     // The index order of the table shows in the grid.
-    rt::send(server, rt::Symbol("SETORDER"), {rt::Value("PNAME")});
-    rt::send(server, rt::Symbol("GOTOP"));
-    rt::send(*g, rt::Symbol("REFRESH"));
+    rt::send(server, "SETORDER"_sym, {rt::Value("PNAME")});
+    rt::send(server, "GOTOP"_sym);
+    rt::send(*g, "REFRESH"_sym);
     EXPECT_EQ(names(), "Aspirin,Benadryl,Crocin,Dolo,Zinc");
 
     // An edited rate goes into the table.
@@ -93,8 +93,8 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     for (int i = 0; i < 8; ++i) d.key(VK_BACK);
     d.type("9.25\r");
     EXPECT_FALSE(g->editing());
-    EXPECT_DOUBLE_EQ(rt::send(server, rt::Symbol("FIELDGET"), {rt::Value("PRATE")}).number_value(), 9.25);
-    EXPECT_EQ(rt::send(server, rt::Symbol("FIELDGET"), {rt::Value("PNAME")}).to_text(), "Aspirin     ");
-    rt::send(server, rt::Symbol("CLOSE"));
-    rt::send(win, rt::Symbol("DESTROY"));
+    EXPECT_DOUBLE_EQ(rt::send(server, "FIELDGET"_sym, {rt::Value("PRATE")}).number_value(), 9.25);
+    EXPECT_EQ(rt::send(server, "FIELDGET"_sym, {rt::Value("PNAME")}).to_text(), "Aspirin     ");
+    rt::send(server, "CLOSE"_sym);
+    rt::send(win, "DESTROY"_sym);
 }

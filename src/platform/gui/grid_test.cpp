@@ -39,7 +39,7 @@ rt::Ref<BARRAYSERVER> make_server() {
         std::snprintf(code, sizeof code, "P%03d", i + 1);
         rows.add(rt::Value(row(code, names[i], (i + 1) * 5.0)));
     }
-    return rt::ref_cast<BARRAYSERVER>(rt::create(rt::Symbol("BARRAYSERVER"), {rt::Value(structure), rt::Value(rows)}));
+    return rt::ref_cast<BARRAYSERVER>(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
 }
 
 std::string names_shown(BBROWSER& g) {
@@ -89,12 +89,12 @@ struct GridFixture {
                             .custom(100, "BBROWSER", "", 5, 5, 190, 100)
                             .control(101, ControlKind::PushButton, "Close", 5, 106, 40, 12)
                             .named("PBCLOSE"));
-        owner = rt::ref_cast<GRIDOWNER>(rt::create(rt::Symbol("GRIDOWNER"), {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
-        grid = rt::ref_cast<BBROWSER>(rt::create(rt::Symbol("BBROWSER"), {rt::Value(owner), rt::Value(100)}));
-        grid->set_name_symbol(rt::Symbol("GRID"));
+        owner = rt::ref_cast<GRIDOWNER>(rt::create("GRIDOWNER"_sym, {rt::Value(), rt::Value("TestGrid"), rt::Value(false)}));
+        grid = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(owner), rt::Value(100)}));
+        grid->set_name_symbol("GRID"_sym);
         owner->build_layout_controls();
-        rt::send(*grid, rt::Symbol("USE"), {rt::Value(server)});
-        rt::send(*owner, rt::Symbol("SHOW"));
+        rt::send(*grid, "USE"_sym, {rt::Value(server)});
+        rt::send(*owner, "SHOW"_sym);
     }
 };
 
@@ -104,7 +104,7 @@ TEST(ArrayServer, MovesOrdersSeeksAndFilters) {
     Robot r;
     rt::Ref<BARRAYSERVER> s = make_server();
     EXPECT_EQ(s->recno(), 1);
-    EXPECT_EQ(rt::send(*s, rt::Symbol("FIELDGET"), {rt::Value("NAME")}).to_text(), "Paracetamol");
+    EXPECT_EQ(rt::send(*s, "FIELDGET"_sym, {rt::Value("NAME")}).to_text(), "Paracetamol");
     EXPECT_FALSE(s->skip(-1));
     EXPECT_TRUE(s->bof());
     EXPECT_EQ(s->recno(), 1);
@@ -116,20 +116,20 @@ TEST(ArrayServer, MovesOrdersSeeksAndFilters) {
 
     // An order from an expression text over the fields, one descending
     // from a code block; records keep their numbers.
-    EXPECT_EQ(rt::send(*s, rt::Symbol("CREATEORDER"), {rt::Value("UPPER(NAME)")}).long_value(), 1);
+    EXPECT_EQ(rt::send(*s, "CREATEORDER"_sym, {rt::Value("UPPER(NAME)")}).long_value(), 1);
     s->go_top();
     EXPECT_EQ(s->field(2).to_text(), "Amoxicillin");
     EXPECT_EQ(s->recno(), 6);
-    rt::Ref<rt::Block> by_qty = rt::make_block([](rt::Args a) { return rt::access(a[0], rt::Symbol("QTY")); });
-    EXPECT_EQ(rt::send(*s, rt::Symbol("CREATEORDER"), {rt::Value(by_qty), rt::Value(true)}).long_value(), 2);
+    rt::Ref<rt::Block> by_qty = rt::make_block([](rt::Args a) { return rt::access(a[0], "QTY"_sym); });
+    EXPECT_EQ(rt::send(*s, "CREATEORDER"_sym, {rt::Value(by_qty), rt::Value(true)}).long_value(), 2);
     s->go_top();
     EXPECT_EQ(s->field(2).to_text(), "Vicks");
-    EXPECT_TRUE(rt::send(*s, rt::Symbol("ORDERINFO"), {rt::Value(22), rt::Value(2)}).logical_value());
-    EXPECT_EQ(rt::send(*s, rt::Symbol("ORDERINFO"), {rt::Value(2), rt::Value(1)}).to_text(), "UPPER(NAME)");
+    EXPECT_TRUE(rt::send(*s, "ORDERINFO"_sym, {rt::Value(22), rt::Value(2)}).logical_value());
+    EXPECT_EQ(rt::send(*s, "ORDERINFO"_sym, {rt::Value(2), rt::Value(1)}).to_text(), "UPPER(NAME)");
 
     // Seeks in the name order: exact, a shorter text, soft, missing.
-    rt::send(*s, rt::Symbol("SETORDER"), {rt::Value(1)});
-    EXPECT_TRUE(rt::send(*s, rt::Symbol("SEEK"), {rt::Value("CROCIN")}).logical_value());
+    rt::send(*s, "SETORDER"_sym, {rt::Value(1)});
+    EXPECT_TRUE(rt::send(*s, "SEEK"_sym, {rt::Value("CROCIN")}).logical_value());
     EXPECT_EQ(s->field(1).to_text(), "P010");
     EXPECT_TRUE(s->seek(rt::Value("CE"), false, false));
     EXPECT_EQ(s->field(2).to_text(), "Cetirizine");
@@ -139,23 +139,23 @@ TEST(ArrayServer, MovesOrdersSeeksAndFilters) {
     EXPECT_TRUE(s->eof());
 
     // A filter text hides rows from movement, not from the record count.
-    rt::send(*s, rt::Symbol("SETFILTER"), {rt::Value("QTY > 40")});
+    rt::send(*s, "SETFILTER"_sym, {rt::Value("QTY > 40")});
     EXPECT_EQ(s->visible_count(), 4);
-    EXPECT_EQ(rt::access(*s, rt::Symbol("RECCOUNT")).long_value(), 12);
+    EXPECT_EQ(rt::access(*s, "RECCOUNT"_sym).long_value(), 12);
     EXPECT_EQ(s->field(2).to_text(), "Benadryl");
 
     // Fields by name as properties; appending and deleting rows.
-    rt::send(*s, rt::Symbol("CLEARFILTER"));
-    rt::send(*s, rt::Symbol("SETORDER"), {rt::Value(0)});
+    rt::send(*s, "CLEARFILTER"_sym);
+    rt::send(*s, "SETORDER"_sym, {rt::Value(0)});
     s->go_to(5);
-    rt::assign(*s, rt::Symbol("QTY"), rt::Value(99));
-    EXPECT_EQ(rt::access(*s, rt::Symbol("QTY")).long_value(), 99);
-    rt::send(*s, rt::Symbol("APPEND"));
+    rt::assign(*s, "QTY"_sym, rt::Value(99));
+    EXPECT_EQ(rt::access(*s, "QTY"_sym).long_value(), 99);
+    rt::send(*s, "APPEND"_sym);
     EXPECT_EQ(s->recno(), 13);
     EXPECT_EQ(s->field(2).to_text(), std::string(12, ' '));
-    rt::send(*s, rt::Symbol("DELETE"));
+    rt::send(*s, "DELETE"_sym);
     EXPECT_EQ(s->last_rec(), 12);
-    EXPECT_THROW(rt::send(*s, rt::Symbol("FIELDPUT"), {rt::Value("NOSUCH"), rt::Value(1)}), rt::Error);
+    EXPECT_THROW(rt::send(*s, "FIELDPUT"_sym, {rt::Value("NOSUCH"), rt::Value(1)}), rt::Error);
 }
 
 TEST(Grid, ShowsAnArrayAndMovesWithTheKeys) {
@@ -193,34 +193,34 @@ TEST(Grid, ShowsAnArrayAndMovesWithTheKeys) {
     EXPECT_GE(f.owner->selects, 6);
 
     // The grid follows an order set on the server.
-    rt::send(*f.server, rt::Symbol("CREATEORDER"), {rt::Value("NAME")});
+    rt::send(*f.server, "CREATEORDER"_sym, {rt::Value("NAME")});
     f.server->go_top();
-    rt::send(g, rt::Symbol("REFRESH"));
+    rt::send(g, "REFRESH"_sym);
     EXPECT_EQ(names_shown(g).substr(0, 20), "Amoxicillin,Aspirin,");
-    rt::send(*f.owner, rt::Symbol("DESTROY"));
+    rt::send(*f.owner, "DESTROY"_sym);
 }
 
 TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     Robot r;
     GridFixture f;
     BBROWSER& g = *f.grid;
-    rt::send(g, rt::Symbol("USE"), {rt::Value(f.server), rt::Value(rt::Array{})});
+    rt::send(g, "USE"_sym, {rt::Value(f.server), rt::Value(rt::Array{})});
     EXPECT_TRUE(g.columns().empty());
-    rt::Ref<rt::Block> twice = rt::make_block([](rt::Args a) { return rt::mul(rt::access(a[0], rt::Symbol("QTY")), rt::Value(2)); });
-    rt::Value name = rt::Value(rt::create(rt::Symbol("BDATACOLUMN"), {rt::Value(&g), rt::Value(f.server), rt::Value(rt::Symbol("NAME"))}));
-    rt::Value dbl = rt::Value(rt::create(rt::Symbol("BDATACOLUMN"),
-                                         {rt::Value(&g), rt::Value(f.server), rt::Value(twice), rt::Value(rt::Symbol("EXPRESSION"))}));
-    rt::assign(dbl, rt::Symbol("HYPERLABEL"), make_hyperlabel(rt::Symbol("DOUBLE"), "Double"));
-    rt::send(g, rt::Symbol("ADDCOLUMN"), {name});
-    rt::send(g, rt::Symbol("ADDCOLUMN"), {dbl});
-    rt::send(g, rt::Symbol("OPENCOLUMN"), {dbl});
-    rt::send(g, rt::Symbol("OPENCOLUMN"), {name, rt::Value(1)});
-    EXPECT_EQ(rt::access(g, rt::Symbol("COLUMNOPENCOUNT")).long_value(), 2);
+    rt::Ref<rt::Block> twice = rt::make_block([](rt::Args a) { return rt::mul(rt::access(a[0], "QTY"_sym), rt::Value(2)); });
+    rt::Value name = rt::Value(rt::create("BDATACOLUMN"_sym, {rt::Value(&g), rt::Value(f.server), rt::Value("NAME"_sym)}));
+    rt::Value dbl = rt::Value(rt::create("BDATACOLUMN"_sym,
+                                         {rt::Value(&g), rt::Value(f.server), rt::Value(twice), rt::Value("EXPRESSION"_sym)}));
+    rt::assign(dbl, "HYPERLABEL"_sym, make_hyperlabel("DOUBLE"_sym, "Double"));
+    rt::send(g, "ADDCOLUMN"_sym, {name});
+    rt::send(g, "ADDCOLUMN"_sym, {dbl});
+    rt::send(g, "OPENCOLUMN"_sym, {dbl});
+    rt::send(g, "OPENCOLUMN"_sym, {name, rt::Value(1)});
+    EXPECT_EQ(rt::access(g, "COLUMNOPENCOUNT"_sym).long_value(), 2);
     EXPECT_EQ(g.shown_texts()[0], (std::vector<std::string>{"Paracetamol", "10.00"}));
-    EXPECT_EQ(rt::access(rt::send(g, rt::Symbol("GETCOLUMN"), {rt::Value(rt::Symbol("DOUBLE"))}), rt::Symbol("CAPTION")).to_text(), "Double");
+    EXPECT_EQ(rt::access(rt::send(g, "GETCOLUMN"_sym, {rt::Value("DOUBLE"_sym)}), "CAPTION"_sym).to_text(), "Double");
 
     // Saved layout: closed, moved and resized columns come back so.
-    rt::send(g, rt::Symbol("CLOSECOLUMN"), {rt::Value(1)});
+    rt::send(g, "CLOSECOLUMN"_sym, {rt::Value(1)});
     std::vector<BBROWSER::ColumnLayout> saved = g.layout();
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].name, "DOUBLE");
@@ -229,17 +229,17 @@ TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     saved[0].width = 33;
     std::swap(saved[0], saved[1]);
     g.apply_layout(saved);
-    EXPECT_EQ(g.open_columns()[0]->field, rt::Symbol("NAME"));
+    EXPECT_EQ(g.open_columns()[0]->field, "NAME"_sym);
     EXPECT_EQ(g.open_columns()[1]->width, 33);
 
     // Colour conditions: the column's first, then the grid's.
-    rt::Value big = rt::Value(rt::create(rt::Symbol("BCOLORCONDITION"),
+    rt::Value big = rt::Value(rt::create("BCOLORCONDITION"_sym,
                                          {rt::Value("QTY > 50"), rt::Value(f.server), make_color(rgb(255, 0, 0)), rt::Value()}));
-    rt::Value any = rt::Value(rt::create(rt::Symbol("BCOLORCONDITION"),
+    rt::Value any = rt::Value(rt::create("BCOLORCONDITION"_sym,
                                          {rt::Value(rt::make_block([](rt::Args) { return rt::Value(true); })), rt::Value(f.server),
-                                          rt::Value(), rt::Value(rt::create(rt::Symbol("BRUSH"), {rt::Value(static_cast<int>(kBrushLight))}))}));
-    rt::send(rt::access(*g.open_columns()[0], rt::Symbol("COLORCONDITION")), rt::Symbol("ADD"), {big});
-    rt::send(rt::access(g, rt::Symbol("COLORCONDITION")), rt::Symbol("ADD"), {any});
+                                          rt::Value(), rt::Value(rt::create("BRUSH"_sym, {rt::Value(static_cast<int>(kBrushLight))}))}));
+    rt::send(rt::access(*g.open_columns()[0], "COLORCONDITION"_sym), "ADD"_sym, {big});
+    rt::send(rt::access(g, "COLORCONDITION"_sym), "ADD"_sym, {any});
     f.server->go_to(12);
     EXPECT_EQ(g.cell_colors(*g.open_columns()[0]).foreground, rgb(255, 0, 0));
     EXPECT_EQ(g.cell_colors(*g.open_columns()[1]).background, rgb(192, 192, 192));
@@ -249,12 +249,12 @@ TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     // A footer from a code block over the server.
     rt::Ref<rt::Block> total = rt::make_block([](rt::Args a) {
         double sum = 0;
-        for (const rt::Value& row : rt::access(a[0], rt::Symbol("DATA")).array_value()) sum += row.array_value().get(3).number_value();
+        for (const rt::Value& row : rt::access(a[0], "DATA"_sym).array_value()) sum += row.array_value().get(3).number_value();
         return rt::Value::number(sum, 2);
     });
-    rt::assign(dbl, rt::Symbol("FOOTER"), rt::Value(total));
+    rt::assign(dbl, "FOOTER"_sym, rt::Value(total));
     EXPECT_EQ(g.footer_text(*g.open_columns()[1]), "390.00");
-    rt::send(*f.owner, rt::Symbol("DESTROY"));
+    rt::send(*f.owner, "DESTROY"_sym);
 }
 
 TEST(Grid, CellEditsReportEachStepToTheOwner) {
@@ -294,11 +294,11 @@ TEST(Grid, CellEditsReportEachStepToTheOwner) {
 
     // A read-only display option keeps edits from starting at all.
     f.owner->modes.clear();
-    rt::send(g, rt::Symbol("SETOPTION"), {rt::Value(22)});
+    rt::send(g, "SETOPTION"_sym, {rt::Value(22)});
     d.key(VK_F2);
     EXPECT_FALSE(g.editing());
     EXPECT_TRUE(f.owner->modes.empty());
-    rt::send(g, rt::Symbol("SETOPTION"), {rt::Value(22), rt::Value(false)});
+    rt::send(g, "SETOPTION"_sym, {rt::Value(22), rt::Value(false)});
 
     // The owner can refuse to let an edit start.
     f.owner->modes.clear();
@@ -306,7 +306,7 @@ TEST(Grid, CellEditsReportEachStepToTheOwner) {
     d.key(VK_F2);
     EXPECT_FALSE(g.editing());
     EXPECT_EQ(f.owner->modes, (std::vector<int>{2}));
-    rt::send(*f.owner, rt::Symbol("DESTROY"));
+    rt::send(*f.owner, "DESTROY"_sym);
 }
 
 TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {
@@ -314,7 +314,7 @@ TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {
     GridFixture f;
     BBROWSER& g = *f.grid;
     g.editable = true;
-    rt::assign(g, rt::Symbol("AUTOSKIP"), rt::Value(true));
+    rt::assign(g, "AUTOSKIP"_sym, rt::Value(true));
     g.open_columns()[0]->editable = false;  // the code column
     Dialog d = r.driver(*f.owner);
     d.focus("GRID");
@@ -336,5 +336,5 @@ TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {
     EXPECT_EQ(f.server->recno(), 12);
     EXPECT_EQ(g.current_column(), 3);
     EXPECT_EQ(f.server->field(3).number_value(), 9);
-    rt::send(*f.owner, rt::Symbol("DESTROY"));
+    rt::send(*f.owner, "DESTROY"_sym);
 }

@@ -53,38 +53,37 @@ public:
         load();
         return pos >= 1 && pos <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(pos - 1)] : FieldInfo{};
     }
-    rt::Value field_get(int pos) override { return send("FIELDGET", {rt::Value(pos)}); }
-    void field_put(int pos, const rt::Value& v) override { send("FIELDPUT", {rt::Value(pos), v}); }
-    void go_top() override { send("GOTOP"); }
-    void go_bottom() override { send("GOBOTTOM"); }
+    rt::Value field_get(int pos) override { return send("FIELDGET"_sym, {rt::Value(pos)}); }
+    void field_put(int pos, const rt::Value& v) override { send("FIELDPUT"_sym, {rt::Value(pos), v}); }
+    void go_top() override { send("GOTOP"_sym); }
+    void go_bottom() override { send("GOBOTTOM"_sym); }
     bool skip(int n) override {
-        send("SKIP", {rt::Value(n)});
+        send("SKIP"_sym, {rt::Value(n)});
         return n >= 0 ? !eof() : !bof();
     }
-    void go_to(int recno) override { send("GOTO", {rt::Value(recno)}); }
-    int recno() override { return number("RECNO"); }
-    int rec_count() override { return number("RECCOUNT"); }
-    bool eof() override { return reg::truthy(get("EOF")); }
-    bool bof() override { return reg::truthy(get("BOF")); }
-    void commit() override { send("COMMIT"); }
+    void go_to(int recno) override { send("GOTO"_sym, {rt::Value(recno)}); }
+    int recno() override { return number("RECNO"_sym); }
+    int rec_count() override { return number("RECCOUNT"_sym); }
+    bool eof() override { return reg::truthy(get("EOF"_sym)); }
+    bool bof() override { return reg::truthy(get("BOF"_sym)); }
+    void commit() override { send("COMMIT"_sym); }
 
 private:
-    rt::Value send(const char* m, rt::Args a = {}) { return rt::send(obj_, rt::Symbol(m), a); }
+    rt::Value send(rt::Symbol m, rt::Args a = {}) { return rt::send(obj_, m, a); }
     // An access or a method without arguments, whichever the class has.
-    rt::Value get(const char* m) {
+    rt::Value get(rt::Symbol m) {
         rt::Object& o = *obj_.object_value();
-        rt::Symbol s(m);
-        if (rt::is_access(o, s)) return rt::access(o, s);
-        return rt::send(o, s);
+        if (rt::is_access(o, m)) return rt::access(o, m);
+        return rt::send(o, m);
     }
-    int number(const char* m) {
+    int number(rt::Symbol m) {
         rt::Value v = get(m);
         return v.is_number() ? static_cast<int>(v.as_long()) : 0;
     }
     void load() {
         if (loaded_) return;
         loaded_ = true;
-        rt::Value st = get("DBSTRUCT");
+        rt::Value st = get("DBSTRUCT"_sym);
         if (!st.is_array()) return;
         for (const rt::Value& row : st.array_value()) {
             if (!row.is_array()) continue;

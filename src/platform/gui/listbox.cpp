@@ -82,13 +82,13 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
         // A data server: a row per record, with the display and value fields.
         rt::Object& server = *a[0].object_value();
         rt::Value shown = a[1], val = a[2].is_nil() ? a[1] : a[2];
-        rt::send(server, rt::Symbol("GOTOP"));
+        rt::send(server, "GOTOP"_sym);
         for (int guard = 0; guard < 1000000; ++guard) {
-            if (reg::truthy(rt::send(server, rt::Symbol("EOF")))) break;
-            rt::Value text = rt::send(server, rt::Symbol("FIELDGET"), {shown});
-            rt::Value v = rt::send(server, rt::Symbol("FIELDGET"), {val});
+            if (reg::truthy(rt::send(server, "EOF"_sym))) break;
+            rt::Value text = rt::send(server, "FIELDGET"_sym, {shown});
+            rt::Value v = rt::send(server, "FIELDGET"_sym, {val});
             add_item(text.is_string() ? std::string(text.string_value()) : text.to_text(), v);
-            rt::send(server, rt::Symbol("SKIP"), {rt::Value(1)});
+            rt::send(server, "SKIP"_sym, {rt::Value(1)});
         }
     }
     changed(kChangeItems);

@@ -68,7 +68,7 @@ int id_arg(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.as_lo
 rt::Value MENU::INIT(rt::Args a) {
     const MenuTemplate* t = nullptr;
     if (!a[0].is_nil()) t = resources().menu(to_resource_id(a[0]).text());
-    else if (class_name() != rt::Symbol("MENU")) t = resources().menu(class_name().name());
+    else if (class_name() != "MENU"_sym) t = resources().menu(class_name().name());
     if (t) load(*t);
     return rt::Value();
 }

@@ -19,7 +19,6 @@
 #include "platform/gui/event.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/shell.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
@@ -290,7 +289,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     DepthGuard g(s_->depth);
     rt::Value saved = target.event_return_;
     target.event_return_ = rt::Value();
-    rt::send(target, sym::DISPATCH(), {rt::Value(ev)});
+    rt::send(target, "DISPATCH"_sym, {rt::Value(ev)});
     rt::Value r = target.event_return_;
     target.event_return_ = saved;
     if (r.is_number()) return static_cast<intptr_t>(r.number_value());

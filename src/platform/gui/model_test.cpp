@@ -35,7 +35,7 @@ namespace {
 
 rt::Ref<CONTROL> make_control(const char* cls, WINDOW* w, int id, const char* name) {
     rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), {rt::Value(w), rt::Value(id)});
-    rt::assign(*o, rt::Symbol("HYPERLABEL"), make_hyperlabel(rt::Symbol(name), name));
+    rt::assign(*o, "HYPERLABEL"_sym, make_hyperlabel(rt::Symbol(name), name));
     return rt::ref_cast<CONTROL>(o);
 }
 
@@ -53,7 +53,7 @@ public:
     rt::Value PERFORMVALIDATIONS(rt::Args a) {
         double v = a[0].is_number() ? a[0].number_value() : 0;
         bool ok = v >= lo && v <= hi;
-        STATUS = ok ? rt::Value() : make_hyperlabel(rt::Symbol("RANGE"), "Range", "Value out of range");
+        STATUS = ok ? rt::Value() : make_hyperlabel("RANGE"_sym, "Range", "Value out of range");
         return rt::Value(ok);
     }
 };
@@ -90,7 +90,7 @@ public:
         third = make_control("RADIOBUTTON", this, 103, "MTHIRD");
         make_control("PUSHBUTTON", this, 104, "PBSELECT");
         make_control("PUSHBUTTON", this, 105, "PBEXIT");
-        rt::send(*group, rt::Symbol("FILLUSING"),
+        rt::send(*group, "FILLUSING"_sym,
                  {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(first), "U"}),
                                       rt::Value(rt::Array{rt::Value(second), "C"}),
                                       rt::Value(rt::Array{rt::Value(third), "R"})})});
@@ -98,10 +98,10 @@ public:
         first->assign_value(rt::Value(true));
         return rt::Value();
     }
-    void PBSELECT() { rt::send(*this, rt::Symbol("DESTROY")); }
+    void PBSELECT() { rt::send(*this, "DESTROY"_sym); }
     void PBEXIT() {
         LEXIT = true;
-        rt::send(*this, rt::Symbol("DESTROY"));
+        rt::send(*this, "DESTROY"_sym);
     }
     rt::Value SHOW(rt::Args a) override {
         DATADIALOG::SHOW(a);
@@ -161,14 +161,14 @@ public:
         DIALOGWINDOW::INIT({a[0], rt::Value("TestBox")});
         build_layout_controls();
         set_caption(a[1].is_string() ? std::string(a[1].string_value()) : std::string());
-        control(rt::Symbol("CTEXT"))->set_caption(a[2].is_string() ? std::string(a[2].string_value()) : std::string());
+        control("CTEXT"_sym)->set_caption(a[2].is_string() ? std::string(a[2].string_value()) : std::string());
         return rt::Value();
     }
     void PBYES() {
         RTNVAL = true;
-        rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value(true)});
+        rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
     }
-    void PBNO() { rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value(false)}); }
+    void PBNO() { rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)}); }
 };
 
 const rt::Class& TESTBOX::static_class() {
@@ -181,8 +181,8 @@ const rt::Class& TESTBOX::static_class() {
 }
 
 bool ask(WINDOW* owner, const char* caption, const char* text) {
-    rt::Ref<rt::Object> box = rt::create(rt::Symbol("TESTBOX"), {rt::Value(owner), caption, text});
-    return rt::send(*box, rt::Symbol("SHOW")).logical_value();
+    rt::Ref<rt::Object> box = rt::create("TESTBOX"_sym, {rt::Value(owner), caption, text});
+    return rt::send(*box, "SHOW"_sym).logical_value();
 }
 
 // An entry dialog: its own validation when a control loses the focus
@@ -194,8 +194,8 @@ public:
     rt::Value INIT(rt::Args a) override {
         DIALOGWINDOW::INIT({a[0], rt::Value("TestEntry")});
         build_layout_controls();
-        rt::Ref<rt::Object> fs = rt::create(rt::Symbol("TESTFIELDSPEC"));
-        control(rt::Symbol("EQTY"))->fieldspec = rt::Value(fs);
+        rt::Ref<rt::Object> fs = rt::create("TESTFIELDSPEC"_sym);
+        control("EQTY"_sym)->fieldspec = rt::Value(fs);
         return rt::Value();
     }
     rt::Value EDITFOCUSCHANGE(EVENT* e) override {
@@ -203,7 +203,7 @@ public:
         CONTROL* c = f ? f->control_ptr() : nullptr;
         if (!c) return rt::Value();
         log.push_back(c->name_symbol().name() + (f->gotfocus ? "+" : "-"));
-        if (!f->gotfocus && c->name_symbol() == rt::Symbol("EQTY") && c->modified) {
+        if (!f->gotfocus && c->name_symbol() == "EQTY"_sym && c->modified) {
             c->update();
             if (!c->perform_validations()) {
                 ask(this, "Error", "Quantity out of range");
@@ -212,8 +212,8 @@ public:
         }
         return rt::Value();
     }
-    void PBOK() { rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value("ok")}); }
-    void PBCANCEL() { rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value("cancel")}); }
+    void PBOK() { rt::send(*this, "ENDDIALOG"_sym, {rt::Value("ok")}); }
+    void PBCANCEL() { rt::send(*this, "ENDDIALOG"_sym, {rt::Value("cancel")}); }
 };
 
 const rt::Class& TESTENTRY::static_class() {
@@ -239,7 +239,7 @@ void register_test_classes() {
 TEST(Layout, DialogUnitsBecomePixelsInThePlatformConvention) {
     Robot r;
     register_test_classes();
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHOICE"), {rt::Value()});
+    rt::Ref<rt::Object> o = rt::create("TESTCHOICE"_sym, {rt::Value()});
     auto& dlg = dynamic_cast<TESTCHOICE&>(*o);
     // 114 x 109 dialog units at 6 x 13 base units: 171 x 177 pixels of
     // client area, plus the frame (4 each side, caption 22).
@@ -256,9 +256,9 @@ TEST(Layout, DialogUnitsBecomePixelsInThePlatformConvention) {
     EXPECT_EQ(first.parent(), dlg.surface());
     EXPECT_EQ(dlg.form_frame()->added.size(), 6u);
     EXPECT_EQ(dlg.radio_groups.size(), 1u);
-    rt::send(dlg, rt::Symbol("DESTROY"));
+    rt::send(dlg, "DESTROY"_sym);
     EXPECT_FALSE(dlg.alive());
-    rt::send(dlg, rt::Symbol("DESTROY"));  // a second destroy does nothing
+    rt::send(dlg, "DESTROY"_sym);  // a second destroy does nothing
 }
 
 TEST(Robot, AnswersAChoiceDialogThroughItsButtons) {
@@ -276,8 +276,8 @@ TEST(Robot, AnswersAChoiceDialogThroughItsButtons) {
             EXPECT_EQ(d.peek("MOPTION").to_text(), c.radio ? (c.radio[1] == 'S' ? "C" : "R") : "U");
             d.click(c.button);
         });
-        rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("TESTCHOICE"), {rt::Value()});
-        rt::Value letter = rt::send(*dlg, rt::Symbol("SHOW"), {rt::Value(3)});
+        rt::Ref<rt::Object> dlg = rt::create("TESTCHOICE"_sym, {rt::Value()});
+        rt::Value letter = rt::send(*dlg, "SHOW"_sym, {rt::Value(3)});
         EXPECT_EQ(letter.to_text(), c.letter) << c.button;
         EXPECT_TRUE(r.all_expectations_met());
     }
@@ -301,8 +301,8 @@ TEST(Robot, ArrowsMoveWithinTheRadioGroupAndTabStopsAtTheCheckedOne) {
         d.key(VK_TAB);
         d.key(VK_RETURN);  // Enter on a push button presses it
     });
-    rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("TESTCHOICE"), {rt::Value()});
-    EXPECT_EQ(rt::send(*dlg, rt::Symbol("SHOW")).to_text(), "C");
+    rt::Ref<rt::Object> dlg = rt::create("TESTCHOICE"_sym, {rt::Value()});
+    EXPECT_EQ(rt::send(*dlg, "SHOW"_sym).to_text(), "C");
 }
 
 TEST(Robot, TypingEnterAsTabAndValidationWhenTheFocusLeaves) {
@@ -323,8 +323,8 @@ TEST(Robot, TypingEnterAsTabAndValidationWhenTheFocusLeaves) {
         d.key(VK_SPACE);  // Space presses the focused button
     });
     r.answer_box(Match::cls("TESTBOX").text("out of range"), Box::Yes);
-    rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("TESTENTRY"), {rt::Value()});
-    EXPECT_EQ(rt::send(*dlg, rt::Symbol("SHOW")).to_text(), "ok");
+    rt::Ref<rt::Object> dlg = rt::create("TESTENTRY"_sym, {rt::Value()});
+    EXPECT_EQ(rt::send(*dlg, "SHOW"_sym).to_text(), "ok");
     EXPECT_TRUE(r.all_expectations_met()) << r.unmet().size();
     ASSERT_EQ(r.transcript().size(), 2u);
     EXPECT_EQ(r.transcript()[1], "TESTBOX \"Error\" | Quantity out of range");
@@ -338,24 +338,24 @@ TEST(Robot, TypingEnterAsTabAndValidationWhenTheFocusLeaves) {
 TEST(Robot, AnUnansweredModalFailsAtOnceAndClosesTheDialog) {
     Robot r;
     register_test_classes();
-    rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("TESTENTRY"), {rt::Value()});
-    EXPECT_THROW(rt::send(*dlg, rt::Symbol("SHOW")), HeadlessFailure);
+    rt::Ref<rt::Object> dlg = rt::create("TESTENTRY"_sym, {rt::Value()});
+    EXPECT_THROW(rt::send(*dlg, "SHOW"_sym), HeadlessFailure);
     EXPECT_FALSE(dynamic_cast<WINDOW&>(*dlg).alive());
     EXPECT_EQ(model().modal_depth(), 0);
 
     // A script that leaves the window open fails as well, naming it.
     r.on_modal(Match::any(), [](Dialog& d) { d.type("x"); });
-    dlg = rt::create(rt::Symbol("TESTENTRY"), {rt::Value()});
+    dlg = rt::create("TESTENTRY"_sym, {rt::Value()});
     try {
-        rt::send(*dlg, rt::Symbol("SHOW"));
+        rt::send(*dlg, "SHOW"_sym);
         FAIL();
     } catch (const HeadlessFailure& e) {
         EXPECT_NE(std::string(e.what()).find("left the window open: TESTENTRY"), std::string::npos);
     }
     // A mismatch names both sides.
     r.on_modal(Match::cls("TESTCHOICE"), [](Dialog&) {});
-    dlg = rt::create(rt::Symbol("TESTENTRY"), {rt::Value()});
-    EXPECT_THROW(rt::send(*dlg, rt::Symbol("SHOW")), HeadlessFailure);
+    dlg = rt::create("TESTENTRY"_sym, {rt::Value()});
+    EXPECT_THROW(rt::send(*dlg, "SHOW"_sym), HeadlessFailure);
 }
 
 TEST(Keys, OwnerSeesKeysFirstAndEscReshowsTheValue) {
@@ -364,7 +364,7 @@ TEST(Keys, OwnerSeesKeysFirstAndEscReshowsTheValue) {
     std::vector<int> seen;
     // The owner window's KEYDOWN answers 0 for F2: the edit never sees it.
     const rt::Class& cls = TESTENTRY::static_class();
-    const_cast<rt::Class&>(cls).add_method(rt::Symbol("KEYDOWN"), [&seen](rt::Object&, rt::Args a) {
+    const_cast<rt::Class&>(cls).add_method("KEYDOWN"_sym, [&seen](rt::Object&, rt::Args a) {
         auto* k = event_arg<KEYEVENT>(a[0]);
         seen.push_back(k->KEYCODE());
         return k->KEYCODE() == VK_HOME ? rt::Value(0) : rt::Value();
@@ -383,10 +383,32 @@ TEST(Keys, OwnerSeesKeysFirstAndEscReshowsTheValue) {
         EXPECT_EQ(ed.text_value(), "stored");
         d.click("PBCANCEL");
     });
-    rt::Ref<rt::Object> dlg = rt::create(rt::Symbol("TESTENTRY"), {rt::Value()});
-    EXPECT_EQ(rt::send(*dlg, rt::Symbol("SHOW")).to_text(), "cancel");
+    rt::Ref<rt::Object> dlg = rt::create("TESTENTRY"_sym, {rt::Value()});
+    EXPECT_EQ(rt::send(*dlg, "SHOW"_sym).to_text(), "cancel");
     EXPECT_NE(std::find(seen.begin(), seen.end(), VK_HOME), seen.end());
-    const_cast<rt::Class&>(cls).add_method(rt::Symbol("KEYDOWN"), [](rt::Object& o, rt::Args a) {
+    const_cast<rt::Class&>(cls).add_method("KEYDOWN"_sym, [](rt::Object& o, rt::Args a) {
         return static_cast<WINDOW&>(o).WINDOW::KEYDOWN(event_arg<KEYEVENT>(a[0]));
     });
+}
+
+TEST(RobotMatch, CaptionWildcards) {
+    using gui::test::Match;
+    struct Case {
+        const char* pattern;
+        const char* caption;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Delete*", "Delete Voucher", true},      {"Delete*", "Undelete", false},
+        {"*Error*", "Data Error [CUSTOMER]", true}, {"Data Error [*]", "Data Error [CUSTOMER]", true},
+        {"File ?.DBF", "File A.DBF", true},        {"File ?.DBF", "File AB.DBF", false},
+        {"C:\\KN\\*", "C:\\KN\\ATEST.DBF", true},   {"*", "", true},
+        {"", "Anything", true},  // no pattern: any caption
+        {"a*b*c", "aXbYbZc", true},                {"a*b*c", "aXbYbZ", false},
+    };
+    for (const Case& c : cases) {
+        gui::CommonDialogRequest r;
+        r.caption = c.caption;
+        EXPECT_EQ(Match::caption_like(c.pattern).matches(r), c.matches) << c.pattern << " / " << c.caption;
+    }
 }

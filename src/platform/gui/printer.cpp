@@ -1,4 +1,5 @@
 #include "platform/gui/printer.h"
+#include "platform/runtime/convert.h"
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/drawing.h"
@@ -11,12 +12,6 @@
 namespace gui {
 
 namespace {
-
-std::string text_of(const rt::Value& v) {
-    if (v.is_string()) return std::string(v.string_value());
-    if (v.is_nil()) return {};
-    return v.to_text();
-}
 
 // The paper numbers the set-up knows, with their sizes in tenths of a
 // millimetre: letter, legal, A3, A4, A5.
@@ -31,7 +26,7 @@ constexpr Paper kPapers[] = {{1, 2159, 2794}, {5, 2159, 3556}, {8, 2970, 4200}, 
 
 rt::Value PRINTINGDEVICE::INIT(rt::Args a) {
     std::vector<PrinterSettings> all = model().backend().printers();
-    std::string want = text_of(a[0]);
+    std::string want = rt::string_or_text(a[0]);
     for (const PrinterSettings& p : all)
         if (want.empty() || p.device == want) {
             settings = p;
@@ -122,7 +117,7 @@ PRINTER::~PRINTER() {
 }
 
 rt::Value PRINTER::INIT(rt::Args a) {
-    job_name = text_of(a[0]);
+    job_name = rt::string_or_text(a[0]);
     device = a[1];
     return rt::Value();
 }
@@ -179,7 +174,7 @@ rt::Value PRINTER::PRINT(rt::Args) {
         rt::Ref<EVENT> ev(new EVENT);
         ev->wparam = static_cast<uintptr_t>(page_number_);
         ev->window = rt::Value(this);
-        bool more = reg::truthy(rt::send(*this, rt::Symbol("PRINTEREXPOSE"), {rt::Value(ev)}));
+        bool more = reg::truthy(rt::send(*this, "PRINTEREXPOSE"_sym, {rt::Value(ev)}));
         if (!more) break;
         NEWPAGE({});
     }
@@ -200,13 +195,13 @@ rt::Value PRINTER::DRAW(rt::Args a) {
 rt::Value PRINTER::TEXTPRINT(rt::Args a) {
     if (!page_) return rt::Value(false);
     if (font.is_object()) page_->set_font(to_fontspec(font));
-    page_->text(to_point(a[1], "TEXTPRINT"), text_of(a[0]));
+    page_->text(to_point(a[1], "TEXTPRINT"), rt::string_or_text(a[0]));
     return rt::Value(true);
 }
 
 rt::Value PRINTER::SIZETEXT(rt::Args a) {
     FontSpec f = to_fontspec(font);
-    Size s = model().backend().text_extent(f, text_of(a[0]));
+    Size s = model().backend().text_extent(f, rt::string_or_text(a[0]));
     // Screen metrics at 96 dots per inch, scaled to the device.
     DeviceCaps caps = target_ ? target_->caps() : DeviceCaps{};
     return make_dimension({s.width * caps.dpi_x / 96, s.height * caps.dpi_y / 96});

@@ -1,7 +1,5 @@
 #include "platform/gui/robot.h"
 
-#include <regex>
-
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/backend.h"
@@ -17,6 +15,28 @@
 namespace gui::test {
 
 namespace {
+
+// Shell-style wildcards over the whole text; no character is special but
+// * and ?, so captions with brackets or backslashes match as written.
+bool wildcard_match(std::string_view pattern, std::string_view text) {
+    size_t p = 0, t = 0, star = std::string_view::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -148,9 +168,9 @@ Match Match::caption(std::string text) {
     return m;
 }
 
-Match Match::caption_regex(std::string pattern) {
+Match Match::caption_like(std::string pattern) {
     Match m;
-    m.regex_ = std::move(pattern);
+    m.pattern_ = std::move(pattern);
     return m;
 }
 
@@ -172,14 +192,14 @@ Match& Match::text(std::string fragment) {
 }
 
 bool Match::is_any() const {
-    return cls_.empty() && caption_.empty() && regex_.empty() && resource_.empty() && texts_.empty() && !kind_;
+    return cls_.empty() && caption_.empty() && pattern_.empty() && resource_.empty() && texts_.empty() && !kind_;
 }
 
 bool Match::matches(WINDOW& w) const {
     if (kind_) return false;
     if (!cls_.empty() && !rt::is_instance_of(w, rt::Symbol(cls_))) return false;
     if (!caption_.empty() && w.caption() != caption_) return false;
-    if (!regex_.empty() && !std::regex_search(w.caption(), std::regex(regex_))) return false;
+    if (!pattern_.empty() && !wildcard_match(pattern_, w.caption())) return false;
     if (!resource_.empty() && (!w.layout() || upper(w.layout()->name) != resource_)) return false;
     std::vector<std::string> shown = shown_texts(w);
     for (const std::string& t : texts_) {
@@ -195,7 +215,7 @@ bool Match::matches(const CommonDialogRequest& r) const {
     if (kind_ && *kind_ != r.kind) return false;
     if (!cls_.empty() && upper(r.class_name) != cls_) return false;
     if (!caption_.empty() && r.caption != caption_) return false;
-    if (!regex_.empty() && !std::regex_search(r.caption, std::regex(regex_))) return false;
+    if (!pattern_.empty() && !wildcard_match(pattern_, r.caption)) return false;
     for (const std::string& t : texts_)
         if (r.text.find(t) == std::string::npos && r.caption.find(t) == std::string::npos) return false;
     return true;
@@ -206,7 +226,7 @@ std::string Match::describe() const {
     auto add = [&](const std::string& part) { s += (s.empty() ? "" : ", ") + part; };
     if (!cls_.empty()) add("class " + cls_);
     if (!caption_.empty()) add("caption \"" + caption_ + "\"");
-    if (!regex_.empty()) add("caption like /" + regex_ + "/");
+    if (!pattern_.empty()) add("caption like \"" + pattern_ + "\"");
     if (!resource_.empty()) add("layout " + resource_);
     for (const std::string& t : texts_) add("text \"" + t + "\"");
     if (kind_) add("a common dialog");

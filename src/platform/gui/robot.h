@@ -40,7 +40,9 @@ public:
     // of a system box or common dialog ("TEXTBOX", "OPENDIALOG", ...).
     static Match cls(std::string_view class_name);
     static Match caption(std::string text);
-    static Match caption_regex(std::string pattern);
+    // The caption matches a pattern with the wildcards * (any run of
+    // characters) and ? (any one character).
+    static Match caption_like(std::string pattern);
     // The layout the window was built on (names compare without case).
     static Match resource(std::string name);
     static Match kind(DialogKind k);
@@ -53,7 +55,7 @@ public:
     std::string describe() const;
 
 private:
-    std::string cls_, caption_, regex_, resource_;
+    std::string cls_, caption_, pattern_, resource_;
     std::vector<std::string> texts_;
     std::optional<DialogKind> kind_;
 };

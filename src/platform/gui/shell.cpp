@@ -7,7 +7,6 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/winconst.h"
 
 namespace gui {

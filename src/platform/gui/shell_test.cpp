@@ -109,7 +109,7 @@ public:
         return rt::Value();
     }
     rt::Value TIMER(rt::Args) override {
-        rt::send(*this, rt::Symbol("ENDDIALOG"), {rt::Value("timed out")});
+        rt::send(*this, "ENDDIALOG"_sym, {rt::Value("timed out")});
         return rt::Value();
     }
 };
@@ -155,9 +155,9 @@ void setup() {
 }
 
 TESTFRAME& open_frame(Robot& r) {
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTFRAME"), {rt::Value()});
-    rt::assign(*o, rt::Symbol("MENU"), rt::Value(rt::create(rt::Symbol("MENU"), {rt::Value("TestMenu")})));
-    rt::send(*o, rt::Symbol("SHOW"));
+    rt::Ref<rt::Object> o = rt::create("TESTFRAME"_sym, {rt::Value()});
+    rt::assign(*o, "MENU"_sym, rt::Value(rt::create("MENU"_sym, {rt::Value("TestMenu")})));
+    rt::send(*o, "SHOW"_sym);
     r.run_until_idle();
     return dynamic_cast<TESTFRAME&>(*o);
 }
@@ -195,29 +195,29 @@ TEST(Frame, MenuItemsDispatchByName) {
 
     // Status messages of the child go to the frame's bar; an error message
     // shows over a menu message, and an empty text clears its kind.
-    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value("Ready"), rt::Value(1)});
-    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value("Bad date"), rt::Value(4)});
+    rt::send(*kids[0], "STATUSMESSAGE"_sym, {rt::Value("Ready"), rt::Value(1)});
+    rt::send(*kids[0], "STATUSMESSAGE"_sym, {rt::Value("Bad date"), rt::Value(4)});
     EXPECT_EQ(frame.status_bar->message(), "Bad date");
-    rt::send(*kids[0], rt::Symbol("STATUSMESSAGE"), {rt::Value(""), rt::Value(4)});
+    rt::send(*kids[0], "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(4)});
     EXPECT_EQ(frame.status_bar->message(), "Ready");
 
-    EXPECT_EQ(rt::send(frame, rt::Symbol("GETALLCHILDREN")).array_value().size(), 1u);
+    EXPECT_EQ(rt::send(frame, "GETALLCHILDREN"_sym).array_value().size(), 1u);
 }
 
 TEST(Frame, CloseProtocolWithVeto) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::Ref<rt::Object> o = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
     auto& child = dynamic_cast<TESTCHILD&>(*o);
-    rt::send(child, rt::Symbol("SHOW"));
+    rt::send(child, "SHOW"_sym);
     child.may_close = false;
     Dialog d = r.driver(child);
     d.close();
     EXPECT_TRUE(child.alive());
     EXPECT_EQ(child.closes, 0);
     child.may_close = true;
-    rt::send(child, rt::Symbol("ENDWINDOW"));
+    rt::send(child, "ENDWINDOW"_sym);
     EXPECT_FALSE(child.alive());
     EXPECT_EQ(child.closes, 1);
     EXPECT_TRUE(frame.children_windows().empty());
@@ -227,7 +227,7 @@ TEST(Frame, StyleSwitchesOfApplicationWindows) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::Ref<rt::Object> o = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
     auto& child = dynamic_cast<WINDOW&>(*o);
     struct Case {
         const char* method;
@@ -239,7 +239,7 @@ TEST(Frame, StyleSwitchesOfApplicationWindows) {
         EXPECT_TRUE(rt::send(child, rt::Symbol(c.method)).logical_value());  // on by default
         EXPECT_TRUE(child.has_style(c.style)) << c.method;
     }
-    rt::send(child, rt::Symbol("DESTROY"));
+    rt::send(child, "DESTROY"_sym);
 }
 
 TEST(Timers, FireOnTheVirtualClock) {
@@ -258,8 +258,8 @@ TEST(Timers, FireOnTheVirtualClock) {
     // A box that its own timer closes: the script leaves it open.
     r.on_modal(Match::cls("TESTAUTOBOX"), [](Dialog& d) { d.expect_open(); });
     double before = r.backend().clock;
-    rt::Ref<rt::Object> box = rt::create(rt::Symbol("TESTAUTOBOX"), {rt::Value(&frame)});
-    EXPECT_EQ(rt::send(*box, rt::Symbol("SHOW")).to_text(), "timed out");
+    rt::Ref<rt::Object> box = rt::create("TESTAUTOBOX"_sym, {rt::Value(&frame)});
+    EXPECT_EQ(rt::send(*box, "SHOW"_sym).to_text(), "timed out");
     EXPECT_DOUBLE_EQ(r.backend().clock - before, 2);
 }
 
@@ -309,10 +309,10 @@ TEST(Errors, HandlerErrorsGoToTheProgramHandlerOrToTheModalCall) {
     // Without a program-wide handler the error surfaces at SHOW, and the
     // dialog does not stay behind.
     r.on_modal(Match::cls("TESTCHILD"), [](Dialog& d) { d.click("PBFAIL"); });
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value()});
+    rt::Ref<rt::Object> o = rt::create("TESTCHILD"_sym, {rt::Value()});
     dynamic_cast<DATAWINDOW&>(*o).set_dialog_mode(true);
     try {
-        rt::send(*o, rt::Symbol("SHOW"));
+        rt::send(*o, "SHOW"_sym);
         FAIL();
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.description, "Broken handler");
@@ -331,9 +331,9 @@ TEST(Errors, HandlerErrorsGoToTheProgramHandlerOrToTheModalCall) {
         EXPECT_TRUE(d.is_open());
         d.close();
     });
-    o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value()});
+    o = rt::create("TESTCHILD"_sym, {rt::Value()});
     dynamic_cast<DATAWINDOW&>(*o).set_dialog_mode(true);
-    rt::send(*o, rt::Symbol("SHOW"));
+    rt::send(*o, "SHOW"_sym);
     EXPECT_EQ(handled, std::vector<std::string>{"Broken handler"});
 }
 
@@ -341,8 +341,8 @@ TEST(Errors, AQuitInsideAPumpingJobReachesTheJob) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
-    rt::send(*o, rt::Symbol("SHOW"));
+    rt::Ref<rt::Object> o = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    rt::send(*o, "SHOW"_sym);
     // The job lets waiting events run at each step; at its third pass the
     // user presses Quit, whose handler leaves the job.
     r.during_pump(3, [&] { r.driver(dynamic_cast<WINDOW&>(*o)).click("PBQUIT"); });
@@ -360,12 +360,12 @@ TEST(TabOrder, QueriesAndMoves) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
-    rt::Ref<rt::Object> o = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::Ref<rt::Object> o = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
     auto& child = dynamic_cast<TESTCHILD&>(*o);
-    rt::send(child, rt::Symbol("SHOW"));
-    CONTROL* one = child.control(rt::Symbol("EONE"));
-    CONTROL* two = child.control(rt::Symbol("ETWO"));
-    CONTROL* three = child.control(rt::Symbol("ETHREE"));
+    rt::send(child, "SHOW"_sym);
+    CONTROL* one = child.control("EONE"_sym);
+    CONTROL* two = child.control("ETWO"_sym);
+    CONTROL* three = child.control("ETHREE"_sym);
     Handle surface = child.surface()->handle();
     EXPECT_EQ(win::get_next_dlg_tab_item(surface, one->handle(), false), two->handle());
     two->set_enabled(false);
@@ -393,12 +393,12 @@ TEST(Frame, MenuKeysToolBarsAndTheWindowList) {
     setup();
     TESTFRAME& frame = open_frame(r);
     rt::Value menu = frame.menu();
-    rt::send(menu, rt::Symbol("SETAUTOUPDATE"), {rt::Value(0)});
-    rt::Ref<rt::Object> a = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
-    rt::Ref<rt::Object> b = rt::create(rt::Symbol("TESTCHILD"), {rt::Value(&frame)});
+    rt::send(menu, "SETAUTOUPDATE"_sym, {rt::Value(0)});
+    rt::Ref<rt::Object> a = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    rt::Ref<rt::Object> b = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
     dynamic_cast<WINDOW&>(*b).set_caption("Second");
-    rt::send(*a, rt::Symbol("SHOW"));
-    rt::send(*b, rt::Symbol("SHOW"));
+    rt::send(*a, "SHOW"_sym);
+    rt::send(*b, "SHOW"_sym);
     EXPECT_EQ(frame.window_list(), (std::vector<std::string>{"Child", "Second"}));
     Dialog d = r.driver(frame);
     d.choose_menu("Window/Child");  // an entry of the window list
@@ -411,17 +411,17 @@ TEST(Frame, MenuKeysToolBarsAndTheWindowList) {
     child.key('F', gui::test::kCtrl);
     EXPECT_EQ(frame.hellos, 1);
     EXPECT_EQ(child.text("EONE"), "");
-    rt::send(menu, rt::Symbol("DISABLEITEM"), {rt::Value(1006)});
+    rt::send(menu, "DISABLEITEM"_sym, {rt::Value(1006)});
     child.key('F', gui::test::kCtrl);  // a greyed item's key does nothing
     EXPECT_EQ(frame.hellos, 1);
 
     // A tool bar button sends its item's command.
-    rt::Ref<rt::Object> tb = rt::create(rt::Symbol("TOOLBAR"));
-    rt::send(*tb, rt::Symbol("APPENDITEM"), {rt::Value(5), rt::Value(1002), "Hello"});
-    rt::assign(frame, rt::Symbol("TOOLBAR"), rt::Value(tb));
+    rt::Ref<rt::Object> tb = rt::create("TOOLBAR"_sym);
+    rt::send(*tb, "APPENDITEM"_sym, {rt::Value(5), rt::Value(1002), "Hello"});
+    rt::assign(frame, "TOOLBAR"_sym, rt::Value(tb));
     d.press_tool(1002);
     EXPECT_EQ(frame.hellos, 2);
-    rt::send(*tb, rt::Symbol("DISABLEITEM"), {rt::Value(1002)});
+    rt::send(*tb, "DISABLEITEM"_sym, {rt::Value(1002)});
     EXPECT_THROW(d.press_tool(1002), HeadlessFailure);
 }
 
@@ -430,7 +430,7 @@ TEST(Frame, MenuItemsRegisteredByIdAndByPosition) {
     setup();
     TESTFRAME& frame = open_frame(r);
     rt::Value menu = frame.menu();
-    auto reg = [&](rt::Args a) { return rt::send(menu, rt::Symbol("REGISTERITEM"), a).logical_value(); };
+    auto reg = [&](rt::Args a) { return rt::send(menu, "REGISTERITEM"_sym, a).logical_value(); };
     auto label = [](const char* name, const char* caption) { return make_hyperlabel(rt::Symbol(name), caption); };
     Dialog d = r.driver(frame);
 
@@ -438,26 +438,26 @@ TEST(Frame, MenuItemsRegisteredByIdAndByPosition) {
     EXPECT_TRUE(reg({rt::Value(1003), label("SAYHELLO", "&Hi there")}));
     // By position in a menu: the bar's first entry (the pop-up) takes the
     // id and label and keeps its items.
-    rt::Value bar = rt::access(menu, rt::Symbol("HANDLE"));
+    rt::Value bar = rt::access(menu, "HANDLE"_sym);
     EXPECT_TRUE(reg({rt::Value(1950), label("_WINDOW", "&Windows"), bar, rt::Value(0)}));
     // A position the pop-up does not have changes nothing but is listed.
-    rt::Value popup = rt::send(menu, rt::Symbol("GETSUBMENU"), {rt::Value(0)});
+    rt::Value popup = rt::send(menu, "GETSUBMENU"_sym, {rt::Value(0)});
     EXPECT_FALSE(reg({rt::Value(1004), label("X", "X"), popup, rt::Value(99)}));
     EXPECT_FALSE(reg({rt::Value("1005"), label("Y", "Y")}));  // not a number: not even listed
     d.choose_menu("Windows/Hi there");
     EXPECT_EQ(frame.hellos, 1);
-    EXPECT_TRUE(rt::send(menu, rt::Symbol("ISVISIBLE"), {rt::Value(1001)}).logical_value());
+    EXPECT_TRUE(rt::send(menu, "ISVISIBLE"_sym, {rt::Value(1001)}).logical_value());
 
     // A caption changed by id, then by position in the first pop-up.
-    rt::send(menu, rt::Symbol("SETMENUCAPTION"), {rt::Value(1003), "&Hello Again"});
+    rt::send(menu, "SETMENUCAPTION"_sym, {rt::Value(1003), "&Hello Again"});
     d.choose_menu("Windows/Hello Again");
-    rt::send(menu, rt::Symbol("SETMENUCAPTION"), {rt::Value(1001), "&New Child", rt::Value(0), rt::Value(0)});
+    rt::send(menu, "SETMENUCAPTION"_sym, {rt::Value(1001), "&New Child", rt::Value(0), rt::Value(0)});
     d.choose_menu("Windows/New Child");
     EXPECT_EQ(frame.hellos, 2);
     EXPECT_EQ(frame.children_windows().size(), 1u);
 
     // The list of registrations, in order, one row each {id, label}.
-    rt::Array rows = rt::access(menu, rt::Symbol("AITEMS")).array_value();
+    rt::Array rows = rt::access(menu, "AITEMS"_sym).array_value();
     std::vector<long> ids;
     for (const rt::Value& row : rows) ids.push_back(static_cast<long>(row.array_value().get(1).long_value()));
     EXPECT_EQ(ids, (std::vector<long>{1003, 1950, 1004, 1003, 1001}));
@@ -477,15 +477,15 @@ TEST(App, ExecRunsUntilTheFrameCloses) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
-    rt::Ref<rt::Object> app = rt::create(rt::Symbol("APP"));
+    rt::Ref<rt::Object> app = rt::create("APP"_sym);
     // One pass over waiting events runs what is queued and says so.
     frame.post(WM_USER + 5, 1, 0);
-    EXPECT_TRUE(rt::send(*app, rt::Symbol("EXEC"), {rt::Value(kExecWhileEvent)}).logical_value());
-    EXPECT_FALSE(rt::send(*app, rt::Symbol("EXEC"), {rt::Value(kExecWhileEvent)}).logical_value());
+    EXPECT_TRUE(rt::send(*app, "EXEC"_sym, {rt::Value(kExecWhileEvent)}).logical_value());
+    EXPECT_FALSE(rt::send(*app, "EXEC"_sym, {rt::Value(kExecWhileEvent)}).logical_value());
     // The main loop: a job closes the frame, and EXEC returns.
     post_to_window_thread([&] {});
-    model().post_job([&] { rt::send(frame, rt::Symbol("ENDWINDOW")); });
-    rt::send(*app, rt::Symbol("EXEC"));
+    model().post_job([&] { rt::send(frame, "ENDWINDOW"_sym); });
+    rt::send(*app, "EXEC"_sym);
     EXPECT_FALSE(frame.alive());
     EXPECT_EQ(frame.posts.size(), 1u);
 }

@@ -375,7 +375,7 @@ rt::Value ICON::INIT(rt::Args a) {
     resource = to_resource_id(a[0]);
     // A class named after its picture (an heir without arguments) loads the
     // resource of its own name.
-    if (resource.empty() && rt_class().name() != rt::Symbol("ICON")) resource.name = rt_class().name().name();
+    if (resource.empty() && rt_class().name() != "ICON"_sym) resource.name = rt_class().name().name();
     return rt::Value();
 }
 
@@ -391,7 +391,7 @@ const rt::Class& ICON::static_class() {
 
 rt::Value BITMAP::INIT(rt::Args a) {
     resource = to_resource_id(a[0]);
-    if (resource.empty() && rt_class().name() != rt::Symbol("BITMAP")) resource.name = rt_class().name().name();
+    if (resource.empty() && rt_class().name() != "BITMAP"_sym) resource.name = rt_class().name().name();
     return rt::Value();
 }
 

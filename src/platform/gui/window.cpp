@@ -17,7 +17,6 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
-#include "platform/gui/symbols.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 
@@ -231,7 +230,7 @@ void WINDOW::destroy_window() {
     std::vector<WINDOW*> owned = owned_;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         rt::Ref<WINDOW> k(*it);
-        rt::send(**it, sym::DESTROY());
+        rt::send(**it, "DESTROY"_sym);
     }
     // A modal window's loop gives the activation back when it ends.
     bool was_modal = model().in_modal(*this);
@@ -261,11 +260,11 @@ bool WINDOW::close_request() {
     ev->hwnd = handle_;
     ev->msg = WM_CLOSE;
     ev->window = rt::Value(this);
-    rt::Value q = rt::send(*this, sym::QUERYCLOSE(), {rt::Value(ev)});
+    rt::Value q = rt::send(*this, "QUERYCLOSE"_sym, {rt::Value(ev)});
     if (q.is_logical() && !q.logical_value()) return false;
     closing_ = true;
-    rt::send(*this, sym::CLOSE(), {rt::Value(ev)});
-    if (alive()) rt::send(*this, sym::DESTROY());
+    rt::send(*this, "CLOSE"_sym, {rt::Value(ev)});
+    if (alive()) rt::send(*this, "DESTROY"_sym);
     return true;
 }
 
@@ -320,9 +319,9 @@ rt::Value WINDOW::LISTBOXCLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::EDITCHANGE(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TABSELECT(EVENT*) { return rt::Value(); }
 
-rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, sym::MENUCOMMAND(), {rt::Value(e)}); }
+rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, "MENUCOMMAND"_sym, {rt::Value(e)}); }
 
-rt::Value WINDOW::MENUCOMMAND(EVENT* e) { return rt::send(*this, sym::COMMANDFROMEVENT(), {rt::Value(e)}); }
+rt::Value WINDOW::MENUCOMMAND(EVENT* e) { return rt::send(*this, "__COMMANDFROMEVENT"_sym, {rt::Value(e)}); }
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
     rt::Symbol name;
@@ -354,41 +353,41 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
     rt::Ref<EVENT> ev(e);
     switch (e->msg) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: return send_handler(*this, sym::KEYDOWN(), ev);
+        case WM_SYSKEYDOWN: return send_handler(*this, "KEYDOWN"_sym, ev);
         case WM_KEYUP:
-        case WM_SYSKEYUP: return send_handler(*this, sym::KEYUP(), ev);
+        case WM_SYSKEYUP: return send_handler(*this, "KEYUP"_sym, ev);
         case WM_CHAR:
-        case WM_SYSCHAR: return send_handler(*this, sym::KEYCHAR(), ev);
+        case WM_SYSCHAR: return send_handler(*this, "KEYCHAR"_sym, ev);
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: return send_handler(*this, sym::FOCUSCHANGE(), ev);
+        case WM_KILLFOCUS: return send_handler(*this, "FOCUSCHANGE"_sym, ev);
         case WM_ACTIVATE:
-            return send_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? sym::DEACTIVATE() : sym::ACTIVATE(), ev);
+            return send_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? "DEACTIVATE"_sym : "ACTIVATE"_sym, ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
-        case WM_TIMER: rt::send(*this, sym::TIMER(), {rt::Value(ev)}); return rt::Value(0);
-        case WM_SIZE: return send_handler(*this, sym::RESIZE(), ev);
-        case WM_MOVE: return send_handler(*this, sym::MOVE(), ev);
+        case WM_TIMER: rt::send(*this, "TIMER"_sym, {rt::Value(ev)}); return rt::Value(0);
+        case WM_SIZE: return send_handler(*this, "RESIZE"_sym, ev);
+        case WM_MOVE: return send_handler(*this, "MOVE"_sym, ev);
         case WM_PAINT: {
             if (EXPOSEEVENT* x = dynamic_cast<EXPOSEEVENT*>(e)) {
                 x->canvas = t_painting;
                 x->extent = client_size();
             }
-            return send_handler(*this, sym::EXPOSE(), ev);
+            return send_handler(*this, "EXPOSE"_sym, ev);
         }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: return send_handler(*this, sym::MOUSEBUTTONDOWN(), ev);
+        case WM_MBUTTONDOWN: return send_handler(*this, "MOUSEBUTTONDOWN"_sym, ev);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-        case WM_MBUTTONUP: return send_handler(*this, sym::MOUSEBUTTONUP(), ev);
+        case WM_MBUTTONUP: return send_handler(*this, "MOUSEBUTTONUP"_sym, ev);
         case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK: return send_handler(*this, sym::MOUSEBUTTONDOUBLECLICK(), ev);
-        case WM_MOUSEMOVE: return send_handler(*this, sym::MOUSEMOVE(), ev);
+        case WM_RBUTTONDBLCLK: return send_handler(*this, "MOUSEBUTTONDOUBLECLICK"_sym, ev);
+        case WM_MOUSEMOVE: return send_handler(*this, "MOUSEMOVE"_sym, ev);
         case WM_COMMAND: {
             if (MENUCOMMANDEVENT* m = dynamic_cast<MENUCOMMANDEVENT*>(e)) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;
                 const MenuItem* it = menu ? menu->item(m->item_id) : nullptr;
                 if (it && !it->enabled) return rt::Value(0);
-                rt::send(*this, sym::PREMENUCOMMAND(), {rt::Value(ev)});
+                rt::send(*this, "__PREMENUCOMMAND"_sym, {rt::Value(ev)});
                 return rt::Value(0);
             }
             CONTROLEVENT* ce = dynamic_cast<CONTROLEVENT*>(e);
@@ -398,8 +397,8 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send(*this, sym::EDITFOCUSCHANGE(), {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send(*this, sym::CONTROLFOCUSCHANGE(),
+                    rt::send(*this, "EDITFOCUSCHANGE"_sym, {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
+                rt::send(*this, "CONTROLFOCUSCHANGE"_sym,
                          {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
                 return rt::Value(0);
             }
@@ -407,25 +406,25 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 if (code == BN_CLICKED) {
                     bool handled = false;
                     if (dynamic_cast<PUSHBUTTON*>(c))
-                        handled = reg::truthy(send_handler(*this, sym::COMMANDFROMEVENT(), ev));
-                    if (!handled) send_handler(*this, sym::BUTTONCLICK(), ev);
+                        handled = reg::truthy(send_handler(*this, "__COMMANDFROMEVENT"_sym, ev));
+                    if (!handled) send_handler(*this, "BUTTONCLICK"_sym, ev);
                 } else if (code == BN_DOUBLECLICKED) {
-                    send_handler(*this, sym::BUTTONDOUBLECLICK(), ev);
+                    send_handler(*this, "BUTTONDOUBLECLICK"_sym, ev);
                 }
                 return rt::Value(0);
             }
             if (dynamic_cast<EDIT*>(c)) {
-                if (code == EN_CHANGE) send_handler(*this, sym::EDITCHANGE(), ev);
+                if (code == EN_CHANGE) send_handler(*this, "EDITCHANGE"_sym, ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<LISTBOX*>(c)) {
-                if (code == LBN_SELCHANGE) send_handler(*this, sym::LISTBOXSELECT(), ev);
-                else if (code == LBN_DBLCLK) send_handler(*this, sym::LISTBOXCLICK(), ev);
-                else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c)) send_handler(*this, sym::EDITCHANGE(), ev);
+                if (code == LBN_SELCHANGE) send_handler(*this, "LISTBOXSELECT"_sym, ev);
+                else if (code == LBN_DBLCLK) send_handler(*this, "LISTBOXCLICK"_sym, ev);
+                else if (code == CBN_EDITCHANGE && dynamic_cast<COMBOBOX*>(c)) send_handler(*this, "EDITCHANGE"_sym, ev);
                 return rt::Value(0);
             }
             if (dynamic_cast<TABCONTROL*>(c)) {
-                send_handler(*this, sym::TABSELECT(), ev);
+                send_handler(*this, "TABSELECT"_sym, ev);
                 return rt::Value(0);
             }
             return rt::Value(0);
@@ -447,7 +446,7 @@ rt::Value WINDOW::STATUSMESSAGE(rt::Args a) {
     if (owner_.is_nil()) return rt::Value();
     SHELLWINDOW* f = frame();
     if (!f || f == this) return rt::Value();
-    return rt::send(*f, rt::Symbol("STATUSMESSAGE"), {a[0], a[1]});
+    return rt::send(*f, "STATUSMESSAGE"_sym, {a[0], a[1]});
 }
 
 rt::Value WINDOW::DRAW(rt::Args a) {

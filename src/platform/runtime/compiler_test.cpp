@@ -88,7 +88,7 @@ TEST(Compiler, Literals) {
     EXPECT_TRUE(run(".t.").logical_value());
     EXPECT_FALSE(run(".F.").logical_value());
     EXPECT_TRUE(run("Nil").is_nil());
-    EXPECT_EQ(run("#alias").symbol_value(), Symbol("ALIAS"));
+    EXPECT_EQ(run("#alias").symbol_value(), "ALIAS"_sym);
     EXPECT_EQ(run("{}").array_value().size(), 0u);
     Array a = run("{.t.,}").array_value();
     ASSERT_EQ(a.size(), 2u);
@@ -152,7 +152,7 @@ TEST(Compiler, ArithmeticFollowsTheRuntimeOperators) {
     EXPECT_EQ(str(run("'ab'+'cd'+'ef'")), "abcdef");
 
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("D"), Value::date(ymd_to_day(2024, 2, 28)));
+    frame.declare("D"_sym, Value::date(ymd_to_day(2024, 2, 28)));
     EXPECT_EQ(run("D+2").date_value(), ymd_to_day(2024, 3, 1));
     EXPECT_EQ(run("2+D").date_value(), ymd_to_day(2024, 3, 1));
     EXPECT_EQ(run("D-(D-3)").long_value(), 3);
@@ -300,7 +300,7 @@ TEST(Compiler, CodeBlockLiterals) {
     EXPECT_EQ(compile("{|s| EVAL({|t| s+t}, 2)}")->eval({Value(40)}).long_value(), 42);
     // a parameter hides a dynamic variable of the same name
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("A"), Value("dyn"));
+    frame.declare("A"_sym, Value("dyn"));
     EXPECT_EQ(compile("{|a| a}")->eval({Value("param")}).string_value(), "param");
     EXPECT_EQ(run("A").string_value(), "dyn");
 }
@@ -340,9 +340,9 @@ TEST(Compiler, DynamicVariables) {
     EXPECT_EQ(dyn::get(fresh).long_value(), 13);
     EXPECT_EQ(run("a := b := 4, a + b").long_value(), 8);
     dyn::release_public(fresh);
-    dyn::release_public(Symbol("CTEST_LAYOUT_ITEMLINES"));
-    dyn::release_public(Symbol("A"));
-    dyn::release_public(Symbol("B"));
+    dyn::release_public("CTEST_LAYOUT_ITEMLINES"_sym);
+    dyn::release_public("A"_sym);
+    dyn::release_public("B"_sym);
 
     Error e = failure("1 + NOSUCHVARIABLE");
     EXPECT_EQ(e.gencode, EG_NOVAR);
@@ -370,7 +370,7 @@ TEST(Compiler, FieldsOfWorkAreas) {
 
     // a field hides a dynamic variable of the same name; M-> reaches the variable
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("PDCODE"), Value("var"));
+    frame.declare("PDCODE"_sym, Value("var"));
     EXPECT_EQ(str(run("PDCODE")), "P1");
     EXPECT_EQ(str(run("M->PDCODE")), "var");
 
@@ -407,7 +407,7 @@ TEST(Compiler, CompiledAgainstATableReadsFieldsByNumber) {
 
     // names that are no field of the table fall back to the usual rules
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("WIDTH"), Value(10));
+    frame.declare("WIDTH"_sym, Value(10));
     EXPECT_EQ(compile_for("WIDTH + FMTID", fmt)->eval({}).long_value(), 17);
 }
 
@@ -424,12 +424,12 @@ class TestScope : public Resolver {
 public:
     Ref<Variable> variable(Symbol name) override {
         ++asked[name.name()];
-        if (name == Symbol("PAGELINE")) return counter;
+        if (name == "PAGELINE"_sym) return counter;
         return {};
     }
     Ref<Block> function(Symbol name) override {
         ++asked[name.name() + "()"];
-        if (name == Symbol("PAGEWIDTH")) return make_block([](Args a) { return Value(a.size() == 0 ? 80 : 132); });
+        if (name == "PAGEWIDTH"_sym) return make_block([](Args a) { return Value(a.size() == 0 ? 80 : 132); });
         return {};
     }
     Ref<Counter> counter = make<Counter>();
@@ -444,13 +444,13 @@ TEST(Compiler, ResolverClaimsNamesFirst) {
     CompileOptions options;
     options.resolver = scope;
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("PAGELINE"), Value("dyn"));
-    frame.declare(Symbol("OTHERVAR"), Value(1));
+    frame.declare("PAGELINE"_sym, Value("dyn"));
+    frame.declare("OTHERVAR"_sym, Value(1));
 
     Ref<Block> b = compile("PAGELINE := PAGELINE + 1, PageWidth() + PAGEWIDTH(1) + M->PAGELINE + OTHERVAR + REC()", options);
     EXPECT_EQ(b->eval({}).long_value(), 80 + 132 + 42 + 1 + 0);
     EXPECT_EQ(scope->counter->value.long_value(), 42);
-    EXPECT_EQ(str(dyn::get(Symbol("PAGELINE"))), "dyn");
+    EXPECT_EQ(str(dyn::get("PAGELINE"_sym)), "dyn");
     EXPECT_EQ(scope->asked["PAGELINE"], 1);  // asked once per name
     EXPECT_EQ(scope->asked["PAGEWIDTH()"], 1);
     EXPECT_EQ(scope->asked["REC()"], 1);
@@ -494,8 +494,8 @@ const Class& CSERVER::static_class() {
 
 TEST(Compiler, MessagesToObjects) {
     CSERVER::static_class();
-    Ref<CSERVER> server = ref_cast<CSERVER>(create(Symbol("CSERVER")));
-    Ref<CSERVER> child = ref_cast<CSERVER>(create(Symbol("CSERVER")));
+    Ref<CSERVER> server = ref_cast<CSERVER>(create("CSERVER"_sym));
+    Ref<CSERVER> child = ref_cast<CSERVER>(create("CSERVER"_sym));
     server->fields["CFLAG"] = Value("N");
     server->fields["GLDATE"] = Value::date(5);
     server->CHILD = Value(child);
@@ -529,18 +529,18 @@ TEST(Compiler, MessagesToObjects) {
 
 TEST(Compiler, Macros) {
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("CEXPR"), Value("1 + 2"));
-    frame.declare(Symbol("CNAME"), Value("CTARGET"));
-    frame.declare(Symbol("CTARGET"), Value(0));
+    frame.declare("CEXPR"_sym, Value("1 + 2"));
+    frame.declare("CNAME"_sym, Value("CTARGET"));
+    frame.declare("CTARGET"_sym, Value(0));
     EXPECT_EQ(run("&CEXPR * 2").long_value(), 6);
     EXPECT_EQ(str(run("&('CEX' + 'PR')")), "1 + 2");
     EXPECT_EQ(run("&('2' + '*3')").long_value(), 6);
     EXPECT_EQ(run("&CNAME := 5").long_value(), 5);
-    EXPECT_EQ(dyn::get(Symbol("CTARGET")).long_value(), 5);
+    EXPECT_EQ(dyn::get("CTARGET"_sym).long_value(), 5);
     EXPECT_EQ(run("&CNAME + 1").long_value(), 6);
     EXPECT_EQ(failure("{|| &(\"1 +\")}").gencode, EG_SYNTAX);
     EXPECT_EQ(failure("&CTARGET").gencode, EG_ARG);  // not a text
-    frame.declare(Symbol("CBAD"), Value("1 + 'x'"));
+    frame.declare("CBAD"_sym, Value("1 + 'x'"));
     Error e = failure("0, &CBAD");
     EXPECT_EQ(e.gencode, EG_ARG);
     EXPECT_EQ(e.position, 3);  // in the macro's text
@@ -550,7 +550,7 @@ TEST(Compiler, Macros) {
 
 TEST(Compiler, MacroTextCannotSeeParametersButFindsVariables) {
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("P"), Value("variable"));
+    frame.declare("P"_sym, Value("variable"));
     EXPECT_EQ(str(compile("{|p| &('P')}")->eval({Value("parameter")})), "variable");
 }
 
@@ -690,9 +690,9 @@ TEST(Compiler, LimitsGiveErrorsNotCrashes) {
     e = failure("b := {|| EVAL(b)}, EVAL(b)");
     EXPECT_EQ(e.gencode, EG_COMPLEXITY);
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("CSELF"), Value("&CSELF"));
+    frame.declare("CSELF"_sym, Value("&CSELF"));
     EXPECT_EQ(failure("&CSELF").gencode, EG_COMPLEXITY);
-    dyn::release_public(Symbol("B"));
+    dyn::release_public("B"_sym);
 
     // limits for untrusted text: steps and text sizes
     {
@@ -705,8 +705,8 @@ TEST(Compiler, LimitsGiveErrorsNotCrashes) {
         e = failure("s := 'ab', s := s+s, s := s+s, s := s+s, s := s+s, s := s+s, s := s+s, s := s+s, s := s+s, s := s+s");
         EXPECT_EQ(e.gencode, EG_LIMIT);
     }
-    dyn::release_public(Symbol("F"));
-    dyn::release_public(Symbol("S"));
+    dyn::release_public("F"_sym);
+    dyn::release_public("S"_sym);
     EXPECT_EQ(run("1+1").long_value(), 2);
 }
 
@@ -714,7 +714,7 @@ TEST(Compiler, ConstantsAreFoldedWithoutChangingResults) {
     SettingsScope keep;
     // a folded prefix gives what evaluation would give
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("CN"), Value(4));
+    frame.declare("CN"_sym, Value(4));
     EXPECT_EQ(run("1 + 2 * 3 + CN").long_value(), 11);
     EXPECT_EQ(str(run("'a' + 'b' + 'c'")), "abc");
     // folding does not hide errors nor their positions
@@ -736,7 +736,7 @@ TEST(Compiler, ConstantsAreFoldedWithoutChangingResults) {
 TEST(Compiler, JoiningTextsLeavesTheirPartsAlone) {
     register_library();
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("CA"), Value(std::string("abc")));
+    frame.declare("CA"_sym, Value(std::string("abc")));
     EXPECT_EQ(str(run("CA + 'd'")), "abcd");
     EXPECT_EQ(str(run("CA + 'e' + 'f'")), "abcef");
     EXPECT_EQ(str(run("CA")), "abc");

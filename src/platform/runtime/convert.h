@@ -22,10 +22,12 @@ inline std::string string_or_name(const Value& v) {
     if (v.is_symbol()) return v.symbol_value().name();
     return std::string();
 }
-// The bytes of a string; any other kind as the runtime shows it in messages
-// (Value::to_text: "NIL", ".T.", numbers in their display format).
+// The bytes of a string; NIL as the empty text; any other kind as the
+// runtime shows it in messages (Value::to_text: ".T.", numbers in their
+// display format, dates in the date format).
 inline std::string string_or_text(const Value& v) {
-    return v.is_string() ? std::string(v.string_value()) : v.to_text();
+    if (v.is_string()) return std::string(v.string_value());
+    return v.is_nil() ? std::string() : v.to_text();
 }
 // TRUE only for the logical TRUE; every other kind and NIL count as FALSE.
 inline bool is_true(const Value& v) noexcept { return v.is_logical() && v.logical_value(); }

@@ -30,7 +30,7 @@ TEST(Symbol, InternedCaseInsensitiveUpper) {
     Symbol a("cash"), b("CaSh");
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.name(), "CASH");
-    EXPECT_NE(Symbol("CASH1"), a);
+    EXPECT_NE("CASH1"_sym, a);
     EXPECT_TRUE(Symbol("").is_null());
     EXPECT_EQ(find_symbol("never_made_before_xyz"), Symbol());
 }
@@ -42,7 +42,7 @@ TEST(Value, KindsAndEmptyValues) {
     EXPECT_EQ(Value(1.5).kind(), Kind::Float);
     EXPECT_EQ(Value("ab").kind(), Kind::String);
     EXPECT_EQ(Value(true).kind(), Kind::Logical);
-    EXPECT_EQ(Value(Symbol("X")).kind(), Kind::Symbol);
+    EXPECT_EQ(Value("X"_sym).kind(), Kind::Symbol);
     EXPECT_EQ(Value(Array{}).kind(), Kind::Array);
     EXPECT_EQ(Value::pointer(nullptr).kind(), Kind::Pointer);
     EXPECT_EQ(static_cast<int>(Kind::String), 7);
@@ -346,32 +346,32 @@ const Class& TESTLEAF::static_class() {
 
 TEST(Objects, CreatedAndMessagedBySymbolThroughTwoLevels) {
     TESTLEAF::static_class();
-    ASSERT_TRUE(is_class(Symbol("testleaf")));
-    Ref<Object> o = create(Symbol("TestLeaf"), {Value("Kestrel")});
+    ASSERT_TRUE(is_class("testleaf"_sym));
+    Ref<Object> o = create("TestLeaf"_sym, {Value("Kestrel")});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->class_name().name(), "TESTLEAF");
-    EXPECT_TRUE(is_instance_of(*o, Symbol("TESTBASE")));
-    EXPECT_FALSE(is_instance_of(*o, Symbol("OTHER")));
+    EXPECT_TRUE(is_instance_of(*o, "TESTBASE"_sym));
+    EXPECT_FALSE(is_instance_of(*o, "OTHER"_sym));
 
     // the leaf's override, the base's method two levels up, typed adapters
-    EXPECT_EQ(std::string(send(*o, Symbol("describe")).string_value()), "leaf:Kestrel");
-    EXPECT_EQ(send(*o, Symbol("BUMP"), {Value(5)}).long_value(), 5);
-    EXPECT_EQ(send(*o, Symbol("BUMP"), {Value(2)}).long_value(), 7);
-    EXPECT_EQ(access(*o, Symbol("COUNT")).long_value(), 7);
+    EXPECT_EQ(std::string(send(*o, "describe"_sym).string_value()), "leaf:Kestrel");
+    EXPECT_EQ(send(*o, "BUMP"_sym, {Value(5)}).long_value(), 5);
+    EXPECT_EQ(send(*o, "BUMP"_sym, {Value(2)}).long_value(), 7);
+    EXPECT_EQ(access(*o, "COUNT"_sym).long_value(), 7);
 
     // access and assign by name, instance variables and slots
-    assign(*o, Symbol("CAPTION"), Value("Select Package"));
-    EXPECT_EQ(std::string(access(*o, Symbol("caption")).string_value()), "[Select Package]");
-    EXPECT_EQ(access(*o, Symbol("EXTRA")).long_value(), 7);
-    assign(*o, Symbol("EXTRA"), Value("x"));
-    EXPECT_EQ(std::string(access(*o, Symbol("EXTRA")).string_value()), "x");
-    EXPECT_TRUE(access(*o, Symbol("MORE")).is_nil());
+    assign(*o, "CAPTION"_sym, Value("Select Package"));
+    EXPECT_EQ(std::string(access(*o, "caption"_sym).string_value()), "[Select Package]");
+    EXPECT_EQ(access(*o, "EXTRA"_sym).long_value(), 7);
+    assign(*o, "EXTRA"_sym, Value("x"));
+    EXPECT_EQ(std::string(access(*o, "EXTRA"_sym).string_value()), "x");
+    EXPECT_TRUE(access(*o, "MORE"_sym).is_nil());
 
-    EXPECT_TRUE(is_method(*o, Symbol("BUMP")));
-    EXPECT_TRUE(is_access(*o, Symbol("CAPTION")));
-    EXPECT_TRUE(o->rt_class().has_access(Symbol("CAPTION")));
-    EXPECT_FALSE(o->rt_class().has_access(Symbol("NAME")));  // an ivar, not an ACCESS
-    EXPECT_FALSE(is_method(*o, Symbol("NOSUCH")));
+    EXPECT_TRUE(is_method(*o, "BUMP"_sym));
+    EXPECT_TRUE(is_access(*o, "CAPTION"_sym));
+    EXPECT_TRUE(o->rt_class().has_access("CAPTION"_sym));
+    EXPECT_FALSE(o->rt_class().has_access("NAME"_sym));  // an ivar, not an ACCESS
+    EXPECT_FALSE(is_method(*o, "NOSUCH"_sym));
 
     std::vector<Symbol> ivars = o->rt_class().ivar_names();
     ASSERT_EQ(ivars.size(), 4u);
@@ -379,30 +379,30 @@ TEST(Objects, CreatedAndMessagedBySymbolThroughTwoLevels) {
     EXPECT_EQ(ivars[3].name(), "MORE");
 
     // no-member fallback
-    EXPECT_EQ(std::string(access(*o, Symbol("UNKNOWNVAR")).string_value()), "dyn:UNKNOWNVAR");
+    EXPECT_EQ(std::string(access(*o, "UNKNOWNVAR"_sym).string_value()), "dyn:UNKNOWNVAR");
 }
 
 TEST(Objects, MissingMethodsAndClasses) {
     TESTLEAF::static_class();
-    Ref<Object> o = create(Symbol("TESTMID"));
-    EXPECT_EQ(std::string(access(*o, Symbol("NAME")).string_value()), "base");
+    Ref<Object> o = create("TESTMID"_sym);
+    EXPECT_EQ(std::string(access(*o, "NAME"_sym).string_value()), "base");
     // quiet no-op where asked
-    EXPECT_FALSE(try_send(*o, Symbol("NOSUCHMETHOD")).has_value());
-    EXPECT_FALSE(try_create(Symbol("NOSUCHCLASS")));
-    EXPECT_FALSE(try_send(Value(42), Symbol("X")).has_value());
+    EXPECT_FALSE(try_send(*o, "NOSUCHMETHOD"_sym).has_value());
+    EXPECT_FALSE(try_create("NOSUCHCLASS"_sym));
+    EXPECT_FALSE(try_send(Value(42), "X"_sym).has_value());
     // errors elsewhere
     try {
-        send(*o, Symbol("NOSUCHMETHOD"));
+        send(*o, "NOSUCHMETHOD"_sym);
         FAIL();
     } catch (const Error& e) {
         EXPECT_EQ(e.gencode, EG_NOMETHOD);
         EXPECT_NE(e.description.find("TESTMID:NOSUCHMETHOD"), std::string::npos);
     }
-    EXPECT_THROW(access(*o, Symbol("NOSUCHVAR")), Error);
-    EXPECT_THROW(create(Symbol("NOSUCHCLASS")), Error);
-    EXPECT_THROW(send(Value("text"), Symbol("X")), Error);
+    EXPECT_THROW(access(*o, "NOSUCHVAR"_sym), Error);
+    EXPECT_THROW(create("NOSUCHCLASS"_sym), Error);
+    EXPECT_THROW(send(Value("text"), "X"_sym), Error);
     // a wrong kind into a typed method is an argument error, not a crash
-    EXPECT_THROW(send(*o, Symbol("BUMP"), {Value("x")}), Error);
+    EXPECT_THROW(send(*o, "BUMP"_sym, {Value("x")}), Error);
 
     Ref<Object> copy = clone(*o);
     ASSERT_TRUE(copy);
@@ -413,11 +413,11 @@ TEST(Objects, MissingMethodsAndClasses) {
 TEST(Objects, ClassExtensionAndListing) {
     TESTLEAF::static_class();
     const Class& c = TESTBASE::static_class();
-    const_cast<Class&>(c).add_method(Symbol("EXTENDED"), [](Object&, Args a) { return Value(a.size()); });
-    Ref<Object> o = create(Symbol("TESTLEAF"));
-    EXPECT_EQ(send(*o, Symbol("EXTENDED"), {Value(1), Value(2)}).long_value(), 2);
+    const_cast<Class&>(c).add_method("EXTENDED"_sym, [](Object&, Args a) { return Value(a.size()); });
+    Ref<Object> o = create("TESTLEAF"_sym);
+    EXPECT_EQ(send(*o, "EXTENDED"_sym, {Value(1), Value(2)}).long_value(), 2);
     bool found = false;
-    for (const Class* k : list_classes()) found |= k->name() == Symbol("TESTLEAF");
+    for (const Class* k : list_classes()) found |= k->name() == "TESTLEAF"_sym;
     EXPECT_TRUE(found);
 }
 
@@ -788,7 +788,7 @@ TEST(Threads, JobsHaveTheirOwnVariablesAndHandler) {
         dyn::PrivateFrame f;
         f.declare(v, Value("job"));
         seen.set_value(std::string(dyn::get(v).string_value()));
-        call_function(Symbol("NOSUCHFUNCTION"), {});  // leaves the body with an error
+        call_function("NOSUCHFUNCTION"_sym, {});  // leaves the body with an error
     },
                  [&](Error& e) {
                      failed.set_value(e.gencode);
@@ -818,10 +818,10 @@ TEST(Threads, JobsHaveTheirOwnVariablesAndHandler) {
 
 TEST(Functions, RegistryByName) {
     register_function("TESTTWICE", [](Args a) { return mul(a[0], Value(2)); });
-    EXPECT_EQ(call_function(Symbol("testtwice"), {Value(21)}).long_value(), 42);
-    EXPECT_TRUE(is_function(Symbol("TestTwice")));
+    EXPECT_EQ(call_function("testtwice"_sym, {Value(21)}).long_value(), 42);
+    EXPECT_TRUE(is_function("TestTwice"_sym));
     try {
-        call_function(Symbol("NOSUCHFUNCTION"), {});
+        call_function("NOSUCHFUNCTION"_sym, {});
         FAIL();
     } catch (const Error& e) {
         EXPECT_EQ(e.gencode, EG_NOFUNC);

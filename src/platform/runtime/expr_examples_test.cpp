@@ -152,12 +152,12 @@ void register_program_functions() {
     register_function("AMTW", [](Args a) { return record("AMTW", a, Value("one thousand")); });
     register_function("GETNARRATION", [](Args a) { return record("GETNARRATION", a, Value(" rent paid ")); });
     // FV(table, field): a field of a table object.
-    register_function("FV", [](Args a) { return record("FV", a, send(a[0], Symbol("FIELDGET"), {a[1]})); });
+    register_function("FV", [](Args a) { return record("FV", a, send(a[0], "FIELDGET"_sym, {a[1]})); });
     // CV(object, name): a member read by name.
     register_function("CV", [](Args a) { return record("CV", a, access(a[0], a[1].as_symbol())); });
     // TRAN / TRANS: the program's wrappers of TRANSFORM.
-    register_function("TRAN", [](Args a) { return record("TRAN", a, call_function(Symbol("TRANSFORM"), a)); });
-    register_function("TRANS", [](Args a) { return record("TRANS", a, call_function(Symbol("TRANSFORM"), a)); });
+    register_function("TRAN", [](Args a) { return record("TRAN", a, call_function("TRANSFORM"_sym, a)); });
+    register_function("TRANS", [](Args a) { return record("TRANS", a, call_function("TRANSFORM"_sym, a)); });
     register_function("ONLYALPHA", [](Args a) {
         std::string s;
         for (char c : a[0].as_string())
@@ -281,31 +281,31 @@ protected:
         report->files["PRODUCT"] = Value(gl);
         globalconst = make<XCONST>();
 
-        vars.declare(Symbol("GL"), Value(gl));
+        vars.declare("GL"_sym, Value(gl));
         for (const char* name : {"PD1MSTTBL", "STOCKTBL", "SHTBL", "SALEHTBL", "DATAFILE", "OLETMAST", "SERVERVAR"})
             vars.declare(Symbol(name), Value(gl));
-        vars.declare(Symbol("OTBR"), Value(report));
-        vars.declare(Symbol("GLOBALCONST"), Value(globalconst));
-        vars.declare(Symbol("CPCOMPANY"), Value(globalconst));
-        vars.declare(Symbol("_LEFT"), Value(1));
-        normal = Array{Value(""), Value(""), Value(Symbol("NORMAL"))};
-        vars.declare(Symbol("_NORMAL"), Value(normal));
-        vars.declare(Symbol("_HZBAR"), Value("\xC4"));
-        vars.declare(Symbol("USEEXPIRY"), Value(true));
-        vars.declare(Symbol("FINISHED"), Value(false));
-        vars.declare(Symbol("TOTITEMS"), Value(12));
-        vars.declare(Symbol("MTOTAMT"), Value::number(1234.5, 2));
-        vars.declare(Symbol("MQTY"), Value(10));
-        vars.declare(Symbol("MQTYFONT"), Value(normal));
-        vars.declare(Symbol("MTXPRMPT"), Value(" VAT "));
-        vars.declare(Symbol("MTXRATE"), Value::number(12.5, 2));
-        vars.declare(Symbol("MTXAMT"), Value(1000));
-        vars.declare(Symbol("MADTAXAMT"), Value::number(-25.5, 2));
-        vars.declare(Symbol("MSHDCODE"), Value("H1"));
-        vars.declare(Symbol("MDISCTPR"), Value(5));
-        vars.declare(Symbol("_INVNO"), Value("INV9"));
-        vars.declare(Symbol("TOTAL"), Value(1000));
-        vars.declare(Symbol("CMNOWIDTH"), Value(2));
+        vars.declare("OTBR"_sym, Value(report));
+        vars.declare("GLOBALCONST"_sym, Value(globalconst));
+        vars.declare("CPCOMPANY"_sym, Value(globalconst));
+        vars.declare("_LEFT"_sym, Value(1));
+        normal = Array{Value(""), Value(""), Value("NORMAL"_sym)};
+        vars.declare("_NORMAL"_sym, Value(normal));
+        vars.declare("_HZBAR"_sym, Value("\xC4"));
+        vars.declare("USEEXPIRY"_sym, Value(true));
+        vars.declare("FINISHED"_sym, Value(false));
+        vars.declare("TOTITEMS"_sym, Value(12));
+        vars.declare("MTOTAMT"_sym, Value::number(1234.5, 2));
+        vars.declare("MQTY"_sym, Value(10));
+        vars.declare("MQTYFONT"_sym, Value(normal));
+        vars.declare("MTXPRMPT"_sym, Value(" VAT "));
+        vars.declare("MTXRATE"_sym, Value::number(12.5, 2));
+        vars.declare("MTXAMT"_sym, Value(1000));
+        vars.declare("MADTAXAMT"_sym, Value::number(-25.5, 2));
+        vars.declare("MSHDCODE"_sym, Value("H1"));
+        vars.declare("MDISCTPR"_sym, Value(5));
+        vars.declare("_INVNO"_sym, Value("INV9"));
+        vars.declare("TOTAL"_sym, Value(1000));
+        vars.declare("CMNOWIDTH"_sym, Value(2));
         // names the layout lines assign, private to this test
         for (const char* name : {"LINES", "PKFOOTER", "PKDETAIL", "PKRTN", "PRINTED", "HEADLINES", "ITEMLINES",
                                  "FOOTLINES", "PRINTBLANK", "FIXEDLENGTH", "SORTEDITEMS", "MFONT31", "MPORTRAIT",
@@ -428,9 +428,9 @@ TEST_F(Examples, FiltersAndConditions) {
          false, true},
     };
     for (const Case& c : cases) {
-        if (c.on_ledger) areas.select(Symbol("GRLEDGER"));
+        if (c.on_ledger) areas.select("GRLEDGER"_sym);
         EXPECT_EQ(run(c.text).logical_value(), c.expected) << "#" << c.n << " " << c.text;
-        if (c.on_ledger) areas.select(Symbol("ITEMS"));
+        if (c.on_ledger) areas.select("ITEMS"_sym);
     }
     // a bare field name belongs to the current work area only
     try {
@@ -492,13 +492,13 @@ TEST_F(Examples, GridConditions) {
 TEST_F(Examples, PrintFormatLines) {
     // #38, #39: the layout line assigns the block line counts by name
     run("{||lines:=10,PKFooter:=5,PkDetail:=1,PkRtn:=3,Printed:=.t.}");
-    EXPECT_EQ(dyn::get(Symbol("LINES")).long_value(), 10);
-    EXPECT_EQ(dyn::get(Symbol("PKRTN")).long_value(), 3);
-    EXPECT_TRUE(dyn::get(Symbol("PRINTED")).logical_value());
+    EXPECT_EQ(dyn::get("LINES"_sym).long_value(), 10);
+    EXPECT_EQ(dyn::get("PKRTN"_sym).long_value(), 3);
+    EXPECT_TRUE(dyn::get("PRINTED"_sym).logical_value());
     run("{|| HeadLines:=13, ItemLines:=1, FootLines:=09, PrintBlank:=.T., FixedLength:=.T.,SortedItems:=.F.}");
-    EXPECT_EQ(dyn::get(Symbol("HEADLINES")).long_value(), 13);
-    EXPECT_EQ(dyn::get(Symbol("FOOTLINES")).long_value(), 9);
-    EXPECT_FALSE(dyn::get(Symbol("SORTEDITEMS")).logical_value());
+    EXPECT_EQ(dyn::get("HEADLINES"_sym).long_value(), 13);
+    EXPECT_EQ(dyn::get("FOOTLINES"_sym).long_value(), 9);
+    EXPECT_FALSE(dyn::get("SORTEDITEMS"_sym).logical_value());
 
     // Continued lines reach the compiler joined (";" + CR LF removed) and
     // inside the block of their line group.
@@ -522,7 +522,7 @@ TEST_F(Examples, PrintFormatLines) {
     c = last_call("ROUT");
     EXPECT_EQ(text_of(c->args[0]), "Continued on   4");
     EXPECT_EQ(c->args[1].long_value(), 50);
-    vars.declare(Symbol("FINISHED"), Value(true));
+    vars.declare("FINISHED"_sym, Value(true));
     run("{||ROut(iif(Finished,\" Items : \"+Tran(TotItems,\"999\")+\" Total : \"+Trans(mTotAmt,\"99999.99\"),"
         "\"Continued on \"+Str(oTBR:PageCount+1,3)),50,_LEFT,_NORMAL)}");
     c = last_call("ROUT");
@@ -537,7 +537,7 @@ TEST_F(Examples, PrintFormatLines) {
     run("{||ROut(mqty,iif(mqtyfont==_NORMAL,9,9*1.7),_LEFT,mqtyfont)}");
     c = last_call("ROUT");
     EXPECT_EQ(c->args[1].long_value(), 9);
-    vars.declare(Symbol("MQTYFONT"), Value(Array{Value(""), Value(""), Value(Symbol("NORMAL"))}));
+    vars.declare("MQTYFONT"_sym, Value(Array{Value(""), Value(""), Value("NORMAL"_sym)}));
     run("{||ROut(mqty,iif(mqtyfont==_NORMAL,9,9*1.7),_LEFT,mqtyfont)}");
     c = last_call("ROUT");
     EXPECT_DOUBLE_EQ(c->args[1].number_value(), 15.3);  // another array with the same content is another font
@@ -563,14 +563,14 @@ TEST_F(Examples, PrintFormatLines) {
     EXPECT_EQ(text_of(run("FV(SHTBL,\"SHSSR\")+Padl(FV(SHTBL,\"SHINVNO\"),6,\"0\")")), "S000123");
     // #50
     EXPECT_EQ(text_of(run("CV(CPCompany,#ALIAS)")), "SUN");
-    EXPECT_EQ(last_call("CV")->args[1].symbol_value(), Symbol("ALIAS"));
+    EXPECT_EQ(last_call("CV")->args[1].symbol_value(), "ALIAS"_sym);
     // #51, #52: lines of one block
     run("{|| oTBR:QoutRow(CV(CPCompany,#ALIAS)+'/'+_INVNO+Space(2)),"
         "oTBR:QQoutRow(Tran(FV(SALEHTBL,#sinetamt),'99999999.99'))}");
     ASSERT_EQ(report->out.size(), 2u);
     EXPECT_EQ(report->out[0], "QOUTROW:SUN/INV9  ");
     EXPECT_EQ(report->out[1], "QQOUTROW:" + text_of(lib("TRANSFORM", {Value::number(1234.5, 2), Value("99999999.99")})));
-    EXPECT_EQ(last_call("FV")->args[1].symbol_value(), Symbol("SINETAMT"));
+    EXPECT_EQ(last_call("FV")->args[1].symbol_value(), "SINETAMT"_sym);
     // #53
     EXPECT_EQ(text_of(run("{|x| x:=\"[RUPEES \"+Upper(amtw(Tran(total,\"999999999.99\")))+\" ONLY]\"}")),
               "[RUPEES ONE THOUSAND ONLY]");
@@ -593,15 +593,15 @@ TEST_F(Examples, LabelAndPrinterLines) {
     EXPECT_EQ(report->out[1], "QOUT:CODEPAGE 850");
     // #57, #58
     run("{|| mFont31:=\"^BEB,57,N,Y^FR^FD\"}");
-    EXPECT_EQ(text_of(dyn::get(Symbol("MFONT31"))), "^BEB,57,N,Y^FR^FD");
+    EXPECT_EQ(text_of(dyn::get("MFONT31"_sym)), "^BEB,57,N,Y^FR^FD");
     run("{|| mPortrait:=CHR(27)+\"%0\",mLandScape:=CHR(27)+\"%1\"}");
-    EXPECT_EQ(text_of(dyn::get(Symbol("MLANDSCAPE"))), "\x1b%1");
+    EXPECT_EQ(text_of(dyn::get("MLANDSCAPE"_sym)), "\x1b%1");
     // #59: parameters hide the table variables of the same names
     Ref<Block> b = compile("{|PRODTBL,BATCHTBL,mSUPCD,mPurchDate|x:= 707,y:= 125,AllTrim(PRODTBL:Fieldget(#PDNAME))}");
     EXPECT_EQ(b->param_count(), 4);
     EXPECT_EQ(text_of(b->eval({Value(gl), Value(), Value("S1"), Value::date(1)})), "Aspirin 75");
-    EXPECT_EQ(dyn::get(Symbol("X")).long_value(), 707);
-    EXPECT_EQ(dyn::get(Symbol("Y")).long_value(), 125);
+    EXPECT_EQ(dyn::get("X"_sym).long_value(), 707);
+    EXPECT_EQ(dyn::get("Y"_sym).long_value(), 125);
 }
 
 // ---- Code blocks stored in tables and settings ---------------------------------------------------
@@ -680,8 +680,8 @@ TEST_F(Examples, StoredCodeBlocks) {
     // #70: the product-code rule sets two variables its caller reads
     compile("{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}")
         ->eval({Value("1-Crocin"), Value("Tablet")});
-    EXPECT_EQ(dyn::get(Symbol("PDCODELEN")).long_value(), 6);
-    EXPECT_EQ(text_of(dyn::get(Symbol("PREFIX"))), "TCr");
+    EXPECT_EQ(dyn::get("PDCODELEN"_sym).long_value(), 6);
+    EXPECT_EQ(text_of(dyn::get("PREFIX"_sym)), "TCr");
     // #71
     EXPECT_TRUE(run("{||.t.}").logical_value());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/arrayfuncs.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -36,8 +37,6 @@ Range range_of(const char* fn, size_t size, int64_t start, int64_t count) {
     size_t to = count < 0 ? size : static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(from) + count, static_cast<int64_t>(size)));
     return {from, to};
 }
-
-bool is_true(const Value& v) { return v.is_logical() && v.logical_value(); }
 
 Array build(const int64_t* dims, size_t n) {
     Array a(static_cast<size_t>(dims[0]));

@@ -29,7 +29,7 @@ TEST(Misc, EveryStandardNameIsCallable) {
         "GETDATEFORMAT", "SETCENTURY", "SETEPOCH", "SETDATECOUNTRY", "SETEXACT", "SETDELETED", "SETDECIMAL",
     };
     for (const char* n : names) EXPECT_TRUE(is_function(Symbol(n))) << n;
-    EXPECT_TRUE(is_function(Symbol("padl")));  // any case
+    EXPECT_TRUE(is_function("padl"_sym));  // any case
 }
 
 TEST(Misc, KindsEmptyAndEval) {
@@ -52,7 +52,7 @@ TEST(Misc, KindsEmptyAndEval) {
         {Value(Array{}), "A", true},
         {Value(Array{Value()}), "A", false},
         {Value(twice), "B", false},
-        {Value(Symbol("X")), "S", false},
+        {Value("X"_sym), "S", false},
         {Value::pointer(nullptr), "P", true},
     };
     for (const Case& c : cases) {
@@ -63,8 +63,8 @@ TEST(Misc, KindsEmptyAndEval) {
     EXPECT_TRUE(call("ISNUMERIC", {Value(1.5)}).logical_value());
     EXPECT_TRUE(call("ISLONG", {Value(1)}).logical_value());
     EXPECT_FALSE(call("ISLONG", {Value(1.0)}).logical_value());  // long and float are different kinds
-    EXPECT_TRUE(call("ISSYMBOL", {Value(Symbol("X"))}).logical_value());
-    EXPECT_FALSE(call("ISSTRING", {Value(Symbol("X"))}).logical_value());
+    EXPECT_TRUE(call("ISSYMBOL", {Value("X"_sym)}).logical_value());
+    EXPECT_FALSE(call("ISSTRING", {Value("X"_sym)}).logical_value());
     EXPECT_TRUE(call("ISCODEBLOCK", {Value(twice)}).logical_value());
     EXPECT_EQ(call("USUALTYPE", {Value("x")}).long_value(), 7);
 
@@ -98,11 +98,11 @@ TEST(Misc, SwitchesAndEnvironment) {
 TEST(Misc, ExpandsPublishedNames) {
     SettingsScope keep;
     dyn::PrivateFrame frame;
-    frame.declare(Symbol("_PARTYNAME"), Value("Ram & Sons"));
-    frame.declare(Symbol("_INVAMT"), Value::number(1234.5, 2));
-    frame.declare(Symbol("_INVDATE"), Value::date(ymd_to_day(2024, 4, 1)));
-    frame.declare(Symbol("_PAID"), Value(true));
-    frame.declare(Symbol("_NOTHING"));
+    frame.declare("_PARTYNAME"_sym, Value("Ram & Sons"));
+    frame.declare("_INVAMT"_sym, Value::number(1234.5, 2));
+    frame.declare("_INVDATE"_sym, Value::date(ymd_to_day(2024, 4, 1)));
+    frame.declare("_PAID"_sym, Value(true));
+    frame.declare("_NOTHING"_sym);
     struct Case {
         const char* in;
         const char* out;
@@ -125,13 +125,13 @@ TEST(Misc, ConversionsBetweenKinds) {
     EXPECT_EQ(text("ASSTRING", {Value(true)}), ".T.");
     EXPECT_EQ(text("ASSTRING", {Value()}), "NIL");
     EXPECT_EQ(text("ASSTRING", {Value::date(ymd_to_day(2024, 4, 1))}), "01/04/2024");
-    EXPECT_EQ(text("ASSTRING", {Value(Symbol("abc"))}), "ABC");
+    EXPECT_EQ(text("ASSTRING", {Value("abc"_sym)}), "ABC");
 
     Value s = call("STRING2SYMBOL", {Value(" pdName ")});
     ASSERT_TRUE(s.is_symbol());
-    EXPECT_EQ(s.symbol_value(), Symbol("PDNAME"));
-    EXPECT_EQ(call("ASSYMBOL", {Value("x")}).symbol_value(), Symbol("X"));
-    EXPECT_EQ(call("ASSYMBOL", {s}).symbol_value(), Symbol("PDNAME"));
+    EXPECT_EQ(s.symbol_value(), "PDNAME"_sym);
+    EXPECT_EQ(call("ASSYMBOL", {Value("x")}).symbol_value(), "X"_sym);
+    EXPECT_EQ(call("ASSYMBOL", {s}).symbol_value(), "PDNAME"_sym);
     EXPECT_EQ(text("SYMBOL2STRING", {s}), "PDNAME");
 
     EXPECT_EQ(call("LONG", {Value(3.9)}).long_value(), 3);

@@ -236,5 +236,5 @@ TEST(Strings, BadInputIsAnArgumentError) {
     EXPECT_THROW(padr("a", int64_t(1) << 29), Error);
     EXPECT_THROW(space(int64_t(1) << 40), Error);
     EXPECT_THROW(replicate("ab", int64_t(1) << 28), Error);
-    EXPECT_THROW(pad_text(Value(Symbol("X"))), Error);
+    EXPECT_THROW(pad_text(Value("X"_sym)), Error);
 }

@@ -114,7 +114,7 @@ std::vector<Value> bad_values() {
                 return Value(true);
             },
             "{|a,b| ASIZE(victim,0), ASIZE(victim,2), .T.}", 2)),
-        Value(Symbol("X")),
+        Value("X"_sym),
         Value::pointer(nullptr),
         Value(make<SWEEPOBJ>()),
     };
@@ -122,11 +122,10 @@ std::vector<Value> bad_values() {
 }
 
 void call_checked(const Function* f, const std::vector<Value>& args) {
-    static const Symbol fcreate("FCREATE"), fopen("FOPEN");
     try {
         Value r = f->fn(Args(args.data(), args.size()));
         // close what a call opened, so that handles do not pile up
-        if ((f->name == fcreate || f->name == fopen) && r.is_long() && r.long_value() >= 0)
+        if ((f->name == "FCREATE"_sym || f->name == "FOPEN"_sym) && r.is_long() && r.long_value() >= 0)
             file_close(r.long_value());
     } catch (const Error& e) {
         // the expected failure of a bad call, which says what went wrong

@@ -20,8 +20,7 @@ Registry& registry() {
 }
 
 const Symbol& sym_init() {
-    static const Symbol s("INIT");
-    return s;
+    return "INIT"_sym;
 }
 
 }  // namespace
@@ -160,7 +159,7 @@ const Class& ClassDefBase::finish() {
 
 const Class& Object::static_class() {
     static const Class& c = [] () -> const Class& {
-        Class* k = new Class(Symbol("OBJECT"), nullptr);
+        Class* k = new Class("OBJECT"_sym, nullptr);
         register_class(*k);
         return *k;
     }();

@@ -24,9 +24,12 @@ class Symbol {
 public:
     Symbol() noexcept = default;
     // Interns the name (upper-cased). An empty name gives the null symbol.
-    Symbol(std::string_view name);
-    Symbol(const char* name) : Symbol(std::string_view(name)) {}
-    Symbol(const std::string& name) : Symbol(std::string_view(name)) {}
+    // Interning takes a lock and a lookup, so it is never implicit: a name
+    // written in the code is "NAME"_sym (below), interned once; a name known
+    // only at run time is Symbol(text).
+    explicit Symbol(std::string_view name);
+    explicit Symbol(const char* name) : Symbol(std::string_view(name ? name : "")) {}
+    explicit Symbol(const std::string& name) : Symbol(std::string_view(name)) {}
 
     explicit Symbol(const SymbolRep* rep) noexcept : rep_(rep) {}
 
@@ -57,3 +60,45 @@ template <>
 struct std::hash<rt::Symbol> {
     size_t operator()(rt::Symbol s) const noexcept { return std::hash<const void*>()(s.rep()); }
 };
+
+// ---- Names written in the code ----------------------------------------------
+//
+// A name written in the code is a literal: "FIELDGET"_sym is interned the
+// first time that line runs and kept for the life of the process. Each
+// distinct name is one template instance with one cached symbol, so sending
+// by a name costs no lookup after the first call, in any file and any thread.
+// The literal is declared outside every namespace, so it needs no
+// using-directive. A name known only at run time (a field name read from a
+// table, a method named in a stored format) is rt::Symbol(text).
+
+namespace rt {
+
+namespace detail {
+
+// A name as a template argument: its characters are part of the type, so
+// the same name in two files is the same instance and the same cache.
+template <size_t N>
+struct NameText {
+    char text[N];
+    constexpr NameText(const char (&s)[N]) {  // NOLINT: implicit by design
+        for (size_t i = 0; i < N; ++i) text[i] = s[i];
+    }
+};
+
+template <NameText N>
+struct NameCache {
+    static_assert(sizeof(N.text) > 1, "a symbol name is never empty");
+    static const Symbol& get() {
+        static const Symbol s{std::string_view(N.text, sizeof(N.text) - 1)};
+        return s;
+    }
+};
+
+}  // namespace detail
+
+}  // namespace rt
+
+template <rt::detail::NameText N>
+const rt::Symbol& operator""_sym() {
+    return rt::detail::NameCache<N>::get();
+}

@@ -74,7 +74,7 @@ struct FORM : DIALOGWINDOW {
     int ends_after = 1;  // the Ok that ends the dialog
     rt::Value BUTTONCLICK(EVENT* e) override {
         auto* c = dynamic_cast<CONTROLEVENT*>(e);
-        if (c && c->NAMESYM() == rt::Symbol("PBOK")) {
+        if (c && c->NAMESYM() == "PBOK"_sym) {
             ++oks;
             if (on_ok) on_ok(*this);
             if (oks >= ends_after) ENDDIALOG({rt::Value("ok")});
@@ -102,10 +102,10 @@ rt::Value run_modal(WINDOW& w, std::function<void()> script) {
     qtgui::after(10000, [keep, late] {
         if (keep->alive()) {
             *late = true;
-            rt::send(*keep, rt::Symbol("DESTROY"));
+            rt::send(*keep, "DESTROY"_sym);
         }
     });
-    rt::Value r = rt::send(w, rt::Symbol("SHOW"), {rt::Value(static_cast<int>(kShowCentered))});
+    rt::Value r = rt::send(w, "SHOW"_sym, {rt::Value(static_cast<int>(kShowCentered))});
     EXPECT_FALSE(*late) << "the window did not close";
     return r;
 }
@@ -143,9 +143,9 @@ TEST_F(QtBackendTest, DialogUnitsFromTheLayoutFont) {
 
 TEST_F(QtBackendTest, WidgetsFollowTheModelAndInputGoesThroughIt) {
     rt::Ref<FORM> f = make_form();
-    CONTROL& name = *f->control(rt::Symbol("ENAME"));
-    CONTROL& print = *f->control(rt::Symbol("CKPRINT"));
-    CONTROL& ok = *f->control(rt::Symbol("PBOK"));
+    CONTROL& name = *f->control("ENAME"_sym);
+    CONTROL& print = *f->control("CKPRINT"_sym);
+    CONTROL& ok = *f->control("PBOK"_sym);
     std::string typed;
     bool checked = false;
     f->on_ok = [&](FORM&) {
@@ -198,11 +198,11 @@ TEST_F(QtBackendTest, TimersRunOnTheClockInsideTheModalLoop) {
 TEST_F(QtBackendTest, AnExceptionInAHandlerReachesTheCallerOfTheLoop) {
     rt::Ref<FORM> f = make_form();
     f->on_ok = [](FORM&) { throw std::runtime_error("stop the job"); };
-    EXPECT_THROW(run_modal(*f, [&] { qtgui::click(*f->control(rt::Symbol("PBOK"))); }), std::runtime_error);
+    EXPECT_THROW(run_modal(*f, [&] { qtgui::click(*f->control("PBOK"_sym)); }), std::runtime_error);
     EXPECT_FALSE(f->alive());  // a dialog left by an exception does not stay
     // The loops still work afterwards.
     rt::Ref<FORM> g = make_form();
-    EXPECT_EQ(run_modal(*g, [&] { qtgui::click(*g->control(rt::Symbol("PBOK"))); }).to_text(), "ok");
+    EXPECT_EQ(run_modal(*g, [&] { qtgui::click(*g->control("PBOK"_sym)); }).to_text(), "ok");
 }
 
 TEST_F(QtBackendTest, MessageBoxButtonsAndAnswers) {
@@ -243,14 +243,14 @@ TEST_F(QtBackendTest, FrameWithChildWindowAndMenu) {
     rt::Ref<FRAME> frame(new FRAME);
     frame->INIT({rt::Value()});
     frame->ENABLESTATUSBAR({rt::Value(true)});
-    rt::Value menu(rt::create(rt::Symbol("MENU"), {rt::Value("QtTestMenu")}));
-    rt::send(menu, rt::Symbol("SETAUTOUPDATE"), {rt::Value(0)});  // the window list under File
-    rt::Value tools(rt::create(rt::Symbol("TOOLBAR"), {}));
-    rt::send(tools, rt::Symbol("APPENDITEM"), {rt::Value(129), rt::Value(3213), rt::Value("Exit")});
-    rt::assign(menu, rt::Symbol("TOOLBAR"), tools);
+    rt::Value menu(rt::create("MENU"_sym, {rt::Value("QtTestMenu")}));
+    rt::send(menu, "SETAUTOUPDATE"_sym, {rt::Value(0)});  // the window list under File
+    rt::Value tools(rt::create("TOOLBAR"_sym, {}));
+    rt::send(tools, "APPENDITEM"_sym, {rt::Value(129), rt::Value(3213), rt::Value("Exit")});
+    rt::assign(menu, "TOOLBAR"_sym, tools);
     frame->set_menu(menu);
     frame->SHOW({rt::Value(static_cast<int>(kShowNormal))});
-    rt::Ref<rt::Object> child = rt::create(rt::Symbol("DATAWINDOW"), {rt::Value(frame.get()), rt::Value("QtTestForm")});
+    rt::Ref<rt::Object> child = rt::create("DATAWINDOW"_sym, {rt::Value(frame.get()), rt::Value("QtTestForm")});
     auto& dw = dynamic_cast<DATAWINDOW&>(*child);
     dw.SHOW({rt::Value(static_cast<int>(kShowNormal))});
     qt().pump();
@@ -281,7 +281,7 @@ TEST_F(QtBackendTest, FrameWithChildWindowAndMenu) {
     // Status messages show in the frame's status bar.
     frame->STATUSMESSAGE({rt::Value("Ready"), rt::Value(1)});
     EXPECT_EQ(main->statusBar()->currentMessage(), "Ready");
-    rt::send(*frame, rt::Symbol("DESTROY"));
+    rt::send(*frame, "DESTROY"_sym);
 }
 
 TEST_F(QtBackendTest, PagesPrintToAPdfFile) {
@@ -344,17 +344,17 @@ TEST_F(QtBackendTest, AnExceptionCaughtBetweenTwoLoopsEndsOnlyTheInnerOne) {
         rt::Ref<FORM> inner = make_form();
         inner->on_ok = [](FORM&) { throw std::runtime_error("quit the report"); };
         try {
-            run_modal(*inner, [inner] { qtgui::click(*inner->control(rt::Symbol("PBOK"))); });
+            run_modal(*inner, [inner] { qtgui::click(*inner->control("PBOK"_sym)); });
         } catch (const std::runtime_error& e) {
             caught = e.what();
         }
         EXPECT_FALSE(inner->alive());
         rt::Ref<FORM> keep(&f);
         qtgui::after(0, [keep] {
-            if (keep->alive()) qtgui::click(*keep->control(rt::Symbol("PBOK")));
+            if (keep->alive()) qtgui::click(*keep->control("PBOK"_sym));
         });
     };
-    rt::Value r = run_modal(*outer, [outer] { qtgui::click(*outer->control(rt::Symbol("PBOK"))); });
+    rt::Value r = run_modal(*outer, [outer] { qtgui::click(*outer->control("PBOK"_sym)); });
     EXPECT_EQ(caught, "quit the report");
     EXPECT_EQ(outer->oks, 2);
     EXPECT_EQ(r.to_text(), "ok");
@@ -387,17 +387,17 @@ TEST_F(QtBackendTest, ModifiersHeldWhenTheWindowLosesTheActivationAreLetGo) {
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(qt().widget(*f)->window(), &deactivate);
     EXPECT_FALSE(model().key_down(VK_MENU));
-    rt::send(*f, rt::Symbol("DESTROY"));
+    rt::send(*f, "DESTROY"_sym);
 }
 
 TEST_F(QtBackendTest, AClickOnAScrolledListPicksTheRowUnderThePointer) {
     resources().add(DialogTemplate("QtListForm", 0, 0, 120, 60).with_caption("List").control(100, ControlKind::ListBox, "", 5, 5, 80, 40).named("LBCITY"));
-    rt::Ref<DIALOGWINDOW> d = rt::ref_cast<DIALOGWINDOW>(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(), rt::Value("QtListForm"), rt::Value(false)}));
+    rt::Ref<DIALOGWINDOW> d = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtListForm"), rt::Value(false)}));
     d->build_layout_controls();
-    CONTROL& c = *d->control(rt::Symbol("LBCITY"));
+    CONTROL& c = *d->control("LBCITY"_sym);
     rt::Array cities;
     for (int i = 1; i <= 30; ++i) cities.add(rt::Value("City " + std::to_string(i)));
-    rt::send(c, rt::Symbol("FILLUSING"), {rt::Value(cities)});
+    rt::send(c, "FILLUSING"_sym, {rt::Value(cities)});
     d->SHOW({rt::Value(static_cast<int>(kShowNormal))});
     qt().pump();
     auto* list = static_cast<QListWidget*>(qt().widget(c));
@@ -411,5 +411,5 @@ TEST_F(QtBackendTest, AClickOnAScrolledListPicksTheRowUnderThePointer) {
     QApplication::sendEvent(vp, &release);
     qt().pump();
     EXPECT_EQ(c.value().to_text(), "City 11");
-    rt::send(*d, rt::Symbol("DESTROY"));
+    rt::send(*d, "DESTROY"_sym);
 }

@@ -59,7 +59,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
         heads_.push_back(cap);
         align_.push_back(c->alignment);
     }
-    cell_mode_ = g.current_mode == rt::Symbol("CELL");
+    cell_mode_ = g.current_mode == "CELL"_sym;
     cur_col_ = g.current_column();
     cur_row_ = 0;
     gui::GridServer* s = g.server();

@@ -87,7 +87,7 @@ struct GridScroll : ::testing::Test {
         resources().add(DialogTemplate("QtGridHost", 0, 0, 300, 160).with_caption("Grid").custom(100, "BBROWSER", "", 5, 5, 290, 150));
     }
     void TearDown() override {
-        if (host && host->alive()) rt::send(*host, rt::Symbol("DESTROY"));
+        if (host && host->alive()) rt::send(*host, "DESTROY"_sym);
         Model::reset(make_headless_backend());
     }
     static void settle() {
@@ -97,16 +97,16 @@ struct GridScroll : ::testing::Test {
 
     // A shown grid over the server with one column that counts its reads.
     BBROWSER& grid_over(const rt::Value& server) {
-        host = rt::ref_cast<DIALOGWINDOW>(rt::create(rt::Symbol("DIALOGWINDOW"), {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
-        rt::Ref<rt::Object> o = rt::create(rt::Symbol("BBROWSER"), {rt::Value(host.get()), rt::Value(100)});
+        host = rt::ref_cast<DIALOGWINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("QtGridHost"), rt::Value(false)}));
+        rt::Ref<rt::Object> o = rt::create("BBROWSER"_sym, {rt::Value(host.get()), rt::Value(100)});
         BBROWSER& g = dynamic_cast<BBROWSER&>(*o);
         g.USE({server, rt::Value(rt::Array{})});
         auto count = fetched;
         rt::Value block = rt::Value(rt::make_block([count](rt::Args a) {
             ++*count;
-            return rt::send(a[0], rt::Symbol("FIELDGET"), {rt::Value(1)});
+            return rt::send(a[0], "FIELDGET"_sym, {rt::Value(1)});
         }));
-        rt::Ref<rt::Object> col = rt::create(rt::Symbol("BDATACOLUMN"), {rt::Value(&g), server, block, rt::Value(rt::Symbol("EXPRESSION"))});
+        rt::Ref<rt::Object> col = rt::create("BDATACOLUMN"_sym, {rt::Value(&g), server, block, rt::Value("EXPRESSION"_sym)});
         g.ADDCOLUMN({rt::Value(col)});
         g.OPENCOLUMN({rt::Value(col)});
         g.REFRESH({});
@@ -176,7 +176,7 @@ struct GridScroll : ::testing::Test {
 TEST_F(GridScroll, ArrayServerOfAMillionRows) {
     rt::Array rows;
     for (int i = 1; i <= kRows; ++i) rows.add(rt::Value(rt::Array{rt::Value(name_of(i))}));
-    rt::Value server(rt::create(rt::Symbol("BARRAYSERVER"), {rt::Value(rt::Array{rt::Value(rt::Array{"NAME", "C", 10, 0})}), rt::Value(rows)}));
+    rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(rt::Array{rt::Value(rt::Array{"NAME", "C", 10, 0})}), rt::Value(rows)}));
     scroll_through(grid_over(server));
 }
 
@@ -186,11 +186,11 @@ TEST_F(GridScroll, TableOfAMillionRecords) {
     std::string path = dir + "/BIG.DBF";
     write_table(path);
     {
-        rt::Value server(rt::create(rt::Symbol("DBSERVER"), {rt::Value(path)}));
-        ASSERT_TRUE(rt::access(server, rt::Symbol("USED")).logical_value());
+        rt::Value server(rt::create("DBSERVER"_sym, {rt::Value(path)}));
+        ASSERT_TRUE(rt::access(server, "USED"_sym).logical_value());
         scroll_through(grid_over(server));
-        rt::send(*host, rt::Symbol("DESTROY"));
-        rt::send(server, rt::Symbol("CLOSE"));
+        rt::send(*host, "DESTROY"_sym);
+        rt::send(server, "CLOSE"_sym);
     }
     std::filesystem::remove_all(dir);
 }

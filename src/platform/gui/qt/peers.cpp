@@ -152,7 +152,7 @@ protected:
             ev->window = rt::Value(c);
             ev->canvas = &canvas;
             ev->extent = c->client_size();
-            rt::send(*c, rt::Symbol("EXPOSE"), {rt::Value(ev)});
+            rt::send(*c, "EXPOSE"_sym, {rt::Value(ev)});
         });
     }
 
@@ -521,7 +521,7 @@ void QtBackend::create_peer(gui::Element& e) {
                 guarded([&] {
                     gui::TABCONTROL* m = dynamic_cast<gui::TABCONTROL*>(gui::model().find(h));
                     if (!m || i < 0 || i >= static_cast<int>(m->tabs().size())) return;
-                    rt::send(*m, rt::Symbol("SELECTTAB"), {rt::Value(m->tabs()[static_cast<size_t>(i)].name)});
+                    rt::send(*m, "SELECTTAB"_sym, {rt::Value(m->tabs()[static_cast<size_t>(i)].name)});
                 });
             });
             cw = t;

@@ -1,0 +1,132 @@
+// Table classes declared as data. A table class states its columns and its
+// index tags in constant tables; the accesses FIELDDESC and INDEXLIST that
+// core::table_class registers build the arrays the data-server base works
+// with from them, anew on every call (so field specs and keys that read the
+// settings follow the settings of the moment).
+//
+//   constexpr core::FieldDecl kFields[] = {
+//       {"TRNID", "TRNID", "CHARACTER1", "Type"},      // {symbol, stored name, field spec, caption}
+//       {"QTY", "QTY", "QTYWIDTHFS(3)"},               // no caption: a row of three elements
+//   };
+//   constexpr core::TagDecl kTags[] = {
+//       {"TR_ID", "TRNID+STR(QTY,8)"},                 // {tag, key text, FOR text, flags}
+//       {"TR_QT", "STR(QTY,8)", "QTY>0", core::kUnique | core::kKeyBlock},
+//       {"TR_PB", tr_pb_key},                          // key text built by a function
+//   };
+//   constexpr core::IndexDecl kIndexes[] = {{"TRTABLE.CDX", kTags}};
+//   constexpr core::TableDecl kTable{kFields, kIndexes};
+//
+//   const rt::Class& TRTABLE::static_class() {
+//       static const rt::Class& c =
+//           core::table_class<TRTABLE>("TRTABLE", DBFSERVER::static_class(), kTable).build();
+//       return c;
+//   }
+//
+// The arrays built:
+//   FIELDDESC  {{#TRNID, "TRNID", CHARACTER1 object, "Type"}, {#QTY, "QTY", QTYWIDTHFS object}}
+//   INDEXLIST  {{"TRTABLE.CDX", "", {{"TR_ID", .T., .T., "TRNID+STR(QTY,8)", ""},
+//               {"TR_QT", .F., .T., "STR(QTY,8)", "QTY>0", {|| STR(QTY,8)}}, ...}}}
+// A tag row has a sixth element (the key block, compiled from the key text)
+// only with kKeyBlock, and a seventh (.T.) only with kDescending (its sixth
+// is then the block or NIL).
+//
+// An empty field or index list in a declaration registers no access: the
+// class answers its base class's list (a subclass with the same fields and
+// other indexes declares only indexes).
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/object.h"
+
+class DBFSERVER;
+
+namespace core {
+
+// One column: {field symbol, stored name, field spec, caption}. The field
+// spec is a field-spec class name, followed by its creation arguments in
+// brackets when it takes any: "CHARACTER10", "QTYWIDTHFS(3)",
+// "CHARACTERFS(40)", "FIELDSPEC(#RATE,'N',8,2)" (whole numbers, texts in
+// quotes, #symbols, .T. and .F.). A new object is made on every build.
+struct FieldDecl {
+    const char* symbol;
+    const char* stored;
+    const char* spec;
+    const char* caption;  // nullptr: the row has no caption element
+
+    constexpr FieldDecl(const char* sym, const char* name, const char* spec_class, const char* cap = nullptr)
+        : symbol(sym), stored(name), spec(spec_class), caption(cap) {}
+};
+
+// Options of a tag; combine with |.
+enum TagFlags : unsigned {
+    kPlain = 0,
+    kUnique = 1,      // a unique order (element 2 of the row FALSE)
+    kDescending = 2,  // created descending (element 7 of the row TRUE)
+    kKeyBlock = 4,    // the row carries a key block compiled from the key text
+};
+constexpr TagFlags operator|(TagFlags a, TagFlags b) {
+    return static_cast<TagFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+// A key text that depends on the settings (or on the server), built each
+// time the index list is built.
+using KeyFn = std::string (*)(DBFSERVER&);
+
+// One tag: {tag name, key text or key function, FOR text ("" for none), flags}.
+struct TagDecl {
+    const char* name;
+    const char* key;
+    KeyFn key_fn;
+    const char* condition;
+    TagFlags flags;
+
+    constexpr TagDecl(const char* tag, const char* key_text, const char* for_text = "", TagFlags f = kPlain)
+        : name(tag), key(key_text), key_fn(nullptr), condition(for_text), flags(f) {}
+    constexpr TagDecl(const char* tag, KeyFn fn, const char* for_text = "", TagFlags f = kPlain)
+        : name(tag), key(nullptr), key_fn(fn), condition(for_text), flags(f) {}
+};
+
+// One index file and its tags. With the compound-index driver the base
+// builds every tag into INDEXFILENAME (the table's name + ".CDX"); the file
+// named here then only documents it.
+struct IndexDecl {
+    const char* file;
+    std::span<const TagDecl> tags;
+};
+
+struct TableDecl {
+    std::span<const FieldDecl> fields;   // empty: the base class's FIELDDESC
+    std::span<const IndexDecl> indexes;  // empty: the base class's INDEXLIST
+};
+
+// The FIELDDESC and INDEXLIST arrays of declared rows. A class whose lists
+// change with something no field spec or key function covers registers its
+// own access and builds from declared rows with these.
+rt::Array build_fields(std::span<const FieldDecl> fields);
+rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes);
+
+// A field-spec object from its text in a declaration ("QTYWIDTHFS(3)"); an
+// argument error for text that does not read as one.
+rt::Value make_field_spec(std::string_view text);
+
+// The class definition of a table class, creatable, with the accesses
+// FIELDDESC and INDEXLIST of its declaration; add methods and accesses of
+// the class and call build().
+template <class T>
+rt::ClassDef<T> table_class(std::string_view name, const rt::Class& base, const TableDecl& decl) {
+    rt::ClassDef<T> def(name, base);
+    def.creatable();
+    const TableDecl* d = &decl;
+    if (!decl.fields.empty())
+        def.access("FIELDDESC", std::function<rt::Value(T&)>([d](T&) { return rt::Value(build_fields(d->fields)); }));
+    if (!decl.indexes.empty())
+        def.access("INDEXLIST",
+                   std::function<rt::Value(T&)>([d](T& t) { return rt::Value(build_indexes(t, d->indexes)); }));
+    return def;
+}
+
+}  // namespace core

@@ -1,0 +1,399 @@
+#include "core/tabledecl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "core/register.h"
+#include "core/tabletools.h"
+#include "core/testkit.h"
+#include "core/testtables.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+// ---- A batch-like table: widths from the settings, keys built from them ------------
+
+std::string bhno_width(DBFSERVER&) {
+    return std::to_string(core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10)).as_int());
+}
+std::string px_key(DBFSERVER& s) {
+    bool by_expiry = core::setting(GOGLOBALCONST, "STOCKBASIS"_sym, Value(1)).as_int() == 1;
+    return std::string("BHPDCODE+DTOS(") + (by_expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+PADL(ALLTRIM(BHNO)," +
+           bhno_width(s) + ")";
+}
+std::string pb_key(DBFSERVER& s) { return "BHPDCODE+PADL(ALLTRIM(BHNO)," + bhno_width(s) + ")"; }
+
+constexpr core::FieldDecl kBatchFields[] = {
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"BHPDCODE", "BHPDCODE", "CHARACTER12", "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
+    {"BHEXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
+    {"BHMRP", "BHMRP", "RATEFS", "M.R.P."},
+    {"BHOPQTY", "BHOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
+    {"BHBOXSIZE", "BHBOXSIZE", "BOXSIZEFS", "Boxsize"},
+    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"MFGCODE", "BHMFGCD", "CHARACTER7"},  // read as MFGCODE, stored as BHMFGCD; no caption
+};
+constexpr core::TagDecl kBatchTags[] = {
+    {"BH_PX", px_key},
+    {"BH_PB", pb_key},
+    {"BH_NO", "BHNO", "", core::kKeyBlock},
+    {"BH_BP", "BHNO+PADR(ALLTRIM(BHPDCODE),12)"},
+    {"BH_LN", "STR(LOTNO,15)", "LOTNO>0", core::kUnique},
+    {"BH_EX", "DTOS(BHEXPIRY)", "", core::kDescending | core::kKeyBlock},
+};
+constexpr core::IndexDecl kBatchIndexes[] = {{"TESTBATCH.CDX", kBatchTags}};
+constexpr core::TableDecl kBatchTable{kBatchFields, kBatchIndexes};
+
+class TESTBATCH : public DBFSERVER {
+    RT_CLASS(TESTBATCH)
+};
+
+const rt::Class& TESTBATCH::static_class() {
+    static const rt::Class& c =
+        core::table_class<TESTBATCH>("TESTBATCH", DBFSERVER::static_class(), kBatchTable).build();
+    return c;
+}
+
+// The same fields over another file with its own index list: one tag renamed.
+constexpr core::TagDecl kExBatTags[] = {
+    {"BH_PX", px_key},
+    {"BH_PB", pb_key},
+    {"BH_NO", "BHNO", "", core::kKeyBlock},
+    {"EXBH_BP", "BHNO+PADR(ALLTRIM(BHPDCODE),12)"},
+    {"BH_LN", "STR(LOTNO,15)", "LOTNO>0", core::kUnique},
+    {"BH_EX", "DTOS(BHEXPIRY)", "", core::kDescending | core::kKeyBlock},
+};
+constexpr core::IndexDecl kExBatIndexes[] = {{"TestExBat.CDX", kExBatTags}};
+constexpr core::TableDecl kExBatTable{{}, kExBatIndexes};
+
+class TESTEXBAT : public TESTBATCH {
+    RT_CLASS(TESTEXBAT)
+};
+
+const rt::Class& TESTEXBAT::static_class() {
+    static const rt::Class& c =
+        core::table_class<TESTEXBAT>("TESTEXBAT", TESTBATCH::static_class(), kExBatTable).build();
+    return c;
+}
+
+// ---- Arrays as text ----------------------------------------------------------------
+
+// Symbols as #NAME, field-spec objects as CLASS(type,length,decimals), blocks
+// as {||text}.
+std::string dump(const Value& v) {
+    if (v.is_nil()) return "NIL";
+    if (v.is_logical()) return v.logical_value() ? ".T." : ".F.";
+    if (v.is_string()) return "\"" + std::string(v.string_value()) + "\"";
+    if (v.is_symbol()) return "#" + v.symbol_value().name();
+    if (v.is_number()) return rt::alltrim(rt::str(v));
+    if (v.is_block()) return "{||" + v.block_value()->text() + "}";
+    if (v.is_array()) {
+        std::string out = "{";
+        for (const Value& e : v.array_value()) out += (out.size() > 1 ? ", " : "") + dump(e);
+        return out + "}";
+    }
+    if (v.is_object()) {
+        core::SpecShape s = core::spec_shape(v);
+        return v.object_value()->class_name().name() + "(" + s.type + "," + std::to_string(s.length) + "," +
+               std::to_string(s.decimals) + ")";
+    }
+    return "?";
+}
+
+// A column as the file holds it: "NAME type length decimals".
+using Columns = std::vector<std::string>;
+
+Columns columns_of(const std::string& path) {
+    Columns out;
+    auto t = dbf::Table::open(path, true, true);
+    for (const dbf::Field& f : t->fields())
+        out.push_back(f.name + " " + f.type + " " + std::to_string(f.len) + " " + std::to_string(f.dec));
+    t->close();
+    return out;
+}
+
+// The same read by dbfread (Debian's python3-dbfread, under the system's
+// python3), an xBase reader of its own; nullopt when it is not installed.
+std::optional<Columns> columns_by_dbfread(const std::string& path) {
+    if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return std::nullopt;
+    std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
+                      "for f in dbfread.DBF(sys.argv[1], load=False).fields:\n"
+                      "    print(f.name, f.type, f.length, f.decimal_count)' '" +
+                      path + "'";
+    Columns out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return std::nullopt;
+    char line[256];
+    while (std::fgets(line, sizeof line, p)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        out.push_back(s);
+    }
+    EXPECT_EQ(::pclose(p), 0) << cmd;
+    return out;
+}
+
+// A tag as the index file holds it: "NAME key FOR condition UNIQUE DESCENDING".
+std::vector<std::string> tags_of(const std::string& table) {
+    std::vector<std::string> out;
+    auto a = dbf::WorkArea::open(table, dbf::OpenOptions{true, true, true, "TAGCHECK"});
+    for (size_t n = 1; n <= a->order_count(); ++n)
+        out.push_back(a->order_name(n) + " " + a->order_key(n) +
+                      (a->order_for(n).empty() ? "" : " FOR " + a->order_for(n)) +
+                      (a->order_unique(n) ? " UNIQUE" : "") + (a->order_descending(n) ? " DESCENDING" : ""));
+    a->close();
+    return out;
+}
+
+class TableDecl : public CoreFixture {
+protected:
+    TempDir dir;
+    rt::Ref<GLOBALCONSTCLASS> settings;
+
+    void SetUp() override {
+        core::register_classes();
+        testtables::register_test_tables();
+        TESTBATCH::static_class();
+        TESTEXBAT::static_class();
+        rt::settings().default_dir = dir.win();
+        settings = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+        settings->BHNOWIDTH = Value(10);
+        settings->STOCKBASIS = Value(1);
+        settings->STRATEWIDTH = Value(8);
+        settings->STQTYWIDTH = Value(5);
+        settings->PDBOXWIDTH = Value(3);
+        GOGLOBALCONST = Value(settings);
+        testtables::cust_version() = 1;
+    }
+
+    // A server of the class, not opened.
+    static rt::Ref<DBFSERVER> closed(const char* cls) {
+        return rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    }
+    // A server opened with the structure check, which creates a missing table and its indexes.
+    static rt::Ref<DBFSERVER> created(const char* cls) {
+        return rt::ref_cast<DBFSERVER>(
+            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    }
+    static std::string fielddesc(const char* cls) { return dump(Value(closed(cls)->fielddesc())); }
+    static std::string indexlist(const char* cls) { return dump(Value(closed(cls)->indexlist())); }
+    static void add(DBFSERVER& s, const char* code, const char* no, int32_t expiry, int64_t lot) {
+        ASSERT_TRUE(s.APPEND(Value()));
+        s.put("BHPDCODE"_sym, Value(code));
+        s.put("BHNO"_sym, Value(no));
+        s.put("BHEXPIRY"_sym, Value::date(expiry));
+        s.put("LOTNO"_sym, Value(lot));
+        ASSERT_TRUE(s.COMMITANDUNLOCK());
+    }
+    // The batch numbers in an order.
+    static std::string walk(DBFSERVER& s, const char* order) {
+        EXPECT_TRUE(s.lib_setorder(Value(order))) << order;
+        std::string out;
+        for (s.go_top(); !s.eof(); s.skip(1)) out += rt::alltrim(std::string(s.get("BHNO"_sym).string_value())) + " ";
+        return out;
+    }
+};
+
+}  // namespace
+
+// The lists of the tables declared as data are those their hand-built
+// accesses answered (taken from those accesses before the tables were
+// declared).
+TEST_F(TableDecl, DeclaredListsAreTheHandBuiltOnes) {
+    struct Case {
+        const char* cls;
+        int version;  // of TESTCUST's structure
+        const char* fields;
+        const char* indexes;
+    } cases[] = {
+        {"GLOBALTABLE", 1,
+         "{{#TRNID, \"TRNID\", CHARACTER1(C,1,0)}, {#USERID, \"USERID\", CHARACTER15(C,15,0)}, "
+         "{#SR, \"SR\", CHARACTER5(C,5,0)}, {#NO, \"NO\", CHARACTER40(C,40,0)}, {#FLAG, \"FLAG\", CHARACTER1(C,1,0)}}",
+         "{{\"GLOBAL.CDX\", \"\", {{\"GLOBAL\", .T., .T., \"TRNID+SR+NO+USERID\", \"\"}}}}"},
+        {"TRNLOG", 1,
+         "{{#TLTRNID, \"TLTRNID\", CHARACTER10(C,10,0)}, {#TLSEQNO, \"TLSEQNO\", CHARACTER20(C,20,0)}, "
+         "{#TLISEQNO, \"TLISEQNO\", CHARACTER2(C,2,0)}, {#TLDESC1, \"TLDESC1\", CHARACTER250(C,250,0)}, "
+         "{#TLDESC2, \"TLDESC2\", CHARACTER250(C,250,0)}, {#TLDESC3, \"TLDESC3\", CHARACTER250(C,250,0)}, "
+         "{#TLURCODE, \"TLURCODE\", CHARACTER5(C,5,0)}, {#TLDATE, \"TLDATE\", DATEFS(D,8,0)}, "
+         "{#TLTIME, \"TLTIME\", CHARACTER5(C,5,0)}, {#TLTOTITEM, \"TLTOTITEM\", NUMERIC4(N,4,0)}, "
+         "{#TLTOTQTY, \"TLTOTQTY\", NUMERIC12(F,12,0)}, {#TLCHKAMT, \"TLCHKAMT\", NUMERIC12_2(F,12,2)}, "
+         "{#TLVERIFIED, \"TLVERIFIED\", LOGICALFS(L,1,0)}, {#TLFLAG, \"TLFLAG\", CHARACTER1(C,1,0)}}",
+         "{{\"TRNLOG.CDX\", \"\", {{\"TL_SR\", .T., .T., \"TLTRNID+TLSEQNO+TLISEQNO\", \"\"}}}}"},
+        {"TESTCUST", 1,
+         "{{#CODE, \"CODE\", CHARACTER6(C,6,0), \"Code\"}, {#CUNAME, \"NAME\", CHARACTER30(C,30,0), \"Name\"}, "
+         "{#AMT, \"AMT\", NUMERIC8_2(F,8,2), \"\"}, {#QTY, \"QTY\", QTY5(N,5,0)}, "
+         "{#DAYS, \"DAYS\", DAYS5(N,5,0), \"\"}, "
+         "{#DT, \"DT\", DATEFSYYYY(D,10,0), \"Date\"}, {#RATE, \"RATE\", FIELDSPEC(N,8,2), \"Rate\"}}",
+         "{{\"TESTCUST.CDX\", \"\", {{\"CU_CODE\", .T., .T., \"CODE\", \"\"}, "
+         "{\"CU_NAME\", .T., .T., \"UPPER(NAME)\", \"AMT > 0\"}, {\"CU_QTY\", .T., .T., \"STR(QTY,5)\", \"\"}}}}"},
+        {"TESTCUST", 2,
+         "{{#CODE, \"CODE\", CHARACTER6(C,6,0), \"Code\"}, {#CUNAME, \"NAME\", CHARACTER30(C,30,0), \"Name\"}, "
+         "{#AMT, \"AMT\", NUMERIC8_2(F,8,2), \"\"}, {#QTY, \"QTY\", QTY5(N,5,0)}, "
+         "{#DAYS, \"DAYS\", DAYS5(N,5,0), \"\"}, "
+         "{#DT, \"DT\", DATEFSYYYY(D,10,0), \"Date\"}, {#RATE, \"RATE\", FIELDSPEC(N,8,2), \"Rate\"}, "
+         "{#REMARK, \"REMARK\", CHARACTER20(C,20,0), \"Remark\"}}",
+         nullptr},
+        {"TESTPSTOCK", 1, "{{#PCODE, \"PCODE\", CHARACTER5(C,5,0), \"Product\"}}",
+         "{{\"TESTPSTOCK.CDX\", \"\", {{\"PS_CODE\", .T., .T., \"PCODE\", \"\"}}}}"},
+        {"TESTNOIDX", 1, "{{#TRNID, \"TRNID\", CHARACTER1(C,1,0), \"Type\"}, {#SR, \"SR\", CHARACTER5(C,5,0)}}", "{}"},
+    };
+    for (const Case& c : cases) {
+        testtables::cust_version() = c.version;
+        EXPECT_EQ(fielddesc(c.cls), c.fields) << c.cls << " " << c.version;
+        if (c.indexes) {
+            EXPECT_EQ(indexlist(c.cls), c.indexes) << c.cls;
+        }
+    }
+}
+
+TEST_F(TableDecl, RowsCarryBlocksDescendingFlagsAndSettingsWidths) {
+    EXPECT_EQ(fielddesc("TESTBATCH"),
+              "{{#BHNO, \"BHNO\", BNOWIDTHFS(C,10,0), \"Batch No.\"}, "
+              "{#BHPDCODE, \"BHPDCODE\", CHARACTER12(C,12,0), \"Product Code\"}, "
+              "{#BHSTOCKDT, \"BHSTOCKDT\", DATEFS(D,8,0), \"Stock Date\"}, "
+              "{#BHEXPIRY, \"BHEXPIRY\", DATEFS(D,8,0), \"Expiry Date\"}, "
+              "{#BHMRP, \"BHMRP\", RATEFS(F,8,2), \"M.R.P.\"}, "
+              "{#BHOPQTY, \"BHOPQTY\", QTYWIDTHFS(N,8,0), \"Opening Qty.\"}, "
+              "{#BHBOXSIZE, \"BHBOXSIZE\", BOXSIZEFS(N,3,0), \"Boxsize\"}, "
+              "{#BHLTI, \"BHLTI\", LOGICALFS(L,1,0), \"Local Tax Incl.\"}, "
+              "{#LOTNO, \"LOTNO\", NUMERIC15(F,15,0), \"BarCode\"}, {#MFGCODE, \"BHMFGCD\", CHARACTER7(C,7,0)}}");
+    EXPECT_EQ(indexlist("TESTBATCH"),
+              "{{\"TESTBATCH.CDX\", \"\", {"
+              "{\"BH_PX\", .T., .T., \"BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO),10)\", \"\"}, "
+              "{\"BH_PB\", .T., .T., \"BHPDCODE+PADL(ALLTRIM(BHNO),10)\", \"\"}, "
+              "{\"BH_NO\", .T., .T., \"BHNO\", \"\", {||BHNO}}, "
+              "{\"BH_BP\", .T., .T., \"BHNO+PADR(ALLTRIM(BHPDCODE),12)\", \"\"}, "
+              "{\"BH_LN\", .F., .T., \"STR(LOTNO,15)\", \"LOTNO>0\"}, "
+              "{\"BH_EX\", .T., .T., \"DTOS(BHEXPIRY)\", \"\", {||DTOS(BHEXPIRY)}, .T.}}}}");
+
+    // Every build makes new field-spec objects and blocks.
+    auto s = closed("TESTBATCH");
+    rt::Array a = s->fielddesc(), b = s->fielddesc();
+    EXPECT_NE(a.at(1).array_value().get(3).object_value(), b.at(1).array_value().get(3).object_value());
+
+    // A row without a key block but descending keeps NIL in the block's place.
+    static constexpr core::TagDecl desc_only[] = {{"T_D", "CODE", "", core::kDescending}};
+    static constexpr core::IndexDecl idx[] = {{"T.CDX", desc_only}};
+    EXPECT_EQ(dump(Value(core::build_indexes(*s, idx))),
+              "{{\"T.CDX\", \"\", {{\"T_D\", .T., .T., \"CODE\", \"\", NIL, .T.}}}}");
+}
+
+TEST_F(TableDecl, CreatesTheDeclaredTableAndIndexes) {
+    auto s = created("TESTBATCH");
+    ASSERT_TRUE(s->used());
+    const Columns expected = {"BHNO C 10 0",  "BHPDCODE C 12 0", "BHSTOCKDT D 8 0", "BHEXPIRY D 8 0",
+                              "BHMRP F 8 2",  "BHOPQTY N 8 0",   "BHBOXSIZE N 3 0", "BHLTI L 1 0",
+                              "LOTNO F 15 0", "BHMFGCD C 7 0"};
+    EXPECT_EQ(columns_of(dir.file("TESTBATCH.DBF")), expected);
+    if (auto by_other = columns_by_dbfread(dir.file("TESTBATCH.DBF"))) {
+        EXPECT_EQ(*by_other, expected);
+    } else {
+        std::printf("dbfread is not installed: the table was checked by the table engine alone\n");
+    }
+    EXPECT_EQ(tags_of(dir.file("TESTBATCH.DBF")),
+              (std::vector<std::string>{"BH_PX BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO),10)",
+                                        "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),10)", "BH_NO BHNO",
+                                        "BH_BP BHNO+PADR(ALLTRIM(BHPDCODE),12)",
+                                        "BH_LN STR(LOTNO,15) FOR LOTNO>0 UNIQUE",
+                                        "BH_EX DTOS(BHEXPIRY) DESCENDING"}));
+
+    // The orders hold what their declarations say: the field alias, the
+    // batch key of blank-padded numbers, the unique FOR tag, the descending tag.
+    add(*s, "P1", "B7", rt::ymd_to_day(2025, 3, 31), 5);
+    add(*s, "P1", " B10", rt::ymd_to_day(2025, 1, 31), 5);
+    add(*s, "P2", "A1", rt::ymd_to_day(2025, 2, 28), 0);
+    ASSERT_TRUE(s->RECLOCK(Value()));
+    s->put("MFGCODE"_sym, Value("GRP"));
+    ASSERT_TRUE(s->COMMITANDUNLOCK());
+    EXPECT_EQ(rt::alltrim(std::string(s->get("BHMFGCD"_sym).string_value())), "GRP");
+    EXPECT_EQ(walk(*s, "BH_PB"), "B7 B10 A1 ");
+    EXPECT_TRUE(s->seek(Value(rt::padr("P1", 12) + rt::padl("B10", 10)), false));
+    EXPECT_EQ(walk(*s, "BH_NO"), "B10 A1 B7 ");
+    EXPECT_EQ(walk(*s, "BH_LN"), "B7 ");
+    EXPECT_EQ(walk(*s, "BH_EX"), "B7 A1 B10 ");
+    s->CLOSE();
+}
+
+TEST_F(TableDecl, WidthsAndKeysFollowTheSettings) {
+    auto s = created("TESTBATCH");
+    s->CLOSE();
+    settings->BHNOWIDTH = Value(12);
+    settings->STOCKBASIS = Value(2);
+    settings->STQTYWIDTH = Value(7);
+    rt::Array st = s->FIELDDESCSTRUCT();
+    EXPECT_EQ(dump(st.at(1)), "{\"BHNO\", \"C\", 12, 0}");
+    EXPECT_EQ(dump(st.at(6)), "{\"BHOPQTY\", \"N\", 10, 0}");
+    rt::Array keys = s->LISINDEXVIEW();
+    EXPECT_EQ(dump(keys.at(1)), "{\"BH_PX\", \"BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO),12)\"}");
+    EXPECT_EQ(dump(keys.at(2)), "{\"BH_PB\", \"BHPDCODE+PADL(ALLTRIM(BHNO),12)\"}");
+
+    // The index file built earlier keeps its keys until the indexes are made again.
+    EXPECT_EQ(tags_of(dir.file("TESTBATCH.DBF")).at(1), "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),10)");
+    EXPECT_TRUE(s->create_all_index("", 1, 1, nullptr));
+    EXPECT_EQ(tags_of(dir.file("TESTBATCH.DBF")).at(1), "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),12)");
+
+    // A table created now has the wider columns.
+    TempDir other;
+    rt::settings().default_dir = other.win();
+    created("TESTBATCH")->CLOSE();
+    Columns cols = columns_of(other.file("TESTBATCH.DBF"));
+    EXPECT_EQ(cols.at(0), "BHNO C 12 0");
+    EXPECT_EQ(cols.at(5), "BHOPQTY N 10 0");
+    EXPECT_EQ(tags_of(other.file("TESTBATCH.DBF")).at(0),
+              "BH_PX BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO),12)");
+}
+
+TEST_F(TableDecl, SubclassHasTheSameFieldsAndItsOwnIndexes) {
+    EXPECT_EQ(fielddesc("TESTEXBAT"), fielddesc("TESTBATCH"));
+    std::string own = indexlist("TESTEXBAT"), base = indexlist("TESTBATCH");
+    EXPECT_NE(own, base);
+    for (auto [from, to] : {std::pair{"TESTBATCH.CDX", "TestExBat.CDX"}, std::pair{"BH_BP", "EXBH_BP"}})
+        base.replace(base.find(from), std::string(from).size(), to);
+    EXPECT_EQ(own, base);
+
+    auto s = created("TESTEXBAT");
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("TESTEXBAT.DBF"));
+    EXPECT_TRUE(dir.exists("TESTEXBAT.CDX"));
+    EXPECT_FALSE(dir.exists("TESTBATCH.DBF"));
+    EXPECT_EQ(columns_of(dir.file("TESTEXBAT.DBF")).size(), std::size(kBatchFields));
+    EXPECT_EQ(tags_of(dir.file("TESTEXBAT.DBF")).at(3), "EXBH_BP BHNO+PADR(ALLTRIM(BHPDCODE),12)");
+    add(*s, "P1", "X1", rt::ymd_to_day(2025, 1, 31), 1);
+    EXPECT_EQ(walk(*s, "EXBH_BP"), "X1 ");
+    s->CLOSE();
+}
+
+TEST_F(TableDecl, FieldSpecTexts) {
+    struct Good {
+        const char* text;
+        const char* shape;
+    } good[] = {{"CHARACTER10", "CHARACTER10(C,10,0)"},
+                {"CHARACTERFS(40)", "CHARACTERFS(C,40,0)"},
+                {" QTYWIDTHFS( 3 ) ", "QTYWIDTHFS(N,8,0)"},
+                {"QTYWIDTHFS()", "QTYWIDTHFS(N,5,0)"},
+                {"NUMERICFS(9,2)", "NUMERICFS(F,9,2)"},
+                {"CONDITIONFS('N',12,2)", "CONDITIONFS(F,12,2)"},
+                {"CONDITIONFS(\"C\",3)", "CONDITIONFS(C,3,0)"},
+                {"FIELDSPEC(#RATE,'N',8,2)", "FIELDSPEC(N,8,2)"}};
+    for (const Good& g : good) EXPECT_EQ(dump(core::make_field_spec(g.text)), g.shape) << g.text;
+    EXPECT_EQ(dump(DBFSERVER::spec("QTYWIDTHFS(2)")), "QTYWIDTHFS(N,7,0)");
+
+    for (const char* bad : {"QTYWIDTHFS(3", "(3)", "", "CHARACTERFS(x)", "CONDITIONFS('N,1)", "CHARACTERFS(1.5)",
+                            "NOSUCHSPEC"})
+        EXPECT_THROW(core::make_field_spec(bad), rt::Error) << bad;
+}
