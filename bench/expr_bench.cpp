@@ -1,4 +1,4 @@
-// Expression evaluation speed: two index keys and a FOR condition over one
+// Expression evaluation speed: index keys and a FOR condition over one
 // million records of an in-memory table, compiled once (fields bound to the
 // table, or looked up in the current work area by name) against compiling
 // the text for every record. Prints the rates and the speed-up of compiling
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ namespace {
 
 constexpr int kRecords = 1000000;
 
-// A table of DATE, CODE, NAME and QTY with a current record.
+// An amount with two decimals for record i.
+double amount(int i) { return static_cast<double>((static_cast<int64_t>(i) * 7919) % 10000000) / 100.0; }
+
+// A table of DATE, CODE, NAME, QTY and AMT with a current record.
 class Table : public rt::FieldSource {
 public:
     Table() {
@@ -40,6 +44,7 @@ public:
             cells.push_back(rt::Value(code));
             cells.push_back(rt::Value(name));
             cells.push_back(rt::Value(i % 7 - 1));
+            cells.push_back(rt::Value::number(amount(i), 2, 12));
         }
     }
     int field_index(rt::Symbol name) override {
@@ -51,8 +56,8 @@ public:
     void put_field(int index, const rt::Value& v) override { cells[cell(index)] = v; }
     size_t cell(int index) const { return static_cast<size_t>(recno) * kFields + static_cast<size_t>(index) - 1; }
 
-    static constexpr int kFields = 4;
-    rt::Symbol names[kFields] = {"DATE"_sym, "CODE"_sym, "NAME"_sym, "QTY"_sym};
+    static constexpr int kFields = 5;
+    rt::Symbol names[kFields] = {"DATE"_sym, "CODE"_sym, "NAME"_sym, "QTY"_sym, "AMT"_sym};
     std::vector<rt::Value> cells;  // kFields per record
     int recno = 0;
 };
@@ -78,7 +83,9 @@ Table& table() {
     return *t;
 }
 
-const char* const kTexts[] = {"DTOS(DATE)+CODE", "UPPER(NAME)", "QTY<>-1"};
+const char* const kTexts[] = {"DTOS(DATE)+CODE", "UPPER(NAME)", "QTY<>-1", "STR(AMT,12,2)+CODE",
+                              "TRANSFORM(AMT,\"99,99,999.99\")", "STR(AMT*QTY/3,16,4)"};
+constexpr int kLastText = static_cast<int>(std::size(kTexts)) - 1;
 
 // Evaluates a compiled block once for every record of the table.
 void evaluate_each_record(benchmark::State& state, Table& t, rt::Block& b) {
@@ -119,9 +126,9 @@ void BM_CompileEachTime(benchmark::State& state) {
     state.SetLabel(kTexts[state.range(0)]);
 }
 
-BENCHMARK(BM_CompiledBound)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompiledByName)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompileEachTime)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CompiledBound)->DenseRange(0, kLastText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompiledByName)->DenseRange(0, kLastText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompileEachTime)->DenseRange(0, kLastText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Evaluations per second over the records: the best of `passes` passes.
 // `at` moves to record i (0-based), `f` evaluates.
@@ -141,11 +148,11 @@ double rate(int passes, At at, F f) {
 }
 
 void report(const char* text, double once, double each) {
-    std::printf("%-16s compiled once: %12.0f evaluations/s   compiled each time: %10.0f/s   %6.1fx%s\n", text, once,
+    std::printf("%-30s compiled once: %12.0f evaluations/s   compiled each time: %10.0f/s   %6.1fx%s\n", text, once,
                 each, once / each, once / each >= 10 ? "" : "   (below 10x)");
 }
 
-// A DBF table of DATE, CODE and NAME in a temporary folder, removed after.
+// A DBF table of DATE, CODE, NAME and AMT in a temporary folder, removed after.
 class DbfTable {
 public:
     DbfTable() {
@@ -153,7 +160,7 @@ public:
         if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
         dir_ = tmpl;
         std::string path = dir_ + "/items.dbf";
-        dbf::Table::create(path, {{"DATE", 'D', 8, 0}, {"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}});
+        dbf::Table::create(path, {{"DATE", 'D', 8, 0}, {"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}, {"AMT", 'N', 12, 2}});
         {
             std::unique_ptr<dbf::Table> t = dbf::Table::open(path, false, false);
             std::vector<char> rec(t->record_length());
@@ -166,6 +173,7 @@ public:
                 t->put(rec.data(), 0, rt::Value::date(first + i % 2000));
                 t->put(rec.data(), 1, rt::Value(code));
                 t->put(rec.data(), 2, rt::Value(name));
+                t->put(rec.data(), 3, rt::Value::number(amount(i), 2));
                 t->append_record(rec.data());
             }
             t->close();
@@ -203,7 +211,7 @@ void summary() {
     DbfTable dbt;
     dbf::WorkArea& a = dbt.area();
     auto go = [&](int i) { a.go_to(static_cast<uint32_t>(i) + 1); };
-    for (const char* text : {"DTOS(DATE)+CODE", "UPPER(NAME)"}) {
+    for (const char* text : {"DTOS(DATE)+CODE", "UPPER(NAME)", "STR(AMT,12,2)+CODE"}) {
         rt::Ref<rt::Block> bound = rt::compile_for(text, a);
         double once = rate(5, go, [&] { benchmark::DoNotOptimize(bound->eval({})); });
         double each = rate(3, go, [&] { benchmark::DoNotOptimize(rt::compile_for(text, a)->eval({})); });

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <future>
 #include <string>
 #include <thread>
@@ -542,6 +548,174 @@ TEST(Numbers, RoundingAndDefaultText) {
     EXPECT_EQ(default_number_text(Value::number(3.14159, 2, 8)), "    3.14");
     EXPECT_EQ(Value(true).to_text(), ".T.");
     EXPECT_EQ(Value().to_text(), "NIL");
+}
+
+// Number texts are the exact binary value rounded at the decimals asked.
+// Halves round away from zero, and a half of at most fifteen significant
+// digits that the value misses by a few units in the last place (a typed
+// 1.005, a product such as 0.575 * 100) counts as reached; a half of more
+// digits (2/3 at sixteen decimals) or a typed value further off does not.
+TEST(Numbers, TextIsTheExactValueRounded) {
+    struct Case {
+        double x;
+        int dec;
+        const char* want;
+    } cases[] = {
+        {2.0 / 3, 15, "0.666666666666667"},
+        {2.0 / 3, 16, "0.6666666666666666"},
+        {2.0 / 3, 17, "0.66666666666666663"},
+        {1.0 / 3, 16, "0.3333333333333333"},
+        {1.0 / 3, 20, "0.33333333333333331483"},
+        {-1.0 / 3, 15, "-0.333333333333333"},
+        {0.1 + 0.2, 15, "0.300000000000000"},
+        {0.1 + 0.2, 17, "0.30000000000000004"},
+        {0.1, 20, "0.10000000000000000555"},
+        {1.005, 2, "1.01"},
+        {-1.005, 2, "-1.01"},
+        {2.675, 2, "2.68"},
+        {8.325, 2, "8.33"},
+        {1.1 * 1.15, 2, "1.27"},   // 1.2649999999999999
+        {3 * 1.115, 2, "3.35"},    // 3.3449999999999998
+        {0.575 * 100, 0, "58"},    // 57.49999999999999
+        {0.145 * 100, 0, "15"},    // 14.499999999999998
+        {1.2344999, 3, "1.234"},
+        {1.00499999999999, 2, "1.00"},                  // typed below the half: stays down
+        {9.99999999999994, 13, "9.9999999999999"},     // six units below the half: stays down
+        {0.125, 2, "0.13"},                             // exact binary halves go away from zero
+        {-0.125, 2, "-0.13"},
+        {2.5, 0, "3"},
+        {2251799813685248.5, 0, "2251799813685249"},
+        {4503599627370495.5, 0, "4503599627370496"},
+        {1234.565, 2, "1234.57"},
+        {12345.67, 0, "12346"},
+        {-0.001, 2, "0.00"},  // no negative zero
+        {0.0, 3, "0.000"},
+        {-0.0, 0, "0"},
+        {0.5, 0, "1"},
+        {1e20, 2, "100000000000000000000.00"},
+        {123456789012345678.0, 1, "123456789012345680.0"},
+        {5e-324, 30, "0.000000000000000000000000000000"},
+        {1.5e-30, 30, "0.000000000000000000000000000002"},
+        {0.001, 30, "0.001000000000000000020816681712"},
+    };
+    for (const Case& c : cases) {
+        char buf[kNumberCharsMax];
+        EXPECT_EQ(std::string(buf, number_chars(c.x, c.dec, buf)), c.want) << c.x << " at " << c.dec;
+        EXPECT_EQ(format_number(c.x, 40, c.dec), std::string(40 - std::strlen(c.want), ' ') + c.want);
+    }
+    // Numbers too large for any rounding keep their exact digits.
+    EXPECT_EQ(format_number(1e300, 0, 0),
+              "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443"
+              "8328838781769425232353604305756447921847867069828483872009265758037378302337947880900593689532349707999450811"
+              "19038967640880074652742780142494579258788820056842838115669472196386865459400540160");
+    std::string most = format_number(-1.7976931348623157e308, 0, 30);
+    EXPECT_EQ(most.size(), 1 + 309 + 1 + 30u);
+    EXPECT_EQ(most.substr(0, 6), "-17976");
+    EXPECT_EQ(format_number(2.0 / 3, 5, 15), "*****");
+    EXPECT_EQ(format_number(std::numeric_limits<double>::infinity(), 4, 0), "****");
+}
+
+// A decimal text with its last digit raised by one, carrying.
+std::string plus_one_unit(std::string t) {
+    for (size_t i = t.size(); i-- > 0;) {
+        if (t[i] == '.') continue;
+        if (t[i] == '-') break;
+        if (t[i] < '9') {
+            ++t[i];
+            return t;
+        }
+        t[i] = '0';
+    }
+    t.insert(t[0] == '-' ? 1 : 0, "1");
+    return t;
+}
+
+// glibc's exact printf text of v at d decimals, with an exact half taken
+// away from zero (printf takes the even neighbour).
+std::string printed_half_away(double v, int d) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", d + 40, v);
+    std::string longer = buf;
+    if (longer.find_last_not_of('0') == longer.size() - 40 && longer[longer.size() - 40] == '5') {
+        longer.resize(longer.size() - 40 - (d == 0 ? 1 : 0));
+        return plus_one_unit(longer);
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", d, v);
+    return buf;
+}
+
+// Over doubles of every size: the text agrees with glibc's exact printf
+// (apart from the halves the allowance covers), ROUND gives the double the
+// text reads as, and seventeen significant digits read back as the value.
+TEST(Numbers, TextAgreesWithExactPrintfAndReadsBack) {
+    std::mt19937_64 gen(20240401);
+    int checked = 0, allowed = 0;
+    for (int i = 0; i < 200000; ++i) {
+        uint64_t bits = (gen() & ((uint64_t(1) << 52) - 1)) | (uint64_t(1023 - 60 + gen() % 130) << 52);
+        double x = std::bit_cast<double>(bits) * (gen() & 1 ? -1 : 1);
+        int dec = static_cast<int>(gen() % 31);
+        double scaled = std::fabs(x) * std::pow(10.0, dec);
+        if (scaled > 0.99e14 && scaled < 1.01e14) continue;  // at the allowance's edge
+        std::string want = printed_half_away(x, dec);
+        if (scaled < 1e14) {
+            // Within the allowance: as the value three units in the last
+            // place further from zero rounds.
+            double ax = std::fabs(x);
+            std::string nudged = printed_half_away(std::copysign(ax + 3 * (std::nextafter(ax, INFINITY) - ax), x), dec);
+            if (nudged != want) ++allowed;
+            want = nudged;
+        }
+        char got[kNumberCharsMax];
+        std::string text(got, number_chars(x, dec, got));
+        std::string expected = want;
+        if (expected[0] == '-' && expected.find_first_of("123456789") == std::string::npos) expected.erase(0, 1);
+        ASSERT_EQ(text, expected) << x << " at " << dec;
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(round_half_away(x, dec), back == 0.0 ? 0.0 : back) << x << " at " << dec;
+        int exact_dec = 16 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+        if (exact_dec >= 0 && exact_dec <= 30) {
+            std::string full(got, number_chars(x, exact_dec, got));
+            std::from_chars(full.data(), full.data() + full.size(), back);
+            ASSERT_EQ(back, x) << full;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 190000);
+    EXPECT_GT(allowed, 0);  // the allowance was met
+}
+
+TEST(Numbers, RoundingToTensAndBeyondThePrecision) {
+    struct Case {
+        double x;
+        int d;
+        double want;
+    } cases[] = {
+        {1250, -2, 1300},
+        {1249.5, -2, 1200},
+        {-1250, -2, -1300},
+        {-1249.5, -2, -1200},
+        {1249.9999999999998, -1, 1250},
+        {4.999999999999999, -1, 10},  // a unit in the last place below the half
+        {0.3, -1, 0},
+        {123456789012345678.0, -2, 123456789012345700.0},
+        {5e14, -15, 1e15},
+        {4.9e14, -15, 0},
+        {2.0 / 3, 15, 0.666666666666667},
+        {1.0 / 3, 15, 0.333333333333333},
+        {0.1 + 0.2, 15, 0.3},
+        {0.1 + 0.2, 17, 0.1 + 0.2},
+        {123456789.125, 2, 123456789.13},
+        {1e17 + 16, 2, 1e17 + 16},
+        {1e300, -15, 1e300},
+        {5e-324, 15, 0},
+        {-0.004, 2, 0},
+    };
+    for (const Case& c : cases) {
+        double r = round_half_away(c.x, c.d);
+        EXPECT_EQ(r, c.want) << c.x << " at " << c.d;
+        EXPECT_FALSE(r == 0.0 && std::signbit(r)) << c.x;
+    }
 }
 
 TEST(Errors, HandlerHookPerThread) {

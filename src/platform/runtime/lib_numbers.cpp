@@ -71,12 +71,12 @@ Value min_max(const char* fn, Args a, bool want_max) {
 Value fn_max(Args a) { return min_max("MAX", a, true); }
 Value fn_min(Args a) { return min_max("MIN", a, false); }
 
-// MOD: the remainder with the sign of the divisor; a zero divisor gives the
-// dividend.
+// MOD: the remainder with the sign of the divisor; a zero divisor is the
+// error of the % operator.
 Value fn_mod(Args a) {
     double x = need_number("MOD", a, 0);
     double y = need_number("MOD", a, 1);
-    if (y == 0.0) return a[0];
+    if (y == 0.0) zero_divisor("MOD", a[0], a[1]);
     double r = std::fmod(x, y);
     if (r != 0.0 && ((r < 0) != (y < 0))) r += y;
     if (a[0].is_long() && a[1].is_long()) return whole(r);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -201,6 +202,109 @@ TEST(Val, ReadsLeadingNumber) {
     expect_error("VAL", {Value(5)});
 }
 
+// The number texts of STR, STRZERO, TRANSFORM and the default text are
+// the exact value rounded at their decimals, and read back through VAL as
+// the same number when they hold enough digits.
+TEST(NumberTexts, ExactDigitsThatReadBack) {
+    Value two_thirds = div(Value(2), Value(3));
+    Value third = div(Value(1), Value(3));
+    Value sum = add(Value(0.1), Value(0.2));
+    struct Case {
+        const char* fn;
+        Value n, w, d;
+        const char* want;
+        bool reads_back;  // VAL of the text is the number itself
+    } cases[] = {
+        {"STR", two_thirds, Value(20), Value(15), "   0.666666666666667", false},
+        {"STR", third, Value(20), Value(16), "  0.3333333333333333", true},
+        {"STR", two_thirds, Value(20), Value(16), "  0.6666666666666666", true},
+        {"STR", two_thirds, Value(20), Value(17), " 0.66666666666666663", true},
+        {"STR", sum, Value(20), Value(17), " 0.30000000000000004", true},
+        {"STR", sum, Value(20), Value(16), "  0.3000000000000000", false},
+        {"STR", Value(-1234567.891), Value(13), Value(3), " -1234567.891", true},
+        {"STR", Value(2.675), Value(6), Value(2), "  2.68", false},
+        {"STR", Value(123456789.125), Value(14), Value(2), "  123456789.13", false},
+        {"STRZERO", third, Value(18), Value(16), "0.3333333333333333", true},
+        {"STRZERO", Value(-2.0 / 3), Value(19), Value(16), "-0.6666666666666666", true},
+        {"STRZERO", Value(1.005), Value(6), Value(2), "001.01", false},
+    };
+    for (const Case& c : cases) {
+        std::string got = text(c.fn, {c.n, c.w, c.d});
+        EXPECT_EQ(got, c.want) << c.fn << " " << c.n.to_text() << " " << c.d.to_text();
+        double back = call("VAL", {Value(got)}).number_value();
+        if (c.reads_back) EXPECT_EQ(back, c.n.number_value()) << got;
+        else EXPECT_EQ(back, round_half_away(c.n.number_value(), static_cast<int>(c.d.long_value()))) << got;
+    }
+
+    struct Picture {
+        Value n;
+        const char* picture;
+        const char* want;
+    } pictures[] = {
+        {two_thirds, "9.999999999999999", "0.666666666666667"},
+        {third, ".9999999999999999", ".3333333333333333"},
+        {Value(-2.0 / 3), "@X 9.9999999999999999", "0.6666666666666666 DB"},
+        {sum, "9.99999999999999999", "0.30000000000000004"},
+        {Value(1234567.125), "99,99,999.99", "12,34,567.13"},
+    };
+    for (const Picture& c : pictures) EXPECT_EQ(transform(c.n, c.picture), c.want) << c.picture;
+
+    // The default text shows the value's own decimals.
+    EXPECT_EQ(Value::number(2.0 / 3, 16).to_text(), "         0.6666666666666666");
+    EXPECT_EQ(str(Value::number(1.0 / 3, 15)), "         0.333333333333333");
+    EXPECT_EQ(text("ASSTRING", {Value::number(0.1 + 0.2, 17)}), "         0.30000000000000004");
+
+    struct Rounded {
+        Value x;
+        int d;
+        double want;
+    } rounds[] = {
+        {two_thirds, 15, 0.666666666666667}, {third, 15, 0.333333333333333}, {sum, 15, 0.3},
+        {Value(2.675), 2, 2.68},             {Value(1249.5), -2, 1200},       {Value(0.575 * 100), 0, 58},
+    };
+    for (const Rounded& c : rounds) {
+        Value r = call("ROUND", {c.x, Value(c.d)});
+        EXPECT_EQ(r.number_value(), c.want) << c.x.to_text() << " " << c.d;
+        EXPECT_EQ(str(r, 30, std::max(c.d, 0)), format_number(c.want, 30, std::max(c.d, 0)));
+    }
+}
+
+// VAL reads any number of digits as the double nearest the decimal number.
+TEST(Val, LongDigitStringsGiveTheNearestDouble) {
+    struct Case {
+        const char* s;
+        double want;
+    } cases[] = {
+        {"0.6666666666666666", 2.0 / 3},
+        {"0.66666666666666663", 2.0 / 3},
+        {"0.30000000000000004", 0.1 + 0.2},
+        {"0.333333333333333314829616256247390992939472198486328125", 1.0 / 3},
+        {"-0.1000000000000000055511151231257827021181583404541015625", -0.1},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"9007199254740993", 9007199254740992.0},  // halfway between two doubles: the even one
+        {"9007199254740993.0000000000000000000000000001", 9007199254740994.0},
+        {"0.000000000000000000000000000001", 1e-30},
+    };
+    for (const Case& c : cases) EXPECT_EQ(val(c.s).number_value(), c.want) << c.s;
+    EXPECT_EQ(val("0.333333333333333314829616256247390992939472198486328125").decimals(), 30);
+}
+
+// VAL skips leading blanks only, as ALLTRIM trims: a TAB or another control
+// byte before the digits means no number.
+TEST(Val, SkipsWhatAlltrimTrims) {
+    struct Case {
+        const char* s;
+        double want;
+    } cases[] = {
+        {"  12.5", 12.5}, {"\t12.5", 0}, {" \t12", 0}, {"\n7", 0}, {"\r\n7", 0}, {"   -3", -3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(call("VAL", {Value(c.s)}).number_value(), c.want) << c.s;
+        Value trimmed = call("ALLTRIM", {Value(c.s)});
+        EXPECT_EQ(call("VAL", {trimmed}).number_value(), c.want) << c.s;
+    }
+}
+
 TEST(Numbers, RoundingAndWholeParts) {
     Value r = call("ROUND", {Value(1.005), Value(2)});
     EXPECT_DOUBLE_EQ(r.number_value(), 1.01);
@@ -238,7 +342,6 @@ TEST(Numbers, MinMaxModAndGeometry) {
     EXPECT_EQ(call("MOD", {Value(-7), Value(3)}).long_value(), 2);  // sign of the divisor
     EXPECT_EQ(call("MOD", {Value(7), Value(-3)}).long_value(), -2);
     EXPECT_EQ(call("MOD", {Value(7), Value(3)}).long_value(), 1);
-    EXPECT_EQ(call("MOD", {Value(7), Value(0)}).long_value(), 7);
     EXPECT_DOUBLE_EQ(call("MOD", {Value(5.5), Value(2)}).number_value(), 1.5);
 
     EXPECT_DOUBLE_EQ(call("SQRT", {Value(16)}).number_value(), 4);
@@ -265,5 +368,24 @@ TEST(Numbers, MinMaxModAndGeometry) {
     expect_error("LOG", {Value(0)});
     expect_error("EXP", {Value(1000)}, EG_NUMOVERFLOW);
     expect_error("ABS", {Value()});
+
+    // A zero divisor is the error of the % operator, in the name of MOD.
+    for (auto [x, y] : {std::pair{Value(7), Value(0)}, {Value(7.5), Value(0.0)}, {Value(-3), Value(-0.0)},
+                        {Value(0), Value(0)}}) {
+        expect_error("MOD", {x, y}, EG_ZERODIV);
+        std::string operator_text, function_text;
+        try {
+            mod(x, y);
+        } catch (const Error& e) {
+            operator_text = e.description;
+        }
+        try {
+            call("MOD", {x, y});
+        } catch (const Error& e) {
+            function_text = e.description;
+        }
+        EXPECT_EQ(function_text, operator_text);
+        EXPECT_EQ(function_text, "Zero divisor");
+    }
     expect_error("INT", {Value("3")});
 }

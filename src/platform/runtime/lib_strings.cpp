@@ -27,9 +27,12 @@ namespace {
     throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
 }
 
-void check_count(const char* fn, const char* what, int64_t n, int64_t max = lib::kMaxStringBytes) {
-    if (n < 0) api_error(fn, std::string(what) + " must not be negative (" + std::to_string(n) + ")");
+// A length or count of a text function: a negative one is 0 (the empty
+// text), one above max an argument error.
+size_t length_of(const char* fn, const char* what, int64_t n, int64_t max = lib::kMaxStringBytes) {
+    if (n < 0) return 0;
     if (n > max) api_error(fn, std::string(what) + " is too large (" + std::to_string(n) + ")");
+    return static_cast<size_t>(n);
 }
 
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
@@ -137,15 +140,17 @@ void write_pad(char* out, std::string_view s, PadLayout l, char fill) {
     std::memset(out + l.before + l.copy, fill, l.after);
 }
 
-std::string pad_string(const char* fn, std::string_view s, int64_t n, char fill, Align how) {
-    check_count(fn, "the length", n);
-    PadLayout l = pad_layout(s.size(), static_cast<size_t>(n), how);
-    std::string out(static_cast<size_t>(n), fill);
+std::string pad_string(const char* fn, std::string_view s, int64_t length, char fill, Align how) {
+    size_t n = length_of(fn, "the length", length);
+    PadLayout l = pad_layout(s.size(), n, how);
+    std::string out(n, fill);
     write_pad(out.data(), s, l, fill);
     return out;
 }
 
-// The part of s that SUBSTR(s, start, len) selects, as offset and size.
+// The part of s that SUBSTR(s, start, len) selects: from the start-th byte
+// (a start of 0 is the first, a negative one counts from the end and stops
+// at the first byte), len bytes (0 or more) or as many as there are.
 std::string_view substr_view(std::string_view s, int64_t start, int64_t len) {
     int64_t size = static_cast<int64_t>(s.size());
     int64_t from;
@@ -153,7 +158,7 @@ std::string_view substr_view(std::string_view s, int64_t start, int64_t len) {
     else if (start == 0) from = 0;
     else from = std::max<int64_t>(size + start, 0);
     if (from >= size) return {};
-    int64_t n = len < 0 ? size - from : std::min(len, size - from);
+    int64_t n = std::min(len, size - from);
     return s.substr(static_cast<size_t>(from), static_cast<size_t>(n));
 }
 
@@ -292,36 +297,30 @@ std::string proper(std::string_view s) {
     return r;
 }
 
-std::string substr(std::string_view s, int64_t start) { return std::string(substr_view(s, start, -1)); }
+std::string substr(std::string_view s, int64_t start) { return std::string(substr_view(s, start, INT64_MAX)); }
 
 std::string substr(std::string_view s, int64_t start, int64_t len) {
-    if (len < 0) api_error("SUBSTR", "the length must not be negative (" + std::to_string(len) + ")");
-    return std::string(substr_view(s, start, len));
+    return std::string(substr_view(s, start, std::max<int64_t>(len, 0)));
 }
 
 std::string left(std::string_view s, int64_t n) {
-    if (n < 0) api_error("LEFT", "the length must not be negative (" + std::to_string(n) + ")");
-    return std::string(s.substr(0, static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(s.size())))));
+    return std::string(s.substr(0, static_cast<size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(s.size())))));
 }
 
 std::string right(std::string_view s, int64_t n) {
-    if (n < 0) api_error("RIGHT", "the length must not be negative (" + std::to_string(n) + ")");
-    size_t k = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(s.size())));
+    size_t k = static_cast<size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(s.size())));
     return std::string(s.substr(s.size() - k));
 }
 
-std::string space(int64_t n) {
-    check_count("SPACE", "the length", n);
-    return std::string(static_cast<size_t>(n), ' ');
-}
+std::string space(int64_t n) { return std::string(length_of("SPACE", "the length", n), ' '); }
 
-std::string replicate(std::string_view s, int64_t n) {
-    check_count("REPLICATE", "the count", n);
-    if (!s.empty() && n > lib::kMaxStringBytes / static_cast<int64_t>(s.size()))
+std::string replicate(std::string_view s, int64_t count) {
+    size_t n = length_of("REPLICATE", "the count", count);
+    if (!s.empty() && n > static_cast<size_t>(lib::kMaxStringBytes) / s.size())
         check_length("REPLICATE", lib::kMaxStringBytes + 1);
     std::string r;
-    r.reserve(s.size() * static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) r.append(s);
+    r.reserve(s.size() * n);
+    for (size_t i = 0; i < n; ++i) r.append(s);
     return r;
 }
 
@@ -427,7 +426,7 @@ namespace {
 using namespace rt::lib;
 
 Value pad_fn(const char* fn, Args a, Align how) {
-    int64_t n = need_count(fn, a, 1);
+    int64_t n = need_length(fn, a, 1);
     char fill = opt_fill(fn, a, 2);
     std::string text;
     std::string_view s;
@@ -483,20 +482,20 @@ Value fn_proper(Args a) { return Value(proper(need_string("PROPER", a, 0))); }
 Value fn_substr(Args a) {
     std::string_view s = need_string("SUBSTR", a, 0);
     int64_t start = need_int("SUBSTR", a, 1);
-    int64_t len = a[2].is_nil() ? -1 : need_count("SUBSTR", a, 2, INT64_MAX);
+    int64_t len = a[2].is_nil() ? INT64_MAX : need_length("SUBSTR", a, 2, INT64_MAX);
     return Value(substr_view(s, start, len));
 }
 
 Value fn_left(Args a) {
     std::string_view s = need_string("LEFT", a, 0);
-    int64_t n = need_count("LEFT", a, 1, INT64_MAX);
+    int64_t n = need_length("LEFT", a, 1, INT64_MAX);
     if (n >= static_cast<int64_t>(s.size())) return a[0];
     return Value(s.substr(0, static_cast<size_t>(n)));
 }
 
 Value fn_right(Args a) {
     std::string_view s = need_string("RIGHT", a, 0);
-    int64_t n = need_count("RIGHT", a, 1, INT64_MAX);
+    int64_t n = need_length("RIGHT", a, 1, INT64_MAX);
     if (n >= static_cast<int64_t>(s.size())) return a[0];
     return Value(s.substr(s.size() - static_cast<size_t>(n)));
 }
@@ -508,11 +507,11 @@ Value fn_len(Args a) {
     arg_error("LEN", a, 1, "must be a string or an array, " + kind_of(v) + " given");
 }
 
-Value fn_space(Args a) { return Value::filled(static_cast<size_t>(need_count("SPACE", a, 0)), ' '); }
+Value fn_space(Args a) { return Value::filled(static_cast<size_t>(need_length("SPACE", a, 0)), ' '); }
 
 Value fn_replicate(Args a) {
     std::string_view s = need_string("REPLICATE", a, 0);
-    int64_t n = need_count("REPLICATE", a, 1);
+    int64_t n = need_length("REPLICATE", a, 1);
     if (!s.empty() && n > kMaxStringBytes / static_cast<int64_t>(s.size())) check_length("REPLICATE", kMaxStringBytes + 1);
     char* out;
     Value r = Value::uninitialized(s.size() * static_cast<size_t>(n), &out);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -112,6 +114,38 @@ TEST(Strings, TrimCaseAndParts) {
     EXPECT_EQ(substr("ABC", 2), "BC");
 }
 
+// A negative length or count gives the empty text (print lines work widths
+// out that can go below zero); a negative SUBSTR start counts from the end.
+TEST(Strings, NegativeLengthsGiveTheEmptyText) {
+    struct Case {
+        const char* fn;
+        std::vector<Value> args;
+        const char* want;
+    } cases[] = {
+        {"PADL", {Value("abc"), Value(-1)}, ""},
+        {"PADR", {Value("abc"), Value(-5), Value("*")}, ""},
+        {"PADC", {Value(12), Value(-1)}, ""},
+        {"PADR", {Value("abc"), Value(-0.5)}, ""},  // cut toward zero: 0
+        {"SUBSTR", {Value("abcdef"), Value(2), Value(-1)}, ""},
+        {"SUBSTR", {Value("abcdef"), Value(-2), Value(-1)}, ""},
+        {"SUBSTR", {Value("abcdef"), Value(-2)}, "ef"},
+        {"SUBSTR", {Value("abcdef"), Value(-3), Value(2)}, "de"},
+        {"SUBSTR", {Value("abcdef"), Value(-10), Value(3)}, "abc"},
+        {"SUBSTR", {Value("abcdef"), Value(int64_t(-1) << 40), Value(int64_t(1) << 40)}, "abcdef"},
+        {"LEFT", {Value("abc"), Value(-2)}, ""},
+        {"RIGHT", {Value("abc"), Value(-1)}, ""},
+        {"SPACE", {Value(-3)}, ""},
+        {"REPLICATE", {Value("ab"), Value(-2)}, ""},
+        {"REPLICATE", {Value(""), Value(-2)}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.fn, c.args), c.want) << c.fn << " " << c.args[1].to_text();
+
+    for (const std::string& s : {padl("abc", -1), padr("abc", -1), padc("abc", -1), substr("abc", 1, -1),
+                                 left("abc", -1), right("abc", -1), space(-1), replicate("ab", -1)})
+        EXPECT_EQ(s, "");
+    EXPECT_EQ(substr("abc", -2, 5), "bc");
+}
+
 TEST(Strings, SearchReplaceAndBytes) {
     EXPECT_EQ(call("AT", {Value("B"), Value("ABCB")}).long_value(), 2);
     EXPECT_EQ(call("RAT", {Value("B"), Value("ABCB")}).long_value(), 4);
@@ -177,18 +211,20 @@ TEST(Strings, CryptIsItsOwnInverse) {
 }
 
 TEST(Strings, BadInputIsAnArgumentError) {
-    expect_arg_error("PADL", {Value("a"), Value(-1)});
     expect_arg_error("PADL", {Value("a"), Value(int64_t(1) << 40)});
     expect_arg_error("PADL", {Value("a")});
     expect_arg_error("PADL", {Value(Array{}), Value(3)});
     expect_arg_error("PADR", {Value("a"), Value(3), Value(5)});
-    expect_arg_error("SUBSTR", {Value("abc"), Value(1), Value(-1)});
+    expect_arg_error("SUBSTR", {Value("abc"), Value(1), Value("2")});
+    expect_arg_error("SUBSTR", {Value("abc"), Value(1e17)});
     expect_arg_error("SUBSTR", {Value(5), Value(1)});
-    expect_arg_error("LEFT", {Value("abc"), Value(-2)});
+    expect_arg_error("LEFT", {Value("abc"), Value()});
     expect_arg_error("RIGHT", {Value("abc"), Value("2")});
-    expect_arg_error("SPACE", {Value(-1)});
+    expect_arg_error("SPACE", {Value("3")});
     expect_arg_error("SPACE", {Value(1e12)});
     expect_arg_error("REPLICATE", {Value("abcdefgh"), Value(100000000)});
+    expect_arg_error("REPLICATE", {Value("a"), Value(int64_t(1) << 29)});
+    expect_arg_error("PADR", {Value("a"), Value(int64_t(1) << 29)});
     expect_arg_error("UPPER", {Value()});
     expect_arg_error("ALLTRIM", {Value(12)});
     expect_arg_error("LEN", {Value(12)});
@@ -197,7 +233,7 @@ TEST(Strings, BadInputIsAnArgumentError) {
     expect_arg_error("STUFF", {Value("abc"), Value(1), Value(-1), Value("")});
     expect_arg_error("MEMOLINE", {Value("abc"), Value(0)});
     expect_arg_error("STRTRAN", {Value("abc"), Value("b"), Value("c"), Value(0)});
-    EXPECT_THROW(padl("a", -1), Error);
+    EXPECT_THROW(padr("a", int64_t(1) << 29), Error);
     EXPECT_THROW(space(int64_t(1) << 40), Error);
     EXPECT_THROW(replicate("ab", int64_t(1) << 28), Error);
     EXPECT_THROW(pad_text(Value("X"_sym)), Error);

@@ -68,6 +68,15 @@ int64_t need_count(const char* fn, Args a, size_t i, int64_t max) {
     return n;
 }
 
+int64_t need_length(const char* fn, Args a, size_t i, int64_t max) {
+    int64_t n = need_int(fn, a, i);
+    if (n < 0) return 0;
+    if (n > max)
+        arg_error(fn, a, static_cast<int>(i + 1),
+                  "is too large (" + std::to_string(n) + ", at most " + std::to_string(max) + ")");
+    return n;
+}
+
 int64_t opt_count(const char* fn, Args a, size_t i, int64_t dflt, int64_t max) {
     return a[i].is_nil() ? dflt : need_count(fn, a, i, max);
 }

@@ -51,6 +51,10 @@ Array need_array(const char* fn, Args a, size_t i);
 // A count or length: a whole number from 0 to max.
 int64_t need_count(const char* fn, Args a, size_t i, int64_t max = kMaxStringBytes);
 int64_t opt_count(const char* fn, Args a, size_t i, int64_t dflt, int64_t max = kMaxStringBytes);
+// A length or count of the text functions (PADL, SUBSTR, SPACE, ...): a
+// whole number up to max, a negative one read as 0 (widths worked out in
+// stored print lines can go below zero and give the empty text).
+int64_t need_length(const char* fn, Args a, size_t i, int64_t max = kMaxStringBytes);
 
 // The first byte of a fill-character argument; dflt when NIL or "".
 char opt_fill(const char* fn, Args a, size_t i, char dflt = ' ');

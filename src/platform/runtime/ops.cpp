@@ -51,6 +51,12 @@ Value date_plus(int32_t day, int64_t n, const char* op) {
 
 }  // namespace
 
+void zero_divisor(const char* op, const Value& a, const Value& b) {
+    Error e = Error::arg(op, {a, b}, "Zero divisor");
+    e.gencode = EG_ZERODIV;
+    throw e;
+}
+
 Value add(const Value& a, const Value& b) {
     if (a.is_long() && b.is_long()) {
         int64_t r = static_cast<int64_t>(a.long_value()) + b.long_value();
@@ -105,11 +111,7 @@ Value mul(const Value& a, const Value& b) {
 Value div(const Value& a, const Value& b) {
     if (a.is_number() && b.is_number()) {
         double d = b.number_value();
-        if (d == 0.0) {
-            Error e = Error::arg("/", {a, b}, "Zero divisor");
-            e.gencode = EG_ZERODIV;
-            throw e;
-        }
+        if (d == 0.0) zero_divisor("/", a, b);
         return float_result(a.number_value() / d, settings().decimals);
     }
     arg_error("/", a, b);
@@ -117,11 +119,7 @@ Value div(const Value& a, const Value& b) {
 
 Value mod(const Value& a, const Value& b) {
     if (a.is_number() && b.is_number()) {
-        if (b.number_value() == 0.0) {
-            Error e = Error::arg("%", {a, b}, "Zero divisor");
-            e.gencode = EG_ZERODIV;
-            throw e;
-        }
+        if (b.number_value() == 0.0) zero_divisor("%", a, b);
         if (a.is_long() && b.is_long()) {
             int64_t r = static_cast<int64_t>(a.long_value()) % b.long_value();
             return Value(r);

@@ -14,6 +14,10 @@ Value mod(const Value& a, const Value& b);   // remainder with the sign of the d
 Value neg(const Value& a);
 Value power(const Value& a, const Value& b);
 
+// The zero-divisor error (EG_ZERODIV, "Zero divisor") of the operator or
+// function op over its two operands, as `/`, `%` and MOD raise it.
+[[noreturn]] void zero_divisor(const char* op, const Value& a, const Value& b);
+
 // `=`: texts under the exact switch (on: equal apart from trailing blanks;
 // off: the left begins with the right, and an empty right equals anything);
 // numbers by value; arrays, objects and blocks by identity; values of

@@ -1,8 +1,10 @@
 // The runtime's string functions for C++ callers: the same behaviour as the
 // functions of the same names that stored expressions call (PADL, ALLTRIM,
 // SUBSTR, MEMOLINE, ...). Strings are byte strings; lengths and positions
-// count bytes and are 1-based. A negative length or a result beyond the
-// library's size limit raises the argument error of the named function.
+// count bytes and are 1-based. A negative length or count (PADL, PADR,
+// PADC, SUBSTR, LEFT, RIGHT, SPACE, REPLICATE) gives the empty text; a
+// result beyond the library's size limit raises the argument error of the
+// named function.
 #pragma once
 
 #include <cstdint>

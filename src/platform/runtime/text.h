@@ -38,14 +38,31 @@ std::string_view trim_view(std::string_view s) noexcept;
 std::string_view rtrim_view(std::string_view s) noexcept;
 std::string_view ltrim_view(std::string_view s) noexcept;
 
-// Rounds to d decimals (negative d rounds to tens, hundreds, ...), halves
-// away from zero. A value lying within binary noise of a half is treated as
-// the half, so 1.005 rounds to 1.01 as its decimal text says.
+// Rounds to d decimals (negative d rounds to tens, hundreds, ...; d from
+// -15 to 30), halves away from zero, and gives the double nearest the
+// rounded decimal number. The rounding is exact on the value's binary
+// digits, with one allowance: a half of at most fifteen significant digits
+// (which binary cannot hold, such as 1.005 at two decimals) lying within
+// three units in the last place above the value counts as reached, so
+// 1.005, 2.675 and 0.575 * 100 round up as their decimal texts do.
 double round_half_away(double x, int d) noexcept;
 
-// The number right-aligned in width with dec decimals, rounded; width
-// asterisks when it does not fit. A width of 0 or less gives the text
-// without padding.
+// The longest text number_chars writes: a sign, 309 integer digits, the
+// point and 30 decimals.
+constexpr size_t kNumberCharsMax = 344;
+
+// The one writer of number texts: x (finite) rounded as round_half_away
+// does at dec decimals (0 to 30) into out, which has room for
+// kNumberCharsMax bytes. "-" when x is below zero and does not round to
+// zero, the integer digits (at least one), then with dec above 0 the point
+// and dec decimals; the digits are those of the exact binary value, so
+// seventeen significant digits read back as the same double. Returns the
+// length written.
+size_t number_chars(double x, int dec, char* out);
+
+// The number right-aligned in width with dec decimals (number_chars); width
+// asterisks when it does not fit or is not finite. A width of 0 or less
+// gives the text without padding.
 std::string format_number(double x, int width, int dec);
 
 // The default number text of a value (the text of STR with no width): a long

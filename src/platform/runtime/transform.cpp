@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/runtime/date.h"
@@ -110,11 +109,6 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
     if (int_positions + decimals > lib::kMaxNumberWidth || decimals > lib::kMaxNumberDecimals)
         api_error("TRANSFORM", "the picture has too many digit positions");
 
-    double r = round_half_away(std::fabs(x), decimals);
-    bool negative = x < 0 && r != 0.0;
-    bool sign_by_function = pic.debit || pic.paren || pic.paren_tight;
-    bool minus = negative && !sign_by_function;
-
     std::string out(t);
     auto overflow = [&] {
         for (size_t i = 0; i < t.size(); ++i)
@@ -122,13 +116,14 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
         if (dot != std::string_view::npos) out[dot] = '.';
         return out;
     };
+    if (!std::isfinite(x)) return overflow();
 
     // The digits of the rounded value.
-    if (!(r < 1e300)) return overflow();
-    char buf[400];
-    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-    if (n <= 0 || n >= static_cast<int>(sizeof buf)) return overflow();
-    std::string_view digits(buf, static_cast<size_t>(n));
+    char buf[kNumberCharsMax];
+    std::string_view digits(buf, number_chars(std::fabs(x), decimals, buf));
+    bool negative = x < 0 && digits.find_first_of("123456789") != std::string_view::npos;
+    bool sign_by_function = pic.debit || pic.paren || pic.paren_tight;
+    bool minus = negative && !sign_by_function;
     size_t point = digits.find('.');
     std::string_view int_digits = digits.substr(0, point);
     std::string_view frac_digits = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
@@ -347,7 +342,7 @@ std::string strzero(const Value& n, int width, int decimals) {
 
 Value val(std::string_view s) {
     size_t p = 0;
-    while (p < s.size() && (s[p] == ' ' || s[p] == '\t')) ++p;
+    while (p < s.size() && s[p] == ' ') ++p;
     size_t begin = p;
     if (p < s.size() && (s[p] == '-' || s[p] == '+')) ++p;
     size_t int_begin = p;

@@ -61,11 +61,12 @@ std::string str(const Value& n, int width, int decimals);
 // minus sign first ("-0012").
 std::string strzero(const Value& n, int width, int decimals = 0);
 
-// VAL: leading blanks skipped, an optional sign, digits and one decimal
-// point; reading stops at the first character that cannot continue the
-// number. A text without a point gives a long (a float when too large); a
-// text with one a float with as many decimals as digits follow the point.
-// No number gives the long 0.
+// VAL: leading blanks (spaces only, as ALLTRIM trims) skipped, an optional
+// sign, digits and one decimal point; reading stops at the first character
+// that cannot continue the number, and the digits, however many, give the
+// double nearest the decimal number. A text without a point gives a long (a
+// float when too large); a text with one a float with as many decimals as
+// digits follow the point. No number gives the long 0.
 Value val(std::string_view text);
 
 }  // namespace rt
