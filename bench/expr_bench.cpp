@@ -160,7 +160,8 @@ public:
         if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
         dir_ = tmpl;
         std::string path = dir_ + "/items.dbf";
-        dbf::Table::create(path, {{"DATE", 'D', 8, 0}, {"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}, {"AMT", 'N', 12, 2}});
+        dbf::Table::create(path,
+                           {{"DATE", 'D', 8, 0}, {"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}, {"AMT", 'N', 12, 2}});
         {
             std::unique_ptr<dbf::Table> t = dbf::Table::open(path, false, false);
             std::vector<char> rec(t->record_length());

@@ -29,6 +29,8 @@ double number_of(std::string_view no) { return rt::val(no).number_value(); }
 // Str(n, 7): right-aligned whole number.
 std::string str7(double n) { return rt::str(Value(n), 7); }
 
+namespace GLOBALTABLE_decl {
+
 constexpr core::FieldDecl kFields[] = {
     {"TRNID", "TRNID", "CHARACTER1"}, {"USERID", "USERID", "CHARACTER15"}, {"SR", "SR", "CHARACTER5"},
     {"NO", "NO", "CHARACTER40"},      {"FLAG", "FLAG", "CHARACTER1"},
@@ -36,6 +38,8 @@ constexpr core::FieldDecl kFields[] = {
 constexpr core::TagDecl kTags[] = {{"GLOBAL", "TRNID+SR+NO+USERID"}};
 constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace GLOBALTABLE_decl
 
 }  // namespace
 
@@ -539,7 +543,7 @@ bool GLOBALCLOSE() {
 
 const rt::Class& GLOBALTABLE::static_class() {
     using G = GLOBALTABLE;
-    static const rt::Class& c = core::table_class<G>("GLOBALTABLE", DBFSERVER::static_class(), kTable)
+    static const rt::Class& c = core::table_class<G>("GLOBALTABLE", DBFSERVER::static_class(), GLOBALTABLE_decl::kTable)
                                     .method("REFRESHDATA", &G::REFRESHDATA)
                                     .method("PREINIT", &G::PREINIT)
                                     .method("DELREC", &G::DELREC)

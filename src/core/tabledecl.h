@@ -4,6 +4,7 @@
 // with from them, anew on every call (so field specs and keys that read the
 // settings follow the settings of the moment).
 //
+//   namespace TRTABLE_decl {  // one namespace per class: files are compiled in batches
 //   constexpr core::FieldDecl kFields[] = {
 //       {"TRNID", "TRNID", "CHARACTER1", "Type"},      // {symbol, stored name, field spec, caption}
 //       {"QTY", "QTY", "QTYWIDTHFS(3)"},               // no caption: a row of three elements
@@ -15,10 +16,11 @@
 //   };
 //   constexpr core::IndexDecl kIndexes[] = {{"TRTABLE.CDX", kTags}};
 //   constexpr core::TableDecl kTable{kFields, kIndexes};
+//   }  // namespace TRTABLE_decl
 //
 //   const rt::Class& TRTABLE::static_class() {
 //       static const rt::Class& c =
-//           core::table_class<TRTABLE>("TRTABLE", DBFSERVER::static_class(), kTable).build();
+//           core::table_class<TRTABLE>("TRTABLE", DBFSERVER::static_class(), TRTABLE_decl::kTable).build();
 //       return c;
 //   }
 //

@@ -20,6 +20,8 @@ double stored(const Value& v, int decimals) {
     return v.is_number() ? rt::round_half_away(v.number_value(), decimals) : 0.0;
 }
 
+namespace TRNLOG_decl {
+
 constexpr core::FieldDecl kFields[] = {
     {"TLTRNID", "TLTRNID", "CHARACTER10"},    {"TLSEQNO", "TLSEQNO", "CHARACTER20"},
     {"TLISEQNO", "TLISEQNO", "CHARACTER2"},   {"TLDESC1", "TLDESC1", "CHARACTER250"},
@@ -32,6 +34,8 @@ constexpr core::FieldDecl kFields[] = {
 constexpr core::TagDecl kTags[] = {{"TL_SR", "TLTRNID+TLSEQNO+TLISEQNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"TRNLOG.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TRNLOG_decl
 
 }  // namespace
 
@@ -110,7 +114,7 @@ Value TRNLOG::UPDATELOG(rt::Args a) {
 const rt::Class& TRNLOG::static_class() {
     using T = TRNLOG;
     static const rt::Class& c = [] () -> const rt::Class& {
-        rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), kTable);
+        rt::ClassDef<T> def = core::table_class<T>("TRNLOG", DBFSERVER::static_class(), TRNLOG_decl::kTable);
         def.ivar("LOGFIELDDESCSTRU", &T::LOGFIELDDESCSTRU_)
             .method("UPDATELOG", &T::UPDATELOG)
             .method("GETLOGSTR", &T::GETLOGSTR)

@@ -10,6 +10,8 @@ namespace {
 
 using rt::Value;
 
+namespace FORMAT_decl {
+
 constexpr core::FieldDecl kFields[] = {
     {"FMTSR", "FMTSR", "CHARACTER2", "Transaction Type"},   {"FMTID", "FMTID", "NUMERIC3", "Format ID"},
     {"FMTBLOCK", "FMTBLOCK", "CHARACTER40", "Block ID"},     {"FMTLINENO", "FMTLINENO", "NUMERIC3", "Line No."},
@@ -25,6 +27,8 @@ constexpr core::TagDecl kTags[] = {
 };
 constexpr core::IndexDecl kIndexes[] = {{"FORMATS.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace FORMAT_decl
 
 constexpr int32_t kMaxFormatId = 999;  // FMTID is three digits wide
 
@@ -57,7 +61,7 @@ private:
 }  // namespace
 
 const rt::Class& FORMAT::static_class() {
-    static const rt::Class& c = core::table_class<FORMAT>("FORMAT", DBFSERVER::static_class(), kTable)
+    static const rt::Class& c = core::table_class<FORMAT>("FORMAT", DBFSERVER::static_class(), FORMAT_decl::kTable)
                                     .method("APPENDRECORD", &FORMAT::APPENDRECORD)
                                     .method("ISFORMATEXIST", &FORMAT::ISFORMATEXIST)
                                     .access("FMTDESC", &FORMAT::FMTDESC)

@@ -4,6 +4,8 @@
 
 namespace {
 
+namespace KNPARAM_decl {
+
 constexpr core::FieldDecl kFields[] = {
     {"FNAME", "FNAME", "CHARACTER12", "File Name"},   {"PPCODE", "PPCODE", "CHARACTER1", "Principle code"},
     {"PNAME", "PNAME", "CHARACTER50", "Param Name"}, {"PVALUE", "PVALUE", "CHARACTER255", "Param Value"},
@@ -12,9 +14,12 @@ constexpr core::TagDecl kTags[] = {{"PP_FP", "PPCODE+PNAME"}, {"PP_FF", "UPPER(F
 constexpr core::IndexDecl kIndexes[] = {{"KNPARAM.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
+}  // namespace KNPARAM_decl
+
 }  // namespace
 
 const rt::Class& KNPARAM::static_class() {
-    static const rt::Class& c = core::table_class<KNPARAM>("KNPARAM", DBFSERVER::static_class(), kTable).build();
+    static const rt::Class& c =
+        core::table_class<KNPARAM>("KNPARAM", DBFSERVER::static_class(), KNPARAM_decl::kTable).build();
     return c;
 }

@@ -22,7 +22,7 @@ uint32_t get_le32(const unsigned char* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
-[[noreturn]] void corrupt(const std::string& path, const std::string& what) {
+[[noreturn]] void corrupt_memo(const std::string& path, const std::string& what) {
     rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupted memo file: " + what);
     e.subsystem = "DBFCDX";
     throw e;
@@ -46,14 +46,14 @@ std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_writ
     m->file_ = File::open(path, want_write);
     m->dbt_ = dbt;
     unsigned char hdr[8] = {};
-    if (m->file_.read_at(0, hdr, sizeof hdr) < sizeof hdr) corrupt(path, "header is truncated");
+    if (m->file_.read_at(0, hdr, sizeof hdr) < sizeof hdr) corrupt_memo(path, "header is truncated");
     if (dbt) {
         m->block_size_ = 512;
         m->next_free_ = get_le32(hdr);
     } else {
         m->next_free_ = get_be32(hdr);
         m->block_size_ = (uint32_t(hdr[6]) << 8) | hdr[7];
-        if (m->block_size_ == 0) corrupt(path, "block size is 0");
+        if (m->block_size_ == 0) corrupt_memo(path, "block size is 0");
     }
     return m;
 }
@@ -67,8 +67,9 @@ std::string MemoFile::read(uint32_t block) const {
     if (block == 0) return {};
     uint64_t size = file_.size();
     uint64_t off = uint64_t(block) * block_size_;
-    if (off < kHeaderSize && !dbt_) corrupt(path(), "memo pointer " + std::to_string(block) + " lies inside the header");
-    if (off >= size) corrupt(path(), "memo pointer " + std::to_string(block) + " lies past the end of the file");
+    if (off < kHeaderSize && !dbt_)
+        corrupt_memo(path(), "memo pointer " + std::to_string(block) + " lies inside the header");
+    if (off >= size) corrupt_memo(path(), "memo pointer " + std::to_string(block) + " lies past the end of the file");
     if (dbt_) {
         // Text up to the first 0x1A (or the end of the file).
         std::string out;
@@ -87,10 +88,10 @@ std::string MemoFile::read(uint32_t block) const {
         return out;
     }
     unsigned char pre[8];
-    if (file_.read_at(off, pre, 8) < 8) corrupt(path(), "memo block " + std::to_string(block) + " is truncated");
+    if (file_.read_at(off, pre, 8) < 8) corrupt_memo(path(), "memo block " + std::to_string(block) + " is truncated");
     uint32_t len = get_be32(pre + 4);
     if (off + 8 + uint64_t(len) > size)
-        corrupt(path(), "memo at block " + std::to_string(block) + " runs past the end of the file");
+        corrupt_memo(path(), "memo at block " + std::to_string(block) + " runs past the end of the file");
     std::string out(len, '\0');
     if (len) file_.read_at(off + 8, out.data(), len);
     return out;

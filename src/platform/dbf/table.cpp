@@ -45,7 +45,7 @@ rt::Error table_error(int gencode, const std::string& path, const std::string& w
     return e;
 }
 
-[[noreturn]] void corrupt(const std::string& path, const std::string& what) {
+[[noreturn]] void corrupt_table(const std::string& path, const std::string& what) {
     throw table_error(rt::EG_CORRUPTION, path, "Corrupted table: " + what);
 }
 
@@ -178,7 +178,7 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
 void Table::read_header() {
     const std::string& p = file_.path();
     unsigned char h[kHeader];
-    if (file_.read_at(0, h, kHeader) < kHeader) corrupt(p, "file is too short for a table header");
+    if (file_.read_at(0, h, kHeader) < kHeader) corrupt_table(p, "file is too short for a table header");
     version_ = h[0];
     count_ = le32(h + 4);
     hdrlen_ = le16(h + 8);
@@ -186,10 +186,11 @@ void Table::read_header() {
     header_mark_ = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
     reserved12_[0] = h[12];
     reserved12_[1] = h[13];
-    if (hdrlen_ < kHeader + kDescriptor + 1) corrupt(p, "header length " + std::to_string(hdrlen_) + " is too small");
-    if (reclen_ < 2) corrupt(p, "record length " + std::to_string(reclen_) + " is too small");
+    if (hdrlen_ < kHeader + kDescriptor + 1)
+        corrupt_table(p, "header length " + std::to_string(hdrlen_) + " is too small");
+    if (reclen_ < 2) corrupt_table(p, "record length " + std::to_string(reclen_) + " is too small");
     std::vector<unsigned char> d(hdrlen_ - kHeader);
-    if (file_.read_at(kHeader, d.data(), d.size()) < d.size()) corrupt(p, "header is truncated");
+    if (file_.read_at(kHeader, d.data(), d.size()) < d.size()) corrupt_table(p, "header is truncated");
     fields_.clear();
     uint32_t offset = 1;
     for (size_t pos = 0; pos + kDescriptor <= d.size() && d[pos] != kTerminator; pos += kDescriptor) {
@@ -206,14 +207,15 @@ void Table::read_header() {
             f.len += uint32_t(f.dec) << 8;
             f.dec = 0;
         }
-        if (f.len == 0) corrupt(p, "field " + std::to_string(fields_.size() + 1) + " has length 0");
+        if (f.len == 0) corrupt_table(p, "field " + std::to_string(fields_.size() + 1) + " has length 0");
         f.offset = offset;
         offset += f.len;
         fields_.push_back(std::move(f));
     }
-    if (fields_.empty()) corrupt(p, "no field descriptors");
+    if (fields_.empty()) corrupt_table(p, "no field descriptors");
     if (offset > reclen_)
-        corrupt(p, "fields need " + std::to_string(offset) + " bytes, the record length is " + std::to_string(reclen_));
+        corrupt_table(
+            p, "fields need " + std::to_string(offset) + " bytes, the record length is " + std::to_string(reclen_));
 }
 
 void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
@@ -665,7 +667,8 @@ rt::Value Table::get(const char* rec, size_t i) const {
             } else {
                 std::string_view t = rt::trim_view(s);
                 for (char c : t) {
-                    if (c < '0' || c > '9') corrupt(path(), "memo pointer \"" + std::string(s) + "\" of field " + f.name);
+                    if (c < '0' || c > '9')
+                        corrupt_table(path(), "memo pointer \"" + std::string(s) + "\" of field " + f.name);
                     block = block * 10 + static_cast<uint32_t>(c - '0');
                 }
             }

@@ -21,7 +21,6 @@ bool same_value(const rt::Value& a, const rt::Value& b) {
     return rt::equal(a, b);
 }
 
-uint32_t upper(uint32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
 
 }  // namespace
 
@@ -175,7 +174,7 @@ void LISTBOX::default_char(uint32_t ch) {
     for (int step = 1; step <= n; ++step) {
         int i = (current_ + step - 1) % n;
         const std::string& t = items_[static_cast<size_t>(i)].text;
-        if (!t.empty() && upper(static_cast<unsigned char>(t[0])) == upper(ch)) {
+        if (!t.empty() && key_upper(static_cast<unsigned char>(t[0])) == key_upper(ch)) {
             select(i + 1, true);
             return;
         }

@@ -34,8 +34,8 @@ struct Message {
     bool input = false;  // from the user (blocked by disabled and modal state)
 };
 
-namespace {
-
+// A running timer of a window (part of the model's state, so not private to
+// this file's unnamed namespace).
 struct TimerRec {
     Handle window = 0;
     double interval = 0;
@@ -43,6 +43,8 @@ struct TimerRec {
     bool one_shot = false;
     uint64_t seq = 0;
 };
+
+namespace {
 
 bool is_key_message(uint32_t m) {
     return m == WM_KEYDOWN || m == WM_KEYUP || m == WM_CHAR || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP ||
@@ -52,8 +54,6 @@ bool is_key_message(uint32_t m) {
 bool is_input_message(uint32_t m) {
     return is_key_message(m) || (m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL) || m == WM_NCLBUTTONDOWN;
 }
-
-uint32_t upper(uint32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
 
 }  // namespace
 
@@ -615,7 +615,7 @@ bool Model::dialog_key(Element* t, Message& m) {
     }
     if (m.msg == WM_SYSCHAR) {
         // Mnemonics: Alt and the letter marked with & in a caption.
-        uint32_t ch = upper(static_cast<uint32_t>(m.wparam));
+        uint32_t ch = key_upper(static_cast<uint32_t>(m.wparam));
         for (Element* k : container->children()) {
             CONTROL* c = dynamic_cast<CONTROL*>(k);
             if (!c || !c->visible() || !c->enabled()) continue;
@@ -623,7 +623,7 @@ bool Model::dialog_key(Element* t, Message& m) {
             size_t p = cap.find('&');
             while (p != std::string::npos && p + 1 < cap.size() && cap[p + 1] == '&') p = cap.find('&', p + 2);
             if (p == std::string::npos || p + 1 >= cap.size()) continue;
-            if (upper(static_cast<unsigned char>(cap[p + 1])) != ch) continue;
+            if (key_upper(static_cast<unsigned char>(cap[p + 1])) != ch) continue;
             if (BUTTON* b = dynamic_cast<BUTTON*>(c)) {
                 if (!dynamic_cast<PUSHBUTTON*>(b)) set_focus(b);
                 b->press();

@@ -255,5 +255,8 @@ constexpr uintptr_t make_wparam(uint32_t lo, uint32_t hi) {
 }
 constexpr uint32_t lo_word(uintptr_t v) { return static_cast<uint32_t>(v & 0xFFFFu); }
 constexpr uint32_t hi_word(uintptr_t v) { return static_cast<uint32_t>((v >> 16) & 0xFFFFu); }
+// A character code with ASCII letters in upper case, as mnemonics and the
+// first-letter search of lists compare them.
+constexpr uint32_t key_upper(uint32_t c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
 
 }  // namespace gui

@@ -12,13 +12,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/os/fold.h"
 #include "platform/os/paths.h"
 
 namespace os {
 
 namespace {
-
-inline char fold(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool iless(const std::string& a, const std::string& b) {
     size_t n = std::min(a.size(), b.size());

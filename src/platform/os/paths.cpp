@@ -10,19 +10,11 @@
 
 #include "platform/os/config.h"
 #include "platform/os/config_internal.h"
+#include "platform/os/fold.h"
 
 namespace os {
 
 namespace {
-
-inline char fold(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool iequal(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i])) return false;
-    return true;
-}
 
 inline bool is_sep(char c) noexcept { return c == '\\' || c == '/'; }
 

@@ -21,10 +21,6 @@ namespace {
 
 using namespace rt::lib;
 
-[[noreturn]] void api_error(const char* fn, const std::string& why) {
-    throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
-}
-
 // Elements [from, to) (0-based) selected by a 1-based start and a count.
 struct Range {
     size_t from, to;

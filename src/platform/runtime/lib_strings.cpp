@@ -22,11 +22,6 @@ using lib::check_length;
 
 namespace {
 
-// An argument error raised by a C++ entry point (no argument values at hand).
-[[noreturn]] void api_error(const char* fn, const std::string& why) {
-    throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
-}
-
 // A length or count of a text function: a negative one is 0 (the empty
 // text), one above max an argument error.
 size_t length_of(const char* fn, const char* what, int64_t n, int64_t max = lib::kMaxStringBytes) {

@@ -20,6 +20,10 @@ void arg_error(const char* fn, Args a, int argnum, const std::string& why) {
     throw e;
 }
 
+void api_error(const char* fn, const std::string& why) {
+    throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
+}
+
 void wrong_kind(const char* fn, Args a, size_t i, Kind wanted, const char* wanted_text) {
     Error e = Error::arg(fn, a);
     e.argnum = static_cast<int>(i + 1);

@@ -29,6 +29,9 @@ constexpr int kMaxNumberDecimals = 30;
 // as a whole).
 [[noreturn]] void arg_error(const char* fn, Args a, int argnum, const std::string& why);
 
+// The argument error of a C++ entry point that has no argument list at hand.
+[[noreturn]] void api_error(const char* fn, const std::string& why);
+
 // The argument error for argument i (0-based) of a kind other than wanted.
 [[noreturn]] void wrong_kind(const char* fn, Args a, size_t i, Kind wanted, const char* wanted_text);
 

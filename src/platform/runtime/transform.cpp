@@ -14,11 +14,9 @@
 
 namespace rt {
 
-namespace {
+using lib::api_error;
 
-[[noreturn]] void api_error(const char* fn, const std::string& why) {
-    throw Error::make(EG_ARG, fn, std::string("Argument error: ") + fn + ": " + why);
-}
+namespace {
 
 void check_width(const char* fn, int width, int decimals) {
     if (width < 1 || width > lib::kMaxNumberWidth)
