@@ -78,33 +78,16 @@ double parse_number(std::string_view s) {
 
 // A number right-aligned in a field of len bytes with dec decimals, as
 // rt::format_number writes it (rounded half away from zero, asterisks when
-// it does not fit); digits are made directly when the value is small enough
-// to be exact as a scaled integer.
+// it does not fit), without building a string on the way.
 void write_number(char* out, uint32_t len, int dec, double x) {
-    static const double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (dec >= 0 && dec <= 9 && std::isfinite(x) && std::fabs(x) < 1e15 / kPow10[dec]) {
-        double r = rt::round_half_away(x, dec);
-        int64_t n = std::llround(r * kPow10[dec]);
-        bool neg = n < 0;
-        uint64_t u = neg ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
-        char buf[40];
-        int i = 40;
-        for (int d = 0; d < dec; ++d) {
-            buf[--i] = static_cast<char>('0' + u % 10);
-            u /= 10;
-        }
-        if (dec > 0) buf[--i] = '.';
-        do {
-            buf[--i] = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u);
-        if (neg) buf[--i] = '-';
-        uint32_t w = static_cast<uint32_t>(40 - i);
+    if (dec >= 0 && dec <= 30 && std::isfinite(x)) {
+        char buf[rt::kNumberCharsMax];
+        size_t w = rt::number_chars(x, dec, buf);
         if (w > len) {
             std::memset(out, '*', len);
         } else {
             std::memset(out, ' ', len - w);
-            std::memcpy(out + (len - w), buf + i, w);
+            std::memcpy(out + (len - w), buf, w);
         }
         return;
     }
