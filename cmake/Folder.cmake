@@ -1,11 +1,13 @@
-# One folder = one library. Sources are every *.cpp of the folder that is not a
-# test; tests are the folder's *_test.cpp files, built into one test binary
-# registered with CTest.
+# One folder = one library. Sources are every *.cpp of the folder and of its
+# sub-folders (groups such as tables/common/) that is not a test; tests are
+# the *_test.cpp files among them, built into one test binary registered with
+# CTest. A sub-folder with a CMakeLists.txt of its own is a library of its own
+# and is left out.
 #
-#   folder_library(NAME platform_runtime DEPS platform_os [PUBLIC_LIBS ...])
+#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...])
 function(folder_library)
   cmake_parse_arguments(F "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vrq_folder_sources(_all)
   set(_src "")
   set(_tests "")
   foreach(f ${_all})
@@ -43,4 +45,26 @@ function(vrq_unity target)
   if(VRQ_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
+endfunction()
+
+# Every *.cpp of the current folder and its sub-folders, except those under a
+# sub-folder that has a CMakeLists.txt of its own.
+function(vrq_folder_sources out)
+  file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(_kept "")
+  foreach(f ${_found})
+    get_filename_component(_dir ${f} DIRECTORY)
+    set(_own FALSE)
+    while(NOT _dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      if(EXISTS ${_dir}/CMakeLists.txt)
+        set(_own TRUE)
+        break()
+      endif()
+      get_filename_component(_dir ${_dir} DIRECTORY)
+    endwhile()
+    if(NOT _own)
+      list(APPEND _kept ${f})
+    endif()
+  endforeach()
+  set(${out} ${_kept} PARENT_SCOPE)
 endfunction()
