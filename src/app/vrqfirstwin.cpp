@@ -6,18 +6,30 @@
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "ui/windecl.h"
 
 namespace app {
 
+namespace VRQFIRSTWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMOPTION", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Select Package", {11, 3, 89, 78},
+     gui::WS_GROUP, "Select Package", "Option"},
+    {101, "OCCMKESTRUNE", "TBRADIOBUTTON", ControlKind::RadioButton, "KESTRUNE", {14, 14, 59, 9}, 0, "KESTRUNE",
+     "Kestrune"},
+    {102, "OCCMBRASK", "TBRADIOBUTTON", ControlKind::RadioButton, "BRASK", {14, 33, 45, 9}, 0, "BRASK", "Brask"},
+    {103, "OCCMLARKSPINDLE", "TBRADIOBUTTON", ControlKind::RadioButton, "LARKSPINDLE", {14, 51, 78, 9}, 0,
+     "LARKSPINDLE", "Larkspindle"},
+    {104, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
+    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {60, 85, 40, 12}, 0, "Exit"},
+};
+constexpr ui::WindowDecl kWindow{"VRQFirstWin", {10, 9, 114, 109}, "Select Package", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace VRQFIRSTWIN_decl
+
 namespace {
-
-rt::Value make(rt::Symbol cls, rt::Args a) { return rt::Value(rt::create(cls, a)); }
-
-void label(const rt::Value& control, const char* name, const char* caption, const char* description = nullptr) {
-    rt::Value hl = description ? gui::make_hyperlabel(rt::Symbol(name), caption, description)
-                               : gui::make_hyperlabel(rt::Symbol(name), caption);
-    rt::assign(control, "HYPERLABEL"_sym, hl);
-}
 
 bool checked(const rt::Value& button) {
     if (!button.is_object()) return false;
@@ -30,34 +42,22 @@ bool checked(const rt::Value& button) {
 rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
     rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
     ui::TBDATADIALOG::INIT({a[0], rt::Value("VRQFirstWin"), a[1]});
+    ui::create_controls(*this, VRQFIRSTWIN_decl::kWindow);
 
     gui::FontSpec bold_spec;
     bold_spec.face = "Microsoft Sans Serif";
     bold_spec.point_size = 8;
     bold_spec.bold = true;
     rt::Value bold = gui::make_font(bold_spec);
+    const rt::Value kestrune = ui::control(*this, "OCCMKESTRUNE"_sym), brask = ui::control(*this, "OCCMBRASK"_sym),
+                    larkspindle = ui::control(*this, "OCCMLARKSPINDLE"_sym);
+    for (const rt::Value* b : {&kestrune, &brask, &larkspindle}) rt::assign(*b, "FONT"_sym, bold);
+    rt::send(ui::control(*this, "ODCMOPTION"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{rt::Value(rt::Array{kestrune, rt::Value("U")}),
+                                  rt::Value(rt::Array{brask, rt::Value("C")}),
+                                  rt::Value(rt::Array{larkspindle, rt::Value("R")})})});
 
-    // Controls in the order of the layout, which is the tab order.
     rt::Value self(this);
-    ODCMOPTION = make("TBRADIOBUTTONGROUP"_sym, {self, 100});
-    OCCMKESTRUNE = make("TBRADIOBUTTON"_sym, {self, 101});
-    label(OCCMKESTRUNE, "MKESTRUNE", "KESTRUNE", "Kestrune");
-    OCCMBRASK = make("TBRADIOBUTTON"_sym, {self, 102});
-    label(OCCMBRASK, "MBRASK", "BRASK", "Brask");
-    OCCMLARKSPINDLE = make("TBRADIOBUTTON"_sym, {self, 103});
-    label(OCCMLARKSPINDLE, "MLARKSPINDLE", "LARKSPINDLE", "Larkspindle");
-    for (const rt::Value* b : {&OCCMKESTRUNE, &OCCMBRASK, &OCCMLARKSPINDLE}) rt::assign(*b, "FONT"_sym, bold);
-    OCCPBSELECT = make("TBPUSHBUTTON"_sym, {self, 104});
-    label(OCCPBSELECT, "PBSELECT", "Select");
-    OCCPBEXIT = make("TBPUSHBUTTON"_sym, {self, 105});
-    label(OCCPBEXIT, "PBEXIT", "Exit");
-
-    rt::send(ODCMOPTION, "FILLUSING"_sym,
-             {rt::Value(rt::Array{rt::Value(rt::Array{OCCMKESTRUNE, rt::Value("U")}),
-                                  rt::Value(rt::Array{OCCMBRASK, rt::Value("C")}),
-                                  rt::Value(rt::Array{OCCMLARKSPINDLE, rt::Value("R")})})});
-    label(ODCMOPTION, "MOPTION", "Select Package", "Option");
-
     rt::assign(self, "CAPTION"_sym, rt::Value("Select Package"));
     rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("VRQFIRSTWIN"_sym, "Select Package"));
     if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
@@ -66,16 +66,15 @@ rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::POSTINIT(rt::Args a) {
-    rt::assign(OCCMKESTRUNE, "VALUE"_sym, rt::Value(true));
+    rt::assign(ui::control(*this, "OCCMKESTRUNE"_sym), "VALUE"_sym, rt::Value(true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
-std::string VRQFIRSTWIN::letter() const {
-    bool exit = LEXIT.is_logical() && LEXIT.logical_value();
-    if (exit) return "E";
-    if (checked(OCCMBRASK)) return "C";
-    if (checked(OCCMKESTRUNE)) return "U";
-    if (checked(OCCMLARKSPINDLE)) return "R";
+std::string VRQFIRSTWIN::letter() {
+    if (rt::is_true(LEXIT)) return "E";
+    if (checked(ui::control(*this, "OCCMBRASK"_sym))) return "C";
+    if (checked(ui::control(*this, "OCCMKESTRUNE"_sym))) return "U";
+    if (checked(ui::control(*this, "OCCMLARKSPINDLE"_sym))) return "R";
     return "E";
 }
 
@@ -103,14 +102,8 @@ rt::Value VRQFIRSTWIN::PBEXIT(rt::Args) {
 
 const rt::Class& VRQFIRSTWIN::static_class() {
     using W = VRQFIRSTWIN;
-    static const rt::Class& c = rt::ClassDef<W>("VRQFIRSTWIN", ui::TBDATADIALOG::static_class())
-                                    .creatable()
-                                    .ivar("ODCMOPTION", &W::ODCMOPTION)
-                                    .ivar("OCCMKESTRUNE", &W::OCCMKESTRUNE)
-                                    .ivar("OCCMBRASK", &W::OCCMBRASK)
-                                    .ivar("OCCMLARKSPINDLE", &W::OCCMLARKSPINDLE)
-                                    .ivar("OCCPBSELECT", &W::OCCPBSELECT)
-                                    .ivar("OCCPBEXIT", &W::OCCPBEXIT)
+    static const rt::Class& c = ui::window_class<W>("VRQFIRSTWIN", ui::TBDATADIALOG::static_class(),
+                                                    VRQFIRSTWIN_decl::kWindow)
                                     .ivar("NOPTION", &W::NOPTION)
                                     .ivar("LEXIT", &W::LEXIT)
                                     .method("INIT", &W::INIT)
@@ -127,16 +120,6 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_classes();
-        using gui::ControlKind;
-        gui::resources().add(gui::DialogTemplate("VRQFirstWin", 10, 9, 114, 109)
-                                 .with_caption("Select Package")
-                                 .with_font("MS Shell Dlg", 8)
-                                 .control(100, ControlKind::GroupBox, "Select Package", 11, 3, 89, 78, gui::WS_GROUP)
-                                 .control(101, ControlKind::RadioButton, "KESTRUNE", 14, 14, 59, 9)
-                                 .control(102, ControlKind::RadioButton, "BRASK", 14, 33, 45, 9)
-                                 .control(103, ControlKind::RadioButton, "LARKSPINDLE", 14, 51, 78, 9)
-                                 .control(104, ControlKind::PushButton, "Select", 13, 85, 40, 12)
-                                 .control(105, ControlKind::PushButton, "Exit", 60, 85, 40, 12));
         VRQFIRSTWIN::static_class();
     });
 }

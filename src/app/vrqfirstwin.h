@@ -10,15 +10,12 @@
 
 namespace app {
 
+// Controls (named slots, see the declaration in the .cpp): ODCMOPTION the
+// radio-button group, OCCMKESTRUNE first edition, OCCMBRASK second edition,
+// OCCMLARKSPINDLE retail product, OCCPBSELECT and OCCPBEXIT.
 class VRQFIRSTWIN : public ui::TBDATADIALOG {
     RT_CLASS(VRQFIRSTWIN)
 public:
-    rt::Value ODCMOPTION;       // the radio-button group
-    rt::Value OCCMKESTRUNE;     // first edition
-    rt::Value OCCMBRASK;        // second edition
-    rt::Value OCCMLARKSPINDLE;  // retail product
-    rt::Value OCCPBSELECT;
-    rt::Value OCCPBEXIT;
     rt::Value NOPTION;          // the package letter
     rt::Value LEXIT{false};     // TRUE once Exit was pressed
 
@@ -34,11 +31,11 @@ public:
     rt::Value PBEXIT(rt::Args a);
 
     // The letter the dialog stands for now.
-    std::string letter() const;
+    std::string letter();
 };
 
-// Enters the dialog's layout in the resources and registers its class
-// (with the framework's); safe to call more than once.
+// Registers the dialog's class (with the framework's), which enters its
+// layout in the resources; safe to call more than once.
 void register_classes();
 
 // Shows the package dialog (no owner, centred) and returns its letter.

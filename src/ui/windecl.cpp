@@ -1,0 +1,41 @@
+#include "ui/windecl.h"
+
+#include <string>
+
+#include "platform/gui/values.h"
+
+namespace ui {
+
+gui::DialogTemplate layout_of(const WindowDecl& w) {
+    gui::DialogTemplate t(w.layout, w.place.x, w.place.y, w.place.width, w.place.height);
+    t.with_caption(w.caption).with_font(w.font.face, w.font.points);
+    for (const ControlDecl& c : w.controls)
+        t.control(c.id, c.kind, c.text, c.place.x, c.place.y, c.place.width, c.place.height, c.style);
+    return t;
+}
+
+void register_layout(const WindowDecl& w) {
+    if (!gui::resources().dialog(w.layout)) gui::resources().add(layout_of(w));
+}
+
+void create_controls(rt::Object& window, const WindowDecl& w) {
+    const rt::Value owner(&window);
+    for (const ControlDecl& c : w.controls) {
+        if (!c.cls) continue;
+        rt::Value control(rt::create(rt::Symbol(c.cls), {owner, rt::Value(c.id)}));
+        if (c.caption) {
+            // The control's name: its member without the prefix ODC or OCC.
+            std::string_view member(c.member);
+            rt::Symbol name(member.size() > 3 ? member.substr(3) : member);
+            rt::assign(control, "HYPERLABEL"_sym,
+                       gui::make_hyperlabel(name, c.caption, c.description ? c.description : ""));
+        }
+        if (*c.member) rt::assign(window, rt::Symbol(c.member), control);
+    }
+}
+
+rt::Value control(rt::Object& window, rt::Symbol member) {
+    return rt::is_access(window, member) ? rt::access(window, member) : rt::Value();
+}
+
+}  // namespace ui

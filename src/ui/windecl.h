@@ -1,0 +1,97 @@
+// Window classes declared as data. A window class states its layout (the
+// dialog template: place, caption, font) and its controls in constant
+// tables; ui::window_class registers the class with one instance variable
+// per control member and enters the layout in the resources, and
+// ui::create_controls makes the controls of the declaration when the
+// window is built.
+//
+//   namespace PARTYWIN_decl {  // one namespace per class: files are compiled in batches
+//   using gui::ControlKind;
+//   constexpr ui::ControlDecl kControls[] = {
+//       // {id, member, class, kind, text, {x, y, width, height}, style, caption, description}
+//       {100, "ODCMNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 0, 240, 12}, 0, "Name"},
+//       {101, "", nullptr, ControlKind::Text, "Name:", {2, 2, 30, 10}},   // a fixed text: layout only
+//       {102, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {142, 166, 53, 12}, 0, "Save"},
+//   };
+//   constexpr ui::WindowDecl kWindow{"PartyWin", {10, 9, 279, 186}, "Party", {"MS Shell Dlg", 8}, kControls};
+//   }  // namespace PARTYWIN_decl
+//
+//   const rt::Class& PARTYWIN::static_class() {
+//       static const rt::Class& c = ui::window_class<PARTYWIN>("PARTYWIN", ui::TBDATADIALOG::static_class(),
+//                                                                PARTYWIN_decl::kWindow)
+//                                       .method("PBSAVE", &PARTYWIN::PBSAVE)
+//                                       .build();
+//       return c;
+//   }
+//
+// A control's name is its member without the three-letter prefix ("ODC"
+// for data controls, "OCC" for push buttons): member ODCMNAME is the control
+// MNAME, and its hyperlabel carries that name with the caption and
+// description of its row.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/gui/resource.h"
+#include "platform/gui/types.h"
+#include "platform/runtime/object.h"
+
+namespace ui {
+
+// One control of a layout, in resource order (which is the tab order).
+struct ControlDecl {
+    int id;
+    const char* member;   // instance variable holding the control; "" for none
+    const char* cls;      // class the window makes for it; nullptr: the layout's own control
+    gui::ControlKind kind;
+    const char* text;     // text in the resource
+    gui::Rect place;      // dialog units
+    uint32_t style = 0;   // styles beyond the kind's own (gui::WS_GROUP, ...)
+    const char* caption = nullptr;      // hyperlabel caption; nullptr: no hyperlabel
+    const char* description = nullptr;  // hyperlabel description
+};
+
+struct FontDecl {
+    const char* face = "MS Shell Dlg";
+    int points = 8;
+};
+
+struct WindowDecl {
+    const char* layout;  // the resource name ("VRQFirstWin")
+    gui::Rect place;     // position and client size in dialog units
+    const char* caption;
+    FontDecl font;
+    std::span<const ControlDecl> controls;
+};
+
+// The dialog template of a declaration.
+gui::DialogTemplate layout_of(const WindowDecl& w);
+
+// Makes the controls of the declaration that have a class, with the window
+// as owner and the row's resource id, gives each its hyperlabel and puts it
+// in its member. Done by the window's INIT after the base has built the
+// window on the layout.
+void create_controls(rt::Object& window, const WindowDecl& w);
+
+// A control member by name (NIL when the window has none).
+rt::Value control(rt::Object& window, rt::Symbol member);
+
+// Enters the declaration's layout in the resources (done by window_class).
+void register_layout(const WindowDecl& w);
+
+// The class definition of a window class, creatable, with an instance
+// variable (a named slot) for each control member and its layout in the
+// resources; add the class's methods and build().
+template <class T>
+rt::ClassDef<T> window_class(std::string_view name, const rt::Class& base, const WindowDecl& w) {
+    register_layout(w);
+    rt::ClassDef<T> def(name, base);
+    def.creatable();
+    for (const ControlDecl& c : w.controls)
+        if (*c.member) def.slot(c.member);
+    return def;
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+// A window class declared as data: its layout, control members, names and
+// hyperlabels, on the headless backend.
+#include <gtest/gtest.h>
+
+#include "platform/gui/control.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "ui/dialogs.h"
+#include "ui/windecl.h"
+
+namespace {
+
+class TESTDECLWIN : public ui::TBDATADIALOG {
+    RT_CLASS(TESTDECLWIN)
+public:
+    int saved = 0;
+    rt::Value INIT(rt::Args a) override {
+        ui::TBDATADIALOG::INIT({a[0], rt::Value("TestDeclWin"), a[1]});
+        ui::create_controls(*this, kWindow);
+        return rt::Value();
+    }
+    rt::Value PBSAVE(rt::Args) {
+        ++saved;
+        return rt::Value();
+    }
+
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "", nullptr, gui::ControlKind::Text, "Code:", {2, 2, 30, 10}},
+        {101, "OCCPBSAVE", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Save", {40, 20, 40, 12}, gui::WS_GROUP,
+         "Save", "Save the code"},
+        {102, "OCCPBPLAIN", "TBPUSHBUTTON", gui::ControlKind::PushButton, "Plain", {90, 20, 40, 12}},
+    };
+    static constexpr ui::WindowDecl kWindow{"TestDeclWin", {5, 6, 140, 40}, "Declared", {"MS Shell Dlg", 8},
+                                            kControls};
+};
+
+const rt::Class& TESTDECLWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<TESTDECLWIN>("TESTDECLWIN", ui::TBDATADIALOG::static_class(), kWindow)
+            .method("PBSAVE", &TESTDECLWIN::PBSAVE)
+            .build();
+    return c;
+}
+
+}  // namespace
+
+TEST(WindowDecl, LayoutControlsNamesAndMembers) {
+    gui::test::Robot r;
+    ui::register_classes();
+    TESTDECLWIN::static_class();
+
+    // The layout is in the resources as declared, entered once.
+    const gui::DialogTemplate* t = gui::resources().dialog("testdeclwin");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->caption, "Declared");
+    EXPECT_EQ(t->du.width, 140);
+    ASSERT_NE(t->find(101), nullptr);
+    EXPECT_EQ(t->find(101)->text, "&Save");
+    EXPECT_TRUE(t->find(101)->style & gui::WS_GROUP);
+    ui::register_layout(TESTDECLWIN::kWindow);
+    EXPECT_EQ(gui::resources().dialog("TestDeclWin"), t);
+
+    rt::Ref<rt::Object> o = rt::create("TESTDECLWIN"_sym, {});
+    auto& w = static_cast<TESTDECLWIN&>(*o);
+    // Each member holds its control; the name is the member without its prefix.
+    rt::Value save = ui::control(w, "OCCPBSAVE"_sym);
+    ASSERT_TRUE(save.is_object());
+    rt::Value label = rt::access(save, "HYPERLABEL"_sym);
+    EXPECT_EQ(rt::access(label, "NAMESYM"_sym).to_text(), "PBSAVE");
+    EXPECT_EQ(rt::string_or_empty(rt::access(label, "CAPTION"_sym)), "Save");
+    EXPECT_EQ(rt::string_or_empty(rt::access(label, "DESCRIPTION"_sym)), "Save the code");
+    // A row without a caption gets no hyperlabel; a row without a member none.
+    EXPECT_TRUE(ui::control(w, "OCCPBPLAIN"_sym).is_object());
+    EXPECT_TRUE(rt::access(ui::control(w, "OCCPBPLAIN"_sym), "HYPERLABEL"_sym).is_nil());
+    EXPECT_TRUE(ui::control(w, "NOSUCH"_sym).is_nil());
+    // The named push button runs the window's method of its name.
+    rt::send(save, "CLICK"_sym);
+    EXPECT_EQ(w.saved, 1);
+    rt::send(w, "DESTROY"_sym);
+}
