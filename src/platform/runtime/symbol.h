@@ -71,34 +71,38 @@ struct std::hash<rt::Symbol> {
 // using-directive. A name known only at run time (a field name read from a
 // table, a method named in a stored format) is rt::Symbol(text).
 
-namespace rt {
+namespace rt::detail {
 
-namespace detail {
-
-// A name as a template argument: its characters are part of the type, so
-// the same name in two files is the same instance and the same cache.
-template <size_t N>
-struct NameText {
-    char text[N];
-    constexpr NameText(const char (&s)[N]) {  // NOLINT: implicit by design
-        for (size_t i = 0; i < N; ++i) text[i] = s[i];
-    }
-};
-
-template <NameText N>
+// The characters of a name are template arguments, so the same name in two
+// files is the same instance and the same cache.
+template <class CharT, CharT... Cs>
 struct NameCache {
-    static_assert(sizeof(N.text) > 1, "a symbol name is never empty");
+    static_assert(sizeof...(Cs) > 0, "a symbol name is never empty");
+    static constexpr char text[] = {static_cast<char>(Cs)..., '\0'};
     static const Symbol& get() {
-        static const Symbol s{std::string_view(N.text, sizeof(N.text) - 1)};
+        static const Symbol s{std::string_view(text, sizeof...(Cs))};
         return s;
     }
 };
 
-}  // namespace detail
+}  // namespace rt::detail
 
-}  // namespace rt
-
-template <rt::detail::NameText N>
+// A literal operator template over the characters: g++ and clang both take
+// it (a GNU form); the form over a class-type template argument crashes
+// clang 14 in some contexts.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
+template <class CharT, CharT... Cs>
 const rt::Symbol& operator""_sym() {
-    return rt::detail::NameCache<N>::get();
+    return rt::detail::NameCache<CharT, Cs...>::get();
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
