@@ -78,8 +78,6 @@ PointerTable& pointers() {
     return *t;
 }
 
-bool is_true(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
-
 // The error description of a file step, as the program-wide handler gets it.
 rt::Error file_error(int gencode, int subcode, const char* function, const std::string& path, int oscode,
                      int handle, int tries, bool can_default) {

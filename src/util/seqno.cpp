@@ -40,8 +40,6 @@ void go_record(const rt::Value& server, const rt::Value& recno) {
     else rt::send(*o, names().go_to, {recno});
 }
 
-bool is_true(const rt::Value& v) { return v.is_logical() && v.logical_value(); }
-
 rt::Object& server_arg(const rt::Value& server, const char* fn) {
     if (!server.is_object() || !server.object_value()) {
         rt::Error e = rt::Error::arg(fn, {server}, "Argument error: a data server expected");
