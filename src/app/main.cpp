@@ -7,6 +7,7 @@
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
 
 #ifndef VRQ_NO_WINDOWS
 #include "platform/gui/qt/qtbackend.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     rt::register_library();
     app::register_classes();
     gui::Model::reset(qtgui::make_qt_backend(argc, argv));
+    // Start-up is done: every class is registered, and the class tables
+    // are read without a lock from here on.
+    rt::freeze_classes();
     int code = 0;
     try {
         std::string letter = app::choose_package();

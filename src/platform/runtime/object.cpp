@@ -1,9 +1,10 @@
 #include "platform/runtime/object.h"
 
 #include <algorithm>
-#include <deque>
+#include <atomic>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace rt {
 
@@ -19,11 +20,58 @@ Registry& registry() {
     return *r;
 }
 
+// The thread that started the program: static initialisation runs on it.
+// A registration made during static initialisation before this line ran
+// sees the empty id and is let through (nothing else runs then).
+const std::thread::id g_start_thread = std::this_thread::get_id();
+std::atomic<bool> g_frozen{false};
+
+// Refuses a change to the class tables once they are closed to this thread.
+void check_open(Symbol cls, const char* what) {
+    const char* why = nullptr;
+    if (g_frozen.load(std::memory_order_acquire)) why = "after start-up";
+    else if (g_start_thread != std::thread::id() && std::this_thread::get_id() != g_start_thread)
+        why = "from a thread other than the one that started the program";
+    if (!why) return;
+    Error e = Error::make(EG_UNSUPPORTED, cls.name(),
+                          std::string("Class tables are closed: cannot ") + what + " " + cls.name() + " " + why);
+    throw e;
+}
+
 const Symbol& sym_init() {
     return "INIT"_sym;
 }
 
 }  // namespace
+
+// ---- SymbolMap -------------------------------------------------------------
+
+template <class V>
+V& SymbolMap<V>::operator[](Symbol s) {
+    if (V* v = const_cast<V*>(find(s))) return *v;
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    entries_.push_back(std::make_unique<std::pair<Symbol, V>>(s, V()));
+    V* v = &entries_.back()->second;
+    size_t mask = slots_.size() - 1;
+    size_t i = slot_of(s.rep());
+    while (slots_[i].key) i = (i + 1) & mask;
+    slots_[i] = Slot{s.rep(), v};
+    return *v;
+}
+
+template <class V>
+void SymbolMap<V>::grow() {
+    size_t size = slots_.empty() ? 8 : slots_.size() * 2;
+    unsigned bits = 0;
+    while ((size_t(1) << bits) < size) ++bits;
+    shift_ = 64 - bits;
+    slots_.assign(size, Slot{nullptr, nullptr});
+    for (auto& e : entries_) {
+        size_t i = slot_of(e->first.rep());
+        while (slots_[i].key) i = (i + 1) & (size - 1);
+        slots_[i] = Slot{e->first.rep(), &e->second};
+    }
+}
 
 // ---- Class -----------------------------------------------------------------
 
@@ -43,26 +91,28 @@ bool Class::is(Symbol name) const noexcept {
     return false;
 }
 
+// Classes between an object's class and the one that has the entry often
+// add none of their own: their empty tables are passed without hashing.
 const MethodFn* Class::find_method(Symbol s) const {
     for (const Class* c = this; c; c = c->base_) {
-        auto it = c->methods_.find(s);
-        if (it != c->methods_.end()) return &it->second;
+        if (c->methods_.empty()) continue;
+        if (auto* e = c->methods_.find(s)) return e;
     }
     return nullptr;
 }
 
 const GetterFn* Class::find_getter(Symbol s) const {
     for (const Class* c = this; c; c = c->base_) {
-        auto it = c->getters_.find(s);
-        if (it != c->getters_.end()) return &it->second;
+        if (c->getters_.empty()) continue;
+        if (auto* e = c->getters_.find(s)) return e;
     }
     return nullptr;
 }
 
 const SetterFn* Class::find_setter(Symbol s) const {
     for (const Class* c = this; c; c = c->base_) {
-        auto it = c->setters_.find(s);
-        if (it != c->setters_.end()) return &it->second;
+        if (c->setters_.empty()) continue;
+        if (auto* e = c->setters_.find(s)) return e;
     }
     return nullptr;
 }
@@ -102,7 +152,7 @@ std::vector<Symbol> Class::ivar_names() const {
 std::vector<Symbol> Class::method_names() const {
     std::set<std::string> names;
     for (const Class* c = this; c; c = c->base_)
-        for (auto& [s, fn] : c->methods_) names.insert(s.name());
+        c->methods_.for_each([&](Symbol s, const MethodFn&) { names.insert(s.name()); });
     std::vector<Symbol> out;
     for (auto& n : names) out.emplace_back(n);
     return out;
@@ -122,13 +172,187 @@ Ref<Object> Class::clone(const Object& o) const {
     return cloner_(o);
 }
 
-void Class::add_method(Symbol name, MethodFn fn) { methods_[name] = std::move(fn); }
+void Class::add_method(Symbol name, MethodFn fn) {
+    check_open(name_, ("add the method " + name.name() + " to").c_str());
+    methods_[name] = std::move(fn);
+}
+
+// ---- Plain entries ---------------------------------------------------------
+
+// The one dispatcher of plain entries: each function casts the member pointer
+// back to the type it was registered with and converts the arguments and
+// result. Entries get their function when they are registered.
+struct MemberCalls {
+    template <size_t>
+    using ValueParam = const Value&;
+    template <class R, bool Const, class... P>
+    using Fn = std::conditional_t<Const, R (Object::*)(P...) const, R (Object::*)(P...)>;
+
+    // The member function pointer as the type it was registered with.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+#endif
+    template <class F>
+    static F restore(void (Object::*f)()) noexcept {
+        return reinterpret_cast<F>(f);
+    }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+    template <class R, class F>
+    static Value result(F&& call) {
+        if constexpr (std::is_void_v<R>) {
+            call();
+            return Value();
+        } else if constexpr (std::is_same_v<R, Value>) {
+            return call();
+        } else {
+            return to_value(call());
+        }
+    }
+
+    // Methods.
+    template <class R, bool Const>
+    static Value method_args(const MethodFn& m, Object& o, Args a) {
+        auto f = restore<Fn<R, Const, Args>>(m.target_.fn);
+        return result<R>([&]() -> R { return (o.*f)(a); });
+    }
+    template <class R, bool Const, size_t... I>
+    static Value method_values(const MethodFn& m, Object& o, Args a) {
+        auto f = restore<Fn<R, Const, ValueParam<I>...>>(m.target_.fn);
+        return result<R>([&]() -> R { return (o.*f)(a[I]...); });
+    }
+    template <class R, bool Const, size_t... I>
+    static constexpr MethodFn::Call values_call(std::index_sequence<I...>) {
+        return &method_values<R, Const, I...>;
+    }
+    template <class R, bool Const, size_t... N>
+    static MethodFn::Call pick_values(uint8_t n, std::index_sequence<N...>) {
+        constexpr MethodFn::Call calls[] = {values_call<R, Const>(std::make_index_sequence<N>())...};
+        return n < sizeof...(N) ? calls[n] : nullptr;
+    }
+    template <class R, bool Const>
+    static MethodFn::Call pick_method(uint8_t params) {
+        if (params == MemberSig::kArgs) return &method_args<R, Const>;
+        return pick_values<R, Const>(params, std::make_index_sequence<MemberSig::kMaxValues + 1>());
+    }
+
+    // Accesses (no parameters) and assigns (one const Value&).
+    template <class R, bool Const>
+    static Value access(const GetterFn& g, Object& o) {
+        auto f = restore<Fn<R, Const>>(g.target_.fn);
+        return result<R>([&]() -> R { return (o.*f)(); });
+    }
+    template <class R>
+    static Value assign(const SetterFn& s, Object& o, const Value& v) {
+        auto f = restore<Fn<R, false, const Value&>>(s.target_.fn);
+        if constexpr (std::is_void_v<R>) {
+            (o.*f)(v);
+            return v;
+        } else {
+            return result<R>([&]() -> R { return (o.*f)(v); });
+        }
+    }
+
+    // Instance variables in C++ members and in slots.
+    template <class M>
+    static Value get_member(const GetterFn& g, Object& o) {
+        return to_value(o.*reinterpret_cast<M Object::*>(g.target_.data));
+    }
+    template <class M>
+    static Value set_member(const SetterFn& s, Object& o, const Value& v) {
+        o.*reinterpret_cast<M Object::*>(s.target_.data) = from_value<M>(v);
+        return v;
+    }
+    static Value get_slot(const GetterFn& g, Object& o) { return o.slot(g.target_.slot); }
+    static Value set_slot(const SetterFn& s, Object& o, const Value& v) {
+        o.slot(s.target_.slot) = v;
+        return v;
+    }
+
+    // Calls f with the C++ type of t (a std::type_identity).
+    template <class F>
+    static auto with_type(MemberType t, F&& f) {
+        switch (t) {
+            case MemberType::Void: return f(std::type_identity<void>());
+            case MemberType::Value: return f(std::type_identity<Value>());
+            case MemberType::Bool: return f(std::type_identity<bool>());
+            case MemberType::Int32: return f(std::type_identity<int32_t>());
+            case MemberType::Int64: return f(std::type_identity<int64_t>());
+            case MemberType::Double: return f(std::type_identity<double>());
+            case MemberType::String: return f(std::type_identity<std::string>());
+            case MemberType::Symbol: return f(std::type_identity<Symbol>());
+            case MemberType::Array: return f(std::type_identity<Array>());
+            case MemberType::None: break;
+        }
+        return decltype(f(std::type_identity<Value>()))();
+    }
+};
 
 // ---- ClassDefBase ----------------------------------------------------------
 
-ClassDefBase::ClassDefBase(std::string_view name, const Class* base) : c_(new Class(Symbol(name), base)) {}
+ClassDefBase::ClassDefBase(std::string_view name, const Class* base) {
+    Symbol s(name);
+    check_open(s, "define the class");
+    c_ = new Class(s, base);
+}
 
 void ClassDefBase::add_method(std::string_view name, MethodFn fn) { c_->methods_[Symbol(name)] = std::move(fn); }
+
+void ClassDefBase::set_makers(Ref<Object> (*make)(Args), Ref<Object> (*copy)(const Object&)) {
+    c_->factory_ = make;
+    if (copy) c_->cloner_ = copy;
+}
+
+void ClassDefBase::add_plain_method(std::string_view name, AnyFn fn, MemberSig sig) {
+    MethodFn m;
+    m.target_.fn = fn;
+    m.call_ = MemberCalls::with_type(sig.result, [&](auto type) {
+        using R = typename decltype(type)::type;
+        return sig.is_const ? MemberCalls::pick_method<R, true>(sig.params)
+                            : MemberCalls::pick_method<R, false>(sig.params);
+    });
+    add_method(name, std::move(m));
+}
+
+void ClassDefBase::add_plain_access(std::string_view name, AnyFn fn, MemberSig sig) {
+    GetterFn g;
+    g.target_.fn = fn;
+    g.call_ = MemberCalls::with_type(sig.result, [&](auto type) -> GetterFn::Call {
+        using R = typename decltype(type)::type;
+        if constexpr (std::is_void_v<R>) return nullptr;
+        else return sig.is_const ? &MemberCalls::access<R, true> : &MemberCalls::access<R, false>;
+    });
+    add_getter(name, std::move(g), true);
+}
+
+void ClassDefBase::add_plain_assign(std::string_view name, AnyFn fn, MemberSig sig) {
+    SetterFn s;
+    s.target_.fn = fn;
+    s.call_ = MemberCalls::with_type(sig.result, [&](auto type) -> SetterFn::Call {
+        using R = typename decltype(type)::type;
+        return &MemberCalls::assign<R>;
+    });
+    add_setter(name, std::move(s), true);
+}
+
+void ClassDefBase::add_plain_ivar(std::string_view name, AnyData member, MemberType type) {
+    GetterFn g;
+    SetterFn s;
+    g.target_.data = s.target_.data = member;
+    MemberCalls::with_type(type, [&](auto t) {
+        using M = typename decltype(t)::type;
+        if constexpr (!std::is_void_v<M>) {
+            g.call_ = &MemberCalls::get_member<M>;
+            s.call_ = &MemberCalls::set_member<M>;
+        }
+    });
+    add_ivar_name(name);
+    add_getter(name, std::move(g), false);
+    add_setter(name, std::move(s), false);
+}
 
 void ClassDefBase::add_getter(std::string_view name, GetterFn fn, bool is_access) {
     Symbol s(name);
@@ -144,10 +368,16 @@ void ClassDefBase::add_setter(std::string_view name, SetterFn fn, bool is_assign
 
 void ClassDefBase::add_ivar_name(std::string_view name) { c_->ivars_.emplace_back(name); }
 
-size_t ClassDefBase::add_slot(std::string_view name, Value init) {
+void ClassDefBase::add_slot(std::string_view name, Value init) {
     add_ivar_name(name);
     c_->slot_defaults_.push_back(std::move(init));
-    return c_->slot_defaults_.size() - 1;
+    GetterFn g;
+    SetterFn s;
+    g.target_.slot = s.target_.slot = c_->slot_defaults_.size() - 1;
+    g.call_ = &MemberCalls::get_slot;
+    s.call_ = &MemberCalls::set_slot;
+    add_getter(name, std::move(g), false);
+    add_setter(name, std::move(s), false);
 }
 
 const Class& ClassDefBase::finish() {
@@ -196,6 +426,7 @@ Value& Object::slot(size_t i) {
 // ---- Registry --------------------------------------------------------------
 
 void register_class(const Class& c) {
+    check_open(c.name(), "register the class");
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     const SymbolRep* rep = c.name().rep();
@@ -205,6 +436,8 @@ void register_class(const Class& c) {
     else std::replace(r.order.begin(), r.order.end(), prev, &c);
     const_cast<SymbolRep*>(rep)->klass.store(&c, std::memory_order_release);
 }
+
+void freeze_classes() noexcept { g_frozen.store(true, std::memory_order_release); }
 
 const Class* find_class(Symbol name) noexcept {
     if (!name) return nullptr;

@@ -17,10 +17,13 @@
 //   }
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,11 +35,166 @@
 namespace rt {
 
 class Object;
+class ClassDefBase;
+struct MemberCalls;
 
-using MethodFn = std::function<Value(Object&, Args)>;
-using GetterFn = std::function<Value(Object&)>;
-using SetterFn = std::function<Value(Object&, const Value&)>;
 using FactoryFn = std::function<Ref<Object>(Args)>;
+
+// ---- Class table entries ---------------------------------------------------
+//
+// An entry calls a member of a class derived from Object held as plain data
+// (its member pointer cast to one of Object, called by one dispatcher in
+// object.cpp), a named slot, or any other callable through std::function.
+// Registering a member of a common signature (see ClassDef) therefore
+// instantiates nothing for the class beyond the cast.
+
+// The C++ types that plain entries convert from and to values.
+enum class MemberType : uint8_t { None, Void, Value, Bool, Int32, Int64, Double, String, Symbol, Array };
+
+template <class R>
+inline constexpr MemberType member_type = MemberType::None;
+template <>
+inline constexpr MemberType member_type<void> = MemberType::Void;
+template <>
+inline constexpr MemberType member_type<Value> = MemberType::Value;
+template <>
+inline constexpr MemberType member_type<bool> = MemberType::Bool;
+template <>
+inline constexpr MemberType member_type<int32_t> = MemberType::Int32;
+template <>
+inline constexpr MemberType member_type<int64_t> = MemberType::Int64;
+template <>
+inline constexpr MemberType member_type<double> = MemberType::Double;
+template <>
+inline constexpr MemberType member_type<std::string> = MemberType::String;
+template <>
+inline constexpr MemberType member_type<Symbol> = MemberType::Symbol;
+template <>
+inline constexpr MemberType member_type<Array> = MemberType::Array;
+
+// The signature of a plain member function: result, parameters (kArgs: one
+// Args; else that many const Value&) and whether it is const.
+struct MemberSig {
+    static constexpr uint8_t kArgs = 0xff;
+    static constexpr uint8_t kMaxValues = 8;
+    MemberType result;
+    uint8_t params;
+    bool is_const;
+};
+
+// Where a plain entry points: a member function or data member of Object's
+// (cast back to its own type by the dispatcher), or a slot index.
+union MemberTarget {
+    void (Object::*fn)() = nullptr;
+    Value Object::*data;
+    size_t slot;
+};
+
+// A method: Value(Object&, Args).
+class MethodFn {
+public:
+    MethodFn() noexcept = default;
+    // Any callable as Value(Object&, Args).
+    template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, MethodFn> &&
+                                            std::is_invocable_r_v<Value, F&, Object&, Args>,
+                                        int> = 0>
+    MethodFn(F&& f) : fn_(std::forward<F>(f)) {}
+
+    Value operator()(Object& o, Args a) const { return call_ ? call_(*this, o, a) : fn_(o, a); }
+    explicit operator bool() const noexcept { return call_ || fn_; }
+
+private:
+    friend class ClassDefBase;
+    friend struct MemberCalls;
+    using Call = Value (*)(const MethodFn&, Object&, Args);
+
+    Call call_ = nullptr;  // a plain entry; else fn_
+    MemberTarget target_;
+    std::function<Value(Object&, Args)> fn_;
+};
+
+// An ACCESS or the reading of an instance variable: Value(Object&).
+class GetterFn {
+public:
+    GetterFn() noexcept = default;
+    template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, GetterFn> &&
+                                            std::is_invocable_r_v<Value, F&, Object&>,
+                                        int> = 0>
+    GetterFn(F&& f) : fn_(std::forward<F>(f)) {}
+
+    Value operator()(Object& o) const { return call_ ? call_(*this, o) : fn_(o); }
+    explicit operator bool() const noexcept { return call_ || fn_; }
+
+private:
+    friend class ClassDefBase;
+    friend struct MemberCalls;
+    using Call = Value (*)(const GetterFn&, Object&);
+
+    Call call_ = nullptr;  // a plain entry; else fn_
+    MemberTarget target_;
+    std::function<Value(Object&)> fn_;
+};
+
+// An ASSIGN or the assignment of an instance variable: Value(Object&, const
+// Value&), whose result is what the assignment gives.
+class SetterFn {
+public:
+    SetterFn() noexcept = default;
+    template <class F, std::enable_if_t<!std::is_same_v<std::decay_t<F>, SetterFn> &&
+                                            std::is_invocable_r_v<Value, F&, Object&, const Value&>,
+                                        int> = 0>
+    SetterFn(F&& f) : fn_(std::forward<F>(f)) {}
+
+    Value operator()(Object& o, const Value& v) const { return call_ ? call_(*this, o, v) : fn_(o, v); }
+    explicit operator bool() const noexcept { return call_ || fn_; }
+
+private:
+    friend class ClassDefBase;
+    friend struct MemberCalls;
+    using Call = Value (*)(const SetterFn&, Object&, const Value&);
+
+    Call call_ = nullptr;  // a plain entry; else fn_
+    MemberTarget target_;
+    std::function<Value(Object&, const Value&)> fn_;
+};
+
+// A table of a class keyed by symbol: open addressing over a power-of-two
+// array of keys, each entry held by itself (it stays where it is while the
+// table grows). Filled while the class is built, read without a lock after.
+template <class V>
+class SymbolMap {
+public:
+    const V* find(Symbol s) const noexcept {
+        if (slots_.empty()) return nullptr;
+        const SymbolRep* key = s.rep();
+        for (size_t i = slot_of(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& e = slots_[i];
+            if (e.key == key) return e.value;  // a null symbol meets an empty slot: nullptr
+            if (!e.key) return nullptr;
+        }
+    }
+    // The entry of s, made empty when there is none; s is not null.
+    V& operator[](Symbol s);
+    bool empty() const noexcept { return entries_.empty(); }
+    template <class F>
+    void for_each(F f) const {
+        for (const auto& e : entries_) f(e->first, e->second);
+    }
+
+private:
+    struct Slot {
+        const SymbolRep* key;
+        V* value;
+    };
+    size_t slot_of(const SymbolRep* key) const noexcept {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    void grow();
+
+    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<std::pair<Symbol, V>>> entries_;
+    unsigned shift_ = 63;
+};
 
 class Class {
 public:
@@ -72,7 +230,8 @@ public:
     Ref<Object> clone(const Object& o) const;
 
     // Adds a method to a registered class (the program's extensions of
-    // library classes). Done at start-up, before other threads run.
+    // library classes). Only while the class tables are open (see
+    // freeze_classes); an error after that.
     void add_method(Symbol name, MethodFn fn);
 
     // Named slots (instance variables without a C++ member).
@@ -86,9 +245,9 @@ private:
 
     Symbol name_;
     const Class* base_;
-    std::unordered_map<Symbol, MethodFn> methods_;
-    std::unordered_map<Symbol, GetterFn> getters_;
-    std::unordered_map<Symbol, SetterFn> setters_;
+    SymbolMap<MethodFn> methods_;
+    SymbolMap<GetterFn> getters_;
+    SymbolMap<SetterFn> setters_;
     std::unordered_map<Symbol, bool> accesses_;  // true: ACCESS, false: ivar
     std::unordered_map<Symbol, bool> assigns_;
     std::vector<Symbol> ivars_;
@@ -128,9 +287,19 @@ public:                                                                         
 private:
 
 // ---- Registry --------------------------------------------------------------
+//
+// The class tables are written only while the program starts, on the thread
+// that started it, and are read without a lock from every thread. Defining or
+// registering a class or adding a method from any other thread, or on any
+// thread once freeze_classes() was called, is refused with an error
+// (EG_UNSUPPORTED) instead of racing the lookups.
 
 // Registers a class under its name (done by ClassDef::build).
 void register_class(const Class& c);
+// Closes the class tables; the program calls it when its start-up is done,
+// so every class it uses must have been registered by then (its
+// static_class() called).
+void freeze_classes() noexcept;
 const Class* find_class(Symbol name) noexcept;
 inline bool is_class(Symbol name) noexcept { return find_class(name) != nullptr; }
 // Every registered class, in registration order.
@@ -174,16 +343,67 @@ protected:
     void add_getter(std::string_view name, GetterFn fn, bool is_access);
     void add_setter(std::string_view name, SetterFn fn, bool is_assign);
     void add_ivar_name(std::string_view name);
-    size_t add_slot(std::string_view name, Value init);
     void set_factory(FactoryFn f) { c_->factory_ = std::move(f); }
     void set_cloner(std::function<Ref<Object>(const Object&)> f) { c_->cloner_ = std::move(f); }
+    void set_makers(Ref<Object> (*make)(Args), Ref<Object> (*copy)(const Object&));
     const Class& finish();
+
+    // Plain entries: member pointers already cast to Object's.
+    using AnyFn = void (Object::*)();
+    using AnyData = Value Object::*;
+    void add_plain_method(std::string_view name, AnyFn fn, MemberSig sig);
+    void add_plain_access(std::string_view name, AnyFn fn, MemberSig sig);
+    void add_plain_assign(std::string_view name, AnyFn fn, MemberSig sig);
+    void add_plain_ivar(std::string_view name, AnyData member, MemberType type);
+    void add_slot(std::string_view name, Value init);
+
+    // A member function pointer of Object's held as one type; the dispatcher
+    // casts it back to the type it had (a conversion the language defines).
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+#endif
+    template <class F>
+    static AnyFn erase(F f) noexcept {
+        return reinterpret_cast<AnyFn>(f);
+    }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+    // Member pointers of T can be cast to Object's: Object is a public,
+    // unambiguous, non-virtual base.
+    template <class T>
+    static constexpr bool kCastable = requires(void (T::*f)(), int T::*d) {
+        static_cast<void (Object::*)()>(f);
+        static_cast<int Object::*>(d);
+    };
+    // The signature R(P...) is one the dispatcher knows.
+    template <class R, class... P>
+    static constexpr bool kPlainSig =
+        member_type<R> != MemberType::None &&
+        ((sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) ||
+         (sizeof...(P) <= MemberSig::kMaxValues && (std::is_same_v<P, const Value&> && ...)));
+    template <class R, bool Const, class... P>
+    static constexpr MemberSig sig() {
+        uint8_t n = static_cast<uint8_t>(sizeof...(P));
+        if constexpr (sizeof...(P) == 1 && (std::is_same_v<P, Args> && ...)) n = MemberSig::kArgs;
+        return MemberSig{member_type<R>, n, Const};
+    }
 
     Class* c_;
 };
 
+// Defines and registers a class. Members of the common signatures become
+// plain entries: methods and accesses whose parameters are one Args or up
+// to eight const Value& and whose result is one of the MemberType types,
+// assigns of one const Value&, and instance variables of those types. Any
+// other signature is adapted by a template of its own, and lambdas are held
+// in std::function.
 template <class T>
 class ClassDef : public ClassDefBase {
+    static constexpr bool kPlain = kCastable<T>;
+
     template <class F, class R, class... P, size_t... I>
     static MethodFn adapt(F f, std::index_sequence<I...>) {
         return [f](Object& o, Args a) -> Value {
@@ -196,6 +416,8 @@ class ClassDef : public ClassDefBase {
             }
         };
     }
+    static Ref<Object> make_instance(Args) { return Ref<Object>(new T()); }
+    static Ref<Object> copy_instance(const Object& o) { return Ref<Object>(new T(static_cast<const T&>(o))); }
 
 public:
     explicit ClassDef(std::string_view name) : ClassDefBase(name, &Object::static_class()) {}
@@ -205,9 +427,8 @@ public:
     // creation arguments.
     ClassDef& creatable() {
         static_assert(std::is_default_constructible_v<T>, "creatable() needs a default constructor");
-        set_factory([](Args) { return Ref<Object>(new T()); });
-        if constexpr (std::is_copy_constructible_v<T>)
-            set_cloner([](const Object& o) { return Ref<Object>(new T(static_cast<const T&>(o))); });
+        if constexpr (std::is_copy_constructible_v<T>) set_makers(&make_instance, &copy_instance);
+        else set_makers(&make_instance, nullptr);
         return *this;
     }
     ClassDef& factory(FactoryFn f) {
@@ -218,17 +439,28 @@ public:
     // Methods: Value m(Args), or any signature whose parameters and result
     // convert to and from values.
     ClassDef& method(std::string_view name, Value (T::*m)(Args)) {
-        add_method(name, [m](Object& o, Args a) { return (static_cast<T&>(o).*m)(a); });
+        if constexpr (kPlain)
+            add_plain_method(name, erase(static_cast<Value (Object::*)(Args)>(m)),
+                             sig<Value, false, Args>());
+        else
+            add_method(name, [m](Object& o, Args a) { return (static_cast<T&>(o).*m)(a); });
         return *this;
     }
     template <class R, class... P>
     ClassDef& method(std::string_view name, R (T::*m)(P...)) {
-        add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
+        if constexpr (kPlain && kPlainSig<R, P...>)
+            add_plain_method(name, erase(static_cast<R (Object::*)(P...)>(m)), sig<R, false, P...>());
+        else
+            add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
         return *this;
     }
     template <class R, class... P>
     ClassDef& method(std::string_view name, R (T::*m)(P...) const) {
-        add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
+        if constexpr (kPlain && kPlainSig<R, P...>)
+            add_plain_method(name, erase(static_cast<R (Object::*)(P...) const>(m)),
+                             sig<R, true, P...>());
+        else
+            add_method(name, adapt<decltype(m), R, P...>(m, std::index_sequence_for<P...>{}));
         return *this;
     }
     ClassDef& method(std::string_view name, std::function<Value(T&, Args)> fn) {
@@ -239,12 +471,18 @@ public:
     // ACCESS: a getter without arguments.
     template <class R>
     ClassDef& access(std::string_view name, R (T::*g)()) {
-        add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
+        if constexpr (kPlain && kPlainSig<R> && !std::is_void_v<R>)
+            add_plain_access(name, erase(static_cast<R (Object::*)()>(g)), sig<R, false>());
+        else
+            add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
         return *this;
     }
     template <class R>
     ClassDef& access(std::string_view name, R (T::*g)() const) {
-        add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
+        if constexpr (kPlain && kPlainSig<R> && !std::is_void_v<R>)
+            add_plain_access(name, erase(static_cast<R (Object::*)() const>(g)), sig<R, true>());
+        else
+            add_getter(name, [g](Object& o) { return to_value((static_cast<T&>(o).*g)()); }, true);
         return *this;
     }
     ClassDef& access(std::string_view name, std::function<Value(T&)> fn) {
@@ -252,21 +490,26 @@ public:
         return *this;
     }
 
-    // ASSIGN: a setter of one argument; its result is what the assignment gives.
+    // ASSIGN: a setter of one argument; its result is what the assignment
+    // gives (the value assigned when it returns nothing).
     template <class R, class P>
     ClassDef& assign(std::string_view name, R (T::*s)(P)) {
-        add_setter(
-            name,
-            [s](Object& o, const Value& v) -> Value {
-                T& self = static_cast<T&>(o);
-                if constexpr (std::is_void_v<R>) {
-                    (self.*s)(from_value<P>(v));
-                    return v;
-                } else {
-                    return to_value((self.*s)(from_value<P>(v)));
-                }
-            },
-            true);
+        if constexpr (kPlain && kPlainSig<R, P> && std::is_same_v<P, const Value&>) {
+            add_plain_assign(name, erase(static_cast<R (Object::*)(P)>(s)), sig<R, false, P>());
+        } else {
+            add_setter(
+                name,
+                [s](Object& o, const Value& v) -> Value {
+                    T& self = static_cast<T&>(o);
+                    if constexpr (std::is_void_v<R>) {
+                        (self.*s)(from_value<P>(v));
+                        return v;
+                    } else {
+                        return to_value((self.*s)(from_value<P>(v)));
+                    }
+                },
+                true);
+        }
         return *this;
     }
     ClassDef& assign(std::string_view name, std::function<Value(T&, const Value&)> fn) {
@@ -277,29 +520,25 @@ public:
     // An instance variable held in a C++ member.
     template <class M>
     ClassDef& ivar(std::string_view name, M T::*member) {
-        add_ivar_name(name);
-        add_getter(name, [member](Object& o) { return to_value(static_cast<T&>(o).*member); }, false);
-        add_setter(
-            name,
-            [member](Object& o, const Value& v) {
-                static_cast<T&>(o).*member = from_value<M>(v);
-                return v;
-            },
-            false);
+        if constexpr (kPlain && kPlainSig<M> && !std::is_void_v<M>) {
+            add_plain_ivar(name, reinterpret_cast<AnyData>(static_cast<M Object::*>(member)), member_type<M>);
+        } else {
+            add_ivar_name(name);
+            add_getter(name, [member](Object& o) { return to_value(static_cast<T&>(o).*member); }, false);
+            add_setter(
+                name,
+                [member](Object& o, const Value& v) {
+                    static_cast<T&>(o).*member = from_value<M>(v);
+                    return v;
+                },
+                false);
+        }
         return *this;
     }
 
     // An instance variable held in the object's named slots, with its initial value.
     ClassDef& slot(std::string_view name, Value init = Value()) {
-        size_t i = add_slot(name, std::move(init));
-        add_getter(name, [i](Object& o) { return o.slot(i); }, false);
-        add_setter(
-            name,
-            [i](Object& o, const Value& v) {
-                o.slot(i) = v;
-                return v;
-            },
-            false);
+        add_slot(name, std::move(init));
         return *this;
     }
 

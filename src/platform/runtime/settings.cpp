@@ -3,7 +3,7 @@
 namespace rt {
 
 Settings& settings() {
-    static Settings s;
+    thread_local Settings s;
     return s;
 }
 

@@ -1,6 +1,9 @@
-// Runtime switches, one process-wide object. The defaults are the standing
+// Runtime switches, one set per thread. The defaults are the standing
 // configuration of this program (deleted rows hidden, exact comparison,
 // British dates with century, epoch 1950, five lock tries, driver DBFCDX).
+// A job thread (rt::start_thread) starts with a copy of the settings its
+// starter had when it started it; after that, a change on one thread is
+// never seen by another. Any other thread starts from the defaults.
 #pragma once
 
 #include <string>
@@ -30,9 +33,11 @@ struct Settings {
     void set_century(bool on);
 };
 
+// The settings of the calling thread.
 Settings& settings();
 
-// Restores the settings as they were when it goes out of scope.
+// Restores the calling thread's settings as they were when it goes out of
+// scope.
 class SettingsScope {
 public:
     SettingsScope() : saved_(settings()) {}

@@ -5,11 +5,14 @@
 #include <thread>
 #include <utility>
 
+#include "platform/runtime/settings.h"
+
 namespace rt {
 
 namespace {
 
-void run_job(const std::function<void()>& body, ErrorHandler handler) {
+void run_job(const std::function<void()>& body, ErrorHandler handler, Settings start) {
+    settings() = std::move(start);
     ErrorHandlerScope scope(std::move(handler));
     try {
         RecoveryScope recovery;
@@ -33,7 +36,9 @@ void run_job(const std::function<void()>& body, ErrorHandler handler) {
 }  // namespace
 
 void start_thread(std::function<void()> body, ErrorHandler handler) {
-    std::thread(run_job, std::move(body), std::move(handler)).detach();
+    // The copy is taken here, on the starting thread, so that it reads only
+    // that thread's own settings.
+    std::thread(run_job, std::move(body), std::move(handler), settings()).detach();
 }
 
 }  // namespace rt
