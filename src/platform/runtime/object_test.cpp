@@ -32,7 +32,7 @@ public:
     int64_t BIG = int64_t(1) << 40;
     double RATE = 2.5;
     std::string TITLE = "title";
-    Symbol TAG = Symbol("TAGGED");
+    Symbol TAG = "TAGGED"_sym;
     Array LIST = Array{Value(1), Value(2)};
 
     Value ARGS(Args a) { return Value(static_cast<int32_t>(a.size()) + COUNT); }
@@ -143,7 +143,7 @@ std::string shown(const Value& v) {
 
 TEST(ClassEntries, EverySignatureReachesItsMember) {
     PLAINKID::static_class();
-    Ref<Object> o = create(Symbol("PLAINKIT"));
+    Ref<Object> o = create("PLAINKIT"_sym);
     struct Case {
         const char* method;
         std::vector<Value> args;
@@ -185,7 +185,7 @@ TEST(ClassEntries, EverySignatureReachesItsMember) {
         {"BIG", "1099511627776", Value(5), "5"},
         {"RATE", "2.5", Value(0.25), "0.25"},
         {"TITLE", "title", Value("new"), "new"},
-        {"TAG", "TAGGED", Value(Symbol("OTHER")), "OTHER"},
+        {"TAG", "TAGGED", Value("OTHER"_sym), "OTHER"},
         {"LIST", "{[2]}", Value(Array{Value(1)}), "{[1]}"},
         {"NAME", "stored", Value(Array{}), "{[0]}"},
         {"FLAG", ".T.", Value(), ".F."},  // NIL is the empty value of the member's type
@@ -201,31 +201,31 @@ TEST(ClassEntries, EverySignatureReachesItsMember) {
     EXPECT_EQ(kit.words[0], 1);   // and nothing beside them
 
     // Accesses and assigns through member functions and a lambda.
-    EXPECT_EQ(shown(access(*o, Symbol("COUNTACCESS"))), "12");
-    EXPECT_EQ(shown(assign(*o, Symbol("COUNTACCESS"), Value(3))), "30");  // an assign's own result
-    EXPECT_EQ(shown(access(*o, Symbol("COUNTACCESS"))), "30");
-    EXPECT_EQ(shown(assign(*o, Symbol("CAPTION"), Value("cap"))), "cap");  // returns nothing: the value
-    EXPECT_EQ(shown(access(*o, Symbol("CAPTION"))), "[cap]");
-    EXPECT_EQ(shown(access(*o, Symbol("ITEMS"))), "{[1]}");
-    EXPECT_EQ(shown(access(*o, Symbol("WORDS"))), "3");
-    EXPECT_TRUE(o->rt_class().has_access(Symbol("CAPTION")));
-    EXPECT_TRUE(o->rt_class().has_assign(Symbol("COUNTACCESS")));
-    EXPECT_FALSE(o->rt_class().has_access(Symbol("COUNT")));
+    EXPECT_EQ(shown(access(*o, "COUNTACCESS"_sym)), "12");
+    EXPECT_EQ(shown(assign(*o, "COUNTACCESS"_sym, Value(3))), "30");  // an assign's own result
+    EXPECT_EQ(shown(access(*o, "COUNTACCESS"_sym)), "30");
+    EXPECT_EQ(shown(assign(*o, "CAPTION"_sym, Value("cap"))), "cap");  // returns nothing: the value
+    EXPECT_EQ(shown(access(*o, "CAPTION"_sym)), "[cap]");
+    EXPECT_EQ(shown(access(*o, "ITEMS"_sym)), "{[1]}");
+    EXPECT_EQ(shown(access(*o, "WORDS"_sym)), "3");
+    EXPECT_TRUE(o->rt_class().has_access("CAPTION"_sym));
+    EXPECT_TRUE(o->rt_class().has_assign("COUNTACCESS"_sym));
+    EXPECT_FALSE(o->rt_class().has_access("COUNT"_sym));
 
     // A wrong kind into a typed member is an argument error, and the member keeps its value.
-    EXPECT_THROW(assign(*o, Symbol("COUNT"), Value("x")), Error);
+    EXPECT_THROW(assign(*o, "COUNT"_sym, Value("x")), Error);
     EXPECT_EQ(kit.COUNT, 30);
 
     // A copy made by the class copies the C++ members.
     Ref<Object> copy = clone(*o);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(shown(access(*copy, Symbol("TITLE"))), "cap");
+    EXPECT_EQ(shown(access(*copy, "TITLE"_sym)), "cap");
 
     // The base's entry for a virtual method reaches the C++ override.
-    EXPECT_EQ(shown(send(*create(Symbol("PLAINKIDS")), Symbol("WHO"))), "kit");
-    EXPECT_EQ(shown(send(*create(Symbol("PLAINKID")), Symbol("WHO"))), "kid");
+    EXPECT_EQ(shown(send(*create("PLAINKIDS"_sym), "WHO"_sym)), "kit");
+    EXPECT_EQ(shown(send(*create("PLAINKID"_sym), "WHO"_sym)), "kid");
     // The table entry itself, called as a function.
-    const MethodFn* m = PLAINKIT::static_class().find_method(Symbol("NONE"));
+    const MethodFn* m = PLAINKIT::static_class().find_method("NONE"_sym);
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(static_cast<bool>(*m));
     EXPECT_EQ(shown((*m)(*o, {})), "{[0]}");
@@ -263,7 +263,7 @@ TEST(ClassTables, AJobThreadCannotChangeThem) {
     start_thread([&] {
         define.set_value(refusal([] { LATECOMER::static_class(); }));
         extend.set_value(refusal([] {
-            const_cast<Class&>(PLAINKIT::static_class()).add_method(Symbol("JOBMETHOD"), [](Object&, Args) {
+            const_cast<Class&>(PLAINKIT::static_class()).add_method("JOBMETHOD"_sym, [](Object&, Args) {
                 return Value();
             });
         }));
@@ -277,8 +277,8 @@ TEST(ClassTables, AJobThreadCannotChangeThem) {
     EXPECT_NE(why.find("thread"), std::string::npos) << why;
     why = e.get();
     EXPECT_NE(why.find("JOBMETHOD"), std::string::npos) << why;
-    EXPECT_FALSE(is_class(Symbol("LATECOMER")));
-    EXPECT_FALSE(is_method(*create(Symbol("PLAINKIT")), Symbol("JOBMETHOD")));
+    EXPECT_FALSE(is_class("LATECOMER"_sym));
+    EXPECT_FALSE(is_method(*create("PLAINKIT"_sym), "JOBMETHOD"_sym));
 }
 
 // Freezing is for the whole process: these run in a child process of their own.
@@ -290,7 +290,7 @@ TEST(ClassTablesDeathTest, FrozenTablesRefuseNewClassesAndMethods) {
             freeze_classes();
             std::string define = refusal([] { LATECOMER::static_class(); });
             std::string extend = refusal([] {
-                const_cast<Class&>(PLAINKIT::static_class()).add_method(Symbol("LATEMETHOD"), [](Object&, Args) {
+                const_cast<Class&>(PLAINKIT::static_class()).add_method("LATEMETHOD"_sym, [](Object&, Args) {
                     return Value();
                 });
             });
@@ -298,11 +298,11 @@ TEST(ClassTablesDeathTest, FrozenTablesRefuseNewClassesAndMethods) {
             std::fprintf(stderr, "define: %s\nextend: %s\nagain: %s\n", define.c_str(), extend.c_str(),
                          again.c_str());
             // What was registered before still works, from any thread.
-            Ref<Object> o = create(Symbol("PLAINKIT"));
+            Ref<Object> o = create("PLAINKIT"_sym);
             std::promise<std::string> job;
-            start_thread([&] { job.set_value(send(*o, Symbol("LABEL")).to_text()); });
-            bool works = job.get_future().get() == "title/TAGGED" && !is_class(Symbol("LATECOMER")) &&
-                         !is_method(*o, Symbol("LATEMETHOD"));
+            start_thread([&] { job.set_value(send(*o, "LABEL"_sym).to_text()); });
+            bool works = job.get_future().get() == "title/TAGGED" && !is_class("LATECOMER"_sym) &&
+                         !is_method(*o, "LATEMETHOD"_sym);
             std::exit(works && !define.empty() && !extend.empty() && !again.empty() ? 0 : 1);
         },
         testing::ExitedWithCode(0),

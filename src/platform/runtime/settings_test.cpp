@@ -42,13 +42,13 @@ TEST(ThreadSettings, AJobStartsFromItsStarterAndKeepsItsChangesToItself) {
     SettingsScope keep;
     settings().exact = false;
     settings().driver = "DBFNTX";
-    call_function(Symbol("SETDATEFORMAT"), {Value("MM/DD/YYYY")});
+    call_function("SETDATEFORMAT"_sym, {Value("MM/DD/YYYY")});
 
     Seen at_start = on_job([] {
         Seen s = seen();
         // The job's own changes, through the library and directly.
-        call_function(Symbol("SETEXACT"), {Value(true)});
-        call_function(Symbol("SETDATEFORMAT"), {Value("YYYY.MM.DD")});
+        call_function("SETEXACT"_sym, {Value(true)});
+        call_function("SETDATEFORMAT"_sym, {Value("YYYY.MM.DD")});
         settings().driver = "JOBDRIVER";
         return s;
     });
@@ -62,7 +62,7 @@ TEST(ThreadSettings, AJobStartsFromItsStarterAndKeepsItsChangesToItself) {
 
     // A later job starts from the settings as they are then.
     settings().exact = true;
-    call_function(Symbol("SETDATEFORMAT"), {Value("DD.MM.YY")});
+    call_function("SETDATEFORMAT"_sym, {Value("DD.MM.YY")});
     Seen later = on_job([] { return seen(); });
     EXPECT_TRUE(later.exact);
     EXPECT_EQ(later.date_format, "DD.MM.YY");
