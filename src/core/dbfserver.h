@@ -100,6 +100,11 @@ public:
     // A new field spec of a class named by symbol ("CHARACTER10"), with its
     // creation arguments in brackets when it takes any ("QTYWIDTHFS(3)").
     static rt::Value spec(const char* spec_class);
+    // FIELDDESC and INDEXLIST of a class declared as data (core/tabledecl.h):
+    // the lists of the nearest class in the object's class chain that
+    // declares them.
+    rt::Value declared_fielddesc();
+    rt::Value declared_indexlist();
     // The class's FIELDDESC and INDEXLIST (through their accesses).
     rt::Array fielddesc();
     rt::Array indexlist();

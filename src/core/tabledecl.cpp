@@ -1,6 +1,7 @@
 #include "core/tabledecl.h"
 
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dbfserver.h"
@@ -108,4 +109,41 @@ rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes) {
     return out;
 }
 
+namespace {
+
+// Declarations by class name, written while the classes are registered.
+std::unordered_map<rt::Symbol, const TableDecl*>& declarations() {
+    static auto* m = new std::unordered_map<rt::Symbol, const TableDecl*>;
+    return *m;
+}
+
+}  // namespace
+
+void declare_table(rt::Symbol class_name, const TableDecl& decl) { declarations()[class_name] = &decl; }
+
+const TableDecl* declaration_of(rt::Symbol class_name) {
+    auto it = declarations().find(class_name);
+    return it == declarations().end() ? nullptr : it->second;
+}
+
 }  // namespace core
+
+namespace {
+
+// The nearest class of the object's chain whose declaration gives the list.
+template <class List>
+List declared(const rt::Class* c, List core::TableDecl::*list) {
+    for (; c; c = c->base())
+        if (const core::TableDecl* d = core::declaration_of(c->name()); d && !(d->*list).empty()) return d->*list;
+    return {};
+}
+
+}  // namespace
+
+Value DBFSERVER::declared_fielddesc() {
+    return Value(core::build_fields(declared(&rt_class(), &core::TableDecl::fields)));
+}
+
+Value DBFSERVER::declared_indexlist() {
+    return Value(core::build_indexes(*this, declared(&rt_class(), &core::TableDecl::indexes)));
+}

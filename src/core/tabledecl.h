@@ -37,14 +37,12 @@
 // other indexes declares only indexes).
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/dbfserver.h"
 #include "platform/runtime/object.h"
-
-class DBFSERVER;
 
 namespace core {
 
@@ -115,19 +113,23 @@ rt::Array build_indexes(DBFSERVER& server, std::span<const IndexDecl> indexes);
 // argument error for text that does not read as one.
 rt::Value make_field_spec(std::string_view text);
 
+// Records the declaration of the class of that name (done by table_class,
+// at start-up) and finds it again; null for a class that declares nothing.
+void declare_table(rt::Symbol class_name, const TableDecl& decl);
+const TableDecl* declaration_of(rt::Symbol class_name);
+
 // The class definition of a table class, creatable, with the accesses
-// FIELDDESC and INDEXLIST of its declaration; add methods and accesses of
-// the class and call build().
+// FIELDDESC and INDEXLIST of its declaration (the data-server base's
+// declared_fielddesc and declared_indexlist, so nothing is made per
+// class); add methods and accesses of the class and call build().
 template <class T>
 rt::ClassDef<T> table_class(std::string_view name, const rt::Class& base, const TableDecl& decl) {
+    declare_table(rt::Symbol(name), decl);
     rt::ClassDef<T> def(name, base);
     def.creatable();
-    const TableDecl* d = &decl;
-    if (!decl.fields.empty())
-        def.access("FIELDDESC", std::function<rt::Value(T&)>([d](T&) { return rt::Value(build_fields(d->fields)); }));
+    if (!decl.fields.empty()) def.access("FIELDDESC", static_cast<rt::Value (T::*)()>(&DBFSERVER::declared_fielddesc));
     if (!decl.indexes.empty())
-        def.access("INDEXLIST",
-                   std::function<rt::Value(T&)>([d](T& t) { return rt::Value(build_indexes(t, d->indexes)); }));
+        def.access("INDEXLIST", static_cast<rt::Value (T::*)()>(&DBFSERVER::declared_indexlist));
     return def;
 }
 
