@@ -17,8 +17,6 @@ rt::Ref<APPLICATIONID> new_app() {
     return rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
 }
 
-std::string text(const Value& v) { return std::string(v.string_value()); }
-
 // A folder name no other test process uses for its mutex.
 std::string unique_folder(const char* tag) {
     return std::string("C:\\MUTEXTEST\\") + tag + std::to_string(::getpid());

@@ -80,7 +80,6 @@ const rt::Class& TESTMAINWIN::static_class() {
     return c;
 }
 
-std::string text(const Value& v) { return std::string(v.string_value()); }
 int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
 
 class CurrentCompany : public CoreFixture {

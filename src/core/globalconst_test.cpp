@@ -25,8 +25,6 @@ protected:
     }
 };
 
-std::string text(const Value& v) { return std::string(v.string_value()); }
-
 }  // namespace
 
 TEST_F(GlobalConst, DefaultsOfANewObject) {

@@ -7,20 +7,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "settings/paramtext.h"
+#include "util/testkit.h"
 #include "settings/register.h"
 #include "settings/version.h"
 
 using rt::Value;
-
-namespace {
-
-std::string bytes(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s += static_cast<char>(c);
-    return s;
-}
-
-}  // namespace
 
 TEST(Encrypt2, ScramblesByPositionAndTrimmedLength) {
     struct Case {
@@ -28,16 +19,16 @@ TEST(Encrypt2, ScramblesByPositionAndTrimmedLength) {
         std::string scrambled;
     };
     const Case cases[] = {
-        {"abc", bytes({223, 225, 227})},
-        {" ab", bytes({159, 225, 227})},  // n is the trimmed length 2
-        {bytes({233}), bytes({105})},     // 361 wraps to 105
-        {"T", bytes({212})},
+        {"abc", testkit::bytes({223, 225, 227})},
+        {" ab", testkit::bytes({159, 225, 227})},  // n is the trimmed length 2
+        {testkit::bytes({233}), testkit::bytes({105})},     // 361 wraps to 105
+        {"T", testkit::bytes({212})},
     };
     for (const Case& c : cases) EXPECT_EQ(ENCRYPT2(c.plain, true), c.scrambled) << c.plain;
-    EXPECT_EQ(ENCRYPT2(bytes({223, 225, 227}), false), "abc");
-    EXPECT_EQ(ENCRYPT2(bytes({105}), false), bytes({233}));
+    EXPECT_EQ(ENCRYPT2(testkit::bytes({223, 225, 227}), false), "abc");
+    EXPECT_EQ(ENCRYPT2(testkit::bytes({105}), false), testkit::bytes({233}));
     // Unscrambling " ab"'s scrambled text sees n = 3, so it does not give " ab" back.
-    EXPECT_NE(ENCRYPT2(bytes({159, 225, 227}), false), " ab");
+    EXPECT_NE(ENCRYPT2(testkit::bytes({159, 225, 227}), false), " ab");
 }
 
 TEST(Encrypt2, EmptyAndWhiteTextsAreKept) {
@@ -139,8 +130,8 @@ TEST(VersionId, FromVersionTexts) {
 TEST(SettingsFunctions, CallableByName) {
     settings::register_library();
     auto call = [](const char* name, rt::Args a) { return rt::call_function(rt::Symbol(name), a); };
-    EXPECT_EQ(call("ENCRYPT2", {Value("abc"), Value(true)}).string_value(), bytes({223, 225, 227}));
-    EXPECT_EQ(call("ENCRYPT2", {Value(bytes({223, 225, 227})), Value(false)}).string_value(), "abc");
+    EXPECT_EQ(call("ENCRYPT2", {Value("abc"), Value(true)}).string_value(), testkit::bytes({223, 225, 227}));
+    EXPECT_EQ(call("ENCRYPT2", {Value(testkit::bytes({223, 225, 227})), Value(false)}).string_value(), "abc");
     EXPECT_EQ(call("CONVERTINTOSTR", {Value(42), Value("N")}).string_value(), "42");
     EXPECT_EQ(call("CVERSION2CVERID", {Value("13.2.4")}).string_value(), "013002004");
     EXPECT_TRUE(rt::is_class("SYSCONSTCLASS"_sym));

@@ -12,12 +12,6 @@ using settest::RawRow;
 
 namespace {
 
-std::string bytes(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s += static_cast<char>(c);
-    return s;
-}
-
 // The per-user parameter table the main window hands out: one saved set
 // of values for "WPRNTYPE.DBF", put into the named members.
 class URFILESERVER : public rt::Object {
@@ -80,7 +74,7 @@ TEST_F(PrinterTest, RowsCarryTheSettingsAndTheUser) {
     ASSERT_EQ(rows.size(), 17u);
     auto row = [&](size_t i) { return rows.get(i).array_value(); };
     EXPECT_EQ(row(1).get(1).string_value(), "UNDERCHAR");
-    EXPECT_EQ(row(1).get(2).string_value(), bytes({196}));
+    EXPECT_EQ(row(1).get(2).string_value(), testkit::bytes({196}));
     EXPECT_EQ(row(9).get(1).string_value(), "PRINTERTYPE");
     EXPECT_EQ(row(9).get(2).number_value(), 9);  // the model number
     EXPECT_EQ(row(17).get(1).string_value(), "_PRINTERTYPE");
@@ -156,11 +150,11 @@ TEST_F(PrinterTest, DerivedPrinterCommands) {
         EXPECT_EQ(get("USEZEROTEAR"_sym).logical_value(), c.zero_tear_after) << c.model;
         EXPECT_EQ(get("HWFEATURE"_sym).logical_value(), c.hw) << c.model;
         EXPECT_EQ(get("REVLFNOS"_sym).number_value(), c.revlfnos) << c.model;
-        std::string part = c.part >= 0 ? bytes({27, 106, c.part}) : std::string();
+        std::string part = c.part >= 0 ? testkit::bytes({27, 106, c.part}) : std::string();
         EXPECT_EQ(text("PARTREVLF"_sym), part) << c.model;
-        EXPECT_EQ(text("SIXINCHLEN"_sym), bytes({27, 67, 0, 6}));
-        EXPECT_EQ(text("TWELVEINCHLEN"_sym), bytes({27, 67, 0, 12}));
-        EXPECT_EQ(text("REVLF"_sym), bytes({27, 106, 216}));
+        EXPECT_EQ(text("SIXINCHLEN"_sym), testkit::bytes({27, 67, 0, 6}));
+        EXPECT_EQ(text("TWELVEINCHLEN"_sym), testkit::bytes({27, 67, 0, 12}));
+        EXPECT_EQ(text("REVLF"_sym), testkit::bytes({27, 106, 216}));
     }
     put("DESKJET"_sym, Value(true));
     put("BUBBLEJET"_sym, Value(true));

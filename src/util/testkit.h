@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The bytes of a string value (a value of another kind is a test error).
+inline std::string text(const rt::Value& v) { return std::string(v.as_string()); }
+// A text of the given byte values.
+inline std::string bytes(std::initializer_list<int> codes) {
+    std::string s;
+    for (int c : codes) s += static_cast<char>(c);
+    return s;
+}
 
 inline std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -26,7 +26,7 @@ namespace {
 
 Value run(std::string_view text, Args args = {}) { return compile(text)->eval(args); }
 
-std::string str(const Value& v) { return std::string(v.as_string()); }
+std::string string_of(const Value& v) { return std::string(v.as_string()); }
 
 // The error a text raises when compiled and evaluated.
 Error failure(std::string_view text) {
@@ -82,9 +82,9 @@ TEST(Compiler, Literals) {
         EXPECT_DOUBLE_EQ(v.number_value(), c.number) << c.text;
         EXPECT_EQ(v.decimals(), c.decimals) << c.text;
     }
-    EXPECT_EQ(str(run("\"a'b\"")), "a'b");
-    EXPECT_EQ(str(run("[x\"y']")), "x\"y'");
-    EXPECT_EQ(str(run("'\x80\xfe'")), "\x80\xfe");
+    EXPECT_EQ(string_of(run("\"a'b\"")), "a'b");
+    EXPECT_EQ(string_of(run("[x\"y']")), "x\"y'");
+    EXPECT_EQ(string_of(run("'\x80\xfe'")), "\x80\xfe");
     EXPECT_TRUE(run(".t.").logical_value());
     EXPECT_FALSE(run(".F.").logical_value());
     EXPECT_TRUE(run("Nil").is_nil());
@@ -148,8 +148,8 @@ TEST(Compiler, ArithmeticFollowsTheRuntimeOperators) {
     EXPECT_EQ(run("9*1.7").decimals(), 1);
     EXPECT_EQ(run("7%3").long_value(), 1);
     EXPECT_NEAR(run("5.25%1").float_value(), 0.25, 1e-12);
-    EXPECT_EQ(str(run("'ab  '-'cd'")), "abcd  ");
-    EXPECT_EQ(str(run("'ab'+'cd'+'ef'")), "abcdef");
+    EXPECT_EQ(string_of(run("'ab  '-'cd'")), "abcd  ");
+    EXPECT_EQ(string_of(run("'ab'+'cd'+'ef'")), "abcdef");
 
     dyn::PrivateFrame frame;
     frame.declare("D"_sym, Value::date(ymd_to_day(2024, 2, 28)));
@@ -262,7 +262,7 @@ TEST(Compiler, FunctionCallsPassOmittedArgumentsAsNil) {
             EXPECT_EQ(recorded()[i].is_nil(), expect_nil) << c.text << " argument " << i + 1;
         }
     }
-    EXPECT_EQ(str(recorded()[1]), "x");
+    EXPECT_EQ(string_of(recorded()[1]), "x");
 
     Error e = failure("1 + NOSUCHFN(2)");
     EXPECT_EQ(e.gencode, EG_NOFUNC);
@@ -309,7 +309,7 @@ TEST(Compiler, ArraysAndSubscripts) {
     EXPECT_EQ(run("{1,{2,3}}[2][1]").long_value(), 2);
     EXPECT_EQ(run("{1,{2,3}}[2,2]").long_value(), 3);
     Value a = compile("{|a| a[2] := 'x', a[3][1] := 7, a}")->eval({Value(Array{1, 2, Array{0}})});
-    EXPECT_EQ(str(a.array_value().at(2)), "x");
+    EXPECT_EQ(string_of(a.array_value().at(2)), "x");
     EXPECT_EQ(a.array_value().at(3).array_value().at(1).long_value(), 7);
     Error e = failure("{1,2}[3]");
     EXPECT_EQ(e.gencode, EG_BOUND);
@@ -359,7 +359,7 @@ TEST(Compiler, FieldsOfWorkAreas) {
     areas.open("PRODUCT", &product);
     AreasScope scope(&areas);
 
-    EXPECT_EQ(str(run("PDNAME")), "aspirin");                 // current area
+    EXPECT_EQ(string_of(run("PDNAME")), "aspirin");                 // current area
     EXPECT_EQ(run("GLAMOUNT").long_value(), 7);              // the current area's, not the other's
     EXPECT_EQ(run("GRLEDGER->GLAMOUNT").long_value(), -5);
     EXPECT_EQ(run("grledger->glamount + _FIELD->GLAMOUNT + FIELD->glamount").long_value(), 9);
@@ -371,13 +371,13 @@ TEST(Compiler, FieldsOfWorkAreas) {
     // a field hides a dynamic variable of the same name; M-> reaches the variable
     dyn::PrivateFrame frame;
     frame.declare("PDCODE"_sym, Value("var"));
-    EXPECT_EQ(str(run("PDCODE")), "P1");
-    EXPECT_EQ(str(run("M->PDCODE")), "var");
+    EXPECT_EQ(string_of(run("PDCODE")), "P1");
+    EXPECT_EQ(string_of(run("M->PDCODE")), "var");
 
     // assignment writes the field
     run("PDNAME := 'paracetamol', GRLEDGER->GLVTSERIES := 'SA '");
-    EXPECT_EQ(str(product["PDNAME"]), "paracetamol");
-    EXPECT_EQ(str(ledger["GLVTSERIES"]), "SA ");
+    EXPECT_EQ(string_of(product["PDNAME"]), "paracetamol");
+    EXPECT_EQ(string_of(ledger["GLVTSERIES"]), "SA ");
 
     Error e = failure("NOSUCHALIAS->X");
     EXPECT_EQ(e.gencode, EG_NOALIAS);
@@ -399,7 +399,7 @@ TEST(Compiler, CompiledAgainstATableReadsFieldsByNumber) {
     int lookups = fmt.lookups + other.lookups;
     EXPECT_TRUE(key->eval({}).logical_value());
     EXPECT_EQ(recorded()[0].long_value(), 7);
-    EXPECT_EQ(str(recorded()[1]), "Head");
+    EXPECT_EQ(string_of(recorded()[1]), "Head");
     fmt["FMTLINENO"] = Value(3);
     EXPECT_FALSE(key->eval({}).logical_value());
     EXPECT_EQ(fmt.lookups + other.lookups, lookups);  // no lookups when evaluated
@@ -450,7 +450,7 @@ TEST(Compiler, ResolverClaimsNamesFirst) {
     Ref<Block> b = compile("PAGELINE := PAGELINE + 1, PageWidth() + PAGEWIDTH(1) + M->PAGELINE + OTHERVAR + REC()", options);
     EXPECT_EQ(b->eval({}).long_value(), 80 + 132 + 42 + 1 + 0);
     EXPECT_EQ(scope->counter->value.long_value(), 42);
-    EXPECT_EQ(str(dyn::get("PAGELINE"_sym)), "dyn");
+    EXPECT_EQ(string_of(dyn::get("PAGELINE"_sym)), "dyn");
     EXPECT_EQ(scope->asked["PAGELINE"], 1);  // asked once per name
     EXPECT_EQ(scope->asked["PAGEWIDTH()"], 1);
     EXPECT_EQ(scope->asked["REC()"], 1);
@@ -505,7 +505,7 @@ TEST(Compiler, MessagesToObjects) {
     EXPECT_TRUE(compile("{|o| o:child:skip(), o:CHILD:EOF}")->eval({Value(server)}).logical_value());
     EXPECT_TRUE(child->EOF_.logical_value());
     EXPECT_EQ(compile("{|o| o:child:eof := 'x'}")->eval({Value(server)}).string_value(), "x");
-    EXPECT_EQ(str(child->EOF_), "x");
+    EXPECT_EQ(string_of(child->EOF_), "x");
     EXPECT_EQ(compile("{|o| o:FieldGet(#CFLAG)}")->eval({Value(server)}).string_value(), "N");
 
     Error e;
@@ -533,7 +533,7 @@ TEST(Compiler, Macros) {
     frame.declare("CNAME"_sym, Value("CTARGET"));
     frame.declare("CTARGET"_sym, Value(0));
     EXPECT_EQ(run("&CEXPR * 2").long_value(), 6);
-    EXPECT_EQ(str(run("&('CEX' + 'PR')")), "1 + 2");
+    EXPECT_EQ(string_of(run("&('CEX' + 'PR')")), "1 + 2");
     EXPECT_EQ(run("&('2' + '*3')").long_value(), 6);
     EXPECT_EQ(run("&CNAME := 5").long_value(), 5);
     EXPECT_EQ(dyn::get("CTARGET"_sym).long_value(), 5);
@@ -551,13 +551,13 @@ TEST(Compiler, Macros) {
 TEST(Compiler, MacroTextCannotSeeParametersButFindsVariables) {
     dyn::PrivateFrame frame;
     frame.declare("P"_sym, Value("variable"));
-    EXPECT_EQ(str(compile("{|p| &('P')}")->eval({Value("parameter")})), "variable");
+    EXPECT_EQ(string_of(compile("{|p| &('P')}")->eval({Value("parameter")})), "variable");
 }
 
 TEST(Compiler, MacroEvaluatesOnceAndCompileKeepsALiteralBlock) {
     Value v = macro("{ {'Cash', 1}, {'Credit', 2} }");
     ASSERT_TRUE(v.is_array());
-    EXPECT_EQ(str(v.array_value().at(2).array_value().at(1)), "Credit");
+    EXPECT_EQ(string_of(v.array_value().at(2).array_value().at(1)), "Credit");
     Value b = macro("{|x| x * 2}");
     ASSERT_TRUE(b.is_block());
     EXPECT_EQ(eval(b, {Value(4)}).long_value(), 8);
@@ -716,7 +716,7 @@ TEST(Compiler, ConstantsAreFoldedWithoutChangingResults) {
     dyn::PrivateFrame frame;
     frame.declare("CN"_sym, Value(4));
     EXPECT_EQ(run("1 + 2 * 3 + CN").long_value(), 11);
-    EXPECT_EQ(str(run("'a' + 'b' + 'c'")), "abc");
+    EXPECT_EQ(string_of(run("'a' + 'b' + 'c'")), "abc");
     // folding does not hide errors nor their positions
     Error e = failure("1 + 2 + 'x'");
     EXPECT_EQ(e.position, 7);
@@ -737,19 +737,19 @@ TEST(Compiler, JoiningTextsLeavesTheirPartsAlone) {
     register_library();
     dyn::PrivateFrame frame;
     frame.declare("CA"_sym, Value(std::string("abc")));
-    EXPECT_EQ(str(run("CA + 'd'")), "abcd");
-    EXPECT_EQ(str(run("CA + 'e' + 'f'")), "abcef");
-    EXPECT_EQ(str(run("CA")), "abc");
+    EXPECT_EQ(string_of(run("CA + 'd'")), "abcd");
+    EXPECT_EQ(string_of(run("CA + 'e' + 'f'")), "abcef");
+    EXPECT_EQ(string_of(run("CA")), "abc");
     Ref<Block> lit = compile("'xy' + CA");
-    EXPECT_EQ(str(lit->eval({})), "xyabc");
-    EXPECT_EQ(str(lit->eval({})), "xyabc");
+    EXPECT_EQ(string_of(lit->eval({})), "xyabc");
+    EXPECT_EQ(string_of(lit->eval({})), "xyabc");
     Ref<Block> param = compile("{|x| x + 'y' + 'z'}");
     Value x(std::string("pq"));
-    EXPECT_EQ(str(param->eval({x})), "pqyz");
-    EXPECT_EQ(str(x), "pq");
-    EXPECT_EQ(str(run("DTOS(STOD('20240401')) + 'P1' + CA")), "20240401P1abc");
-    EXPECT_EQ(str(run("UPPER(CA) + REPLICATE('c', 40) + 'd'")), "ABC" + std::string(40, 'c') + "d");
-    EXPECT_EQ(str(run("UPPER(CA) + CA + UPPER(CA)")), "ABCabcABC");
+    EXPECT_EQ(string_of(param->eval({x})), "pqyz");
+    EXPECT_EQ(string_of(x), "pq");
+    EXPECT_EQ(string_of(run("DTOS(STOD('20240401')) + 'P1' + CA")), "20240401P1abc");
+    EXPECT_EQ(string_of(run("UPPER(CA) + REPLICATE('c', 40) + 'd'")), "ABC" + std::string(40, 'c') + "d");
+    EXPECT_EQ(string_of(run("UPPER(CA) + CA + UPPER(CA)")), "ABCabcABC");
 }
 
 TEST(Compiler, OneBlockEvaluatedOnSeveralThreads) {

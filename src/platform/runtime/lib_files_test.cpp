@@ -4,14 +4,15 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/lib_test_calls.h"
 #include "platform/runtime/settings.h"
 
 using namespace rt;
+using namespace rt::libtest;
 
 namespace {
 
-Value call(const char* name, Args args = {}) { return call_function(Symbol(name), args); }
-std::string text(const Value& v) { return std::string(v.string_value()); }
+std::string text_value(const Value& v) { return std::string(v.string_value()); }
 
 class FileFunctions : public os::test::TempFolder {
 protected:
@@ -35,12 +36,12 @@ TEST_F(FileFunctions, HandlesCreateWriteSeekReadClose) {
     EXPECT_EQ(call("FWRITE", {h, "abc", 2}).long_value(), 2);
     EXPECT_EQ(call("FWRITELINE", {h, "!"}).long_value(), 3);
     EXPECT_EQ(call("FSEEK", {h, 0}).long_value(), 0);
-    EXPECT_EQ(text(call("FREADSTR", {h, 5})), "hello");
+    EXPECT_EQ(text_value(call("FREADSTR", {h, 5})), "hello");
     EXPECT_EQ(call("FTELL", {h}).long_value(), 5);
     EXPECT_EQ(call("FSEEK", {h, -4, 2}).long_value(), 12);
-    EXPECT_EQ(text(call("FREADLINE", {h})), "b!");
+    EXPECT_EQ(text_value(call("FREADLINE", {h})), "b!");
     EXPECT_TRUE(call("FEOF", {h}).logical_value());
-    EXPECT_EQ(text(call("FREADSTR", {h, 10})), "");
+    EXPECT_EQ(text_value(call("FREADSTR", {h, 10})), "");
     EXPECT_TRUE(call("FFLUSH", {h}).logical_value());
     EXPECT_TRUE(call("FCLOSE", {h}).logical_value());
     EXPECT_EQ(call("FERROR").long_value(), 0);
@@ -55,10 +56,10 @@ TEST_F(FileFunctions, HandlesCreateWriteSeekReadClose) {
     // Opening: another spelling finds the file; modes share as asked.
     Value r = call("FOPEN", {"TEST.TXT", FO_READ | FO_DENYWRITE});
     ASSERT_GE(r.long_value(), 0);
-    EXPECT_EQ(text(call("FREADLINE", {r, 5})), "hello");
+    EXPECT_EQ(text_value(call("FREADLINE", {r, 5})), "hello");
     EXPECT_EQ(call("FOPEN", {"test.txt", FO_READWRITE}).long_value(), -1);
     EXPECT_EQ(call("FERROR").long_value(), 32);
-    EXPECT_EQ(text(call("DOSERRSTRING", {32})), os::error_text(32));
+    EXPECT_EQ(text_value(call("DOSERRSTRING", {32})), os::error_text(32));
     call("FCLOSE", {r});
     EXPECT_EQ(call("FOPEN", {"none.txt"}).long_value(), -1);
     EXPECT_EQ(call("FERROR").long_value(), 2);
@@ -90,8 +91,8 @@ TEST_F(FileFunctions, WholeFilesCopiesAndRenames) {
     std::string bytes("a,b\r\n\x80\xfe\0z", 9);
     EXPECT_TRUE(call("MEMOWRIT", {"Export.CSV", bytes}).logical_value());
     EXPECT_EQ(slurp(c + "/KN/Export.CSV"), bytes);
-    EXPECT_EQ(text(call("MEMOREAD", {"EXPORT.csv"})), bytes);
-    EXPECT_EQ(text(call("MEMOREAD", {"none.csv"})), "");
+    EXPECT_EQ(text_value(call("MEMOREAD", {"EXPORT.csv"})), bytes);
+    EXPECT_EQ(text_value(call("MEMOREAD", {"none.csv"})), "");
     EXPECT_EQ(call("FERROR").long_value(), 2);
 
     put("c/KN/Old.DBF", "old");
@@ -115,13 +116,13 @@ TEST_F(FileFunctions, FileLooksInTheDefaultFolderThenThePath) {
     EXPECT_FALSE(call("FILE", {"C_STOCK.DBF"}).logical_value());
     EXPECT_TRUE(call("FILE", {"COMPANY.DBF"}).logical_value());
 
-    EXPECT_EQ(text(call("SETDEFAULT", {"C:\\KN\\DATA"})), "C:\\KN\\");  // the previous value
-    EXPECT_EQ(text(call("GETDEFAULT")), "C:\\KN\\DATA\\");              // with a backslash
+    EXPECT_EQ(text_value(call("SETDEFAULT", {"C:\\KN\\DATA"})), "C:\\KN\\");  // the previous value
+    EXPECT_EQ(text_value(call("GETDEFAULT")), "C:\\KN\\DATA\\");              // with a backslash
     EXPECT_TRUE(call("FILE", {"C_STOCK.DBF"}).logical_value());
     EXPECT_TRUE(call("FILE", {"c_*.dbf"}).logical_value());
     EXPECT_FALSE(call("FILE", {"COMPANY.DBF"}).logical_value());
     call("SETPATH", {"C:\\TEMP; C:\\KN"});
-    EXPECT_EQ(text(call("GETPATH")), "C:\\TEMP; C:\\KN");
+    EXPECT_EQ(text_value(call("GETPATH")), "C:\\TEMP; C:\\KN");
     EXPECT_TRUE(call("FILE", {"COMPANY.DBF"}).logical_value());
     EXPECT_FALSE(call("FILE", {"C:\\KN\\DATA"}).logical_value());  // a folder is not a file
     EXPECT_TRUE(call("FILE", {"C:\\KN\\DATA\\C_STOCK.DBF"}).logical_value());
@@ -140,17 +141,17 @@ TEST_F(FileFunctions, DirectoryRows) {
     ASSERT_EQ(rows.size(), 1u);
     Array row = rows.at(1).array_value();
     ASSERT_EQ(row.size(), 5u);
-    EXPECT_EQ(text(row.at(1)), "Stock.DBF");
+    EXPECT_EQ(text_value(row.at(1)), "Stock.DBF");
     EXPECT_EQ(row.at(2).number_value(), 5);
     int32_t day = row.at(3).date_value();
     EXPECT_TRUE(day == today() || day == today() - 1);  // written just now (midnight may pass)
     EXPECT_EQ(row.at(4).string_value().size(), 8u);  // hh:mm:ss
-    EXPECT_EQ(text(row.at(5)), "A");
+    EXPECT_EQ(text_value(row.at(5)), "A");
 
     Array folders = call("DIRECTORY", {"C:\\KN\\*.", "D"}).array_value();
     ASSERT_EQ(folders.size(), 1u);
-    EXPECT_EQ(text(folders.at(1).array_value().at(1)), "DATA1");
-    EXPECT_EQ(text(folders.at(1).array_value().at(5)), "D");
+    EXPECT_EQ(text_value(folders.at(1).array_value().at(1)), "DATA1");
+    EXPECT_EQ(text_value(folders.at(1).array_value().at(5)), "D");
     EXPECT_EQ(call("DIRECTORY").array_value().size(), 2u);  // "*.*" in the default folder, files only
     EXPECT_EQ(call("DIRECTORY", {"C:\\NONE\\*.*"}).array_value().size(), 0u);
 }
@@ -160,18 +161,18 @@ TEST_F(FileFunctions, FoldersAndTheProcess) {
     EXPECT_EQ(call("DIRMAKE", {"C:\\KN\\MRWLTEMP"}).long_value(), 183);
     EXPECT_EQ(call("DIRMAKE", {"C:\\NO\\SUB"}).long_value(), 3);
     EXPECT_EQ(call("DirChange", {"c:\\kn\\mrwltemp"}).long_value(), 0);
-    EXPECT_EQ(text(call("CURDIR")), "KN\\MrwlTemp");
-    EXPECT_EQ(text(call("CURDIR", {"C"})), "KN\\MrwlTemp");
-    EXPECT_EQ(text(call("CURDRIVE")), "C");
+    EXPECT_EQ(text_value(call("CURDIR")), "KN\\MrwlTemp");
+    EXPECT_EQ(text_value(call("CURDIR", {"C"})), "KN\\MrwlTemp");
+    EXPECT_EQ(text_value(call("CURDRIVE")), "C");
     EXPECT_EQ(call("DIRCHANGE", {"C:\\NOWHERE"}).long_value(), 3);
     EXPECT_EQ(call("DIRCHANGE", {"\\"}).long_value(), 0);
     EXPECT_EQ(call("DIRREMOVE", {"C:\\KN\\MRWLTEMP"}).long_value(), 0);
     EXPECT_EQ(call("DIRREMOVE", {"C:\\KN\\MRWLTEMP"}).long_value(), 2);
 
     os::set_program_dir("C:\\KN");
-    EXPECT_EQ(text(call("WORKDIR")), "C:\\KN\\");
+    EXPECT_EQ(text_value(call("WORKDIR")), "C:\\KN\\");
     os::set_program_dir(c);
-    EXPECT_EQ(text(call("WORKDIR")), "C:\\");
+    EXPECT_EQ(text_value(call("WORKDIR")), "C:\\");
 
     EXPECT_GT(call("DISKFREE", {"C"}).number_value(), 0);
     EXPECT_GT(call("DISKSPACE", {3}).number_value(), 0);
