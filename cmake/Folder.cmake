@@ -43,6 +43,11 @@ endfunction()
 # GoogleTest's headers otherwise.
 function(vrq_test_target_options target)
   target_compile_options(${target} PRIVATE -O1)
+  # Batched test files: gcc takes the included .cpp files for headers and
+  # warns that a test derives from a fixture of a file's unnamed namespace.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
 endfunction()
 
