@@ -1,0 +1,17 @@
+#include "tables/register.h"
+
+#include <mutex>
+
+#include "settings/register.h"
+
+namespace tables {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        settings::register_library();
+        // One line per table group, in the order of the folders.
+    });
+}
+
+}  // namespace tables
