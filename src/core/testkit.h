@@ -9,13 +9,17 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/ui.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -180,6 +184,55 @@ private:
     pid_t child_ = 0;
     bool ready_ = false;
 };
+
+// ---- What a table file holds, read back ---------------------------------------
+
+// A column as the file holds it: "NAME type length decimals".
+using Columns = std::vector<std::string>;
+
+inline Columns columns_of(const std::string& path) {
+    Columns out;
+    auto t = dbf::Table::open(path, true, true);
+    for (const dbf::Field& f : t->fields())
+        out.push_back(f.name + " " + f.type + " " + std::to_string(f.len) + " " + std::to_string(f.dec));
+    t->close();
+    return out;
+}
+
+// The same read by dbfread (Debian's python3-dbfread, under the system's
+// python3), an xBase reader of its own; nullopt when it is not installed.
+inline std::optional<Columns> columns_by_dbfread(const std::string& path) {
+    if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0) return std::nullopt;
+    std::string cmd = "/usr/bin/python3 -c 'import sys, dbfread\n"
+                      "for f in dbfread.DBF(sys.argv[1], load=False).fields:\n"
+                      "    print(f.name, f.type, f.length, f.decimal_count)' '" +
+                      path + "'";
+    Columns out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return std::nullopt;
+    char line[256];
+    while (std::fgets(line, sizeof line, p)) {
+        std::string s(line);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        out.push_back(s);
+    }
+    EXPECT_EQ(::pclose(p), 0) << cmd;
+    return out;
+}
+
+// A tag as the index file holds it: "NAME key FOR condition UNIQUE DESCENDING".
+// index: the index file to read (empty: the table's production index).
+inline std::vector<std::string> tags_of(const std::string& table, const std::string& index = {}) {
+    std::vector<std::string> out;
+    auto a = dbf::WorkArea::open(table, dbf::OpenOptions{true, true, index.empty(), "TAGCHECK"});
+    if (!index.empty()) a->set_index(index);
+    for (size_t n = 1; n <= a->order_count(); ++n)
+        out.push_back(a->order_name(n) + " " + a->order_key(n) +
+                      (a->order_for(n).empty() ? "" : " FOR " + a->order_for(n)) +
+                      (a->order_unique(n) ? " UNIQUE" : "") + (a->order_descending(n) ? " DESCENDING" : ""));
+    a->close();
+    return out;
+}
 
 // Installs a RecordingUi, keeps the runtime switches, answers runtime
 // errors with "default" (recording them) and empties the program-wide

@@ -1,0 +1,111 @@
+// Every table class of the program (the core's and the settings store's
+// included), created in an empty company folder with
+// the structure check: the file holds exactly the declared columns (read by
+// this engine and by dbfread, a reader we did not write), the index file
+// exactly the declared tags, and a second open finds nothing to upgrade.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "core/tabletools.h"
+#include "core/testkit.h"
+#include "platform/dbf/files.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/register.h"
+#include "settings/sysconst.h"
+#include "tables/register.h"
+
+using namespace testkit;
+using rt::Value;
+
+namespace {
+
+// Every table class of the program: the registered classes that derive from
+// the data-server base and declare fields (the bases themselves declare none).
+std::vector<const rt::Class*> table_classes() {
+    tables::register_classes();
+    std::vector<const rt::Class*> out;
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!c->is("DBFSERVER"_sym) || !c->creatable()) continue;
+        auto s = rt::ref_cast<DBFSERVER>(
+            c->create({Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        if (!s->fielddesc().empty()) out.push_back(c);
+    }
+    return out;
+}
+
+// The declared columns as the file must hold them ("NAME type length decimals").
+Columns declared_columns(DBFSERVER& s) {
+    Columns out;
+    for (const Value& r : s.FIELDDESCSTRUCT()) {
+        rt::Array row = r.array_value();
+        out.push_back(rt::upper(rt::alltrim(rt::string_or_empty(row.get(1)))) + " " +
+                      rt::string_or_empty(row.get(2)) + " " + std::to_string(row.get(3).as_int()) + " " +
+                      std::to_string(row.get(4).as_int()));
+    }
+    return out;
+}
+
+// The declared tags ("NAME key [FOR condition] [UNIQUE] [DESCENDING]").
+std::vector<std::string> declared_tags(DBFSERVER& s) {
+    std::vector<std::string> out;
+    for (const Value& file : s.indexlist()) {
+        for (const Value& t : file.array_value().get(3).array_value()) {
+            rt::Array tag = t.array_value();
+            std::string cond = rt::alltrim(rt::string_or_empty(tag.get(5)));
+            out.push_back(rt::upper(rt::alltrim(rt::string_or_empty(tag.get(1)))).substr(0, 10) + " " +
+                          rt::alltrim(rt::string_or_empty(tag.get(4))) + (cond.empty() ? "" : " FOR " + cond) +
+                          (rt::is_true(tag.get(2)) ? "" : " UNIQUE") + (rt::is_true(tag.get(7)) ? " DESCENDING" : ""));
+        }
+    }
+    return out;
+}
+
+class TableStructure : public CoreFixture {
+protected:
+    TempDir dir;
+
+    void SetUp() override {
+        tables::register_classes();
+        rt::settings().default_dir = dir.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    }
+};
+
+}  // namespace
+
+TEST_F(TableStructure, EveryTableIsCreatedAsDeclaredAndFoundUnchanged) {
+    const std::vector<const rt::Class*> classes = table_classes();
+    ASSERT_FALSE(classes.empty());
+    for (const rt::Class* c : classes) {
+        SCOPED_TRACE(c->name().name());
+        // Created by the structure check in the empty folder.
+        auto s = rt::ref_cast<DBFSERVER>(
+            rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(s->used()) << "not opened";
+        std::string name = rt::string_or_name(s->CNAME);
+        if (name.find('.') == std::string::npos) name += ".DBF";
+        const std::string file = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + name));
+        const std::string index = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + s->INDEXFILENAME()));
+        const Columns columns = declared_columns(*s);
+        const std::vector<std::string> tags = declared_tags(*s);
+        s->CLOSE();
+        EXPECT_EQ(columns_of(file), columns);
+        if (auto other = columns_by_dbfread(file)) {
+            EXPECT_EQ(*other, columns);
+        }
+        if (!tags.empty()) {
+            EXPECT_EQ(tags_of(file, index), tags);
+        }
+        // A second server finds the structure as declared.
+        auto again = rt::ref_cast<DBFSERVER>(
+            rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        EXPECT_FALSE(again->ISSTRUCTURECHANGED(Value(again->GETDBSTRUCT()))) << file;
+    }
+}
