@@ -40,15 +40,32 @@ endfunction()
 
 # Test code is compiled lightly (the code under test keeps its own flags) and
 # with GoogleTest precompiled: most of a test file's compile time is spent in
-# GoogleTest's headers otherwise.
-function(vrq_test_target_options target)
+# GoogleTest's headers otherwise. The test binaries share one precompiled
+# header (made once by vrq_test_pch); those built with Qt's flags make their
+# own (QT_FLAGS).
+function(vrq_test_flags target)
   target_compile_options(${target} PRIVATE -O1)
   # Batched test files: gcc takes the included .cpp files for headers and
   # warns that a test derives from a fixture of a file's unnamed namespace.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+endfunction()
+
+function(vrq_test_target_options target)
+  cmake_parse_arguments(T "QT_FLAGS" "" "" ${ARGN})
+  vrq_test_flags(${target})
+  if(T_QT_FLAGS)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+  else()
+    if(NOT TARGET vrq_test_pch)
+      add_library(vrq_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+      target_link_libraries(vrq_test_pch PRIVATE GTest::gtest)
+      vrq_test_flags(vrq_test_pch)
+      target_precompile_headers(vrq_test_pch PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vrq_test_pch)
+  endif()
 endfunction()
 
 # Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD).
