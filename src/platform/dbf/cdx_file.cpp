@@ -485,7 +485,7 @@ void CdxImpl::commit() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    if (!keep_busy) put32(fh + kHdrBusy, 0);
+    if (!keep_busy && !keep_mark) put32(fh + kHdrBusy, 0);
     write_at(0, fh, kHdrBusy + 4);
     for (CdxPage* pg : op_pages) {
         pg->touched = false;
@@ -529,7 +529,15 @@ void CdxImpl::hold_commit() {
 }
 
 void CdxImpl::flush() {
-    if (!pending) return;
+    if (!pending) {
+        // Nothing held: a mark the caller kept while its changes ran ahead
+        // is cleared (never one found in the file, nor after a discard).
+        if (!keep_mark && !keep_busy && !stale && !broken && writable && get32(fh + kHdrBusy) == kBusyMark) {
+            put32(fh + kHdrBusy, 0);
+            write_at(kHdrBusy, fh + kHdrBusy, 4);
+        }
+        return;
+    }
     if (broken) io_error(rt::EG_WRITE, "The index was damaged by a failed write; it must be rebuilt", 0);
     // Pages in file order, neighbours in one write; the file grows in order.
     std::sort(dirty.begin(), dirty.end());
@@ -583,7 +591,7 @@ void CdxImpl::flush() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    put32(fh + kHdrBusy, 0);
+    put32(fh + kHdrBusy, keep_mark ? kBusyMark : 0);
     write_at(0, fh, kHdrBusy + 4);
     pending = false;
 }
@@ -758,24 +766,20 @@ CdxFile::~CdxFile() {
     if (impl_->fd >= 0) ::close(impl_->fd);
 }
 
-std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable) {
+std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, CdxShare share, int tries) {
     std::unique_ptr<CdxFile> f(new CdxFile());
     CdxImpl& im = *f->impl_;
-    im.path = path;
     im.writable = writable;
-    im.fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (im.fd < 0) im.io_error(rt::EG_OPEN, "Cannot open the index", errno);
-    im.load_all();
+    im.open_file(path, writable ? O_RDWR : O_RDONLY, share, tries, rt::EG_OPEN);
+    im.load_locked();
     return f;
 }
 
-std::unique_ptr<CdxFile> CdxFile::create(const std::string& path) {
+std::unique_ptr<CdxFile> CdxFile::create(const std::string& path, CdxShare share) {
     std::unique_ptr<CdxFile> f(new CdxFile());
     CdxImpl& im = *f->impl_;
-    im.path = path;
     im.writable = true;
-    im.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (im.fd < 0) im.io_error(rt::EG_CREATE, "Cannot create the index", errno);
+    im.open_file(path, O_RDWR | O_CREAT | O_TRUNC, share, 1, rt::EG_CREATE);
     uint8_t buf[kHeader + kPage];
     empty_layout(buf, 0, false);
     try {

@@ -86,6 +86,9 @@ struct CdxImpl {
     uint32_t counter = 0;
     uint32_t free_head = 0;
     bool keep_busy = false;       // reindex: keep the busy mark until the end
+    bool keep_mark = false;       // begin_changes: every flush keeps the busy mark
+    CdxShare share = CdxShare::None;
+    int index_lock = 0;           // index lock held: 1 shared, 2 exclusive
     bool stale = false;           // the tag list must be read again before use
 
     CdxTag dir;                                    // the tag directory (header at 0)
@@ -117,6 +120,11 @@ struct CdxImpl {
     [[noreturn]] void corrupt(const CdxTag* t, const std::string& what) const;
     [[noreturn]] void io_error(int gencode, const char* what, int err) const;
     std::string tag_label(const CdxTag* t) const;
+
+    // --- opening: the descriptor and the open mode's locks; the tag list
+    // (under the index lock for a shared opener)
+    void open_file(const std::string& p, int flags, CdxShare how, int tries, int gencode);
+    void load_locked();
 
     // --- file I/O
     void read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const;

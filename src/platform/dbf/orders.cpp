@@ -4,8 +4,6 @@
 // maintenance on every record write, tag creation and removal, rebuilds.
 #include "platform/dbf/orders.h"
 
-#include <sys/vfs.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -42,30 +40,6 @@ int prefix_cmp(std::string_view key, std::string_view bound) {
 
 
 }  // namespace
-
-// Whether a file lies on a disk of this machine. Other stations' writes to
-// such a file are seen by every read at once; a network file system may
-// show a reader old data until it takes a lock.
-bool on_local_disk(const std::string& path) {
-    struct statfs st;
-    if (::statfs(path.c_str(), &st) != 0) return false;
-    switch (static_cast<unsigned long>(st.f_type)) {
-        case 0xEF53UL:      // ext2, ext3, ext4
-        case 0x58465342UL:  // xfs
-        case 0x9123683EUL:  // btrfs
-        case 0x01021994UL:  // tmpfs
-        case 0x794C7630UL:  // overlay
-        case 0xF2F52010UL:  // f2fs
-        case 0x2FC12FC1UL:  // zfs
-        case 0xCA451A4EUL:  // bcachefs
-        case 0x4D44UL:      // vfat
-        case 0x2011BAB0UL:  // exfat
-        case 0x5346544EUL:  // ntfs
-            return true;
-        default:
-            return false;
-    }
-}
 
 // One attached index file.
 struct Bag {
@@ -107,12 +81,31 @@ struct OrderSet::Impl {
     // until a read under it needs no page from the files).
     bool lock_free_ok = false;
     int lock_free_misses = 0;
+    // A file was found with its update cut short (or a change of this
+    // handle's was abandoned): the next update section rebuilds.
+    bool needs_rebuild = false;
+    int read_depth = 0;  // nested read sections
+
+    // The index locks of every attached file, in attach order.
+    void lock(bool exclusive) {
+        size_t done = 0;
+        try {
+            for (; done < bags.size(); ++done) bags[done]->file->lock_index(exclusive);
+        } catch (...) {
+            while (done > 0) bags[--done]->file->unlock_index();
+            throw;
+        }
+    }
+    void unlock() noexcept {
+        for (size_t i = bags.size(); i > 0; --i) bags[i - 1]->file->unlock_index();
+    }
 };
 
 OrderSet::OrderSet() : impl(std::make_unique<Impl>()) {}
 OrderSet::~OrderSet() = default;
 
 bool OrderSet::has_tags() const noexcept { return !impl->orders.empty(); }
+bool OrderSet::needs_recovery() const noexcept { return impl->needs_rebuild; }
 size_t OrderSet::count() const noexcept { return impl->orders.size(); }
 
 // ---- Keys -------------------------------------------------------------------------
@@ -259,16 +252,19 @@ struct OrderOps {
 
 namespace {
 
-std::unique_ptr<CdxFile> open_cdx(const std::string& path, bool want_write) {
+std::unique_ptr<CdxFile> open_cdx(const std::string& path, bool want_write, CdxShare share) {
+    const int tries = rt::settings().lock_tries;
     if (want_write) {
         try {
-            return CdxFile::open(path, true);
+            return CdxFile::open(path, true, share, tries);
         } catch (const rt::Error& e) {
-            if (e.gencode != rt::EG_OPEN) throw;
+            if (e.gencode != rt::EG_OPEN || e.oscode == 32) throw;
         }
     }
-    return CdxFile::open(path, false);
+    return CdxFile::open(path, false, share, tries);
 }
+
+CdxShare share_of(const Table& t) { return t.shared() ? CdxShare::Shared : CdxShare::Exclusive; }
 
 }  // namespace
 
@@ -332,30 +328,19 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
         if (same_path(b->path, path)) return;
     auto bag = std::make_unique<Bag>();
     bag->path = path;
-    // Another station may be changing the file right now (its header then
-    // carries the update-in-progress mark): it is read under the index-read
-    // lock, as every read of a shared table's indexes is. Without the lock
-    // (a writer died in the middle) the file is read as it stands.
-    struct ReadHold {
-        Table& t;
-        bool held;
-        explicit ReadHold(Table& table) : t(table), held(table.begin_index_read()) {}
-        ~ReadHold() {
-            if (held) t.end_index_read();
-        }
-        ReadHold(const ReadHold&) = delete;
-        ReadHold& operator=(const ReadHold&) = delete;
-    } hold(*a.table_);
     // Writable when the file allows it, whatever the table handle may do:
-    // recovering from a writer that died needs it.
+    // recovering from a writer that died needs it. A shared opener reads
+    // the tag list under the index lock, so a change under way elsewhere is
+    // waited out.
+    const CdxShare share = share_of(*a.table_);
     try {
-        bag->file = open_cdx(path, true);
+        bag->file = open_cdx(path, true, share);
     } catch (const rt::Error& e) {
-        // An index whose update was cut short by a writer that died (the
-        // table carries the mark too) is opened for its rebuild, which the
-        // recovery of the table does next.
-        if (e.gencode != rt::EG_CORRUPTION || !a.table_->header_marked()) throw;
-        bag->file = CdxFile::open_interrupted(path);
+        // An index whose update was cut short by a writer that died is
+        // opened for its rebuild, which the recovery of the table does next.
+        if (e.gencode != rt::EG_CORRUPTION || !CdxFile::interrupted(path)) throw;
+        bag->file = CdxFile::open_interrupted(path, share);
+        impl->needs_rebuild = true;
     }
     bag->production = same_path(path, companion_path(a.path_, ".CDX"));
     hold_writes(*bag);
@@ -386,14 +371,10 @@ void OrderSet::detach_all() {
     impl->bags.clear();
 }
 
-void OrderSet::commit(WorkArea& a) {
-    try {
-        for (auto& bag : impl->bags)
-            if (bag->file->has_held_changes()) bag->file->flush();
-    } catch (...) {
-        if (a.table_) a.table_->index_write_failed();
-        throw;
-    }
+void OrderSet::commit(WorkArea&) {
+    // A flush that fails leaves its file marked "update in progress": the
+    // next opener rebuilds it.
+    for (auto& bag : impl->bags) bag->file->flush();
 }
 
 void OrderSet::close(WorkArea& a) {
@@ -408,28 +389,41 @@ void OrderSet::close(WorkArea& a) {
 
 void OrderSet::end_write(WorkArea& a, bool clean) {
     Table& t = *a.table_;
-    if (t.shared() && t.update_depth() == 1) {
-        bool ok = clean;
-        try {
-            for (auto& bag : impl->bags) {
-                if (!bag->file->has_held_changes()) continue;
-                if (ok) bag->file->flush();
-                else bag->file->discard();
-            }
-        } catch (...) {
-            for (auto& bag : impl->bags) bag->file->discard();
-            t.end_update(false);
-            throw;
-        }
+    if (t.update_depth() != 1) {
+        t.end_update();
+        return;
     }
-    t.end_update(clean);
+    try {
+        for (auto& bag : impl->bags) bag->file->end_changes();
+        if (!clean) {
+            // The records may be ahead of the indexes: the files keep their
+            // marks, and the next update section rebuilds them.
+            for (auto& bag : impl->bags) bag->file->discard();
+            impl->needs_rebuild = true;
+        } else if (t.shared()) {
+            for (auto& bag : impl->bags) bag->file->flush();
+        }
+    } catch (...) {
+        for (auto& bag : impl->bags) bag->file->discard();
+        impl->needs_rebuild = true;
+        t.end_update();
+        impl->unlock();
+        throw;
+    }
+    try {
+        t.end_update();
+    } catch (...) {
+        impl->unlock();
+        throw;
+    }
+    impl->unlock();
 }
 
 // ---- Sections under the index-update lock -------------------------------------------
 
 namespace {
 
-// Reading the index files of a shared table: the update lock shared and
+// Reading the index files of a shared table: their index locks shared and
 // the files refreshed; a writer that died in the middle is recovered first.
 struct ReadSection {
     WorkArea& a;
@@ -437,8 +431,10 @@ struct ReadSection {
     bool held = false;
     ReadSection(WorkArea& area, OrderSet& s);
     ~ReadSection() {
-        if (held) a.table().end_index_read();
+        if (held && --set.impl->read_depth == 0) set.impl->unlock();
     }
+    ReadSection(const ReadSection&) = delete;
+    ReadSection& operator=(const ReadSection&) = delete;
 };
 
 // Reads of a handle's index files from their caches alone.
@@ -575,14 +571,32 @@ struct Nav {
 namespace {
 ReadSection::ReadSection(WorkArea& area, OrderSet& s) : a(area), set(s) {
     Table& t = a.table();
-    if (!t.shared()) return;
-    if (!t.begin_index_read()) {
-        // Recovery runs under the update lock; then read.
-        set.recover(a);
-        if (!t.begin_index_read()) throw order_error(rt::EG_CORRUPTION, "INDEX", "Index update cannot be recovered", t.path());
+    // Within an update section the files are held exclusively already.
+    if (!t.shared() || t.in_update()) return;
+    if (set.impl->read_depth > 0) {
+        ++set.impl->read_depth;
+        held = true;
+        return;
     }
-    held = true;
-    set.refresh(a);
+    for (int attempt = 0;; ++attempt) {
+        set.impl->lock(false);
+        set.impl->read_depth = 1;
+        held = true;
+        try {
+            set.refresh(a);
+            return;
+        } catch (const rt::Error& e) {
+            set.impl->read_depth = 0;
+            set.impl->unlock();
+            held = false;
+            // A writer that died in the middle of an update: recovered
+            // under the exclusive locks, then read.
+            bool cut_short = false;
+            for (auto& bag : set.impl->bags) cut_short = cut_short || CdxFile::interrupted(bag->path);
+            if (e.gencode != rt::EG_CORRUPTION || !cut_short || attempt > 0) throw;
+        }
+        set.recover(a);
+    }
 }
 }  // namespace
 
@@ -831,45 +845,56 @@ void OrderSet::rebuild_all(WorkArea& a) {
     resync(a);
 }
 
-void OrderSet::refresh_for_rebuild(WorkArea& a) {
-    bool changed = false;
+bool OrderSet::refresh_for_rebuild(WorkArea& a) {
+    bool changed = false, cut_short = false;
     for (auto& bag : impl->bags) {
         try {
             if (bag->file->refresh()) changed = true;
         } catch (const rt::Error& e) {
             // An update of this file was cut short: it is read as it stands
-            // for the rebuild that follows.
-            if (e.gencode != rt::EG_CORRUPTION) throw;
+            // for the rebuild that follows. Other damage is reported.
+            if (e.gencode != rt::EG_CORRUPTION || !CdxFile::interrupted(bag->path)) throw;
             impl->cursor.reset();
             impl->cursor_tag = nullptr;
-            for (Order& o : impl->orders)
-                if (o.bag == bag.get()) o.tag = nullptr;
-            bag->file = CdxFile::open_interrupted(bag->path);
-            hold_writes(*bag);
-            changed = true;
+            bag->file->reload_interrupted();
+            changed = cut_short = true;
         }
     }
     if (changed) resync(a);
+    return cut_short;
 }
 
 void OrderSet::begin_write(WorkArea& a) {
     Table& t = *a.table_;
-    if (!t.begin_update()) {
-        try {
-            refresh_for_rebuild(a);
+    if (t.update_depth() > 0) {
+        t.begin_update();
+        return;
+    }
+    if (t.shared()) impl->lock(true);
+    try {
+        t.begin_update();
+    } catch (...) {
+        impl->unlock();
+        throw;
+    }
+    try {
+        // A writer that died in the middle of a change (found in the table's
+        // header or in an index file) is recovered from first: the indexes
+        // are rebuilt from the records on disk.
+        bool rebuild = t.header_marked() || impl->needs_rebuild;
+        if (t.shared() || rebuild) rebuild = refresh_for_rebuild(a) || rebuild;
+        if (rebuild) {
             rebuild_all(a);
-        } catch (...) {
-            t.end_update();
-            throw;
+            t.finish_recovery();
+            impl->needs_rebuild = false;
         }
-        t.finish_recovery();
-    } else if (t.shared()) {
-        try {
-            refresh(a);
-        } catch (...) {
-            t.end_update();
-            throw;
-        }
+        // From here on the records may run ahead of the indexes.
+        for (auto& bag : impl->bags) bag->file->begin_changes();
+    } catch (...) {
+        for (auto& bag : impl->bags) bag->file->end_changes();
+        t.end_update();
+        impl->unlock();
+        throw;
     }
 }
 
@@ -926,7 +951,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         if (!bag) {
             auto nb = std::make_unique<Bag>();
             nb->path = path;
-            nb->file = file_exists(path) ? open_cdx(path, true) : CdxFile::create(path);
+            nb->file = file_exists(path) ? open_cdx(path, true, share_of(t)) : CdxFile::create(path, share_of(t));
             nb->production = same_path(path, companion_path(a.path_, ".CDX"));
             hold_writes(*nb);
             bag = nb.get();
@@ -1143,6 +1168,7 @@ void WorkArea::set_index(std::string_view file) {
     table();
     flush();
     orders_->attach(*this, std::string(file));
+    if (orders_->needs_recovery()) recover();
     if (!order_ && orders_->count()) {
         order_ = 1;
         orders_->sync_cursor(*this);

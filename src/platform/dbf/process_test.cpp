@@ -218,11 +218,19 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
         if (!shared && commit_every == 0) {
             // The exclusive writer's changes were in progress: the header
-            // carries the incomplete-update mark and an old record count.
-            // (A writer that commits now and then may be killed just after
-            // a commit, when the mark is rightly clear.)
+            // holds an old record count, the index file its "update in
+            // progress" mark. (A writer that commits now and then may be
+            // killed just after a commit, when the mark is rightly clear.)
             std::string before = dbf::test::read_file(p);
-            EXPECT_NE(before[14], 0);
+            auto le = [&](size_t at, int n) {
+                uint32_t v = 0;
+                for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(before[at + size_t(i)]);
+                return v;
+            };
+            EXPECT_LT(le(4, 4), (before.size() - le(8, 2)) / le(10, 2));
+            if (indexed) {
+                EXPECT_TRUE(CdxFile::interrupted(dir.file("shared.cdx")));
+            }
         }
 
         auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});

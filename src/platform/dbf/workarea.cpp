@@ -78,9 +78,10 @@ std::shared_ptr<WorkArea> WorkArea::open(std::string_view file, const OpenOption
     a->rec_.assign(a->table_->record_length(), ' ');
     a->orig_ = a->rec_;
     if (o.production_index) a->orders_->attach_production(*a);
-    // A writer that died in the middle of a change left the mark: mend
-    // the record count and rebuild the indexes before anyone reads them.
-    if (a->table_->header_marked()) a->recover();
+    // A writer that died in the middle of a change left its mark (in an
+    // index file, or in the header from an earlier version of this engine):
+    // the indexes are rebuilt before anyone reads them.
+    if (a->table_->header_marked() || a->orders_->needs_recovery()) a->recover();
     a->go_top();
     return a;
 }
@@ -429,11 +430,28 @@ bool WorkArea::append() {
         after_move();
         return true;
     }
-    if (!t.lock_append(rt::settings().lock_tries)) return false;
+    const int tries = rt::settings().lock_tries;
+    if (!t.lock_append(tries)) return false;
+    // The new record is locked before anything is written: an append that
+    // cannot lock it (another handle's file lock, or a lock on that number)
+    // adds nothing and fails.
+    const uint32_t next = t.count() + 1;
+    bool locked = false;
+    try {
+        locked = t.lock_record(next, tries);
+    } catch (...) {
+        t.unlock_append();
+        throw;
+    }
+    if (!locked) {
+        t.unlock_append();
+        return false;
+    }
     try {
         // The new record's lock replaces the handle's other record locks.
         if (!t.file_locked()) {
-            for (uint32_t r : std::vector<uint32_t>(t.locked_records())) t.unlock_record(r);
+            for (uint32_t r : std::vector<uint32_t>(t.locked_records()))
+                if (r != next) t.unlock_record(r);
         }
         bool indexed = orders_->has_tags();
         if (indexed) orders_->begin_write(*this);
@@ -454,8 +472,8 @@ bool WorkArea::append() {
             throw;
         }
         if (indexed) orders_->end_write(*this);
-        t.lock_record(recno_, 1);
     } catch (...) {
+        if (t.count() < next) t.unlock_record(next);
         t.unlock_append();
         throw;
     }
