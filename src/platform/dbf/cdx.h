@@ -252,6 +252,12 @@ public:
     // Cache limit in bytes (default 64 MiB); the cache is emptied between
     // operations when it grows past it (held changes are written first).
     void set_cache_limit(size_t bytes);
+    // Writes into the file's present extent through a shared memory mapping
+    // (what is written is in the operating system's cache at once, as with
+    // a write call, and seen by every process on this machine). Only for a
+    // local disk that writes in place: elsewhere a full disk would be a
+    // fault rather than an error.
+    void set_mapped_writes(bool on);
 
     // Write-back. While on, the changes of insert() and remove() stay in
     // this handle's cache and reach the file at flush(), or when the cache

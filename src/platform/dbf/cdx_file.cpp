@@ -1,6 +1,7 @@
 // The compound file: opening, the tag list, the page cache, writing
 // operations out in a safe order, adding and removing tags.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,7 +85,35 @@ void CdxImpl::read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const 
     }
 }
 
+bool CdxImpl::map_covers(uint64_t end) {
+    if (!map_writes || end > disk_size) return false;
+    if (end <= map_len) return true;
+    // Mapped in steps ahead of the file's growth; bytes past disk_size are
+    // never touched.
+    uint64_t want = (disk_size + (disk_size >> 3) + (1u << 20)) & ~uint64_t((1u << 16) - 1);
+    void* p = map ? ::mremap(map, map_len, want, MREMAP_MAYMOVE)
+                  : ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (p == MAP_FAILED) {
+        unmap();
+        map_writes = false;
+        return false;
+    }
+    map = static_cast<uint8_t*>(p);
+    map_len = want;
+    return true;
+}
+
+void CdxImpl::unmap() {
+    if (map) ::munmap(map, map_len);
+    map = nullptr;
+    map_len = 0;
+}
+
 void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
+    if (map_covers(off + n)) {
+        std::memcpy(map + off, buf, n);
+        return;
+    }
     const auto* p = static_cast<const uint8_t*>(buf);
     size_t done = 0;
     while (done < n) {
@@ -96,6 +125,7 @@ void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
         }
         done += size_t(r);
     }
+    disk_size = std::max<uint64_t>(disk_size, off + n);
 }
 
 uint64_t CdxImpl::file_size() const {
@@ -209,6 +239,7 @@ void CdxImpl::load_all() {
     counter = get32(h + kHdrCounter);
     free_head = get32(h + kHdrFree);
     file_end = size;
+    disk_size = size;
     init_dir_tag();
 
     // Walk the directory: tag names with the offsets of their headers.
@@ -763,6 +794,7 @@ CdxFile::~CdxFile() {
         impl_->flush();
     } catch (...) {
     }
+    impl_->unmap();
     if (impl_->fd >= 0) ::close(impl_->fd);
 }
 
@@ -866,6 +898,7 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
     uint8_t buf[kHeader + kPage];
     uint32_t counter = im.counter + 1;
     empty_layout(buf, counter, true);
+    im.disk_size = 0;
     if (::ftruncate(im.fd, 0) != 0) {
         im.broken = true;
         im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
@@ -921,6 +954,12 @@ void CdxFile::hold_writes(bool on) {
 }
 
 void CdxFile::flush() { impl_->flush(); }
+
+void CdxFile::set_mapped_writes(bool on) {
+    CdxImpl& im = *impl_;
+    im.map_writes = on && im.writable;
+    if (!im.map_writes) im.unmap();
+}
 
 void CdxFile::discard() { impl_->discard(); }
 

@@ -89,6 +89,14 @@ struct CdxImpl {
     bool keep_mark = false;       // begin_changes: every flush keeps the busy mark
     CdxShare share = CdxShare::None;
     int index_lock = 0;           // index lock held: 1 shared, 2 exclusive
+    // Writes inside the file go through a shared mapping (no system call
+    // each) when map_writes is on; disk_size is the file's size as this
+    // handle knows it (from the last load, grown by its own writes): only
+    // bytes below it are ever touched through the mapping.
+    bool map_writes = false;
+    uint8_t* map = nullptr;
+    uint64_t map_len = 0;
+    uint64_t disk_size = 0;
     bool stale = false;           // the tag list must be read again before use
 
     CdxTag dir;                                    // the tag directory (header at 0)
@@ -129,6 +137,8 @@ struct CdxImpl {
     // --- file I/O
     void read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const;
     void write_at(uint64_t off, const void* buf, size_t n);
+    bool map_covers(uint64_t end);
+    void unmap();
     uint64_t file_size() const;
 
     // --- header and tag list

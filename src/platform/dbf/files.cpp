@@ -263,6 +263,19 @@ bool on_local_disk(const std::string& path) {
     return ::statfs(path.c_str(), &st) == 0 && local_fs(static_cast<unsigned long>(st.f_type));
 }
 
+bool writes_in_place(const std::string& path) {
+    struct statfs st;
+    if (::statfs(path.c_str(), &st) != 0) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x01021994UL:  // tmpfs
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool on_local_disk(int fd) {
     struct statfs st;
     return ::fstatfs(fd, &st) == 0 && local_fs(static_cast<unsigned long>(st.f_type));

@@ -133,5 +133,9 @@ bool lock_open_mode(int fd, bool exclusive, bool writable, int tries);
 // data until it takes a lock, and turns whole-file locks into byte ranges.
 bool on_local_disk(const std::string& path);
 bool on_local_disk(int fd);
+// A local disk whose file system writes a file's existing blocks in place
+// (not copy-on-write): writing them through a memory mapping cannot meet a
+// full disk.
+bool writes_in_place(const std::string& path);
 
 }  // namespace dbf

@@ -58,6 +58,7 @@ struct Order {
     rt::Value cond;      // FOR block or NIL
     std::string compile_fault;  // why the key could not be compiled
     CdxKeyType type = CdxKeyType::Character;
+    bool text = false;  // the key gives text (not a logical value coded as text)
     uint16_t key_len = 0;
     size_t field = 0;           // key text that is one field: its position (keys taken from the bytes)
     rt::Value top, bottom;      // scopes
@@ -68,6 +69,7 @@ struct Order {
 void hold_writes(Bag& b) {
     if (b.file->writable()) b.file->hold_writes(true);
     b.local = on_local_disk(b.path);
+    b.file->set_mapped_writes(writes_in_place(b.path));
 }
 
 struct OrderSet::Impl {
@@ -230,7 +232,9 @@ struct OrderOps {
             std::vector<char> blank(a.table_->record_length());
             a.table_->blank_record(blank.data());
             try {
-                o.type = key_type_of(eval_on(a, o.key, blank.data(), a.eval_buf_));
+                rt::Value sample = eval_on(a, o.key, blank.data(), a.eval_buf_);
+                o.type = key_type_of(sample);
+                o.text = sample.is_string();
             } catch (const rt::Error& e) {
                 o.compile_fault = e.text();
                 o.key = rt::Value();
@@ -619,6 +623,7 @@ void OrderSet::place_cursor(WorkArea& a, Nav& n) {
         return;
     }
     OrderOps::need_key(a, n.o);
+    a.need_record();
     n.c.seek_record(OrderOps::key(a, n.o, a.rec_.data()), a.recno_);
 }
 
@@ -755,6 +760,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
 KeyPlan OrderSet::plan_keys(WorkArea& a, bool old_in_index) {
     KeyPlan plan;
     plan.changes.reserve(impl->orders.size());
+    a.need_record();
     const char* oldimg = a.orig_.data();
     const char* newimg = a.rec_.data();
     for (Order& o : impl->orders) {
@@ -978,6 +984,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             impl->orders[i].cond = fcond;
             impl->orders[i].compile_fault.clear();
             impl->orders[i].type = spec.type;
+            impl->orders[i].text = sample.is_string();
             impl->orders[i].key_len = made->key_len();
             impl->orders[i].field = tmp.field;
             made->set_type(spec.type);
@@ -1086,7 +1093,14 @@ rt::Value WorkArea::order_key_value() {
     if (!order_ || !table_) return rt::Value();
     const Order& o = orders_->impl->orders[order_ - 1];
     if (eof_) return rt::Value();
+    // A text key is the index's own when its cursor stands on this record:
+    // no record needs reading.
+    const OrderSet::Impl& im = *orders_->impl;
+    if (o.text && !dirty_ && im.cursor && !im.cursor_stale && im.cursor_tag == o.tag && im.cursor->on_entry() &&
+        im.cursor->recno() == recno_)
+        return rt::Value(im.cursor->key());
     OrderOps::need_key(*this, o);
+    need_record();
     rt::Value v = eval_on(*this, o.key, rec_.data(), eval_buf_);
     if (o.type == CdxKeyType::Character && v.is_string()) return rt::Value(cdx_char_key(v.string_value(), o.key_len));
     return v;

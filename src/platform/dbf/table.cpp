@@ -516,6 +516,7 @@ void Table::write_record(uint32_t recno, const char* buf) {
     uint64_t off = record_offset(recno);
     changed_ = true;
     if (!shared_) {
+        note_flag(recno, buf[0]);
         if (map_covers(off + reclen_, true)) {
             std::memcpy(map_ + off, buf, reclen_);
             return;
@@ -531,6 +532,7 @@ uint32_t Table::append_record(const char* buf) {
     uint32_t recno = count_ + 1;
     changed_ = true;
     if (!shared_) {
+        note_flag(recno, buf[0]);
         uint64_t off = record_offset(recno);
         if (map_covers(off + reclen_ + 1, true)) {
             std::memcpy(map_ + off, buf, reclen_);
@@ -552,20 +554,61 @@ uint32_t Table::append_record(const char* buf) {
     return recno;
 }
 
-char Table::deletion_flag(uint32_t recno) const {
-    if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
-    uint64_t off = record_offset(recno);
-    if (!shared_ && recno <= count_ && map_covers(off + 1, false)) return map_[off];
-    char c = kLive;
-    if (file_.read_at(off, &c, 1) < 1)
-        throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " lies past the end of the file");
-    return c;
+uint32_t Table::flag_block_records() const noexcept {
+    return std::max<uint32_t>(64, (kFlagBlockBytes / reclen_) & ~63u);
 }
 
-void Table::prefetch(uint32_t recno) const noexcept {
-    if (!map_ || recno == 0 || recno > count_) return;
-    uint64_t off = record_offset(recno);
-    if (off < map_len_) __builtin_prefetch(map_ + off);
+bool Table::deleted(uint32_t recno) const {
+    if (recno == 0 || recno > count_)
+        throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " does not exist");
+    if (shared_) {
+        char c = kLive;
+        if (file_.read_at(record_offset(recno), &c, 1) < 1)
+            throw table_error(rt::EG_READ, path(),
+                              "Record " + std::to_string(recno) + " lies past the end of the file");
+        return c == kDeleted;
+    }
+    const uint32_t per = flag_block_records();
+    const uint32_t block = (recno - 1) / per;
+    if (block >= del_read_.size()) del_read_.resize(size_t(block) + 1, false);
+    if ((size_t(count_) + 63) / 64 > del_bits_.size()) del_bits_.resize((size_t(count_) + 63) / 64 + 1024, 0);
+    if (!del_read_[block]) {
+        // The block's records in one read: from the operating system's cache
+        // this costs less than touching them one by one through the mapping.
+        const uint32_t first = block * per + 1;
+        const uint32_t n = std::min<uint32_t>(per, count_ - first + 1);
+        std::vector<char> buf(size_t(n) * reclen_);
+        size_t got = file_.read_at(record_offset(first), buf.data(), buf.size()) / reclen_;
+        if (got < n)
+            throw table_error(rt::EG_READ, path(),
+                              "Record " + std::to_string(first + got) + " lies past the end of the file");
+        for (uint32_t k = 0; k < n; ++k) {
+            uint64_t bit = uint64_t(1) << ((first - 1 + k) % 64);
+            uint64_t& w = del_bits_[(first - 1 + k) / 64];
+            if (buf[size_t(k) * reclen_] == kDeleted)
+                w |= bit;
+            else
+                w &= ~bit;
+        }
+        del_read_[block] = true;
+    }
+    return (del_bits_[(recno - 1) / 64] >> ((recno - 1) % 64)) & 1;
+}
+
+void Table::note_flag(uint32_t recno, char flag) noexcept {
+    const uint32_t block = (recno - 1) / flag_block_records();
+    if (block >= del_read_.size() || !del_read_[block]) return;
+    if ((recno - 1) / 64 >= del_bits_.size()) del_bits_.resize((size_t(recno) + 63) / 64 + 1024, 0);
+    uint64_t bit = uint64_t(1) << ((recno - 1) % 64);
+    if (flag == kDeleted)
+        del_bits_[(recno - 1) / 64] |= bit;
+    else
+        del_bits_[(recno - 1) / 64] &= ~bit;
+}
+
+void Table::forget_flags() noexcept {
+    del_bits_.clear();
+    del_read_.clear();
 }
 
 void Table::blank_record(char* buf) const {
@@ -848,6 +891,7 @@ void Table::zap() {
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
     changed_ = true;
     unmap();
+    forget_flags();
     file_.truncate(hdrlen_);
     unsigned char eof = kEofMark;
     file_.write_at(hdrlen_, &eof, 1);
@@ -863,6 +907,7 @@ void Table::pack() {
     // The packed table is written beside the old one and renamed over it,
     // so a failure leaves either the old table or the new one. The new
     // file is held exclusively before it takes the table's name.
+    forget_flags();
     std::string tmp = path() + ".pk$";
     File out = File::create(tmp);
     if (!lock_open_mode(out.fd(), true, true, 1)) throw table_error(rt::EG_CREATE, tmp, "Cannot lock the packed copy");

@@ -111,11 +111,10 @@ public:
     // (lock_append); the header's count is written at once, or when the
     // update section in progress ends.
     uint32_t append_record(const char* buf);
-    // The deletion flag of a record (' ' or '*'), without copying it.
-    char deletion_flag(uint32_t recno) const;
-    // Asks the processor to bring a record closer ahead of its use (a walk
-    // in key order reads records in no order of the file).
-    void prefetch(uint32_t recno) const noexcept;
+    // Whether a record is deleted, without copying it. An exclusive handle
+    // keeps the flags of blocks of records it read (a walk in key order asks
+    // for them in no order of the file, and reads no record itself).
+    bool deleted(uint32_t recno) const;
     void blank_record(char* buf) const;
 
     // Field values of a record buffer (field index 0-based).
@@ -176,6 +175,13 @@ private:
     // an error then, not a fault) and given back at commit and close.
     bool map_covers(uint64_t end, bool for_write) const;
     void unmap();
+    // The deletion flags an exclusive handle keeps: one bit a record, read a
+    // block of records at a time; a block read is kept up to date by this
+    // handle's own writes (no other handle writes).
+    static constexpr uint32_t kFlagBlockBytes = 128u << 10;
+    uint32_t flag_block_records() const noexcept;
+    void note_flag(uint32_t recno, char flag) noexcept;
+    void forget_flags() noexcept;
     uint64_t data_end() const noexcept { return record_offset(count_ + 1) + 1; }
     void read_header();
     // Whole records the file's size leaves room for (at most the largest
@@ -215,6 +221,8 @@ private:
     mutable char* map_ = nullptr;
     mutable uint64_t map_len_ = 0;
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
+    mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
+    mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

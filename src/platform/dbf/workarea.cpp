@@ -125,16 +125,26 @@ bool WorkArea::readonly() const noexcept { return table_ && table_->readonly(); 
 // ---- Records in the buffer ------------------------------------------------------
 
 void WorkArea::load(uint32_t recno) {
-    table_->read_record(recno, rec_.data());
     recno_ = recno;
     eof_ = false;
     dirty_ = false;
     keys_in_index_ = true;
+    // A handle of its own reads a record when something needs it: a walk
+    // that uses keys alone never copies one. A shared handle shows the
+    // record as it was when it got there (RLOCK reads it again).
+    loaded_ = false;
+    if (table_->shared()) read_record();
+}
+
+void WorkArea::read_record() {
+    table_->read_record(recno_, rec_.data());
+    loaded_ = true;
 }
 
 void WorkArea::load_phantom() {
     recno_ = lastrec() + 1;
     table_->blank_record(rec_.data());
+    loaded_ = true;
     eof_ = true;
     dirty_ = false;
 }
@@ -187,7 +197,10 @@ uint32_t WorkArea::lastrec() {
 }
 
 bool WorkArea::hidden() {
-    if (rt::settings().deleted_hidden && rec_[0] == Table::kDeleted) return true;
+    if (rt::settings().deleted_hidden) {
+        // The deletion flag alone when the record is not in the buffer.
+        if (loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_)) return true;
+    }
     if (filter_.is_block()) {
         rt::Value v = eval_here(filter_);
         if (v.is_logical() && !v.logical_value()) return true;
@@ -355,6 +368,7 @@ rt::Value WorkArea::get(size_t pos) {
         throw area_error(rt::EG_ARG, "FIELDGET", "Argument error: no field " + std::to_string(pos), path_);
     if (eval_buf_) return t.get(eval_buf_, pos - 1);
     if (eof_) return t.empty_value(pos - 1);
+    need_record();
     return t.get(rec_.data(), pos - 1);
 }
 
@@ -375,6 +389,7 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
     // At end of file there is no record: nothing is written.
     if (eof_) return;
     check_put(pos);
+    need_record();
     if (!dirty_) orig_ = rec_;
     try {
         table_->put(rec_.data(), pos - 1, v);
@@ -385,12 +400,16 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
     dirty_ = true;
 }
 
-bool WorkArea::deleted() { return table_ && !eof_ && rec_[0] == Table::kDeleted; }
+bool WorkArea::deleted() {
+    if (!table_ || eof_) return false;
+    return loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_);
+}
 
 void WorkArea::delete_record() {
     table();
     if (eof_) return;
     check_put(0);
+    need_record();
     if (rec_[0] == Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kDeleted;
@@ -401,6 +420,7 @@ void WorkArea::recall() {
     table();
     if (eof_) return;
     check_put(0);
+    need_record();
     if (rec_[0] != Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kLive;
@@ -422,6 +442,7 @@ bool WorkArea::append() {
         // An exclusive append is written with the record's first flush.
         rec_ = blank;
         orig_ = blank;
+        loaded_ = true;
         recno_ = t.count() + 1;
         pending_append_ = true;
         keys_in_index_ = false;
@@ -459,6 +480,7 @@ bool WorkArea::append() {
         try {
             rec_ = blank;
             orig_ = blank;
+            loaded_ = true;
             keys_in_index_ = false;
             dirty_ = false;
             KeyPlan plan;
