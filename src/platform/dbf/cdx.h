@@ -262,11 +262,11 @@ public:
     // Write-back. While on, the changes of insert() and remove() stay in
     // this handle's cache and reach the file at flush(), or when the cache
     // is full; until then the file holds the state before them, so a crash
-    // loses them all and leaves the file as it was (the caller's own mark
-    // says that the index may lack changes, as the table's does). A flush
+    // loses them all and leaves the file as it was (the mark the caller
+    // keeps with begin_changes() says that the index may lack changes). A flush
     // of more than one page writes the "update in progress" mark first and
     // clears it with the counter, so a crash in the middle of it is found
-    // like any interrupted update. The caller holds the index-update lock
+    // like any interrupted update. The caller holds the index lock
     // (or exclusive use) from the first change to the flush; refresh()
     // leaves a handle with held changes as it is. add_tag(), remove_tag()
     // flush first and write through; reindex() drops held changes. Turning
@@ -285,7 +285,7 @@ public:
     void begin_changes();
     void end_changes();
 
-    // Reading without the index-update lock. unchanged() re-reads the file
+    // Reading without the index lock. unchanged() re-reads the file
     // header and answers whether the file is still the one this handle's
     // cache shows (no change since it last looked, none held back, no update
     // in progress): reads served by the cache alone are then as good as

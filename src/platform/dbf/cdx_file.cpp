@@ -789,7 +789,7 @@ CdxFile::CdxFile() : impl_(new CdxImpl()) { impl_->self = this; }
 
 CdxFile::~CdxFile() {
     // Held changes are written when they can be; otherwise they are lost
-    // (the table's mark, which its caller keeps, gets the index rebuilt).
+    // (the mark the file then keeps gets the index rebuilt).
     try {
         impl_->flush();
     } catch (...) {

@@ -423,7 +423,7 @@ void OrderSet::end_write(WorkArea& a, bool clean) {
     impl->unlock();
 }
 
-// ---- Sections under the index-update lock -------------------------------------------
+// ---- Sections under the index locks ----------------------------------------------------
 
 namespace {
 
@@ -460,7 +460,7 @@ uint64_t pages_read(const OrderSet::Impl& im) {
 
 }  // namespace
 
-// A shared table's index files are read under the index-update lock, after
+// A shared table's index files are read under their index locks, after
 // checking that no writer died in the middle and refreshing the caches.
 // When the files lie on a local disk and their headers show that nothing
 // changed since this handle last looked, a read served by the caches alone
@@ -844,7 +844,7 @@ void OrderSet::rebuild_all(WorkArea& a) {
         }
         collect(a, t, orders, keys);
         // The whole file is written again. On a shared table the caller
-        // holds the update lock, so no other station reads meanwhile; they
+        // holds the index locks, so no other station reads meanwhile; they
         // find the new tags at their next refresh.
         bag->file->reindex(specs, keys);
     }

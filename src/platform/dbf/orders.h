@@ -60,7 +60,7 @@ struct OrderSet {
     bool skip(WorkArea& a, int64_t n);
     int seek(WorkArea& a, const rt::Value& key, bool soft, bool last);
     // Writes the index changes held back (exclusive use); a failure leaves
-    // the table's mark for a rebuild.
+    // the file's "update in progress" mark for a rebuild.
     void commit(WorkArea& a);
     void close(WorkArea& a);
 
