@@ -961,7 +961,20 @@ void CdxFile::set_mapped_writes(bool on) {
     if (!im.map_writes) im.unmap();
 }
 
-void CdxFile::discard() { impl_->discard(); }
+void CdxFile::discard() {
+    CdxImpl& im = *impl_;
+    im.discard();
+    // Without held changes the file may still lack what the caller wrote
+    // ahead of it: the mark stays until the file is rebuilt.
+    if (im.stale || !im.writable) return;
+    im.drop_cache();
+    im.stale = true;
+    try {
+        im.mark_busy();
+    } catch (const rt::Error&) {
+        // The handle is broken now and refuses all work.
+    }
+}
 
 bool CdxFile::has_held_changes() const { return impl_->pending; }
 

@@ -398,14 +398,17 @@ void OrderSet::end_write(WorkArea& a, bool clean) {
         return;
     }
     try {
-        for (auto& bag : impl->bags) bag->file->end_changes();
         if (!clean) {
             // The records may be ahead of the indexes: the files keep their
-            // marks, and the next update section rebuilds them.
-            for (auto& bag : impl->bags) bag->file->discard();
+            // marks (every flush keeps them), and the next update section
+            // rebuilds them. A shared handle drops what it held back.
             impl->needs_rebuild = true;
-        } else if (t.shared()) {
-            for (auto& bag : impl->bags) bag->file->flush();
+            if (t.shared())
+                for (auto& bag : impl->bags) bag->file->discard();
+        } else {
+            for (auto& bag : impl->bags) bag->file->end_changes();
+            if (t.shared())
+                for (auto& bag : impl->bags) bag->file->flush();
         }
     } catch (...) {
         for (auto& bag : impl->bags) bag->file->discard();
