@@ -19,7 +19,6 @@
 #include <map>
 #include <thread>
 
-#include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"

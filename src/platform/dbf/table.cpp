@@ -559,9 +559,8 @@ uint32_t Table::flag_block_records() const noexcept {
 }
 
 bool Table::deleted(uint32_t recno) const {
-    if (recno == 0 || recno > count_)
-        throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " does not exist");
-    if (shared_) {
+    if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
+    if (shared_ || recno > count_) {
         char c = kLive;
         if (file_.read_at(record_offset(recno), &c, 1) < 1)
             throw table_error(rt::EG_READ, path(),
