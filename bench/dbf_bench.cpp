@@ -3,7 +3,8 @@
 // a full walk in key order. A plain program: each figure is measured once
 // and printed as rows per second (or seconds per million).
 //   dbf_bench [rows] [part ...]    (default 1000000 rows, every part)
-// Parts: append, shappend, build, idxappend, shidxappend, seek, shseek.
+// Parts: append, shappend, build, idxappend, shidxappend, seek, keywalk,
+// shseek.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     }
 
     // Three tags built over the full table (the seeks need them too).
-    if (want("build") || want("seek") || want("shseek")) {
+    if (want("build") || want("seek") || want("keywalk") || want("shseek")) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
         const char* names[] = {"CODE", "DTCODE", "AMT"};
@@ -192,6 +193,23 @@ int main(int argc, char** argv) {
         t = Clock::now();
         for (a->go_top(); !a->eof(); a->skip()) ++n;
         report("ordered skip over the whole table (CODE), exclusive", n, seconds_since(t));
+        a->close();
+    }
+    // A walk in key order that uses the key alone (ORDKEYVAL() per row, no
+    // field of the record).
+    if (want("keywalk")) {
+        auto a = open(plain, false, "KEYWALK");
+        a->set_order(rt::Value("CODE"));
+        uint32_t n = 0;
+        size_t bytes = 0;
+        auto t = Clock::now();
+        for (a->go_top(); !a->eof(); a->skip()) {
+            rt::Value k = a->order_key_value();
+            bytes += k.string_value().size();
+            ++n;
+        }
+        report("ordered walk reading the key only (CODE), exclusive", n, seconds_since(t));
+        if (bytes != size_t(n) * 10) std::printf("  !! keys of unexpected length\n");
         a->close();
     }
     if (want("shseek")) {

@@ -31,9 +31,11 @@
 //                whose unsigned byte order is numeric order. Collation is
 //                unsigned byte order.
 //
-// Multi-user contract. Another process may change the file whenever it
-// holds the table's index-update lock (lockmap::kUpdate on the .DBF, see
-// files.h); the caller takes that lock, this module takes none:
+// Multi-user contract. A file opened with CdxShare::Shared takes the open
+// mode's locks and answers to the index lock (byte 1,000,000,000 of the
+// file, files.h), which other programs take too. Another process may change
+// the file whenever it holds that lock exclusively; the caller takes it
+// (lock_index), this module takes it only while open() reads the tag list:
 //   - reading (tag list, cursor moves and seeks, key_count): hold it shared
 //     and call refresh() after taking it; or, where other stations' writes
 //     are seen at once (a local disk), read without it from the cache alone
@@ -43,9 +45,9 @@
 //     call refresh() after taking it;
 //   - a file opened for exclusive use needs neither.
 // Every change bumps the change counter at byte 8 of the file header (and of
-// a tag header when that is rewritten); refresh() compares it with what this
-// handle last saw and drops every cached page when it moved. Cursors notice
-// and find their place again.
+// a tag header when that is rewritten); refresh() compares it (and the root
+// and free list) with what this handle last saw and drops every cached page
+// when it moved. Cursors notice and find their place again.
 //
 // Crash safety. An operation computes its new pages in memory and writes only
 // at the end: pages it allocated first, then the pages it changed, then the
@@ -54,7 +56,9 @@
 // (byte 24) and clears it with the counter; a file opened (or refreshed) with
 // the mark set is reported as corrupt (open_interrupted() reads it for a
 // rebuild), so a crash can lose the operation in progress but never leaves a
-// tree that silently reads wrong. A change of a leaf's highest key only, which
+// tree that silently reads wrong. A caller whose own changes (records of the
+// table) run ahead of the index holds the mark for as long as they do
+// (begin_changes / end_changes): a crash in between is found the same way. A change of a leaf's highest key only, which
 // touches the pages above it too, is written in an order that keeps every
 // separator at or above the keys below it (readers accept that) and needs no
 // mark. A failed write leaves the mark set and the handle refusing all work.
@@ -186,16 +190,31 @@ private:
     uint64_t stamp_ = 1;   // changes whenever the tree may have changed
 };
 
+// How a handle takes part in the table's locks (files.h): not at all (a
+// file of its own), as a shared opener (the caller takes the index lock
+// around reads and writes), or as an exclusive opener.
+enum class CdxShare : uint8_t { None, Shared, Exclusive };
+
 class CdxFile {
 public:
-    // Opens an existing file; throws rt::Error (EG_OPEN, EG_CORRUPTION).
-    static std::unique_ptr<CdxFile> open(const std::string& path, bool writable);
+    // Opens an existing file; throws rt::Error (EG_OPEN, EG_CORRUPTION). A
+    // shared or exclusive opener takes the open mode's locks (tried `tries`
+    // rounds; refused: EG_OPEN with OS code 32); a shared one reads the tag
+    // list under the index lock.
+    static std::unique_ptr<CdxFile> open(const std::string& path, bool writable, CdxShare share = CdxShare::None,
+                                         int tries = 1);
     // Creates (or truncates to) an empty compound file with no tags.
-    static std::unique_ptr<CdxFile> create(const std::string& path);
+    static std::unique_ptr<CdxFile> create(const std::string& path, CdxShare share = CdxShare::None);
     // Opens, writable, a file whose last update was interrupted (the "update
     // in progress" mark is set), so that the table layer can read its tag
     // list and rebuild it with reindex(); nothing else should be done with it.
-    static std::unique_ptr<CdxFile> open_interrupted(const std::string& path);
+    static std::unique_ptr<CdxFile> open_interrupted(const std::string& path, CdxShare share = CdxShare::None);
+    // Whether the file's header carries the "update in progress" mark (read
+    // from the file now).
+    static bool interrupted(const std::string& path);
+    // Reads the tag list again as it stands in a file whose last update was
+    // interrupted (as open_interrupted() does), for its rebuild.
+    void reload_interrupted();
     ~CdxFile();
     CdxFile(const CdxFile&) = delete;
     CdxFile& operator=(const CdxFile&) = delete;
@@ -219,6 +238,11 @@ public:
     // exclusive use). keys[i] belongs to specs[i].
     void reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>& keys);
 
+    // The index lock of a shared opener: exclusive to change the file,
+    // shared to read it; waits. Other openers take none.
+    void lock_index(bool exclusive);
+    void unlock_index();
+
     // Re-reads the file header; when another handle changed the file, drops
     // every cached page and re-reads the tag list. True when it changed.
     bool refresh();
@@ -228,15 +252,21 @@ public:
     // Cache limit in bytes (default 64 MiB); the cache is emptied between
     // operations when it grows past it (held changes are written first).
     void set_cache_limit(size_t bytes);
+    // Writes into the file's present extent through a shared memory mapping
+    // (what is written is in the operating system's cache at once, as with
+    // a write call, and seen by every process on this machine). Only for a
+    // local disk that writes in place: elsewhere a full disk would be a
+    // fault rather than an error.
+    void set_mapped_writes(bool on);
 
     // Write-back. While on, the changes of insert() and remove() stay in
     // this handle's cache and reach the file at flush(), or when the cache
     // is full; until then the file holds the state before them, so a crash
-    // loses them all and leaves the file as it was (the caller's own mark
-    // says that the index may lack changes, as the table's does). A flush
+    // loses them all and leaves the file as it was (the mark the caller
+    // keeps with begin_changes() says that the index may lack changes). A flush
     // of more than one page writes the "update in progress" mark first and
     // clears it with the counter, so a crash in the middle of it is found
-    // like any interrupted update. The caller holds the index-update lock
+    // like any interrupted update. The caller holds the index lock
     // (or exclusive use) from the first change to the flush; refresh()
     // leaves a handle with held changes as it is. add_tag(), remove_tag()
     // flush first and write through; reindex() drops held changes. Turning
@@ -249,8 +279,13 @@ public:
     // rebuilds the index or leaves that to the next writer).
     void discard();
     bool has_held_changes() const;
+    // The caller's changes run ahead of the index from now on: the "update
+    // in progress" mark is written now and kept by every flush until
+    // end_changes(); the first flush after that clears it.
+    void begin_changes();
+    void end_changes();
 
-    // Reading without the index-update lock. unchanged() re-reads the file
+    // Reading without the index lock. unchanged() re-reads the file
     // header and answers whether the file is still the one this handle's
     // cache shows (no change since it last looked, none held back, no update
     // in progress): reads served by the cache alone are then as good as

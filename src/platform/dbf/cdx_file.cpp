@@ -1,6 +1,7 @@
 // The compound file: opening, the tag list, the page cache, writing
 // operations out in a safe order, adding and removing tags.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,7 +85,35 @@ void CdxImpl::read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const 
     }
 }
 
+bool CdxImpl::map_covers(uint64_t end) {
+    if (!map_writes || end > disk_size) return false;
+    if (end <= map_len) return true;
+    // Mapped in steps ahead of the file's growth; bytes past disk_size are
+    // never touched.
+    uint64_t want = (disk_size + (disk_size >> 3) + (1u << 20)) & ~uint64_t((1u << 16) - 1);
+    void* p = map ? ::mremap(map, map_len, want, MREMAP_MAYMOVE)
+                  : ::mmap(nullptr, want, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (p == MAP_FAILED) {
+        unmap();
+        map_writes = false;
+        return false;
+    }
+    map = static_cast<uint8_t*>(p);
+    map_len = want;
+    return true;
+}
+
+void CdxImpl::unmap() {
+    if (map) ::munmap(map, map_len);
+    map = nullptr;
+    map_len = 0;
+}
+
 void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
+    if (map_covers(off + n)) {
+        std::memcpy(map + off, buf, n);
+        return;
+    }
     const auto* p = static_cast<const uint8_t*>(buf);
     size_t done = 0;
     while (done < n) {
@@ -96,6 +125,7 @@ void CdxImpl::write_at(uint64_t off, const void* buf, size_t n) {
         }
         done += size_t(r);
     }
+    disk_size = std::max<uint64_t>(disk_size, off + n);
 }
 
 uint64_t CdxImpl::file_size() const {
@@ -209,6 +239,7 @@ void CdxImpl::load_all() {
     counter = get32(h + kHdrCounter);
     free_head = get32(h + kHdrFree);
     file_end = size;
+    disk_size = size;
     init_dir_tag();
 
     // Walk the directory: tag names with the offsets of their headers.
@@ -485,7 +516,7 @@ void CdxImpl::commit() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    if (!keep_busy) put32(fh + kHdrBusy, 0);
+    if (!keep_busy && !keep_mark) put32(fh + kHdrBusy, 0);
     write_at(0, fh, kHdrBusy + 4);
     for (CdxPage* pg : op_pages) {
         pg->touched = false;
@@ -529,7 +560,15 @@ void CdxImpl::hold_commit() {
 }
 
 void CdxImpl::flush() {
-    if (!pending) return;
+    if (!pending) {
+        // Nothing held: a mark the caller kept while its changes ran ahead
+        // is cleared (never one found in the file, nor after a discard).
+        if (!keep_mark && !keep_busy && !stale && !broken && writable && get32(fh + kHdrBusy) == kBusyMark) {
+            put32(fh + kHdrBusy, 0);
+            write_at(kHdrBusy, fh + kHdrBusy, 4);
+        }
+        return;
+    }
     if (broken) io_error(rt::EG_WRITE, "The index was damaged by a failed write; it must be rebuilt", 0);
     // Pages in file order, neighbours in one write; the file grows in order.
     std::sort(dirty.begin(), dirty.end());
@@ -583,7 +622,7 @@ void CdxImpl::flush() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    put32(fh + kHdrBusy, 0);
+    put32(fh + kHdrBusy, keep_mark ? kBusyMark : 0);
     write_at(0, fh, kHdrBusy + 4);
     pending = false;
 }
@@ -750,32 +789,29 @@ CdxFile::CdxFile() : impl_(new CdxImpl()) { impl_->self = this; }
 
 CdxFile::~CdxFile() {
     // Held changes are written when they can be; otherwise they are lost
-    // (the table's mark, which its caller keeps, gets the index rebuilt).
+    // (the mark the file then keeps gets the index rebuilt).
     try {
         impl_->flush();
     } catch (...) {
     }
+    impl_->unmap();
     if (impl_->fd >= 0) ::close(impl_->fd);
 }
 
-std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable) {
+std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool writable, CdxShare share, int tries) {
     std::unique_ptr<CdxFile> f(new CdxFile());
     CdxImpl& im = *f->impl_;
-    im.path = path;
     im.writable = writable;
-    im.fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (im.fd < 0) im.io_error(rt::EG_OPEN, "Cannot open the index", errno);
-    im.load_all();
+    im.open_file(path, writable ? O_RDWR : O_RDONLY, share, tries, rt::EG_OPEN);
+    im.load_locked();
     return f;
 }
 
-std::unique_ptr<CdxFile> CdxFile::create(const std::string& path) {
+std::unique_ptr<CdxFile> CdxFile::create(const std::string& path, CdxShare share) {
     std::unique_ptr<CdxFile> f(new CdxFile());
     CdxImpl& im = *f->impl_;
-    im.path = path;
     im.writable = true;
-    im.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (im.fd < 0) im.io_error(rt::EG_CREATE, "Cannot create the index", errno);
+    im.open_file(path, O_RDWR | O_CREAT | O_TRUNC, share, 1, rt::EG_CREATE);
     uint8_t buf[kHeader + kPage];
     empty_layout(buf, 0, false);
     try {
@@ -862,6 +898,7 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
     uint8_t buf[kHeader + kPage];
     uint32_t counter = im.counter + 1;
     empty_layout(buf, counter, true);
+    im.disk_size = 0;
     if (::ftruncate(im.fd, 0) != 0) {
         im.broken = true;
         im.io_error(rt::EG_WRITE, "Cannot write the index", errno);
@@ -918,7 +955,26 @@ void CdxFile::hold_writes(bool on) {
 
 void CdxFile::flush() { impl_->flush(); }
 
-void CdxFile::discard() { impl_->discard(); }
+void CdxFile::set_mapped_writes(bool on) {
+    CdxImpl& im = *impl_;
+    im.map_writes = on && im.writable;
+    if (!im.map_writes) im.unmap();
+}
+
+void CdxFile::discard() {
+    CdxImpl& im = *impl_;
+    im.discard();
+    // Without held changes the file may still lack what the caller wrote
+    // ahead of it: the mark stays until the file is rebuilt.
+    if (im.stale || !im.writable) return;
+    im.drop_cache();
+    im.stale = true;
+    try {
+        im.mark_busy();
+    } catch (const rt::Error&) {
+        // The handle is broken now and refuses all work.
+    }
+}
 
 bool CdxFile::has_held_changes() const { return impl_->pending; }
 

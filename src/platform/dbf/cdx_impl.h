@@ -86,6 +86,17 @@ struct CdxImpl {
     uint32_t counter = 0;
     uint32_t free_head = 0;
     bool keep_busy = false;       // reindex: keep the busy mark until the end
+    bool keep_mark = false;       // begin_changes: every flush keeps the busy mark
+    CdxShare share = CdxShare::None;
+    int index_lock = 0;           // index lock held: 1 shared, 2 exclusive
+    // Writes inside the file go through a shared mapping (no system call
+    // each) when map_writes is on; disk_size is the file's size as this
+    // handle knows it (from the last load, grown by its own writes): only
+    // bytes below it are ever touched through the mapping.
+    bool map_writes = false;
+    uint8_t* map = nullptr;
+    uint64_t map_len = 0;
+    uint64_t disk_size = 0;
     bool stale = false;           // the tag list must be read again before use
 
     CdxTag dir;                                    // the tag directory (header at 0)
@@ -118,9 +129,16 @@ struct CdxImpl {
     [[noreturn]] void io_error(int gencode, const char* what, int err) const;
     std::string tag_label(const CdxTag* t) const;
 
+    // --- opening: the descriptor and the open mode's locks; the tag list
+    // (under the index lock for a shared opener)
+    void open_file(const std::string& p, int flags, CdxShare how, int tries, int gencode);
+    void load_locked();
+
     // --- file I/O
     void read_at(uint64_t off, void* buf, size_t n, const CdxTag* t) const;
     void write_at(uint64_t off, const void* buf, size_t n);
+    bool map_covers(uint64_t end);
+    void unmap();
     uint64_t file_size() const;
 
     // --- header and tag list

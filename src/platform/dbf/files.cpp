@@ -1,7 +1,9 @@
 #include "platform/dbf/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -154,6 +156,7 @@ void File::sync() const {
 // ---- Locks --------------------------------------------------------------------
 
 namespace {
+
 bool set_lock(int fd, short type, uint64_t start, uint64_t len, bool wait) {
     struct flock fl;
     std::memset(&fl, 0, sizeof fl);
@@ -168,35 +171,114 @@ bool set_lock(int fd, short type, uint64_t start, uint64_t len, bool wait) {
         return false;
     }
 }
-}  // namespace
 
-bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
-    if (exclusive && !f.writable()) return false;
-    return set_lock(f.fd(), exclusive ? F_WRLCK : F_RDLCK, start, len, false);
-}
-
-void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
-    if (!set_lock(f.fd(), exclusive && f.writable() ? F_WRLCK : F_RDLCK, start, len, true))
-        fail(rt::EG_LOCK, f.path(), "Lock error", errno);
-}
-
-void unlock(const File& f, uint64_t start, uint64_t len) { set_lock(f.fd(), F_UNLCK, start, len, false); }
-
-bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusive, int tries) {
+// Tries `attempt` for `tries` rounds. Short holds (another station's append
+// or index update) are waited out within a round; a lock held longer makes
+// the round fail.
+template <class F>
+bool with_retries(int tries, F attempt) {
     if (tries < 1) tries = 1;
     for (int round = 0; round < tries; ++round) {
-        // Short holds (another station's append or index update) are waited
-        // out within a round; a lock held longer makes the round fail.
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
         std::chrono::microseconds pause(50);
         for (;;) {
-            if (try_lock(f, start, len, exclusive)) return true;
+            if (attempt()) return true;
             if (std::chrono::steady_clock::now() >= until) break;
             std::this_thread::sleep_for(pause);
             if (pause < std::chrono::microseconds(5000)) pause *= 2;
         }
     }
     return false;
+}
+
+bool local_fs(unsigned long type) {
+    switch (type) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x9123683EUL:  // btrfs
+        case 0x01021994UL:  // tmpfs
+        case 0x794C7630UL:  // overlay
+        case 0xF2F52010UL:  // f2fs
+        case 0x2FC12FC1UL:  // zfs
+        case 0xCA451A4EUL:  // bcachefs
+        case 0x4D44UL:      // vfat
+        case 0x2011BAB0UL:  // exfat
+        case 0x5346544EUL:  // ntfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool try_lock(int fd, uint64_t start, uint64_t len, bool exclusive) {
+    return set_lock(fd, exclusive ? F_WRLCK : F_RDLCK, start, len, false);
+}
+
+bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
+    if (exclusive && !f.writable()) return false;
+    return try_lock(f.fd(), start, len, exclusive);
+}
+
+void wait_lock(int fd, const std::string& path, uint64_t start, uint64_t len, bool exclusive) {
+    if (!set_lock(fd, exclusive ? F_WRLCK : F_RDLCK, start, len, true)) fail(rt::EG_LOCK, path, "Lock error", errno);
+}
+
+void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
+    wait_lock(f.fd(), f.path(), start, len, exclusive && f.writable());
+}
+
+void unlock(int fd, uint64_t start, uint64_t len) { set_lock(fd, F_UNLCK, start, len, false); }
+
+void unlock(const File& f, uint64_t start, uint64_t len) { unlock(f.fd(), start, len); }
+
+bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusive, int tries) {
+    return with_retries(tries, [&] { return try_lock(f, start, len, exclusive); });
+}
+
+bool lock_open_mode(int fd, bool exclusive, bool writable, int tries) {
+    if (exclusive && !writable) return false;
+    // Where whole-file locks become byte ranges over the whole file (network
+    // file systems), a shared one would refuse every record lock of the
+    // other stations: the share byte stands in for it there.
+    const bool whole = on_local_disk(fd);
+    bool have_whole = false;
+    bool ok = with_retries(tries, [&] {
+        if (whole && !have_whole) {
+            if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+                have_whole = true;
+            else if (errno == EWOULDBLOCK || errno == EINTR)
+                return false;
+            // A file system without whole-file locks leaves the share byte alone.
+        }
+        return try_lock(fd, lockmap::kShare, 1, exclusive);
+    });
+    if (!ok && have_whole) ::flock(fd, LOCK_UN);
+    return ok;
+}
+
+bool on_local_disk(const std::string& path) {
+    struct statfs st;
+    return ::statfs(path.c_str(), &st) == 0 && local_fs(static_cast<unsigned long>(st.f_type));
+}
+
+bool writes_in_place(const std::string& path) {
+    struct statfs st;
+    if (::statfs(path.c_str(), &st) != 0) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+        case 0xEF53UL:      // ext2, ext3, ext4
+        case 0x58465342UL:  // xfs
+        case 0x01021994UL:  // tmpfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool on_local_disk(int fd) {
+    struct statfs st;
+    return ::fstatfs(fd, &st) == 0 && local_fs(static_cast<unsigned long>(st.f_type));
 }
 
 }  // namespace dbf

@@ -71,45 +71,71 @@ private:
 
 // ---- Locks ------------------------------------------------------------------
 //
-// Locks are open-file-description locks (F_OFD_SETLK): they belong to one
-// open handle, so two handles on one table in the same process exclude each
-// other just as two processes do, and closing one handle never drops the
-// locks of another. All locks of a table are byte ranges of its .DBF file,
-// far beyond any data (a table never reaches these offsets):
+// The locks of a shared table follow the convention of the FoxPro-family
+// (DBFCDX) drivers in their Clipper-compatible scheme, so that other xBase
+// programs writing the same files take part (README.md, "Locks"):
 //
-//   999,999,997            use: every opener holds it shared, an exclusive
-//                          opener holds it exclusively (exclusive-use test)
-//   999,999,998            index update: exclusive while a station changes
-//                          the table's index files (and the header's
-//                          incomplete-update mark), shared while it reads them
-//   999,999,999            memo allocation: exclusive while the memo file's
-//                          next free block is read and advanced
-//   1,000,000,000          append: exclusive while a record is added and the
-//                          header's record count advanced
-//   1,000,000,000 + n      record n (exclusive, one byte)
-//   1,000,000,000 ... 1,999,999,999
-//                          file lock: exclusive over the append byte and
-//                          every record byte, so it excludes record locks and
-//                          appends of every other handle
+//   .DBF  1,000,000,000          header: exclusive while a record is added
+//                                and the record count advanced
+//         1,000,000,000 + n      record n (exclusive, one byte)
+//         1,000,000,001 ... 2,000,000,000
+//                                file lock: every record byte, not the
+//                                header byte
+//   .CDX  1,000,000,000          index: exclusive while a station changes
+//                                the file, shared while it reads it
+//   .FPT  0                      memo: exclusive while the next free block
+//                                is read and advanced
+//   each  whole file (flock)     open mode: shared by a shared opener,
+//                                exclusive by an exclusive one
+//   each  2,147,483,647          the same open mode as a byte (read lock
+//                                shared, write lock exclusive), seen where
+//                                whole-file locks are not kept apart
+//
+// Byte ranges are open-file-description locks (F_OFD_SETLK) and flock()
+// locks belong to an open file description too: both belong to one open
+// handle, so two handles on one table in the same process exclude each
+// other just as two processes do, and closing one handle never drops the
+// locks of another. OFD locks and the classic POSIX locks of other programs
+// conflict with each other.
 namespace lockmap {
 constexpr uint64_t kBase = 1000000000ULL;
-constexpr uint64_t kUse = kBase - 3;
-constexpr uint64_t kUpdate = kBase - 2;
-constexpr uint64_t kMemo = kBase - 1;
-constexpr uint64_t kAppend = kBase;
+constexpr uint64_t kAppend = kBase;  // the header byte
 constexpr uint64_t kMaxRecords = 999999999ULL;
 constexpr uint64_t record(uint64_t recno) { return kBase + recno; }
-constexpr uint64_t kFileStart = kBase;
-constexpr uint64_t kFileLength = kMaxRecords + 1;
+constexpr uint64_t kFileStart = kBase + 1;
+constexpr uint64_t kFileLength = 1000000000ULL;
+constexpr uint64_t kIndex = 1000000000ULL;  // in the index file
+constexpr uint64_t kMemo = 0;               // in the memo file
+constexpr uint64_t kShare = 0x7FFFFFFFULL;  // in every file of the table
 }  // namespace lockmap
 
-// One attempt; true when granted.
+// One attempt; true when granted. An exclusive lock needs a descriptor open
+// for writing.
+bool try_lock(int fd, uint64_t start, uint64_t len, bool exclusive);
 bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
-// Waits until granted (for the short internal locks only).
+// Waits until granted (for the short internal locks only). Errors: EG_LOCK
+// naming the file.
+void wait_lock(int fd, const std::string& path, uint64_t start, uint64_t len, bool exclusive);
 void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
+void unlock(int fd, uint64_t start, uint64_t len);
 void unlock(const File& f, uint64_t start, uint64_t len);
 // Tries `tries` rounds (at least one), pausing briefly between attempts: the
 // runtime's own retry of a refused lock before it reports failure.
 bool lock_with_retries(const File& f, uint64_t start, uint64_t len, bool exclusive, int tries);
+// The open-mode locks of a file (whole file and share byte), tried like
+// lock_with_retries; false when another handle's mode excludes this one.
+// An exclusive mode needs a descriptor open for writing.
+bool lock_open_mode(int fd, bool exclusive, bool writable, int tries);
+
+// Whether a file lies on a disk of this machine. Other stations' writes to
+// such a file are seen by every read at once, and whole-file locks there are
+// kept apart from byte ranges; a network file system may show a reader old
+// data until it takes a lock, and turns whole-file locks into byte ranges.
+bool on_local_disk(const std::string& path);
+bool on_local_disk(int fd);
+// A local disk whose file system writes a file's existing blocks in place
+// (not copy-on-write): writing them through a memory mapping cannot meet a
+// full disk.
+bool writes_in_place(const std::string& path);
 
 }  // namespace dbf

@@ -58,6 +58,14 @@ std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, bool want_writ
     return m;
 }
 
+bool MemoFile::lock_open_mode(bool exclusive, int tries) {
+    return dbf::lock_open_mode(file_.fd(), exclusive, file_.writable(), tries);
+}
+
+void MemoFile::lock_alloc() { wait_lock(file_, lockmap::kMemo, 1, true); }
+
+void MemoFile::unlock_alloc() { unlock(file_, lockmap::kMemo, 1); }
+
 void MemoFile::refresh() {
     unsigned char hdr[4];
     if (file_.read_at(0, hdr, 4) == 4) next_free_ = dbt_ ? get_le32(hdr) : get_be32(hdr);

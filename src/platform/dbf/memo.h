@@ -42,6 +42,14 @@ public:
     // Re-reads the next free block (another station may have advanced it).
     void refresh();
 
+    // The open-mode locks of the file (files.h); false when another
+    // handle's mode excludes this one.
+    bool lock_open_mode(bool exclusive, int tries);
+    // The memo lock (byte 0 of the file), held while the next free block is
+    // read and advanced; waits.
+    void lock_alloc();
+    void unlock_alloc();
+
 private:
     MemoFile() = default;
     uint32_t next_free() const noexcept { return next_free_; }

@@ -4,8 +4,6 @@
 // maintenance on every record write, tag creation and removal, rebuilds.
 #include "platform/dbf/orders.h"
 
-#include <sys/vfs.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -43,30 +41,6 @@ int prefix_cmp(std::string_view key, std::string_view bound) {
 
 }  // namespace
 
-// Whether a file lies on a disk of this machine. Other stations' writes to
-// such a file are seen by every read at once; a network file system may
-// show a reader old data until it takes a lock.
-bool on_local_disk(const std::string& path) {
-    struct statfs st;
-    if (::statfs(path.c_str(), &st) != 0) return false;
-    switch (static_cast<unsigned long>(st.f_type)) {
-        case 0xEF53UL:      // ext2, ext3, ext4
-        case 0x58465342UL:  // xfs
-        case 0x9123683EUL:  // btrfs
-        case 0x01021994UL:  // tmpfs
-        case 0x794C7630UL:  // overlay
-        case 0xF2F52010UL:  // f2fs
-        case 0x2FC12FC1UL:  // zfs
-        case 0xCA451A4EUL:  // bcachefs
-        case 0x4D44UL:      // vfat
-        case 0x2011BAB0UL:  // exfat
-        case 0x5346544EUL:  // ntfs
-            return true;
-        default:
-            return false;
-    }
-}
-
 // One attached index file.
 struct Bag {
     std::string path;
@@ -84,6 +58,7 @@ struct Order {
     rt::Value cond;      // FOR block or NIL
     std::string compile_fault;  // why the key could not be compiled
     CdxKeyType type = CdxKeyType::Character;
+    bool text = false;  // the key gives text (not a logical value coded as text)
     uint16_t key_len = 0;
     size_t field = 0;           // key text that is one field: its position (keys taken from the bytes)
     rt::Value top, bottom;      // scopes
@@ -94,6 +69,7 @@ struct Order {
 void hold_writes(Bag& b) {
     if (b.file->writable()) b.file->hold_writes(true);
     b.local = on_local_disk(b.path);
+    b.file->set_mapped_writes(writes_in_place(b.path));
 }
 
 struct OrderSet::Impl {
@@ -107,12 +83,31 @@ struct OrderSet::Impl {
     // until a read under it needs no page from the files).
     bool lock_free_ok = false;
     int lock_free_misses = 0;
+    // A file was found with its update cut short (or a change of this
+    // handle's was abandoned): the next update section rebuilds.
+    bool needs_rebuild = false;
+    int read_depth = 0;  // nested read sections
+
+    // The index locks of every attached file, in attach order.
+    void lock(bool exclusive) {
+        size_t done = 0;
+        try {
+            for (; done < bags.size(); ++done) bags[done]->file->lock_index(exclusive);
+        } catch (...) {
+            while (done > 0) bags[--done]->file->unlock_index();
+            throw;
+        }
+    }
+    void unlock() noexcept {
+        for (size_t i = bags.size(); i > 0; --i) bags[i - 1]->file->unlock_index();
+    }
 };
 
 OrderSet::OrderSet() : impl(std::make_unique<Impl>()) {}
 OrderSet::~OrderSet() = default;
 
 bool OrderSet::has_tags() const noexcept { return !impl->orders.empty(); }
+bool OrderSet::needs_recovery() const noexcept { return impl->needs_rebuild; }
 size_t OrderSet::count() const noexcept { return impl->orders.size(); }
 
 // ---- Keys -------------------------------------------------------------------------
@@ -237,7 +232,9 @@ struct OrderOps {
             std::vector<char> blank(a.table_->record_length());
             a.table_->blank_record(blank.data());
             try {
-                o.type = key_type_of(eval_on(a, o.key, blank.data(), a.eval_buf_));
+                rt::Value sample = eval_on(a, o.key, blank.data(), a.eval_buf_);
+                o.type = key_type_of(sample);
+                o.text = sample.is_string();
             } catch (const rt::Error& e) {
                 o.compile_fault = e.text();
                 o.key = rt::Value();
@@ -259,16 +256,19 @@ struct OrderOps {
 
 namespace {
 
-std::unique_ptr<CdxFile> open_cdx(const std::string& path, bool want_write) {
+std::unique_ptr<CdxFile> open_cdx(const std::string& path, bool want_write, CdxShare share) {
+    const int tries = rt::settings().lock_tries;
     if (want_write) {
         try {
-            return CdxFile::open(path, true);
+            return CdxFile::open(path, true, share, tries);
         } catch (const rt::Error& e) {
-            if (e.gencode != rt::EG_OPEN) throw;
+            if (e.gencode != rt::EG_OPEN || e.oscode == 32) throw;
         }
     }
-    return CdxFile::open(path, false);
+    return CdxFile::open(path, false, share, tries);
 }
+
+CdxShare share_of(const Table& t) { return t.shared() ? CdxShare::Shared : CdxShare::Exclusive; }
 
 }  // namespace
 
@@ -332,30 +332,19 @@ void OrderSet::attach(WorkArea& a, const std::string& name) {
         if (same_path(b->path, path)) return;
     auto bag = std::make_unique<Bag>();
     bag->path = path;
-    // Another station may be changing the file right now (its header then
-    // carries the update-in-progress mark): it is read under the index-read
-    // lock, as every read of a shared table's indexes is. Without the lock
-    // (a writer died in the middle) the file is read as it stands.
-    struct ReadHold {
-        Table& t;
-        bool held;
-        explicit ReadHold(Table& table) : t(table), held(table.begin_index_read()) {}
-        ~ReadHold() {
-            if (held) t.end_index_read();
-        }
-        ReadHold(const ReadHold&) = delete;
-        ReadHold& operator=(const ReadHold&) = delete;
-    } hold(*a.table_);
     // Writable when the file allows it, whatever the table handle may do:
-    // recovering from a writer that died needs it.
+    // recovering from a writer that died needs it. A shared opener reads
+    // the tag list under the index lock, so a change under way elsewhere is
+    // waited out.
+    const CdxShare share = share_of(*a.table_);
     try {
-        bag->file = open_cdx(path, true);
+        bag->file = open_cdx(path, true, share);
     } catch (const rt::Error& e) {
-        // An index whose update was cut short by a writer that died (the
-        // table carries the mark too) is opened for its rebuild, which the
-        // recovery of the table does next.
-        if (e.gencode != rt::EG_CORRUPTION || !a.table_->header_marked()) throw;
-        bag->file = CdxFile::open_interrupted(path);
+        // An index whose update was cut short by a writer that died is
+        // opened for its rebuild, which the recovery of the table does next.
+        if (e.gencode != rt::EG_CORRUPTION || !CdxFile::interrupted(path)) throw;
+        bag->file = CdxFile::open_interrupted(path, share);
+        impl->needs_rebuild = true;
     }
     bag->production = same_path(path, companion_path(a.path_, ".CDX"));
     hold_writes(*bag);
@@ -386,14 +375,10 @@ void OrderSet::detach_all() {
     impl->bags.clear();
 }
 
-void OrderSet::commit(WorkArea& a) {
-    try {
-        for (auto& bag : impl->bags)
-            if (bag->file->has_held_changes()) bag->file->flush();
-    } catch (...) {
-        if (a.table_) a.table_->index_write_failed();
-        throw;
-    }
+void OrderSet::commit(WorkArea&) {
+    // A flush that fails leaves its file marked "update in progress": the
+    // next opener rebuilds it.
+    for (auto& bag : impl->bags) bag->file->flush();
 }
 
 void OrderSet::close(WorkArea& a) {
@@ -408,28 +393,44 @@ void OrderSet::close(WorkArea& a) {
 
 void OrderSet::end_write(WorkArea& a, bool clean) {
     Table& t = *a.table_;
-    if (t.shared() && t.update_depth() == 1) {
-        bool ok = clean;
-        try {
-            for (auto& bag : impl->bags) {
-                if (!bag->file->has_held_changes()) continue;
-                if (ok) bag->file->flush();
-                else bag->file->discard();
-            }
-        } catch (...) {
-            for (auto& bag : impl->bags) bag->file->discard();
-            t.end_update(false);
-            throw;
-        }
+    if (t.update_depth() != 1) {
+        t.end_update();
+        return;
     }
-    t.end_update(clean);
+    try {
+        if (!clean) {
+            // The records may be ahead of the indexes: the files keep their
+            // marks (every flush keeps them), and the next update section
+            // rebuilds them. A shared handle drops what it held back.
+            impl->needs_rebuild = true;
+            if (t.shared())
+                for (auto& bag : impl->bags) bag->file->discard();
+        } else {
+            for (auto& bag : impl->bags) bag->file->end_changes();
+            if (t.shared())
+                for (auto& bag : impl->bags) bag->file->flush();
+        }
+    } catch (...) {
+        for (auto& bag : impl->bags) bag->file->discard();
+        impl->needs_rebuild = true;
+        t.end_update();
+        impl->unlock();
+        throw;
+    }
+    try {
+        t.end_update();
+    } catch (...) {
+        impl->unlock();
+        throw;
+    }
+    impl->unlock();
 }
 
-// ---- Sections under the index-update lock -------------------------------------------
+// ---- Sections under the index locks ----------------------------------------------------
 
 namespace {
 
-// Reading the index files of a shared table: the update lock shared and
+// Reading the index files of a shared table: their index locks shared and
 // the files refreshed; a writer that died in the middle is recovered first.
 struct ReadSection {
     WorkArea& a;
@@ -437,8 +438,10 @@ struct ReadSection {
     bool held = false;
     ReadSection(WorkArea& area, OrderSet& s);
     ~ReadSection() {
-        if (held) a.table().end_index_read();
+        if (held && --set.impl->read_depth == 0) set.impl->unlock();
     }
+    ReadSection(const ReadSection&) = delete;
+    ReadSection& operator=(const ReadSection&) = delete;
 };
 
 // Reads of a handle's index files from their caches alone.
@@ -460,7 +463,7 @@ uint64_t pages_read(const OrderSet::Impl& im) {
 
 }  // namespace
 
-// A shared table's index files are read under the index-update lock, after
+// A shared table's index files are read under their index locks, after
 // checking that no writer died in the middle and refreshing the caches.
 // When the files lie on a local disk and their headers show that nothing
 // changed since this handle last looked, a read served by the caches alone
@@ -575,14 +578,32 @@ struct Nav {
 namespace {
 ReadSection::ReadSection(WorkArea& area, OrderSet& s) : a(area), set(s) {
     Table& t = a.table();
-    if (!t.shared()) return;
-    if (!t.begin_index_read()) {
-        // Recovery runs under the update lock; then read.
-        set.recover(a);
-        if (!t.begin_index_read()) throw order_error(rt::EG_CORRUPTION, "INDEX", "Index update cannot be recovered", t.path());
+    // Within an update section the files are held exclusively already.
+    if (!t.shared() || t.in_update()) return;
+    if (set.impl->read_depth > 0) {
+        ++set.impl->read_depth;
+        held = true;
+        return;
     }
-    held = true;
-    set.refresh(a);
+    for (int attempt = 0;; ++attempt) {
+        set.impl->lock(false);
+        set.impl->read_depth = 1;
+        held = true;
+        try {
+            set.refresh(a);
+            return;
+        } catch (const rt::Error& e) {
+            set.impl->read_depth = 0;
+            set.impl->unlock();
+            held = false;
+            // A writer that died in the middle of an update: recovered
+            // under the exclusive locks, then read.
+            bool cut_short = false;
+            for (auto& bag : set.impl->bags) cut_short = cut_short || CdxFile::interrupted(bag->path);
+            if (e.gencode != rt::EG_CORRUPTION || !cut_short || attempt > 0) throw;
+        }
+        set.recover(a);
+    }
 }
 }  // namespace
 
@@ -605,6 +626,7 @@ void OrderSet::place_cursor(WorkArea& a, Nav& n) {
         return;
     }
     OrderOps::need_key(a, n.o);
+    a.need_record();
     n.c.seek_record(OrderOps::key(a, n.o, a.rec_.data()), a.recno_);
 }
 
@@ -741,6 +763,7 @@ int OrderSet::seek(WorkArea& a, const rt::Value& key, bool soft, bool last) {
 KeyPlan OrderSet::plan_keys(WorkArea& a, bool old_in_index) {
     KeyPlan plan;
     plan.changes.reserve(impl->orders.size());
+    a.need_record();
     const char* oldimg = a.orig_.data();
     const char* newimg = a.rec_.data();
     for (Order& o : impl->orders) {
@@ -824,52 +847,63 @@ void OrderSet::rebuild_all(WorkArea& a) {
         }
         collect(a, t, orders, keys);
         // The whole file is written again. On a shared table the caller
-        // holds the update lock, so no other station reads meanwhile; they
+        // holds the index locks, so no other station reads meanwhile; they
         // find the new tags at their next refresh.
         bag->file->reindex(specs, keys);
     }
     resync(a);
 }
 
-void OrderSet::refresh_for_rebuild(WorkArea& a) {
-    bool changed = false;
+bool OrderSet::refresh_for_rebuild(WorkArea& a) {
+    bool changed = false, cut_short = false;
     for (auto& bag : impl->bags) {
         try {
             if (bag->file->refresh()) changed = true;
         } catch (const rt::Error& e) {
             // An update of this file was cut short: it is read as it stands
-            // for the rebuild that follows.
-            if (e.gencode != rt::EG_CORRUPTION) throw;
+            // for the rebuild that follows. Other damage is reported.
+            if (e.gencode != rt::EG_CORRUPTION || !CdxFile::interrupted(bag->path)) throw;
             impl->cursor.reset();
             impl->cursor_tag = nullptr;
-            for (Order& o : impl->orders)
-                if (o.bag == bag.get()) o.tag = nullptr;
-            bag->file = CdxFile::open_interrupted(bag->path);
-            hold_writes(*bag);
-            changed = true;
+            bag->file->reload_interrupted();
+            changed = cut_short = true;
         }
     }
     if (changed) resync(a);
+    return cut_short;
 }
 
 void OrderSet::begin_write(WorkArea& a) {
     Table& t = *a.table_;
-    if (!t.begin_update()) {
-        try {
-            refresh_for_rebuild(a);
+    if (t.update_depth() > 0) {
+        t.begin_update();
+        return;
+    }
+    if (t.shared()) impl->lock(true);
+    try {
+        t.begin_update();
+    } catch (...) {
+        impl->unlock();
+        throw;
+    }
+    try {
+        // A writer that died in the middle of a change (found in the table's
+        // header or in an index file) is recovered from first: the indexes
+        // are rebuilt from the records on disk.
+        bool rebuild = t.header_marked() || impl->needs_rebuild;
+        if (t.shared() || rebuild) rebuild = refresh_for_rebuild(a) || rebuild;
+        if (rebuild) {
             rebuild_all(a);
-        } catch (...) {
-            t.end_update();
-            throw;
+            t.finish_recovery();
+            impl->needs_rebuild = false;
         }
-        t.finish_recovery();
-    } else if (t.shared()) {
-        try {
-            refresh(a);
-        } catch (...) {
-            t.end_update();
-            throw;
-        }
+        // From here on the records may run ahead of the indexes.
+        for (auto& bag : impl->bags) bag->file->begin_changes();
+    } catch (...) {
+        for (auto& bag : impl->bags) bag->file->end_changes();
+        t.end_update();
+        impl->unlock();
+        throw;
     }
 }
 
@@ -926,7 +960,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         if (!bag) {
             auto nb = std::make_unique<Bag>();
             nb->path = path;
-            nb->file = file_exists(path) ? open_cdx(path, true) : CdxFile::create(path);
+            nb->file = file_exists(path) ? open_cdx(path, true, share_of(t)) : CdxFile::create(path, share_of(t));
             nb->production = same_path(path, companion_path(a.path_, ".CDX"));
             hold_writes(*nb);
             bag = nb.get();
@@ -953,6 +987,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             impl->orders[i].cond = fcond;
             impl->orders[i].compile_fault.clear();
             impl->orders[i].type = spec.type;
+            impl->orders[i].text = sample.is_string();
             impl->orders[i].key_len = made->key_len();
             impl->orders[i].field = tmp.field;
             made->set_type(spec.type);
@@ -1061,7 +1096,14 @@ rt::Value WorkArea::order_key_value() {
     if (!order_ || !table_) return rt::Value();
     const Order& o = orders_->impl->orders[order_ - 1];
     if (eof_) return rt::Value();
+    // A text key is the index's own when its cursor stands on this record:
+    // no record needs reading.
+    const OrderSet::Impl& im = *orders_->impl;
+    if (o.text && !dirty_ && im.cursor && !im.cursor_stale && im.cursor_tag == o.tag && im.cursor->on_entry() &&
+        im.cursor->recno() == recno_)
+        return rt::Value(im.cursor->key());
     OrderOps::need_key(*this, o);
+    need_record();
     rt::Value v = eval_on(*this, o.key, rec_.data(), eval_buf_);
     if (o.type == CdxKeyType::Character && v.is_string()) return rt::Value(cdx_char_key(v.string_value(), o.key_len));
     return v;
@@ -1143,6 +1185,7 @@ void WorkArea::set_index(std::string_view file) {
     table();
     flush();
     orders_->attach(*this, std::string(file));
+    if (orders_->needs_recovery()) recover();
     if (!order_ && orders_->count()) {
         order_ = 1;
         orders_->sync_cursor(*this);

@@ -38,6 +38,8 @@ struct OrderSet {
     ~OrderSet();
 
     bool has_tags() const noexcept;
+    // An attached file was found with its update cut short: recover() before use.
+    bool needs_recovery() const noexcept;
     size_t count() const noexcept;
     // Attaches the table's production index when it exists.
     void attach_production(WorkArea& a);
@@ -58,24 +60,26 @@ struct OrderSet {
     bool skip(WorkArea& a, int64_t n);
     int seek(WorkArea& a, const rt::Value& key, bool soft, bool last);
     // Writes the index changes held back (exclusive use); a failure leaves
-    // the table's mark for a rebuild.
+    // the file's "update in progress" mark for a rebuild.
     void commit(WorkArea& a);
     void close(WorkArea& a);
 
     // Re-reads the files' tag lists after another handle changed them.
     void refresh(WorkArea& a);
     // The same before a rebuild: files whose update was cut short are
-    // opened as they stand.
-    void refresh_for_rebuild(WorkArea& a);
+    // opened as they stand (answers whether there was one).
+    bool refresh_for_rebuild(WorkArea& a);
     // Rebuilds the order list from the files' tags (blocks of known tags kept).
     void resync(WorkArea& a);
-    // Starts a change of the indexes: the update lock taken, the files
-    // refreshed, and a writer that died in the middle recovered from first.
-    // The caller ends it with end_write().
+    // Starts a change of the table and its indexes: the index files' locks
+    // taken (shared table), the files refreshed, a writer that died in the
+    // middle recovered from first, and the files marked "update in
+    // progress" (cdx.h) while the records run ahead of them. The caller
+    // ends it with end_write().
     void begin_write(WorkArea& a);
-    // Ends a change of the indexes: on a shared table the changes held back
-    // are written (dropped when the change was not clean) before the update
-    // lock goes; then Table::end_update(clean).
+    // Ends it: on a shared table the changes held back are written (an
+    // exclusive handle keeps them until COMMIT) and the locks go. A change
+    // that was not clean drops them and leaves the marks for a rebuild.
     void end_write(WorkArea& a, bool clean = true);
     // Recovers from a writer that died in the middle of an update.
     void recover(WorkArea& a);

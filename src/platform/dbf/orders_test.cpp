@@ -603,7 +603,7 @@ TEST_F(Orders, SharedReaderSeesEveryFinishedChange) {
 
 // A reader whose caches are current checks the index header without the
 // lock, so it may catch the file while another station rebuilds it under
-// the update lock (cut to nothing, then written again). It must wait for
+// the index lock (cut to nothing, then written again). It must wait for
 // the lock and read the finished file, not report a damaged index.
 TEST_F(Orders, ReaderWaitsOutAnIndexBeingRebuilt) {
     TempDir dir;
@@ -628,21 +628,21 @@ TEST_F(Orders, ReaderWaitsOutAnIndexBeingRebuilt) {
     pid_t pid = ::fork();
     if (pid == 0) {
         ::alarm(30);
-        int fd = ::open(p.c_str(), O_RDWR);
+        // The index lock is a byte of the index file itself.
+        int c = ::open(cdx.c_str(), O_RDWR);
         struct flock l = {};
         l.l_type = F_WRLCK;
         l.l_whence = SEEK_SET;
-        l.l_start = off_t(lockmap::kUpdate);
+        l.l_start = off_t(lockmap::kIndex);
         l.l_len = 1;
-        if (fd < 0 || ::fcntl(fd, F_OFD_SETLKW, &l) != 0) ::_exit(2);
-        int c = ::open(cdx.c_str(), O_RDWR | O_TRUNC);
-        if (c < 0) ::_exit(3);
+        if (c < 0 || ::fcntl(c, F_OFD_SETLKW, &l) != 0) ::_exit(2);
+        if (::ftruncate(c, 0) != 0) ::_exit(3);
         char one = 1;
         if (::write(ready[1], &one, 1) != 1) ::_exit(4);
         ::usleep(200000);
         if (::pwrite(c, bytes.data(), bytes.size(), 0) != ssize_t(bytes.size())) ::_exit(5);
         l.l_type = F_UNLCK;
-        ::fcntl(fd, F_OFD_SETLK, &l);
+        ::fcntl(c, F_OFD_SETLK, &l);
         ::_exit(0);
     }
     ::close(ready[1]);
@@ -657,7 +657,7 @@ TEST_F(Orders, ReaderWaitsOutAnIndexBeingRebuilt) {
 }
 
 // Index changes an exclusive handle held back that cannot be written when
-// it closes: the close reports it, the table keeps its mark, and the next
+// it closes: the close reports it, the index keeps its mark, and the next
 // opener rebuilds the indexes with every record.
 TEST_F(Orders, HeldIndexChangesThatCannotBeWrittenGetTheIndexesRebuilt) {
     TempDir dir;
@@ -692,7 +692,7 @@ TEST_F(Orders, HeldIndexChangesThatCannotBeWrittenGetTheIndexesRebuilt) {
     std::signal(SIGXFSZ, old_handler);
     ASSERT_TRUE(err.has_value());
     EXPECT_EQ(err->gencode, rt::EG_WRITE);
-    EXPECT_NE(dbf::test::read_file(p)[14], 0);
+    EXPECT_TRUE(CdxFile::interrupted(cdx));
 
     auto b = use(p, true, true);
     EXPECT_EQ(b->order(), 1u);

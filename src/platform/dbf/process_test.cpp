@@ -164,6 +164,70 @@ TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
 
 namespace {
 
+// The memo a writer gives its record i, first (version 1) and when it
+// rewrites it (version 2, longer: it needs new blocks).
+std::string memo_text(char who, int i, int version) {
+    return std::string(1, who) + "#" + std::to_string(i) + "v" + std::to_string(version) + ":" +
+           std::string(size_t(20 + (i * 37) % 150 + version * 100), who);
+}
+
+// Appends n records with memos, then rewrites each of its own memos.
+int memo_worker(const std::string& path, char who, int n) {
+    auto a = WorkArea::open(path, OpenOptions{true, false, true, {}});
+    std::vector<uint32_t> mine;
+    for (int i = 1; i <= n; ++i) {
+        while (!a->append()) std::this_thread::yield();
+        a->put(1, Value(std::string(1, who)));
+        a->put(2, Value(i));
+        a->put(5, Value(memo_text(who, i, 1)));
+        a->commit();
+        a->unlock();
+        mine.push_back(a->recno());
+    }
+    for (int i = 1; i <= n; ++i) {
+        while (!a->rlock(mine[size_t(i - 1)])) std::this_thread::yield();
+        a->go_to(mine[size_t(i - 1)]);
+        a->put(5, Value(memo_text(who, i, 2)));
+        a->commit();
+        a->unlock();
+    }
+    a->close();
+    return 0;
+}
+
+}  // namespace
+
+// Memo blocks are allocated under the memo file's lock: three processes
+// appending and rewriting memos each keep their own.
+TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
+    TempDir dir;
+    std::string p = dir.file("memos.dbf");
+    Table::create(
+        p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}, {"TEXT", 'M', 10, 0}});
+    register_library();
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        a->create_order("WHOSEQ", "", "WHO+STR(SEQ)", Value(), false);
+        a->close();
+    }
+    const int n = 150;
+    pid_t a = spawn([&] { return memo_worker(p, 'A', n); });
+    pid_t b = spawn([&] { return memo_worker(p, 'B', n); });
+    EXPECT_EQ(memo_worker(p, 'C', n), 0);
+    EXPECT_EQ(wait_for(a), 0);
+    EXPECT_EQ(wait_for(b), 0);
+    auto t = WorkArea::open(p, OpenOptions{false, true, true, {}});
+    ASSERT_EQ(t->lastrec(), 3u * n);
+    for (uint32_t r = 1; r <= t->lastrec(); ++r) {
+        t->go_to(r);
+        char who = t->get(1).string_value()[0];
+        int i = static_cast<int>(t->get(2).number_value());
+        EXPECT_EQ(std::string(t->get(5).string_value()), memo_text(who, i, 2)) << "record " << r;
+    }
+}
+
+namespace {
+
 // Appends records 1, 2, 3 ... and reports each sequence number through the
 // pipe once its append (and commit, when asked) has returned.
 int appender(const std::string& path, bool shared, bool commit_each, char who, int report_fd, int commit_every) {
@@ -218,11 +282,19 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
         EXPECT_EQ(wait_for(pid), 128 + SIGKILL);
         if (!shared && commit_every == 0) {
             // The exclusive writer's changes were in progress: the header
-            // carries the incomplete-update mark and an old record count.
-            // (A writer that commits now and then may be killed just after
-            // a commit, when the mark is rightly clear.)
+            // holds an old record count, the index file its "update in
+            // progress" mark. (A writer that commits now and then may be
+            // killed just after a commit, when the mark is rightly clear.)
             std::string before = dbf::test::read_file(p);
-            EXPECT_NE(before[14], 0);
+            auto le = [&](size_t at, int n) {
+                uint32_t v = 0;
+                for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(before[at + size_t(i)]);
+                return v;
+            };
+            EXPECT_LT(le(4, 4), (before.size() - le(8, 2)) / le(10, 2));
+            if (indexed) {
+                EXPECT_TRUE(CdxFile::interrupted(dir.file("shared.cdx")));
+            }
         }
 
         auto t = WorkArea::open(p, OpenOptions{true, true, true, {}});

@@ -25,7 +25,7 @@ constexpr size_t kHeader = 32;
 constexpr size_t kDescriptor = 32;
 constexpr unsigned char kTerminator = 0x0D;
 constexpr unsigned char kEofMark = 0x1A;
-constexpr size_t kMarkByte = 14;
+constexpr size_t kMarkByte = 14;  // an earlier version's incomplete-update mark
 
 uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
@@ -115,9 +115,8 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
     if (!readonly && !t->file_.writable()) {
         throw table_error(rt::EG_OPEN, path, "Cannot open for writing", 13);
     }
-    // Exclusive use is a lock on the use byte: every opener holds it shared,
-    // an exclusive opener alone.
-    if (!lock_with_retries(t->file_, lockmap::kUse, 1, !shared, rt::settings().lock_tries)) {
+    const int tries = rt::settings().lock_tries;
+    if (!lock_open_mode(t->file_.fd(), !shared, t->file_.writable(), tries)) {
         rt::Error e = table_error(rt::EG_OPEN, path, shared ? "File is in exclusive use by another" : "File is in use by another", 32);
         e.candefault = true;
         e.canretry = true;
@@ -127,9 +126,8 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
     // A record count that the file cannot hold: reported, and when the
     // handler lets it pass the table opens with the records present and
     // refuses to write past the damage.
-    uint64_t size = t->file_.size();
-    uint64_t room = size > t->hdrlen_ ? (size - t->hdrlen_) / t->reclen_ : 0;
-    if (room < t->count_ && !t->recovering_) {
+    uint64_t room = t->room(t->file_.size());
+    if (room < t->count_) {
         rt::Error e = table_error(rt::EG_CORRUPTION, path,
                                   "Corrupted table: header counts " + std::to_string(t->count_) + " records, the file holds " +
                                       std::to_string(room));
@@ -137,6 +135,8 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
         rt::handle_error(e);
         t->count_ = static_cast<uint32_t>(room);
         t->damaged_ = true;
+    } else if (room > t->count_) {
+        t->take_tail(room);
     }
     bool has_memo_field = false;
     for (const Field& f : t->fields_)
@@ -154,6 +154,12 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
             }
         }
         t->memo_ = MemoFile::open(mpath, !readonly, dbt);
+        if (!t->memo_->lock_open_mode(!shared, tries)) {
+            rt::Error e = table_error(rt::EG_OPEN, mpath, "File is in use by another", 32);
+            e.candefault = true;
+            e.canretry = true;
+            throw e;
+        }
     }
     return t;
 }
@@ -167,8 +173,6 @@ void Table::read_header() {
     hdrlen_ = le16(h + 8);
     reclen_ = le16(h + 10);
     header_mark_ = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
-    reserved12_[0] = h[12];
-    reserved12_[1] = h[13];
     if (hdrlen_ < kHeader + kDescriptor + 1)
         corrupt_table(p, "header length " + std::to_string(hdrlen_) + " is too small");
     if (reclen_ < 2) corrupt_table(p, "record length " + std::to_string(reclen_) + " is too small");
@@ -258,7 +262,7 @@ void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {
     File f;
     if (file_exists(path)) {
         f = File::open(path, true);
-        if (!try_lock(f, lockmap::kUse, 1, true))
+        if (!lock_open_mode(f.fd(), true, f.writable(), 1))
             throw table_error(rt::EG_CREATE, path, "File is in use by another", 32);
         f.truncate(0);
     } else {
@@ -278,7 +282,7 @@ Table::~Table() {
 void Table::close() {
     if (!file_.is_open()) return;
     try {
-        if (mark_set_ || count_dirty_) commit();
+        if (count_dirty_ || (changed_ && !shared_) || clear_mark_) commit();
     } catch (...) {
         unlock_all();
         file_.close();
@@ -359,155 +363,99 @@ size_t Table::field_pos(std::string_view name) const noexcept {
 
 // ---- Header -------------------------------------------------------------------
 
-uint32_t Table::refresh_count() {
-    if (!shared_ || append_locked_ || count_dirty_ || !file_.is_open()) return count_;
-    unsigned char b[4];
-    if (file_.read_at(4, b, 4) == 4) {
-        uint32_t c = le32(b);
-        // Counts only grow while the table is shared; a smaller or
-        // impossible value is a torn read or damage and is not taken.
-        if (c > count_ && !damaged_) {
-            uint64_t size = file_.size();
-            uint64_t room = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
-            count_ = static_cast<uint32_t>(std::min<uint64_t>(c, room));
-        }
-    }
-    return count_;
+uint64_t Table::room(uint64_t size) const noexcept {
+    uint64_t r = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
+    return std::min<uint64_t>(r, lockmap::kMaxRecords);
 }
 
-void Table::write_header(bool with_count, int mark) {
-    unsigned char b[16];
-    if (with_count) {
-        header_date_bytes(b + 1);
-        put_le32(b + 4, count_);
-        put_le16(b + 8, hdrlen_);
-        put_le16(b + 10, reclen_);
-        b[12] = reserved12_[0];
-        b[13] = reserved12_[1];
-        if (mark >= 0) {
-            b[14] = static_cast<unsigned char>(mark);
-            file_.write_at(1, b + 1, 14);
-        } else {
-            file_.write_at(1, b + 1, 7);
-        }
-        count_dirty_ = false;
-        dated_ = true;
-    } else if (mark >= 0) {
-        b[0] = static_cast<unsigned char>(mark);
-        file_.write_at(kMarkByte, b, 1);
-    }
-    if (mark == 0) {
-        mark_set_ = false;
-        header_mark_ = false;
-    } else if (mark > 0) {
-        mark_set_ = true;
-    }
-}
-
-void Table::set_mark() {
-    if (mark_set_) return;
-    write_header(!shared_ && !dated_, 1);
-}
-
-void Table::recover_count() {
-    uint64_t size = file_.size();
-    uint64_t room = size > hdrlen_ ? (size - hdrlen_) / reclen_ : 0;
-    room = std::min<uint64_t>(room, lockmap::kMaxRecords);
-    // Space reserved ahead by an exclusive writer that died is not records:
-    // whole records end where the deletion flags stop being flags.
+uint32_t Table::whole_records(uint32_t from, uint64_t room) const {
+    // Whole records end where the deletion flags stop being flags: space
+    // reserved ahead is zeros.
     std::vector<char> buf;
     const uint32_t chunk = std::max<uint32_t>(1, (256u << 10) / reclen_);
-    while (room > count_) {
-        uint64_t first = room > chunk ? std::max<uint64_t>(count_ + 1, room - chunk + 1) : std::max<uint64_t>(count_ + 1, 1);
+    while (room > from) {
+        uint64_t first = std::max<uint64_t>(from + 1, room > chunk ? room - chunk + 1 : 1);
         uint64_t n = room - first + 1;
         buf.resize(size_t(n) * reclen_);
-        file_.read_at(record_offset(static_cast<uint32_t>(first)), buf.data(), buf.size());
-        uint64_t keep = n;
+        size_t got = file_.read_at(record_offset(static_cast<uint32_t>(first)), buf.data(), buf.size()) / reclen_;
+        uint64_t keep = std::min<uint64_t>(n, got);
         while (keep > 0) {
             char flag = buf[size_t(keep - 1) * reclen_];
             if (flag == kLive || flag == kDeleted) break;
             --keep;
         }
-        room = first - 1 + keep;
-        if (keep > 0) break;
+        if (keep > 0) return static_cast<uint32_t>(first - 1 + keep);
+        room = first - 1;
     }
-    count_ = static_cast<uint32_t>(room);
-    count_dirty_ = true;
-    damaged_ = false;
-    recovering_ = true;
-    mark_set_ = true;  // still set in the file until finish_recovery's update ends
+    return from;
+}
+
+void Table::take_tail(uint64_t r) {
+    // Records past the header's count were added by a program that counts
+    // records by the file's size and writes the header later (or never), or
+    // by a writer that died before writing the count.
+    uint32_t header_count = count_;
+    count_ = whole_records(count_, r);
+    const bool may_write = !readonly_ && file_.writable();
+    if (count_ != header_count && may_write) count_dirty_ = !shared_;
+    if (count_ == r || !may_write) return;
+    // What follows is space a writer reserved ahead and never gave back.
+    if (!shared_) {
+        file_.truncate(data_end() - 1);
+        unsigned char eof = kEofMark;
+        file_.write_at(data_end() - 1, &eof, 1);
+        return;
+    }
+    if (!lock_append(1)) return;  // refresh_count() keeps it out of view meanwhile
+    try {
+        if (room(file_.size()) > count_) {
+            file_.truncate(data_end() - 1);
+            unsigned char eof = kEofMark;
+            file_.write_at(data_end() - 1, &eof, 1);
+        }
+        write_count();
+    } catch (...) {
+        unlock_append();
+        throw;
+    }
+    unlock_append();
+}
+
+uint32_t Table::refresh_count() {
+    if (!shared_ || append_locked_ || count_dirty_ || damaged_ || !file_.is_open()) return count_;
+    // Counts only grow while the table is shared; a file that shrank is
+    // damage and is not followed.
+    uint64_t r = room(file_.size());
+    if (r > count_) count_ = whole_records(count_, r);
+    return count_;
+}
+
+void Table::write_count() {
+    unsigned char b[8];
+    header_date_bytes(b);
+    put_le32(b + 3, count_);
+    file_.write_at(1, b, 7);
+    count_dirty_ = false;
 }
 
 void Table::finish_recovery() {
-    recovering_ = false;
     header_mark_ = false;
-    abandoned_ = false;
+    clear_mark_ = true;
 }
 
-bool Table::begin_update() {
-    if (update_depth_++ > 0) return !recovering_;
-    if (!file_.writable()) {
-        --update_depth_;
-        throw table_error(rt::EG_READONLY, path(), "Table cannot be written");
-    }
-    if (!shared_) {
-        if (abandoned_ || (header_mark_ && !mark_set_)) {
-            recover_count();
-            return false;
-        }
-        set_mark();
-        return true;
-    }
-    wait_lock(file_, lockmap::kUpdate, 1, true);
-    unsigned char m = 0;
-    file_.read_at(kMarkByte, &m, 1);
-    if (m != 0 && m != 0xFF) {
-        recover_count();
-        return false;
-    }
-    write_header(false, 1);
-    return true;
+void Table::begin_update() {
+    if (update_depth_ == 0 && !file_.writable()) throw table_error(rt::EG_READONLY, path(), "Table cannot be written");
+    ++update_depth_;
 }
 
-void Table::end_update(bool clean) {
-    if (update_depth_ == 0) return;
-    if (!clean) abandoned_ = true;
-    if (--update_depth_ > 0) return;
-    if (!shared_) return;  // an exclusive handle keeps the mark until commit
-    try {
-        write_header(count_dirty_, abandoned_ ? 1 : 0);
-        if (abandoned_) {
-            mark_set_ = false;  // left for the next writer to find
-            abandoned_ = false;
-        }
-    } catch (...) {
-        unlock(file_, lockmap::kUpdate, 1);
-        throw;
+void Table::end_update() {
+    if (update_depth_ == 0 || --update_depth_ > 0) return;
+    if (shared_ && count_dirty_) write_count();
+    if (clear_mark_) {
+        unsigned char zero = 0;
+        file_.write_at(kMarkByte, &zero, 1);
+        clear_mark_ = false;
     }
-    unlock(file_, lockmap::kUpdate, 1);
-}
-
-bool Table::begin_index_read() {
-    if (!shared_) return true;
-    if (read_depth_++ > 0 || update_depth_ > 0) return true;
-    wait_lock(file_, lockmap::kUpdate, 1, false);
-    unsigned char m = 0;
-    file_.read_at(kMarkByte, &m, 1);
-    if (m != 0 && m != 0xFF) {
-        // A writer died while changing the indexes: the caller must recover
-        // under the update lock before reading them.
-        --read_depth_;
-        unlock(file_, lockmap::kUpdate, 1);
-        header_mark_ = true;
-        return false;
-    }
-    return true;
-}
-
-void Table::end_index_read() {
-    if (!shared_ || read_depth_ == 0) return;
-    if (--read_depth_ > 0 || update_depth_ > 0) return;
-    unlock(file_, lockmap::kUpdate, 1);
 }
 
 void Table::commit() {
@@ -516,9 +464,15 @@ void Table::commit() {
     // The space reserved ahead is given back; the mapping goes with it (a
     // mapping longer than its file faults when written past the end).
     unmap();
-    // An unclean update keeps the mark: the indexes are rebuilt on the
-    // next change or open.
-    if (mark_set_ || count_dirty_) write_header(true, mark_set_ ? (abandoned_ ? 1 : 0) : -1);
+    // An exclusive handle dates the header when it wrote anything; a shared
+    // one with each count it writes.
+    if (count_dirty_ || (changed_ && !shared_)) write_count();
+    changed_ = false;
+    if (clear_mark_) {
+        unsigned char zero = 0;
+        file_.write_at(kMarkByte, &zero, 1);
+        clear_mark_ = false;
+    }
 }
 
 void Table::sync() {
@@ -560,8 +514,9 @@ void Table::write_record(uint32_t recno, const char* buf) {
     if (recno == 0 || recno > count_)
         throw table_error(rt::EG_WRITE, path(), "Record " + std::to_string(recno) + " does not exist");
     uint64_t off = record_offset(recno);
+    changed_ = true;
     if (!shared_) {
-        set_mark();
+        note_flag(recno, buf[0]);
         if (map_covers(off + reclen_, true)) {
             std::memcpy(map_ + off, buf, reclen_);
             return;
@@ -572,12 +527,12 @@ void Table::write_record(uint32_t recno, const char* buf) {
 
 uint32_t Table::append_record(const char* buf) {
     check_writable();
-    if (shared_ && !append_locked_ && !file_locked_)
-        throw table_error(rt::EG_APPENDLOCK, path(), "Append lock required");
+    if (shared_ && !append_locked_) throw table_error(rt::EG_APPENDLOCK, path(), "Append lock required");
     if (count_ >= lockmap::kMaxRecords) throw table_error(rt::EG_LIMIT, path(), "Table is full");
     uint32_t recno = count_ + 1;
+    changed_ = true;
     if (!shared_) {
-        set_mark();
+        note_flag(recno, buf[0]);
         uint64_t off = record_offset(recno);
         if (map_covers(off + reclen_ + 1, true)) {
             std::memcpy(map_ + off, buf, reclen_);
@@ -590,12 +545,69 @@ uint32_t Table::append_record(const char* buf) {
     std::vector<char> out(reclen_ + 1);
     std::memcpy(out.data(), buf, reclen_);
     out[reclen_] = static_cast<char>(kEofMark);
-    // The record goes first; the count that makes it visible after it.
+    // The record goes first: a reader that counts records by the file's
+    // size never sees part of one.
     file_.write_at(record_offset(recno), out.data(), out.size());
     count_ = recno;
     count_dirty_ = true;
-    if (shared_ && update_depth_ == 0) write_header(true, -1);
+    if (shared_ && update_depth_ == 0) write_count();
     return recno;
+}
+
+uint32_t Table::flag_block_records() const noexcept {
+    return std::max<uint32_t>(64, (kFlagBlockBytes / reclen_) & ~63u);
+}
+
+bool Table::deleted(uint32_t recno) const {
+    if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
+    if (shared_ || recno > count_) {
+        char c = kLive;
+        if (file_.read_at(record_offset(recno), &c, 1) < 1)
+            throw table_error(rt::EG_READ, path(),
+                              "Record " + std::to_string(recno) + " lies past the end of the file");
+        return c == kDeleted;
+    }
+    const uint32_t per = flag_block_records();
+    const uint32_t block = (recno - 1) / per;
+    if (block >= del_read_.size()) del_read_.resize(size_t(block) + 1, false);
+    if ((size_t(count_) + 63) / 64 > del_bits_.size()) del_bits_.resize((size_t(count_) + 63) / 64 + 1024, 0);
+    if (!del_read_[block]) {
+        // The block's records in one read: from the operating system's cache
+        // this costs less than touching them one by one through the mapping.
+        const uint32_t first = block * per + 1;
+        const uint32_t n = std::min<uint32_t>(per, count_ - first + 1);
+        std::vector<char> buf(size_t(n) * reclen_);
+        size_t got = file_.read_at(record_offset(first), buf.data(), buf.size()) / reclen_;
+        if (got < n)
+            throw table_error(rt::EG_READ, path(),
+                              "Record " + std::to_string(first + got) + " lies past the end of the file");
+        for (uint32_t k = 0; k < n; ++k) {
+            uint64_t bit = uint64_t(1) << ((first - 1 + k) % 64);
+            uint64_t& w = del_bits_[(first - 1 + k) / 64];
+            if (buf[size_t(k) * reclen_] == kDeleted)
+                w |= bit;
+            else
+                w &= ~bit;
+        }
+        del_read_[block] = true;
+    }
+    return (del_bits_[(recno - 1) / 64] >> ((recno - 1) % 64)) & 1;
+}
+
+void Table::note_flag(uint32_t recno, char flag) noexcept {
+    const uint32_t block = (recno - 1) / flag_block_records();
+    if (block >= del_read_.size() || !del_read_[block]) return;
+    if ((recno - 1) / 64 >= del_bits_.size()) del_bits_.resize((size_t(recno) + 63) / 64 + 1024, 0);
+    uint64_t bit = uint64_t(1) << ((recno - 1) % 64);
+    if (flag == kDeleted)
+        del_bits_[(recno - 1) / 64] |= bit;
+    else
+        del_bits_[(recno - 1) / 64] &= ~bit;
+}
+
+void Table::forget_flags() noexcept {
+    del_bits_.clear();
+    del_read_.clear();
 }
 
 void Table::blank_record(char* buf) const {
@@ -734,15 +746,16 @@ void Table::put(char* rec, size_t i, const rt::Value& v) {
             }
             uint32_t block;
             if (shared_) {
-                wait_lock(file_, lockmap::kMemo, 1, true);
+                // The memo file's own lock: other programs allocate under it.
+                memo_->lock_alloc();
                 try {
                     memo_->refresh();
                     block = memo_->write(old, v.string_value());
                 } catch (...) {
-                    unlock(file_, lockmap::kMemo, 1);
+                    memo_->unlock_alloc();
                     throw;
                 }
-                unlock(file_, lockmap::kMemo, 1);
+                memo_->unlock_alloc();
             } else {
                 block = memo_->write(old, v.string_value());
             }
@@ -830,29 +843,36 @@ void Table::unlock_all() {
         return;
     }
     if (shared_) {
-        if (file_locked_) {
+        if (file_locked_)
             unlock(file_, lockmap::kFileStart, lockmap::kFileLength);
-            append_locked_ = false;
-        }
-        for (uint32_t r : locked_) unlock(file_, lockmap::record(r), 1);
+        else
+            for (uint32_t r : locked_) unlock(file_, lockmap::record(r), 1);
     }
     locked_.clear();
     file_locked_ = false;
 }
 
 bool Table::lock_append(int tries) {
-    if (!shared_ || file_locked_ || append_locked_) {
-        append_locked_ = append_locked_ || (shared_ && !file_locked_);
-        refresh_count();
-        return true;
+    if (!shared_) return true;
+    // The header byte is taken even under a file lock, which does not cover
+    // it: other stations add records under it alone.
+    if (!append_locked_) {
+        if (!lock_with_retries(file_, lockmap::kAppend, 1, true, tries)) return false;
+        append_locked_ = true;
     }
-    if (!lock_with_retries(file_, lockmap::kAppend, 1, true, tries)) return false;
-    append_locked_ = true;
-    // Another station may have appended since this handle last looked.
-    unsigned char b[4];
-    if (file_.read_at(4, b, 4) == 4) {
-        uint32_t c = le32(b);
-        if (c > count_) count_ = c;
+    // Other stations may have added records since this handle last looked;
+    // space a writer reserved ahead and never gave back is cut off.
+    try {
+        uint64_t r = room(file_.size());
+        if (r > count_) count_ = whole_records(count_, r);
+        if (r > count_ && !readonly_ && file_.writable() && !damaged_) {
+            file_.truncate(data_end() - 1);
+            unsigned char eof = kEofMark;
+            file_.write_at(data_end() - 1, &eof, 1);
+        }
+    } catch (...) {
+        unlock_append();
+        throw;
     }
     return true;
 }
@@ -860,7 +880,7 @@ bool Table::lock_append(int tries) {
 void Table::unlock_append() {
     if (!append_locked_) return;
     append_locked_ = false;
-    if (shared_ && !file_locked_) unlock(file_, lockmap::kAppend, 1);
+    if (shared_) unlock(file_, lockmap::kAppend, 1);
 }
 
 // ---- Zap and pack -------------------------------------------------------------
@@ -868,8 +888,9 @@ void Table::unlock_append() {
 void Table::zap() {
     check_writable();
     if (shared_) throw table_error(rt::EG_SHARED, path(), "Exclusive use required");
-    set_mark();
+    changed_ = true;
     unmap();
+    forget_flags();
     file_.truncate(hdrlen_);
     unsigned char eof = kEofMark;
     file_.write_at(hdrlen_, &eof, 1);
@@ -885,9 +906,10 @@ void Table::pack() {
     // The packed table is written beside the old one and renamed over it,
     // so a failure leaves either the old table or the new one. The new
     // file is held exclusively before it takes the table's name.
+    forget_flags();
     std::string tmp = path() + ".pk$";
     File out = File::create(tmp);
-    if (!try_lock(out, lockmap::kUse, 1, true)) throw table_error(rt::EG_CREATE, tmp, "Cannot lock the packed copy");
+    if (!lock_open_mode(out.fd(), true, true, 1)) throw table_error(rt::EG_CREATE, tmp, "Cannot lock the packed copy");
     try {
         std::vector<unsigned char> hdr(hdrlen_);
         file_.read_at(0, hdr.data(), hdrlen_);
@@ -928,9 +950,9 @@ void Table::pack() {
         file_locked_ = false;
         count_ = kept;
         count_dirty_ = false;
-        mark_set_ = false;
+        changed_ = false;
         header_mark_ = false;
-        dated_ = true;
+        clear_mark_ = false;
     } catch (...) {
         ::remove(tmp.c_str());
         throw;

@@ -8,16 +8,15 @@
 // record, reserved bytes and table flags 0, no code-page mark. A character
 // field wider than 255 keeps its length's high byte in the decimals byte.
 //
-// Shared tables: every change of the record count happens under the append
-// lock with the count re-read first, records are written before the count
-// that makes them visible, and readers re-read the count before walking
-// past what they knew. Changes to index files happen under the index-update
-// lock with the header's incomplete-update mark (byte 14) set meanwhile; a
-// station that finds the mark set when it gets that lock knows the previous
-// writer died in the middle, takes the record count from the file's whole
-// records and rebuilds the indexes. An exclusive handle sets the mark at its
-// first change and clears it at commit or close, writing the record count
-// only then.
+// Shared tables: the record count is taken from the file's size (the
+// whole records it holds), which every program sharing the file keeps right;
+// the header's count is written after each append for programs that read
+// it. Records are written before the index changes that make them known,
+// under the index files' own locks and marks (cdx.h). The header's byte 14
+// (dBase's incomplete-transaction flag) is not used: other programs rewrite
+// the header from their own copy. A table found with it set was left by an
+// earlier version of this engine in the middle of a change; its indexes are
+// rebuilt once.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +61,9 @@ public:
     // header raises EG_CORRUPTION; a file shorter than its record count is
     // reported through the error handler (EG_CORRUPTION, can default) and,
     // when defaulted, opened with the records present and refusing writes.
+    // Records past the header's count are taken when they are whole records
+    // (deletion flag blank or '*'); space reserved ahead by a writer that
+    // died is cut off when the handle may write.
     static std::unique_ptr<Table> open(const std::string& path, bool shared, bool readonly);
     // Creates a table (and its FPT memo file when it has memo fields),
     // replacing files of those names. Bad definitions raise EG_CREATE
@@ -87,17 +89,15 @@ public:
     bool shared() const noexcept { return shared_; }
     bool readonly() const noexcept { return readonly_; }
     bool damaged() const noexcept { return damaged_; }
-    // Set when the table was found with the incomplete-update mark: the
-    // record count was taken from the file and the caller must rebuild the
-    // indexes and then call finish_recovery().
-    bool needs_recovery() const noexcept { return recovering_; }
-    // The incomplete-update mark was in the header when last read: a writer
-    // died in the middle of a change (or, for an exclusive handle, this
-    // handle has unsaved changes).
+    // The header carried the incomplete-update mark of an earlier version
+    // of this engine when the table was opened: its indexes may lack
+    // changes. The caller rebuilds them in an update section and calls
+    // finish_recovery(); the mark is cleared when the section ends.
     bool header_marked() const noexcept { return header_mark_; }
     void finish_recovery();
 
-    // Record count as last known, and re-read from the header (shared).
+    // Record count as last known, and looked up again (shared: from the
+    // file's size).
     uint32_t count() const noexcept { return count_; }
     uint32_t refresh_count();
 
@@ -108,9 +108,13 @@ public:
     uint32_t read_records(uint32_t first, uint32_t n, char* buf) const;
     void write_record(uint32_t recno, const char* buf);
     // Adds a record at the end. A shared handle must hold the append lock
-    // (lock_append); the count becomes visible at once unless an index
-    // update is open, in which case end_update() writes it.
+    // (lock_append); the header's count is written at once, or when the
+    // update section in progress ends.
     uint32_t append_record(const char* buf);
+    // Whether a record is deleted, without copying it. An exclusive handle
+    // keeps the flags of blocks of records it read (a walk in key order asks
+    // for them in no order of the file, and reads no record itself).
+    bool deleted(uint32_t recno) const;
     void blank_record(char* buf) const;
 
     // Field values of a record buffer (field index 0-based).
@@ -135,32 +139,22 @@ public:
     bool record_locked(uint32_t recno) const noexcept;
     bool file_locked() const noexcept { return file_locked_; }
     const std::vector<uint32_t>& locked_records() const noexcept { return locked_; }
+    // The header byte, taken to add records: the record count is looked up
+    // again under it.
     bool lock_append(int tries);
     void unlock_append();
 
-    // Index update section (see the header comment). begin_update() answers
-    // false when the previous writer died in the middle: the record count
-    // is then already mended and the caller must rebuild its indexes and
-    // call finish_recovery() before going on.
-    bool begin_update();
-    // Ends the section; clean FALSE when the indexes may not hold what was
-    // written: the mark then stays, and the next update (by any station)
-    // rebuilds them.
-    void end_update(bool clean = true);
+    // Update section: changes of records and index files that belong
+    // together (the caller holds the index files' locks). The header's
+    // record count of a shared table is written when the outermost section
+    // ends.
+    void begin_update();
+    void end_update();
     bool in_update() const noexcept { return update_depth_ > 0; }
     int update_depth() const noexcept { return update_depth_; }
-    // The index files could not be brought up to date outside an update
-    // section (a failed write of changes held back): the mark stays, and
-    // the next update or open rebuilds them.
-    void index_write_failed() noexcept { abandoned_ = true; }
-    // Shared read section over the index files of a shared table; false
-    // when a writer died in the middle of an update (recover through an
-    // update section, then read).
-    bool begin_index_read();
-    void end_index_read();
 
-    // Writes the header (record count, date, mark cleared) after the caller
-    // has flushed its index files.
+    // Writes the header (record count, date) after the caller has flushed
+    // its index files.
     void commit();
     void sync();
 
@@ -181,13 +175,26 @@ private:
     // an error then, not a fault) and given back at commit and close.
     bool map_covers(uint64_t end, bool for_write) const;
     void unmap();
+    // The deletion flags an exclusive handle keeps: one bit a record, read a
+    // block of records at a time; a block read is kept up to date by this
+    // handle's own writes (no other handle writes).
+    static constexpr uint32_t kFlagBlockBytes = 128u << 10;
+    uint32_t flag_block_records() const noexcept;
+    void note_flag(uint32_t recno, char flag) noexcept;
+    void forget_flags() noexcept;
     uint64_t data_end() const noexcept { return record_offset(count_ + 1) + 1; }
     void read_header();
-    // Writes the date and record count (with_count) and/or the
-    // incomplete-update mark (mark 0 or 1; -1 leaves it).
-    void write_header(bool with_count, int mark);
-    void set_mark();
-    void recover_count();
+    // Whole records the file's size leaves room for (at most the largest
+    // count).
+    uint64_t room(uint64_t size) const noexcept;
+    // The last record up to `room` that is a whole record (its deletion flag
+    // is a flag), at least `from`.
+    uint32_t whole_records(uint32_t from, uint64_t room) const;
+    // Takes records the file holds past the count; cuts off what is not
+    // records when the handle may write (a shared one under the append lock).
+    void take_tail(uint64_t room);
+    // Writes the date and record count.
+    void write_count();
     uint64_t record_offset(uint32_t recno) const noexcept {
         return uint64_t(hdrlen_) + uint64_t(recno - 1) * reclen_;
     }
@@ -203,21 +210,19 @@ private:
     bool shared_ = true;
     bool readonly_ = false;
     bool damaged_ = false;
-    bool recovering_ = false;
-    bool header_mark_ = false;   // the mark as last read from the header
-    bool abandoned_ = false;     // an update ended unclean: the mark must stay
-    unsigned char reserved12_[2] = {0, 0};
-    bool mark_set_ = false;      // this handle wrote the incomplete-update mark
+    bool header_mark_ = false;   // byte 14 set when opened (an earlier version's mark)
+    bool clear_mark_ = false;    // the mark is to be cleared when the update section ends
     bool count_dirty_ = false;   // count_ not yet in the header
-    bool dated_ = false;         // header date written this session
+    bool changed_ = false;       // records written this session (the header date follows)
     bool file_locked_ = false;
     bool append_locked_ = false;
     int update_depth_ = 0;
-    int read_depth_ = 0;
     std::vector<uint32_t> locked_;
     mutable char* map_ = nullptr;
     mutable uint64_t map_len_ = 0;
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
+    mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
+    mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

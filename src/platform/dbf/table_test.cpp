@@ -358,7 +358,11 @@ TEST(Table, RecordAndFileLocksExcludeOtherHandles) {
     EXPECT_TRUE(a->lock_file(1));
     EXPECT_TRUE(a->record_locked(77));  // the file lock covers every record
     EXPECT_FALSE(b->lock_record(1, 1));
-    EXPECT_FALSE(b->lock_append(1));
+    // ... but not the header byte: another handle takes that, then cannot
+    // lock the record it would add.
+    EXPECT_TRUE(b->lock_append(1));
+    EXPECT_FALSE(b->lock_record(b->count() + 1, 1));
+    b->unlock_append();
     a->unlock_all();
     EXPECT_TRUE(b->lock_append(1));
     EXPECT_FALSE(a->lock_append(1));

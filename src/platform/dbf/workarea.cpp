@@ -78,9 +78,10 @@ std::shared_ptr<WorkArea> WorkArea::open(std::string_view file, const OpenOption
     a->rec_.assign(a->table_->record_length(), ' ');
     a->orig_ = a->rec_;
     if (o.production_index) a->orders_->attach_production(*a);
-    // A writer that died in the middle of a change left the mark: mend
-    // the record count and rebuild the indexes before anyone reads them.
-    if (a->table_->header_marked()) a->recover();
+    // A writer that died in the middle of a change left its mark (in an
+    // index file, or in the header from an earlier version of this engine):
+    // the indexes are rebuilt before anyone reads them.
+    if (a->table_->header_marked() || a->orders_->needs_recovery()) a->recover();
     a->go_top();
     return a;
 }
@@ -124,16 +125,26 @@ bool WorkArea::readonly() const noexcept { return table_ && table_->readonly(); 
 // ---- Records in the buffer ------------------------------------------------------
 
 void WorkArea::load(uint32_t recno) {
-    table_->read_record(recno, rec_.data());
     recno_ = recno;
     eof_ = false;
     dirty_ = false;
     keys_in_index_ = true;
+    // A handle of its own reads a record when something needs it: a walk
+    // that uses keys alone never copies one. A shared handle shows the
+    // record as it was when it got there (RLOCK reads it again).
+    loaded_ = false;
+    if (table_->shared()) read_record();
+}
+
+void WorkArea::read_record() {
+    table_->read_record(recno_, rec_.data());
+    loaded_ = true;
 }
 
 void WorkArea::load_phantom() {
     recno_ = lastrec() + 1;
     table_->blank_record(rec_.data());
+    loaded_ = true;
     eof_ = true;
     dirty_ = false;
 }
@@ -186,7 +197,10 @@ uint32_t WorkArea::lastrec() {
 }
 
 bool WorkArea::hidden() {
-    if (rt::settings().deleted_hidden && rec_[0] == Table::kDeleted) return true;
+    if (rt::settings().deleted_hidden) {
+        // The deletion flag alone when the record is not in the buffer.
+        if (loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_)) return true;
+    }
     if (filter_.is_block()) {
         rt::Value v = eval_here(filter_);
         if (v.is_logical() && !v.logical_value()) return true;
@@ -354,6 +368,7 @@ rt::Value WorkArea::get(size_t pos) {
         throw area_error(rt::EG_ARG, "FIELDGET", "Argument error: no field " + std::to_string(pos), path_);
     if (eval_buf_) return t.get(eval_buf_, pos - 1);
     if (eof_) return t.empty_value(pos - 1);
+    need_record();
     return t.get(rec_.data(), pos - 1);
 }
 
@@ -374,6 +389,7 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
     // At end of file there is no record: nothing is written.
     if (eof_) return;
     check_put(pos);
+    need_record();
     if (!dirty_) orig_ = rec_;
     try {
         table_->put(rec_.data(), pos - 1, v);
@@ -384,12 +400,16 @@ void WorkArea::put(size_t pos, const rt::Value& v) {
     dirty_ = true;
 }
 
-bool WorkArea::deleted() { return table_ && !eof_ && rec_[0] == Table::kDeleted; }
+bool WorkArea::deleted() {
+    if (!table_ || eof_) return false;
+    return loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_);
+}
 
 void WorkArea::delete_record() {
     table();
     if (eof_) return;
     check_put(0);
+    need_record();
     if (rec_[0] == Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kDeleted;
@@ -400,6 +420,7 @@ void WorkArea::recall() {
     table();
     if (eof_) return;
     check_put(0);
+    need_record();
     if (rec_[0] != Table::kDeleted) return;
     if (!dirty_) orig_ = rec_;
     rec_[0] = Table::kLive;
@@ -421,6 +442,7 @@ bool WorkArea::append() {
         // An exclusive append is written with the record's first flush.
         rec_ = blank;
         orig_ = blank;
+        loaded_ = true;
         recno_ = t.count() + 1;
         pending_append_ = true;
         keys_in_index_ = false;
@@ -429,11 +451,28 @@ bool WorkArea::append() {
         after_move();
         return true;
     }
-    if (!t.lock_append(rt::settings().lock_tries)) return false;
+    const int tries = rt::settings().lock_tries;
+    if (!t.lock_append(tries)) return false;
+    // The new record is locked before anything is written: an append that
+    // cannot lock it (another handle's file lock, or a lock on that number)
+    // adds nothing and fails.
+    const uint32_t next = t.count() + 1;
+    bool locked = false;
+    try {
+        locked = t.lock_record(next, tries);
+    } catch (...) {
+        t.unlock_append();
+        throw;
+    }
+    if (!locked) {
+        t.unlock_append();
+        return false;
+    }
     try {
         // The new record's lock replaces the handle's other record locks.
         if (!t.file_locked()) {
-            for (uint32_t r : std::vector<uint32_t>(t.locked_records())) t.unlock_record(r);
+            for (uint32_t r : std::vector<uint32_t>(t.locked_records()))
+                if (r != next) t.unlock_record(r);
         }
         bool indexed = orders_->has_tags();
         if (indexed) orders_->begin_write(*this);
@@ -441,6 +480,7 @@ bool WorkArea::append() {
         try {
             rec_ = blank;
             orig_ = blank;
+            loaded_ = true;
             keys_in_index_ = false;
             dirty_ = false;
             KeyPlan plan;
@@ -454,8 +494,8 @@ bool WorkArea::append() {
             throw;
         }
         if (indexed) orders_->end_write(*this);
-        t.lock_record(recno_, 1);
     } catch (...) {
+        if (t.count() < next) t.unlock_record(next);
         t.unlock_append();
         throw;
     }

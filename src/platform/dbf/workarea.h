@@ -212,8 +212,14 @@ private:
     friend struct Nav;
     WorkArea();
 
+    // Stands on a record; its bytes are read when something needs them.
     void load(uint32_t recno);
     void load_phantom();
+    // The current record's bytes in rec_ (read now when they were not).
+    void need_record() {
+        if (!loaded_) read_record();
+    }
+    void read_record();
     void recover();
     void sync_relation(Relation& r);
     void flush();
@@ -232,7 +238,8 @@ private:
     int number_ = 0;
     std::weak_ptr<Areas> owner_;
 
-    std::vector<char> rec_;     // current record
+    std::vector<char> rec_;     // current record (when loaded_)
+    bool loaded_ = true;        // rec_ holds record recno_ (or the blank phantom)
     std::vector<char> orig_;    // the record as it was before this change
     const char* eval_buf_ = nullptr;  // fields read from here while keys are computed
     uint32_t recno_ = 0;

@@ -259,6 +259,34 @@ TEST_F(WorkAreas, SharedHandlesSeeEachOthersAppendsAndLocks) {
     EXPECT_THROW(a->zap(), rt::Error);
 }
 
+// An append that cannot lock its new record (another handle holds a lock
+// on that number) adds nothing and answers FALSE, with NETERR() set; the
+// next one, once the lock is gone, gets the record locked for REPLACE.
+TEST_F(WorkAreas, AppendFailsWhenAnotherHandleHoldsItsRecordLock) {
+    TempDir dir;
+    std::string p = make_table(dir, "a.dbf", 2);
+    auto a = use(p, true, false, "A");
+    auto b = use(p, true, false, "B");
+    rt::settings().lock_tries = 1;
+    ASSERT_TRUE(b->table().lock_record(3, 1));
+    const std::string before = dbf::test::read_file(p);
+    call("DBSELECTAREA", {Value("A")});
+    EXPECT_FALSE(call("DBAPPEND").logical_value());
+    EXPECT_TRUE(call("NETERR").logical_value());
+    EXPECT_FALSE(a->append());
+    EXPECT_EQ(a->lastrec(), 2u);
+    EXPECT_EQ(dbf::test::read_file(p), before);
+    b->table().unlock_record(3);
+    ASSERT_TRUE(a->append());
+    EXPECT_EQ(a->recno(), 3u);
+    EXPECT_TRUE(a->table().record_locked(3));
+    EXPECT_FALSE(b->rlock(3));
+    a->put(1, Value("NEW"));
+    a->commit();
+    b->go_to(3);
+    EXPECT_EQ(std::string(b->get(1).string_value()), "NEW ");
+}
+
 TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
     TempDir dir;
     std::string p = make_table(dir, "p.dbf", 6);
