@@ -86,6 +86,7 @@ void CONTROL::init_common(rt::Args a) {
     visible_ = (st & WS_VISIBLE) != 0;
     attach(parent);
     w->add_control(this);
+    if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(this); b && b->is_default()) w->note_default_button(id_);
     if (dynamic_cast<DATAWINDOW*>(w))
         rt::send(*w, is_data_control() ? "__SETUPDATACONTROL"_sym : "__SETUPNONDATACONTROL"_sym, {rt::Value(this)});
 }
@@ -201,7 +202,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
         case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
         case BM_CLICK:
-            if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->press();
+            if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
             return rt::Value(0);
         case BM_GETCHECK: event_return_ = rt::Value(reg::truthy(value()) ? 1 : 0); return rt::Value(1);
         case BM_SETCHECK: set_value(rt::Value(e->wparam != 0)); return rt::Value(0);
@@ -261,7 +262,7 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
     bool list = dynamic_cast<LISTBOX*>(this) != nullptr && !combo;
     bool mle = dynamic_cast<MULTILINEEDIT*>(this) != nullptr;
     if (e->msg == WM_GETDLGCODE) {
-        if (push) set_style(BS_DEFPUSHBUTTON, true);
+        if (push) model().sync_default_button(this);
         if (vk == VK_RETURN && !push && !mle && !list) {
             post(WM_KEYDOWN, VK_TAB, 0);
             event_return_ = rt::Value(0);
@@ -377,9 +378,18 @@ void BUTTON::press() {
 
 void BUTTON::default_key(KEYEVENT*) {}
 
+void BUTTON::click() {
+    if (!alive() || !input_enabled()) return;
+    rt::Ref<BUTTON> keep(this);
+    model().set_focus(this);
+    if (alive() && model().focus() == this) press();
+}
+
 rt::Value BUTTON::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) {
+    // A button whose press did not keep the focus (the field it left held
+    // the focus back) is not clicked.
+    if (m && m->button == 1 && enabled() && model().focus() == this) {
         Size s = client_size();
         if (m->position.x >= 0 && m->position.y >= 0 && m->position.x <= s.width && m->position.y <= s.height) press();
     }
@@ -400,6 +410,12 @@ int PUSHBUTTON::dialog_code() const {
 uint32_t PUSHBUTTON::kind_style() const { return WS_TABSTOP | BS_PUSHBUTTON; }
 
 bool PUSHBUTTON::is_default() const { return (style_ & 0xF) == BS_DEFPUSHBUTTON; }
+
+void PUSHBUTTON::set_default(bool on) {
+    uint32_t kind = style_ & 0xF;
+    if ((kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) || on == is_default()) return;
+    set_style(BS_DEFPUSHBUTTON, on);
+}
 
 int CHECKBOX::dialog_code() const { return DLGC_BUTTON; }
 

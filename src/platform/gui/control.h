@@ -174,6 +174,9 @@ public:
     // The click of the keyboard and the dialog manager: auto check boxes
     // toggle, auto radio buttons check themselves, then BN_CLICKED.
     virtual void press();
+    // A click as BM_CLICK and the mnemonics give it: the button takes the
+    // focus, and is pressed when it kept it.
+    void click();
     void default_key(KEYEVENT* e) override;
     rt::Value MOUSEBUTTONUP(EVENT* e) override;
     rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
@@ -188,6 +191,8 @@ public:
     int dialog_code() const override;
     uint32_t kind_style() const override;
     bool is_default() const;
+    // Gives or takes the default style (plain and default push buttons only).
+    void set_default(bool on);
 };
 
 class CHECKBOX : public BUTTON {

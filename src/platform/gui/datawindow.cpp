@@ -13,6 +13,19 @@
 
 namespace gui {
 
+namespace {
+
+// Whether a list holds this very object (a control registered once).
+template <class List>
+bool holds_object(const List& list, const rt::Value& v) {
+    if (!v.is_object()) return false;
+    for (const rt::Value& x : list)
+        if (x.is_object() && x.object_value() == v.object_value()) return true;
+    return false;
+}
+
+}  // namespace
+
 // ---- form frame and surface -----------------------------------------------------------
 
 void FormSurface::make(Element* frame, Size size) {
@@ -39,7 +52,7 @@ void FormFrame::fit() {
 }
 
 rt::Value FormFrame::ADDCONTROL(rt::Args a) {
-    added.push_back(a[0]);
+    if (!holds_object(added, a[0])) added.push_back(a[0]);
     return rt::Value();
 }
 
@@ -194,8 +207,9 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
 }
 
 rt::Value DATAWINDOW::SETUPDATACONTROL(rt::Args a) {
-    if (a[0].is_object() && dynamic_cast<RADIOBUTTONGROUP*>(a[0].object_value())) radio_groups.add(a[0]);
-    if (data_aware) data_controls.add(a[0]);
+    if (a[0].is_object() && dynamic_cast<RADIOBUTTONGROUP*>(a[0].object_value()) && !holds_object(radio_groups, a[0]))
+        radio_groups.add(a[0]);
+    if (data_aware && !holds_object(data_controls, a[0])) data_controls.add(a[0]);
     if (frame_) frame_->ADDCONTROL({a[0]});
     return rt::Value(this);
 }

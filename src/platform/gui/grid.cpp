@@ -112,10 +112,9 @@ int BBROWSER::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 rt::Value BBROWSER::DISPATCH(EVENT* e) {
     if (e && e->msg == WM_GETDLGCODE) {
         int code = dialog_code();
-        // Enter and Esc are the grid's while it edits a cell, and Enter is
-        // its own whenever the grid can edit.
-        if ((e->wparam == VK_RETURN && (editing_ || editable)) || (e->wparam == VK_ESCAPE && editing_))
-            code |= DLGC_WANTALLKEYS;
+        // Enter is always the grid's (it selects or edits the row, and the
+        // owner hears it first); Esc is the grid's while it edits a cell.
+        if (e->wparam == VK_RETURN || (e->wparam == VK_ESCAPE && editing_)) code |= DLGC_WANTALLKEYS;
         event_return_ = rt::Value(code);
         return rt::Value(1);
     }

@@ -76,6 +76,11 @@ public:
     Element* next_tab_item(Element* container, Element* from, bool backwards) const;
     // The container whose dialog keys apply to an element (null: none).
     Element* dialog_container(Element* e) const;
+    // Keeps one default push button in the dialog of an element, as the
+    // platform's dialog manager does: a focused push button is the default;
+    // with the focus anywhere else the dialog's default (DM_SETDEFID, else
+    // the layout's default push button) is.
+    void sync_default_button(Element* focused);
 
     // ---- modal loops -----------------------------------------------------
     // Runs a modal loop for a window until end_modal; the window's owners
