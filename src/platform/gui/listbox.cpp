@@ -81,9 +81,31 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
         // A data server: a row per record, with the display and value fields.
         rt::Object& server = *a[0].object_value();
         rt::Value shown = a[1], val = a[2].is_nil() ? a[1] : a[2];
+        // The server is left on the record it was on.
+        auto read = [&](rt::Symbol m) {
+            return rt::is_access(server, m) ? rt::access(server, m) : rt::send(server, m);
+        };
+        rt::Value was = read("RECNO"_sym);
+        bool was_eof = reg::truthy(read("EOF"_sym));
+        struct Back {
+            rt::Object& s;
+            rt::Value rec;
+            bool eof;
+            ~Back() {
+                try {
+                    if (eof) {
+                        rt::send(s, "GOBOTTOM"_sym);
+                        rt::send(s, "SKIP"_sym, {rt::Value(1)});
+                    } else if (rec.is_number()) {
+                        rt::send(s, "GOTO"_sym, {rec});
+                    }
+                } catch (...) {
+                }
+            }
+        } back{server, was, was_eof};
         rt::send(server, "GOTOP"_sym);
         for (int guard = 0; guard < 1000000; ++guard) {
-            if (reg::truthy(rt::send(server, "EOF"_sym))) break;
+            if (reg::truthy(read("EOF"_sym))) break;
             rt::Value text = rt::send(server, "FIELDGET"_sym, {shown});
             rt::Value v = rt::send(server, "FIELDGET"_sym, {val});
             add_item(text.is_string() ? std::string(text.string_value()) : text.to_text(), v);

@@ -63,6 +63,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
     cur_col_ = g.current_column();
     cur_row_ = 0;
     gui::GridServer* s = g.server();
+    gui::BBROWSER::Quiet quiet(g);
     if (s) {
         bool colors = !g.color_conditions->items.empty();
         for (gui::BDATACOLUMN* c : cols) colors = colors || !c->color_conditions->items.empty();
@@ -202,6 +203,7 @@ void GridWidget::refresh_now() {
     gui::BBROWSER* g = grid();
     if (!b || !g) return;
     b->guarded([&] {
+        gui::BBROWSER::Quiet quiet(*g);
         adapter_->load(*g);
         view_->horizontalHeader()->setFixedHeight(std::max(1, g->caption_height));
         view_->verticalHeader()->setDefaultSectionSize(g->row_height());
@@ -257,6 +259,7 @@ void GridWidget::drag_to(int position) {
     gui::BBROWSER* g = grid();
     if (!b || !g || !g->server()) return;
     b->guarded([&] {
+        gui::BBROWSER::Quiet quiet(*g);
         if (position <= 0) {
             g->home();
             return;
