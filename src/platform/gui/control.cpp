@@ -549,60 +549,67 @@ const rt::Class& CONTROL::static_class() {
             .method("MOUSEBUTTONDOUBLECLICK", handler(&C::MOUSEBUTTONDOUBLECLICK))
             .method("MOUSEMOVE", handler(&C::MOUSEMOVE))
             .method("DISPATCH", handler(&C::DISPATCH))
-            .method("PERFORMVALIDATIONS", reg::Method<C>([](C& c, rt::Args) { return rt::Value(c.perform_validations()); }))
+            .method("PERFORMVALIDATIONS",
+                    reg::Method<C>([](C& c, rt::Args) { return rt::Value(c.perform_validations()); }))
             .method("__UPDATE", reg::Method<C>([](C& c, rt::Args) {
-                c.update();
-                return rt::Value();
-            }))
+                        c.update();
+                        return rt::Value();
+                    }))
             .access("VALUE", reg::Getter<C>([](C& c) { return c.value(); }))
             .assign("VALUE", reg::Setter<C>([](C& c, const rt::Value& v) { return c.assign_value(v); }))
             .access("__VALUE", reg::Getter<C>([](C& c) { return c.value(); }))
             .assign("__VALUE", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.set_value(v);
-                return v;
-            }))
+                        c.set_value(v);
+                        return v;
+                    }))
             .access("TEXTVALUE", reg::Getter<C>([](C& c) { return rt::Value(c.text_value()); }))
             .assign("TEXTVALUE", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.set_text_value(v.is_nil() ? std::string() : std::string(v.as_string("TEXTVALUE")));
-                return v;
-            }))
+                        c.set_text_value(v.is_nil() ? std::string() : std::string(v.as_string("TEXTVALUE")));
+                        return v;
+                    }))
             .access("CURRENTTEXT", reg::Getter<C>([](C& c) { return rt::Value(c.text_value()); }))
             .access("MODIFIED", reg::Getter<C>([](C& c) { return rt::Value(c.modified); }))
             .assign("MODIFIED", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.modified = reg::truthy(v);
-                return v;
-            }))
+                        c.modified = reg::truthy(v);
+                        return v;
+                    }))
             .access("VALUECHANGED", reg::Getter<C>([](C& c) { return rt::Value(c.value_changed); }))
             .assign("VALUECHANGED", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.value_changed = reg::truthy(v);
-                return v;
-            }))
+                        c.value_changed = reg::truthy(v);
+                        return v;
+                    }))
             .access("STATUS", reg::Getter<C>([](C& c) { return c.status; }))
             .assign("STATUS", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.status = v;
-                return v;
-            }))
+                        c.status = v;
+                        return v;
+                    }))
             .access("FIELDSPEC", reg::Getter<C>([](C& c) { return c.fieldspec; }))
             .assign("FIELDSPEC", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.fieldspec = v;
-                if (EDIT* ed = dynamic_cast<EDIT*>(&c)) ed->set_value(ed->stored_value());
-                return v;
-            }))
+                        c.fieldspec = v;
+                        if (EDIT* ed = dynamic_cast<EDIT*>(&c)) ed->set_value(ed->stored_value());
+                        return v;
+                    }))
             .access("CARGO", reg::Getter<C>([](C& c) { return c.cargo; }))
             .assign("CARGO", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.cargo = v;
-                return v;
-            }))
+                        c.cargo = v;
+                        return v;
+                    }))
             .access("OWNERALIGNMENT", reg::Getter<C>([](C& c) { return c.owner_alignment; }))
             .assign("OWNERALIGNMENT", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.owner_alignment = v;
-                return v;
-            }))
+                        c.owner_alignment = v;
+                        return v;
+                    }))
+            // The control has the keyboard focus.
+            .access("ISACTIVE", reg::Getter<C>([](C& c) { return rt::Value(c.alive() && model().focus() == &c); }))
+            .method("SETTABSTOP", reg::Method<C>([](C& c, rt::Args a) {
+                        c.set_style(WS_TABSTOP, reg::flag_arg(a[0], true));
+                        return rt::Value(true);
+                    }))
             .access("FOCUSWHENUPARROW", reg::Getter<C>([](C& c) { return rt::Value(c.focus_when_up_arrow); }))
             .assign("FOCUSWHENUPARROW", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.focus_when_up_arrow = reg::truthy(v);
-                return v;
-            }))
+                        c.focus_when_up_arrow = reg::truthy(v);
+                        return v;
+                    }))
             .build();
     return c;
 }

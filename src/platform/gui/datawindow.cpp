@@ -85,15 +85,28 @@ const rt::Class& FormFrame::static_class() {
         rt::ClassDef<F>("__FORMFRAME", Element::static_class())
             .method("ADDCONTROL", &F::ADDCONTROL)
             .method("SHOW", reg::Method<F>([](F& f, rt::Args) {
-                f.set_visible(true);
-                return rt::Value();
-            }))
+                        f.set_visible(true);
+                        return rt::Value();
+                    }))
             .access("ALLOWSCROLL", reg::Getter<F>([](F& f) { return rt::Value(f.allow_scroll); }))
             .assign("ALLOWSCROLL", reg::Setter<F>([](F& f, const rt::Value& v) {
-                f.allow_scroll = reg::truthy(v);
-                return v;
-            }))
+                        f.allow_scroll = reg::truthy(v);
+                        return v;
+                    }))
             .access("SURFACE", reg::Getter<F>([](F& f) { return rt::Value(f.surface()); }))
+            // UPDATESCROLLPOS(delta, kind): the surface moves by delta
+            // pixels, across (kind HSCR) or down (VSCR).
+            .method("UPDATESCROLLPOS", reg::Method<F>([](F& f, rt::Args a) {
+                        int delta = a[0].is_number() ? static_cast<int>(a[0].as_long("UPDATESCROLLPOS")) : 0;
+                        bool across = a[1].is_symbol() && a[1].symbol_value() == "HSCR"_sym;
+                        int& pos = across ? f.scroll_x : f.scroll_y;
+                        pos = std::max(0, pos + delta);
+                        if (FormSurface* s = f.surface()) {
+                            Rect r = s->rect();
+                            s->set_rect({-f.scroll_x, -f.scroll_y, r.width, r.height});
+                        }
+                        return rt::Value(pos);
+                    }))
             .build();
     return c;
 }
@@ -106,6 +119,11 @@ DATAWINDOW::~DATAWINDOW() = default;
 rt::Value DATAWINDOW::INIT(rt::Args a) {
     if (alive()) return rt::Value();
     const DialogTemplate* t = find_layout(a[1], *this);
+    // Owned by a dialog, a data window is a dialog itself: modal over it.
+    if (WINDOW* o = a[0].is_object() ? dynamic_cast<WINDOW*>(a[0].object_value()) : nullptr) {
+        DATAWINDOW* dw = dynamic_cast<DATAWINDOW*>(o);
+        if (dynamic_cast<DIALOGWINDOW*>(o) || (dw && dw->dialog_mode())) dialog_mode_ = true;
+    }
     if (inside_frame()) {
         CHILDAPPWINDOW::INIT({a[0]});
     } else {
@@ -156,6 +174,51 @@ Element* DATAWINDOW::control_container() {
 rt::Value DATAWINDOW::USE(rt::Args a) {
     server = a[0];
     pending_server = rt::Value();
+    return rt::Value(true);
+}
+
+rt::Value DATAWINDOW::SETMODAL(rt::Args a) {
+    bool on = reg::flag_arg(a[0], true);
+    for (auto& w : made_modal_)
+        if (w->alive()) w->set_enabled(true);
+    made_modal_.clear();
+    if (!on || !alive()) return rt::Value(true);
+    std::vector<WINDOW*> others;
+    if (parent_) {
+        for (Element* e : parent_->children())
+            if (WINDOW* w = dynamic_cast<WINDOW*>(e); w && w != this) others.push_back(w);
+    } else {
+        for (WINDOW* w : model().top_windows())
+            if (w != this) others.push_back(w);
+    }
+    for (WINDOW* w : others)
+        if (w->enabled()) {
+            w->set_enabled(false);
+            made_modal_.emplace_back(w);
+        }
+    return rt::Value(true);
+}
+
+void DATAWINDOW::on_detach() {
+    for (auto& w : made_modal_)
+        if (w->alive()) w->set_enabled(true);
+    made_modal_.clear();
+}
+
+rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
+    bool load = reg::flag_arg(a[0], true);
+    if (!server.is_object()) return rt::Value(false);
+    rt::Object& s = *server.object_value();
+    for (const rt::Value& v : data_controls) {
+        CONTROL* c = v.is_object() ? dynamic_cast<CONTROL*>(v.object_value()) : nullptr;
+        if (!c || !c->alive() || c->name_symbol().is_null()) continue;
+        rt::Value pos = rt::send(s, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())});
+        if (!pos.is_number() || pos.number_value() <= 0) continue;
+        if (load)
+            c->set_value(rt::send(s, "FIELDGET"_sym, {pos}));
+        else
+            rt::send(s, "FIELDPUT"_sym, {pos, c->value()});
+    }
     return rt::Value(true);
 }
 
@@ -228,27 +291,34 @@ const rt::Class& DATAWINDOW::static_class() {
             .method("SHOW", &D::SHOW)
             .method("HIDE", &D::HIDE)
             .method("USE", &D::USE)
+            .method("SETMODAL", &D::SETMODAL)
+            .method("LOADUNLOADDATA", &D::LOADUNLOADDATA)
+            .access("DATAAWARE", reg::Getter<D>([](D& d) { return rt::Value(d.data_aware); }))
+            .assign("DATAAWARE", reg::Setter<D>([](D& d, const rt::Value& v) {
+                        d.data_aware = reg::truthy(v);
+                        return v;
+                    }))
             .method("__SETUPDATACONTROL", &D::SETUPDATACONTROL)
             .method("__SETUPNONDATACONTROL", &D::SETUPNONDATACONTROL)
             .method("__DATADIALOGMODE", reg::Method<D>([](D& d, rt::Args a) {
-                d.set_dialog_mode(reg::flag_arg(a[0], true));
-                return rt::Value();
-            }))
+                        d.set_dialog_mode(reg::flag_arg(a[0], true));
+                        return rt::Value();
+                    }))
             .access("FORMFRAME", reg::Getter<D>([](D& d) { return rt::Value(d.form_frame()); }))
             .access("SURFACE", reg::Getter<D>([](D& d) { return rt::Value(d.surface()); }))
             .access("SERVER", reg::Getter<D>([](D& d) { return d.server; }))
             .access("RADIOGROUPS", reg::Getter<D>([](D& d) { return rt::Value(d.radio_groups); }))
             .access("DATACONTROLS", reg::Getter<D>([](D& d) { return rt::Value(d.data_controls); }))
             .access("CURRENTCONTROL", reg::Getter<D>([](D& d) {
-                Element* f = model().focus();
-                CONTROL* c = dynamic_cast<CONTROL*>(f);
-                return c && c->owner_window() == &d ? rt::Value(c) : rt::Value();
-            }))
+                        Element* f = model().focus();
+                        CONTROL* c = dynamic_cast<CONTROL*>(f);
+                        return c && c->owner_window() == &d ? rt::Value(c) : rt::Value();
+                    }))
             .access("PREVENTAUTOLAYOUT", reg::Getter<D>([](D& d) { return rt::Value(d.prevent_auto_layout); }))
             .assign("PREVENTAUTOLAYOUT", reg::Setter<D>([](D& d, const rt::Value& v) {
-                d.prevent_auto_layout = reg::truthy(v);
-                return v;
-            }))
+                        d.prevent_auto_layout = reg::truthy(v);
+                        return v;
+                    }))
             .access("ISDATADIALOG", reg::Getter<D>([](D& d) { return rt::Value(d.dialog_mode()); }))
             .build();
     return c;

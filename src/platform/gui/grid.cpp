@@ -1091,6 +1091,12 @@ const rt::Class& BBROWSER::static_class() {
             .ivar("DATAVIEW", &B::data_view)
             .ivar("FOOTERVIEW", &B::footer_view)
             .ivar("INFOVIEW", &B::info_view)
+            .ivar("CURRENTFOREGROUND", &B::current_foreground)
+            .ivar("CURRENTBACKGROUND", &B::current_background)
+            .ivar("INACTIVESELECTEDFOREGROUND", &B::inactive_selected_foreground)
+            .ivar("INACTIVESELECTEDBACKGROUND", &B::inactive_selected_background)
+            .ivar("VERTICALSCROLLBARMODE", &B::vertical_scrollbar_mode)
+            .ivar("EXISTROWSWITHVARIABLEHEIGHT", &B::variable_row_height)
             .access("COLORCONDITION", G([](B& b) { return rt::Value(b.color_conditions); }))
             .access("DATAAREA", G([](B& b) {
                         Size s = b.client_size();

@@ -249,6 +249,15 @@ public:
     rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
     rt::Value caption_view, data_view, footer_view, info_view;
     rt::Value context_menu;
+    // Colours of the current row, and of the selection while the grid is
+    // not the active control (nil: the standard ones).
+    rt::Value current_foreground, current_background;
+    rt::Value inactive_selected_foreground, inactive_selected_background;
+    // The vertical scroll bar: the grid library's mode value (kept; the
+    // backend shows a bar whenever there are more rows than fit).
+    rt::Value vertical_scrollbar_mode;
+    // Rows may differ in height (memo rows wrapped).
+    bool variable_row_height = false;
 
     void on_detach() override;
 

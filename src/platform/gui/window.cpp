@@ -614,49 +614,63 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("STATUSMESSAGE", &W::STATUSMESSAGE)
         .method("DRAW", &W::DRAW)
         .method("DISPATCH", handler(&W::DISPATCH))
+        // Brings the window in front of its siblings and makes it active.
+        .method("TOTOP", reg::Method<W>([](W& w, rt::Args) {
+                    if (!w.alive()) return rt::Value(false);
+                    if (w.parent()) {
+                        const std::vector<Element*>& sib = w.parent()->children();
+                        if (!sib.empty() && sib.back() != &w) w.move_after(sib.back());
+                    }
+                    if (!w.visible())
+                        w.show_window(kShowNormal);
+                    else
+                        model().activate(&w);
+                    w.changed(kChangeGeometry);
+                    return rt::Value(true);
+                }))
         .method("SHOWINCENTER", reg::Method<W>([](W& w, rt::Args) {
-            w.center();
-            return rt::Value(true);
-        }))
+                    w.center();
+                    return rt::Value(true);
+                }))
         .access("MENU", reg::Getter<W>([](W& w) { return w.menu(); }))
         .assign("MENU", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.set_menu(v);
-            return v;
-        }))
+                    w.set_menu(v);
+                    return v;
+                }))
         .access("CONTEXTMENU", reg::Getter<W>([](W& w) { return w.context_menu_; }))
         .assign("CONTEXTMENU", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.context_menu_ = v;
-            return v;
-        }))
+                    w.context_menu_ = v;
+                    return v;
+                }))
         .access("TOOLBAR", reg::Getter<W>([](W& w) { return w.toolbar_; }))
         .assign("TOOLBAR", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.toolbar_ = v;
-            w.changed(kChangeMenu);
-            return v;
-        }))
+                    w.toolbar_ = v;
+                    w.changed(kChangeMenu);
+                    return v;
+                }))
         .access("ICON", reg::Getter<W>([](W& w) { return w.icon_; }))
         .assign("ICON", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.icon_ = v;
-            return v;
-        }))
+                    w.icon_ = v;
+                    return v;
+                }))
         .access("ICONSM", reg::Getter<W>([](W& w) { return w.icon_small_; }))
         .assign("ICONSM", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.icon_small_ = v;
-            return v;
-        }))
+                    w.icon_small_ = v;
+                    return v;
+                }))
         .access("HELPDISPLAY", reg::Getter<W>([](W& w) { return w.help_; }))
         .assign("HELPDISPLAY", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.help_ = v;
-            return v;
-        }))
+                    w.help_ = v;
+                    return v;
+                }))
         .access("RESULT", reg::Getter<W>([](W& w) { return w.result(); }))
         .access("ISACTIVE", reg::Getter<W>([](W& w) { return rt::Value(model().active_window() == &w); }))
         .access("ISMINIMIZED", reg::Getter<W>([](W& w) { return rt::Value(w.show_state() == kShowMinimized); }))
         .access("OWNERS", reg::Getter<W>([](W& w) {
-            rt::Array out;
-            for (WINDOW* o = w.owner_window(); o; o = o->owner_window()) out.add(rt::Value(o));
-            return rt::Value(out);
-        }));
+                    rt::Array out;
+                    for (WINDOW* o = w.owner_window(); o; o = o->owner_window()) out.add(rt::Value(o));
+                    return rt::Value(out);
+                }));
 }
 
 const rt::Class& WINDOW::static_class() {
