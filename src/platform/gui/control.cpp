@@ -71,7 +71,7 @@ void CONTROL::init_common(rt::Args a) {
     } else if (t) {
         rect_ = w->layout_rect(*t);
         caption_ = t->text;
-        st |= standard_style(t->kind) | t->style;
+        st = merge_style(st | standard_style(t->kind), t->style);
         exstyle_ = t->exstyle;
         if (!t->name.is_null()) namesym_ = t->name;
     }
@@ -81,7 +81,7 @@ void CONTROL::init_common(rt::Args a) {
     } else if (init_takes_caption()) {
         ++next;
     }
-    if (a[next].is_number()) st |= static_cast<uint32_t>(a[next].as_int("CONTROL"));
+    if (a[next].is_number()) st = merge_style(st, static_cast<uint32_t>(a[next].as_int("CONTROL")));
     style_ = st;
     visible_ = (st & WS_VISIBLE) != 0;
     attach(parent);
@@ -305,6 +305,8 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
             } else {
                 if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
                     if (EDIT* ed = dynamic_cast<EDIT*>(this)) ed->reshow_value();
+                    else if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(this))
+                        cb->restore();
                     else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this)) lb->select(lb->current(), false);
                 }
                 pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));

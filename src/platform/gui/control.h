@@ -96,6 +96,10 @@ public:
     virtual uint32_t focus_code(bool got) const;
     // The layout kind's standard style for a control made in code.
     virtual uint32_t kind_style() const { return 0; }
+    // A standard style with the style bits given in a layout row or INIT:
+    // added, except where a kind has its own way (a combo box's kind bits
+    // replace the standard kind).
+    virtual uint32_t merge_style(uint32_t standard, uint32_t given) const { return standard | given; }
     // Whether INIT's fifth argument is a caption (else a style).
     virtual bool init_takes_caption() const { return false; }
     // The library's key and character handling of the kind.

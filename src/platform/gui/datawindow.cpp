@@ -259,8 +259,11 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
     CONTROL* c = f->control_ptr();
     if (!c || !c->modified) return rt::Value();
     c->value_changed = false;
+    c->status = rt::Value();
     c->update();
-    if (c->value_changed && !c->perform_validations()) {
+    // A text the edit could not take (a date that does not exist) or a
+    // value its field spec refuses.
+    if (!c->status.is_nil() || (c->value_changed && !c->perform_validations())) {
         std::string text;
         if (HYPERLABEL* h = c->status.is_object() ? dynamic_cast<HYPERLABEL*>(c->status.object_value()) : nullptr)
             text = h->DESCRIPTION.empty() ? h->CAPTION : h->DESCRIPTION;

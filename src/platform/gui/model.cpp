@@ -78,6 +78,7 @@ struct ModelState {
     std::vector<TimerRec> timers;
     uint64_t timer_seq = 0;
     bool keys[256] = {};
+    bool insert = true;
     int depth = 0;
     std::exception_ptr pending;
 };
@@ -891,6 +892,10 @@ bool Model::fire_due_timers() {
 }
 
 // ---- keyboard --------------------------------------------------------------------
+
+bool Model::insert_mode() const { return s_->insert; }
+
+void Model::set_insert_mode(bool on) { s_->insert = on; }
 
 int Model::key_state(int vk) const {
     if (vk < 0 || vk > 255) return 0;

@@ -108,6 +108,11 @@ public:
     int key_state(int vk) const;
     bool key_down(int vk) const { return (key_state(vk) & 0x8000) != 0; }
 
+    // The typing mode of edits, one for the program as the keyboard's
+    // Insert key switches it: insert (true) or overwrite.
+    bool insert_mode() const;
+    void set_insert_mode(bool on);
+
     // ---- raw input from a backend (window thread) -------------------------
     // A key pressed or released; ch is the character the key types (0 for
     // none), delivered after the key-down unless the dialog manager used

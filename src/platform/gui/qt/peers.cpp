@@ -713,6 +713,14 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
+    if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e); cb && (what & gui::kChangeStyle)) {
+        QComboBox* q = static_cast<QComboBox*>(w);
+        if (q->isEditable() == cb->list_only()) {
+            q->setEditable(!cb->list_only());
+            no_focus(q);
+            if (q->lineEdit()) q->lineEdit()->setText(qs(cb->text_value()));
+        }
+    }
     if (what & (gui::kChangeItems | gui::kChangeValue)) {
         if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e)) {
             QComboBox* q = static_cast<QComboBox*>(w);
