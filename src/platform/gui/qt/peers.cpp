@@ -721,7 +721,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             if (q->lineEdit()) q->lineEdit()->setText(qs(cb->text_value()));
         }
     }
-    if (what & (gui::kChangeItems | gui::kChangeValue)) {
+    if (what & (gui::kChangeItems | gui::kChangeValue | (as<gui::COMBOBOX>(e) ? gui::kChangeText : 0u))) {
         if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e)) {
             QComboBox* q = static_cast<QComboBox*>(w);
             if (what & gui::kChangeItems) {

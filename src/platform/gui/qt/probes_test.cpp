@@ -14,7 +14,9 @@
 #include "platform/dbf/workarea.h"
 #include "platform/gui/control.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
 #include "platform/gui/grid.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
@@ -60,7 +62,9 @@ struct QtProbe : ::testing::Test {
                             .control(102, ControlKind::PushButton, "&Delete", 5, 100, 40, 14)
                             .named("PBDELETE")
                             .control(103, ControlKind::DefPushButton, "&Ok", 50, 100, 40, 14)
-                            .named("PBOK"));
+                            .named("PBOK")
+                            .control(104, ControlKind::ComboBox, "", 100, 5, 80, 40, CBS_DROPDOWN)
+                            .named("CB"));
     }
     void TearDown() override {
         if (win && win->alive()) rt::send(*win, "DESTROY"_sym);
@@ -106,14 +110,17 @@ TEST_F(QtProbe, OneDefaultButtonIsDrawnAndTheDialogKeepsItsSize) {
     EXPECT_TRUE(qtgui::widget_is_default(*win->control("PBOK"_sym)));
     rt::send(*win->control("ENAME"_sym), "SETFOCUS"_sym);
     settle();
-    // Shift+Tab to Ok, again to Delete, Tab round to the edit: one default
-    // drawn at every step, Ok again at the end.
-    key(VK_TAB, true);
-    key(VK_TAB, true);
+    // Shift+Tab over the combo box and Ok to Delete, Tab round to the edit:
+    // one default drawn at every step, Ok again at the end.
+    for (int i = 0; i < 3; ++i) {
+        key(VK_TAB, true);
+        EXPECT_EQ(defaults_drawn(), 1);
+    }
     EXPECT_TRUE(qtgui::widget_is_default(*win->control("PBDELETE"_sym)));
-    EXPECT_EQ(defaults_drawn(), 1);
-    key(VK_TAB);
-    key(VK_TAB);
+    for (int i = 0; i < 3; ++i) {
+        key(VK_TAB);
+        EXPECT_EQ(defaults_drawn(), 1);
+    }
     EXPECT_EQ(model().focus(), win->control("ENAME"_sym));
     EXPECT_TRUE(qtgui::widget_is_default(*win->control("PBOK"_sym)));
     EXPECT_EQ(defaults_drawn(), 1);
@@ -170,4 +177,34 @@ TEST_F(QtProbe, AGridOverAClosedTablePaintsWithoutReadingIt) {
     }
     rt::set_error_handler(std::move(prev));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(QtProbe, TemplatesAndEditableComboBoxesShowWhatTheModelHolds) {
+    open(rt::Value());
+    auto& ed = dynamic_cast<EDIT&>(*win->control("ENAME"_sym));
+    ed.picture = "@D";
+    ed.set_value(rt::Value::date(0));
+    settle();
+    EXPECT_EQ(qtgui::widget_text(ed), "  /  /    ");
+    rt::send(ed, "SETFOCUS"_sym);
+    settle();
+    for (char c : std::string("01042024")) {
+        qtgui::key(c, std::string(1, c));
+        settle();
+    }
+    EXPECT_EQ(qtgui::widget_text(ed), "01/04/2024");
+
+    auto& cb = dynamic_cast<COMBOBOX&>(*win->control("CB"_sym));
+    rt::send(cb, "FILLUSING"_sym, {rt::Value(rt::Array{"Cash", "Credit"})});
+    cb.assign_value(rt::Value("Cheque"));
+    settle();
+    EXPECT_EQ(qtgui::widget_text(cb), "Cheque");
+    rt::send(cb, "SETFOCUS"_sym);
+    settle();
+    qtgui::key('X', "x");
+    settle();
+    EXPECT_EQ(qtgui::widget_text(cb), "Chequex");
+    qtgui::key(VK_ESCAPE, "\x1b");
+    settle();
+    EXPECT_EQ(qtgui::widget_text(cb), "Cheque");
 }
