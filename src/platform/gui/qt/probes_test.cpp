@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QWidget>
 #include <filesystem>
 
@@ -45,6 +46,28 @@ const rt::Class& KEYGRIDQT::static_class() {
     return c;
 }
 
+// A window whose QUERYCLOSE ends it itself, as the program's panels do.
+class QCLOSEFORM : public DIALOGWINDOW {
+    RT_CLASS(QCLOSEFORM)
+public:
+    int queries = 0, closes = 0;
+    rt::Value QUERYCLOSE(EVENT*) override {
+        if (++queries > 5) throw std::runtime_error("QUERYCLOSE entered again and again");
+        rt::send(*this, "ENDWINDOW"_sym);
+        return rt::Value(true);
+    }
+    rt::Value CLOSE(EVENT* e) override {
+        ++closes;
+        return DIALOGWINDOW::CLOSE(e);
+    }
+};
+
+const rt::Class& QCLOSEFORM::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<QCLOSEFORM>("QCLOSEFORM", DIALOGWINDOW::static_class()).creatable().build();
+    return c;
+}
+
 struct QtProbe : ::testing::Test {
     rt::Ref<WINDOW> win;
     void SetUp() override {
@@ -52,6 +75,7 @@ struct QtProbe : ::testing::Test {
         register_classes();
         dbf::register_library();
         KEYGRIDQT::static_class();
+        QCLOSEFORM::static_class();
         Model::reset(qtgui::make_qt_backend());
         resources().add(DialogTemplate("QtProbe", 0, 0, 200, 120)
                             .with_caption("Probe")
@@ -207,4 +231,18 @@ TEST_F(QtProbe, TemplatesAndEditableComboBoxesShowWhatTheModelHolds) {
     qtgui::key(VK_ESCAPE, "\x1b");
     settle();
     EXPECT_EQ(qtgui::widget_text(cb), "Cheque");
+}
+
+TEST_F(QtProbe, TheCloseBoxOfAWindowThatEndsItselfInQuerycloseClosesItOnce) {
+    rt::Ref<QCLOSEFORM> w =
+        rt::ref_cast<QCLOSEFORM>(rt::create("QCLOSEFORM"_sym, {rt::Value(), rt::Value("QtProbe"), rt::Value(false)}));
+    rt::send(*w, "SHOW"_sym);
+    settle();
+    QWidget* top = qt().widget(*w)->window();
+    QCloseEvent close;
+    QApplication::sendEvent(top, &close);
+    settle();
+    EXPECT_FALSE(w->alive());
+    EXPECT_EQ(w->queries, 1);
+    EXPECT_EQ(w->closes, 1);
 }
