@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBrush>
 #include <QCloseEvent>
 #include <QWidget>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
+#include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -245,4 +247,28 @@ TEST_F(QtProbe, TheCloseBoxOfAWindowThatEndsItselfInQuerycloseClosesItOnce) {
     EXPECT_FALSE(w->alive());
     EXPECT_EQ(w->queries, 1);
     EXPECT_EQ(w->closes, 1);
+}
+
+TEST_F(QtProbe, TheGridDrawsItsCurrentColoursAndTheSelectionMark) {
+    rt::Array structure{rt::Value(rt::Array{"NAME", "C", 10, 0})};
+    rt::Value server(rt::create(
+        "BARRAYSERVER"_sym,
+        {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"Dolo"}), rt::Value(rt::Array{"Crocin"})})}));
+    open(server);
+    BBROWSER& g = *dynamic_cast<BBROWSER*>(win->control("GRID"_sym));
+    rt::assign(g, "CURRENTBACKGROUND"_sym, make_color(rgb(200, 0, 0)));
+    rt::send(server, "GOTO"_sym, {rt::Value(2)});
+    rt::send(g, "SELECTIONSET"_sym, {rt::Value("SINGLE"_sym), rt::Value(1), rt::Value(1), rt::Value(1)});
+    rt::send(g, "SETFOCUS"_sym);
+    settle();
+    auto* w = static_cast<qtgui::GridWidget*>(qt().widget(g));
+    w->refresh_now();
+    qtgui::GridAdapter* a = w->adapter();
+    QBrush current = a->data(a->index(1, 0), Qt::BackgroundRole).value<QBrush>();
+    EXPECT_EQ(current.color(), QColor(200, 0, 0));
+    QVariant marked = a->data(a->index(0, 0), Qt::BackgroundRole);
+    EXPECT_TRUE(marked.isValid());
+    rt::send(g, "SELECTIONREMOVE"_sym, {rt::Value("SINGLE"_sym), rt::Value(1), rt::Value(1), rt::Value(1)});
+    w->refresh_now();
+    EXPECT_FALSE(a->data(a->index(0, 0), Qt::BackgroundRole).isValid());
 }
