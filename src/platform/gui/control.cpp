@@ -12,8 +12,9 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 
 namespace gui {
@@ -786,8 +787,76 @@ const rt::Class& LISTVIEW::static_class() {
     return c;
 }
 
+rt::Value TREEVIEW::tell_owner(rt::Symbol name) {
+    WINDOW* o = window();
+    if (!o || !o->alive() || !rt::is_method(*o, name)) return rt::Value();
+    rt::Ref<CONTROLEVENT> ev(new CONTROLEVENT);
+    ev->hwnd = handle_;
+    ev->control = rt::Value(this);
+    ev->window = owner_;
+    return rt::send(*o, name, {rt::Value(ev)});
+}
+
+int TREEVIEW::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void TREEVIEW::select(int n) {
+    n = std::clamp(n, 0, static_cast<int>(items.size()));
+    if (n == selected) return;
+    selected = n;
+    changed(kChangeValue);
+    tell_owner("TREEVIEWSELECTIONCHANGED"_sym);
+}
+
+rt::Value TREEVIEW::KEYDOWN(KEYEVENT* e) {
+    if (e && e->msg == WM_KEYDOWN && answered_zero(tell_owner("TREEVIEWKEYDOWN"_sym))) return rt::Value(0);
+    return CONTROL::KEYDOWN(e);
+}
+
+void TREEVIEW::default_key(KEYEVENT* e) {
+    if (e->msg != WM_KEYDOWN || items.empty()) return;
+    switch (e->KEYCODE()) {
+        case VK_UP:
+            select(std::max(1, selected - 1));
+            break;
+        case VK_DOWN:
+            select(std::min(static_cast<int>(items.size()), selected + 1));
+            break;
+        case VK_HOME:
+            select(1);
+            break;
+        case VK_END:
+            select(static_cast<int>(items.size()));
+            break;
+        default:
+            break;
+    }
+}
+
+rt::Value TREEVIEW::MOUSEBUTTONDOUBLECLICK(EVENT*) {
+    tell_owner("TREEVIEWMOUSEBUTTONDOUBLECLICK"_sym);
+    return rt::Value();
+}
+
 const rt::Class& TREEVIEW::static_class() {
-    static const rt::Class& c = rt::ClassDef<TREEVIEW>("TREEVIEW", CONTROL::static_class()).creatable().build();
+    using T = TREEVIEW;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TREEVIEW", CONTROL::static_class())
+            .creatable()
+            .access("SELECTEDITEM", reg::Getter<T>([](T& t) { return rt::Value(t.selected); }))
+            .method("SELECTITEM", reg::Method<T>([](T& t, rt::Args a) {
+                        t.select(a[0].is_number() ? static_cast<int>(a[0].as_long("SELECTITEM")) : 0);
+                        return rt::Value(true);
+                    }))
+            .method("ADDITEM", reg::Method<T>([](T& t, rt::Args a) {
+                        TREEVIEW::Item it;
+                        it.text = rt::string_or_text(a[0]);
+                        it.parent = a[1].is_number() ? static_cast<int>(a[1].as_long("ADDITEM")) : 0;
+                        it.value = a[2];
+                        t.items.push_back(std::move(it));
+                        t.changed(kChangeItems);
+                        return rt::Value(static_cast<int>(t.items.size()));
+                    }))
+            .build();
     return c;
 }
 

@@ -306,9 +306,20 @@ public:
     int selected = 0;  // 1-based, 0 none
 };
 
+// Its owner hears, by name when it has the method and with a control
+// event: TREEVIEWSELECTIONCHANGED (Up, Down, Home, End or a click moved
+// the selection), TREEVIEWMOUSEBUTTONDOUBLECLICK and TREEVIEWKEYDOWN
+// (every key pressed on it, first).
 class TREEVIEW : public CONTROL {
     RT_CLASS(TREEVIEW)
 public:
+    int dialog_code() const override;
+    void default_key(KEYEVENT* e) override;
+    rt::Value KEYDOWN(KEYEVENT* e) override;
+    rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
+    // Selects an item (1-based; 0 none) and tells the owner when it moved.
+    void select(int n);
+    rt::Value tell_owner(rt::Symbol name);
     struct Item {
         std::string text;
         int parent = 0;  // 0 for a root item

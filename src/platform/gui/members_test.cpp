@@ -11,6 +11,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/model.h"
+#include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
@@ -24,6 +25,29 @@ using gui::test::Match;
 using gui::test::Robot;
 
 namespace members_test {
+
+// The table utility's window: hears its tree view's events.
+class TREEOWNER : public DIALOGWINDOW {
+    RT_CLASS(TREEOWNER)
+public:
+    std::vector<std::string> heard;
+    rt::Value on(const char* what) {
+        heard.push_back(what);
+        return rt::Value();
+    }
+};
+
+const rt::Class& TREEOWNER::static_class() {
+    using T = TREEOWNER;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TREEOWNER", DIALOGWINDOW::static_class())
+            .creatable()
+            .method("TREEVIEWSELECTIONCHANGED", reg::Method<T>([](T& t, rt::Args) { return t.on("changed"); }))
+            .method("TREEVIEWMOUSEBUTTONDOUBLECLICK", reg::Method<T>([](T& t, rt::Args) { return t.on("double"); }))
+            .method("TREEVIEWKEYDOWN", reg::Method<T>([](T& t, rt::Args) { return t.on("key"); }))
+            .build();
+    return c;
+}
 
 void add_layouts() {
     resources().add(DialogTemplate("MemberForm", 0, 0, 200, 100)
@@ -152,4 +176,29 @@ TEST(FrameworkMembers, ModalOverSiblingsToTopAndDataWindowsOwnedByADialog) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(dynamic_cast<WINDOW&>(*dlg).enabled());
     rt::send(*frame, "DESTROY"_sym);
+}
+
+TEST(FrameworkMembers, ATreeViewTellsItsOwner) {
+    Robot r;
+    register_classes();
+    TREEOWNER::static_class();
+    resources().add(DialogTemplate("TreeForm", 0, 0, 120, 100)
+                        .control(100, ControlKind::TreeView, "", 5, 5, 110, 90)
+                        .named("TREE"));
+    rt::Ref<TREEOWNER> w =
+        rt::ref_cast<TREEOWNER>(rt::create("TREEOWNER"_sym, {rt::Value(), rt::Value("TreeForm"), rt::Value(false)}));
+    w->build_layout_controls();
+    CONTROL* tree = w->control("TREE"_sym);
+    ASSERT_TRUE(dynamic_cast<TREEVIEW*>(tree));
+    for (const char* t : {"Tables", "ITEMS", "PARTY"}) rt::send(*tree, "ADDITEM"_sym, {rt::Value(t)});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = r.driver(*w);
+    d.focus("TREE");
+    d.key(VK_DOWN);
+    d.key(VK_DOWN);
+    EXPECT_EQ(rt::access(*tree, "SELECTEDITEM"_sym).long_value(), 2);
+    d.double_click("TREE");
+    std::vector<std::string> want{"key", "changed", "key", "changed", "double"};
+    EXPECT_EQ(w->heard, want);
+    rt::send(*w, "DESTROY"_sym);
 }
