@@ -155,8 +155,19 @@ TEST(PackageDialogOnXServer, Driven) {
     auto timed_out = std::make_shared<bool>(false);
     // Each step waits for the X server to show the one before.
     auto step = [](int ms, std::function<void()> f) { qtgui::after(ms, std::move(f)); };
+    std::function<void()> first_step;
     gui::WINDOW& w = *dlg;
-    step(800, [&] {
+    // The first step waits (up to ten seconds) until the X server shows the
+    // dialog with the keyboard focus in it.
+    std::function<void(int)> when_shown = [&](int tries) {
+        if (tries > 0 && !qtgui::widget_shows_focus(ctl(w, "MKESTRUNE"))) {
+            step(100, [&, tries] { when_shown(tries - 1); });
+            return;
+        }
+        first_step();
+    };
+    step(100, [&] { when_shown(100); });
+    first_step = [&] {
         EXPECT_TRUE(qtgui::widget_visible(w));
         EXPECT_FALSE(qtgui::window_resizable(w));
         EXPECT_EQ(focus_name(), "MKESTRUNE");
@@ -212,7 +223,7 @@ TEST(PackageDialogOnXServer, Driven) {
                 });
             });
         });
-    });
+    };
     step(20000, [dlg, timed_out] {
         if (!dlg->alive()) return;
         *timed_out = true;
