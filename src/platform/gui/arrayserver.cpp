@@ -102,6 +102,12 @@ void BARRAYSERVER::set_field(int pos, const rt::Value& v) {
     invalidate();
 }
 
+void BARRAYSERVER::notify(int kind) {
+    if (suspended > 0 || clients.empty()) return;
+    std::vector<rt::Value> now = clients;
+    for (const rt::Value& c : now) rt::try_send(c, "NOTIFY"_sym, {rt::Value(kind)});
+}
+
 rt::Ref<rt::Block> BARRAYSERVER::compile_text(const std::string& text) { return rt::compile_for(text, *this); }
 
 rt::Value BARRAYSERVER::key_of(const Order& o, int rec) {
@@ -331,23 +337,30 @@ const rt::Class& BARRAYSERVER::static_class() {
             .creatable()
             .method("INIT", &S::INIT)
             .method("USE", M([](S& s, rt::Args a) {
-                s.use(a[0].is_array() ? a[0].array_value() : rt::Array());
-                return rt::Value(true);
-            }))
+                        s.use(a[0].is_array() ? a[0].array_value() : rt::Array());
+                        return rt::Value(true);
+                    }))
             .access("DATA", reg::Getter<S>([](S& s) { return rt::Value(s.rows()); }))
             .method("GOTOP", M([](S& s, rt::Args) {
-                s.go_top();
-                return rt::Value(true);
-            }))
+                        s.go_top();
+                        s.notify(7);
+                        return rt::Value(true);
+                    }))
             .method("GOBOTTOM", M([](S& s, rt::Args) {
-                s.go_bottom();
-                return rt::Value(true);
-            }))
-            .method("SKIP", M([](S& s, rt::Args a) { return rt::Value(s.skip(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1)); }))
+                        s.go_bottom();
+                        s.notify(6);
+                        return rt::Value(true);
+                    }))
+            .method("SKIP", M([](S& s, rt::Args a) {
+                        bool moved = s.skip(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
+                        s.notify(5);
+                        return rt::Value(moved);
+                    }))
             .method("GOTO", M([](S& s, rt::Args a) {
-                s.go_to(static_cast<int>(a[0].as_long("GOTO")));
-                return rt::Value(!s.eof());
-            }))
+                        s.go_to(static_cast<int>(a[0].as_long("GOTO")));
+                        s.notify(5);
+                        return rt::Value(!s.eof());
+                    }))
             .access("RECNO", reg::Getter<S>([](S& s) { return rt::Value(s.recno()); }))
             .access("LASTREC", reg::Getter<S>([](S& s) { return rt::Value(s.last_rec()); }))
             .access("RECCOUNT", reg::Getter<S>([](S& s) { return rt::Value(s.last_rec()); }))
@@ -356,94 +369,121 @@ const rt::Class& BARRAYSERVER::static_class() {
             .access("FCOUNT", reg::Getter<S>([](S& s) { return rt::Value(static_cast<int>(s.structure().size())); }))
             .method("FIELDGET", M([](S& s, rt::Args a) { return s.field(field_arg(s, a[0])); }))
             .method("FIELDPUT", M([](S& s, rt::Args a) {
-                int pos = field_arg(s, a[0]);
-                if (!pos) throw rt::Error::arg("FIELDPUT", {a[0]}, "Argument error: no such field");
-                s.set_field(pos, a[1]);
-                return a[1];
-            }))
+                        int pos = field_arg(s, a[0]);
+                        if (!pos) throw rt::Error::arg("FIELDPUT", {a[0]}, "Argument error: no such field");
+                        s.set_field(pos, a[1]);
+                        s.notify(1);
+                        return a[1];
+                    }))
             .method("FIELDPOS", M([](S& s, rt::Args a) { return rt::Value(field_arg(s, a[0])); }))
             .method("FIELDNAME", M([](S& s, rt::Args a) {
-                int i = static_cast<int>(a[0].as_long("FIELDNAME"));
-                if (i < 1 || i > static_cast<int>(s.structure().size())) return rt::Value("");
-                return rt::Value(s.structure()[static_cast<size_t>(i - 1)].name.name());
-            }))
+                        int i = static_cast<int>(a[0].as_long("FIELDNAME"));
+                        if (i < 1 || i > static_cast<int>(s.structure().size())) return rt::Value("");
+                        return rt::Value(s.structure()[static_cast<size_t>(i - 1)].name.name());
+                    }))
             .method("FIELDSYM", M([](S& s, rt::Args a) {
-                int i = static_cast<int>(a[0].as_long("FIELDSYM"));
-                if (i < 1 || i > static_cast<int>(s.structure().size())) return rt::Value();
-                return rt::Value(s.structure()[static_cast<size_t>(i - 1)].name);
-            }))
+                        int i = static_cast<int>(a[0].as_long("FIELDSYM"));
+                        if (i < 1 || i > static_cast<int>(s.structure().size())) return rt::Value();
+                        return rt::Value(s.structure()[static_cast<size_t>(i - 1)].name);
+                    }))
             .access("DBSTRUCT", reg::Getter<S>([](S& s) {
-                rt::Array out;
-                for (const FieldInfo& f : s.structure())
-                    out.add(rt::Value(rt::Array{rt::Value(f.name.name()), rt::Value(std::string(1, f.type)),
-                                                rt::Value(f.length), rt::Value(f.decimals)}));
-                return rt::Value(out);
-            }))
+                        rt::Array out;
+                        for (const FieldInfo& f : s.structure())
+                            out.add(rt::Value(rt::Array{rt::Value(f.name.name()), rt::Value(std::string(1, f.type)),
+                                                        rt::Value(f.length), rt::Value(f.decimals)}));
+                        return rt::Value(out);
+                    }))
             .access("FIELDDESC", reg::Getter<S>([](S& s) {
-                rt::Array out;
-                for (const FieldInfo& f : s.structure())
-                    out.add(rt::Value(rt::Array{rt::Value(f.name), rt::Value(f.name.name()), rt::Value(), rt::Value(f.name.name())}));
-                return rt::Value(out);
-            }))
+                        rt::Array out;
+                        for (const FieldInfo& f : s.structure())
+                            out.add(rt::Value(rt::Array{rt::Value(f.name), rt::Value(f.name.name()), rt::Value(),
+                                                        rt::Value(f.name.name())}));
+                        return rt::Value(out);
+                    }))
             .method("APPEND", M([](S& s, rt::Args a) {
-                s.append(a[0].is_array() ? a[0].array_value() : rt::Array());
-                return rt::Value(true);
-            }))
+                        s.append(a[0].is_array() ? a[0].array_value() : rt::Array());
+                        s.notify(9);
+                        return rt::Value(true);
+                    }))
             .method("DELETE", M([](S& s, rt::Args) {
-                bool had = !s.eof();
-                s.remove_current();
-                return rt::Value(had);
-            }))
+                        bool had = !s.eof();
+                        s.remove_current();
+                        s.notify(8);
+                        return rt::Value(had);
+                    }))
             .method("COMMIT", M([](S&, rt::Args) { return rt::Value(true); }))
             .method("CREATEORDER", M([](S& s, rt::Args a) {
-                return rt::Value(s.create_order(a[0], reg::flag_arg(a[1], false), std::string()));
-            }))
+                        return rt::Value(s.create_order(a[0], reg::flag_arg(a[1], false), std::string()));
+                    }))
             .method("SETORDER", M([](S& s, rt::Args a) {
-                int before = s.order();
-                s.set_order(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 0);
-                return rt::Value(before);
-            }))
+                        int before = s.order();
+                        s.set_order(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 0);
+                        s.notify(10);
+                        return rt::Value(before);
+                    }))
             .method("CLEARORDER", M([](S& s, rt::Args) {
-                s.set_order(0);
-                return rt::Value(true);
-            }))
+                        s.set_order(0);
+                        return rt::Value(true);
+                    }))
             // ORDERINFO(what, order): 22 whether it descends, 2 its key text.
             .method("ORDERINFO", M([](S& s, rt::Args a) -> rt::Value {
-                int what = a[0].is_number() ? static_cast<int>(a[0].as_long()) : 0;
-                int n = a[1].is_number() ? static_cast<int>(a[1].as_long()) : s.order();
-                if (what == 22) return rt::Value(s.order_descending(n));
-                if (what == 2) return rt::Value(s.order_text(n));
-                return rt::Value();
-            }))
+                        int what = a[0].is_number() ? static_cast<int>(a[0].as_long()) : 0;
+                        int n = a[1].is_number() ? static_cast<int>(a[1].as_long()) : s.order();
+                        if (what == 22) return rt::Value(s.order_descending(n));
+                        if (what == 2) return rt::Value(s.order_text(n));
+                        return rt::Value();
+                    }))
             .access("ORDERCOUNT", reg::Getter<S>([](S& s) { return rt::Value(s.order_count()); }))
             .access("ORDERKEYNO", reg::Getter<S>([](S& s) { return rt::Value(s.key_no()); }))
-            .method("SEEK", M([](S& s, rt::Args a) { return rt::Value(s.seek(a[0], reg::flag_arg(a[1], false), reg::flag_arg(a[2], false))); }))
+            .method("SEEK", M([](S& s, rt::Args a) {
+                        return rt::Value(s.seek(a[0], reg::flag_arg(a[1], false), reg::flag_arg(a[2], false)));
+                    }))
             .access("FILTER", reg::Getter<S>([](S& s) { return s.filter(); }))
             .assign("FILTER", reg::Setter<S>([](S& s, const rt::Value& v) {
-                s.set_filter(v);
-                return v;
-            }))
+                        s.set_filter(v);
+                        s.notify(10);
+                        return v;
+                    }))
             .method("SETFILTER", M([](S& s, rt::Args a) {
-                s.set_filter(a[0]);
-                s.go_top();
-                return rt::Value(true);
-            }))
+                        s.set_filter(a[0]);
+                        s.go_top();
+                        s.notify(10);
+                        return rt::Value(true);
+                    }))
             .method("CLEARFILTER", M([](S& s, rt::Args) {
-                s.set_filter(rt::Value());
-                return rt::Value(true);
-            }))
+                        s.set_filter(rt::Value());
+                        s.notify(10);
+                        return rt::Value(true);
+                    }))
             .method("SUSPENDNOTIFICATION", M([](S& s, rt::Args) {
-                ++s.suspended;
-                return rt::Value(true);
-            }))
+                        ++s.suspended;
+                        return rt::Value(true);
+                    }))
             .method("RESETNOTIFICATION", M([](S& s, rt::Args) {
-                if (s.suspended > 0) --s.suspended;
-                return rt::Value(true);
-            }))
+                        if (s.suspended > 0 && --s.suspended == 0) s.notify(10);
+                        return rt::Value(true);
+                    }))
             .method("CLOSE", M([](S& s, rt::Args) {
-                s.use(rt::Array());
-                return rt::Value(true);
-            }))
+                        s.use(rt::Array());
+                        s.notify(2);
+                        return rt::Value(true);
+                    }))
+            .method("REGISTERCLIENT", M([](S& s, rt::Args a) {
+                        if (!a[0].is_object()) return rt::Value(false);
+                        for (const rt::Value& c : s.clients)
+                            if (c.object_value() == a[0].object_value()) return rt::Value(true);
+                        s.clients.push_back(a[0]);
+                        return rt::Value(true);
+                    }))
+            .method("UNREGISTERCLIENT", M([](S& s, rt::Args a) {
+                        for (auto it = s.clients.begin(); it != s.clients.end(); ++it)
+                            if (a[0].is_object() && it->object_value() == a[0].object_value()) {
+                                s.clients.erase(it);
+                                return rt::Value(true);
+                            }
+                        return rt::Value(false);
+                    }))
+            .access("CLIENTS", reg::Getter<S>([](S& s) { return rt::Value(rt::Array(s.clients)); }))
             .build();
     return c;
 }

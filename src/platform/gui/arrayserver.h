@@ -70,8 +70,12 @@ public:
     void set_filter(const rt::Value& f);
     // The position of the current record in the current order (1-based).
     int key_no();
-    // SUSPENDNOTIFICATION / RESETNOTIFICATION nesting (kept for callers;
-    // grids read the server when they draw).
+    // Clients (grids) hear NOTIFY(kind) when the rows move or change, with
+    // the kinds of the table servers (2 closed, 5 moved, 6 bottom, 7 top,
+    // 8 deleted, 9 appended, 10 everything, 1 a field); nothing while
+    // notification is suspended, and one 10 when the last suspension ends.
+    void notify(int kind);
+    std::vector<rt::Value> clients;
     int suspended = 0;
 
 private:

@@ -153,6 +153,8 @@ public:
     virtual void on_pump() {}
     // The program's colour scheme changed (palette.h): redraw.
     virtual void palette_changed() {}
+    // The platform's warning sound: input that does not fit was refused.
+    virtual void beep() {}
 
     // ---- services ------------------------------------------------------------
     // Seconds on the clock that timers use.

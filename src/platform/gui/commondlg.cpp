@@ -242,12 +242,21 @@ const rt::Class& STANDARDFONTDIALOG::static_class() {
             .creatable()
             .method("INIT", &F::INIT)
             .access("FONT", reg::Getter<F>([](F& f) {
-                return make_font(f.shown && f.answer.ok() ? f.answer.font : f.request.font);
-            }))
+                        return make_font(f.shown && f.answer.ok() ? f.answer.font : f.request.font);
+                    }))
+            .access("FONTFACE", reg::Getter<F>([](F& f) {
+                        return rt::Value((f.shown && f.answer.ok() ? f.answer.font : f.request.font).face);
+                    }))
+            .access("FONTSIZE", reg::Getter<F>([](F& f) {
+                        return rt::Value((f.shown && f.answer.ok() ? f.answer.font : f.request.font).point_size);
+                    }))
+            .access("FONTFAMILY", reg::Getter<F>([](F& f) {
+                        return rt::Value((f.shown && f.answer.ok() ? f.answer.font : f.request.font).family);
+                    }))
             .assign("FONT", reg::Setter<F>([](F& f, const rt::Value& v) {
-                f.request.font = to_fontspec(v);
-                return v;
-            }))
+                        f.request.font = to_fontspec(v);
+                        return v;
+                    }))
             .build();
     return c;
 }

@@ -12,8 +12,9 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 
 namespace gui {
@@ -71,7 +72,7 @@ void CONTROL::init_common(rt::Args a) {
     } else if (t) {
         rect_ = w->layout_rect(*t);
         caption_ = t->text;
-        st |= standard_style(t->kind) | t->style;
+        st = merge_style(st | standard_style(t->kind), t->style);
         exstyle_ = t->exstyle;
         if (!t->name.is_null()) namesym_ = t->name;
     }
@@ -81,11 +82,12 @@ void CONTROL::init_common(rt::Args a) {
     } else if (init_takes_caption()) {
         ++next;
     }
-    if (a[next].is_number()) st |= static_cast<uint32_t>(a[next].as_int("CONTROL"));
+    if (a[next].is_number()) st = merge_style(st, static_cast<uint32_t>(a[next].as_int("CONTROL")));
     style_ = st;
     visible_ = (st & WS_VISIBLE) != 0;
     attach(parent);
     w->add_control(this);
+    if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(this); b && b->is_default()) w->note_default_button(id_);
     if (dynamic_cast<DATAWINDOW*>(w))
         rt::send(*w, is_data_control() ? "__SETUPDATACONTROL"_sym : "__SETUPNONDATACONTROL"_sym, {rt::Value(this)});
 }
@@ -201,7 +203,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
         case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
         case BM_CLICK:
-            if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->press();
+            if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
             return rt::Value(0);
         case BM_GETCHECK: event_return_ = rt::Value(reg::truthy(value()) ? 1 : 0); return rt::Value(1);
         case BM_SETCHECK: set_value(rt::Value(e->wparam != 0)); return rt::Value(0);
@@ -261,7 +263,7 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
     bool list = dynamic_cast<LISTBOX*>(this) != nullptr && !combo;
     bool mle = dynamic_cast<MULTILINEEDIT*>(this) != nullptr;
     if (e->msg == WM_GETDLGCODE) {
-        if (push) set_style(BS_DEFPUSHBUTTON, true);
+        if (push) model().sync_default_button(this);
         if (vk == VK_RETURN && !push && !mle && !list) {
             post(WM_KEYDOWN, VK_TAB, 0);
             event_return_ = rt::Value(0);
@@ -304,6 +306,8 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
             } else {
                 if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
                     if (EDIT* ed = dynamic_cast<EDIT*>(this)) ed->reshow_value();
+                    else if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(this))
+                        cb->restore();
                     else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this)) lb->select(lb->current(), false);
                 }
                 pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));
@@ -377,9 +381,18 @@ void BUTTON::press() {
 
 void BUTTON::default_key(KEYEVENT*) {}
 
+void BUTTON::click() {
+    if (!alive() || !input_enabled()) return;
+    rt::Ref<BUTTON> keep(this);
+    model().set_focus(this);
+    if (alive() && model().focus() == this) press();
+}
+
 rt::Value BUTTON::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) {
+    // A button whose press did not keep the focus (the field it left held
+    // the focus back) is not clicked.
+    if (m && m->button == 1 && enabled() && model().focus() == this) {
         Size s = client_size();
         if (m->position.x >= 0 && m->position.y >= 0 && m->position.x <= s.width && m->position.y <= s.height) press();
     }
@@ -400,6 +413,12 @@ int PUSHBUTTON::dialog_code() const {
 uint32_t PUSHBUTTON::kind_style() const { return WS_TABSTOP | BS_PUSHBUTTON; }
 
 bool PUSHBUTTON::is_default() const { return (style_ & 0xF) == BS_DEFPUSHBUTTON; }
+
+void PUSHBUTTON::set_default(bool on) {
+    uint32_t kind = style_ & 0xF;
+    if ((kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) || on == is_default()) return;
+    set_style(BS_DEFPUSHBUTTON, on);
+}
 
 int CHECKBOX::dialog_code() const { return DLGC_BUTTON; }
 
@@ -533,60 +552,67 @@ const rt::Class& CONTROL::static_class() {
             .method("MOUSEBUTTONDOUBLECLICK", handler(&C::MOUSEBUTTONDOUBLECLICK))
             .method("MOUSEMOVE", handler(&C::MOUSEMOVE))
             .method("DISPATCH", handler(&C::DISPATCH))
-            .method("PERFORMVALIDATIONS", reg::Method<C>([](C& c, rt::Args) { return rt::Value(c.perform_validations()); }))
+            .method("PERFORMVALIDATIONS",
+                    reg::Method<C>([](C& c, rt::Args) { return rt::Value(c.perform_validations()); }))
             .method("__UPDATE", reg::Method<C>([](C& c, rt::Args) {
-                c.update();
-                return rt::Value();
-            }))
+                        c.update();
+                        return rt::Value();
+                    }))
             .access("VALUE", reg::Getter<C>([](C& c) { return c.value(); }))
             .assign("VALUE", reg::Setter<C>([](C& c, const rt::Value& v) { return c.assign_value(v); }))
             .access("__VALUE", reg::Getter<C>([](C& c) { return c.value(); }))
             .assign("__VALUE", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.set_value(v);
-                return v;
-            }))
+                        c.set_value(v);
+                        return v;
+                    }))
             .access("TEXTVALUE", reg::Getter<C>([](C& c) { return rt::Value(c.text_value()); }))
             .assign("TEXTVALUE", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.set_text_value(v.is_nil() ? std::string() : std::string(v.as_string("TEXTVALUE")));
-                return v;
-            }))
+                        c.set_text_value(v.is_nil() ? std::string() : std::string(v.as_string("TEXTVALUE")));
+                        return v;
+                    }))
             .access("CURRENTTEXT", reg::Getter<C>([](C& c) { return rt::Value(c.text_value()); }))
             .access("MODIFIED", reg::Getter<C>([](C& c) { return rt::Value(c.modified); }))
             .assign("MODIFIED", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.modified = reg::truthy(v);
-                return v;
-            }))
+                        c.modified = reg::truthy(v);
+                        return v;
+                    }))
             .access("VALUECHANGED", reg::Getter<C>([](C& c) { return rt::Value(c.value_changed); }))
             .assign("VALUECHANGED", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.value_changed = reg::truthy(v);
-                return v;
-            }))
+                        c.value_changed = reg::truthy(v);
+                        return v;
+                    }))
             .access("STATUS", reg::Getter<C>([](C& c) { return c.status; }))
             .assign("STATUS", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.status = v;
-                return v;
-            }))
+                        c.status = v;
+                        return v;
+                    }))
             .access("FIELDSPEC", reg::Getter<C>([](C& c) { return c.fieldspec; }))
             .assign("FIELDSPEC", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.fieldspec = v;
-                if (EDIT* ed = dynamic_cast<EDIT*>(&c)) ed->set_value(ed->stored_value());
-                return v;
-            }))
+                        c.fieldspec = v;
+                        if (EDIT* ed = dynamic_cast<EDIT*>(&c)) ed->set_value(ed->stored_value());
+                        return v;
+                    }))
             .access("CARGO", reg::Getter<C>([](C& c) { return c.cargo; }))
             .assign("CARGO", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.cargo = v;
-                return v;
-            }))
+                        c.cargo = v;
+                        return v;
+                    }))
             .access("OWNERALIGNMENT", reg::Getter<C>([](C& c) { return c.owner_alignment; }))
             .assign("OWNERALIGNMENT", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.owner_alignment = v;
-                return v;
-            }))
+                        c.owner_alignment = v;
+                        return v;
+                    }))
+            // The control has the keyboard focus.
+            .access("ISACTIVE", reg::Getter<C>([](C& c) { return rt::Value(c.alive() && model().focus() == &c); }))
+            .method("SETTABSTOP", reg::Method<C>([](C& c, rt::Args a) {
+                        c.set_style(WS_TABSTOP, reg::flag_arg(a[0], true));
+                        return rt::Value(true);
+                    }))
             .access("FOCUSWHENUPARROW", reg::Getter<C>([](C& c) { return rt::Value(c.focus_when_up_arrow); }))
             .assign("FOCUSWHENUPARROW", reg::Setter<C>([](C& c, const rt::Value& v) {
-                c.focus_when_up_arrow = reg::truthy(v);
-                return v;
-            }))
+                        c.focus_when_up_arrow = reg::truthy(v);
+                        return v;
+                    }))
             .build();
     return c;
 }
@@ -761,8 +787,76 @@ const rt::Class& LISTVIEW::static_class() {
     return c;
 }
 
+rt::Value TREEVIEW::tell_owner(rt::Symbol name) {
+    WINDOW* o = window();
+    if (!o || !o->alive() || !rt::is_method(*o, name)) return rt::Value();
+    rt::Ref<CONTROLEVENT> ev(new CONTROLEVENT);
+    ev->hwnd = handle_;
+    ev->control = rt::Value(this);
+    ev->window = owner_;
+    return rt::send(*o, name, {rt::Value(ev)});
+}
+
+int TREEVIEW::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void TREEVIEW::select(int n) {
+    n = std::clamp(n, 0, static_cast<int>(items.size()));
+    if (n == selected) return;
+    selected = n;
+    changed(kChangeValue);
+    tell_owner("TREEVIEWSELECTIONCHANGED"_sym);
+}
+
+rt::Value TREEVIEW::KEYDOWN(KEYEVENT* e) {
+    if (e && e->msg == WM_KEYDOWN && answered_zero(tell_owner("TREEVIEWKEYDOWN"_sym))) return rt::Value(0);
+    return CONTROL::KEYDOWN(e);
+}
+
+void TREEVIEW::default_key(KEYEVENT* e) {
+    if (e->msg != WM_KEYDOWN || items.empty()) return;
+    switch (e->KEYCODE()) {
+        case VK_UP:
+            select(std::max(1, selected - 1));
+            break;
+        case VK_DOWN:
+            select(std::min(static_cast<int>(items.size()), selected + 1));
+            break;
+        case VK_HOME:
+            select(1);
+            break;
+        case VK_END:
+            select(static_cast<int>(items.size()));
+            break;
+        default:
+            break;
+    }
+}
+
+rt::Value TREEVIEW::MOUSEBUTTONDOUBLECLICK(EVENT*) {
+    tell_owner("TREEVIEWMOUSEBUTTONDOUBLECLICK"_sym);
+    return rt::Value();
+}
+
 const rt::Class& TREEVIEW::static_class() {
-    static const rt::Class& c = rt::ClassDef<TREEVIEW>("TREEVIEW", CONTROL::static_class()).creatable().build();
+    using T = TREEVIEW;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TREEVIEW", CONTROL::static_class())
+            .creatable()
+            .access("SELECTEDITEM", reg::Getter<T>([](T& t) { return rt::Value(t.selected); }))
+            .method("SELECTITEM", reg::Method<T>([](T& t, rt::Args a) {
+                        t.select(a[0].is_number() ? static_cast<int>(a[0].as_long("SELECTITEM")) : 0);
+                        return rt::Value(true);
+                    }))
+            .method("ADDITEM", reg::Method<T>([](T& t, rt::Args a) {
+                        TREEVIEW::Item it;
+                        it.text = rt::string_or_text(a[0]);
+                        it.parent = a[1].is_number() ? static_cast<int>(a[1].as_long("ADDITEM")) : 0;
+                        it.value = a[2];
+                        t.items.push_back(std::move(it));
+                        t.changed(kChangeItems);
+                        return rt::Value(static_cast<int>(t.items.size()));
+                    }))
+            .build();
     return c;
 }
 

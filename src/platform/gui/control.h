@@ -96,6 +96,10 @@ public:
     virtual uint32_t focus_code(bool got) const;
     // The layout kind's standard style for a control made in code.
     virtual uint32_t kind_style() const { return 0; }
+    // A standard style with the style bits given in a layout row or INIT:
+    // added, except where a kind has its own way (a combo box's kind bits
+    // replace the standard kind).
+    virtual uint32_t merge_style(uint32_t standard, uint32_t given) const { return standard | given; }
     // Whether INIT's fifth argument is a caption (else a style).
     virtual bool init_takes_caption() const { return false; }
     // The library's key and character handling of the kind.
@@ -174,6 +178,9 @@ public:
     // The click of the keyboard and the dialog manager: auto check boxes
     // toggle, auto radio buttons check themselves, then BN_CLICKED.
     virtual void press();
+    // A click as BM_CLICK and the mnemonics give it: the button takes the
+    // focus, and is pressed when it kept it.
+    void click();
     void default_key(KEYEVENT* e) override;
     rt::Value MOUSEBUTTONUP(EVENT* e) override;
     rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
@@ -188,6 +195,8 @@ public:
     int dialog_code() const override;
     uint32_t kind_style() const override;
     bool is_default() const;
+    // Gives or takes the default style (plain and default push buttons only).
+    void set_default(bool on);
 };
 
 class CHECKBOX : public BUTTON {
@@ -297,9 +306,20 @@ public:
     int selected = 0;  // 1-based, 0 none
 };
 
+// Its owner hears, by name when it has the method and with a control
+// event: TREEVIEWSELECTIONCHANGED (Up, Down, Home, End or a click moved
+// the selection), TREEVIEWMOUSEBUTTONDOUBLECLICK and TREEVIEWKEYDOWN
+// (every key pressed on it, first).
 class TREEVIEW : public CONTROL {
     RT_CLASS(TREEVIEW)
 public:
+    int dialog_code() const override;
+    void default_key(KEYEVENT* e) override;
+    rt::Value KEYDOWN(KEYEVENT* e) override;
+    rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
+    // Selects an item (1-based; 0 none) and tells the owner when it moved.
+    void select(int n);
+    rt::Value tell_owner(rt::Symbol name);
     struct Item {
         std::string text;
         int parent = 0;  // 0 for a root item

@@ -159,10 +159,10 @@ TEST(Edits, FieldSpecsAndPicturesFormatAndReadValues) {
     ea.fieldspec = spec("N", 8, 2);
     ea.assign_value(rt::Value::number(12.5, 2));
     EXPECT_EQ(ea.text_value(), "   12.50");
-    d.set("EA", "7a3.256");  // a letter is refused in a number
-    EXPECT_EQ(ea.text_value(), "73.256");
+    d.set("EA", "7a3.256");  // a letter and a third decimal are refused
+    EXPECT_EQ(ea.text_value(), "73.25");
     rt::Value v = ea.value();
-    EXPECT_DOUBLE_EQ(v.number_value(), 73.256);
+    EXPECT_DOUBLE_EQ(v.number_value(), 73.25);
     EXPECT_EQ(v.decimals(), 2);
     EXPECT_TRUE(ea.value_changed);
 
@@ -183,7 +183,11 @@ TEST(Edits, FieldSpecsAndPicturesFormatAndReadValues) {
     d.set("ED", "01/04/2024");
     EXPECT_EQ(ed.value().date_value(), rt::ymd_to_day(2024, 4, 1));
     d.set("ED", "31/02/2024");
-    EXPECT_EQ(ed.value().date_value(), 0);  // no such day: the empty date
+    // No such day: refused, the date stays and STATUS says why.
+    EXPECT_EQ(ed.value().date_value(), rt::ymd_to_day(2024, 4, 1));
+    EXPECT_EQ(ed.text_value(), "01/04/2024");
+    ASSERT_TRUE(ed.status.is_object());
+    EXPECT_EQ(rt::access(ed.status, "CAPTION"_sym).to_text(), "Invalid date");
 }
 
 TEST(Edits, DataWindowRunsFieldSpecValidationsWhenTheFocusLeaves) {

@@ -13,6 +13,19 @@
 
 namespace gui {
 
+namespace {
+
+// Whether a list holds this very object (a control registered once).
+template <class List>
+bool holds_object(const List& list, const rt::Value& v) {
+    if (!v.is_object()) return false;
+    for (const rt::Value& x : list)
+        if (x.is_object() && x.object_value() == v.object_value()) return true;
+    return false;
+}
+
+}  // namespace
+
 // ---- form frame and surface -----------------------------------------------------------
 
 void FormSurface::make(Element* frame, Size size) {
@@ -39,7 +52,7 @@ void FormFrame::fit() {
 }
 
 rt::Value FormFrame::ADDCONTROL(rt::Args a) {
-    added.push_back(a[0]);
+    if (!holds_object(added, a[0])) added.push_back(a[0]);
     return rt::Value();
 }
 
@@ -72,15 +85,28 @@ const rt::Class& FormFrame::static_class() {
         rt::ClassDef<F>("__FORMFRAME", Element::static_class())
             .method("ADDCONTROL", &F::ADDCONTROL)
             .method("SHOW", reg::Method<F>([](F& f, rt::Args) {
-                f.set_visible(true);
-                return rt::Value();
-            }))
+                        f.set_visible(true);
+                        return rt::Value();
+                    }))
             .access("ALLOWSCROLL", reg::Getter<F>([](F& f) { return rt::Value(f.allow_scroll); }))
             .assign("ALLOWSCROLL", reg::Setter<F>([](F& f, const rt::Value& v) {
-                f.allow_scroll = reg::truthy(v);
-                return v;
-            }))
+                        f.allow_scroll = reg::truthy(v);
+                        return v;
+                    }))
             .access("SURFACE", reg::Getter<F>([](F& f) { return rt::Value(f.surface()); }))
+            // UPDATESCROLLPOS(delta, kind): the surface moves by delta
+            // pixels, across (kind HSCR) or down (VSCR).
+            .method("UPDATESCROLLPOS", reg::Method<F>([](F& f, rt::Args a) {
+                        int delta = a[0].is_number() ? static_cast<int>(a[0].as_long("UPDATESCROLLPOS")) : 0;
+                        bool across = a[1].is_symbol() && a[1].symbol_value() == "HSCR"_sym;
+                        int& pos = across ? f.scroll_x : f.scroll_y;
+                        pos = std::max(0, pos + delta);
+                        if (FormSurface* s = f.surface()) {
+                            Rect r = s->rect();
+                            s->set_rect({-f.scroll_x, -f.scroll_y, r.width, r.height});
+                        }
+                        return rt::Value(pos);
+                    }))
             .build();
     return c;
 }
@@ -93,6 +119,11 @@ DATAWINDOW::~DATAWINDOW() = default;
 rt::Value DATAWINDOW::INIT(rt::Args a) {
     if (alive()) return rt::Value();
     const DialogTemplate* t = find_layout(a[1], *this);
+    // Owned by a dialog, a data window is a dialog itself: modal over it.
+    if (WINDOW* o = a[0].is_object() ? dynamic_cast<WINDOW*>(a[0].object_value()) : nullptr) {
+        DATAWINDOW* dw = dynamic_cast<DATAWINDOW*>(o);
+        if (dynamic_cast<DIALOGWINDOW*>(o) || (dw && dw->dialog_mode())) dialog_mode_ = true;
+    }
     if (inside_frame()) {
         CHILDAPPWINDOW::INIT({a[0]});
     } else {
@@ -146,6 +177,51 @@ rt::Value DATAWINDOW::USE(rt::Args a) {
     return rt::Value(true);
 }
 
+rt::Value DATAWINDOW::SETMODAL(rt::Args a) {
+    bool on = reg::flag_arg(a[0], true);
+    for (auto& w : made_modal_)
+        if (w->alive()) w->set_enabled(true);
+    made_modal_.clear();
+    if (!on || !alive()) return rt::Value(true);
+    std::vector<WINDOW*> others;
+    if (parent_) {
+        for (Element* e : parent_->children())
+            if (WINDOW* w = dynamic_cast<WINDOW*>(e); w && w != this) others.push_back(w);
+    } else {
+        for (WINDOW* w : model().top_windows())
+            if (w != this) others.push_back(w);
+    }
+    for (WINDOW* w : others)
+        if (w->enabled()) {
+            w->set_enabled(false);
+            made_modal_.emplace_back(w);
+        }
+    return rt::Value(true);
+}
+
+void DATAWINDOW::on_detach() {
+    for (auto& w : made_modal_)
+        if (w->alive()) w->set_enabled(true);
+    made_modal_.clear();
+}
+
+rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
+    bool load = reg::flag_arg(a[0], true);
+    if (!server.is_object()) return rt::Value(false);
+    rt::Object& s = *server.object_value();
+    for (const rt::Value& v : data_controls) {
+        CONTROL* c = v.is_object() ? dynamic_cast<CONTROL*>(v.object_value()) : nullptr;
+        if (!c || !c->alive() || c->name_symbol().is_null()) continue;
+        rt::Value pos = rt::send(s, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())});
+        if (!pos.is_number() || pos.number_value() <= 0) continue;
+        if (load)
+            c->set_value(rt::send(s, "FIELDGET"_sym, {pos}));
+        else
+            rt::send(s, "FIELDPUT"_sym, {pos, c->value()});
+    }
+    return rt::Value(true);
+}
+
 rt::Value DATAWINDOW::SHOW(rt::Args a) {
     if (!alive()) return rt::Value();
     rt::Ref<DATAWINDOW> keep(this);
@@ -183,8 +259,11 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
     CONTROL* c = f->control_ptr();
     if (!c || !c->modified) return rt::Value();
     c->value_changed = false;
+    c->status = rt::Value();
     c->update();
-    if (c->value_changed && !c->perform_validations()) {
+    // A text the edit could not take (a date that does not exist) or a
+    // value its field spec refuses.
+    if (!c->status.is_nil() || (c->value_changed && !c->perform_validations())) {
         std::string text;
         if (HYPERLABEL* h = c->status.is_object() ? dynamic_cast<HYPERLABEL*>(c->status.object_value()) : nullptr)
             text = h->DESCRIPTION.empty() ? h->CAPTION : h->DESCRIPTION;
@@ -194,8 +273,9 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
 }
 
 rt::Value DATAWINDOW::SETUPDATACONTROL(rt::Args a) {
-    if (a[0].is_object() && dynamic_cast<RADIOBUTTONGROUP*>(a[0].object_value())) radio_groups.add(a[0]);
-    if (data_aware) data_controls.add(a[0]);
+    if (a[0].is_object() && dynamic_cast<RADIOBUTTONGROUP*>(a[0].object_value()) && !holds_object(radio_groups, a[0]))
+        radio_groups.add(a[0]);
+    if (data_aware && !holds_object(data_controls, a[0])) data_controls.add(a[0]);
     if (frame_) frame_->ADDCONTROL({a[0]});
     return rt::Value(this);
 }
@@ -214,27 +294,34 @@ const rt::Class& DATAWINDOW::static_class() {
             .method("SHOW", &D::SHOW)
             .method("HIDE", &D::HIDE)
             .method("USE", &D::USE)
+            .method("SETMODAL", &D::SETMODAL)
+            .method("LOADUNLOADDATA", &D::LOADUNLOADDATA)
+            .access("DATAAWARE", reg::Getter<D>([](D& d) { return rt::Value(d.data_aware); }))
+            .assign("DATAAWARE", reg::Setter<D>([](D& d, const rt::Value& v) {
+                        d.data_aware = reg::truthy(v);
+                        return v;
+                    }))
             .method("__SETUPDATACONTROL", &D::SETUPDATACONTROL)
             .method("__SETUPNONDATACONTROL", &D::SETUPNONDATACONTROL)
             .method("__DATADIALOGMODE", reg::Method<D>([](D& d, rt::Args a) {
-                d.set_dialog_mode(reg::flag_arg(a[0], true));
-                return rt::Value();
-            }))
+                        d.set_dialog_mode(reg::flag_arg(a[0], true));
+                        return rt::Value();
+                    }))
             .access("FORMFRAME", reg::Getter<D>([](D& d) { return rt::Value(d.form_frame()); }))
             .access("SURFACE", reg::Getter<D>([](D& d) { return rt::Value(d.surface()); }))
             .access("SERVER", reg::Getter<D>([](D& d) { return d.server; }))
             .access("RADIOGROUPS", reg::Getter<D>([](D& d) { return rt::Value(d.radio_groups); }))
             .access("DATACONTROLS", reg::Getter<D>([](D& d) { return rt::Value(d.data_controls); }))
             .access("CURRENTCONTROL", reg::Getter<D>([](D& d) {
-                Element* f = model().focus();
-                CONTROL* c = dynamic_cast<CONTROL*>(f);
-                return c && c->owner_window() == &d ? rt::Value(c) : rt::Value();
-            }))
+                        Element* f = model().focus();
+                        CONTROL* c = dynamic_cast<CONTROL*>(f);
+                        return c && c->owner_window() == &d ? rt::Value(c) : rt::Value();
+                    }))
             .access("PREVENTAUTOLAYOUT", reg::Getter<D>([](D& d) { return rt::Value(d.prevent_auto_layout); }))
             .assign("PREVENTAUTOLAYOUT", reg::Setter<D>([](D& d, const rt::Value& v) {
-                d.prevent_auto_layout = reg::truthy(v);
-                return v;
-            }))
+                        d.prevent_auto_layout = reg::truthy(v);
+                        return v;
+                    }))
             .access("ISDATADIALOG", reg::Getter<D>([](D& d) { return rt::Value(d.dialog_mode()); }))
             .build();
     return c;

@@ -56,6 +56,13 @@ public:
     virtual rt::Value SETUPNONDATACONTROL(rt::Args a);
     // USE(server): attaches a data server (deferred until the first show).
     virtual rt::Value USE(rt::Args a);
+    // SETMODAL(on = TRUE): the other windows of the frame take no input
+    // while it is on (and again when the window ends).
+    virtual rt::Value SETMODAL(rt::Args a);
+    // LOADUNLOADDATA(load): moves values between the data-aware controls
+    // and the server's fields of their names: into the controls when load
+    // is TRUE, into the server otherwise.
+    virtual rt::Value LOADUNLOADDATA(rt::Args a);
 
     Element* control_container() override;
     FormFrame* form_frame() const { return frame_.get(); }
@@ -75,8 +82,10 @@ protected:
     // Whether the window goes inside the frame window (data dialogs never).
     virtual bool inside_frame() const { return !dialog_mode_; }
     void make_form();
+    void on_detach() override;
     rt::Ref<FormFrame> frame_;
     bool dialog_mode_ = false;
+    std::vector<rt::Ref<WINDOW>> made_modal_;  // windows SETMODAL disabled
 };
 
 // A data window shown as a modal dialog.

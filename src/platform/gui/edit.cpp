@@ -8,7 +8,9 @@
 #include "platform/gui/registry.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/text.h"
 
 namespace gui {
 
@@ -26,6 +28,65 @@ void EDIT::show_text(std::string t) {
     changed(kChangeText | kChangeValue);
 }
 
+std::string EDIT::text_for(const rt::Value& v) {
+    EditFormat f = format();
+    return shape_text(edit_template(f), format_for_edit(v, f));
+}
+
+void EDIT::typed(std::string t, int caret) {
+    text_ = std::move(t);
+    sel_start_ = sel_end_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+    modified = true;
+    changed(kChangeText | kChangeValue);
+    notify(EN_CHANGE);
+}
+
+void EDIT::template_clear(const EditTemplate& t, int from, int to) {
+    std::string s = text_;
+    for (int i = std::max(0, from); i < std::min(to, static_cast<int>(s.size())); ++i)
+        if (t.slot(static_cast<size_t>(i))) s[static_cast<size_t>(i)] = ' ';
+    typed(std::move(s), from);
+}
+
+void EDIT::template_char(const EditTemplate& t, uint32_t ch) {
+    if (read_only()) return;
+    if (text_.size() != t.size()) text_ = shape_text(t, text_);
+    if (sel_start_ != sel_end_) template_clear(t, sel_start_, sel_end_);
+    size_t p = static_cast<size_t>(sel_start_);
+    if (ch == 8) {
+        // Back to the slot before the caret, which is cleared.
+        size_t q = p;
+        while (q > 0 && !t.slot(q - 1)) --q;
+        if (q == 0) return;
+        std::string s = text_;
+        s[q - 1] = ' ';
+        typed(std::move(s), static_cast<int>(q - 1));
+        return;
+    }
+    // A literal typed where it stands is stepped over; typed just after
+    // the caret passed it by itself, it is taken as already there.
+    auto literal_at = [&](size_t i) {
+        return i < t.size() && !t.slot(i) && static_cast<uint32_t>(static_cast<unsigned char>(t.literals[i])) == ch;
+    };
+    if (literal_at(p)) {
+        sel_start_ = sel_end_ = static_cast<int>(p + 1);
+        changed(kChangeValue);
+        return;
+    }
+    if (p > 0 && literal_at(p - 1)) return;
+    while (p < t.size() && !t.slot(p)) ++p;
+    uint32_t c = p < t.size() ? slot_accepts(t, p, ch) : 0;
+    if (!c) {
+        model().backend().beep();
+        return;
+    }
+    std::string s = text_;
+    s[p] = static_cast<char>(c);
+    size_t next = p + 1;
+    while (next < t.size() && !t.slot(next)) ++next;
+    typed(std::move(s), static_cast<int>(next));
+}
+
 rt::Value EDIT::value() {
     if (modified) update();
     return value_;
@@ -34,7 +95,7 @@ rt::Value EDIT::value() {
 void EDIT::set_value(const rt::Value& v) {
     value_ = v;
     modified = false;
-    show_text(format_for_edit(v, format()));
+    show_text(text_for(v));
 }
 
 void EDIT::set_text_value(std::string t) {
@@ -46,7 +107,18 @@ void EDIT::set_text_value(std::string t) {
 void EDIT::update() {
     if (!modified) return;
     rt::Value old = value_;
-    value_ = parse_from_edit(text_, format());
+    EditFormat f = format();
+    if (f.type == 'D' && rt::trim_view(text_).find_first_of("0123456789") != std::string_view::npos &&
+        rt::ctod(rt::trim_view(text_)) == 0) {
+        // A date that does not exist is refused: the value stays, the text
+        // shows it again, and STATUS says why.
+        modified = false;
+        show_text(text_for(value_));
+        status = make_hyperlabel("INVALIDDATE"_sym, "Invalid date", "Invalid date");
+        model().backend().beep();
+        return;
+    }
+    value_ = parse_from_edit(text_, f);
     modified = false;
     if (old.kind() != value_.kind() || old.to_text() != value_.to_text()) value_changed = true;
 }
@@ -56,7 +128,7 @@ bool EDIT::perform_validations() { return CONTROL::perform_validations(); }
 void EDIT::reshow_value() {
     bool m = modified, vc = value_changed;
     rt::Value st = status;
-    show_text(format_for_edit(value_, format()));
+    show_text(text_for(value_));
     modified = m;
     value_changed = vc;
     if (!st.is_nil()) status = st;
@@ -75,19 +147,20 @@ void EDIT::set_selection(int start, int end) {
     changed(kChangeValue);
 }
 
-void EDIT::replace_selection(std::string_view s) {
-    if (read_only()) return;
+bool EDIT::replace_selection(std::string_view s) {
+    if (read_only()) return false;
     EditFormat f = format();
     std::string t = text_.substr(0, static_cast<size_t>(sel_start_)) + std::string(s) +
                     text_.substr(static_cast<size_t>(sel_end_));
     int limit = text_limit > 0 ? text_limit : (f.type == 'C' && f.length > 0 ? f.length : 0);
-    if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) return;
+    if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) return false;
     int caret = sel_start_ + static_cast<int>(s.size());
     text_ = std::move(t);
     sel_start_ = sel_end_ = caret;
     modified = true;
     changed(kChangeText | kChangeValue);
     notify(EN_CHANGE);
+    return true;
 }
 
 void EDIT::default_key(KEYEVENT* e) {
@@ -104,6 +177,17 @@ void EDIT::default_key(KEYEVENT* e) {
             set_selection(to, to);
         }
     };
+    if (e->KEYCODE() == VK_INSERT && !shift && !model().key_down(VK_CONTROL)) {
+        model().set_insert_mode(!model().insert_mode());
+        return;
+    }
+    if (e->KEYCODE() == VK_DELETE && !read_only()) {
+        EditTemplate t = edit_template(format());
+        if (!t.empty()) {
+            template_clear(t, sel_start_, sel_start_ == sel_end_ ? sel_start_ + 1 : sel_end_);
+            return;
+        }
+    }
     switch (e->KEYCODE()) {
         case VK_LEFT: move(sel_start_ == sel_end_ || shift ? caret() - 1 : sel_start_); break;
         case VK_RIGHT: move(sel_start_ == sel_end_ || shift ? caret() + 1 : sel_end_); break;
@@ -122,6 +206,11 @@ void EDIT::default_key(KEYEVENT* e) {
 }
 
 void EDIT::default_char(uint32_t ch) {
+    EditFormat f = format();
+    if (EditTemplate t = edit_template(f); !t.empty() && !dynamic_cast<MULTILINEEDIT*>(this)) {
+        if (ch == 8 || (ch >= 32 && ch <= 255)) template_char(t, ch);
+        return;
+    }
     if (ch == 8) {
         if (read_only()) return;
         if (sel_start_ == sel_end_) {
@@ -132,11 +221,28 @@ void EDIT::default_char(uint32_t ch) {
         return;
     }
     if (ch < 32 || ch > 255) return;
-    uint32_t c = accept_char(ch, format());
-    if (!c) return;
+    uint32_t c = accept_char(ch, f);
+    if (!c) {
+        model().backend().beep();
+        return;
+    }
     if (has_style(ES_UPPERCASE) && c >= 'a' && c <= 'z') c -= 32;
     char b = static_cast<char>(c);
-    replace_selection(std::string_view(&b, 1));
+    // Overwrite mode: the character at the caret is typed over.
+    if (!model().insert_mode() && sel_start_ == sel_end_ && sel_end_ < static_cast<int>(text_.size()) &&
+        !dynamic_cast<MULTILINEEDIT*>(this))
+        sel_end_ = sel_start_ + 1;
+    if (f.type == 'N') {
+        // A number that would not fit the picture or field is refused.
+        std::string t =
+            text_.substr(0, static_cast<size_t>(sel_start_)) + b + text_.substr(static_cast<size_t>(sel_end_));
+        if (!number_fits(t, number_room(f))) {
+            if (!model().insert_mode()) sel_end_ = sel_start_;
+            model().backend().beep();
+            return;
+        }
+    }
+    if (!replace_selection(std::string_view(&b, 1)) && !read_only()) model().backend().beep();
 }
 
 rt::Value EDIT::FOCUSCHANGE(EVENT* e) {

@@ -32,8 +32,9 @@ public:
     EditFormat format() const;
     const rt::Value& stored_value() const { return value_; }
     // Replaces the selection with text as typing does (marks MODIFIED and
-    // tells the owner EN_CHANGE).
-    void replace_selection(std::string_view text);
+    // tells the owner EN_CHANGE); false when the edit refused it (read-only,
+    // or longer than its limit).
+    bool replace_selection(std::string_view text);
     void set_selection(int start, int end);
     int sel_start() const { return sel_start_; }
     int sel_end() const { return sel_end_; }
@@ -59,6 +60,14 @@ public:
 
 protected:
     void show_text(std::string t);
+    // The text a value is shown as (in the template's shape when there is one).
+    std::string text_for(const rt::Value& v);
+    // Typing into a template: slots take their kind of character, literals
+    // are typed over, the text keeps its shape; refused keys beep.
+    void template_char(const EditTemplate& t, uint32_t ch);
+    void template_clear(const EditTemplate& t, int from, int to);
+    // The typed text after a change (marks MODIFIED, tells EN_CHANGE).
+    void typed(std::string t, int caret);
     std::string text_;
     rt::Value value_;
     int sel_start_ = 0;

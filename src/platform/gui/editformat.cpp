@@ -5,6 +5,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 
@@ -124,6 +125,152 @@ rt::Value parse_from_edit(std::string_view text, const EditFormat& f) {
             return rt::Value(t);
         }
     }
+}
+
+std::string EditTemplate::blank() const {
+    std::string s(kinds.size(), ' ');
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (!kinds[i]) s[i] = literals[i];
+    return s;
+}
+
+EditTemplate edit_template(const EditFormat& f) {
+    EditTemplate t;
+    std::string functions, tmpl;
+    split_picture(f.picture, functions, tmpl);
+    auto add_slot = [&](char kind) {
+        t.kinds += kind;
+        t.literals += ' ';
+    };
+    auto add_literal = [&](char c) {
+        t.kinds += '\0';
+        t.literals += c;
+    };
+    if (f.type == 'D') {
+        // The date format of the switches: DD, MM, YY or YYYY and separators.
+        for (char c : rt::settings().date_format) {
+            char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (u == 'D' || u == 'M' || u == 'Y')
+                add_slot('9');
+            else
+                add_literal(c);
+        }
+        return t;
+    }
+    if (f.type != 'C' || tmpl.empty()) return {};
+    bool r_function = functions.find('R') != std::string::npos;
+    bool only_slots = true;
+    for (char c : tmpl) only_slots = only_slots && template_char(c);
+    if (!r_function && !only_slots) return {};
+    t.upper = functions.find('!') != std::string::npos;
+    for (char c : tmpl) {
+        switch (c) {
+            case '9':
+            case '#':
+                add_slot('9');
+                break;
+            case 'A':
+            case 'a':
+                add_slot('A');
+                break;
+            case 'N':
+            case 'n':
+                add_slot('N');
+                break;
+            case 'L':
+            case 'l':
+            case 'Y':
+            case 'y':
+                add_slot('L');
+                break;
+            case '!':
+                add_slot('X');
+                t.upper = t.upper || tmpl.find_first_not_of('!') == std::string::npos;
+                break;
+            case 'X':
+            case 'x':
+                add_slot('X');
+                break;
+            default:
+                add_literal(c);
+                break;
+        }
+    }
+    // A picture of upper-case marks puts every slot in capitals.
+    if (tmpl.find_first_not_of('!') == std::string::npos) t.upper = true;
+    return t;
+}
+
+uint32_t slot_accepts(const EditTemplate& t, size_t pos, uint32_t ch) {
+    if (!t.slot(pos) || ch < 32 || ch > 255) return 0;
+    bool digit = ch >= '0' && ch <= '9';
+    bool letter = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+    uint32_t up = ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+    switch (t.kinds[pos]) {
+        case '9':
+            return digit ? ch : 0;
+        case 'A':
+            return letter ? (t.upper ? up : ch) : 0;
+        case 'N':
+            return letter || digit ? (t.upper ? up : ch) : 0;
+        case 'L':
+            return up == 'T' || up == 'F' || up == 'Y' || up == 'N' ? up : 0;
+        default:
+            return t.upper ? up : ch;
+    }
+}
+
+std::string shape_text(const EditTemplate& t, std::string_view text) {
+    if (t.empty() || text.size() == t.size()) return std::string(text);
+    std::string out = t.blank();
+    size_t k = 0;
+    for (size_t i = 0; i < out.size() && k < text.size(); ++i)
+        if (t.slot(i)) out[i] = text[k++];
+    return out;
+}
+
+NumberRoom number_room(const EditFormat& f) {
+    NumberRoom r;
+    if (f.type != 'N') return r;
+    std::string functions, tmpl;
+    split_picture(f.picture, functions, tmpl);
+    if (tmpl.find_first_of("9#") != std::string::npos) {
+        size_t dot = tmpl.find('.');
+        r.integers = r.decimals = 0;
+        for (size_t i = 0; i < tmpl.size(); ++i)
+            if (tmpl[i] == '9' || tmpl[i] == '#') ++(dot == std::string::npos || i < dot ? r.integers : r.decimals);
+        return r;
+    }
+    if (f.length > 0) {
+        r.decimals = f.decimals;
+        r.integers = f.length - (f.decimals > 0 ? f.decimals + 1 : 0);
+    }
+    return r;
+}
+
+bool number_fits(std::string_view text, const NumberRoom& r) {
+    int ints = 0, decs = 0, dots = 0;
+    bool sign = false, seen_digit = false;
+    for (char c : text) {
+        if (c == ' ' || c == ',') continue;
+        if (c == '-' || c == '+') {
+            if (sign || seen_digit || dots) return false;
+            sign = c == '-';
+            continue;
+        }
+        if (c == '.') {
+            if (++dots > 1) return false;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        seen_digit = true;
+        ++(dots ? decs : ints);
+    }
+    // The minus sign takes an integer position.
+    if (r.integers >= 0 && ints + (sign ? 1 : 0) > std::max(r.integers, 1)) return false;
+    if (r.decimals >= 0 && decs > r.decimals) return false;
+    if (r.decimals == 0 && dots) return false;
+    return true;
 }
 
 uint32_t accept_char(uint32_t ch, const EditFormat& f) {

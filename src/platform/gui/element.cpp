@@ -160,6 +160,7 @@ void Element::attach(Element* parent) {
 
 void Element::detach() {
     if (!handle_) return;
+    on_detach();
     std::vector<Element*> kids = kids_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Element* k = *it;

@@ -116,6 +116,9 @@ protected:
     void attach(Element* parent);
     // Takes the element out of the model: children first, then itself.
     void detach();
+    // Called when the element is about to leave the model (its handle is
+    // still valid): heirs let go of what they hold.
+    virtual void on_detach() {}
     // Tells the backend that part of the element changed.
     void changed(unsigned what);
 

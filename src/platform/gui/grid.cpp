@@ -10,10 +10,11 @@
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/registry.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
 
 namespace gui {
 
@@ -35,6 +36,16 @@ std::optional<FieldInfo> shown_field(const BDATACOLUMN& c) {
     if (s && !c.field.is_null())
         if (int pos = s->field_pos(c.field)) return s->field_info(pos);
     return std::nullopt;
+}
+
+// Whether a value fits a field of a server (a number in its width and
+// decimals, a text in its length).
+bool fits_field(const rt::Value& v, const FieldInfo& fi) {
+    if (fi.length <= 0) return true;
+    if (v.is_number() && (fi.type == 'N' || fi.type == 'F'))
+        return rt::str(v, fi.length, fi.decimals).find('*') == std::string::npos;
+    if (v.is_string() && fi.type == 'C') return static_cast<int>(v.string_value().size()) <= fi.length;
+    return true;
 }
 
 }  // namespace
@@ -112,19 +123,53 @@ int BBROWSER::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 rt::Value BBROWSER::DISPATCH(EVENT* e) {
     if (e && e->msg == WM_GETDLGCODE) {
         int code = dialog_code();
-        // Enter and Esc are the grid's while it edits a cell, and Enter is
-        // its own whenever the grid can edit.
-        if ((e->wparam == VK_RETURN && (editing_ || editable)) || (e->wparam == VK_ESCAPE && editing_))
-            code |= DLGC_WANTALLKEYS;
+        // Enter is always the grid's (it selects or edits the row, and the
+        // owner hears it first); Esc is the grid's while it edits a cell.
+        if (e->wparam == VK_RETURN || (e->wparam == VK_ESCAPE && editing_)) code |= DLGC_WANTALLKEYS;
         event_return_ = rt::Value(code);
         return rt::Value(1);
     }
     return CONTROL::DISPATCH(e);
 }
 
+GridServer* BBROWSER::server() const { return server_ && server_->open() ? server_.get() : nullptr; }
+
+void BBROWSER::release_server() {
+    if (!server_obj_.is_object()) return;
+    rt::Value obj = server_obj_;
+    rt::Object& o = *obj.object_value();
+    server_.reset();
+    server_obj_ = rt::Value();
+    top_rec_ = 0;
+    if (rt::is_method(o, "UNREGISTERCLIENT"_sym)) rt::send(o, "UNREGISTERCLIENT"_sym, {rt::Value(this)});
+    if (!auto_close || !rt::is_method(o, "CLOSE"_sym)) return;
+    // Only the last client closes it, and only an open one.
+    if (rt::is_access(o, "CLIENTS"_sym)) {
+        rt::Value left = rt::access(o, "CLIENTS"_sym);
+        if (left.is_array() && !left.array_value().empty()) return;
+    }
+    if (rt::is_access(o, "USED"_sym) && !reg::truthy(rt::access(o, "USED"_sym))) return;
+    rt::send(o, "CLOSE"_sym);
+}
+
+void BBROWSER::on_detach() {
+    if (editing_) {
+        editing_ = false;
+        edit_text_.clear();
+    }
+    release_server();
+}
+
 rt::Value BBROWSER::USE(rt::Args a) {
+    if (server_obj_.is_object() && !(a[0].is_object() && a[0].object_value() == server_obj_.object_value()))
+        release_server();
+    Quiet quiet(*this);
     server_obj_ = a[0];
     server_ = grid_server_for(a[0]);
+    if (a[0].is_object() && rt::is_method(*a[0].object_value(), "REGISTERCLIENT"_sym))
+        rt::send(a[0], "REGISTERCLIENT"_sym, {rt::Value(this)});
+    stale_ = false;
+    selection_.clear();
     top_rec_ = 0;
     columns_.clear();
     open_.clear();
@@ -227,7 +272,10 @@ int BBROWSER::visible_rows() const {
 
 std::vector<int> BBROWSER::shown_records() {
     std::vector<int> out;
-    if (!server_ || top_rec_ <= 0) return out;
+    if (!server()) return out;
+    if (stale_ && notify_suspended_ == 0) follow();
+    if (top_rec_ <= 0) return out;
+    Quiet quiet(*this);
     int cur = server_->recno();
     bool at_eof = server_->eof();
     server_->go_to(top_rec_);
@@ -245,8 +293,43 @@ std::vector<int> BBROWSER::shown_records() {
     return out;
 }
 
+void BBROWSER::follow() {
+    stale_ = false;
+    if (!server()) {
+        top_rec_ = 0;
+        return;
+    }
+    Quiet quiet(*this);
+    // A record still shown at or near a record: moving on and back lands on
+    // it when it is shown, else on its nearest shown neighbour.
+    auto nearest_shown = [&](int rec) {
+        server_->go_to(rec);
+        server_->skip(1);
+        if (server_->eof())
+            server_->go_bottom();
+        else
+            server_->skip(-1);
+        return server_->eof() ? 0 : server_->recno();
+    };
+    bool at_eof = server_->eof();
+    int cur = server_->recno();
+    if (top_rec_ > 0) top_rec_ = nearest_shown(top_rec_);
+    if (at_eof) {
+        server_->go_bottom();
+        server_->skip(1);
+    } else if (nearest_shown(cur) != cur) {
+        // The current record is gone from the view (deleted, filtered out):
+        // the server moves to its nearest neighbour that is shown.
+        if (server_->eof()) server_->go_top();
+    } else {
+        server_->go_to(cur);
+    }
+    sync();
+}
+
 void BBROWSER::sync() {
-    if (!server_) return;
+    if (!server()) return;
+    Quiet quiet(*this);
     if (server_->eof()) {
         server_->go_bottom();
         if (server_->eof()) {
@@ -281,13 +364,94 @@ void BBROWSER::sync() {
 
 int BBROWSER::current_row() const {
     BBROWSER* self = const_cast<BBROWSER*>(this);
-    if (!server_) return 0;
+    if (!server()) return 0;
     std::vector<int> rows = self->shown_records();
     auto it = std::find(rows.begin(), rows.end(), server_->recno());
+    if (it == rows.end() && !server_->eof() && notify_suspended_ == 0) {
+        // The server moved away from the rows shown: they follow it.
+        self->sync();
+        rows = self->shown_records();
+        it = std::find(rows.begin(), rows.end(), server_->recno());
+    }
     return it == rows.end() ? 0 : static_cast<int>(it - rows.begin()) + 1;
 }
 
-bool BBROWSER::empty() { return !server_ || server_->rec_count() == 0 || (server_->eof() && server_->bof()); }
+int BBROWSER::eof_record() {
+    if (!server()) return 0;
+    Quiet quiet(*this);
+    bool at_eof = server_->eof();
+    int cur = server_->recno();
+    server_->go_bottom();
+    server_->skip(1);
+    int r = server_->recno();
+    if (!at_eof) server_->go_to(cur);
+    return r;
+}
+
+bool BBROWSER::empty() { return !server() || server_->rec_count() == 0 || (server_->eof() && server_->bof()); }
+
+rt::Value BBROWSER::NOTIFY(rt::Args a) {
+    if (busy_ > 0) return rt::Value();
+    int kind = a[0].is_number() ? static_cast<int>(a[0].as_long("NOTIFY")) : 0;
+    if (kind == 2) {
+        // The server closes: nothing is read from it any more.
+        if (editing_) editing_ = false;
+        server_.reset();
+        top_rec_ = 0;
+        changed(kChangeItems | kChangeValue);
+        return rt::Value();
+    }
+    stale_ = true;
+    if (notify_suspended_ == 0) changed(kChangeValue);
+    return rt::Value();
+}
+
+rt::Value BBROWSER::SUSPENDNOTIFICATION(rt::Args) {
+    ++notify_suspended_;
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::RESETNOTIFICATION(rt::Args) {
+    if (notify_suspended_ > 0 && --notify_suspended_ == 0) {
+        follow();
+        changed(kChangeValue | kChangeItems);
+    }
+    return rt::Value(true);
+}
+
+bool BBROWSER::selected(int column, int recno) const {
+    return std::find(selection_.begin(), selection_.end(), std::make_pair(column, recno)) != selection_.end();
+}
+
+namespace {
+
+// The cell of a selection call: (kind, column, row, record number); a
+// missing record number is the current record's.
+std::pair<int, int> selection_cell(BBROWSER& g, rt::Args a) {
+    int col = a[1].is_number() ? static_cast<int>(a[1].as_long()) : g.current_column();
+    int rec = a[3].is_number() ? static_cast<int>(a[3].as_long()) : (g.server() ? g.server()->recno() : 0);
+    return {col, rec};
+}
+
+}  // namespace
+
+rt::Value BBROWSER::SELECTIONSET(rt::Args a) {
+    std::pair<int, int> cell = selection_cell(*this, a);
+    // The single-cell kind keeps one mark.
+    if (!a[0].is_symbol() || a[0].symbol_value() == "SINGLE"_sym) selection_.clear();
+    if (!selected(cell.first, cell.second)) selection_.push_back(cell);
+    changed(kChangeValue);
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::SELECTIONREMOVE(rt::Args a) {
+    std::pair<int, int> cell = selection_cell(*this, a);
+    auto it = std::find(selection_.begin(), selection_.end(), cell);
+    if (it == selection_.end()) return rt::Value(false);
+    selection_.erase(it);
+    changed(kChangeValue);
+    return rt::Value(true);
+}
 
 rt::Value BBROWSER::owner_event(const rt::Symbol& name, const rt::Value& ev) {
     WINDOW* o = window();
@@ -308,7 +472,8 @@ rt::Value control_event(BBROWSER& g) {
 }  // namespace
 
 void BBROWSER::move(int rows) {
-    if (!server_ || rows == 0) return;
+    if (!server() || rows == 0) return;
+    Quiet quiet(*this);
     if (editing_) end_edit(true);
     server_->skip(rows);
     if (server_->eof()) server_->go_bottom();
@@ -319,7 +484,8 @@ void BBROWSER::move(int rows) {
 }
 
 void BBROWSER::home() {
-    if (!server_) return;
+    if (!server()) return;
+    Quiet quiet(*this);
     server_->go_top();
     top_rec_ = server_->eof() ? 0 : server_->recno();
     changed(kChangeValue);
@@ -327,7 +493,8 @@ void BBROWSER::home() {
 }
 
 void BBROWSER::end() {
-    if (!server_) return;
+    if (!server()) return;
+    Quiet quiet(*this);
     server_->go_bottom();
     sync();
     changed(kChangeValue);
@@ -343,7 +510,7 @@ void BBROWSER::set_column(int n) {
 }
 
 rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
-    if (!server_) return rt::Value();
+    if (!server()) return rt::Value();
     if (c.block.is_block()) return rt::eval(c.block, {server_obj_});
     int pos = server_->field_pos(c.field);
     return pos ? server_->field_get(pos) : rt::Value();
@@ -371,8 +538,9 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
 
 std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     std::vector<std::vector<std::string>> out;
-    if (!server_) return out;
+    if (!server()) return out;
     std::vector<int> recs = shown_records();
+    Quiet quiet(*this);
     int cur = server_->recno();
     bool at_eof = server_->eof();
     for (int r : recs) {
@@ -391,6 +559,7 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
 }
 
 std::string BBROWSER::footer_text(BDATACOLUMN& c) {
+    if (c.footer.is_block() && !server()) return {};
     rt::Value v = c.footer.is_block() ? rt::eval(c.footer, {server_obj_}) : c.footer;
     if (v.is_string()) return std::string(v.string_value());
     if (v.is_nil()) return {};
@@ -400,7 +569,7 @@ std::string BBROWSER::footer_text(BDATACOLUMN& c) {
 
 BBROWSER::Colors BBROWSER::cell_colors(BDATACOLUMN& c) {
     Colors out;
-    if (!server_) return out;
+    if (!server()) return out;
     for (const rt::Array* list : {&c.color_conditions->items, &color_conditions->items}) {
         for (const rt::Value& v : *list) {
             BCOLORCONDITION* cond = v.is_object() ? dynamic_cast<BCOLORCONDITION*>(v.object_value()) : nullptr;
@@ -432,7 +601,7 @@ rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
 }
 
 bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
-    if (editing_ || !editable || read_only || !server_ || server_->eof()) return false;
+    if (editing_ || !editable || read_only || !server() || server_->eof()) return false;
     BDATACOLUMN* c = column_at(current_col_);
     if (!c || !c->editable || c->block.is_block() || c->field.is_null()) return false;
     rt::Value r = cell_edit_event(mode, rt::Value());
@@ -461,6 +630,11 @@ bool BBROWSER::end_edit(bool store) {
         f.decimals = fi.decimals;
     }
     rt::Value v = parse_from_edit(edit_text_, f);
+    if (!fits_field(v, fi)) {
+        // A value the field cannot hold is refused; the edit stays open.
+        model().backend().beep();
+        return false;
+    }
     if (f.type == 'C' && fi.length > 0 && static_cast<int>(v.string_value().size()) < fi.length) {
         // Text fields keep their width.
         std::string t(v.string_value());
@@ -475,7 +649,22 @@ bool BBROWSER::end_edit(bool store) {
     }
     rt::Value r = cell_edit_event(5, v);
     if (r.is_logical() && !r.logical_value()) return false;
-    server_->field_put(server_->field_pos(c->field), v);
+    std::string why;
+    bool stored = false;
+    try {
+        stored = server_->try_put(server_->field_pos(c->field), v, why);
+    } catch (...) {
+        // The failure travels on; the edit stays open with what was typed.
+        model().backend().beep();
+        throw;
+    }
+    if (!stored) {
+        // The server refused the value (a shared table without the
+        // record's lock): the user heard of it from the server's error
+        // handling; the edit stays open and the owner is not told.
+        model().backend().beep();
+        return false;
+    }
     server_->commit();
     editing_ = false;
     changed(kChangeValue);
@@ -554,7 +743,8 @@ rt::Value BBROWSER::KEYCHAR(KEYEVENT* e) {
 rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
     CONTROL::MOUSEBUTTONDOWN(e);
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (!m || m->button != 1 || !server_) return rt::Value();
+    if (!m || m->button != 1 || !server()) return rt::Value();
+    Quiet quiet(*this);
     int from_top = client_size().height - m->position.y;
     if (from_top < caption_height) return rt::Value();
     int row = (from_top - caption_height) / row_height();
@@ -582,7 +772,7 @@ rt::Value BBROWSER::MOUSEBUTTONDOUBLECLICK(EVENT*) {
 }
 
 rt::Value BBROWSER::REFRESH(rt::Args) {
-    sync();
+    follow();
     changed(kChangeValue | kChangeItems);
     return rt::Value(true);
 }
@@ -596,8 +786,31 @@ rt::Value BBROWSER::SETCURRENTCOLUMN(rt::Args a) {
 
 rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
     int row = a[0].is_number() ? static_cast<int>(a[0].as_long("SETCURRENTROW")) : 0;
+    if (!server() || row < 1) return rt::Value(false);
+    if (a[1].is_number() && a[1].as_long() > 0) {
+        // That record becomes current, shown on that row (as near to it as
+        // the records before it allow).
+        Quiet quiet(*this);
+        int rec = static_cast<int>(a[1].as_long());
+        if (editing_) end_edit(true);
+        server_->go_to(rec);
+        if (server_->eof()) return rt::Value(false);
+        row = std::min(row, visible_rows());
+        for (int i = 1; i < row; ++i)
+            if (!server_->skip(-1)) break;
+        top_rec_ = server_->bof() ? rec : server_->recno();
+        if (server_->bof()) {
+            server_->go_top();
+            top_rec_ = server_->recno();
+        }
+        server_->go_to(rec);
+        changed(kChangeValue);
+        owner_event("CELLSELECT"_sym, control_event(*this));
+        return rt::Value(true);
+    }
     std::vector<int> recs = shown_records();
-    if (row < 1 || row > static_cast<int>(recs.size())) return rt::Value(false);
+    if (row > static_cast<int>(recs.size())) return rt::Value(false);
+    Quiet quiet(*this);
     server_->go_to(recs[static_cast<size_t>(row - 1)]);
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
@@ -817,38 +1030,39 @@ const rt::Class& BBROWSER::static_class() {
             .method("GOBOTTOM", &B::GOBOTTOM)
             .method("SKIP", &B::SKIP)
             .method("SETINFO", &B::SETINFO)
-            .method("SUSPENDNOTIFICATION", M([](B&, rt::Args) { return rt::Value(true); }))
-            .method("RESETNOTIFICATION", M([](B&, rt::Args) { return rt::Value(true); }))
-            .method("SELECTIONSET", M([](B&, rt::Args) { return rt::Value(true); }))
-            .method("SELECTIONREMOVE", M([](B&, rt::Args) { return rt::Value(true); }))
+            .method("NOTIFY", &B::NOTIFY)
+            .method("SUSPENDNOTIFICATION", &B::SUSPENDNOTIFICATION)
+            .method("RESETNOTIFICATION", &B::RESETNOTIFICATION)
+            .method("SELECTIONSET", &B::SELECTIONSET)
+            .method("SELECTIONREMOVE", &B::SELECTIONREMOVE)
             .method("ENABLECOLUMNMOVE", M([](B& b, rt::Args a) {
-                b.column_move = reg::flag_arg(a[0], true);
-                return rt::Value(true);
-            }))
+                        b.column_move = reg::flag_arg(a[0], true);
+                        return rt::Value(true);
+                    }))
             .method("ENABLECOLUMNRESIZE", M([](B& b, rt::Args a) {
-                b.column_resize = reg::flag_arg(a[0], true);
-                return rt::Value(true);
-            }))
+                        b.column_resize = reg::flag_arg(a[0], true);
+                        return rt::Value(true);
+                    }))
             .method("ENABLETHEMEPART", M([](B&, rt::Args) { return rt::Value(true); }))
             .method("ENABLEINACTIVESELECTION", M([](B&, rt::Args) { return rt::Value(true); }))
             .method("SETCONTEXTMENU", M([](B& b, rt::Args a) {
-                b.context_menu = a[0];
-                return rt::Value(true);
-            }))
+                        b.context_menu = a[0];
+                        return rt::Value(true);
+                    }))
             .method("EDITCELL", M([](B& b, rt::Args) { return rt::Value(b.begin_edit(2)); }))
             .method("SETOPTION", M([](B& b, rt::Args a) {
-                int n = a[0].is_number() ? static_cast<int>(a[0].as_long("SETOPTION")) : 0;
-                if (n == 20 || n == 22) b.read_only = reg::flag_arg(a[1], true);
-                return rt::Value(true);
-            }))
+                        int n = a[0].is_number() ? static_cast<int>(a[0].as_long("SETOPTION")) : 0;
+                        if (n == 20 || n == 22) b.read_only = reg::flag_arg(a[1], true);
+                        return rt::Value(true);
+                    }))
             .access("SERVER", G([](B& b) { return b.server_object(); }))
             .access("COLUMNCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.columns().size())); }))
             .access("COLUMNOPENCOUNT", G([](B& b) { return rt::Value(static_cast<int>(b.open_columns().size())); }))
             .access("COLUMNOPENLIST", G([](B& b) {
-                rt::Array out;
-                for (BDATACOLUMN* c : b.open_columns()) out.add(rt::Value(c));
-                return rt::Value(out);
-            }))
+                        rt::Array out;
+                        for (BDATACOLUMN* c : b.open_columns()) out.add(rt::Value(c));
+                        return rt::Value(out);
+                    }))
             .access("CURRENTCOLUMN", G([](B& b) { return rt::Value(b.current_column()); }))
             .access("CURRENTROW", G([](B& b) { return rt::Value(b.current_row()); }))
             .access("CURRENTRECNO", G([](B& b) { return rt::Value(b.server() ? b.server()->recno() : 0); }))
@@ -862,15 +1076,33 @@ const rt::Class& BBROWSER::static_class() {
             .ivar("CURRENTMODE", &B::current_mode)
             .ivar("VIEWLOGICAS", &B::view_logic_as)
             .ivar("AUTOCLOSE", &B::auto_close)
+            // The record numbers of the top and bottom rows and of the end
+            // of file; all three are equal when no row is shown.
+            .access("TBITOPRECNO", G([](B& b) {
+                        std::vector<int> rows = b.shown_records();
+                        return rt::Value(rows.empty() ? b.eof_record() : rows.front());
+                    }))
+            .access("TBIBOTTOMRECNO", G([](B& b) {
+                        std::vector<int> rows = b.shown_records();
+                        return rt::Value(rows.empty() ? b.eof_record() : rows.back());
+                    }))
+            .access("TBIEOFRECNO", G([](B& b) { return rt::Value(b.eof_record()); }))
             .ivar("CAPTIONVIEW", &B::caption_view)
             .ivar("DATAVIEW", &B::data_view)
             .ivar("FOOTERVIEW", &B::footer_view)
             .ivar("INFOVIEW", &B::info_view)
+            .ivar("CURRENTFOREGROUND", &B::current_foreground)
+            .ivar("CURRENTBACKGROUND", &B::current_background)
+            .ivar("INACTIVESELECTEDFOREGROUND", &B::inactive_selected_foreground)
+            .ivar("INACTIVESELECTEDBACKGROUND", &B::inactive_selected_background)
+            .ivar("VERTICALSCROLLBARMODE", &B::vertical_scrollbar_mode)
+            .ivar("EXISTROWSWITHVARIABLEHEIGHT", &B::variable_row_height)
             .access("COLORCONDITION", G([](B& b) { return rt::Value(b.color_conditions); }))
             .access("DATAAREA", G([](B& b) {
-                Size s = b.client_size();
-                return make_box({0, b.footer_height}, {s.width, std::max(0, s.height - b.caption_height - b.footer_height)});
-            }))
+                        Size s = b.client_size();
+                        return make_box({0, b.footer_height},
+                                        {s.width, std::max(0, s.height - b.caption_height - b.footer_height)});
+                    }))
             .build();
     return c;
 }

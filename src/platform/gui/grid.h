@@ -143,6 +143,18 @@ public:
     rt::Value GOBOTTOM(rt::Args a);
     rt::Value SKIP(rt::Args a);
     rt::Value SETINFO(rt::Args a);
+    // NOTIFY(kind, detail): the server moved or changed (the grid is its
+    // client from USE on); the grid follows it when it is next read or
+    // drawn. A closing server leaves the grid empty.
+    rt::Value NOTIFY(rt::Args a);
+    // While suspended the grid does not follow its server; the last
+    // RESETNOTIFICATION re-reads it.
+    rt::Value SUSPENDNOTIFICATION(rt::Args a);
+    rt::Value RESETNOTIFICATION(rt::Args a);
+    // SELECTIONSET / SELECTIONREMOVE(#SINGLE, column, row, record number):
+    // the selection mark of one cell.
+    rt::Value SELECTIONSET(rt::Args a);
+    rt::Value SELECTIONREMOVE(rt::Args a);
     rt::Value KEYDOWN(KEYEVENT* e) override;
     rt::Value KEYCHAR(KEYEVENT* e) override;
     rt::Value MOUSEBUTTONDOWN(EVENT* e) override;
@@ -151,7 +163,25 @@ public:
     int dialog_code() const override;
 
     // ---- the model ------------------------------------------------------------
-    GridServer* server() const { return server_.get(); }
+    // The server as the grid reads it; null when there is none or it was
+    // closed.
+    GridServer* server() const;
+    // Held while code outside the grid walks the server for it (drawing):
+    // the moves are not taken as the server's own.
+    struct Quiet {
+        explicit Quiet(BBROWSER& g) : g_(g) { ++g_.busy_; }
+        ~Quiet() { --g_.busy_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        BBROWSER& g_;
+    };
+    // Whether a cell carries the selection mark.
+    bool selected(int column, int recno) const;
+    // The record number of the position after the last record (0 without
+    // a server).
+    int eof_record();
     const rt::Value& server_object() const { return server_obj_; }
     const std::vector<rt::Ref<BDATACOLUMN>>& columns() const { return columns_; }
     // Open columns in display order.
@@ -205,6 +235,8 @@ public:
 
     bool editable = false;
     bool auto_skip = false;
+    // Closes the server with the grid when the grid was its last client.
+    bool auto_close = true;
     bool read_only = false;  // display option 20 or 22
     int frozen = 0;
     int caption_height = 20;
@@ -212,14 +244,29 @@ public:
     std::string info_text;
     rt::Symbol current_mode;
     rt::Symbol view_logic_as;
-    rt::Symbol auto_close;
     bool column_move = true;
     bool column_resize = true;
     rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
     rt::Value caption_view, data_view, footer_view, info_view;
     rt::Value context_menu;
+    // Colours of the current row, and of the selection while the grid is
+    // not the active control (nil: the standard ones).
+    rt::Value current_foreground, current_background;
+    rt::Value inactive_selected_foreground, inactive_selected_background;
+    // The vertical scroll bar: the grid library's mode value (kept; the
+    // backend shows a bar whenever there are more rows than fit).
+    rt::Value vertical_scrollbar_mode;
+    // Rows may differ in height (memo rows wrapped).
+    bool variable_row_height = false;
+
+    void on_detach() override;
 
 private:
+    // Re-reads the server: the top row and the current record come back to
+    // records that are still shown (not deleted or filtered out), and the
+    // current record is brought into view.
+    void follow();
+    void release_server();
     rt::Value owner_event(const rt::Symbol& name, const rt::Value& ev);
     rt::Value cell_edit_event(int mode, const rt::Value& value);
     BDATACOLUMN* column_at(int open_pos) const;
@@ -236,6 +283,10 @@ private:
     int top_rec_ = 0;
     bool editing_ = false;
     std::string edit_text_;
+    int busy_ = 0;        // the grid itself is moving the server
+    bool stale_ = false;  // the server changed since the grid read it
+    int notify_suspended_ = 0;
+    std::vector<std::pair<int, int>> selection_;  // {column, record}
 };
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/registry.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 
 namespace gui {
@@ -67,6 +68,23 @@ public:
     bool eof() override { return reg::truthy(get("EOF"_sym)); }
     bool bof() override { return reg::truthy(get("BOF"_sym)); }
     void commit() override { send("COMMIT"_sym); }
+    bool open() override {
+        rt::Object& o = *obj_.object_value();
+        return !rt::is_access(o, "USED"_sym) || reg::truthy(rt::access(o, "USED"_sym));
+    }
+    bool try_put(int pos, const rt::Value& v, std::string& why) override {
+        // A table server reports a refused write in STATUS (or raises it
+        // when no handler takes it).
+        rt::Object& o = *obj_.object_value();
+        bool status = rt::is_access(o, "STATUS"_sym);
+        if (status) rt::assign(o, "STATUS"_sym, rt::Value());
+        field_put(pos, v);
+        rt::Value st = status ? rt::access(o, "STATUS"_sym) : rt::Value();
+        if (st.is_nil()) return true;
+        if (st.is_object() && rt::is_access(*st.object_value(), "DESCRIPTION"_sym))
+            why = rt::string_or_empty(rt::access(st, "DESCRIPTION"_sym));
+        return false;
+    }
 
 private:
     rt::Value send(rt::Symbol m, rt::Args a = {}) { return rt::send(obj_, m, a); }

@@ -39,6 +39,15 @@ public:
     virtual bool eof() = 0;
     virtual bool bof() = 0;
     virtual void commit() = 0;
+    // Whether the server can be read (a table server that was closed
+    // cannot).
+    virtual bool open() { return true; }
+    // Writes a field; false (with the reason when there is one) when the
+    // server refused it (a shared table without the record's lock).
+    virtual bool try_put(int pos, const rt::Value& v, std::string& why) {
+        field_put(pos, v);
+        return true;
+    }
 };
 
 // The grid's view of a server object (null for nil).

@@ -73,11 +73,13 @@ public:
     std::vector<std::string> balloons;
     std::string tray_tip;
     bool tray = false;
+    int beeps = 0;  // warning sounds given (refused input)
 
     // Backend
     void create_peer(Element&) override {}
     void update_peer(Element&, unsigned) override {}
     void destroy_peer(Element&) override {}
+    void beep() override { ++beeps; }
     void run_modal(WINDOW& w) override;
     void quit_modal(WINDOW&) override {}
     void run_main_loop() override;

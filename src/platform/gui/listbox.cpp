@@ -49,6 +49,7 @@ rt::Value COMBOBOX::MOUSEBUTTONDOWN(EVENT* e) {
 void COMBOBOX::pick(int n) {
     dropped = false;
     select(n, true);
+    stored_text_ = text_value();
 }
 
 // ---- LISTBOX ------------------------------------------------------------------------------
@@ -81,9 +82,31 @@ rt::Value LISTBOX::FILLUSING(rt::Args a) {
         // A data server: a row per record, with the display and value fields.
         rt::Object& server = *a[0].object_value();
         rt::Value shown = a[1], val = a[2].is_nil() ? a[1] : a[2];
+        // The server is left on the record it was on.
+        auto read = [&](rt::Symbol m) {
+            return rt::is_access(server, m) ? rt::access(server, m) : rt::send(server, m);
+        };
+        rt::Value was = read("RECNO"_sym);
+        bool was_eof = reg::truthy(read("EOF"_sym));
+        struct Back {
+            rt::Object& s;
+            rt::Value rec;
+            bool eof;
+            ~Back() {
+                try {
+                    if (eof) {
+                        rt::send(s, "GOBOTTOM"_sym);
+                        rt::send(s, "SKIP"_sym, {rt::Value(1)});
+                    } else if (rec.is_number()) {
+                        rt::send(s, "GOTO"_sym, {rec});
+                    }
+                } catch (...) {
+                }
+            }
+        } back{server, was, was_eof};
         rt::send(server, "GOTOP"_sym);
         for (int guard = 0; guard < 1000000; ++guard) {
-            if (reg::truthy(rt::send(server, "EOF"_sym))) break;
+            if (reg::truthy(read("EOF"_sym))) break;
             rt::Value text = rt::send(server, "FIELDGET"_sym, {shown});
             rt::Value v = rt::send(server, "FIELDGET"_sym, {val});
             add_item(text.is_string() ? std::string(text.string_value()) : text.to_text(), v);
@@ -195,6 +218,47 @@ uint32_t COMBOBOX::focus_code(bool got) const { return got ? CBN_SETFOCUS : CBN_
 int COMBOBOX::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS | (list_only() ? 0 : DLGC_HASSETSEL); }
 
 uint32_t COMBOBOX::kind_style() const { return WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST; }
+
+uint32_t COMBOBOX::merge_style(uint32_t standard, uint32_t given) const {
+    // The kind given (simple, drop-down with an edit part, drop-down list)
+    // is the combo box's kind; it is not added to the standard one.
+    if (given & 3) standard &= ~3u;
+    return standard | given;
+}
+
+void COMBOBOX::set_value(const rt::Value& v) {
+    if (list_only()) {
+        LISTBOX::set_value(v);
+    } else {
+        int found = 0;
+        for (size_t i = 0; i < items_.size() && !found; ++i)
+            if (same_value(items_[i].value, v) || (v.is_string() && items_[i].text == v.string_value()))
+                found = static_cast<int>(i + 1);
+        if (found) {
+            select(found, false);
+        } else {
+            // A value no item has stays in the edit part as text.
+            current_ = 0;
+            edit_text_ = v.is_nil() ? std::string() : v.is_string() ? std::string(v.string_value()) : v.to_text();
+            changed(kChangeValue | kChangeText);
+        }
+    }
+    stored_text_ = text_value();
+    modified = false;
+}
+
+void COMBOBOX::restore() {
+    if (list_only()) {
+        select(current_, false);
+        return;
+    }
+    edit_text_ = stored_text_;
+    current_ = 0;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].text == edit_text_) current_ = static_cast<int>(i + 1);
+    modified = false;
+    changed(kChangeValue | kChangeText);
+}
 
 std::string COMBOBOX::text_value() const { return list_only() ? LISTBOX::text_value() : edit_text_; }
 

@@ -57,10 +57,15 @@ public:
     uint32_t focus_code(bool got) const override;
     int dialog_code() const override;
     uint32_t kind_style() const override;
+    uint32_t merge_style(uint32_t standard, uint32_t given) const override;
     void default_key(KEYEVENT* e) override;
     void default_char(uint32_t ch) override;
     rt::Value DISPATCH(EVENT* e) override;
     std::string text_value() const override;
+    // A value: the item that has it, or (with an edit part) its text.
+    void set_value(const rt::Value& v) override;
+    // Esc: the text of the value last set or picked comes back.
+    void restore();
     void set_text_value(std::string t) override;
     rt::Value value() override;
     void select(int n, bool notify_owner) override;
@@ -77,6 +82,7 @@ public:
 
 private:
     std::string edit_text_;
+    std::string stored_text_;  // the text of the value last set or picked
 };
 
 }  // namespace gui

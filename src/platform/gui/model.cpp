@@ -78,6 +78,7 @@ struct ModelState {
     std::vector<TimerRec> timers;
     uint64_t timer_seq = 0;
     bool keys[256] = {};
+    bool insert = true;
     int depth = 0;
     std::exception_ptr pending;
 };
@@ -484,9 +485,19 @@ void Model::set_focus(Element* e) {
             }
         }
         if (Element* old = find(from)) {
-            // Nobody holds the focus while the old control is told.
+            // Nobody holds the focus while the old control is told; should
+            // its handler fail, the old control keeps the focus.
             s_->focus = 0;
-            send(*old, WM_KILLFOCUS, to, 0);
+            try {
+                send(*old, WM_KILLFOCUS, to, 0);
+            } catch (...) {
+                if (s_->focus == 0)
+                    if (Element* back = find(from); back && back->alive()) {
+                        s_->focus = from;
+                        back->changed(kChangeFocus);
+                    }
+                throw;
+            }
             if (!s_->focus_requests.empty()) {
                 // A handler of the old control moved the focus elsewhere:
                 // the control it was going to is passed over.
@@ -494,13 +505,26 @@ void Model::set_focus(Element* e) {
                 s_->focus_requests.clear();
             }
         }
+        if (to != 0 && !find(to) && s_->focus == 0) {
+            // The handler ended the control the focus was going to: the
+            // old control keeps it.
+            if (Element* back = find(from); back && back->alive()) {
+                s_->focus = from;
+                back->changed(kChangeFocus);
+            }
+            break;
+        }
         bool there = s_->focus == to && to != 0;  // moved there meanwhile (a nested loop)
         s_->focus = to;
         if (Element* n = there ? nullptr : find(to)) {
+            rt::Ref<Element> keep(n);
             if (WINDOW* w = window_of(n)) w->set_last_focus(n);
             if (FormSurface* surf = dynamic_cast<FormSurface*>(n->parent())) surf->last_focus = n->handle();
             send(*n, WM_SETFOCUS, from, 0);
-            n->changed(kChangeFocus);
+            if (n->alive()) {
+                n->changed(kChangeFocus);
+                if (s_->focus == to) sync_default_button(n);
+            }
         }
         if (s_->focus_requests.empty()) break;
         to = s_->focus_requests.back();
@@ -525,6 +549,18 @@ void Model::activate(WINDOW* w, bool restore_focus) {
             set_focus(last ? last : w);
         }
     }
+}
+
+void Model::sync_default_button(Element* focused) {
+    Element* container = focused ? dialog_container(focused) : nullptr;
+    if (!container) return;
+    WINDOW* win = dynamic_cast<WINDOW*>(container);
+    if (!win) win = container->owner_window();
+    if (!win) return;
+    PUSHBUTTON* want = dynamic_cast<PUSHBUTTON*>(focused);
+    if (!want && win->default_id()) want = dynamic_cast<PUSHBUTTON*>(win->control(win->default_id()));
+    for (Element* k : container->children())
+        if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(k)) b->set_default(b == want);
 }
 
 Element* Model::dialog_container(Element* e) const {
@@ -602,6 +638,10 @@ bool Model::dialog_key(Element* t, Message& m) {
     if (!container) return false;
     WINDOW* win = dynamic_cast<WINDOW*>(container);
     if (!win) win = container->owner_window();
+    // Handlers run by the focus changes below may end the window or any of
+    // its controls: everything used afterwards is held here and checked.
+    rt::Ref<Element> keep_target(t), keep_container(container);
+    rt::Ref<WINDOW> keep_window(win);
     CONTROL* ctl = dynamic_cast<CONTROL*>(t);
     auto code_for = [&](int key) { return ctl ? static_cast<int>(send(*ctl, WM_GETDLGCODE, key, 0)) : 0; };
 
@@ -624,9 +664,11 @@ bool Model::dialog_key(Element* t, Message& m) {
             while (p != std::string::npos && p + 1 < cap.size() && cap[p + 1] == '&') p = cap.find('&', p + 2);
             if (p == std::string::npos || p + 1 >= cap.size()) continue;
             if (key_upper(static_cast<unsigned char>(cap[p + 1])) != ch) continue;
+            rt::Ref<CONTROL> hit(c);
             if (BUTTON* b = dynamic_cast<BUTTON*>(c)) {
-                if (!dynamic_cast<PUSHBUTTON*>(b)) set_focus(b);
-                b->press();
+                // The button takes the focus first, so that the field it
+                // leaves is validated before the button runs.
+                b->click();
             } else if (c->focusable()) {
                 set_focus(c);
             } else if (Element* next = next_tab_item(container, c, false)) {
@@ -644,7 +686,10 @@ bool Model::dialog_key(Element* t, Message& m) {
     if (win && win->arrow_navigation && (vk == VK_UP || vk == VK_DOWN || vk == VK_RETURN)) {
         // The alternative navigation: Enter and Down move on, Up moves back.
         Element* from = (t == container || t == win) ? nullptr : t;
-        if (Element* next = next_tab_item(container, from, vk == VK_UP); next && next != focus()) set_focus(next);
+        if (Element* next = next_tab_item(container, from, vk == VK_UP); next && next != focus()) {
+            rt::Ref<Element> keep(next);
+            set_focus(next);
+        }
         return true;
     }
     int code = code_for(vk);
@@ -655,8 +700,9 @@ bool Model::dialog_key(Element* t, Message& m) {
             Element* from = (t == container || t == win) ? nullptr : t;
             Element* next = next_tab_item(container, from, key_down(VK_SHIFT));
             if (next && next != focus()) {
+                rt::Ref<Element> keep(next);
                 set_focus(next);
-                if (EDIT* ed = dynamic_cast<EDIT*>(next)) ed->set_selection(0, -1);
+                if (EDIT* ed = dynamic_cast<EDIT*>(next); ed && ed->alive() && focus() == ed) ed->set_selection(0, -1);
             }
             return true;
         }
@@ -680,8 +726,9 @@ bool Model::dialog_key(Element* t, Message& m) {
                 size_t j = back ? first + (i - first + n - step) % n : first + (i - first + step) % n;
                 CONTROL* c = dynamic_cast<CONTROL*>(kids[j]);
                 if (!c || !c->focusable() || !c->visible() || !c->enabled()) continue;
+                rt::Ref<CONTROL> keep(c);
                 set_focus(c);
-                if (RADIOBUTTON* r = dynamic_cast<RADIOBUTTON*>(c)) r->press();
+                if (RADIOBUTTON* r = dynamic_cast<RADIOBUTTON*>(c); r && r->alive() && focus() == r) r->press();
                 break;
             }
             return true;
@@ -691,12 +738,13 @@ bool Model::dialog_key(Element* t, Message& m) {
                 b->press();
                 return true;
             }
-            for (Element* k : container->children())
-                if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(k))
-                    if (b->is_default() && b->visible() && b->enabled()) {
-                        b->press();
-                        return true;
-                    }
+            // The dialog's default push button; without one the dialog
+            // hears IDOK.
+            int id = win ? win->default_id() : 0;
+            if (CONTROL* d = id ? win->control(id) : nullptr) {
+                if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(d); b && b->shown() && b->input_enabled()) b->press();
+                return true;
+            }
             if (win) send(*win, WM_COMMAND, make_wparam(IDOK, 0), 0);
             return true;
         }
@@ -844,6 +892,10 @@ bool Model::fire_due_timers() {
 }
 
 // ---- keyboard --------------------------------------------------------------------
+
+bool Model::insert_mode() const { return s_->insert; }
+
+void Model::set_insert_mode(bool on) { s_->insert = on; }
 
 int Model::key_state(int vk) const {
     if (vk < 0 || vk > 255) return 0;

@@ -76,6 +76,11 @@ public:
     Element* next_tab_item(Element* container, Element* from, bool backwards) const;
     // The container whose dialog keys apply to an element (null: none).
     Element* dialog_container(Element* e) const;
+    // Keeps one default push button in the dialog of an element, as the
+    // platform's dialog manager does: a focused push button is the default;
+    // with the focus anywhere else the dialog's default (DM_SETDEFID, else
+    // the layout's default push button) is.
+    void sync_default_button(Element* focused);
 
     // ---- modal loops -----------------------------------------------------
     // Runs a modal loop for a window until end_modal; the window's owners
@@ -102,6 +107,11 @@ public:
     // The platform's key state: bit 0x8000 set while the key is down.
     int key_state(int vk) const;
     bool key_down(int vk) const { return (key_state(vk) & 0x8000) != 0; }
+
+    // The typing mode of edits, one for the program as the keyboard's
+    // Insert key switches it: insert (true) or overwrite.
+    bool insert_mode() const;
+    void set_insert_mode(bool on);
 
     // ---- raw input from a backend (window thread) -------------------------
     // A key pressed or released; ch is the character the key types (0 for

@@ -1,16 +1,18 @@
 #include "platform/gui/robot.h"
 
+#include <algorithm>
+
+#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
-#include "platform/gui/backend.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 
 namespace gui::test {
 
@@ -94,6 +96,45 @@ int id_of(Box b) {
     return IDOK;
 }
 
+// The buttons a system box of a style offers.
+std::vector<int> offered_buttons(uint32_t style) {
+    switch (style & 0x0F) {
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        case MB_ABORTRETRYIGNORE:
+            return {IDABORT, IDRETRY, IDIGNORE};
+        case MB_YESNOCANCEL:
+            return {IDYES, IDNO, IDCANCEL};
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        case MB_RETRYCANCEL:
+            return {IDRETRY, IDCANCEL};
+        default:
+            return {IDOK};
+    }
+}
+
+const char* label_of_id(int id) {
+    switch (id) {
+        case IDOK:
+            return "Ok";
+        case IDCANCEL:
+            return "Cancel";
+        case IDYES:
+            return "Yes";
+        case IDNO:
+            return "No";
+        case IDRETRY:
+            return "Retry";
+        case IDIGNORE:
+            return "Ignore";
+        case IDABORT:
+            return "Abort";
+        default:
+            return "?";
+    }
+}
+
 int id_of_label(std::string_view label) {
     std::string l = upper(plain(label));
     if (l == "OK") return IDOK;
@@ -103,7 +144,21 @@ int id_of_label(std::string_view label) {
     if (l == "RETRY") return IDRETRY;
     if (l == "IGNORE") return IDIGNORE;
     if (l == "ABORT") return IDABORT;
-    return IDOK;
+    return 0;
+}
+
+// A system box answered with a button: the one it offers, or a failure
+// that says which box and what it offers.
+CommonDialogAnswer press_offered(const CommonDialogRequest& r, int id, const std::string& label) {
+    std::vector<int> offered = offered_buttons(r.box_style);
+    if (r.kind == DialogKind::MessageBox && std::find(offered.begin(), offered.end(), id) == offered.end()) {
+        std::string has;
+        for (int b : offered) has += std::string(has.empty() ? "" : ", ") + label_of_id(b);
+        throw HeadlessFailure("cannot answer " + label + ": the box " + r.describe() + " offers " + has);
+    }
+    CommonDialogAnswer a;
+    a.button = id;
+    return a;
 }
 
 // The virtual key and character of a typed byte, and whether Shift is held.
@@ -210,10 +265,23 @@ bool Match::matches(WINDOW& w) const {
     return true;
 }
 
+namespace {
+
+// Whether a library class is the named class or one derived from it.
+bool class_is(const std::string& class_name, const std::string& wanted) {
+    if (upper(class_name) == wanted) return true;
+    const rt::Class* c = class_name.empty() ? nullptr : rt::find_class(rt::Symbol(class_name));
+    for (; c; c = c->base())
+        if (upper(c->name().name()) == wanted) return true;
+    return false;
+}
+
+}  // namespace
+
 bool Match::matches(const CommonDialogRequest& r) const {
     if (!resource_.empty()) return false;
     if (kind_ && *kind_ != r.kind) return false;
-    if (!cls_.empty() && upper(r.class_name) != cls_) return false;
+    if (!cls_.empty() && !class_is(r.class_name, cls_)) return false;
     if (!caption_.empty() && r.caption != caption_) return false;
     if (!pattern_.empty() && !wildcard_match(pattern_, r.caption)) return false;
     for (const std::string& t : texts_)
@@ -237,6 +305,14 @@ std::string Match::describe() const {
 
 Dialog::Dialog(Robot& r, WINDOW& w) : r_(r), w_(&w) {}
 
+void Dialog::fail(const std::string& what) const { r_.fail(what + ": " + r_.where(*w_)); }
+
+void Dialog::usable(CONTROL& c, const char* what) const {
+    if (!c.alive()) fail(std::string("cannot ") + what + " a control of a closed window");
+    if (!c.shown()) fail(std::string("cannot ") + what + " the hidden control " + c.name_symbol().name());
+    if (!c.input_enabled()) fail(std::string("cannot ") + what + " the disabled control " + c.name_symbol().name());
+}
+
 bool Dialog::has(std::string_view name) const {
     if (w_->control(rt::Symbol(name))) return true;
     for (auto& c : w_->controls())
@@ -248,16 +324,10 @@ CONTROL& Dialog::control(std::string_view name) const {
     if (CONTROL* c = w_->control(rt::Symbol(name))) return *c;
     for (auto& c : w_->controls())
         if (upper(plain(c->caption())) == upper(plain(name))) return *c;
-    r_.fail("no control \"" + std::string(name) + "\" in " + w_->class_name().name());
+    fail("no control \"" + std::string(name) + "\" in " + w_->class_name().name());
 }
 
 namespace {
-
-void check_usable(Robot& r, CONTROL& c, const char* what) {
-    if (!c.alive()) r.fail(std::string("cannot ") + what + " a control of a closed window");
-    if (!c.shown()) r.fail(std::string("cannot ") + what + " the hidden control " + c.name_symbol().name());
-    if (!c.input_enabled()) r.fail(std::string("cannot ") + what + " the disabled control " + c.name_symbol().name());
-}
 
 Point middle(const Element& e) {
     Size s = e.client_size();
@@ -268,7 +338,7 @@ Point middle(const Element& e) {
 
 void Dialog::click(std::string_view name) {
     CONTROL& c = control(name);
-    check_usable(r_, c, "click");
+    usable(c, "click");
     rt::Ref<CONTROL> keep(&c);
     model().mouse_input(c, Model::Mouse::Down, 1, middle(c));
     r_.run_until_idle();
@@ -279,8 +349,8 @@ void Dialog::click(std::string_view name) {
 
 void Dialog::click_edit_button(std::string_view name) {
     EDIT* ed = dynamic_cast<EDIT*>(&control(name));
-    if (!ed || !ed->trailing_button) r_.fail("\"" + std::string(name) + "\" has no button");
-    check_usable(r_, *ed, "click");
+    if (!ed || !ed->trailing_button) fail("\"" + std::string(name) + "\" has no button");
+    usable(*ed, "click");
     Size s = ed->client_size();
     Point p{s.width - model().backend().frame_metrics().scroll / 2, s.height / 2};
     model().mouse_input(*ed, Model::Mouse::Down, 1, p);
@@ -291,7 +361,7 @@ void Dialog::click_edit_button(std::string_view name) {
 
 void Dialog::double_click(std::string_view name) {
     CONTROL& c = control(name);
-    check_usable(r_, c, "double-click");
+    usable(c, "double-click");
     rt::Ref<CONTROL> keep(&c);
     click(name);
     if (!c.alive()) return;
@@ -304,7 +374,7 @@ void Dialog::double_click(std::string_view name) {
 
 void Dialog::focus(std::string_view name) {
     CONTROL& c = control(name);
-    check_usable(r_, c, "focus");
+    usable(c, "focus");
     rt::Ref<CONTROL> keep(&c);
     model().mouse_input(c, Model::Mouse::Down, 1, middle(c));
     r_.run_until_idle();
@@ -381,12 +451,12 @@ void Dialog::set(std::string_view name, std::string_view text) {
 void Dialog::select(std::string_view name, std::string_view item) {
     CONTROL& c = control(name);
     LISTBOX* lb = dynamic_cast<LISTBOX*>(&c);
-    if (!lb) r_.fail("\"" + std::string(name) + "\" is no list box or combo box");
-    check_usable(r_, c, "select in");
+    if (!lb) fail("\"" + std::string(name) + "\" is no list box or combo box");
+    usable(c, "select in");
     int n = 0;
     for (size_t i = 0; i < lb->items().size(); ++i)
         if (plain(lb->items()[i].text) == plain(item)) n = static_cast<int>(i + 1);
-    if (!n) r_.fail("no item \"" + std::string(item) + "\" in " + std::string(name));
+    if (!n) fail("no item \"" + std::string(item) + "\" in " + std::string(name));
     rt::Ref<CONTROL> keep(&c);
     if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(lb)) {
         focus(name);
@@ -407,7 +477,7 @@ void Dialog::choose_menu(std::string_view path) {
     rt::Value mv = w_->menu();
     if (SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(w_.get())) mv = s->shown_menu();
     MENU* menu = mv.is_object() ? dynamic_cast<MENU*>(mv.object_value()) : nullptr;
-    if (!menu) r_.fail(w_->class_name().name() + " has no menu");
+    if (!menu) fail(w_->class_name().name() + " has no menu");
     const std::vector<MenuItem>* level = &menu->items();
     const MenuItem* found = nullptr;
     size_t start = 0;
@@ -431,37 +501,37 @@ void Dialog::choose_menu(std::string_view path) {
                     }
             }
         }
-        if (!found) r_.fail("no menu item \"" + std::string(path) + "\" in " + w_->class_name().name());
+        if (!found) fail("no menu item \"" + std::string(path) + "\" in " + w_->class_name().name());
         if (slash == std::string_view::npos) break;
-        if (!found->enabled) r_.fail("the menu \"" + part + "\" is disabled");
+        if (!found->enabled) fail("the menu \"" + part + "\" is disabled");
         level = &found->items;
         start = slash + 1;
     }
-    if (!found->enabled) r_.fail("the menu item \"" + std::string(path) + "\" is disabled");
-    if (found->popup) r_.fail("\"" + std::string(path) + "\" is a pop-up, not an item");
+    if (!found->enabled) fail("the menu item \"" + std::string(path) + "\" is disabled");
+    if (found->popup) fail("\"" + std::string(path) + "\" is a pop-up, not an item");
     choose_menu(found->id);
 }
 
 void Dialog::choose_menu(int id) {
-    if (!w_->alive()) r_.fail("cannot choose a menu item of a closed window");
+    if (!w_->alive()) fail("cannot choose a menu item of a closed window");
     model().menu_input(*w_, id);
     r_.run_until_idle();
 }
 
 void Dialog::press_tool(int item_id) {
     TOOLBAR* tb = w_->toolbar().is_object() ? dynamic_cast<TOOLBAR*>(w_->toolbar().object_value()) : nullptr;
-    if (!tb || !tb->visible) r_.fail(w_->class_name().name() + " shows no tool bar");
+    if (!tb || !tb->visible) fail(w_->class_name().name() + " shows no tool bar");
     for (const TOOLBAR::Button& b : tb->buttons)
         if (!b.separator && b.item_id == item_id) {
-            if (!b.enabled) r_.fail("the tool bar button " + std::to_string(item_id) + " is disabled");
+            if (!b.enabled) fail("the tool bar button " + std::to_string(item_id) + " is disabled");
             choose_menu(item_id);
             return;
         }
-    r_.fail("no tool bar button " + std::to_string(item_id));
+    fail("no tool bar button " + std::to_string(item_id));
 }
 
 void Dialog::close() {
-    if (!w_->alive()) r_.fail("the window is already closed");
+    if (!w_->alive()) fail("the window is already closed");
     model().close_input(*w_);
     r_.run_until_idle();
 }
@@ -508,10 +578,8 @@ void Robot::on_modal(Match m, std::function<void(Dialog&)> script) {
 
 void Robot::answer_box(Match m, Box b) {
     answer_box(std::move(m), std::string(label_of(b)));
-    expected_.back().answer = [id = id_of(b)](const CommonDialogRequest&) {
-        CommonDialogAnswer a;
-        a.button = id;
-        return a;
+    expected_.back().answer = [id = id_of(b), label = std::string(label_of(b))](const CommonDialogRequest& r) {
+        return press_offered(r, id, label);
     };
 }
 
@@ -520,19 +588,23 @@ void Robot::answer_box(Match m, std::string button_caption) {
     e.match = m;
     e.what = "a message box (" + m.describe() + ") answered " + button_caption;
     std::string label = button_caption;
-    e.script = [label](Dialog& d) {
-        for (auto& c : d.window().controls())
-            if (dynamic_cast<PUSHBUTTON*>(c.get()) && c->visible() && upper(plain(c->caption())) == upper(plain(label))) {
+    e.script = [this, label](Dialog& d) {
+        std::string shown;
+        for (auto& c : d.window().controls()) {
+            if (!dynamic_cast<PUSHBUTTON*>(c.get()) || !c->visible()) continue;
+            if (upper(plain(c->caption())) == upper(plain(label))) {
                 d.click(c->name_symbol().is_null() ? plain(c->caption()) : c->name_symbol().name());
                 return;
             }
-        throw HeadlessFailure("the box has no button \"" + label + "\"");
+            shown += (shown.empty() ? "\"" : ", \"") + plain(c->caption()) + "\"";
+        }
+        fail("the box has no button \"" + label + "\" (it shows " + (shown.empty() ? "none" : shown) +
+             "): " + where(d.window()));
     };
     int id = id_of_label(button_caption);
-    e.answer = [id](const CommonDialogRequest&) {
-        CommonDialogAnswer a;
-        a.button = id;
-        return a;
+    e.answer = [id, label](const CommonDialogRequest& r) {
+        if (!id) throw HeadlessFailure("no system box has a button \"" + label + "\": " + r.describe());
+        return press_offered(r, id, label);
     };
     expected_.push_back(std::move(e));
 }
@@ -624,25 +696,49 @@ std::string Robot::describe(WINDOW& w) const {
     return s;
 }
 
+std::string Robot::where(WINDOW& w) const {
+    std::string s = describe(w);
+    if (!w.alive()) return s + " (closed)";
+    if (w.layout()) s += " on layout \"" + w.layout()->name + "\"";
+    std::string values;
+    for (auto& c : w.controls()) {
+        if (c->name_symbol().is_null() || dynamic_cast<PUSHBUTTON*>(c.get()) || dynamic_cast<FIXEDTEXT*>(c.get()) ||
+            (dynamic_cast<GROUPBOX*>(c.get()) && !dynamic_cast<RADIOBUTTONGROUP*>(c.get())))
+            continue;
+        std::string v;
+        if (auto* b = dynamic_cast<CHECKBOX*>(c.get()))
+            v = b->checked ? "[X]" : "[ ]";
+        else if (auto* r = dynamic_cast<RADIOBUTTON*>(c.get()))
+            v = r->checked ? "(*)" : "( )";
+        else if (dynamic_cast<RADIOBUTTONGROUP*>(c.get()))
+            v = c->value().is_nil() ? "NIL" : c->value().to_text();
+        else
+            v = "\"" + c->text_value() + "\"";
+        values += (values.empty() ? "" : ", ") + c->name_symbol().name() + "=" + v;
+    }
+    if (!values.empty()) s += "; " + values;
+    if (Element* f = model().focus(); f && !f->name_symbol().is_null()) s += "; focus " + f->name_symbol().name();
+    return s;
+}
+
 void Robot::on_modal(WINDOW& w) {
     rt::Ref<WINDOW> keep(&w);
     transcript_.push_back(describe(w));
-    if (expected_.empty()) fail("unexpected modal window: " + describe(w));
+    if (expected_.empty()) fail("unexpected modal window: " + where(w));
     Expectation e = std::move(expected_.front());
     expected_.pop_front();
-    if (!e.script || !e.match.matches(w))
-        fail("expected " + e.what + ", but the program showed " + describe(w));
+    if (!e.script || !e.match.matches(w)) fail("expected " + e.what + ", but the program showed " + where(w));
     Dialog d(*this, w);
     e.script(d);
     run_until_idle();
     if (!model().in_modal(w)) return;
-    if (!d.expects_open()) fail("the script left the window open: " + describe(w));
+    if (!d.expects_open()) fail("the script left the window open: " + where(w));
     for (int guard = 0; guard < 100000 && model().in_modal(w); ++guard) {
         double due = model().next_timer_due();
         if (due < 0) break;
         headless().advance(std::max(0.0, due - headless().clock));
     }
-    if (model().in_modal(w)) fail("no timer closes the window: " + describe(w));
+    if (model().in_modal(w)) fail("no timer closes the window: " + where(w));
 }
 
 CommonDialogAnswer Robot::on_common_dialog(const CommonDialogRequest& r) {

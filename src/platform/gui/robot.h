@@ -115,7 +115,11 @@ public:
     void expect_open() { expect_open_ = true; }
     bool expects_open() const { return expect_open_; }
 
+    // Fails the test, naming the window, its layout and its control values.
+    [[noreturn]] void fail(const std::string& what) const;
+
 private:
+    void usable(CONTROL& c, const char* what) const;
     Robot& r_;
     rt::Ref<WINDOW> w_;
     bool expect_open_ = false;
@@ -165,6 +169,9 @@ public:
 
     const std::vector<PrintJob>& printed() const;
     [[noreturn]] void fail(const std::string& what) const;
+    // A window for failure messages: class, caption, texts, layout, the
+    // values of its named controls and the focus.
+    std::string where(WINDOW& w) const;
 
 private:
     using Answer = std::function<CommonDialogAnswer(const CommonDialogRequest&)>;

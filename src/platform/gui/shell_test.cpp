@@ -477,6 +477,7 @@ TEST(App, ExecRunsUntilTheFrameCloses) {
     Robot r;
     setup();
     TESTFRAME& frame = open_frame(r);
+    rt::Ref<TESTFRAME> keep(&frame);  // read after the frame has ended
     rt::Ref<rt::Object> app = rt::create("APP"_sym);
     // One pass over waiting events runs what is queued and says so.
     frame.post(WM_USER + 5, 1, 0);

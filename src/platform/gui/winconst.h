@@ -53,6 +53,11 @@ constexpr uint32_t WM_MBUTTONUP = 0x0208;
 constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
 constexpr uint32_t WM_USER = 0x0400;
 constexpr uint32_t WM_APP = 0x8000;
+// The dialog's default push button: DM_GETDEFID answers MAKELONG(id,
+// DC_HASDEFID), or 0 when the dialog has none; DM_SETDEFID(id) sets it.
+constexpr uint32_t DM_GETDEFID = WM_USER + 0;
+constexpr uint32_t DM_SETDEFID = WM_USER + 1;
+constexpr uint32_t DC_HASDEFID = 0x534B;
 
 constexpr uint32_t EM_GETSEL = 0x00B0;
 constexpr uint32_t EM_SETSEL = 0x00B1;

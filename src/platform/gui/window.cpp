@@ -126,6 +126,18 @@ void WINDOW::build_layout_controls() {
     }
 }
 
+void WINDOW::set_default_id(int id) {
+    default_id_ = id;
+    // The styles follow at once unless a push button holds the focus (it
+    // stays the default until it loses the focus).
+    Element* f = model().focus();
+    bool inside = false;
+    for (Element* e = f; e; e = e->parent()) inside = inside || e == this;
+    if (inside && dynamic_cast<PUSHBUTTON*>(f)) return;
+    for (auto& c : controls_)
+        if (PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(c.get())) b->set_default(id > 0 && b->control_id() == id);
+}
+
 Element* WINDOW::last_focus() const { return model().find(last_focus_); }
 
 void WINDOW::set_last_focus(Element* e) { last_focus_ = e ? e->handle() : 0; }
@@ -255,13 +267,30 @@ rt::Value WINDOW::DESTROY(rt::Args) {
 
 bool WINDOW::close_request() {
     if (!alive() || closing_) return false;
+    if (querying_) {
+        // Asked again while QUERYCLOSE runs (its handler ends the window):
+        // the window closes once the handler returns, without asking twice.
+        close_requested_ = true;
+        return true;
+    }
     rt::Ref<WINDOW> keep(this);
     rt::Ref<EVENT> ev(new EVENT);
     ev->hwnd = handle_;
     ev->msg = WM_CLOSE;
     ev->window = rt::Value(this);
-    rt::Value q = rt::send(*this, "QUERYCLOSE"_sym, {rt::Value(ev)});
-    if (q.is_logical() && !q.logical_value()) return false;
+    rt::Value q;
+    {
+        struct Querying {
+            bool& f;
+            ~Querying() { f = false; }
+        } querying{querying_};
+        querying_ = true;
+        close_requested_ = false;
+        q = rt::send(*this, "QUERYCLOSE"_sym, {rt::Value(ev)});
+    }
+    // The handler may have closed or destroyed the window itself.
+    if (!alive() || closing_) return !alive();
+    if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
     rt::send(*this, "CLOSE"_sym, {rt::Value(ev)});
     if (alive()) rt::send(*this, "DESTROY"_sym);
@@ -363,6 +392,14 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_ACTIVATE:
             return send_handler(*this, lo_word(e->wparam) == WA_INACTIVE ? "DEACTIVATE"_sym : "ACTIVATE"_sym, ev);
         case WM_CLOSE: close_request(); return rt::Value(0);
+        case DM_GETDEFID:
+            event_return_ = rt::Value(
+                default_id() ? static_cast<double>(make_wparam(static_cast<uint32_t>(default_id()), DC_HASDEFID))
+                             : 0.0);
+            return rt::Value(1);
+        case DM_SETDEFID:
+            set_default_id(static_cast<int>(lo_word(e->wparam)));
+            return rt::Value(1);
         case WM_TIMER: rt::send(*this, "TIMER"_sym, {rt::Value(ev)}); return rt::Value(0);
         case WM_SIZE: return send_handler(*this, "RESIZE"_sym, ev);
         case WM_MOVE: return send_handler(*this, "MOVE"_sym, ev);
@@ -577,49 +614,63 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("STATUSMESSAGE", &W::STATUSMESSAGE)
         .method("DRAW", &W::DRAW)
         .method("DISPATCH", handler(&W::DISPATCH))
+        // Brings the window in front of its siblings and makes it active.
+        .method("TOTOP", reg::Method<W>([](W& w, rt::Args) {
+                    if (!w.alive()) return rt::Value(false);
+                    if (w.parent()) {
+                        const std::vector<Element*>& sib = w.parent()->children();
+                        if (!sib.empty() && sib.back() != &w) w.move_after(sib.back());
+                    }
+                    if (!w.visible())
+                        w.show_window(kShowNormal);
+                    else
+                        model().activate(&w);
+                    w.changed(kChangeGeometry);
+                    return rt::Value(true);
+                }))
         .method("SHOWINCENTER", reg::Method<W>([](W& w, rt::Args) {
-            w.center();
-            return rt::Value(true);
-        }))
+                    w.center();
+                    return rt::Value(true);
+                }))
         .access("MENU", reg::Getter<W>([](W& w) { return w.menu(); }))
         .assign("MENU", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.set_menu(v);
-            return v;
-        }))
+                    w.set_menu(v);
+                    return v;
+                }))
         .access("CONTEXTMENU", reg::Getter<W>([](W& w) { return w.context_menu_; }))
         .assign("CONTEXTMENU", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.context_menu_ = v;
-            return v;
-        }))
+                    w.context_menu_ = v;
+                    return v;
+                }))
         .access("TOOLBAR", reg::Getter<W>([](W& w) { return w.toolbar_; }))
         .assign("TOOLBAR", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.toolbar_ = v;
-            w.changed(kChangeMenu);
-            return v;
-        }))
+                    w.toolbar_ = v;
+                    w.changed(kChangeMenu);
+                    return v;
+                }))
         .access("ICON", reg::Getter<W>([](W& w) { return w.icon_; }))
         .assign("ICON", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.icon_ = v;
-            return v;
-        }))
+                    w.icon_ = v;
+                    return v;
+                }))
         .access("ICONSM", reg::Getter<W>([](W& w) { return w.icon_small_; }))
         .assign("ICONSM", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.icon_small_ = v;
-            return v;
-        }))
+                    w.icon_small_ = v;
+                    return v;
+                }))
         .access("HELPDISPLAY", reg::Getter<W>([](W& w) { return w.help_; }))
         .assign("HELPDISPLAY", reg::Setter<W>([](W& w, const rt::Value& v) {
-            w.help_ = v;
-            return v;
-        }))
+                    w.help_ = v;
+                    return v;
+                }))
         .access("RESULT", reg::Getter<W>([](W& w) { return w.result(); }))
         .access("ISACTIVE", reg::Getter<W>([](W& w) { return rt::Value(model().active_window() == &w); }))
         .access("ISMINIMIZED", reg::Getter<W>([](W& w) { return rt::Value(w.show_state() == kShowMinimized); }))
         .access("OWNERS", reg::Getter<W>([](W& w) {
-            rt::Array out;
-            for (WINDOW* o = w.owner_window(); o; o = o->owner_window()) out.add(rt::Value(o));
-            return rt::Value(out);
-        }));
+                    rt::Array out;
+                    for (WINDOW* o = w.owner_window(); o; o = o->owner_window()) out.add(rt::Value(o));
+                    return rt::Value(out);
+                }));
 }
 
 const rt::Class& WINDOW::static_class() {

@@ -127,6 +127,14 @@ public:
     // The tool bar (a TOOLBAR; a menu that carries one gives it to the
     // window it is set on). A button sends the menu command of its item id.
     const rt::Value& toolbar() const { return toolbar_; }
+    // The id of the dialog's default push button (DM_SETDEFID; else the
+    // first push button made with the default style), 0 for none.
+    int default_id() const { return default_id_ > 0 ? default_id_ : 0; }
+    void set_default_id(int id);
+    // A push button of the window was made with the default style.
+    void note_default_button(int id) {
+        if (default_id_ < 0) default_id_ = id;
+    }
     // The result a modal window leaves for its SHOW.
     rt::Value& result() { return result_; }
     // The frame window this window belongs to (itself for a frame), or null.
@@ -170,6 +178,9 @@ protected:
     bool destroyed_ = false;
     bool closing_ = false;
     bool destroying_ = false;
+    int default_id_ = -1;           // -1: not set yet
+    bool querying_ = false;         // QUERYCLOSE is running
+    bool close_requested_ = false;  // ENDWINDOW came while it ran
 
     friend class Model;
     friend void register_window_members(rt::ClassDef<WINDOW>& def);

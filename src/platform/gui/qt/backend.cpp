@@ -1,9 +1,16 @@
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
@@ -22,13 +29,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
-
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
@@ -37,12 +42,15 @@
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/rawprint.h"
 #include "platform/gui/rawport.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/text.h"
 
 namespace qtgui {
+
+// How long an X server has to answer before the display counts as gone.
+constexpr int kDisplayAnswerMs = 3000;
 
 // ---- text and fonts ----------------------------------------------------------
 
@@ -124,8 +132,15 @@ int screen_dpi() {
 QFont make_qfont(const gui::FontSpec& f) {
     QFont q;
     QStringList fams = families_for(f);
+    // The first of the faces that is installed leads; the rest stand behind
+    // it. (setFamily after setFamilies would replace the whole list.)
+    static const QStringList installed = QFontDatabase::families();
+    for (qsizetype i = 0; i < fams.size(); ++i)
+        if (installed.contains(fams[i], Qt::CaseInsensitive)) {
+            fams.move(i, 0);
+            break;
+        }
     q.setFamilies(fams);
-    q.setFamily(fams.front());
     bool mono = f.fixed_pitch || f.family == 2;
     q.setStyleHint(mono ? QFont::Monospace : f.family == 3 ? QFont::Serif : QFont::SansSerif);
     q.setFixedPitch(mono);
@@ -144,6 +159,34 @@ QColor qcolor(gui::ColorRef c) { return QColor(static_cast<int>(c & 0xFF), stati
 
 // ---- start -----------------------------------------------------------------------
 
+namespace {
+
+// Whether an X server on a local socket answers a connection request within
+// a few seconds (a stopped server accepts the connection but never replies,
+// and Qt would wait for it for ever).
+bool x_server_answers(const std::string& socket_path) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;  // cannot tell: let Qt try
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (socket_path.size() >= sizeof addr.sun_path) return true;
+    std::memcpy(addr.sun_path, socket_path.c_str(), socket_path.size() + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return false;
+    // The connection setup of the X protocol, version 11.0, without
+    // authorisation: byte order, protocol version, name and data lengths.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (::send(fd, setup, sizeof setup, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof setup)) return false;
+    pollfd p{fd, POLLIN, 0};
+    int waited = ::poll(&p, 1, kDisplayAnswerMs);
+    return waited > 0;
+}
+
+}  // namespace
+
 std::optional<std::string> display_problem() {
     auto env = [](const char* n) {
         const char* v = std::getenv(n);
@@ -154,9 +197,12 @@ std::optional<std::string> display_problem() {
         // A local display ":N" has its socket in /tmp/.X11-unix.
         if (display.empty() || display[0] != ':') return std::nullopt;
         std::string n = display.substr(1, display.find('.') == std::string::npos ? std::string::npos : display.find('.') - 1);
+        std::string socket_path = "/tmp/.X11-unix/X" + n;
         struct stat st;
-        if (::stat(("/tmp/.X11-unix/X" + n).c_str(), &st) != 0)
+        if (::stat(socket_path.c_str(), &st) != 0)
             return "no display available: the X display " + display + " cannot be reached";
+        if (!x_server_answers(socket_path))
+            return "no display available: the X display " + display + " does not answer";
         return std::nullopt;
     };
     if (!platform.empty()) {
@@ -472,6 +518,8 @@ void QtBackend::tray_icon(bool add, const std::string& tip) {
     tray()->show();
 }
 
+void QtBackend::beep() { QApplication::beep(); }
+
 void QtBackend::balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) {
     if (!tray()) return;
     QSystemTrayIcon::MessageIcon icon = kind == 3   ? QSystemTrayIcon::Critical
@@ -723,6 +771,30 @@ bool save_png(gui::Element& window, const std::string& path) {
     if (!w) return false;
     QPixmap pm = w->grab();
     return !pm.isNull() && pm.save(QString::fromStdString(path), "PNG");
+}
+
+bool save_screen_png(const std::string& path) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return false;
+    QPixmap pm = s->grabWindow(0);
+    return !pm.isNull() && pm.save(QString::fromStdString(path), "PNG");
+}
+
+bool widget_shows_focus(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w && w->hasFocus() && w->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool widget_is_default(gui::Element& e) {
+    QPushButton* b = qobject_cast<QPushButton*>(widget_of(e));
+    return b && b->isDefault();
+}
+
+bool window_resizable(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    if (!w) return false;
+    QWidget* top = w->window();
+    return top->minimumSize() != top->maximumSize() || (top->windowFlags() & Qt::WindowMaximizeButtonHint) != 0;
 }
 
 PngInfo read_png(const std::string& path) {

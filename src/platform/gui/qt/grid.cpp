@@ -30,11 +30,12 @@ QVariant GridAdapter::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment((align_[static_cast<size_t>(index.column())] == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         case Qt::BackgroundRole:
-            if (current) return QBrush(QColor(0, 0, 128));
+            if (current) return QBrush(cur_bg_);
+            if (c.marked) return QBrush(cur_bg_.lighter(160));
             if (c.colored) return QBrush(c.bg);
             return {};
         case Qt::ForegroundRole:
-            if (current) return QBrush(Qt::white);
+            if (current) return QBrush(cur_fg_);
             if (c.colored) return QBrush(c.fg);
             return {};
         default: return {};
@@ -61,8 +62,18 @@ void GridAdapter::load(gui::BBROWSER& g) {
     }
     cell_mode_ = g.current_mode == "CELL"_sym;
     cur_col_ = g.current_column();
+    // The current row's colours; while the grid is not the active control
+    // its inactive-selection colours where the program gave them.
+    bool active = gui::model().focus() == &g;
+    const rt::Value& fg =
+        active || g.inactive_selected_foreground.is_nil() ? g.current_foreground : g.inactive_selected_foreground;
+    const rt::Value& bg =
+        active || g.inactive_selected_background.is_nil() ? g.current_background : g.inactive_selected_background;
+    cur_fg_ = fg.is_nil() ? QColor(Qt::white) : qcolor(gui::to_colorref(fg));
+    cur_bg_ = bg.is_nil() ? QColor(0, 0, 128) : qcolor(gui::to_colorref(bg));
     cur_row_ = 0;
     gui::GridServer* s = g.server();
+    gui::BBROWSER::Quiet quiet(g);
     if (s) {
         bool colors = !g.color_conditions->items.empty();
         for (gui::BDATACOLUMN* c : cols) colors = colors || !c->color_conditions->items.empty();
@@ -77,6 +88,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
                 Cell cell;
                 bool edited = g.editing() && cur_row_ == static_cast<int>(i + 1) && static_cast<int>(k + 1) == cur_col_;
                 cell.text = qs(edited ? g.edit_text() : g.cell_text(*cols[k]));
+                cell.marked = g.selected(static_cast<int>(k + 1), recs[i]);
                 if (colors) {
                     gui::BBROWSER::Colors cc = g.cell_colors(*cols[k]);
                     if (cc.from_condition) {
@@ -202,6 +214,7 @@ void GridWidget::refresh_now() {
     gui::BBROWSER* g = grid();
     if (!b || !g) return;
     b->guarded([&] {
+        gui::BBROWSER::Quiet quiet(*g);
         adapter_->load(*g);
         view_->horizontalHeader()->setFixedHeight(std::max(1, g->caption_height));
         view_->verticalHeader()->setDefaultSectionSize(g->row_height());
@@ -257,6 +270,7 @@ void GridWidget::drag_to(int position) {
     gui::BBROWSER* g = grid();
     if (!b || !g || !g->server()) return;
     b->guarded([&] {
+        gui::BBROWSER::Quiet quiet(*g);
         if (position <= 0) {
             g->home();
             return;

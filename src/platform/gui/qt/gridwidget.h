@@ -38,7 +38,9 @@ private:
         QString text;
         QColor fg, bg;
         bool colored = false;
+        bool marked = false;  // the single-cell selection mark
     };
+    QColor cur_fg_{Qt::white}, cur_bg_{0, 0, 128};
     std::vector<std::vector<Cell>> rows_;
     std::vector<QString> heads_;
     std::vector<int> align_;

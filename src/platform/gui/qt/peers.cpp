@@ -9,7 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,11 +29,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QToolBar>
 #include <QTableView>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
-
 #include <algorithm>
 
 #include "platform/gui/control.h"
@@ -53,8 +52,8 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 
 namespace qtgui {
 
@@ -159,6 +158,40 @@ protected:
 private:
     QtBackend& b_;
     gui::Handle h_;
+};
+
+// A group box drawn as the platform draws it: an etched frame whose top
+// line runs through the middle of the title, so that the controls laid out
+// inside the frame stay clear of it.
+class GroupFrame : public QWidget {
+public:
+    explicit GroupFrame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void set_title(const QString& t) {
+        if (t == title_) return;
+        title_ = t;
+        update();
+    }
+    const QString& title() const { return title_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QFontMetrics fm(font());
+        int top = fm.height() / 2;
+        QRect frame(0, top, width() - 2, height() - top - 2);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.translated(1, 1));
+        if (title_.isEmpty()) return;
+        QRect text(fm.averageCharWidth() + 2, 0, fm.horizontalAdvance(title_) + 4, fm.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter, title_);
+    }
+
+private:
+    QString title_;
 };
 
 // A combo box whose list the model opens and closes.
@@ -457,9 +490,7 @@ void QtBackend::create_peer(gui::Element& e) {
             cw = make_grid_widget(*g, parent);
             p.kind = kGrid;
         } else if (as<gui::GROUPBOX>(e)) {
-            QGroupBox* gb = new QGroupBox(parent);
-            gb->setAttribute(Qt::WA_TransparentForMouseEvents);
-            cw = gb;
+            cw = new GroupFrame(parent);
             p.kind = kGroup;
         } else if (as<gui::CHECKBOX>(e)) {
             cw = new QCheckBox(parent);
@@ -580,7 +611,16 @@ void QtBackend::sync_geometry(gui::Element& e, Peer& p) {
             int border = f.x;
             int top = border + (e.has_style(gui::WS_CAPTION) ? m.caption : 0);
             p.outer->move(r.x, r.y);
-            p.outer->resize(std::max(1, r.width - 2 * border), std::max(1, r.height - top - border));
+            QSize inner(std::max(1, r.width - 2 * border), std::max(1, r.height - top - border));
+            if (p.kind == kTop && !e.has_style(gui::WS_THICKFRAME)) {
+                // A window without a sizing frame keeps its size: the user
+                // can neither drag nor maximise it.
+                p.outer->setFixedSize(inner);
+            } else {
+                p.outer->setMinimumSize(0, 0);
+                p.outer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                p.outer->resize(inner);
+            }
             break;
         }
         case kChild: p.outer->setGeometry(r.x, r.y, std::max(1, r.width), std::max(1, r.height)); break;
@@ -602,7 +642,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         else f |= Qt::FramelessWindowHint;
         if (e.has_style(gui::WS_SYSMENU)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (e.has_style(gui::WS_MINIMIZEBOX)) f |= Qt::WindowMinimizeButtonHint;
-        if (e.has_style(gui::WS_MAXIMIZEBOX)) f |= Qt::WindowMaximizeButtonHint;
+        if (e.has_style(gui::WS_MAXIMIZEBOX) && e.has_style(gui::WS_THICKFRAME)) f |= Qt::WindowMaximizeButtonHint;
         if (p.outer->windowFlags() != f) {
             bool shown = p.outer->isVisible();
             p.outer->setWindowFlags(f);
@@ -641,7 +681,9 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             case kTop:
             case kChild:
             case kFrame: p.outer->setWindowTitle(cap); break;
-            case kGroup: static_cast<QGroupBox*>(w)->setTitle(cap); break;
+            case kGroup:
+                static_cast<GroupFrame*>(w)->set_title(qs(without_mnemonics(e.caption())));
+                break;
             default: break;
         }
         if (QAbstractButton* b = qobject_cast<QAbstractButton*>(w)) {
@@ -671,7 +713,15 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
-    if (what & (gui::kChangeItems | gui::kChangeValue)) {
+    if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e); cb && (what & gui::kChangeStyle)) {
+        QComboBox* q = static_cast<QComboBox*>(w);
+        if (q->isEditable() == cb->list_only()) {
+            q->setEditable(!cb->list_only());
+            no_focus(q);
+            if (q->lineEdit()) q->lineEdit()->setText(qs(cb->text_value()));
+        }
+    }
+    if (what & (gui::kChangeItems | gui::kChangeValue | (as<gui::COMBOBOX>(e) ? gui::kChangeText : 0u))) {
         if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e)) {
             QComboBox* q = static_cast<QComboBox*>(w);
             if (what & gui::kChangeItems) {
@@ -764,7 +814,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         }
     }
     if (what & gui::kChangeFocus && gui::model().focus() == &e) {
-        w->setFocus(Qt::OtherFocusReason);
+        // The model moved the focus by keyboard or program: it is shown as
+        // a keyboard focus (the style draws its focus frame).
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        w->setFocus(Qt::TabFocusReason);
+        w->update();
         if (p.kind == kGrid) refresh_grid(static_cast<GridWidget*>(w), gui::kChangeValue);
     }
 }
@@ -991,6 +1045,12 @@ int qt_key_of(int vk) {
     }
 }
 
+std::string widget_font_family(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* w = b ? b->widget(e) : nullptr;
+    return w ? bytes(QFontInfo(w->font()).family()) : std::string();
+}
+
 std::string widget_text(gui::Element& e) {
     QtBackend* b = QtBackend::current();
     QWidget* w = b ? b->widget(e) : nullptr;
@@ -999,7 +1059,7 @@ std::string widget_text(gui::Element& e) {
     if (QLabel* x = qobject_cast<QLabel*>(w)) return bytes(x->text());
     if (QLineEdit* x = qobject_cast<QLineEdit*>(w)) return bytes(x->text());
     if (QPlainTextEdit* x = qobject_cast<QPlainTextEdit*>(w)) return bytes(x->toPlainText());
-    if (QGroupBox* x = qobject_cast<QGroupBox*>(w)) return bytes(x->title());
+    if (GroupFrame* x = dynamic_cast<GroupFrame*>(w)) return bytes(x->title());
     if (QComboBox* x = qobject_cast<QComboBox*>(w)) return bytes(x->currentText());
     if (QListWidget* x = qobject_cast<QListWidget*>(w)) return x->currentItem() ? bytes(x->currentItem()->text()) : std::string();
     return bytes(w->window()->windowTitle());

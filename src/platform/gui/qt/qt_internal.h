@@ -113,6 +113,7 @@ public:
     void open_link(const std::string& target) override;
     void tray_icon(bool add, const std::string& tip) override;
     void palette_changed() override;
+    void beep() override;
     void balloon(const std::string& title, const std::string& text, int timeout_ms, int kind) override;
 
     // ---- peers -----------------------------------------------------------

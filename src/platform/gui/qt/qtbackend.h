@@ -60,6 +60,18 @@ std::string widget_text(gui::Element& e);
 // Renders a window's client area to a PNG file; false when it has no
 // widget or the file cannot be written.
 bool save_png(gui::Element& window, const std::string& path);
+// Takes a picture of the whole screen (what the display shows) into a PNG
+// file; false when there is no screen or the file cannot be written.
+bool save_screen_png(const std::string& path);
+// Whether the element's widget holds the toolkit's keyboard focus, shown
+// as a keyboard focus (the style draws its focus frame).
+bool widget_shows_focus(gui::Element& e);
+// Whether a push button's widget is drawn as the default button.
+bool widget_is_default(gui::Element& e);
+// The face the toolkit draws an element's widget in.
+std::string widget_font_family(gui::Element& e);
+// Whether the user can change a window's size (drag or maximise).
+bool window_resizable(gui::Element& window);
 // What a PNG file holds: its size and how many colours it uses (counted up
 // to 256). ok is false when the file cannot be read.
 struct PngInfo {
