@@ -4,12 +4,9 @@
 # CTest. A sub-folder with a CMakeLists.txt of its own is a library of its own
 # and is left out.
 #
-#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...]
-#                  [UNBATCHED_TESTS])
-# UNBATCHED_TESTS compiles the test files one by one (a folder whose test
-# files still define the same private names).
+#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...])
 function(folder_library)
-  cmake_parse_arguments(F "UNBATCHED_TESTS" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   vrq_folder_sources(_all)
   set(_src "")
   set(_tests "")
@@ -28,9 +25,7 @@ function(folder_library)
     add_executable(${F_NAME}_tests ${_tests})
     target_link_libraries(${F_NAME}_tests PRIVATE ${F_NAME} ${F_TEST_DEPS} GTest::gtest GTest::gtest_main)
     vrq_test_target_options(${F_NAME}_tests)
-    if(NOT F_UNBATCHED_TESTS)
-      vrq_unity(${F_NAME}_tests)
-    endif()
+    vrq_unity(${F_NAME}_tests)
     target_compile_definitions(${F_NAME}_tests PRIVATE
       VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
       VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

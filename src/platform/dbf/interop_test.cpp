@@ -199,7 +199,7 @@ uint32_t be32(const unsigned char* p) {
 class Interop : public ::testing::Test {
 protected:
     void SetUp() override {
-        register_library();
+        dbf::register_library();
         rt::settings().lock_tries = 1;
     }
     void TearDown() override { Areas::current().close_all(); }

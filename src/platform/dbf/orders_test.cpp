@@ -33,7 +33,7 @@ namespace {
 
 struct Orders : ::testing::Test {
     rt::SettingsScope keep;
-    void SetUp() override { register_library(); }
+    void SetUp() override { dbf::register_library(); }
     void TearDown() override { Areas::current().close_all(); }
 };
 

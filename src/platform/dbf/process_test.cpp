@@ -113,7 +113,7 @@ TEST(Processes, ConcurrentAppendsAndReplacesLoseNothing) {
     std::string p = make_shared_table(dir);
     // Three tags, two of them over the counter the replaces change, one
     // with a FOR condition: every append and replace moves index keys.
-    register_library();
+    dbf::register_library();
     {
         auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
         a->create_order("HITS", "", "HITS", Value(), false);
@@ -204,7 +204,7 @@ TEST(Processes, ConcurrentMemoWritesStayWithTheirRecords) {
     std::string p = dir.file("memos.dbf");
     Table::create(
         p, {{"WHO", 'C', 1, 0}, {"SEQ", 'N', 8, 0}, {"HITS", 'N', 8, 0}, {"NOTE", 'C', 30, 0}, {"TEXT", 'M', 10, 0}});
-    register_library();
+    dbf::register_library();
     {
         auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
         a->create_order("WHOSEQ", "", "WHO+STR(SEQ)", Value(), false);
@@ -256,7 +256,7 @@ void kill_during_appends(bool shared, bool commit_each, bool indexed, int commit
     TempDir dir;
     std::string p = make_shared_table(dir);
     if (indexed) {
-        register_library();
+        dbf::register_library();
         auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
         a->create_order("SEQ", "", "SEQ", Value(), false);
         a->create_order("WHOSEQ", "", "WHO+STR(SEQ)", Value(), false);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/functions.h"
+
 namespace dbf::test {
 
 // A fresh folder removed at the end of the test.
@@ -33,6 +35,9 @@ public:
 private:
     std::string path_;
 };
+
+// Calls a function of the runtime's library by name.
+inline rt::Value call(const char* fn, rt::Args a = {}) { return rt::call_function(rt::Symbol(fn), a); }
 
 inline std::string fixture_dir() {
     std::string d = VRQ_FIXTURES_DIR;

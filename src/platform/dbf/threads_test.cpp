@@ -20,12 +20,11 @@ using rt::Value;
 
 namespace {
 
-Value call(const char* fn, rt::Args a = {}) { return rt::call_function(rt::Symbol(fn), a); }
 
 // Records a natural walk of the current work area passes.
 int walked() {
     int n = 0;
-    for (call("DBGOTOP"); !call("EOF").logical_value(); call("DBSKIP")) ++n;
+    for (dbf::test::call("DBGOTOP"); !dbf::test::call("EOF").logical_value(); dbf::test::call("DBSKIP")) ++n;
     return n;
 }
 
@@ -44,8 +43,8 @@ TEST(JobSettings, SetDeletedAndTheDriverStayOnTheirThread) {
         a->delete_record();
         a->close();
     }
-    call("SETDELETED", {false});
-    call("RDDSETDEFAULT", {"DBFNTX"});
+    dbf::test::call("SETDELETED", {false});
+    dbf::test::call("RDDSETDEFAULT", {"DBFNTX"});
 
     struct Seen {
         int before = -1, after = -1;
@@ -54,11 +53,11 @@ TEST(JobSettings, SetDeletedAndTheDriverStayOnTheirThread) {
     std::promise<Seen> result;
     rt::start_thread([&] {
         Seen s;
-        call("DBUSEAREA", {true, Value(), p, "T", true, true});
+        dbf::test::call("DBUSEAREA", {true, Value(), p, "T", true, true});
         s.before = walked();
-        call("SETDELETED", {true});
+        dbf::test::call("SETDELETED", {true});
         s.after = walked();
-        s.driver = std::string(call("RDDSETDEFAULT", {"JOBRDD"}).string_value());
+        s.driver = std::string(dbf::test::call("RDDSETDEFAULT", {"JOBRDD"}).string_value());
         dbf::Areas::current().close_all();
         result.set_value(s);
     });
@@ -69,8 +68,8 @@ TEST(JobSettings, SetDeletedAndTheDriverStayOnTheirThread) {
     EXPECT_EQ(s.after, 2);
     EXPECT_EQ(s.driver, "DBFNTX");
 
-    EXPECT_EQ(std::string(call("RDDSETDEFAULT").string_value()), "DBFNTX");
-    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), p, "T", true, true}).logical_value());
+    EXPECT_EQ(std::string(dbf::test::call("RDDSETDEFAULT").string_value()), "DBFNTX");
+    ASSERT_TRUE(dbf::test::call("DBUSEAREA", {true, Value(), p, "T", true, true}).logical_value());
     EXPECT_EQ(walked(), 3);
     dbf::Areas::current().close_all();
 }

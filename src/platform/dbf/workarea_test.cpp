@@ -19,7 +19,6 @@ using rt::Value;
 
 namespace {
 
-Value call(const char* fn, rt::Args a = {}) { return rt::call_function(rt::Symbol(fn), a); }
 
 // Opens a table in a new work area of this thread and selects it.
 std::shared_ptr<WorkArea> use(const std::string& path, bool shared = true, bool readonly = false,
@@ -110,7 +109,7 @@ TEST_F(WorkAreas, NaturalWalksHonourTheDeletedSwitch) {
     a->go_to(0);
     EXPECT_TRUE(a->eof());
     // A filter hides records too.
-    a->set_filter(Value(rt::make_block([](rt::Args) { return Value(call("FIELDGET", {Value(3)}).number_value() > 50); })), "QTY > 50");
+    a->set_filter(Value(rt::make_block([](rt::Args) { return Value(dbf::test::call("FIELDGET", {Value(3)}).number_value() > 50); })), "QTY > 50");
     std::vector<uint32_t> big = walk(*a);
     EXPECT_EQ(big, (std::vector<uint32_t>{4, 11, 12, 13, 20, 31, 32, 33, 34, 39}));
 }
@@ -133,68 +132,68 @@ TEST_F(WorkAreas, FunctionsByNameWorkOnTheSelectedArea) {
     TempDir dir;
     std::string p = make_table(dir, "stock.dbf", 3);
     rt::settings().default_dir = dir.path() + "/";
-    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), "Stock", "ST", true, false}).logical_value());
-    EXPECT_EQ(std::string(call("ALIAS").string_value()), "ST");
-    EXPECT_TRUE(call("USED").logical_value());
-    int st = static_cast<int>(call("SELECT").number_value());
-    EXPECT_EQ(call("SELECT", {"st"}).number_value(), st);
-    EXPECT_EQ(call("LASTREC").number_value(), 3);
-    EXPECT_EQ(call("RECCOUNT").number_value(), 3);
-    EXPECT_EQ(call("FIELDPOS", {"qty"}).number_value(), 2);
-    EXPECT_EQ(std::string(call("FIELDNAME", {2}).string_value()), "QTY");
-    EXPECT_EQ(std::string(call("FIELDGET", {"code"}).string_value()), "C1  ");
-    EXPECT_EQ(std::string(call("FIELDGET", {"CODE"_sym}).string_value()), "C1  ");
-    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 10);
-    EXPECT_TRUE(call("FIELDGET", {9}).is_nil());
-    call("DBGOBOTTOM");
-    EXPECT_EQ(call("RECNO").number_value(), 3);
-    call("DBSKIP");
-    EXPECT_TRUE(call("EOF").logical_value());
+    ASSERT_TRUE(dbf::test::call("DBUSEAREA", {true, Value(), "Stock", "ST", true, false}).logical_value());
+    EXPECT_EQ(std::string(dbf::test::call("ALIAS").string_value()), "ST");
+    EXPECT_TRUE(dbf::test::call("USED").logical_value());
+    int st = static_cast<int>(dbf::test::call("SELECT").number_value());
+    EXPECT_EQ(dbf::test::call("SELECT", {"st"}).number_value(), st);
+    EXPECT_EQ(dbf::test::call("LASTREC").number_value(), 3);
+    EXPECT_EQ(dbf::test::call("RECCOUNT").number_value(), 3);
+    EXPECT_EQ(dbf::test::call("FIELDPOS", {"qty"}).number_value(), 2);
+    EXPECT_EQ(std::string(dbf::test::call("FIELDNAME", {2}).string_value()), "QTY");
+    EXPECT_EQ(std::string(dbf::test::call("FIELDGET", {"code"}).string_value()), "C1  ");
+    EXPECT_EQ(std::string(dbf::test::call("FIELDGET", {"CODE"_sym}).string_value()), "C1  ");
+    EXPECT_EQ(dbf::test::call("FIELDGET", {2}).number_value(), 10);
+    EXPECT_TRUE(dbf::test::call("FIELDGET", {9}).is_nil());
+    dbf::test::call("DBGOBOTTOM");
+    EXPECT_EQ(dbf::test::call("RECNO").number_value(), 3);
+    dbf::test::call("DBSKIP");
+    EXPECT_TRUE(dbf::test::call("EOF").logical_value());
     // At end of file there is no record: a write does nothing.
-    call("FIELDPUT", {2, 77});
-    call("DBDELETE");
-    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 0);
-    call("DBGOTO", {2});
+    dbf::test::call("FIELDPUT", {2, 77});
+    dbf::test::call("DBDELETE");
+    EXPECT_EQ(dbf::test::call("FIELDGET", {2}).number_value(), 0);
+    dbf::test::call("DBGOTO", {2});
     // A shared table needs the record lock before a change.
     try {
-        call("FIELDPUT", {2, 99});
+        dbf::test::call("FIELDPUT", {2, 99});
         ADD_FAILURE();
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.gencode, rt::EG_UNLOCKED);
     }
-    ASSERT_TRUE(call("RLOCK").logical_value());
-    call("FIELDPUT", {2, 99});
-    call("DBDELETE");
-    EXPECT_TRUE(call("DELETED").logical_value());
-    call("DBCOMMIT");
-    call("DBUNLOCK");
-    EXPECT_EQ(call("DBRLOCKLIST").array_value().size(), 0u);
-    Value st_struct = call("DBSTRUCT");
+    ASSERT_TRUE(dbf::test::call("RLOCK").logical_value());
+    dbf::test::call("FIELDPUT", {2, 99});
+    dbf::test::call("DBDELETE");
+    EXPECT_TRUE(dbf::test::call("DELETED").logical_value());
+    dbf::test::call("DBCOMMIT");
+    dbf::test::call("DBUNLOCK");
+    EXPECT_EQ(dbf::test::call("DBRLOCKLIST").array_value().size(), 0u);
+    Value st_struct = dbf::test::call("DBSTRUCT");
     ASSERT_EQ(st_struct.array_value().size(), 3u);
     EXPECT_EQ(std::string(st_struct.array_value().at(2).array_value().at(2).string_value()), "N");
     // Field aliases: a second name for a column.
-    call("DBFIELDINFO", {5, 2, "QUANTITY"});
-    EXPECT_EQ(call("FIELDPOS", {"Quantity"}).number_value(), 2);
-    EXPECT_EQ(std::string(call("DBFIELDINFO", {2, "QUANTITY"}).string_value()), "N");
+    dbf::test::call("DBFIELDINFO", {5, 2, "QUANTITY"});
+    EXPECT_EQ(dbf::test::call("FIELDPOS", {"Quantity"}).number_value(), 2);
+    EXPECT_EQ(std::string(dbf::test::call("DBFIELDINFO", {2, "QUANTITY"}).string_value()), "N");
     // A second area on the same file sees the change; DBEVAL counts.
-    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), p, "ST2", true, true}).logical_value());
-    call("DBGOTO", {2});
-    EXPECT_EQ(call("FIELDGET", {2}).number_value(), 99);
+    ASSERT_TRUE(dbf::test::call("DBUSEAREA", {true, Value(), p, "ST2", true, true}).logical_value());
+    dbf::test::call("DBGOTO", {2});
+    EXPECT_EQ(dbf::test::call("FIELDGET", {2}).number_value(), 99);
     int64_t seen = 0;
-    call("DBEVAL", {Value(rt::make_block([&](rt::Args) {
+    dbf::test::call("DBEVAL", {Value(rt::make_block([&](rt::Args) {
                         ++seen;
                         return Value();
                     }))});
     EXPECT_EQ(seen, 2);  // the deleted record is hidden
-    call("DBSELECTAREA", {"ST"});
-    EXPECT_EQ(std::string(call("ALIAS").string_value()), "ST");
-    call("DBCLOSEAREA");
-    EXPECT_FALSE(call("USED").logical_value());
-    EXPECT_TRUE(call("EOF").logical_value());
-    EXPECT_THROW(call("DBGOTOP"), rt::Error);
+    dbf::test::call("DBSELECTAREA", {"ST"});
+    EXPECT_EQ(std::string(dbf::test::call("ALIAS").string_value()), "ST");
+    dbf::test::call("DBCLOSEAREA");
+    EXPECT_FALSE(dbf::test::call("USED").logical_value());
+    EXPECT_TRUE(dbf::test::call("EOF").logical_value());
+    EXPECT_THROW(dbf::test::call("DBGOTOP"), rt::Error);
     // A second area under an alias in use is refused.
-    call("DBSELECTAREA", {"ST2"});
-    EXPECT_THROW(call("DBUSEAREA", {true, Value(), p, "ST2", true, true}), rt::Error);
+    dbf::test::call("DBSELECTAREA", {"ST2"});
+    EXPECT_THROW(dbf::test::call("DBUSEAREA", {true, Value(), p, "ST2", true, true}), rt::Error);
 }
 
 TEST_F(WorkAreas, OpenRefusedBySharingSetsNetErr) {
@@ -203,7 +202,7 @@ TEST_F(WorkAreas, OpenRefusedBySharingSetsNetErr) {
     rt::settings().lock_tries = 1;
     auto holder = WorkArea::open(p, OpenOptions{false, false, true, "HOLD"});
     // Without a handler the error reaches the caller.
-    EXPECT_THROW(call("DBUSEAREA", {true, Value(), p, "T1", true, false}), rt::Error);
+    EXPECT_THROW(dbf::test::call("DBUSEAREA", {true, Value(), p, "T1", true, false}), rt::Error);
     // A handler that defaults: FALSE, NETERR() set, the area stays unused.
     int calls = 0;
     rt::ErrorHandlerScope handler([&](rt::Error& e) {
@@ -212,13 +211,13 @@ TEST_F(WorkAreas, OpenRefusedBySharingSetsNetErr) {
         EXPECT_EQ(e.oscode, 32);
         return Value(false);
     });
-    EXPECT_FALSE(call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
+    EXPECT_FALSE(dbf::test::call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(call("NETERR").logical_value());
-    EXPECT_FALSE(call("USED").logical_value());
+    EXPECT_TRUE(dbf::test::call("NETERR").logical_value());
+    EXPECT_FALSE(dbf::test::call("USED").logical_value());
     holder->close();
-    EXPECT_TRUE(call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
-    EXPECT_FALSE(call("NETERR").logical_value());
+    EXPECT_TRUE(dbf::test::call("DBUSEAREA", {true, Value(), p, "T1", true, false}).logical_value());
+    EXPECT_FALSE(dbf::test::call("NETERR").logical_value());
 }
 
 TEST_F(WorkAreas, SharedHandlesSeeEachOthersAppendsAndLocks) {
@@ -270,9 +269,9 @@ TEST_F(WorkAreas, AppendFailsWhenAnotherHandleHoldsItsRecordLock) {
     rt::settings().lock_tries = 1;
     ASSERT_TRUE(b->table().lock_record(3, 1));
     const std::string before = dbf::test::read_file(p);
-    call("DBSELECTAREA", {Value("A")});
-    EXPECT_FALSE(call("DBAPPEND").logical_value());
-    EXPECT_TRUE(call("NETERR").logical_value());
+    dbf::test::call("DBSELECTAREA", {Value("A")});
+    EXPECT_FALSE(dbf::test::call("DBAPPEND").logical_value());
+    EXPECT_TRUE(dbf::test::call("NETERR").logical_value());
     EXPECT_FALSE(a->append());
     EXPECT_EQ(a->lastrec(), 2u);
     EXPECT_EQ(dbf::test::read_file(p), before);
@@ -317,7 +316,7 @@ TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
     std::string p = make_table(dir, "src.dbf", 10);
     auto a = use(p, false);
     auto qty_over = [](int n) {
-        return Value(rt::make_block([n](rt::Args) { return Value(call("FIELDGET", {2}).number_value() > n); }));
+        return Value(rt::make_block([n](rt::Args) { return Value(dbf::test::call("FIELDGET", {2}).number_value() > n); }));
     };
     auto count = [&](const Scope& s) { return a->each(s, [] { return true; }); };
     auto scope = [](Value for_cond, Value while_cond = Value(), int64_t next = 0, uint32_t record = 0, bool rest = false) {
@@ -338,7 +337,7 @@ TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
     EXPECT_EQ(count(scope(Value(), Value(), 0, 0, true)), 3u);  // REST
     EXPECT_EQ(count(scope(Value(), Value(), 0, 2)), 1u);         // RECORD 2
     a->go_to(2);
-    Value under50 = Value(rt::make_block([](rt::Args) { return Value(call("FIELDGET", {2}).number_value() < 50); }));
+    Value under50 = Value(rt::make_block([](rt::Args) { return Value(dbf::test::call("FIELDGET", {2}).number_value() < 50); }));
     EXPECT_EQ(count(scope(Value(), under50)), 3u);  // WHILE from the current record
 
     a->go_to(4);
@@ -367,20 +366,20 @@ TEST_F(WorkAreas, BulkPassesCopiesAndAppendsByName) {
 TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
     TempDir dir;
     std::string p = make_table(dir, "t.dbf", 5);
-    ASSERT_TRUE(call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value());
-    call("DBGOTO", {2});
-    int mine = static_cast<int>(call("SELECT").number_value());
+    ASSERT_TRUE(dbf::test::call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value());
+    dbf::test::call("DBGOTO", {2});
+    int mine = static_cast<int>(dbf::test::call("SELECT").number_value());
     // A job thread opens the same table under the same alias, moves and
     // locks; the window thread's area, position and selection stay.
     bool job_ok = false;
     std::thread job([&] {
         try {
             register_library();
-            bool opened = call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value();
-            call("DBGOBOTTOM");
-            bool at_five = call("RECNO").number_value() == 5;
-            bool locked = call("RLOCK").logical_value();
-            job_ok = opened && at_five && locked && call("SELECT", {"T"}).number_value() == 1;
+            bool opened = dbf::test::call("DBUSEAREA", {true, Value(), p, "T", true, false}).logical_value();
+            dbf::test::call("DBGOBOTTOM");
+            bool at_five = dbf::test::call("RECNO").number_value() == 5;
+            bool locked = dbf::test::call("RLOCK").logical_value();
+            job_ok = opened && at_five && locked && dbf::test::call("SELECT", {"T"}).number_value() == 1;
             Areas::current().close_all();
         } catch (...) {
             job_ok = false;
@@ -388,9 +387,9 @@ TEST_F(WorkAreas, EachThreadHasItsOwnWorkAreas) {
     });
     job.join();
     EXPECT_TRUE(job_ok);
-    EXPECT_EQ(call("SELECT").number_value(), mine);
-    EXPECT_EQ(call("RECNO").number_value(), 2);
-    EXPECT_EQ(std::string(call("FIELDGET", {1}).string_value()), "C2  ");
+    EXPECT_EQ(dbf::test::call("SELECT").number_value(), mine);
+    EXPECT_EQ(dbf::test::call("RECNO").number_value(), 2);
+    EXPECT_EQ(std::string(dbf::test::call("FIELDGET", {1}).string_value()), "C2  ");
     // The job's lock went with its handle: this thread can lock record 5.
-    EXPECT_TRUE(call("DBRLOCK", {5}).logical_value());
+    EXPECT_TRUE(dbf::test::call("DBRLOCK", {5}).logical_value());
 }

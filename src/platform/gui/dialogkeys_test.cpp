@@ -107,7 +107,7 @@ const rt::Class& KEYGRID::static_class() {
     return c;
 }
 
-void add_layouts() {
+void add_dialogkey_layouts() {
     // An edit, a group of two radio buttons, a second edit, Delete, a list
     // and Ok and Cancel, in tab order; Ok is the layout's default button.
     resources().add(DialogTemplate("LeaveForm", 0, 0, 200, 120)
@@ -136,13 +136,13 @@ void add_layouts() {
                         .named("PBOK"));
 }
 
-struct Form {
+struct KeyForm {
     rt::Ref<LEAVEFORM> w;
-    explicit Form(bool modal = false) {
+    explicit KeyForm(bool modal = false) {
         register_classes();
         LEAVEFORM::static_class();
         KEYGRID::static_class();
-        add_layouts();
+        add_dialogkey_layouts();
         w = rt::ref_cast<LEAVEFORM>(
             rt::create("LEAVEFORM"_sym, {rt::Value(), rt::Value("LeaveForm"), rt::Value(modal)}));
         w->build_layout_controls();
@@ -188,7 +188,7 @@ TEST(LeaveHandlers, EndingTheWindowOrTheNextControlOnLeaveIsSafeOnEveryKeyPath) 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.leave) + " " + c.action + " on key " + std::to_string(c.vk));
         Robot r;
-        Form f;
+        KeyForm f;
         f.w->watch = rt::Symbol(c.leave);
         f.w->action = c.action;
         if (*c.victim) f.w->victim = rt::Symbol(c.victim);
@@ -209,7 +209,7 @@ TEST(LeaveHandlers, EndingTheWindowOrTheNextControlOnLeaveIsSafeOnEveryKeyPath) 
 
 TEST(LeaveHandlers, AnExceptionInAFocusHandlerLeavesTheFocusWhereItWas) {
     Robot r;
-    Form f;
+    KeyForm f;
     f.w->watch = "EQTY"_sym;
     f.w->action = "throw";
     Dialog d = r.driver(*f.w);
@@ -225,7 +225,7 @@ TEST(LeaveHandlers, AnExceptionInAFocusHandlerLeavesTheFocusWhereItWas) {
 
 TEST(DefaultButton, OneDefaultPerDialogRestoredWhenTheFocusLeavesAPushButton) {
     Robot r;
-    Form f;
+    KeyForm f;
     Dialog d = r.driver(*f.w);
     EXPECT_EQ(d.focus_name(), "EQTY");
     EXPECT_EQ(f.defaults(), Strings{"PBOK"});
@@ -255,7 +255,7 @@ TEST(DefaultButton, OneDefaultPerDialogRestoredWhenTheFocusLeavesAPushButton) {
 
 TEST(DefaultButton, SetAndGetTheDefaultId) {
     Robot r;
-    Form f;
+    KeyForm f;
     Dialog d = r.driver(*f.w);
     EXPECT_EQ(model().send(*f.w, DM_GETDEFID), static_cast<intptr_t>(make_wparam(106, DC_HASDEFID)));
     d.focus("LITEMS");
@@ -283,7 +283,7 @@ TEST(DefaultButton, SetAndGetTheDefaultId) {
 
 TEST(GridKeys, EnterReachesAGridThatCannotEdit) {
     Robot r;
-    Form f;  // registers the classes and layouts
+    KeyForm f;  // registers the classes and layouts
     rt::Array structure{rt::Value(rt::Array{"NAME", "C", 10, 0})};
     rt::Ref<rt::Object> server =
         rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"Dolo"})})});
@@ -308,7 +308,7 @@ TEST(Buttons, MnemonicsClicksAndBmClickTakeTheFocusBeforeTheyRun) {
     for (const char* how : {"mnemonic", "click", "bm_click"}) {
         SCOPED_TRACE(how);
         Robot r;
-        Form f;
+        KeyForm f;
         f.w->watch = "EQTY"_sym;
         f.w->action = "hold";
         Dialog d = r.driver(*f.w);
@@ -350,7 +350,7 @@ TEST(CloseProtocol, EndwindowInsideQuerycloseClosesOnceWithoutAskingAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.on_query);
         Robot r;
-        Form f;
+        KeyForm f;
         f.w->on_query = c.on_query;
         Dialog d = r.driver(*f.w);
         d.close();
@@ -360,7 +360,7 @@ TEST(CloseProtocol, EndwindowInsideQuerycloseClosesOnceWithoutAskingAgain) {
     }
     // The same through ENDWINDOW from the program.
     Robot r;
-    Form f;
+    KeyForm f;
     f.w->on_query = "endwindow";
     rt::send(*f.w, "ENDWINDOW"_sym);
     EXPECT_FALSE(f.w->alive());

@@ -45,7 +45,7 @@ const rt::Class& TPLSPEC::static_class() {
     return c;
 }
 
-rt::Value spec(const char* type, int len, int dec, const char* picture = "") {
+rt::Value template_spec(const char* type, int len, int dec, const char* picture = "") {
     rt::Ref<TPLSPEC> s(new TPLSPEC);
     s->VALTYPE = type;
     s->LENGTH = len;
@@ -54,9 +54,9 @@ rt::Value spec(const char* type, int len, int dec, const char* picture = "") {
     return rt::Value(s);
 }
 
-struct Form {
+struct TemplateForm {
     rt::Ref<WINDOW> w;
-    Form() {
+    TemplateForm() {
         register_classes();
         TPLSPEC::static_class();
         resources().add(DialogTemplate("TplForm", 0, 0, 160, 60)
@@ -70,7 +70,7 @@ struct Form {
         w->build_layout_controls();
         rt::send(*w, "SHOW"_sym);
     }
-    ~Form() { rt::send(*w, "DESTROY"_sym); }
+    ~TemplateForm() { rt::send(*w, "DESTROY"_sym); }
 };
 
 }  // namespace edittemplate_test
@@ -112,9 +112,9 @@ TEST(EditTemplates, TypedAsTheFieldSpecAndPictureDescribe) {
         rt::SettingsScope keep;
         rt::settings().set_century(c.century);
         Robot r;
-        Form f;
+        TemplateForm f;
         auto& e = dynamic_cast<EDIT&>(*f.w->control("E1"_sym));
-        e.fieldspec = spec(c.type, c.len, c.dec, c.picture);
+        e.fieldspec = template_spec(c.type, c.len, c.dec, c.picture);
         e.set_value(*c.type == 'D' ? rt::Value::date(0) : *c.type == 'N' ? rt::Value(0) : rt::Value(""));
         Dialog d = r.driver(*f.w);
         d.focus("E1");
@@ -135,9 +135,9 @@ TEST(EditTemplates, TypedAsTheFieldSpecAndPictureDescribe) {
 TEST(EditTemplates, AnImpossibleDateIsRefusedWithAWord) {
     rt::SettingsScope keep;
     Robot r;
-    Form f;
+    TemplateForm f;
     auto& e = dynamic_cast<EDIT&>(*f.w->control("E1"_sym));
-    e.fieldspec = spec("D", 8, 0);
+    e.fieldspec = template_spec("D", 8, 0);
     e.set_value(rt::Value::date(rt::ymd_to_day(2024, 4, 1)));
     Dialog d = r.driver(*f.w);
     d.focus("E1");
@@ -163,9 +163,9 @@ TEST(EditTemplates, AnImpossibleDateIsRefusedWithAWord) {
 
 TEST(EditTemplates, InsertSwitchesToOverwriteAtTheCaret) {
     Robot r;
-    Form f;
+    TemplateForm f;
     auto& e = dynamic_cast<EDIT&>(*f.w->control("E1"_sym));
-    e.fieldspec = spec("C", 10, 0);
+    e.fieldspec = template_spec("C", 10, 0);
     e.set_value(rt::Value("hello"));
     Dialog d = r.driver(*f.w);
     d.focus("E1");
@@ -180,7 +180,7 @@ TEST(EditTemplates, InsertSwitchesToOverwriteAtTheCaret) {
     EXPECT_EQ(e.text_value(), "Jxello");
     // Overwrite in a number keeps it fitting: the digit typed over counts.
     auto& n = dynamic_cast<EDIT&>(*f.w->control("E2"_sym));
-    n.fieldspec = spec("N", 3, 0);
+    n.fieldspec = template_spec("N", 3, 0);
     d.focus("E2");
     d.key(VK_HOME);
     d.key(VK_END, test::kShift);
@@ -195,7 +195,7 @@ TEST(EditTemplates, InsertSwitchesToOverwriteAtTheCaret) {
 
 TEST(ComboBoxes, AnEditPartKeepsTextsNotInTheListAndEscRestores) {
     Robot r;
-    Form f;
+    TemplateForm f;
     auto* cb = dynamic_cast<COMBOBOX*>(f.w->control("CB"_sym));
     ASSERT_TRUE(cb);
     EXPECT_FALSE(cb->list_only());  // the layout's drop-down kind stands

@@ -49,7 +49,7 @@ const rt::Class& TREEOWNER::static_class() {
     return c;
 }
 
-void add_layouts() {
+void add_member_layouts() {
     resources().add(DialogTemplate("MemberForm", 0, 0, 200, 100)
                         .control(100, ControlKind::Edit, "", 5, 5, 80, 12)
                         .named("PNAME")
@@ -72,7 +72,7 @@ TEST(FrameworkMembers, GridSetUpAssignsAndReadsByName) {
     Robot r;
     register_classes();
     rt::register_library();
-    add_layouts();
+    add_member_layouts();
     rt::Ref<DATAWINDOW> w = data_window(rt::Value());
     w->build_layout_controls();
     CONTROL* g = w->control("GRID"_sym);
@@ -110,7 +110,7 @@ TEST(FrameworkMembers, DataAwareControlsLoadAndUnloadTheServer) {
     Robot r;
     register_classes();
     rt::register_library();
-    add_layouts();
+    add_member_layouts();
     rt::Ref<DATAWINDOW> w = data_window(rt::Value());
     rt::assign(*w, "DATAAWARE"_sym, rt::Value(true));
     EXPECT_TRUE(rt::access(*w, "DATAAWARE"_sym).logical_value());
@@ -133,7 +133,7 @@ TEST(FrameworkMembers, ModalOverSiblingsToTopAndDataWindowsOwnedByADialog) {
     Robot r;
     register_classes();
     rt::register_library();
-    add_layouts();
+    add_member_layouts();
     rt::Ref<rt::Object> frame = rt::create("SHELLWINDOW"_sym, {rt::Value()});
     rt::send(*frame, "SHOW"_sym);
     rt::Ref<DATAWINDOW> a = data_window(rt::Value(frame));
