@@ -633,3 +633,24 @@ TEST_F(Interop, AnInterruptedUpdateOfAnEarlierVersionIsRecovered) {
     }
     EXPECT_EQ(test::read_file(p)[14], 0);
 }
+
+// FoxPro-family programs open and keep a table's CDX up to date only when
+// the header says the table has one (bit 0 of byte 28); a table without tags
+// says it has none, and the other header bytes are left as they were.
+TEST_F(Interop, TheHeaderSaysWhenTheTableHasAStructuralIndex) {
+    TempDir dir;
+    auto flags_of = [](const std::string& p) { return static_cast<unsigned char>(dbf::test::read_file(p).at(28)); };
+    std::string plain = dir.file("plain.dbf");
+    Table::create(plain, {{"CODE", 'C', 6, 0}});
+    EXPECT_EQ(flags_of(plain), 0);
+    std::string p = make(dir, 3);
+    const std::string before = dbf::test::read_file(p).substr(0, 32);
+    EXPECT_EQ(flags_of(p), 1);
+    // A second tag, a tag in another index file: the flag stays as it is.
+    auto a = use(p, false);
+    a->create_order("NOTE5", "", "LEFT(CODE,2)", Value(), false);
+    a->create_order("OTHER", dir.file("other.cdx"), "CODE", Value(), false);
+    a->close();
+    EXPECT_EQ(flags_of(p), 1);
+    EXPECT_EQ(dbf::test::read_file(p).substr(0, 32).substr(12), before.substr(12));
+}

@@ -979,6 +979,7 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         keys.emplace_back(spec);
         collect(a, t, one, keys);
         CdxTag* made = bag->file->add_tag(spec, keys[0]);
+        if (bag->production) t.mark_production_index();
         resync(a);
         for (size_t i = 0; i < impl->orders.size(); ++i) {
             if (impl->orders[i].tag != made) continue;

@@ -430,6 +430,14 @@ uint32_t Table::refresh_count() {
     return count_;
 }
 
+void Table::mark_production_index() {
+    constexpr uint64_t kFlagsByte = 28;
+    unsigned char b = 0;
+    if (!file_.is_open() || file_.read_at(kFlagsByte, &b, 1) < 1 || (b & 1)) return;
+    b |= 1;
+    file_.write_at(kFlagsByte, &b, 1);
+}
+
 void Table::write_count() {
     unsigned char b[8];
     header_date_bytes(b);

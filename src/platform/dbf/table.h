@@ -166,6 +166,11 @@ public:
     // Raises EG_READONLY / EG_CORRUPTION when the handle may not write.
     void check_writable() const;
 
+    // Sets bit 0 of the header's table flags (byte 28): the table has a
+    // structural index (its production CDX). FoxPro-family programs open and
+    // update the CDX only when it is set.
+    void mark_production_index();
+
 private:
     Table() = default;
     // An exclusive handle reads and writes records through a shared memory
