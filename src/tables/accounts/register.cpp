@@ -1,6 +1,8 @@
 #include "tables/accounts/register.h"
 
+#include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
 #include "tables/accounts/places.h"
 
 namespace tables {
@@ -15,6 +17,21 @@ void register_accounts() {
     ACCOUNT::static_class();
     SCACCOUNT::static_class();
     CLDTL::static_class();
+    GLPART::static_class();
+    GRLEDGER::static_class();
+    ACGRLEDGER::static_class();
+    LINK::static_class();
+    GLLINK::static_class();
+    PDCHDR::static_class();
+    PDCDTL::static_class();
+    PDCHDRDETAIL::static_class();
+    VHEADER::static_class();
+    BKTYPE::static_class();
+    BKDETAIL::static_class();
+    VNTYPE::static_class();
+    STDPART::static_class();
+    BLEDGER::static_class();
+    CHQISSUE::static_class();
 }
 
 }  // namespace tables

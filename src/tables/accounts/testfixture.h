@@ -16,7 +16,9 @@
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/register.h"
 
 namespace accounts_test {
@@ -39,6 +41,13 @@ protected:
         rt::assign(GOGLOBALCONST, "APPID"_sym, Value(app));
     }
 
+    // Nothing went wrong unnoticed: no box shown, no runtime error.
+    void TearDown() override {
+        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
+        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
+        testkit::CoreFixture::TearDown();
+    }
+
     // The global settings' series lists and the edition of the program.
     void series_lists(const std::string& transactions, const std::string& returns) {
         rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(transactions));
@@ -58,8 +67,23 @@ protected:
         for (auto& [f, v] : fields) s.put(rt::Symbol(f), v);
         s.COMMITANDUNLOCK();
     }
+    // Changes fields of the current row under its lock.
+    static void edit(DBFSERVER& s, std::initializer_list<std::pair<const char*, Value>> fields) {
+        ASSERT_TRUE(s.RECLOCK(Value()));
+        for (auto& [f, v] : fields) s.put(rt::Symbol(f), v);
+        s.COMMITANDUNLOCK();
+    }
     static std::string text(DBFSERVER& s, const char* field) { return rt::string_or_empty(s.get(rt::Symbol(field))); }
     static double number(DBFSERVER& s, const char* field) { return s.get(rt::Symbol(field)).number_value(); }
+    // A value as the tests compare it: texts as stored, numbers and dates
+    // trimmed (numbers with the decimals of their field, dates as yyyymmdd).
+    static std::string shown(const Value& v) {
+        if (v.is_string()) return rt::string_or_empty(v);
+        if (v.is_number()) return rt::alltrim(rt::str(v));
+        if (v.is_date()) return rt::alltrim(rt::dtos(v.date_value()));
+        if (v.is_logical()) return v.logical_value() ? "T" : "F";
+        return std::string();
+    }
     // One field of every row in natural order, joined by "|".
     static std::string column(DBFSERVER& s, const char* field) {
         s.lib_setorder(Value(0));
@@ -67,7 +91,7 @@ protected:
         std::string out;
         while (!s.eof()) {
             if (!out.empty()) out += "|";
-            out += rt::string_or_empty(s.get(rt::Symbol(field)));
+            out += shown(s.get(rt::Symbol(field)));
             s.skip(1);
         }
         return out;
