@@ -4,6 +4,8 @@
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/places.h"
+#include "tables/accounts/returns.h"
+#include "tables/accounts/vat.h"
 
 namespace tables {
 
@@ -32,6 +34,26 @@ void register_accounts() {
     STDPART::static_class();
     BLEDGER::static_class();
     CHQISSUE::static_class();
+    VATHDR::static_class();
+    VATDTL::static_class();
+    GLHDR::static_class();
+    GLDTL::static_class();
+    IHEADER::static_class();
+    IDETAIL::static_class();
+    INTCRDR::static_class();
+    TDSDTL::static_class();
+    TFRMHDR::static_class();
+    FBTMAST::static_class();
+    FBTAC::static_class();
+    VATPAY::static_class();
+    VATSUM::static_class();
+    ITCDTL::static_class();
+    DEPHDR::static_class();
+    DEPDTL::static_class();
+    DEPDTLSERVER::static_class();
+    DLYEXHDR::static_class();
+    DLYEXDTL::static_class();
+    DLYHDRDETAIL::static_class();
 }
 
 }  // namespace tables

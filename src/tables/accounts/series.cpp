@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -84,6 +85,24 @@ void OldFile::close() {
     table_.reset();
 }
 
+void widen_document_series(DBFSERVER& table, rt::Symbol field) {
+    const std::string transactions = series::transaction_list(), returns = series::return_list();
+    table.OPEN({});
+    table.SETORDER(Value(0), Value());
+    auto pass = [&](const std::string& list, auto widened) {
+        table.go_top();
+        while (!table.eof()) {
+            const std::string code = rt::alltrim(rt::string_or_empty(table.get(field)));
+            if (series::in_list(code, list)) table.put(field, Value(widened(code)));
+            table.skip(1);
+        }
+    };
+    pass(returns, [](const std::string& code) { return code + "A"; });
+    pass(transactions, [](const std::string& code) { return rt::left(code, 2) + rt::substr(code, 2, 1); });
+    table.commit();
+    table.CLOSE();
+}
+
 std::string number_text(const Value& n) {
     if (!n.is_number()) return std::string();
     double d = n.number_value();
@@ -106,7 +125,8 @@ bool second_edition() {
 bool agent_flag() { return core::flag(core::setting(GOGLOBALCONST, "APPID"_sym), "YOMFLAG"_sym); }
 
 bool in_list(std::string_view series, std::string_view list) {
-    return list.find(rt::alltrim(series) + "\\") != std::string_view::npos;
+    const std::string code = rt::alltrim(series);
+    return !code.empty() && list.find(code + "\\") != std::string_view::npos;
 }
 
 std::vector<std::string> entries(std::string_view list) {

@@ -13,6 +13,8 @@
 
 #include "platform/runtime/value.h"
 
+class DBFSERVER;
+
 namespace dbf {
 class Table;
 }
@@ -58,6 +60,12 @@ private:
     uint32_t recno_ = 0;
 };
 
+// The upgrade of a series field that keeps documents' series (the VAT
+// register, the interest lines): return series get "A", then transaction
+// series repeat their second character ("1S" becomes "1SS"), each in a pass
+// of its own over the table, which the upgrade opens and closes.
+void widen_document_series(DBFSERVER& table, rt::Symbol field);
+
 // A number as an upgrade writes it into a text: its digits, without blanks.
 std::string number_text(const rt::Value& n);
 
@@ -78,6 +86,7 @@ bool second_edition();
 // The agent flag of the application object.
 bool agent_flag();
 // The series, blanks trimmed, followed by a backslash, occurs in the list.
+// A blank series (the opening lines of some tables) is in no list.
 bool in_list(std::string_view series, std::string_view list);
 // The entries of a list: each text before a backslash (text after the last
 // one is not an entry).
