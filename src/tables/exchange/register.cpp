@@ -1,5 +1,6 @@
 #include "tables/exchange/register.h"
 
+#include "tables/exchange/consolidation.h"
 #include "tables/exchange/exchange.h"
 
 namespace tables {
@@ -15,6 +16,25 @@ void register_exchange() {
     PIHDRLP::static_class();
     STOCKLP::static_class();
     CNDTLLP::static_class();
+    LOCDIR::static_class();
+    ACSUM::static_class();
+    TXSUM::static_class();
+    ACCMAST::static_class();
+    SCHMAST::static_class();
+    TAXMAST::static_class();
+    M1::static_class();
+    M2::static_class();
+    M4::static_class();
+    M5::static_class();
+    M6::static_class();
+    T3::static_class();
+    M3::static_class();
+    T1::static_class();
+    T1TEMP::static_class();
+    T2::static_class();
+    P1::static_class();
+    R1::static_class();
+    D1::static_class();
 }
 
 }  // namespace tables
