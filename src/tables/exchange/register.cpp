@@ -2,6 +2,7 @@
 
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/exchange.h"
+#include "tables/exchange/vrq.h"
 
 namespace tables {
 
@@ -35,6 +36,10 @@ void register_exchange() {
     P1::static_class();
     R1::static_class();
     D1::static_class();
+    SALESTK::static_class();
+    PDOPBAL::static_class();
+    GSRVFRQ::static_class();
+    ILOG::static_class();
 }
 
 }  // namespace tables
