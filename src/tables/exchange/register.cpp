@@ -2,6 +2,7 @@
 
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/exchange.h"
+#include "tables/exchange/exports.h"
 #include "tables/exchange/vrq.h"
 
 namespace tables {
@@ -40,6 +41,21 @@ void register_exchange() {
     PDOPBAL::static_class();
     GSRVFRQ::static_class();
     ILOG::static_class();
+    SIEXPORT::static_class();
+    S2EXPORT::static_class();
+    TOEXPORT::static_class();
+    CMEXPORT::static_class();
+    CDEXPORT::static_class();
+    CD2EXPORT::static_class();
+    CHEXPORT::static_class();
+    CH2EXPORT::static_class();
+    BHEXPORT::static_class();
+    EXBHEXPO::static_class();
+    PEXPORT::static_class();
+    TIEXPORT::static_class();
+    STEXPORT::static_class();
+    PDEXPORT::static_class();
+    CSVMSG::static_class();
 }
 
 }  // namespace tables
