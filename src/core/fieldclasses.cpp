@@ -207,7 +207,7 @@ void settings_spec(const char* cls, std::function<void(NamedSpec<Base>&, rt::Arg
 
 void register_all() {
     static const int chars[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19, 20,
-                                24, 25, 30, 35, 40, 41, 50, 55, 60, 70, 80, 100, 120, 136, 240, 250, 255, 300, 5000};
+                                24, 25, 30, 35, 40, 41, 50, 55, 60, 70, 80, 90, 100, 120, 136, 240, 250, 255, 300, 5000};
     for (int n : chars) plain<CFIELDSPEC>("CHARACTER" + std::to_string(n), "C", n, 0);
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "N", n, 0);
     for (int n : {12, 13, 14, 15, 20}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "F", n, 0);

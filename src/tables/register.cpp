@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "settings/register.h"
+#include "tables/accounts/register.h"
+#include "tables/exchange/register.h"
 
 namespace tables {
 
@@ -11,6 +13,8 @@ void register_classes() {
     std::call_once(once, [] {
         settings::register_library();
         // One line per table group, in the order of the folders.
+        register_accounts();
+        register_exchange();
     });
 }
 

@@ -1,0 +1,523 @@
+#include "tables/accounts/books.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/series.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/seqno.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace BKTYPE_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"BKISNO", "BKISNO", "CHARACTER2", "BkIsNo"},
+    {"BKNAME", "BKNAME", "CHARACTER30", "Name"},
+    {"BKTYPE", "BKTYPE", "CHARACTER1", "Type"},
+    {"BKACISNO", "BKACISNO", "CHARACTER7", "Account Isno"},
+    {"BKVTSERIES", "BKVTSERIES", "CHARACTER255", "Voucher Series"},
+    {"BKDRAMT", "BKDRAMT", "CHARACTER12", "Debit Amount"},
+    {"BKCRAMT", "BKCRAMT", "CHARACTER12", "Credit Amount"},
+    {"BKPAGESKIP", "BKPAGESKIP", "LOGICALFS", "Page Skip"},
+    {"BKBLOCK", "BKBLOCK", "CHARACTER255", "Block"},
+    {"BKPRNDATE", "BKPRNDATE", "LOGICALFS", "Prn Date"},
+    {"BKPRNVNO", "BKPRNVNO", "LOGICALFS", "Prn Voucher No."},
+    {"BKPRNREFNO", "BKPRNREFNO", "LOGICALFS", "Prn Ref. No."},
+    {"BKPRNREFDT", "BKPRNREFDT", "LOGICALFS", "Prn Ref. Date"},
+    {"BKPRNDREF", "BKPRNDREF", "LOGICALFS", "Prnd Ref"},
+    {"BKPRNACNM", "BKPRNACNM", "LOGICALFS", "Prn Account Name"},
+    {"BKPRNACST", "BKPRNACST", "LOGICALFS", "Prn Account St"},
+    {"BKPRNSTLEN", "BKPRNSTLEN", "NUMERIC2", "Prn St Length"},
+    {"BKPRNACLEN", "BKPRNACLEN", "NUMERIC2", "Prn Account Length"},
+    {"BKPRNPART", "BKPRNPART", "LOGICALFS", "Prn Part"},
+    {"BKPRNNET", "BKPRNNET", "LOGICALFS", "Prn Net"},
+    {"BKPRNNETFL", "BKPRNNETFL", "LOGICALFS", "Prn Net Flag"},
+    {"BKPRNNETCW", "BKPRNNETCW", "NUMERIC2", "Prn Net CW"},
+    {"BKDTCD", "BKDTCD", "CHARACTER6", "Dt Cd"},
+    {"BKVNOCD", "BKVNOCD", "CHARACTER6", "VNo Cd"},
+    {"BKREFCD", "BKREFCD", "CHARACTER10", "Ref Cd"},
+    {"BKDREFCD", "BKDREFCD", "CHARACTER10", "Dref Cd"},
+    {"BKREFDTCD", "BKREFDTCD", "CHARACTER6", "Ref DtCd"},
+    {"BKACCD", "BKACCD", "CHARACTER30", "Ac Cd"},
+    {"BKSTCD", "BKSTCD", "CHARACTER20", "St Cd"},
+    {"BKPARTCD", "BKPARTCD", "CHARACTER40", "Part Cd"},
+    {"BKPARTFL", "BKPARTFL", "LOGICALFS", "Part Flag"},
+    {"BKNETCD", "BKNETCD", "CHARACTER20", "Net Cd"},
+    {"BKPREBLOCK", "BKPREBLOCK", "CHARACTER255", "Pre Block"},
+    {"BKENDBLOCK", "BKENDBLOCK", "CHARACTER255", "End Block"},
+    {"BKRECBLOCK", "BKRECBLOCK", "CHARACTER255", "Rec Block"},
+    {"BKWBLOCK", "BKWBLOCK", "CHARACTER255", "W Block"},
+    {"BKWPREBLOC", "BKWPREBLOC", "CHARACTER255", "WPre Block"},
+    {"BKWENDBLOC", "BKWENDBLOC", "CHARACTER255", "WEnd Block"},
+    {"BKWRECBLOC", "BKWRECBLOC", "CHARACTER255", "WRec Block"},
+    {"BKPRNCODE", "BKPRNCODE", "LOGICALFS", "Prn Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"BK_NM", "UPPER(BKNAME)", "", core::kKeyBlock},
+    {"BK_SR", "BKISNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"BKTYPE.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BKTYPE_decl
+
+namespace BKDETAIL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"BDBKISNO", "BDBKISNO", "CHARACTER2", "IsNo"},
+    {"BDISNO", "BDISNO", "CHARACTER2", "BDisno"},
+    {"BDTYPE", "BDTYPE", "CHARACTER1", "Type"},
+    {"BDACISNO", "BDACISNO", "CHARACTER7", "Account Isno"},
+    {"BDSCISNO", "BDSCISNO", "NUMERIC3", "Schedule Isno"},
+    {"BDDRFLAG", "BDDRFLAG", "CHARACTER1", "DR Flag"},
+    {"BDCRFLAG", "BDCRFLAG", "CHARACTER1", "CR Flag"},
+    {"BDCOLDESC", "BDCOLDESC", "CHARACTER20", "Column Description"},
+    {"BDCOLWIDTH", "BDCOLWIDTH", "NUMERIC2", "Column Width "},
+    {"BDCOND", "BDCOND", "CHARACTER255", "Condition"},
+    {"BDWCOND", "BDWCOND", "CHARACTER255", "WCondition"},
+};
+constexpr core::TagDecl kTags[] = {{"BD_SR", "BDBKISNO+BDISNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"BKDETAIL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BKDETAIL_decl
+
+namespace BLEDGER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},
+    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
+    {"GLISNO", "GLISNO", "CHARACTER2", "IsNo"},
+    {"GLDATE", "GLDATE", "DATEFS", "Date"},
+    {"GLACISNO", "GLACISNO", "CHARACTER7", "Acisno"},
+    {"GLPART", "GLPART", "CHARACTER80", "Part"},
+    {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
+    {"GLREFVNO", "GLREFVNO", "CHARACTER12", "Ref. Voucher No"},
+    {"GLLINK", "GLLINK", "NUMERIC13_2", "Link"},
+    {"GLLINKED", "GLLINKED", "NUMERIC13_2", "Linked"},
+    {"GLDUEDATE", "GLDUEDATE", "DATEFS", "Due Date"},
+    {"GLEXPORTED", "GLEXPORTED", "CHARACTER1", "Exported"},
+    {"GLBDATE", "GLBDATE", "DATEFS", "BDate"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"BGL_SR", "GLVTSERIES+GLVHNO+GLISNO", "", core::kKeyBlock},
+    {"BGL_AC", "GLACISNO+DTOS(GLDATE)", "", core::kKeyBlock},
+    {"BGL_DT", "GLVTSERIES+DTOS(GLDATE)+GLVHNO", "", core::kKeyBlock},
+    {"BGL_DV", "DTOS(GLDATE)+GLVTSERIES+GLVHNO", "", core::kKeyBlock},
+    {"BGL_ACB", "GLACISNO+DTOS(GLBDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"BLEDGER.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BLEDGER_decl
+
+namespace CHQISSUE_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CHQSEQNO", "CHQSEQNO", "NUMERIC6", "Seq No."},
+    {"CHQRECDDT", "CHQRECDDT", "DATEFSYY", "Cheque Date"},
+    {"CHQNO", "CHQNO", "CHARACTER10", "Cheque No."},
+    {"CHQDATE", "CHQDATE", "DATEFSYY", "Cheque Date"},
+    {"CHQBACISNO", "CHQBACISNO", "CHARACTER7", "Bank Acisno"},
+    {"CHQPACISNO", "CHQPACISNO", "CHARACTER7", "Acisno"},
+    {"CHQAMOUNT", "CHQAMOUNT", "NUMERIC15_2", "Amount"},
+    {"CHQFORPDC", "CHQFORPDC", "LOGICFS", "Cheque For Pdc"},
+    {"CHQREMARK", "CHQREMARK", "CHARACTER80", "Remarks"},
+    {"CHQVHSR", "CHQVHSR", "CHARACTER3", "VhSr"},
+    {"CHQVHNO", "CHQVHNO", "CHARACTER6", "VhNo"},
+    {"CHQPAYEE", "CHQPAYEE", "CHARACTER80", "Payee Name"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CH_SQ", "CHQSEQNO", "", core::kKeyBlock},
+    {"CH_NO", "CHQNO", "", core::kKeyBlock},
+};
+// The index file the table declares; with the compound-index driver the
+// tags live in the file named after the table (CHQISSUE.CDX).
+constexpr core::IndexDecl kIndexes[] = {{"CHEQUE.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CHQISSUE_decl
+
+namespace PDCHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCSR", "PDCSR", "CHARACTER3", "Sr"},
+    {"PDCSEQNO", "PDCSEQNO", "NUMERIC6", "Entry No"},
+    {"PDCDATE", "PDCDATE", "DATEFS", "Entry Date"},
+    {"PDCACISNO", "PDCACISNO", "CHARACTER7", "Account Code"},
+    {"PDCAMTRECD", "PDCAMTRECD", "NUMERIC10_2", "Amt. Recd."},
+    {"PDCREBATE", "PDCREBATE", "NUMERIC8_2", "Rebate"},
+    {"PDCINTR", "PDCINTR", "NUMERIC8_2", "Interest"},
+    {"PDCCHQNO", "PDCCHQNO", "CHARACTER10", "Cheque No."},
+    {"PDCCHQDT", "PDCCHQDT", "DATEFS", "Cheque Date"},
+    {"PDCBANK", "PDCBANK", "CHARACTER40", "Bank Name"},
+    {"PDCPRESENT", "PDCPRESENT", "LOGICALFS", "Presented"},
+    {"PDCTYPE", "PDCTYPE", "CHARACTER1", "Category"},
+    {"PDCGLVTSR", "PDCGLVTSR", "CHARACTER3", "GLVTSERIES"},
+    {"PDCGLVHNO", "PDCGLVHNO", "CHARACTER6", "GLVHNO"},
+    {"PDCGLISNO", "PDCGLISNO", "CHARACTER2", "GLISNO"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PDC_NO", "PDCSR+PadL(PDCSEQNO,6,'0')", "", core::kKeyBlock},
+    {"PDC_DT", "DToS(PDCDATE)", "", core::kKeyBlock},
+    {"PDC_CHDT", "DToS(PDCCHQDT)", "", core::kKeyBlock},
+    {"PDC_SR", "PDCGLVTSR+PDCGLVHNO+PDCGLISNO", "", core::kKeyBlock},
+    {"PDC_AC", "PDCACISNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PDCHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PDCHDR_decl
+
+namespace PDCDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PD2SR", "PD2SR", "CHARACTER3", "Sr"},
+    {"PD2SEQNO", "PD2SEQNO", "NUMERIC6", "Entry No."},
+    {"PD2BILLSR", "PD2BILLSR", "CHARACTER3", "Bill Series"},
+    {"PD2BILLNO", "PD2BILLNO", "NUMERIC6", "Bill No."},
+    {"PD2BILLAMT", "PD2BILLAMT", "NUMERIC10_2", "Bill Amount"},
+    {"PD2DUEAMT", "PD2DUEAMT", "NUMERIC10_2", "Due Amount"},
+    {"PD2AMTRECD", "PD2AMTRECD", "NUMERIC10_2", "Recd. Amount"},
+    {"PD2REBATE", "PD2REBATE", "NUMERIC8_2", "Rebate"},
+    {"PD2INTR", "PD2INTR", "NUMERIC8_2", "Interest"},
+    {"PD2GLVHNO", "PD2GLVHNO", "CHARACTER6", "Voucher No."},
+    {"PD2GLISNO", "PD2GLISNO", "CHARACTER2", "Seq. No."},
+    {"PD2SHSSR", "PD2SHSSR", "CHARACTER1", "Series"},
+    {"PD2BILLDT", "PD2BILLDT", "DATEFS", "BillDate"},
+    {"PD2ISNO", "PD2ISNO", "CHARACTER2", "PDCISNO"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PD2_NO", "PD2SR+PadL(PD2SEQNO,6,'0')+PD2ISNO", "", core::kKeyBlock},
+    {"PD2_SR", "PD2BILLSR+PD2GLVHNO+PD2GLISNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PDCDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PDCDTL_decl
+
+namespace books_tables {
+
+std::string text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
+
+double number(DBFSERVER& s, rt::Symbol field) {
+    Value v = s.get(field);
+    return v.is_number() ? v.number_value() : 0.0;
+}
+
+// An entry number as the keys write it: six digits with leading zeros.
+std::string six_digits(const Value& n) { return rt::padl(tables::number_text(n), 6, '0'); }
+
+// Opens the table for an upgrade step: not shared, in natural order.
+void open_alone(DBFSERVER& s) {
+    s.OPEN({Value(), Value(false)});
+    s.SETORDER(Value(0), Value());
+    s.go_top();
+}
+
+void close_after(DBFSERVER& s) {
+    s.commit();
+    s.CLOSE();
+}
+
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls) { return rt::ref_cast<DBFSERVER>(rt::create(cls)); }
+
+}  // namespace books_tables
+
+namespace bk = books_tables;
+
+// ---- BKTYPE and BKDETAIL -------------------------------------------------------------------
+
+// Books of files older than the account-name width print the name 40 wide.
+Value BKTYPE::POSTCHANGE(rt::Args a) {
+    OPEN({});
+    SETORDER(Value(0), Value());
+    if (!tables::old_has_field(a[0], "BKPRNACLEN")) {
+        go_top();
+        while (!eof()) {
+            if (bk::number(*this, "BKPRNACLEN"_sym) == 0) put("BKPRNACLEN"_sym, Value(40));
+            skip(1);
+        }
+    }
+    bk::close_after(*this);
+    return Value(true);
+}
+
+const rt::Class& BKTYPE::static_class() {
+    static const rt::Class& c = core::table_class<BKTYPE>("BKTYPE", DBFSERVER::static_class(), BKTYPE_decl::kTable)
+                                    .method("POSTCHANGE", &BKTYPE::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BKDETAIL::static_class() {
+    static const rt::Class& c =
+        core::table_class<BKDETAIL>("BKDETAIL", DBFSERVER::static_class(), BKDETAIL_decl::kTable).build();
+    return c;
+}
+
+// ---- BLEDGER -------------------------------------------------------------------------------
+
+std::string BLEDGER::GLNARRATION() { return bk::text(*this, "GLPART"_sym); }
+
+Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value("GLPART"_sym), v); }
+
+std::string BLEDGER::VOUCHERNUMBER() { return bk::text(*this, "GLVTSERIES"_sym) + bk::text(*this, "GLVHNO"_sym); }
+
+std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
+    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
+    std::string ref = bk::text(*this, "GLREFVNO"_sym);
+    const std::string series = bk::text(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? bk::text(*this, "GLVHNO"_sym) : ref;
+    if (series.size() > 1 && series[1] == 'C') {
+        const Value date = get("GLDATE"_sym);
+        const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
+        if (!(own_number && no != ymd)) {
+            const std::string part = bk::text(*this, "GLPART"_sym);
+            if (part.rfind("Sales Invoice No. C", 0) == 0 ||
+                rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
+                if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
+                no = ref.size() > 6 && ref[6] != ' ' ? rt::substr(ref, 2, 6) : rt::substr(ref, 1, 6);
+            }
+        }
+    }
+    if (rt::alltrim(no).size() > 6) return rt::padr(no, 10);
+    const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
+    return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
+}
+
+std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get("GLAMOUNT"_sym), Value("999999999.99")); }
+
+std::string BLEDGER::GLPREFIX(const Value& amount) {
+    double n = amount.is_number() ? amount.number_value() : bk::number(*this, "GLAMOUNT"_sym);
+    return n < 0 ? "To" : "By";
+}
+
+const rt::Class& BLEDGER::static_class() {
+    using B = BLEDGER;
+    static const rt::Class& c = core::table_class<B>("BLEDGER", DBFSERVER::static_class(), BLEDGER_decl::kTable)
+                                    .access("GLNARRATION", &B::GLNARRATION)
+                                    .assign("GLNARRATION", &B::SET_GLNARRATION)
+                                    .access("VOUCHERNUMBER", &B::VOUCHERNUMBER)
+                                    .access("VOUCHERNUMBERTOPRINT", &B::VOUCHERNUMBERTOPRINT)
+                                    .access("GLDRCRAMOUNT", &B::GLDRCRAMOUNT)
+                                    .method("GLPREFIX", &B::GLPREFIX)
+                                    .build();
+    return c;
+}
+
+// ---- CHQISSUE ------------------------------------------------------------------------------
+
+const rt::Class& CHQISSUE::static_class() {
+    static const rt::Class& c =
+        core::table_class<CHQISSUE>("CHQISSUE", DBFSERVER::static_class(), CHQISSUE_decl::kTable).build();
+    return c;
+}
+
+// ---- PDCHDR --------------------------------------------------------------------------------
+
+double PDCHDR::AMTCREDIT() {
+    return bk::number(*this, "PDCAMTRECD"_sym) - bk::number(*this, "PDCINTR"_sym) + bk::number(*this, "PDCREBATE"_sym);
+}
+
+// Entries of files older than the series field were all cheques received.
+Value PDCHDR::POSTCHANGE(rt::Args a) {
+    if (tables::old_has_field(a[0], "PDCSR")) return Value(true);
+    bk::open_alone(*this);
+    while (!eof()) {
+        put("PDCSR"_sym, Value("Rp"));
+        skip(1);
+    }
+    bk::close_after(*this);
+    return Value(true);
+}
+
+const rt::Class& PDCHDR::static_class() {
+    static const rt::Class& c = core::table_class<PDCHDR>("PDCHDR", DBFSERVER::static_class(), PDCHDR_decl::kTable)
+                                    .access("AMTCREDIT", &PDCHDR::AMTCREDIT)
+                                    .method("POSTCHANGE", &PDCHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+// ---- PDCDTL --------------------------------------------------------------------------------
+
+std::string PDCDTL::BILLNO() { return bk::text(*this, "PD2BILLSR"_sym) + "-" + bk::six_digits(get("PD2BILLNO"_sym)); }
+
+namespace PDCDTL_decl {
+
+// Files whose rebate and interest had other names (PD2IREBATE, PD2NTR).
+bool renamed_amounts(const Value& old) {
+    return tables::old_has_field(old, "PD2IREBATE") && !tables::old_has_field(old, "PD2REBATE");
+}
+
+}  // namespace PDCDTL_decl
+
+// The old file loses its deleted rows first, so that its record numbers are
+// those of the rows the upgrade carries over (the rebate and interest are
+// then read back by record number).
+Value PDCDTL::PRECHANGE(rt::Args a) {
+    if (!PDCDTL_decl::renamed_amounts(a[0])) return Value(true);
+    tables::OldFile old(pcomp_file(DBFPATH() + rt::string_or_name(CNAME)), true);
+    old.pack();
+    old.close();
+    return Value(true);
+}
+
+// The bills of each cheque entry get item numbers in their record order, and
+// the links of cheques not yet presented are removed.
+void PDCDTL::number_items() {
+    rt::Ref<DBFSERVER> entries = bk::open_table("PDCHDR"_sym);
+    rt::Ref<DBFSERVER> links = bk::open_table("LINK"_sym);
+    if (!entries || !entries->used()) return;
+    entries->SETORDER(Value(0), Value());
+    if (links && links->used()) links->SETORDER(Value("LINK_SR"), Value());
+    OPEN({Value("PD2_NO"), Value(false)});
+    entries->go_top();
+    while (!entries->eof()) {
+        const std::string sr = bk::text(*entries, "PDCSR"_sym);
+        const Value seqno = entries->get("PDCSEQNO"_sym);
+        const std::string key = sr + bk::six_digits(seqno);
+        std::string item = NEXTISNO(Value("  "));
+        seek(Value(key), true);
+        while (!eof() && rt::rtrim(bk::text(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
+               bk::number(*this, "PD2SEQNO"_sym) == seqno.number_value()) {
+            if (!rt::alltrim(bk::text(*this, "PD2ISNO"_sym)).empty()) {
+                skip(1);
+                continue;
+            }
+            // A row that cannot be locked keeps its empty number; the walk
+            // goes on past it.
+            if (!RECLOCK(Value())) {
+                skip(1);
+                continue;
+            }
+            put("PD2ISNO"_sym, Value(item));
+            COMMITANDUNLOCK();
+            seek(Value(key + "  "), true);
+            item = NEXTISNO(Value(item));
+        }
+        if (!rt::is_true(entries->get("PDCPRESENT"_sym)) && links && links->used()) {
+            const std::string number = bk::six_digits(seqno);
+            links->seek(Value(sr + number), false);
+            while (!links->eof() && rt::rtrim(bk::text(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
+                   rt::rtrim(bk::text(*links, "LINKGLVN"_sym)) == number) {
+                if (!links->RECLOCK(Value())) break;
+                links->delete_record();
+                links->COMMITANDUNLOCK();
+                links->seek(Value(sr + number), false);
+            }
+        }
+        entries->skip(1);
+    }
+    if (links) links->CLOSE();
+    entries->CLOSE();
+    bk::close_after(*this);
+}
+
+// The bill's amount and date come from its ledger line.
+void PDCDTL::fill_bills() {
+    rt::Ref<DBFSERVER> ledger = bk::open_table("GRLEDGER"_sym);
+    if (!ledger || !ledger->used()) return;
+    ledger->SETORDER(Value("GL_SR"), Value());
+    bk::open_alone(*this);
+    while (!eof()) {
+        ledger->seek(Value(bk::text(*this, "PD2BILLSR"_sym) + bk::text(*this, "PD2GLVHNO"_sym) +
+                           bk::text(*this, "PD2GLISNO"_sym)),
+                     false);
+        if (RECLOCK(Value())) {
+            put("PD2BILLAMT"_sym, Value(std::fabs(bk::number(*ledger, "GLAMOUNT"_sym))));
+            put("PD2BILLDT"_sym, ledger->get("GLDATE"_sym));
+            COMMITANDUNLOCK();
+        }
+        skip(1);
+    }
+    bk::close_after(*this);
+    ledger->CLOSE();
+}
+
+// Bill series of two characters become three.
+void PDCDTL::widen_bill_series() {
+    using namespace tables::series;
+    const bool second = second_edition();
+    const std::string transactions = transaction_list(), returns = return_list();
+    bk::open_alone(*this);
+    while (!eof()) {
+        const std::string series = rt::alltrim(bk::text(*this, "PD2BILLSR"_sym));
+        if (series.size() == 2) {
+            if (second) {
+                if (in_list(series, transactions)) {
+                    const std::string no = bk::text(*this, "PD2GLVHNO"_sym);
+                    put("PD2BILLSR"_sym, Value(series + rt::left(rt::alltrim(no), 1)));
+                    put("PD2GLVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
+                }
+            } else if (in_list(series, transactions)) {
+                put("PD2BILLSR"_sym, Value(series + series.substr(1, 1)));
+            } else if (in_list(series, returns)) {
+                put("PD2BILLSR"_sym, Value(series + "A"));
+            }
+        }
+        skip(1);
+    }
+    bk::close_after(*this);
+}
+
+Value PDCDTL::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (PDCDTL_decl::renamed_amounts(old)) {
+        tables::OldFile previous(DEFAULTDIR(Value("PDCDTL.IMP")));
+        bk::open_alone(*this);
+        while (!eof()) {
+            if (previous.go_to(static_cast<uint32_t>(recno()))) {
+                put("PD2REBATE"_sym, previous.get("PD2IREBATE"));
+                put("PD2INTR"_sym, previous.get("PD2NTR"));
+            }
+            skip(1);
+        }
+        bk::close_after(*this);
+    }
+    if (!tables::old_has_field(old, "PD2SR")) {
+        bk::open_alone(*this);
+        while (!eof()) {
+            put("PD2SR"_sym, Value("Rp"));
+            skip(1);
+        }
+        bk::close_after(*this);
+    }
+    if (!tables::old_has_field(old, "PD2ISNO")) number_items();
+    if (!tables::old_has_field(old, "PD2BILLDT")) fill_bills();
+    if (tables::old_field_has_length(old, "PD2BILLSR", 2)) widen_bill_series();
+    return Value(true);
+}
+
+const rt::Class& PDCDTL::static_class() {
+    static const rt::Class& c = core::table_class<PDCDTL>("PDCDTL", DBFSERVER::static_class(), PDCDTL_decl::kTable)
+                                    .access("BILLNO", &PDCDTL::BILLNO)
+                                    .method("PRECHANGE", &PDCDTL::PRECHANGE)
+                                    .method("POSTCHANGE", &PDCDTL::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+// ---- PDCHDRDETAIL --------------------------------------------------------------------------
+
+Value PDCHDRDETAIL::PREINIT(rt::Args a) {
+    CNAME = Value("PDCHDR.DBF");
+    return PDCHDR::PREINIT(a);
+}
+
+const rt::Class& PDCHDRDETAIL::static_class() {
+    static const rt::Class& c = rt::ClassDef<PDCHDRDETAIL>("PDCHDRDETAIL", PDCHDR::static_class())
+                                    .creatable()
+                                    .ivar("ACCOUNT", &PDCHDRDETAIL::ACCOUNT_)
+                                    .method("PREINIT", &PDCHDRDETAIL::PREINIT)
+                                    .build();
+    return c;
+}

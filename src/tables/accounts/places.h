@@ -1,0 +1,31 @@
+// The place masters of the accounts side and the account addresses: sales
+// areas, regions, stations (towns with their STD code, area, region, octroi
+// and state), localities within a town, and one postal address with contact
+// details and tax numbers per account of the chart of accounts. Places are
+// linked by name; every place table is ordered by its upper-cased name.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class AREA : public DBFSERVER {
+    RT_CLASS(AREA)
+};
+
+class REGION : public DBFSERVER {
+    RT_CLASS(REGION)
+};
+
+class STATION : public DBFSERVER {
+    RT_CLASS(STATION)
+};
+
+class LOCALITY : public DBFSERVER {
+    RT_CLASS(LOCALITY)
+};
+
+// ACADDRES: found by the account's code through ACADD_SR.
+class ACADDRES : public DBFSERVER {
+    RT_CLASS(ACADDRES)
+public:
+    rt::Value LSENDACCOUNTHEADINGOTHER = rt::Value(false);
+};

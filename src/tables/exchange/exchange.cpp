@@ -1,0 +1,614 @@
+#include "tables/exchange/exchange.h"
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/table.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/series.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace EXPIHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PHSSR", "PHSSR", "CHARACTER1", "Purchase Inv. Series"},
+    {"PHSEQNO", "PHSEQNO", "NUMERIC6", "Purchase Inv. No."},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"BILLNO", "BILLNO", "CHARACTER10", "Bill No."},
+    {"BILLDT", "BILLDT", "DATEFS", "Bill Date"},
+    {"PYMTMODE", "PYMTMODE", "CHARACTER1", "Payment Mode"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"DISCRT", "DISCRT", "NUMERIC7_3", "Discount Rate"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
+    {"DISCAMT", "DISCAMT", "NUMERIC9_2", "Discount Amount"},
+};
+constexpr core::TableDecl kTable{kFields, {}};
+
+}  // namespace EXPIHDR_decl
+
+namespace EXSTOCK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "Series"},
+    {"STSEQSR", "STSEQSR", "CHARACTER1", "Series"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
+    {"STDATE", "STDATE", "DATEFS", "Date"},
+    {"STOSEQNO", "STOSEQNO", "CHARACTER8", "P.O.No./Challan No."},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Challan No./NetAmt for TD"},
+    {"STQTYOUT", "STQTYOUT", "NUMERIC7", "Order Qty."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", "NUMERIC4", "Box Size"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "Net Discount"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Discount"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"PART", "PART", "CHARACTER50", "Part"},
+    {"STCARGO", "STCARGO", "CHARACTER50", "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
+    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
+    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Qty2"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"STISEQNO", "STISEQNO", "CHARACTER2", "Sequence No."},
+    {"STISEQSR", "STISEQSR", "CHARACTER1", "Sequence Series"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"NETRTINCTX", "NETRTINCTX", "LOGICALFS", "Rate Includes Tax"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"NDISCBASIS", "NDISCBASIS", "NUMERIC7_2", "Discount Basis Value"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr core::TableDecl kTable{kFields, {}};
+
+}  // namespace EXSTOCK_decl
+
+namespace EXPDMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCODE", "PDCODE", "CHARACTER12", "Code"},
+    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
+    {"PDPACKING", "PDPACKING", "CHARACTER10", "Packing"},
+    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
+    {"PDOPQTY", "PDOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
+    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC10_2", "Op. Free Qty."},
+    {"PDTRANSFER", "PDTRANSFER", "QTYWIDTHFS(2)", "Transfer"},
+    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
+    {"PDCURQTY", "PDCURQTY", "QTYWIDTHFS(3)", "Current Qty."},
+    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC10_2", "Cur. Free Qty."},
+    {"PDGPCODE", "PDGPCODE", "CHARACTER7", "Group Code"},
+    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
+    {"PDMINSTOCK", "PDMINSTOCK", "QTYWIDTHFS(2)", "Minimum Stock"},
+    {"PDMAXSTOCK", "PDMAXSTOCK", "QTYWIDTHFS(2)", "Maximum Stock"},
+    {"PDDISDT", "PDDISDT", "DATEFS", "Discontinue Date"},
+    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
+    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
+    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
+    {"PDSTXSEQNO", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
+    {"PDPTXSEQNO", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
+    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
+    {"PDKTSRATE", "PDKTSRATE", "RATEFS4DEC", "KTS Rate"},
+    {"PDLOWUNIT", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
+    {"PDBOXSIZE", "PDBOXSIZE", "BOXSIZEFS", "Box size"},
+    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
+    {"PDSHELFID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
+    {"PDGENCODE", "PDGENCODE", "CHARACTER5", "Generic Code"},
+    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
+    {"PDOPQTY2", "PDOPQTY2", "QTYWIDTHFS(2)", "Opening Qty.2"},
+    {"PDCURQTY2", "PDCURQTY2", "QTYWIDTHFS(2)", "Current Qty.2"},
+    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
+    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
+    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
+    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
+    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
+    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
+    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+};
+constexpr core::TagDecl kTags[] = {{"EXPD_CD", "PDCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"EXPDMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace EXPDMST_decl
+
+namespace LPEXPO_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"DOCSR", "DOCSR", "CHARACTER1"},        {"DOCSEQNO", "DOCSEQNO", "CHARACTER10"},
+    {"DOCISEQNO", "DOCISEQNO", "NUMERIC5"},  {"TRNTYPE", "TRNTYPE", "CHARACTER20"},
+    {"COLUMNID", "COLUMNID", "CHARACTER20"}, {"VALUE", "VALUE", "CHARACTER50"},
+    {"FIELDID", "FIELDID", "CHARACTER10"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LP_NO", "DOCSR+DOCSEQNO+PadL(DOCISEQNO,6,'0')"},
+    {"LP_FIELD", "FIELDID"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"LPEXPO.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace LPEXPO_decl
+
+namespace COLLINK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SUPCD", "SUPCD", "CHARACTER7"},
+    {"COLUMNID", "COLUMNID", "CHARACTER20"},
+    {"FIELDID", "FIELDID", "CHARACTER10"},
+};
+constexpr core::TagDecl kTags[] = {{"COL_CD", "SUPCD+COLUMNID"}};
+constexpr core::IndexDecl kIndexes[] = {{"COLLINK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace COLLINK_decl
+
+namespace EXINVHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"EXINVSEQNO", "EXINVSEQNO", "CHARACTER10", "Export Sequence No."},
+    {"EXINVDATE", "EXINVDATE", "DATEFS", "Export Date"},
+    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"CUNAME", "CUNAME", "CHARACTER40", "Customer Name"},
+    {"PYMTMODE", "PYMTMODE", "CHARACTER1", "Payment Mode"},
+    {"ORDNO", "ORDNO", "CHARACTER10", "Order No."},
+    {"ORDATE", "ORDATE", "DATEFS", "Order Date"},
+    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
+    {"CHLNNO", "CHLNNO", "CHARACTER10", "Challan No."},
+    {"CHLNDT", "CHLNDT", "DATEFS", "Challan Date"},
+    {"PERMITNO", "PERMITNO", "CHARACTER20", "Permit No."},
+    {"TRANS", "TRANS", "CHARACTER30", "Transport"},
+    {"LRNO", "LRNO", "CHARACTER20", "LR No."},
+    {"LRDATE", "LRDATE", "DATEFS", "LR Date"},
+    {"CASES", "CASES", "NUMERIC5", "Cases"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"FREIGHT", "FREIGHT", "NUMERIC7_2", "Freight"},
+    {"OCTROI", "OCTROI", "NUMERIC8_2", "Octroi"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC8_4", "Discount"},
+    {"DUEDATE", "DUEDATE", "DATEFS", "Due Date"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"CARGO", "CARGO", "CHARACTER255", "Cargo"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"EXINV_NO", "EXINVSEQNO"},
+    {"EXINV_DT", "DTOS(EXINVDATE)+EXINVSEQNO"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"EXINVHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace EXINVHDR_decl
+
+namespace EXINVDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"EXINVSEQNO", "EXINVSEQNO", "CHARACTER10", "Export Sequence No."},
+    {"EXINVDATE", "EXINVDATE", "DATEFS", "Export Date"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Total Qty1"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC5", "Total Qty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"REPLQTY", "REPLQTY", "NUMERIC5", "Repl. Qty."},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"BOXSIZE", "BOXSIZE", "NUMERIC4", "Box Size"},
+    {"RATE", "RATE", "RATEFS", "Rate"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry Date"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC5_2", "Discount Rate"},
+    {"DISCTPR", "DISCTPR", "NUMERIC5_2", "Net Discount"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"CARGO", "CARGO", "CHARACTER255", "Cargo"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"EXDTL_NO", "EXINVSEQNO"},
+    {"EXDTL_PB", "PDCD+BHNO"},
+    {"EXDTL_DT", "PDCD+DTOS(EXINVDATE)"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"EXINVDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace EXINVDTL_decl
+
+namespace PIHDRLP_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PHSSR", "PHSSR", "CHARACTER1", "Invoice Series"},
+    {"PHSEQNO", "PHSEQNO", "CHARACTER5", "EntryNo"},
+    {"PHDATE", "PHDATE", "DATEFS", "Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"BILLNO", "BILLNO", "CHARACTER10", "DocumentNo"},
+    {"BILLDT", "BILLDT", "DATEFS", "EntryDate"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"PYMTMODE", "PYMTMODE", "CHARACTER1", "IsCreditInv"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "NetAmt"},
+    {"DISCRT", "DISCRT", "NUMERIC7_3", "Discount Rate"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "OtherAdjAmt"},
+    {"DUEDT", "DUEDT", "DATEFS", "CreditDate"},
+    {"CHEQUENO", "CHEQUENO", "CHARACTER6", "ChequeNo"},
+    {"CHEQUEDT", "CHEQUEDT", "DATEFS", "ChequeDate"},
+    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
+    {"CHEQUEAMT", "CHEQUEAMT", "NUMERIC10_2", "ChequeAmt"},
+    {"CRDRAMT", "CRDRAMT", "NUMERIC10_2", "AdjAmt"},
+    {"DISCAMT", "DISCAMT", "NUMERIC9_2", "Discount Amount"},
+    {"TAXAMT", "TAXAMT", "NUMERIC9_2", "TaxAmt"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "RatesInclTax"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"CNSR", "CNSR", "CHARACTER1", "Cr./Dr.Type"},
+    {"CNSSR", "CNSSR", "CHARACTER1", "Cr./Dr. Series"},
+    {"CNSEQNO", "CNSEQNO", "CHARACTER5", "Cr./Dr. No."},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PH_NO", "PHSSR+PHSEQNO", "", core::kKeyBlock},
+    {"PH_DT", "DTOS(PHDATE)+PHSSR+PHSEQNO", "", core::kKeyBlock},
+    {"PH_SD", "SUPCD+DToS(PHDATE)", "", core::kKeyBlock},
+    {"PH_SUP", "SUPCD+BILLNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PIHDRLP.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PIHDRLP_decl
+
+namespace STOCKLP_decl {
+
+// Every column the table can have, in order; the settings decide which of
+// the discount-type columns and the extra line column are there.
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "Series"},
+    {"STSEQSR", "STSEQSR", "CHARACTER1", "Entry Series"},
+    {"STSEQNO", "STSEQNO", "CHARACTER5", "EntryNo"},
+    {"STISEQNO", "STISEQNO", "CHARACTER2", "SrNo"},
+    {"STISEQSR", "STISEQSR", "CHARACTER1", "Sequence Series"},
+    {"STOSEQNO", "STOSEQNO", "CHARACTER8", "Challan No."},
+    {"STDATE", "STDATE", "DATEFS", "EntryDate"},
+    {"PDCD", "PDCD", "CHARACTER12", "Alias"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch"},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "TotQty1"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "TotQty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "FreeQty"},
+    {"TXCD", "TXCD", "CHARACTER7", "Code"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "ProdConv1"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "ExpiryDate"},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"NETRTINCTX", "NETRTINCTX", "LOGICALFS", "Rate Includes Tax"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "DiscountAmt"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"NDISCBASIS", "NDISCBASIS", "NUMERIC7_2", "Discount Basis Value"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "SchemeDisc"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "SchemeDiscType"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "LotDisc"},
+    {"PART", "PART", "PARTFS", ""},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr size_t kAlways = 25;        // the columns every file has
+constexpr size_t kDiscountTypes = 5;  // then these, with discount-type editing
+constexpr size_t kPart = 30;          // the extra line column
+
+constexpr core::TagDecl kTags[] = {
+    {"ST_NO", "STSR+STSEQSR+STSEQNO+STISEQNO"},
+    {"ST_PB", "PDCD+BHNO"},
+    {"ST_DT", "PDCD+DToS(STDATE)"},
+    {"ST_IS", "STISEQSR", "", core::kKeyBlock},
+    {"ST_TX", "TXCD", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"STOCKLP.CDX", kTags}};
+// The field list is the class's own access (see STOCKLP::FIELDDESC).
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace STOCKLP_decl
+
+namespace CNDTLLP_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CNSERIES", "CNSERIES", "CHARACTER1", "Series"},
+    {"CDSSR", "CDSSR", "CHARACTER1", "Entry Series"},
+    {"CDSEQNO", "CDSEQNO", "CHARACTER5", "EntryNo"},
+    {"CDISEQNO", "CDISEQNO", "CHARACTER2", "SrNo"},
+    {"CDDATE", "CDDATE", "DATEFS", "EntryDate"},
+    {"TYPE", "TYPE", "CHARACTER1", "Category"},
+    {"BASEQTY", "BASEQTY", "NUMERIC7_2", "Qty"},
+    {"LOWUNIT", "LOWUNIT", "NUMERIC4", "Strip Size"},
+    {"FREEQTY", "FREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"AMOUNT", "AMOUNT", "NUMERIC10_2", "Amount"},
+    {"LESSBY", "LESSBY", "NUMERIC8_2", "Less By"},
+    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"MRP", "MRP", "RATEFS", "MRP"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"REMARKS", "REMARKS", "CHARACTER40", "Remark"},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Rate Type"},
+    {"CDINVSTSR", "CDINVSTSR", "CHARACTER1", "Transaction Type"},
+    {"CDINVSSR", "CDINVSSR", "CHARACTER1", "Invoice Series"},
+    {"CDINVNO", "CDINVNO", "CHARACTER5", "Invoice No."},
+    {"CDPARTYCD", "CDPARTYCD", "CHARACTER7", "Party Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CD_NO", "CNSERIES+CDSSR+CDSEQNO+CDISEQNO", "", core::kKeyBlock},
+    {"CD_SINO", "CDINVSTSR+CDINVSSR+CDINVNO", "", core::kKeyBlock},
+    {"CD_ST", "CDPARTYCD+CNSERIES+CDSSR+CDSEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CNDTLLP.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CNDTLLP_decl
+
+// ---- Upgrades of the purchase transfer -----------------------------------------------------
+
+namespace exchange_tables {
+
+// What the two purchase-transfer tables upgrade alike: the series filled
+// with "A" where empty, and the number, when older files kept it as text,
+// carried into the numeric field through a numbers file of the company
+// folder (matched by position in natural order).
+struct NumberUpgrade {
+    const char* series;
+    const char* number;
+    const char* numbers_file;
+    const char* reading_text;
+    const char* writing_text;
+};
+
+constexpr NumberUpgrade kHeaders{"PHSSR", "PHSEQNO", "SEQEPI.DBF", "Appending EXPIHDR Invoice No Please Wait ",
+                                 "Updating EXPiHdr Invoice No Please Wait.... "};
+constexpr NumberUpgrade kLines{"STSEQSR", "STSEQNO", "SEQXST.DBF", "Appending EXSTOCK Invoice No Please Wait ",
+                               "Updating EXSTOCK Invoice No Please Wait.... "};
+
+bool number_was_text(const Value& old, const NumberUpgrade& u) { return tables::old_field_type(old, u.number) == "C"; }
+
+// Before the rows move: the old numbers, read as numbers, into a new numbers
+// file (an existing one is left to serve the upgrade after).
+void keep_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
+    if (!number_was_text(old, u)) return;
+    const std::string numbers = DEFAULTDIR(Value(u.numbers_file));
+    if (core::file_exists(numbers)) return;
+    dbf::Table::create(dbf::resolve_path(numbers), {{"INVNO", 'N', 6, 0}});
+    auto out = dbf::Table::open(dbf::resolve_path(numbers), false, false);
+    std::string row(out->record_length(), ' ');
+    tables::OldFile previous(table.pcomp_file(table.DBFPATH() + rt::string_or_name(table.CNAME)));
+    while (previous.next()) {
+        core::ui().status_text(u.reading_text);
+        out->blank_record(row.data());
+        out->put(row.data(), 0, rt::val(previous.text(u.number)));
+        out->append_record(row.data());
+    }
+    out->commit();
+    out->close();
+    previous.close();
+    core::ui().status_text("");
+}
+
+// After the rows moved: empty series become "A", and the kept numbers go
+// into the numeric field; the numbers file is then erased.
+void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
+    table.OPEN({});
+    table.SETORDER(Value(0), Value());
+    table.go_top();
+    while (!table.eof()) {
+        if (rt::alltrim(rt::string_or_empty(table.get(rt::Symbol(u.series)))).empty())
+            table.put(rt::Symbol(u.series), Value("A"));
+        table.skip(1);
+    }
+    table.commit();
+    table.CLOSE();
+
+    const std::string numbers = DEFAULTDIR(Value(u.numbers_file));
+    if (!number_was_text(old, u) || !core::file_exists(numbers)) return;
+    {
+        tables::OldFile kept(numbers);
+        table.OPEN({Value(), Value(false)});
+        table.SETORDER(Value(0), Value());
+        table.go_top();
+        bool more = kept.next();
+        while (!table.eof()) {
+            core::ui().status_text(u.writing_text);
+            table.put(rt::Symbol(u.number), more ? kept.get("INVNO") : Value(0));
+            table.skip(1);
+            more = more && kept.next();
+        }
+        table.commit();
+        table.CLOSE();
+    }
+    core::erase_file(numbers);
+    core::ui().status_text("");
+}
+
+}  // namespace exchange_tables
+
+// ---- EXPIHDR -------------------------------------------------------------------------------
+
+Value EXPIHDR::PARTYCD() { return get("SUPCD"_sym); }
+
+Value EXPIHDR::SET_PARTYCD(const Value& v) {
+    put("SUPCD"_sym, v);
+    return v;
+}
+
+Value EXPIHDR::INVSSR() { return get("PHSSR"_sym); }
+
+Value EXPIHDR::SET_INVSSR(const Value& v) {
+    put("PHSSR"_sym, v);
+    return v;
+}
+
+Value EXPIHDR::INVSEQNO() { return get("PHSEQNO"_sym); }
+
+// A number given as text is read filled on the left with "0" to six
+// characters; an empty text is 0.
+Value EXPIHDR::SET_INVSEQNO(const Value& v) {
+    Value n = v.is_number() ? v : rt::val(rt::padl(rt::string_or_empty(v), 6, '0'));
+    put("PHSEQNO"_sym, n);
+    return n;
+}
+
+Value EXPIHDR::PRECHANGE(rt::Args a) {
+    exchange_tables::keep_numbers(*this, a[0], exchange_tables::kHeaders);
+    return Value(true);
+}
+
+Value EXPIHDR::POSTCHANGE(rt::Args a) {
+    exchange_tables::restore_numbers(*this, a[0], exchange_tables::kHeaders);
+    return Value(true);
+}
+
+const rt::Class& EXPIHDR::static_class() {
+    using E = EXPIHDR;
+    static const rt::Class& c = core::table_class<E>("EXPIHDR", DBFSERVER::static_class(), EXPIHDR_decl::kTable)
+                                    .access("PARTYCD", &E::PARTYCD)
+                                    .assign("PARTYCD", &E::SET_PARTYCD)
+                                    .access("INVSSR", &E::INVSSR)
+                                    .assign("INVSSR", &E::SET_INVSSR)
+                                    .access("INVSEQNO", &E::INVSEQNO)
+                                    .assign("INVSEQNO", &E::SET_INVSEQNO)
+                                    .method("PRECHANGE", &E::PRECHANGE)
+                                    .method("POSTCHANGE", &E::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+// ---- EXSTOCK and EXPDMST -------------------------------------------------------------------
+
+Value EXSTOCK::PRECHANGE(rt::Args a) {
+    exchange_tables::keep_numbers(*this, a[0], exchange_tables::kLines);
+    return Value(true);
+}
+
+Value EXSTOCK::POSTCHANGE(rt::Args a) {
+    exchange_tables::restore_numbers(*this, a[0], exchange_tables::kLines);
+    return Value(true);
+}
+
+const rt::Class& EXSTOCK::static_class() {
+    static const rt::Class& c = core::table_class<EXSTOCK>("EXSTOCK", DBFSERVER::static_class(), EXSTOCK_decl::kTable)
+                                    .method("PRECHANGE", &EXSTOCK::PRECHANGE)
+                                    .method("POSTCHANGE", &EXSTOCK::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+// Products without a unit code are sold by the strip, in units.
+Value EXPDMST::POSTCHANGE(rt::Args) {
+    OPEN({});
+    SETORDER(Value(0), Value());
+    auto each_without_unit = [this](rt::Symbol field, const Value& v) {
+        go_top();
+        while (!eof()) {
+            if (rt::alltrim(rt::string_or_empty(get("UNITCD"_sym))).empty()) put(field, v);
+            skip(1);
+        }
+    };
+    each_without_unit("UNITPUR"_sym, Value(true));
+    each_without_unit("UNITCD"_sym, Value("STRIP"));
+    commit();
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& EXPDMST::static_class() {
+    static const rt::Class& c = core::table_class<EXPDMST>("EXPDMST", DBFSERVER::static_class(), EXPDMST_decl::kTable)
+                                    .method("POSTCHANGE", &EXPDMST::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+// ---- The other exchange tables -------------------------------------------------------------
+
+const rt::Class& LPEXPO::static_class() {
+    static const rt::Class& c =
+        core::table_class<LPEXPO>("LPEXPO", DBFSERVER::static_class(), LPEXPO_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& COLLINK::static_class() {
+    static const rt::Class& c =
+        core::table_class<COLLINK>("COLLINK", DBFSERVER::static_class(), COLLINK_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& EXINVHDR::static_class() {
+    static const rt::Class& c =
+        core::table_class<EXINVHDR>("EXINVHDR", DBFSERVER::static_class(), EXINVHDR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& EXINVDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<EXINVDTL>("EXINVDTL", DBFSERVER::static_class(), EXINVDTL_decl::kTable).build();
+    return c;
+}
+
+// ---- The retail product's shapes -----------------------------------------------------------
+
+const rt::Class& PIHDRLP::static_class() {
+    static const rt::Class& c =
+        core::table_class<PIHDRLP>("PIHDRLP", DBFSERVER::static_class(), PIHDRLP_decl::kTable).build();
+    return c;
+}
+
+Value STOCKLP::FIELDDESC() {
+    using namespace STOCKLP_decl;
+    const bool discount_types = core::flag(GOSYSCONST, "EDITDISCTYPE"_sym);
+    const Value width = core::setting(GOSYSCONST, "EXTRAFWIDTH"_sym);
+    const bool part = width.is_number() && width.number_value() > 0;
+    std::vector<core::FieldDecl> rows(std::begin(kFields), std::begin(kFields) + kAlways);
+    if (discount_types) rows.insert(rows.end(), kFields + kAlways, kFields + kAlways + kDiscountTypes);
+    if (part) rows.push_back(kFields[kPart]);
+    rows.push_back(kFields[kPart + 1]);
+    rt::Array out = core::build_fields(rows);
+    if (part) {
+        // The extra column is captioned as the settings name it.
+        rt::Array row = out.at(out.size() - 1).array_value();
+        row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
+    }
+    return Value(out);
+}
+
+const rt::Class& STOCKLP::static_class() {
+    static const rt::Class& c = core::table_class<STOCKLP>("STOCKLP", DBFSERVER::static_class(), STOCKLP_decl::kTable)
+                                    .access("FIELDDESC", &STOCKLP::FIELDDESC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CNDTLLP::static_class() {
+    static const rt::Class& c =
+        core::table_class<CNDTLLP>("CNDTLLP", DBFSERVER::static_class(), CNDTLLP_decl::kTable).build();
+    return c;
+}

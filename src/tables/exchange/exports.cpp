@@ -1,0 +1,883 @@
+#include "tables/exchange/exports.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/series.h"
+#include "util/context.h"
+
+using rt::Value;
+
+// ---- Sale-invoice headers --------------------------------------------------------------------
+
+namespace SIEXPORT_decl {
+
+// The layout of the sale-invoice headers: the distributor and third kinds
+// have these 43 columns; the transfer-out kind adds whether it is posted;
+// the wholesale kind stops before the modification date and time and
+// stores every name with CM in place of SI.
+constexpr core::FieldDecl kSaleFields[] = {
+    {"SILOCCODE", "SILOCCODE", "CHARACTER2", "Location"},
+    {"SISERIES", "SISERIES", "CHARACTER1", "Series"},
+    {"SINO", "SINO", "NUMERIC6", "Invoice No."},
+    {"SIDATE", "SIDATE", "DATEFS", "Invoice Date"},
+    {"SICASHCR", "SICASHCR", "CHARACTER1", "Cash/Credit Bill"},
+    {"SIORDERNO", "SIORDERNO", "CHARACTER10", "Order No."},
+    {"SIORDATE", "SIORDATE", "DATEFS", "Order Date"},
+    {"SIORDRCPTD", "SIORDRCPTD", "DATEFS", "Order Rcpt. Date"},
+    {"SIBANK", "SIBANK", "CHARACTER30", "Bank Name"},
+    {"SIDRAFTNO", "SIDRAFTNO", "CHARACTER10", "Draft No."},
+    {"SIDRAFTDAT", "SIDRAFTDAT", "DATEFS", "Draft Date"},
+    {"SITRANS", "SITRANS", "CHARACTER30", "Transport"},
+    {"SIMTRNO", "SIMTRNO", "CHARACTER20", "LR No."},
+    {"SIMTRDATE", "SIMTRDATE", "DATEFS", "LR Date"},
+    {"SISTOCKIST", "SISTOCKIST", "CHARACTER7", "Customer Code"},
+    {"SICASES", "SICASES", "NUMERIC5", "Cases"},
+    {"SILOOSECS", "SILOOSECS", "NUMERIC3", "Loose Cases"},
+    {"SINETAMT", "SINETAMT", "NUMERIC12_2", "Net Amount"},
+    {"SIFREIGHT", "SIFREIGHT", "NUMERIC10_2", "Freight"},
+    {"SIOCTROI", "SIOCTROI", "NUMERIC8_2", "Octroi"},
+    {"SIDISCOUNT", "SIDISCOUNT", "NUMERIC8_4", "Discount"},
+    {"SIDISC1", "SIDISC1", "NUMERIC6_2", "Discount 1"},
+    {"SIDISC2", "SIDISC2", "NUMERIC5_2", "Discount 2"},
+    {"SIDUEDATE", "SIDUEDATE", "DATEFS", "Due Date"},
+    {"SITXSEQNO", "SITXSEQNO", "CHARACTER7", "Tax Type"},
+    {"SIOTHADJ", "SIOTHADJ", "NUMERIC10_2", "Other Adjustment"},
+    {"SISPCODE", "SISPCODE", "CHARACTER5", "Sales Person Code"},
+    {"SIPERMITNO", "SIPERMITNO", "CHARACTER20", "Permit No."},
+    {"SICASHAMT", "SICASHAMT", "NUMERIC12_2", "Cash Amount"},
+    {"SIDISCTPR", "SIDISCTPR", "NUMERIC7_4", "Discount"},
+    {"SICASHDT", "SICASHDT", "DATEFS", "Cash Date"},
+    {"SICDISCRT", "SICDISCRT", "NUMERIC6_2", "Cash Discount"},
+    {"SICDISCON", "SICDISCON", "NUMERIC12_2", "Cash Disc. On"},
+    {"SIURCODE", "SIURCODE", "CHARACTER5", "User Code"},
+    {"SITIME", "SITIME", "CHARACTER5", "Time"},
+    {"SIPRINTED", "SIPRINTED", "LOGICALFS", "Printed"},
+    {"SIDDNO", "SIDDNO", "CHARACTER10", "D.D.No."},
+    {"SIDDDT", "SIDDDT", "DATEFS", "D.D.Dt."},
+    {"SIDDBANK", "SIDDBANK", "CHARACTER30", "D.D.Bank Name"},
+    {"SICRDRSR", "SICRDRSR", "CHARACTER1", "CR DR SR"},
+    {"SICRDRNO", "SICRDRNO", "NUMERIC6", "CR DR NO"},
+    {"SIMODIFYDT", "SIMODIFYDT", "DATEFS", "Modified Date"},
+    {"SIMODIFYTM", "SIMODIFYTM", "CHARACTER8", "Time"},
+};
+
+constexpr core::FieldDecl kTransferFields[] = {
+    {"SILOCCODE", "SILOCCODE", "CHARACTER2", "Location"},
+    {"SISERIES", "SISERIES", "CHARACTER1", "Series"},
+    {"SINO", "SINO", "NUMERIC6", "Invoice No."},
+    {"SIDATE", "SIDATE", "DATEFS", "Invoice Date"},
+    {"SICASHCR", "SICASHCR", "CHARACTER1", "Cash/Credit Bill"},
+    {"SIORDERNO", "SIORDERNO", "CHARACTER10", "Order No."},
+    {"SIORDATE", "SIORDATE", "DATEFS", "Order Date"},
+    {"SIORDRCPTD", "SIORDRCPTD", "DATEFS", "Order Rcpt. Date"},
+    {"SIBANK", "SIBANK", "CHARACTER30", "Bank Name"},
+    {"SIDRAFTNO", "SIDRAFTNO", "CHARACTER10", "Draft No."},
+    {"SIDRAFTDAT", "SIDRAFTDAT", "DATEFS", "Draft Date"},
+    {"SITRANS", "SITRANS", "CHARACTER30", "Transport"},
+    {"SIMTRNO", "SIMTRNO", "CHARACTER20", "LR No."},
+    {"SIMTRDATE", "SIMTRDATE", "DATEFS", "LR Date"},
+    {"SISTOCKIST", "SISTOCKIST", "CHARACTER7", "Customer Code"},
+    {"SICASES", "SICASES", "NUMERIC5", "Cases"},
+    {"SILOOSECS", "SILOOSECS", "NUMERIC3", "Loose Cases"},
+    {"SINETAMT", "SINETAMT", "NUMERIC12_2", "Net Amount"},
+    {"SIFREIGHT", "SIFREIGHT", "NUMERIC10_2", "Freight"},
+    {"SIOCTROI", "SIOCTROI", "NUMERIC8_2", "Octroi"},
+    {"SIDISCOUNT", "SIDISCOUNT", "NUMERIC8_4", "Discount"},
+    {"SIDISC1", "SIDISC1", "NUMERIC6_2", "Discount 1"},
+    {"SIDISC2", "SIDISC2", "NUMERIC5_2", "Discount 2"},
+    {"SIDUEDATE", "SIDUEDATE", "DATEFS", "Due Date"},
+    {"SITXSEQNO", "SITXSEQNO", "CHARACTER7", "Tax Type"},
+    {"SIOTHADJ", "SIOTHADJ", "NUMERIC10_2", "Other Adjustment"},
+    {"SISPCODE", "SISPCODE", "CHARACTER5", "Sales Person Code"},
+    {"SIPERMITNO", "SIPERMITNO", "CHARACTER20", "Permit No."},
+    {"SICASHAMT", "SICASHAMT", "NUMERIC12_2", "Cash Amount"},
+    {"SIDISCTPR", "SIDISCTPR", "NUMERIC7_4", "Discount"},
+    {"SICASHDT", "SICASHDT", "DATEFS", "Cash Date"},
+    {"SICDISCRT", "SICDISCRT", "NUMERIC6_2", "Cash Discount"},
+    {"SICDISCON", "SICDISCON", "NUMERIC12_2", "Cash Disc. On"},
+    {"SIURCODE", "SIURCODE", "CHARACTER5", "User Code"},
+    {"SITIME", "SITIME", "CHARACTER5", "Time"},
+    {"SIPRINTED", "SIPRINTED", "LOGICALFS", "Printed"},
+    {"SIDDNO", "SIDDNO", "CHARACTER10", "D.D.No."},
+    {"SIDDDT", "SIDDDT", "DATEFS", "D.D.Dt."},
+    {"SIDDBANK", "SIDDBANK", "CHARACTER30", "D.D.Bank Name"},
+    {"SIPOSTING", "SIPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"SICRDRSR", "SICRDRSR", "CHARACTER1", "CR DR SR"},
+    {"SICRDRNO", "SICRDRNO", "NUMERIC6", "CR DR NO"},
+    {"SIMODIFYDT", "SIMODIFYDT", "DATEFS", "Modified Date"},
+    {"SIMODIFYTM", "SIMODIFYTM", "CHARACTER8", "Time"},
+};
+
+constexpr core::FieldDecl kWholesaleFields[] = {
+    {"SILOCCODE", "CMLOCCODE", "CHARACTER2", "Location"},
+    {"SISERIES", "CMSERIES", "CHARACTER1", "Series"},
+    {"SINO", "CMNO", "NUMERIC6", "Invoice No."},
+    {"SIDATE", "CMDATE", "DATEFS", "Invoice Date"},
+    {"SICASHCR", "CMCASHCR", "CHARACTER1", "Cash/Credit Bill"},
+    {"SIORDERNO", "CMORDERNO", "CHARACTER10", "Order No."},
+    {"SIORDATE", "CMORDATE", "DATEFS", "Order Date"},
+    {"SIORDRCPTD", "CMORDRCPTD", "DATEFS", "Order Rcpt. Date"},
+    {"SIBANK", "CMBANK", "CHARACTER30", "Bank Name"},
+    {"SIDRAFTNO", "CMDRAFTNO", "CHARACTER10", "Draft No."},
+    {"SIDRAFTDAT", "CMDRAFTDAT", "DATEFS", "Draft Date"},
+    {"SITRANS", "CMTRANS", "CHARACTER30", "Transport"},
+    {"SIMTRNO", "CMMTRNO", "CHARACTER20", "LR No."},
+    {"SIMTRDATE", "CMMTRDATE", "DATEFS", "LR Date"},
+    {"SISTOCKIST", "CMSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"SICASES", "CMCASES", "NUMERIC5", "Cases"},
+    {"SILOOSECS", "CMLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"SINETAMT", "CMNETAMT", "NUMERIC12_2", "Net Amount"},
+    {"SIFREIGHT", "CMFREIGHT", "NUMERIC10_2", "Freight"},
+    {"SIOCTROI", "CMOCTROI", "NUMERIC8_2", "Octroi"},
+    {"SIDISCOUNT", "CMDISCOUNT", "NUMERIC8_4", "Discount"},
+    {"SIDISC1", "CMDISC1", "NUMERIC6_2", "Discount 1"},
+    {"SIDISC2", "CMDISC2", "NUMERIC5_2", "Discount 2"},
+    {"SIDUEDATE", "CMDUEDATE", "DATEFS", "Due Date"},
+    {"SITXSEQNO", "CMTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"SIOTHADJ", "CMOTHADJ", "NUMERIC10_2", "Other Adjustment"},
+    {"SISPCODE", "CMSPCODE", "CHARACTER5", "Sales Person Code"},
+    {"SIPERMITNO", "CMPERMITNO", "CHARACTER20", "Permit No."},
+    {"SICASHAMT", "CMCASHAMT", "NUMERIC12_2", "Cash Amount"},
+    {"SIDISCTPR", "CMDISCTPR", "NUMERIC7_4", "Discount"},
+    {"SICASHDT", "CMCASHDT", "DATEFS", "Cash Date"},
+    {"SICDISCRT", "CMCDISCRT", "NUMERIC6_2", "Cash Discount"},
+    {"SICDISCON", "CMCDISCON", "NUMERIC12_2", "Cash Disc. On"},
+    {"SIURCODE", "CMURCODE", "CHARACTER5", "User Code"},
+    {"SITIME", "CMTIME", "CHARACTER5", "Time"},
+    {"SIPRINTED", "CMPRINTED", "LOGICALFS", "Printed"},
+    {"SIDDNO", "CMDDNO", "CHARACTER10", "D.D.No."},
+    {"SIDDDT", "CMDDDT", "DATEFS", "D.D.Dt."},
+    {"SIDDBANK", "CMDDBANK", "CHARACTER30", "D.D.Bank Name"},
+    {"SICRDRSR", "CMCRDRSR", "CHARACTER1", "CR DR SR"},
+    {"SICRDRNO", "CMCRDRNO", "NUMERIC6", "CR DR NO"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kSaleFields, kIndexes};
+
+}  // namespace SIEXPORT_decl
+
+namespace S2EXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{SIEXPORT_decl::kSaleFields, kIndexes};
+
+}  // namespace S2EXPORT_decl
+
+namespace TOEXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+// The file the transfer-out layout declares is the header table's own
+// name; its tags go into TOEXPORT.CDX all the same.
+constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{SIEXPORT_decl::kTransferFields, kIndexes};
+
+}  // namespace TOEXPORT_decl
+
+namespace CMEXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"CM_NO", "CMSERIES+PadL(CMNO,6,'0')", "", core::kKeyBlock},
+    {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
+    {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CMHDREx.CDX", kTags}};
+constexpr core::TableDecl kTable{SIEXPORT_decl::kWholesaleFields, kIndexes};
+
+}  // namespace CMEXPORT_decl
+
+// ---- Credit and debit notes ------------------------------------------------------------------
+
+namespace CDEXPORT_decl {
+
+// The note lines; the second layout has the same columns in another order.
+// The amount and price are declared here with three decimals (see
+// note_line_fields).
+constexpr core::FieldDecl kLineFields[] = {
+    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
+    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
+    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"CDPART", "CDPART", "STPARTFS", ""},
+    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
+    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC3", "Strip Size"},
+    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
+    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
+    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
+    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
+    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"CDAMOUNT", "CDAMOUNT", "NUMERIC11_3", "Amount"},
+    {"CDPRICE", "CDPRICE", "NUMERIC11_3", "Price"},
+    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
+    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
+    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
+    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
+    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
+    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
+    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
+    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
+    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
+    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
+    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
+    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CDEXTDON", "CDEXTDON", "NUMERIC9_2", "Ex Duty/Amt.For TD"},
+    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
+    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
+    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
+    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
+    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
+    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
+    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
+};
+
+constexpr core::FieldDecl kSecondLineFields[] = {
+    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
+    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
+    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
+    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"CDPART", "CDPART", "STPARTFS", ""},
+    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
+    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC3", "Strip Size"},
+    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
+    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
+    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
+    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
+    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"CDAMOUNT", "CDAMOUNT", "NUMERIC11_3", "Amount"},
+    {"CDPRICE", "CDPRICE", "NUMERIC11_3", "Price"},
+    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
+    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
+    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
+    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
+    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
+    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
+    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
+    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
+    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
+    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
+    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
+    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CDEXTDON", "CDEXTDON", "NUMERIC9_2", "Ex Duty/Amt.For TD"},
+    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
+    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
+    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
+    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
+    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
+    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"CD_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD_DT", "CDPDCODE+DTOS(CDDATE)"},
+    {"CD_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CRDRDTLEX.CDX", kTags}};
+// The field list is the class's own access.
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+// The rows of a note-line layout as the settings make them: the amount and
+// price with two decimals in ten places when the rate decimals are 2, else
+// with three in eleven; the remark column captioned with the invoice-remark
+// prompt.
+rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
+    const Value decimals = core::setting(GOGLOBALCONST, "PR3DECIMAL"_sym);
+    const bool two = !decimals.is_number() || decimals.as_int() == 2;
+    std::vector<core::FieldDecl> out(rows.begin(), rows.end());
+    for (core::FieldDecl& f : out) {
+        const std::string_view name = f.symbol;
+        if (name == "CDAMOUNT" || name == "CDPRICE") f.spec = two ? "NUMERIC10_2" : "NUMERIC11_3";
+    }
+    rt::Array built = core::build_fields(out);
+    for (const Value& r : built) {
+        rt::Array row = r.array_value();
+        if (row.get(1).symbol_value() == "CDPART"_sym)
+            row.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "INVREMPROMPT"_sym)));
+    }
+    return built;
+}
+
+}  // namespace CDEXPORT_decl
+
+namespace CD2EXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
+    {"CD2_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD2_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CR2DTLEx.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace CD2EXPORT_decl
+
+namespace CHEXPORT_decl {
+
+// The note headers; the second layout moves the tax type after the remark.
+constexpr core::FieldDecl kHeaderFields[] = {
+    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
+    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
+    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
+    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
+    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
+    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
+    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
+    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
+    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
+    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
+    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
+    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
+    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
+    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
+    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
+    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
+    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
+    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
+    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
+    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
+    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
+    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
+    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
+    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
+    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
+    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+
+constexpr core::FieldDecl kSecondHeaderFields[] = {
+    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
+    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
+    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
+    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
+    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
+    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
+    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
+    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
+    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
+    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
+    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
+    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
+    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
+    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
+    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
+    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
+    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
+    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
+    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
+    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
+    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
+    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
+    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
+    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
+    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
+    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"CH_NO", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CH_ST", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
+    {"CH_DT", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CRDRHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kHeaderFields, kIndexes};
+
+}  // namespace CHEXPORT_decl
+
+namespace CH2EXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"Ch2_no", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"Ch2_st", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
+    {"Ch2_dt", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CR2HDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{CHEXPORT_decl::kSecondHeaderFields, kIndexes};
+
+}  // namespace CH2EXPORT_decl
+
+// ---- Batches -------------------------------------------------------------------------------
+
+namespace BHEXPORT_decl {
+
+constexpr core::FieldDecl kBatchFields[] = {
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"BHPDCODE", "BHPDCODE", "CHARACTER12", "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
+    {"BHEXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
+    {"BHMRP", "BHMRP", "RATEFS", "M.R.P."},
+    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
+    {"BHPPRICE", "BHPPRICE", "RATEFS3DEC", "Purchase Price"},
+    {"BHTPRICE", "BHTPRICE", "RATEFS", "Trade Price"},
+    {"BHSPRICE", "BHSPRICE", "RATEFS", "Sales Price"},
+    {"BHIPRICE", "BHIPRICE", "RATEFS", "Inst. Price"},
+    {"BHNPRICE", "BHNPRICE", "RATEFS", "Net Price"},
+    {"BHOPQTY", "BHOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
+    {"BHOPFRQTY", "BHOPFRQTY", "NUMERIC12_4", "Opening Free Qty."},
+    {"BHTRANSFER", "BHTRANSFER", "QTYWIDTHFS(2)", "Transfer"},
+    {"BHFRTRANS", "BHFRTRANS", "NUMERIC10_2", "Free Transfer"},
+    {"BHCURQTY", "BHCURQTY", "QTYWIDTHFS(3)", "Current Qty."},
+    {"BHCURFRQTY", "BHCURFRQTY", "NUMERIC12_4", "Current Free Qty."},
+    {"BHEXDUTY", "BHEXDUTY", "NUMERIC9_4", "Excise Duty"},
+    {"BHTPR", "BHTPR", "NUMERIC7_2", "TPR"},
+    {"BHBOXSIZE", "BHBOXSIZE", "BOXSIZEFS", "Boxsize"},
+    {"BHMFG", "BHMFG", "DATEFS", "Manufacturing Date"},
+    {"BHINACTIVE", "BHINACTIVE", "LOGICALFS", "Inactive Flag"},
+    {"BHSTXSEQNO", "BHSTXSEQNO", "CHARACTER7", "Tax Type For Sale"},
+    {"BHPTXSEQNO", "BHPTXSEQNO", "CHARACTER7", "Tax Type For Purchase"},
+    {"BHPART", "BHPART", "CHARACTER20", "Scheme Qty"},
+    {"BHOPQTY2", "BHOPQTY2", "QTYWIDTHFS(2)", "Opening Qty.2"},
+    {"BHCURQTY2", "BHCURQTY2", "QTYWIDTHFS(2)", "Current Qty.2"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Purchase Rate Includes Tax"},
+    {"VATPERUNIT", "VATPERUNIT", "RATEFS", "VAT Per Unit"},
+    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty."},
+    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"BHMFGCD", "BHMFGCD", "CHARACTER7", "Group"},
+};
+
+// The batch number right-aligned to the batch-number width of the settings.
+std::string batch_number_key() {
+    const Value width = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
+    return "PADL(ALLTRIM(BHNO)," + std::to_string(width.is_number() ? width.as_int() : 10) + ")";
+}
+
+// A product's batches by expiry date (stock basis 1) or by stock date.
+std::string by_product_date_key(DBFSERVER&) {
+    const Value basis = core::setting(GOSYSCONST, "STOCKBASIS"_sym);
+    const bool expiry = basis.is_number() && basis.as_int() == 1;
+    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" + batch_number_key();
+}
+
+std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + batch_number_key(); }
+
+constexpr core::TagDecl kTags[] = {
+    {"BH_PX", by_product_date_key},
+    {"BH_PB", by_product_key},
+    {"BH_NO", "BHNO"},
+    {"BH_BP", "BHNO+PADR(ALLTRIM(BHPDCODE),12)"},
+    {"BH_LN", "LOTNO"},
+};
+// The batch table's index file; the tags go into BHEXPORT.CDX (and
+// EXBHEXPO.CDX) all the same.
+constexpr core::IndexDecl kIndexes[] = {{"BATCH.CDX", kTags}};
+constexpr core::TableDecl kTable{kBatchFields, kIndexes};
+
+}  // namespace BHEXPORT_decl
+
+namespace EXBHEXPO_decl {
+
+constexpr core::TableDecl kTable{};  // BHEXPORT's fields and tags
+
+}  // namespace EXBHEXPO_decl
+
+// ---- Purchases, transfers in, stock lines and products ---------------------------------------
+
+namespace PEXPORT_decl {
+
+constexpr core::FieldDecl kPurchaseFields[] = {
+    {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
+    {"PIDATE", "PIDATE", "DATEFS", "Date"},
+    {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
+    {"PIINVDATE", "PIINVDATE", "DATEFS", "Bill Date"},
+    {"PISPCD", "PISPCD", "CHARACTER7", "Stockist Code"},
+    {"PICASH", "PICASH", "LOGICALFS", "Mode of Payment"},
+    {"PINETAMT", "PINETAMT", "NUMERIC10_2", "Net Amount"},
+    {"PITAXAMT", "PITAXAMT", "NUMERIC10_2", "Tax Amount"},
+    {"PIFREIGHT", "PIFREIGHT", "NUMERIC9_2", "Freight"},
+    {"PIDISCOUNT", "PIDISCOUNT", "NUMERIC7_3", "Discount"},
+    {"PIOTHADJ", "PIOTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"PIDUEDATE", "PIDUEDATE", "DATEFS", "Due Date"},
+    {"PIPACKNO", "PIPACKNO", "CHARACTER10", "Challan No."},
+    {"PIPACKDATE", "PIPACKDATE", "DATEFS", "Challan Date"},
+    {"PIORDNO", "PIORDNO", "CHARACTER10", "Order No."},
+    {"PIORDDT", "PIORDDT", "DATEFS", "Order Date"},
+    {"PIGRNO", "PIGRNO", "CHARACTER20", "GR No."},
+    {"PIGRDATE", "PIGRDATE", "DATEFS", "GR Date"},
+    {"PICASES", "PICASES", "NUMERIC5", "Cases"},
+    {"PILOOSECS", "PILOOSECS", "NUMERIC3", "Loose Cases"},
+    {"PIPMNAME", "PIPMNAME", "CHARACTER10", "Purchase Method"},
+    {"PIPERMITNO", "PIPERMITNO", "CHARACTER20", "Permit No."},
+    {"PICRDRSR", "PICRDRSR", "CHARACTER1", "Cr Dr Note Sr."},
+    {"PICRDRNO", "PICRDRNO", "NUMERIC6", "Cr Dr Note No"},
+    {"PIURCODE", "PIURCODE", "CHARACTER5", "User CODE"},
+    {"PITIME", "PITIME", "CHARACTER5", "Time"},
+    {"PIPRINTED", "PIPRINTED", "LOGICALFS", "Printed"},
+    {"PITRANS", "PITRANS", "CHARACTER30", "Transport"},
+    {"PITXSEQNO", "PITXSEQNO", "CHARACTER7", "Tax Type"},
+    {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
+    {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
+    {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
+    {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"PI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
+    {"PI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
+    {"PI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PIHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kPurchaseFields, kIndexes};
+
+}  // namespace PEXPORT_decl
+
+namespace TIEXPORT_decl {
+
+constexpr core::FieldDecl kTransferInFields[] = {
+    {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
+    {"PIDATE", "PIDATE", "DATEFS", "Date"},
+    {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
+    {"PIINVDATE", "PIINVDATE", "DATEFS", "Bill Date"},
+    {"PISPCD", "PISPCD", "CHARACTER7", "Stockist Code"},
+    {"PICASH", "PICASH", "LOGICALFS", "Mode of Payment"},
+    {"PINETAMT", "PINETAMT", "NUMERIC10_2", "Net Amount"},
+    {"PITAXAMT", "PITAXAMT", "NUMERIC10_2", "Tax Amount"},
+    {"PIFREIGHT", "PIFREIGHT", "NUMERIC9_2", "Freight"},
+    {"PIDISCOUNT", "PIDISCOUNT", "NUMERIC7_3", "Discount"},
+    {"PIOTHADJ", "PIOTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"PIDUEDATE", "PIDUEDATE", "DATEFS", "Due Date"},
+    {"PIPACKNO", "PIPACKNO", "CHARACTER10", "Challan No."},
+    {"PIPACKDATE", "PIPACKDATE", "DATEFS", "Challan Date"},
+    {"PIORDNO", "PIORDNO", "CHARACTER10", "Order No."},
+    {"PIORDDT", "PIORDDT", "DATEFS", "Order Date"},
+    {"PIGRNO", "PIGRNO", "CHARACTER20", "GR No."},
+    {"PIGRDATE", "PIGRDATE", "DATEFS", "GR Date"},
+    {"PICASES", "PICASES", "NUMERIC5", "Cases"},
+    {"PILOOSECS", "PILOOSECS", "NUMERIC3", "Loose Cases"},
+    {"PIPMNAME", "PIPMNAME", "CHARACTER10", "Purchase Method"},
+    {"PIPERMITNO", "PIPERMITNO", "CHARACTER20", "Permit No."},
+    {"PICRDRSR", "PICRDRSR", "CHARACTER1", "Cr Dr Note Sr."},
+    {"PICRDRNO", "PICRDRNO", "NUMERIC6", "Cr Dr Note No"},
+    {"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"PIURCODE", "PIURCODE", "CHARACTER5", "User CODE"},
+    {"PITIME", "PITIME", "CHARACTER5", "Time"},
+    {"PIPRINTED", "PIPRINTED", "LOGICALFS", "Printed"},
+    {"PITRANS", "PITRANS", "CHARACTER30", "Transport"},
+    {"PITXSEQNO", "PITXSEQNO", "CHARACTER7", "Tax Type"},
+    {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
+    {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
+    {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
+    {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"TI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
+    {"TI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
+    {"TI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"TIHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kTransferInFields, kIndexes};
+
+}  // namespace TIEXPORT_decl
+
+namespace STEXPORT_decl {
+
+constexpr core::FieldDecl kStockFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "SSeries"},
+    {"STSERIES", "STSERIES", "CHARACTER1", "Series"},
+    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
+    {"STDATE", "STDATE", "DATEFS", "Date"},
+    {"STOSEQNO", "STOSEQNO", "NUMERIC6", "Sale/Puc.Challan iseqno"},
+    {"STPDCODE", "STPDCODE", "CHARACTER12", "Product Code"},
+    {"STBHNO", "STBHNO", "BNOWIDTHFS", "Batch No."},
+    {"STRATE", "STRATE", "RATEFS3DEC", "Rate"},
+    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Ex duty"},
+    {"STQTYOUT", "STQTYOUT", "QTYWIDTHFS", "Order Qty."},
+    {"STQTYIN", "STQTYIN", "QTYWIDTHFS", "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
+    {"STSCHBASE", "STSCHBASE", "NUMERIC4", "Scheme Base Qty"},
+    {"STSCHFREE", "STSCHFREE", "NUMERIC3", "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
+    {"STTXSEQNO", "STTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"STDISCOUNT", "STDISCOUNT", "STDISCOUNTFS", "Net Discount"},
+    {"STDISCTPR", "STDISCTPR", "STDISCTPRFS", "Discount"},
+    {"STDISCTYPE", "STDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"STSDISCTYP", "STSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"STSDISCOUN", "STSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"STLOTDISC", "STLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"STPART", "STPART", "STPARTFS", "Part"},
+    {"STCARGO", "STCARGO", "STCARGOFS", "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
+    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
+    {"STPOSEQNO", "STPOSEQNO", "NUMERIC6", "P.O.No"},
+    {"STOSERIES", "STOSERIES", "CHARACTER1", "P.O.Series"},
+    {"STOSSR", "STOSSR", "CHARACTER1", "P.O.SSeries"},
+    {"STOISEQNO", "STOISEQNO", "NUMERIC6", "P.O.iSeqno."},
+    {"STCHSERIES", "STCHSERIES", "CHARACTER1", "ChallnSeries"},
+    {"STCHSEQNO", "STCHSEQNO", "NUMERIC6", "Challan No"},
+    {"STLOTNO", "STLOTNO", "NUMERIC15", "BarCode"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"St_no", "STSR+STSERIES+PADL(STSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"St_pb", "STPDCODE+STBHNO+STSR+DTOS(STDATE)"},
+    {"St_dt", "STPDCODE+DTOS(STDATE)"},
+    {"St_Lc", "STLOCCODE+STPDCODE+STBHNO"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"STOCKEX.CDX", kTags}};
+constexpr core::TableDecl kTable{kStockFields, kIndexes};
+
+}  // namespace STEXPORT_decl
+
+namespace PDEXPORT_decl {
+
+constexpr core::FieldDecl kProductFields[] = {
+    {"PDCODE", "PDCODE", "CHARACTER12", "Code"},
+    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
+    {"PDPACKING", "PDPACKING", "CHARACTER10", "Packing"},
+    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
+    {"PDOPQTY", "PDOPQTY", "QTYWIDTHFS(2)", "Opening Qty."},
+    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC10_2", "Op. Free Qty."},
+    {"PDTRANSFER", "PDTRANSFER", "QTYWIDTHFS(2)", "Transfer"},
+    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
+    {"PDCURQTY", "PDCURQTY", "QTYWIDTHFS(2)", "Current Qty."},
+    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC10_2", "Cur. Free Qty."},
+    {"PDGPCODE", "PDGPCODE", "CHARACTER7", "Group Code"},
+    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
+    {"PDMINSTOCK", "PDMINSTOCK", "QTYWIDTHFS(2)", "Minimum Stock"},
+    {"PDMAXSTOCK", "PDMAXSTOCK", "QTYWIDTHFS(2)", "Maximum Stock"},
+    {"PDDISDT", "PDDISDT", "DATEFS", "Discontinue Date"},
+    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
+    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
+    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
+    {"PDSTXSEQNO", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
+    {"PDPTXSEQNO", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
+    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
+    {"PDKTSRATE", "PDKTSRATE", "RATEFS4DEC", "KTS Rate"},
+    {"PDLOWUNIT", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
+    {"PDBOXSIZE", "PDBOXSIZE", "BOXSIZEFS", "Box size"},
+    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
+    {"PDSHELFID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
+    {"PDGENCODE", "PDGENCODE", "CHARACTER5", "Generic Code"},
+    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
+    {"PDOPQTY2", "PDOPQTY2", "QTYWIDTHFS(2)", "Opening Qty.2"},
+    {"PDCURQTY2", "PDCURQTY2", "QTYWIDTHFS(2)", "Current Qty.2"},
+    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
+    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
+    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
+    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
+    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
+    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
+    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+};
+
+constexpr core::TagDecl kTags[] = {
+    {"PD_CD", "PDCODE"},
+    {"PD_NM", "UPPER(PDNAME)", "", core::kKeyBlock},
+    {"PD_GP", "PDGPCODE+PadL(PDPRINTORD,2,\"0\")+PDNAME"},
+    {"PD_SH", "PDSHELFID", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PRODUCTEX.CDX", kTags}};
+constexpr core::TableDecl kTable{kProductFields, kIndexes};
+
+}  // namespace PDEXPORT_decl
+
+// ---- Invoice remarks -----------------------------------------------------------------------
+
+namespace CSVMSG_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CSVSERIES", "CSVSERIES", "CHARACTER1", "Series"},
+    {"CSVSR", "CSVSR", "CHARACTER1", "Invoice Sr."},
+    {"CSVSEQNO", "CSVSEQNO", "NUMERIC6", "Invoice No."},
+    {"REMARK", "REMARK", "CHARACTER255", "Remarks"},
+};
+constexpr core::TagDecl kTags[] = {{"CSV_SR", "CSVSR+CSVSERIES+PADL(CSVSEQNO,6,'0')", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"CSVMSG.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CSVMSG_decl
+
+// ---- The classes -----------------------------------------------------------------------------
+
+double header_discount(DBFSERVER& header) {
+    auto number = [&header](rt::Symbol field) {
+        const Value v = header.get(field);
+        return v.is_number() ? v.number_value() : 0.0;
+    };
+    double d = number("SIDISCOUNT"_sym);
+    d += (100 - d) * number("SIDISC1"_sym) / 100;
+    d += (100 - d) * number("SIDISC2"_sym) / 100;
+    return d;
+}
+
+namespace exports_tables {
+
+template <class T>
+rt::ClassDef<T> table(const char* name, const core::TableDecl& decl) {
+    return core::table_class<T>(name, DBFSERVER::static_class(), decl);
+}
+
+}  // namespace exports_tables
+
+const rt::Class& SIEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
+                                    .access("SIHDRDISC", &SIEXPORT::SIHDRDISC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& S2EXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
+                                    .access("SIHDRDISC", &S2EXPORT::SIHDRDISC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TOEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
+                                    .access("SIHDRDISC", &TOEXPORT::SIHDRDISC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CMEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
+                                    .access("SIHDRDISC", &CMEXPORT::SIHDRDISC)
+                                    .build();
+    return c;
+}
+
+Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kLineFields)); }
+
+const rt::Class& CDEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
+                                    .access("FIELDDESC", &CDEXPORT::FIELDDESC)
+                                    .build();
+    return c;
+}
+
+Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kSecondLineFields)); }
+
+const rt::Class& CD2EXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
+                                    .access("FIELDDESC", &CD2EXPORT::FIELDDESC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CHEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<CHEXPORT>("CHEXPORT", CHEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& CH2EXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<CH2EXPORT>("CH2EXPORT", CH2EXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& BHEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& EXBHEXPO::static_class() {
+    static const rt::Class& c =
+        core::table_class<EXBHEXPO>("EXBHEXPO", BHEXPORT::static_class(), EXBHEXPO_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<PEXPORT>("PEXPORT", PEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& TIEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& STEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<STEXPORT>("STEXPORT", STEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PDEXPORT::static_class() {
+    static const rt::Class& c = exports_tables::table<PDEXPORT>("PDEXPORT", PDEXPORT_decl::kTable).build();
+    return c;
+}
+
+// Files older than the series column get the invoice's kind letter as its
+// series.
+Value CSVMSG::POSTCHANGE(rt::Args a) {
+    if (tables::old_has_field(a[0], "CSVSERIES")) return Value(true);
+    OPEN({});
+    go_top();
+    SETORDER(Value(0), Value());
+    core::ui().status_text("Updating CsvMsg series Please Wait....");
+    go_top();
+    while (!eof()) {
+        put("CSVSERIES"_sym, get("CSVSR"_sym));
+        skip(1);
+    }
+    commit();
+    CLOSE();
+    core::ui().status_text("");
+    return Value(true);
+}
+
+const rt::Class& CSVMSG::static_class() {
+    static const rt::Class& c = core::table_class<CSVMSG>("CSVMSG", PDBFSERVER::static_class(), CSVMSG_decl::kTable)
+                                    .method("POSTCHANGE", &CSVMSG::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,92 @@
+// The first edition's invoice export and import layouts: sale-invoice
+// headers of the four kinds (SIEXPORT, S2EXPORT, TOEXPORT, CMEXPORT), credit
+// and debit note lines and headers (CDEXPORT, CD2EXPORT, CHEXPORT,
+// CH2EXPORT), batches (BHEXPORT, EXBHEXPO), purchase and transfer-in
+// headers, stock lines and products (PEXPORT, TIEXPORT, STEXPORT, PDEXPORT),
+// and the remark kept per invoice (CSVMSG). Each repeats the layout of the
+// working table of its kind, with a few widths of its own, and keeps its
+// tags in its own index file.
+#pragma once
+
+#include "core/dbfserver.h"
+
+// The combined header discount: the three header discounts applied one
+// after the other, each to what the earlier ones left.
+double header_discount(DBFSERVER& header);
+
+class SIEXPORT : public DBFSERVER {
+    RT_CLASS(SIEXPORT)
+public:
+    double SIHDRDISC() { return header_discount(*this); }
+};
+
+class S2EXPORT : public DBFSERVER {
+    RT_CLASS(S2EXPORT)
+public:
+    double SIHDRDISC() { return header_discount(*this); }
+};
+
+class TOEXPORT : public DBFSERVER {
+    RT_CLASS(TOEXPORT)
+public:
+    double SIHDRDISC() { return header_discount(*this); }
+};
+
+// CMEXPORT: stored names begin with CM; code reaches them by the SI names.
+class CMEXPORT : public DBFSERVER {
+    RT_CLASS(CMEXPORT)
+public:
+    double SIHDRDISC() { return header_discount(*this); }
+};
+
+// The note-line layouts: the remark column's caption, and the decimals of
+// the amount and price, follow the settings.
+class CDEXPORT : public DBFSERVER {
+    RT_CLASS(CDEXPORT)
+public:
+    rt::Value FIELDDESC();
+};
+
+class CD2EXPORT : public DBFSERVER {
+    RT_CLASS(CD2EXPORT)
+public:
+    rt::Value FIELDDESC();
+};
+
+class CHEXPORT : public DBFSERVER {
+    RT_CLASS(CHEXPORT)
+};
+
+class CH2EXPORT : public DBFSERVER {
+    RT_CLASS(CH2EXPORT)
+};
+
+class BHEXPORT : public DBFSERVER {
+    RT_CLASS(BHEXPORT)
+};
+
+class EXBHEXPO : public BHEXPORT {
+    RT_CLASS(EXBHEXPO)
+};
+
+class PEXPORT : public DBFSERVER {
+    RT_CLASS(PEXPORT)
+};
+
+class TIEXPORT : public DBFSERVER {
+    RT_CLASS(TIEXPORT)
+};
+
+class STEXPORT : public DBFSERVER {
+    RT_CLASS(STEXPORT)
+};
+
+class PDEXPORT : public DBFSERVER {
+    RT_CLASS(PDEXPORT)
+};
+
+class CSVMSG : public PDBFSERVER {
+    RT_CLASS(CSVMSG)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tables/accounts/testfixture.h"
+
+using namespace accounts_test;
+
+namespace {
+
+class ExportTables : public TableTest {
+protected:
+    // "NAME type length decimals" of a declared column, and its caption.
+    static std::string shape(const char* cls, const char* field) {
+        dbf::FieldDef f = declared(cls, field);
+        return std::string(1, f.type) + " " + std::to_string(f.len) + " " + std::to_string(f.dec);
+    }
+    static std::string caption(const char* cls, const char* field) {
+        for (const Value& r : open(cls, Value(false))->FIELDDESCSTRUCTWITHREMARK()) {
+            rt::Array row = r.array_value();
+            if (rt::string_or_empty(row.get(1)) == field) return rt::string_or_empty(row.get(5));
+        }
+        return "(none)";
+    }
+    static std::vector<std::string> names(const char* cls) {
+        std::vector<std::string> out;
+        for (const dbf::FieldDef& f : layout(cls)) out.push_back(f.name);
+        return out;
+    }
+    static std::string tag_key(const char* cls, const char* tag) {
+        for (const Value& t : open(cls, Value(false))->indexlist().get(1).array_value().get(3).array_value())
+            if (rt::string_or_empty(t.array_value().get(1)) == tag) return rt::string_or_empty(t.array_value().get(4));
+        return "(none)";
+    }
+};
+
+}  // namespace
+
+TEST_F(ExportTables, TheHeaderDiscountsCombine) {
+    struct Case {
+        double first, second, third, combined;
+    } cases[] = {{10, 5, 2, 16.21}, {0, 0, 0, 0}, {100, 30, 40, 100}, {0, 0, 7.5, 7.5}};
+    for (const char* cls : {"SIEXPORT", "S2EXPORT", "TOEXPORT", "CMEXPORT"}) {
+        SCOPED_TRACE(cls);
+        auto s = open(cls);
+        for (const Case& c : cases) {
+            add(*s, {{"SIDISCOUNT", Value(c.first)}, {"SIDISC1", Value(c.second)}, {"SIDISC2", Value(c.third)}});
+            EXPECT_NEAR(rt::access(*s, "SIHDRDISC"_sym).number_value(), c.combined, 1e-9);
+        }
+    }
+    // The wholesale layout keeps CM names in its file.
+    auto t = dbf::Table::open(dir.file("CMEXPORT.DBF"), true, true);
+    EXPECT_NE(t->field_pos("CMDISCOUNT"), 0u);
+    EXPECT_EQ(t->field_pos("SIDISCOUNT"), 0u);
+}
+
+TEST_F(ExportTables, SaleHeaderLayoutsDifferByKind) {
+    EXPECT_EQ(names("SIEXPORT").size(), 43u);
+    EXPECT_EQ(names("S2EXPORT"), names("SIEXPORT"));
+    std::vector<std::string> transfer = names("TOEXPORT");
+    ASSERT_EQ(transfer.size(), 44u);
+    EXPECT_EQ(transfer[39], "SIPOSTING");
+    std::vector<std::string> wholesale = names("CMEXPORT");
+    ASSERT_EQ(wholesale.size(), 41u);
+    EXPECT_EQ(wholesale.front(), "CMLOCCODE");
+    EXPECT_EQ(wholesale.back(), "CMCRDRNO");
+    // Each keeps its tags in its own file, whatever file its list names.
+    ASSERT_TRUE(open("TOEXPORT")->used());
+    EXPECT_TRUE(dir.exists("TOEXPORT.CDX"));
+    EXPECT_FALSE(dir.exists("TOHDR.CDX"));
+}
+
+TEST_F(ExportTables, NoteLinesFollowTheRateDecimalsAndTheRemarkPrompt) {
+    rt::assign(GOGLOBALCONST, "PR3DECIMAL"_sym, Value(2));
+    rt::assign(GOGLOBALCONST, "INVREMWIDTH"_sym, Value(6));
+    rt::assign(GOSYSCONST, "INVREMPROMPT"_sym, Value("Doctor"));
+    for (const char* cls : {"CDEXPORT", "CD2EXPORT"}) {
+        SCOPED_TRACE(cls);
+        EXPECT_EQ(shape(cls, "CDAMOUNT"), "F 10 2");
+        EXPECT_EQ(shape(cls, "CDPRICE"), "F 10 2");
+        EXPECT_EQ(shape(cls, "CDPART"), "C 10 0");
+        EXPECT_EQ(caption(cls, "CDPART"), "Doctor");
+        EXPECT_EQ(shape(cls, "CDLOWUNIT"), "N 3 0");
+        EXPECT_EQ(shape(cls, "CDEXTDON"), "F 9 2");
+    }
+    rt::assign(GOGLOBALCONST, "PR3DECIMAL"_sym, Value(3));
+    rt::assign(GOGLOBALCONST, "INVREMWIDTH"_sym, Value(25));
+    EXPECT_EQ(shape("CDEXPORT", "CDAMOUNT"), "F 11 3");
+    EXPECT_EQ(shape("CD2EXPORT", "CDPRICE"), "F 11 3");
+    EXPECT_EQ(shape("CDEXPORT", "CDPART"), "C 25 0");
+
+    std::vector<std::string> first = names("CDEXPORT"), second = names("CD2EXPORT");
+    EXPECT_EQ(second.front(), "CDSSR");
+    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), second.begin(), second.end()));
+    EXPECT_EQ(names("CHEXPORT")[22], "CHTXSEQNO");
+    EXPECT_EQ(names("CH2EXPORT")[27], "CHTXSEQNO");
+    EXPECT_EQ(caption("CHEXPORT", "CHPMNAME"), "Purchase Method ");
+}
+
+TEST_F(ExportTables, BatchKeysFollowTheBatchWidthAndTheStockBasis) {
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    rt::assign(GOSYSCONST, "STOCKBASIS"_sym, Value(1));
+    EXPECT_EQ(tag_key("BHEXPORT", "BH_PX"), "BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO),10)");
+    EXPECT_EQ(tag_key("BHEXPORT", "BH_PB"), "BHPDCODE+PADL(ALLTRIM(BHNO),10)");
+    rt::assign(GOSYSCONST, "STOCKBASIS"_sym, Value(2));
+    EXPECT_EQ(tag_key("EXBHEXPO", "BH_PX"), "BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO),10)");
+    EXPECT_EQ(shape("BHEXPORT", "BHEXDUTY"), "F 9 4");
+
+    auto s = open("EXBHEXPO");
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("EXBHEXPO.CDX"));
+    EXPECT_FALSE(dir.exists("BATCH.CDX"));
+    EXPECT_EQ(layout("EXBHEXPO").size(), 35u);
+    add(*s, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("A1")}});
+    ASSERT_TRUE(s->SETORDER(Value("BH_PB"), Value()));
+    EXPECT_TRUE(s->seek(Value("P1" + std::string(10, ' ') + std::string(8, ' ') + "A1"), false));
+}
+
+TEST_F(ExportTables, QuantityAndRateWidthsFollowTheSettings) {
+    rt::assign(GOGLOBALCONST, "STQTYWIDTH"_sym, Value(5));
+    rt::assign(GOGLOBALCONST, "PR3DECIMAL"_sym, Value(2));
+    rt::assign(GOGLOBALCONST, "STRATEWIDTH"_sym, Value(8));
+    EXPECT_EQ(shape("STEXPORT", "STQTYIN"), "N 5 0");
+    EXPECT_EQ(shape("PDEXPORT", "PDOPQTY"), "N 7 0");
+    EXPECT_EQ(shape("BHEXPORT", "BHOPQTY"), "N 8 0");
+    EXPECT_EQ(shape("STEXPORT", "STRATE"), "F 8 2");
+    rt::assign(GOGLOBALCONST, "STQTYWIDTH"_sym, Value(7));
+    rt::assign(GOGLOBALCONST, "PR3DECIMAL"_sym, Value(3));
+    EXPECT_EQ(shape("STEXPORT", "STQTYOUT"), "N 7 0");
+    EXPECT_EQ(shape("PDEXPORT", "PDCURQTY"), "N 9 0");
+    EXPECT_EQ(shape("BHEXPORT", "BHTRANSFER"), "N 9 0");
+    EXPECT_EQ(shape("STEXPORT", "STRATE"), "F 9 3");
+    EXPECT_EQ(names("TIEXPORT")[24], "PIPOSTING");
+    EXPECT_EQ(names("PEXPORT").size(), 33u);
+}
+
+TEST_F(ExportTables, RemarkUpgradeGivesOldRowsTheirKindAsSeries) {
+    old_table("CSVMSG.DBF", layout("CSVMSG", {}, {"CSVSERIES"}),
+              {{{"CSVSR", Value("S")}, {"CSVSEQNO", Value(12)}}, {{"CSVSR", Value("C")}, {"CSVSEQNO", Value(13)}}});
+    ASSERT_TRUE(open("CSVMSG")->used());
+    EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "S|C");
+    EXPECT_NE(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());
+
+    // A file that had the series keeps it, and nothing is said.
+    ui.status.clear();
+    std::filesystem::remove(dir.file("CSVMSG.DBF"));
+    std::filesystem::remove(dir.file("CSVMSG.CDX"));
+    old_table("CSVMSG.DBF", layout("CSVMSG", {{"REMARK", 'C', 100, 0}}),
+              {{{"CSVSR", Value("S")}, {"CSVSERIES", Value("B")}}});
+    ASSERT_TRUE(open("CSVMSG")->used());
+    EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "B");
+    EXPECT_EQ(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());
+}

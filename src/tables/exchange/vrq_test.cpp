@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "tables/accounts/testfixture.h"
+
+using namespace accounts_test;
+
+namespace {
+
+using VrqTables = TableTest;
+
+}  // namespace
+
+TEST_F(VrqTables, ServiceFrequenciesReadAsWords) {
+    auto s = open("GSRVFRQ");
+    for (auto [letter, word] : {std::pair{"D", "Daily"}, std::pair{"W", "Weekly"}, std::pair{"F", "Fortnightly"},
+                                std::pair{"M", "Monthly"}, std::pair{"X", "Monthly"}, std::pair{"", "Monthly"}}) {
+        SCOPED_TRACE(letter);
+        add(*s, {{"FREQUENCY", Value(letter)}});
+        EXPECT_EQ(rt::string_or_empty(rt::access(*s, "FRQDTL"_sym)), word);
+    }
+}
+
+TEST_F(VrqTables, WorkingTablesAreKeptPerPrincipalWithTheBatchWidth) {
+    rt::assign(GOSYSCONST, "MULTIPCOMP"_sym, Value(true));
+    GOKNCONST = testkit::make_settings();
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("2"));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(15));
+    for (const char* cls : {"SALESTK", "PDOPBAL"}) {
+        SCOPED_TRACE(cls);
+        ASSERT_TRUE(open(cls)->used());
+        EXPECT_TRUE(dir.exists(std::string("2") + cls + ".DBF"));
+        EXPECT_FALSE(dir.exists(std::string(cls) + ".DBF"));
+        EXPECT_EQ(declared(cls, "BHNO").len, 15);
+    }
+    EXPECT_EQ(layout("SALESTK").size(), 54u);
+}
