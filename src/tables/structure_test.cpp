@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,20 +26,35 @@
 using namespace testkit;
 using rt::Value;
 
+namespace tables {
+// The group's name in test listings.
+void PrintTo(const Group& g, std::ostream* os) { *os << g.name; }
+}  // namespace tables
+
 namespace {
 
-// Every table class of the program: the registered classes that derive from
-// the data-server base and declare fields (the bases themselves declare none).
-std::vector<const rt::Class*> table_classes() {
-    tables::register_classes();
+// The registered table classes (those deriving from the data-server base
+// that declare fields; the bases themselves declare none), leaving out those
+// in `known`.
+std::vector<const rt::Class*> table_classes(const std::set<const rt::Class*>& known = {}) {
     std::vector<const rt::Class*> out;
     for (const rt::Class* c : rt::list_classes()) {
-        if (!c->is("DBFSERVER"_sym) || !c->creatable()) continue;
+        if (known.count(c) || !c->is("DBFSERVER"_sym) || !c->creatable()) continue;
         auto s = rt::ref_cast<DBFSERVER>(
             c->create({Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         if (!s->fielddesc().empty()) out.push_back(c);
     }
     return out;
+}
+
+// The table classes a group's registration adds to those already there.
+// ctest runs each test in a process of its own, so a group's test sees every
+// class of the group.
+std::vector<const rt::Class*> table_classes_of(const tables::Group& g) {
+    std::set<const rt::Class*> before;
+    for (const rt::Class* c : rt::list_classes()) before.insert(c);
+    g.register_classes();
+    return table_classes(before);
 }
 
 // The declared columns as the file must hold them ("NAME type length decimals").
@@ -71,41 +89,59 @@ protected:
     TempDir dir;
 
     void SetUp() override {
-        tables::register_classes();
+        settings::register_library();
         rt::settings().default_dir = dir.win();
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
     }
+
+    // Each class created by the structure check in the empty folder holds
+    // its declaration, and a second server finds nothing to upgrade.
+    void check(const std::vector<const rt::Class*>& classes) {
+        ASSERT_FALSE(classes.empty());
+        for (const rt::Class* c : classes) {
+            SCOPED_TRACE(c->name().name());
+            auto s = rt::ref_cast<DBFSERVER>(
+                rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            ASSERT_TRUE(s->used()) << "not opened";
+            std::string name = rt::string_or_name(s->CNAME);
+            if (name.find('.') == std::string::npos) name += ".DBF";
+            const std::string file = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + name));
+            const std::string index = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + s->INDEXFILENAME()));
+            const Columns columns = declared_columns(*s);
+            const std::vector<std::string> tags = declared_tags(*s);
+            s->CLOSE();
+            EXPECT_EQ(columns_of(file), columns);
+            if (auto other = columns_by_dbfread(file)) {
+                EXPECT_EQ(*other, columns);
+            }
+            if (!tags.empty()) {
+                EXPECT_EQ(tags_of(file, index), tags);
+            }
+            auto again = rt::ref_cast<DBFSERVER>(
+                rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+            EXPECT_FALSE(again->ISSTRUCTURECHANGED(Value(again->GETDBSTRUCT()))) << file;
+        }
+    }
 };
+
+class GroupStructure : public TableStructure, public ::testing::WithParamInterface<tables::Group> {};
 
 }  // namespace
 
-TEST_F(TableStructure, EveryTableIsCreatedAsDeclaredAndFoundUnchanged) {
-    const std::vector<const rt::Class*> classes = table_classes();
-    ASSERT_FALSE(classes.empty());
-    for (const rt::Class* c : classes) {
-        SCOPED_TRACE(c->name().name());
-        // Created by the structure check in the empty folder.
-        auto s = rt::ref_cast<DBFSERVER>(
-            rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-        ASSERT_TRUE(s->used()) << "not opened";
-        std::string name = rt::string_or_name(s->CNAME);
-        if (name.find('.') == std::string::npos) name += ".DBF";
-        const std::string file = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + name));
-        const std::string index = dbf::resolve_path(s->pcomp_file(s->DBFPATH() + s->INDEXFILENAME()));
-        const Columns columns = declared_columns(*s);
-        const std::vector<std::string> tags = declared_tags(*s);
-        s->CLOSE();
-        EXPECT_EQ(columns_of(file), columns);
-        if (auto other = columns_by_dbfread(file)) {
-            EXPECT_EQ(*other, columns);
-        }
-        if (!tags.empty()) {
-            EXPECT_EQ(tags_of(file, index), tags);
-        }
-        // A second server finds the structure as declared.
-        auto again = rt::ref_cast<DBFSERVER>(
-            rt::create(c->name(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
-        EXPECT_FALSE(again->ISSTRUCTURECHANGED(Value(again->GETDBSTRUCT()))) << file;
-    }
+// The tables of the application core and the settings store.
+TEST_F(TableStructure, CoreAndSettingsTables) {
+    check(table_classes());
 }
+
+TEST_P(GroupStructure, EveryTableIsCreatedAsDeclaredAndFoundUnchanged) {
+    check(table_classes_of(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GroupStructure, ::testing::ValuesIn(tables::groups().begin(), tables::groups().end()),
+                         [](const ::testing::TestParamInfo<tables::Group>& i) {
+                             std::string n = i.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
