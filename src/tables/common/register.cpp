@@ -1,0 +1,18 @@
+#include "tables/common/register.h"
+
+#include "tables/common/group.h"
+#include "tables/common/product.h"
+
+namespace tables {
+
+void register_common() {
+    PRODUCT::static_class();
+    C_PDMST::static_class();
+    PD1_GPGEN::static_class();
+    PD1_GROUPGEN::static_class();
+    PDGROUPGEN::static_class();
+    STENTRYWIN_PD1MST::static_class();
+    GROUP::static_class();
+}
+
+}  // namespace tables
