@@ -1,5 +1,7 @@
 #include "tables/common/register.h"
 
+#include "tables/common/batch.h"
+#include "tables/common/crdrarray.h"
 #include "tables/common/group.h"
 #include "tables/common/product.h"
 
@@ -13,6 +15,9 @@ void register_common() {
     PDGROUPGEN::static_class();
     STENTRYWIN_PD1MST::static_class();
     GROUP::static_class();
+    BATCH::static_class();
+    EXBATCH::static_class();
+    CRDRARRAY::static_class();
 }
 
 }  // namespace tables
