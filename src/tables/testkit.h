@@ -26,6 +26,7 @@
 
 namespace tablestest {
 
+using testkit::TempDir;
 using testkit::text;
 
 // The status-bar texts the main window was given: "kind:text".
@@ -58,7 +59,7 @@ inline rt::Value date(int y, int m, int d) { return rt::Value::date(rt::ymd_to_d
 // yyyymmdd, logicals T/F.
 inline std::string shown(const rt::Value& v) {
     if (v.is_string()) return rt::alltrim(v.string_value());
-    if (v.is_date()) return rt::dtos(v.date_value());
+    if (v.is_date()) return rt::alltrim(rt::dtos(v.date_value()));
     if (v.is_logical()) return v.logical_value() ? "T" : "F";
     if (v.is_number()) return rt::alltrim(rt::str(v));
     return v.is_nil() ? "NIL" : "?";
@@ -123,6 +124,15 @@ protected:
             for (const auto& [field, value] : row) s->put(rt::Symbol(field), value);
         }
         s->commit();
+        s->CLOSE();
+    }
+
+    // Adds a tag to the compound index of a table file written by hand.
+    void make_tag(const std::string& file, const char* tag, const char* key) {
+        auto s = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {rt::Value(dir.win() + file), rt::Value(false)}));
+        ASSERT_TRUE(s->used()) << file;
+        std::string stem = file.substr(0, file.find('.'));
+        rt::send(*s, "CREATEORDER"_sym, {rt::Value(tag), rt::Value(dir.win() + stem + ".CDX"), rt::Value(key)});
         s->CLOSE();
     }
 

@@ -3,6 +3,7 @@
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/group.h"
+#include "tables/common/party.h"
 #include "tables/common/product.h"
 
 namespace tables {
@@ -18,6 +19,11 @@ void register_common() {
     BATCH::static_class();
     EXBATCH::static_class();
     CRDRARRAY::static_class();
+    CUSTOMER::static_class();
+    CUEXPORT::static_class();
+    CUDLTBL::static_class();
+    SUPPLIER::static_class();
+    PAIMPORT::static_class();
 }
 
 }  // namespace tables
