@@ -5,6 +5,7 @@
 #include "tables/common/group.h"
 #include "tables/common/party.h"
 #include "tables/common/product.h"
+#include "tables/common/taxtype.h"
 
 namespace tables {
 
@@ -24,6 +25,7 @@ void register_common() {
     CUDLTBL::static_class();
     SUPPLIER::static_class();
     PAIMPORT::static_class();
+    TAXTYPE::static_class();
 }
 
 }  // namespace tables
