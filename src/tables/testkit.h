@@ -35,10 +35,21 @@ inline std::vector<std::string>& status_log() {
     return log;
 }
 
-// A main window that only records its status-bar texts.
+// The commands the main window was sent (other than STATUSMESSAGE).
+inline std::vector<std::string>& command_log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// A main window that records its status-bar texts and the commands the
+// tables send it.
 class TESTMAINWINDOW : public rt::Object {
     RT_CLASS(TESTMAINWINDOW)
 public:
+    rt::Value CREATEUNITMASTER(rt::Args) {
+        command_log().push_back("CREATEUNITMASTER");
+        return rt::Value();
+    }
     rt::Value STATUSMESSAGE(rt::Args a) {
         status_log().push_back(std::to_string(a[1].is_number() ? a[1].as_int() : 0) + ":" + rt::string_or_empty(a[0]));
         return rt::Value();
@@ -49,6 +60,7 @@ inline const rt::Class& TESTMAINWINDOW::static_class() {
     static const rt::Class& c = rt::ClassDef<TESTMAINWINDOW>("TESTMAINWINDOW")
                                     .creatable()
                                     .method("STATUSMESSAGE", &TESTMAINWINDOW::STATUSMESSAGE)
+                                    .method("CREATEUNITMASTER", &TESTMAINWINDOW::CREATEUNITMASTER)
                                     .build();
     return c;
 }
@@ -85,6 +97,7 @@ protected:
         GOGLOBALCONST = rt::Value(global);
         GOMAINWINDOW = rt::Value(rt::create("TESTMAINWINDOW"_sym));
         status_log().clear();
+        command_log().clear();
     }
 
     static void sys(rt::Symbol name, const rt::Value& v) { rt::assign(GOSYSCONST, name, v); }

@@ -1,6 +1,7 @@
 #include "tables/common/register.h"
 
 #include "tables/common/batch.h"
+#include "tables/common/category.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/group.h"
 #include "tables/common/party.h"
@@ -26,6 +27,9 @@ void register_common() {
     SUPPLIER::static_class();
     PAIMPORT::static_class();
     TAXTYPE::static_class();
+    CATMST::static_class();
+    C_UNIT::static_class();
+    PDLINK::static_class();
 }
 
 }  // namespace tables
