@@ -147,6 +147,14 @@ rt::Ref<DBFSERVER> open_table(rt::Symbol cls, rt::Args args) {
     return s;
 }
 
+Value translated_order(const Value& order, std::initializer_list<std::pair<const char*, const char*>> names) {
+    if (!order.is_string()) return order;
+    const std::string name = rt::upper(rt::alltrim(order.string_value()));
+    for (const auto& [from, to] : names)
+        if (name == from) return Value(to);
+    return Value(name);
+}
+
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args) {
     if (rt::is_class(cls)) return open_table(cls, args);
     std::vector<Value> plain(args.begin(), args.end());

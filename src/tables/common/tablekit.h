@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/dbfserver.h"
 
@@ -77,6 +79,12 @@ void replace_all(DBFSERVER& s, rt::Symbol field, const std::function<rt::Value()
 // A table by class name with the nine INIT arguments; null when the class
 // is not registered or the table did not open.
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, rt::Args args);
+// An order name translated for a table whose tags carry other names than
+// those of its twin: a text is trimmed and upper-cased and, when it is one
+// of the names given, replaced by its counterpart ({from, to} pairs); an
+// order number passes unchanged.
+rt::Value translated_order(const rt::Value& order, std::initializer_list<std::pair<const char*, const char*>> names);
+
 // A table of another group by class name; until that class is registered,
 // a plain server over the class's file (principal-bound when asked), so
 // that an upgrade can read an existing company's file all the same.
