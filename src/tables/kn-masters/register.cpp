@@ -1,7 +1,12 @@
 #include "tables/kn-masters/register.h"
 
+#include "tables/kn-masters/agent.h"
+#include "tables/kn-masters/attribs.h"
+#include "tables/kn-masters/bank.h"
+#include "tables/kn-masters/curates.h"
 #include "tables/kn-masters/discmas.h"
 #include "tables/kn-masters/lockdtl.h"
+#include "tables/kn-masters/padbfserver.h"
 
 namespace tables {
 
@@ -11,6 +16,14 @@ void register_kn_masters() {
     CUDISCMAS::static_class();
     SUDISCMAS::static_class();
     LOCKDTL::static_class();
+    CURATES::static_class();
+    PADBFSERVER::static_class();
+    LOG::static_class();
+    PRODMAS::static_class();
+    ATTRIBS::static_class();
+    ATLIST::static_class();
+    BANKMAS::static_class();
+    BANKLET::static_class();
 }
 
 }  // namespace tables
