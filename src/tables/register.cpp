@@ -4,6 +4,7 @@
 
 #include "settings/register.h"
 #include "tables/common/register.h"
+#include "tables/kn-documents/register.h"
 #include "tables/kn-masters/register.h"
 
 namespace tables {
@@ -14,6 +15,7 @@ void register_classes() {
         settings::register_library();
         // One line per table group, in the order of the folders.
         register_common();
+        register_kn_documents();
         register_kn_masters();
     });
 }
