@@ -6,6 +6,7 @@
 #include "tables/common/register.h"
 #include "tables/kn-documents/register.h"
 #include "tables/kn-masters/register.h"
+#include "tables/kn-stock/register.h"
 
 namespace tables {
 
@@ -17,6 +18,7 @@ void register_classes() {
         register_common();
         register_kn_documents();
         register_kn_masters();
+        register_kn_stock();
     });
 }
 

@@ -74,6 +74,7 @@ inline std::string shown(const rt::Value& v) {
     if (v.is_date()) return rt::alltrim(rt::dtos(v.date_value()));
     if (v.is_logical()) return v.logical_value() ? "T" : "F";
     if (v.is_number()) return rt::alltrim(rt::str(v));
+    if (v.is_symbol()) return v.symbol_value().name();
     return v.is_nil() ? "NIL" : "?";
 }
 

@@ -310,7 +310,11 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
         {"SUPNAME"_sym, true, "ACPNAME"_sym},        {"SUACISNO"_sym, true, "ACISNO"_sym},
         {"SUSTNO"_sym, false, "ACTIN"_sym},          {"SUSTDT"_sym, false, "ACTINDT"_sym},
     };
-    for (const Copy& c : copies) put(c.to, (c.from_account ? *ac : *addr).get(c.from));
+    for (const Copy& c : copies) {
+        // A field an older account layout lacks leaves the supplier's empty.
+        const Value v = (c.from_account ? *ac : *addr).get(c.from);
+        if (!v.is_nil()) put(c.to, v);
+    }
     COMMITANDUNLOCK();
     return true;
 }

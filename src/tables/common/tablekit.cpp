@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -72,6 +73,15 @@ std::string after_code(const std::string& code) {
     k[11] = static_cast<char>(static_cast<unsigned char>(k[11]) + 1);
     return k;
 }
+
+rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string_view field, const Value& caption) {
+    rt::Array out = core::build_fields(rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (field == rows[i].symbol) out.at(i + 1).array_value().at(4) = caption;
+    return out;
+}
+
+Value remark_prompt() { return Value(sys_text("INVREMPROMPT"_sym, rt::padr("Batch to Print", 15))); }
 
 std::string box_loose_qty(const Value& qty, const Value& box, int decimals, int width) {
     if (width % 2 == 0) ++width;
@@ -157,10 +167,16 @@ Value translated_order(const Value& order, std::initializer_list<std::pair<const
 
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args) {
     if (rt::is_class(cls)) return open_table(cls, args);
+    // Until the class is there: a plain server over its file, when the file exists.
     std::vector<Value> plain(args.begin(), args.end());
-    plain.resize(std::max<size_t>(plain.size(), 1));
+    plain.resize(std::max<size_t>(plain.size(), 9));
     plain[0] = Value(cls.name());
-    return open_table(principal_bound ? "PDBFSERVER"_sym : "DBFSERVER"_sym, rt::Args(plain));
+    plain[7] = Value(false);
+    auto s = rt::ref_cast<DBFSERVER>(rt::create(principal_bound ? "PDBFSERVER"_sym : "DBFSERVER"_sym, rt::Args(plain)));
+    if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    rt::send(*s, "OPEN"_sym, {args[4], args[1], args[2]});
+    if (!s->used()) return {};
+    return s;
 }
 
 rt::Ref<DBFSERVER> open_checked(rt::Symbol cls, const Value& order, bool readonly) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/tabledecl.h"
 
 namespace tables {
 
@@ -34,6 +35,13 @@ std::string batch_key_part(const char* field);
 // The key just above every key that begins with the code: the code padded
 // to 12 characters, its last character raised by one.
 std::string after_code(const std::string& code);
+
+// The field rows of a declaration with the caption of one field given at
+// the time the list is built (the remark prompt of the settings, say).
+rt::Array fields_with_caption(std::span<const core::FieldDecl> rows, std::string_view field, const rt::Value& caption);
+// The remark prompt INVREMPROMPT of the system settings, the caption of the
+// remark fields of document lines.
+rt::Value remark_prompt();
 
 // ---- Text forms of the values of a row.
 

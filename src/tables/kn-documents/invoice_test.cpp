@@ -173,16 +173,20 @@ TEST_F(InvoiceHeaders, PurchaseMethodValues) {
 }
 
 TEST_F(InvoiceHeaders, NewSupplierTableTakesThePurchaseDocumentsSuppliers) {
-    old_table(
-        "ACCOUNT.DBF", {"ACISNO C 7 0", "ACNAME C 40 0", "ACSCISNO N 3 0"},
-        {{{"ACISNO", Value("A1")}, {"ACNAME", Value("One")}}, {{"ACISNO", Value("A2")}, {"ACNAME", Value("Two")}}});
+    old_table("ACCOUNT.DBF", {"ACISNO C 7 0", "ACNAME C 40 0", "ACSCISNO N 3 0"},
+              {{{"ACISNO", Value("A1")}, {"ACNAME", Value("One")}},
+               {{"ACISNO", Value("A2")}, {"ACNAME", Value("Two")}},
+               {{"ACISNO", Value("A3")}, {"ACNAME", Value("Three")}}});
     make_tag("ACCOUNT.DBF", "AC_SR", "ACISNO");
     old_table("ACADDRES.DBF", {"ACISNO C 7 0", "ACADDRESS1 C 30 0"},
               {{{"ACISNO", Value("A2")}, {"ACADDRESS1", Value("Lane")}}});
     make_tag("ACADDRES.DBF", "ACADD_SR", "ACISNO");
     check("PIHDR");
     check("TIHDR");
+    check("CHLNHDR");
     {
+        auto c = open("CHLNHDR");
+        add(*c, {{"LHSPCD", Value("A3")}, {"LHSERIES", Value("A")}});
         auto p = open("PIHDR");
         add(*p, {{"PISPCD", Value("A2")}});
         add(*p, {{"PISPCD", Value("A9")}});  // no account: no supplier
@@ -191,8 +195,10 @@ TEST_F(InvoiceHeaders, NewSupplierTableTakesThePurchaseDocumentsSuppliers) {
         add(*t, {{"PISPCD", Value("A1")}});
     }
     check("SUPPLIER");
-    EXPECT_EQ(column("SUPPLIER", "SUCODE"), (Texts{"A2", "A1"}));
-    EXPECT_EQ(column("SUPPLIER", "SUADDRESS1"), (Texts{"Lane", ""}));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(column("SUPPLIER", "SUCODE"), (Texts{"A2", "A1", "A3"}));
+    EXPECT_EQ(column("SUPPLIER", "SUADDRESS1"), (Texts{"Lane", "", ""}));
+    EXPECT_EQ(column("SUPPLIER", "SUNAME"), (Texts{"Two", "One", "Three"}));
 }
 
 TEST_F(InvoiceHeaders, DiscountUpgradeGivesTheHeadersLocationsAndSeries) {
