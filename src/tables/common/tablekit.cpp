@@ -139,6 +139,14 @@ void close_self(DBFSERVER& s) {
     s.CLOSE();
 }
 
+void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<void()>& body, bool clear) {
+    if (!open_self(s)) return;
+    if (text) status(text, kind);
+    body();
+    close_self(s);
+    if (text && clear) status("", kind);
+}
+
 void each_record(DBFSERVER& s, const std::function<void()>& body) {
     for (s.go_top(); !s.eof(); s.skip(1)) body();
 }

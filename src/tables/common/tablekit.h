@@ -77,6 +77,10 @@ void status(const std::string& text, int kind = 4);
 bool open_self(DBFSERVER& s);
 // Closes it again, its writes committed.
 void close_self(DBFSERVER& s);
+// One step of an upgrade: the table opened for it, the text shown in the
+// status bar (none when null) while the body works, then cleared with an
+// empty text of the same kind unless asked to leave it standing.
+void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<void()>& body, bool clear = true);
 // Every record from the first in the current order: the body runs on each.
 void each_record(DBFSERVER& s, const std::function<void()>& body);
 // Writes the value into the field of every record for which the condition
