@@ -208,7 +208,10 @@ TEST_F(BatchTable, ProductUpgradeTakesTheLocalTaxOfTheLatestBatch) {
     EXPECT_TRUE(dir.exists("BH_PXN.CDX"));
 }
 
-TEST(SchemeText, ReducesByTheCommonDivisor) {
+// The text functions (TRANSFORM among them) are registered by the fixture.
+class SchemeText : public TablesFixture {};
+
+TEST_F(SchemeText, ReducesByTheCommonDivisor) {
     struct Case {
         Value q, f, d, t;
         const char* text;
