@@ -4,7 +4,11 @@
 
 #include "settings/register.h"
 #include "tables/accounts/register.h"
+#include "tables/common/register.h"
 #include "tables/exchange/register.h"
+#include "tables/kn-documents/register.h"
+#include "tables/kn-masters/register.h"
+#include "tables/kn-stock/register.h"
 
 namespace tables {
 
@@ -12,8 +16,9 @@ namespace {
 
 // One row per table group, in the order of the folders.
 constexpr Group kGroups[] = {
-    {"accounts", register_accounts},
-    {"exchange", register_exchange},
+    {"accounts", register_accounts},       {"common", register_common},
+    {"exchange", register_exchange},       {"kn_documents", register_kn_documents},
+    {"kn_masters", register_kn_masters},   {"kn_stock", register_kn_stock},
 };
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include "tables/common/category.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace CATMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type Code"},
+    {"PDCATNAME", "PDCATNAME", "CHARACTER30", "Product Type Name"},
+    {"TXSCD", "TXSCD", "CHARACTER7", "Sale Tax Type"},
+    {"TXPCD", "TXPCD", "CHARACTER7", "Purchase Tax Type"},
+    {"PDCATCOLOR", "PDCATCOLOR", "CHARACTER9", "Product Type Color"},
+    {"ALLOWCSALE", "ALLOWCSALE", "LOGICALFS", "Allow Counter Sale"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC6_2", "Discount"},
+    {"SMARGIN", "SMARGIN", "NUMERIC6_2", "SMargin"},
+    {"TMARGIN", "TMARGIN", "NUMERIC6_2", "TMargin"},
+    {"IMARGIN", "IMARGIN", "NUMERIC6_2", "IMargin"},
+    {"MINSM_SAL", "MINSM_SAL", "NUMERIC5_2", "Minimum Sales margin"},
+    {"MINSM_PUR", "MINSM_PUR", "NUMERIC5_2", "Minimum Purchase margin"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CT_CD", "PDCATCD", "", core::kKeyBlock},
+    {"CT_NM", "UPPER(PDCATNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CATMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CATMST_decl
+
+namespace C_UNIT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
+    {"UNIT1", "UNIT1", "CHARACTER10", "Upper Unit Name"},
+    {"UNIT2", "UNIT2", "CHARACTER10", "Lower Unit Name"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC9_4", "Conversion Factor"},
+    {"SELL_LOOSE", "SELL_LOOSE", "LOGICALFS", "Sell Loose"},
+    {"OLDCD", "OLDCD", "CHARACTER5", "Old Unit Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"UN_CD", "UNITCD", "", core::kKeyBlock},
+    {"UN_NM", "Upper(UNIT1)+Upper(UNIT2)+str(CONVFACTOR,9,4)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_UNIT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_UNIT_decl
+
+namespace PDLINK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDLSUPCODE", "PDLSUPCODE", "CHARACTER10", "CSupplier Code"},
+    {"PDLSPDCODE", "PDLSPDCODE", "CHARACTER20", "CNew Product Code"},
+    {"PDLMPDCODE", "PDLMPDCODE", "CHARACTER12", "CExisting Product Code"},
+    {"SUPPDNAME", "SUPPDNAME", "CHARACTER40", "Sup Product Name"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"SUPPDCD", "SUPPDCD", "CHARACTER20", "Supplier Product Code"},
+    {"MSTPDCD", "MSTPDCD", "CHARACTER12", "Master Product Code"},
+};
+constexpr core::TagDecl kTags[] = {{"PDL_SP", "PDLSUPCODE+PDLSPDCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"PDLINK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PDLINK_decl
+
+// Every category carried over by the upgrade that adds the counter-sale
+// flag allows counter sale.
+Value CATMST::POSTCHANGE(rt::Args a) {
+    if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self(*this)) return Value(true);
+    tables::replace_all(
+        *this, "ALLOWCSALE"_sym, [] { return Value(true); }, [this] { return !rt::is_true(get("ALLOWCSALE"_sym)); });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+// The upgrade that adds SELL_LOOSE renumbers the units 00001, 00002, ... in
+// record order, keeping each old code in OLDCD, and points the products at
+// the new codes.
+Value C_UNIT::POSTCHANGE(rt::Args a) {
+    if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self(*this)) return Value(true);
+    rt::Ref<DBFSERVER> product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
+    int counter = 1;
+    tables::each_record(*this, [&] {
+        put("OLDCD"_sym, get("UNITCD"_sym));
+        put("UNITCD"_sym, Value(rt::padl(std::to_string(counter++), 5, '0')));
+        put("SELL_LOOSE"_sym, Value(tables::num(get("CONVFACTOR"_sym)) > 1));
+    });
+    commit();
+    rt::send(*this, "CREATEORDER"_sym,
+             {Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
+              Value(false)});
+    lib_setorder(Value("OLDCD"));
+    if (product) {
+        tables::each_record(*product, [&] {
+            seek(product->get("UNITCD"_sym), false);
+            if (product->RECLOCK(Value())) {
+                product->put("UNITCD"_sym, get("UNITCD"_sym));
+                product->COMMITANDUNLOCK();
+            }
+        });
+        product->CLOSE();
+    }
+    tables::close_self(*this);
+    return Value(true);
+}
+
+// A new unit table gets the built-in units from the main window's command.
+Value C_UNIT::POSTCHANGENEWDBF(rt::Args) {
+    rt::try_send(GOMAINWINDOW, "CREATEUNITMASTER"_sym);
+    return Value(true);
+}
+
+bool C_UNIT::QZPOSTCHANGENEWDBF() {
+    rt::send(*this, "OPEN"_sym);
+    if (!used()) return true;
+    if (APPEND(Value())) {
+        put("UNITCD"_sym, Value("STRIP"));
+        put("UNIT1"_sym, Value("STRIP"));
+        put("UNIT2"_sym, Value("TABLET"));
+        put("CONVFACTOR"_sym, Value(1));
+        COMMITANDUNLOCK();
+    }
+    CLOSE();
+    return true;
+}
+
+// The upgrade that adds the PDL fields copies the codes kept under their earlier names.
+Value PDLINK::POSTCHANGE(rt::Args a) {
+    if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self(*this)) return Value(true);
+    tables::each_record(*this, [&] {
+        put("PDLSUPCODE"_sym, get("SUPCD"_sym));
+        put("PDLSPDCODE"_sym, get("SUPPDCD"_sym));
+        put("PDLMPDCODE"_sym, get("MSTPDCD"_sym));
+    });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+const rt::Class& CATMST::static_class() {
+    static const rt::Class& c = core::table_class<CATMST>("CATMST", DBFSERVER::static_class(), CATMST_decl::kTable)
+                                    .method("POSTCHANGE", &CATMST::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_UNIT::static_class() {
+    using T = C_UNIT;
+    static const rt::Class& c = core::table_class<T>("C_UNIT", DBFSERVER::static_class(), C_UNIT_decl::kTable)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
+                                    .method("QZPOSTCHANGENEWDBF", &T::QZPOSTCHANGENEWDBF)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PDLINK::static_class() {
+    static const rt::Class& c = core::table_class<PDLINK>("PDLINK", PDBFSERVER::static_class(), PDLINK_decl::kTable)
+                                    .ivar("PD1MSTTBL", &PDLINK::PD1MSTTBL)
+                                    .method("POSTCHANGE", &PDLINK::POSTCHANGE)
+                                    .build();
+    return c;
+}

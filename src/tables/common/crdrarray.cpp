@@ -1,0 +1,83 @@
+#include "tables/common/crdrarray.h"
+
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+namespace crdrarray_cpp {
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+}  // namespace crdrarray_cpp
+
+bool CRDRARRAY::INITVALUES(rt::Args a) {
+    PDCODE = a[0];
+    PDNAME = a[1];
+    BHNO = a[2];
+    EXPDT = a[3];
+    BOXSIZE = Value(static_cast<int64_t>(crdrarray_cpp::number(a[4])));
+    RATE = a[5];
+    GDEXPBRK = a[6];
+    BHMRP = a[7];
+    for (Value* v : {&BRKGQTY, &EXPQTY, &SLRETQTY, &PRDIFQTY, &REPLQTY, &PURETQTY, &REPLRECDQTY, &BRKGAMT, &EXPAMT,
+                     &SLRETAMT, &PRDIFAMT, &REPLAMT, &PURETAMT, &REPLRECDAMT})
+        *v = Value(0.0);
+    TYPE = Value("");
+    return true;
+}
+
+bool CRDRARRAY::UPDATEVALUES(const Value& kind, const Value& qty, const Value& amount) {
+    struct Pair {
+        const char* letter;
+        Value CRDRARRAY::*qty;
+        Value CRDRARRAY::*amt;
+    };
+    static const Pair pairs[] = {
+        {"B", &CRDRARRAY::BRKGQTY, &CRDRARRAY::BRKGAMT},         {"E", &CRDRARRAY::EXPQTY, &CRDRARRAY::EXPAMT},
+        {"R", &CRDRARRAY::SLRETQTY, &CRDRARRAY::SLRETAMT},       {"P", &CRDRARRAY::PRDIFQTY, &CRDRARRAY::PRDIFAMT},
+        {"M", &CRDRARRAY::REPLQTY, &CRDRARRAY::REPLAMT},         {"N", &CRDRARRAY::PURETQTY, &CRDRARRAY::PURETAMT},
+        {"T", &CRDRARRAY::REPLRECDQTY, &CRDRARRAY::REPLRECDAMT},
+    };
+    const std::string k = rt::string_or_empty(kind);
+    for (const Pair& p : pairs) {
+        if (k != p.letter) continue;
+        this->*p.qty = Value(crdrarray_cpp::number(this->*p.qty) + crdrarray_cpp::number(qty));
+        this->*p.amt = Value(crdrarray_cpp::number(this->*p.amt) + crdrarray_cpp::number(amount));
+        TYPE = Value(rt::string_or_empty(TYPE) + k + "/");
+        break;
+    }
+    return true;
+}
+
+const rt::Class& CRDRARRAY::static_class() {
+    using T = CRDRARRAY;
+    static const rt::Class& c = rt::ClassDef<T>("CRDRARRAY")
+                                    .creatable()
+                                    .ivar("PDCODE", &T::PDCODE)
+                                    .ivar("PDNAME", &T::PDNAME)
+                                    .ivar("BHNO", &T::BHNO)
+                                    .ivar("TYPE", &T::TYPE)
+                                    .ivar("EXPDT", &T::EXPDT)
+                                    .ivar("BOXSIZE", &T::BOXSIZE)
+                                    .ivar("BRKGQTY", &T::BRKGQTY)
+                                    .ivar("EXPQTY", &T::EXPQTY)
+                                    .ivar("SLRETQTY", &T::SLRETQTY)
+                                    .ivar("PRDIFQTY", &T::PRDIFQTY)
+                                    .ivar("REPLQTY", &T::REPLQTY)
+                                    .ivar("PURETQTY", &T::PURETQTY)
+                                    .ivar("REPLRECDQTY", &T::REPLRECDQTY)
+                                    .ivar("BRKGAMT", &T::BRKGAMT)
+                                    .ivar("EXPAMT", &T::EXPAMT)
+                                    .ivar("SLRETAMT", &T::SLRETAMT)
+                                    .ivar("PRDIFAMT", &T::PRDIFAMT)
+                                    .ivar("REPLAMT", &T::REPLAMT)
+                                    .ivar("PURETAMT", &T::PURETAMT)
+                                    .ivar("REPLRECDAMT", &T::REPLRECDAMT)
+                                    .ivar("RATE", &T::RATE)
+                                    .ivar("GDEXPBRK", &T::GDEXPBRK)
+                                    .ivar("BHMRP", &T::BHMRP)
+                                    .method("INITVALUES", &T::INITVALUES)
+                                    .method("UPDATEVALUES", &T::UPDATEVALUES)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,13 @@
+// The product groups GROUP (kept per principal): the company each product
+// group stands for, its supplier, tax types and claim deductions.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class GROUP : public PDBFSERVER {
+    RT_CLASS(GROUP)
+public:
+    // The group's supplier code SUPCD under the name other tables give their party code.
+    rt::Value PARTYCD();
+    rt::Value SET_PARTYCD(const rt::Value& v);
+};

@@ -1,0 +1,188 @@
+#include "tables/common/medicine.h"
+
+#include "core/tabledecl.h"
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace GENMAST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"GENCODE", "GENCODE", "CHARACTER5", "Gen Code"},        {"GENNAME", "GENNAME", "CHARACTER50", "Gen Name"},
+    {"GENSHDCD", "GENSHDCD", "CHARACTER5", "Schedule Code"}, {"CTRLPRICE", "CTRLPRICE", "NUMERIC12_2", "Price"},
+    {"UNITCODE", "UNITCODE", "CHARACTER10", "Unit"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"GEN_CD", "GENCODE", "", core::kKeyBlock},
+    {"GEN_NM", "Upper(GENNAME)", "", core::kKeyBlock},
+    {"GEN_SHD", "GENSHDCD", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"GENMAST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace GENMAST_decl
+
+namespace SHDMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SHDCODE", "SHDCODE", "CHARACTER5", "Schedule Code"},
+    {"SHDDESC", "SHDDESC", "CHARACTER50", "Schedule Discription"},
+};
+constexpr core::TagDecl kTags[] = {{"SHD_CD", "Upper(SHDCODE)"}};
+constexpr core::IndexDecl kIndexes[] = {{"SHDMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SHDMAS_decl
+
+namespace BRAND_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"GENERIC", "GENERIC", "CHARACTER50", "Generic"},
+    {"BRAND", "BRAND", "CHARACTER50", "Brand "},
+    {"COMPANY", "COMPANY", "CHARACTER50", "Company"},
+    {"TYPE", "TYPE", "CHARACTER50", "TYPE"},
+};
+constexpr core::TagDecl kTags[] = {{"BD_CD", "Upper(BRAND)"}};
+constexpr core::IndexDecl kIndexes[] = {{"BRAND.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BRAND_decl
+
+namespace UPC_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SKU", "SKU", "CHARACTER50", "SKU"},
+    {"MFGNAME", "MFGNAME", "CHARACTER50", "MFGNAME"},
+    {"UPC", "UPC", "CHARACTER20", "UPC"},
+    {"CPU", "CPU", "NUMERIC15_2", "Ceiling Price Per Unit"},
+    {"CPB", "CPB", "NUMERIC15_2", "Ceiling Price Per Basic Pack"},
+    {"DPCO", "DPCO", "LOGICFS", "DPCO"},
+    {"GENCODE", "GENCODE", "CHARACTER5", "Gen Code"},
+};
+constexpr core::TagDecl kTags[] = {{"UPC_CD", "UPC"}, {"UPC_SKU", "UPPER(SKU)"}};
+constexpr core::IndexDecl kIndexes[] = {{"UPC.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace UPC_decl
+
+namespace medicine_cpp {
+
+// A plain server over a file of the company folder; null when the file is
+// missing or does not open.
+rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& order = {}) {
+    const std::string path = DEFAULTDIR(Value(file));
+    if (!core::file_exists(path)) return {};
+    return tables::open_table("DBFSERVER"_sym, {Value(path), Value(!exclusive), Value(), Value(), order});
+}
+
+// The principal's generic names join the company's: a name the company
+// lacks is added under the principal's code, and the principal's products
+// of a name the company keeps under another code move to that code.
+void merge_generics(DBFSERVER& generics, const std::string& p) {
+    rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
+    if (!own) return;
+    rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, Value("PD_GN"));
+    own->lib_setorder(Value(0));
+    tables::each_record(*own, [&] {
+        const std::string name = rt::upper(tables::text_of(*own, "GENNAME"_sym));
+        const Value code = own->get("GENCODE"_sym);
+        if (generics.seek(Value(rt::padr(rt::rtrim(name), 50)), false)) {
+            const Value company_code = generics.get("GENCODE"_sym);
+            if (!products || rt::string_or_empty(company_code) == rt::string_or_empty(code)) return;
+            while (products->seek(code, false) &&
+                   rt::string_or_empty(products->get("PDGENCODE"_sym)) == rt::string_or_empty(code))
+                products->put("PDGENCODE"_sym, company_code);
+        } else if (generics.APPEND(Value())) {
+            generics.put("GENCODE"_sym, code);
+            generics.put("GENNAME"_sym, Value(name));
+            generics.COMMITANDUNLOCK();
+        }
+    });
+    generics.commit();
+    if (products) tables::close_self(*products);
+    own->CLOSE();
+}
+
+// The principal's categories whose names the company lacks are added with
+// the fields the principal's file has.
+void merge_categories(DBFSERVER& categories, const std::string& p) {
+    rt::Ref<DBFSERVER> own = plain(p + "CATMST.DBF", false);
+    if (!own) return;
+    const Value layout(own->GETDBSTRUCT());
+    own->lib_setorder(Value(0));
+    tables::each_record(*own, [&] {
+        const std::string name = rt::upper(tables::text_of(*own, "PDCATNAME"_sym));
+        if (categories.seek(Value(rt::padr(rt::rtrim(name), 30)), false) || !categories.APPEND(Value())) return;
+        categories.put("PDCATCD"_sym, own->get("PDCATCD"_sym));
+        categories.put("PDCATNAME"_sym, Value(name));
+        for (const char* f : {"ALLOWCSALE", "DISCOUNT", "MINSM_SAL", "MINSM_PUR", "TXSCD", "TXPCD", "PDCATCOLOR"})
+            if (tables::had_field(layout, f)) categories.put(rt::Symbol(f), own->get(rt::Symbol(f)));
+        if (tables::had_field(layout, "SMARGIN"))
+            for (const char* f : {"SMARGIN", "IMARGIN", "TMARGIN"})
+                categories.put(rt::Symbol(f), own->get(rt::Symbol(f)));
+        categories.COMMITANDUNLOCK();
+    });
+    categories.commit();
+    own->CLOSE();
+}
+
+}  // namespace medicine_cpp
+
+// An upgrade leaves the generic names as they were copied.
+Value GENMAST::POSTCHANGE(rt::Args) { return Value(true); }
+
+// The creation of the schedule table merges each principal's generic names
+// and categories into the company's tables, then seeds the medicine masters.
+Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
+    rt::Ref<DBFSERVER> generics = tables::open_checked("GENMAST"_sym, Value("GEN_NM"));
+    rt::Ref<DBFSERVER> categories = tables::open_checked("CATMST"_sym, Value("CT_NM"));
+    if (generics && categories) {
+        if (rt::Ref<DBFSERVER> principals = medicine_cpp::plain("PCOMPANY.DBF", false)) {
+            principals->lib_setorder(Value(0));
+            tables::each_record(*principals, [&] {
+                const std::string p = tables::text_of(*principals, "PCCODE"_sym);
+                medicine_cpp::merge_generics(*generics, p);
+                medicine_cpp::merge_categories(*categories, p);
+            });
+            principals->CLOSE();
+        }
+    }
+    if (generics) generics->CLOSE();
+    if (categories) categories->CLOSE();
+    for (rt::Symbol seed : {"CREATSCHEDULE"_sym, "UPDGENMASTER"_sym, "UPDBRANDMAS"_sym, "UPDATEFROMBRAND"_sym})
+        if (rt::is_function(seed)) rt::call_function(seed, {});
+    return Value(true);
+}
+
+const rt::Class& GENMAST::static_class() {
+    using T = GENMAST;
+    static const rt::Class& c = core::table_class<T>("GENMAST", DBFSERVER::static_class(), GENMAST_decl::kTable)
+                                    .ivar("SHDTBL", &T::SHDTBL)
+                                    .ivar("CATTBL", &T::CATTBL)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SHDMAS::static_class() {
+    static const rt::Class& c = core::table_class<SHDMAS>("SHDMAS", DBFSERVER::static_class(), SHDMAS_decl::kTable)
+                                    .method("POSTCHANGENEWDBF", &SHDMAS::POSTCHANGENEWDBF)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BRAND::static_class() {
+    static const rt::Class& c =
+        core::table_class<BRAND>("BRAND", DBFSERVER::static_class(), BRAND_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& UPC::static_class() {
+    static const rt::Class& c = core::table_class<UPC>("UPC", DBFSERVER::static_class(), UPC_decl::kTable).build();
+    return c;
+}

@@ -1,0 +1,29 @@
+// The medicine masters kept once per company: the generic names GENMAST,
+// the drug schedules SHDMAS (whose creation merges the principals' older
+// generic-name and category files and seeds the medicine masters), the
+// brand catalogue BRAND and the bar-code catalogue UPC.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class GENMAST : public DBFSERVER {
+    RT_CLASS(GENMAST)
+public:
+    rt::Value SHDTBL;  // the SHDMAS table the schedule names come from
+    rt::Value CATTBL;
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class SHDMAS : public DBFSERVER {
+    RT_CLASS(SHDMAS)
+public:
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+};
+
+class BRAND : public DBFSERVER {
+    RT_CLASS(BRAND)
+};
+
+class UPC : public DBFSERVER {
+    RT_CLASS(UPC)
+};

@@ -1,0 +1,232 @@
+#include "tables/common/orderbook.h"
+
+#include <cstdlib>
+
+#include "core/tabledecl.h"
+#include "core/tabletools.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/files.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace C_FDDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FDSR", "FDSR", "CHARACTER1", "Series"},
+    {"FDSSR", "FDSSR", "CHARACTER1", "Entry Series"},
+    {"FDSEQNO", "FDSEQNO", "NUMERIC6", "Entry No."},
+    {"FDDATE", "FDDATE", "DATEFS", "Entry Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"QTY1", "QTY1", "NUMERIC8_2", "Total Qty1"},
+    {"QTY2", "QTY2", "NUMERIC8_2", "Total Qty2"},
+    {"RATE", "RATE", "RATEFS", "Rate"},
+    {"ORDERED", "ORDERED", "LOGICALFS", "Ordered to Supplier"},
+    {"SUPPLIED", "SUPPLIED", "LOGICALFS", "Supplied by Supplier"},
+    {"PURCDATE", "PURCDATE", "DATEFS", "Supplied On"},
+    {"FDISEQNO", "FDISEQNO", "NUMERIC6", "Seq.No."},
+    {"UPC", "UPC", "CHARACTER20", "UPC"},
+    {"SKU", "SKU", "CHARACTER20", "SKU"},
+    {"WORDERNO", "WORDERNO", "CHARACTER25", "Web Order No"},
+    {"BATCHID", "BATCHID", "CHARACTER50", "Batch ID"},
+    {"SUPID", "SUPID", "CHARACTER20", "SUppplierID"},
+    {"SUPPDCD", "SUPPDCD", "CHARACTER20", "Supplier Product Code"},
+    {"BUYPDCD", "BUYPDCD", "CHARACTER20", "Buyer Product Code"},
+    {"BUYPDNAME", "BUYPDNAME", "CHARACTER40", "Buyer Product Name"},
+    {"BUYPDPACK", "BUYPDPACK", "CHARACTER10", "Buyer Product Packing"},
+    {"RECDDATE", "RECDDATE", "DATEFS", "Received Date"},
+    {"BUYERID", "BUYERID", "CHARACTER30", "BuyerID"},
+    {"INVSR", "INVSR", "CHARACTER2", "Invoice Series"},
+    {"INVSEQSR", "INVSEQSR", "CHARACTER1", "Series"},
+    {"INVSEQNO", "INVSEQNO", "NUMERIC6", "Entry No."},
+    {"DUEQTY", "DUEQTY", "NUMERIC8_2", "Due Qty"},
+    {"CHECKED", "CHECKED", "LOGICALFS", "Checked"},
+    {"FDREMARK", "FDREMARK", "CHARACTER250", "Remark"},
+    {"FDPCCODE", "FDPCCODE", "CHARACTER1", "Principle code"},
+    {"FDSPCODE", "FDSPCODE", "CHARACTER5", "Sales Person"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FD_NO", "FDSR+FDSSR+PadL(FDSEQNO,6,'0')+PadL(FDISEQNO,6,'0')+WORDERNO", "", core::kKeyBlock},
+    {"FD_SUP", "SUPCD+DTOS(FDDATE)", "", core::kKeyBlock},
+    {"FD_PD", "FDSR+FDSSR+PDCD"},
+    {"FD_IN", "FDISEQNO", "", core::kKeyBlock},
+    {"FD_SU", "SUPID+UPC", "", core::kKeyBlock},
+    {"FD_WB", "DTOS(FDDATE)+WORDERNO", "", core::kKeyBlock},
+    {"FD_INV", "FDPCCODE+INVSR+INVSEQSR+PadL(INVSEQNO,6,'0')", "", core::kKeyBlock},
+    {"FD_BY", "BUYERID+DTOS(FDDATE)", "", core::kKeyBlock},
+    {"FD_WI", "SUPCD+WORDERNO+BATCHID", "", core::kKeyBlock},
+    {"FD_IW", "FDPCCODE+FDSR+INVSR+WORDERNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_FDDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_FDDTL_decl
+
+namespace orderbook_cpp {
+
+// A plain server over a file of the company folder (exclusive use).
+rt::Ref<DBFSERVER> plain(const std::string& path) {
+    return tables::open_table("DBFSERVER"_sym, {Value(path), Value(false)});
+}
+
+// The supplier of an order-form header: its PARTYCD, or the SUPCD field of
+// a header opened without its class.
+Value supplier_of(DBFSERVER& header) {
+    if (rt::is_access(header, "PARTYCD"_sym)) return rt::access(header, "PARTYCD"_sym);
+    return header.get("SUPCD"_sym);
+}
+
+// The line number after the one on the server's current (last) record.
+Value next_line_rule() {
+    return Value(rt::make_block(
+        [](rt::Args a) {
+            auto s = rt::ref_cast<DBFSERVER>(a[0].as_object());
+            return Value(tables::num(s->get("FDISEQNO"_sym)) + 1);
+        },
+        "{|o| o:FDISEQNO + 1}"));
+}
+
+}  // namespace orderbook_cpp
+
+double C_FDDTL::FDAMOUNT() { return tables::num(get("RATE"_sym)) * tables::num(get("QTY1"_sym)); }
+Value C_FDDTL::PARTYCD() { return get("SUPCD"_sym); }
+Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+
+// Before the rows of a layout whose entry number was text are copied, the
+// numbers are kept in record order in the side file SEQFDD.DBF.
+Value C_FDDTL::PRECHANGE(rt::Args a) {
+    const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
+    if (tables::old_type(a[0], "FDSEQNO") != "C" || core::file_exists(side)) return Value(true);
+    rt::Array layout{Value(rt::Array{Value("INVNO"), Value("N"), Value(6), Value(0)})};
+    DBFCREATE({Value(side), Value(layout)});
+    rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
+    rt::Ref<DBFSERVER> old = orderbook_cpp::plain(pcomp_file(DBFPATH() + rt::string_or_name(CNAME)));
+    if (numbers && old) {
+        old->lib_setorder(Value(0));
+        tables::each_record(*old, [&] {
+            tables::status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
+            if (!numbers->APPEND(Value())) return;
+            numbers->put("INVNO"_sym,
+                         Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, "FDSEQNO"_sym).c_str()))));
+        });
+    }
+    if (numbers) tables::close_self(*numbers);
+    if (old) old->CLOSE();
+    tables::status("", 1);
+    return Value(true);
+}
+
+// Fills the series letters of every row, and what a newer layout added: the
+// date, supplier and line numbers from the order-form headers, the entry
+// numbers kept by PRECHANGE, the invoice's entry series and the principal.
+Value C_FDDTL::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this)) {
+        tables::replace_all(
+            *this, "FDSR"_sym, [] { return Value("E"); },
+            [this] { return tables::trimmed(*this, "FDSR"_sym).empty(); });
+        tables::replace_all(
+            *this, "FDSSR"_sym, [] { return Value("A"); },
+            [this] { return tables::trimmed(*this, "FDSSR"_sym).empty(); });
+        if (!tables::had_field(old, "FDISEQNO")) {
+            if (rt::Ref<DBFSERVER> header = tables::open_foreign(
+                    "C_FHHDR"_sym, false,
+                    {Value(), Value(), Value(), Value(), Value("FH_NO"), Value(), Value(), Value(2)})) {
+                tables::each_record(*this, [&] {
+                    const std::string key = tables::text_of(*this, "FDSR"_sym) + tables::text_of(*this, "FDSSR"_sym) +
+                                            rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0');
+                    if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
+                    put("FDDATE"_sym, header->get("FHDATE"_sym));
+                    SET_PARTYCD(orderbook_cpp::supplier_of(*header));
+                    put("FDISEQNO"_sym, GENSEQNO(Value(this), orderbook_cpp::next_line_rule(), Value("FD_IN")));
+                    COMMITANDUNLOCK();
+                });
+                header->CLOSE();
+            }
+        }
+        tables::close_self(*this);
+    }
+    const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
+    if (tables::old_type(old, "FDSEQNO") == "C" && core::file_exists(side)) {
+        rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
+        if (numbers && tables::open_self(*this)) {
+            numbers->go_top();
+            while (!eof()) {
+                tables::status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
+                if (RECLOCK(Value())) {
+                    put("FDSEQNO"_sym, numbers->get("INVNO"_sym));
+                    COMMITANDUNLOCK();
+                }
+                skip(1);
+                numbers->skip(1);
+            }
+            tables::close_self(*this);
+        }
+        if (numbers) numbers->CLOSE();
+        core::erase_file(side);
+        tables::status("", 1);
+    }
+    auto fill = [&](const char* field, const char* text, const std::function<Value()>& value,
+                    const std::function<bool()>& condition) {
+        if (tables::had_field(old, field) || !tables::open_self(*this)) return;
+        tables::status(text, 4);
+        tables::replace_all(*this, rt::Symbol(field), value, condition);
+        tables::close_self(*this);
+        tables::status("", 4);
+    };
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    fill(
+        "INVSEQSR", "Updating C_FDDTL Please Wait... ", [&] { return Value(sub_series); },
+        [this] { return !get("INVSEQNO"_sym).is_empty(); });
+    const std::string principal = tables::kn_text("PCOMP"_sym, "1");
+    fill(
+        "FDPCCODE", "Updating C_FDDTL FDPCCODE Please Wait... ", [&] { return Value(principal); },
+        [this] { return tables::trimmed(*this, "FDPCCODE"_sym).empty(); });
+    return Value(true);
+}
+
+Value ORDERBOOKDETAILBROWSER_FDDTL::PREINIT(rt::Args a) {
+    CNAME = Value("C_FDDTL.DBF");
+    return C_FDDTL::PREINIT(a);
+}
+
+Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
+    CNAME = Value("C_FDDTL.DBF");
+    return C_FDDTL::PREINIT(a);
+}
+
+const rt::Class& C_FDDTL::static_class() {
+    using T = C_FDDTL;
+    static const rt::Class& c = core::table_class<T>("C_FDDTL", DBFSERVER::static_class(), C_FDDTL_decl::kTable)
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .access("FDAMOUNT", &T::FDAMOUNT)
+                                    .access("PARTYCD", &T::PARTYCD)
+                                    .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDERBOOKDETAILBROWSER_FDDTL::static_class() {
+    using T = ORDERBOOKDETAILBROWSER_FDDTL;
+    static const rt::Class& c = rt::ClassDef<T>("ORDERBOOKDETAILBROWSER_FDDTL", C_FDDTL::static_class())
+                                    .creatable()
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PURCHASEORDERDETAIL_FDDTL::static_class() {
+    using T = PURCHASEORDERDETAIL_FDDTL;
+    static const rt::Class& c = rt::ClassDef<T>("PURCHASEORDERDETAIL_FDDTL", C_FDDTL::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,392 @@
+#include "tables/common/party.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace CUSTOMER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CUCODE", "CUCODE", "CHARACTER7", "Code"},
+    {"CUNAME", "CUNAME", "CHARACTER40", "Name"},
+    {"CUADDRESS1", "CUADDRESS1", "CHARACTER30", "Address1"},
+    {"CUADDRESS2", "CUADDRESS2", "CHARACTER30", "Address2"},
+    {"CUADDRESS3", "CUADDRESS3", "CHARACTER30", "Address3"},
+    {"CUPERSON", "CUPERSON", "CHARACTER30", "Contact Person"},
+    {"CUSTATION", "CUSTATION", "CHARACTER15", "Station"},
+    {"CUPINCODE", "CUPINCODE", "CHARACTER7", "Pin Code"},
+    {"CUPHONE", "CUPHONE", "CHARACTER20", "Phone No."},
+    {"CUSRT", "CUSRT", "CHARACTER1", "Billing Rate"},
+    {"CUDLNO", "CUDLNO", "CHARACTER30", "Drug License No."},
+    {"CUDLNO1", "CUDLNO1", "CHARACTER30", "Drug License No."},
+    {"CURESPHONE", "CURESPHONE", "CHARACTER20", "Resid. Phone No."},
+    {"CUFAX", "CUFAX", "CHARACTER20", "Fax No."},
+    {"CUSTATUS", "CUSTATUS", "CHARACTER1", "Status"},
+    {"CUCREDITDY", "CUCREDITDY", "NUMERIC3", "Credit Days"},
+    {"CUCRDISC", "CUCRDISC", "LOGICALFS", "Cash Disc. on Cr.Sales"},
+    {"CUSCISNO", "CUSCISNO", "NUMERIC3", "A/c Group"},
+    {"CUSPCODE", "CUSPCODE", "CHARACTER5", "Delivery Boy"},
+    {"CULOCALITY", "CULOCALITY", "CHARACTER20", "Locality"},
+    {"CUSTNO", "CUSTNO", "CHARACTER25", "S.T.No."},
+    {"CUSTDT", "CUSTDT", "DATEFS", "S.T.Date"},
+    {"CUCSTNO", "CUCSTNO", "CHARACTER25", "C.S.T. No."},
+    {"CUBANK", "CUBANK", "CHARACTER30", "Bank Name"},
+    {"CUBADDRESS", "CUBADDRESS", "CHARACTER30", "Bank Address"},
+    {"CUTRANS", "CUTRANS", "CHARACTER30", "Transport"},
+    {"CUCRLIMIT", "CUCRLIMIT", "NUMERIC12_2", "Credit Limit"},
+    {"CUPNAME", "CUPNAME", "CHARACTER40", "Name To Print"},
+    {"CUCRLOCKDY", "CUCRLOCKDY", "NUMERIC3", "Credit Days For Locking"},
+    {"CURATEHIKE", "CURATEHIKE", "NUMERIC5_2", "Rate Hike%"},
+    {"CUPCODE", "CUPCODE", "CHARACTER40", "Principle Series"},
+    {"CUACISNO", "CUACISNO", "CHARACTER7", "Posting A/c"},
+    {"CUMOBILE", "CUMOBILE", "CHARACTER50", "Mobile No."},
+    {"CUDLVALDT", "CUDLVALDT", "DATEFS", "DL Date"},
+    {"CUEMAIL", "CUEMAIL", "CHARACTER100", "Email"},
+    {"PAGERNO", "PAGERNO", "CHARACTER20", "Pager No."},
+    {"RNDOFF", "RNDOFF", "LOGICALFS", "Round off"},
+    {"CUDAY", "CUDAY", "NUMERIC1", "Week Day"},
+    {"ECUST", "ECUST", "CHARACTER20", "E-Customer"},
+    {"CUFOODLIC", "CUFOODLIC", "CHARACTER30", "Food License No."},
+    {"CUCATEGORY", "CUCATEGORY", "CHARACTER1", "Category"},
+    {"CUDCID", "CUDCID", "NUMERIC6", "Tamsel DCID"},
+    {"CUCCMAIL", "CUCCMAIL", "CHARACTER255", "CC Email"},
+    {"CUPANNO", "CUPANNO", "CHARACTER10", "Pan No"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CU_CD", "CUCODE"},   {"CU_NM", "UPPER(CUNAME)"}, {"CU_DL", "UPPER(CUDLNO)"},
+    {"CU_AC", "CUACISNO"}, {"CU_OM", "ECUST"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CUSTOMER.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CUSTOMER_decl
+
+namespace CUEXPORT_decl {
+
+// The customer's tags in the export copy's own index file.
+constexpr core::IndexDecl kIndexes[] = {{"CUEXPORT.CDX", CUSTOMER_decl::kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace CUEXPORT_decl
+
+namespace CUDLTBL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CUCODE", "CUCODE", "CHARACTER7", "Code"},
+    {"CUDLNO", "CUDLNO", "CHARACTER30", "Drug License No."},
+    {"CUDLNO1", "CUDLNO1", "CHARACTER30", "Drug License No."},
+    {"CULOCKFRDT", "CULOCKFRDT", "DATEFS", "Dl Date"},
+    {"CULOCKTODT", "CULOCKTODT", "DATEFS", "Dl Date1"},
+};
+constexpr core::TagDecl kTags[] = {{"CUDL_DT", "CUCODE+CUDLNO+CUDLNO1+Dtos(CULOCKFRDT)"}};
+constexpr core::IndexDecl kIndexes[] = {{"CUDLTBL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CUDLTBL_decl
+
+namespace SUPPLIER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SUCODE", "SUCODE", "CHARACTER7", "Code"},
+    {"SUNAME", "SUNAME", "CHARACTER40", "Name"},
+    {"SUADDRESS1", "SUADDRESS1", "CHARACTER30", "Address1"},
+    {"SUADDRESS2", "SUADDRESS2", "CHARACTER30", "Address2"},
+    {"SUADDRESS3", "SUADDRESS3", "CHARACTER30", "Address3"},
+    {"SUPERSON", "SUPERSON", "CHARACTER30", "Contact Person"},
+    {"SUSTATION", "SUSTATION", "CHARACTER15", "Station"},
+    {"SUPINCODE", "SUPINCODE", "CHARACTER7", "Pin Code"},
+    {"SUPHONE", "SUPHONE", "CHARACTER20", "Phone No."},
+    {"SUDLNO", "SUDLNO", "CHARACTER30", "Drug License No."},
+    {"SUDLNO1", "SUDLNO1", "CHARACTER30", "Drug License No."},
+    {"SURESPHONE", "SURESPHONE", "CHARACTER20", "Resid. Phone No."},
+    {"SUFAX", "SUFAX", "CHARACTER20", "Fax No."},
+    {"SUSTATUS", "SUSTATUS", "CHARACTER1", "Status"},
+    {"SUCREDITDY", "SUCREDITDY", "NUMERIC3", "Credit Days"},
+    {"SUSCISNO", "SUSCISNO", "NUMERIC3", "A/c Group"},
+    {"SUSPCODE", "SUSPCODE", "CHARACTER5", "Delivery Boy"},
+    {"SULOCALITY", "SULOCALITY", "CHARACTER20", "Locality"},
+    {"SUSTNO", "SUSTNO", "CHARACTER25", "S.T.No."},
+    {"SUSTDT", "SUSTDT", "DATEFS", "S.T.Date"},
+    {"SUCSTNO", "SUCSTNO", "CHARACTER25", "C.S.T. No."},
+    {"SUPPNAME", "SUPPNAME", "CHARACTER40", "Name To Print"},
+    {"SUPMNAME", "SUPMNAME", "CHARACTER10", "Purchase Method"},
+    {"SUACISNO", "SUACISNO", "CHARACTER7", "Posting A/c"},
+    {"SUMOBILE", "SUMOBILE", "CHARACTER50", "Mobile No."},
+    {"SUEMAIL", "SUEMAIL", "CHARACTER100", "Email"},
+    {"PAGERNO", "PAGERNO", "CHARACTER20", "Pager No."},
+    {"RNDOFF", "RNDOFF", "LOGICALFS", "Round off"},
+    {"SUPDAY", "SUPDAY", "NUMERIC1", "Week Day"},
+    {"ESUP", "ESUP", "CHARACTER20", "E-SUPPLIER"},
+    {"SUPNAME", "SUPNAME", "CHARACTER40", "PrintName"},
+    {"SUACNO", "SUACNO", "CHARACTER20", "Accuont No"},
+    {"SUBANK", "SUBANK", "CHARACTER30", "Bank Name"},
+    {"SUTRANS", "SUTRANS", "CHARACTER30", "Transport"},
+    {"SUFOODLIC", "SUFOODLIC", "CHARACTER30", "Food License No."},
+    {"SUCCMAIL", "SUCCMAIL", "CHARACTER255", "CC Email"},
+    {"SUPANNO", "SUPANNO", "CHARACTER10", "Pan No"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SU_CD", "SUCODE"},   {"SU_NM", "UPPER(SUNAME)"}, {"SU_DL", "UPPER(SUDLNO)"},
+    {"SU_AC", "SUACISNO"}, {"SU_EM", "ESUP"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SUPPLIER.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SUPPLIER_decl
+
+namespace party_cpp {
+
+rt::Ref<DBFSERVER> server_of(const Value& v) {
+    return v.is_object() ? rt::ref_cast<DBFSERVER>(v.as_object()) : rt::Ref<DBFSERVER>();
+}
+
+// The principals whose documents the new supplier table reads: {code, alias}
+// pairs of the company's principals, or only the main principal.
+rt::Array principals() {
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array()) return list.array_value();
+    }
+    return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+}
+
+}  // namespace party_cpp
+
+// ---- CUSTOMER ------------------------------------------------------------------------------
+
+Value CUSTOMER::RATEHIKE() {
+    const double hike = tables::num(get("CURATEHIKE"_sym));
+    if (hike == 0) return Value(1);
+    return Value((100 + hike) / 100);
+}
+
+// Print names are filled from the names on every upgrade; the posting
+// account and the category when the upgrade adds them.
+Value CUSTOMER::POSTCHANGE(rt::Args a) {
+    if (!tables::open_self(*this)) return Value(true);
+    tables::replace_all(
+        *this, "CUPNAME"_sym, [this] { return get("CUNAME"_sym); },
+        [this] { return tables::trimmed(*this, "CUPNAME"_sym).empty(); });
+    if (!tables::had_field(a[0], "CUACISNO"))
+        tables::replace_all(
+            *this, "CUACISNO"_sym, [this] { return get("CUCODE"_sym); },
+            [this] { return tables::trimmed(*this, "CUACISNO"_sym).empty(); });
+    if (!tables::had_field(a[0], "CUCATEGORY")) tables::replace_all(*this, "CUCATEGORY"_sym, [] { return Value("C"); });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+// ---- SUPPLIER ------------------------------------------------------------------------------
+
+Value SUPPLIER::PARTYNAME() { return get("SUNAME"_sym); }
+Value SUPPLIER::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("SUNAME"_sym), v); }
+Value SUPPLIER::PARTYCD() { return get("SUCODE"_sym); }
+Value SUPPLIER::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUCODE"_sym), v); }
+Value SUPPLIER::AISTATUS() { return get("SUSTATUS"_sym); }
+Value SUPPLIER::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("SUSTATUS"_sym), v); }
+Value SUPPLIER::POSTAC() {
+    Value ac = get("SUACISNO"_sym);
+    return ac.is_empty() ? get("SUCODE"_sym) : ac;
+}
+Value SUPPLIER::SET_POSTAC(const Value& v) { return FIELDPUT(Value("SUACISNO"_sym), v); }
+Value SUPPLIER::WEEKDAY() { return get("SUPDAY"_sym); }
+Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("SUPDAY"_sym), v); }
+
+// Both print names are filled on every upgrade: SUPPNAME from the name,
+// then SUPNAME from SUPPNAME.
+Value SUPPLIER::POSTCHANGE(rt::Args) {
+    if (!tables::open_self(*this)) return Value(true);
+    tables::replace_all(
+        *this, "SUPPNAME"_sym, [this] { return get("SUNAME"_sym); },
+        [this] { return tables::trimmed(*this, "SUPPNAME"_sym).empty(); });
+    tables::replace_all(
+        *this, "SUPNAME"_sym, [this] { return get("SUPPNAME"_sym); },
+        [this] { return tables::trimmed(*this, "SUPNAME"_sym).empty(); });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+// A new supplier table takes the accounts of the supplier schedule (and its
+// direct sub-schedules) and every supplier the purchase invoices, transfers
+// in and purchase challans of each principal name.
+Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
+    rt::send(*this, "OPEN"_sym, {Value("SU_CD")});
+    if (!used()) return Value(true);
+    const Value checked_readonly[] = {Value(),        Value(), Value(true), Value(),
+                                      Value("AC_SR"), Value(), Value(),     Value(2)};
+    rt::Ref<DBFSERVER> account = tables::open_foreign("ACCOUNT"_sym, false, rt::Args(checked_readonly, 8));
+    rt::Ref<DBFSERVER> address = tables::open_foreign(
+        "ACADDRES"_sym, false, {Value(), Value(), Value(true), Value(), Value("ACADD_SR"), Value(), Value(), Value(2)});
+    if (account && address) {
+        const int schedule_no = tables::sys_int("SUPSCISNO"_sym, 0);
+        if (schedule_no != 0) {
+            std::vector<double> schedules;
+            if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
+                    "SCHEDULE"_sym, false,
+                    {Value(), Value(), Value(true), Value(), Value("SC_SR"), Value(), Value(), Value(2)})) {
+                tables::each_record(*sc, [&] {
+                    if (tables::num(sc->get("SCISNO"_sym)) == schedule_no ||
+                        tables::num(sc->get("SCMISNO"_sym)) == schedule_no)
+                        schedules.push_back(tables::num(sc->get("SCISNO"_sym)));
+                });
+                sc->CLOSE();
+            }
+            tables::each_record(*account, [&] {
+                const double group = tables::num(account->get("ACSCISNO"_sym));
+                if (std::find(schedules.begin(), schedules.end(), group) == schedules.end()) return;
+                const Value code = account->get("ACISNO"_sym);
+                address->seek(code, false);
+                if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
+            });
+        }
+        account->lib_setorder(Value("AC_SR"));
+        for (const Value& p : party_cpp::principals()) {
+            const Value prefix(GETPCODE(p.is_array() ? p.array_value().get(1) : Value()));
+            struct Source {
+                rt::Symbol cls;
+                const char* order;
+                rt::Symbol field;
+            };
+            for (const Source& src :
+                 {Source{"PIHDR"_sym, "PI_NO", "PISPCD"_sym}, Source{"TIHDR"_sym, "TI_NO", "PISPCD"_sym},
+                  Source{"CHLNHDR"_sym, "LH_NO", "LHSPCD"_sym}}) {
+                rt::Ref<DBFSERVER> doc = tables::open_table(
+                    src.cls, {Value(), Value(), Value(true), Value(), Value(src.order), prefix, Value(), Value(2)});
+                if (!doc) continue;
+                APPENDFROMPURCHASE(Value(doc), Value(src.field), Value(account), Value(address));
+                doc->CLOSE();
+            }
+        }
+    }
+    if (account) account->CLOSE();
+    if (address) address->CLOSE();
+    CLOSE();
+    return Value(true);
+}
+
+bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, const Value& account,
+                                  const Value& address) {
+    rt::Ref<DBFSERVER> doc = party_cpp::server_of(source);
+    rt::Ref<DBFSERVER> ac = party_cpp::server_of(account);
+    rt::Ref<DBFSERVER> addr = party_cpp::server_of(address);
+    if (!doc || !ac || !addr) return true;
+    const rt::Symbol field =
+        code_field.is_symbol() ? code_field.symbol_value() : rt::Symbol(rt::string_or_name(code_field));
+    tables::each_record(*doc, [&] {
+        const Value code = doc->get(field);
+        // A document whose supplier has no account gives no supplier row.
+        if (!ac->seek(code, false)) return;
+        addr->seek(ac->get("ACISNO"_sym), false);
+        if (!seek(code, false)) UPDATEFROMAC(Value(ac), Value(addr));
+    });
+    return true;
+}
+
+bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
+    rt::Ref<DBFSERVER> ac = party_cpp::server_of(account);
+    rt::Ref<DBFSERVER> addr = party_cpp::server_of(address);
+    if (!ac || !addr || !APPEND(Value())) return true;
+    struct Copy {
+        rt::Symbol to;
+        bool from_account;
+        rt::Symbol from;
+    };
+    static const Copy copies[] = {
+        {"SUCODE"_sym, true, "ACISNO"_sym},          {"SUNAME"_sym, true, "ACNAME"_sym},
+        {"SUADDRESS1"_sym, false, "ACADDRESS1"_sym}, {"SUADDRESS2"_sym, false, "ACADDRESS2"_sym},
+        {"SUADDRESS3"_sym, false, "ACADDRESS3"_sym}, {"SUPERSON"_sym, false, "ACPERSON"_sym},
+        {"SUSTATION"_sym, true, "ACSTATION"_sym},    {"SUPINCODE"_sym, false, "ACPINCODE"_sym},
+        {"SUPHONE"_sym, false, "ACPHONE1"_sym},      {"SURESPHONE"_sym, false, "ACPHONE2"_sym},
+        {"SUFAX"_sym, false, "ACFAX"_sym},           {"SULOCALITY"_sym, false, "ACLOCNAME"_sym},
+        {"SUSCISNO"_sym, true, "ACSCISNO"_sym},      {"SUCREDITDY"_sym, true, "ACCREDITDY"_sym},
+        {"SUPNAME"_sym, true, "ACPNAME"_sym},        {"SUACISNO"_sym, true, "ACISNO"_sym},
+        {"SUSTNO"_sym, false, "ACTIN"_sym},          {"SUSTDT"_sym, false, "ACTINDT"_sym},
+    };
+    for (const Copy& c : copies) {
+        // A field an older account layout lacks leaves the supplier's empty.
+        const Value v = (c.from_account ? *ac : *addr).get(c.from);
+        if (!v.is_nil()) put(c.to, v);
+    }
+    COMMITANDUNLOCK();
+    return true;
+}
+
+// ---- Registration --------------------------------------------------------------------------
+
+const rt::Class& CUSTOMER::static_class() {
+    using T = CUSTOMER;
+    static const rt::Class& c = core::table_class<T>("CUSTOMER", DBFSERVER::static_class(), CUSTOMER_decl::kTable)
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .ivar("OSTATION", &T::OSTATION)
+                                    .access("RATEHIKE", &T::RATEHIKE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CUEXPORT::static_class() {
+    static const rt::Class& c =
+        core::table_class<CUEXPORT>("CUEXPORT", CUSTOMER::static_class(), CUEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& CUDLTBL::static_class() {
+    static const rt::Class& c =
+        core::table_class<CUDLTBL>("CUDLTBL", DBFSERVER::static_class(), CUDLTBL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& SUPPLIER::static_class() {
+    using T = SUPPLIER;
+    static const rt::Class& c = core::table_class<T>("SUPPLIER", DBFSERVER::static_class(), SUPPLIER_decl::kTable)
+                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .assign("PARTYNAME", &T::SET_PARTYNAME)
+                                    .access("PARTYCD", &T::PARTYCD)
+                                    .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .access("AISTATUS", &T::AISTATUS)
+                                    .assign("AISTATUS", &T::SET_AISTATUS)
+                                    .access("POSTAC", &T::POSTAC)
+                                    .assign("POSTAC", &T::SET_POSTAC)
+                                    .access("WEEKDAY", &T::WEEKDAY)
+                                    .assign("WEEKDAY", &T::SET_WEEKDAY)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
+                                    .method("APPENDFROMPURCHASE", &T::APPENDFROMPURCHASE)
+                                    .method("UPDATEFROMAC", &T::UPDATEFROMAC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PAIMPORT::static_class() {
+    using T = PAIMPORT;
+    static const rt::Class& c = rt::ClassDef<T>("PAIMPORT")
+                                    .creatable()
+                                    .ivar("CSCD", &T::CSCD)
+                                    .ivar("CSPFCD", &T::CSPFCD)
+                                    .ivar("CSNAME", &T::CSNAME)
+                                    .ivar("CSPNAME", &T::CSPNAME)
+                                    .ivar("CSADDR1", &T::CSADDR1)
+                                    .ivar("CSADDR2", &T::CSADDR2)
+                                    .ivar("CSADDR3", &T::CSADDR3)
+                                    .ivar("CSADDR4", &T::CSADDR4)
+                                    .ivar("CSSTATION", &T::CSSTATION)
+                                    .ivar("CSPINCODE", &T::CSPINCODE)
+                                    .ivar("CSPHONE1", &T::CSPHONE1)
+                                    .ivar("CSPHONE2", &T::CSPHONE2)
+                                    .ivar("CSFAX", &T::CSFAX)
+                                    .ivar("CSPAGER", &T::CSPAGER)
+                                    .ivar("CSMOBILE", &T::CSMOBILE)
+                                    .ivar("CSEMAIL", &T::CSEMAIL)
+                                    .ivar("CSWEB", &T::CSWEB)
+                                    .ivar("CSPFNAME", &T::CSPFNAME)
+                                    .build();
+    return c;
+}

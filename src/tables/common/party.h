@@ -1,0 +1,61 @@
+// The party masters both editions share: customers (CUSTOMER, with the
+// export copy CUEXPORT on its own file and the drug-licence periods
+// CUDLTBL) and suppliers (SUPPLIER, which fills itself from the chart of
+// accounts and the purchase documents when it is created), and PAIMPORT,
+// the name-and-address record a party gives the mailing-list import.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class CUSTOMER : public DBFSERVER {
+    RT_CLASS(CUSTOMER)
+public:
+    rt::Value ACCOUNT;   // not read by the table itself
+    rt::Value OSTATION;  // the station table the telephone code comes from
+
+    // The rate multiplier: 1 without a rate hike, else (100 + hike) / 100.
+    rt::Value RATEHIKE();
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class CUEXPORT : public CUSTOMER {
+    RT_CLASS(CUEXPORT)
+};
+
+class CUDLTBL : public DBFSERVER {
+    RT_CLASS(CUDLTBL)
+};
+
+class SUPPLIER : public DBFSERVER {
+    RT_CLASS(SUPPLIER)
+public:
+    // The names other party tables answer to.
+    rt::Value PARTYNAME();
+    rt::Value SET_PARTYNAME(const rt::Value& v);
+    rt::Value PARTYCD();
+    rt::Value SET_PARTYCD(const rt::Value& v);
+    rt::Value AISTATUS();
+    rt::Value SET_AISTATUS(const rt::Value& v);
+    // The posting account: SUACISNO, or the supplier's code when it is empty.
+    rt::Value POSTAC();
+    rt::Value SET_POSTAC(const rt::Value& v);
+    rt::Value WEEKDAY();
+    rt::Value SET_WEEKDAY(const rt::Value& v);
+
+    rt::Value POSTCHANGE(rt::Args a);
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+    // (document table, its supplier-code field, ACCOUNT, ACADDRES): appends
+    // each supplier the documents name that the table does not hold yet.
+    bool APPENDFROMPURCHASE(const rt::Value& source, const rt::Value& code_field, const rt::Value& account,
+                            const rt::Value& address);
+    // (ACCOUNT, ACADDRES): appends a supplier copied from their current rows.
+    bool UPDATEFROMAC(const rt::Value& account, const rt::Value& address);
+};
+
+class PAIMPORT : public rt::Object {
+    RT_CLASS(PAIMPORT)
+public:
+    rt::Value CSCD{""}, CSPFCD{""}, CSNAME{""}, CSPNAME{""}, CSADDR1{""}, CSADDR2{""}, CSADDR3{""}, CSADDR4{""},
+        CSSTATION{""}, CSPINCODE{""}, CSPHONE1{""}, CSPHONE2{""}, CSFAX{""}, CSPAGER{""}, CSMOBILE{""}, CSEMAIL{""},
+        CSWEB{""}, CSPFNAME{""};
+};

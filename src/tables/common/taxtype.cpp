@@ -1,0 +1,141 @@
+#include "tables/common/taxtype.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace TAXTYPE_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"TXSEQNO", "TXSEQNO", "CHARACTER7", "Tax Type"},
+    {"TXDESC", "TXDESC", "CHARACTER10", "Description"},
+    {"TXABTRATE", "TXABTRATE", "NUMERIC9_5", "I.C.Rate"},
+    {"TXABTFLAG", "TXABTFLAG", "CHARACTER1", "Add I.C. Before/After Disc."},
+    {"TXABTDESC", "TXABTDESC", "CHARACTER15", "I.C.Desciption"},
+    {"TXABTAC", "TXABTAC", "CHARACTER7", "I.C.A/c"},
+    {"TXCSTFLAG", "TXCSTFLAG", "LOGICALFS", "C.S.T. Flag"},
+    {"TXRSTRATE", "TXRSTRATE", "NUMERIC8_4", "L.S.T. Rate"},
+    {"TXPOSTAC", "TXPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"TXTAXAC", "TXTAXAC", "CHARACTER7", "Tax A/c"},
+    {"TXFORM", "TXFORM", "CHARACTER10", "Form"},
+    {"TXFLAG", "TXFLAG", "CHARACTER1", "Applicable For Sale/Purch."},
+    {"TXLESSBY", "TXLESSBY", "NUMERIC8_4", "Reduce Disc. in Sales By"},
+    {"TXLESSMRP", "TXLESSMRP", "LOGICALFS", "Reduce Disc. in Sales of MRP"},
+    {"TXSCHRG", "TXSCHRG", "NUMERIC8_5", "Surcharge Rate"},
+    {"TXSCHAC", "TXSCHAC", "CHARACTER7", "Surcharge A/c"},
+    {"TXADSCHRG", "TXADSCHRG", "NUMERIC8_4", "Ad.Surchrg.Rate"},
+    {"TXADSCHAC", "TXADSCHAC", "CHARACTER7", "Ad.Surcheg A/c"},
+    {"TXBEFOREDS", "TXBEFOREDS", "LOGICALFS", "Tax Before Discount"},
+    {"TXMRPFLAG", "TXMRPFLAG", "LOGICALFS", "Calculation on M.R.P."},
+    {"TXABATERT", "TXABATERT", "NUMERIC8_5", "Abatement Rate"},
+    {"TXLTEFLAG", "TXLTEFLAG", "LOGICALFS", "Abatement Rebate fo LTE"},
+    {"TXMRPINCIC", "TXMRPINCIC", "LOGICALFS", "Tax On MRP Value+IC"},
+    {"TXFQTYFLAG", "TXFQTYFLAG", "LOGICALFS", "Tax on Free Goods"},
+    {"TXICFQFLAG", "TXICFQFLAG", "LOGICALFS", "Add I.C. on Free Goods"},
+    {"TXFQGVFLAG", "TXFQGVFLAG", "LOGICALFS", "Free Qty. Tax on Gross Value"},
+    {"TXPROMORT", "TXPROMORT", "NUMERIC8_5", "Promotion Rate % of MRP On Free Goods"},
+    {"TXVATFLAG", "TXVATFLAG", "LOGICALFS", "Tax Type for VAT"},
+    {"TXABTONMRP", "TXABTONMRP", "LOGICALFS", "Add I.C. On MRP"},
+    {"TXRPOSTAC", "TXRPOSTAC", "CHARACTER7", "Posting A/c Returns"},
+    {"TXBPOSTAC", "TXBPOSTAC", "CHARACTER7", "Posting A/c Breakage"},
+    {"TXEPOSTAC", "TXEPOSTAC", "CHARACTER7", "Posting A/c Expiry"},
+    {"TXTAXDESC", "TXTAXDESC", "CHARACTER15", "Tax Desciption"},
+    {"TXSCDESC", "TXSCDESC", "CHARACTER15", "S.C.Desciption"},
+    {"TXADSCDESC", "TXADSCDESC", "CHARACTER15", "ADSC Desciption"},
+    {"TXSCON", "TXSCON", "CHARACTER1", "SC Applicable On"},
+    {"TXADSCON", "TXADSCON", "CHARACTER1", "AD SC Applicable On"},
+    {"TXINCL", "TXINCLINRT", "NUMERIC8_5", "Tax Included in Rates"},
+    {"TXCSTRATE", "TXCSTRATE", "NUMERIC8_4", "C.S.T. Rate"},
+    {"TXCSTSEQNO", "TXCSTSEQNO", "CHARACTER7", "TxSeqNo Inter State"},
+    {"TXNTSEQNO", "TXNTSEQNO", "CHARACTER7", "TxSeqno for non tin"},
+    {"TXITEMDESC", "TXITEMDESC", "CHARACTER20", "Item Description for VAT Forms (Commodity)"},
+    {"TXSCHNO", "TXSCHNO", "CHARACTER10", "Schedule No. For Vat Forms"},
+    {"TXSCHSRNO", "TXSCHSRNO", "CHARACTER10", "Schedule SR No. For Vat Forms"},
+    {"TXINCLLTE", "TXINCLLTE", "LOGICALFS", "Tax Inclusive in Rates for LTE"},
+    {"ABATERT", "ABATERT", "NUMERIC8_5", "Abatement Rate"},
+    {"TXVATINCL", "TXVATINCL", "LOGICALFS", "Tax Rate Inc. For Vat"},
+};
+constexpr core::TagDecl kTags[] = {{"TX_NO", "TXSEQNO"}};
+constexpr core::IndexDecl kIndexes[] = {{"TAXTYPE.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TAXTYPE_decl
+
+Value TAXTYPE::CSTRATE() { return rt::is_true(get("TXCSTFLAG"_sym)) ? get("TXRSTRATE"_sym) : Value(0); }
+Value TAXTYPE::RSTRATE() { return rt::is_true(get("TXCSTFLAG"_sym)) ? Value(0) : get("TXRSTRATE"_sym); }
+bool TAXTYPE::ISCST() { return rt::is_true(get("TXCSTFLAG"_sym)); }
+bool TAXTYPE::ISLST() { return !ISCST(); }
+
+std::string TAXTYPE::TAXDESC() {
+    Value desc = get("TXABTDESC"_sym);
+    if (!desc.is_empty()) return rt::string_or_empty(desc);
+    return tables::text_of(*this, "TXABTFLAG"_sym) + TRAN(get("TXABTRATE"_sym), Value("99.99"));
+}
+
+// Completes every row: the I.C. flag, commodity and description where they
+// are empty; the abatement rate of MRP tax types when the upgrade adds it;
+// and, on the upgrade from the layout that kept a separate central rate,
+// the central flag, the descriptions and the rates moved into their places.
+Value TAXTYPE::POSTCHANGE(rt::Args a) {
+    if (!tables::open_self(*this)) return Value(true);
+    const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
+    const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
+    const std::string commodity = rt::padr(tables::global_text("COMMODITY"_sym), 20);
+    tables::each_record(*this, [&] {
+        if (!RECLOCK(Value())) return;
+        const double ic = tables::num(get("TXABTRATE"_sym));
+        if (tables::text_of(*this, "TXFLAG"_sym) == "S" && ic != 0 && tables::trimmed(*this, "TXABTFLAG"_sym).empty())
+            put("TXABTFLAG"_sym, Value("B"));
+        if (get("TXITEMDESC"_sym).is_empty()) put("TXITEMDESC"_sym, Value(commodity));
+        if (ic != 0 && get("TXABTDESC"_sym).is_empty()) {
+            const bool fraction = tables::num(DECPART(Value(ic))) != 0;
+            put("TXABTDESC"_sym, Value("IC @" + TRAN(Value(ic), Value(fraction ? "99.99%" : "99%"))));
+        }
+        if (new_abatement && rt::is_true(get("TXMRPFLAG"_sym))) put("TXABATERT"_sym, get("TXRSTRATE"_sym));
+        if (new_cst_flag) {
+            put("TXTAXDESC"_sym, Value("Tax"));
+            put("TXSCDESC"_sym, Value("Surcharge"));
+            put("TXADSCDESC"_sym, Value("Addl.Surcharge"));
+            if (get("TXABTDESC"_sym).is_empty()) put("TXABTDESC"_sym, Value("I.C."));
+            put("TXSCON"_sym, Value("T"));
+            put("TXADSCON"_sym, Value("T"));
+            const double c = tables::num(get("TXCSTRATE"_sym));
+            const double r = tables::num(get("TXRSTRATE"_sym));
+            const bool cst =
+                c > 0 ||
+                (c == 0 && r == 0 && rt::upper(tables::text_of(*this, "TXDESC"_sym)).find("CST") != std::string::npos);
+            put("TXCSTFLAG"_sym, Value(cst));
+            if (c > 0) {
+                if (r > 0) {
+                    put("TXABTRATE"_sym, Value(c + tables::num(get("TXABTRATE"_sym))));
+                    put("TXABTFLAG"_sym, Value("A"));
+                    put("TXCSTFLAG"_sym, Value(false));
+                } else {
+                    put("TXRSTRATE"_sym, Value(c));
+                }
+                put("TXABTAC"_sym, get("TXTAXAC"_sym));
+            }
+            put("TXCSTRATE"_sym, Value(0));
+        }
+        COMMITANDUNLOCK();
+    });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+const rt::Class& TAXTYPE::static_class() {
+    using T = TAXTYPE;
+    static const rt::Class& c = core::table_class<T>("TAXTYPE", PDBFSERVER::static_class(), TAXTYPE_decl::kTable)
+                                    .access("CSTRATE", &T::CSTRATE)
+                                    .access("RSTRATE", &T::RSTRATE)
+                                    .access("ISCST", &T::ISCST)
+                                    .access("ISLST", &T::ISLST)
+                                    .access("TAXDESC", &T::TAXDESC)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,95 @@
+#include "tables/common/vatform.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace DXIHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SPFLAG", "SPFLAG", "CHARACTER1", "Sale/Purchase Flag"},
+    {"SEQNO", "SEQNO", "NUMERIC6", "No"},
+    {"FRDT", "FRDT", "DATEFS", "From Date"},
+    {"TODT", "TODT", "DATEFS", "To Date"},
+    {"SLNO", "SLNO", "CHARACTER10", "SLNo"},
+    {"BOOKNO", "BOOKNO", "CHARACTER10", "Book No"},
+    {"SRNO", "SRNO", "NUMERIC5", "Serial No"},
+    {"STOKIST", "STOCKIST", "CHARACTER7", "Stockist"},
+    {"SIGNPER", "SIGNPER", "CHARACTER40", "Sign Person"},
+    {"FILEDT", "FILEDT", "DATEFS", "File Date"},
+    {"TRNTYPE", "TRNTYPE", "CHARACTER2", "Transaction Type"},
+    {"TINNO", "TINNO", "CHARACTER20", "Tin No"},
+    {"TXCDSTR", "TXCDSTR", "CHARACTER255", "Tax String"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"DXH_SR", "SPFLAG+PadL(SEQNO,6,'0')", "", core::kKeyBlock},
+    {"DXH_FR", "SPFLAG+DTOS(FRDT)+DTOS(TODT)+STOCKIST"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"DXIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace DXIHDR_decl
+
+namespace DXIDTL_decl {
+
+// The flag's stored name is written "SPFLAG " in the layout; a field name
+// keeps no trailing blank in the file.
+constexpr core::FieldDecl kFields[] = {
+    {"SPFLAG", "SPFLAG", "CHARACTER1", "Sale/PurchaseFlag"},
+    {"SEQNO", "SEQNO", "NUMERIC6", "No"},
+    {"BILLDT", "BILLDT", "DATEFS", "Bii Date"},
+    {"BILLSR", "BILLSR", "CHARACTER3", "Bill Sr"},
+    {"BILLNO", "BILLNO", "CHARACTER6", "Bill No"},
+    {"SALEAMT", "SALEAMT", "NUMERIC13_2", "Sale Amount"},
+    {"TAXABLE", "TAXABLE", "NUMERIC13_2", "Taxable Amount"},
+    {"TAXAMT", "TAXAMT", "NUMERIC13_2", "Tax Amount"},
+    {"NETAMT", "NETAMT", "NUMERIC13_2", "Net Amount"},
+    {"TRNTYPE", "TRNTYPE", "CHARACTER2", "Transaction Type"},
+};
+constexpr core::TagDecl kTags[] = {{"DXD_NO", "SPFLAG+PadL(SEQNO ,6,'0')", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"DXIDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace DXIDTL_decl
+
+// Bill series of two characters become three: a sale series doubles its
+// letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
+Value DXIDTL::POSTCHANGE(rt::Args a) {
+    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self(*this)) return Value(true);
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const std::string version =
+        app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CVERSION"_sym))) : std::string();
+    if (version.empty() || version[0] != 'C') {
+        const std::string sales = tables::global_text("TRANSERIES"_sym);
+        const std::string returns = tables::global_text("TRANRETSR"_sym);
+        tables::each_record(*this, [&] {
+            const std::string s = tables::trimmed(*this, "BILLSR"_sym);
+            if (s.size() != 2) return;
+            if (sales.find(s + "\\") != std::string::npos)
+                put("BILLSR"_sym, Value(s + s[1]));
+            else if (returns.find(s + "\\") != std::string::npos)
+                put("BILLSR"_sym, Value(s + "A"));
+        });
+    }
+    tables::close_self(*this);
+    return Value(true);
+}
+
+const rt::Class& DXIHDR::static_class() {
+    static const rt::Class& c = core::table_class<DXIHDR>("DXIHDR", DBFSERVER::static_class(), DXIHDR_decl::kTable)
+                                    .ivar("ACCOUNTTBL", &DXIHDR::ACCOUNTTBL)
+                                    .build();
+    return c;
+}
+
+const rt::Class& DXIDTL::static_class() {
+    static const rt::Class& c = core::table_class<DXIDTL>("DXIDTL", DBFSERVER::static_class(), DXIDTL_decl::kTable)
+                                    .method("POSTCHANGE", &DXIDTL::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,17 @@
+// The state VAT form DXI: DXIHDR, one row per form (period, party, book and
+// serial numbers), and DXIDTL, one row per bill of a form.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class DXIHDR : public DBFSERVER {
+    RT_CLASS(DXIHDR)
+public:
+    rt::Value ACCOUNTTBL;  // the ACCOUNT table the party names come from
+};
+
+class DXIDTL : public DBFSERVER {
+    RT_CLASS(DXIDTL)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};

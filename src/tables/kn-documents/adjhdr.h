@@ -1,0 +1,10 @@
+// The headers of the first edition's stock adjustments ADJHDR (kept per principal).
+#pragma once
+
+#include "core/dbfserver.h"
+
+class ADJHDR : public PDBFSERVER {
+    RT_CLASS(ADJHDR)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};

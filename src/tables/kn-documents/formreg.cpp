@@ -1,0 +1,53 @@
+#include "tables/kn-documents/formreg.h"
+
+#include "core/tabledecl.h"
+
+namespace FORMHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FHSR", "FHSR", "CHARACTER10", "Form Type"},           {"FHSEQNO", "FHSEQNO", "CHARACTER10", "Form No"},
+    {"FHRDATE", "FHRDATE", "DATEFS", "Date of Receipt"},    {"FHIDATE", "FHIDATE", "DATEFS", "Date of Issue"},
+    {"FHTYPE", "FHTYPE", "CHARACTER1", "Transaction Type"}, {"FHACISNO", "FHACISNO", "CHARACTER7", "Party Code"},
+    {"FHSTATUS", "FHSTATUS", "CHARACTER1", "Form Status"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FH_NO", "FHSR+FHSEQNO", "", core::kKeyBlock},
+    {"FH_DT", "FHSR+DTOS(FHIDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"FORMHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace FORMHDR_decl
+
+namespace FORMDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FDSR", "FDSR", "CHARACTER10", "Form Type"},
+    {"FDSEQNO", "FDSEQNO", "CHARACTER10", "Form No"},
+    {"FDEINVNO", "FDEINVNO", "CHARACTER10", "Entry No"},
+    {"FDINVNO", "FDINVNO", "CHARACTER20", "Invoice No"},
+    {"FDDATE", "FDDATE", "DATEFS", "Date"},
+    {"FDAMOUNT", "FDAMOUNT", "NUMERIC12_2", "Amount"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FD_NO", "FDSR+FDSEQNO", "", core::kKeyBlock},
+    {"FD_INO", "FDSR+FDEINVNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"FORMDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace FORMDTL_decl
+
+const rt::Class& FORMHDR::static_class() {
+    static const rt::Class& c = core::table_class<FORMHDR>("FORMHDR", DBFSERVER::static_class(), FORMHDR_decl::kTable)
+                                    .ivar("CUSTTBL", &FORMHDR::CUSTTBL)
+                                    .ivar("SUPPLIERTBL", &FORMHDR::SUPPLIERTBL)
+                                    .build();
+    return c;
+}
+
+const rt::Class& FORMDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<FORMDTL>("FORMDTL", DBFSERVER::static_class(), FORMDTL_decl::kTable).build();
+    return c;
+}

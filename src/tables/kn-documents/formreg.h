@@ -1,0 +1,15 @@
+// The tax form register: FORMHDR, one row per statutory form received or
+// issued, and FORMDTL, the invoices a form covers.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class FORMHDR : public DBFSERVER {
+    RT_CLASS(FORMHDR)
+public:
+    rt::Value CUSTTBL, SUPPLIERTBL;  // CUSTOMER and SUPPLIER tables a user attaches
+};
+
+class FORMDTL : public DBFSERVER {
+    RT_CLASS(FORMDTL)
+};

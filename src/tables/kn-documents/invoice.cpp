@@ -1,0 +1,455 @@
+#include "tables/kn-documents/invoice.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/tabledecl.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace INVHDRSERVER_decl {
+
+// {symbol, stored name after the family's prefix, field spec, caption}.
+struct Row {
+    const char* symbol;
+    const char* suffix;
+    const char* spec;
+    const char* caption;
+};
+
+constexpr Row kRows[] = {
+    {"SILOCCODE", "LOCCODE", "CHARACTER2", "Location"},
+    {"SISERIES", "SERIES", "CHARACTER1", "Series"},
+    {"SINO", "NO", "NUMERIC6", "Invoice No."},
+    {"SIDATE", "DATE", "DATEFS", "Invoice Date"},
+    {"SICASHCR", "CASHCR", "CHARACTER1", "Cash/Credit Bill"},
+    {"SIORDERNO", "ORDERNO", "CHARACTER10", "Order No."},
+    {"SIORDATE", "ORDATE", "DATEFS", "Order Date"},
+    {"SIORDRCPTD", "ORDRCPTD", "DATEFS", "Order Rcpt. Date"},
+    {"SIBANK", "BANK", "CHARACTER30", "Bank Name"},
+    {"SIDRAFTNO", "DRAFTNO", "CHARACTER10", "Draft No."},
+    {"SIDRAFTDAT", "DRAFTDAT", "DATEFS", "Draft Date"},
+    {"SITRANS", "TRANS", "CHARACTER30", "Transport"},
+    {"SIMTRNO", "MTRNO", "CHARACTER20", "LR No."},
+    {"SIMTRDATE", "MTRDATE", "DATEFS", "LR Date"},
+    {"SISTOCKIST", "STOCKIST", "CHARACTER7", "Customer Code"},
+    {"SICASES", "CASES", "NUMERIC5", "Cases"},
+    {"SILOOSECS", "LOOSECS", "NUMERIC3", "Loose Cases"},
+    {"SINETAMT", "NETAMT", "NUMERIC12_2", "Net Amount"},
+    {"SIFREIGHT", "FREIGHT", "NUMERIC10_2", "Freight"},
+    {"SIOCTROI", "OCTROI", "NUMERIC8_2", "Octroi"},
+    {"SIDISCOUNT", "DISCOUNT", "NUMERIC8_4", "Discount"},
+    {"SIDISC1", "DISC1", "NUMERIC6_2", "Discount 1"},
+    {"SIDISC2", "DISC2", "NUMERIC5_2", "Discount 2"},
+    {"SIDUEDATE", "DUEDATE", "DATEFS", "Due Date"},
+    {"SITXSEQNO", "TXSEQNO", "CHARACTER7", "Tax Type"},
+    {"SIOTHADJ", "OTHADJ", "NUMERIC10_2", "Other Adjustment"},
+    {"SISPCODE", "SPCODE", "CHARACTER5", "Sales Person Code"},
+    {"SIPERMITNO", "PERMITNO", "CHARACTER20", "Permit No."},
+    {"SICASHAMT", "CASHAMT", "NUMERIC12_2", "Cash Amount"},
+    {"SIDISCTPR", "DISCTPR", "NUMERIC7_4", "Discount"},
+    {"SICASHDT", "CASHDT", "DATEFS", "Cash Date"},
+    {"SICDISCRT", "CDISCRT", "NUMERIC6_2", "Cash Discount"},
+    {"SICDISCON", "CDISCON", "NUMERIC12_2", "Cash Disc. On"},
+    {"SIURCODE", "URCODE", "CHARACTER5", "User Code"},
+    {"SITIME", "TIME", "CHARACTER5", "Time"},
+    {"SIPRINTED", "PRINTED", "LOGICALFS", "Printed"},
+    {"SIDDNO", "DDNO", "CHARACTER10", "D.D.No."},
+    {"SIDDDT", "DDDT", "DATEFS", "D.D.Dt."},
+    {"SIDDBANK", "DDBANK", "CHARACTER30", "D.D.Bank Name"},
+    {"SIPOSTING", "POSTING", "LOGICALFS", "Posting in A/c"},  // transfers out only
+    {"SICRDRSR", "CRDRSR", "CHARACTER1", "CR DR SR"},
+    {"SICRDRNO", "CRDRNO", "NUMERIC6", "CR DR NO"},
+    {"SIMODIFYDT", "MODIFYDT", "DATEFS", "Modified Date"},
+    {"SIMODIFYTM", "MODIFYTM", "CHARACTER8", "Time"},
+};
+
+}  // namespace INVHDRSERVER_decl
+
+namespace SIHDR_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"SI_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
+    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace SIHDR_decl
+
+namespace SI2HDR_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"S2_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
+    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SI2HDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace SI2HDR_decl
+
+namespace TOHDR_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"TO_NO", "SISERIES+PADL(SINO,6,'0')", "", core::kKeyBlock},
+    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace TOHDR_decl
+
+namespace CMHDR_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"CM_NO", "CMSERIES+PADL(CMNO,6,'0')", "", core::kKeyBlock},
+    {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
+    {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CMHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+}  // namespace CMHDR_decl
+
+namespace PIHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
+    {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
+    {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
+    {"PIDATE", "PIDATE", "DATEFS", "Date"},
+    {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
+    {"PIINVDATE", "PIINVDATE", "DATEFS", "Bill Date"},
+    {"PISPCD", "PISPCD", "CHARACTER7", "Stockist Code"},
+    {"PICASH", "PICASH", "LOGICALFS", "Mode of Payment"},
+    {"PINETAMT", "PINETAMT", "NUMERIC12_2", "Net Amount"},
+    {"PITAXAMT", "PITAXAMT", "NUMERIC10_2", "Tax Amount"},
+    {"PIFREIGHT", "PIFREIGHT", "NUMERIC10_2", "Freight"},
+    {"PIDISCOUNT", "PIDISCOUNT", "NUMERIC7_3", "Discount"},
+    {"PIOTHADJ", "PIOTHADJ", "NUMERIC10_2", "Other Adjustment"},
+    {"PIDUEDATE", "PIDUEDATE", "DATEFS", "Due Date"},
+    {"PIPACKNO", "PIPACKNO", "CHARACTER10", "Challan No."},
+    {"PIPACKDATE", "PIPACKDATE", "DATEFS", "Challan Date"},
+    {"PIORDNO", "PIORDNO", "CHARACTER10", "Order No."},
+    {"PIORDDT", "PIORDDT", "DATEFS", "Order Date"},
+    {"PIGRNO", "PIGRNO", "CHARACTER20", "GR No."},
+    {"PIGRDATE", "PIGRDATE", "DATEFS", "GR Date"},
+    {"PICASES", "PICASES", "NUMERIC5", "Cases"},
+    {"PILOOSECS", "PILOOSECS", "NUMERIC3", "Loose Cases"},
+    {"PIPMNAME", "PIPMNAME", "CHARACTER10", "Purchase Method"},
+    {"PIPERMITNO", "PIPERMITNO", "CHARACTER20", "Permit No."},
+    {"PICRDRSR", "PICRDRSR", "CHARACTER1", "Cr Dr Note Sr."},
+    {"PICRDRNO", "PICRDRNO", "NUMERIC6", "Cr Dr Note No"},
+    {"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posting in A/c"},  // transfers in only
+    {"PIURCODE", "PIURCODE", "CHARACTER5", "User CODE"},
+    {"PITIME", "PITIME", "CHARACTER5", "Time"},
+    {"PIPRINTED", "PIPRINTED", "LOGICALFS", "Printed"},
+    {"PITRANS", "PITRANS", "CHARACTER30", "Transport"},
+    {"PITXSEQNO", "PITXSEQNO", "CHARACTER7", "Tax Type"},
+    {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
+    {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
+    {"PI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
+    {"PI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: PINVHDRSERVER::FIELDDESC
+
+}  // namespace PIHDR_decl
+
+namespace TIHDR_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"TI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
+    {"TI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
+    {"TI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"TIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: PINVHDRSERVER::FIELDDESC
+
+}  // namespace TIHDR_decl
+
+namespace invoice_cpp {
+
+// A number rounded to the cents its fields keep.
+double cents(double x) { return std::round(x * 100) / 100; }
+
+// Opens the table for a step that fills one field over every record,
+// showing its text while it works.
+template <class Body>
+void fill_step(DBFSERVER& s, const char* text, Body body) {
+    if (!tables::open_self(s)) return;
+    tables::status(text, 4);
+    tables::each_record(s, body);
+    tables::close_self(s);
+    tables::status("", 4);
+}
+
+}  // namespace invoice_cpp
+
+// ---- INVHDRSERVER --------------------------------------------------------------------------
+
+rt::Array INVHDRSERVER::FIELDDESC() {
+    const std::string prefix = INVSR == "C" ? "CM" : "SI";
+    rt::Array out;
+    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kRows) {
+        if (std::string_view(r.symbol) == "SIPOSTING" && INVSR != "O") continue;
+        out.add(Value(rt::Array{Value(rt::Symbol(r.symbol)), Value(prefix + r.suffix), core::make_field_spec(r.spec),
+                                Value(r.caption)}));
+    }
+    return out;
+}
+
+bool INVHDRSERVER::CASHMEMO() { return INVSR == "C"; }
+
+Value INVHDRSERVER::SICASHAMT() {
+    Value stored = get("SICASHAMT"_sym);
+    if (CASHMEMO()) return stored;
+    if (tables::num(stored) == 0 && tables::text_of(*this, "SICASHCR"_sym) == "C")
+        return Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)));
+    return stored;
+}
+
+std::string INVHDRSERVER::SICASHCR() {
+    if (!CASHMEMO()) return tables::text_of(*this, "SICASHCR"_sym);
+    const double bill = tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym));
+    return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get("SICASHAMT"_sym))) ? "C" : "R";
+}
+
+double INVHDRSERVER::SICASHDISCAMT() {
+    return invoice_cpp::cents(tables::num(get("SICDISCON"_sym)) * tables::num(get("SICDISCRT"_sym)) / 100);
+}
+
+double INVHDRSERVER::SIHDRDISC() {
+    double d = tables::num(get("SIDISCOUNT"_sym));
+    d = d + (100 - d) * tables::num(get("SIDISC1"_sym)) / 100;
+    d = d + (100 - d) * tables::num(get("SIDISC2"_sym)) / 100;
+    return d;
+}
+
+double INVHDRSERVER::SINETBILLAMT() { return tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)); }
+
+// Gives each header its customer's sales person and its cash date, and a
+// cash bill its cash amount.
+bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
+    if (tables::had_field(old, "SISPCODE")) return true;
+    rt::Ref<DBFSERVER> customers = tables::open_checked("CUSTOMER"_sym, Value("CU_CD"), true);
+    if (!customers) return true;
+    rt::send(*customers, "SUSPENDNOTIFICATION"_sym);
+    tables::each_record(*this, [&] {
+        customers->seek(get("SISTOCKIST"_sym), false);
+        if (!RECLOCK(Value())) return;
+        put("SISPCODE"_sym, customers->get("CUSPCODE"_sym));
+        put("SICASHDT"_sym, get("SIDATE"_sym));
+        if (tables::text_of(*this, "SICASHCR"_sym) == "C")
+            put("SICASHAMT"_sym, Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym))));
+        COMMITANDUNLOCK();
+    });
+    customers->CLOSE();
+    return true;
+}
+
+Value INVHDRSERVER::set_family(const char* letter) {
+    INVSR = letter;
+    return PDBFSERVER::PREINIT({});
+}
+
+void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
+    const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYDT");
+    if (tables::had_field(old, field)) return;
+    invoice_cpp::fill_step(*this, text, [this] { put("SIMODIFYDT"_sym, get("SIDATE"_sym)); });
+}
+
+void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clock_per_record) {
+    const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYTM");
+    if (tables::had_field(old, field)) return;
+    const std::string now = rt::time_of_day();
+    invoice_cpp::fill_step(*this, text,
+                           [&] { put("SIMODIFYTM"_sym, Value(clock_per_record ? rt::time_of_day() : now)); });
+}
+
+Value SIHDR::PREINIT(rt::Args) { return set_family("S"); }
+Value SI2HDR::PREINIT(rt::Args) { return set_family("A"); }
+Value TOHDR::PREINIT(rt::Args) { return set_family("O"); }
+Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
+
+// The agent variant's marker for the conversion of its old sale invoices,
+// the sales persons from the customers and the modify date and time.
+Value SIHDR::POSTCHANGE(rt::Args a) {
+    if (tables::kn_flag("CNFFLAG"_sym) && tables::kn_flag("ZUDFLAG"_sym) && !tables::had_field(a[0], "SICDISCRT"))
+        (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
+    if (tables::open_self(*this)) {
+        UPDATESPCODEBYCUSTOMER(a[0]);
+        tables::close_self(*this);
+    }
+    fill_modify_date(a[0], "Updating  modify date Please Wait....");
+    fill_modify_time(a[0], "Updating  modify time Please Wait....", false);
+    return Value(true);
+}
+
+Value SI2HDR::POSTCHANGE(rt::Args a) {
+    if (tables::open_self(*this)) {
+        UPDATESPCODEBYCUSTOMER(a[0]);
+        tables::close_self(*this);
+    }
+    fill_modify_date(a[0], "Updating  modify date Please Wait....");
+    fill_modify_time(a[0], "Updating  modify time Please Wait....", true);
+    return Value(true);
+}
+
+Value TOHDR::POSTCHANGE(rt::Args a) {
+    if (tables::open_self(*this)) {
+        UPDATESPCODEBYCUSTOMER(a[0]);
+        tables::close_self(*this);
+    }
+    fill_modify_date(a[0], "Updating  modify date Please Wait....");
+    fill_modify_time(a[0], "Updating  modify time Please Wait....", false);
+    return Value(true);
+}
+
+// The cash memos' discount moves to the trade discount and the cash/credit
+// letter follows the cash paid when the upgrade adds the second discount;
+// then the modify date and time.
+Value CMHDR::POSTCHANGE(rt::Args a) {
+    if (!tables::had_field(a[0], "CMDISC1") && tables::open_self(*this)) {
+        const double eps = util::epsilon();
+        tables::each_record(*this, [&] {
+            const double discount = tables::num(get("SIDISCOUNT"_sym));
+            if (!RECLOCK(Value())) return;
+            if (discount != 0) {
+                put("SIDISCTPR"_sym, Value(discount));
+                put("SIDISCOUNT"_sym, Value(0));
+            }
+            const double unpaid = tables::num(get("SINETAMT"_sym)) - tables::num(get("SICASHAMT"_sym));
+            put("SICASHCR"_sym, Value(unpaid >= eps ? "R" : "C"));
+            COMMITANDUNLOCK();
+        });
+        tables::close_self(*this);
+    }
+    fill_modify_date(a[0], "Updating Cmhdr modify date Please Wait....");
+    fill_modify_time(a[0], "Updating Cmhdr modify time Please Wait....", false);
+    return Value(true);
+}
+
+// ---- PINVHDRSERVER -------------------------------------------------------------------------
+
+rt::Array PINVHDRSERVER::FIELDDESC() {
+    rt::Array out;
+    for (const core::FieldDecl& f : PIHDR_decl::kFields)
+        if (INVSR == "I" || std::string_view(f.symbol) != "PIPOSTING")
+            out.add(Value(rt::Array{Value(rt::Symbol(f.symbol)), Value(f.stored), core::make_field_spec(f.spec),
+                                    Value(f.caption)}));
+    return out;
+}
+
+// The modify date and time that an older layout lacked.
+Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
+    if (!tables::had_field(a[0], "PIMODIFYDT"))
+        invoice_cpp::fill_step(*this, "Updating  modify date Please Wait....",
+                               [this] { put("PIMODIFYDT"_sym, get("PIDATE"_sym)); });
+    if (!tables::had_field(a[0], "PIMODIFYTM")) {
+        const Value now(rt::time_of_day());
+        invoice_cpp::fill_step(*this, "Updating  modify time Please Wait....", [&] { put("PIMODIFYTM"_sym, now); });
+    }
+    return Value(true);
+}
+
+Value PIHDR::PREINIT(rt::Args) {
+    INVSR = "P";
+    return PDBFSERVER::PREINIT({});
+}
+
+Value TIHDR::PREINIT(rt::Args) {
+    INVSR = "I";
+    return PDBFSERVER::PREINIT({});
+}
+
+// ---- Registration --------------------------------------------------------------------------
+
+const rt::Class& INVHDRSERVER::static_class() {
+    using T = INVHDRSERVER;
+    static const rt::Class& c = rt::ClassDef<T>("INVHDRSERVER", PDBFSERVER::static_class())
+                                    .ivar("INVSR", &T::INVSR)
+                                    .ivar("OLINK", &T::OLINK)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("LOCTBL", &T::LOCTBL)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .access("CASHMEMO", &T::CASHMEMO)
+                                    .access("SICASHAMT", &T::SICASHAMT)
+                                    .access("SICASHCR", &T::SICASHCR)
+                                    .access("SICASHDISCAMT", &T::SICASHDISCAMT)
+                                    .access("SIHDRDISC", &T::SIHDRDISC)
+                                    .access("SINETBILLAMT", &T::SINETBILLAMT)
+                                    .method("UPDATESPCODEBYCUSTOMER", &T::UPDATESPCODEBYCUSTOMER)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIHDR::static_class() {
+    static const rt::Class& c = core::table_class<SIHDR>("SIHDR", INVHDRSERVER::static_class(), SIHDR_decl::kTable)
+                                    .method("PREINIT", &SIHDR::PREINIT)
+                                    .method("POSTCHANGE", &SIHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SI2HDR::static_class() {
+    static const rt::Class& c = core::table_class<SI2HDR>("SI2HDR", INVHDRSERVER::static_class(), SI2HDR_decl::kTable)
+                                    .method("PREINIT", &SI2HDR::PREINIT)
+                                    .method("POSTCHANGE", &SI2HDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TOHDR::static_class() {
+    static const rt::Class& c = core::table_class<TOHDR>("TOHDR", INVHDRSERVER::static_class(), TOHDR_decl::kTable)
+                                    .method("PREINIT", &TOHDR::PREINIT)
+                                    .method("POSTCHANGE", &TOHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CMHDR::static_class() {
+    static const rt::Class& c = core::table_class<CMHDR>("CMHDR", INVHDRSERVER::static_class(), CMHDR_decl::kTable)
+                                    .method("PREINIT", &CMHDR::PREINIT)
+                                    .method("POSTCHANGE", &CMHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PINVHDRSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<PINVHDRSERVER>("PINVHDRSERVER", PDBFSERVER::static_class())
+                                    .ivar("INVSR", &PINVHDRSERVER::INVSR)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PIHDR::static_class() {
+    static const rt::Class& c = core::table_class<PIHDR>("PIHDR", PINVHDRSERVER::static_class(), PIHDR_decl::kTable)
+                                    .access("FIELDDESC", static_cast<rt::Array (PIHDR::*)()>(&PIHDR::FIELDDESC))
+                                    .method("PREINIT", &PIHDR::PREINIT)
+                                    .method("POSTCHANGE", &PIHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TIHDR::static_class() {
+    static const rt::Class& c = core::table_class<TIHDR>("TIHDR", PINVHDRSERVER::static_class(), TIHDR_decl::kTable)
+                                    .access("FIELDDESC", static_cast<rt::Array (TIHDR::*)()>(&TIHDR::FIELDDESC))
+                                    .method("PREINIT", &TIHDR::PREINIT)
+                                    .method("POSTCHANGE", &TIHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,87 @@
+// The first edition's invoice headers (kept per principal). Sale documents
+// share INVHDRSERVER: SIHDR ("S"), SI2HDR ("A"), TOHDR ("O", transfers out)
+// and CMHDR ("C", cash memos, whose stored field names begin with CM while
+// every member is read through the SI symbols). Purchase documents share
+// PINVHDRSERVER: PIHDR ("P") and TIHDR ("I", transfers in).
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class INVHDRSERVER : public PDBFSERVER {
+    RT_CLASS(INVHDRSERVER)
+public:
+    std::string INVSR;                 // the family letter, set by the member's PREINIT
+    rt::Value OLINK, CUSTTBL, LOCTBL;  // LINK, CUSTOMER and LOCATION tables a user attaches
+
+    // The fields of the family letter: stored names with "CM" for cash
+    // memos, "SI" otherwise; the posting flag only for transfers out.
+    rt::Array FIELDDESC();
+    bool CASHMEMO();
+    // The cash amount and cash/credit letter as the posting sees them.
+    rt::Value SICASHAMT();
+    std::string SICASHCR();
+    double SICASHDISCAMT();
+    // The three header discounts applied in turn, as one percentage.
+    double SIHDRDISC();
+    double SINETBILLAMT();
+    // The upgrade step that gives the headers their sales person from the customer.
+    bool UPDATESPCODEBYCUSTOMER(const rt::Value& old_structure);
+
+protected:
+    // The member's PREINIT: its letter, then the inherited PREINIT.
+    rt::Value set_family(const char* letter);
+    // Fills a modify date or time that the old structure lacked.
+    void fill_modify_date(const rt::Value& old_structure, const char* text);
+    void fill_modify_time(const rt::Value& old_structure, const char* text, bool clock_per_record);
+};
+
+class SIHDR : public INVHDRSERVER {
+    RT_CLASS(SIHDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class SI2HDR : public INVHDRSERVER {
+    RT_CLASS(SI2HDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class TOHDR : public INVHDRSERVER {
+    RT_CLASS(TOHDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class CMHDR : public INVHDRSERVER {
+    RT_CLASS(CMHDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PINVHDRSERVER : public PDBFSERVER {
+    RT_CLASS(PINVHDRSERVER)
+public:
+    std::string INVSR;  // the family letter, set by the member's PREINIT
+    // The member's fields: the posting flag only for transfers in.
+    rt::Array FIELDDESC();
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PIHDR : public PINVHDRSERVER {
+    RT_CLASS(PIHDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+};
+
+class TIHDR : public PINVHDRSERVER {
+    RT_CLASS(TIHDR)
+public:
+    rt::Value PREINIT(rt::Args a);
+};

@@ -1,0 +1,282 @@
+#include "tables/kn-documents/orderform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace FRFMHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FHSR", "FHSR", "CHARACTER1", "Series"},
+    {"FHSERIES", "FHSERIES", "CHARACTER1", "SSeries"},
+    {"FHLOCCODE", "FHLOCCODE", "CHARACTER2", "Location"},
+    {"FHDOCNAME", "FHDOCNAME", "CHARACTER40", "Document Name"},
+    {"FHSEQNO", "FHSEQNO", "NUMERIC6", "Entry No."},
+    {"FHDATE", "FHDATE", "DATEFS", "Entry Date"},
+    {"FHREFNO", "FHREFNO", "CHARACTER10", "Ref.No."},
+    {"FHREFDATE", "FHREFDATE", "DATEFS", "Ref.Date"},
+    {"FHSPCD", "FHSPCD", "CHARACTER7", "Stockist Code"},
+    {"FHADDR1", "FHADDR1", "CHARACTER30", "Address 1"},
+    {"FHADDR2", "FHADDR2", "CHARACTER30", "Address 2"},
+    {"FHRTTYPE", "FHRTTYPE", "CHARACTER1", "Caculation On"},
+    {"FHAL1TYPE", "FHAL1TYPE", "CHARACTER1", "Add/Less Type 1"},
+    {"FHAL1DESC", "FHAL1DESC", "CHARACTER30", "Description 1"},
+    {"FHAL1AMT", "FHAL1AMT", "NUMERIC8_2", "Amount 1"},
+    {"FHAL1RSPER", "FHAL1RSPER", "CHARACTER1", "In Rs/Per 1"},
+    {"FHAL2TYPE", "FHAL2TYPE", "CHARACTER1", "Add/Less Type 2"},
+    {"FHAL2DESC", "FHAL2DESC", "CHARACTER30", "Description 2"},
+    {"FHAL2AMT", "FHAL2AMT", "NUMERIC8_2", "Amount 2"},
+    {"FHAL2RSPER", "FHAL2RSPER", "CHARACTER1", "In Rs/Per 2"},
+    {"FHORDPER1", "FHORDPER1", "NUMERIC6_2", "Order% 1"},
+    {"FHORDPER2", "FHORDPER2", "NUMERIC5_2", "Order% 2"},
+    {"FHORDPER3", "FHORDPER3", "NUMERIC5_2", "Order% 3"},
+    {"FHCASELOT", "FHCASELOT", "LOGICALFS", "Consider Case Lot"},
+    {"FHURCODE", "FHURCODE", "CHARACTER5", "User CODE"},
+    {"FHTIME", "FHTIME", "CHARACTER5", "Time"},
+    {"FHPRINTED", "FHPRINTED", "LOGICALFS", "Printed"},
+    {"FHMODIFYDT", "FHMODIFYDT", "DATEFS", "Modified Date"},
+    {"FHMODIFYTM", "FHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FH_NO", "FHSR+FHSERIES+PADL(FHSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"FH_ST", "FHSPCD+FHSR+FHSERIES+PADL(FHSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"FRFMHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace FRFMHDR_decl
+
+namespace FRFMDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FDSR", "FDSR", "CHARACTER1", "Series"},
+    {"FDSERIES", "FDSERIES", "CHARACTER1", "SSeries"},
+    {"FDLOCCODE", "FDLOCCODE", "CHARACTER2", "Location"},
+    {"FDSEQNO", "FDSEQNO", "NUMERIC6", "Entry No."},
+    {"FDPDCODE", "FDPDCODE", "CHARACTER12", "Product Code"},
+    {"FDQTY", "FDQTY", "QTYWIDTHFS", "Quantity"},
+    {"FDFREEQTY", "FDFREEQTY", "NUMERIC5", "Free Qty."},
+    {"FDCASES", "FDCASES", "NUMERIC5", "Cases"},
+    {"FDQTY1", "FDQTY1", "QTYWIDTHFS", "Quantity 1"},
+    {"FDQTY2", "FDQTY2", "QTYWIDTHFS", "Quantity 2"},
+    {"FDQTY3", "FDQTY3", "QTYWIDTHFS", "Quantity 3"},
+    {"FDSCHDT1", "FDSCHDT1", "DATEFS", "Date From"},
+    {"FDSCHDT2", "FDSCHDT2", "DATEFS", "Date Upto"},
+    {"FDRATE", "FDRATE", "RATEFS", "Rate"},
+    {"FDREMARK", "FDREMARK", "CHARACTER40", "Remarks"},
+    {"FDDISC", "FDDISC", "NUMERIC7_3", "Discount"},
+    {"FDBOXSIZE", "FDBOXSIZE", "BOXSIZEFS", "BoxSize"},
+    {"FDISEQNO", "FDISEQNO", "NUMERIC6", "Seq. No."},
+    {"FDSPCD", "FDSPCD", "CHARACTER7", "Supplier Code"},
+    {"FDDATE", "FDDATE", "DATEFS", "Entry Date"},
+    {"FDDUEQTY", "FDDUEQTY", "QTYWIDTHFS", "Due Qty."},
+    {"FDCANCLQTY", "FDCANCLQTY", "QTYWIDTHFS", "Cancel Qty."},
+    {"FDTXSEQNO", "FDTXSEQNO", "CHARACTER7", "Tax Code"},
+    {"FDESR", "FDESR", "CHARACTER1", "Series"},
+    {"FDESSR", "FDESSR", "CHARACTER1", "Entry Series"},
+    {"FDESEQNO", "FDESEQNO", "NUMERIC6", "Entry No."},
+    {"FDEISEQNO", "FDEISEQNO", "NUMERIC6", "Seq.No."},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FD_NO", "FDSR+FDSERIES+PADL(FDSEQNO,6,\"0\")+PadL(FDISEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"FD_IN", "FDSR+FDSERIES+PadL(FDISEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"FD_PD", "FDSR+FDSERIES+FDSPCD+FDPDCODE", "", core::kKeyBlock},
+    {"FD_ST", "FDSPCD+DTOS(FDDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"FRFMDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace FRFMDTL_decl
+
+namespace orderform_cpp {
+
+Value at_least_one(const Value& box) { return Value(std::max(tables::num(box), 1.0)); }
+
+// The line number after the one on the server's current (last) record.
+Value next_line_rule() {
+    return Value(rt::make_block(
+        [](rt::Args a) {
+            auto s = rt::ref_cast<DBFSERVER>(a[0].as_object());
+            return Value(tables::num(s->get("FDISEQNO"_sym)) + 1);
+        },
+        "{|o| o:FDISEQNO + 1}"));
+}
+
+}  // namespace orderform_cpp
+
+// Series, location, entry time and modify stamps that an older layout
+// lacked; the series and location texts are left standing.
+Value FRFMHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (!tables::had_field(old, "FHSERIES")) {
+        const Value series(tables::sys_text("DEFAULTSSR"_sym, "A"));
+        tables::upgrade_step(
+            *this, "Updating FRFMHDR Series Please Wait.....", 1,
+            [&] { tables::replace_all(*this, "FHSERIES"_sym, [&] { return series; }); }, false);
+    }
+    if (!tables::had_field(old, "FHLOCCODE")) {
+        const Value location(tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::upgrade_step(
+            *this, "Updating FRFMHDR Location Please Wait.....", 1,
+            [&] { tables::replace_all(*this, "FHLOCCODE"_sym, [&] { return location; }); }, false);
+    }
+    if (!tables::had_field(old, "FHTIME")) {
+        const Value now(rt::left(rt::time_of_day(), 5));
+        tables::upgrade_step(*this, nullptr, 4, [&] { tables::replace_all(*this, "FHTIME"_sym, [&] { return now; }); });
+        tables::status("", 4);
+    }
+    if (!tables::had_field(old, "FHMODIFYDT"))
+        tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
+            tables::replace_all(*this, "FHMODIFYDT"_sym, [this] { return get("FHDATE"_sym); });
+        });
+    if (!tables::had_field(old, "FHMODIFYTM")) {
+        const Value now(rt::time_of_day());
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "FHMODIFYTM"_sym, [&] { return now; }); });
+    }
+    return Value(true);
+}
+
+std::string FRFMDTL::FDBOXLOOSEQTY() {
+    return tables::box_loose_qty(get("FDQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+}
+std::string FRFMDTL::FDBOXLOOSEFREEQTY() {
+    return tables::box_loose_qty(get("FDFREEQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+}
+std::string FRFMDTL::FDBOXLOOSEDUEQTY() {
+    return tables::box_loose_qty(get("FDDUEQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+}
+std::string FRFMDTL::FDBOXLOOSECANCLQTY() {
+    return tables::box_loose_qty(get("FDCANCLQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+}
+std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get("FDBOXSIZE"_sym)) > 1 ? "*" : " "; }
+
+double FRFMDTL::FDAMOUNT() {
+    return tables::num(get("FDRATE"_sym)) * tables::num(get("FDQTY"_sym)) /
+           std::max(tables::num(get("FDBOXSIZE"_sym)), 1.0);
+}
+
+// Every upgrade copies the quantity to the first of the three further
+// quantities where all three are 0; what an older layout lacked is filled:
+// box sizes, locations, series, and the supplier, date and line numbers of
+// the order-form lines from their headers.
+Value FRFMDTL::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this)) {
+        tables::replace_all(
+            *this, "FDQTY1"_sym, [this] { return get("FDQTY"_sym); },
+            [this] {
+                return tables::num(get("FDQTY1"_sym)) + tables::num(get("FDQTY2"_sym)) +
+                           tables::num(get("FDQTY3"_sym)) ==
+                       0;
+            });
+        if (!tables::had_field(old, "FDBOXSIZE")) tables::replace_all(*this, "FDBOXSIZE"_sym, [] { return Value(1); });
+        tables::close_self(*this);
+    }
+    if (!tables::had_field(old, "FDLOCCODE") && tables::open_self(*this)) {
+        const Value location(tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::replace_all(*this, "FDLOCCODE"_sym, [&] { return location; });
+        tables::status("Updating FDDTL Location Please Wait.....", 1);
+        tables::close_self(*this);
+    }
+    if (!tables::had_field(old, "FDSERIES")) {
+        const Value series(tables::sys_text("DEFAULTSSR"_sym, "A"));
+        tables::upgrade_step(
+            *this, "Updating FDDTL Series Please Wait.....", 1,
+            [&] { tables::replace_all(*this, "FDSERIES"_sym, [&] { return series; }); }, false);
+    }
+    if (!tables::had_field(old, "FDSPCD")) {
+        rt::Ref<DBFSERVER> header = tables::open_checked("FRFMHDR"_sym, Value("FH_NO"));
+        if (header && tables::open_self(*this)) {
+            lib_setorder(Value("FD_NO"));
+            header->seek(Value("O"), true);
+            while (!header->eof() && tables::text_of(*header, "FHSR"_sym) == "O") {
+                const std::string series = tables::text_of(*header, "FHSERIES"_sym);
+                const std::string number = rt::padl(tables::number_text(header->get("FHSEQNO"_sym)), 6, '0');
+                // The lines first, then their new numbers (a new number moves
+                // the line in FD_NO order).
+                std::vector<long> lines;
+                if (seek(Value("O" + series + number), false)) {
+                    while (!eof() && tables::text_of(*this, "FDSR"_sym) == "O" &&
+                           tables::text_of(*this, "FDSERIES"_sym) == series &&
+                           rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0') == number) {
+                        lines.push_back(recno());
+                        skip(1);
+                    }
+                }
+                for (long line : lines) {
+                    go_to(line);
+                    if (!RECLOCK(Value())) continue;
+                    put("FDSPCD"_sym, header->get("FHSPCD"_sym));
+                    put("FDDATE"_sym, header->get("FHDATE"_sym));
+                    put("FDISEQNO"_sym, GENSEQNO(Value(this), orderform_cpp::next_line_rule(), Value("FD_IN")));
+                    COMMITANDUNLOCK();
+                }
+                header->skip(1);
+            }
+            tables::close_self(*this);
+        }
+        if (header) header->CLOSE();
+    }
+    return Value(true);
+}
+
+Value ORDERFORMBROWSERDETAIL_FRFMHDR::PREINIT(rt::Args a) {
+    CNAME = Value("FRFMHDR.DBF");
+    return FRFMHDR::PREINIT(a);
+}
+
+Value ORDERFORMDETAIL_FRFMDTL::PREINIT(rt::Args a) {
+    CNAME = Value("FRFMDTL.DBF");
+    return FRFMDTL::PREINIT(a);
+}
+
+const rt::Class& FRFMHDR::static_class() {
+    static const rt::Class& c = core::table_class<FRFMHDR>("FRFMHDR", PDBFSERVER::static_class(), FRFMHDR_decl::kTable)
+                                    .method("POSTCHANGE", &FRFMHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& FRFMDTL::static_class() {
+    using T = FRFMDTL;
+    static const rt::Class& c = core::table_class<T>("FRFMDTL", PDBFSERVER::static_class(), FRFMDTL_decl::kTable)
+                                    .access("FDBOXLOOSEQTY", &T::FDBOXLOOSEQTY)
+                                    .access("FDBOXLOOSEFREEQTY", &T::FDBOXLOOSEFREEQTY)
+                                    .access("FDBOXLOOSEDUEQTY", &T::FDBOXLOOSEDUEQTY)
+                                    .access("FDBOXLOOSECANCLQTY", &T::FDBOXLOOSECANCLQTY)
+                                    .access("FDBOXLOOSEFLAG", &T::FDBOXLOOSEFLAG)
+                                    .access("FDAMOUNT", &T::FDAMOUNT)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDERFORMBROWSERDETAIL_FRFMHDR::static_class() {
+    using T = ORDERFORMBROWSERDETAIL_FRFMHDR;
+    static const rt::Class& c = rt::ClassDef<T>("ORDERFORMBROWSERDETAIL_FRFMHDR", FRFMHDR::static_class())
+                                    .creatable()
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDERFORMDETAIL_FRFMDTL::static_class() {
+    using T = ORDERFORMDETAIL_FRFMDTL;
+    static const rt::Class& c = rt::ClassDef<T>("ORDERFORMDETAIL_FRFMDTL", FRFMDTL::static_class())
+                                    .creatable()
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,40 @@
+// The first edition's order forms to suppliers (kept per principal):
+// headers FRFMHDR and lines FRFMDTL, with the views over their files.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class FRFMHDR : public PDBFSERVER {
+    RT_CLASS(FRFMHDR)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class FRFMDTL : public PDBFSERVER {
+    RT_CLASS(FRFMDTL)
+public:
+    std::string FDBOXLOOSEQTY();
+    std::string FDBOXLOOSEFREEQTY();
+    std::string FDBOXLOOSEDUEQTY();
+    std::string FDBOXLOOSECANCLQTY();
+    std::string FDBOXLOOSEFLAG();
+    // The rate of a box times the quantity over the box size.
+    double FDAMOUNT();
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class ORDERFORMBROWSERDETAIL_FRFMHDR : public FRFMHDR {
+    RT_CLASS(ORDERFORMBROWSERDETAIL_FRFMHDR)
+public:
+    rt::Value ACCOUNT, SUPTBL;
+    rt::Value PREINIT(rt::Args a);
+};
+
+class ORDERFORMDETAIL_FRFMDTL : public FRFMDTL {
+    RT_CLASS(ORDERFORMDETAIL_FRFMDTL)
+public:
+    rt::Value PRODTBL;
+    rt::Value PREINIT(rt::Args a);
+};

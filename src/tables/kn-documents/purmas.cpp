@@ -1,0 +1,73 @@
+#include "tables/kn-documents/purmas.h"
+
+#include "core/tabledecl.h"
+
+using rt::Value;
+
+namespace PURMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PMNAME", "PMNAME", "CHARACTER10", "Name"},
+    {"PMEXFLAG", "PMEXFLAG", "CHARACTER1", "EXFlag"},
+    {"PMTDFLAG", "PMTDFLAG", "CHARACTER1", "TDFlag"},
+    {"PMTPFLAG", "PMTPFLAG", "LOGICALFS", "TPFlag"},
+    {"PMSPFLAG", "PMSPFLAG", "CHARACTER1", "SPFlag"},
+    {"PMTXFLAG", "PMTXFLAG", "LOGICALFS", "TXFlag"},
+    {"PMIPFLAG", "PMIPFLAG", "LOGICALFS", "IPFlag"},
+    {"PMFREIGHTA", "PMFREIGHTA", "CHARACTER7", "Freight A/c"},
+    {"PMOTHADJAC", "PMOTHADJAC", "CHARACTER7", "Other Adj A/c"},
+    {"PMDIFFAC", "PMDIFFAC", "CHARACTER7", "Diff. A/c"},
+    {"PMTXDIFFAC", "PMTXDIFFAC", "CHARACTER7", "Tax Diff.A/c"},
+    {"PMDISCAC", "PMDISCAC", "CHARACTER7", "Discount A/c"},
+};
+constexpr core::TagDecl kTags[] = {{"PM_NM", "UPPER(PMNAME)", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"PURMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PURMAS_decl
+
+Value PMINFO::INIT(rt::Args) {
+    defaults();
+    return Value(this);
+}
+
+Value PMINFO::REINIT() {
+    defaults();
+    return Value(this);
+}
+
+void PMINFO::defaults() {
+    MEXFLAG = Value("N");
+    MTDFLAG = Value("R");
+    MTPFLAG = Value(false);
+    MSPFLAG = Value("N");
+    MTXFLAG = Value(false);
+    MFREIGHTAC = MOTHADJAC = MDIFFAC = MTXDIFFAC = Value(std::string(7, ' '));
+}
+
+const rt::Class& PURMAS::static_class() {
+    static const rt::Class& c =
+        core::table_class<PURMAS>("PURMAS", DBFSERVER::static_class(), PURMAS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PMINFO::static_class() {
+    using T = PMINFO;
+    static const rt::Class& c = rt::ClassDef<T>("PMINFO")
+                                    .creatable()
+                                    .ivar("MEXFLAG", &T::MEXFLAG)
+                                    .ivar("MTDFLAG", &T::MTDFLAG)
+                                    .ivar("MTPFLAG", &T::MTPFLAG)
+                                    .ivar("MSPFLAG", &T::MSPFLAG)
+                                    .ivar("MTXFLAG", &T::MTXFLAG)
+                                    .ivar("MFREIGHTAC", &T::MFREIGHTAC)
+                                    .ivar("MOTHADJAC", &T::MOTHADJAC)
+                                    .ivar("MDIFFAC", &T::MDIFFAC)
+                                    .ivar("MTXDIFFAC", &T::MTXDIFFAC)
+                                    .ivar("MDISCAC", &T::MDISCAC)
+                                    .ivar("MIPFLAG", &T::MIPFLAG)
+                                    .method("INIT", &T::INIT)
+                                    .method("REINIT", &T::REINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,27 @@
+// The purchase methods PURMAS, found by name from the purchase invoice
+// headers, and PMINFO, the flags and accounts of one method as the trade
+// calculations carry them.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class PURMAS : public DBFSERVER {
+    RT_CLASS(PURMAS)
+};
+
+class PMINFO : public rt::Object {
+    RT_CLASS(PMINFO)
+public:
+    rt::Value MEXFLAG, MTDFLAG, MTPFLAG, MSPFLAG, MTXFLAG, MFREIGHTAC, MOTHADJAC, MDIFFAC, MTXDIFFAC;
+    rt::Value MDISCAC{""};
+    rt::Value MIPFLAG{false};
+
+    PMINFO() { defaults(); }
+    rt::Value INIT(rt::Args a);
+    // The defaults of a method: "N", "R", FALSE, "N", FALSE and blank
+    // accounts; the discount account and the IP flag keep their values.
+    rt::Value REINIT();
+
+private:
+    void defaults();
+};

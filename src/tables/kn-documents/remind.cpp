@@ -1,0 +1,55 @@
+#include "tables/kn-documents/remind.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace REMIND_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CUCODE", "CUCODE", "CHARACTER7", "Customer Code"},
+    {"SUCODE", "SUCODE", "CHARACTER7", "Supplier Code"},
+    {"TIMEOFR", "TIMEOFR", "CHARACTER11", "Time of Remainder"},
+    {"CTCD", "CTCD", "CHARACTER20", "Prescription "},
+    {"INVNO", "INVNO", "CHARACTER9", "Invoice No"},
+    {"REMARKS", "REMARKS", "CHARACTER40", "Remarks"},
+    {"EFLAG", "EFLAG", "CHARACTER1", "Entry Flag"},
+    {"RDAY", "RDAY", "NUMERIC2", "Day"},
+    {"RMONTH", "RMONTH", "NUMERIC2", "Month"},
+    {"RYEAR", "RYEAR", "NUMERIC4", "Year"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"RM_DT", "PadL(RDAY,2,'0')+PadL(RMONTH,2,'0')+PadL(RYEAR,4,'0')+TIMEOFR"},
+    {"RM_CU", "CUCODE"},
+    {"RM_SU", "SUCODE"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"REMIND.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace REMIND_decl
+
+// Old invoice numbers of seven characters get their series letter doubled
+// (S000123 becomes SS000123).
+Value REMIND::POSTCHANGE(rt::Args a) {
+    const bool convert = tables::old_length(a[0], "INVNO") == 7;
+    tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
+        if (!convert) return;
+        tables::each_record(*this, [this] {
+            const std::string no = tables::text_of(*this, "INVNO"_sym);
+            const std::string first = rt::left(no, 1);
+            put("INVNO"_sym, Value(first + first + rt::substr(no, 2)));
+        });
+    });
+    return Value(true);
+}
+
+const rt::Class& REMIND::static_class() {
+    static const rt::Class& c = core::table_class<REMIND>("REMIND", DBFSERVER::static_class(), REMIND_decl::kTable)
+                                    .ivar("CUSTTBL", &REMIND::CUSTTBL)
+                                    .ivar("SUPTBL", &REMIND::SUPTBL)
+                                    .method("POSTCHANGE", &REMIND::POSTCHANGE)
+                                    .build();
+    return c;
+}

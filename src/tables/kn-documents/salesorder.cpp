@@ -1,0 +1,238 @@
+#include "tables/kn-documents/salesorder.h"
+
+#include <algorithm>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace POHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
+    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
+    {"DOCNAME", "DOCNAME", "CHARACTER40", "Document Name"},
+    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"ORDCUCODE", "ORDCUCODE", "CHARACTER7", "Party Code"},
+    {"ADDR1", "ADDR1", "CHARACTER30", "Address1"},
+    {"ADDR2", "ADDR2", "CHARACTER30", "Address2"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"AL1TYPE", "AL1TYPE", "CHARACTER1", "Add/Less Flag1"},
+    {"AL1DESC", "AL1DESC", "CHARACTER30", "Description1"},
+    {"AL1AMT", "AL1AMT", "NUMERIC8_2", "Add/Less Amount1"},
+    {"AL1RSPER", "AL1RSPER", "CHARACTER1", "Rs1/Per1"},
+    {"AL2TYPE", "AL2TYPE", "CHARACTER1", "Add/Less Flag2"},
+    {"AL2DESC", "AL2DESC", "CHARACTER30", "Description2"},
+    {"AL2AMT", "AL2AMT", "NUMERIC8_2", "Add/Less Amount2"},
+    {"AL2RSPER", "AL2RSPER", "CHARACTER1", "Rs2/Per2"},
+    {"URCODE", "URCODE", "CHARACTER5", "User Code"},
+    {"ORDTIME", "ORDTIME", "CHARACTER5", "Time"},
+    {"ORDLOCCODE", "ORDLOCCODE", "CHARACTER2", "Location"},
+    {"ORDPER1", "ORDPER1", "NUMERIC6_2", "Order% 1"},
+    {"ORDPER2", "ORDPER2", "NUMERIC5_2", "Order% 2"},
+    {"ORDPER3", "ORDPER3", "NUMERIC5_2", "Order% 3"},
+    {"ORDCASELOT", "ORDCASELOT", "LOGICALFS", "Consider Case Lot"},
+    {"ORDPRINTED", "ORDPRINTED", "LOGICALFS", "Printed"},
+    {"ORMODIFYDT", "ORMODIFYDT", "DATEFS", "Modified Date"},
+    {"ORMODIFYTM", "ORMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PO_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"POHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace POHDR_decl
+
+namespace PORDER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"POORDSR", "POORDSR", "CHARACTER1", "Seq. No."},
+    {"POORDSSR", "POORDSSR", "CHARACTER1", "Series"},
+    {"POSEQNO", "POSEQNO", "NUMERIC6", "Seq. No."},
+    {"POORDNO", "POORDNO", "CHARACTER10", "Order No."},
+    {"POINVSR", "POINVSR", "CHARACTER2", "InvoiceSr."},
+    {"POINVNO", "POINVNO", "NUMERIC6", "Invoice No."},
+    {"PODATE", "PODATE", "DATEFS", "Date"},
+    {"POCUCODE", "POCUCODE", "CHARACTER7", "Customer Code"},
+    {"POPDCODE", "POPDCODE", "CHARACTER12", "Product Code"},
+    {"POORDQTY", "POORDQTY", "NUMERIC7", "Order Qty."},
+    {"POORDFRQTY", "POORDFRQTY", "NUMERIC7", "Free Qty."},
+    {"PODUEQTY", "PODUEQTY", "NUMERIC7", "Due Qty."},
+    {"POCANCLQTY", "POCANCLQTY", "NUMERIC7", "Cancel Qty."},
+    {"POBOXSIZE", "POBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"POTMORDNO", "POTMORDNO", "CHARACTER20", "Tamsor Order No."},
+    {"PORATE", "PORATE", "RATEFS", "Rate"},
+    {"POISEQNO", "POISEQNO", "NUMERIC6", "ISeq.No."},
+    {"POREMARK", "POREMARK", "CHARACTER255", "Remark"},
+    {"POCASES", "POCASES", "NUMERIC5", "Cases"},
+    {"POQTY1", "POQTY1", "QTYWIDTHFS", "Quantity 1"},
+    {"POQTY2", "POQTY2", "QTYWIDTHFS", "Quantity 2"},
+    {"POQTY3", "POQTY3", "QTYWIDTHFS", "Quantity 3"},
+    {"POSCHDT1", "POSCHDT1", "DATEFS", "Date From"},
+    {"POSCHDT2", "POSCHDT2", "DATEFS", "Date Upto"},
+    {"PODISC", "PODISC", "NUMERIC7_3", "Discount"},
+    {"POTXSEQNO", "POTXSEQNO", "CHARACTER7", "Tax Code"},
+    {"POLOCCODE", "POLOCCODE", "CHARACTER2", "Location"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PO_IN", "POORDSR+POORDSSR+PadL(POSEQNO,6,'0')+PadL(POISEQNO,6,'0')", "", core::kKeyBlock},
+    {"PO_CU", "POCUCODE+DTOS(PODATE)+POORDSR+POORDSSR+PADL(POSEQNO,6,\"0\")+PadL(POISEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PORDER.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PORDER_decl
+
+namespace salesorder_cpp {
+
+// The box size raised to at least 1.
+Value at_least_one(const Value& box) { return Value(std::max(tables::num(box), 1.0)); }
+
+}  // namespace salesorder_cpp
+
+// The modify date and time that an older layout lacked.
+Value POHDR::POSTCHANGE(rt::Args a) {
+    if (!tables::had_field(a[0], "ORMODIFYDT"))
+        tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
+            tables::replace_all(*this, "ORMODIFYDT"_sym, [this] { return get("ORDDATE"_sym); });
+        });
+    if (!tables::had_field(a[0], "ORMODIFYTM")) {
+        const Value now(rt::time_of_day());
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "ORMODIFYTM"_sym, [&] { return now; }); });
+    }
+    return Value(true);
+}
+
+std::string PORDER::POBOXLOOSEQTY() {
+    return tables::box_loose_qty(get("POORDQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+}
+std::string PORDER::POBOXLOOSEFREEQTY() {
+    return tables::box_loose_qty(get("POORDFRQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+}
+std::string PORDER::POBOXLOOSEDUEQTY() {
+    return tables::box_loose_qty(get("PODUEQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+}
+std::string PORDER::POBOXLOOSECANCLQTY() {
+    return tables::box_loose_qty(get("POCANCLQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+}
+std::string PORDER::POORDBOXLOOSEQTY() { return tables::box_loose_qty(get("POORDQTY"_sym), get("POBOXSIZE"_sym)); }
+std::string PORDER::PODUEBOXLOOSEQTY() { return tables::box_loose_qty(get("PODUEQTY"_sym), get("POBOXSIZE"_sym)); }
+std::string PORDER::POCANCLBOXLOOSEQTY() { return tables::box_loose_qty(get("POCANCLQTY"_sym), get("POBOXSIZE"_sym)); }
+std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get("POBOXSIZE"_sym)) > 1 ? "*" : " "; }
+
+double PORDER::POAMOUNT() {
+    return tables::num(get("PORATE"_sym)) * tables::num(get("POORDQTY"_sym)) /
+           std::max(tables::num(get("POBOXSIZE"_sym)), 1.0);
+}
+
+Value PORDER::POORDDATE() {
+    const Value invoice = get("POINVNO"_sym);
+    if (invoice.is_empty()) return get("PODATE"_sym);
+    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
+    return Value("INV" + tables::text_of(*this, "POINVSR"_sym) +
+                 rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
+}
+
+// Box sizes, invoice series and order references that an older layout
+// lacked; with the order's entry series also the order references of the
+// sale-invoice lines of the stock ledger.
+Value PORDER::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::had_field(old, "POBOXSIZE")) tables::replace_all(*this, "POBOXSIZE"_sym, [] { return Value(1); });
+    if (!tables::had_field(old, "POINVSR")) {
+        const Value series(tables::kn_flag("YOMFLAG"_sym) ? "S" + sub_series : std::string("SS"));
+        tables::replace_all(
+            *this, "POINVSR"_sym, [&] { return series; }, [this] { return !get("POINVNO"_sym).is_empty(); });
+    }
+    if (!tables::had_field(old, "POORDSSR")) {
+        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        tables::each_record(*this, [&] {
+            put("POORDSR"_sym, Value("g"));
+            put("POORDSSR"_sym, Value(sub_series));
+            put("POISEQNO"_sym, Value(1));
+            put("POLOCCODE"_sym, Value(location));
+        });
+        if (rt::Ref<DBFSERVER> stock = tables::open_foreign("STOCK"_sym, true, {Value(), Value(false)})) {
+            stock->lib_setorder(Value(0));
+            tables::each_record(*stock, [&] {
+                const std::string letter = tables::trimmed(*stock, "STSR"_sym);
+                const bool sale = letter.size() == 1 && std::string("CASO").find(letter) != std::string::npos;
+                if (!sale || stock->get("STOSEQNO"_sym).is_empty() || !stock->get("STCHSEQNO"_sym).is_empty()) return;
+                stock->put("STOSERIES"_sym, Value("g"));
+                stock->put("STOSSR"_sym, Value(sub_series));
+                stock->put("STPOSEQNO"_sym, stock->get("STOSEQNO"_sym));
+                stock->put("STOISEQNO"_sym, Value(1));
+            });
+            stock->commit();
+            stock->CLOSE();
+        }
+    }
+    tables::close_self(*this);
+    return Value(true);
+}
+
+Value ORDERFORMBROWSERDETAIL_POHDR::PREINIT(rt::Args a) {
+    CNAME = Value("POHDR.DBF");
+    return POHDR::PREINIT(a);
+}
+
+Value ORDERFORMDETAIL_PORDER::PREINIT(rt::Args a) {
+    CNAME = Value("PORDER.DBF");
+    return PORDER::PREINIT(a);
+}
+
+const rt::Class& POHDR::static_class() {
+    static const rt::Class& c = core::table_class<POHDR>("POHDR", PDBFSERVER::static_class(), POHDR_decl::kTable)
+                                    .method("POSTCHANGE", &POHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PORDER::static_class() {
+    using T = PORDER;
+    static const rt::Class& c = core::table_class<T>("PORDER", PDBFSERVER::static_class(), PORDER_decl::kTable)
+                                    .access("POBOXLOOSEQTY", &T::POBOXLOOSEQTY)
+                                    .access("POBOXLOOSEFREEQTY", &T::POBOXLOOSEFREEQTY)
+                                    .access("POBOXLOOSEDUEQTY", &T::POBOXLOOSEDUEQTY)
+                                    .access("POBOXLOOSECANCLQTY", &T::POBOXLOOSECANCLQTY)
+                                    .access("POORDBOXLOOSEQTY", &T::POORDBOXLOOSEQTY)
+                                    .access("PODUEBOXLOOSEQTY", &T::PODUEBOXLOOSEQTY)
+                                    .access("POCANCLBOXLOOSEQTY", &T::POCANCLBOXLOOSEQTY)
+                                    .access("POBOXLOOSEFLAG", &T::POBOXLOOSEFLAG)
+                                    .access("POAMOUNT", &T::POAMOUNT)
+                                    .access("POORDDATE", &T::POORDDATE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDERFORMBROWSERDETAIL_POHDR::static_class() {
+    using T = ORDERFORMBROWSERDETAIL_POHDR;
+    static const rt::Class& c = rt::ClassDef<T>("ORDERFORMBROWSERDETAIL_POHDR", POHDR::static_class())
+                                    .creatable()
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDERFORMDETAIL_PORDER::static_class() {
+    using T = ORDERFORMDETAIL_PORDER;
+    static const rt::Class& c = rt::ClassDef<T>("ORDERFORMDETAIL_PORDER", PORDER::static_class())
+                                    .creatable()
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

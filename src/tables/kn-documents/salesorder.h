@@ -1,0 +1,47 @@
+// The first edition's sales orders (kept per principal): headers POHDR and
+// lines PORDER, with the views over their files that the order windows show.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class POHDR : public PDBFSERVER {
+    RT_CLASS(POHDR)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PORDER : public PDBFSERVER {
+    RT_CLASS(PORDER)
+public:
+    // Quantities as boxes and loose units (the first four with the box size
+    // raised to at least 1, the next three with it as stored).
+    std::string POBOXLOOSEQTY();
+    std::string POBOXLOOSEFREEQTY();
+    std::string POBOXLOOSEDUEQTY();
+    std::string POBOXLOOSECANCLQTY();
+    std::string POORDBOXLOOSEQTY();
+    std::string PODUEBOXLOOSEQTY();
+    std::string POCANCLBOXLOOSEQTY();
+    std::string POBOXLOOSEFLAG();
+    // The rate of a box times the ordered quantity over the box size.
+    double POAMOUNT();
+    // The order date, or the invoice that served the line ("INVSA000042").
+    rt::Value POORDDATE();
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class ORDERFORMBROWSERDETAIL_POHDR : public POHDR {
+    RT_CLASS(ORDERFORMBROWSERDETAIL_POHDR)
+public:
+    rt::Value ACCOUNT, CUSTTBL;
+    rt::Value PREINIT(rt::Args a);
+};
+
+class ORDERFORMDETAIL_PORDER : public PORDER {
+    RT_CLASS(ORDERFORMDETAIL_PORDER)
+public:
+    rt::Value PRODTBL;
+    rt::Value PREINIT(rt::Args a);
+};

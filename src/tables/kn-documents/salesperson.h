@@ -1,0 +1,15 @@
+// The first edition's sales persons SPMAS and their outstanding bills
+// SPOSDTL (kept per principal).
+#pragma once
+
+#include "core/dbfserver.h"
+
+class SPMAS : public DBFSERVER {
+    RT_CLASS(SPMAS)
+};
+
+class SPOSDTL : public PDBFSERVER {
+    RT_CLASS(SPOSDTL)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};

@@ -1,0 +1,78 @@
+#include "tables/kn-documents/statement.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace SMTHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STMTNO", "STMTNO", "NUMERIC6", "No"},
+    {"STMTDT", "STMTDT", "DATEFS", "St Date"},
+    {"STMTFRDT", "STMTFRDT", "DATEFS", "From Date"},
+    {"STMTTODT", "STMTTODT", "DATEFS", "To Date"},
+    {"STOCKIST", "STOCKIST", "CHARACTER7", "Stockist"},
+    {"STNETAMT", "STNETAMT", "NUMERIC12_2", "Net Amt"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"STM_SR", "STMTNO", "", core::kKeyBlock},
+    {"STM_FR", "DTOS(STMTFRDT)+DTOS(STMTTODT)+STOCKIST"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SMTHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SMTHDR_decl
+
+namespace SMTDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STMTNO", "STMTNO", "NUMERIC6", "No"},
+    {"BILLDT", "BILLDT", "DATEFS", "Date"},
+    {"BILLSR", "BILLSR", "CHARACTER3", "Bill Sr"},
+    {"BILLNO", "BILLNO", "NUMERIC6", "Bill No"},
+    {"BILLAMT", "BILLAMT", "NUMERIC10_2", "Bill Amount"},
+    {"BILLDUEAMT", "BILLDUEAMT", "NUMERIC10_2", "Due Amount"},
+    {"REMARK", "REMARK", "CHARACTER255", "Remarks"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"STM_NO", "STMTNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SMTDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SMTDTL_decl
+
+// Bill series of two characters get the bill's sub-series: an invoice
+// letter listed in the sale series is doubled, any other takes the default
+// sub-series (so does every letter for the agent principal).
+Value SMTDTL::POSTCHANGE(rt::Args a) {
+    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self(*this)) return Value(true);
+    const std::string sales = tables::global_text("TRANSERIES"_sym);
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const bool agent = tables::kn_flag("YOMFLAG"_sym);
+    tables::each_record(*this, [&] {
+        if (get("BILLNO"_sym).is_empty()) return;
+        const std::string stored = tables::text_of(*this, "BILLSR"_sym);
+        const std::string letter = rt::substr(stored, 2, 1);
+        const bool sale = !letter.empty() && sales.find(letter) != std::string::npos && !agent;
+        put("BILLSR"_sym, Value(rt::alltrim(stored) + (sale ? letter : sub_series)));
+    });
+    tables::close_self(*this);
+    return Value(true);
+}
+
+const rt::Class& SMTHDR::static_class() {
+    static const rt::Class& c = core::table_class<SMTHDR>("SMTHDR", DBFSERVER::static_class(), SMTHDR_decl::kTable)
+                                    .ivar("OCUSTTBL", &SMTHDR::OCUSTTBL)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SMTDTL::static_class() {
+    static const rt::Class& c = core::table_class<SMTDTL>("SMTDTL", DBFSERVER::static_class(), SMTDTL_decl::kTable)
+                                    .method("POSTCHANGE", &SMTDTL::POSTCHANGE)
+                                    .build();
+    return c;
+}

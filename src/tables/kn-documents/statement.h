@@ -1,0 +1,16 @@
+// The first edition's statements of bills: headers SMTHDR and lines SMTDTL.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class SMTHDR : public DBFSERVER {
+    RT_CLASS(SMTHDR)
+public:
+    rt::Value OCUSTTBL;  // the CUSTOMER table its user attaches
+};
+
+class SMTDTL : public DBFSERVER {
+    RT_CLASS(SMTDTL)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};

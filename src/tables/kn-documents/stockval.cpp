@@ -1,0 +1,142 @@
+#include "tables/kn-documents/stockval.h"
+
+#include "core/tabledecl.h"
+#include "tables/common/tablekit.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace SVHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SHSEQNO", "SHSEQNO", "NUMERIC6", "Entry No."},
+    {"SHDATE", "SHDATE", "DATEFS", "Date"},
+    {"SHSTKVAL", "SHSTKVAL", "NUMERIC13_2", ""},
+    {"SHGPCODE", "SHGPCODE", "CHARACTER7", "Group Code"},
+    {"SHPMNAME", "SHPMNAME", "CHARACTER10", "Purchase Method"},
+    {"SHPURVAL", "SHPURVAL", "NUMERIC13_2", "Purch. Value"},
+    {"SHDISCVAL", "SHDISCVAL", "NUMERIC13_2", "Disc. Value"},
+    {"SHEXVAL", "SHEXVAL", "NUMERIC13_2", "ExDuty Value"},
+    {"SHTPRVAL", "SHTPRVAL", "NUMERIC13_2", "TPR Value"},
+    {"SHTAXVAL", "SHTAXVAL", "NUMERIC13_2", "Tax Value"},
+    {"SHVALRATE", "SHVALRATE", "CHARACTER1", "Value By"},
+    {"SHINCCHLN", "SHINCCHLN", "LOGICALFS", "Incl. Challan"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"Sh_no", "SHSEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SVHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SVHDR_decl
+
+namespace SVDTL1_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SV1SEQNO", "SV1SEQNO", "NUMERIC6", "Entry No."},
+    {"SV1ISEQNO", "SV1ISEQNO", "CHARACTER2", "Detail No."},
+    {"SV1PDCODE", "SV1PDCODE", "CHARACTER12", "Product Code"},
+    {"SV1QTY", "SV1QTY", "QTYWIDTHFS(2)", "Quantity"},
+    {"SV1BASEQTY", "SV1BASEQTY", "QTYWIDTHFS(2)", "Base Qty."},
+    {"SV1FREEQTY", "SV1FREEQTY", "NUMERIC7", "Free Qty."},
+    {"SV1NPRICE", "SV1NPRICE", "RATEFS4DEC", "Net Price"},
+    {"SV1PURVAL", "SV1PURVAL", "NUMERIC14_2", "Purch. Value"},
+    {"SV1DISCVAL", "SV1DISCVAL", "NUMERIC14_2", "Disc. Value"},
+    {"SV1EXVAL", "SV1EXVAL", "NUMERIC14_2", "ExDuty Value"},
+    {"SV1TPRVAL", "SV1TPRVAL", "NUMERIC14_2", "TPR Value"},
+    {"SV1TAXVAL", "SV1TAXVAL", "NUMERIC14_2", "Tax Value"},
+    {"SV1AMOUNT", "SV1AMOUNT", "NUMERIC14_2", "Amount"},
+    {"SV1FLAG", "SV1FLAG", "CHARACTER1", "Status"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"Sv1_no", "padl(SV1SEQNO,6,\"0\")+SV1ISEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SVDTL1.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SVDTL1_decl
+
+namespace SVDTL2_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SV2SEQNO", "SV2SEQNO", "NUMERIC6", "Entry No."},
+    {"SV2ISEQNO", "SV2ISEQNO", "CHARACTER2", "Detail No."},
+    {"SV2SR", "SV2SR", "CHARACTER1", "Series"},
+    {"SV2PISEQNO", "SV2PISEQNO", "NUMERIC6", "Seq. No."},
+    {"SV2PMNAME", "SV2PMNAME", "CHARACTER10", "Purchase Method"},
+    {"SV2PDCODE", "SV2PDCODE", "CHARACTER12", "Product Code"},
+    {"SV2BHNO", "SV2BHNO", "BNOWIDTHFS", "Batch No."},
+    {"SV2QTY", "SV2QTY", "QTYWIDTHFS(4)", "Quantity"},
+    {"SV2BASEQTY", "SV2BASEQTY", "NUMERIC10", "Base Qty."},
+    {"SV2FREEQTY", "SV2FREEQTY", "NUMERIC10", "Free Qty."},
+    {"SV2PPRICE", "SV2PPRICE", "RATEFS3DEC", "Purch. Price"},
+    {"SV2NPRICE", "SV2NPRICE", "RATEFS4DEC", "Net Price"},
+    {"SV2DISC", "SV2DISC", "NUMERIC8_4", "Inv. Disc."},
+    {"SV2DDISC", "SV2DDISC", "NUMERIC6_2", "Prod. Disc."},
+    {"SV2EXDUTY", "SV2EXDUTY", "NUMERIC9_2", "Unit Excise"},
+    {"SV2TPR", "SV2TPR", "NUMERIC7_2", "TPR"},
+    {"SV2TXSEQNO", "SV2TXSEQNO", "CHARACTER7", "Tax Type"},
+    {"SV2AMOUNT", "SV2AMOUNT", "NUMERIC13_2", "Amount"},
+    {"SV2TAXVAL", "SV2TAXVAL", "NUMERIC13_2", "Tax Value"},
+    {"SV2LOCCODE", "SV2LOCCODE", "CHARACTER2", "Location"},
+    {"SV2STXCODE", "SV2STXCODE", "CHARACTER7", "Sales Tax Type"},
+    {"SV2PISSR", "SV2PISSR", "CHARACTER1", "SSeries"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"Sv2_no", "padl(SV2SEQNO,6,\"0\")+SV2ISEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SVDTL2.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SVDTL2_decl
+
+std::string SVDTL1::SV1SCHEME() {
+    return TRAN(get("SV1BASEQTY"_sym), Value("9999999")) + "+" + TRAN(get("SV1FREEQTY"_sym), Value("9999999"));
+}
+
+std::string SVDTL2::SV2SCHEME() {
+    return TRAN(get("SV2BASEQTY"_sym), Value("9999999")) + " + " + TRAN(get("SV2FREEQTY"_sym), Value("9999999"));
+}
+
+// The location and the purchase entry's sub-series that an older layout
+// lacked: order forms ("O") take the default sub-series, other lines their
+// own series letter.
+Value SVDTL2::POSTCHANGE(rt::Args a) {
+    if (!tables::had_field(a[0], "SV2LOCCODE")) {
+        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "SV2LOCCODE"_sym, [&] { return Value(location); }); });
+    }
+    if (!tables::had_field(a[0], "SV2PISSR")) {
+        const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+        tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
+            auto order_form = [this] { return tables::text_of(*this, "SV2SR"_sym) == "O"; };
+            tables::replace_all(
+                *this, "SV2PISSR"_sym, [&] { return Value(sub_series); }, order_form);
+            tables::replace_all(
+                *this, "SV2PISSR"_sym, [this] { return get("SV2SR"_sym); }, [&] { return !order_form(); });
+        });
+    }
+    return Value(true);
+}
+
+const rt::Class& SVHDR::static_class() {
+    static const rt::Class& c =
+        core::table_class<SVHDR>("SVHDR", PDBFSERVER::static_class(), SVHDR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& SVDTL1::static_class() {
+    static const rt::Class& c = core::table_class<SVDTL1>("SVDTL1", PDBFSERVER::static_class(), SVDTL1_decl::kTable)
+                                    .access("SV1SCHEME", &SVDTL1::SV1SCHEME)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SVDTL2::static_class() {
+    static const rt::Class& c = core::table_class<SVDTL2>("SVDTL2", PDBFSERVER::static_class(), SVDTL2_decl::kTable)
+                                    .access("SV2SCHEME", &SVDTL2::SV2SCHEME)
+                                    .method("POSTCHANGE", &SVDTL2::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,41 @@
+#include "tables/kn-documents/ttran.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+namespace TTRAN_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SRNO", "SRNO", "NUMERIC6", "SrNo"},
+    {"TRANSR", "TRANSR", "CHARACTER2", "TranSr"},
+    {"TRANNAME", "TRANNAME", "CHARACTER40", "PartyName"},
+    {"TRANNO", "TRANNO", "NUMERIC6", "Seqno"},
+    {"PARTYCD", "PARYTCD", "CHARACTER7", "PartyCode"},
+    {"PARTYNAME", "PARYTNAME", "CHARACTER40", "PartyName"},
+    {"AMOUNT", "AMOUNT", "NUMERIC13_2", "Amount"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"TTR_NO", "PadL(SRNO,6,'0')+TRANSR+PadL(TRANNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"TTRAN.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TTRAN_decl
+
+Value TTRAN::APPENDINTRAN(rt::Args a) {
+    if (rt::is_true(a[0]) && !APPEND(Value())) return Value(true);
+    if (!RECLOCK(Value())) return Value(true);
+    static const char* const kOrder[] = {"SRNO", "TRANSR", "TRANNAME", "TRANNO", "PARTYCD", "PARTYNAME", "AMOUNT"};
+    for (size_t i = 0; i < 7; ++i) FIELDPUT(Value(rt::Symbol(kOrder[i])), i + 1 < a.size() ? a[i + 1] : Value());
+    COMMITANDUNLOCK();
+    return Value(true);
+}
+
+const rt::Class& TTRAN::static_class() {
+    static const rt::Class& c = core::table_class<TTRAN>("TTRAN", PDBFSERVER::static_class(), TTRAN_decl::kTable)
+                                    .method("APPENDINTRAN", &TTRAN::APPENDINTRAN)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,48 @@
+#include "tables/kn-documents/vinvhdr.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace VINVHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"VIHVTSR", "VIHVTSR", "CHARACTER2"},      {"VIHVTSSR", "VIHVTSSR", "CHARACTER1"},
+    {"VIHVHNO", "VIHVHNO", "NUMERIC6"},        {"VIHVATNO", "VIHVATNO", "NUMERIC6"},
+    {"VIHVATAMT", "VIHVATAMT", "NUMERIC10_2"}, {"VIHMRPNO", "VIHMRPNO", "NUMERIC6"},
+    {"VIHMRPAMT", "VIHMRPAMT", "NUMERIC10_2"}, {"VIHTXSEQNO", "VIHTXSEQNO", "CHARACTER255"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"VIH_NO", "VIHVTSR+VIHVTSSR+PADL(VIHVHNO,6,'0')", "", core::kKeyBlock},
+    {"VIH_VNO", "VIHVTSSR+PadL(VIHVATNO,6,'0')", "", core::kKeyBlock},
+    {"VIH_MNO", "VIHVTSSR+PadL(VIHMRPNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"VINVHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace VINVHDR_decl
+
+std::string VINVHDR::VOUCHERNO() {
+    return tables::text_of(*this, "VIHVTSR"_sym) + tables::text_of(*this, "VIHVTSSR"_sym) +
+           rt::padl(tables::number_text(get("VIHVHNO"_sym)), 6, '0');
+}
+
+// The upgrade that adds the sub-series gives each row the series letter of its voucher series.
+Value VINVHDR::POSTCHANGE(rt::Args a) {
+    if (tables::had_field(a[0], "VIHVTSSR")) return Value(true);
+    tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
+        tables::replace_all(*this, "VIHVTSSR"_sym,
+                            [this] { return Value(rt::right(tables::text_of(*this, "VIHVTSR"_sym), 1)); });
+    });
+    return Value(true);
+}
+
+const rt::Class& VINVHDR::static_class() {
+    static const rt::Class& c = core::table_class<VINVHDR>("VINVHDR", PDBFSERVER::static_class(), VINVHDR_decl::kTable)
+                                    .access("VOUCHERNO", &VINVHDR::VOUCHERNO)
+                                    .method("POSTCHANGE", &VINVHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}

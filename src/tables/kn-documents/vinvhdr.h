@@ -1,0 +1,15 @@
+// The VAT and MRP invoice numbers of the sale documents VINVHDR (kept per
+// principal), for the double-invoice option.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class VINVHDR : public PDBFSERVER {
+    RT_CLASS(VINVHDR)
+public:
+    // "1SA000042": voucher series, sub-series and number.
+    std::string VOUCHERNO();
+    rt::Value POSTCHANGE(rt::Args a);
+};

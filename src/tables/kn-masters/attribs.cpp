@@ -1,0 +1,40 @@
+#include "tables/kn-masters/attribs.h"
+
+#include "core/tabledecl.h"
+
+namespace ATTRIBS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ATCODE", "ATCODE", "CHARACTER3", "Code"},
+    {"ATNAME", "ATNAME", "CHARACTER40", "Name"},
+    {"ATDESC", "ATDESC", "CHARACTER255", "Description"},
+};
+constexpr core::TagDecl kTags[] = {{"AT_CD", "ATCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"ATTRIBS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace ATTRIBS_decl
+
+namespace ATLIST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ALATCODE", "ALATCODE", "CHARACTER3", "Attribute code"},
+    {"ALPDCODE", "ALPDCODE", "CHARACTER12", "Product Code"},
+};
+constexpr core::TagDecl kTags[] = {{"AL_ATPD", "ALATCODE+ALPDCODE"}, {"AL_PDAT", "ALPDCODE+ALATCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"ATLIST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace ATLIST_decl
+
+const rt::Class& ATTRIBS::static_class() {
+    static const rt::Class& c =
+        core::table_class<ATTRIBS>("ATTRIBS", PDBFSERVER::static_class(), ATTRIBS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& ATLIST::static_class() {
+    static const rt::Class& c =
+        core::table_class<ATLIST>("ATLIST", PDBFSERVER::static_class(), ATLIST_decl::kTable).build();
+    return c;
+}

@@ -1,0 +1,74 @@
+#include "tables/kn-masters/bank.h"
+
+#include "core/tabledecl.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace BANKMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"BANKNAME", "BANKNAME", "CHARACTER30", "Name"},     {"BANKADD1", "BANKADD1", "CHARACTER30", "Address1"},
+    {"BANKADD2", "BANKADD2", "CHARACTER30", "Address2"}, {"BANKADD3", "BANKADD3", "CHARACTER30", "Address3"},
+    {"BANKSTN", "BANKSTN", "CHARACTER15", "Station"},
+};
+constexpr core::TagDecl kTags[] = {{"BK_NM", "BANKNAME"}};
+constexpr core::IndexDecl kIndexes[] = {{"BANKMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BANKMAS_decl
+
+namespace BANKLET_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"BLNO", "BLNO", "NUMERIC6", "No."},
+    {"BLDATE", "BLDATE", "DATEFS", "Date"},
+    {"BLREFNO", "BLREFNO", "CHARACTER10", "Ref. No."},
+    {"BLREFDT", "BLREFDT", "DATEFS", "Ref. Date"},
+    {"BLORDNO", "BLORDNO", "CHARACTER10", "Order no."},
+    {"BLSTOCKIST", "BLSTOCKIST", "CHARACTER7", "Stockist Code"},
+    {"BLINVNO", "BLINVNO", "CHARACTER60", "Inv. No."},
+    {"BLCHEQUENO", "BLCHEQUENO", "CHARACTER10", "Cheque No."},
+    {"BLCHEQUEDT", "BLCHEQUEDT", "DATEFS", "Cheque Date"},
+    {"BLAMOUNT", "BLAMOUNT", "NUMERIC10_2", "Amount"},
+    {"BLCASES", "BLCASES", "NUMERIC6", "Cases"},
+    {"BLLOOSECS", "BLLOOSECS", "NUMERIC5", "Loose Cases"},
+};
+constexpr core::TagDecl kTags[] = {{"BL_NO", "BLNO"}, {"BL_CD", "DTOS(BLDATE)+BLORDNO+BLSTOCKIST"}};
+constexpr core::IndexDecl kIndexes[] = {{"BANKLET.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace BANKLET_decl
+
+// A new bank table takes every bank the customers name, with the address
+// and station of the first customer naming it.
+Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
+    rt::send(*this, "OPEN"_sym, {Value("BK_NM")});
+    if (!used()) return Value(true);
+    if (rt::Ref<DBFSERVER> customers = tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(true)})) {
+        tables::each_record(*customers, [&] {
+            const Value bank = customers->get("CUBANK"_sym);
+            if (bank.is_empty() || seek(bank, false) || !APPEND(Value())) return;
+            put("BANKNAME"_sym, bank);
+            put("BANKADD1"_sym, customers->get("CUBADDRESS"_sym));
+            put("BANKSTN"_sym, customers->get("CUSTATION"_sym));
+            COMMITANDUNLOCK();
+        });
+        customers->CLOSE();
+    }
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& BANKMAS::static_class() {
+    static const rt::Class& c = core::table_class<BANKMAS>("BANKMAS", DBFSERVER::static_class(), BANKMAS_decl::kTable)
+                                    .method("POSTCHANGENEWDBF", &BANKMAS::POSTCHANGENEWDBF)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BANKLET::static_class() {
+    static const rt::Class& c =
+        core::table_class<BANKLET>("BANKLET", DBFSERVER::static_class(), BANKLET_decl::kTable).build();
+    return c;
+}

@@ -1,0 +1,15 @@
+// The first edition's banks BANKMAS (seeded from the customers' bank names
+// when the table is created) and bank letters BANKLET.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class BANKMAS : public DBFSERVER {
+    RT_CLASS(BANKMAS)
+public:
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+};
+
+class BANKLET : public DBFSERVER {
+    RT_CLASS(BANKLET)
+};

@@ -1,0 +1,27 @@
+#include "tables/kn-masters/curates.h"
+
+#include "core/tabledecl.h"
+
+namespace CURATES_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CUCODE", "CUCODE", "CHARACTER7", "Customer Code"},
+    {"PDCODE", "PDCODE", "CHARACTER12", "Product Code"},
+    {"MRP", "MRP", "RATEFS", "MRP"},
+    {"SPRICE", "SPRICE", "RATEFS", "Sales Price"},
+    {"TPRICE", "TPRICE", "RATEFS", "Trade Price"},
+};
+constexpr core::TagDecl kTags[] = {{"CU_RT", "CUCODE+PDCODE+PadL(MRP,10)"}};
+constexpr core::IndexDecl kIndexes[] = {{"CURATES.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CURATES_decl
+
+const rt::Class& CURATES::static_class() {
+    using T = CURATES;
+    static const rt::Class& c = core::table_class<T>("CURATES", PDBFSERVER::static_class(), CURATES_decl::kTable)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,12 @@
+// The customers' special rates CURATES (kept per principal): a sales price
+// and a trade price per customer, product and MRP.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class CURATES : public PDBFSERVER {
+    RT_CLASS(CURATES)
+public:
+    rt::Value CUSTTBL;  // a CUSTOMER table in code order that its user attaches
+    rt::Value PRODTBL;  // a PRODUCT table in code order that its user attaches
+};

@@ -1,0 +1,80 @@
+#include "tables/kn-masters/msgroup.h"
+
+#include "core/tabledecl.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace MSGROUP_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MGCODE", "MGCODE", "CHARACTER7", "Code"},
+    {"MGNAME", "MGNAME", "CHARACTER30", "Name"},
+};
+constexpr core::TagDecl kTags[] = {{"MG_CD", "MGCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"MSGROUP.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MSGROUP_decl
+
+namespace MSGINFO_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MSGSR", "MSGSR", "CHARACTER2", "Series"},
+    {"MSGISNO", "MSGISNO", "NUMERIC2", "Srno"},
+    {"MESSAGE", "MESSAGE", "CHARACTER80", "Message"},
+};
+constexpr core::TagDecl kTags[] = {{"MSG_SR", "MSGSR+PadL(MSGISNO,2,'0')"}, {"MSG_MSG", "UPPER(MESSAGE)"}};
+constexpr core::IndexDecl kIndexes[] = {{"MsgInfo.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MSGINFO_decl
+
+namespace ZVSPMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ZVSPCODE", "ZVSPCODE", "CHARACTER5", "Code"},
+    {"ZVSPNAME", "ZVSPNAME", "CHARACTER30", "Name"},
+    {"ZVDATE", "ZVDATE", "DATEFS", "Date"},
+    {"ZVCLMADE", "ZVCLMADE", "NUMERIC4", "Client Made"},
+    {"ZVCLPROD", "ZVCLPROD", "NUMERIC4", "Product Sold"},
+    {"ZVLINESD", "ZVLINESD", "NUMERIC6", "Lines Sold"},
+    {"ZVBEAT", "ZVBEAT", "CHARACTER15", "Beat Name"},
+    {"ZVSVALUE", "ZVSVALUE", "NUMERIC10", "Sale Value"},
+};
+constexpr core::TagDecl kTags[] = {{"ZVSP_CD", "ZVSPCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"ZVSPMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace ZVSPMAS_decl
+
+// A new master-group table of the second edition gets the default group.
+Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
+    if (tables::sys_text("PACKAGE"_sym) != "QX" || !tables::open_self(*this)) return Value(true);
+    if (APPEND(Value())) {
+        put("MGCODE"_sym, Value("***"));
+        put("MGNAME"_sym, Value("*DEFAULT*"));
+        COMMITANDUNLOCK();
+    }
+    tables::close_self(*this);
+    return Value(true);
+}
+
+const rt::Class& MSGROUP::static_class() {
+    static const rt::Class& c = core::table_class<MSGROUP>("MSGROUP", PDBFSERVER::static_class(), MSGROUP_decl::kTable)
+                                    .method("POSTCHANGENEWDBF", &MSGROUP::POSTCHANGENEWDBF)
+                                    .build();
+    return c;
+}
+
+const rt::Class& MSGINFO::static_class() {
+    static const rt::Class& c =
+        core::table_class<MSGINFO>("MSGINFO", PDBFSERVER::static_class(), MSGINFO_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& ZVSPMAS::static_class() {
+    static const rt::Class& c =
+        core::table_class<ZVSPMAS>("ZVSPMAS", DBFSERVER::static_class(), ZVSPMAS_decl::kTable).build();
+    return c;
+}

@@ -1,0 +1,20 @@
+// Three small first-edition masters: the master groups MSGROUP and the
+// message lines MSGINFO (both kept per principal), and the salesman's daily
+// records ZVSPMAS.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class MSGROUP : public PDBFSERVER {
+    RT_CLASS(MSGROUP)
+public:
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+};
+
+class MSGINFO : public PDBFSERVER {
+    RT_CLASS(MSGINFO)
+};
+
+class ZVSPMAS : public DBFSERVER {
+    RT_CLASS(ZVSPMAS)
+};

@@ -1,0 +1,124 @@
+#include "tables/kn-masters/msr.h"
+
+#include "core/tabledecl.h"
+
+using rt::Value;
+
+namespace MSR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MRCODE", "MRCODE", "CHARACTER5", "Code"},
+    {"MRNAME", "MRNAME", "CHARACTER30", "Name"},
+    {"MRPRNCODE", "MRPRNCODE", "CHARACTER10", "Code To Print"},
+    {"MRHEADQTR", "MRHEADQTR", "CHARACTER30", "HeadQuarter"},
+    {"MRDM", "MRDM", "CHARACTER5", "D.M."},
+    {"MRMGCODE", "MRMGCODE", "CHARACTER7", "Master Group"},
+    {"MRADDRESS1", "MRADDRESS1", "CHARACTER30", "Address 1"},
+    {"MRADDRESS2", "MRADDRESS2", "CHARACTER30", "Address 2"},
+    {"MRADDRESS3", "MRADDRESS3", "CHARACTER30", "Address 3"},
+    {"MRSTATION", "MRSTATION", "CHARACTER15", "Station"},
+    {"MRPINCODE", "MRPINCODE", "CHARACTER7", "PIN Code"},
+    {"MRPHONE1", "MRPHONE1", "CHARACTER20", "Phone 1"},
+    {"MRPHONE2", "MRPHONE2", "CHARACTER20", "Phone 2"},
+    {"MREMAIL", "MREMAIL", "CHARACTER100", "Email"},
+    {"MRMOBILE", "MRMOBILE", "CHARACTER50", "Mobile"},
+    {"MRGPCODE", "MRGPCODE", "CHARACTER255", "Group Code"},
+    {"MRCCMAIL", "MRCCMAIL", "CHARACTER255", "CC Email"},
+};
+constexpr core::TagDecl kTags[] = {{"MR_CD", "MRCODE"}, {"MR_NM", "UPPER(MRNAME)"}, {"MR_DM", "MRDM"}};
+constexpr core::IndexDecl kIndexes[] = {{"MSR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MSR_decl
+
+namespace DM_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"DMCODE", "DMCODE", "CHARACTER5", "Code"},
+    {"DMNAME", "DMNAME", "CHARACTER30", "Name"},
+    {"DMRM", "DMRM", "CHARACTER30", "Regional Manager"},
+    {"DMDIVISION", "DMDIVISION", "CHARACTER20", "Division"},
+    {"DMDIVCODE", "DMDIVCODE", "CHARACTER8", "Div. Code"},
+    {"DMREGION", "DMREGION", "CHARACTER20", "Region"},
+    {"DMSM", "DMSM", "CHARACTER30", "Zonal Manager"},
+    {"DMEMAIL", "DMEMAIL", "CHARACTER100", "Email"},
+    {"DMMOBILE", "DMMOBILE", "CHARACTER50", "Mobile"},
+    {"DMCCMAIL", "DMCCMAIL", "CHARACTER255", "CC Email"},
+};
+constexpr core::TagDecl kTags[] = {{"Dm_cd", "DMCODE"}, {"Dm_nm", "UPPER(DMNAME)"}};
+constexpr core::IndexDecl kIndexes[] = {{"DM.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace DM_decl
+
+namespace MS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MSCUCODE", "MSCUCODE", "CHARACTER7", "Customer"},     {"MSMRCODE", "MSMRCODE", "CHARACTER5", "MSR"},
+    {"MSRATIO", "MSRATIO", "NUMERIC6_2", "Percentage"},     {"MSSTCODE", "MSSTCODE", "CHARACTER15", "Station"},
+    {"MSMGCODE", "MSMGCODE", "CHARACTER5", "Master Group"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"MS_CU", "MSCUCODE"},           {"MS_MR", "MSMRCODE"},           {"MSMRCU", "MSMRCODE+MSCUCODE"},
+    {"MSCUMG", "MSCUCODE+MSMGCODE"}, {"MSSTMG", "MSSTCODE+MSMGCODE"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"MS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MS_decl
+
+namespace MP_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MPPDCODE", "MPPDCODE", "CHARACTER12", "Product Code"},
+    {"MPMRCODE", "MPMRCODE", "CHARACTER5", "M.S.R."},
+    {"MPMONTH", "MPMONTH", "DATEFS", "Month"},
+    {"MPMTARGET", "MPMTARGET", "NUMERIC7", "Target"},
+    {"MPATARGET", "MPATARGET", "NUMERIC7", "Annual Target"},
+    {"MPPRGSALE", "MPPRGSALE", "NUMERIC7", "Actual Sale"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"Mp_pd", "MPMRCODE+MPPdCODE+PADL(MONTH(MpMONTH),2,\"0\")"},
+    {"Mp_mr", "MPMRCODE"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"MP.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MP_decl
+
+Value PDMP::PREINIT(rt::Args a) {
+    CNAME = Value("MP.DBF");
+    return MP::PREINIT(a);
+}
+
+const rt::Class& MSR::static_class() {
+    static const rt::Class& c = core::table_class<MSR>("MSR", PDBFSERVER::static_class(), MSR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& DM::static_class() {
+    static const rt::Class& c = core::table_class<DM>("DM", PDBFSERVER::static_class(), DM_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& MS::static_class() {
+    static const rt::Class& c = core::table_class<MS>("MS", PDBFSERVER::static_class(), MS_decl::kTable)
+                                    .ivar("CUSTTBL", &MS::CUSTTBL)
+                                    .ivar("MSRTBL", &MS::MSRTBL)
+                                    .build();
+    return c;
+}
+
+const rt::Class& MP::static_class() {
+    static const rt::Class& c = core::table_class<MP>("MP", PDBFSERVER::static_class(), MP_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PDMP::static_class() {
+    static const rt::Class& c = rt::ClassDef<PDMP>("PDMP", MP::static_class())
+                                    .creatable()
+                                    .ivar("PRODUCT", &PDMP::PRODUCT)
+                                    .method("PREINIT", &PDMP::PREINIT)
+                                    .build();
+    return c;
+}

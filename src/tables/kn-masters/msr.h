@@ -1,0 +1,32 @@
+// The first edition's medical representatives (kept per principal): the
+// representatives MSR, their district managers DM, the share of each
+// customer's sales credited to a representative MS, the targets per product
+// and month MP, and the view PDMP over the targets' file.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class MSR : public PDBFSERVER {
+    RT_CLASS(MSR)
+};
+
+class DM : public PDBFSERVER {
+    RT_CLASS(DM)
+};
+
+class MS : public PDBFSERVER {
+    RT_CLASS(MS)
+public:
+    rt::Value CUSTTBL, MSRTBL;  // CUSTOMER and MSR tables in code order that a user attaches
+};
+
+class MP : public PDBFSERVER {
+    RT_CLASS(MP)
+};
+
+class PDMP : public MP {
+    RT_CLASS(PDMP)
+public:
+    rt::Value PRODUCT;  // a PRODUCT table its user keeps on the row's product
+    rt::Value PREINIT(rt::Args a);
+};

@@ -1,0 +1,105 @@
+#include "tables/kn-masters/transporter.h"
+
+#include "core/tabledecl.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace STPART_decl {
+
+constexpr core::FieldDecl kFields[] = {{"STPNAME", "STPNAME", "STPARTFS", ""}};  // caption: the remark prompt
+constexpr core::TagDecl kTags[] = {{"STP_NM", "STPNAME", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"STPART.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
+
+}  // namespace STPART_decl
+
+namespace TCSINFO_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"TCSCUCODE", "TCSCUCODE", "CHARACTER7", "Customer Code"},
+    {"TCSRATE", "TCSRATE", "NUMERIC5_2", "Rate"},
+    {"TCSSCRATE", "TCSSCRATE", "NUMERIC5_2", "Surcharge Rate"},
+    {"TCSEDUCES", "TCSEDUCES", "NUMERIC5_2", "Education Cess"},
+};
+constexpr core::TagDecl kTags[] = {{"TC_CU", "TCSCUCODE", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"TCSINFO.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TCSINFO_decl
+
+namespace TGOOD_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"GTDOCNO", "GTDOCNO", "NUMERIC6", "Document No."},
+    {"GTDATE", "GTDATE", "DATEFS", "Date"},
+    {"GTPDCODE", "GTPDCODE", "CHARACTER12", "Product Code"},
+    {"GTQTY", "GTQTY", "NUMERIC7", "Quantity"},
+};
+constexpr core::TagDecl kTags[] = {{"Gt_pd", "GTPDCODE+DTOS(GTDATE)"}};
+constexpr core::IndexDecl kIndexes[] = {{"TGOOD.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TGOOD_decl
+
+namespace TRANMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"TRANNAME", "TRANNAME", "CHARACTER30", "Name"},     {"TRANADD1", "TRANADD1", "CHARACTER30", "Address1"},
+    {"TRANADD2", "TRANADD2", "CHARACTER30", "Address2"}, {"TRANADD3", "TRANADD3", "CHARACTER30", "Address3"},
+    {"TRANSTN", "TRANSTN", "CHARACTER15", "Station"},
+};
+constexpr core::TagDecl kTags[] = {{"TR_NM", "TRANNAME", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"TRANMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TRANMAS_decl
+
+rt::Array STPART::FIELDDESC() {
+    return tables::fields_with_caption(STPART_decl::kFields, "STPNAME", tables::remark_prompt());
+}
+
+// A new transporter table takes every transporter the customers name, with
+// the station of the first customer naming it.
+Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
+    rt::send(*this, "OPEN"_sym, {Value("TR_NM")});
+    if (!used()) return Value(true);
+    if (rt::Ref<DBFSERVER> customers = tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(true)})) {
+        tables::each_record(*customers, [&] {
+            const Value name = customers->get("CUTRANS"_sym);
+            if (name.is_empty() || seek(name, false) || !APPEND(Value())) return;
+            put("TRANNAME"_sym, name);
+            put("TRANSTN"_sym, customers->get("CUSTATION"_sym));
+            COMMITANDUNLOCK();
+        });
+        customers->CLOSE();
+    }
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& STPART::static_class() {
+    static const rt::Class& c = core::table_class<STPART>("STPART", PDBFSERVER::static_class(), STPART_decl::kTable)
+                                    .access("FIELDDESC", &STPART::FIELDDESC)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TCSINFO::static_class() {
+    static const rt::Class& c =
+        core::table_class<TCSINFO>("TCSINFO", DBFSERVER::static_class(), TCSINFO_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& TGOOD::static_class() {
+    static const rt::Class& c =
+        core::table_class<TGOOD>("TGOOD", PDBFSERVER::static_class(), TGOOD_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& TRANMAS::static_class() {
+    static const rt::Class& c = core::table_class<TRANMAS>("TRANMAS", DBFSERVER::static_class(), TRANMAS_decl::kTable)
+                                    .method("POSTCHANGENEWDBF", &TRANMAS::POSTCHANGENEWDBF)
+                                    .build();
+    return c;
+}

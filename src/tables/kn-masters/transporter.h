@@ -1,0 +1,28 @@
+// Four small first-edition masters: the remark texts STPART and the goods
+// list TGOOD (both kept per principal), the rates of tax collected at
+// source TCSINFO, and the transporters TRANMAS (seeded from the customers'
+// transporters when the table is created).
+#pragma once
+
+#include "core/dbfserver.h"
+
+class STPART : public PDBFSERVER {
+    RT_CLASS(STPART)
+public:
+    // The remark prompt of the settings as the caption of STPNAME.
+    rt::Array FIELDDESC();
+};
+
+class TCSINFO : public DBFSERVER {
+    RT_CLASS(TCSINFO)
+};
+
+class TGOOD : public PDBFSERVER {
+    RT_CLASS(TGOOD)
+};
+
+class TRANMAS : public DBFSERVER {
+    RT_CLASS(TRANMAS)
+public:
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+};

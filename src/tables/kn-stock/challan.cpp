@@ -1,0 +1,220 @@
+#include "tables/kn-stock/challan.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/tablekit.h"
+
+using rt::Value;
+
+namespace CHLNHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LHSERIES", "LHSERIES", "CHARACTER1", "Series"},
+    {"LHLOCCODE", "LHLOCCODE", "CHARACTER2", "Location"},
+    {"LHSEQNO", "LHSEQNO", "NUMERIC6", "Entry No."},
+    {"LHDATE", "LHDATE", "DATEFS", "Entry Date"},
+    {"LHCHALANNO", "LHCHALANNO", "CHARACTER10", "Challan No."},
+    {"LHCHALANDT", "LHCHALANDT", "DATEFS", "Challan Date"},
+    {"LHSPCD", "LHSPCD", "CHARACTER7", "Stockist Code"},
+    {"LHURCODE", "LHURCODE", "CHARACTER5", "User CODE"},
+    {"LHTIME", "LHTIME", "CHARACTER5", "Time"},
+    {"LHPRINTED", "LHPRINTED", "LOGICALFS", "Printed"},
+    {"LHMODIFYDT", "LHMODIFYDT", "DATEFS", "Modified Date"},
+    {"LHMODIFYTM", "LHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LH_NO", "LHSERIES+PadL(LHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"LH_CH", "LHSPCD+Upper(LHCHALANNO)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CHLNHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CHLNHDR_decl
+
+namespace CHLNDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LDSERIES", "LDSERIES", "CHARACTER1", "Series"},
+    {"LDLOCCODE", "LDLOCCODE", "CHARACTER2", "Location"},
+    {"LDSEQNO", "LDSEQNO", "NUMERIC6", "Entry No."},
+    {"LDISEQNO", "LDISEQNO", "NUMERIC6", "Detail No."},
+    {"LDDATE", "LDDATE", "DATEFS", "Entry Date"},
+    {"LDSPCODE", "LDSPCODE", "CHARACTER7", "Stockist Code"},
+    {"LDPDCODE", "LDPDCODE", "CHARACTER12", "Product Code"},
+    {"LDBHNO", "LDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"LDQTY", "LDQTY", "QTYWIDTHFS", "Quantity"},
+    {"LDFREEQTY", "LDFREEQTY", "NUMERIC8_2", "Free Qty"},
+    {"LDSCHBASE", "LDSCHBASE", "NUMERIC4", "Scheme Base Qty"},
+    {"LDSCHFREE", "LDSCHFREE", "NUMERIC3", "Scheme Free Qty"},
+    {"LDBOXSIZE", "LDBOXSIZE", "BOXSIZEFS", "Boxsize"},
+    {"LDPART", "LDPART", "STPARTFS", ""},  // caption: the remark prompt
+    {"LDCARGO", "LDCARGO", "STCARGOFS", "Cargo"},
+    {"LDMRP", "LDMRP", "RATEFS", "M.R.P."},
+    {"LDPSERIES", "LDPSERIES", "CHARACTER1", "Purchase Series"},
+    {"LDPSEQNO", "LDPSEQNO", "NUMERIC6", "Purchase Bill No."},
+    {"LDOSERIES", "LDOSERIES", "CHARACTER1", "AdjustedSeries"},
+    {"LDOSSR", "LDOSSR", "CHARACTER1", "Adjusted SSr"},
+    {"LDPOSEQNO", "LDPOSEQNO", "NUMERIC6", "Adjusted Order Seqno."},
+    {"LDOISEQNO", "LDOISEQNO", "NUMERIC6", "Adjusted Order iSeqno."},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LD_NO", "LDSERIES+PADL(LDSEQNO,6,\"0\")+PADL(LDISEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"LD_ST", "LDSPCODE+LDSERIES+padl(LDSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CHLNDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
+
+}  // namespace CHLNDTL_decl
+
+namespace challan_cpp {
+
+template <class Body>
+void step(DBFSERVER& s, const char* text, Body body) {
+    if (!tables::open_self(s)) return;
+    tables::status(text, 4);
+    body();
+    tables::close_self(s);
+    tables::status("", 4);
+}
+
+bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, field).empty(); }
+
+}  // namespace challan_cpp
+
+// Every upgrade fills empty series and locations; the modify stamps when
+// the upgrade adds them.
+Value CHLNHDR::POSTCHANGE(rt::Args a) {
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+    challan_cpp::step(*this, "Updating Challan Please Wait... ", [&] {
+        tables::replace_all(
+            *this, "LHSERIES"_sym, [&] { return Value(sub_series); },
+            [this] { return challan_cpp::empty_text(*this, "LHSERIES"_sym); });
+        tables::replace_all(
+            *this, "LHLOCCODE"_sym, [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, "LHLOCCODE"_sym); });
+    });
+    if (!tables::had_field(a[0], "LHMODIFYDT"))
+        challan_cpp::step(*this, "Updating  modify date Please Wait....",
+                          [&] { tables::replace_all(*this, "LHMODIFYDT"_sym, [this] { return get("LHDATE"_sym); }); });
+    if (!tables::had_field(a[0], "LHMODIFYTM")) {
+        const Value now(rt::time_of_day());
+        challan_cpp::step(*this, "Updating  modify time Please Wait....",
+                          [&] { tables::replace_all(*this, "LHMODIFYTM"_sym, [&] { return now; }); });
+    }
+    return Value(true);
+}
+
+rt::Array CHLNDTL::FIELDDESC() {
+    return tables::fields_with_caption(CHLNDTL_decl::kFields, "LDPART", tables::remark_prompt());
+}
+
+std::string CHLNDTL::LDBOXLOOSEFLAG() { return tables::num(get("LDBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string CHLNDTL::LDBOXLOOSECQTY() { return tables::box_loose_qty(get("LDQTY"_sym), get("LDBOXSIZE"_sym), 0, 13); }
+std::string CHLNDTL::LDBOXLOOSEFQTY() {
+    return tables::box_loose_qty(get("LDFREEQTY"_sym), get("LDBOXSIZE"_sym), 2, 13);
+}
+
+// The series letters and locations that the layout with the purchase
+// series lacked, and the MRP of each line (per its box size) recomputed
+// from its batch when the upgrade adds the location.
+Value CHLNDTL::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    if (!tables::had_field(old, "LDPSERIES") && tables::open_self(*this)) {
+        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        tables::status("Updating Challan dtl Please Wait... ", 4);
+        tables::replace_all(*this, "LDSERIES"_sym, [&] { return Value(sub_series); });
+        tables::replace_all(
+            *this, "LDPSERIES"_sym, [] { return Value("P"); },
+            [this] { return tables::num(get("LDPSEQNO"_sym)) != 0; });
+        tables::replace_all(
+            *this, "LDOSSR"_sym, [&] { return Value(sub_series); },
+            [this] { return challan_cpp::empty_text(*this, "LDOSSR"_sym) && tables::num(get("LDPOSEQNO"_sym)) != 0; });
+        tables::replace_all(
+            *this, "LDLOCCODE"_sym, [&] { return Value(location); },
+            [this] { return challan_cpp::empty_text(*this, "LDLOCCODE"_sym); });
+        tables::close_self(*this);
+    }
+    if (!tables::had_field(old, "LDLOCCODE")) {
+        rt::Ref<DBFSERVER> products =
+            tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
+        rt::Ref<DBFSERVER> batches =
+            tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
+        if (products && batches && tables::open_self(*this)) {
+            tables::each_record(*this, [&] {
+                tables::status("Updating Challan No. " + rt::padl(tables::number_text(get("LDSEQNO"_sym)), 6, '0'), 4);
+                const std::string code = tables::text_of(*this, "LDPDCODE"_sym);
+                products->seek(Value(code), false);
+                batches->seek(Value(tables::batch_key(code, get("LDBHNO"_sym))), false);
+                const double mrp = tables::num(batches->get("BHMRP"_sym));
+                const double batch_box = tables::num(batches->get("BHBOXSIZE"_sym));
+                const double line_box = tables::num(get("LDBOXSIZE"_sym));
+                double value = mrp;
+                if (line_box > 1 && batch_box == 1)
+                    value = mrp * tables::num(products->get("PDBOXSIZE"_sym));
+                else if (line_box == 1 && batch_box > 1)
+                    value = mrp / batch_box;
+                put("LDMRP"_sym, Value(value));
+            });
+            tables::close_self(*this);
+        }
+        if (products) products->CLOSE();
+        if (batches) batches->CLOSE();
+    }
+    tables::status("", 4);
+    return Value(true);
+}
+
+Value CHLNHDRBROWSERDETAIL_CHLNHDR::PREINIT(rt::Args a) {
+    CNAME = Value("CHLNHDR.DBF");
+    return CHLNHDR::PREINIT(a);
+}
+
+Value CHLNDTLWINDOW_CHLNDTL::PREINIT(rt::Args a) {
+    CNAME = Value("CHLNDTL.DBF");
+    return CHLNDTL::PREINIT(a);
+}
+
+const rt::Class& CHLNHDR::static_class() {
+    static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)
+                                    .method("POSTCHANGE", &CHLNHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CHLNDTL::static_class() {
+    using T = CHLNDTL;
+    static const rt::Class& c = core::table_class<T>("CHLNDTL", PDBFSERVER::static_class(), CHLNDTL_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .access("LDBOXLOOSEFLAG", &T::LDBOXLOOSEFLAG)
+                                    .access("LDBOXLOOSECQTY", &T::LDBOXLOOSECQTY)
+                                    .access("LDBOXLOOSEFQTY", &T::LDBOXLOOSEFQTY)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CHLNHDRBROWSERDETAIL_CHLNHDR::static_class() {
+    using T = CHLNHDRBROWSERDETAIL_CHLNHDR;
+    static const rt::Class& c = rt::ClassDef<T>("CHLNHDRBROWSERDETAIL_CHLNHDR", CHLNHDR::static_class())
+                                    .creatable()
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .ivar("LOCTBL", &T::LOCTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CHLNDTLWINDOW_CHLNDTL::static_class() {
+    using T = CHLNDTLWINDOW_CHLNDTL;
+    static const rt::Class& c = rt::ClassDef<T>("CHLNDTLWINDOW_CHLNDTL", CHLNDTL::static_class())
+                                    .creatable()
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,39 @@
+// The first edition's purchase challans (kept per principal): the headers
+// CHLNHDR and the lines CHLNDTL, with the views over their files that the
+// challan windows show.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class CHLNHDR : public PDBFSERVER {
+    RT_CLASS(CHLNHDR)
+public:
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class CHLNDTL : public PDBFSERVER {
+    RT_CLASS(CHLNDTL)
+public:
+    // The remark prompt of the settings as the caption of LDPART.
+    rt::Array FIELDDESC();
+    std::string LDBOXLOOSEFLAG();
+    std::string LDBOXLOOSECQTY();
+    std::string LDBOXLOOSEFQTY();
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class CHLNHDRBROWSERDETAIL_CHLNHDR : public CHLNHDR {
+    RT_CLASS(CHLNHDRBROWSERDETAIL_CHLNHDR)
+public:
+    rt::Value SUPTBL, LOCTBL;
+    rt::Value PREINIT(rt::Args a);
+};
+
+class CHLNDTLWINDOW_CHLNDTL : public CHLNDTL {
+    RT_CLASS(CHLNDTLWINDOW_CHLNDTL)
+public:
+    rt::Value PRODTBL, BATCHTBL;
+    rt::Value PREINIT(rt::Args a);
+};

@@ -1,0 +1,534 @@
+#include "tables/kn-stock/notes.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/common/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+// ---- Note headers -------------------------------------------------------------------------
+
+namespace CRDRHDR_decl {
+
+// The tax type follows the printed flag (the remark in the supplier notes).
+constexpr core::FieldDecl kFields[] = {
+    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
+    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
+    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
+    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
+    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
+    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
+    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
+    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
+    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
+    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
+    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
+    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
+    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
+    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
+    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
+    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
+    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
+    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
+    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
+    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
+    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
+    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
+    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
+    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
+    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
+    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CH_NO", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CH_ST", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
+    {"CH_DT", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CRDRHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CRDRHDR_decl
+
+namespace CR2HDR_decl {
+
+// The tax type follows the remark.
+constexpr core::FieldDecl kFields[] = {
+    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
+    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
+    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
+    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
+    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
+    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
+    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
+    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
+    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
+    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
+    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
+    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
+    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
+    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
+    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
+    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
+    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
+    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
+    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
+    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
+    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
+    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
+    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
+    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
+    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
+    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"Ch2_no", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"Ch2_st", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
+    {"Ch2_dt", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CR2HDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+Value order(const Value& o) {
+    return tables::translated_order(o, {{"CH_NO", "CH2_NO"}, {"CH_ST", "CH2_ST"}, {"CH_DT", "CH2_DT"}});
+}
+
+}  // namespace CR2HDR_decl
+
+namespace notes_cpp {
+
+// A step of an upgrade: the table opened for it, its text in the status
+// bar while it works.
+template <class Body>
+void step(DBFSERVER& s, const char* text, Body body) {
+    if (!tables::open_self(s)) return;
+    if (text) tables::status(text, 4);
+    body();
+    tables::close_self(s);
+    if (text) tables::status("", 4);
+}
+
+// Sets the field to the value in every record whose series letter is the one given.
+void by_series(DBFSERVER& s, rt::Symbol series_field, const char* series, rt::Symbol field, const Value& value) {
+    tables::replace_all(
+        s, field, [&] { return value; }, [&] { return tables::text_of(s, series_field) == series; });
+}
+
+std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Value&)) {
+    std::vector<Value> args(a.begin(), a.end());
+    if (args.size() > at) args[at] = translate(args[at]);
+    return args;
+}
+
+}  // namespace notes_cpp
+
+// The location, the sub-series letters and the modify stamps that an older
+// layout lacked.
+Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    if (!tables::had_field(old, "CHLOCCODE")) {
+        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+            tables::replace_all(
+                *this, "CHLOCCODE"_sym, [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, "CHLOCCODE"_sym).empty(); });
+        });
+    }
+    if (!tables::had_field(old, "CHPHSSR")) {
+        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+            for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
+                                       std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
+                notes_cpp::by_series(*this, "CHSERIES"_sym, series, "CHSSR"_sym, Value(ssr));
+            tables::replace_all(
+                *this, "CHSSR"_sym, [&] { return Value(sub_series); },
+                [this] {
+                    const std::string s = tables::text_of(*this, "CHSERIES"_sym);
+                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CHSSR"_sym).empty();
+                });
+            tables::replace_all(
+                *this, "CHSICMSERI"_sym, [this] { return get("CHSICMSR"_sym); },
+                [this] { return tables::num(get("CHSICMNO"_sym)) != 0; });
+            tables::replace_all(
+                *this, "CHPHSSR"_sym, [] { return Value("P"); },
+                [this] { return tables::num(get("CHPHSEQNO"_sym)) != 0; });
+        });
+    }
+    if (!tables::had_field(old, "CHMODIFYDT"))
+        notes_cpp::step(*this, "Updating  modify date Please Wait....",
+                        [&] { tables::replace_all(*this, "CHMODIFYDT"_sym, [this] { return get("CHDATE"_sym); }); });
+    if (!tables::had_field(old, "CHMODIFYTM")) {
+        const Value now(rt::time_of_day());
+        notes_cpp::step(*this, "Updating  modify time Please Wait....",
+                        [&] { tables::replace_all(*this, "CHMODIFYTM"_sym, [&] { return now; }); });
+    }
+    return Value(true);
+}
+
+Value CRDRHDR::PREINIT(rt::Args a) {
+    LCR2HDR = false;
+    return CRDRHDRSERVER::PREINIT(a);
+}
+
+Value CR2HDR::PREINIT(rt::Args a) {
+    LCR2HDR = true;
+    return CRDRHDRSERVER::PREINIT(a);
+}
+
+// The customer notes' order names, also the order the table is created or opened with.
+Value CR2HDR::INIT(rt::Args a) {
+    return CRDRHDRSERVER::INIT(rt::Args(notes_cpp::with_order(a, 4, CR2HDR_decl::order)));
+}
+
+Value CR2HDR::OPEN(rt::Args a) {
+    return CRDRHDRSERVER::OPEN(rt::Args(notes_cpp::with_order(a, 0, CR2HDR_decl::order)));
+}
+
+bool CR2HDR::SETORDER(const Value& order, const Value& index_file) {
+    return CRDRHDRSERVER::SETORDER(CR2HDR_decl::order(order), index_file);
+}
+
+// ---- Note lines ---------------------------------------------------------------------------
+
+namespace CRDRDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
+    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
+    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"CDPART", "CDPART", "STPARTFS", ""},  // caption: the remark prompt
+    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
+    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC8_3", "Strip Size"},
+    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
+    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
+    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
+    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
+    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"CDAMOUNT", "CDAMOUNT", "NUMERIC10_2", "Amount"},
+    {"CDPRICE", "CDPRICE", "NUMERIC10_2", "Price"},
+    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
+    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
+    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
+    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
+    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
+    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
+    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
+    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
+    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
+    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
+    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
+    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CDEXTDON", "CDEXTDON", "NUMERIC11_4", "Ex Duty/Amt.For TD"},
+    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
+    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
+    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
+    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
+    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
+    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
+    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CD_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD_DT", "CDPDCODE+DTOS(CDDATE)"},
+    {"CD_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CRDRDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
+
+}  // namespace CRDRDTL_decl
+
+namespace CR2DTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
+    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
+    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
+    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"CDPART", "CDPART", "STPARTFS", ""},  // caption: the remark prompt
+    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
+    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC8_3", "Strip Size"},
+    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
+    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
+    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
+    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
+    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"CDAMOUNT", "CDAMOUNT", "NUMERIC10_2", "Amount"},
+    {"CDPRICE", "CDPRICE", "NUMERIC10_2", "Price"},
+    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
+    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
+    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
+    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
+    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
+    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
+    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
+    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
+    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
+    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
+    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
+    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CDEXTDON", "CDEXTDON", "NUMERIC11_4", "Ex Duty/Amt.For TD"},
+    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
+    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
+    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
+    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
+    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
+    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
+    {"CD2_SINO", "CDSICMSR+CDSICMSERI+PADL(CDSICMNO,6,\"0\")", "", core::kKeyBlock},
+    {"CD2_ST", "CDSTOCKIST+CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CR2DTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
+
+Value order(const Value& o) {
+    return tables::translated_order(
+        o, {{"CD_NO", "CD2_NO"}, {"CD_DT", "CD2_DT"}, {"CD_SINO", "CD2_SINO"}, {"CD_ST", "CD2_ST"}});
+}
+
+}  // namespace CR2DTL_decl
+
+namespace notes_cpp {
+
+// The member's rows: the remark prompt as the caption of CDPART, and the
+// amount and price with three decimals when purchase rates have three.
+rt::Array line_fields(std::span<const core::FieldDecl> rows) {
+    rt::Array out = tables::fields_with_caption(rows, "CDPART", tables::remark_prompt());
+    if (tables::global_int("PR3DECIMAL"_sym, 2) == 2) return out;
+    for (const Value& r : out) {
+        rt::Array row = r.array_value();
+        const std::string name = rt::string_or_name(row.get(2));
+        if (name == "CDAMOUNT" || name == "CDPRICE") row.at(3) = core::make_field_spec("NUMERIC11_3");
+    }
+    return out;
+}
+
+}  // namespace notes_cpp
+
+std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() { return tables::num(get("CDBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string CRDRDTLSERVER::CDBOXLOOSEQTY() {
+    return tables::box_loose_qty(get("CDQTY"_sym), get("CDBOXSIZE"_sym), 2, 15);
+}
+std::string CRDRDTLSERVER::CDSCHEME() {
+    return rt::str(get("CDBASEQTY"_sym), 4) + "+" + rt::alltrim(rt::str(get("CDFREEQTY"_sym), 3));
+}
+Value CRDRDTLSERVER::PRODUCTCODE() {
+    const std::string type = tables::text_of(*this, "CDTYPE"_sym);
+    const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
+    return money ? get("CDPOSTAC"_sym) : get("CDPDCODE"_sym);
+}
+rt::Array CRDRDTLSERVER::CDPRICEDETAIL() { return rt::Array{get("CDPRICE"_sym), get("CDBOXSIZE"_sym)}; }
+double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get("CDAMOUNT"_sym))); }
+
+// The location, the sub-series letters and the lot numbers an older
+// layout lacked; the customer-note table also numbers the batches' lots.
+void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
+    const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
+    const bool agent = tables::kn_flag("YOMFLAG"_sym);
+    if (!tables::had_field(old, "CDLOCCODE")) {
+        const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
+        notes_cpp::step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, [&] {
+            tables::replace_all(
+                *this, "CDLOCCODE"_sym, [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, "CDLOCCODE"_sym).empty(); });
+        });
+    }
+    if (!tables::had_field(old, "CDPHSSR")) {
+        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+            for (auto [series, ssr] :
+                 {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
+                notes_cpp::by_series(*this, "CDSERIES"_sym, series, "CDSSR"_sym, Value(agent ? sub_series : ssr));
+            tables::replace_all(
+                *this, "CDSICMSERI"_sym, [&] { return agent ? Value(sub_series) : get("CDSICMSR"_sym); },
+                [this] { return tables::num(get("CDSICMNO"_sym)) != 0; });
+            notes_cpp::by_series(*this, "CDSERIES"_sym, "p", "CDSSR"_sym, Value("P"));
+            notes_cpp::by_series(*this, "CDSERIES"_sym, "i", "CDSSR"_sym, Value("I"));
+            tables::replace_all(
+                *this, "CDSSR"_sym, [&] { return Value(sub_series); },
+                [this] {
+                    const std::string s = tables::text_of(*this, "CDSERIES"_sym);
+                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CDSSR"_sym).empty();
+                });
+            tables::replace_all(
+                *this, "CDPHSSR"_sym, [&] { return Value(sub_series); },
+                [this] { return tables::num(get("CDPHSEQNO"_sym)) != 0; });
+        });
+    }
+    if (!tables::had_field(old, "CDLOTNO")) {
+        rt::Ref<DBFSERVER> batches =
+            tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
+        if (tables::open_self(*this)) {
+            if (batches && customer_notes) {
+                double lot = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
+                tables::each_record(*batches, [&] {
+                    tables::status("Update Lot No. In Batch ", 4);
+                    if (!batches->RECLOCK(Value())) return;
+                    batches->put("LOTNO"_sym, Value(lot));
+                    batches->COMMITANDUNLOCK();
+                    lot += 1;
+                });
+            }
+            tables::each_record(*this, [&] {
+                tables::status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ", 4);
+                if (!batches) return;
+                batches->seek(Value(tables::batch_key(tables::text_of(*this, "CDPDCODE"_sym), get("CDBHNO"_sym))),
+                              false);
+                put("CDLOTNO"_sym, batches->get("LOTNO"_sym));
+            });
+            tables::status("", 4);
+            tables::close_self(*this);
+        }
+        if (batches) batches->CLOSE();
+    }
+}
+
+Value CRDRDTL::PREINIT(rt::Args a) {
+    LCR2DTL = false;
+    return CRDRDTLSERVER::PREINIT(a);
+}
+
+rt::Array CRDRDTL::FIELDDESC() { return notes_cpp::line_fields(CRDRDTL_decl::kFields); }
+
+Value CRDRDTL::POSTCHANGE(rt::Args a) {
+    upgrade(a[0], true);
+    return Value(true);
+}
+
+Value CR2DTL::PREINIT(rt::Args a) {
+    LCR2DTL = true;
+    return CRDRDTLSERVER::PREINIT(a);
+}
+
+rt::Array CR2DTL::FIELDDESC() { return notes_cpp::line_fields(CR2DTL_decl::kFields); }
+
+Value CR2DTL::POSTCHANGE(rt::Args a) {
+    upgrade(a[0], false);
+    return Value(true);
+}
+
+Value CR2DTL::INIT(rt::Args a) {
+    return CRDRDTLSERVER::INIT(rt::Args(notes_cpp::with_order(a, 4, CR2DTL_decl::order)));
+}
+
+Value CR2DTL::OPEN(rt::Args a) {
+    return CRDRDTLSERVER::OPEN(rt::Args(notes_cpp::with_order(a, 0, CR2DTL_decl::order)));
+}
+
+bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
+    return CRDRDTLSERVER::SETORDER(CR2DTL_decl::order(order), index_file);
+}
+
+// ---- Registration --------------------------------------------------------------------------
+
+const rt::Class& CRDRHDRSERVER::static_class() {
+    using T = CRDRHDRSERVER;
+    static const rt::Class& c = rt::ClassDef<T>("CRDRHDRSERVER", PDBFSERVER::static_class())
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("LOCTBL", &T::LOCTBL)
+                                    .ivar("LCR2HDR", &T::LCR2HDR)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CRDRHDR::static_class() {
+    using T = CRDRHDR;
+    static const rt::Class& c = core::table_class<T>("CRDRHDR", CRDRHDRSERVER::static_class(), CRDRHDR_decl::kTable)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CR2HDR::static_class() {
+    using T = CR2HDR;
+    static const rt::Class& c = core::table_class<T>("CR2HDR", CRDRHDRSERVER::static_class(), CR2HDR_decl::kTable)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .method("INIT", &T::INIT)
+                                    .method("OPEN", &T::OPEN)
+                                    .method("SETORDER", &T::SETORDER)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CRDRDTLSERVER::static_class() {
+    using T = CRDRDTLSERVER;
+    static const rt::Class& c = rt::ClassDef<T>("CRDRDTLSERVER", PDBFSERVER::static_class())
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .ivar("LCR2DTL", &T::LCR2DTL)
+                                    .access("CDBOXLOOSEFLAG", &T::CDBOXLOOSEFLAG)
+                                    .access("CDBOXLOOSEQTY", &T::CDBOXLOOSEQTY)
+                                    .access("CDSCHEME", &T::CDSCHEME)
+                                    .access("PRODUCTCODE", &T::PRODUCTCODE)
+                                    .access("CDPRICEDETAIL", &T::CDPRICEDETAIL)
+                                    .access("CDABSAMOUNT", &T::CDABSAMOUNT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CRDRDTL::static_class() {
+    using T = CRDRDTL;
+    static const rt::Class& c = core::table_class<T>("CRDRDTL", CRDRDTLSERVER::static_class(), CRDRDTL_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CR2DTL::static_class() {
+    using T = CR2DTL;
+    static const rt::Class& c = core::table_class<T>("CR2DTL", CRDRDTLSERVER::static_class(), CR2DTL_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .method("INIT", &T::INIT)
+                                    .method("OPEN", &T::OPEN)
+                                    .method("SETORDER", &T::SETORDER)
+                                    .build();
+    return c;
+}
