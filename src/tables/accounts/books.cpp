@@ -213,7 +213,7 @@ double number(DBFSERVER& s, rt::Symbol field) {
 }
 
 // An entry number as the keys write it: six digits with leading zeros.
-std::string six_digits(const Value& n) { return rt::padl(tables::number_text(n), 6, '0'); }
+std::string six_digits(const Value& n) { return rt::padl(tables::digits_text(n), 6, '0'); }
 
 // Opens the table for an upgrade step: not shared, in natural order.
 void open_alone(DBFSERVER& s) {

@@ -367,7 +367,7 @@ void GRLEDGER::widen_series() {
             const std::string ref = rt::alltrim(lg::text(*this, "GLREFVNO"_sym));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
-                put("GLREFVNO"_sym, Value(principal + "CC" + rt::padl(tables::number_text(RVAL(Value(ref))), 6, '0')));
+                put("GLREFVNO"_sym, Value(principal + "CC" + rt::padl(tables::digits_text(RVAL(Value(ref))), 6, '0')));
             }
             return;
         }

@@ -103,7 +103,7 @@ void widen_document_series(DBFSERVER& table, rt::Symbol field) {
     table.CLOSE();
 }
 
-std::string number_text(const Value& n) {
+std::string digits_text(const Value& n) {
     if (!n.is_number()) return std::string();
     double d = n.number_value();
     if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));

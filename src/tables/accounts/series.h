@@ -67,7 +67,7 @@ private:
 void widen_document_series(DBFSERVER& table, rt::Symbol field);
 
 // A number as an upgrade writes it into a text: its digits, without blanks.
-std::string number_text(const rt::Value& n);
+std::string digits_text(const rt::Value& n);
 
 namespace series {
 
