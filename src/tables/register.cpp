@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "settings/register.h"
+#include "tables/kn-stock/register.h"
 
 namespace tables {
 
@@ -11,6 +12,7 @@ void register_classes() {
     std::call_once(once, [] {
         settings::register_library();
         // One line per table group, in the order of the folders.
+        register_kn_stock();
     });
 }
 

@@ -1,0 +1,13 @@
+#include "tables/kn-stock/register.h"
+
+#include "tables/kn-stock/stock.h"
+
+namespace tables {
+
+void register_kn_stock() {
+    STOCK::static_class();
+    STHIST::static_class();
+    SIHDRWINDOWDETAIL_STOCK::static_class();
+}
+
+}  // namespace tables

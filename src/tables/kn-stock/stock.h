@@ -1,0 +1,66 @@
+// The first edition's stock ledger STOCK.DBF (principal-bound): one row for
+// each movement of one batch of one product. The series letter STSR says
+// what kind of movement a row is and whether it brings stock in (a receipt)
+// or takes it out (an issue); quantities count loose units, STBOXSIZE units
+// make a box, rates and MRP are per box, and the two-decimal fraction of
+// STFREEQTY is the free share counted inside STQTYIN.
+//
+// STHIST.DBF is the stock history in the same layout; SIHDRWINDOWDETAIL_STOCK
+// a view of STOCK.DBF for the sale-invoice window's line grid.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class STOCK : public PDBFSERVER {
+    RT_CLASS(STOCK)
+public:
+    rt::Value CUSTTBL;  // an open customer table, assigned by the owner
+    rt::Value SUPTBL;   // an open supplier table, assigned by the owner
+
+    // The eight-character text of the row's series letter: from the prompts
+    // of the system settings, and with fixed words.
+    std::string STTRNTYPE();
+    std::string STTRNTYPEKN();
+    // STQTYIN less the fraction of STFREEQTY when STQTYIN is above 0, else 0.
+    rt::Value STCHARGEDQTY();
+    // The replacement quantity net of the free fraction when STQTYIN is 0.
+    rt::Value STREPLQTY();
+    // Whole part of STQTYIN + whole STFREEQTY + STREPLQTY.
+    double STTOTQTY();
+    double STLOOSERATE();
+    rt::Array STRATEDETAIL();
+    // {rate, box size} and the value of a row of a receipt or issue letter.
+    rt::Array GETSTRATE();
+    rt::Value GETSTAMT();
+    // The rate of a surplus, shortage or breakage row per unit, else STRATE.
+    rt::Value PDQRYSTRATE();
+    std::string STBOXLOOSEFLAG();
+};
+
+class STHIST : public PDBFSERVER {
+    RT_CLASS(STHIST)
+public:
+    rt::Value CUSTTBL;
+    rt::Value SUPTBL;
+    rt::Value STCHARGEDQTY();
+};
+
+class SIHDRWINDOWDETAIL_STOCK : public STOCK {
+    RT_CLASS(SIHDRWINDOWDETAIL_STOCK)
+public:
+    rt::Value PRODTBL;   // an open product table, assigned by the owner
+    rt::Value BATCHTBL;  // an open batch table, assigned by the owner
+    rt::Value PREINIT(rt::Args a);
+};
+
+namespace kn_stock {
+
+// The receipt and issue letter sets of the first edition's stock ledger.
+std::string receipt_series();
+std::string issue_series();
+// The charged quantity of a row of these quantities.
+double charged_qty(double qty_in, double free_qty);
+
+}  // namespace kn_stock
