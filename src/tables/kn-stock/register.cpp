@@ -1,5 +1,6 @@
 #include "tables/kn-stock/register.h"
 
+#include "tables/kn-stock/location.h"
 #include "tables/kn-stock/stock.h"
 
 namespace tables {
@@ -8,6 +9,10 @@ void register_kn_stock() {
     STOCK::static_class();
     STHIST::static_class();
     SIHDRWINDOWDETAIL_STOCK::static_class();
+    LOCATION::static_class();
+    STKLOC::static_class();
+    STTFHDR::static_class();
+    STTFDTL::static_class();
 }
 
 }  // namespace tables
