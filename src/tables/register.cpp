@@ -4,6 +4,7 @@
 
 #include "settings/register.h"
 #include "tables/kn-stock/register.h"
+#include "tables/qx-masters/register.h"
 
 namespace tables {
 
@@ -13,6 +14,7 @@ void register_classes() {
         settings::register_library();
         // One line per table group, in the order of the folders.
         register_kn_stock();
+        register_qx_masters();
     });
 }
 

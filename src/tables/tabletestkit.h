@@ -27,9 +27,11 @@ namespace tabletest {
 
 using rt::Value;
 
-// One field of a row: {field name, value}.
+// One field of a row: {field name, value}. In an old-layout file a cell
+// {kDeleted, ...} marks the record deleted.
 using Cell = std::pair<const char*, Value>;
 using Row = std::vector<Cell>;
+inline constexpr const char* kDeleted = "*DELETED";
 
 inline Value date(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
 
@@ -43,9 +45,10 @@ protected:
     void SetUp() override {
         tables::register_classes();
         rt::settings().default_dir = dir.win();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value(edition())}));
-        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
     }
 
     static void set_sys(const char* name, const Value& v) { rt::assign(GOSYSCONST, rt::Symbol(name), v); }
@@ -73,6 +76,10 @@ protected:
         for (const Row& row : rows) {
             ASSERT_TRUE(a->append());
             for (const Cell& c : row) {
+                if (std::string(c.first) == kDeleted) {
+                    a->delete_record();
+                    continue;
+                }
                 size_t pos = a->field_pos(c.first);
                 ASSERT_NE(pos, 0u) << c.first;
                 a->put(pos, c.second);
