@@ -1,11 +1,17 @@
 #include "tables/qx-masters/register.h"
 
 #include "tables/qx-masters/batch.h"
+#include "tables/qx-masters/product.h"
 
 namespace tables {
 
 void register_qx_masters() {
     C_BATCH::static_class();
+    C_PD1MST::static_class();
+    C_PDDTL::static_class();
+    PRODREL::static_class();
+    PRODCONV::static_class();
+    REODATA::static_class();
     register_expiry_functions();
 }
 
