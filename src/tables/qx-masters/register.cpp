@@ -1,6 +1,7 @@
 #include "tables/qx-masters/register.h"
 
 #include "tables/qx-masters/batch.h"
+#include "tables/qx-masters/party.h"
 #include "tables/qx-masters/product.h"
 
 namespace tables {
@@ -12,6 +13,9 @@ void register_qx_masters() {
     PRODREL::static_class();
     PRODCONV::static_class();
     REODATA::static_class();
+    PARTYMAST::static_class();
+    C_CUMST::static_class();
+    C_SUPMST::static_class();
     register_expiry_functions();
 }
 
