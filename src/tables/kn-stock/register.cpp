@@ -1,6 +1,7 @@
 #include "tables/kn-stock/register.h"
 
 #include "tables/kn-stock/location.h"
+#include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
 
 namespace tables {
@@ -13,6 +14,8 @@ void register_kn_stock() {
     STKLOC::static_class();
     STTFHDR::static_class();
     STTFDTL::static_class();
+    PACKING::static_class();
+    PKHDRDETAIL_PACKING::static_class();
 }
 
 }  // namespace tables

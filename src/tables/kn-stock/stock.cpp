@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "util/context.h"
+#include "util/helpers.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -163,6 +164,12 @@ std::string issue_series() {
 
 double charged_qty(double qty_in, double free_qty) {
     return qty_in > 0 ? rt::round_half_away(qty_in - kn_stock_ledger::fraction(free_qty), 2) : 0.0;
+}
+
+Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found) {
+    if (product_found && line_box > 1 && batch_box == 1) return Value(batch_mrp * product_box);
+    if (line_box == 1 && batch_box > 1) return ADVDIV(Value(batch_mrp), Value(batch_box));
+    return Value(batch_mrp);
 }
 
 }  // namespace kn_stock

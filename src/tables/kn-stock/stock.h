@@ -62,5 +62,10 @@ std::string receipt_series();
 std::string issue_series();
 // The charged quantity of a row of these quantities.
 double charged_qty(double qty_in, double free_qty);
+// The MRP of a line counted in boxes of line_box from its batch's MRP per
+// box of batch_box: times the product's box when the line counts boxes and
+// the batch single units (product found), divided by the batch's box when
+// the line counts units and the batch boxes, else the batch's MRP.
+rt::Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found);
 
 }  // namespace kn_stock
