@@ -2,6 +2,7 @@
 
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/pkhdr.h"
 #include "tables/kn-stock/stock.h"
 
 namespace tables {
@@ -16,6 +17,8 @@ void register_kn_stock() {
     STTFDTL::static_class();
     PACKING::static_class();
     PKHDRDETAIL_PACKING::static_class();
+    PKHDR::static_class();
+    PKHDRBROWSERDETAIL_PKHDR::static_class();
 }
 
 }  // namespace tables
