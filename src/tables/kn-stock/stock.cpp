@@ -174,9 +174,8 @@ Value line_mrp(double line_box, double batch_mrp, double batch_box, double produ
 
 }  // namespace kn_stock
 
-using namespace kn_stock_ledger;
-
 std::string STOCK::STTRNTYPE() {
+    using namespace kn_stock_ledger;
     return trn_type(text(get("STSR"_sym)), [](char c) {
         switch (c) {
             case 'C':
@@ -196,6 +195,7 @@ std::string STOCK::STTRNTYPE() {
 }
 
 std::string STOCK::STTRNTYPEKN() {
+    using namespace kn_stock_ledger;
     return trn_type(text(get("STSR"_sym)), [](char c) -> std::string {
         switch (c) {
             case 'C':
@@ -215,25 +215,32 @@ std::string STOCK::STTRNTYPEKN() {
 }
 
 Value STOCK::STCHARGEDQTY() {
+    using namespace kn_stock_ledger;
     return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
 }
 
 Value STOCK::STREPLQTY() {
+    using namespace kn_stock_ledger;
     double repl = number(get("STREPLQTY"_sym));
     if (number(get("STQTYIN"_sym)) > 0) return Value::number(repl, 2);
     return Value::number(rt::round_half_away(repl - fraction(number(get("STFREEQTY"_sym))), 2), 2);
 }
 
 double STOCK::STTOTQTY() {
+    using namespace kn_stock_ledger;
     return std::trunc(number(get("STQTYIN"_sym)) + std::trunc(number(get("STFREEQTY"_sym))) +
                       number(get("STREPLQTY"_sym)));
 }
 
-double STOCK::STLOOSERATE() { return number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym))); }
+double STOCK::STLOOSERATE() {
+    using namespace kn_stock_ledger;
+    return number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym)));
+}
 
 rt::Array STOCK::STRATEDETAIL() { return rt::Array{get("STRATE"_sym), get("STBOXSIZE"_sym)}; }
 
 rt::Array STOCK::GETSTRATE() {
+    using namespace kn_stock_ledger;
     const std::string sr = text(get("STSR"_sym));
     Value box_size = get("STBOXSIZE"_sym);
     if (in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
@@ -241,6 +248,7 @@ rt::Array STOCK::GETSTRATE() {
 }
 
 Value STOCK::GETSTAMT() {
+    using namespace kn_stock_ledger;
     const std::string sr = text(get("STSR"_sym));
     if (in(sr, "RHUBLD")) return get("STRATE"_sym);
     if (!receipt_or_issue(sr)) return Value(0);
@@ -249,15 +257,17 @@ Value STOCK::GETSTAMT() {
 }
 
 Value STOCK::PDQRYSTRATE() {
+    using namespace kn_stock_ledger;
     Value rate = get("STRATE"_sym);
     if (!in(text(get("STSR"_sym)), "UHB")) return rate;
     double qty = number(get("STQTYIN"_sym));
     return qty == 0 ? Value(0) : Value(number(rate) / qty);
 }
 
-std::string STOCK::STBOXLOOSEFLAG() { return number(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string STOCK::STBOXLOOSEFLAG() { return kn_stock_ledger::number(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
 
 Value STHIST::STCHARGEDQTY() {
+    using namespace kn_stock_ledger;
     return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
 }
 
@@ -282,6 +292,7 @@ const rt::Class& STOCK::static_class() {
                                     .access("GETSTAMT", &T::GETSTAMT)
                                     .access("PDQRYSTRATE", &T::PDQRYSTRATE)
                                     .access("STBOXLOOSEFLAG", &T::STBOXLOOSEFLAG)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }

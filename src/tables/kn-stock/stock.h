@@ -37,6 +37,11 @@ public:
     // The rate of a surplus, shortage or breakage row per unit, else STRATE.
     rt::Value PDQRYSTRATE();
     std::string STBOXLOOSEFLAG();
+
+    // Upgrade of an older ledger: fills the fields the old file lacked (sub-
+    // series, challan link, MRP, stockist, lot number) from the documents and
+    // masters, and the series of the packing-slip lines and document notes.
+    rt::Value POSTCHANGE(rt::Args a);
 };
 
 class STHIST : public PDBFSERVER {

@@ -143,3 +143,96 @@ TEST_F(StockLedger, HistoryAndWindowViewShareTheLayout) {
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(v->get("STPDCODE"_sym))), "P1");
     EXPECT_TRUE(rt::access(Value(v), "PRODTBL"_sym).is_nil());
 }
+
+namespace {
+
+class StockLedgerUpgrade : public TableFixture {
+protected:
+    std::vector<dbf::FieldDef> older_layout() const {
+        return {C("STSR", 1),         C("STSERIES", 1),  N("STSEQNO", 6),   D("STDATE"),
+                N("STOSEQNO", 6),     C("STPDCODE", 12), C("STBHNO", 10),   N("STRATE", 8, 2),
+                N("STEXTDON", 11, 4), N("STQTYOUT", 5),  N("STQTYIN", 5),   N("STFREEQTY", 8, 2),
+                N("STREPLQTY", 5),    N("STBOXSIZE", 3), N("STOISEQNO", 6), C("STLOCCODE", 2)};
+    }
+    void SetUp() override {
+        TableFixture::SetUp();
+        set_sys("DEFAULTSSR", Value("B"));
+    }
+};
+
+}  // namespace
+
+TEST_F(StockLedgerUpgrade, OlderLedgerGetsSeriesChallanLinksStockistsAndDefaults) {
+    // A packing slip of the sub-series the upgrade gives its rows, with its customer.
+    auto slips = open("PKHDR");
+    add(*slips, {{"PHSERIES", Value("B")}, {"PHSEQNO", Value(7)}, {"PHSTOCKIST", Value("CU1")}});
+    slips->CLOSE();
+    auto lines = open("PACKING");
+    add(*lines, {{"PKSEQNO", Value(7)}, {"PKSTSR", Value("S")}});
+    lines->CLOSE();
+
+    old_file("STOCK.DBF", older_layout(),
+             {{{"STSR", Value("w")}, {"STSERIES", Value("X")}, {"STSEQNO", Value(1)}},
+              {{"STSR", Value("H")}, {"STSEQNO", Value(2)}, {"STLOCCODE", Value("05")}},
+              {{"STSR", Value("S")}, {"STSEQNO", Value(3)}, {"STEXTDON", Value(15)}},
+              {{"STSR", Value("C")}, {"STSEQNO", Value(4)}},
+              {{"STSR", Value("P")},
+               {"STSEQNO", Value(5)},
+               {"STOSEQNO", Value(12)},
+               {"STOISEQNO", Value(5)},
+               {"STQTYIN", Value(10)},
+               {"STFREEQTY", Value(2)}},
+              {{"STSR", Value("I")}, {"STSEQNO", Value(6)}, {"STOSEQNO", Value(12)}},
+              {{"STSR", Value("k")}, {"STSEQNO", Value(7)}, {"STBOXSIZE", Value(10)}}});
+    auto t = open("STOCK");
+    ASSERT_TRUE(t->used());
+    EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"C", "B", "S", "C", "P", "I", "B"}));
+    EXPECT_EQ(texts(*t, "STCHSERIES"), (std::vector<std::string>{"", "", "B", "", "B", "B", ""}));
+    EXPECT_EQ(numbers(*t, "STCHSEQNO"), (std::vector<double>{0, 0, 15, 0, 12, 12, 0}));
+    EXPECT_EQ(numbers(*t, "STEXTDON"), (std::vector<double>{0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(numbers(*t, "STOSEQNO"), (std::vector<double>{0, 0, 0, 0, 5, 0, 0}));
+    EXPECT_EQ(numbers(*t, "STOISEQNO"), (std::vector<double>{0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(numbers(*t, "STQTYOUT"), (std::vector<double>{0, 0, 0, 0, 12, 0, 0}));
+    EXPECT_EQ(texts(*t, "STLOCCODE"), (std::vector<std::string>{"01", "05", "01", "01", "01", "01", "01"}));
+    // Only the packing slip's header is a table of the program here; the others read blank.
+    EXPECT_EQ(texts(*t, "STSTOCKIST"), (std::vector<std::string>{"", "", "", "", "", "", "CU1"}));
+    EXPECT_EQ(numbers(*t, "STMRP"), (std::vector<double>{0, 0, 0, 0, 0, 0, 0}));  // no batch found
+    EXPECT_EQ(numbers(*t, "STLOTNO"), (std::vector<double>{0, 0, 0, 0, 0, 0, 0}));
+    t->CLOSE();
+
+    lines = open("PACKING");
+    EXPECT_EQ(texts(*lines, "PKSTSERIES"), std::vector<std::string>{"S"});
+}
+
+TEST_F(StockLedgerUpgrade, AgentEditionForYomKeepsTheDefaultSeries) {
+    rt::assign(GOKNCONST, "YOMFLAG"_sym, Value(true));
+    old_file("STOCK.DBF", older_layout(),
+             {{{"STSR", Value("w")}}, {{"STSR", Value("e")}}, {{"STSR", Value("j")}}, {{"STSR", Value("D")}}});
+    auto t = open("STOCK");
+    ASSERT_TRUE(t->used());
+    EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"B", "P", "I", "B"}));
+}
+
+TEST_F(StockLedgerUpgrade, LedgerWithTheNewerFieldsOnlyGetsEmptySeriesFilled) {
+    std::vector<dbf::FieldDef> layout = older_layout();
+    for (dbf::FieldDef f : {C("STCHSERIES", 1), N("STMRP", 8, 2), C("STSTOCKIST", 7), N("STLOTNO", 15)})
+        layout.push_back(f);
+    auto rows = std::vector<Row>{{{"STSR", Value("w")}, {"STSERIES", Value("X")}, {"STMRP", Value(9)}},
+                                 {{"STSR", Value("w")}, {"STEXTDON", Value(15)}}};
+    old_file("STOCK.DBF", layout, rows);
+    set_sys("MULTISERIES", Value(false));
+    auto t = open("STOCK");
+    ASSERT_TRUE(t->used());
+    EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"X", "C"}));
+    EXPECT_EQ(numbers(*t, "STEXTDON"), (std::vector<double>{0, 15}));  // no challan move
+    EXPECT_EQ(numbers(*t, "STMRP"), (std::vector<double>{9, 0}));
+    t->CLOSE();
+
+    // With several series in use the empty series takes the default of step 4.
+    std::filesystem::remove(dir.file("STOCK.DBF"));
+    std::filesystem::remove(dir.file("STOCK.CDX"));
+    old_file("STOCK.DBF", layout, rows);
+    set_sys("MULTISERIES", Value(true));
+    t = open("STOCK");
+    EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"X", "B"}));
+}
