@@ -114,6 +114,8 @@ protected:
 // A field definition of an old layout.
 inline dbf::FieldDef C(const char* name, int len) { return {name, 'C', len, 0}; }
 inline dbf::FieldDef N(const char* name, int len, int dec = 0) { return {name, 'N', len, dec}; }
+// A numeric column as the field specs with decimals create it (type "F").
+inline dbf::FieldDef F(const char* name, int len, int dec) { return {name, 'F', len, dec}; }
 inline dbf::FieldDef D(const char* name) { return {name, 'D', 8, 0}; }
 inline dbf::FieldDef L(const char* name) { return {name, 'L', 1, 0}; }
 

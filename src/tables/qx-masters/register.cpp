@@ -2,6 +2,7 @@
 
 #include "tables/qx-masters/batch.h"
 #include "tables/qx-masters/party.h"
+#include "tables/qx-masters/patient.h"
 #include "tables/qx-masters/product.h"
 
 namespace tables {
@@ -16,6 +17,11 @@ void register_qx_masters() {
     PARTYMAST::static_class();
     C_CUMST::static_class();
     C_SUPMST::static_class();
+    C_PATMST::static_class();
+    PANMST::static_class();
+    C_PATCAT::static_class();
+    C_PATREM::static_class();
+    PATMST_ACCOUNT::static_class();
     register_expiry_functions();
 }
 
