@@ -88,15 +88,18 @@ protected:
         a->close();
     }
 
-    // The values of one field over the table's rows, in record order.
+    // The values of one field over the table's rows, in record order; the
+    // table keeps its order.
     static std::vector<Value> column(DBFSERVER& t, const char* field) {
         std::vector<Value> out;
+        Value order = rt::send(t, "INDEXORD"_sym);
         t.lib_setorder(Value(0));
         t.go_top();
         while (!t.eof()) {
             out.push_back(t.get(rt::Symbol(field)));
             t.skip(1);
         }
+        t.lib_setorder(order);
         return out;
     }
     static std::vector<std::string> texts(DBFSERVER& t, const char* field) {

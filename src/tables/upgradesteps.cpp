@@ -57,13 +57,15 @@ bool open_self(DBFSERVER& table, bool exclusive) {
     else
         rt::send(table, "OPEN"_sym, {});
     if (!table.used()) return false;
-    table.lib_setorder(Value(0));
     table.go_top();
     return true;
 }
 
 void for_each_record(DBFSERVER& table, const std::function<void()>& fn) {
     if (!table.used()) return;
+    // Natural order: a change of a key field does not move the walk.
+    Value order = rt::send(table, "INDEXORD"_sym);
+    table.lib_setorder(Value(0));
     bool locked = table.flock();
     table.go_top();
     while (!table.eof()) {
@@ -72,6 +74,7 @@ void for_each_record(DBFSERVER& table, const std::function<void()>& fn) {
     }
     table.commit();
     if (locked) table.unlock();
+    table.lib_setorder(order);
 }
 
 void fill_empty(DBFSERVER& table, rt::Symbol field, const Value& value, const std::function<bool()>& also) {

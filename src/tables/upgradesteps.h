@@ -37,11 +37,12 @@ std::string six_digits(const rt::Value& number);
 rt::Value entry_number(const rt::Value& number);
 
 // Opens the hook's own table (closed while a hook runs): exclusively when
-// asked, else in the modes the object was created with; natural order, first
-// record. FALSE when it could not be opened.
+// asked, else in the modes the object was created with; first record. FALSE
+// when it could not be opened.
 bool open_self(DBFSERVER& table, bool exclusive);
 // Runs `fn` on every record, first to last in natural order, holding the
-// file lock of a shared table meanwhile; the changes are committed.
+// file lock of a shared table meanwhile; the changes are committed and the
+// order is set back.
 void for_each_record(DBFSERVER& table, const std::function<void()>& fn);
 // Sets `field` to `value` in every record where it is empty (blanks, 0, an
 // empty date) and, when given, `also` holds for the record.

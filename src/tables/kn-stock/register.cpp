@@ -3,6 +3,8 @@
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/pkhdr.h"
+#include "tables/kn-stock/shortstk.h"
+#include "tables/kn-stock/ssaledtl.h"
 #include "tables/kn-stock/stock.h"
 
 namespace tables {
@@ -19,6 +21,8 @@ void register_kn_stock() {
     PKHDRDETAIL_PACKING::static_class();
     PKHDR::static_class();
     PKHDRBROWSERDETAIL_PKHDR::static_class();
+    SHORTSTK::static_class();
+    SSALEDTL::static_class();
 }
 
 }  // namespace tables
