@@ -4,6 +4,8 @@
 #include "tables/qx-masters/card.h"
 #include "tables/qx-masters/discount.h"
 #include "tables/qx-masters/doctor.h"
+#include "tables/qx-masters/groups.h"
+#include "tables/qx-masters/note.h"
 #include "tables/qx-masters/party.h"
 #include "tables/qx-masters/patient.h"
 #include "tables/qx-masters/product.h"
@@ -43,6 +45,12 @@ void register_qx_masters() {
     C_CATHDR::static_class();
     C_CATDTL::static_class();
     PRESCRIPTIONDETAIL_CATDTL::static_class();
+    C_NOTE::static_class();
+    C_GROUP::static_class();
+    C_GENMST::static_class();
+    C_LOC::static_class();
+    C_SPMAS::static_class();
+    FILEMAP::static_class();
     register_expiry_functions();
 }
 
