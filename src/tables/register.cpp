@@ -5,6 +5,7 @@
 #include "settings/register.h"
 #include "tables/kn-stock/register.h"
 #include "tables/qx-masters/register.h"
+#include "tables/second-edition-sales/register.h"
 #include "tables/second-edition-stock/register.h"
 
 namespace tables {
@@ -16,6 +17,7 @@ void register_classes() {
         // One line per table group, in the order of the folders.
         register_kn_stock();
         register_qx_masters();
+        register_second_edition_sales();
         register_second_edition_stock();
     });
 }

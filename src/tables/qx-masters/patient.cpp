@@ -189,6 +189,13 @@ Value PATMST_ACCOUNT::CLOSE() {
     return C_PATMST::CLOSE();
 }
 
+Value SIHDR_PAT::PREINIT(rt::Args a) {
+    CNAME = Value("C_SIHDR.DBF");
+    return C_SIHDR::PREINIT(a);
+}
+
+std::string SIHDR_PAT::SHNO() { return rt::string_or_empty(get("SHSSR"_sym)) + tables::six_digits(get("SHINVNO"_sym)); }
+
 const rt::Class& C_PATMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_PATMST>("C_PATMST", DBFSERVER::static_class(), C_PATMST_decl::kTable)
@@ -224,6 +231,17 @@ const rt::Class& PATMST_ACCOUNT::static_class() {
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .method("PREINIT", &T::PREINIT)
                                     .method("CLOSE", &T::CLOSE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIHDR_PAT::static_class() {
+    using T = SIHDR_PAT;
+    static const rt::Class& c = rt::ClassDef<T>("SIHDR_PAT", C_SIHDR::static_class())
+                                    .creatable()
+                                    .ivar("PTMSTTBL", &T::PTMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .access("SHNO", &T::SHNO)
                                     .build();
     return c;
 }

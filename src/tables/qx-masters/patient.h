@@ -2,10 +2,13 @@
 // is two characters of code 255 and three counting characters of 128 to
 // 254), the pensioner details PANMST, the patient categories C_PATCAT and
 // the reminders C_PATREM; PATMST_ACCOUNT shows patients with their ledger
-// account's name.
+// account's name, SIHDR_PAT retail sale invoices with their patient's name.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
+#include "tables/second-edition-sales/sihdr.h"
 
 class C_PATMST : public DBFSERVER {
     RT_CLASS(C_PATMST)
@@ -37,4 +40,13 @@ public:
     rt::Value PREINIT(rt::Args a);
     // Closes the account table with the view.
     rt::Value CLOSE();
+};
+
+class SIHDR_PAT : public C_SIHDR {
+    RT_CLASS(SIHDR_PAT)
+public:
+    rt::Value PTMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+    // The invoice's series and number: "A000042".
+    std::string SHNO();
 };

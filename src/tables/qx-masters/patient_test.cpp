@@ -82,3 +82,17 @@ TEST_F(Patients, RemindersSortByDayOfTheMonthFirst) {
     EXPECT_FALSE(a->used());
     EXPECT_FALSE(account->used());
 }
+
+TEST_F(Patients, InvoiceViewShowsSeriesAndNumber) {
+    auto h = open("C_SIHDR");
+    add(*h, {{"SHSSR", Value("A")}, {"SHINVNO", Value(42)}});
+    add(*h, {{"SHSSR", Value("B")}, {"SHINVNO", Value(123456)}});
+    h->CLOSE();
+    auto v = open("SIHDR_PAT", Value(true));
+    ASSERT_TRUE(v->used());
+    v->lib_setorder(Value(0));
+    v->go_top();
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(v), "SHNO"_sym)), "A000042");
+    v->skip(1);
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(v), "SHNO"_sym)), "B123456");
+}

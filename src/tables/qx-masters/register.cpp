@@ -29,6 +29,7 @@ void register_qx_masters() {
     C_PATCAT::static_class();
     C_PATREM::static_class();
     PATMST_ACCOUNT::static_class();
+    SIHDR_PAT::static_class();
     C_SCHMST::static_class();
     C_CSCHMS::static_class();
     CPDSCHMAS::static_class();

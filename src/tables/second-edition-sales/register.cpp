@@ -1,0 +1,18 @@
+#include "tables/second-edition-sales/register.h"
+
+#include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/sihdr.h"
+
+namespace tables {
+
+void register_second_edition_sales() {
+    INVOICEHDRSERVER::static_class();
+    C_INVHDR::static_class();
+    INVHDR_CUMST::static_class();
+    C_PIHDR::static_class();
+    PIHDR_SUPMST::static_class();
+    C_SIHDR::static_class();
+    SIHDR_PATIENT::static_class();
+}
+
+}  // namespace tables
