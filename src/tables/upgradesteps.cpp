@@ -83,6 +83,15 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const Value& value, const st
     });
 }
 
+void fill_new_field(DBFSERVER& table, const Value& old_structure, const char* field, const char* text,
+                    const std::function<void()>& fill) {
+    if (!is_new_field(old_structure, field) || !open_self(table, false)) return;
+    status_message(text, 4);
+    for_each_record(table, fill);
+    table.CLOSE();
+    status_message("", 4);
+}
+
 rt::Ref<DBFSERVER> table_by_name(rt::Symbol cls, rt::Args args) {
     if (!rt::is_class(cls)) return {};
     return rt::ref_cast<DBFSERVER>(rt::try_create(cls, args));

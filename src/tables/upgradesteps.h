@@ -49,6 +49,12 @@ void for_each_record(DBFSERVER& table, const std::function<void()>& fn);
 void fill_empty(DBFSERVER& table, rt::Symbol field, const rt::Value& value,
                 const std::function<bool()>& also = nullptr);
 
+// When the old structure lacked `field`: opens the table, shows the text
+// (kind 4), runs `fill` on every record, closes the table and clears the
+// text. The time and date fills of the second edition's upgrades.
+void fill_new_field(DBFSERVER& table, const rt::Value& old_structure, const char* field, const char* text,
+                    const std::function<void()>& fill);
+
 // A table of a class known by name, created with `args` (its own file in the
 // company folder when none are given); null when no such class is part of
 // the program or the object could not be made. Whether it is open is the

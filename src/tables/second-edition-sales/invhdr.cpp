@@ -113,17 +113,6 @@ bool letter_in(const Value& v, const char* set) {
     return t.size() == 1 && std::string(set).find(t[0]) != std::string::npos;
 }
 
-// One fill step of an upgrade over the table's own records, with its
-// status text (kind 4), when the field is new.
-void stamp_step(DBFSERVER& t, const Value& old, const char* field, const char* text,
-                const std::function<void()>& fill) {
-    if (!tables::is_new_field(old, field) || !tables::open_self(t, false)) return;
-    tables::status_message(text, 4);
-    tables::for_each_record(t, fill);
-    t.CLOSE();
-    tables::status_message("", 4);
-}
-
 }  // namespace qx_invhdr
 
 Value C_INVHDR::PRECHANGE(rt::Args a) {
@@ -178,11 +167,11 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
     tables::restore_entry_numbers(*this, C_PIHDR_decl::kNumbers, old);
 
     const Value now(tables::time_hhmm());
-    qx_invhdr::stamp_step(*this, old, "PHTIME", "Updating invoice time Please Wait....",
-                          [&] { put("PHTIME"_sym, now); });
-    qx_invhdr::stamp_step(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....",
-                          [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
-    qx_invhdr::stamp_step(*this, old, "PHMODIFYTM", "Updating  modify time Please Wait....", [this] {
+    tables::fill_new_field(*this, old, "PHTIME", "Updating invoice time Please Wait....",
+                           [&] { put("PHTIME"_sym, now); });
+    tables::fill_new_field(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "PHMODIFYTM", "Updating  modify time Please Wait....", [this] {
         put("PHMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("PHTIME"_sym))) + ":00"));
     });
     return Value(true);

@@ -1,6 +1,7 @@
 #include "tables/second-edition-sales/register.h"
 
 #include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/sihdr.h"
 
 namespace tables {
@@ -13,6 +14,13 @@ void register_second_edition_sales() {
     PIHDR_SUPMST::static_class();
     C_SIHDR::static_class();
     SIHDR_PATIENT::static_class();
+    RETURNHDRSERVER::static_class();
+    C_CNHDR::static_class();
+    C_RETHDR::static_class();
+    RETHDR_CUMST::static_class();
+    C_CNDTL::static_class();
+    C_SRHDR::static_class();
+    SRHDR_PAT::static_class();
 }
 
 }  // namespace tables

@@ -79,19 +79,11 @@ Value C_SIHDR::POSTCHANGE(rt::Args a) {
         tables::close_table(patients);
     }
     tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
-    if (tables::is_new_field(old, "SHMODIFYDT") && tables::open_self(*this, false)) {
-        tables::status_message("Updating invoice modify date Please Wait....", 4);
-        tables::for_each_record(*this, [this] { put("SHMODIFYDT"_sym, get("SHDATE"_sym)); });
-        CLOSE();
-        tables::status_message("", 4);
-    }
-    if (tables::is_new_field(old, "SHMODIFYTM") && tables::open_self(*this, false)) {
-        tables::status_message("Updating  modify time Please Wait....", 4);
-        const Value now(tables::time_hhmmss());
-        tables::for_each_record(*this, [&] { put("SHMODIFYTM"_sym, now); });
-        CLOSE();
-        tables::status_message("", 4);
-    }
+    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("SHMODIFYDT"_sym, get("SHDATE"_sym)); });
+    const Value now(tables::time_hhmmss());
+    tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  modify time Please Wait....",
+                           [&] { put("SHMODIFYTM"_sym, now); });
     return Value(true);
 }
 
