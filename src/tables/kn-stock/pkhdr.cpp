@@ -100,6 +100,11 @@ Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {
     return PKHDR::PREINIT(a);
 }
 
+Value PKHDR_SUPMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_PKHDR.DBF");
+    return C_PKHDR::PREINIT(a);
+}
+
 const rt::Class& PKHDR::static_class() {
     static const rt::Class& c = core::table_class<PKHDR>("PKHDR", PDBFSERVER::static_class(), PKHDR_decl::kTable)
                                     .method("POSTCHANGE", &PKHDR::POSTCHANGE)
@@ -113,6 +118,16 @@ const rt::Class& PKHDRBROWSERDETAIL_PKHDR::static_class() {
                                     .creatable()
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .ivar("LOCTBL", &T::LOCTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PKHDR_SUPMST::static_class() {
+    using T = PKHDR_SUPMST;
+    static const rt::Class& c = rt::ClassDef<T>("PKHDR_SUPMST", C_PKHDR::static_class())
+                                    .creatable()
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
                                     .build();
     return c;

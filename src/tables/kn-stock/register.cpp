@@ -21,6 +21,7 @@ void register_kn_stock() {
     PKHDRDETAIL_PACKING::static_class();
     PKHDR::static_class();
     PKHDRBROWSERDETAIL_PKHDR::static_class();
+    PKHDR_SUPMST::static_class();
     SHORTSTK::static_class();
     SSALEDTL::static_class();
 }

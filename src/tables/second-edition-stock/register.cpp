@@ -1,9 +1,19 @@
 #include "tables/second-edition-stock/register.h"
 
+#include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
 
 namespace tables {
 
-void register_second_edition_stock() { C_STOCK::static_class(); }
+void register_second_edition_stock() {
+    C_STOCK::static_class();
+    CHALLANHDRSERVER::static_class();
+    C_PKHDR::static_class();
+    C_SPKHDR::static_class();
+    SPKHDR_CUMST::static_class();
+    CHALLANDTLSERVER::static_class();
+    C_PKDTL::static_class();
+    C_SPKDTL::static_class();
+}
 
 }  // namespace tables
