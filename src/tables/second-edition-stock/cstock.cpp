@@ -203,6 +203,8 @@ const rt::Class& C_STOCK::static_class() {
                                     .access("TRANTYPE", &T::TRANTYPE)
                                     .method("ISISSUESR", &T::ISISSUESR)
                                     .method("ISRECEIPTSR", &T::ISRECEIPTSR)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
 }

@@ -41,6 +41,14 @@ public:
     // a receipt; with an empty letter the current line's own.
     bool ISISSUESR(const rt::Value& series, const rt::Value& sequence_series);
     bool ISRECEIPTSR(const rt::Value& series, const rt::Value& sequence_series);
+
+    // Upgrade of an older ledger (of C_STOCK itself; subclasses with files of
+    // their own get none): PRECHANGE packs the file of the older quantity
+    // layout and saves entry numbers kept as text; POSTCHANGE fills the
+    // discount basis, converts the older quantities, entry numbers, challan
+    // references, cash lines' numbers and the challan lines' invoice lists.
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
 };
 
 namespace second_edition {

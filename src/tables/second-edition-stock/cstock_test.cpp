@@ -99,3 +99,55 @@ TEST_F(SecondEditionLedger, ExtraFieldFollowsItsWidthSetting) {
     EXPECT_EQ(has_part(*t), -1);
     EXPECT_EQ(t->FIELDDESCSTRUCT().size(), 40u);
 }
+
+TEST_F(SecondEditionLedger, UpgradeConvertsTheOlderLayoutsOfTheLedger) {
+    t->CLOSE();
+    std::filesystem::remove(dir.file("C_STOCK.DBF"));
+    std::filesystem::remove(dir.file("C_STOCK.CDX"));
+    // A purchase challan's line that an older purchase line refers to.
+    auto lines = open("C_PKDTL");
+    add(*lines, {{"LDSSR", Value("A")},
+                 {"LDSEQNO", Value(1234)},
+                 {"LDISEQNO", Value("03")},
+                 {"PDCD", Value("P1")},
+                 {"BHNO", Value("B1")},
+                 {"TOTQTY1", Value(12)},
+                 {"PHSEQNO", Value("A12345")}});
+    add(*lines, {{"PHSEQNO", Value("A12345,B23456")}});
+    add(*lines, {{"PHSEQNO", Value("A012345")}});
+    lines->CLOSE();
+    old_file("C_STOCK.DBF",
+             {C("STSR", 1), C("STSEQSR", 1), C("STSEQNO", 6), D("STDATE"), C("STOSEQNO", 8), C("PDCD", 12),
+              C("BHNO", 10), N("QTY1", 7), N("QTY2", 4), F("DISCRT", 5, 2), C("STISEQNO", 2)},
+             {{{"STSR", Value("P")},
+               {"STSEQNO", Value(" 7")},
+               {"QTY1", Value(10)},
+               {"QTY2", Value(2)},
+               {"STOSEQNO", Value("A001234x")},
+               {"PDCD", Value("P1")},
+               {"BHNO", Value("B1")}},
+              {{"STSR", Value("S")}, {kDeleted, Value(true)}},
+              {{"STSR", Value("S")}, {"STSEQNO", Value("8")}, {"QTY1", Value(10)}, {"QTY2", Value(2)}},
+              {{"STSR", Value("P")},
+               {"STOSEQNO", Value("A12345\x80"
+                                  "1")},
+               {"DISCRT", Value(4)}},
+              {{"STSR", Value("C")}, {"STSEQNO", Value("3")}, {"STDATE", date(2009, 3, 14)}}});
+    t = open("C_STOCK");
+    ASSERT_TRUE(t->used());
+    EXPECT_EQ(numbers(*t, "TOTQTY1"), (std::vector<double>{12, 10, 0, 0}));
+    EXPECT_EQ(numbers(*t, "TOTQTY2"), (std::vector<double>{0, 2, 0, 0}));
+    EXPECT_EQ(numbers(*t, "SCHBASEQTY"), (std::vector<double>{10, 0, 0, 0}));
+    EXPECT_EQ(numbers(*t, "SCHFREEQTY"), (std::vector<double>{2, 0, 0, 0}));
+    EXPECT_EQ(numbers(*t, "STSEQNO"), (std::vector<double>{7, 8, 0, 90314}));
+    EXPECT_EQ(texts(*t, "CDISCBASIS"), (std::vector<std::string>{"%", "", "%", ""}));
+    EXPECT_EQ(numbers(*t, "NDISCBASIS"), (std::vector<double>{0, 0, 100, 0}));
+    EXPECT_EQ(texts(*t, "STOSEQNO"), (std::vector<std::string>{"A00123403", "",
+                                                               "A012345\x80"
+                                                               "1",
+                                                               ""}));
+    EXPECT_FALSE(dir.exists("SEQSTK.DBF"));
+    lines = open("C_PKDTL");
+    EXPECT_EQ(texts(*lines, "PHSEQNO"), (std::vector<std::string>{"A012345", "A012345,B023456", "A012345"}));
+    EXPECT_EQ(testkit::tags_of(dir.file("C_PKDTL.DBF")).size(), 2u);  // the work tag is gone
+}
