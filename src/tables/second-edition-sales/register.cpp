@@ -1,6 +1,7 @@
 #include "tables/second-edition-sales/register.h"
 
 #include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/sihdr.h"
 
@@ -21,6 +22,8 @@ void register_second_edition_sales() {
     C_CNDTL::static_class();
     C_SRHDR::static_class();
     SRHDR_PAT::static_class();
+    C_RCHDR::static_class();
+    C_RCDTL::static_class();
 }
 
 }  // namespace tables

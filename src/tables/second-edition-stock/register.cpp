@@ -1,5 +1,6 @@
 #include "tables/second-edition-stock/register.h"
 
+#include "tables/second-edition-stock/adjust.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
 
@@ -14,6 +15,8 @@ void register_second_edition_stock() {
     CHALLANDTLSERVER::static_class();
     C_PKDTL::static_class();
     C_SPKDTL::static_class();
+    C_ADJHDR::static_class();
+    register_bill_rate_function();
 }
 
 }  // namespace tables
