@@ -1,6 +1,8 @@
 #include "tables/second-edition-sales/register.h"
 
 #include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/nac.h"
+#include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/sihdr.h"
@@ -24,6 +26,14 @@ void register_second_edition_sales() {
     SRHDR_PAT::static_class();
     C_RCHDR::static_class();
     C_RCDTL::static_class();
+    C_PERHDR::static_class();
+    PERFORMAHDR_PATIENT::static_class();
+    PERDTL::static_class();
+    PERDETAILBROWSER_STOCK::static_class();
+    C_NCHDR::static_class();
+    C_NCDTL::static_class();
+    NCHDR_PATIENT::static_class();
+    NACDETAIL_NCDTL::static_class();
 }
 
 }  // namespace tables
