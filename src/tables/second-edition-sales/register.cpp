@@ -2,6 +2,7 @@
 
 #include "tables/second-edition-sales/invhdr.h"
 #include "tables/second-edition-sales/nac.h"
+#include "tables/second-edition-sales/orders.h"
 #include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/returns.h"
@@ -34,6 +35,14 @@ void register_second_edition_sales() {
     C_NCDTL::static_class();
     NCHDR_PATIENT::static_class();
     NACDETAIL_NCDTL::static_class();
+    C_ORDHDR::static_class();
+    C_ORDDTL::static_class();
+    ORDHDR_CUMST::static_class();
+    SALESORDERDETAIL_ORDDTL::static_class();
+    C_COUNT::static_class();
+    C_COUNTER::static_class();
+    CASHDTLC::static_class();
+    CCASHDTL::static_class();
 }
 
 }  // namespace tables
