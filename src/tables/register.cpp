@@ -9,6 +9,9 @@
 #include "tables/kn-documents/register.h"
 #include "tables/kn-masters/register.h"
 #include "tables/kn-stock/register.h"
+#include "tables/qx-masters/register.h"
+#include "tables/second-edition-sales/register.h"
+#include "tables/second-edition-stock/register.h"
 
 namespace tables {
 
@@ -19,6 +22,8 @@ constexpr Group kGroups[] = {
     {"accounts", register_accounts},       {"common", register_common},
     {"exchange", register_exchange},       {"kn_documents", register_kn_documents},
     {"kn_masters", register_kn_masters},   {"kn_stock", register_kn_stock},
+    {"qx_masters", register_qx_masters},   {"second_edition_sales", register_second_edition_sales},
+    {"second_edition_stock", register_second_edition_stock},
 };
 
 }  // namespace

@@ -69,7 +69,8 @@ Columns declared_columns(DBFSERVER& s) {
     return out;
 }
 
-// The declared tags ("NAME key [FOR condition] [UNIQUE] [DESCENDING]").
+// The declared tags ("NAME key [FOR condition] [UNIQUE] [DESCENDING]"); the key
+// as declared, blanks included, as the index file keeps it.
 std::vector<std::string> declared_tags(DBFSERVER& s) {
     std::vector<std::string> out;
     for (const Value& file : s.indexlist()) {
@@ -77,7 +78,7 @@ std::vector<std::string> declared_tags(DBFSERVER& s) {
             rt::Array tag = t.array_value();
             std::string cond = rt::alltrim(rt::string_or_empty(tag.get(5)));
             out.push_back(rt::upper(rt::alltrim(rt::string_or_empty(tag.get(1)))).substr(0, 10) + " " +
-                          rt::alltrim(rt::string_or_empty(tag.get(4))) + (cond.empty() ? "" : " FOR " + cond) +
+                          rt::string_or_empty(tag.get(4)) + (cond.empty() ? "" : " FOR " + cond) +
                           (rt::is_true(tag.get(2)) ? "" : " UNIQUE") + (rt::is_true(tag.get(7)) ? " DESCENDING" : ""));
         }
     }

@@ -1,0 +1,29 @@
+// Stock locations (godowns) of the first edition: the location list
+// LOCATION.DBF of the company, and per principal the stock of each batch in
+// each location (STKLOC.DBF) and the transfers between locations (headers
+// STTFHDR.DBF, lines STTFDTL.DBF). Batch numbers in the keys are trimmed and
+// right-aligned in the batch-number width of the settings.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class LOCATION : public DBFSERVER {
+    RT_CLASS(LOCATION)
+};
+
+class STKLOC : public PDBFSERVER {
+    RT_CLASS(STKLOC)
+};
+
+class STTFHDR : public PDBFSERVER {
+    RT_CLASS(STTFHDR)
+public:
+    rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD", assigned by the user
+};
+
+class STTFDTL : public PDBFSERVER {
+    RT_CLASS(STTFDTL)
+public:
+    rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD"
+    rt::Value OPRODUCT;   // an open PRODUCT table in product-code order
+};

@@ -1,0 +1,32 @@
+// Packing-slip lines of the first edition, PACKING.DBF (principal-bound):
+// one row per line of a slip (PKSERIES + PKSEQNO, the line told apart by
+// PKISEQNO). Quantities follow the stock ledger's box and loose-unit
+// convention; PKSTSR, PKSTSERIES and PKSTSEQNO name the invoice a line was
+// converted into. PKHDRDETAIL_PACKING is the view of the slip's detail grid.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class PACKING : public PDBFSERVER {
+    RT_CLASS(PACKING)
+public:
+    // The field list; the remark's caption is the remark prompt of the settings.
+    rt::Value FIELDDESC();
+    // (PKQTY - fraction of PKFREEQTY) x PKRATE / box, not rounded.
+    double PKAMOUNT();
+    // PKQTY less the fraction of PKFREEQTY when PKQTY is above 0, else 0.
+    rt::Value PKCHARGEDQTY();
+    rt::Array PKRATEDETAIL();
+    // Upgrade of an older file: series, converted series and location
+    // defaults, the one-time conversion of the slips' credit and debit
+    // notes, and the MRP from the batch master.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PKHDRDETAIL_PACKING : public PACKING {
+    RT_CLASS(PKHDRDETAIL_PACKING)
+public:
+    rt::Value BATCHTBL;  // an open batch table in order "BH_PB", assigned by the user
+    rt::Value PRODTBL;   // an open product table in order "PD_CD", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};

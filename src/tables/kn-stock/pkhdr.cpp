@@ -1,0 +1,134 @@
+#include "tables/kn-stock/pkhdr.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace PKHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PHSEQNO", "PHSEQNO", "NUMERIC6", "Entry No."},
+    {"PHDATE", "PHDATE", "DATEFS", "Date"},
+    {"PHSTOCKIST", "PHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"PHREMARKS", "PHREMARKS", "CHARACTER80", "Remarks"},
+    {"PHCRDRSR", "PHCRDRSR", "CHARACTER1", "Cr/Dr Series"},
+    {"PHCRDRNO", "PHCRDRNO", "NUMERIC6", "Cr/Dr No."},
+    {"PHNETAMT", "PHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"PHCASHCR", "PHCASHCR", "CHARACTER1", "Cash/Credit"},
+    {"PHURCODE", "PHURCODE", "CHARACTER5", "User CODE"},
+    {"PHTIME", "PHTIME", "CHARACTER5", "Time"},
+    {"PHPRINTED", "PHPRINTED", "LOGICALFS", "Printed"},
+    {"PHSPCODE", "PHSPCODE", "CHARACTER5", "Sales Person"},
+    {"PHLOCCODE", "PHLOCCODE", "CHARACTER2", "Location"},
+    {"PHSERIES", "PHSERIES", "CHARACTER1", "Series"},
+    {"PHCRDRSSR", "PHCRDRSSR", "CHARACTER1", "Cr/Dr sSeries"},
+    {"PHMODIFYDT", "PHMODIFYDT", "DATEFS", "Modified Date"},
+    {"PHMODIFYTM", "PHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PH_NO", "PHSERIES+PadL(PHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"PH_ST", "PHSTOCKIST+DTOS(PHDATE)", "", core::kKeyBlock},
+    {"PH_DT", "DTOS(PHDATE)+PHSERIES+STR(PHSEQNO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PKHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PKHDR_decl
+
+namespace kn_pkhdr {
+
+Value sys_text(rt::Symbol name, const char* dflt) {
+    Value v = core::setting(GOSYSCONST, name);
+    return v.is_string() ? v : Value(dflt);
+}
+
+}  // namespace kn_pkhdr
+
+Value PKHDR::POSTCHANGE(rt::Args a) {
+    using kn_pkhdr::sys_text;
+    const Value& old = a[0];
+    if (tables::is_new_field(old, "PHCASHCR") && tables::open_self(*this, true)) {
+        // A customer the master does not hold (or no master) reads 0 credit days.
+        auto customer = tables::checked_table("CUSTOMER"_sym, true);
+        bool have_customers = customer && customer->used() && customer->SETORDER(Value("CU_CD"), Value());
+        tables::for_each_record(*this, [&] {
+            if (!get("PHCASHCR"_sym).is_empty()) return;
+            bool credit = have_customers && customer->seek(get("PHSTOCKIST"_sym), false) &&
+                          !customer->get("CUCREDITDY"_sym).is_empty();
+            if (RECLOCK(Value())) {
+                put("PHCASHCR"_sym, Value(credit ? "R" : "C"));
+                COMMITANDUNLOCK();
+            }
+        });
+        tables::close_table(customer);
+        CLOSE();
+    }
+    if ((tables::is_new_field(old, "PHLOCCODE") || tables::is_new_field(old, "PHCRDRSSR")) &&
+        tables::open_self(*this, false)) {
+        tables::status_message("Updating Packing Please Wait..", 4);
+        Value series = sys_text("DEFAULTSSR"_sym, "A");
+        tables::fill_empty(*this, "PHSERIES"_sym, series);
+        tables::fill_empty(*this, "PHLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
+        tables::for_each_record(*this, [&] {
+            if (!get("PHCRDRNO"_sym).is_empty()) put("PHCRDRSSR"_sym, series);
+        });
+        CLOSE();
+        tables::status_message("", 4);
+    }
+    if (tables::is_new_field(old, "PHMODIFYDT") && tables::open_self(*this, false)) {
+        tables::status_message("Updating  modify date Please Wait....", 4);
+        tables::for_each_record(*this, [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+        CLOSE();
+        tables::status_message("", 4);
+    }
+    if (tables::is_new_field(old, "PHMODIFYTM") && tables::open_self(*this, false)) {
+        tables::status_message("Updating  modify time Please Wait....", 4);
+        const Value now(tables::time_hhmmss());
+        tables::for_each_record(*this, [&] { put("PHMODIFYTM"_sym, now); });
+        CLOSE();
+        tables::status_message("", 4);
+    }
+    return Value(true);
+}
+
+Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {
+    CNAME = Value("PKHDR.DBF");
+    return PKHDR::PREINIT(a);
+}
+
+Value PKHDR_SUPMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_PKHDR.DBF");
+    return C_PKHDR::PREINIT(a);
+}
+
+const rt::Class& PKHDR::static_class() {
+    static const rt::Class& c = core::table_class<PKHDR>("PKHDR", PDBFSERVER::static_class(), PKHDR_decl::kTable)
+                                    .method("POSTCHANGE", &PKHDR::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PKHDRBROWSERDETAIL_PKHDR::static_class() {
+    using T = PKHDRBROWSERDETAIL_PKHDR;
+    static const rt::Class& c = rt::ClassDef<T>("PKHDRBROWSERDETAIL_PKHDR", PKHDR::static_class())
+                                    .creatable()
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("LOCTBL", &T::LOCTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PKHDR_SUPMST::static_class() {
+    using T = PKHDR_SUPMST;
+    static const rt::Class& c = rt::ClassDef<T>("PKHDR_SUPMST", C_PKHDR::static_class())
+                                    .creatable()
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,138 @@
+#include "tables/kn-stock/shortstk.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace SHORTSTK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SSSR", "SSSR", "CHARACTER2", "Series"},
+    {"SSINVNO", "SSINVNO", "NUMERIC6", "Invoice No."},
+    {"SSDATE", "SSDATE", "DATEFS", "Date"},
+    {"SSPDCODE", "SSPDCODE", "CHARACTER12", "Product Code"},
+    {"SSCUCODE", "SSCUCODE", "CHARACTER7", "Customer Code"},
+    {"SSINVQTY", "SSINVQTY", "NUMERIC6", "Invoice Quantity"},
+    {"SSSTKQTY", "SSSTKQTY", "NUMERIC6", "Stock Quantity"},
+    {"SSINVSR", "SSINVSR", "CHARACTER1", "sSeries"},
+    {"SSREMARK", "SSREMARK", "CHARACTER1", "REMARK"},
+};
+constexpr core::TagDecl kTags[] = {{"SS_NO", "SSSR+SSINVSR+PADL(SSINVNO,6,'0')", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"SHORTSTK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SHORTSTK_decl
+
+namespace kn_shortstk {
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+Value sys_text(rt::Symbol name, const char* dflt) {
+    Value v = core::setting(GOSYSCONST, name);
+    return v.is_string() ? v : Value(dflt);
+}
+// The second character of a text is one of `set`.
+bool second_in(const Value& v, const char* set) {
+    std::string t = text(v);
+    return t.size() >= 2 && std::string(set).find(t[1]) != std::string::npos;
+}
+rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
+    if (t && t->used() && (!order || t->SETORDER(Value(order), Value()))) return t;
+    tables::close_table(t);
+    return {};
+}
+
+// Sales-invoice narrations of the ledger carry the invoice's reference number.
+void narrations() {
+    rt::Ref<DBFSERVER> ledger = table_in_order("GRLEDGER"_sym, "GL_SR");
+    rt::Ref<DBFSERVER> parts = table_in_order("GLPART"_sym, "GP_SR");
+    if (ledger && parts) {
+        const std::string lead = "Sales Invoice No.";
+        tables::for_each_record(*parts, [&] {
+            std::string part = text(parts->get("GPPART"_sym));
+            if (!second_in(parts->get("GPVTSERIES"_sym), "C") || part.compare(0, lead.size(), lead) != 0) return;
+            Value key(text(parts->get("GPVTSERIES"_sym)) + text(parts->get("GPVHNO"_sym)) +
+                      text(parts->get("GPISNO"_sym)));
+            if (!ledger->seek(key, false)) return;
+            size_t mark = part.find('\x1A');
+            std::string rest = mark == std::string::npos ? std::string() : part.substr(mark);
+            parts->put("GPPART"_sym,
+                       Value(rt::left(
+                           "Sales Invoice No. " + rt::alltrim(text(ledger->get("GLREFVNO"_sym))) + " " + rest, 40)));
+        });
+    }
+    tables::close_table(ledger);
+    tables::close_table(parts);
+}
+
+// Receipts against bills of the note series o and m count negative.
+void receipt_amounts() {
+    rt::Ref<DBFSERVER> bills = table_in_order("RCDTL2"_sym, "RD2_SR");
+    if (bills) {
+        tables::for_each_record(*bills, [&] {
+            Value amount = bills->get("RD2AMTRECD"_sym);
+            if (second_in(bills->get("RD2BILLSR"_sym), "om") && number(amount) > 0)
+                bills->put("RD2AMTRECD"_sym, Value(-number(amount)));
+        });
+    }
+    tables::close_table(bills);
+}
+
+// Links of receipts to those notes count positive.
+void link_amounts() {
+    rt::Ref<DBFSERVER> links = table_in_order("LINK"_sym, nullptr);
+    if (links) {
+        tables::for_each_record(*links, [&] {
+            Value amount = links->get("LINKAMOUNT"_sym);
+            if (second_in(links->get("LINKEDGLSR"_sym), "om") && number(amount) < 0 &&
+                text(links->get("LINKGLSR"_sym)) == "Rc ")
+                links->put("LINKAMOUNT"_sym, Value(-number(amount)));
+        });
+    }
+    tables::close_table(links);
+}
+
+// Purchase-challan headers get the default series and location.
+void challan_defaults() {
+    rt::Ref<DBFSERVER> challans = table_in_order("CHLNHDR"_sym, nullptr);
+    if (challans) {
+        tables::fill_empty(*challans, "LHSERIES"_sym, sys_text("DEFAULTSSR"_sym, "A"));
+        tables::fill_empty(*challans, "LHLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
+    }
+    tables::close_table(challans);
+}
+
+}  // namespace kn_shortstk
+
+Value SHORTSTK::POSTCHANGE(rt::Args a) {
+    using namespace kn_shortstk;
+    const Value& old = a[0];
+    if (tables::is_new_field(old, "SSINVSR") && tables::open_self(*this, false)) {
+        const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
+        const Value default_ssr = sys_text("DEFAULTSSR"_sym, "A");
+        tables::for_each_record(
+            *this, [&] { put("SSINVSR"_sym, yom ? default_ssr : Value(rt::right(text(get("SSSR"_sym)), 1))); });
+        CLOSE();
+    }
+    if (tables::is_new_field(old, "SSREMARK")) {
+        if (text(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym)) == "D") narrations();
+        receipt_amounts();
+        link_amounts();
+        challan_defaults();
+    }
+    return Value(true);
+}
+
+const rt::Class& SHORTSTK::static_class() {
+    static const rt::Class& c =
+        core::table_class<SHORTSTK>("SHORTSTK", DBFSERVER::static_class(), SHORTSTK_decl::kTable)
+            .method("POSTCHANGE", &SHORTSTK::POSTCHANGE)
+            .build();
+    return c;
+}

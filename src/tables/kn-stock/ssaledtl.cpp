@@ -1,0 +1,184 @@
+#include "tables/kn-stock/ssaledtl.h"
+
+#include <cstdio>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace SSALEDTL_decl {
+
+// The year's opening, then per month from April to March the receipt, sale,
+// free-issue, sale-return and closing quantities and the box size.
+constexpr core::FieldDecl kFields[] = {
+    {"SSLCUCODE", "SSLCUCODE", "CHARACTER7", "Customer Code"},
+    {"SSLPDCODE", "SSLPDCODE", "CHARACTER12", "Product Code"},
+    {"SSLOPQTY00", "SSLOPQTY00", "QTYWIDTHFS", "Opening Qty"},
+    {"SSLRCQTY04", "SSLRCQTY04", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY04", "SSLISQTY04", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY04", "SSLIFQTY04", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY04", "SSLSRQTY04", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY04", "SSLCLQTY04", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ04", "SSLBOXSZ04", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY05", "SSLRCQTY05", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY05", "SSLISQTY05", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY05", "SSLIFQTY05", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY05", "SSLSRQTY05", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY05", "SSLCLQTY05", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ05", "SSLBOXSZ05", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY06", "SSLRCQTY06", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY06", "SSLISQTY06", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY06", "SSLIFQTY06", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY06", "SSLSRQTY06", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY06", "SSLCLQTY06", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ06", "SSLBOXSZ06", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY07", "SSLRCQTY07", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY07", "SSLISQTY07", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY07", "SSLIFQTY07", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY07", "SSLSRQTY07", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY07", "SSLCLQTY07", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ07", "SSLBOXSZ07", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY08", "SSLRCQTY08", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY08", "SSLISQTY08", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY08", "SSLIFQTY08", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY08", "SSLSRQTY08", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY08", "SSLCLQTY08", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ08", "SSLBOXSZ08", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY09", "SSLRCQTY09", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY09", "SSLISQTY09", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY09", "SSLIFQTY09", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY09", "SSLSRQTY09", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY09", "SSLCLQTY09", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ09", "SSLBOXSZ09", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY10", "SSLRCQTY10", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY10", "SSLISQTY10", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY10", "SSLIFQTY10", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY10", "SSLSRQTY10", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY10", "SSLCLQTY10", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ10", "SSLBOXSZ10", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY11", "SSLRCQTY11", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY11", "SSLISQTY11", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY11", "SSLIFQTY11", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY11", "SSLSRQTY11", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY11", "SSLCLQTY11", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ11", "SSLBOXSZ11", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY12", "SSLRCQTY12", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY12", "SSLISQTY12", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY12", "SSLIFQTY12", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY12", "SSLSRQTY12", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY12", "SSLCLQTY12", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ12", "SSLBOXSZ12", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY01", "SSLRCQTY01", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY01", "SSLISQTY01", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY01", "SSLIFQTY01", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY01", "SSLSRQTY01", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY01", "SSLCLQTY01", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ01", "SSLBOXSZ01", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY02", "SSLRCQTY02", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY02", "SSLISQTY02", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY02", "SSLIFQTY02", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY02", "SSLSRQTY02", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY02", "SSLCLQTY02", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ02", "SSLBOXSZ02", "BOXSIZEFS", "Box Size"},
+    {"SSLRCQTY03", "SSLRCQTY03", "QTYWIDTHFS", "Rcpt Qty."},
+    {"SSLISQTY03", "SSLISQTY03", "QTYWIDTHFS", "Sale Qty."},
+    {"SSLIFQTY03", "SSLIFQTY03", "QTYWIDTHFS", "Issue Free Qty."},
+    {"SSLSRQTY03", "SSLSRQTY03", "QTYWIDTHFS", "Sale Rtn Qty."},
+    {"SSLCLQTY03", "SSLCLQTY03", "QTYWIDTHFS", "Closing Qty."},
+    {"SSLBOXSZ03", "SSLBOXSZ03", "BOXSIZEFS", "Box Size"},
+};
+constexpr core::TagDecl kTags[] = {{"SSL_CP", "SSLCUCODE+SSLPDCODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"SSALEDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+// The months of the financial year, April first.
+constexpr int kMonths[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3};
+
+}  // namespace SSALEDTL_decl
+
+namespace kn_ssaledtl {
+
+std::string two_digits(int64_t m) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(m));
+    return buf;
+}
+
+}  // namespace kn_ssaledtl
+
+rt::Symbol SSALEDTL::month_field(const char* prefix) const { return rt::Symbol(std::string(prefix) + month_); }
+
+Value SSALEDTL::NMONTH() { return rt::val(month_); }
+
+Value SSALEDTL::SET_NMONTH(const Value& month) {
+    month_ = kn_ssaledtl::two_digits(month.is_number() ? month.as_int() : rt::val(rt::string_or_empty(month)).as_int());
+    return month;
+}
+
+Value SSALEDTL::SSLOPQTY() {
+    const std::string keep = month_;
+    const int64_t m = rt::val(keep).as_int();
+    const int64_t place = m <= 3 ? m + 12 : m;  // April is 4, March 15
+    auto whole = [](const Value& v) { return v.is_number() ? static_cast<int64_t>(v.number_value()) : 0; };
+    int64_t q = whole(get("SSLOPQTY00"_sym));
+    for (int64_t i = 4; i < place; ++i) {
+        month_ = kn_ssaledtl::two_digits(i > 12 ? i - 12 : i);
+        q += whole(get(month_field("SSLRCQTY"))) - whole(get(month_field("SSLISQTY"))) -
+             whole(get(month_field("SSLIFQTY"))) + whole(get(month_field("SSLSRQTY")));
+    }
+    month_ = keep;
+    return Value(q);
+}
+
+Value SSALEDTL::SET_SSLOPQTY(const Value& v) { return FIELDPUT(Value("SSLOPQTY00"_sym), v); }
+Value SSALEDTL::SSLRCQTY() { return get(month_field("SSLRCQTY")); }
+Value SSALEDTL::SET_SSLRCQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLRCQTY")), v); }
+Value SSALEDTL::SSLISQTY() { return get(month_field("SSLISQTY")); }
+Value SSALEDTL::SET_SSLISQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLISQTY")), v); }
+Value SSALEDTL::SSLIFQTY() { return get(month_field("SSLIFQTY")); }
+Value SSALEDTL::SET_SSLIFQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLIFQTY")), v); }
+Value SSALEDTL::SSLSRQTY() { return get(month_field("SSLSRQTY")); }
+Value SSALEDTL::SET_SSLSRQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLSRQTY")), v); }
+Value SSALEDTL::SSLCLQTY() { return get(month_field("SSLCLQTY")); }
+Value SSALEDTL::SET_SSLCLQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLCLQTY")), v); }
+Value SSALEDTL::SSLBOXSIZE() { return get(month_field("SSLBOXSZ")); }
+Value SSALEDTL::SET_SSLBOXSIZE(const Value& v) { return FIELDPUT(Value(month_field("SSLBOXSZ")), v); }
+
+Value SSALEDTL::POSTCHANGE(rt::Args a) {
+    // A file made before the box-size columns: one unit per box in every month.
+    if (!tables::is_new_field(a[0], "SSLBOXSZ04") || !tables::open_self(*this, false)) return Value(true);
+    for (int m : SSALEDTL_decl::kMonths) {
+        rt::Symbol field("SSLBOXSZ" + kn_ssaledtl::two_digits(m));
+        tables::for_each_record(*this, [&] { put(field, Value(1)); });
+    }
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& SSALEDTL::static_class() {
+    using T = SSALEDTL;
+    static const rt::Class& c = core::table_class<T>("SSALEDTL", DBFSERVER::static_class(), SSALEDTL_decl::kTable)
+                                    .access("NMONTH", &T::NMONTH)
+                                    .assign("NMONTH", &T::SET_NMONTH)
+                                    .access("SSLOPQTY", &T::SSLOPQTY)
+                                    .assign("SSLOPQTY", &T::SET_SSLOPQTY)
+                                    .access("SSLRCQTY", &T::SSLRCQTY)
+                                    .assign("SSLRCQTY", &T::SET_SSLRCQTY)
+                                    .access("SSLISQTY", &T::SSLISQTY)
+                                    .assign("SSLISQTY", &T::SET_SSLISQTY)
+                                    .access("SSLIFQTY", &T::SSLIFQTY)
+                                    .assign("SSLIFQTY", &T::SET_SSLIFQTY)
+                                    .access("SSLSRQTY", &T::SSLSRQTY)
+                                    .assign("SSLSRQTY", &T::SET_SSLSRQTY)
+                                    .access("SSLCLQTY", &T::SSLCLQTY)
+                                    .assign("SSLCLQTY", &T::SET_SSLCLQTY)
+                                    .access("SSLBOXSIZE", &T::SSLBOXSIZE)
+                                    .assign("SSLBOXSIZE", &T::SET_SSLBOXSIZE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,319 @@
+#include "tables/kn-stock/stock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace STOCK_decl {
+
+// The ledger's columns; STHIST has the same.
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "SSeries"},
+    {"STSERIES", "STSERIES", "CHARACTER1", "Series"},
+    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
+    {"STDATE", "STDATE", "DATEFS", "Date"},
+    {"STOSEQNO", "STOSEQNO", "NUMERIC6", "Sale/Puc.Challan iseqno"},
+    {"STPDCODE", "STPDCODE", "CHARACTER12", "Product Code"},
+    {"STBHNO", "STBHNO", "BNOWIDTHFS", "Batch No."},
+    {"STRATE", "STRATE", "RATEFS3DEC", "Rate"},
+    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Ex duty"},
+    {"STQTYOUT", "STQTYOUT", "QTYWIDTHFS", "Order Qty."},
+    {"STQTYIN", "STQTYIN", "QTYWIDTHFS", "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
+    {"STSCHBASE", "STSCHBASE", "NUMERIC4", "Scheme Base Qty"},
+    {"STSCHFREE", "STSCHFREE", "NUMERIC3", "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
+    {"STTXSEQNO", "STTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"STDISCOUNT", "STDISCOUNT", "STDISCOUNTFS", "Net Discount"},
+    {"STDISCTPR", "STDISCTPR", "STDISCTPRFS", "Discount"},
+    {"STDISCTYPE", "STDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"STSDISCTYP", "STSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"STSDISCOUN", "STSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"STLOTDISC", "STLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"STPART", "STPART", "STPARTFS", "Part"},
+    {"STCARGO", "STCARGO", "STCARGOFS", "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
+    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
+    {"STPOSEQNO", "STPOSEQNO", "NUMERIC6", "P.O.No"},
+    {"STOSERIES", "STOSERIES", "CHARACTER1", "P.O.Series"},
+    {"STOSSR", "STOSSR", "CHARACTER1", "P.O.SSeries"},
+    {"STOISEQNO", "STOISEQNO", "NUMERIC6", "P.O.iSeqno."},
+    {"STCHSERIES", "STCHSERIES", "CHARACTER1", "ChallnSeries"},
+    {"STCHSEQNO", "STCHSEQNO", "NUMERIC6", "Challan No"},
+    {"STLOTNO", "STLOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"St_no", "STSR+STSERIES+PADL(STSEQNO,6,\"0\")"},
+    {"St_pb", "STPDCODE+STBHNO+STSR+DTOS(STDATE)", "", core::kKeyBlock},
+    {"St_dt", "STPDCODE+DTOS(STDATE)", "", core::kKeyBlock},
+    {"St_Lc", "STLOCCODE+STPDCODE+STBHNO", "", core::kKeyBlock},
+    {"St_St", "STSTOCKIST+STPDCODE+DTOS(STDATE)", "", core::kKeyBlock},
+    {"St_Ch", "STCHSERIES+Padl(STCHSEQNO,6,\"0\")+PadL(STOSEQNO,6,\"0\")", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"STOCK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace STOCK_decl
+
+namespace STHIST_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"StL_St", "STSTOCKIST+STPDCODE+DToS(STDATE)"},
+    {"StL_Pb", "STPDCODE+STBHNO+STSR+DToS(STDATE)"},
+    {"StL_DT", "STPDCODE+DToS(STDATE)"},
+};
+// The list names "LSTOCK.CDX"; the compound index opened and built is the
+// one named after the table, STHIST.CDX.
+constexpr core::IndexDecl kIndexes[] = {{"LSTOCK.CDX", kTags}};
+constexpr core::TableDecl kTable{STOCK_decl::kFields, kIndexes};
+
+}  // namespace STHIST_decl
+
+namespace kn_stock_ledger {
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+// The fraction of a number rounded to two decimals.
+double fraction(double x) { return DECPART(Value(x)).number_value(); }
+double box(double box_size) { return std::max(box_size, 1.0); }
+
+// A letter set of the first-edition constants, or the fixed set when those
+// are not there.
+std::string letters(rt::Symbol name, const char* fixed) {
+    Value v = core::setting(GOKNCONST, name);
+    return v.is_string() ? std::string(v.string_value()) : std::string(fixed);
+}
+std::string sret() { return letters("SRETSERIES"_sym, "Rcsakomu"); }
+std::string pret() { return letters("PRETSERIES"_sym, "Eei"); }
+std::string replrecd() { return letters("REPLRECDSERIES"_sym, "NTtj"); }
+std::string replisu() { return letters("REPLISUSERIES"_sym, "rMwdblv"); }
+
+bool in(const std::string& letter, const std::string& set) {
+    return letter.size() == 1 && set.find(letter[0]) != std::string::npos;
+}
+bool receipt_or_issue(const std::string& letter) {
+    return in(letter, kn_stock::receipt_series()) || in(letter, kn_stock::issue_series());
+}
+
+std::string prompt(rt::Symbol name) { return text(core::setting(GOSYSCONST, name)); }
+
+// The text of a letter: `word` gives the text of the letters whose text
+// depends on a prompt (C, S, A, O, P, I).
+std::string trn_type(const std::string& sr, const std::function<std::string(char)>& word) {
+    if (sr.size() == 1) {
+        switch (sr[0]) {
+            case 'C':
+            case 'S':
+            case 'A':
+            case 'P':
+                return rt::padr(word(sr[0]), 5) + "Inv";
+            case 'O':
+            case 'I':
+                return rt::padr(word(sr[0]), 8);
+            case 'K':
+                return "PackSlip";
+            case 'p':
+                return "Challan ";
+            case 'H':
+                return "Shortage";
+            case 'U':
+                return "Surplus ";
+            case 'B':
+                return "Breakage";
+            case 'L':
+                return "Sample  ";
+            case 'D':
+                return "Hold    ";
+            default:
+                break;
+        }
+    }
+    if (in(sr, sret())) return "S.Return";
+    if (in(sr, pret())) return "P.Return";
+    if (in(sr, replrecd())) return "ReplRecd";
+    if (in(sr, replisu())) return "Repl-Isu";
+    return "U.Def.  ";
+}
+
+}  // namespace kn_stock_ledger
+
+namespace kn_stock {
+
+std::string receipt_series() {
+    using namespace kn_stock_ledger;
+    return letters("RECEIPTSERIES"_sym, "PpIUNTtjRcsakomu");
+}
+
+std::string issue_series() {
+    using namespace kn_stock_ledger;
+    return letters("ISSUESERIES"_sym, "CSAOKHBLDrMwdblvEei");
+}
+
+double charged_qty(double qty_in, double free_qty) {
+    return qty_in > 0 ? rt::round_half_away(qty_in - kn_stock_ledger::fraction(free_qty), 2) : 0.0;
+}
+
+Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found) {
+    if (product_found && line_box > 1 && batch_box == 1) return Value(batch_mrp * product_box);
+    if (line_box == 1 && batch_box > 1) return ADVDIV(Value(batch_mrp), Value(batch_box));
+    return Value(batch_mrp);
+}
+
+}  // namespace kn_stock
+
+std::string STOCK::STTRNTYPE() {
+    using namespace kn_stock_ledger;
+    return trn_type(text(get("STSR"_sym)), [](char c) {
+        switch (c) {
+            case 'C':
+                return prompt("WSALEPRMPT"_sym);
+            case 'S':
+                return prompt("DISTPRMPT"_sym);
+            case 'A':
+                return prompt("PKINVNAME"_sym);
+            case 'P':
+                return prompt("PURPRMPT"_sym);
+            case 'O':
+                return prompt("TOINVNAME"_sym);
+            default:
+                return prompt("TRNINPRMPT"_sym);
+        }
+    });
+}
+
+std::string STOCK::STTRNTYPEKN() {
+    using namespace kn_stock_ledger;
+    return trn_type(text(get("STSR"_sym)), [](char c) -> std::string {
+        switch (c) {
+            case 'C':
+                return "W.Sale";
+            case 'S':
+                return "Dist.";
+            case 'A':
+                return "Third";
+            case 'P':
+                return "Pur";
+            case 'O':
+                return "Trnout";
+            default:
+                return "TrnIn";
+        }
+    });
+}
+
+Value STOCK::STCHARGEDQTY() {
+    using namespace kn_stock_ledger;
+    return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
+}
+
+Value STOCK::STREPLQTY() {
+    using namespace kn_stock_ledger;
+    double repl = number(get("STREPLQTY"_sym));
+    if (number(get("STQTYIN"_sym)) > 0) return Value::number(repl, 2);
+    return Value::number(rt::round_half_away(repl - fraction(number(get("STFREEQTY"_sym))), 2), 2);
+}
+
+double STOCK::STTOTQTY() {
+    using namespace kn_stock_ledger;
+    return std::trunc(number(get("STQTYIN"_sym)) + std::trunc(number(get("STFREEQTY"_sym))) +
+                      number(get("STREPLQTY"_sym)));
+}
+
+double STOCK::STLOOSERATE() {
+    using namespace kn_stock_ledger;
+    return number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym)));
+}
+
+rt::Array STOCK::STRATEDETAIL() { return rt::Array{get("STRATE"_sym), get("STBOXSIZE"_sym)}; }
+
+rt::Array STOCK::GETSTRATE() {
+    using namespace kn_stock_ledger;
+    const std::string sr = text(get("STSR"_sym));
+    Value box_size = get("STBOXSIZE"_sym);
+    if (in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
+    return rt::Array{get("STRATE"_sym), Value(box(number(box_size)))};
+}
+
+Value STOCK::GETSTAMT() {
+    using namespace kn_stock_ledger;
+    const std::string sr = text(get("STSR"_sym));
+    if (in(sr, "RHUBLD")) return get("STRATE"_sym);
+    if (!receipt_or_issue(sr)) return Value(0);
+    double amount = number(STCHARGEDQTY()) * number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym)));
+    return Value::number(rt::round_half_away(amount, 2), 2);
+}
+
+Value STOCK::PDQRYSTRATE() {
+    using namespace kn_stock_ledger;
+    Value rate = get("STRATE"_sym);
+    if (!in(text(get("STSR"_sym)), "UHB")) return rate;
+    double qty = number(get("STQTYIN"_sym));
+    return qty == 0 ? Value(0) : Value(number(rate) / qty);
+}
+
+std::string STOCK::STBOXLOOSEFLAG() { return kn_stock_ledger::number(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
+
+Value STHIST::STCHARGEDQTY() {
+    using namespace kn_stock_ledger;
+    return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
+}
+
+Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {
+    CNAME = Value("STOCK.DBF");
+    return STOCK::PREINIT(a);
+}
+
+const rt::Class& STOCK::static_class() {
+    using T = STOCK;
+    static const rt::Class& c = core::table_class<T>("STOCK", PDBFSERVER::static_class(), STOCK_decl::kTable)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .access("STTRNTYPE", &T::STTRNTYPE)
+                                    .access("STTRNTYPEKN", &T::STTRNTYPEKN)
+                                    .access("STCHARGEDQTY", &T::STCHARGEDQTY)
+                                    .access("STREPLQTY", &T::STREPLQTY)
+                                    .access("STTOTQTY", &T::STTOTQTY)
+                                    .access("STLOOSERATE", &T::STLOOSERATE)
+                                    .access("STRATEDETAIL", &T::STRATEDETAIL)
+                                    .access("GETSTRATE", &T::GETSTRATE)
+                                    .access("GETSTAMT", &T::GETSTAMT)
+                                    .access("PDQRYSTRATE", &T::PDQRYSTRATE)
+                                    .access("STBOXLOOSEFLAG", &T::STBOXLOOSEFLAG)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& STHIST::static_class() {
+    using T = STHIST;
+    static const rt::Class& c = core::table_class<T>("STHIST", PDBFSERVER::static_class(), STHIST_decl::kTable)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .access("STCHARGEDQTY", &T::STCHARGEDQTY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIHDRWINDOWDETAIL_STOCK::static_class() {
+    using T = SIHDRWINDOWDETAIL_STOCK;
+    static const rt::Class& c = rt::ClassDef<T>("SIHDRWINDOWDETAIL_STOCK", STOCK::static_class())
+                                    .creatable()
+                                    .ivar("PRODTBL", &T::PRODTBL)
+                                    .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,217 @@
+#include "tables/qx-masters/batch.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace qx_batch {
+
+std::string width() {
+    Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    return std::to_string(w.is_number() ? w.as_int() : 10);
+}
+std::string px_expiry(DBFSERVER&) { return "BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO)," + width() + ")"; }
+std::string px_stock(DBFSERVER&) { return "BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO)," + width() + ")"; }
+std::string pb(DBFSERVER&) { return "BHPDCODE+PADL(ALLTRIM(BHNO)," + width() + ")"; }
+
+// A whole number right- or left-aligned in six characters.
+std::string right6(const Value& v) { return rt::padl(rt::alltrim(rt::str(v)), 6); }
+std::string left6(const Value& v) { return rt::padr(rt::alltrim(rt::str(v)), 6); }
+
+// The expiry placed on its day of the month by the settings.
+int32_t expiry_day(int32_t expiry) {
+    rt::Ymd d = rt::day_to_ymd(expiry);
+    std::string rule = rt::string_or_empty(core::setting(GOSYSCONST, "DATEFOREXP"_sym));
+    int day = 1;
+    if (rule == "L")
+        day = NTOTDAYOFMONTH(Value::date(expiry));
+    else if (rule == "M")
+        day = 15;
+    return rt::ymd_to_day(d.year, d.month, day);
+}
+
+// The as-on date of the tests: the one passed, else the first of the working month.
+int32_t as_on_day(const Value& as_on) {
+    if (!as_on.is_nil()) return as_on.is_date() ? as_on.date_value() : 0;
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    rt::Ymd d = rt::day_to_ymd(today.is_date() ? today.date_value() : rt::today());
+    return rt::ymd_to_day(d.year, d.month, 1);
+}
+
+bool expired_by(const Value& expiry, const Value& as_on, int32_t days_ahead) {
+    if (!core::flag(GOSYSCONST, "USEEXPIRY"_sym)) return false;
+    if (!expiry.is_date() || expiry.date_value() == 0) return false;
+    return expiry_day(expiry.date_value()) <= as_on_day(as_on) + days_ahead;
+}
+
+std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, "BHPRMPT"_sym)); }
+
+}  // namespace qx_batch
+
+namespace C_BATCH_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"PDCD", "BHPDCODE", "CHARACTER12", "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
+    {"EXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
+    {"MRP", "BHMRP", "RATEFS", "M.R.P."},
+    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
+    {"PURRT", "BHPPRICE", "RATEFS", "Purchase Price"},
+    {"TRADERT", "BHTPRICE", "RATEFS", "Trade Price"},
+    {"SALRT", "BHSPRICE", "RATEFS", "Sales Price"},
+    {"BHIPRICE", "BHIPRICE", "RATEFS", "Inst. Price"},
+    {"NETRT", "BHNPRICE", "RATEFS", "Net Price"},
+    {"OPQTY1", "BHOPQTY", "NUMERIC8", "Opening Qty."},
+    {"OPFRQTY", "BHOPFRQTY", "NUMERIC12_4", "Opening Free Qty."},
+    {"BHTRANSFER", "BHTRANSFER", "NUMERIC8", "Transfer"},
+    {"BHFRTRANS", "BHFRTRANS", "NUMERIC10_2", "Free Transfer"},
+    {"CURQTY1", "BHCURQTY", "NUMERIC8", "Current Qty."},
+    {"CURFRQTY", "BHCURFRQTY", "NUMERIC12_4", "Current Free Qty."},
+    {"EXDUTY", "BHEXDUTY", "NUMERIC9_4", "Excise Duty"},
+    {"TPR", "BHTPR", "NUMERIC7_2", "TPR"},
+    {"BHBOXSIZE", "BHBOXSIZE", "NUMERIC10", "Boxsize"},
+    {"MFGDATE", "BHMFG", "DATEFS", "Manufacturing Date"},
+    {"BHINACTIVE", "BHINACTIVE", "LOGICFS", "Inactive Flag"},
+    {"BHSTXSEQNO", "BHSTXSEQNO", "CHARACTER7", "Tax Type For Sale"},
+    {"BHPTXSEQNO", "BHPTXSEQNO", "CHARACTER7", "Tax Type For Purchase"},
+    {"BHPART", "BHPART", "CHARACTER20", "Scheme Qty"},
+    {"OPQTY2", "BHOPQTY2", "NUMERIC8", "Opening Qty.2"},
+    {"CURQTY2", "BHCURQTY2", "NUMERIC8", "Current Qty.2"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Purchase Rate Includes Tax"},
+    {"VATPERUNIT", "VATPERUNIT", "RATEFS", "VAT Per Unit"},
+    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty."},
+    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"BHMFGCD", "BHMFGCD", "CHARACTER7", "Group"},
+};
+// Stock basis 1, "Expiry Date + Batch No".
+constexpr core::TagDecl kByExpiry[] = {
+    {"BH_PX", qx_batch::px_expiry}, {"BH_PB", qx_batch::pb}, {"BH_NO", "BHNO"},
+    {"BH_BP", "BHNO+BHPDCODE"},     {"BH_LN", "LOTNO"},
+};
+// Any other stock basis: "Stock Date (FIFO)".
+constexpr core::TagDecl kByStockDate[] = {{"BH_PX", qx_batch::px_stock}, {"BH_PB", qx_batch::pb}};
+constexpr core::IndexDecl kExpiryIndexes[] = {{"C_BATCH.CDX", kByExpiry}};
+constexpr core::IndexDecl kStockDateIndexes[] = {{"C_BATCH.CDX", kByStockDate}};
+constexpr core::TableDecl kTable{kFields, {}};
+
+}  // namespace C_BATCH_decl
+
+bool ISCEXPIREDBH(const Value& expiry, const Value& as_on) { return qx_batch::expired_by(expiry, as_on, 0); }
+
+bool ISCNEAREXPIREDBH(const Value& expiry, const Value& as_on) {
+    Value days = core::setting(GOSYSCONST, "EXPLIMIT"_sym, Value(0));
+    return qx_batch::expired_by(expiry, as_on, days.is_number() ? static_cast<int32_t>(days.as_int()) : 0);
+}
+
+int32_t NTOTDAYOFMONTH(const Value& date) {
+    if (!date.is_date() || date.date_value() == 0) return 31;
+    rt::Ymd d = rt::day_to_ymd(date.date_value());
+    switch (d.month) {
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return d.year % 4 == 0 ? 29 : 28;
+        default:
+            return 31;
+    }
+}
+
+Value C_BATCH::INDEXLIST() {
+    Value basis = core::setting(GOSYSCONST, "STOCKBASIS"_sym, Value(1));
+    bool by_expiry = basis.is_number() && basis.number_value() == 1;
+    return Value(core::build_indexes(*this, by_expiry
+                                                ? std::span<const core::IndexDecl>(C_BATCH_decl::kExpiryIndexes)
+                                                : std::span<const core::IndexDecl>(C_BATCH_decl::kStockDateIndexes)));
+}
+
+std::string C_BATCH::CURQTY() {
+    return qx_batch::right6(get("CURQTY1"_sym)) + " - " + qx_batch::left6(get("CURQTY2"_sym));
+}
+std::string C_BATCH::OPQTY() {
+    return qx_batch::right6(get("OPQTY1"_sym)) + " - " + qx_batch::left6(get("OPQTY2"_sym));
+}
+std::string C_BATCH::EXPDT() { return rt::right(DTOC2(get("EXPIRY"_sym)), 5); }
+std::string C_BATCH::MFGDT() { return rt::right(DTOC2(get("MFGDATE"_sym)), 5); }
+
+bool C_BATCH::EXPIREDBATCH(const Value& as_on, const Value& message) {
+    bool expired = ISCEXPIREDBH(get("EXPIRY"_sym), as_on);
+    if (expired && rt::is_true(message))
+        core::ui().info_box(GOMAINWINDOW, "Expiry",
+                            "This " + rt::alltrim(qx_batch::batch_word()) + " Has already Expired");
+    return expired;
+}
+
+bool C_BATCH::NEAREXPIREDBATCH(const Value& as_on, const Value& message) {
+    bool near = ISCNEAREXPIREDBH(get("EXPIRY"_sym), as_on);
+    if (near && rt::is_true(message))
+        core::ui().info_box(GOMAINWINDOW, "Expiry", "This " + rt::alltrim(qx_batch::batch_word()) + " Has Near Expiry");
+    return near;
+}
+
+bool C_BATCH::HAVINGQTY(const Value& message) {
+    auto positive = [](const Value& v) { return v.is_number() && v.number_value() > 0; };
+    if (positive(get("CURQTY1"_sym)) || positive(get("CURQTY2"_sym))) return true;
+    if (rt::is_true(message))
+        core::ui().info_box(GOMAINWINDOW, "Stock", "This " + qx_batch::batch_word() + " Has no Stock");
+    return false;
+}
+
+Value C_BATCH::PRECHANGE(rt::Args) {
+    if (!tables::open_self(*this, true)) return Value(true);  // another station holds it: nothing to pack
+    bool opfrqty1 = false, freeqty = false, opfrqty = false;
+    for (const Value& r : GETDBSTRUCT()) {
+        std::string name = rt::string_or_name(r.array_value().get(1));
+        opfrqty1 = opfrqty1 || name == "OPFRQTY1";
+        freeqty = freeqty || name == "FREEQTY";
+        opfrqty = opfrqty || name == "OPFRQTY";
+    }
+    if ((opfrqty1 && !freeqty) || (freeqty && !opfrqty)) pack();
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& C_BATCH::static_class() {
+    using T = C_BATCH;
+    static const rt::Class& c = core::table_class<T>("C_BATCH", DBFSERVER::static_class(), C_BATCH_decl::kTable)
+                                    .access("INDEXLIST", &T::INDEXLIST)
+                                    .access("CURQTY", &T::CURQTY)
+                                    .access("EXPDT", &T::EXPDT)
+                                    .method("EXPIREDBATCH", &T::EXPIREDBATCH)
+                                    .method("HAVINGQTY", &T::HAVINGQTY)
+                                    .access("MFGDT", &T::MFGDT)
+                                    .method("NEAREXPIREDBATCH", &T::NEAREXPIREDBATCH)
+                                    .access("OPQTY", &T::OPQTY)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .build();
+    return c;
+}
+
+namespace tables {
+
+void register_expiry_functions() {
+    rt::register_function(
+        "ISCEXPIREDBH", [](rt::Args a) { return Value(ISCEXPIREDBH(a[0], a[1])); }, 1, 2);
+    rt::register_function(
+        "ISCNEAREXPIREDBH", [](rt::Args a) { return Value(ISCNEAREXPIREDBH(a[0], a[1])); }, 1, 2);
+    rt::register_function(
+        "NTOTDAYOFMONTH", [](rt::Args a) { return Value(NTOTDAYOFMONTH(a[0])); }, 1, 1);
+}
+
+}  // namespace tables

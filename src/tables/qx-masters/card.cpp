@@ -1,0 +1,101 @@
+#include "tables/qx-masters/card.h"
+
+#include "core/tabledecl.h"
+
+using rt::Value;
+
+namespace CARDMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CARDNO", "CARDNO", "CHARACTERFS(16)", "CARDNO"},
+    {"HOLDERNM", "HOLDERNM", "CHARACTERFS(40)", "Name"},
+    {"MOBILE", "MOBILE", "CHARACTERFS(10)", "MOBILE"},
+    {"EMAIL", "EMAIL", "CHARACTERFS(100)", "EMAIL"},
+    {"ADDRESS1", "ADDRESS1", "CHARACTERFS(30)", "ADDRESS1"},
+    {"ADDRESS2", "ADDRESS2", "CHARACTERFS(30)", "ADDRESS2"},
+    {"ADDRESS3", "ADDRESS3", "CHARACTERFS(30)", "ADDRESS3"},
+    {"STATION", "STATION", "CHARACTERFS(15)", "STATION"},
+    {"LOCALITY", "LOCALITY", "CHARACTERFS(20)", "LOCALITY"},
+    {"PINCODE", "PINCODE", "CHARACTERFS(10)", "Pin"},
+    {"AGE", "AGE", "NUMERICFS(3,0)", "AGE"},
+    {"SEX", "SEX", "CHARACTERFS(1)", "SEX"},
+    {"DOB", "DOB", "DATEFS", "date of birth"},
+    {"DOA", "DOA", "DATEFS", "date of Marrige"},
+    {"OPBAL", "OPBAL", "NUMERICFS(9,0)", "Opening Points"},
+    {"CURBAL", "CURBAL", "NUMERICFS(9,0)", "Current Points"},
+    {"MEMBERS", "MEMBERS", "CHARACTERFS(255)", "Member Name"},
+    {"CDPRINTED", "CDPRINTED", "LOGICFS", "Printed"},
+};
+// The card-number key is written with a blank before the field name.
+constexpr core::TagDecl kTags[] = {
+    {"LCD_NO", " CARDNO", "", core::kKeyBlock},
+    {"LCD_MO", "MOBILE", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CARDMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CARDMAS_decl
+
+namespace C_CATHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CTCD", "CTCD", "CHARACTER5", "Prescription Code"},
+    {"CTNAME", "CTNAME", "CHARACTER20", "Prescription Name"},
+    {"DAYS", "DAYS", "NUMERIC1", "No. of Days"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CTH_CD", "CTCD", "", core::kKeyBlock},
+    {"CTH_NM", "UPPER(CTNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_CATHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_CATHDR_decl
+
+namespace C_CATDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CTCD", "CTCD", "CHARACTER5", "Prescription Code"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"QTY1", "QTY1", "NUMERIC5", "Qty1"},
+    {"QTY2", "QTY2", "NUMERIC6_2", "Qty2"},
+    {"MULTIPLY", "MULTIPLY", "LOGICALFS", "Muliply by No. of Days"},
+};
+constexpr core::TagDecl kTags[] = {{"CTD_CD", "CTCD", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"C_CATDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_CATDTL_decl
+
+Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
+    CNAME = Value("C_CATDTL.DBF");
+    return C_CATDTL::PREINIT(a);
+}
+
+const rt::Class& CARDMAS::static_class() {
+    static const rt::Class& c =
+        core::table_class<CARDMAS>("CARDMAS", DBFSERVER::static_class(), CARDMAS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& C_CATHDR::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_CATHDR>("C_CATHDR", DBFSERVER::static_class(), C_CATHDR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& C_CATDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_CATDTL>("C_CATDTL", DBFSERVER::static_class(), C_CATDTL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PRESCRIPTIONDETAIL_CATDTL::static_class() {
+    using T = PRESCRIPTIONDETAIL_CATDTL;
+    static const rt::Class& c = rt::ClassDef<T>("PRESCRIPTIONDETAIL_CATDTL", C_CATDTL::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,43 @@
+// Party discounts of the second edition: C_DISMST, what a supplier allows
+// on purchases (and which groups a supplier supplies), and C_DICMST, what
+// the firm allows a customer on sales; keyed by party, product group and
+// tax type, a blank group or party standing for all. DISMST_GPSUP and
+// DICMST_GPCU are their browse views with the group and party names.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class C_DISMST : public DBFSERVER {
+    RT_CLASS(C_DISMST)
+public:
+    // The family names of the party code and the tax type.
+    rt::Value PARTYCD();
+    rt::Value SET_PARTYCD(const rt::Value& v);
+    rt::Value TXCD();
+    rt::Value SET_TXCD(const rt::Value& v);
+};
+
+class C_DICMST : public DBFSERVER {
+    RT_CLASS(C_DICMST)
+public:
+    rt::Value PARTYCD();
+    rt::Value SET_PARTYCD(const rt::Value& v);
+    rt::Value TXCD();
+    rt::Value SET_TXCD(const rt::Value& v);
+};
+
+class DISMST_GPSUP : public C_DISMST {
+    RT_CLASS(DISMST_GPSUP)
+public:
+    rt::Value GROUPTBL;     // an open group table in group-code order, assigned by the user
+    rt::Value SUPCUMSTTBL;  // an open supplier master in code order, assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class DICMST_GPCU : public C_DICMST {
+    RT_CLASS(DICMST_GPCU)
+public:
+    rt::Value GROUPTBL;     // an open group table in group-code order
+    rt::Value SUPCUMSTTBL;  // an open customer master in code order
+    rt::Value PREINIT(rt::Args a);
+};

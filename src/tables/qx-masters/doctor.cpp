@@ -1,0 +1,30 @@
+#include "tables/qx-masters/doctor.h"
+
+#include "core/tabledecl.h"
+
+namespace C_DOCTOR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},         {"DTNAME", "DTNAME", "CHARACTER35", "Doctor Name"},
+    {"ADDRESS1", "ADDRESS1", "CHARACTER30", "Address1"},   {"ADDRESS2", "ADDRESS2", "CHARACTER30", "Address2"},
+    {"PHONE", "PHONE", "CHARACTER30", "Phone1"},           {"PHONE2", "PHONE2", "CHARACTER30", "Phone2"},
+    {"PHONE3", "PHONE3", "CHARACTER30", "Phone3"},         {"DISCPR", "DISCPR", "NUMERIC5_2", "Doctor Discount"},
+    {"REGNO", "REGNO", "CHARACTER20", "Registration No."}, {"DEPT", "DEPT", "CHARACTER20", "Department"},
+    {"REMARK", "REMARK", "CHARACTER80", "Remark"},         {"DATEOFB", "DATEOFB", "DATEFS", "Date of Birth"},
+    {"DATEOFMA", "DATEOFMA", "DATEFS", "Date of M.A."},    {"MOBILENO", "MOBILENO", "CHARACTER50", "Mobile No."},
+    {"EMAIL", "EMAIL", "CHARACTER100", " EMail"},          {"DTSTATION", "DTSTATION", "CHARACTER15", "Patient Station"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"DT_CD", "DTCD", "", core::kKeyBlock},
+    {"DT_NM", "UPPER(DTNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_DOCTOR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_DOCTOR_decl
+
+const rt::Class& C_DOCTOR::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_DOCTOR>("C_DOCTOR", DBFSERVER::static_class(), C_DOCTOR_decl::kTable).build();
+    return c;
+}

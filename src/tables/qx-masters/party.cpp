@@ -1,0 +1,207 @@
+#include "tables/qx-masters/party.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_CUMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CUCD", "CUCODE", "CHARACTER7", "Code"},
+    {"CUNAME", "CUNAME", "CHARACTER40", "Name"},
+    {"ADDRESS1", "CUADDRESS1", "CHARACTER30", "Address1"},
+    {"ADDRESS2", "CUADDRESS2", "CHARACTER30", "Address2"},
+    {"ADDRESS3", "CUADDRESS3", "CHARACTER30", "Address3"},
+    {"CUPERSON", "CUPERSON", "CHARACTER30", "Contact Person"},
+    {"STATION", "CUSTATION", "CHARACTER15", "Station"},
+    {"CUPINCODE", "CUPINCODE", "CHARACTER7", "Pin Code"},
+    {"PHONE", "CUPHONE", "CHARACTER20", "Phone No."},
+    {"CUSRT", "CUSRT", "CHARACTER1", "Billing Rate"},
+    {"DLNO", "CUDLNO", "CHARACTER30", "Drug License No."},
+    {"CUDLNO1", "CUDLNO1", "CHARACTER30", "Drug License No."},
+    {"CURESPHONE", "CURESPHONE", "CHARACTER20", "Resid. Phone No."},
+    {"CUFAX", "CUFAX", "CHARACTER20", "Fax No."},
+    {"CUSTATUS", "CUSTATUS", "CHARACTER1", "Status"},
+    {"CREDITDAY", "CUCREDITDY", "NUMERIC3", "Credit Days"},
+    {"CUCRDISC", "CUCRDISC", "LOGICALFS", "Cash Disc. on Cr.Sales"},
+    {"CUSCISNO", "CUSCISNO", "NUMERIC3", "A/c Group"},
+    {"CUSPCODE", "CUSPCODE", "CHARACTER5", "Delivery Boy"},
+    {"CULOCALITY", "CULOCALITY", "CHARACTER20", "Locality"},
+    {"STNO", "CUSTNO", "CHARACTER25", "S.T.No."},
+    {"STDT", "CUSTDT", "DATEFS", "S.T.Date"},
+    {"CSTNO", "CUCSTNO", "CHARACTER25", "C.S.T. No."},
+    {"CUBANK", "CUBANK", "CHARACTER30", "Bank Name"},
+    {"CUBADDRESS", "CUBADDRESS", "CHARACTER30", "Bank Address"},
+    {"CUTRANS", "CUTRANS", "CHARACTER30", "Transport"},
+    {"CUCRLIMIT", "CUCRLIMIT", "NUMERIC12_2", "Credit Limit"},
+    {"CUPNAME", "CUPNAME", "CHARACTER40", "Name To Print"},
+    {"CUCRLOCKDY", "CUCRLOCKDY", "NUMERIC3", "Credit Days For Locking"},
+    {"CURATEHIKE", "CURATEHIKE", "NUMERIC5_2", "Rate Hike%"},
+    {"CUPCODE", "CUPCODE", "CHARACTER40", "Principle Series"},
+    {"ACISNO", "CUACISNO", "CHARACTER7", "Posting A/c"},
+    {"MOBILENO", "CUMOBILE", "CHARACTER50", "Mobile No."},
+    {"CUDLVALDT", "CUDLVALDT", "DATEFS", "DL Date"},
+    {"EMAIL", "CUEMAIL", "CHARACTER100", "Email"},
+    {"PAGERNO", "PAGERNO", "CHARACTER20", "Pager No."},
+    {"RNDOFF", "RNDOFF", "LOGICALFS", "Round off"},
+    {"CUDAY", "CUDAY", "NUMERIC1", "Week Day"},
+    {"ECUST", "ECUST", "CHARACTER20", "E-Customer"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CU_CD", "CUCODE", "", core::kKeyBlock},
+    {"CU_NM", "UPPER(CUNAME)", "", core::kKeyBlock},
+    {"CU_DL", "UPPER(CUDLNO)", "", core::kKeyBlock},
+    {"CU_AC", "CUACISNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_CUMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_CUMST_decl
+
+namespace C_SUPMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SUPCD", "SUCODE", "CHARACTER7", "Code"},
+    {"SUNAME", "SUNAME", "CHARACTER40", "Name"},
+    {"ADDRESS1", "SUADDRESS1", "CHARACTER30", "Address1"},
+    {"ADDRESS2", "SUADDRESS2", "CHARACTER30", "Address2"},
+    {"ADDRESS3", "SUADDRESS3", "CHARACTER30", "Address3"},
+    {"SUPERSON", "SUPERSON", "CHARACTER30", "Contact Person"},
+    {"STATION", "SUSTATION", "CHARACTER15", "Station"},
+    {"SUPINCODE", "SUPINCODE", "CHARACTER7", "Pin Code"},
+    {"PHONE", "SUPHONE", "CHARACTER20", "Phone No."},
+    {"DLNO", "SUDLNO", "CHARACTER30", "Drug License No."},
+    {"SUDLNO1", "SUDLNO1", "CHARACTER30", "Drug License No."},
+    {"SURESPHONE", "SURESPHONE", "CHARACTER20", "Resid. Phone No."},
+    {"SUFAX", "SUFAX", "CHARACTER20", "Fax No."},
+    {"SUPSTATUS", "SUSTATUS", "CHARACTER1", "Status"},
+    {"CREDITDAY", "SUCREDITDY", "NUMERIC3", "Credit Days"},
+    {"SUSCISNO", "SUSCISNO", "NUMERIC3", "A/c Group"},
+    {"SUSPCODE", "SUSPCODE", "CHARACTER5", "Delivery Boy"},
+    {"SULOCALITY", "SULOCALITY", "CHARACTER20", "Locality"},
+    {"STNO", "SUSTNO", "CHARACTER25", "S.T.No."},
+    {"STDT", "SUSTDT", "DATEFS", "S.T.Date"},
+    {"CSTNO", "SUCSTNO", "CHARACTER25", "C.S.T. No."},
+    {"SUPPNAME", "SUPPNAME", "CHARACTER40", "Name To Print"},
+    {"SUPMNAME", "SUPMNAME", "CHARACTER10", "Purchase Method"},
+    {"ACISNO", "SUACISNO", "CHARACTER7", "Posting A/c"},
+    {"MOBILENO", "SUMOBILE", "CHARACTER50", "Mobile No."},
+    {"EMAIL", "SUEMAIL", "CHARACTER100", "Email"},
+    {"PAGERNO", "PAGERNO", "CHARACTER20", "Pager No."},
+    {"RNDOFF", "RNDOFF", "LOGICALFS", "Round off"},
+    {"SUPDAY", "SUPDAY", "NUMERIC1", "Week Day"},
+    {"ESUP", "ESUP", "CHARACTER20", "E-SUPPLIER"},
+    {"SUPNAME", "SUPNAME", "CHARACTER40", "PrintName"},
+    {"SUACNO", "SUACNO", "CHARACTER20", "Accuont No"},
+    {"SUBANK", "SUBANK", "CHARACTER30", "Bank Name"},
+    {"SUTRANS", "SUTRANS", "CHARACTER30", "Transport"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SU_CD", "SUCODE", "", core::kKeyBlock},
+    {"SU_NM", "UPPER(SUNAME)", "", core::kKeyBlock},
+    {"SU_DL", "UPPER(SUDLNO)", "", core::kKeyBlock},
+    {"SU_AC", "SUACISNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_SUPMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_SUPMST_decl
+
+namespace qx_party {
+
+// The posting account, or the party's code when the account is empty.
+Value posting(DBFSERVER& t, rt::Symbol account, rt::Symbol code) {
+    Value ac = t.get(account);
+    return rt::alltrim(rt::string_or_empty(ac)).empty() ? t.get(code) : ac;
+}
+
+}  // namespace qx_party
+
+Value C_CUMST::PARTYCD() { return get("CUCODE"_sym); }
+Value C_CUMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("CUCODE"_sym), v); }
+Value C_CUMST::PARTYNAME() { return get("CUNAME"_sym); }
+Value C_CUMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("CUNAME"_sym), v); }
+Value C_CUMST::POSTAC() { return qx_party::posting(*this, "CUACISNO"_sym, "CUCODE"_sym); }
+Value C_CUMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value("CUACISNO"_sym), v); }
+Value C_CUMST::WEEKDAY() { return get("CUDAY"_sym); }
+Value C_CUMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("CUDAY"_sym), v); }
+Value C_CUMST::AISTATUS() { return get("CUSTATUS"_sym); }
+Value C_CUMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("CUSTATUS"_sym), v); }
+
+Value C_CUMST::POSTCHANGE(rt::Args) {
+    if (!tables::open_self(*this, false)) return Value(true);
+    tables::for_each_record(*this, [this] {
+        if (get("CUACISNO"_sym).is_empty()) put("CUACISNO"_sym, get("CUCODE"_sym));
+    });
+    tables::fill_empty(*this, "CUDAY"_sym, Value(0));
+    CLOSE();
+    return Value(true);
+}
+
+Value C_SUPMST::PARTYCD() { return get("SUPCD"_sym); }
+Value C_SUPMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+Value C_SUPMST::PARTYNAME() { return get("SUNAME"_sym); }
+Value C_SUPMST::SET_PARTYNAME(const Value& v) { return FIELDPUT(Value("SUNAME"_sym), v); }
+Value C_SUPMST::POSTAC() { return qx_party::posting(*this, "ACISNO"_sym, "SUPCD"_sym); }
+Value C_SUPMST::SET_POSTAC(const Value& v) { return FIELDPUT(Value("ACISNO"_sym), v); }
+Value C_SUPMST::WEEKDAY() { return get("SUPDAY"_sym); }
+Value C_SUPMST::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("SUPDAY"_sym), v); }
+Value C_SUPMST::AISTATUS() { return get("SUPSTATUS"_sym); }
+Value C_SUPMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("SUPSTATUS"_sym), v); }
+
+Value C_SUPMST::POSTCHANGE(rt::Args) {
+    if (!tables::open_self(*this, false)) return Value(true);
+    tables::fill_empty(*this, "SUSTATUS"_sym, Value("A"));
+    tables::for_each_record(*this, [this] {
+        if (get("SUACISNO"_sym).is_empty()) put("SUACISNO"_sym, get("SUCODE"_sym));
+    });
+    tables::fill_empty(*this, "SUPDAY"_sym, Value(0));
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& PARTYMAST::static_class() {
+    static const rt::Class& c = rt::ClassDef<PARTYMAST>("PARTYMAST", DBFSERVER::static_class()).build();
+    return c;
+}
+
+const rt::Class& C_CUMST::static_class() {
+    using T = C_CUMST;
+    static const rt::Class& c = core::table_class<T>("C_CUMST", PARTYMAST::static_class(), C_CUMST_decl::kTable)
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .ivar("OSTATION", &T::OSTATION)
+                                    .access("PARTYCD", &T::PARTYCD)
+                                    .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .assign("PARTYNAME", &T::SET_PARTYNAME)
+                                    .access("POSTAC", &T::POSTAC)
+                                    .assign("POSTAC", &T::SET_POSTAC)
+                                    .access("WEEKDAY", &T::WEEKDAY)
+                                    .assign("WEEKDAY", &T::SET_WEEKDAY)
+                                    .access("AISTATUS", &T::AISTATUS)
+                                    .assign("AISTATUS", &T::SET_AISTATUS)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_SUPMST::static_class() {
+    using T = C_SUPMST;
+    static const rt::Class& c = core::table_class<T>("C_SUPMST", PARTYMAST::static_class(), C_SUPMST_decl::kTable)
+                                    .access("PARTYCD", &T::PARTYCD)
+                                    .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .access("PARTYNAME", &T::PARTYNAME)
+                                    .assign("PARTYNAME", &T::SET_PARTYNAME)
+                                    .access("POSTAC", &T::POSTAC)
+                                    .assign("POSTAC", &T::SET_POSTAC)
+                                    .access("WEEKDAY", &T::WEEKDAY)
+                                    .assign("WEEKDAY", &T::SET_WEEKDAY)
+                                    .access("AISTATUS", &T::AISTATUS)
+                                    .assign("AISTATUS", &T::SET_AISTATUS)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}

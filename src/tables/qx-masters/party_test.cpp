@@ -1,0 +1,78 @@
+#include "tables/qx-masters/party.h"
+
+#include "tables/tabletestkit.h"
+
+using namespace tabletest;
+
+namespace {
+
+class SecondEditionParties : public TableFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+    static std::string text_of(const Value& t, const char* name) {
+        return rt::rtrim(rt::string_or_empty(rt::access(t, rt::Symbol(name))));
+    }
+};
+
+}  // namespace
+
+TEST_F(SecondEditionParties, PostingAccountFallsBackOnThePartysCode) {
+    auto c = open("C_CUMST");
+    ASSERT_TRUE(c->used());
+    add(*c, {{"CUCD", Value("C01")}, {"CUNAME", Value("Ravi")}, {"CUSTATUS", Value("A")}, {"CUDAY", Value(2)}});
+    Value v(c);
+    EXPECT_EQ(text_of(v, "POSTAC"), "C01");
+    EXPECT_EQ(text_of(v, "PARTYCD"), "C01");
+    EXPECT_EQ(text_of(v, "PARTYNAME"), "Ravi");
+    EXPECT_EQ(text_of(v, "AISTATUS"), "A");
+    EXPECT_EQ(rt::access(v, "WEEKDAY"_sym).as_int(), 2);
+
+    ASSERT_TRUE(c->RECLOCK(Value()));
+    rt::assign(v, "POSTAC"_sym, Value("C01"));  // written even when it is the party's own code
+    rt::assign(v, "PARTYNAME"_sym, Value("Ravi Kumar"));
+    c->COMMITANDUNLOCK();
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(c->get("CUACISNO"_sym))), "C01");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(c->get("CUNAME"_sym))), "Ravi Kumar");
+    ASSERT_TRUE(c->RECLOCK(Value()));
+    rt::assign(v, "POSTAC"_sym, Value("AC9"));
+    c->COMMITANDUNLOCK();
+    EXPECT_EQ(text_of(v, "POSTAC"), "AC9");
+}
+
+TEST_F(SecondEditionParties, SupplierOpenedOnTheSharedFileAnswersTheSameAccessors) {
+    auto s = open("C_SUPMST", Value(2), Value("Supplier"));
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("SUPPLIER.DBF"));
+    EXPECT_TRUE(dir.exists("SUPPLIER.CDX"));
+    add(*s,
+        {{"SUPCD", Value("S1")}, {"SUNAME", Value("Medico")}, {"SUPSTATUS", Value("D")}, {"STATION", Value("Pune")}});
+    Value v(s);
+    EXPECT_EQ(rt::string_or_empty(rt::access(v, "PARTYCD"_sym)), "S1     ");  // as stored
+    EXPECT_EQ(text_of(v, "AISTATUS"), "D");
+    EXPECT_EQ(text_of(v, "POSTAC"), "S1");
+    // Shared symbols reach each table's own stored field.
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("SUSTATION"_sym))), "Pune");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("STATION"_sym))), "Pune");
+    EXPECT_TRUE(s->SETORDER(Value("SU_NM"), Value()));
+    EXPECT_FALSE(s->seek(Value("Medico"), false));  // name keys are upper case
+    EXPECT_TRUE(s->seek(Value("MEDICO"), false));
+}
+
+TEST_F(SecondEditionParties, UpgradeFillsPostingAccountsStatusesAndDays) {
+    old_file(
+        "C_CUMST.DBF", {C("CUCODE", 7), C("CUNAME", 40), C("CUSTATUS", 1), C("CUACISNO", 7)},
+        {{{"CUCODE", Value("C1")}}, {{"CUCODE", Value("C2")}, {"CUACISNO", Value("AC2")}, {"CUSTATUS", Value("A")}}});
+    auto c = open("C_CUMST");
+    ASSERT_TRUE(c->used());
+    EXPECT_EQ(texts(*c, "ACISNO"), (std::vector<std::string>{"C1", "AC2"}));
+    EXPECT_EQ(texts(*c, "CUSTATUS"), (std::vector<std::string>{"", "A"}));  // customers keep an empty status
+    EXPECT_EQ(numbers(*c, "CUDAY"), (std::vector<double>{0, 0}));
+
+    old_file("C_SUPMST.DBF", {C("SUCODE", 7), C("SUSTATUS", 1), C("SUACISNO", 7), N("SUPDAY", 1)},
+             {{{"SUCODE", Value("S1")}}, {{"SUCODE", Value("S2")}, {"SUSTATUS", Value("D")}, {"SUPDAY", Value(3)}}});
+    auto s = open("C_SUPMST");
+    ASSERT_TRUE(s->used());
+    EXPECT_EQ(texts(*s, "SUSTATUS"), (std::vector<std::string>{"A", "D"}));
+    EXPECT_EQ(texts(*s, "SUACISNO"), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_EQ(numbers(*s, "SUPDAY"), (std::vector<double>{0, 3}));
+}

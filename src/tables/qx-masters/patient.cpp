@@ -1,0 +1,247 @@
+#include "tables/qx-masters/patient.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_PATMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
+    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
+    {"REGNO", "REGNO", "CHARACTER20", "Registration No."},
+    {"ADDRESS1", "ADDRESS1", "CHARACTER30", "Address1"},
+    {"ADDRESS2", "ADDRESS2", "CHARACTER30", "Address2"},
+    {"ADDRESS3", "ADDRESS3", "CHARACTER30", "Address3"},
+    {"PHONE", "PHONE", "CHARACTER15", "Phone"},
+    {"ACISNO", "ACISNO", "CHARACTER7", "Patient Account"},
+    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
+    {"CURBAL", "CURBAL", "NUMERIC12_2", "Current Balance"},
+    {"OPBAL", "OPBAL", "NUMERIC12_2", "Opening Balance"},
+    {"DUEOPBAL", "DUEOPBAL", "NUMERIC12_2", "Due Opening Balance"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Billing Rate On"},
+    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
+    {"PTSTATUS", "PTSTATUS", "CHARACTER1", "Status"},
+    {"MOBILENO", "MOBILENO", "CHARACTER50", "Mobile No."},
+    {"EMAIL", "EMAIL", "CHARACTER100", "Patient EMail"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC5_2", "Discount"},
+    {"CASHCR", "CASHCR", "CHARACTER1", "Cash-Credit"},
+    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+    {"DATEOFB", "DATEOFB", "DATEFS", "Date of Birth"},
+    {"DATEOFMA", "DATEOFMA", "DATEFS", "Date of M.A."},
+    {"CATEGORY", "CATEGORY", "CHARACTER2", "Category"},
+    {"ISSUEDT", "ISSUEDT", "DATEFS", "Issue Date"},
+    {"EXPIRYDT", "EXPIRYDT", "DATEFS", "Expiry Date "},
+    {"BRANCHID", "BRANCHID", "CHARACTER2", "Branch Code "},
+    {"STATION", "STATION", "CHARACTER15", "Station "},
+    {"PTLOCALITY", "PTLOCALITY", "CHARACTER20", "Locality "},
+    {"PTAGE", "PTAGE", "NUMERIC3", "Age "},
+    {"PTSEX", "PTSEX", "CHARACTER1", "Sex "},
+    {"PTCREDITDY", "PTCREDITDY", "NUMERIC3", "Credit Days "},
+    {"PTLIMIT", "PTLIMIT", "NUMERIC12_2", "Credit Limit"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PT_CD", "PTCD", "", core::kKeyBlock},
+    {"PT_NM", "UPPER(PTNAME)", "", core::kKeyBlock},
+    {"PT_AC", "ACISNO", "", core::kKeyBlock},
+    {"PT_REG", "UPPER(REGNO)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PATMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_PATMST_decl
+
+namespace PANMST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
+    {"PANAME", "PANAME", "CHARACTER40", "Pansioners Name"},
+    {"BOOKNO", "BOOKNO", "CHARACTER20", "Book No."},
+    {"RENNO", "RENNO", "CHARACTER20", "Renewal No."},
+    {"RENDT", "RENDT", "DATEFS", "Renweal Date"},
+    {"DISTRICT", "DISTRICT", "CHARACTER20", "District"},
+    {"LIMIT", "LIMIT", "NUMERIC10_2", "Limit"},
+    {"EXTORDNO", "EXTORDNO", "CHARACTER20", "Ext.Order No."},
+    {"EXTORDDT", "EXTORDDT", "DATEFS", "Ext.Order Date"},
+    {"EXTORDAMT", "EXTORDAMT", "NUMERIC10_2", "Ext.Order Amount"},
+    {"TOTALAMT", "TOTALAMT", "NUMERIC10_2", "Total Amount"},
+    {"SCCODENO", "SCCODENO", "CHARACTER20", "Senior Citizen No"},
+    {"SCCODEDT", "SCCODEDT", "DATEFS", "Senior Citizen Dt"},
+    {"BALANCE", "BALANCE", "NUMERIC10_2", "Current Balance"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PA_CD", "PTCD", "", core::kKeyBlock},
+    {"PA_NM", "UPPER(PANAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PANMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PANMST_decl
+
+namespace C_PATCAT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CATCD", "CATCD", "CHARACTER2", "Category Code"},
+    {"CATNAME", "CATNAME", "CHARACTER40", "Category Name"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC5_2", "Discount"},
+    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CAT_CD", "(CATCD)", "", core::kKeyBlock},
+    {"CAT_NM", "Upper(CATNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PATCAT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+// The categories of a new file.
+constexpr const char* kSeed[][2] = {
+    {"PT", "All Patient"}, {"PA", "Pensioner"}, {"GN", "Generalist"}, {"IN", "Institute"}, {"BP", "BPL"}};
+
+}  // namespace C_PATCAT_decl
+
+namespace C_PATREM_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
+    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
+    {"TIMEOFR", "TIMEOFR", "CHARACTER11", "Time of Remainder"},
+    {"CTCD", "CTCD", "CHARACTER20", "Prescription "},
+    {"INVNO", "INVNO", "CHARACTER7", "Invoice No"},
+    {"REMARKS", "REMARKS", "CHARACTER40", "Remarks"},
+    {"EFLAG", "EFLAG", "CHARACTER1", "Entry Flag"},
+    {"RDAY", "RDAY", "NUMERIC2", "Day"},
+    {"RMONTH", "RMONTH", "NUMERIC2", "Month"},
+    {"RYEAR", "RYEAR", "NUMERIC4", "Year"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PT_DT", "PadL(RDAY,2,'0')+PadL(RMONTH,2,'0')+PadL(RYEAR,4,'0')+TIMEOFR", "", core::kKeyBlock},
+    {"PT_NM", "UPPER(PTNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PATREM.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_PATREM_decl
+
+Value C_PATMST::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::is_new_field(old, "CASHCR") && tables::open_self(*this, true)) {
+        tables::fill_empty(*this, "CASHCR"_sym, Value("C"));
+        CLOSE();
+    }
+    if (tables::is_new_field(old, "CATEGORY") && tables::open_self(*this, true)) {
+        tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
+        CLOSE();
+    }
+    if ((tables::is_new_field(old, "STATION") || tables::is_new_field(old, "PTAGE") ||
+         tables::is_new_field(old, "PTSEX")) &&
+        tables::open_self(*this, true)) {
+        // The pensioner file may carry the station, age and sex; the fields it lacks are left.
+        rt::Ref<DBFSERVER> pensioners = tables::table_by_name("PANMST"_sym);
+        if (pensioners && pensioners->used() && pensioners->SETORDER(Value("PA_CD"), Value())) {
+            struct Copy {
+                rt::Symbol from, to;
+            };
+            std::vector<Copy> copies;
+            for (Copy c :
+                 {Copy{"STATION"_sym, "STATION"_sym}, Copy{"AGE"_sym, "PTAGE"_sym}, Copy{"SEX"_sym, "PTSEX"_sym}})
+                if (pensioners->ISFIELDEXIST(Value(c.from))) copies.push_back(c);
+            tables::for_each_record(*this, [&] {
+                if (!pensioners->seek(get("PTCD"_sym), false)) return;
+                for (const Copy& c : copies) put(c.to, pensioners->get(c.from));
+            });
+        }
+        tables::close_table(pensioners);
+        CLOSE();
+    }
+    std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
+    Value branch(rt::right(company, 2));
+    if (tables::is_new_field(old, "BRANCHID") && tables::open_self(*this, true)) {
+        tables::fill_empty(*this, "BRANCHID"_sym, branch);
+        tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
+        CLOSE();
+    }
+    return Value(true);
+}
+
+Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
+    if (!tables::open_self(*this, true)) return Value(true);
+    for (const auto& row : C_PATCAT_decl::kSeed) {
+        if (!APPEND(Value())) continue;
+        put("CATCD"_sym, Value(row[0]));
+        put("CATNAME"_sym, Value(row[1]));
+    }
+    COMMITANDUNLOCK();
+    CLOSE();
+    return Value(true);
+}
+
+Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
+    CNAME = Value("C_PATMST.DBF");
+    return C_PATMST::PREINIT(a);
+}
+
+Value PATMST_ACCOUNT::CLOSE() {
+    if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, "CLOSE"_sym);
+    return C_PATMST::CLOSE();
+}
+
+Value SIHDR_PAT::PREINIT(rt::Args a) {
+    CNAME = Value("C_SIHDR.DBF");
+    return C_SIHDR::PREINIT(a);
+}
+
+std::string SIHDR_PAT::SHNO() { return rt::string_or_empty(get("SHSSR"_sym)) + tables::six_digits(get("SHINVNO"_sym)); }
+
+const rt::Class& C_PATMST::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_PATMST>("C_PATMST", DBFSERVER::static_class(), C_PATMST_decl::kTable)
+            .method("POSTCHANGE", &C_PATMST::POSTCHANGE)
+            .build();
+    return c;
+}
+
+const rt::Class& PANMST::static_class() {
+    static const rt::Class& c =
+        core::table_class<PANMST>("PANMST", DBFSERVER::static_class(), PANMST_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& C_PATCAT::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_PATCAT>("C_PATCAT", DBFSERVER::static_class(), C_PATCAT_decl::kTable)
+            .method("POSTCHANGENEWDBF", &C_PATCAT::POSTCHANGENEWDBF)
+            .build();
+    return c;
+}
+
+const rt::Class& C_PATREM::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_PATREM>("C_PATREM", DBFSERVER::static_class(), C_PATREM_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PATMST_ACCOUNT::static_class() {
+    using T = PATMST_ACCOUNT;
+    static const rt::Class& c = rt::ClassDef<T>("PATMST_ACCOUNT", C_PATMST::static_class())
+                                    .creatable()
+                                    .ivar("ACCOUNT", &T::ACCOUNT)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("CLOSE", &T::CLOSE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIHDR_PAT::static_class() {
+    using T = SIHDR_PAT;
+    static const rt::Class& c = rt::ClassDef<T>("SIHDR_PAT", C_SIHDR::static_class())
+                                    .creatable()
+                                    .ivar("PTMSTTBL", &T::PTMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .access("SHNO", &T::SHNO)
+                                    .build();
+    return c;
+}

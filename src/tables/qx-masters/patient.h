@@ -1,0 +1,52 @@
+// The second edition's patients: the patient master C_PATMST (a patient code
+// is two characters of code 255 and three counting characters of 128 to
+// 254), the pensioner details PANMST, the patient categories C_PATCAT and
+// the reminders C_PATREM; PATMST_ACCOUNT shows patients with their ledger
+// account's name, SIHDR_PAT retail sale invoices with their patient's name.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+#include "tables/second-edition-sales/sihdr.h"
+
+class C_PATMST : public DBFSERVER {
+    RT_CLASS(C_PATMST)
+public:
+    // Upgrade of an older file: cash/credit, category, the pensioner's
+    // station, age and sex, and the branch of the company.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PANMST : public DBFSERVER {
+    RT_CLASS(PANMST)
+};
+
+class C_PATCAT : public DBFSERVER {
+    RT_CLASS(C_PATCAT)
+public:
+    // A new file gets the five standard categories.
+    rt::Value POSTCHANGENEWDBF(rt::Args a);
+};
+
+class C_PATREM : public DBFSERVER {
+    RT_CLASS(C_PATREM)
+};
+
+class PATMST_ACCOUNT : public C_PATMST {
+    RT_CLASS(PATMST_ACCOUNT)
+public:
+    rt::Value ACCOUNT;  // an open account table in order "AC_SR", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+    // Closes the account table with the view.
+    rt::Value CLOSE();
+};
+
+class SIHDR_PAT : public C_SIHDR {
+    RT_CLASS(SIHDR_PAT)
+public:
+    rt::Value PTMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+    // The invoice's series and number: "A000042".
+    std::string SHNO();
+};

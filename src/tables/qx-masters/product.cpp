@@ -1,0 +1,186 @@
+#include "tables/qx-masters/product.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace C_PD1MST_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCD", "PDCODE", "CHARACTER12", "Code"},
+    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
+    {"PACKING", "PDPACKING", "CHARACTER10", "Packing"},
+    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
+    {"OPQTY1", "PDOPQTY", "NUMERIC8", "Opening Qty."},
+    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC10_2", "Op. Free Qty."},
+    {"PDTRANSFER", "PDTRANSFER", "NUMERIC7", "Transfer"},
+    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
+    {"CURQTY1", "PDCURQTY", "NUMERIC8", "Current Qty."},
+    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC10_2", "Cur. Free Qty."},
+    {"GPCD", "PDGPCODE", "CHARACTER7", "Group Code"},
+    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
+    {"MINLEVEL", "PDMINSTOCK", "NUMERIC7", "Minimum Stock"},
+    {"MAXLEVEL", "PDMAXSTOCK", "NUMERIC7", "Maximum Stock"},
+    {"DISDATE", "PDDISDT", "DATEFS", "Discontinue Date"},
+    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
+    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
+    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
+    {"TXSCD", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
+    {"TXPCD", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
+    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
+    {"PDKTSRATE", "PDKTSRATE", "NUMERIC12_4", "KTS Rate"},
+    {"CONVFACTOR", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
+    {"PDBOXSIZE", "PDBOXSIZE", "NUMERIC10", "Box size"},
+    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
+    {"SHID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
+    {"GENCD", "PDGENCODE", "CHARACTER5", "Generic Code"},
+    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
+    {"OPQTY2", "PDOPQTY2", "NUMERIC7", "Opening Qty.2"},
+    {"CURQTY2", "PDCURQTY2", "NUMERIC7", "Current Qty.2"},
+    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
+    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
+    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
+    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
+    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
+    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
+    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PD_CD", "PDCODE"},
+    {"PD_NM", "UPPER(PDNAME)+Upper(PDPACKING)", "", core::kKeyBlock},
+    {"PD_GP", "PDGPCODE+PADL(PDPRINTORD,2,\"0\")+PDNAME", "", core::kKeyBlock},
+    {"PD_SH", "PDSHELFID", "", core::kKeyBlock},
+    {"PD_GN", "PDGENCODE", "", core::kKeyBlock},
+    {"PD1_LN", "LOTNO", "", core::kKeyBlock},
+    {"PD1_CT", "PDCATCD+Upper(PDNAME)", "", core::kKeyBlock},
+    {"PD1_NM1", "UPPER(PDNAME)", "Left(PDCODE,2)!= CHR(128)+CHR(128)", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PD1MST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_PD1MST_decl
+
+namespace C_PDDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"PLCD", "PLCD", "CHARACTER2", "Sequence No."},
+    {"DESC", "DESC", "CHARACTER40", "Description"},
+};
+constexpr core::TagDecl kTags[] = {{"PL_CD", "PDCD+PLCD"}};
+constexpr core::IndexDecl kIndexes[] = {{"C_PDDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_PDDTL_decl
+
+namespace PRODREL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"HOPDCD", "HOPDCD", "CHARACTER12", "Head Office Product Code"},
+    {"BRPDCD", "BRPDCD", "CHARACTER12", "Branch Office Product Code"},
+};
+constexpr core::TagDecl kTags[] = {{"PDREL_CD", "HOPDCD"}};
+constexpr core::IndexDecl kIndexes[] = {{"PRODREL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PRODREL_decl
+
+namespace PRODCONV_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CONVDT", "CONVDT", "DATEFS", "Conversion Date"},
+    {"CONVNO", "CONVNO", "CHARACTER5", "Conversion No."},
+    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CONV_NO", "CONVNO", "", core::kKeyBlock},
+    {"CONV_DT", "CONVDT", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PRODCONV.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PRODCONV_decl
+
+namespace REODATA_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"REODATE", "REODATE", "DATEFS", "ReOrder Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"PRNSEQNO", "PRNSEQNO", "NUMERIC2", "Print Sequence No."},
+};
+constexpr core::TagDecl kTags[] = {{"REOPD_CD", "PDCD"}};
+constexpr core::IndexDecl kIndexes[] = {{"REODATA.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace REODATA_decl
+
+namespace qx_product {
+
+std::string pair_text(const Value& whole, const Value& loose) {
+    return rt::padl(rt::alltrim(rt::str(whole)), 8) + " - " + rt::padr(rt::alltrim(rt::str(loose)), 4);
+}
+
+}  // namespace qx_product
+
+std::string C_PD1MST::CURQTY() { return qx_product::pair_text(get("CURQTY1"_sym), get("CURQTY2"_sym)); }
+std::string C_PD1MST::OPQTY() { return qx_product::pair_text(get("OPQTY1"_sym), get("OPQTY2"_sym)); }
+
+bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
+    Value on = date;
+    if (on.is_nil()) {
+        on = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+        if (!on.is_date()) on = Value::date(rt::today());
+    }
+    Value from = get("DISDATE"_sym);
+    if (from.is_date() && from.date_value() != 0 && on.is_date() && on.date_value() >= from.date_value())
+        core::ui().warning_box(Value(), "WARNING", "Product already Discontinued");
+    return true;
+}
+
+const rt::Class& C_PD1MST::static_class() {
+    using T = C_PD1MST;
+    static const rt::Class& c = core::table_class<T>("C_PD1MST", DBFSERVER::static_class(), C_PD1MST_decl::kTable)
+                                    .ivar("GROUPTBL", &T::GROUPTBL)
+                                    .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
+                                    .access("CURQTY", &T::CURQTY)
+                                    .access("OPQTY", &T::OPQTY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_PDDTL::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_PDDTL>("C_PDDTL", DBFSERVER::static_class(), C_PDDTL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PRODREL::static_class() {
+    static const rt::Class& c =
+        core::table_class<PRODREL>("PRODREL", DBFSERVER::static_class(), PRODREL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PRODCONV::static_class() {
+    static const rt::Class& c =
+        core::table_class<PRODCONV>("PRODCONV", DBFSERVER::static_class(), PRODCONV_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& REODATA::static_class() {
+    static const rt::Class& c =
+        core::table_class<REODATA>("REODATA", DBFSERVER::static_class(), REODATA_decl::kTable).build();
+    return c;
+}

@@ -1,0 +1,99 @@
+#include "tables/qx-masters/scheme.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+
+using rt::Value;
+
+namespace C_SCHMST_decl {
+
+// C_CSCHMS has the same columns.
+constexpr core::FieldDecl kFields[] = {
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},   {"IDATE", "IDATE", "DATEFS", "Start Date"},
+    {"FDATE", "FDATE", "DATEFS", "End Date"},          {"BASEQTY", "BASEQTY", "NUMERIC7_2", "Base Qty."},
+    {"FREEQTY", "FREEQTY", "NUMERIC7_2", "Free Qty."}, {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+};
+constexpr core::TagDecl kTags[] = {{"SC_PD", "PDCD+DTOS(IDATE)+STR(BASEQTY,7,2)"}};
+constexpr core::IndexDecl kIndexes[] = {{"C_SCHMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_SCHMST_decl
+
+namespace C_CSCHMS_decl {
+
+constexpr core::TagDecl kTags[] = {{"SCC_PD", "PDCD+DToS(IDATE)+Str(BASEQTY,7,2)", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"C_CSCHMS.CDX", kTags}};
+constexpr core::TableDecl kTable{C_SCHMST_decl::kFields, kIndexes};
+
+}  // namespace C_CSCHMS_decl
+
+namespace qx_scheme {
+
+// A quantity as the scheme text shows it: whole numbers without decimals,
+// others with their decimals, trailing zeros dropped ("10", "2.5").
+std::string quantity(const Value& v) {
+    double x = v.is_number() ? v.number_value() : 0.0;
+    std::string t = rt::format_number(x, 0, 2);
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+int64_t width(const Value& v, int64_t dflt) { return v.is_number() ? v.as_int() : dflt; }
+
+}  // namespace qx_scheme
+
+std::string C_SCHMST::PRNSCHEME(const Value& base_width, const Value& free_width) {
+    const int64_t bw = qx_scheme::width(base_width, 5), fw = qx_scheme::width(free_width, 3);
+    std::string base = rt::left(rt::padl(qx_scheme::quantity(get("BASEQTY"_sym)), bw), bw);
+    std::string free = rt::left(rt::padl(qx_scheme::quantity(get("FREEQTY"_sym)), fw), fw);
+    return base + "+" + rt::padr(rt::alltrim(free), fw);
+}
+
+Value CPDSCHMAS::PREINIT(rt::Args a) {
+    CNAME = Value("C_SCHMST.DBF");
+    return C_SCHMST::PREINIT(a);
+}
+
+Value PDCSCHMAS::PREINIT(rt::Args a) {
+    CNAME = Value("C_CSCHMS.DBF");
+    return C_CSCHMS::PREINIT(a);
+}
+
+const rt::Class& C_SCHMST::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_SCHMST>("C_SCHMST", DBFSERVER::static_class(), C_SCHMST_decl::kTable)
+            .method("PRNSCHEME", &C_SCHMST::PRNSCHEME)
+            .build();
+    return c;
+}
+
+const rt::Class& C_CSCHMS::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_CSCHMS>("C_CSCHMS", DBFSERVER::static_class(), C_CSCHMS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& CPDSCHMAS::static_class() {
+    using T = CPDSCHMAS;
+    static const rt::Class& c = rt::ClassDef<T>("CPDSCHMAS", C_SCHMST::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PDCSCHMAS::static_class() {
+    using T = PDCSCHMAS;
+    static const rt::Class& c = rt::ClassDef<T>("PDCSCHMAS", C_CSCHMS::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,161 @@
+#include "tables/qx-masters/taxvat.h"
+
+#include "core/tabledecl.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_TAXMST_decl {
+
+// Rows 3 and 46 both carry the symbol ABATERT: the symbol reads the first
+// row's column TXABATERT; the column ABATERT is reached by its position.
+constexpr core::FieldDecl kFields[] = {
+    {"TXCD", "TXSEQNO", "CHARACTER7", "Tax Type"},
+    {"DESC", "TXDESC", "CHARACTER10", "Description"},
+    {"ABATERT", "TXABATERT", "NUMERIC8_5", "Abatement Rate"},
+    {"ABTFLAG", "TXABTFLAG", "CHARACTER1", "Add I.C. Before/After Disc."},
+    {"ABTDESC", "TXABTDESC", "CHARACTER15", "I.C.Desciption"},
+    {"TXABTAC", "TXABTAC", "CHARACTER7", "I.C.A/c"},
+    {"TXCSTFLAG", "TXCSTFLAG", "LOGICALFS", "C.S.T. Flag"},
+    {"TAXRT", "TXRSTRATE", "NUMERIC8_4", "L.S.T. Rate"},
+    {"POSTAC", "TXPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"TAXAC", "TXTAXAC", "CHARACTER7", "Tax A/c"},
+    {"TXFORM", "TXFORM", "CHARACTER10", "Form"},
+    {"CATEGORY", "TXFLAG", "CHARACTER1", "Applicable For Sale/Purch."},
+    {"TXLESSBY", "TXLESSBY", "NUMERIC8_4", "Reduce Disc. in Sales By"},
+    {"TXLESSMRP", "TXLESSMRP", "LOGICALFS", "Reduce Disc. in Sales of MRP"},
+    {"SCRATE", "TXSCHRG", "NUMERIC8_5", "Surcharge Rate"},
+    {"SCAC", "TXSCHAC", "CHARACTER7", "Surcharge A/c"},
+    {"TXADSCHRG", "TXADSCHRG", "NUMERIC8_4", "Ad.Surchrg.Rate"},
+    {"TXADSCHAC", "TXADSCHAC", "CHARACTER7", "Ad.Surcheg A/c"},
+    {"BEFOREDS", "TXBEFOREDS", "LOGICALFS", "Tax Before Discount"},
+    {"MRPFLAG", "TXMRPFLAG", "LOGICALFS", "Calculation on M.R.P."},
+    {"ABTRATE", "TXABTRATE", "NUMERIC9_5", "Abatement Rate"},
+    {"LTEFLAG", "TXLTEFLAG", "LOGICALFS", "Abatement Rebate fo LTE"},
+    {"TXMRPINCIC", "TXMRPINCIC", "LOGICALFS", "Tax On MRP Value+IC"},
+    {"FQTYFLAG", "TXFQTYFLAG", "LOGICALFS", "Tax on Free Goods"},
+    {"ICFQFLAG", "TXICFQFLAG", "LOGICALFS", "Add I.C. on Free Goods"},
+    {"FQGVFLAG", "TXFQGVFLAG", "LOGICALFS", "Free Qty. Tax on Gross Value"},
+    {"PROMORT", "TXPROMORT", "NUMERIC8_5", "Promotion Rate % of MRP On Free Goods"},
+    {"TXVATFLAG", "TXVATFLAG", "LOGICALFS", "Tax Type for VAT"},
+    {"TXABTONMRP", "TXABTONMRP", "LOGICALFS", "Add I.C. On MRP"},
+    {"TXRPOSTAC", "TXRPOSTAC", "CHARACTER7", "Posting A/c Returns"},
+    {"TXBPOSTAC", "TXBPOSTAC", "CHARACTER7", "Posting A/c Breakage"},
+    {"TXEPOSTAC", "TXEPOSTAC", "CHARACTER7", "Posting A/c Expiry"},
+    {"TXTAXDESC", "TXTAXDESC", "CHARACTER15", "Tax Desciption"},
+    {"TXSCDESC", "TXSCDESC", "CHARACTER15", "S.C.Desciption"},
+    {"TXADSCDESC", "TXADSCDESC", "CHARACTER15", "ADSC Desciption"},
+    {"TXSCON", "TXSCON", "CHARACTER1", "SC Applicable On"},
+    {"TXADSCON", "TXADSCON", "CHARACTER1", "AD SC Applicable On"},
+    {"TXINCL", "TXINCLINRT", "NUMERIC8_5", "Tax Included in Rates"},
+    {"TXCSTRATE", "TXCSTRATE", "NUMERIC8_4", "C.S.T. Rate"},
+    {"TXCSTSEQNO", "TXCSTSEQNO", "CHARACTER5", "C.S.T. Rate For Station"},
+    {"TXNTSEQNO", "TXNTSEQNO", "CHARACTER5", "C.S.T. Rate For Non Tin"},
+    {"TXITEMDESC", "TXITEMDESC", "CHARACTER20", "Item Description for VAT Forms (Commodity)"},
+    {"TXSCHNO", "TXSCHNO", "CHARACTER10", "Schedule No. For Vat Forms"},
+    {"TXSCHSRNO", "TXSCHSRNO", "CHARACTER10", "Schedule SR No. For Vat Forms"},
+    {"TXINCLLTE", "TXINCLLTE", "LOGICALFS", "Tax Inclusive in Rates for LTE"},
+    {"ABATERT", "ABATERT", "NUMERIC8_5", "Abatement Rate"},
+    {"TXVATINCL", "TXVATINCL", "LOGICALFS", "Tax Rate Inc. For Vat"},
+};
+constexpr core::TagDecl kTags[] = {{"TX_NO", "TXSEQNO"}};
+constexpr core::IndexDecl kIndexes[] = {{"C_TAXMST.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_TAXMST_decl
+
+namespace C_VAT_decl {
+
+// The first stored name carries a trailing blank; the column is YEARNO.
+constexpr core::FieldDecl kFields[] = {
+    {"YEARNO", "YEARNO ", "NUMERIC4", "Year"},
+    {"MONTHNO", "MONTHNO", "NUMERIC2", "Month"},
+    {"SVAT0", "SVAT0", "NUMERIC12_2", "Sale 0%"},
+    {"PVAT0", "PVAT0", "NUMERIC12_2", "Purchase 0%"},
+    {"SVAT1", "SVAT1", "NUMERIC12_2", "Sale 4%"},
+    {"OVAT1", "OVAT1", "NUMERIC12_2", "OutPut Tax 4%"},
+    {"PVAT1", "PVAT1", "NUMERIC12_2", "Purchase 4%"},
+    {"IVAT1", "IVAT1", "NUMERIC12_2", "Input Tax 4%"},
+    {"SVAT2", "SVAT2", "NUMERIC12_2", "Sale 12.5%"},
+    {"OVAT2", "OVAT2", "NUMERIC12_2", "OutPut Tax 12.5%"},
+    {"PVAT2", "PVAT2", "NUMERIC12_2", "Purchase 12.5%"},
+    {"IVAT2", "IVAT2", "NUMERIC12_2", "Input Tax 12.5%"},
+    {"IVATOS", "IVATOS", "NUMERIC12_2", "OpStk Credit"},
+    {"IVATOSD", "IVATOSD", "NUMERIC12_2", "OpStk Tax Credit Balance"},
+    {"PVATCG", "PVATCG", "NUMERIC12_2", "Purchase Of CapGoods"},
+    {"IVATCG", "IVATCG", "NUMERIC12_2", "CapGoods Credit Balance"},
+    {"IVATCGD", "IVATCGD", "NUMERIC12_2", "Capital Goods Tax Credit Balance"},
+    {"IVATBF", "IVATBF", "NUMERIC12_2", "Input Credit B/F"},
+};
+constexpr core::TagDecl kTags[] = {{"VAT_MN", "Padl(YEARNO,4,'0')+PADL(MONTHNO,2,'0')", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"C_VAT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_VAT_decl
+
+namespace C_TXVAT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"YEARNO", "YEARNO ", "NUMERIC4", "Year"},
+    {"MONTHNO", "MONTHNO", "NUMERIC2", "Month"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Code"},
+    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c"},
+    {"POSTAMT", "POSTAMT", "NUMERIC12_2", "Posting Amt"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"TAXAMT", "TAXAMT", "NUMERIC12_2", "Tax Amt"},
+    {"SCAC", "SCAC", "CHARACTER7", "Surcharge A/c"},
+    {"SCAMT", "SCAMT", "NUMERIC12_2", "Surcharge Amt"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"TXVAT_MN ", "Padl(YEARNO,4,'0')+PADL(MONTHNO,2,'0')", "", core::kKeyBlock},
+    {"TXVAT_MTP", "Padl(YEARNO,4,'0')+PADL(MONTHNO,2,'0')+TXCD+POSTAC", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_TXVAT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_TXVAT_decl
+
+Value C_TAXMST::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (!tables::open_self(*this, false)) return Value(true);
+    // The column ABATERT by its position in the file: its symbol names TXABATERT first.
+    const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
+    if (tables::is_new_field(old, "ABATERT") && abatement.long_value() > 0) {
+        tables::for_each_record(*this, [&] {
+            if (rt::is_true(get("TXMRPFLAG"_sym))) FIELDPUT(abatement, get("TXRSTRATE"_sym));
+        });
+    }
+    if (tables::is_new_field(old, "TXINCLLTE")) {
+        tables::for_each_record(*this, [this] {
+            Value incl = get("TXINCLINRT"_sym);
+            if (incl.is_number() && incl.number_value() > 0) put("TXINCLLTE"_sym, Value(true));
+        });
+    }
+    if (tables::is_new_field(old, "TXVATINCL"))
+        tables::for_each_record(*this, [this] { put("TXVATINCL"_sym, Value(false)); });
+    CLOSE();
+    return Value(true);
+}
+
+const rt::Class& C_TAXMST::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_TAXMST>("C_TAXMST", DBFSERVER::static_class(), C_TAXMST_decl::kTable)
+            .method("POSTCHANGE", &C_TAXMST::POSTCHANGE)
+            .build();
+    return c;
+}
+
+const rt::Class& C_VAT::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_VAT>("C_VAT", DBFSERVER::static_class(), C_VAT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& C_TXVAT::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_TXVAT>("C_TXVAT", DBFSERVER::static_class(), C_TXVAT_decl::kTable).build();
+    return c;
+}

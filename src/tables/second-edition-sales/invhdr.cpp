@@ -1,0 +1,240 @@
+#include "tables/second-edition-sales/invhdr.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/familynames.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_INVHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SISSR", "SISSR", "CHARACTER1", "Invoice Series"},
+    {"SISEQNO", "SISEQNO", "NUMERIC6", "Invoice No."},
+    {"SIDATE", "SIDATE", "DATEFS", "Invoice Date"},
+    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"BILLNO", "BILLNO", "CHARACTER10", "Bill No."},
+    {"BILLDT", "BILLDT", "DATEFS", "Bill Date"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"PYMTMODE", "PYMTMODE", "CHARACTER1", "Cash/Credit Bill"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"DISCRT", "DISCRT", "NUMERIC7_3", "Discount Rate"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
+    {"CHEQUENO", "CHEQUENO", "CHARACTER6", "Cheque No."},
+    {"CHEQUEDT", "CHEQUEDT", "DATEFS", "Cheque Date"},
+    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
+    {"CHEQUEAMT", "CHEQUEAMT", "NUMERIC10_2", "Cheque Amount"},
+    {"CRDRAMT", "CRDRAMT", "NUMERIC10_2", "Cr./Dr. Amount"},
+    {"DISCAMT", "DISCAMT", "NUMERIC9_2", "Discount Amount"},
+    {"TAXAMT", "TAXAMT", "NUMERIC9_2", "Tax Amount"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Rates Incl Tax"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"PYMTRECD", "PYMTRECD", "NUMERIC10_2", "Payment Mode"},
+    {"SRETSR", "SRETSR", "CHARACTER1", "Cr./Dr.Type"},
+    {"SRETSSR", "SRETSSR", "CHARACTER1", "Cr./Dr. Series"},
+    {"SRETSEQNO", "SRETSEQNO", "NUMERIC6", "Cr./Dr. No."},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Code"},
+    {"PRINTED", "PRINTED", "LOGICALFS", "Invoice Printed"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SI_NO", "SISSR+PadL(SISEQNO,6,'0')", "", core::kKeyBlock},
+    {"SI_DT", "DTOS(SIDATE)+SISSR+Padl(SISEQNO,6,'0')", "", core::kKeyBlock},
+    {"SI_CD", "CUCD+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"SI_CU", "CUCD+SISSR+Padl(SISEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_INVHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQINH.DBF",
+                                    {"SISEQNO", "SRETSEQNO"},
+                                    "Appending C_INVHDR Invoice No Please Wait ",
+                                    "Updating C_INVHDR Invoice No Please Wait.... "};
+
+}  // namespace C_INVHDR_decl
+
+namespace C_PIHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PHSSR", "PHSSR", "CHARACTER1", "Invoice Series"},
+    {"PHSEQNO", "PHSEQNO", "NUMERIC6", "Invoice No."},
+    {"PHDATE", "PHDATE", "DATEFS", "Invoice Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"BILLNO", "BILLNO", "CHARACTER10", "Bill No."},
+    {"BILLDT", "BILLDT", "DATEFS", "Bill Date"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"PYMTMODE", "PYMTMODE", "CHARACTER1", "Cash/Credit Bill"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"DISCRT", "DISCRT", "NUMERIC7_3", "Discount Rate"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
+    {"CHEQUENO", "CHEQUENO", "CHARACTER6", "Cheque No."},
+    {"CHEQUEDT", "CHEQUEDT", "DATEFS", "Cheque Date"},
+    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
+    {"CHEQUEAMT", "CHEQUEAMT", "NUMERIC10_2", "Cheque Amount"},
+    {"CRDRAMT", "CRDRAMT", "NUMERIC10_2", "Cr./Dr. Amount"},
+    {"DISCAMT", "DISCAMT", "NUMERIC9_2", "Discount Amount"},
+    {"TAXAMT", "TAXAMT", "NUMERIC9_2", "Tax Amount"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Rates Incl Tax"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"CNSR", "CNSR", "CHARACTER1", "Cr./Dr.Type"},
+    {"CNSSR", "CNSSR", "CHARACTER1", "Cr./Dr. Series"},
+    {"CNSEQNO", "CNSEQNO", "NUMERIC6", "Cr./Dr. No."},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Code"},
+    {"PHTIME", "PHTIME", "CHARACTER5", "Invoice Time"},
+    {"PHMODIFYDT", "PHMODIFYDT", "DATEFS", "Modified Date"},
+    {"PHMODIFYTM", "PHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PH_NO", "PHSSR+Padl(PHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"PH_SD", "SUPCD+DToS(PHDATE)", "", core::kKeyBlock},
+    {"PH_SUP", "SUPCD+BILLNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQPIH.DBF",
+                                    {"PHSEQNO", "CNSEQNO"},
+                                    "Appending PIHDR Invoice No Please Wait ",
+                                    "Updating Pihdr Invoice No Please Wait.... "};
+
+}  // namespace C_PIHDR_decl
+
+namespace qx_invhdr {
+
+bool letter_in(const Value& v, const char* set) {
+    std::string t = rt::string_or_empty(v);
+    return t.size() == 1 && std::string(set).find(t[0]) != std::string::npos;
+}
+
+}  // namespace qx_invhdr
+
+Value C_INVHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_INVHDR"_sym, C_INVHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_INVHDR::POSTCHANGE(rt::Args a) {
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_INVHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value INVHDR_CUMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_INVHDR.DBF");
+    return C_INVHDR::PREINIT(a);
+}
+
+Value C_PIHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_PIHDR"_sym, C_PIHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_PIHDR::POSTCHANGE(rt::Args a) {
+    using qx_invhdr::letter_in;
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "PHSSR"_sym, Value("A"));
+        tables::fill_empty(*this, "CNSSR"_sym, Value("A"), [this] { return !get("CNSEQNO"_sym).is_empty(); });
+        tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        CLOSE();
+    }
+    // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
+    rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, true);
+    if (stock && stock->used()) {
+        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"),
+                           [&stock] { return letter_in(stock->get("STSR"_sym), "TtMmP"); });
+    }
+    tables::close_table(stock);
+    rt::Ref<DBFSERVER> notes = tables::checked_table("C_NOTE"_sym, true);
+    if (notes && notes->used()) {
+        tables::fill_empty(*notes, "NTSSR"_sym, Value("A"), [&notes] {
+            return rt::string_or_empty(notes->get("NTSR"_sym)) == "P" && !notes->get("NTNO"_sym).is_empty();
+        });
+    }
+    tables::close_table(notes);
+    tables::restore_entry_numbers(*this, C_PIHDR_decl::kNumbers, old);
+
+    const Value now(tables::time_hhmm());
+    tables::fill_new_field(*this, old, "PHTIME", "Updating invoice time Please Wait....",
+                           [&] { put("PHTIME"_sym, now); });
+    tables::fill_new_field(*this, old, "PHMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "PHMODIFYTM", "Updating  modify time Please Wait....", [this] {
+        put("PHMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("PHTIME"_sym))) + ":00"));
+    });
+    return Value(true);
+}
+
+Value PIHDR_SUPMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_PiHdr.DBF");  // the header table's file, whatever its letter case
+    return C_PIHDR::PREINIT(a);
+}
+
+const rt::Class& INVOICEHDRSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<INVOICEHDRSERVER>("INVOICEHDRSERVER", DBFSERVER::static_class()).build();
+    return c;
+}
+
+const rt::Class& C_INVHDR::static_class() {
+    using T = C_INVHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_INVHDR", INVOICEHDRSERVER::static_class(), C_INVHDR_decl::kTable);
+        tables::family_name(def, "INVSSR", "SISSR");
+        tables::family_name(def, "INVSEQNO", "SISEQNO", tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", "SIDATE");
+        tables::family_name(def, "PARTYCD", "CUCD");
+        tables::family_name(def, "RETSR", "SRETSR");
+        tables::family_name(def, "RETSSR", "SRETSSR");
+        tables::family_name(def, "RETSEQNO", "SRETSEQNO");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& INVHDR_CUMST::static_class() {
+    using T = INVHDR_CUMST;
+    static const rt::Class& c = rt::ClassDef<T>("INVHDR_CUMST", C_INVHDR::static_class())
+                                    .creatable()
+                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_PIHDR::static_class() {
+    using T = C_PIHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_PIHDR", INVOICEHDRSERVER::static_class(), C_PIHDR_decl::kTable);
+        tables::family_name(def, "INVSSR", "PHSSR");
+        tables::family_name(def, "INVSEQNO", "PHSEQNO", tables::Family::kNumber);
+        tables::family_name(def, "INVDATE", "PHDATE");
+        tables::family_name(def, "PARTYCD", "SUPCD");
+        tables::family_name(def, "RETSR", "CNSR");
+        tables::family_name(def, "RETSSR", "CNSSR");
+        tables::family_name(def, "RETSEQNO", "CNSEQNO");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& PIHDR_SUPMST::static_class() {
+    using T = PIHDR_SUPMST;
+    static const rt::Class& c = rt::ClassDef<T>("PIHDR_SUPMST", C_PIHDR::static_class())
+                                    .creatable()
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

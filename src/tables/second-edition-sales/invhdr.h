@@ -1,0 +1,45 @@
+// The second edition's wholesale sale invoice headers (C_INVHDR) and
+// purchase invoice headers (C_PIHDR), grouped under INVOICEHDRSERVER and
+// answering the family's property names INVSSR, INVSEQNO, INVDATE, PARTYCD,
+// RETSR, RETSSR and RETSEQNO; their lines are stock-ledger lines of series
+// "I" and "P". INVHDR_CUMST and PIHDR_SUPMST add the party's name.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class INVOICEHDRSERVER : public DBFSERVER {
+    RT_CLASS(INVOICEHDRSERVER)
+};
+
+class C_INVHDR : public INVOICEHDRSERVER {
+    RT_CLASS(C_INVHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: empty user codes and discount bases get their defaults; entry
+    // numbers kept as text come back as numbers.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class INVHDR_CUMST : public C_INVHDR {
+    RT_CLASS(INVHDR_CUMST)
+public:
+    rt::Value CUMSTTBL;  // an open C_CUMST in order "CU_CD", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class C_PIHDR : public INVOICEHDRSERVER {
+    RT_CLASS(C_PIHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: series, note series, discount basis and user defaults, the
+    // series of purchase-side stock lines and purchase notes, entry numbers,
+    // and the entry and modify stamps.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PIHDR_SUPMST : public C_PIHDR {
+    RT_CLASS(PIHDR_SUPMST)
+public:
+    rt::Value SUPMSTTBL;  // an open C_SUPMST in order "SU_CD", assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};

@@ -1,0 +1,243 @@
+#include "tables/second-edition-sales/nac.h"
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace C_NCHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SHSERIES", "SHSERIES", "CHARACTER1", "Series"},
+    {"SHSSR", "SHSSR", "CHARACTER1", "NAC Series"},
+    {"SHINVNO", "SHINVNO", "NUMERIC6", "NAC No."},
+    {"SHDATE", "SHDATE", "DATEFS", "NAC Date"},
+    {"SHTIME", "SHTIME", "CHARACTER5", "NAC Time"},
+    {"PATIENT", "PATIENT", "CHARACTER40", "Patient Code/Name"},
+    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
+    {"DTNAME", "DTNAME", "CHARACTER25", "Doctor Name"},
+    {"EMPNAME", "EMPNAME", "CHARACTER30", "Employee Name"},
+    {"EMPDEPT", "EMPDEPT", "CHARACTER30", "Employee Dept"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
+    {"PYMTRECD", "PYMTRECD", "NUMERIC10_2", "Payment Mode"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
+    {"SRSR", "SRSR", "CHARACTER1", "Sales Return Type"},
+    {"SRSSR", "SRSSR", "CHARACTER1", "Sales Retutn Series"},
+    {"SRNO", "SRNO", "CHARACTER5", "Sales Return No."},
+    {"DISCPR", "DISCPR", "NUMERIC5_2", "Discount Percentage"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC10_2", "Discount"},
+    {"RNDDIFF", "RNDDIFF", "NUMERIC5_2", "Round Off"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"SPCD", "SPCD", "CHARACTER5", "Sales Person Code"},
+    {"PRINTED", "PRINTED", "LOGICALFS", "NAC Printed"},
+    {"DISCAC", "DISCAC", "CHARACTER7", "Posting A/c of Disc. Amount"},
+    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c of Cash Recd."},
+    {"REGNO", "REGNO", "CHARACTER20", "Registration No."},
+    {"SHMODIFYDT", "SHMODIFYDT", "DATEFS", "Modified Date"},
+    {"SHMODIFYTM", "SHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SH_NO", "SHSERIES+SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
+    {"SH_PD", "PATIENT+DTOS(SHDATE)", "", core::kKeyBlock},
+    {"SH_DT", "DTOS(SHDATE)+SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
+    {"SH_DD", "DTCD+DTOS(SHDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_NCHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQNCH.DBF",
+                                    {"SHINVNO"},
+                                    "Appending C_NCHDR Invoice No Please Wait ",
+                                    "Updating C_NCHDR Invoice No Please Wait.... "};
+
+}  // namespace C_NCHDR_decl
+
+namespace C_NCDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "Series"},
+    {"STSEQSR", "STSEQSR", "CHARACTER1", "Entry Series"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Entry No."},
+    {"STISEQNO", "STISEQNO", "CHARACTER2", "Sequence No."},
+    {"STISEQSR", "STISEQSR", "CHARACTER1", "Sequence Series"},
+    {"STOSEQNO", "STOSEQNO", "CHARACTER8", "Challan No."},
+    {"STDATE", "STDATE", "DATEFS", "Entry Date"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Charged Qty. "},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Total Qty2"},
+    {"REMARK", "REMARK", "CHARACTER40", "Remark"},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"NETRTINCTX", "NETRTINCTX", "LOGICALFS", "Rate Includes Tax"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "Discount"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"NDISCBASIS", "NDISCBASIS", "NUMERIC7_2", "Discount Basis Value"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"USELESS", "UseLess", "CHARACTER1", "Use Les"},
+};
+// The rows that a switch of the system settings keeps (1-based).
+constexpr size_t kDiscType = 27, kSchemeDisc = 29, kSchemeType = 30, kLotDisc = 31;
+constexpr core::TagDecl kTags[] = {
+    {"ST_NO", "STSR+STSEQSR+PadL(STSEQNO,6,'0')+STISEQNO", "", core::kKeyBlock},
+    {"ST_PB", "PDCD+BHNO"},
+    {"ST_IS", "STISEQSR", "", core::kKeyBlock},
+    {"ST_DT", "PDCD+DToS(STDATE)"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_NCDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
+
+const tables::EntryNumbers kNumbers{"SEQNCD.DBF",
+                                    {"STSEQNO"},
+                                    "Appending C_NCDTL Invoice NoPlease Wait ",
+                                    "Updating C_NCDTL Invoice No Please Wait.... "};
+
+}  // namespace C_NCDTL_decl
+
+Value C_NCHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_NCHDR"_sym, C_NCHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_NCHDR::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_NCHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_NCDTL::FIELDDESC() {
+    using namespace C_NCDTL_decl;
+    const bool disc_type = core::flag(GOSYSCONST, "EDITDISCTYPE"_sym);
+    const bool scheme = core::flag(GOSYSCONST, "EDITSCHDISC"_sym);
+    const bool lot = core::flag(GOSYSCONST, "EDITLOTDISC"_sym);
+    rt::Array rows = core::build_fields(kFields);
+    rt::Array out;
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        if (i == kDiscType && !disc_type) continue;
+        if ((i == kSchemeDisc || i == kSchemeType) && !scheme) continue;
+        if (i == kLotDisc && !lot) continue;
+        out.add(rows.at(i));
+    }
+    return Value(out);
+}
+
+Value C_NCDTL::PRECHANGE(rt::Args a) {
+    if (tables::open_self(*this, true)) {
+        lib_setorder(Value(0));
+        go_top();
+        // The file's own structure decides, not the one passed.
+        for (const Value& r : GETDBSTRUCT())
+            if (rt::string_or_name(r.array_value().get(1)) == "PDNAME") {
+                pack();
+                break;
+            }
+        CLOSE();
+    }
+    tables::save_entry_numbers("C_NCDTL"_sym, C_NCDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_NCDTL::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
+    if (!tables::is_new_field(old, "PDNAME") && dbf::file_exists(kept)) {
+        rt::Ref<DBFSERVER> products = tables::table_by_name("PRODUCT"_sym);
+        if (products && products->used() && products->SETORDER(Value("PD_CD"), Value()) &&
+            tables::open_self(*this, false)) {
+            lib_setorder(Value(0));
+            // The old records and the rebuilt ones pair by record number (the old file was packed).
+            auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_NCDTL_IMP"});
+            const size_t code_pos = before->field_pos("PDCD"), name_pos = before->field_pos("PDNAME");
+            for (before->go_top(); !before->eof(); before->skip(1)) {
+                Value code = code_pos ? before->get(code_pos) : Value("");
+                Value name = before->get(name_pos);
+                if (!code.is_empty() || name.is_empty()) continue;
+                Value product = rt::send(*products, "GETPDCD"_sym, {name});
+                go_to(static_cast<long>(before->recno()));
+                put("PDCD"_sym, product);
+            }
+            before->close();
+            commit();
+            CLOSE();
+        }
+        tables::close_table(products);
+    }
+    tables::restore_entry_numbers(*this, C_NCDTL_decl::kNumbers, old);
+    return Value(true);
+}
+
+Value NCHDR_PATIENT::PREINIT(rt::Args a) {
+    CNAME = Value("C_NCHDR.DBF");
+    return C_NCHDR::PREINIT(a);
+}
+
+Value NACDETAIL_NCDTL::PREINIT(rt::Args a) {
+    CNAME = Value("C_NCDTL.DBF");
+    return C_NCDTL::PREINIT(a);
+}
+
+const rt::Class& C_NCHDR::static_class() {
+    using T = C_NCHDR;
+    static const rt::Class& c = core::table_class<T>("C_NCHDR", DBFSERVER::static_class(), C_NCHDR_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_NCDTL::static_class() {
+    using T = C_NCDTL;
+    static const rt::Class& c = core::table_class<T>("C_NCDTL", DBFSERVER::static_class(), C_NCDTL_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& NCHDR_PATIENT::static_class() {
+    using T = NCHDR_PATIENT;
+    static const rt::Class& c = rt::ClassDef<T>("NCHDR_PATIENT", C_NCHDR::static_class())
+                                    .creatable()
+                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
+                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& NACDETAIL_NCDTL::static_class() {
+    using T = NACDETAIL_NCDTL;
+    static const rt::Class& c = rt::ClassDef<T>("NACDETAIL_NCDTL", C_NCDTL::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

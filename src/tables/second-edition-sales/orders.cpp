@@ -1,0 +1,280 @@
+#include "tables/second-edition-sales/orders.h"
+
+#include <algorithm>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_ORDHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
+    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
+    {"DOCNAME", "DOCNAME", "CHARACTER40", "Document Name"},
+    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"CUCD", "CUCD", "CHARACTER7", "Party Code"},
+    {"ADDR1", "ADDR1", "CHARACTER30", "Address1"},
+    {"ADDR2", "ADDR2", "CHARACTER30", "Address2"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"AL1TYPE", "AL1TYPE", "CHARACTER1", "Add/Less Flag1"},
+    {"AL1DESC", "AL1DESC", "CHARACTER30", "Description1"},
+    {"AL1AMT", "AL1AMT", "NUMERIC8_2", "Add/Less Amount1"},
+    {"AL1RSPER", "AL1RSPER", "CHARACTER1", "Rs1/Per1"},
+    {"AL2TYPE", "AL2TYPE", "CHARACTER1", "Add/Less Flag2"},
+    {"AL2DESC", "AL2DESC", "CHARACTER30", "Description2"},
+    {"AL2AMT", "AL2AMT", "NUMERIC8_2", "Add/Less Amount2"},
+    {"AL2RSPER", "AL2RSPER", "CHARACTER1", "Rs2/Per2"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
+    {"ORD_CU", "CUCD+DTOS(ORDDATE)", "", core::kKeyBlock},
+    {"ORD_DT", "DToS(ORDDATE)+CUCD", "", core::kKeyBlock},
+    {"ORD_SR", "CUCD+ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
+    {"ORD_REF", "CUCD+REFNO+DToS(REFDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_ORDHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQODH.DBF",
+                                    {"ORDSEQNO"},
+                                    "Appending C_ORDHDR Invoice No Please Wait ",
+                                    "Updating C_ORDHDR Invoice No Please Wait.... "};
+
+}  // namespace C_ORDHDR_decl
+
+namespace C_ORDDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
+    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
+    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
+    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"QTY1", "QTY1", "NUMERIC8_2", "Total Qty1"},
+    {"QTY2", "QTY2", "NUMERIC8_2", "Total Qty2"},
+    {"RATE", "RATE", "RATEFS", "Rate"},
+    {"SUPPLIED", "SUPPLIED", "LOGICALFS", "Supplied to Customer"},
+    {"INVDATE", "INVDATE", "DATEFS", "Supplied On"},
+    {"ORDISEQNO", "ORDISEQNO", "NUMERIC6", "Seq.No."},
+};
+constexpr core::TagDecl kTags[] = {
+    {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
+    {"ORD_CU", "CUCD+DTOS(ORDDATE)", "", core::kKeyBlock},
+    {"ORD_PD", "ORDSR+PDCD"},
+    {"ORD_IN", "ORDISEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_ORDDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQODD.DBF",
+                                    {"ORDSEQNO"},
+                                    "Appending C_ORDDTL Invoice No Please Wait ",
+                                    "Updating C_ORDDTL Invoice No Please Wait.... "};
+
+}  // namespace C_ORDDTL_decl
+
+namespace C_COUNT_decl {
+
+// C_COUNTER has the same columns and tags in a file of its own.
+constexpr core::FieldDecl kFields[] = {
+    {"SEQNO", "SEQNO", "NUMERIC6", "Sequence No"},
+    {"SDATE", "SDATE", "DATEFS", "Date"},
+    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"SSEQNO", "SSEQNO", "CHARACTER2", "Seq.No"},
+    {"CTIME", "CTIME", "CHARACTER15", "Time "},
+    {"PMTRCD", "PMTRCD", "CHARACTER1", "Payment Received Flag"},
+    {"DUEAMT", "DUEAMT", "NUMERIC12_2", "Amount"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CO_NO", "PadL(SEQNO,6,'0')+SSEQNO", "", core::kKeyBlock},
+    {"CO_US", "URCD+DTOS(SDATE)", "", core::kKeyBlock},
+    {"CO_DT", "DTOS(SDATE)+URCD+PadL(SEQNO,6,'0')+SSEQNO", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_COUNT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_COUNT_decl
+
+namespace C_COUNTER_decl {
+
+constexpr core::IndexDecl kIndexes[] = {{"C_COUNTER.CDX", C_COUNT_decl::kTags}};
+constexpr core::TableDecl kTable{C_COUNT_decl::kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQCON.DBF",
+                                    {"SEQNO"},
+                                    "Appending C_COUNTER Invoice NoPlease Wait ",
+                                    "Updating C_Counter Invoice No Please Wait.... "};
+
+}  // namespace C_COUNTER_decl
+
+namespace CASHDTLC_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"INVNO", "INVNO", "CHARACTER10", "Invoice No With series"},
+    {"RECFLAG", "RECFLAG", "LOGICFS", "Flag"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CI_DT", "INVNO", "", core::kKeyBlock},
+    {"CI_RE", "RECFLAG", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CASHDTLC.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CASHDTLC_decl
+
+namespace CCASHDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"INVNO", "INVNO", "CHARACTER9", "Invoice No With series"},
+    {"RECFLAG", "RECFLAG", "LOGICFS", "Flag"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"CCASHDTL.CDX", CASHDTLC_decl::kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace CCASHDTL_decl
+
+Value C_ORDHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_ORDHDR"_sym, C_ORDHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_ORDHDR::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_ORDHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+double C_ORDDTL::ORDAMOUNT() {
+    Value rate = get("RATE"_sym), qty = get("QTY1"_sym);
+    return (rate.is_number() ? rate.number_value() : 0.0) * (qty.is_number() ? qty.number_value() : 0.0);
+}
+
+Value C_ORDDTL::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_ORDDTL"_sym, C_ORDDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_ORDDTL::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_ORDDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value ORDHDR_CUMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_ORDHDR.DBF");
+    return C_ORDHDR::PREINIT(a);
+}
+
+Value SALESORDERDETAIL_ORDDTL::PREINIT(rt::Args a) {
+    CNAME = Value("C_ORDDTL.DBF");
+    return C_ORDDTL::PREINIT(a);
+}
+
+Value C_COUNT::SEQUENCENO() {
+    std::string code = rt::string_or_empty(get("SSEQNO"_sym));
+    if (rt::alltrim(code).empty()) return Value(1);
+    code = rt::padl(code, 2, '\x80');
+    // A character below code 128 holds no count: it reads as 0.
+    auto digit = [](char c) { return std::max(static_cast<int>(static_cast<unsigned char>(c)) - 128, 0); };
+    int n = digit(code[0]) * 128 + digit(code[1]);
+    return Value(rt::padl(std::to_string(n), 6, '0'));
+}
+
+Value C_COUNTER::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_COUNTER"_sym, C_COUNTER_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_COUNTER::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_COUNTER_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+std::string CCASHDTL::SHINVNO() { return rt::padl(rt::substr(rt::string_or_empty(get("INVNO"_sym)), 6, 4), 4); }
+std::string CCASHDTL::SHSSR() { return "Z"; }
+
+const rt::Class& C_ORDHDR::static_class() {
+    using T = C_ORDHDR;
+    static const rt::Class& c = core::table_class<T>("C_ORDHDR", DBFSERVER::static_class(), C_ORDHDR_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_ORDDTL::static_class() {
+    using T = C_ORDDTL;
+    static const rt::Class& c = core::table_class<T>("C_ORDDTL", DBFSERVER::static_class(), C_ORDDTL_decl::kTable)
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .access("ORDAMOUNT", &T::ORDAMOUNT)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ORDHDR_CUMST::static_class() {
+    using T = ORDHDR_CUMST;
+    static const rt::Class& c = rt::ClassDef<T>("ORDHDR_CUMST", C_ORDHDR::static_class())
+                                    .creatable()
+                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SALESORDERDETAIL_ORDDTL::static_class() {
+    using T = SALESORDERDETAIL_ORDDTL;
+    static const rt::Class& c = rt::ClassDef<T>("SALESORDERDETAIL_ORDDTL", C_ORDDTL::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_COUNT::static_class() {
+    using T = C_COUNT;
+    static const rt::Class& c = core::table_class<T>("C_COUNT", DBFSERVER::static_class(), C_COUNT_decl::kTable)
+                                    .access("SEQUENCENO", &T::SEQUENCENO)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_COUNTER::static_class() {
+    using T = C_COUNTER;
+    static const rt::Class& c = core::table_class<T>("C_COUNTER", DBFSERVER::static_class(), C_COUNTER_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CASHDTLC::static_class() {
+    using T = CASHDTLC;
+    static const rt::Class& c = core::table_class<T>("CASHDTLC", DBFSERVER::static_class(), CASHDTLC_decl::kTable)
+                                    .ivar("OINVHDR", &T::OINVHDR)
+                                    .ivar("OINVRETHDR", &T::OINVRETHDR)
+                                    .ivar("MSR", &T::MSR)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CCASHDTL::static_class() {
+    using T = CCASHDTL;
+    static const rt::Class& c = core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
+                                    .ivar("OCOUNTHDR", &T::OCOUNTHDR)
+                                    .ivar("MSR", &T::MSR)
+                                    .access("SHINVNO", &T::SHINVNO)
+                                    .access("SHSSR", &T::SHSSR)
+                                    .build();
+    return c;
+}

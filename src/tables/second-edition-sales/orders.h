@@ -1,0 +1,71 @@
+// Sales orders of the second edition (C_ORDHDR, C_ORDDTL and their views),
+// counter tokens (C_COUNT and its earlier name C_COUNTER) and the counter
+// cash lists of invoices (CASHDTLC) and tokens (CCASHDTL).
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class C_ORDHDR : public DBFSERVER {
+    RT_CLASS(C_ORDHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_ORDDTL : public DBFSERVER {
+    RT_CLASS(C_ORDDTL)
+public:
+    rt::Value PD1MSTTBL;  // a product master, assigned by the user
+    // RATE x QTY1, not rounded.
+    double ORDAMOUNT();
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class ORDHDR_CUMST : public C_ORDHDR {
+    RT_CLASS(ORDHDR_CUMST)
+public:
+    rt::Value CUMSTTBL;  // a customer master, assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class SALESORDERDETAIL_ORDDTL : public C_ORDDTL {
+    RT_CLASS(SALESORDERDETAIL_ORDDTL)
+public:
+    rt::Value PREINIT(rt::Args a);
+};
+
+class C_COUNT : public DBFSERVER {
+    RT_CLASS(C_COUNT)
+public:
+    // The token number for display: the two characters of SSEQNO as a number
+    // left-padded with "0" to six; the number 1 when SSEQNO is blank.
+    rt::Value SEQUENCENO();
+};
+
+class C_COUNTER : public DBFSERVER {
+    RT_CLASS(C_COUNTER)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class CASHDTLC : public DBFSERVER {
+    RT_CLASS(CASHDTLC)
+public:
+    rt::Value OINVHDR;     // an open retail invoice header view in order "SH_NO", assigned by the user
+    rt::Value OINVRETHDR;  // declared; not used
+    rt::Value MSR;         // declared; not used
+};
+
+class CCASHDTL : public DBFSERVER {
+    RT_CLASS(CCASHDTL)
+public:
+    rt::Value OCOUNTHDR;  // an open counter-token table, assigned by the user
+    rt::Value MSR;        // declared; not used
+    // Characters 6 to 9 of INVNO right-aligned in four, and the series "Z".
+    std::string SHINVNO();
+    std::string SHSSR();
+};

@@ -1,0 +1,37 @@
+// Proforma invoices of the second edition: headers C_PERHDR (the retail
+// invoice header's layout without the card fields) and lines PERDTL (the
+// stock ledger's layout in a file of its own, so that stock never sees
+// them); PERFORMAHDR_PATIENT and PERDETAILBROWSER_STOCK are their views.
+#pragma once
+
+#include "core/dbfserver.h"
+#include "tables/second-edition-sales/sihdr.h"
+#include "tables/second-edition-stock/cstock.h"
+
+class C_PERHDR : public C_SIHDR {
+    RT_CLASS(C_PERHDR)
+public:
+    // Replace the retail invoice's upgrade: entry numbers, modify date and time.
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class PERFORMAHDR_PATIENT : public C_PERHDR {
+    RT_CLASS(PERFORMAHDR_PATIENT)
+public:
+    rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
+    rt::Value ODOCTOR;    // an open C_DOCTOR in order "DT_CD"
+    rt::Value PREINIT(rt::Args a);
+};
+
+class PERDTL : public C_STOCK {
+    RT_CLASS(PERDTL)
+};
+
+class PERDETAILBROWSER_STOCK : public PERDTL {
+    RT_CLASS(PERDETAILBROWSER_STOCK)
+public:
+    rt::Value PD1MSTTBL;  // an open C_PD1MST in order "PD_CD", assigned by the user
+    rt::Value BATCHTBL;   // a batch table; nothing of the view reads it
+    rt::Value PREINIT(rt::Args a);
+};

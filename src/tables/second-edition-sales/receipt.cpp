@@ -1,0 +1,166 @@
+#include "tables/second-edition-sales/receipt.h"
+
+#include <cmath>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_RCHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"RCNO", "RCNO", "NUMERIC6", "Entry No."},
+    {"RCDATE", "RCDATE", "DATEFS", "Entry Date"},
+    {"CASHBANKAC", "CASHBANKAC", "CHARACTER7", "Cash/Bank A/c"},
+    {"ACISNO", "ACISNO", "CHARACTER7", "A/c Code"},
+    {"PTCD", "PTCD", "CHARACTER7", "Patient Code"},
+    {"TOTAMT", "TOTAMT", "NUMERIC10_2", "Total Amount"},
+    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
+    {"AMTREFUND", "AMTREFUND", "NUMERIC9_2", "Amount Refund"},
+    {"REBATE", "REBATE", "NUMERIC9_2", "Rebate"},
+    {"INTEREST", "INTEREST", "NUMERIC9_2", "Interest"},
+    {"ADVAMT", "ADVAMT", "NUMERIC9_2", "Advance Amount"},
+    {"ADVADJAMT", "ADVADJAMT", "NUMERIC9_2", "Advance Adjusted Amt"},
+    {"CHEQUENO", "CHEQUENO", "CHARACTER6", "Cheque No."},
+    {"CHEQUEDT", "CHEQUEDT", "DATEFS", "Cheque Date"},
+    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"RCTIME", "RCTIME", "CHARACTER5", "Invoice Time"},
+    {"RCMODIFYDT", "RCMODIFYDT", "DATEFS", "Modified Date"},
+    {"RCMODIFYTM", "RCMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"RCH_NO", "RCNO", "", core::kKeyBlock},
+    {"RCH_AC", "ACISNO+DTOS(RCDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_RCHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQRCH.DBF",
+                                    {"RCNO"},
+                                    "Appending C_RCHDR Invoice No Please Wait ",
+                                    "Updating C_RCHDR Invoice No Please Wait.... "};
+
+}  // namespace C_RCHDR_decl
+
+namespace C_RCDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"RCNO", "RCNO", "NUMERIC6", "Entry No."},
+    {"RCDATE", "RCDATE", "DATEFS", "Entry Date"},
+    {"SR", "SR", "CHARACTER1", "Type"},
+    {"SRSSR", "SRSSR", "CHARACTER1", "Inv. Series"},
+    {"SRNO", "SRNO", "NUMERIC6", "Invoice No."},
+    {"SRDATE", "SRDATE", "DATEFS", "Invoice Date"},
+    {"PTCD", "PTCD", "CHARACTER7", "Patient Code"},
+    {"AMOUNT", "AMOUNT", "NUMERIC10_2", "Amount"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"RCD_NO", "RCNO", "", core::kKeyBlock},
+    {"RCD_PT", "PTCD+SR+SRSSR+PadL(SRNO,6,'0')", "", core::kKeyBlock},
+    {"RCD_SR", "SR+SRSSR+PadL(SRNO,6,'0')", "", core::kKeyBlock},
+    {"RCD_DT", "DTOS(RCDATE)+PadL(RCNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_RCDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQRCD.DBF",
+                                    {"RCNO", "SRNO"},
+                                    "Appending C_RCDTL Invoice No Please Wait ",
+                                    "Updating C_RCDTL Invoice No Please Wait.... "};
+
+}  // namespace C_RCDTL_decl
+
+namespace qx_receipt {
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+}  // namespace qx_receipt
+
+Value C_RCHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_RCHDR"_sym, C_RCHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_RCHDR::POSTCHANGE(rt::Args a) {
+    using qx_receipt::number;
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        // Without an advance, what the bills exceed the cash by is a rebate, what the cash exceeds them by interest.
+        tables::for_each_record(*this, [this] {
+            if (number(get("ADVAMT"_sym)) != 0) return;
+            double diff = number(get("TOTAMT"_sym)) - number(get("CASHRECD"_sym));
+            if (diff >= 0)
+                put("REBATE"_sym, Value(diff));
+            else
+                put("INTEREST"_sym, Value(std::fabs(diff)));
+        });
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_RCHDR_decl::kNumbers, old);
+    const Value now(tables::time_hhmm());
+    tables::fill_new_field(*this, old, "RCTIME", "Updating Receipt time Please Wait....",
+                           [&] { put("RCTIME"_sym, now); });
+    tables::fill_new_field(*this, old, "RCMODIFYDT", "Updating Receipt modify date Please Wait....",
+                           [this] { put("RCMODIFYDT"_sym, get("RCDATE"_sym)); });
+    tables::fill_new_field(*this, old, "RCMODIFYTM", "Updating Receipt modify time Please Wait....", [this] {
+        put("RCMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("RCTIME"_sym))) + ":00"));
+    });
+    return Value(true);
+}
+
+std::string C_RCDTL::SRINVNO() { return rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
+
+std::string C_RCDTL::RCDREFNO() {
+    const std::string sr = rt::string_or_empty(get("SR"_sym)), ssr = rt::string_or_empty(get("SRSSR"_sym));
+    const std::string number = tables::six_digits(get("SRNO"_sym));
+    if (sr == "A") return "Rcpt.No." + number;
+    const char* label = sr == "S"   ? "InvNo. "
+                        : sr == "R" ? "RtnNo. "
+                        : sr == "I" ? "WS.InvNo. "
+                        : sr == "o" ? "WS.RetNo. "
+                                    : "Op.Bal ";
+    return label + ssr + "-" + number;
+}
+
+Value C_RCDTL::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_RCDTL"_sym, C_RCDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_RCDTL::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_RCDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+const rt::Class& C_RCHDR::static_class() {
+    using T = C_RCHDR;
+    static const rt::Class& c = core::table_class<T>("C_RCHDR", DBFSERVER::static_class(), C_RCHDR_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_RCDTL::static_class() {
+    using T = C_RCDTL;
+    static const rt::Class& c = core::table_class<T>("C_RCDTL", DBFSERVER::static_class(), C_RCDTL_decl::kTable)
+                                    .ivar("SHTBL", &T::SHTBL)
+                                    .ivar("SRTBL", &T::SRTBL)
+                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
+                                    .ivar("INVHDRTBL", &T::INVHDRTBL)
+                                    .ivar("RETHDRTBL", &T::RETHDRTBL)
+                                    .ivar("ADVRCHTBL", &T::ADVRCHTBL)
+                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
+                                    .access("SRINVNO", &T::SRINVNO)
+                                    .access("RCDREFNO", &T::RCDREFNO)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,31 @@
+// Receipts of the second edition: C_RCHDR, one row per receipt from a
+// patient or a wholesale party, and C_RCDTL, one row per bill a receipt
+// settles (type letter, series and number of the settled document).
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class C_RCHDR : public DBFSERVER {
+    RT_CLASS(C_RCHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: user defaults, rebate or interest of receipts without an
+    // advance, entry numbers, time and modify stamps.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_RCDTL : public DBFSERVER {
+    RT_CLASS(C_RCDTL)
+public:
+    // Related tables of the lookups, each in its code order, assigned by the user.
+    rt::Value SHTBL, SRTBL, PATMSTTBL, INVHDRTBL, RETHDRTBL, ADVRCHTBL, CUMSTTBL;
+
+    // The settled document's series and number: "B000042".
+    std::string SRINVNO();
+    // The label of the settled document by its type letter ("InvNo. B-000042").
+    std::string RCDREFNO();
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};

@@ -1,0 +1,471 @@
+#include "tables/second-edition-sales/returns.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/familynames.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace C_CNHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CNSERIES", "CNSERIES", "CHARACTER1", "Series"},
+    {"CNSSR", "CNSSR", "CHARACTER1", "Entry Series"},
+    {"CNSEQNO", "CNSEQNO", "NUMERIC6", "Entry No."},
+    {"CNDATE", "CNDATE", "DATEFS", "Entry Date"},
+    {"POSTAC", "POSTAC", "LOGICALFS", "Posting in A/c"},
+    {"ADJ", "ADJ", "LOGICALFS", "Adjusted in Invoice"},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"REPLDATE", "REPLDATE", "DATEFS", "Replacement Date"},
+    {"STOCKIST", "STOCKIST", "CHARACTER7", "Stockist Code"},
+    {"PHSSR", "PHSSR", "CHARACTER1", "Purchase Inv. Series"},
+    {"PHSEQNO", "PHSEQNO", "NUMERIC6", "Purchase Entry No."},
+    {"NETAMT", "NETAMT", "NUMERIC12_2", "Net Amount"},
+    {"OTHADJ", "OTHADJ", "NUMERIC8_2", "Other Adjustment"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Rates Incl Tax"},
+    {"REPLBALAMT", "REPLBALAMT", "NUMERIC10_2", "Repl. Diff. Amount"},
+    {"CNEXPORTED", "CNEXPORTED", "LOGICALFS", "Exported Ombrel"},
+    {"RTTIME", "RTTIME", "CHARACTER5", "Invoice Time"},
+    {"RTMODIFYDT", "RTMODIFYDT", "DATEFS", "Modified Date"},
+    {"RTMODIFYTM", "RTMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CN_NO", "CNSERIES+CNSSR+PadL(CNSEQNO,6,'0')", "", core::kKeyBlock},
+    {"CN_ST", "STOCKIST+DTOS(CNDATE)", "", core::kKeyBlock},
+    {"CN_DT", "DTOS(CNDATE)+CNSSR+PadL(CNSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_CNHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQCNH.DBF",
+                                    {"CNSEQNO", "PHSEQNO"},
+                                    "Appending C_CNHDR Invoice No Please Wait ",
+                                    "Updating C_CnHdr Invoice No Please Wait.... "};
+
+}  // namespace C_CNHDR_decl
+
+namespace C_RETHDR_decl {
+
+// REPLBALAMT is stored as "REPLBALMAT", the column name files already carry.
+constexpr core::FieldDecl kFields[] = {
+    {"SRETSERIES", "SRETSERIES", "CHARACTER1", "Series"},
+    {"SRETSSR", "SRETSSR", "CHARACTER1", "Entry Series"},
+    {"SRETSEQNO", "SRETSEQNO", "NUMERIC6", "Entry No."},
+    {"SRETDATE", "SRETDATE", "DATEFS", "Entry Date"},
+    {"POSTAC", "POSTAC", "LOGICALFS", "Posting in A/c"},
+    {"ADJ", "ADJ", "LOGICALFS", "Adjusted in Invoice"},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"REPLDATE", "REPLDATE", "DATEFS", "Replacement Date"},
+    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"SISSR", "SISSR", "CHARACTER1", "Wh.Sale Inv. Series"},
+    {"SISEQNO", "SISEQNO", "NUMERIC6", "Wh.Sale Entry No."},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"OTHADJ", "OTHADJ", "NUMERIC8_2", "Other Adjustment"},
+    {"RCNO", "RCNO", "NUMERIC6", "Receipt No."},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Rates Incl Tax"},
+    {"REPLBALAMT", "REPLBALMAT", "NUMERIC10_2", "Repl. Diff. Amount"},
+    {"RTTIME", "RTTIME", "CHARACTER5", "Invoice Time"},
+    {"RTMODIFYDT", "RTMODIFYDT", "DATEFS", "Modified Date"},
+    {"RTMODIFYTM", "RTMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"RET_NO", "SRETSERIES+SRETSSR+PadL(SRETSEQNO,6,'0')", "", core::kKeyBlock},
+    {"RET_CU", "CUCD+DTOS(SRETDATE)", "", core::kKeyBlock},
+    {"RET_DT", "DTOS(SRETDATE)+SRETSSR+PadL(SRETSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_RETHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQRTH.DBF",
+                                    {"SRETSEQNO", "SISEQNO", "RCNO"},
+                                    "Appending C_RETHDR Invoice No Please Wait ",
+                                    "Updating C_RETHDR Invoice No Please Wait.... "};
+
+}  // namespace C_RETHDR_decl
+
+namespace C_CNDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CNSERIES", "CNSERIES", "CHARACTER1", "Series"},
+    {"CDSSR", "CDSSR", "CHARACTER1", "Entry Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDISEQNO", "CDISEQNO", "CHARACTER2", "Sequence No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"TYPE", "TYPE", "CHARACTER1", "Category"},
+    {"BASEQTY", "BASEQTY", "NUMERIC7_2", "Quantity"},
+    {"LOWUNIT", "LOWUNIT", "NUMERIC4", "Strip Size"},
+    {"FREEQTY", "FREEQTY", "NUMERIC7_2", "Scheme Free Qty."},
+    {"AMOUNT", "AMOUNT", "NUMERIC10_2", "Amount"},
+    {"LESSBY", "LESSBY", "RATEFS", "Less By"},
+    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c"},
+    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
+    {"MRP", "MRP", "RATEFS", "MRP"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"REMARKS", "REMARKS", "CHARACTER50", "Remark"},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Rate Type"},
+    {"CDINVSTSR", "CDINVSTSR", "CHARACTER1", "Transaction Type"},
+    {"CDINVSSR", "CDINVSSR", "CHARACTER1", "Invoice Series"},
+    {"CDINVNO", "CDINVNO", "NUMERIC6", "Invoice No."},
+    {"CDPARTYCD", "CDPARTYCD", "CHARACTER7", "Party Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CD_NO", "CNSERIES+CDSSR+PadL(CDSEQNO,6,'0')+CDISEQNO", "", core::kKeyBlock},
+    {"CD_SINO", "CDINVSTSR+CDINVSSR+PadL(CDINVNO,6,'0')", "", core::kKeyBlock},
+    {"CD_ST", "CDPARTYCD+CNSERIES+CDSSR+Padl(CDSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_CNDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQCND.DBF",
+                                    {"CDSEQNO", "CDINVNO"},
+                                    "Appending C_CNDTL Invoice No Please Wait ",
+                                    "Updating C_CNDTL Invoice No Please Wait.... ",
+                                    true};
+
+}  // namespace C_CNDTL_decl
+
+namespace C_SRHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SRSERIES", "SRSERIES", "CHARACTER1", "Series"},
+    {"SRSSR", "SRSSR", "CHARACTER1", "Entry Series"},
+    {"SRNO", "SRNO", "NUMERIC6", "Entry No."},
+    {"SRDATE", "SRDATE", "DATEFS", "Entry Date"},
+    {"PATIENT", "PATIENT", "CHARACTER40", "Patient Code/Name"},
+    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
+    {"DTNAME", "DTNAME", "CHARACTER25", "Doctor Name"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"POSTFLAG", "POSTFLAG", "CHARACTER1", "Posting in A/c"},
+    {"SHSSR", "SHSSR", "CHARACTER1", "Invoice Series"},
+    {"SHINVNO", "SHINVNO", "NUMERIC6", "Invoice No."},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
+    {"DISCPR", "DISCPR", "NUMERIC5_2", "Discount Percentage"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC10_2", "Discount"},
+    {"RNDDIFF", "RNDDIFF", "NUMERIC5_2", "Round Off"},
+    {"RCNO", "RCNO", "NUMERIC6", "Receipt No."},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"SPCD", "SPCD", "CHARACTER5", "Sales Person Code"},
+    {"SRTIME", "SRTIME", "CHARACTER5", "return Time"},
+    {"SRMODIFYDT", "SRMODIFYDT", "DATEFS", "Modified Date"},
+    {"SRMODIFYTM", "SRMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SR_NO", "SRSERIES+SRSSR+PadL(SRNO,6,'0')", "", core::kKeyBlock},
+    {"SR_PD", "PATIENT+DTOS(SRDATE)", "", core::kKeyBlock},
+    {"SR_DT", "DTOS(SRDATE)+SRSSR+PadL(SRNO,6,'0')", "", core::kKeyBlock},
+    {"SR_DD", "DTCD+DTOS(SRDATE)", "", core::kKeyBlock},
+    {"SR_SP", "SPCD+DTOS(SRDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_SRHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQSRH.DBF",
+                                    {"SRNO", "SHINVNO", "RCNO"},
+                                    "Appending C_SRHDR Invoice No Please Wait ",
+                                    "Updating C_SRHDR Invoice No Please Wait.... "};
+
+}  // namespace C_SRHDR_decl
+
+namespace qx_returns {
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+// The discount basis "%" of every header of the table and of its stock
+// lines that have none, walking each document's lines in the ledger.
+void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
+    rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
+    if (stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value())) {
+        rt::send(*stock, "SUSPENDNOTIFICATION"_sym);
+        tables::for_each_record(headers, [&] {
+            headers.put("CDISCBASIS"_sym, Value("%"));
+            const std::string sr = text(headers.get(series)), ssr = text(headers.get(entry_series));
+            const double no = qx_returns::number(headers.get(number));
+            stock->seek(Value(sr + ssr + tables::six_digits(headers.get(number))), true);
+            while (!stock->eof() && text(stock->get("STSR"_sym)) == sr && text(stock->get("STSEQSR"_sym)) == ssr &&
+                   qx_returns::number(stock->get("STSEQNO"_sym)) == no) {
+                if (stock->get("CDISCBASIS"_sym).is_empty() && stock->RECLOCK(Value())) {
+                    stock->put("CDISCBASIS"_sym, Value("%"));
+                    stock->put("NDISCBASIS"_sym, Value(0));
+                    stock->COMMITANDUNLOCK();
+                }
+                stock->skip(1);
+            }
+        });
+    }
+    tables::close_table(stock);
+}
+
+// The entry time, modify date and modify time of a return header, where new.
+void time_stamps(DBFSERVER& t, const Value& old, rt::Symbol date_field) {
+    const Value now(tables::time_hhmm());
+    tables::fill_new_field(t, old, "RTTIME", "Updating invoice time Please Wait....",
+                           [&] { t.put("RTTIME"_sym, now); });
+    tables::fill_new_field(t, old, "RTMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [&] { t.put("RTMODIFYDT"_sym, t.get(date_field)); });
+    tables::fill_new_field(t, old, "RTMODIFYTM", "Updating Cmhdr modify time Please Wait....",
+                           [&] { t.put("RTMODIFYTM"_sym, Value(rt::alltrim(text(t.get("RTTIME"_sym))) + ":00")); });
+}
+
+}  // namespace qx_returns
+
+Value C_CNHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_CNHDR"_sym, C_CNHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_CNHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        if (tables::is_new_field(old, "CNSSR")) tables::fill_empty(*this, "CNSSR"_sym, Value("A"));
+        if (tables::is_new_field(old, "PHSSR"))
+            tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
+        if (tables::is_new_field(old, "URCD")) tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        if (tables::is_new_field(old, "CDISCBASIS"))
+            qx_returns::stock_discount_basis(*this, "CNSERIES"_sym, "CNSSR"_sym, "CNSEQNO"_sym);
+        CLOSE();
+    }
+    if (tables::is_new_field(old, "PURRTINCTX")) {
+        tables::status_message("Updating Local Tax from Last Batch", 1);
+        rt::try_send(GOMAINWINDOW, "UPDPDLTFROMLASTBH"_sym);
+    }
+    tables::restore_entry_numbers(*this, C_CNHDR_decl::kNumbers, old);
+    qx_returns::time_stamps(*this, old, "CNDATE"_sym);
+    return Value(true);
+}
+
+Value C_RETHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_RETHDR"_sym, C_RETHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_RETHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        if (tables::is_new_field(old, "CDISCBASIS"))
+            qx_returns::stock_discount_basis(*this, "SRETSERIES"_sym, "SRETSSR"_sym, "SRETSEQNO"_sym);
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_RETHDR_decl::kNumbers, old);
+    qx_returns::time_stamps(*this, old, "SRETDATE"_sym);
+    return Value(true);
+}
+
+Value RETHDR_CUMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_RETHDR.DBF");
+    return C_RETHDR::PREINIT(a);
+}
+
+Value C_CNDTL::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_CNDTL"_sym, C_CNDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_CNDTL::POSTCHANGE(rt::Args a) {
+    using qx_returns::number;
+    using qx_returns::text;
+    const Value& old = a[0];
+    if (tables::is_new_field(old, "CDPARTYCD")) {
+        rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
+        rt::Ref<DBFSERVER> headers = tables::checked_table("C_CNHDR"_sym, false);
+        bool ledger = stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value());
+        if (headers && headers->used() && tables::open_self(*this, false) && SETORDER(Value("CD_NO"), Value())) {
+            headers->lib_setorder(Value(0));
+            // Each header in record order; a lock that is refused leaves that record as it was.
+            auto locked = [](DBFSERVER& t, const std::function<void()>& change) {
+                if (!t.RECLOCK(Value())) return;
+                change();
+                t.COMMITANDUNLOCK();
+            };
+            for (headers->go_top(); !headers->eof(); headers->skip(1)) {
+                const Value stockist = headers->get("STOCKIST"_sym), inv_ssr = headers->get("PHSSR"_sym),
+                            inv_no = headers->get("PHSEQNO"_sym);
+                const std::string sr = text(headers->get("CNSERIES"_sym)), ssr = text(headers->get("CNSSR"_sym));
+                const Value no = headers->get("CNSEQNO"_sym);
+                const bool replacement = sr == "M" || sr == "m", renumber = sr == "m";
+                if (replacement)
+                    locked(*headers, [&] {
+                        headers->put("REPLBALAMT"_sym, headers->get("NETAMT"_sym));
+                        headers->put("NETAMT"_sym, Value(0));
+                    });
+                const Value key(sr + ssr + tables::six_digits(no));
+                seek(key, false);
+                while (!eof() && text(get("CNSERIES"_sym)) == sr && text(get("CDSSR"_sym)) == ssr &&
+                       tables::six_digits(get("CDSEQNO"_sym)) == tables::six_digits(no)) {
+                    bool line_found = ledger && stock->seek(Value(sr + ssr + tables::six_digits(get("CDSEQNO"_sym)) +
+                                                                  text(get("CDISEQNO"_sym))),
+                                                            false);
+                    locked(*this, [&] {
+                        put("CDPARTYCD"_sym, stockist);
+                        if (number(inv_no) > 0) put("CDINVSTSR"_sym, Value("P"));
+                        put("CDINVSSR"_sym, inv_ssr);
+                        put("CDINVNO"_sym, inv_no);
+                        put("CDRTTYPE"_sym, Value(replacement ? "M" : "C"));
+                        put("TYPE"_sym, line_found ? stock->get("STISEQSR"_sym) : Value(" "));
+                    });
+                    const std::string type = text(get("TYPE"_sym));
+                    if (type != "M" && type != "T" && headers->get("REPLDATE"_sym).is_empty())
+                        locked(*headers, [&] { headers->put("REPLDATE"_sym, headers->get("CNDATE"_sym)); });
+                    if (!renumber) {
+                        skip(1);
+                        continue;
+                    }
+                    // The note moves under series "t" with its purchase invoice's series and number.
+                    if (line_found)
+                        locked(*stock, [&] {
+                            stock->put("STSR"_sym, Value("t"));
+                            stock->put("STSEQSR"_sym, inv_ssr);
+                            stock->put("STSEQNO"_sym, inv_no);
+                        });
+                    bool moved = false;
+                    locked(*this, [&] {
+                        put("CNSERIES"_sym, Value("t"));
+                        put("CDSSR"_sym, inv_ssr);
+                        put("CDSEQNO"_sym, inv_no);
+                        moved = true;
+                    });
+                    if (!moved) break;  // a line that stays would be found again without end
+                    seek(key, false);
+                }
+                if (renumber)
+                    locked(*headers, [&] {
+                        headers->put("CNSERIES"_sym, Value("t"));
+                        headers->put("CNSSR"_sym, inv_ssr);
+                        headers->put("CNSEQNO"_sym, inv_no);
+                    });
+                if (sr == "M" && (headers->get("REPLDATE"_sym).is_empty() || number(inv_no) > 0))
+                    locked(*headers, [&] { headers->put("ADJ"_sym, Value(true)); });
+            }
+            CLOSE();
+        }
+        tables::close_table(headers);
+        tables::close_table(stock);
+    }
+    tables::restore_entry_numbers(*this, C_CNDTL_decl::kNumbers, old);
+    return Value(true);
+}
+
+std::string C_SRHDR::SRINVNO() { return qx_returns::text(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
+
+Value C_SRHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_SRHDR"_sym, C_SRHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_SRHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    tables::restore_entry_numbers(*this, C_SRHDR_decl::kNumbers, old);
+    tables::fill_new_field(*this, old, "SRMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("SRMODIFYDT"_sym, get("SRDATE"_sym)); });
+    const Value now(tables::time_hhmmss());
+    tables::fill_new_field(*this, old, "SRMODIFYTM", "Updating Cmhdr modify time Please Wait....",
+                           [&] { put("SRMODIFYTM"_sym, now); });
+    return Value(true);
+}
+
+Value SRHDR_PAT::PREINIT(rt::Args a) {
+    CNAME = Value("C_SRHDR.DBF");
+    return C_SRHDR::PREINIT(a);
+}
+
+namespace qx_returns {
+
+template <class T>
+void return_family(rt::ClassDef<T>& def, const char* series, const char* ssr, const char* no, const char* date,
+                   const char* party, const char* inv_ssr, const char* inv_no) {
+    tables::family_name(def, "RETSERIES", series);
+    tables::family_name(def, "RETSSR", ssr);
+    tables::family_name(def, "RETSEQNO", no, tables::Family::kStoredNumber);
+    tables::family_name(def, "RETDATE", date);
+    tables::family_name(def, "PARTYCD", party);
+    tables::family_name(def, "INVSSR", inv_ssr);
+    tables::family_name(def, "INVSEQNO", inv_no, tables::Family::kStoredNumber);
+}
+
+}  // namespace qx_returns
+
+const rt::Class& RETURNHDRSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class()).build();
+    return c;
+}
+
+const rt::Class& C_CNHDR::static_class() {
+    using T = C_CNHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_CNHDR", RETURNHDRSERVER::static_class(), C_CNHDR_decl::kTable);
+        qx_returns::return_family(def, "CNSERIES", "CNSSR", "CNSEQNO", "CNDATE", "STOCKIST", "PHSSR", "PHSEQNO");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& C_RETHDR::static_class() {
+    using T = C_RETHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_RETHDR", RETURNHDRSERVER::static_class(), C_RETHDR_decl::kTable);
+        qx_returns::return_family(def, "SRETSERIES", "SRETSSR", "SRETSEQNO", "SRETDATE", "CUCD", "SISSR", "SISEQNO");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& RETHDR_CUMST::static_class() {
+    using T = RETHDR_CUMST;
+    static const rt::Class& c = rt::ClassDef<T>("RETHDR_CUMST", C_RETHDR::static_class())
+                                    .creatable()
+                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_CNDTL::static_class() {
+    using T = C_CNDTL;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_CNDTL", DBFSERVER::static_class(), C_CNDTL_decl::kTable);
+        tables::family_name(def, "RETSERIES", "CNSERIES");
+        tables::family_name(def, "RETSSR", "CDSSR");
+        tables::family_name(def, "RETSEQNO", "CDSEQNO", tables::Family::kStoredNumber);
+        tables::family_name(def, "RETISEQNO", "CDISEQNO");
+        tables::family_name(def, "RETDATE", "CDDATE");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& C_SRHDR::static_class() {
+    using T = C_SRHDR;
+    static const rt::Class& c = core::table_class<T>("C_SRHDR", DBFSERVER::static_class(), C_SRHDR_decl::kTable)
+                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
+                                    .access("SRINVNO", &T::SRINVNO)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SRHDR_PAT::static_class() {
+    using T = SRHDR_PAT;
+    static const rt::Class& c = rt::ClassDef<T>("SRHDR_PAT", C_SRHDR::static_class())
+                                    .creatable()
+                                    .ivar("PTMSTTBL", &T::PTMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,68 @@
+// Return documents of the second edition. RETURNHDRSERVER groups the
+// supplier-side headers C_CNHDR (purchase returns, replacement and credit/
+// debit notes) and the customer-side headers C_RETHDR (wholesale sale
+// returns and their replacement notes), which answer the family names
+// RETSERIES, RETSSR, RETSEQNO, RETDATE, PARTYCD, INVSSR and INVSEQNO; their
+// lines are C_CNDTL. C_SRHDR holds the retail (patient) sale returns.
+// RETHDR_CUMST and SRHDR_PAT are views with the customer's and the
+// patient's names.
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class RETURNHDRSERVER : public DBFSERVER {
+    RT_CLASS(RETURNHDRSERVER)
+};
+
+class C_CNHDR : public RETURNHDRSERVER {
+    RT_CLASS(C_CNHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: series, invoice series and user defaults, the discount basis
+    // of the notes' stock lines, the local tax of products, entry numbers,
+    // and the entry and modify stamps.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_RETHDR : public RETURNHDRSERVER {
+    RT_CLASS(C_RETHDR)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class RETHDR_CUMST : public C_RETHDR {
+    RT_CLASS(RETHDR_CUMST)
+public:
+    rt::Value CUMSTTBL;  // an open C_CUMST in customer-code order, assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class C_CNDTL : public DBFSERVER {
+    RT_CLASS(C_CNDTL)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: the link fields filled from the purchase-side headers and
+    // their stock lines, series "m" notes renumbered into series "t", and
+    // entry numbers kept as text.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_SRHDR : public DBFSERVER {
+    RT_CLASS(C_SRHDR)
+public:
+    rt::Value SPMSTTBL;  // an open C_SPMAS in sales-person order, assigned by the user
+    // The return's series and number: "A000042".
+    std::string SRINVNO();
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class SRHDR_PAT : public C_SRHDR {
+    RT_CLASS(SRHDR_PAT)
+public:
+    rt::Value PTMSTTBL;  // an open C_PATMST in patient-code order, assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};

@@ -1,0 +1,114 @@
+#include "tables/second-edition-sales/sihdr.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+
+using rt::Value;
+
+namespace C_SIHDR_decl {
+
+// The proforma header C_PERHDR has the first 28 of these, DISCPR narrower.
+constexpr core::FieldDecl kFields[] = {
+    {"SHSSR", "SHSSR", "CHARACTER1", "Invoice Series"},
+    {"SHINVNO", "SHINVNO", "NUMERIC6", "Invoice No."},
+    {"SHDATE", "SHDATE", "DATEFS", "Invoice Date"},
+    {"SHTIME", "SHTIME", "CHARACTER5", "Invoice Time"},
+    {"PATIENT", "PATIENT", "CHARACTER40", "Patient Code/Name"},
+    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
+    {"DTNAME", "DTNAME", "CHARACTER25", "Doctor Name"},
+    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
+    {"PYMTRECD", "PYMTRECD", "NUMERIC10_2", "Payment Mode"},
+    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
+    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
+    {"SRSR", "SRSR", "CHARACTER1", "Sales Return Type"},
+    {"SRSSR", "SRSSR", "CHARACTER1", "Sales Retutn Series"},
+    {"SRNO", "SRNO", "NUMERIC6", "Sales Return No."},
+    {"DISCPR", "DISCPR", "NUMERIC6_2", "Discount Percentage"},
+    {"DISCOUNT", "DISCOUNT", "NUMERIC10_2", "Discount"},
+    {"RNDDIFF", "RNDDIFF", "NUMERIC5_2", "Round Off"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"SPCD", "SPCD", "CHARACTER5", "Sales Person Code"},
+    {"PRINTED", "PRINTED", "LOGICALFS", "Invoice Printed"},
+    {"DISCAC", "DISCAC", "CHARACTER7", "Posting A/c of Disc. Amount"},
+    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c of Cash Recd."},
+    {"REGNO", "REGNO", "CHARACTER20", "Registration No."},
+    {"SHMODIFYDT", "SHMODIFYDT", "DATEFS", "Modified Date"},
+    {"SHMODIFYTM", "SHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"SHCARDNO", "SHCARDNO", "NUMERICFS(16)", "Card No"},
+    {"ADDPOINT", "ADDPOINT", "NUMERICFS(9)", "Card Add Points"},
+    {"LESSPOINT", "LESSPOINT", "NUMERICFS(9)", "Card Less Points"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SH_NO", "SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
+    {"SH_DT", "DTOS(SHDATE)+SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},
+    {"SH_DD", "DTCD+DTOS(SHDATE)", "", core::kKeyBlock},
+    {"SH_PD", "PATIENT+DTOS(SHDATE)", "", core::kKeyBlock},
+    {"SH_PA", "POSTAC+DTOS(SHDATE)", "", core::kKeyBlock},
+    {"SH_SP", "SPCD+DTOS(SHDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_SIHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQSIH.DBF",
+                                    {"SHINVNO", "SRNO"},
+                                    "Appending C_Sihdr Invoice No Please Wait ",
+                                    "Updating C_Sihdr Invoice No Please Wait.... "};
+
+}  // namespace C_SIHDR_decl
+
+Value C_SIHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_SIHDR"_sym, C_SIHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_SIHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    // Invoices made before the printed flag count as printed.
+    if (tables::is_new_field(old, "PRINTED") && tables::open_self(*this, true)) {
+        tables::for_each_record(*this, [this] { put("PRINTED"_sym, Value(true)); });
+        CLOSE();
+    }
+    if (tables::is_new_field(old, "REGNO")) {
+        rt::Ref<DBFSERVER> patients = tables::table_by_name("C_PATMST"_sym);
+        if (patients && patients->used()) tables::fill_empty(*patients, "REGNO"_sym, Value("Empty"));
+        tables::close_table(patients);
+    }
+    tables::restore_entry_numbers(*this, C_SIHDR_decl::kNumbers, old);
+    tables::fill_new_field(*this, old, "SHMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("SHMODIFYDT"_sym, get("SHDATE"_sym)); });
+    const Value now(tables::time_hhmmss());
+    tables::fill_new_field(*this, old, "SHMODIFYTM", "Updating  modify time Please Wait....",
+                           [&] { put("SHMODIFYTM"_sym, now); });
+    return Value(true);
+}
+
+Value SIHDR_PATIENT::PREINIT(rt::Args a) {
+    CNAME = Value("C_SIHDR.DBF");
+    return C_SIHDR::PREINIT(a);
+}
+
+const rt::Class& C_SIHDR::static_class() {
+    using T = C_SIHDR;
+    static const rt::Class& c = core::table_class<T>("C_SIHDR", DBFSERVER::static_class(), C_SIHDR_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& SIHDR_PATIENT::static_class() {
+    using T = SIHDR_PATIENT;
+    static const rt::Class& c = rt::ClassDef<T>("SIHDR_PATIENT", C_SIHDR::static_class())
+                                    .creatable()
+                                    .ivar("PATMSTTBL", &T::PATMSTTBL)
+                                    .ivar("SPMSTTBL", &T::SPMSTTBL)
+                                    .ivar("ODOCTOR", &T::ODOCTOR)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}

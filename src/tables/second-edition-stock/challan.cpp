@@ -1,0 +1,495 @@
+#include "tables/second-edition-stock/challan.h"
+
+#include <span>
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/dbf/files.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/familynames.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace C_PKHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LHSSR", "LHSSR", "CHARACTER1", "Challan Series"},
+    {"LHSEQNO", "LHSEQNO", "NUMERIC6", "Entry No."},
+    {"LHDATE", "LHDATE", "DATEFS", "Entry Date"},
+    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
+    {"CHALANDT", "CHALANDT", "DATEFS", "Challan Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"LHTIME", "LHTIME", "CHARACTER5", "Invoice Time"},
+    {"LHMODIFYDT", "LHMODIFYDT", "DATEFS", "Modified Date"},
+    {"LHMODIFYTM", "LHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LH_NO", "LHSSR+PadL(LHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"LH_CN", "SUPCD+UPPER(CHALANNO)", "", core::kKeyBlock},
+    {"LH_DT", "SUPCD+DToS(LHDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PKHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQPKH.DBF",
+                                    {"LHSEQNO"},
+                                    "Appending C_PKHDR Invoice No Please Wait ",
+                                    "Updating C_PKHDR Invoice No Please Wait.... "};
+
+}  // namespace C_PKHDR_decl
+
+namespace C_SPKHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PKSSR", "PKSSR", "CHARACTER1", "Challan Series"}, {"PKSEQNO", "PKSEQNO", "NUMERIC6", "Entry No."},
+    {"PKDATE", "PKDATE", "DATEFS", "Entry Date"},       {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
+    {"CHALANDT", "CHALANDT", "DATEFS", "Challan Date"}, {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PK_NO", "PKSSR+PadL(PKSEQNO,6,'0')", "", core::kKeyBlock},
+    {"PK_DT", "CUCD+DToS(PKDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_SPKHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQHDP.DBF",
+                                    {"PKSEQNO"},
+                                    "Appending C_SPKHDR Invoice No Please Wait ",
+                                    "Updating C_SPKHDR Invoice No Please Wait.... "};
+
+}  // namespace C_SPKHDR_decl
+
+namespace C_PKDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"LDSSR", "LDSSR", "CHARACTER1", "Challan Series"},
+    {"LDSEQNO", "LDSEQNO", "NUMERIC6", "Entry No."},
+    {"LDISEQNO", "LDISEQNO", "CHARACTER2", "Sequence no."},
+    {"LDDATE", "LDDATE", "DATEFS", "Entry Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Total Qty1"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Total Qty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "Discount Rate"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount Rate"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"PART", "PART", "PARTFS", ""},  // captioned by the extra-field prompt
+    {"PHSEQNO", "PHSEQNO", "CHARACTER70", "Purchase Inv. No."},
+    {"PENDQTY1", "PENDQTY1", "NUMERIC7", "Pending Qty1"},
+    {"PENDQTY2", "PENDQTY2", "NUMERIC4", "Pending Qty2"},
+    {"PHSSR", "PHSSR", "CHARACTER1", "Purchase Inv. Series"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"LD_NO", "LDSSR+PadL(LDSEQNO,6,'0')+LDISEQNO", "", core::kKeyBlock},
+    {"LD_SUP", "SUPCD+LDSSR+PadL(LDSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_PKDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
+
+const tables::EntryNumbers kNumbers{"SEQPKD.DBF",
+                                    {"LDSEQNO"},
+                                    "Appending C_PKDTL Invoice No Please Wait ",
+                                    "Updating C_PKDTL Invoice No Please Wait.... ",
+                                    true};
+
+}  // namespace C_PKDTL_decl
+
+namespace C_SPKDTL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PKSSR", "PKSSR", "CHARACTER1", "Challan Series"},
+    {"PKSEQNO", "PKSEQNO", "NUMERIC6", "Entry No."},
+    {"PKISEQNO", "PKISEQNO", "CHARACTER2", "Sequence no."},
+    {"PKDATE", "PKDATE", "DATEFS", "Entry Date"},
+    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
+    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Total Qty1"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Total Qty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "Discount Rate"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount Rate"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"PART", "PART", "PARTFS", ""},
+    {"SISEQNO", "SISEQNO", "CHARACTER70", "Wh.Sale Inv. No."},
+    {"PENDQTY1", "PENDQTY1", "NUMERIC7", "Pending Qty1"},
+    {"PENDQTY2", "PENDQTY2", "NUMERIC4", "Pending Qty2"},
+    {"SISSR", "SISSR", "CHARACTER1", "Wh.Sale Inv. Series"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PK_NO", "PKSSR+PadL(PKSEQNO,6,'0')+PKISEQNO", "", core::kKeyBlock},
+    {"PK_CU", "CUCD+PKSSR+PadL(PKSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_SPKDTL.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQSPK.DBF",
+                                    {"PKSEQNO"},
+                                    "Appending C_SPKDTL Invoice No Please Wait ",
+                                    "Updating C_SPKDTL Invoice No Please Wait.... "};
+
+}  // namespace C_SPKDTL_decl
+
+namespace qx_challan {
+
+constexpr size_t kPartRow = 27;
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+
+// The line fields: PART only with a width, captioned by the extra-field prompt.
+Value line_fields(std::span<const core::FieldDecl> decl) {
+    rt::Array rows = core::build_fields(decl);
+    rt::Array out;
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        if (i != kPartRow) {
+            out.add(rows.at(i));
+            continue;
+        }
+        if (second_edition::extra_field_width() <= 0) continue;
+        rt::Array part = rows.at(i).array_value();
+        part.at(4) = Value(text(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
+        out.add(Value(part));
+    }
+    return Value(out);
+}
+
+// The challan number of every line from its header, found by series and number.
+void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const char* order) {
+    rt::Ref<DBFSERVER> headers = tables::checked_table(header_class, false);
+    if (headers && headers->used() && headers->SETORDER(Value(order), Value()) && tables::open_self(lines, false)) {
+        tables::for_each_record(lines, [&] {
+            Value key(text(rt::access(lines, "CHLNSSR"_sym)) + tables::six_digits(rt::access(lines, "CHLNSEQNO"_sym)));
+            if (headers->seek(key, false) && lines.RECLOCK(Value())) {
+                lines.put("CHALANNO"_sym, headers->get("CHALANNO"_sym));
+                lines.COMMITANDUNLOCK();
+            }
+        });
+        lines.CLOSE();
+    }
+    tables::close_table(headers);
+}
+
+// Whether the structure has a field of that name (exactly as stored).
+bool has(const rt::Array& structure, const char* name) {
+    for (const Value& r : structure)
+        if (rt::upper(rt::alltrim(text(r.array_value().get(1)))) == name) return true;
+    return false;
+}
+
+}  // namespace qx_challan
+
+rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
+    return rt::is_true(PURCAHSEFLAG) ? purchase : sale;
+}
+
+double CHALLANDTLSERVER::DECIMALTOTQTY() {
+    return qx_challan::number(get("TOTQTY1"_sym)) +
+           qx_challan::number(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+}
+
+Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
+    double b = qx_challan::number(get("SCHBASEQTY"_sym)), f = qx_challan::number(get("SCHFREEQTY"_sym));
+    return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
+}
+
+double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * qx_challan::number(CHARGEQTYFACTOR()); }
+double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
+
+Value CHALLANDTLSERVER::FREEQTYFACTOR() {
+    double b = qx_challan::number(get("SCHBASEQTY"_sym)), f = qx_challan::number(get("SCHFREEQTY"_sym));
+    return f > 0 ? Value(f / (f + b)) : Value(0);
+}
+
+double CHALLANDTLSERVER::LDAMOUNT() {
+    return rt::round_half_away(CHARGEQTY() * qx_challan::number(get("RATE"_sym)), 2);
+}
+
+Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
+Value C_SPKDTL::FIELDDESC() { return qx_challan::line_fields(C_SPKDTL_decl::kFields); }
+
+Value C_PKDTL::PREINIT(rt::Args a) {
+    PURCAHSEFLAG = Value(true);
+    return CHALLANDTLSERVER::PREINIT(a);
+}
+
+Value C_SPKDTL::PREINIT(rt::Args a) {
+    PURCAHSEFLAG = Value(false);
+    return CHALLANDTLSERVER::PREINIT(a);
+}
+
+Value C_PKDTL::PRECHANGE(rt::Args a) {
+    using qx_challan::has;
+    if (tables::open_self(*this, true)) {
+        rt::Array structure = GETDBSTRUCT();
+        lib_setorder(Value(0));
+        go_top();
+        // Record n of the old file is then record n of the rebuilt one.
+        if (has(structure, "QTY1") && !has(structure, "TOTQTY1")) pack();
+        if (has(structure, "PENDQTY") && !has(structure, "PENDQTY1")) pack();
+        CLOSE();
+    }
+    tables::save_entry_numbers("C_PKDTL"_sym, C_PKDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_PKDTL::POSTCHANGE(rt::Args a) {
+    using qx_challan::number;
+    using qx_challan::text;
+    const Value& old = a[0];
+    const bool old_quantities = !tables::is_new_field(old, "QTY1") && tables::is_new_field(old, "TOTQTY1");
+    const bool old_pending = !tables::is_new_field(old, "PENDQTY") && tables::is_new_field(old, "PENDQTY1");
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
+    if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
+        // The old records, paired with the rebuilt ones by record number.
+        auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_PKDTL_IMP"});
+        auto copy = [&](const std::function<void()>& fill) {
+            if (!tables::open_self(*this, true)) return;
+            tables::for_each_record(*this, fill);
+            CLOSE();
+        };
+        auto old_value = [&](const char* field) {
+            before->go_to(static_cast<uint32_t>(recno()));
+            size_t pos = before->field_pos(field);
+            return pos ? before->get(pos) : Value(0);
+        };
+        if (old_quantities)
+            copy([&] {
+                double q1 = number(old_value("QTY1")), q2 = number(old_value("QTY2"));
+                put("TOTQTY1"_sym, Value(q1 + q2));
+                put("SCHBASEQTY"_sym, Value(q1));
+                put("SCHFREEQTY"_sym, Value(q2));
+            });
+        if (old_pending) copy([&] { put("PENDQTY1"_sym, old_value("PENDQTY")); });
+        before->close();
+    }
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "LDSSR"_sym, Value("A"));
+        tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
+        tables::for_each_record(*this, [this] {
+            if (get("PHSEQNO"_sym).is_empty())
+                put("PENDQTY1"_sym, Value(number(get("TOTQTY1"_sym)) + number(get("TOTQTY2"_sym))));
+        });
+        tables::for_each_record(*this, [this] {
+            std::string list = rt::alltrim(text(get("PHSEQNO"_sym)));
+            if (list.size() == 5) put("PHSEQNO"_sym, Value(text(get("PHSSR"_sym)) + list));
+        });
+        CLOSE();
+    }
+    qx_challan::challan_numbers(*this, "C_PKHDR"_sym, "LH_NO");
+    rt::Ref<DBFSERVER> stock = tables::table_by_name(
+        "C_STOCK"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    if (stock && stock->used()) {
+        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&] { return text(stock->get("STSR"_sym)) == "K"; });
+        tables::for_each_record(*stock, [&] {
+            std::string reference = rt::alltrim(text(stock->get("STOSEQNO"_sym)));
+            if (reference.size() == 7 && text(stock->get("STSR"_sym)) == "P")
+                stock->put("STOSEQNO"_sym, Value("A" + reference));
+        });
+    }
+    tables::close_table(stock);
+    tables::restore_entry_numbers(*this, C_PKDTL_decl::kNumbers, old);
+    return Value(true);
+}
+
+Value C_SPKDTL::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_SPKDTL"_sym, C_SPKDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_SPKDTL::POSTCHANGE(rt::Args a) {
+    qx_challan::challan_numbers(*this, "C_SPKHDR"_sym, "PK_NO");
+    tables::restore_entry_numbers(*this, C_SPKDTL_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_PKHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_PKHDR"_sym, C_PKHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_PKHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "LHSSR"_sym, Value("A"));
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_PKHDR_decl::kNumbers, old);
+    const Value time(tables::time_hhmm());
+    tables::fill_new_field(*this, old, "LHTIME", "Updating invoice time Please Wait....",
+                           [&] { put("LHTIME"_sym, time); });
+    tables::fill_new_field(*this, old, "LHMODIFYDT", "Updating invoice modify date Please Wait....",
+                           [this] { put("LHMODIFYDT"_sym, get("LHDATE"_sym)); });
+    const Value now(tables::time_hhmmss());
+    tables::fill_new_field(*this, old, "LHMODIFYTM", "Updating  modify time Please Wait....",
+                           [&] { put("LHMODIFYTM"_sym, now); });
+    return Value(true);
+}
+
+Value C_SPKHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_SPKHDR"_sym, C_SPKHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_SPKHDR::POSTCHANGE(rt::Args a) {
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_SPKHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value SPKHDR_CUMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_SPKHDR.DBF");
+    return C_SPKHDR::PREINIT(a);
+}
+
+namespace qx_challan {
+
+// A family name of the challan lines over the purchase or the sale field.
+void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const char* name, const char* purchase, const char* sale,
+               bool number_assign = false) {
+    const rt::Symbol p(purchase), s(sale);
+    def.access(name,
+               std::function<Value(CHALLANDTLSERVER&)>([p, s](CHALLANDTLSERVER& t) { return t.get(t.field(p, s)); }));
+    def.assign(name, std::function<Value(CHALLANDTLSERVER&, const Value&)>(
+                         [p, s, number_assign](CHALLANDTLSERVER& t, const Value& v) {
+                             return t.FIELDPUT(Value(t.field(p, s)), number_assign ? tables::entry_number(v) : v);
+                         }));
+}
+
+template <class T>
+void header_names(rt::ClassDef<T>& def, const char* series, const char* number, const char* date, const char* party) {
+    tables::family_name(def, "CHLNSSR", series);
+    tables::family_name(def, "CHLNSEQNO", number, tables::Family::kNumber);
+    tables::family_name(def, "CHLNDATE", date);
+    tables::family_name(def, "PARTYCD", party);
+}
+
+}  // namespace qx_challan
+
+const rt::Class& CHALLANHDRSERVER::static_class() {
+    static const rt::Class& c = rt::ClassDef<CHALLANHDRSERVER>("CHALLANHDRSERVER", DBFSERVER::static_class()).build();
+    return c;
+}
+
+const rt::Class& C_PKHDR::static_class() {
+    using T = C_PKHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_PKHDR", CHALLANHDRSERVER::static_class(), C_PKHDR_decl::kTable);
+        qx_challan::header_names(def, "LHSSR", "LHSEQNO", "LHDATE", "SUPCD");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& C_SPKHDR::static_class() {
+    using T = C_SPKHDR;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("C_SPKHDR", CHALLANHDRSERVER::static_class(), C_SPKHDR_decl::kTable);
+        qx_challan::header_names(def, "PKSSR", "PKSEQNO", "PKDATE", "CUCD");
+        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+    }();
+    return c;
+}
+
+const rt::Class& SPKHDR_CUMST::static_class() {
+    using T = SPKHDR_CUMST;
+    static const rt::Class& c = rt::ClassDef<T>("SPKHDR_CUMST", C_SPKHDR::static_class())
+                                    .creatable()
+                                    .ivar("CUMSTTBL", &T::CUMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CHALLANDTLSERVER::static_class() {
+    using T = CHALLANDTLSERVER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
+        def.ivar("PD1MSTTBL", &T::PD1MSTTBL)
+            .ivar("BATCHTBL", &T::BATCHTBL)
+            .ivar("PURCAHSEFLAG", &T::PURCAHSEFLAG)
+            .access("DECIMALTOTQTY", &T::DECIMALTOTQTY)
+            .access("CHARGEQTYFACTOR", &T::CHARGEQTYFACTOR)
+            .access("CHARGEQTY", &T::CHARGEQTY)
+            .access("FREEQTY", &T::FREEQTY)
+            .access("FREEQTYFACTOR", &T::FREEQTYFACTOR)
+            .access("LDAMOUNT", &T::LDAMOUNT);
+        qx_challan::line_name(def, "CHLNSSR", "LDSSR", "PKSSR");
+        qx_challan::line_name(def, "CHLNSEQNO", "LDSEQNO", "PKSEQNO", true);
+        qx_challan::line_name(def, "CHLNISEQNO", "LDISEQNO", "PKISEQNO");
+        qx_challan::line_name(def, "CHLNDATE", "LDDATE", "PKDATE");
+        qx_challan::line_name(def, "PARTYCD", "SUPCD", "CUCD");
+        qx_challan::line_name(def, "CHALLANNO", "CHALANNO", "CHALANNO");
+        qx_challan::line_name(def, "INVSSR", "PHSSR", "SISSR");
+        // The invoice list is text: written as given.
+        qx_challan::line_name(def, "INVSEQNO", "PHSEQNO", "SISEQNO");
+        return def.build();
+    }();
+    return c;
+}
+
+const rt::Class& C_PKDTL::static_class() {
+    using T = C_PKDTL;
+    static const rt::Class& c = core::table_class<T>("C_PKDTL", CHALLANDTLSERVER::static_class(), C_PKDTL_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_SPKDTL::static_class() {
+    using T = C_SPKDTL;
+    static const rt::Class& c =
+        core::table_class<T>("C_SPKDTL", CHALLANDTLSERVER::static_class(), C_SPKDTL_decl::kTable)
+            .access("FIELDDESC", &T::FIELDDESC)
+            .method("PREINIT", &T::PREINIT)
+            .method("PRECHANGE", &T::PRECHANGE)
+            .method("POSTCHANGE", &T::POSTCHANGE)
+            .build();
+    return c;
+}

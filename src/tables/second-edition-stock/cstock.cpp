@@ -1,0 +1,210 @@
+#include "tables/second-edition-stock/cstock.h"
+
+#include <cmath>
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace C_STOCK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "Series"},
+    {"STSEQSR", "STSEQSR", "CHARACTER1", "Series"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
+    {"STDATE", "STDATE", "DATEFS", "Date"},
+    {"STOSEQNO", "STOSEQNO", "CHARACTER9", "P.O.No./Challan No."},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"RATE", "RATE", "RATEFS9", "Rate"},
+    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Challan No./NetAmt for TD"},
+    {"STQTYOUT", "STQTYOUT", "NUMERIC7", "Order Qty."},
+    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
+    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", "NUMERIC4", "Box Size"},
+    {"DISCRT", "DISCRT", "NUMERIC5_2", "Net Discount"},
+    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Discount"},
+    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
+    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
+    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
+    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"PART", "PART", "PARTFS", "Part"},
+    {"STCARGO", "STCARGO", "CHARACTER50", "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
+    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
+    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
+    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Qty2"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"STISEQNO", "STISEQNO", "CHARACTER2", "Sequence No."},
+    {"STISEQSR", "STISEQSR", "CHARACTER1", "Sequence Series"},
+    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
+    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
+    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
+    {"NETRTINCTX", "NETRTINCTX", "LOGICALFS", "Rate Includes Tax"},
+    {"LT", "LT", "CHARACTER1", "Local Tax"},
+    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
+    {"NDISCBASIS", "NDISCBASIS", "NUMERIC7_2", "Discount Basis Value"},
+    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"St_no", "STSR+STSEQSR+PadL(STSEQNO,6,\"0\")+STISEQNO", "", core::kKeyBlock},
+    {"St_pb", "PDCD+BHNO+STSR+DTOS(STDATE)", "", core::kKeyBlock},
+    {"St_dt", "PDCD+DTOS(STDATE)", "", core::kKeyBlock},
+    {"ST_IS", "STISEQSR", "", core::kKeyBlock},
+    {"ST_TX", "PADR(ALLTRIM(TXCD),7)"},
+    {"St_Lc", "STLOCCODE+PDCD+BHNO", "", core::kKeyBlock},
+    {"St_St", "STSTOCKIST+PDCD+DTOS(STDATE)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_STOCK.CDX", kTags}};
+constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
+constexpr size_t kPartRow = 24;
+
+}  // namespace C_STOCK_decl
+
+namespace qx_stock {
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+bool one_of(const std::string& s, std::initializer_list<const char*> values) {
+    for (const char* v : values)
+        if (s == v) return true;
+    return false;
+}
+
+}  // namespace qx_stock
+
+namespace second_edition {
+
+int64_t extra_field_width() { return rt::access(core::make_field_spec("PARTFS"), "LENGTH"_sym).as_int(); }
+
+StockKind stock_kind(const std::string& sr, const std::string& sq) {
+    using qx_stock::one_of;
+    if (sr == "P") return {"Purchase", true, false};
+    if (sr == "Q") return {"Cash Purch", true, false};
+    if (sr == "K") return {"Purc.Chln", true, false};
+    if (one_of(sr, {"T", "t"})) {
+        if (sq == "M") return {"PurcReturn", true, false};
+        if (one_of(sq, {"P", "e", "b"})) return {"PurcReturn", false, false};
+        return {"PurcReturn", false, true};
+    }
+    if (one_of(sr, {"M", "m"})) {
+        if (sq == "M") return {"Repl.Rcpt", true, false};
+        if (one_of(sq, {"P", "e", "b"})) return {"Purc.Ret.", false, false};
+        return {"Purc.Ret.", false, true};
+    }
+    if (one_of(sr, {"R", "r"})) return {"SaleReturn", true, false};
+    if (one_of(sr, {"o", "i"})) return {"SaleRet(W)", false, sq == "M"};
+    if (one_of(sr, {"N", "n"}))
+        return sq == "M" ? StockKind{"Repl.Issue", false, true} : StockKind{"Sale Ret.", false, false};
+    if (sr == "C") return {"Cash Sale", false, true};
+    if (sr == "S") return {"Sale", false, one_of(sq, {"S", "x"})};
+    if (sr == "U") {
+        if (sq == "+") return {"Surplus", true, false};
+        if (sq == "-") return {"Shortage", false, true};
+        return {"", false, false};
+    }
+    if (sr == "D") return {"Hold", false, true};
+    if (sr == "I") return {"WholeSale", false, true};
+    if (sr == "H") return {"Sale Chln", false, true};
+    if (sr == "Y") return {"Prod In", false, true};
+    if (sr == "Z") return {"Prod Out", true, false};
+    return {"", false, false};
+}
+
+}  // namespace second_edition
+
+Value C_STOCK::FIELDDESC() {
+    rt::Array rows = core::build_fields(C_STOCK_decl::kFields);
+    if (second_edition::extra_field_width() > 0) return Value(rows);
+    rt::Array without;
+    for (size_t i = 1; i <= rows.size(); ++i)
+        if (i != C_STOCK_decl::kPartRow) without.add(rows.at(i));
+    return Value(without);
+}
+
+double C_STOCK::DECIMALTOTQTY() {
+    return qx_stock::number(get("TOTQTY1"_sym)) + qx_stock::number(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+}
+
+double C_STOCK::CHARGEQTYFACTOR() {
+    double b = qx_stock::number(get("SCHBASEQTY"_sym)), f = qx_stock::number(get("SCHFREEQTY"_sym));
+    return b > 0 || f > 0 ? b / (b + f) : 1.0;
+}
+
+double C_STOCK::CHARGEQTY() { return DECIMALTOTQTY() * CHARGEQTYFACTOR(); }
+double C_STOCK::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
+
+double C_STOCK::FREEQTYFACTOR() {
+    double b = qx_stock::number(get("SCHBASEQTY"_sym)), f = qx_stock::number(get("SCHFREEQTY"_sym));
+    return f > 0 ? f / (f + b) : 0.0;
+}
+
+int64_t C_STOCK::INTQTY1() { return static_cast<int64_t>(std::trunc(qx_stock::number(get("TOTQTY1"_sym)))); }
+int64_t C_STOCK::INTQTY2() { return static_cast<int64_t>(std::trunc(qx_stock::number(get("TOTQTY2"_sym)))); }
+
+double C_STOCK::STAMOUNT() { return rt::round_half_away(DECIMALTOTQTY() * qx_stock::number(get("NETRT"_sym)), 2); }
+
+std::string C_STOCK::EXPDT() { return rt::right(DTOC2(get("EXPIRY"_sym)), 5); }
+
+std::string C_STOCK::TRANTYPE() {
+    auto kind =
+        second_edition::stock_kind(rt::string_or_empty(get("STSR"_sym)), rt::string_or_empty(get("STISEQSR"_sym)));
+    return rt::padr(kind.caption, 10);
+}
+
+namespace qx_stock {
+
+second_edition::StockKind kind_of(C_STOCK& s, const Value& series, const Value& sequence_series) {
+    std::string sr = rt::string_or_empty(series);
+    if (rt::alltrim(sr).empty())
+        return second_edition::stock_kind(rt::string_or_empty(s.get("STSR"_sym)),
+                                          rt::string_or_empty(s.get("STISEQSR"_sym)));
+    return second_edition::stock_kind(sr, rt::string_or_empty(sequence_series));
+}
+
+}  // namespace qx_stock
+
+bool C_STOCK::ISISSUESR(const Value& series, const Value& sequence_series) {
+    return qx_stock::kind_of(*this, series, sequence_series).issue;
+}
+
+bool C_STOCK::ISRECEIPTSR(const Value& series, const Value& sequence_series) {
+    return qx_stock::kind_of(*this, series, sequence_series).receipt;
+}
+
+const rt::Class& C_STOCK::static_class() {
+    using T = C_STOCK;
+    static const rt::Class& c = core::table_class<T>("C_STOCK", DBFSERVER::static_class(), C_STOCK_decl::kTable)
+                                    .access("FIELDDESC", &T::FIELDDESC)
+                                    .ivar("CUSTTBL", &T::CUSTTBL)
+                                    .ivar("SUPTBL", &T::SUPTBL)
+                                    .ivar("SIHDRTBL", &T::SIHDRTBL)
+                                    .ivar("SRHDRTBL", &T::SRHDRTBL)
+                                    .ivar("PATTBL", &T::PATTBL)
+                                    .ivar("CNHDRTBL", &T::CNHDRTBL)
+                                    .access("DECIMALTOTQTY", &T::DECIMALTOTQTY)
+                                    .access("CHARGEQTYFACTOR", &T::CHARGEQTYFACTOR)
+                                    .access("CHARGEQTY", &T::CHARGEQTY)
+                                    .access("FREEQTY", &T::FREEQTY)
+                                    .access("FREEQTYFACTOR", &T::FREEQTYFACTOR)
+                                    .access("INTQTY1", &T::INTQTY1)
+                                    .access("INTQTY2", &T::INTQTY2)
+                                    .access("STAMOUNT", &T::STAMOUNT)
+                                    .access("EXPDT", &T::EXPDT)
+                                    .access("TRANTYPE", &T::TRANTYPE)
+                                    .method("ISISSUESR", &T::ISISSUESR)
+                                    .method("ISRECEIPTSR", &T::ISRECEIPTSR)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}

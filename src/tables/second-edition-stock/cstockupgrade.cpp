@@ -1,0 +1,182 @@
+// The upgrade of an older second-edition stock ledger (C_STOCK:PRECHANGE
+// and POSTCHANGE). Each step acts only when the old layout shows the older
+// form it converts.
+#include <string>
+
+#include "platform/dbf/files.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace qx_stock_upgrade {
+
+const tables::EntryNumbers kNumbers{"SEQSTK.DBF", {"STSEQNO"}, nullptr, "Updating C_Stock Please Wait.... "};
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+bool has(const rt::Array& structure, const char* name) {
+    for (const Value& r : structure)
+        if (rt::upper(rt::alltrim(text(r.array_value().get(1)))) == name) return true;
+    return false;
+}
+bool in(const std::string& letter, const char* set) {
+    return letter.size() == 1 && std::string(set).find(letter[0]) != std::string::npos;
+}
+
+// The hooks act on the stock ledger itself; the proforma lines (a subclass
+// with a file of its own) must not rewrite the ledger from their structure.
+bool ledger_itself(const C_STOCK& s) { return s.rt_class().name() == "C_STOCK"_sym; }
+
+// The discount basis value of a line with a discount: the share of the
+// line's net discount left after its second discount (NETDISCRT), in percent.
+Value basis_value(C_STOCK& s) {
+    double disc = number(s.get("DISCRT"_sym));
+    if (disc == 0) return Value(0);
+    return Value(rt::round_half_away((disc - number(s.get("NETDISCRT"_sym))) / disc * 100, 2));
+}
+
+// Challan references of purchase lines from the older eight-character form.
+void challan_references() {
+    rt::Ref<DBFSERVER> stock = tables::table_by_name("C_STOCK"_sym);
+    rt::Ref<DBFSERVER> lines = tables::table_by_name(
+        "C_PKDTL"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    const std::string index = lines ? lines->DBFPATH() + "C_PKDTL.Cdx" : std::string();
+    bool order = lines && lines->used();
+    if (order) {
+        rt::send(*lines, "CREATEORDER"_sym,
+                 {Value("T_PK1"), Value(index), Value("LDSSR+PadL(LDSEQNO,6,'0')+PDCD+BHNO+str(TotQty1)")});
+        order = lines->SETORDER(Value("T_PK1"), Value());
+    }
+    if (stock && stock->used()) {
+        tables::for_each_record(*stock, [&] {
+            const std::string reference = text(stock->get("STOSEQNO"_sym));
+            if (text(stock->get("STSR"_sym)) != "P" || rt::alltrim(reference).empty()) return;
+            const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
+            if (!t.empty() && static_cast<unsigned char>(t[0]) == 128) {
+                // The line number is there already: widen the entry number to six digits.
+                Value n = rt::val(rt::substr(reference, 2, 5));
+                stock->put("STOSEQNO"_sym, Value(f + tables::six_digits(n) + t.substr(0, 2)));
+                return;
+            }
+            Value m = rt::val(rt::substr(reference, 2, 6));
+            if (!order) return;
+            Value key(f + tables::six_digits(m) + text(stock->get("PDCD"_sym)) + text(stock->get("BHNO"_sym)) +
+                      rt::str(stock->get("TOTQTY1"_sym)));
+            if (lines->seek(key, false))
+                stock->put("STOSEQNO"_sym, Value(f + tables::six_digits(m) + text(lines->get("LDISEQNO"_sym))));
+        });
+    }
+    tables::close_table(stock);
+    if (lines && lines->used()) rt::send(*lines, "DELETEORDER"_sym, {Value("T_PK1"), Value(index)});
+    tables::close_table(lines);
+}
+
+// Invoice lists of the challan lines from the older five-digit numbers.
+void invoice_lists() {
+    rt::Ref<DBFSERVER> lines = tables::table_by_name("C_PKDTL"_sym);
+    if (lines && lines->used()) {
+        tables::for_each_record(*lines, [&] {
+            std::string p = rt::alltrim(text(lines->get("PHSEQNO"_sym)));
+            if (p.empty()) return;
+            size_t comma = p.find(',');
+            std::string list;
+            if (comma == std::string::npos && p.size() < 7) {
+                list = p.substr(0, 1) + rt::padl(p.substr(1), 6, '0');
+            } else if (comma == 6) {
+                while (!p.empty()) {
+                    std::string item = p.substr(0, 6);
+                    list += (list.empty() ? "" : ",") + item.substr(0, 1) + rt::padl(item.substr(1), 6, '0');
+                    p = rt::alltrim(p.size() > 7 ? p.substr(7) : std::string());
+                }
+            } else {
+                return;
+            }
+            lines->put("PHSEQNO"_sym, Value(list));
+        });
+    }
+    tables::close_table(lines);
+}
+
+}  // namespace qx_stock_upgrade
+
+Value C_STOCK::PRECHANGE(rt::Args a) {
+    using namespace qx_stock_upgrade;
+    if (!ledger_itself(*this)) return Value(true);
+    if (tables::open_self(*this, true)) {
+        rt::Array structure = GETDBSTRUCT();
+        // Record n of the old file is then record n of the rebuilt one.
+        if (has(structure, "QTY1") && !has(structure, "TOTQTY1")) pack();
+        CLOSE();
+    }
+    tables::save_entry_numbers("C_STOCK"_sym, kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_STOCK::POSTCHANGE(rt::Args a) {
+    using namespace qx_stock_upgrade;
+    if (!ledger_itself(*this)) return Value(true);
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        if (tables::is_new_field(old, "CDISCBASIS")) {
+            tables::for_each_record(*this, [this] {
+                if (!get("CDISCBASIS"_sym).is_empty() || !in(text(get("STSR"_sym)), "PQIKH")) return;
+                if (!RECLOCK(Value())) return;
+                put("CDISCBASIS"_sym, Value("%"));
+                put("NDISCBASIS"_sym, basis_value(*this));
+                COMMITANDUNLOCK();
+            });
+        }
+        CLOSE();
+    }
+
+    const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_STOCK.IMP")));
+    if (dbf::file_exists(kept)) {
+        auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_STOCK_IMP"});
+        rt::Array structure = before->structure();
+        if (has(structure, "QTY1") && !has(structure, "TOTQTY1") && tables::open_self(*this, true)) {
+            const size_t q1_pos = before->field_pos("QTY1"), q2_pos = before->field_pos("QTY2");
+            tables::for_each_record(*this, [&] {
+                before->go_to(static_cast<uint32_t>(recno()));
+                Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
+                if (in(text(get("STSR"_sym)), "PK")) {
+                    put("TOTQTY1"_sym, Value(number(q1) + number(q2)));
+                    put("SCHBASEQTY"_sym, q1);
+                    put("SCHFREEQTY"_sym, q2);
+                } else {
+                    put("TOTQTY1"_sym, q1);
+                    put("TOTQTY2"_sym, q2);
+                }
+            });
+            CLOSE();
+        }
+        before->close();
+    }
+
+    tables::restore_entry_numbers(*this, kNumbers, old);
+
+    Value reference = tables::old_field(old, "STOSEQNO");
+    if (!reference.is_nil() && reference.array_value().get(3).as_int() == 8) {
+        challan_references();
+        if (tables::open_self(*this, false)) {
+            // Cash lines are numbered by their date: yymmdd as a number.
+            tables::for_each_record(*this, [this] {
+                if (!in(text(get("STSR"_sym)), "CQ")) return;
+                Value date = get("STDATE"_sym);
+                std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
+                put("STSEQNO"_sym, rt::val(rt::right(ymd, 6)));
+            });
+            CLOSE();
+        }
+        invoice_lists();
+    }
+    return Value(true);
+}

@@ -1,0 +1,412 @@
+#include "tables/second-edition-stock/smallstock.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/upgradesteps.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace C_SRTSTK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SSTSR", "SSTSR", "CHARACTER1", "Series"},          {"SSTSSR", "SSTSSR", "CHARACTER1", "Invoice Series"},
+    {"SSTINVNO", "SSTINVNO", "NUMERIC6", "Invoice No."}, {"SSDATE", "SSDATE", "DATEFS", "Invoice Date"},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},     {"INVQTY", "INVQTY", "NUMERIC6", "Invoice Qty"},
+    {"STOCKQTY", "STOCKQTY", "NUMERIC6", "Stock Qty"},
+};
+constexpr core::TagDecl kTags[] = {{"SST_PD", "PDCD+DTOS(SSDATE)"}};
+constexpr core::IndexDecl kIndexes[] = {{"C_SRTSTK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQSRT.DBF",
+                                    {"SSTINVNO"},
+                                    "Appending C_SRTSTK Invoice No Please Wait ",
+                                    "Updating C_SRTSTK Invoice No Please Wait.... "};
+
+}  // namespace C_SRTSTK_decl
+
+namespace C_STOCK1_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"STSR", "STSR", "CHARACTER1", "Series"},           {"STSEQSR", "STSEQSR", "CHARACTER1", "Entry Series"},
+    {"STSEQNO", "STSEQNO", "NUMERIC6", "Entry No."},    {"STISEQNO", "STISEQNO", "CHARACTER2", "Sequence No."},
+    {"SHSSR", "SHSSR", "CHARACTER1", "Invoice Series"}, {"SHINVNO", "SHINVNO", "NUMERIC6", "Invoice No."},
+};
+constexpr core::TagDecl kTags[] = {{"ST1_NO", "STSR+STSEQSR+PadL(STSEQNO,6,'0')+STISEQNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"C_STOCK1.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQST1.DBF",
+                                    {"STSEQNO", "SHINVNO"},
+                                    "Appending C_STOCK1 Invoice No Please Wait ",
+                                    "Updating C_STOCK1 Invoice No Please Wait.... "};
+
+}  // namespace C_STOCK1_decl
+
+namespace C_FHHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"FHSR", "FHSR", "CHARACTER1", "Series"},
+    {"FHSSR", "FHSSR", "CHARACTER1", "Entry Series"},
+    {"FHSEQNO", "FHSEQNO", "NUMERIC6", "Entry No."},
+    {"DOCNAME", "DOCNAME", "CHARACTER40", "Document Name"},
+    {"FHDATE", "FHDATE", "DATEFS", "Entry Date"},
+    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
+    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
+    {"ADDR1", "ADDR1", "CHARACTER30", "Address1"},
+    {"ADDR2", "ADDR2", "CHARACTER30", "Address2"},
+    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
+    {"AL1TYPE", "AL1TYPE", "CHARACTER1", "Add/Less Flag1"},
+    {"AL1DESC", "AL1DESC", "CHARACTER30", "Description1"},
+    {"AL1AMT", "AL1AMT", "NUMERIC8_2", "Add/Less Amount1"},
+    {"AL1RSPER", "AL1RSPER", "CHARACTER1", "Rs1/Per1"},
+    {"AL2TYPE", "AL2TYPE", "CHARACTER1", "Add/Less Flag2"},
+    {"AL2DESC", "AL2DESC", "CHARACTER30", "Description2"},
+    {"AL2AMT", "AL2AMT", "NUMERIC8_2", "Add/Less Amount2"},
+    {"AL2RSPER", "AL2RSPER", "CHARACTER1", "Rs2/Per2"},
+    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"FHTIME", "FHTIME", "CHARACTER5", "Invoice Time"},
+    {"FHMODIFYDT", "FHMODIFYDT", "DATEFS", "Modified Date"},
+    {"FHMODIFYTM", "FHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"FH_NO", "FHSR+FHSSR+PadL(FHSEQNO,6,'0')", "", core::kKeyBlock},
+    {"FH_SUP", "SUPCD+DTOS(FHDATE)", "", core::kKeyBlock},
+    {"FH_DT", "DToS(FHDATE)+SUPCD", "", core::kKeyBlock},
+    {"FH_SR", "SUPCD+FHSR+FHSSR+PadL(FHSEQNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"C_FHHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+const tables::EntryNumbers kNumbers{"SEQFDH.DBF",
+                                    {"FHSEQNO"},
+                                    "Appending C_FHHDR Invoice NoPlease Wait ",
+                                    "Updating C_FHHDR Invoice No Please Wait.... "};
+
+}  // namespace C_FHHDR_decl
+
+namespace C_OPSTK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},   {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"}, {"PHSEQNO", "PHSEQNO", "CHARACTER10", "Bill No."},
+    {"PHDATE", "PHDATE", "DATEFS", "Bill Date"},       {"TOTQTY", "TOTQTY", "NUMERIC8", "Total Qty"},
+    {"OPQTY", "OPQTY", "NUMERIC8", "Opening Qty"},     {"PURRT", "PURRT", "RATEFS", "Purchase Rate"},
+    {"STRATE", "STRATE", "NUMERIC5_2", "Sale Tax%"},   {"STPERQTY", "STPERQTY", "NUMERIC8_3", "Sale Tax Per Unit"},
+    {"REMARK", "REMARK", "CHARACTER30", "Ramark"},
+};
+constexpr core::TagDecl kTags[] = {{"OP_PB", "PDCD+BHNO"}};
+constexpr core::IndexDecl kIndexes[] = {{"C_OPSTK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_OPSTK_decl
+
+// The valuation tables name index files that are not named after them; the
+// compound index opened and built is the one named after the table.
+namespace C_SVHDR_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SHSEQNO", "SHSEQNO", "NUMERIC6", "Entry No."},
+    {"SHDATE", "SHDATE", "DATEFS", "Entry Date"},
+    {"GPCD", "GPCD", "CHARACTER7", "Group Code"},
+    {"PURVAL", "PURVAL", "NUMERIC13_2", "Purchase Value"},
+    {"DISCVAL", "DISCVAL", "NUMERIC13_2", "Discount Value"},
+    {"TAXVAL", "TAXVAL", "NUMERIC13_2", "Tax Value"},
+    {"AMOUNT", "AMOUNT", "NUMERIC13_2", "Amount"},
+    {"VALRATE", "VALRATE", "CHARACTER1", "Valuation On"},
+};
+constexpr core::TagDecl kTags[] = {{"SH_NO", "SHSEQNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"SVHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_SVHDR_decl
+
+namespace C_SVDTL1_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SV1SEQNO", "SV1SEQNO", "NUMERIC6", "Entry No."},
+    {"SV1ISEQNO", "SV1ISEQNO", "CHARACTER2", "Sequence No."},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
+    {"QTY", "QTY", "NUMERIC12_4", "Quantity"},
+    {"BASEQTY", "BASEQTY", "NUMERIC12_4", "Base Qty"},
+    {"FREEQTY", "FREEQTY", "NUMERIC12_4", "Free Qty"},
+    {"NPRICE", "NPRICE", "NUMERIC12_4", "Net Rate"},
+    {"PURVAL", "PURVAL", "NUMERIC13_2", "Purchase Value"},
+    {"DISCVAL", "DISCVAL", "NUMERIC13_2", "Discount Value"},
+    {"TAXVAL", "TAXVAL", "NUMERIC13_2", "Tax Value"},
+    {"AMOUNT", "AMOUNT", "NUMERIC13_2", "Amount"},
+    {"FLAG", "SV1FLAG", "CHARACTER1", "Scheme Flag"},
+};
+constexpr core::TagDecl kTags[] = {{"SV1_NO", "PadL(SV1SEQNO,6,\"0\")+SV1ISEQNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"SVDTL1.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_SVDTL1_decl
+
+namespace C_SVDTL2_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"SV2SEQNO", "SV2SEQNO", "NUMERIC6", "Entry No."},
+    {"SV2ISEQNO", "SV2ISEQNO", "CHARACTER2", "Sequence No."},
+    {"SV2SR", "SV2SR", "CHARACTER1", "Series"},
+    {"PHSSR", "PHSSR", "CHARACTER1", "Purchase Inv. Series"},
+    {"PHSEQNO", "PHSEQNO", "CHARACTER5", "Purchase Inv. No."},
+    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
+    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
+    {"QTY", "QTY", "NUMERIC12_4", "Quantity"},
+    {"BASEQTY", "BASEQTY", "NUMERIC12_4", "Base Qty"},
+    {"FREEQTY", "FREEQTY", "NUMERIC12_4", "Free Qty"},
+    {"PPRICE", "PPRICE", "RATEFS", "Purchase Rate"},
+    {"NPRICE", "NPRICE", "RATEFS", "Net Rate"},
+    {"DISC", "DISC", "NUMERIC7_3", "Discount"},
+    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
+    {"PURVAL", "PURVAL", "NUMERIC12_2", "Purchase Value"},
+    {"DISCVAL", "DISCVAL", "NUMERIC12_2", "Discount Value"},
+    {"TAXVAL", "TAXVAL", "NUMERIC12_2", "Tax Value"},
+    {"AMOUNT", "AMOUNT", "NUMERIC12_2", "Amount"},
+};
+constexpr core::TagDecl kTags[] = {{"SV2_NO", "PadL(SV2SEQNO,6,\"0\")+SV2ISEQNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"SVDTL2.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace C_SVDTL2_decl
+
+namespace qx_smallstock {
+
+double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+std::string scheme(DBFSERVER& t, const char* joint) {
+    return rt::transform(t.get("BASEQTY"_sym), "9999999") + joint + rt::transform(t.get("FREEQTY"_sym), "9999999");
+}
+
+}  // namespace qx_smallstock
+
+Value C_SRTSTK::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_SRTSTK"_sym, C_SRTSTK_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_SRTSTK::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_SRTSTK_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_STOCK1::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_STOCK1"_sym, C_STOCK1_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_STOCK1::POSTCHANGE(rt::Args a) {
+    tables::restore_entry_numbers(*this, C_STOCK1_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_FHHDR::PARTYCD() { return get("SUPCD"_sym); }
+Value C_FHHDR::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("SUPCD"_sym), v); }
+
+Value C_FHHDR::PRECHANGE(rt::Args a) {
+    tables::save_entry_numbers("C_FHHDR"_sym, C_FHHDR_decl::kNumbers, a[0]);
+    return Value(true);
+}
+
+Value C_FHHDR::POSTCHANGE(rt::Args a) {
+    const Value& old = a[0];
+    if (tables::open_self(*this, false)) {
+        tables::fill_empty(*this, "FHSR"_sym, Value("E"));
+        tables::fill_empty(*this, "FHSSR"_sym, Value("A"));
+        tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        CLOSE();
+    }
+    tables::restore_entry_numbers(*this, C_FHHDR_decl::kNumbers, old);
+    const Value now(tables::time_hhmm());
+    tables::fill_new_field(*this, old, "FHTIME", "Updating  time Please Wait....", [&] { put("FHTIME"_sym, now); });
+    tables::fill_new_field(*this, old, "FHMODIFYDT", "Updating  modify date Please Wait....",
+                           [this] { put("FHMODIFYDT"_sym, get("FHDATE"_sym)); });
+    tables::fill_new_field(*this, old, "FHMODIFYTM", "Updating  modify time Please Wait....", [this] {
+        put("FHMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(get("FHTIME"_sym))) + ":00"));
+    });
+    return Value(true);
+}
+
+Value FHHDR_SUPMST::PREINIT(rt::Args a) {
+    CNAME = Value("C_FHHDR.DBF");
+    return C_FHHDR::PREINIT(a);
+}
+
+Value OPSTK_PDSUP::PREINIT(rt::Args) {
+    CNAME = Value("C_OPSTK.DBF");
+    return C_OPSTK::PREINIT({});
+}
+
+double OPSTK_PDSUP::OPQTYVAL() {
+    return qx_smallstock::number(get("OPQTY"_sym)) * qx_smallstock::number(get("PURRT"_sym));
+}
+
+double OPSTK_PDSUP::STAXAMT() {
+    return qx_smallstock::number(get("OPQTY"_sym)) * qx_smallstock::number(get("STPERQTY"_sym));
+}
+
+std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get("PHDATE"_sym)); }
+
+double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
+    return qx_smallstock::number(rate) * qx_smallstock::number(percent) / 100;
+}
+
+Value OPSTK_PDSUP::CLOSE() {
+    if (!PD1MSTTBL.is_nil()) rt::send(PD1MSTTBL, "CLOSE"_sym);
+    if (!SUPMSTTBL.is_nil()) rt::send(SUPMSTTBL, "CLOSE"_sym);
+    return C_OPSTK::CLOSE();
+}
+
+std::string C_SVDTL1::SV1SCHEME() { return qx_smallstock::scheme(*this, "+"); }
+
+std::string C_SVDTL1::SV1STATUS() {
+    std::string flag = rt::string_or_empty(get("FLAG"_sym));
+    const char* text = flag == "#"   ? "SCHEME NOT OK"
+                       : flag == "$" ? "AMOUNT NOT OK"
+                       : flag == "*" ? "Scheme & Amt Not Ok"
+                                     : "";
+    return rt::padr(text, 19);
+}
+
+Value C_SVDTL2::INVSSR() { return get("PHSSR"_sym); }
+Value C_SVDTL2::SET_INVSSR(const Value& v) { return FIELDPUT(Value("PHSSR"_sym), v); }
+Value C_SVDTL2::INVSEQNO() { return get("PHSEQNO"_sym); }
+Value C_SVDTL2::SET_INVSEQNO(const Value& v) { return FIELDPUT(Value("PHSEQNO"_sym), v); }
+std::string C_SVDTL2::SV2SCHEME() { return qx_smallstock::scheme(*this, " + "); }
+
+Value CSVHDRDETAIL_SVDTL1::PREINIT(rt::Args a) {
+    CNAME = Value("C_SVDTL1.DBF");
+    return C_SVDTL1::PREINIT(a);
+}
+
+Value CSVDTL1DETAIL_SVDTL2::PREINIT(rt::Args a) {
+    CNAME = Value("C_SVDTL2.DBF");
+    return C_SVDTL2::PREINIT(a);
+}
+
+std::string CSVDTL1DETAIL_SVDTL2::SV2ENTRYNO() {
+    Value number = INVSEQNO();
+    std::string entry;
+    if (number.is_empty())
+        entry = rt::string_or_empty(VALRATE) == "C" ? "OpStk" : "CurSt";
+    else
+        entry = rt::string_or_empty(INVSSR()) + rt::padl(rt::alltrim(rt::string_or_empty(number)), 6, '0');
+    // Seven characters of series and number keep their first six.
+    return rt::padl(entry, 6);
+}
+
+const rt::Class& C_SRTSTK::static_class() {
+    using T = C_SRTSTK;
+    static const rt::Class& c = core::table_class<T>("C_SRTSTK", DBFSERVER::static_class(), C_SRTSTK_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_STOCK1::static_class() {
+    using T = C_STOCK1;
+    static const rt::Class& c = core::table_class<T>("C_STOCK1", DBFSERVER::static_class(), C_STOCK1_decl::kTable)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_FHHDR::static_class() {
+    using T = C_FHHDR;
+    static const rt::Class& c = core::table_class<T>("C_FHHDR", DBFSERVER::static_class(), C_FHHDR_decl::kTable)
+                                    .access("PARTYCD", &T::PARTYCD)
+                                    .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .method("PRECHANGE", &T::PRECHANGE)
+                                    .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& FHHDR_SUPMST::static_class() {
+    using T = FHHDR_SUPMST;
+    static const rt::Class& c = rt::ClassDef<T>("FHHDR_SUPMST", C_FHHDR::static_class())
+                                    .creatable()
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_OPSTK::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_OPSTK>("C_OPSTK", DBFSERVER::static_class(), C_OPSTK_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& OPSTK_PDSUP::static_class() {
+    using T = OPSTK_PDSUP;
+    static const rt::Class& c = rt::ClassDef<T>("OPSTK_PDSUP", C_OPSTK::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .ivar("SUPMSTTBL", &T::SUPMSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .access("OPQTYVAL", &T::OPQTYVAL)
+                                    .access("STAXAMT", &T::STAXAMT)
+                                    .access("PHDATE99", &T::PHDATE99)
+                                    .method("GETSTAXPERQTY", &T::GETSTAXPERQTY)
+                                    .method("CLOSE", &T::CLOSE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_SVHDR::static_class() {
+    static const rt::Class& c =
+        core::table_class<C_SVHDR>("C_SVHDR", DBFSERVER::static_class(), C_SVHDR_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& C_SVDTL1::static_class() {
+    using T = C_SVDTL1;
+    static const rt::Class& c = core::table_class<T>("C_SVDTL1", DBFSERVER::static_class(), C_SVDTL1_decl::kTable)
+                                    .access("SV1SCHEME", &T::SV1SCHEME)
+                                    .access("SV1STATUS", &T::SV1STATUS)
+                                    .build();
+    return c;
+}
+
+const rt::Class& C_SVDTL2::static_class() {
+    using T = C_SVDTL2;
+    static const rt::Class& c = core::table_class<T>("C_SVDTL2", DBFSERVER::static_class(), C_SVDTL2_decl::kTable)
+                                    .access("INVSSR", &T::INVSSR)
+                                    .assign("INVSSR", &T::SET_INVSSR)
+                                    .access("INVSEQNO", &T::INVSEQNO)
+                                    .assign("INVSEQNO", &T::SET_INVSEQNO)
+                                    .access("SV2SCHEME", &T::SV2SCHEME)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CSVHDRDETAIL_SVDTL1::static_class() {
+    using T = CSVHDRDETAIL_SVDTL1;
+    static const rt::Class& c = rt::ClassDef<T>("CSVHDRDETAIL_SVDTL1", C_SVDTL1::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CSVDTL1DETAIL_SVDTL2::static_class() {
+    using T = CSVDTL1DETAIL_SVDTL2;
+    static const rt::Class& c = rt::ClassDef<T>("CSVDTL1DETAIL_SVDTL2", C_SVDTL2::static_class())
+                                    .creatable()
+                                    .ivar("VALRATE", &T::VALRATE)
+                                    .ivar("PD1MSTTBL", &T::PD1MSTTBL)
+                                    .method("PREINIT", &T::PREINIT)
+                                    .access("SV2ENTRYNO", &T::SV2ENTRYNO)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,105 @@
+// Smaller stock tables of the second edition: short-stock items (C_SRTSTK),
+// the second stock table linking stock lines to retail invoices
+// (C_STOCK1), purchase-order forms (C_FHHDR, with the supplier view
+// FHHDR_SUPMST), opening stock (C_OPSTK, with the view OPSTK_PDSUP), and
+// the stock valuation tables (C_SVHDR, C_SVDTL1, C_SVDTL2 and their views).
+#pragma once
+
+#include <string>
+
+#include "core/dbfserver.h"
+
+class C_SRTSTK : public DBFSERVER {
+    RT_CLASS(C_SRTSTK)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_STOCK1 : public DBFSERVER {
+    RT_CLASS(C_STOCK1)
+public:
+    rt::Value PRECHANGE(rt::Args a);
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class C_FHHDR : public DBFSERVER {
+    RT_CLASS(C_FHHDR)
+public:
+    rt::Value PARTYCD();
+    rt::Value SET_PARTYCD(const rt::Value& v);
+    rt::Value PRECHANGE(rt::Args a);
+    // Upgrade: series, entry series and user defaults, entry numbers, time
+    // and modify stamps.
+    rt::Value POSTCHANGE(rt::Args a);
+};
+
+class FHHDR_SUPMST : public C_FHHDR {
+    RT_CLASS(FHHDR_SUPMST)
+public:
+    rt::Value SUPMSTTBL;  // an open supplier master in code order, assigned by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class C_OPSTK : public DBFSERVER {
+    RT_CLASS(C_OPSTK)
+};
+
+class OPSTK_PDSUP : public C_OPSTK {
+    RT_CLASS(OPSTK_PDSUP)
+public:
+    rt::Value PD1MSTTBL;  // an open product master, assigned by the user; closed with the view
+    rt::Value SUPMSTTBL;  // an open supplier master, assigned by the user; closed with the view
+    rt::Value PREINIT(rt::Args a);
+    // OPQTY x PURRT and OPQTY x STPERQTY, not rounded.
+    double OPQTYVAL();
+    double STAXAMT();
+    // The bill date as dd/mm/yy.
+    std::string PHDATE99();
+    // (rate, tax percentage): the tax per unit, not rounded.
+    double GETSTAXPERQTY(const rt::Value& rate, const rt::Value& percent);
+    // Closes the two masters, then the view.
+    rt::Value CLOSE();
+};
+
+class C_SVHDR : public DBFSERVER {
+    RT_CLASS(C_SVHDR)
+};
+
+class C_SVDTL1 : public DBFSERVER {
+    RT_CLASS(C_SVDTL1)
+public:
+    // "base+free", each right-aligned in seven.
+    std::string SV1SCHEME();
+    // The check flag as text, 19 characters.
+    std::string SV1STATUS();
+};
+
+class C_SVDTL2 : public DBFSERVER {
+    RT_CLASS(C_SVDTL2)
+public:
+    rt::Value INVSSR();
+    rt::Value SET_INVSSR(const rt::Value& v);
+    rt::Value INVSEQNO();
+    rt::Value SET_INVSEQNO(const rt::Value& v);
+    // "base + free", each right-aligned in seven.
+    std::string SV2SCHEME();
+};
+
+class CSVHDRDETAIL_SVDTL1 : public C_SVDTL1 {
+    RT_CLASS(CSVHDRDETAIL_SVDTL1)
+public:
+    rt::Value PD1MSTTBL;  // a product master kept on the line's product by the user
+    rt::Value PREINIT(rt::Args a);
+};
+
+class CSVDTL1DETAIL_SVDTL2 : public C_SVDTL2 {
+    RT_CLASS(CSVDTL1DETAIL_SVDTL2)
+public:
+    rt::Value VALRATE;    // the valuation basis, set by the user
+    rt::Value PD1MSTTBL;  // a product master kept on the line's product by the user
+    rt::Value PREINIT(rt::Args a);
+    // The purchase entry of the line in six characters: series and number,
+    // or "OpStk" / "CurSt" for a line without a purchase.
+    std::string SV2ENTRYNO();
+};
