@@ -21,6 +21,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/register.h"
+#include "tables/testkit.h"
 #include "util/context.h"
 
 namespace tabletest {
@@ -33,7 +34,9 @@ using Cell = std::pair<const char*, Value>;
 using Row = std::vector<Cell>;
 inline constexpr const char* kDeleted = "*DELETED";
 
-inline Value date(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
+// The same helper as the first kit's, so that files of both kits batched
+// together call one function.
+using tablestest::date;
 
 class TableFixture : public testkit::CoreFixture {
 protected:

@@ -25,7 +25,7 @@ bool is_new_field(const Value& old_structure, std::string_view name) { return ol
 
 std::string old_type(const Value& old_structure, std::string_view name) {
     Value r = old_field(old_structure, name);
-    return r.is_nil() ? std::string() : rt::string_or_name(r.array_value().get(2));
+    return r.is_nil() ? std::string() : rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(2))));
 }
 
 void status_message(const std::string& text, int kind) {

@@ -17,15 +17,6 @@ using rt::Value;
 
 namespace tables {
 
-Value old_field(const Value& structure, std::string_view name) {
-    if (!structure.is_array()) return Value();
-    for (const Value& row : structure.array_value()) {
-        if (!row.is_array()) continue;
-        if (rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) == name) return row;
-    }
-    return Value();
-}
-
 bool old_has_field(const Value& structure, std::string_view name) { return !old_field(structure, name).is_nil(); }
 
 bool old_field_has_length(const Value& structure, std::string_view name, int length) {

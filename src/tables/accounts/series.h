@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/value.h"
+#include "tables/upgradesteps.h"
 
 class DBFSERVER;
 
@@ -21,9 +22,7 @@ class Table;
 
 namespace tables {
 
-// The row {name, type, length, decimals} of the old structure whose name,
-// trimmed and upper-cased, is name; NIL when there is none.
-rt::Value old_field(const rt::Value& structure, std::string_view name);
+// old_field(structure, name): tables/upgradesteps.h.
 bool old_has_field(const rt::Value& structure, std::string_view name);
 // The old structure has the field with exactly that length.
 bool old_field_has_length(const rt::Value& structure, std::string_view name, int length);

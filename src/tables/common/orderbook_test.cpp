@@ -49,8 +49,12 @@ TEST_F(OrderBook, UpgradeTakesDatesSuppliersAndLineNumbersFromTheOrderForms) {
     EXPECT_EQ(column("C_FDDTL", "FDISEQNO"), (Texts{"1", "0", "2"}));
     EXPECT_EQ(column("C_FDDTL", "INVSEQSR"), (Texts{"Q", "", ""}));
     EXPECT_EQ(column("C_FDDTL", "FDPCCODE"), (Texts{"2", "2", "2"}));
+    // The order forms' header table, opened with the structure check, is
+    // upgraded first (its own status texts), then the order book.
     EXPECT_EQ(status_log(),
-              (Texts{"4:Updating C_FDDTL Please Wait... ", "4:", "4:Updating C_FDDTL FDPCCODE Please Wait... ", "4:"}));
+              (Texts{"4:Updating  time Please Wait....", "4:", "4:Updating  modify date Please Wait....", "4:",
+                     "4:Updating  modify time Please Wait....", "4:", "4:Updating C_FDDTL Please Wait... ", "4:",
+                     "4:Updating C_FDDTL FDPCCODE Please Wait... ", "4:"}));
 }
 
 TEST_F(OrderBook, UpgradeFromTextEntryNumbersKeepsThemInASideFile) {

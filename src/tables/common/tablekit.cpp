@@ -116,11 +116,6 @@ int old_length(const Value& old_structure, std::string_view name) {
     return row.empty() ? 0 : tablekit_cpp::int_of(row.get(3), 0);
 }
 
-std::string old_type(const Value& old_structure, std::string_view name) {
-    rt::Array row = tablekit_cpp::old_row(old_structure, name);
-    return row.empty() ? std::string() : rt::upper(rt::alltrim(rt::string_or_name(row.get(2))));
-}
-
 void status(const std::string& text, int kind) {
     rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {Value(text), Value(kind)});
 }

@@ -12,6 +12,7 @@
 
 #include "core/dbfserver.h"
 #include "core/tabledecl.h"
+#include "tables/upgradesteps.h"
 
 namespace tables {
 
@@ -66,8 +67,7 @@ double num(const rt::Value& v);
 bool had_field(const rt::Value& old_structure, std::string_view name);
 // The length the field had there; 0 when the old structure lacks it.
 int old_length(const rt::Value& old_structure, std::string_view name);
-// The type letter it had there; "" when the old structure lacks it.
-std::string old_type(const rt::Value& old_structure, std::string_view name);
+// The type letter it had there: old_type (tables/upgradesteps.h).
 
 // STATUSMESSAGE(text, kind) of the main window (nothing without one).
 void status(const std::string& text, int kind = 4);
