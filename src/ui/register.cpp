@@ -8,6 +8,8 @@
 #include "ui/controls/controls.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/framework/mainmenu.h"
+#include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
 
 namespace ui {
@@ -22,6 +24,8 @@ void register_classes() {
         TBCOMBOBOX::static_class();
         register_datawindow_classes();
         register_dialog_classes();
+        register_menu_classes();
+        register_mainmenu_classes();
     });
 }
 
