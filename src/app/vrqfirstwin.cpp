@@ -6,6 +6,7 @@
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "ui/register.h"
 #include "ui/windecl.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/dialogs.h"
+#include "ui/framework/dialogwin.h"
 
 namespace app {
 

@@ -1,5 +1,7 @@
 // A window class declared as data: its layout, control members, names and
 // hyperlabels, on the headless backend.
+#include "ui/windecl.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/control.h"
@@ -7,8 +9,8 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "ui/dialogs.h"
-#include "ui/windecl.h"
+#include "ui/framework/dialogwin.h"
+#include "ui/register.h"
 
 namespace {
 

@@ -265,8 +265,7 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
     // value its field spec refuses.
     if (!c->status.is_nil() || (c->value_changed && !c->perform_validations())) {
         std::string text;
-        if (HYPERLABEL* h = c->status.is_object() ? dynamic_cast<HYPERLABEL*>(c->status.object_value()) : nullptr)
-            text = h->DESCRIPTION.empty() ? h->CAPTION : h->DESCRIPTION;
+        if (LabelParts h = label_parts(c->status); h.ok) text = h.description.empty() ? h.caption : h.description;
         rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
     }
     return rt::Value();

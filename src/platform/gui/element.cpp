@@ -120,9 +120,10 @@ void Element::set_caption(std::string c) {
 
 void Element::set_hyperlabel(const rt::Value& hl) {
     hyperlabel_ = hl;
-    if (HYPERLABEL* h = hl.is_object() ? dynamic_cast<HYPERLABEL*>(hl.object_value()) : nullptr) {
-        if (!h->NAMESYM.is_null()) namesym_ = h->NAMESYM;
-        tooltip_ = rt::Value(h->DESCRIPTION);
+    LabelParts h = label_parts(hl);
+    if (h.ok) {
+        if (!h.name.is_null()) namesym_ = h.name;
+        tooltip_ = rt::Value(h.description);
     }
 }
 

@@ -969,9 +969,10 @@ const rt::Class& BDATACOLUMN::static_class() {
             .access("HYPERLABEL", G([](C& c) { return c.hyperlabel; }))
             .assign("HYPERLABEL", S([](C& c, const rt::Value& v) {
                 c.hyperlabel = v;
-                if (HYPERLABEL* h = v.is_object() ? dynamic_cast<HYPERLABEL*>(v.object_value()) : nullptr) {
-                    if (!h->NAMESYM.is_null()) c.namesym = h->NAMESYM;
-                    if (!h->CAPTION.empty()) c.caption = h->CAPTION;
+                LabelParts h = label_parts(v);
+                if (h.ok) {
+                    if (!h.name.is_null()) c.namesym = h.name;
+                    if (!h.caption.empty()) c.caption = h.caption;
                 }
                 return v;
             }))

@@ -112,13 +112,13 @@ rt::Value MENU::REGISTERITEM(rt::Args a) {
     ++revision;
     int id = id_arg(a[0]);
     registered.add(rt::Value(rt::Array{a[0], a[1]}));
-    gui::HYPERLABEL* h = a[1].is_object() ? dynamic_cast<gui::HYPERLABEL*>(a[1].object_value()) : nullptr;
+    LabelParts h = label_parts(a[1]);
     auto fill = [&](MenuItem& m) {
         m.hyperlabel = a[1];
-        if (h) {
-            m.name = h->NAMESYM;
-            if (!h->CAPTION.empty()) m.caption = h->CAPTION;
-            m.description = h->DESCRIPTION;
+        if (h.ok) {
+            m.name = h.name;
+            if (!h.caption.empty()) m.caption = h.caption;
+            m.description = h.description;
         }
     };
     if (a.size() > 2) {

@@ -436,6 +436,32 @@ const rt::Class& HYPERLABEL::static_class() {
     return c;
 }
 
+LabelParts label_parts(const rt::Value& hl) {
+    LabelParts out;
+    if (!hl.is_object()) return out;
+    if (HYPERLABEL* h = dynamic_cast<HYPERLABEL*>(hl.object_value())) {
+        out.ok = true;
+        out.name = h->NAMESYM;
+        out.caption = h->CAPTION;
+        out.description = h->DESCRIPTION;
+        return out;
+    }
+    rt::Object& o = *hl.object_value();
+    if (!o.rt_class().is("HYPERLABEL"_sym)) return out;
+    out.ok = true;
+    auto read = [&](rt::Symbol m) { return rt::is_access(o, m) ? rt::access(o, m) : rt::Value(); };
+    rt::Value n = read("NAMESYM"_sym);
+    if (n.is_nil()) n = read("NAME"_sym);
+    if (n.is_symbol())
+        out.name = n.symbol_value();
+    else if (n.is_string() && !n.string_value().empty())
+        out.name = rt::Symbol(n.string_value());
+    rt::Value c = read("CAPTION"_sym), d = read("DESCRIPTION"_sym);
+    if (c.is_string()) out.caption = std::string(c.string_value());
+    if (d.is_string()) out.description = std::string(d.string_value());
+    return out;
+}
+
 rt::Value make_hyperlabel(rt::Symbol name, std::string caption, std::string description) {
     HYPERLABEL::static_class();
     rt::Ref<HYPERLABEL> h(new HYPERLABEL);

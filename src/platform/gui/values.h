@@ -216,6 +216,17 @@ public:
 
 rt::Value make_hyperlabel(rt::Symbol name, std::string caption = {}, std::string description = {});
 
+// What a hyperlabel says: this layer's HYPERLABEL, or any object of a class
+// of that name (the data-server library keeps one whose NAME is a symbol);
+// ok is false for anything else.
+struct LabelParts {
+    bool ok = false;
+    rt::Symbol name;
+    std::string caption;
+    std::string description;
+};
+LabelParts label_parts(const rt::Value& hyperlabel);
+
 // Registers every class of the GUI layer with the runtime (safe to call
 // more than once): windows, controls, menus, events, values, dialogs,
 // printing and the grid.

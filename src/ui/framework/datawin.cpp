@@ -1,0 +1,821 @@
+#include "ui/framework/datawin.h"
+
+#include <algorithm>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/control.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/listbox.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/mixin.h"
+#include "ui/framework/pictures.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace {
+
+// The main window's CURRENTWINDOW, when there is a main window.
+void make_current(gui::WINDOW& w) {
+    if (GOMAINWINDOW.is_object() && has_assign(GOMAINWINDOW, "CURRENTWINDOW"_sym))
+        rt::assign(GOMAINWINDOW, "CURRENTWINDOW"_sym, rt::Value(&w));
+}
+
+// The application-wide dialog slot (the window whose dialog keys apply).
+rt::Value& dialog_slot() {
+    static rt::Value slot;
+    return slot;
+}
+
+bool is_dialog_owner(const rt::Value& owner) {
+    return as<gui::DIALOGWINDOW>(owner) || as<gui::DATADIALOG>(owner) ||
+           (as<gui::DATAWINDOW>(owner) && as<gui::DATAWINDOW>(owner)->dialog_mode());
+}
+
+bool is_lookup_edit(const rt::Value& c) {
+    return is_a(c, "TBTABLESLE"_sym) || is_a(c, "TBBUTTONSLE"_sym) || is_a(c, "TBTABLEBARRAYSLE"_sym);
+}
+
+rt::Value pointer_of(int kind) { return rt::create("POINTER"_sym, {rt::Value(kind)}); }
+
+}  // namespace
+
+// ---- creation ---------------------------------------------------------------------------
+
+void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
+    create_controls(*this, w);
+}
+
+void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
+    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+}
+
+rt::Value TBDATAWINDOW::INIT(rt::Args a) {
+    // A dialog-style window is created over the dialog's owner.
+    if (ASDIALOG) return gui::DATAWINDOW::INIT({dialog_owner_, a[1], a[2], a[3]});
+    return gui::DATAWINDOW::INIT(a);
+}
+
+rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
+    make_current(*this);
+    LNOTSHOWN = true;
+    LCLOSING = false;
+    LEDITCHANGEOFF = false;
+    prevent_auto_layout = true;
+    data_aware = false;
+    ACONTROLSDATA = rt::Array();
+    ACONTROLSNONDATA = rt::Array();
+    ASDIALOG = is_dialog_owner(a[0]);
+    if (ASDIALOG) {
+        dialog_owner_ = as<gui::Element>(a[0]) ? as<gui::Element>(a[0])->owner() : rt::Value();
+        set_dialog_mode(true);
+    } else {
+        CHANGEPOINTER({rt::Value(true), a[0]});
+    }
+    return gui::DATAWINDOW::PREINIT(a);
+}
+
+rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
+    gui::DATAWINDOW::POSTINIT(a);
+    rt::send(*this, "ENABLEMAXBOX"_sym, {rt::Value(false)});
+    rt::Value self(this);
+    rt::Value icon = program_icon();
+    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, "ICONSM"_sym, icon);
+    if (rt::access(self, "HELPDISPLAY"_sym).is_nil() && GOGLOBALCONST.is_object()) {
+        rt::Value appid = get_if(GOGLOBALCONST, "APPID"_sym);
+        rt::Value help = get_if(appid, "OHELPDISPLAY"_sym);
+        if (help.is_object()) rt::assign(self, "HELPDISPLAY"_sym, help);
+    }
+    if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;
+    arrow_navigation = false;
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::SETUPDATACONTROL(rt::Args a) {
+    if (as<gui::RADIOBUTTONGROUP>(a[0])) radio_groups.add(a[0]);
+    if (data_aware) data_controls.add(a[0]);
+    ACONTROLSDATA.add(a[0]);
+    if (form_frame()) form_frame()->ADDCONTROL({a[0]});
+    return rt::Value(this);
+}
+
+rt::Value TBDATAWINDOW::SETUPNONDATACONTROL(rt::Args a) {
+    if (form_frame()) form_frame()->ADDCONTROL({a[0]});
+    ACONTROLSNONDATA.add(a[0]);
+    return rt::Value(this);
+}
+
+// ---- life ---------------------------------------------------------------------------------
+
+rt::Value TBDATAWINDOW::SHOW(rt::Args a) {
+    if (!alive()) return rt::Value();
+    rt::Ref<TBDATAWINDOW> keep(this);
+    if (LNOTSHOWN) CHANGEPOINTER({rt::Value(false), owner()});
+    rt::Value r;
+    if (ASDIALOG) {
+        LNOTSHOWN = false;
+        r = SHOWDIALOG({});
+    } else {
+        r = gui::DATAWINDOW::SHOW(a);
+    }
+    LNOTSHOWN = false;
+    return r;
+}
+
+rt::Value TBDATAWINDOW::SHOWDIALOG(rt::Args a) {
+    if (!ASDIALOG) return gui::DATAWINDOW::SHOW(a);
+    rt::Ref<TBDATAWINDOW> keep(this);
+    if (LNOTSHOWN) CHANGEPOINTER({rt::Value(false), owner()});
+    LNOTSHOWN = false;
+    if (pending_server.is_object()) {
+        rt::send(*this, "USE"_sym, {pending_server});
+        pending_server = rt::Value();
+    }
+    if (gui::TOOLBAR* tb = as<gui::TOOLBAR>(toolbar())) tb->visible = true;
+    if (!layout()) {
+        // A window the layer did not build goes away.
+        rt::send(*this, "DESTROY"_sym);
+        return rt::Value(this);
+    }
+    if (form_frame()) form_frame()->set_visible(true);
+    rt::assign(rt::Value(this), "ORIGIN"_sym, ORIGINASDIALOG({}));
+    bool form = is_a(rt::Value(this), "TBFORM"_sym);
+    gui::DATAWINDOW::SHOW(
+        {rt::Value(form ? static_cast<int>(gui::kShowCentered) : static_cast<int>(gui::kShowDefault))});
+    return rt::Value(this);
+}
+
+rt::Value TBDATAWINDOW::HIDE(rt::Args a) {
+    LNOTSHOWN = true;
+    if (!ASDIALOG) return gui::DATAWINDOW::HIDE(a);
+    dialog_slot() = rt::Value();
+    gui::DATAWINDOW::HIDE(a);
+    if (gui::WINDOW* o = owner_window(); o && o->alive()) o->set_enabled(true);
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::CLOSE(gui::EVENT* e) {
+    CHANGEPOINTER({rt::Value(false), owner()});
+    LCLOSING = true;
+    return gui::DATAWINDOW::CLOSE(e);
+}
+
+rt::Value TBDATAWINDOW::DESTROY(rt::Args a) {
+    if (!alive()) return rt::Value();
+    CHANGEPOINTER({rt::Value(false), owner()});
+    LCLOSING = true;
+    if (ASDIALOG) dialog_slot() = rt::Value();
+    return gui::DATAWINDOW::DESTROY(a);
+}
+
+rt::Value TBDATAWINDOW::ENDWINDOW(rt::Args a) {
+    LCLOSING = true;
+    return gui::DATAWINDOW::ENDWINDOW(a);
+}
+
+rt::Value TBDATAWINDOW::ACTIVATE(gui::EVENT* e) {
+    if (ASDIALOG && surface()) dialog_slot() = rt::Value(surface());
+    gui::DATAWINDOW::ACTIVATE(e);
+    make_current(*this);
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::EXPOSE(gui::EVENT* e) {
+    gui::DATAWINDOW::EXPOSE(e);
+    auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
+    if (!x || !x->canvas || ATBBUTTONS.empty() || LCLOSING || TBTBHEIGHT <= 0) return rt::Value();
+    // The line over the toolbar row: from the first button's origin (the
+    // row's own y when the row starts with a gap).
+    int y = 2;
+    if (gui::Element* b = as<gui::Element>(ATBBUTTONS.get(1))) y = b->origin().y;
+    y += TBTBHEIGHT + 2;
+    x->canvas->set_pen(0);
+    x->canvas->set_brush(0, true);
+    x->canvas->rectangle({0, y}, {size().width, 1});
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::RESIZE(gui::EVENT* e) {
+    fit_surface();
+    return gui::DATAWINDOW::RESIZE(e);
+}
+
+void TBDATAWINDOW::fit_surface() {
+    gui::FormFrame* f = form_frame();
+    gui::FormSurface* s = surface();
+    if (!f || !s) return;
+    f->fit();
+    gui::Size c = f->client_size();
+    gui::Rect r = s->rect();
+    gui::Size want{std::max(r.width, c.width), std::max(r.height, c.height)};
+    if (want.width != r.width || want.height != r.height) s->set_rect({r.x, r.y, want.width, want.height});
+}
+
+rt::Value TBDATAWINDOW::ENABLE(rt::Args a) {
+    gui::DATAWINDOW::ENABLE(a);
+    rt::send(*this, "SETFOCUS"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::DISABLE(rt::Args a) {
+    if (!alive() || !enabled()) return rt::Value(true);
+    if (gui::model().focus() == this) post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
+    return gui::DATAWINDOW::DISABLE(a);
+}
+
+rt::Value TBDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Value o = owner();
+    if (e && has_method(o, "KEYDOWN"_sym) && is_zero(rt::send(o, "KEYDOWN"_sym, {rt::Value(e)}))) {
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return gui::DATAWINDOW::KEYDOWN(e);
+}
+
+rt::Value TBDATAWINDOW::STATUSMESSAGE(rt::Args a) {
+    if (owner().is_nil()) return rt::Value();
+    return gui::DATAWINDOW::STATUSMESSAGE({rt::Value(rt::string_or_text(a[0])), a[1]});
+}
+
+rt::Value TBDATAWINDOW::ENABLEBORDER(rt::Args a) {
+    gui::DATAWINDOW::ENABLEBORDER(a);
+    if (ASDIALOG && a[0].is_number() && a[0].as_long() == 0) {
+        set_style(gui::WS_CAPTION, false);
+        set_exstyle(gui::WS_EX_DLGMODALFRAME, true);
+    }
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::ENABLESYSTEMMENU(rt::Args a) {
+    bool on = flag(a[0], true);
+    set_style(gui::WS_SYSMENU, on);
+    if (!on) {
+        set_style(gui::WS_MAXIMIZEBOX, false);
+        set_style(gui::WS_MINIMIZEBOX, false);
+    }
+    return rt::Value();
+}
+
+void TBDATAWINDOW::set_menu(const rt::Value& m) {
+    if (owner().is_nil()) return;
+    gui::DATAWINDOW::set_menu(m);
+}
+
+rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
+    rt::Value server = a[0];
+    bool load = flag(a[1], true);
+    bool tip = flag(a[2], false);
+    if (!server.is_object()) return rt::Value(this);
+    for (const rt::Value& v : data_controls) {
+        gui::CONTROL* c = as<gui::CONTROL>(v);
+        if (!c || !c->fieldspec.is_object() || c->name_symbol().is_null()) continue;
+        int pos = int_of(rt::send(server, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())}));
+        if (pos <= 0) continue;
+        if (load) {
+            rt::assign(v, "VALUE"_sym, rt::send(server, "FIELDGET"_sym, {rt::Value(pos)}));
+            if (tip) {
+                rt::Value hl = get_if(c->fieldspec, "HYPERLABEL"_sym);
+                rt::assign(v, "TOOLTIPTEXT"_sym, get_if(hl, "DESCRIPTION"_sym, rt::Value("")));
+            }
+        } else {
+            rt::Value value = c->value();
+            rt::Value spec = rt::send(server, "FIELDSPEC"_sym, {rt::Value(pos)});
+            std::string want = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
+            std::string have(1, rt::kind_letter(value.kind()));
+            if (want == "F") want = "N";
+            if (!want.empty() && want == have) rt::send(server, "FIELDPUT"_sym, {rt::Value(pos), value});
+        }
+    }
+    if (!load) rt::send(server, "COMMIT"_sym);
+    return rt::Value(this);
+}
+
+// ---- focus and validation ---------------------------------------------------------------
+
+rt::Value TBDATAWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    if (edit_events_off()) return rt::Value(0);
+    return gui::DATAWINDOW::EDITFOCUSCHANGE(e);
+}
+
+rt::Value TBDATAWINDOW::EDITCHANGE(gui::EVENT* e) {
+    if (edit_events_off()) return rt::Value();
+    return gui::DATAWINDOW::EDITCHANGE(e);
+}
+
+void TBDATAWINDOW::set_last_control_ok(bool ok) {
+    LLASTCONTROLOK = ok;
+    if (!ok) SYMLASTINVALID = rt::Symbol();
+}
+
+rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
+    rt::Value cv = a[0];
+    rt::Value target = a[2];
+    gui::CONTROL* c = as<gui::CONTROL>(cv);
+    if (!c || edit_events_off() || !alive() || !shown()) return rt::Value();
+    rt::Ref<TBDATAWINDOW> keep(this);
+    rt::Ref<gui::CONTROL> keep_c(c);
+    // A value its field spec refused: back to it, nothing else.
+    if (!c->status.is_nil()) {
+        rt::send(cv, "SETFOCUS"_sym);
+        return rt::Value();
+    }
+    rt::Symbol name = c->name_symbol();
+    if (!LLASTCONTROLOK && SYMLASTINVALID != name) {
+        ONEXTCONTROL = cv;
+        return rt::Value();
+    }
+    rt::Symbol hook("TBValid_" + (name.is_null() ? std::string() : name.name()));
+    bool has_hook = !name.is_null() && has_method(target, hook);
+    bool lookup = is_lookup_edit(cv);
+    bool first_date = OFIRSTDATECONTROL.is_object() && as<gui::Element>(OFIRSTDATECONTROL) &&
+                      as<gui::Element>(OFIRSTDATECONTROL)->name_symbol() == name;
+    if (!has_hook && !lookup && !first_date) {
+        LLASTCONTROLOK = true;
+        ONEXTCONTROL = cv;
+        return rt::Value();
+    }
+    LLASTCONTROLOK = false;
+    SYMLASTINVALID = name;
+    ONEXTCONTROL = rt::Value();
+    bool ok;
+    if (lookup) {
+        ok = truthy(rt::send(cv, "SLEVALIDATION"_sym));
+    } else if (first_date) {
+        ok = truthy(rt::send(target, "FIRSTDATEVALIDATION"_sym, {c->value(), cv, rt::Value(false)}));
+        if (ok && has_hook) ok = truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
+    } else {
+        ok = truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
+    }
+    LLASTCONTROLOK = ok;
+    if (!ok) {
+        if (lookup) return rt::Value();
+        ONEXTCONTROL = rt::Value();
+        SYMLASTINVALID = name;
+        if (c->alive()) rt::send(cv, "SETFOCUS"_sym);
+        return rt::Value();
+    }
+    gui::CONTROL* next = as<gui::CONTROL>(ONEXTCONTROL);
+    if (next && next->alive() && next->enabled()) {
+        rt::Value nv = ONEXTCONTROL;
+        bool free = dynamic_cast<gui::BUTTON*>(next) || dynamic_cast<gui::RADIOBUTTONGROUP*>(next);
+        if (!free) {
+            LLASTCONTROLOK = false;
+            SYMLASTINVALID = next->name_symbol();
+        }
+        if (next != c)
+            rt::send(nv, "SETFOCUS"_sym);
+        else
+            LLASTCONTROLOK = true;
+        ONEXTCONTROL = rt::Value();
+    } else {
+        ONEXTCONTROL = cv;
+    }
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::CONTROLFOCUSCHANGE(gui::EVENT* e) {
+    auto* f = dynamic_cast<gui::CONTROLFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return rt::Value();
+    rt::Value cv = f->control;
+    if (!cv.is_object()) return rt::Value();
+    if (auto* g = as<gui::BBROWSER>(cv)) {
+        long top = int_of(get_if(cv, "TBITOPRECNO"_sym)), bottom = int_of(get_if(cv, "TBIBOTTOMRECNO"_sym)),
+             eof = int_of(get_if(cv, "TBIEOFRECNO"_sym));
+        (void)g;
+        if (top == bottom && bottom == eof) return rt::Value();
+    }
+    if (gui::FormSurface* s = surface())
+        if (gui::Element* el = as<gui::Element>(cv)) s->last_focus = el->handle();
+    return rt::Value();
+}
+
+rt::Value TBDATAWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e); c && surface())
+        if (gui::Element* el = as<gui::Element>(c->control)) surface()->last_focus = el->handle();
+    return gui::DATAWINDOW::BUTTONCLICK(e);
+}
+
+rt::Value TBDATAWINDOW::ADDCHECKINGCONTROL(rt::Args a) {
+    ACHECKINGCONTROLS.add(rt::Value(rt::Array{a[0], rt::Value(true)}));
+    ++NCHECKINGCONTROLS;
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::ENABLECHECKINGCONTROLS(rt::Args a) {
+    rt::Value target = a[0];
+    for (int i = 1; i <= NCHECKINGCONTROLS && i <= static_cast<int>(ACHECKINGCONTROLS.size()); ++i) {
+        rt::Array row = ACHECKINGCONTROLS.get(i).array_value();
+        gui::Element* c = as<gui::Element>(row.get(1));
+        if (!c || c->name_symbol().is_null()) continue;
+        rt::Symbol hook("TBWhen_" + c->name_symbol().name());
+        // A target without the method leaves the control as it is.
+        if (!has_method(target, hook)) continue;
+        bool want = truthy(rt::send(target, hook));
+        bool now = truthy(row.get(2));
+        if (want && !now) {
+            rt::send(row.get(1), "ENABLE"_sym);
+            row.at(2) = rt::Value(true);
+        } else if (!want && now) {
+            rt::send(row.get(1), "DISABLE"_sym);
+            row.at(2) = rt::Value(false);
+        }
+    }
+    return rt::Value(true);
+}
+
+// ---- operations -------------------------------------------------------------------------
+
+rt::Array TBDATAWINDOW::all_controls() {
+    rt::Array out;
+    for (const rt::Value& v : ACONTROLSDATA) out.add(v);
+    for (const rt::Value& v : radio_groups) out.add(v);
+    return out;
+}
+
+rt::Value TBDATAWINDOW::ENABLEDISABLEEDITCONTROLS(rt::Args a) {
+    bool on = truthy(a[0]);
+    for (const rt::Value& v : ACONTROLSDATA) {
+        gui::CONTROL* c = as<gui::CONTROL>(v);
+        if (!c || dynamic_cast<gui::FIXEDTEXT*>(c) || !c->alive()) continue;
+        if (on && !c->enabled())
+            rt::send(v, "ENABLE"_sym);
+        else if (!on && c->enabled())
+            rt::send(v, "DISABLE"_sym);
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::CLEARALL(rt::Args) {
+    for (const rt::Value& v : ACONTROLSDATA) {
+        gui::CONTROL* c = as<gui::CONTROL>(v);
+        if (!c || !(dynamic_cast<gui::SINGLELINEEDIT*>(c) || dynamic_cast<gui::COMBOBOX*>(c))) continue;
+        rt::Value now = c->value();
+        rt::Value empty;
+        if (now.is_date())
+            empty = rt::Value::empty_date();
+        else if (now.is_number())
+            empty = rt::Value(0);
+        else if (now.is_logical())
+            empty = rt::Value(false);
+        else
+            empty = rt::Value("");
+        rt::assign(v, "VALUE"_sym, empty);
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::CHANGEPOINTER(rt::Args a) {
+    bool busy = truthy(a[0]);
+    rt::Value w = a.has(1) ? a[1] : owner();
+    if (!as<gui::WINDOW>(w)) return rt::Value(this);
+    rt::assign(w, "POINTER"_sym, pointer_of(busy ? gui::kPointerHourglass : gui::kPointerNormal));
+    return rt::Value(this);
+}
+
+rt::Value TBDATAWINDOW::ORIGINASDIALOG(rt::Args) {
+    // Positions of a window without a frame parent are relative to its
+    // owner already; the frame of the dialog is kept out.
+    gui::Point o = origin();
+    return gui::make_point({o.x - 4, o.y - 4});
+}
+
+rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
+    gui::Size ref;
+    gui::WINDOW* o = owner_window();
+    if (parent())
+        ref = parent()->client_size();
+    else if (o && o->alive())
+        ref = o->client_size();
+    else
+        ref = gui::model().backend().screen_size();
+    gui::Size s = size();
+    if (s.height > 30) {
+        gui::Point p{std::max(ref.width - s.width, 1) / 2, std::max(ref.height - s.height, 1) / 2};
+        if (!parent() && o && o->alive()) {
+            // A window outside the frame: its origin counts from the
+            // owner's outer corner; centre it on the owner's canvas.
+            gui::Rect f = o->frame_insets();
+            p.x += f.x;
+            p.y += f.height;
+        }
+        rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(p));
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::SETRESIZEABLE(rt::Args a) {
+    if (!a[0].is_logical()) return rt::Value(this);
+    bool on = a[0].logical_value();
+    rt::send(*this, "ENABLEBORDER"_sym, {rt::Value(on ? 1 : 2)});
+    rt::send(*this, "ENABLEMAXBOX"_sym, {rt::Value(on)});
+    return rt::Value(this);
+}
+
+rt::Value TBDATAWINDOW::UPDATESCROLLPOS(rt::Args a) {
+    gui::FormFrame* f = form_frame();
+    gui::FormSurface* s = surface();
+    if (!f || !s || !f->alive()) return rt::Value(false);
+    bool across = a[1].is_symbol() && a[1].symbol_value() == "HSCR"_sym;
+    int& pos = across ? f->scroll_x : f->scroll_y;
+    gui::Size view = f->client_size();
+    int range = across ? std::max(0, s->size().width - view.width) : std::max(0, s->size().height - view.height);
+    int old = pos;
+    pos = std::clamp(old + int_of(a[0]), 0, range);
+    if (pos == old) return rt::Value(false);
+    gui::Rect r = s->rect();
+    s->set_rect({-f->scroll_x, -f->scroll_y, r.width, r.height});
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::REMOVEKEYEVENTS(rt::Args a) {
+    gui::Model& m = gui::model();
+    m.remove_messages(handle(), gui::WM_KEYUP, gui::WM_KEYUP);
+    if (truthy(a[0])) m.remove_messages(handle(), gui::WM_KEYDOWN, gui::WM_KEYDOWN);
+    return rt::Value(true);
+}
+
+// ---- toolbar --------------------------------------------------------------------------
+
+int TBDATAWINDOW::toolbar_slot(rt::Symbol name) const {
+    for (size_t i = 1; i <= ATBBUTTONS.size(); ++i)
+        if (gui::Element* b = as<gui::Element>(ATBBUTTONS.get(i)); b && b->name_symbol() == name)
+            return static_cast<int>(i);
+    return 0;
+}
+
+bool TBDATAWINDOW::toolbar_active(rt::Symbol name) const {
+    int i = toolbar_slot(name);
+    return i > 0 && truthy(ATBENABLED.get(static_cast<size_t>(i)));
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARADD(rt::Args a) {
+    rt::Value caption = a[0];
+    rt::Symbol name = a[1].is_nil() ? rt::Symbol() : a[1].as_symbol("TBTOOLBARADD");
+    rt::Value tip = a[2].is_nil() ? caption : a[2];
+    bool tab_stop = flag(a[4], true);
+    rt::Symbol cls = "TBPUSHBUTTON"_sym;
+    if (a[5].is_logical() && a[5].logical_value())
+        cls = "TBPUSHBUTTONNOVALIDATION"_sym;
+    else if (a[5].is_symbol())
+        cls = a[5].symbol_value();
+    int slots = static_cast<int>(ATBBUTTONS.size());
+    uint32_t style = gui::WS_CHILD | gui::BS_FLAT | (tab_stop ? gui::WS_TABSTOP : 0u);
+    rt::Value b(rt::create(
+        cls, {rt::Value(this), rt::Value(6000), gui::make_point({slots * TBTBWIDTH + 1, 0}),
+              gui::make_dimension({TBTBWIDTH, TBTBHEIGHT}), caption, rt::Value(static_cast<int64_t>(style))}));
+    if (gui::CONTROL* c = as<gui::CONTROL>(b)) {
+        if (!tab_stop) c->set_style(gui::WS_TABSTOP, false);
+        c->set_visible(false);
+    }
+    std::string label = rt::string_or_text(caption);
+    if (TBTBHEIGHT == 0 && name == "TBCANCEL"_sym) {
+        label.clear();
+        rt::assign(b, "IMAGE"_sym, make_picture("BMPTBCLOSEMARK"_sym));
+        rt::assign(b, "CAPTION"_sym, rt::Value(""));
+    }
+    rt::Value hl(rt::create("HYPERLABEL"_sym, {rt::Value(name), rt::Value(label), rt::Value(""), tip}));
+    rt::assign(b, "HYPERLABEL"_sym, hl);
+    rt::assign(b, "TOOLTIPTEXT"_sym, tip);
+    ATBBUTTONS.add(b);
+    ATBENABLED.add(rt::Value(true));
+    ++NTBBUTTONS;
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARADDGAP(rt::Args) {
+    ATBBUTTONS.add(rt::Value());
+    ATBENABLED.add(rt::Value(false));
+    ++NTBGAPS;
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
+    if (NTBBUTTONS == 0) return rt::Value(true);
+    rt::Ref<TBDATAWINDOW> keep(this);
+    int W = size().width, H = size().height;
+    int G = NTBGAPS * TBTBGAPSIZE;
+    int n = NTBBUTTONS;
+    int bw = 0, x = 0;
+    if (TBTBHEIGHT > 0) {
+        int need = n * TBTBWIDTH + 60 + G;
+        if (W < need) {
+            rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({need, H}));
+            W = need;
+        }
+        bw = std::min(TBTBWIDTH, (W - 60 - G) / n);
+        x = std::max((W - G - bw * n) / 2 - 10, 0);
+    }
+    fit_surface();
+    for (const rt::Value& v : ATBBUTTONS) {
+        gui::CONTROL* b = as<gui::CONTROL>(v);
+        if (!b) {
+            x += TBTBGAPSIZE;
+            continue;
+        }
+        if (TBTBHEIGHT == 0 && b->name_symbol() == "TBCANCEL"_sym) {
+            rt::assign(v, "SIZE"_sym, gui::make_dimension({14, 14}));
+            rt::assign(v, "ORIGIN"_sym, gui::make_point({W - 20, H - 20}));
+            rt::send(v, "SHOW"_sym);
+            continue;
+        }
+        rt::assign(v, "SIZE"_sym, gui::make_dimension({bw, TBTBHEIGHT}));
+        rt::assign(v, "ORIGIN"_sym, gui::make_point({x, 2}));
+        rt::send(v, "SHOW"_sym);
+        x += bw + 1;
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARENABLE(rt::Args a) {
+    int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARENABLE"));
+    if (!i) return rt::Value(false);
+    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "ENABLE"_sym);
+    ATBENABLED.at(static_cast<size_t>(i)) = rt::Value(true);
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARDISABLE(rt::Args a) {
+    int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARDISABLE"));
+    if (!i) return rt::Value(false);
+    rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "DISABLE"_sym);
+    ATBENABLED.at(static_cast<size_t>(i)) = rt::Value(false);
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARISACTIVE(rt::Args a) {
+    return rt::Value(!a[0].is_nil() && toolbar_active(a[0].as_symbol("TBTOOLBARISACTIVE")));
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARSETFOCUS(rt::Args a) {
+    int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARSETFOCUS"));
+    if (!i) return rt::Value(false);
+    if (truthy(ATBENABLED.get(static_cast<size_t>(i))))
+        rt::send(ATBBUTTONS.get(static_cast<size_t>(i)), "SETFOCUS"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARCONTROL(rt::Args a) {
+    int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARCONTROL"));
+    return i ? ATBBUTTONS.get(static_cast<size_t>(i)) : rt::Value();
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARCAPTION(rt::Args a) {
+    int i = a[0].is_nil() ? 0 : toolbar_slot(a[0].as_symbol("TBTOOLBARCAPTION"));
+    if (!i) return rt::Value("");
+    return rt::access(ATBBUTTONS.get(static_cast<size_t>(i)), "CAPTION"_sym);
+}
+
+rt::Value TBDATAWINDOW::TBTOOLBARDESTROY(rt::Args) {
+    rt::Array old = ATBBUTTONS;
+    ATBBUTTONS = rt::Array();
+    ATBENABLED = rt::Array();
+    NTBBUTTONS = 0;
+    NTBGAPS = 0;
+    for (const rt::Value& v : old)
+        if (gui::CONTROL* b = as<gui::CONTROL>(v); b && b->alive()) {
+            rt::send(v, "HIDE"_sym);
+            rt::send(v, "DESTROY"_sym);
+        }
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::ADDMISSINGTB(rt::Args) {
+    TBTOOLBARADDGAP({});
+    TBTOOLBARADD({rt::Value("CtrlF"), rt::Value("KEYMISSINGNO"_sym), rt::Value("Ctrl+F => Missing Entry Nos.")});
+    TBTOOLBARADD({rt::Value("ShiftF"), rt::Value("KEYDUPLICATENO"_sym), rt::Value("Shift+F => Duplicate Entry Nos.")});
+    return rt::Value(true);
+}
+
+rt::Value TBDATAWINDOW::ADDTRANSQRYTB(rt::Args a) {
+    std::string prefix = rt::string_or_text(a[0]);
+    TBTOOLBARADD({rt::Value("Alt+F9"), rt::Value("KEYALTF9"_sym), rt::Value(prefix + "(Current Year) ")});
+    TBTOOLBARADD({rt::Value("Ctrl+F9"), rt::Value("KEYCTRLF9"_sym), rt::Value(prefix + "(Privious Year)")});
+    TBTOOLBARADD({rt::Value("Shift+F9"), rt::Value("KEYSHIFTF9"_sym), rt::Value(prefix + "(Selected Year)")});
+    return rt::Value(true);
+}
+
+// ---- registration -----------------------------------------------------------------------
+
+const rt::Class& TBDATAWINDOW::static_class() {
+    using D = TBDATAWINDOW;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<D> d("TBDATAWINDOW", gui::DATAWINDOW::static_class());
+        d.creatable();
+        add_layout_members(d, false);
+        d.ivar("ACONTROLSDATA", &D::ACONTROLSDATA)
+            .ivar("ACONTROLSNONDATA", &D::ACONTROLSNONDATA)
+            .ivar("LNOTSHOWN", &D::LNOTSHOWN)
+            .ivar("LCLOSING", &D::LCLOSING)
+            .ivar("LEDITCHANGEOFF", &D::LEDITCHANGEOFF)
+            .ivar("LLASTCONTROLOK", &D::LLASTCONTROLOK)
+            .ivar("SYMLASTINVALID", &D::SYMLASTINVALID)
+            .ivar("ONEXTCONTROL", &D::ONEXTCONTROL)
+            .ivar("OFIRSTDATECONTROL", &D::OFIRSTDATECONTROL)
+            .ivar("ACHECKINGCONTROLS", &D::ACHECKINGCONTROLS)
+            .ivar("NCHECKINGCONTROLS", &D::NCHECKINGCONTROLS)
+            .ivar("ASDIALOG", &D::ASDIALOG)
+            .ivar("ATBBUTTONS", &D::ATBBUTTONS)
+            .ivar("ATBENABLED", &D::ATBENABLED)
+            .ivar("NTBBUTTONS", &D::NTBBUTTONS)
+            .ivar("NTBGAPS", &D::NTBGAPS)
+            .ivar("TBTBWIDTH", &D::TBTBWIDTH)
+            .ivar("TBTBHEIGHT", &D::TBTBHEIGHT)
+            .ivar("TBTBGAPSIZE", &D::TBTBGAPSIZE)
+            .access("LDATAAWARE", Getter<D>([](D& w) { return rt::Value(w.data_aware); }))
+            .method("INIT", &D::INIT)
+            .method("SHOWDIALOG", &D::SHOWDIALOG)
+            .method("__SETUPDATACONTROL", &D::SETUPDATACONTROL)
+            .method("__SETUPNONDATACONTROL", &D::SETUPNONDATACONTROL)
+            .access("ALLCONTROLS", Getter<D>([](D& w) { return rt::Value(w.all_controls()); }))
+            .method("ENABLEDISABLEEDITCONTROLS", &D::ENABLEDISABLEEDITCONTROLS)
+            .method("CLEARALL", &D::CLEARALL)
+            .access("EDITFOCUSCHANGEISDISABLE", Getter<D>([](D& w) { return rt::Value(w.edit_events_off()); }))
+            .access("EDITCHANGEISDISABLE", Getter<D>([](D& w) { return rt::Value(w.edit_events_off()); }))
+            .method("STOPEDITCHANGE", Method<D>([](D& w, rt::Args) {
+                        w.LEDITCHANGEOFF = true;
+                        return rt::Value(&w);
+                    }))
+            .method("STARTEDITCHANGE", Method<D>([](D& w, rt::Args) {
+                        w.LEDITCHANGEOFF = false;
+                        return rt::Value(&w);
+                    }))
+            .method("LASTCONTROLVALIDATION", &D::LASTCONTROLVALIDATION)
+            .access("LASTCONTROLOK", Getter<D>([](D& w) { return rt::Value(w.LLASTCONTROLOK); }))
+            .assign("LASTCONTROLOK", Setter<D>([](D& w, const rt::Value& v) {
+                        w.set_last_control_ok(truthy(v));
+                        return v;
+                    }))
+            .access("LASTINVALIDCONTROL", Getter<D>([](D& w) {
+                        return w.SYMLASTINVALID.is_null() ? rt::Value() : rt::Value(w.SYMLASTINVALID);
+                    }))
+            .assign("LASTINVALIDCONTROL", Setter<D>([](D& w, const rt::Value& v) {
+                        w.SYMLASTINVALID = v.is_nil() ? rt::Symbol() : v.as_symbol("LASTINVALIDCONTROL");
+                        return v;
+                    }))
+            .access("NEXTCONTROL", Getter<D>([](D& w) { return w.ONEXTCONTROL; }))
+            .assign("NEXTCONTROL", Setter<D>([](D& w, const rt::Value& v) {
+                        w.ONEXTCONTROL = v;
+                        return v;
+                    }))
+            .access("LASTFOCUS", Getter<D>([](D& w) {
+                        gui::FormSurface* s = w.surface();
+                        gui::Element* e = s ? gui::model().find(s->last_focus) : nullptr;
+                        return e ? rt::Value(e) : rt::Value();
+                    }))
+            .assign("LASTFOCUS", Setter<D>([](D& w, const rt::Value& v) {
+                        if (gui::FormSurface* s = w.surface()) {
+                            gui::Element* e = as<gui::Element>(v);
+                            s->last_focus = e ? e->handle() : 0;
+                        }
+                        return v;
+                    }))
+            .method("ADDCHECKINGCONTROL", &D::ADDCHECKINGCONTROL)
+            .method("ENABLECHECKINGCONTROLS", &D::ENABLECHECKINGCONTROLS)
+            .method("CHANGEPOINTER", &D::CHANGEPOINTER)
+            .method("ORIGINASDIALOG", &D::ORIGINASDIALOG)
+            .method("SHOWINCENTER", &D::SHOWINCENTER)
+            .method("SETRESIZEABLE", &D::SETRESIZEABLE)
+            .method("UPDATESCROLLPOS", &D::UPDATESCROLLPOS)
+            .method("REMOVEKEYEVENTS", &D::REMOVEKEYEVENTS)
+            .method("ABNORMALDESTROY", Method<D>([](D& w, rt::Args) { return rt::send(w, "DESTROY"_sym); }))
+            .method("ISENABLED", Method<D>([](D& w, rt::Args) { return rt::Value(w.alive() && w.enabled()); }))
+            .method("TBPRINT", Method<D>([](D&, rt::Args) { return rt::Value(true); }))
+            .method("TBTOOLBARADD", &D::TBTOOLBARADD)
+            .method("TBTOOLBARADDGAP", &D::TBTOOLBARADDGAP)
+            .method("TBTOOLBARSHOW", &D::TBTOOLBARSHOW)
+            .method("TBTOOLBARENABLE", &D::TBTOOLBARENABLE)
+            .method("TBTOOLBARDISABLE", &D::TBTOOLBARDISABLE)
+            .method("TBTOOLBARISACTIVE", &D::TBTOOLBARISACTIVE)
+            .method("TBTOOLBARSETFOCUS", &D::TBTOOLBARSETFOCUS)
+            .method("TBTOOLBARCONTROL", &D::TBTOOLBARCONTROL)
+            .method("TBTOOLBARCAPTION", &D::TBTOOLBARCAPTION)
+            .method("TBTOOLBARDESTROY", &D::TBTOOLBARDESTROY)
+            .method("ADDMISSINGTB", &D::ADDMISSINGTB)
+            .method("ADDTRANSQRYTB", &D::ADDTRANSQRYTB)
+            .assign("DATAAWARE", Setter<D>([](D& w, const rt::Value& v) {
+                        w.data_aware = truthy(v);
+                        return rt::Value(w.data_aware);
+                    }));
+        return d.build();
+    }();
+    return c;
+}
+
+void register_datawindow_classes() { TBDATAWINDOW::static_class(); }
+
+}  // namespace ui

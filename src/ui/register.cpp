@@ -1,0 +1,32 @@
+#include "ui/register.h"
+
+#include <mutex>
+
+#include "platform/dbf/dbf.h"
+#include "platform/gui/values.h"
+#include "ui/controls/combo.h"
+#include "ui/controls/controls.h"
+#include "ui/framework/datawin.h"
+#include "ui/framework/dialogwin.h"
+#include "ui/framework/mainmenu.h"
+#include "ui/framework/menus.h"
+#include "ui/framework/pictures.h"
+
+namespace ui {
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gui::register_classes();
+        dbf::register_library();
+        register_picture_classes();
+        register_control_classes();
+        TBCOMBOBOX::static_class();
+        register_datawindow_classes();
+        register_dialog_classes();
+        register_menu_classes();
+        register_mainmenu_classes();
+    });
+}
+
+}  // namespace ui
