@@ -24,9 +24,10 @@ void register_library();
 // The ODBC driver that serves the SQL Server providers, by the name it is
 // registered under with the driver manager, attributes (ODBC form, ending in
 // ";") added to every connection string made for it, and which values it
-// reads in braces. Default: "FreeTDS", none, all. Process-wide.
+// reads in braces (connstr.h). Default: "FreeTDS", none, its reading of
+// braces. Process-wide.
 void set_sql_server_driver(std::string_view driver, std::string_view extra_attributes = {},
-                           Braces braces = Braces::AllValues);
+                           Braces braces = Braces::Unescaped);
 std::string sql_server_driver();
 
 // Date-time columns read as dates (time of day dropped) when on; as text

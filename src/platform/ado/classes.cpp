@@ -20,7 +20,7 @@ namespace {
 std::mutex g_driver_mutex;
 std::string g_driver = "FreeTDS";
 std::string g_driver_extra;
-ado::Braces g_driver_braces = ado::Braces::AllValues;
+ado::Braces g_driver_braces = ado::Braces::Unescaped;
 std::atomic<bool> g_datetime_as_date{false};
 
 int whole_or(const Value& v, int dflt, const char* what) {

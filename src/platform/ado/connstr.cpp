@@ -122,11 +122,11 @@ bool digits_only(std::string_view s) {
     return true;
 }
 
-std::string braced(std::string_view v) {
+std::string braced(std::string_view v, bool escaped = true) {
     std::string out = "{";
     for (char c : v) {
         out += c;
-        if (c == '}') out += '}';
+        if (c == '}' && escaped) out += '}';
     }
     out += '}';
     return out;
@@ -250,15 +250,24 @@ std::string quote_value(std::string_view v) {
 
 OdbcText odbc_connection_string(const Login& l, std::string_view driver, std::string_view extra, Braces braces) {
     OdbcText r;
-    bool all = braces == Braces::AllValues;
-    auto value = [&](const char* what, std::string_view v) -> std::string {
-        if (all) return braced(v);
-        bool plain = v.empty() || !(blank(v.front()) || blank(v.back()));
-        for (char c : v)
-            if (c == ';' || c == '{' || c == '}') plain = false;
-        if (!plain && r.error.empty())
-            r.error = std::string("the database driver cannot take the ") + what + " as it is written";
-        return std::string(v);
+    auto refuse = [&](const char* what) {
+        if (r.error.empty()) r.error = std::string("the database driver cannot take the ") + what + " as it is written";
+    };
+    auto value = [&](const char* what, std::string_view v, bool secret = false) -> std::string {
+        switch (braces) {
+            case Braces::Escaped:
+                return braced(v);
+            case Braces::Unescaped:
+                if (v.find("};") != std::string_view::npos) refuse(what);
+                return braced(v, false);
+            case Braces::PasswordOnly:
+                if (secret) return braced(v);
+                if (!v.empty() && (blank(v.front()) || blank(v.back()))) refuse(what);
+                for (char c : v)
+                    if (c == ';' || c == '{' || c == '}') refuse(what);
+                return std::string(v);
+        }
+        return {};
     };
     std::string& s = r.text;
     s = "Driver=" + braced(driver) + ";Server=" + value("server name", l.server) + ";";
@@ -270,7 +279,7 @@ OdbcText odbc_connection_string(const Login& l, std::string_view driver, std::st
     if (l.integrated && !domain_login) {
         s += "Trusted_Connection=" + value("trusted connection", "Yes") + ";";
     } else {
-        s += "UID=" + value("login name", l.user) + ";PWD=" + braced(l.password) + ";";
+        s += "UID=" + value("login name", l.user) + ";PWD=" + value("password", l.password, true) + ";";
     }
     s += extra;
     if (!r.error.empty()) r.text.clear();

@@ -10,10 +10,13 @@
 // keyword, a piece without "=" or a keyword given twice is refused, so a ";"
 // typed into a value cannot slip a second attribute into the login.
 //
-// ODBC syntax: every value is put in braces (a "}" inside doubled), so no
-// value can end its attribute early whatever it holds. Some drivers read
-// braces around the password only (PostgreSQL's): for them the other values
-// go bare, and a value that would need braces is refused.
+// ODBC syntax: every value is put in braces, so that no value can end its
+// attribute early whatever it holds. Drivers read braces differently:
+// ODBC's rule doubles a "}" inside; FreeTDS takes the text as written up to
+// a "}" that a ";" follows, so a value holding "};" cannot be sent to it;
+// PostgreSQL's driver reads braces around the password only, so the other
+// values go bare and may not hold ";", "{", "}" or blanks at their ends. A
+// value a driver cannot take is refused, never cut.
 #pragma once
 
 #include <string>
@@ -49,7 +52,11 @@ std::string missing_login_part(const Login& login);
 // through this; an ordinary value comes back unchanged.
 std::string quote_value(std::string_view value);
 
-enum class Braces { AllValues, PasswordOnly };
+enum class Braces {
+    Escaped,       // ODBC's rule: every value in braces, "}" doubled
+    Unescaped,     // FreeTDS: every value in braces as it is; "};" refused
+    PasswordOnly,  // PostgreSQL's driver: the password braced (escaped), the rest bare
+};
 
 struct OdbcText {
     std::string text;
@@ -61,7 +68,7 @@ struct OdbcText {
 // braces as the driver reads them, then `extra` (attributes the driver needs,
 // already in ODBC form).
 OdbcText odbc_connection_string(const Login& login, std::string_view driver, std::string_view extra,
-                                Braces braces = Braces::AllValues);
+                                Braces braces = Braces::Unescaped);
 
 // Whether a provider name stands for SQL Server (SQLOLEDB, the SQL Server
 // Native Client and OLE DB driver names, with or without a version suffix).

@@ -84,23 +84,33 @@ TEST(ConnectionString, RefusesWhatCouldSmuggleAnAttribute) {
     }
 }
 
-TEST(ConnectionString, OdbcFormBracesEveryValue) {
+TEST(ConnectionString, OdbcFormBracesEveryValueAsTheDriverReadsThem) {
     Login l;
     l.server = "srv";
     l.port = "1433";
     l.database = "db}x";
     l.user = "sa";
     l.password = "p;w}d{=";
+    EXPECT_EQ(odbc_connection_string(l, "ODBC Driver 18 for SQL Server", "", Braces::Escaped).text,
+              "Driver={ODBC Driver 18 for SQL Server};Server={srv};Port={1433};Database={db}}x};UID={sa};"
+              "PWD={p;w}}d{=};");
     EXPECT_EQ(odbc_connection_string(l, "FreeTDS", "TDS_Version=7.4;").text,
-              "Driver={FreeTDS};Server={srv};Port={1433};Database={db}}x};UID={sa};PWD={p;w}}d{=};TDS_Version=7.4;");
+              "Driver={FreeTDS};Server={srv};Port={1433};Database={db}x};UID={sa};PWD={p;w}d{=};TDS_Version=7.4;");
 
+    // FreeTDS ends a value at "};": such a value is refused, never cut.
+    l.password = "x;DRIVER={Other};y";
+    OdbcText t = odbc_connection_string(l, "FreeTDS", "");
+    EXPECT_EQ(t.text, "");
+    EXPECT_EQ(t.error, "the database driver cannot take the password as it is written");
+
+    l.password = "pw";
     l.port.clear();
     l.database.clear();
     l.integrated = true;
     EXPECT_EQ(odbc_connection_string(l, "FreeTDS", "").text, "Driver={FreeTDS};Server={srv};Trusted_Connection={Yes};");
     l.user = "CORP\\ravi";  // a domain login signs in with its own password
     EXPECT_EQ(odbc_connection_string(l, "FreeTDS", "").text,
-              "Driver={FreeTDS};Server={srv};UID={CORP\\ravi};PWD={p;w}}d{=};");
+              "Driver={FreeTDS};Server={srv};UID={CORP\\ravi};PWD={pw};");
 }
 
 TEST(ConnectionString, DriverThatBracesOnlyThePassword) {

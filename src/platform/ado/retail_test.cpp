@@ -11,13 +11,14 @@
 #include "platform/ado/connstr.h"
 #include "platform/ado/retail_schema.h"
 #include "platform/ado/test_server.h"
+#include "platform/ado/test_support.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 
 using namespace rt;
-using ado::test::PgServer;
+using namespace ado::test;
 
 namespace {
 
@@ -26,22 +27,6 @@ namespace {
 const char* kDatabase = "retail";
 const char* kUser = "sa";
 const char* kPassword = "p;w}d{=x 'q\"";
-
-Value make(const char* cls) { return Value(rt::create(Symbol(cls))); }
-Value call(const Value& o, const char* m, Args a = {}) { return rt::send(o, Symbol(m), a); }
-Value get(const Value& o, const char* m) { return rt::access(o, Symbol(m)); }
-void set(const Value& o, const char* m, const Value& v) { rt::assign(o, Symbol(m), v); }
-
-template <class F>
-rt::Error error_of(F f) {
-    try {
-        f();
-    } catch (const rt::Error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no runtime error";
-    return rt::Error();
-}
 
 struct Retail : ::testing::Test {
     static void SetUpTestSuite() {
