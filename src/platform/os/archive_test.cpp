@@ -251,6 +251,9 @@ TEST_F(Zip, UnreadableFileAndReadOnlyFolderAreReported) {
     std::filesystem::create_directories(c + "/RO");
     chmod((c + "/RO").c_str(), 0555);
     chmod((c + "/VRQDATA").c_str(), 0777);
+    // Whatever the umask: an ordinary user may read the month's files.
+    for (const char* dir : {"", "/KN", "/KN/ABC"}) chmod((c + dir).c_str(), 0755);
+    for (const char* f : {"S1234044.DBF", "P1234044.DBF", "C1234044.DBF"}) chmod((c + "/KN/ABC/" + f).c_str(), 0644);
 
     std::vector<ZipSource> locked = month;
     locked.push_back({"C:\\KN\\ABC\\LOCKED.DBF", ""});
