@@ -4,9 +4,13 @@
 # CTest. A sub-folder with a CMakeLists.txt of its own is a library of its own
 # and is left out.
 #
-#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...])
+#   folder_library(NAME platform_runtime DEPS platform_os [TEST_DEPS ...] [ONE_TEST])
+#
+# ONE_TEST registers the test binary as one CTest test instead of one per
+# test case, for tests that share an expensive fixture (a server the binary
+# starts once).
 function(folder_library)
-  cmake_parse_arguments(F "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(F "ONE_TEST" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   vrq_folder_sources(_all)
   set(_src "")
   set(_tests "")
@@ -29,7 +33,12 @@ function(folder_library)
     target_compile_definitions(${F_NAME}_tests PRIVATE
       VRQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/testdata"
       VRQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    if(F_ONE_TEST)
+      add_test(NAME ${F_NAME}_tests COMMAND ${F_NAME}_tests)
+      set_tests_properties(${F_NAME}_tests PROPERTIES TIMEOUT 300)
+    else()
+      gtest_discover_tests(${F_NAME}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
   endif()
 endfunction()
 

@@ -78,6 +78,8 @@ std::string error_text(int code) {
         case kBusy: return "The resource is in use";
         case kAlreadyExists: return "The name already exists";
         case kNameTooLong: return "The file name is too long";
+        case kFileCorrupt:
+            return "The file is damaged";
         default: return "System error " + std::to_string(code);
     }
 }

@@ -36,6 +36,7 @@ enum Code : int {
     kBusy = 170,
     kAlreadyExists = 183,
     kNameTooLong = 206,
+    kFileCorrupt = 1392,
 };
 
 struct Status {

@@ -1,34 +1,15 @@
-// The code page of the program's text on screen.
-//
-// The program's strings are single-byte texts exactly as the tables store
-// them, in the tables' OEM code page. The window layer shows them as code
-// page 437 (the DOS code page whose box-drawing, block and fraction
-// characters the program's screens and printouts use) and converts them to
-// Unicode only where they reach the toolkit; what the keyboard types comes
-// back as code page 437 bytes. Bytes 0 to 127 are ASCII both ways; the
-// control bytes 1 to 31 stay control characters (the program's tabs, line
-// ends and form feeds), and byte 127 too.
-//
-// A Unicode character that code page 437 has no byte for cannot be typed
-// into the program (to_cp437 answers 0 for it), rather than being stored as
-// a different character.
+// The code page of the program's text on screen: the window layer shows the
+// program's single-byte strings as code page 437 (platform/os/codepage.h)
+// and converts them to Unicode only where they reach the toolkit.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "platform/os/codepage.h"
 
 namespace qtgui {
 
-// The Unicode code point of a code page 437 byte.
-char32_t cp437_to_unicode(unsigned char b);
-// The byte of a Unicode code point, 0 when code page 437 has none (and for
-// U+0000).
-unsigned char unicode_to_cp437(char32_t c);
-
-// Whole texts: code page 437 bytes to UTF-8 and back. A UTF-8 character
-// without a code page 437 byte becomes '?'; broken UTF-8 bytes too.
-std::string cp437_to_utf8(std::string_view bytes);
-std::string utf8_to_cp437(std::string_view utf8);
+using os::cp437_to_unicode;
+using os::cp437_to_utf8;
+using os::unicode_to_cp437;
+using os::utf8_to_cp437;
 
 }  // namespace qtgui

@@ -1,10 +1,10 @@
-#include "platform/gui/qt/codepage.h"
+#include "platform/os/codepage.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace qtgui {
+namespace os {
 
 namespace {
 
@@ -105,4 +105,28 @@ std::string utf8_to_cp437(std::string_view s) {
     return out;
 }
 
-}  // namespace qtgui
+std::u16string cp437_to_utf16(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) out += static_cast<char16_t>(cp437_to_unicode(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string utf16_to_cp437(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        char16_t c = s[i];
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            // A pair stands for one character beyond the code page's reach.
+            if (c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) ++i;
+            out += '?';
+            continue;
+        }
+        unsigned char m = unicode_to_cp437(c);
+        out += (m || c == 0) ? static_cast<char>(m) : '?';
+    }
+    return out;
+}
+
+}  // namespace os

@@ -1,0 +1,387 @@
+#include "platform/ado/odbc.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/ado/ado.h"
+#include "platform/os/codepage.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+
+namespace ado::detail {
+
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager's wide characters are UTF-16");
+
+SQLHENV environment() {
+    static SQLHENV env = []() -> SQLHENV {
+        SQLHENV h = SQL_NULL_HENV;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h))) return SQL_NULL_HENV;
+        SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return h;
+    }();
+    return env;
+}
+
+SQLWCHAR* wide(std::u16string& s) { return reinterpret_cast<SQLWCHAR*>(s.data()); }
+
+struct Diag {
+    std::string state;
+    int native = 0;
+    std::string message;
+};
+
+Diag read_diag(SQLSMALLINT type, SQLHANDLE h) {
+    Diag d;
+    for (SQLSMALLINT rec = 1; rec <= 8; ++rec) {
+        char16_t state[6] = {};
+        char16_t text[1024] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT len = 0;
+        SQLRETURN rc = SQLGetDiagRecW(type, h, rec, reinterpret_cast<SQLWCHAR*>(state), &native,
+                                      reinterpret_cast<SQLWCHAR*>(text), 1023, &len);
+        if (!SQL_SUCCEEDED(rc)) break;
+        std::string msg = os::utf16_to_cp437(std::u16string_view(text, std::min<size_t>(len < 0 ? 0 : len, 1023)));
+        while (!msg.empty() && (msg.back() == '\n' || msg.back() == '\r' || msg.back() == ' ')) msg.pop_back();
+        if (rec == 1) {
+            d.state = os::utf16_to_cp437(std::u16string_view(state, 5));
+            d.native = static_cast<int>(native);
+        }
+        if (!msg.empty()) {
+            if (!d.message.empty()) d.message += " ";
+            d.message += msg;
+        }
+    }
+    if (d.message.empty()) d.message = "The database driver reported an error without a message";
+    return d;
+}
+
+[[noreturn]] void raise_diag(int gencode, const char* operation, const Diag& d) {
+    rt::Error e = rt::Error::make(gencode, operation, d.message);
+    e.subsystem = "ADO";
+    e.subcode = d.native;
+    e.subcodetext = d.state;
+    throw e;
+}
+
+// Buffers of the bound parameters, alive until the statement has run.
+struct Param {
+    std::u16string text;
+    int32_t whole = 0;
+    double real = 0;
+    unsigned char bit = 0;
+    SQL_DATE_STRUCT day{};
+    SQLLEN ind = 0;
+};
+
+void bind(SQLHSTMT st, SQLUSMALLINT n, const rt::Value& v, Param& p) {
+    SQLRETURN rc;
+    if (v.is_string()) {
+        p.text = os::cp437_to_utf16(v.string_value());
+        p.ind = static_cast<SQLLEN>(p.text.size() * sizeof(char16_t));
+        SQLULEN chars = p.text.empty() ? 1 : p.text.size();
+        SQLSMALLINT type = chars > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, type, chars, 0, wide(p.text), p.ind, &p.ind);
+    } else if (v.is_long()) {
+        p.whole = v.long_value();
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &p.whole, 0, nullptr);
+    } else if (v.is_float()) {
+        p.real = v.float_value();
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &p.real, 0, nullptr);
+    } else if (v.is_logical()) {
+        p.bit = v.logical_value() ? 1 : 0;
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BIT, SQL_BIT, 1, 0, &p.bit, 0, nullptr);
+    } else if (v.is_date()) {
+        rt::Ymd d = rt::day_to_ymd(v.date_value());
+        p.day.year = static_cast<SQLSMALLINT>(d.year);
+        p.day.month = static_cast<SQLUSMALLINT>(d.month);
+        p.day.day = static_cast<SQLUSMALLINT>(d.day);
+        p.ind = v.date_value() == 0 ? SQL_NULL_DATA : static_cast<SQLLEN>(sizeof p.day);
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &p.day, 0, &p.ind);
+    } else if (v.is_nil()) {
+        p.ind = SQL_NULL_DATA;
+        rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, &p.bit, 0, &p.ind);
+    } else {
+        raise(rt::EG_ARG, "ADOCOMMAND:EXECUTE",
+              "Parameter " + std::to_string(n) + " is a value that cannot be sent to the database");
+    }
+    if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_ARG, "ADOCOMMAND:EXECUTE", SQL_HANDLE_STMT, st);
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void raise(int gencode, const char* operation, std::string description) {
+    rt::Error e = rt::Error::make(gencode, operation, std::move(description));
+    e.subsystem = "ADO";
+    throw e;
+}
+
+void raise_odbc(int gencode, const char* operation, SQLSMALLINT type, SQLHANDLE h) {
+    raise_diag(gencode, operation, read_diag(type, h));
+}
+
+// ---- Session ----------------------------------------------------------------
+
+std::shared_ptr<Session> Session::connect(const std::string& odbc_text, int login_timeout) {
+    const char* op = "ADOCONNECTION:OPEN";
+    SQLHENV env = environment();
+    if (env == SQL_NULL_HENV) raise(rt::EG_OPEN, op, "The ODBC driver manager cannot be started");
+    std::shared_ptr<Session> s(new Session());
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &s->dbc_))) {
+        s->dbc_ = SQL_NULL_HDBC;
+        raise_odbc(rt::EG_OPEN, op, SQL_HANDLE_ENV, env);
+    }
+    SQLSetConnectAttr(s->dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(login_timeout < 0 ? 0 : login_timeout)), 0);
+    std::u16string text = os::cp437_to_utf16(odbc_text);
+    SQLSMALLINT out_len = 0;
+    SQLRETURN rc = SQLDriverConnectW(s->dbc_, nullptr, wide(text), static_cast<SQLSMALLINT>(text.size()), nullptr, 0,
+                                     &out_len, SQL_DRIVER_NOPROMPT);
+    // The text held the password: wipe the copy.
+    for (char16_t& c : text) c = 0;
+    if (!SQL_SUCCEEDED(rc)) {
+        Diag d = read_diag(SQL_HANDLE_DBC, s->dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, s->dbc_);
+        s->dbc_ = SQL_NULL_HDBC;
+        raise_diag(rt::EG_OPEN, op, d);
+    }
+    return s;
+}
+
+Session::~Session() { close(); }
+
+void Session::close() noexcept {
+    for (auto& w : cursors_)
+        if (auto c = w.lock()) c->release();
+    cursors_.clear();
+    if (dbc_ != SQL_NULL_HDBC) {
+        SQLDisconnect(dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        dbc_ = SQL_NULL_HDBC;
+    }
+}
+
+std::shared_ptr<Cursor> Session::execute(const std::string& text, const std::vector<rt::Value>& params, int timeout) {
+    const char* op = "ADOCOMMAND:EXECUTE";
+    if (!open()) raise(rt::EG_UNSUPPORTED, op, "Operation is not allowed when the connection is closed");
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &st))) raise_odbc(rt::EG_READ, op, SQL_HANDLE_DBC, dbc_);
+    auto cur = std::make_shared<Cursor>(shared_from_this(), st);
+    std::erase_if(cursors_, [](const std::weak_ptr<Cursor>& w) { return w.expired(); });
+    cursors_.push_back(cur);
+
+    if (timeout > 0)
+        SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(timeout)), 0);
+    std::vector<Param> buffers(params.size());
+    for (size_t i = 0; i < params.size(); ++i) bind(st, static_cast<SQLUSMALLINT>(i + 1), params[i], buffers[i]);
+
+    std::u16string sql = os::cp437_to_utf16(text);
+    SQLRETURN rc = SQLExecDirectW(st, wide(sql), static_cast<SQLINTEGER>(sql.size()));
+    if (rc != SQL_NO_DATA && !SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, st);
+    cur->start();
+    return cur;
+}
+
+// ---- Cursor -----------------------------------------------------------------
+
+void Cursor::start() {
+    const char* op = "ADOCOMMAND:EXECUTE";
+    SQLSMALLINT n = 0;
+    for (;;) {
+        if (!SQL_SUCCEEDED(SQLNumResultCols(stmt_, &n))) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
+        if (n > 0) break;
+        // A count of changed rows (or nothing): look for a result with columns.
+        SQLRETURN rc = SQLMoreResults(stmt_);
+        if (rc == SQL_NO_DATA) {
+            finish();
+            return;
+        }
+        if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
+    }
+    columns_.resize(static_cast<size_t>(n));
+    for (SQLSMALLINT i = 0; i < n; ++i) {
+        char16_t name[256] = {};
+        SQLSMALLINT len = 0, type = 0, scale = 0, nullable = 0;
+        SQLULEN size = 0;
+        SQLRETURN rc = SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(i + 1), reinterpret_cast<SQLWCHAR*>(name), 255,
+                                       &len, &type, &size, &scale, &nullable);
+        if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
+        Column& c = columns_[static_cast<size_t>(i)];
+        c.name = os::utf16_to_cp437(std::u16string_view(name, std::min<size_t>(len < 0 ? 0 : len, 255)));
+        c.type = type;
+        c.scale = scale;
+    }
+    eof_ = false;
+    next();
+}
+
+void Cursor::next() {
+    SQLRETURN rc = SQLFetch(stmt_);
+    if (rc == SQL_NO_DATA) {
+        finish();
+        return;
+    }
+    if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, "ADORECORDSET:MOVENEXT", SQL_HANDLE_STMT, stmt_);
+    read_row();
+    ++rows_read_;
+}
+
+void Cursor::finish() noexcept {
+    eof_ = true;
+    row_.clear();
+    if (stmt_ == SQL_NULL_HSTMT) return;
+    // Drain what follows (counts, further results) so that the connection
+    // can run the next statement; the record set stays open at its end.
+    while (SQL_SUCCEEDED(SQLMoreResults(stmt_))) {
+    }
+    SQLFreeStmt(stmt_, SQL_CLOSE);
+}
+
+void Cursor::release() noexcept {
+    if (stmt_ != SQL_NULL_HSTMT) {
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+        stmt_ = SQL_NULL_HSTMT;
+    }
+    open_ = false;
+    eof_ = true;
+    row_.clear();
+}
+
+void Cursor::read_row() {
+    const char* op = "ADORECORDSET:MOVENEXT";
+    row_.assign(columns_.size(), Cell{});
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const Column& c = columns_[i];
+        Cell& cell = row_[i];
+        SQLUSMALLINT col = static_cast<SQLUSMALLINT>(i + 1);
+        SQLLEN ind = 0;
+        SQLRETURN rc;
+        switch (c.type) {
+            case SQL_BIT: {
+                unsigned char b = 0;
+                rc = SQLGetData(stmt_, col, SQL_C_BIT, &b, sizeof b, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(b != 0);
+                break;
+            }
+            case SQL_TINYINT:
+            case SQL_SMALLINT:
+            case SQL_INTEGER:
+            case SQL_BIGINT: {
+                SQLBIGINT n = 0;
+                rc = SQLGetData(stmt_, col, SQL_C_SBIGINT, &n, sizeof n, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(static_cast<int64_t>(n));
+                break;
+            }
+            case SQL_REAL:
+            case SQL_FLOAT:
+            case SQL_DOUBLE: {
+                double d = 0;
+                rc = SQLGetData(stmt_, col, SQL_C_DOUBLE, &d, sizeof d, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(d);
+                break;
+            }
+            case SQL_DECIMAL:
+            case SQL_NUMERIC: {
+                char text[128] = {};
+                rc = SQLGetData(stmt_, col, SQL_C_CHAR, text, sizeof text, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) {
+                    double d = 0;
+                    const char* end = text + std::strlen(text);
+                    std::from_chars(text, end, d);
+                    cell.value = rt::Value::number(d, c.scale < 0 ? 0 : c.scale);
+                }
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                SQL_DATE_STRUCT d{};
+                rc = SQLGetData(stmt_, col, SQL_C_TYPE_DATE, &d, sizeof d, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA)
+                    cell.value = rt::Value::date(rt::ymd_to_day(d.year, d.month, d.day));
+                break;
+            }
+            case SQL_TYPE_TIMESTAMP: {
+                SQL_TIMESTAMP_STRUCT t{};
+                rc = SQLGetData(stmt_, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &ind);
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) {
+                    cell.value = rt::Value::date(rt::ymd_to_day(t.year, t.month, t.day));
+                    cell.stamp = true;
+                    cell.seconds = t.hour * 3600 + t.minute * 60 + t.second;
+                    cell.fraction = static_cast<int>(t.fraction);
+                }
+                break;
+            }
+            case SQL_BINARY:
+            case SQL_VARBINARY:
+            case SQL_LONGVARBINARY: {
+                std::string bytes;
+                char buf[4096];
+                for (;;) {
+                    rc = SQLGetData(stmt_, col, SQL_C_BINARY, buf, sizeof buf, &ind);
+                    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) break;
+                    size_t got = (ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf))
+                                     ? sizeof buf
+                                     : static_cast<size_t>(ind);
+                    bytes.append(buf, got);
+                    if (rc == SQL_SUCCESS) break;
+                }
+                if (rc == SQL_NO_DATA) rc = SQL_SUCCESS;
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(bytes);
+                break;
+            }
+            default: {
+                // Texts, and anything else as the driver writes it.
+                std::u16string text;
+                char16_t buf[2048];
+                const SQLLEN room = static_cast<SQLLEN>(sizeof buf - sizeof(char16_t));
+                for (;;) {
+                    rc = SQLGetData(stmt_, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+                    if (rc == SQL_NO_DATA || !SQL_SUCCEEDED(rc) || ind == SQL_NULL_DATA) break;
+                    bool more = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > room);
+                    size_t bytes = more ? static_cast<size_t>(room) : static_cast<size_t>(ind);
+                    text.append(buf, bytes / sizeof(char16_t));
+                    if (!more) break;
+                }
+                if (rc == SQL_NO_DATA) rc = SQL_SUCCESS;
+                if (SQL_SUCCEEDED(rc) && ind != SQL_NULL_DATA) cell.value = rt::Value(os::utf16_to_cp437(text));
+                break;
+            }
+        }
+        if (!SQL_SUCCEEDED(rc)) raise_odbc(rt::EG_READ, op, SQL_HANDLE_STMT, stmt_);
+    }
+}
+
+int Cursor::column_of(std::string_view name) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (same_name(columns_[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+rt::Value Cursor::value(size_t column) const {
+    const Cell& c = row_.at(column);
+    if (!c.stamp || ado::datetime_as_date()) return c.value;
+    rt::Ymd d = rt::day_to_ymd(c.value.date_value());
+    char text[40];
+    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, c.seconds / 3600,
+                          c.seconds / 60 % 60, c.seconds % 60);
+    if (c.fraction >= 1000000 && n > 0)
+        n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ".%03d", c.fraction / 1000000);
+    return rt::Value(std::string_view(text, static_cast<size_t>(n > 0 ? n : 0)));
+}
+
+}  // namespace ado::detail

@@ -1,0 +1,98 @@
+// The ODBC side of the ADO classes: a session over one connection handle and
+// a cursor over one statement handle. Internal to this folder; the only
+// header of the program that includes the ODBC headers.
+#pragma once
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace ado::detail {
+
+class Cursor;
+
+// A runtime error of this layer: subsystem "ADO", the operation, a
+// description; with a handle, the driver's diagnostics (message in the
+// description, SQLSTATE as the subcode text, native code as the subcode).
+[[noreturn]] void raise(int gencode, const char* operation, std::string description);
+[[noreturn]] void raise_odbc(int gencode, const char* operation, SQLSMALLINT handle_type, SQLHANDLE handle);
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    // Connects with an ODBC connection string (no dialog); login_timeout in
+    // seconds, 0 for none.
+    static std::shared_ptr<Session> connect(const std::string& odbc_text, int login_timeout);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool open() const noexcept { return dbc_ != SQL_NULL_HDBC; }
+    // Closes the cursors still open on the session, then the connection.
+    void close() noexcept;
+
+    // Runs a statement with its parameters; the cursor stands on the first
+    // row of the first result that has columns (or at its end).
+    std::shared_ptr<Cursor> execute(const std::string& text, const std::vector<rt::Value>& params, int timeout);
+
+private:
+    Session() = default;
+    SQLHDBC dbc_ = SQL_NULL_HDBC;
+    std::vector<std::weak_ptr<Cursor>> cursors_;
+};
+
+class Cursor {
+public:
+    struct Column {
+        std::string name;  // as the result names it, in the program's code page
+        SQLSMALLINT type = 0;
+        SQLSMALLINT scale = 0;
+    };
+
+    Cursor(std::shared_ptr<Session> s, SQLHSTMT stmt) : session_(std::move(s)), stmt_(stmt) {}
+    ~Cursor() { release(); }
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // Reads the result's columns and the first row.
+    void start();
+    bool open() const noexcept { return open_; }
+    bool eof() const noexcept { return eof_; }
+    long rows_read() const noexcept { return rows_read_; }
+    // Reads the next row; at the end the statement is finished, so that the
+    // connection is free for the next one.
+    void next();
+    // The column of a name (without regard to case) or 0-based position; -1
+    // when there is none.
+    int column_of(std::string_view name) const;
+    size_t column_count() const noexcept { return columns_.size(); }
+    // The current row's value of a column (0-based).
+    rt::Value value(size_t column) const;
+    // Frees the statement; the cursor counts as closed from then on.
+    void release() noexcept;
+
+private:
+    struct Cell {
+        rt::Value value;     // NIL for NULL
+        bool stamp = false;  // a date-time: value holds the date, the rest below
+        int seconds = 0;     // time of day
+        int fraction = 0;    // nanoseconds
+    };
+    void read_row();
+    void finish() noexcept;
+
+    std::shared_ptr<Session> session_;
+    SQLHSTMT stmt_;
+    std::vector<Column> columns_;
+    std::vector<Cell> row_;
+    bool open_ = true;
+    bool eof_ = true;
+    long rows_read_ = 0;
+};
+
+}  // namespace ado::detail

@@ -1,0 +1,435 @@
+#include "platform/os/archive.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "platform/os/fold.h"
+#include "platform/os/paths.h"
+
+namespace os {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kBlock = 64 * 1024;
+
+ArchiveResult failure(const char* verb, const std::string& linux_path, Status st, const std::string& detail = {}) {
+    ArchiveResult r;
+    r.status = st;
+    r.file = linux_path.empty() ? std::string() : to_windows(linux_path);
+    r.message = std::string(verb) + " " + r.file + ": " + (detail.empty() ? error_text(st.code) : detail);
+    return r;
+}
+
+ArchiveResult failure_errno(const char* verb, const std::string& linux_path, int err) {
+    return failure(verb, linux_path, status_for_path(err, linux_path));
+}
+
+// A name inside the archive: "/" between levels, no empty, "." or ".."
+// level, not absolute. "" when it cannot be one.
+std::string entry_name(std::string_view name) {
+    std::string out;
+    std::string level;
+    auto flush = [&]() -> bool {
+        if (level.empty() || level == "." || level == "..") return false;
+        if (!out.empty()) out += '/';
+        out += level;
+        level.clear();
+        return true;
+    };
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':')) return {};
+    for (char c : name) {
+        if (c == '/' || c == '\\') {
+            if (!flush()) return {};
+        } else {
+            level += c;
+        }
+    }
+    if (!flush()) return {};
+    return out;
+}
+
+std::string folded_name(const std::string& s) {
+    std::string f;
+    for (char c : s) f += fold(c);
+    return f;
+}
+
+struct Item {
+    std::string path;  // Linux path; "" for a folder entry made from a name only
+    std::string name;
+    bool is_dir = false;
+    uint64_t size = 0;
+    int64_t mtime = 0;
+};
+
+// The items of one source: a file, or a folder with everything under it.
+ArchiveResult gather(const ZipSource& src, std::vector<Item>& items) {
+    std::string path = resolve(src.path);
+    if (path.empty()) return failure("Cannot read", src.path, Status::error(kPathNotFound));
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return failure_errno("Cannot read", path, errno);
+    std::string name = src.name.empty() ? std::string(base_name(to_windows(path))) : src.name;
+    bool top = S_ISDIR(st.st_mode) && name == ".";
+    std::string entry = top ? std::string() : entry_name(name);
+    if (!top && entry.empty())
+        return failure("Cannot put", path, Status::error(kInvalidName),
+                       "the name \"" + name + "\" cannot be used in an archive");
+    if (S_ISREG(st.st_mode)) {
+        items.push_back({path, entry, false, static_cast<uint64_t>(st.st_size), st.st_mtime});
+        return {};
+    }
+    if (!S_ISDIR(st.st_mode))
+        return failure("Cannot read", path, Status::error(kAccessDenied), "not a file or a folder");
+    if (!top) items.push_back({path, entry, true, 0, st.st_mtime});
+    // The folder's files by name, folders before going into them.
+    std::vector<std::pair<std::string, std::string>> stack{{path, entry}};
+    while (!stack.empty()) {
+        auto [dir, prefix] = stack.back();
+        stack.pop_back();
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            names.push_back(it->path().filename().string());
+        if (ec) return failure_errno("Cannot read", dir, ec.value());
+        std::sort(names.begin(), names.end());
+        std::vector<std::pair<std::string, std::string>> subdirs;
+        for (const std::string& n : names) {
+            std::string p = dir + "/" + n;
+            std::string e = prefix.empty() ? n : prefix + "/" + n;
+            struct stat s;
+            if (stat(p.c_str(), &s) != 0) return failure_errno("Cannot read", p, errno);
+            if (S_ISREG(s.st_mode)) {
+                items.push_back({p, e, false, static_cast<uint64_t>(s.st_size), s.st_mtime});
+            } else if (S_ISDIR(s.st_mode)) {
+                struct stat l;
+                if (lstat(p.c_str(), &l) == 0 && S_ISLNK(l.st_mode)) continue;  // no loops through links
+                items.push_back({p, e, true, 0, s.st_mtime});
+                subdirs.push_back({p, e});
+            }
+        }
+        for (auto it = subdirs.rbegin(); it != subdirs.rend(); ++it) stack.push_back(*it);
+    }
+    return {};
+}
+
+// A file descriptor closed when it goes out of scope.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() {
+        int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+// A temporary file beside a final name, removed unless it was kept.
+struct TempFile {
+    std::string path;
+    bool keep = false;
+    ~TempFile() {
+        if (!path.empty() && !keep) ::unlink(path.c_str());
+    }
+};
+
+int make_temp(const std::string& folder, const std::string& final_name, TempFile& t) {
+    std::string tmpl = folder + "/.~" + final_name.substr(0, 40) + ".XXXXXX";
+    int fd = mkstemp(tmpl.data());
+    if (fd >= 0) {
+        t.path = tmpl;
+        fchmod(fd, 0644);
+    }
+    return fd;
+}
+
+int archive_errno_or(struct archive* a, int dflt) {
+    int e = archive_errno(a);
+    return e > 0 ? e : dflt;
+}
+
+std::string archive_text(struct archive* a) {
+    const char* s = archive_error_string(a);
+    return s ? s : "";
+}
+
+struct ArchiveWriter {
+    struct archive* a = archive_write_new();
+    ~ArchiveWriter() {
+        if (a) archive_write_free(a);
+    }
+};
+
+struct ArchiveReader {
+    struct archive* a = archive_read_new();
+    ~ArchiveReader() {
+        if (a) archive_read_free(a);
+    }
+};
+
+// Syncs a folder so that a rename in it lasts.
+void sync_dir(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Opens an archive for reading.
+ArchiveResult open_reader(std::string_view archive, ArchiveReader& r, std::string& path) {
+    path = resolve(archive);
+    if (path.empty()) return failure("Cannot read", std::string(archive), Status::error(kPathNotFound));
+    archive_read_support_format_zip(r.a);
+    if (archive_read_open_filename(r.a, path.c_str(), kBlock) != ARCHIVE_OK) {
+        int e = archive_errno(r.a);
+        if (e > 0 && e != EILSEQ) return failure_errno("Cannot read", path, e);
+        return failure("Cannot read", path, Status::error(kFileCorrupt),
+                       "not a zip archive (" + archive_text(r.a) + ")");
+    }
+    return {};
+}
+
+ZipEntry entry_of(struct archive_entry* e) {
+    ZipEntry z;
+    const char* n = archive_entry_pathname(e);
+    z.name = n ? n : "";
+    z.is_dir = archive_entry_filetype(e) == AE_IFDIR;
+    if (z.is_dir && !z.name.empty() && z.name.back() == '/') z.name.pop_back();
+    z.size = archive_entry_size_is_set(e) ? static_cast<uint64_t>(archive_entry_size(e)) : 0;
+    z.mtime = archive_entry_mtime(e);
+    return z;
+}
+
+ArchiveResult damaged(const std::string& path, struct archive* a) {
+    return failure("The archive", path, Status::error(kFileCorrupt), "is damaged (" + archive_text(a) + ")");
+}
+
+// Reads the archive's entries; `each` gets every header and may read the
+// data (returning a failure stops the walk).
+template <class F>
+ArchiveResult walk(std::string_view archive, F each) {
+    ArchiveReader r;
+    std::string path;
+    if (ArchiveResult o = open_reader(archive, r, path); !o) return o;
+    for (;;) {
+        struct archive_entry* e = nullptr;
+        int rc = archive_read_next_header(r.a, &e);
+        if (rc == ARCHIVE_EOF) break;
+        if (rc < ARCHIVE_OK) return damaged(path, r.a);
+        if (ArchiveResult o = each(r.a, e, path); !o) return o;
+    }
+    return {};
+}
+
+// Reads an entry's data into `out` (a descriptor, or none to only check it).
+ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int out, const std::string& out_path) {
+    std::unique_ptr<char[]> buf(new char[kBlock]);
+    for (;;) {
+        la_ssize_t n = archive_read_data(a, buf.get(), kBlock);
+        if (n == 0) return {};
+        if (n < 0) return damaged(archive_path, a);
+        for (la_ssize_t done = 0; out >= 0 && done < n;) {
+            ssize_t w = ::write(out, buf.get() + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return failure_errno("Cannot write", out_path, errno);
+            }
+            done += w;
+        }
+    }
+}
+
+bool wanted(const std::vector<std::string>& only, const std::string& name) {
+    if (only.empty()) return true;
+    std::string windows = name;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    std::string_view last = base_name(windows);
+    for (const std::string& p : only) {
+        std::string pattern = p;
+        std::replace(pattern.begin(), pattern.end(), '/', '\\');
+        if (wildcard_match(pattern, windows) || wildcard_match(pattern, last)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources) {
+    std::string path = resolve(archive);
+    if (path.empty()) return failure("Cannot write", std::string(archive), Status::error(kPathNotFound));
+    std::string folder = fs::path(path).parent_path().string();
+    std::string final_name = fs::path(path).filename().string();
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return failure("Cannot write", path, Status::error(kPathNotFound));
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return failure("Cannot write", path, Status::error(kAccessDenied), "a folder has that name");
+
+    std::vector<Item> items;
+    for (const ZipSource& s : sources)
+        if (ArchiveResult g = gather(s, items); !g) return g;
+    std::set<std::string> seen;
+    for (const Item& it : items)
+        if (!seen.insert(folded_name(it.name)).second)
+            return failure("Cannot write", path, Status::error(kInvalidParameter),
+                           "two entries are named \"" + it.name + "\"");
+
+    TempFile temp;
+    Fd out;
+    out.fd = make_temp(folder, final_name, temp);
+    if (out.fd < 0) return failure_errno("Cannot write", path, errno);
+
+    ArchiveWriter w;
+    archive_write_set_format_zip(w.a);
+    archive_write_set_options(w.a, "zip:compression=deflate");
+    archive_write_set_bytes_in_last_block(w.a, 1);
+    if (archive_write_open_fd(w.a, out.fd) != ARCHIVE_OK)
+        return failure_errno("Cannot write", path, archive_errno_or(w.a, EIO));
+    std::unique_ptr<char[]> buf(new char[kBlock]);
+    // A failure of the archive's writing: the target's error (full, gone).
+    auto write_failed = [&]() { return failure_errno("Cannot write", path, archive_errno_or(w.a, EIO)); };
+    for (const Item& it : items) {
+        std::unique_ptr<struct archive_entry, void (*)(struct archive_entry*)> e(archive_entry_new(),
+                                                                                 archive_entry_free);
+        archive_entry_set_pathname(e.get(), it.is_dir ? (it.name + "/").c_str() : it.name.c_str());
+        archive_entry_set_filetype(e.get(), it.is_dir ? AE_IFDIR : AE_IFREG);
+        archive_entry_set_perm(e.get(), it.is_dir ? 0755 : 0644);
+        archive_entry_set_mtime(e.get(), it.mtime, 0);
+        if (!it.is_dir) archive_entry_set_size(e.get(), static_cast<la_int64_t>(it.size));
+        Fd in;
+        if (!it.is_dir) {
+            in.fd = ::open(it.path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (in.fd < 0) return failure_errno("Cannot read", it.path, errno);
+        }
+        if (archive_write_header(w.a, e.get()) < ARCHIVE_OK) return write_failed();
+        uint64_t total = 0;
+        while (!it.is_dir) {
+            ssize_t n = ::read(in.fd, buf.get(), kBlock);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return failure_errno("Cannot read", it.path, errno);
+            }
+            if (n == 0) break;
+            total += static_cast<uint64_t>(n);
+            if (total > it.size) break;
+            if (archive_write_data(w.a, buf.get(), static_cast<size_t>(n)) != n) return write_failed();
+        }
+        if (total != it.size)
+            return failure("Cannot read", it.path, Status::error(kSharingViolation),
+                           "the file changed while it was read");
+        if (archive_write_finish_entry(w.a) < ARCHIVE_OK) return write_failed();
+    }
+    if (archive_write_close(w.a) != ARCHIVE_OK) return write_failed();
+    if (fsync(out.fd) != 0) return failure_errno("Cannot write", path, errno);
+    if (::close(out.release()) != 0) return failure_errno("Cannot write", path, errno);
+    if (::rename(temp.path.c_str(), path.c_str()) != 0) return failure_errno("Cannot write", path, errno);
+    temp.keep = true;
+    sync_dir(folder);
+    return {};
+}
+
+ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries) {
+    entries.clear();
+    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string&) -> ArchiveResult {
+        entries.push_back(entry_of(e));
+        archive_read_data_skip(a);
+        return {};
+    });
+}
+
+ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries) {
+    if (entries) entries->clear();
+    return walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {
+        if (entries) entries->push_back(entry_of(e));
+        return copy_data(a, path, -1, {});
+    });
+}
+
+ExtractResult extract_zip(std::string_view archive, std::string_view folder, const ExtractOptions& opt) {
+    ExtractResult result;
+    std::string target = resolve(folder);
+    if (target.empty()) {
+        static_cast<ArchiveResult&>(result) =
+            failure("Cannot write", std::string(folder), Status::error(kPathNotFound));
+        return result;
+    }
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (ec) {
+        static_cast<ArchiveResult&>(result) = failure_errno("Cannot write", target, ec.value());
+        return result;
+    }
+    std::string target_windows = to_windows(target);
+    ArchiveResult r =
+        walk(archive, [&](struct archive* a, struct archive_entry* e, const std::string& path) -> ArchiveResult {
+            ZipEntry z = entry_of(e);
+            std::string name = entry_name(z.name);
+            auto type = archive_entry_filetype(e);
+            if (name.empty() || (type != AE_IFREG && type != AE_IFDIR))
+                return failure("The archive", path, Status::error(kInvalidName),
+                               "holds the entry \"" + z.name + "\", which cannot be extracted safely");
+            if (!wanted(opt.only, name)) {
+                archive_read_data_skip(a);
+                return {};
+            }
+            if (type == AE_IFDIR) {
+                if (opt.keep_folders) {
+                    std::string windows = name;
+                    std::replace(windows.begin(), windows.end(), '/', '\\');
+                    std::string dir = resolve(target_windows + "\\" + windows);
+                    fs::create_directories(dir, ec);
+                    if (ec) return failure_errno("Cannot write", dir, ec.value());
+                }
+                return {};
+            }
+            std::string rel = opt.keep_folders ? name : std::string(base_name(name));
+            std::replace(rel.begin(), rel.end(), '/', '\\');
+            std::string windows = target_windows + "\\" + rel;
+            std::string dest = resolve(windows);  // an existing file in any letter case is that file
+            if (dest.empty()) return failure("Cannot write", windows, Status::error(kPathNotFound));
+            std::string dir = fs::path(dest).parent_path().string();
+            fs::create_directories(dir, ec);
+            if (ec) return failure_errno("Cannot write", dir, ec.value());
+            struct stat st;
+            if (lstat(dest.c_str(), &st) == 0) {
+                if (S_ISDIR(st.st_mode))
+                    return failure("Cannot write", dest, Status::error(kAccessDenied), "a folder has that name");
+                if (!opt.may_replace || !opt.may_replace(to_windows(dest))) {
+                    result.kept.push_back(to_windows(dest));
+                    archive_read_data_skip(a);
+                    return {};
+                }
+            }
+            TempFile temp;
+            Fd out;
+            out.fd = make_temp(dir, fs::path(dest).filename().string(), temp);
+            if (out.fd < 0) return failure_errno("Cannot write", dest, errno);
+            if (ArchiveResult c = copy_data(a, path, out.fd, dest); !c) return c;
+            timespec times[2] = {{z.mtime, 0}, {z.mtime, 0}};
+            futimens(out.fd, times);
+            if (fsync(out.fd) != 0) return failure_errno("Cannot write", dest, errno);
+            if (::close(out.release()) != 0) return failure_errno("Cannot write", dest, errno);
+            if (::rename(temp.path.c_str(), dest.c_str()) != 0) return failure_errno("Cannot write", dest, errno);
+            temp.keep = true;
+            result.written.push_back(to_windows(dest));
+            return {};
+        });
+    static_cast<ArchiveResult&>(result) = r;
+    return result;
+}
+
+}  // namespace os

@@ -1,0 +1,90 @@
+// Zip archives, written and read in the process: the archives the transfers
+// hand over (the month's files of a recipient, a folder of export files) and
+// the backups and master data the program restores.
+//
+// Writing is synchronous and all or nothing: the archive is written under a
+// temporary name in its folder and renamed into place only when complete, so
+// the final name never holds half an archive, and a failure (a file that
+// cannot be read, a full or read-only target) is reported with the file it
+// concerns and leaves any earlier archive of that name as it was. Extracted
+// files are written the same way, one by one.
+//
+// Names of files on disk are Windows or Linux names (paths.h); names inside
+// an archive use "/" between folders ("\" is taken too) and are stored as
+// their bytes, which zip readers take as code page 437, the program's own.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/os/status.h"
+
+namespace os {
+
+// A file or folder to put in an archive, and its name there. A folder goes
+// in with everything under it, the paths kept relative to it under `name`;
+// the name "." puts its contents at the top of the archive. An empty name is
+// the file's or folder's own name.
+struct ZipSource {
+    std::string path;
+    std::string name;
+};
+
+struct ZipEntry {
+    std::string name;  // as stored, folders separated by "/"
+    uint64_t size = 0;
+    int64_t mtime = 0;  // seconds since 1970 (UTC)
+    bool is_dir = false;
+};
+
+// What an archive operation came to: done, or the status with the file it
+// concerns and a sentence for the user ("Cannot read C:\KN\S1234044.DBF:
+// File not found").
+struct ArchiveResult {
+    Status status;
+    std::string file;     // Windows form; "" when done
+    std::string message;  // "" when done
+    bool ok() const noexcept { return status.ok(); }
+    explicit operator bool() const noexcept { return ok(); }
+};
+
+// Writes a zip archive of the sources in their order (a folder's files by
+// name), compressed, replacing an archive of that name. Two entries whose
+// names differ only in letter case are refused, as is a name that leaves the
+// archive's top (an absolute name or "..").
+ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources);
+
+// The archive's entries, from their headers.
+ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries);
+
+// Reads every entry's data and checks it against its checksum; the entries
+// go to `entries` when given. A damaged archive gives kFileCorrupt.
+ArchiveResult test_zip(std::string_view archive, std::vector<ZipEntry>* entries = nullptr);
+
+struct ExtractOptions {
+    // Entries go to their folders under the target (true), or all into the
+    // target itself (false).
+    bool keep_folders = true;
+    // Names or wildcard patterns (paths.h rules) of the entries to extract,
+    // matched against an entry's whole name and its last part; empty: all.
+    std::vector<std::string> only;
+    // Asked with the Windows name of each file that exists already: true
+    // replaces it. Without it nothing that exists is replaced.
+    std::function<bool(const std::string&)> may_replace;
+};
+
+struct ExtractResult : ArchiveResult {
+    std::vector<std::string> written;  // Windows names, in the archive's order
+    std::vector<std::string> kept;     // files that existed and were not replaced
+};
+
+// Extracts entries into a folder (created when missing). A file is written
+// under a temporary name and renamed into place when whole; on a failure the
+// files written before it stay and are listed. Entries that would land
+// outside the folder, links and other special entries are refused.
+ExtractResult extract_zip(std::string_view archive, std::string_view folder, const ExtractOptions& options = {});
+
+}  // namespace os

@@ -1,0 +1,291 @@
+// Zip archives checked with software we did not write: Info-ZIP's unzip
+// reads what write_zip writes, and extract_zip reads what Info-ZIP's zip
+// wrote. Failures are made for real: files and folders the process may not
+// touch (as an unprivileged user when the tests run as root) and a small
+// file system that fills up.
+#include "platform/os/archive.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "platform/os/files.h"
+#include "platform/os/test_folder.h"
+
+using namespace os;
+
+namespace {
+
+// Output and exit code of a shell command.
+struct Shell {
+    int code = -1;
+    std::string out;
+};
+Shell shell(const std::string& cmd) {
+    Shell r;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string noise(size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng());
+    return s;
+}
+
+// A file of DBF-like text: compresses well.
+std::string records(size_t n) {
+    std::string s;
+    for (size_t i = 0; s.size() < n; ++i) s += " 1234  C0010   PARACETAMOL 500 TAB    " + std::to_string(i) + "\r\n";
+    s.resize(n);
+    return s;
+}
+
+// Runs f with the rights of an ordinary user: in a child process as
+// "nobody" when the tests run as root (who may read and write everything),
+// else here. f's result is the exit code.
+int as_unprivileged(const std::function<int()>& f) {
+    if (geteuid() != 0) return f();
+    passwd* pw = getpwnam("nobody");
+    if (!pw) return 253;
+    uid_t uid = pw->pw_uid;
+    gid_t gid = pw->pw_gid;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(254);
+        _exit(f());
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 255;
+}
+
+struct Zip : os::test::TempFolder {
+    void SetUp() override {
+        TempFolder::SetUp();
+        chmod(root.c_str(), 0755);  // an unprivileged user may reach the drive
+        put("c/KN/ABC/S1234044.DBF", records(200000));
+        put("c/KN/ABC/P1234044.DBF", noise(70000, 1));
+        put("c/KN/ABC/C1234044.DBF", "");
+        std::filesystem::create_directories(c + "/VRQDATA");
+    }
+    // Files in a folder, the temporary ones included.
+    std::vector<std::string> listing(const std::string& dir) {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const std::vector<ZipSource> month{
+        {"C:\\KN\\ABC\\S1234044.DBF", ""}, {"C:\\KN\\ABC\\P1234044.DBF", ""}, {"C:\\KN\\ABC\\C1234044.DBF", ""}};
+};
+
+}  // namespace
+
+TEST_F(Zip, InfoZipReadsWhatIsWritten) {
+    ArchiveResult r = write_zip("C:\\VRQDATA\\1234044S.zip", month);
+    ASSERT_TRUE(r) << r.message;
+    std::string zip = c + "/VRQDATA/1234044S.zip";
+    Shell t = shell("unzip -t " + zip);
+    EXPECT_EQ(t.code, 0) << t.out;
+    EXPECT_NE(t.out.find("No errors detected"), std::string::npos) << t.out;
+    Shell l = shell("unzip -Z1 " + zip);
+    EXPECT_EQ(l.out, "S1234044.DBF\nP1234044.DBF\nC1234044.DBF\n");
+    for (const char* n : {"S1234044.DBF", "P1234044.DBF", "C1234044.DBF"})
+        EXPECT_EQ(shell(std::string("unzip -p ") + zip + " " + n).out, slurp(c + "/KN/ABC/" + n)) << n;
+    EXPECT_LT(std::filesystem::file_size(zip), 100000u);  // the records were compressed
+    EXPECT_EQ(listing(c + "/VRQDATA"), std::vector<std::string>{"1234044S.zip"});
+
+    std::vector<ZipEntry> entries;
+    ASSERT_TRUE(test_zip("C:\\VRQDATA\\1234044S.ZIP", &entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].size, 200000u);
+    EXPECT_EQ(entries[0].mtime, static_cast<int64_t>(file_info("C:\\KN\\ABC\\S1234044.DBF").value.mtime));
+}
+
+TEST_F(Zip, FolderGoesInWithItsRelativePaths) {
+    put("c/OBRIX/R0130044/R0130044/C0104141.TXT", "customers");
+    put("c/OBRIX/R0130044/R0130044/P0104141.TXT", "products");
+    std::filesystem::create_directories(c + "/OBRIX/R0130044/EMPTY");
+    ASSERT_TRUE(write_zip("C:\\OBRIX\\R0130044.zip", {{"C:\\OBRIX\\R0130044", ""}}));
+    EXPECT_EQ(shell("unzip -Z1 " + c + "/OBRIX/R0130044.zip").out,
+              "R0130044/\nR0130044/EMPTY/\nR0130044/R0130044/\nR0130044/R0130044/C0104141.TXT\n"
+              "R0130044/R0130044/P0104141.TXT\n");
+    ASSERT_TRUE(
+        write_zip("C:\\OBRIX\\top.zip", {{"C:\\OBRIX\\R0130044\\R0130044", "."}, {month[0].path, "in\\S.DBF"}}));
+    EXPECT_EQ(shell("unzip -Z1 " + c + "/OBRIX/top.zip").out, "C0104141.TXT\nP0104141.TXT\nin/S.DBF\n");
+    EXPECT_EQ(shell("unzip -t " + c + "/OBRIX/top.zip").code, 0);
+}
+
+TEST_F(Zip, ReadsWhatInfoZipWrote) {
+    put("c/src/STOCK.DBF", records(50000));
+    put("c/src/sub/NOTES.TXT", "notes\r\n");
+    ASSERT_EQ(shell("cd " + c + "/src && zip -q -r " + c + "/MastData.Zip STOCK.DBF sub").code, 0);
+    std::vector<ZipEntry> entries;
+    ASSERT_TRUE(list_zip("C:\\MastData.Zip", entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "STOCK.DBF");
+    EXPECT_TRUE(entries[1].is_dir);
+    EXPECT_EQ(entries[1].name, "sub");
+    ASSERT_TRUE(test_zip("C:\\MastData.Zip"));
+
+    ExtractResult x = extract_zip("C:\\MastData.Zip", "C:\\KN\\NEW");
+    ASSERT_TRUE(x) << x.message;
+    EXPECT_EQ(x.written, (std::vector<std::string>{"C:\\KN\\NEW\\STOCK.DBF", "C:\\KN\\NEW\\sub\\NOTES.TXT"}));
+    EXPECT_EQ(slurp(c + "/KN/NEW/STOCK.DBF"), slurp(c + "/src/STOCK.DBF"));
+    EXPECT_EQ(slurp(c + "/KN/NEW/sub/NOTES.TXT"), "notes\r\n");
+    EXPECT_EQ(file_info("C:\\KN\\NEW\\STOCK.DBF").value.mtime, file_info("C:\\src\\STOCK.DBF").value.mtime);
+}
+
+TEST_F(Zip, ExtractReplacesOnlyWhatTheCallerAllows) {
+    put("c/src/ABC1415/STOCK.DBF", "from the backup");
+    put("c/src/ABC1415/OTHER.DBF", "other");
+    ASSERT_EQ(shell("cd " + c + "/src && zip -q -r " + c + "/BK050914.Zip ABC1415").code, 0);
+    put("c/ABC1415/stock.dbf", "current");  // the same file in another letter case
+
+    // One table by name from any folder of the archive, into the company folder.
+    ExtractOptions only_stock;
+    only_stock.keep_folders = false;
+    only_stock.only = {"STOCK.DBF"};
+    ExtractResult x = extract_zip("C:\\BK050914.Zip", "C:\\ABC1415", only_stock);
+    ASSERT_TRUE(x) << x.message;
+    EXPECT_TRUE(x.written.empty());
+    EXPECT_EQ(x.kept, std::vector<std::string>{"C:\\ABC1415\\stock.dbf"});
+    EXPECT_EQ(slurp(c + "/ABC1415/stock.dbf"), "current");
+
+    std::vector<std::string> asked;
+    only_stock.may_replace = [&](const std::string& name) {
+        asked.push_back(name);
+        return true;
+    };
+    x = extract_zip("C:\\BK050914.Zip", "C:\\ABC1415", only_stock);
+    ASSERT_TRUE(x) << x.message;
+    EXPECT_EQ(asked, std::vector<std::string>{"C:\\ABC1415\\stock.dbf"});
+    EXPECT_EQ(x.written, std::vector<std::string>{"C:\\ABC1415\\stock.dbf"});
+    EXPECT_EQ(slurp(c + "/ABC1415/stock.dbf"), "from the backup");
+    EXPECT_EQ(listing(c + "/ABC1415"), std::vector<std::string>{"stock.dbf"});
+}
+
+TEST_F(Zip, HostileAndDamagedArchivesAreRefused) {
+    // Entries that would land outside the folder, and a link.
+    ASSERT_EQ(shell("cd " + root +
+                    " && python3 -c \"import zipfile\n"
+                    "z = zipfile.ZipFile('c/evil.zip', 'w')\n"
+                    "z.writestr('ok.txt', 'fine')\n"
+                    "z.writestr('../escaped.txt', 'bad')\n"
+                    "z.close()\n"
+                    "z = zipfile.ZipFile('c/link.zip', 'w')\n"
+                    "i = zipfile.ZipInfo('link')\n"
+                    "i.external_attr = 0o120777 << 16\n"
+                    "z.writestr(i, '/etc/passwd')\n"
+                    "z.close()\"")
+                  .code,
+              0);
+    for (const char* a : {"C:\\evil.zip", "C:\\link.zip"}) {
+        ExtractResult x = extract_zip(a, "C:\\OUT");
+        EXPECT_EQ(x.status.code, kInvalidName) << a << ": " << x.message;
+    }
+    EXPECT_FALSE(std::filesystem::exists(c + "/escaped.txt"));
+    EXPECT_FALSE(std::filesystem::exists(c + "/OUT/link"));
+
+    // A byte changed in the compressed data: the checksum tells.
+    ASSERT_TRUE(write_zip("C:\\good.zip", {month[0]}));
+    std::string bytes = slurp(c + "/good.zip");
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+    std::ofstream(c + "/bad.zip", std::ios::binary) << bytes;
+    EXPECT_NE(shell("unzip -tq " + c + "/bad.zip").code, 0);
+    ArchiveResult t = test_zip("C:\\bad.zip");
+    EXPECT_EQ(t.status.code, kFileCorrupt) << t.message;
+    EXPECT_EQ(t.file, "C:\\bad.zip");
+    ExtractResult x = extract_zip("C:\\bad.zip", "C:\\OUT2");
+    EXPECT_FALSE(x);
+    EXPECT_TRUE(listing(c + "/OUT2").empty());  // no half-written file under any name
+
+    put("c/notzip.zip", "just text");
+    EXPECT_EQ(test_zip("C:\\notzip.zip").status.code, kFileCorrupt);
+    EXPECT_EQ(test_zip("C:\\missing.zip").status.code, kFileNotFound);
+}
+
+TEST_F(Zip, BadInputLeavesNoArchiveAndKeepsTheOldOne) {
+    ASSERT_TRUE(write_zip("C:\\VRQDATA\\1234044S.zip", month));
+    std::string before = slurp(c + "/VRQDATA/1234044S.zip");
+
+    std::vector<ZipSource> with_missing = month;
+    with_missing.push_back({"C:\\KN\\ABC\\T1234044.DBF", ""});
+    ArchiveResult r = write_zip("C:\\VRQDATA\\1234044S.zip", with_missing);
+    EXPECT_EQ(r.status.code, kFileNotFound);
+    EXPECT_EQ(r.message, "Cannot read C:\\KN\\ABC\\T1234044.DBF: File not found");
+    EXPECT_EQ(slurp(c + "/VRQDATA/1234044S.zip"), before);
+    EXPECT_EQ(listing(c + "/VRQDATA"), std::vector<std::string>{"1234044S.zip"});
+
+    struct Case {
+        std::vector<ZipSource> sources;
+        int code;
+    } cases[] = {
+        {{month[0], {month[1].path, "s1234044.dbf"}}, kInvalidParameter},  // one name twice
+        {{{month[0].path, "..\\S.DBF"}}, kInvalidName},
+        {{{month[0].path, "C:\\S.DBF"}}, kInvalidName},
+    };
+    for (const Case& k : cases) EXPECT_EQ(write_zip("C:\\VRQDATA\\x.zip", k.sources).status.code, k.code);
+    EXPECT_EQ(write_zip("C:\\NOFOLDER\\x.zip", month).status.code, kPathNotFound);
+    EXPECT_EQ(listing(c + "/VRQDATA"), std::vector<std::string>{"1234044S.zip"});
+}
+
+TEST_F(Zip, UnreadableFileAndReadOnlyFolderAreReported) {
+    put("c/KN/ABC/LOCKED.DBF", "secret");
+    chmod((c + "/KN/ABC/LOCKED.DBF").c_str(), 0);
+    std::filesystem::create_directories(c + "/RO");
+    chmod((c + "/RO").c_str(), 0555);
+    chmod((c + "/VRQDATA").c_str(), 0777);
+    // Whatever the umask: an ordinary user may read the month's files.
+    for (const char* dir : {"", "/KN", "/KN/ABC"}) chmod((c + dir).c_str(), 0755);
+    for (const char* f : {"S1234044.DBF", "P1234044.DBF", "C1234044.DBF"}) chmod((c + "/KN/ABC/" + f).c_str(), 0644);
+
+    std::vector<ZipSource> locked = month;
+    locked.push_back({"C:\\KN\\ABC\\LOCKED.DBF", ""});
+    EXPECT_EQ(as_unprivileged([&] {
+                  ArchiveResult r = write_zip("C:\\VRQDATA\\1234044S.zip", locked);
+                  return r.message == "Cannot read C:\\KN\\ABC\\LOCKED.DBF: Access denied" ? 0 : 100 + r.status.code;
+              }),
+              0);
+    EXPECT_TRUE(listing(c + "/VRQDATA").empty());
+    EXPECT_EQ(as_unprivileged([&] {
+                  ArchiveResult r = write_zip("C:\\RO\\1234044S.zip", month);
+                  return r.message == "Cannot write C:\\RO\\1234044S.zip: Access denied" ? 0 : 100 + r.status.code;
+              }),
+              0);
+    EXPECT_TRUE(listing(c + "/RO").empty());
+}
+
+TEST_F(Zip, FullDiskLeavesNoArchive) {
+    std::string small = c + "/SMALL";
+    std::filesystem::create_directories(small);
+    if (geteuid() != 0 || mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "a full disk is made with a 256 KB tmpfs, which needs root";
+    struct Unmount {
+        std::string p;
+        ~Unmount() { umount2(p.c_str(), MNT_DETACH); }
+    } unmount{small};
+    put("c/KN/ABC/BIG.DBF", noise(1 << 20, 7));  // does not compress
+    ArchiveResult r = write_zip("C:\\SMALL\\1234044S.zip", {{"C:\\KN\\ABC\\BIG.DBF", ""}});
+    EXPECT_EQ(r.status.code, kDiskFull) << r.message;
+    EXPECT_EQ(r.message, "Cannot write C:\\SMALL\\1234044S.zip: Disk full");
+    EXPECT_TRUE(listing(small).empty());
+    // What fits is written.
+    EXPECT_TRUE(write_zip("C:\\SMALL\\1234044S.zip", month));
+    EXPECT_EQ(shell("unzip -tq " + small + "/1234044S.zip").code, 0);
+}
