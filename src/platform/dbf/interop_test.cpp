@@ -5,6 +5,7 @@
 // writes. And tables written by this engine before it followed the
 // convention.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -97,6 +98,11 @@ public:
     void go() {
         if (gone_) return;
         gone_ = true;
+        // A peer that needs no go-ahead may have ended already: writing to a
+        // pipe nobody reads must fail quietly instead of ending the test
+        // with SIGPIPE.
+        static const bool quiet_pipes = ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+        (void)quiet_pipes;
         char c = 'g';
         if (::write(down_[1], &c, 1) != 1) {
         }
