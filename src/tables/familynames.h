@@ -7,7 +7,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/object.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 namespace tables {
 

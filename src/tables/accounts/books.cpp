@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/seqno.h"
@@ -203,50 +204,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PDCDTL_decl
 
-namespace books_tables {
-
-std::string text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-
-double number(DBFSERVER& s, rt::Symbol field) {
-    Value v = s.get(field);
-    return v.is_number() ? v.number_value() : 0.0;
-}
-
-// An entry number as the keys write it: six digits with leading zeros.
-std::string six_digits(const Value& n) { return rt::padl(tables::digits_text(n), 6, '0'); }
-
-// Opens the table for an upgrade step: not shared, in natural order.
-void open_alone(DBFSERVER& s) {
-    s.OPEN({Value(), Value(false)});
-    s.SETORDER(Value(0), Value());
-    s.go_top();
-}
-
-void close_after(DBFSERVER& s) {
-    s.commit();
-    s.CLOSE();
-}
-
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls) { return rt::ref_cast<DBFSERVER>(rt::create(cls)); }
-
-}  // namespace books_tables
-
-namespace bk = books_tables;
-
 // ---- BKTYPE and BKDETAIL -------------------------------------------------------------------
 
 // Books of files older than the account-name width print the name 40 wide.
 Value BKTYPE::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (!tables::old_has_field(a[0], "BKPRNACLEN")) {
+    if (!tables::had_field(a[0], "BKPRNACLEN")) {
         go_top();
         while (!eof()) {
-            if (bk::number(*this, "BKPRNACLEN"_sym) == 0) put("BKPRNACLEN"_sym, Value(40));
+            if (tables::num(get("BKPRNACLEN"_sym)) == 0) put("BKPRNACLEN"_sym, Value(40));
             skip(1);
         }
     }
-    bk::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 
@@ -265,22 +236,24 @@ const rt::Class& BKDETAIL::static_class() {
 
 // ---- BLEDGER -------------------------------------------------------------------------------
 
-std::string BLEDGER::GLNARRATION() { return bk::text(*this, "GLPART"_sym); }
+std::string BLEDGER::GLNARRATION() { return tables::text_of(*this, "GLPART"_sym); }
 
 Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value("GLPART"_sym), v); }
 
-std::string BLEDGER::VOUCHERNUMBER() { return bk::text(*this, "GLVTSERIES"_sym) + bk::text(*this, "GLVHNO"_sym); }
+std::string BLEDGER::VOUCHERNUMBER() {
+    return tables::text_of(*this, "GLVTSERIES"_sym) + tables::text_of(*this, "GLVHNO"_sym);
+}
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    std::string ref = bk::text(*this, "GLREFVNO"_sym);
-    const std::string series = bk::text(*this, "GLVTSERIES"_sym);
-    std::string no = own_number ? bk::text(*this, "GLVHNO"_sym) : ref;
+    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+    const std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? tables::text_of(*this, "GLVHNO"_sym) : ref;
     if (series.size() > 1 && series[1] == 'C') {
         const Value date = get("GLDATE"_sym);
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
-            const std::string part = bk::text(*this, "GLPART"_sym);
+            const std::string part = tables::text_of(*this, "GLPART"_sym);
             if (part.rfind("Sales Invoice No. C", 0) == 0 ||
                 rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
                 if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
@@ -296,7 +269,7 @@ std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
 std::string BLEDGER::GLDRCRAMOUNT() { return ACTTRANS(get("GLAMOUNT"_sym), Value("999999999.99")); }
 
 std::string BLEDGER::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : bk::number(*this, "GLAMOUNT"_sym);
+    double n = amount.is_number() ? amount.number_value() : tables::num(get("GLAMOUNT"_sym));
     return n < 0 ? "To" : "By";
 }
 
@@ -324,18 +297,18 @@ const rt::Class& CHQISSUE::static_class() {
 // ---- PDCHDR --------------------------------------------------------------------------------
 
 double PDCHDR::AMTCREDIT() {
-    return bk::number(*this, "PDCAMTRECD"_sym) - bk::number(*this, "PDCINTR"_sym) + bk::number(*this, "PDCREBATE"_sym);
+    return tables::num(get("PDCAMTRECD"_sym)) - tables::num(get("PDCINTR"_sym)) + tables::num(get("PDCREBATE"_sym));
 }
 
 // Entries of files older than the series field were all cheques received.
 Value PDCHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_has_field(a[0], "PDCSR")) return Value(true);
-    bk::open_alone(*this);
+    if (tables::had_field(a[0], "PDCSR")) return Value(true);
+    tables::open_self_natural(*this);
     while (!eof()) {
         put("PDCSR"_sym, Value("Rp"));
         skip(1);
     }
-    bk::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 
@@ -349,13 +322,15 @@ const rt::Class& PDCHDR::static_class() {
 
 // ---- PDCDTL --------------------------------------------------------------------------------
 
-std::string PDCDTL::BILLNO() { return bk::text(*this, "PD2BILLSR"_sym) + "-" + bk::six_digits(get("PD2BILLNO"_sym)); }
+std::string PDCDTL::BILLNO() {
+    return tables::text_of(*this, "PD2BILLSR"_sym) + "-" + tables::six_digits_of_number(get("PD2BILLNO"_sym));
+}
 
 namespace PDCDTL_decl {
 
 // Files whose rebate and interest had other names (PD2IREBATE, PD2NTR).
 bool renamed_amounts(const Value& old) {
-    return tables::old_has_field(old, "PD2IREBATE") && !tables::old_has_field(old, "PD2REBATE");
+    return tables::had_field(old, "PD2IREBATE") && !tables::had_field(old, "PD2REBATE");
 }
 
 }  // namespace PDCDTL_decl
@@ -374,22 +349,22 @@ Value PDCDTL::PRECHANGE(rt::Args a) {
 // The bills of each cheque entry get item numbers in their record order, and
 // the links of cheques not yet presented are removed.
 void PDCDTL::number_items() {
-    rt::Ref<DBFSERVER> entries = bk::open_table("PDCHDR"_sym);
-    rt::Ref<DBFSERVER> links = bk::open_table("LINK"_sym);
+    rt::Ref<DBFSERVER> entries = tables::table_by_name("PDCHDR"_sym);
+    rt::Ref<DBFSERVER> links = tables::table_by_name("LINK"_sym);
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
     if (links && links->used()) links->SETORDER(Value("LINK_SR"), Value());
     OPEN({Value("PD2_NO"), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
-        const std::string sr = bk::text(*entries, "PDCSR"_sym);
+        const std::string sr = tables::text_of(*entries, "PDCSR"_sym);
         const Value seqno = entries->get("PDCSEQNO"_sym);
-        const std::string key = sr + bk::six_digits(seqno);
+        const std::string key = sr + tables::six_digits_of_number(seqno);
         std::string item = NEXTISNO(Value("  "));
         seek(Value(key), true);
-        while (!eof() && rt::rtrim(bk::text(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
-               bk::number(*this, "PD2SEQNO"_sym) == seqno.number_value()) {
-            if (!rt::alltrim(bk::text(*this, "PD2ISNO"_sym)).empty()) {
+        while (!eof() && rt::rtrim(tables::text_of(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
+               tables::num(get("PD2SEQNO"_sym)) == seqno.number_value()) {
+            if (!rt::alltrim(tables::text_of(*this, "PD2ISNO"_sym)).empty()) {
                 skip(1);
                 continue;
             }
@@ -405,10 +380,10 @@ void PDCDTL::number_items() {
             item = NEXTISNO(Value(item));
         }
         if (!rt::is_true(entries->get("PDCPRESENT"_sym)) && links && links->used()) {
-            const std::string number = bk::six_digits(seqno);
+            const std::string number = tables::six_digits_of_number(seqno);
             links->seek(Value(sr + number), false);
-            while (!links->eof() && rt::rtrim(bk::text(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
-                   rt::rtrim(bk::text(*links, "LINKGLVN"_sym)) == number) {
+            while (!links->eof() && rt::rtrim(tables::text_of(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
+                   rt::rtrim(tables::text_of(*links, "LINKGLVN"_sym)) == number) {
                 if (!links->RECLOCK(Value())) break;
                 links->delete_record();
                 links->COMMITANDUNLOCK();
@@ -419,42 +394,42 @@ void PDCDTL::number_items() {
     }
     if (links) links->CLOSE();
     entries->CLOSE();
-    bk::close_after(*this);
+    tables::close_self(*this);
 }
 
 // The bill's amount and date come from its ledger line.
 void PDCDTL::fill_bills() {
-    rt::Ref<DBFSERVER> ledger = bk::open_table("GRLEDGER"_sym);
+    rt::Ref<DBFSERVER> ledger = tables::table_by_name("GRLEDGER"_sym);
     if (!ledger || !ledger->used()) return;
     ledger->SETORDER(Value("GL_SR"), Value());
-    bk::open_alone(*this);
+    tables::open_self_natural(*this);
     while (!eof()) {
-        ledger->seek(Value(bk::text(*this, "PD2BILLSR"_sym) + bk::text(*this, "PD2GLVHNO"_sym) +
-                           bk::text(*this, "PD2GLISNO"_sym)),
+        ledger->seek(Value(tables::text_of(*this, "PD2BILLSR"_sym) + tables::text_of(*this, "PD2GLVHNO"_sym) +
+                           tables::text_of(*this, "PD2GLISNO"_sym)),
                      false);
         if (RECLOCK(Value())) {
-            put("PD2BILLAMT"_sym, Value(std::fabs(bk::number(*ledger, "GLAMOUNT"_sym))));
+            put("PD2BILLAMT"_sym, Value(std::fabs(tables::num(ledger->get("GLAMOUNT"_sym)))));
             put("PD2BILLDT"_sym, ledger->get("GLDATE"_sym));
             COMMITANDUNLOCK();
         }
         skip(1);
     }
-    bk::close_after(*this);
+    tables::close_self(*this);
     ledger->CLOSE();
 }
 
 // Bill series of two characters become three.
 void PDCDTL::widen_bill_series() {
     using namespace tables::series;
-    const bool second = second_edition();
+    const bool second = tables::second_edition_running();
     const std::string transactions = transaction_list(), returns = return_list();
-    bk::open_alone(*this);
+    tables::open_self_natural(*this);
     while (!eof()) {
-        const std::string series = rt::alltrim(bk::text(*this, "PD2BILLSR"_sym));
+        const std::string series = rt::alltrim(tables::text_of(*this, "PD2BILLSR"_sym));
         if (series.size() == 2) {
             if (second) {
                 if (in_list(series, transactions)) {
-                    const std::string no = bk::text(*this, "PD2GLVHNO"_sym);
+                    const std::string no = tables::text_of(*this, "PD2GLVHNO"_sym);
                     put("PD2BILLSR"_sym, Value(series + rt::left(rt::alltrim(no), 1)));
                     put("PD2GLVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
                 }
@@ -466,14 +441,14 @@ void PDCDTL::widen_bill_series() {
         }
         skip(1);
     }
-    bk::close_after(*this);
+    tables::close_self(*this);
 }
 
 Value PDCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (PDCDTL_decl::renamed_amounts(old)) {
         tables::OldFile previous(DEFAULTDIR(Value("PDCDTL.IMP")));
-        bk::open_alone(*this);
+        tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {
                 put("PD2REBATE"_sym, previous.get("PD2IREBATE"));
@@ -481,19 +456,19 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
             }
             skip(1);
         }
-        bk::close_after(*this);
+        tables::close_self(*this);
     }
-    if (!tables::old_has_field(old, "PD2SR")) {
-        bk::open_alone(*this);
+    if (!tables::had_field(old, "PD2SR")) {
+        tables::open_self_natural(*this);
         while (!eof()) {
             put("PD2SR"_sym, Value("Rp"));
             skip(1);
         }
-        bk::close_after(*this);
+        tables::close_self(*this);
     }
-    if (!tables::old_has_field(old, "PD2ISNO")) number_items();
-    if (!tables::old_has_field(old, "PD2BILLDT")) fill_bills();
-    if (tables::old_field_has_length(old, "PD2BILLSR", 2)) widen_bill_series();
+    if (!tables::had_field(old, "PD2ISNO")) number_items();
+    if (!tables::had_field(old, "PD2BILLDT")) fill_bills();
+    if (tables::old_length(old, "PD2BILLSR") == 2) widen_bill_series();
     return Value(true);
 }
 

@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "platform/runtime/date.h"
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 #include "util/words.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-class BookTables : public TableTest {
+class BookTables : public AccountsFixture {
 protected:
-    // Marks a record of a table file written by old_table deleted.
+    // Marks a record of a table file written by old_file deleted.
     void delete_old_record(const std::string& name, uint32_t recno) {
         auto t = dbf::Table::open(dir.file(name), false, false);
         std::string buf(t->record_length(), ' ');
@@ -22,7 +22,6 @@ protected:
         t->commit();
         t->close();
     }
-    static Value date(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
 };
 
 }  // namespace
@@ -80,8 +79,8 @@ TEST_F(BookTables, BankLedgerLinesShowNumbersAndSides) {
 }
 
 TEST_F(BookTables, DayBookUpgradeGivesTheAccountNameItsWidth) {
-    old_table("BKTYPE.DBF", layout("BKTYPE", {}, {"BKPRNACLEN"}),
-              {{{"BKISNO", Value("01")}}, {{"BKISNO", Value("02")}}});
+    old_file("BKTYPE.DBF", layout("BKTYPE", {}, {"BKPRNACLEN"}),
+             {{{"BKISNO", Value("01")}}, {{"BKISNO", Value("02")}}});
     ASSERT_TRUE(open("BKTYPE")->used());
     auto s = open("BKTYPE", Value(true));
     EXPECT_EQ(column(*s, "BKPRNACLEN"), "40|40");
@@ -89,7 +88,7 @@ TEST_F(BookTables, DayBookUpgradeGivesTheAccountNameItsWidth) {
     // A file that had the width keeps it, zero included.
     std::filesystem::remove(dir.file("BKTYPE.DBF"));
     std::filesystem::remove(dir.file("BKTYPE.CDX"));
-    old_table(
+    old_file(
         "BKTYPE.DBF", layout("BKTYPE", {}, {"BKPRNCODE"}),
         {{{"BKISNO", Value("01")}, {"BKPRNACLEN", Value(0)}}, {{"BKISNO", Value("02")}, {"BKPRNACLEN", Value(25)}}});
     ASSERT_TRUE(open("BKTYPE")->used());
@@ -125,7 +124,7 @@ TEST_F(BookTables, PostDatedChequesShowCreditsAndBillNumbers) {
 }
 
 TEST_F(BookTables, ChequeUpgradeGivesOldEntriesTheReceivedSeries) {
-    old_table("PDCHDR.DBF", layout("PDCHDR", {}, {"PDCSR"}), {{{"PDCSEQNO", Value(1)}}, {{"PDCSEQNO", Value(2)}}});
+    old_file("PDCHDR.DBF", layout("PDCHDR", {}, {"PDCSR"}), {{{"PDCSEQNO", Value(1)}}, {{"PDCSEQNO", Value(2)}}});
     ASSERT_TRUE(open("PDCHDR")->used());
     EXPECT_EQ(column(*open("PDCHDR", Value(true)), "PDCSR"), "Rp |Rp ");
 }
@@ -163,9 +162,9 @@ TEST_F(BookTables, ChequeLineUpgradeFromTheOldestLayout) {
         return Row{{"PD2SEQNO", Value(seq)},         {"PD2BILLSR", Value(sr)},      {"PD2GLVHNO", Value(no)},
                    {"PD2GLISNO", Value("\x80\x80")}, {"PD2IREBATE", Value(rebate)}, {"PD2NTR", Value(interest)}};
     };
-    old_table("PDCDTL.DBF", fields,
-              {bill(7, "1C", "000010", 1.5, 0.5), bill(7, "1C", "000099", 99, 99), bill(8, "1S", "000011", 2, 1),
-               bill(7, "1t", "000012", 3, 0), bill(7, "JV", "000013", 4, 0)});
+    old_file("PDCDTL.DBF", fields,
+             {bill(7, "1C", "000010", 1.5, 0.5), bill(7, "1C", "000099", 99, 99), bill(8, "1S", "000011", 2, 1),
+              bill(7, "1t", "000012", 3, 0), bill(7, "JV", "000013", 4, 0)});
     delete_old_record("PDCDTL.DBF", 2);
 
     ASSERT_TRUE(open("PDCDTL")->used());
@@ -184,10 +183,10 @@ TEST_F(BookTables, ChequeLineUpgradeFromTheOldestLayout) {
 TEST_F(BookTables, ChequeLineUpgradeOfTheSecondEditionMovesTheLetterIntoTheBillSeries) {
     series_lists("rS\\", "");
     second_edition();
-    old_table("PDCDTL.DBF", layout("PDCDTL", {{"PD2BILLSR", 'C', 2, 0}}),
-              {{{"PD2BILLSR", Value("rS")}, {"PD2GLVHNO", Value("A00123")}, {"PD2ISNO", Value("\x80\x80")}},
-               {{"PD2BILLSR", Value("rS")}, {"PD2GLVHNO", Value("012345")}, {"PD2ISNO", Value("\x80\x80")}},
-               {{"PD2BILLSR", Value("JV")}, {"PD2GLVHNO", Value("B00001")}, {"PD2ISNO", Value("\x80\x80")}}});
+    old_file("PDCDTL.DBF", layout("PDCDTL", {{"PD2BILLSR", 'C', 2, 0}}),
+             {{{"PD2BILLSR", Value("rS")}, {"PD2GLVHNO", Value("A00123")}, {"PD2ISNO", Value("\x80\x80")}},
+              {{"PD2BILLSR", Value("rS")}, {"PD2GLVHNO", Value("012345")}, {"PD2ISNO", Value("\x80\x80")}},
+              {{"PD2BILLSR", Value("JV")}, {"PD2GLVHNO", Value("B00001")}, {"PD2ISNO", Value("\x80\x80")}}});
     ASSERT_TRUE(open("PDCDTL")->used());
     auto d = open("PDCDTL", Value(true));
     EXPECT_EQ(column(*d, "PD2BILLSR"), "rSA|rS0|JV ");

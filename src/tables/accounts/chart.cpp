@@ -4,6 +4,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -79,10 +80,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // ---- ACCOUNT ------------------------------------------------------------------------------
 
-double ACCOUNT::amount(rt::Symbol field) {
-    Value v = get(field);
-    return v.is_number() ? v.number_value() : 0.0;
-}
+double ACCOUNT::amount(rt::Symbol field) { return tables::num(get(field)); }
 
 namespace ACCOUNT_decl {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-using ChartTables = TableTest;
+using ChartTables = AccountsFixture;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 #include "util/files.h"
 #include "util/words.h"
 
@@ -163,13 +164,6 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace ledger_tables {
 
-std::string text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-
-double number(DBFSERVER& s, rt::Symbol field) {
-    Value v = s.get(field);
-    return v.is_number() ? v.number_value() : 0.0;
-}
-
 // Equal with trailing blanks ignored.
 bool same(std::string_view a, std::string_view b) { return rt::rtrim(a) == rt::rtrim(b); }
 
@@ -246,11 +240,6 @@ void open_natural(DBFSERVER& s) {
     s.SETORDER(Value(0), Value());
 }
 
-void close_after(DBFSERVER& s) {
-    s.commit();
-    s.CLOSE();
-}
-
 // The first edition's rule for a series of one row: a transaction series
 // repeats its second character ("1C" becomes "1CC"); otherwise a return
 // series (with the agent flag also one of the agents' fixed list) gets "A".
@@ -269,7 +258,7 @@ namespace lg = ledger_tables;
 
 // ---- GRLEDGER ------------------------------------------------------------------------------
 
-double GRLEDGER::amount(rt::Symbol field) { return lg::number(*this, field); }
+double GRLEDGER::amount(rt::Symbol field) { return tables::num(get(field)); }
 
 Value GRLEDGER::CLOSE() {
     lg::close_held(GLNARTBL);
@@ -307,24 +296,26 @@ Value GRLEDGER::GLPRNDUEDATE() {
 }
 
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
-    std::string ref = lg::text(*this, "GLREFVNO"_sym);
-    std::string no = rt::alltrim(ref).empty() ? lg::text(*this, "GLVHNO"_sym) : ref;
+    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+    std::string no = rt::alltrim(ref).empty() ? tables::text_of(*this, "GLVHNO"_sym) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
-    return lg::text(*this, "GLVTSERIES"_sym) + "-" + rt::padr(no, w < 0 ? 0 : w);
+    return tables::text_of(*this, "GLVTSERIES"_sym) + "-" + rt::padr(no, w < 0 ? 0 : w);
 }
 
 std::string GRLEDGER::GLREFVNOELSEVNO() {
-    std::string ref = lg::text(*this, "GLREFVNO"_sym);
-    std::string r = rt::alltrim(ref).empty() ? lg::text(*this, "GLVHNO"_sym) : ref;
-    std::string series = lg::text(*this, "GLVTSERIES"_sym);
+    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+    std::string r = rt::alltrim(ref).empty() ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
 }
 
-std::string GRLEDGER::GLVOUCHERNO() { return lg::text(*this, "GLVTSERIES"_sym) + "-" + lg::text(*this, "GLVHNO"_sym); }
+std::string GRLEDGER::GLVOUCHERNO() {
+    return tables::text_of(*this, "GLVTSERIES"_sym) + "-" + tables::text_of(*this, "GLVHNO"_sym);
+}
 
 std::string GRLEDGER::VOUCHERNUMBER() {
-    return lg::text(*this, "GLVTSERIES"_sym) + rt::padl(lg::text(*this, "GLVHNO"_sym), 6, '0');
+    return tables::text_of(*this, "GLVTSERIES"_sym) + rt::padl(tables::text_of(*this, "GLVHNO"_sym), 6, '0');
 }
 
 std::string GRLEDGER::GLDUEAMTCRDR() {
@@ -337,14 +328,14 @@ std::string GRLEDGER::GLDUEAMTCRDR() {
 // with zeros.
 void GRLEDGER::widen_series() {
     using namespace tables::series;
-    const bool second = second_edition(), agent = agent_flag();
+    const bool second = tables::second_edition_running(), agent = agent_flag();
     const std::string transactions = transaction_list(), returns = return_list();
     lg::open_natural(*this);
     lg::each_row(*this, [&] {
-        const std::string series = rt::alltrim(lg::text(*this, "GLVTSERIES"_sym));
+        const std::string series = rt::alltrim(tables::text_of(*this, "GLVTSERIES"_sym));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = lg::text(*this, "GLVHNO"_sym);
+                const std::string no = tables::text_of(*this, "GLVHNO"_sym);
                 if (starts_with_capital(no)) {
                     put("GLVTSERIES"_sym, Value(series + no.substr(0, 1)));
                     put("GLVHNO"_sym, Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
@@ -352,7 +343,7 @@ void GRLEDGER::widen_series() {
                     put("GLVTSERIES"_sym, Value(rt::left(series, 2) + "A"));
                 }
             }
-            const std::string ref = lg::text(*this, "GLREFVNO"_sym);
+            const std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
             if (!rt::alltrim(ref).empty()) {
                 // A rest longer than six characters is kept whole.
                 std::string rest = rt::rtrim(ref.substr(1));
@@ -364,17 +355,18 @@ void GRLEDGER::widen_series() {
         if (in_list(series, transactions)) {
             const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
             put("GLVTSERIES"_sym, Value(widened));
-            const std::string ref = rt::alltrim(lg::text(*this, "GLREFVNO"_sym));
+            const std::string ref = rt::alltrim(tables::text_of(*this, "GLREFVNO"_sym));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
-                put("GLREFVNO"_sym, Value(principal + "CC" + rt::padl(tables::digits_text(RVAL(Value(ref))), 6, '0')));
+                put("GLREFVNO"_sym,
+                    Value(principal + "CC" + rt::padl(tables::number_text_or_empty(RVAL(Value(ref))), 6, '0')));
             }
             return;
         }
         const std::string widened = lg::first_edition_series(series, transactions, returns, agent);
         if (!widened.empty()) put("GLVTSERIES"_sym, Value(widened));
     });
-    lg::close_after(*this);
+    tables::close_self(*this);
 }
 
 // Narrations that older files kept in the ledger row move to the narration
@@ -400,8 +392,8 @@ void GRLEDGER::move_narrations(const Value& progress) {
 }
 
 Value GRLEDGER::POSTCHANGE(rt::Args a) {
-    if (tables::old_field_has_length(a[0], "GLVTSERIES", 2)) widen_series();
-    if (tables::old_has_field(a[0], "GLPART")) move_narrations(a[1]);
+    if (tables::old_length(a[0], "GLVTSERIES") == 2) widen_series();
+    if (tables::had_field(a[0], "GLPART")) move_narrations(a[1]);
     return Value(true);
 }
 
@@ -451,9 +443,10 @@ std::string GLPART::GETPART(rt::Args a) {
     auto collect = [&](const std::string& item) {
         std::string out;
         seek(Value(series + no + item), true);
-        while (!eof() && lg::same(lg::text(*this, "GPVTSERIES"_sym), series) &&
-               lg::same(lg::text(*this, "GPVHNO"_sym), no) && lg::same(lg::text(*this, "GPISNO"_sym), item)) {
-            out += lg::text(*this, "GPPART"_sym);
+        while (!eof() && lg::same(tables::text_of(*this, "GPVTSERIES"_sym), series) &&
+               lg::same(tables::text_of(*this, "GPVHNO"_sym), no) &&
+               lg::same(tables::text_of(*this, "GPISNO"_sym), item)) {
+            out += tables::text_of(*this, "GPPART"_sym);
             skip(1);
         }
         return out;
@@ -490,15 +483,15 @@ std::string zero_filled(const std::string& piece, const std::string& series) {
 Value GLPART::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_field_has_length(a[0], "GPVTSERIES", 2)) {
-        const bool second = second_edition(), agent = agent_flag();
+    if (tables::old_length(a[0], "GPVTSERIES") == 2) {
+        const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(lg::text(*this, "GPVTSERIES"_sym));
+            const std::string series = rt::alltrim(tables::text_of(*this, "GPVTSERIES"_sym));
             if (second) {
                 std::string widened = series;
                 if (in_list(series, transactions)) {
-                    const std::string no = lg::text(*this, "GPVHNO"_sym);
+                    const std::string no = tables::text_of(*this, "GPVHNO"_sym);
                     if (starts_with_capital(no)) {
                         widened = series + no.substr(0, 1);
                         put("GPVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
@@ -507,7 +500,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
                     }
                     put("GPVTSERIES"_sym, Value(widened));
                 }
-                const std::string piece = lg::text(*this, "GPPART"_sym);
+                const std::string piece = tables::text_of(*this, "GPPART"_sym);
                 if (!rt::alltrim(piece).empty()) {
                     std::string filled = GLPART_decl::zero_filled(piece, widened);
                     if (filled != piece) put("GPPART"_sym, Value(filled));
@@ -517,7 +510,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
             if (in_list(series, transactions)) {
                 const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
                 put("GPVTSERIES"_sym, Value(widened));
-                const std::string piece = lg::text(*this, "GPPART"_sym);
+                const std::string piece = tables::text_of(*this, "GPPART"_sym);
                 if (widened.size() > 1 && widened[1] == 'C' && piece.rfind("Sales Invoice No.", 0) == 0) {
                     const size_t hidden = piece.find('\x1A');
                     const std::string number =
@@ -531,7 +524,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
             if (!widened.empty()) put("GPVTSERIES"_sym, Value(widened));
         });
     }
-    lg::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 
@@ -560,7 +553,7 @@ bool VHEADER::VHNARRATIONOPEN(const Value& file, const Value& order, const Value
 // moves, whole and unchanged, into the narration store as the voucher-level
 // text.
 Value VHEADER::POSTCHANGE(rt::Args a) {
-    if (!tables::old_has_field(a[0], "VHPART")) return Value(true);
+    if (!tables::had_field(a[0], "VHPART")) return Value(true);
     lg::ensure_narration_file("Appending VHPART");
     VHNARRATIONOPEN(Value(), Value(), Value());
     tables::OldFile old(DEFAULTDIR(Value("VHEADER.IMP")));
@@ -602,10 +595,10 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
         books->COMMITANDUNLOCK();
     };
     lg::each_row(*books, [&] {
-        auto list = [&] { return rt::alltrim(lg::text(*books, "BKVTSERIES"_sym)); };
+        auto list = [&] { return rt::alltrim(tables::text_of(*books, "BKVTSERIES"_sym)); };
         auto open_ended = [&] { return !list().empty() && list().back() != '\\'; };
         if (!list().empty() && in_list(list(), transactions)) {
-            std::string spaced = lg::text(*books, "BKVTSERIES"_sym);
+            std::string spaced = tables::text_of(*books, "BKVTSERIES"_sym);
             if (spaced.find('\\') != std::string::npos) write(rt::strtran(spaced, "\\", " \\"));
         }
         if (open_ended() && in_list(list(), transactions)) write(list() + rt::substr(list(), 2, 1) + "\\");
@@ -621,11 +614,11 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
 Value VNTYPE::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_field_has_length(a[0], "VTSERIES", 2)) {
-        const bool second = second_edition(), agent = agent_flag();
+    if (tables::old_length(a[0], "VTSERIES") == 2) {
+        const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(lg::text(*this, "VTSERIES"_sym));
+            const std::string series = rt::alltrim(tables::text_of(*this, "VTSERIES"_sym));
             std::string widened;
             if (second) {
                 if (in_list(series, transactions)) widened = rt::left(series, 2) + "A";
@@ -638,7 +631,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
         });
         VNTYPE_decl::widen_day_book_lists(transactions, returns, agent);
     }
-    lg::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 
@@ -658,37 +651,39 @@ const rt::Class& STDPART::static_class() {
 // ---- LINK and GLLINK -----------------------------------------------------------------------
 
 double LINK::LINKCRAMOUNT() {
-    double a = lg::number(*this, "LINKAMOUNT"_sym);
+    double a = tables::num(get("LINKAMOUNT"_sym));
     return a > 0 ? a : 0.0;
 }
 
 double LINK::LINKDRAMOUNT() {
-    double a = lg::number(*this, "LINKAMOUNT"_sym);
+    double a = tables::num(get("LINKAMOUNT"_sym));
     return a < 0 ? -a : 0.0;
 }
 
 std::string LINK::LINKEDREFNO() {
-    const std::string series = lg::text(*this, "LINKEDGLSR"_sym), no = lg::text(*this, "LINKEDGLVN"_sym);
+    const std::string series = tables::text_of(*this, "LINKEDGLSR"_sym), no = tables::text_of(*this, "LINKEDGLVN"_sym);
     if (rt::alltrim(series).empty()) return "A/c:" + rt::left(no, 5);
     return series + "-" + no;
 }
 
-std::string LINK::LINKNO() { return lg::text(*this, "LINKGLSR"_sym) + "-" + lg::text(*this, "LINKGLVN"_sym); }
+std::string LINK::LINKNO() {
+    return tables::text_of(*this, "LINKGLSR"_sym) + "-" + tables::text_of(*this, "LINKGLVN"_sym);
+}
 
 Value LINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_field_has_length(a[0], "LINKGLSR", 2) || tables::old_field_has_length(a[0], "LINKEDGLSR", 2)) {
-        const bool second = second_edition(), agent = agent_flag();
+    if (tables::old_length(a[0], "LINKGLSR") == 2 || tables::old_length(a[0], "LINKEDGLSR") == 2) {
+        const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         const std::pair<rt::Symbol, rt::Symbol> sides[] = {{"LINKGLSR"_sym, "LINKGLVN"_sym},
                                                            {"LINKEDGLSR"_sym, "LINKEDGLVN"_sym}};
         lg::each_row(*this, [&] {
             for (const auto& [sr, vn] : sides) {
-                const std::string series = rt::alltrim(lg::text(*this, sr));
+                const std::string series = rt::alltrim(tables::text_of(*this, sr));
                 if (second) {
                     if (!in_list(series, transactions)) continue;
-                    const std::string no = lg::text(*this, vn);
+                    const std::string no = tables::text_of(*this, vn);
                     if (starts_with_capital(no)) {
                         put(sr, Value(series + no.substr(0, 1)));
                         put(vn, Value("0" + rt::substr(no, 2, 5)));
@@ -702,13 +697,13 @@ Value LINK::POSTCHANGE(rt::Args a) {
             }
             if (second) return;
             // A sale invoice's remark gets the series letter before its number.
-            const std::string remark = lg::text(*this, "LINKREMARK"_sym);
-            const std::string linked = rt::alltrim(lg::text(*this, "LINKEDGLSR"_sym));
+            const std::string remark = tables::text_of(*this, "LINKREMARK"_sym);
+            const std::string linked = rt::alltrim(tables::text_of(*this, "LINKEDGLSR"_sym));
             if (remark.rfind("Sales Invoice No.", 0) == 0 && linked.size() > 1 && linked[1] == 'C')
                 put("LINKREMARK"_sym, Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
         });
     }
-    lg::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 
@@ -728,13 +723,13 @@ const rt::Class& LINK::static_class() {
 // series of the rows and the series inside the texts widen.
 Value GLLINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
-    if (!tables::old_field_has_length(a[0], "GLVHSR", 2)) return Value(true);
+    if (tables::old_length(a[0], "GLVHSR") != 2) return Value(true);
     const std::string transactions = transaction_list(), returns = return_list();
-    const bool second = second_edition(), agent = agent_flag();
+    const bool second = tables::second_edition_running(), agent = agent_flag();
     lg::open_natural(*this);
     auto rewrite_series = [&](auto rule) {
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(lg::text(*this, "GLVHSR"_sym));
+            const std::string series = rt::alltrim(tables::text_of(*this, "GLVHSR"_sym));
             const std::string widened = rule(series);
             if (!widened.empty()) put("GLVHSR"_sym, Value(widened));
         });
@@ -751,7 +746,7 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     }
     auto rewrite_texts = [&](const std::string& from, const std::string& to) {
         lg::each_row(*this, [&] {
-            const std::string data = lg::text(*this, "GLLINKDATA"_sym);
+            const std::string data = tables::text_of(*this, "GLLINKDATA"_sym);
             const std::string changed = rt::strtran(data, from, to);
             if (changed != data) put("GLLINKDATA"_sym, Value(changed));
         });
@@ -760,7 +755,7 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
         if (!e.empty()) rewrite_texts(e, e + rt::substr(e, 2, 1));
     for (const std::string& e : entries(returns))
         if (!e.empty()) rewrite_texts(e, rt::alltrim(e) + "A");
-    lg::close_after(*this);
+    tables::close_self(*this);
     return Value(true);
 }
 

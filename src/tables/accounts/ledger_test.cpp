@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-class LedgerTables : public TableTest {
+class LedgerTables : public AccountsFixture {
 protected:
     // The narration rows {series, voucher, item, sequence, piece} in key order.
     std::vector<std::string> narration_rows() {
@@ -134,13 +134,13 @@ TEST_F(LedgerTables, NarrationsReadWithTheirVoucherFallbackAndHiddenPart) {
 TEST_F(LedgerTables, UpgradeWidensTheSeriesOfTheFirstEdition) {
     series_lists("1S\\1C\\2C\\", "1t\\");
     auto fields = layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}});
-    old_table("GRLEDGER.DBF", fields,
-              {{{"GLVTSERIES", Value("1C")}, {"GLVHNO", Value("000001")}, {"GLREFVNO", Value("INV12")}},
-               {{"GLVTSERIES", Value("2C")}, {"GLVHNO", Value("000002")}, {"GLREFVNO", Value("INV12")}},
-               {{"GLVTSERIES", Value("1S")}, {"GLVHNO", Value("000003")}, {"GLREFVNO", Value("INV12")}},
-               {{"GLVTSERIES", Value("1t")}, {"GLVHNO", Value("000004")}},
-               {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value("000005")}},
-               {{"GLVTSERIES", Value("1O")}, {"GLVHNO", Value("000006")}}});
+    old_file("GRLEDGER.DBF", fields,
+             {{{"GLVTSERIES", Value("1C")}, {"GLVHNO", Value("000001")}, {"GLREFVNO", Value("INV12")}},
+              {{"GLVTSERIES", Value("2C")}, {"GLVHNO", Value("000002")}, {"GLREFVNO", Value("INV12")}},
+              {{"GLVTSERIES", Value("1S")}, {"GLVHNO", Value("000003")}, {"GLREFVNO", Value("INV12")}},
+              {{"GLVTSERIES", Value("1t")}, {"GLVHNO", Value("000004")}},
+              {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value("000005")}},
+              {{"GLVTSERIES", Value("1O")}, {"GLVHNO", Value("000006")}}});
     ASSERT_TRUE(open("GRLEDGER")->used());
     EXPECT_EQ(rows("GRLEDGER", {"GLVTSERIES", "GLVHNO", "GLREFVNO"}),
               (Strings{"1CC 000001 CC000012", "2CC 000002 2CC000012", "1SS 000003 INV12", "1tA 000004", "JV 000005",
@@ -152,11 +152,11 @@ TEST_F(LedgerTables, UpgradeWidensTheSeriesOfTheFirstEdition) {
 TEST_F(LedgerTables, UpgradeWithTheAgentFlagTreatsTheAgentsSeriesAsReturns) {
     series_lists("1P\\1I\\", "1o\\");
     app->YOMFLAG = Value(true);
-    old_table("GRLEDGER.DBF", layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}}),
-              {{{"GLVTSERIES", Value("1S")}},
-               {{"GLVTSERIES", Value("1O")}},
-               {{"GLVTSERIES", Value("1o")}},
-               {{"GLVTSERIES", Value("1P")}}});
+    old_file("GRLEDGER.DBF", layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}}),
+             {{{"GLVTSERIES", Value("1S")}},
+              {{"GLVTSERIES", Value("1O")}},
+              {{"GLVTSERIES", Value("1o")}},
+              {{"GLVTSERIES", Value("1P")}}});
     ASSERT_TRUE(open("GRLEDGER")->used());
     // 1O is the last entry of the agents' list, with no backslash after it.
     EXPECT_EQ(rows("GRLEDGER", {"GLVTSERIES"}), (Strings{"1SA", "1O", "1oA", "1PP"}));
@@ -165,10 +165,10 @@ TEST_F(LedgerTables, UpgradeWithTheAgentFlagTreatsTheAgentsSeriesAsReturns) {
 TEST_F(LedgerTables, UpgradeOfTheSecondEditionMovesTheDocumentLetterIntoTheSeries) {
     series_lists("rS\\rR\\", "");
     second_edition();
-    old_table("GRLEDGER.DBF", layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}}),
-              {{{"GLVTSERIES", Value("rS")}, {"GLVHNO", Value("S00123")}, {"GLREFVNO", Value("R12345")}},
-               {{"GLVTSERIES", Value("rS")}, {"GLVHNO", Value("012345")}, {"GLREFVNO", Value("AB1234567")}},
-               {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value("000009")}}});
+    old_file("GRLEDGER.DBF", layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}}),
+             {{{"GLVTSERIES", Value("rS")}, {"GLVHNO", Value("S00123")}, {"GLREFVNO", Value("R12345")}},
+              {{"GLVTSERIES", Value("rS")}, {"GLVHNO", Value("012345")}, {"GLREFVNO", Value("AB1234567")}},
+              {{"GLVTSERIES", Value("JV")}, {"GLVHNO", Value("000009")}}});
     ASSERT_TRUE(open("GRLEDGER")->used());
     EXPECT_EQ(rows("GRLEDGER", {"GLVTSERIES", "GLVHNO", "GLREFVNO"}),
               (Strings{"rSS 000123 R012345", "rSA 012345 AB1234567", "JV 000009"}));
@@ -179,23 +179,23 @@ TEST_F(LedgerTables, UpgradeMovesNarrationsOutOfTheLedger) {
     // The old file already had three-character series but its narrations in a field.
     std::vector<dbf::FieldDef> fields = layout("GRLEDGER", {}, {"GLPRTOLD"});
     fields.push_back({"GLPART", 'C', 100, 0});
-    old_table("GRLEDGER.DBF", fields,
-              {{{"GLVTSERIES", Value("JV ")},
-                {"GLVHNO", Value("000001")},
-                {"GLISNO", Value("\x80\x80")},
-                {"GLPART", Value("PAID BY CHEQUE.")}},
-               {{"GLVTSERIES", Value("JV ")},
-                {"GLVHNO", Value("000002")},
-                {"GLISNO", Value("\x80\x80")},
-                {"GLPART", Value("same text")}},
-               {{"GLVTSERIES", Value("JV ")}, {"GLVHNO", Value("000003")}, {"GLISNO", Value("\x80\x80")}}});
+    old_file("GRLEDGER.DBF", fields,
+             {{{"GLVTSERIES", Value("JV ")},
+               {"GLVHNO", Value("000001")},
+               {"GLISNO", Value("\x80\x80")},
+               {"GLPART", Value("PAID BY CHEQUE.")}},
+              {{"GLVTSERIES", Value("JV ")},
+               {"GLVHNO", Value("000002")},
+               {"GLISNO", Value("\x80\x80")},
+               {"GLPART", Value("same text")}},
+              {{"GLVTSERIES", Value("JV ")}, {"GLVHNO", Value("000003")}, {"GLISNO", Value("\x80\x80")}}});
     // The store already holds the second line's text, as its voucher's.
-    old_table("GLPART.DBF", layout("GLPART"),
-              {{{"GPVTSERIES", Value("JV ")},
-                {"GPVHNO", Value("000002")},
-                {"GPISNO", Value("  ")},
-                {"GPSEQNO", Value("001")},
-                {"GPPART", Value("SAME TEXT")}}});
+    old_file("GLPART.DBF", layout("GLPART"),
+             {{{"GPVTSERIES", Value("JV ")},
+               {"GPVHNO", Value("000002")},
+               {"GPISNO", Value("  ")},
+               {"GPSEQNO", Value("001")},
+               {"GPPART", Value("SAME TEXT")}}});
     open("GLPART")->CLOSE();  // its index
     ASSERT_TRUE(open("GRLEDGER")->used());
     EXPECT_EQ(narration_rows(), (Strings{"JV |000001|\x80\x80|001|PAID BY CHEQUE.", "JV |000001|\x80\x80|002|",
@@ -206,11 +206,11 @@ TEST_F(LedgerTables, UpgradeMovesNarrationsOutOfTheLedger) {
 TEST_F(LedgerTables, UpgradeCreatesTheNarrationFileWhenMissing) {
     std::vector<dbf::FieldDef> fields = layout("GRLEDGER", {}, {"GLPRTOLD"});
     fields.push_back({"GLPART", 'C', 45, 0});
-    old_table("GRLEDGER.DBF", fields,
-              {{{"GLVTSERIES", Value("CB ")},
-                {"GLVHNO", Value("000001")},
-                {"GLISNO", Value("\x80\x80")},
-                {"GLPART", Value(std::string(41, 'N'))}}});
+    old_file("GRLEDGER.DBF", fields,
+             {{{"GLVTSERIES", Value("CB ")},
+               {"GLVHNO", Value("000001")},
+               {"GLISNO", Value("\x80\x80")},
+               {"GLPART", Value(std::string(41, 'N'))}}});
     ASSERT_TRUE(open("GRLEDGER")->used());
     EXPECT_EQ(narration_rows(),
               (Strings{"CB |000001|\x80\x80|001|" + std::string(40, 'N'), "CB |000001|\x80\x80|002|N"}));
@@ -219,12 +219,12 @@ TEST_F(LedgerTables, UpgradeCreatesTheNarrationFileWhenMissing) {
 TEST_F(LedgerTables, NarrationUpgradeWidensSeriesAndNumbersTheTexts) {
     series_lists("rS\\", "");
     second_edition();
-    old_table("GLPART.DBF", layout("GLPART", {{"GPVTSERIES", 'C', 2, 0}}),
-              {{{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("S00123")}, {"GPPART", Value("Receipt No. 12345 dt")}},
-               {{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("012345")}, {"GPPART", Value("Bill No.X54321 dt")}},
-               {{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("B00001")}, {"GPPART", Value("Invoice No. 1-67890")}},
-               {{"GPVTSERIES", Value("JV")}, {"GPVHNO", Value("000001")}, {"GPPART", Value("Sales Inv.No. Q11111 x")}},
-               {{"GPVTSERIES", Value("JV")}, {"GPVHNO", Value("000002")}, {"GPPART", Value("Invoice No. 1-67890")}}});
+    old_file("GLPART.DBF", layout("GLPART", {{"GPVTSERIES", 'C', 2, 0}}),
+             {{{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("S00123")}, {"GPPART", Value("Receipt No. 12345 dt")}},
+              {{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("012345")}, {"GPPART", Value("Bill No.X54321 dt")}},
+              {{"GPVTSERIES", Value("rS")}, {"GPVHNO", Value("B00001")}, {"GPPART", Value("Invoice No. 1-67890")}},
+              {{"GPVTSERIES", Value("JV")}, {"GPVHNO", Value("000001")}, {"GPPART", Value("Sales Inv.No. Q11111 x")}},
+              {{"GPVTSERIES", Value("JV")}, {"GPVHNO", Value("000002")}, {"GPPART", Value("Invoice No. 1-67890")}}});
     ASSERT_TRUE(open("GLPART")->used());
     EXPECT_EQ(
         rows("GLPART", {"GPVTSERIES", "GPVHNO", "GPPART"}),
@@ -234,10 +234,10 @@ TEST_F(LedgerTables, NarrationUpgradeWidensSeriesAndNumbersTheTexts) {
 
 TEST_F(LedgerTables, NarrationUpgradeOfTheFirstEditionMarksSaleInvoices) {
     series_lists("1C\\1S\\", "1t\\");
-    old_table("GLPART.DBF", layout("GLPART", {{"GPVTSERIES", 'C', 2, 0}}),
-              {{{"GPVTSERIES", Value("1C")}, {"GPPART", Value("Sales Invoice No. 123\x1A:10.00")}},
-               {{"GPVTSERIES", Value("1S")}, {"GPPART", Value("Sales Invoice No. 9")}},
-               {{"GPVTSERIES", Value("1t")}, {"GPPART", Value("Return")}}});
+    old_file("GLPART.DBF", layout("GLPART", {{"GPVTSERIES", 'C', 2, 0}}),
+             {{{"GPVTSERIES", Value("1C")}, {"GPPART", Value("Sales Invoice No. 123\x1A:10.00")}},
+              {{"GPVTSERIES", Value("1S")}, {"GPPART", Value("Sales Invoice No. 9")}},
+              {{"GPVTSERIES", Value("1t")}, {"GPPART", Value("Return")}}});
     ASSERT_TRUE(open("GLPART")->used());
     EXPECT_EQ(rows("GLPART", {"GPVTSERIES", "GPPART"}),
               (Strings{"1CC Sales Invoice No. C123 \x1A:10.00", "1SS Sales Invoice No. 9", "1tA Return"}));
@@ -246,9 +246,9 @@ TEST_F(LedgerTables, NarrationUpgradeOfTheFirstEditionMarksSaleInvoices) {
 TEST_F(LedgerTables, VoucherHeaderUpgradeMovesTheVoucherNarration) {
     std::vector<dbf::FieldDef> fields = layout("VHEADER", {}, {"VHPRTOld"});
     fields.push_back({"VHPART", 'C', 100, 0});
-    old_table("VHEADER.DBF", fields,
-              {{{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000001")}, {"VHPART", Value("Being paid  ")}},
-               {{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000002")}}});
+    old_file("VHEADER.DBF", fields,
+             {{{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000001")}, {"VHPART", Value("Being paid  ")}},
+              {{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000002")}}});
     ASSERT_TRUE(open("VHEADER")->used());
     // The whole field, trailing blanks included: 40, 40 and 20 characters.
     EXPECT_EQ(narration_rows(), (Strings{"JV |000001|  |001|Being paid", "JV |000001|  |002|", "JV |000001|  |003|"}));
@@ -256,8 +256,8 @@ TEST_F(LedgerTables, VoucherHeaderUpgradeMovesTheVoucherNarration) {
 
 TEST_F(LedgerTables, VoucherTypeUpgradeWidensTypesAndDayBookLists) {
     series_lists("1S\\1C\\", "1t\\");
-    old_table("VNTYPE.DBF", layout("VNTYPE", {{"VTSERIES", 'C', 2, 0}}),
-              {{{"VTSERIES", Value("1S")}}, {{"VTSERIES", Value("1t")}}, {{"VTSERIES", Value("JV")}}});
+    old_file("VNTYPE.DBF", layout("VNTYPE", {{"VTSERIES", 'C', 2, 0}}),
+             {{{"VTSERIES", Value("1S")}}, {{"VTSERIES", Value("1t")}}, {{"VTSERIES", Value("JV")}}});
     auto books = open("BKTYPE");
     add(*books, {{"BKISNO", Value("01")}, {"BKVTSERIES", Value("1S")}});
     add(*books, {{"BKISNO", Value("02")}, {"BKVTSERIES", Value("Rc")}});
@@ -289,7 +289,7 @@ TEST_F(LedgerTables, LinksShowTheirSidesAndReferences) {
 TEST_F(LedgerTables, LinkUpgradeOfTheFirstEdition) {
     series_lists("1C\\", "1t\\");
     app->YOMFLAG = Value(true);
-    old_table(
+    old_file(
         "LINK.DBF", layout("LINK", {{"LINKGLSR", 'C', 2, 0}, {"LINKEDGLSR", 'C', 2, 0}}),
         {{{"LINKGLSR", Value("JV")}, {"LINKEDGLSR", Value("1C")}, {"LINKREMARK", Value("Sales Invoice No. 12345")}},
          {{"LINKGLSR", Value("1S")}, {"LINKEDGLSR", Value("1O")}, {"LINKREMARK", Value("Sales Invoice No. 1")}},
@@ -302,15 +302,15 @@ TEST_F(LedgerTables, LinkUpgradeOfTheFirstEdition) {
 TEST_F(LedgerTables, LinkUpgradeOfTheSecondEdition) {
     series_lists("rS\\rR\\", "");
     second_edition();
-    old_table("LINK.DBF", layout("LINK", {{"LINKGLSR", 'C', 2, 0}}),
-              {{{"LINKGLSR", Value("rS")},
-                {"LINKGLVN", Value("A00123")},
-                {"LINKEDGLSR", Value("rR")},
-                {"LINKEDGLVN", Value("B00007")}},
-               {{"LINKGLSR", Value("rS")},
-                {"LINKGLVN", Value("012345")},
-                {"LINKEDGLSR", Value("JV")},
-                {"LINKEDGLVN", Value("000001")}}});
+    old_file("LINK.DBF", layout("LINK", {{"LINKGLSR", 'C', 2, 0}}),
+             {{{"LINKGLSR", Value("rS")},
+               {"LINKGLVN", Value("A00123")},
+               {"LINKEDGLSR", Value("rR")},
+               {"LINKEDGLVN", Value("B00007")}},
+              {{"LINKGLSR", Value("rS")},
+               {"LINKGLVN", Value("012345")},
+               {"LINKEDGLSR", Value("JV")},
+               {"LINKEDGLVN", Value("000001")}}});
     ASSERT_TRUE(open("LINK")->used());
     EXPECT_EQ(rows("LINK", {"LINKGLSR", "LINKGLVN", "LINKEDGLSR", "LINKEDGLVN"}),
               (Strings{"rSA 000123 rRB 000007", "rSA 012345 JV 000001"}));
@@ -318,17 +318,17 @@ TEST_F(LedgerTables, LinkUpgradeOfTheSecondEdition) {
 
 TEST_F(LedgerTables, PackedLinkUpgradeRewritesSeriesAndTexts) {
     series_lists("SP\\SI\\SB\\", "Sr\\");
-    old_table("GLLINK.DBF", layout("GLLINK", {{"GLVHSR", 'C', 2, 0}}),
-              {{{"GLVHSR", Value("SP")},
-                {"GLLINKDATA", Value("SP000001\x80\x80"
-                                     "100.00\\SB000002\x80\x81"
-                                     "5.00\\")}},
-               {{"GLVHSR", Value("Sr")},
-                {"GLLINKDATA", Value("Sr000003\x80\x80"
-                                     "1.00\\")}},
-               {{"GLVHSR", Value("JV")},
-                {"GLLINKDATA", Value("SI000004\x80\x80"
-                                     "2.00\\")}}});
+    old_file("GLLINK.DBF", layout("GLLINK", {{"GLVHSR", 'C', 2, 0}}),
+             {{{"GLVHSR", Value("SP")},
+               {"GLLINKDATA", Value("SP000001\x80\x80"
+                                    "100.00\\SB000002\x80\x81"
+                                    "5.00\\")}},
+              {{"GLVHSR", Value("Sr")},
+               {"GLLINKDATA", Value("Sr000003\x80\x80"
+                                    "1.00\\")}},
+              {{"GLVHSR", Value("JV")},
+               {"GLLINKDATA", Value("SI000004\x80\x80"
+                                    "2.00\\")}}});
     ASSERT_TRUE(open("GLLINK")->used());
     EXPECT_EQ(rows("GLLINK", {"GLVHSR", "GLLINKDATA"}), (Strings{"SPP SPP000001\x80\x80"
                                                                  "100.00\\SBB000002\x80\x81"

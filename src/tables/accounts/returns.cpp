@@ -6,6 +6,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -318,38 +319,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace DLYEXDTL_decl
 
-namespace returns_tables {
-
-double number(DBFSERVER& s, rt::Symbol field) {
-    Value v = s.get(field);
-    return v.is_number() ? v.number_value() : 0.0;
-}
-
-template <class T>
-const rt::Class& plain_table(const char* name, const core::TableDecl& decl) {
-    return core::table_class<T>(name, DBFSERVER::static_class(), decl).build();
-}
-
-}  // namespace returns_tables
-
 // ---- Interest ------------------------------------------------------------------------------
 
 const rt::Class& IHEADER::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<IHEADER>("IHEADER", IHEADER_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<IHEADER>("IHEADER", IHEADER_decl::kTable).build();
     return c;
 }
 
-double IDETAIL::PRODUCT() {
-    return returns_tables::number(*this, "IDBALANCE"_sym) * returns_tables::number(*this, "IDDAYS"_sym);
-}
+double IDETAIL::PRODUCT() { return tables::num(get("IDBALANCE"_sym)) * tables::num(get("IDDAYS"_sym)); }
 
 double IDETAIL::INTEREST(const Value& basis) {
     const bool annual = basis.is_string() && basis.string_value() == "A";
-    return PRODUCT() / (annual ? 365 : 30) * returns_tables::number(*this, "IDRATE"_sym) / 100;
+    return PRODUCT() / (annual ? 365 : 30) * tables::num(get("IDRATE"_sym)) / 100;
 }
 
 std::string IDETAIL::GLPREFIX(const Value& amount) {
-    double n = amount.is_number() ? amount.number_value() : returns_tables::number(*this, "IDGLAMOUNT"_sym);
+    double n = amount.is_number() ? amount.number_value() : tables::num(get("IDGLAMOUNT"_sym));
     return n < 0 ? "To" : "By";
 }
 
@@ -363,7 +348,7 @@ std::string IDETAIL::VOUCHERNOTOPRINT() {
 }
 
 Value IDETAIL::POSTCHANGE(rt::Args a) {
-    if (tables::old_field_has_length(a[0], "IDGLSERIES", 2)) tables::widen_document_series(*this, "IDGLSERIES"_sym);
+    if (tables::old_length(a[0], "IDGLSERIES") == 2) tables::widen_document_series(*this, "IDGLSERIES"_sym);
     return Value(true);
 }
 
@@ -380,24 +365,24 @@ const rt::Class& IDETAIL::static_class() {
 }
 
 const rt::Class& INTCRDR::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<INTCRDR>("INTCRDR", INTCRDR_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<INTCRDR>("INTCRDR", INTCRDR_decl::kTable).build();
     return c;
 }
 
 // ---- TDS and fringe benefits ---------------------------------------------------------------
 
 const rt::Class& TDSDTL::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<TDSDTL>("TDSDTL", TDSDTL_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<TDSDTL>("TDSDTL", TDSDTL_decl::kTable).build();
     return c;
 }
 
 const rt::Class& TFRMHDR::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<TFRMHDR>("TFRMHDR", TFRMHDR_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<TFRMHDR>("TFRMHDR", TFRMHDR_decl::kTable).build();
     return c;
 }
 
 const rt::Class& FBTMAST::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<FBTMAST>("FBTMAST", FBTMAST_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<FBTMAST>("FBTMAST", FBTMAST_decl::kTable).build();
     return c;
 }
 
@@ -411,7 +396,7 @@ const rt::Class& FBTAC::static_class() {
 // ---- VAT payments, adjustments and input-tax credit ----------------------------------------
 
 const rt::Class& VATPAY::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<VATPAY>("VATPAY", VATPAY_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<VATPAY>("VATPAY", VATPAY_decl::kTable).build();
     return c;
 }
 
@@ -434,7 +419,7 @@ const rt::Class& VATSUM::static_class() {
 Value ITCDTL::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (tables::old_field_has_length(a[0], "ITCBILLSR", 2)) {
+    if (tables::old_length(a[0], "ITCBILLSR") == 2) {
         go_top();
         while (!eof()) {
             put("ITCBILLSR"_sym, Value(rt::alltrim(rt::string_or_empty(get("ITCBILLSR"_sym))) + "A"));
@@ -456,12 +441,12 @@ const rt::Class& ITCDTL::static_class() {
 // ---- Depreciation charts and daily expenses ------------------------------------------------
 
 const rt::Class& DEPHDR::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<DEPHDR>("DEPHDR", DEPHDR_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<DEPHDR>("DEPHDR", DEPHDR_decl::kTable).build();
     return c;
 }
 
 const rt::Class& DEPDTL::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<DEPDTL>("DEPDTL", DEPDTL_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<DEPDTL>("DEPDTL", DEPDTL_decl::kTable).build();
     return c;
 }
 
@@ -480,7 +465,7 @@ const rt::Class& DEPDTLSERVER::static_class() {
 }
 
 const rt::Class& DLYEXHDR::static_class() {
-    static const rt::Class& c = returns_tables::plain_table<DLYEXHDR>("DLYEXHDR", DLYEXHDR_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<DLYEXHDR>("DLYEXHDR", DLYEXHDR_decl::kTable).build();
     return c;
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-using RegisterTables = TableTest;
+using RegisterTables = AccountsFixture;
 
 Value day(int y, int m, int d) { return Value::date(rt::ymd_to_day(y, m, d)); }
 
@@ -17,8 +17,8 @@ TEST_F(RegisterTables, VatRegisterUpgradeWidensTheSeriesOfHeadersAndLines) {
     series_lists("1S\\", "1o\\");
     for (const char* cls : {"VATHDR", "VATDTL"}) {
         SCOPED_TRACE(cls);
-        old_table(std::string(cls) + ".DBF", layout(cls, {{"GLVTSERIES", 'C', 2, 0}}),
-                  {{{"GLVTSERIES", Value("1o")}}, {{"GLVTSERIES", Value("1S")}}, {{"GLVTSERIES", Value("JV")}}});
+        old_file(std::string(cls) + ".DBF", layout(cls, {{"GLVTSERIES", 'C', 2, 0}}),
+                 {{{"GLVTSERIES", Value("1o")}}, {{"GLVTSERIES", Value("1S")}}, {{"GLVTSERIES", Value("JV")}}});
         ASSERT_TRUE(open(cls)->used());
         EXPECT_EQ(column(*open(cls, Value(true)), "GLVTSERIES"), "1oA|1SS|JV ");
     }
@@ -85,15 +85,15 @@ TEST_F(RegisterTables, InterestLinesComputeTheirProductAndInterest) {
 
 TEST_F(RegisterTables, InterestLineUpgradeWidensTheLedgerSeries) {
     series_lists("1S\\", "1t\\");
-    old_table("IDETAIL.DBF", layout("IDETAIL", {{"IDGLSERIES", 'C', 2, 0}}),
-              {{{"IDGLSERIES", Value("1t")}}, {{"IDGLSERIES", Value("1S")}}, {{"IDGLSERIES", Value("")}}});
+    old_file("IDETAIL.DBF", layout("IDETAIL", {{"IDGLSERIES", 'C', 2, 0}}),
+             {{{"IDGLSERIES", Value("1t")}}, {{"IDGLSERIES", Value("1S")}}, {{"IDGLSERIES", Value("")}}});
     ASSERT_TRUE(open("IDETAIL")->used());
     EXPECT_EQ(column(*open("IDETAIL", Value(true)), "IDGLSERIES"), "1tA|1SS|   ");
 }
 
 TEST_F(RegisterTables, InputTaxCreditUpgradeGivesEveryBillSeriesAnA) {
-    old_table("ITCDTL.DBF", layout("ITCDTL", {{"ITCBILLSR", 'C', 2, 0}}),
-              {{{"ITCBILLSR", Value("P")}}, {{"ITCBILLSR", Value("")}}, {{"ITCBILLSR", Value("1P")}}});
+    old_file("ITCDTL.DBF", layout("ITCDTL", {{"ITCBILLSR", 'C', 2, 0}}),
+             {{{"ITCBILLSR", Value("P")}}, {{"ITCBILLSR", Value("")}}, {{"ITCBILLSR", Value("1P")}}});
     ASSERT_TRUE(open("ITCDTL")->used());
     EXPECT_EQ(column(*open("ITCDTL", Value(true)), "ITCBILLSR"), "PA |A  |1PA");
     EXPECT_TRUE(dir.exists("ITCDTL.CDX"));  // the tags live in the file named after the table
@@ -101,7 +101,7 @@ TEST_F(RegisterTables, InputTaxCreditUpgradeGivesEveryBillSeriesAnA) {
 }
 
 TEST_F(RegisterTables, InputTaxCreditUpgradeLeavesThreeCharacterSeries) {
-    old_table("ITCDTL.DBF", layout("ITCDTL", {}, {"ITCFORMNO"}), {{{"ITCBILLSR", Value("P")}}});
+    old_file("ITCDTL.DBF", layout("ITCDTL", {}, {"ITCFORMNO"}), {{{"ITCBILLSR", Value("P")}}});
     ASSERT_TRUE(open("ITCDTL")->used());
     EXPECT_EQ(column(*open("ITCDTL", Value(true)), "ITCBILLSR"), "P  ");
 }

@@ -1,14 +1,8 @@
 #include "tables/accounts/series.h"
 
-#include <cmath>
-
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "platform/dbf/files.h"
-#include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
-#include "platform/runtime/error.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
@@ -16,65 +10,6 @@
 using rt::Value;
 
 namespace tables {
-
-bool old_has_field(const Value& structure, std::string_view name) { return !old_field(structure, name).is_nil(); }
-
-bool old_field_has_length(const Value& structure, std::string_view name, int length) {
-    Value row = old_field(structure, name);
-    return row.is_array() && row.array_value().get(3).is_number() && row.array_value().get(3).as_int() == length;
-}
-
-std::string old_field_type(const Value& structure, std::string_view name) {
-    Value row = old_field(structure, name);
-    return row.is_array() ? rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(2)))) : std::string();
-}
-
-OldFile::OldFile(const std::string& path, bool writable) {
-    try {
-        table_ = dbf::Table::open(dbf::resolve_path(path), !writable, !writable);
-        row_.assign(table_->record_length(), ' ');
-    } catch (const rt::Error&) {
-        table_.reset();
-    }
-}
-
-OldFile::~OldFile() { close(); }
-
-bool OldFile::next() {
-    if (!table_) return false;
-    while (++recno_ <= table_->count()) {
-        table_->read_record(recno_, row_.data());
-        if (!(rt::settings().deleted_hidden && row_[0] == dbf::Table::kDeleted)) return true;
-    }
-    return false;
-}
-
-bool OldFile::go_to(uint32_t recno) {
-    if (!table_ || recno < 1 || recno > table_->count()) return false;
-    recno_ = recno;
-    table_->read_record(recno_, row_.data());
-    return true;
-}
-
-Value OldFile::get(std::string_view field) const {
-    if (!table_ || recno_ < 1 || recno_ > table_->count()) return Value();
-    size_t pos = table_->field_pos(field);
-    return pos ? table_->get(row_.data(), pos - 1) : Value();
-}
-
-std::string OldFile::text(std::string_view field) const { return rt::string_or_empty(get(field)); }
-
-void OldFile::pack() {
-    if (!table_) return;
-    table_->pack();
-    table_->commit();
-    recno_ = 0;
-}
-
-void OldFile::close() {
-    if (table_) table_->close();
-    table_.reset();
-}
 
 void widen_document_series(DBFSERVER& table, rt::Symbol field) {
     const std::string transactions = series::transaction_list(), returns = series::return_list();
@@ -94,24 +29,11 @@ void widen_document_series(DBFSERVER& table, rt::Symbol field) {
     table.CLOSE();
 }
 
-std::string digits_text(const Value& n) {
-    if (!n.is_number()) return std::string();
-    double d = n.number_value();
-    if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    return rt::alltrim(rt::str(n));
-}
-
 namespace series {
 
 std::string transaction_list() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym)); }
 
 std::string return_list() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANRETSR"_sym)); }
-
-bool second_edition() {
-    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
-    std::string version = rt::alltrim(rt::string_or_empty(core::setting(app, "CVERSION"_sym)));
-    return !version.empty() && version[0] == 'C';
-}
 
 bool agent_flag() { return core::flag(core::setting(GOGLOBALCONST, "APPID"_sym), "YOMFLAG"_sym); }
 

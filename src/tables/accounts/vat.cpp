@@ -2,6 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -109,7 +110,7 @@ Value VATHDR::CLOSE() {
 }
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_field_has_length(a[0], "GLVTSERIES", 2)) tables::widen_document_series(*this, "GLVTSERIES"_sym);
+    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, "GLVTSERIES"_sym);
     return Value(true);
 }
 
@@ -123,7 +124,7 @@ const rt::Class& VATHDR::static_class() {
 }
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_field_has_length(a[0], "GLVTSERIES", 2)) tables::widen_document_series(*this, "GLVTSERIES"_sym);
+    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, "GLVTSERIES"_sym);
     return Value(true);
 }
 

@@ -7,8 +7,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -82,10 +82,6 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // BATCH's fields
 
 namespace batch_cpp {
 
-std::string pair_text(DBFSERVER& s, rt::Symbol first, rt::Symbol second) {
-    return rt::padl(tables::number_text(s.get(first)), 6) + " - " + rt::padr(tables::number_text(s.get(second)), 6);
-}
-
 // MM/YYYY, or "  /    " for an empty date.
 std::string month_year4(const Value& d) {
     if (!d.is_date() || d.date_value() == 0) return "  /    ";
@@ -98,8 +94,6 @@ std::string day_month_year2(const Value& d) {
     return rt::left(DTOC2(d), 8);
 }
 
-double box_of(DBFSERVER& s) { return std::max(tables::num(s.get("BHBOXSIZE"_sym)), 1.0); }
-
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
     const std::string sr = tables::text_of(stock, "STSR"_sym);
@@ -111,16 +105,16 @@ bool scheme_purchase(DBFSERVER& stock) {
 
 }  // namespace batch_cpp
 
-std::string BATCH::CURQTY() { return batch_cpp::pair_text(*this, "BHCURQTY"_sym, "BHCURQTY2"_sym); }
-std::string BATCH::OPQTY() { return batch_cpp::pair_text(*this, "BHOPQTY"_sym, "BHOPQTY2"_sym); }
+std::string BATCH::CURQTY() { return tables::pair_text(*this, "BHCURQTY"_sym, 6, "BHCURQTY2"_sym, 6); }
+std::string BATCH::OPQTY() { return tables::pair_text(*this, "BHOPQTY"_sym, 6, "BHOPQTY2"_sym, 6); }
 std::string BATCH::EXPDT() { return tables::month_year2(get("BHEXPIRY"_sym)); }
 std::string BATCH::MFGDT() { return tables::month_year2(get("BHMFG"_sym)); }
 std::string BATCH::BHCEXPIRY() { return batch_cpp::month_year4(get("BHEXPIRY"_sym)); }
 std::string BATCH::BHCEXPIRYDD() { return batch_cpp::day_month_year2(get("BHEXPIRY"_sym)); }
 std::string BATCH::BHCMFG() { return batch_cpp::month_year4(get("BHMFG"_sym)); }
 std::string BATCH::BHCMFGDD() { return batch_cpp::day_month_year2(get("BHMFG"_sym)); }
-double BATCH::BHLOOSEMRP() { return tables::num(get("BHMRP"_sym)) / batch_cpp::box_of(*this); }
-double BATCH::BHLOOSEPPRICE() { return tables::num(get("BHPPRICE"_sym)) / batch_cpp::box_of(*this); }
+double BATCH::BHLOOSEMRP() { return tables::num(get("BHMRP"_sym)) / tables::at_least_one(get("BHBOXSIZE"_sym)); }
+double BATCH::BHLOOSEPPRICE() { return tables::num(get("BHPPRICE"_sym)) / tables::at_least_one(get("BHBOXSIZE"_sym)); }
 double BATCH::BHLOOSEOCQTY() {
     return tables::num(get("BHOPQTY"_sym)) -
            static_cast<double>(static_cast<int64_t>(tables::num(get("BHOPFRQTY"_sym))));
@@ -141,7 +135,7 @@ std::string BATCH::BHBOXLOOSEOCQTY() {
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> product =
         tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         lib_setorder(Value("BH_PX"));
         if (product) {
             // The batches of each product, product by product in code order.
@@ -163,7 +157,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
             }
             if (whole && !tables::had_field(old, "BHMFGCD")) {
                 each_batch([&](const std::string& code) {
-                    tables::status("Update GpCode of Product " + code, 4);
+                    tables::send_status("Update GpCode of Product " + code, 4);
                     put("BHMFGCD"_sym, product->get("PDGPCODE"_sym));
                 });
             }
@@ -175,7 +169,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
 
     rt::Ref<DBFSERVER> stock = tables::open_foreign("STOCK"_sym, true, {});
     if (!stock) return;
-    if (!tables::had_field(old, "BHPART") && tables::open_self(*this)) {
+    if (!tables::had_field(old, "BHPART") && tables::open_self_natural(*this)) {
         lib_setorder(Value("BH_PB"));
         // The purchase lines with a scheme in product, batch and date order
         // (lines of one key in record order): the latest purchase of a batch
@@ -196,7 +190,8 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         });
         std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
         for (const Line& l : lines) {
-            tables::status("Generating BhPart For Product: " + l.code + " Batch:" + rt::string_or_empty(l.batch), 4);
+            tables::send_status("Generating BhPart For Product: " + l.code + " Batch:" + rt::string_or_empty(l.batch),
+                                4);
             if (seek(Value(tables::batch_key(l.code, l.batch)), false))
                 put("BHPART"_sym, Value(GETSCHEMESTRING(l.qty, l.free, Value(0), Value("%"))));
         }

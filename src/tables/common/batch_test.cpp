@@ -35,7 +35,7 @@ TEST_F(BatchTable, KeysFollowTheBatchWidthAndTheStockBasis) {
     ASSERT_EQ(keys.size(), 5u);
     EXPECT_EQ(shown(keys.at(2).array_value().get(2)), "BHPDCODE+PADL(ALLTRIM(BHNO),10)");
     EXPECT_EQ(shown(keys.at(1).array_value().get(2)), "BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO),10)");
-    sys("STOCKBASIS"_sym, Value(1));
+    set_sys("STOCKBASIS"_sym, Value(1));
     global->BHNOWIDTH = Value(12);
     keys = b->LISINDEXVIEW();
     EXPECT_EQ(shown(keys.at(1).array_value().get(2)), "BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO),12)");
@@ -85,7 +85,7 @@ TEST_F(BatchTable, DateQuantityAndRateTexts) {
     EXPECT_DOUBLE_EQ(access(*b, "BHLOOSEOCQTY").number_value(), 10);
     EXPECT_EQ(text(access(*b, "BHBOXLOOSEFLAG")), "*");
     EXPECT_EQ(text(access(*b, "BHBOXLOOSECTQTY")), "          25");
-    sys("PURCHINBOX"_sym, Value(true));
+    set_sys("PURCHINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*b, "BHBOXLOOSECTQTY")), "     2+     5");
     EXPECT_EQ(text(access(*b, "BHBOXLOOSECFQTY")), "     0+  2.50");
     EXPECT_EQ(text(access(*b, "BHBOXLOOSEOTQTY")), "     1+     1");
@@ -165,7 +165,7 @@ TEST_F(BatchTable, UpgradeTakesTaxTypesFromTheProductsAndSchemesFromThePurchases
 }
 
 TEST_F(BatchTable, SecondEditionUpgradeReadsNoStockLines) {
-    sys("PACKAGE"_sym, Value("QX"));
+    set_sys("PACKAGE"_sym, Value("QX"));
     old_table("STOCK.DBF",
               {"STSR C 1 0", "STPDCODE C 12 0", "STBHNO C 10 0", "STDATE D 8 0", "STQTYIN N 8 0", "STFREEQTY N 8 2",
                "STSDISCTYP C 1 0", "STSDISCOUN N 7 2"},

@@ -1,7 +1,7 @@
 #include "tables/common/cashreg.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 namespace CASHREG_decl {
 

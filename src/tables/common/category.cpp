@@ -4,7 +4,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -74,7 +74,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Every category carried over by the upgrade that adds the counter-sale
 // flag allows counter sale.
 Value CATMST::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self(*this)) return Value(true);
+    if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
         *this, "ALLOWCSALE"_sym, [] { return Value(true); }, [this] { return !rt::is_true(get("ALLOWCSALE"_sym)); });
     tables::close_self(*this);
@@ -85,7 +85,7 @@ Value CATMST::POSTCHANGE(rt::Args a) {
 // record order, keeping each old code in OLDCD, and points the products at
 // the new codes.
 Value C_UNIT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self(*this)) return Value(true);
+    if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self_natural(*this)) return Value(true);
     rt::Ref<DBFSERVER> product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
     int counter = 1;
     tables::each_record(*this, [&] {
@@ -134,7 +134,7 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
 
 // The upgrade that adds the PDL fields copies the codes kept under their earlier names.
 Value PDLINK::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self(*this)) return Value(true);
+    if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self_natural(*this)) return Value(true);
     tables::each_record(*this, [&] {
         put("PDLSUPCODE"_sym, get("SUPCD"_sym));
         put("PDLSPDCODE"_sym, get("SUPPDCD"_sym));

@@ -1,21 +1,16 @@
 #include "tables/common/crdrarray.h"
 
 #include "platform/runtime/convert.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
-
-namespace crdrarray_cpp {
-
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-
-}  // namespace crdrarray_cpp
 
 bool CRDRARRAY::INITVALUES(rt::Args a) {
     PDCODE = a[0];
     PDNAME = a[1];
     BHNO = a[2];
     EXPDT = a[3];
-    BOXSIZE = Value(static_cast<int64_t>(crdrarray_cpp::number(a[4])));
+    BOXSIZE = Value(static_cast<int64_t>(tables::num(a[4])));
     RATE = a[5];
     GDEXPBRK = a[6];
     BHMRP = a[7];
@@ -41,8 +36,8 @@ bool CRDRARRAY::UPDATEVALUES(const Value& kind, const Value& qty, const Value& a
     const std::string k = rt::string_or_empty(kind);
     for (const Pair& p : pairs) {
         if (k != p.letter) continue;
-        this->*p.qty = Value(crdrarray_cpp::number(this->*p.qty) + crdrarray_cpp::number(qty));
-        this->*p.amt = Value(crdrarray_cpp::number(this->*p.amt) + crdrarray_cpp::number(amount));
+        this->*p.qty = Value(tables::num(this->*p.qty) + tables::num(qty));
+        this->*p.amt = Value(tables::num(this->*p.amt) + tables::num(amount));
         TYPE = Value(rt::string_or_empty(TYPE) + k + "/");
         break;
     }

@@ -7,7 +7,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/files.h"
 #include "util/seqno.h"
 
@@ -80,16 +80,6 @@ Value supplier_of(DBFSERVER& header) {
     return header.get("SUPCD"_sym);
 }
 
-// The line number after the one on the server's current (last) record.
-Value next_line_rule() {
-    return Value(rt::make_block(
-        [](rt::Args a) {
-            auto s = rt::ref_cast<DBFSERVER>(a[0].as_object());
-            return Value(tables::num(s->get("FDISEQNO"_sym)) + 1);
-        },
-        "{|o| o:FDISEQNO + 1}"));
-}
-
 }  // namespace orderbook_cpp
 
 double C_FDDTL::FDAMOUNT() { return tables::num(get("RATE"_sym)) * tables::num(get("QTY1"_sym)); }
@@ -108,7 +98,7 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
     if (numbers && old) {
         old->lib_setorder(Value(0));
         tables::each_record(*old, [&] {
-            tables::status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
+            tables::send_status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
             if (!numbers->APPEND(Value())) return;
             numbers->put("INVNO"_sym,
                          Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, "FDSEQNO"_sym).c_str()))));
@@ -116,7 +106,7 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
     }
     if (numbers) tables::close_self(*numbers);
     if (old) old->CLOSE();
-    tables::status("", 1);
+    tables::send_status("", 1);
     return Value(true);
 }
 
@@ -125,7 +115,7 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
 // numbers kept by PRECHANGE, the invoice's entry series and the principal.
 Value C_FDDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         tables::replace_all(
             *this, "FDSR"_sym, [] { return Value("E"); },
             [this] { return tables::trimmed(*this, "FDSR"_sym).empty(); });
@@ -142,7 +132,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
                     put("FDDATE"_sym, header->get("FHDATE"_sym));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
-                    put("FDISEQNO"_sym, GENSEQNO(Value(this), orderbook_cpp::next_line_rule(), Value("FD_IN")));
+                    put("FDISEQNO"_sym, GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();
@@ -153,10 +143,10 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
     if (tables::old_type(old, "FDSEQNO") == "C" && core::file_exists(side)) {
         rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
-        if (numbers && tables::open_self(*this)) {
+        if (numbers && tables::open_self_natural(*this)) {
             numbers->go_top();
             while (!eof()) {
-                tables::status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
+                tables::send_status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
                 if (RECLOCK(Value())) {
                     put("FDSEQNO"_sym, numbers->get("INVNO"_sym));
                     COMMITANDUNLOCK();
@@ -168,15 +158,15 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         }
         if (numbers) numbers->CLOSE();
         core::erase_file(side);
-        tables::status("", 1);
+        tables::send_status("", 1);
     }
     auto fill = [&](const char* field, const char* text, const std::function<Value()>& value,
                     const std::function<bool()>& condition) {
-        if (tables::had_field(old, field) || !tables::open_self(*this)) return;
-        tables::status(text, 4);
+        if (tables::had_field(old, field) || !tables::open_self_natural(*this)) return;
+        tables::send_status(text, 4);
         tables::replace_all(*this, rt::Symbol(field), value, condition);
         tables::close_self(*this);
-        tables::status("", 4);
+        tables::send_status("", 4);
     };
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     fill(

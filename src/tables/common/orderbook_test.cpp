@@ -38,8 +38,8 @@ TEST_F(OrderBook, UpgradeTakesDatesSuppliersAndLineNumbersFromTheOrderForms) {
               {{{"FDSEQNO", Value(123)}, {"PDCD", Value("P1")}, {"INVSEQNO", Value(7)}},
                {{"FDSR", Value("X")}, {"FDSSR", Value("B")}, {"FDSEQNO", Value(9)}, {"PDCD", Value("P2")}},
                {{"FDSEQNO", Value(123)}, {"PDCD", Value("P3")}}});
-    kn("PCOMP"_sym, Value("2"));
-    sys("DEFAULTSSR"_sym, Value("Q"));
+    set_kn("PCOMP"_sym, Value("2"));
+    set_sys("DEFAULTSSR"_sym, Value("Q"));
     check("C_FDDTL");
     EXPECT_EQ(column("C_FDDTL", "FDSR"), (Texts{"E", "X", "E"}));
     EXPECT_EQ(column("C_FDDTL", "FDSSR"), (Texts{"A", "B", "A"}));

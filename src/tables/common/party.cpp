@@ -7,7 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -171,7 +171,7 @@ Value CUSTOMER::RATEHIKE() {
 // Print names are filled from the names on every upgrade; the posting
 // account and the category when the upgrade adds them.
 Value CUSTOMER::POSTCHANGE(rt::Args a) {
-    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
         *this, "CUPNAME"_sym, [this] { return get("CUNAME"_sym); },
         [this] { return tables::trimmed(*this, "CUPNAME"_sym).empty(); });
@@ -203,7 +203,7 @@ Value SUPPLIER::SET_WEEKDAY(const Value& v) { return FIELDPUT(Value("SUPDAY"_sym
 // Both print names are filled on every upgrade: SUPPNAME from the name,
 // then SUPNAME from SUPPNAME.
 Value SUPPLIER::POSTCHANGE(rt::Args) {
-    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
         *this, "SUPPNAME"_sym, [this] { return get("SUNAME"_sym); },
         [this] { return tables::trimmed(*this, "SUPPNAME"_sym).empty(); });

@@ -132,7 +132,7 @@ TEST_F(PartyTables, SupplierUpgradeFillsBothPrintNames) {
 
 TEST_F(PartyTables, NewSupplierTableTakesTheAccountsOfTheSupplierSchedule) {
     accounts();
-    sys("SUPSCISNO"_sym, Value(5));
+    set_sys("SUPSCISNO"_sym, Value(5));
     check("SUPPLIER");
     EXPECT_EQ(column("SUPPLIER", "SUCODE"), (Texts{"A5", "A6"}));
     EXPECT_EQ(column("SUPPLIER", "SUNAME"), (Texts{"Five", "Six"}));
@@ -149,7 +149,7 @@ TEST_F(PartyTables, NewSupplierTableTakesTheAccountsOfTheSupplierSchedule) {
     // Without a supplier schedule the accounts give no supplier.
     TempDir other;
     rt::settings().default_dir = other.win();
-    sys("SUPSCISNO"_sym, Value(0));
+    set_sys("SUPSCISNO"_sym, Value(0));
     check("SUPPLIER");
     EXPECT_EQ(column("SUPPLIER", "SUCODE"), Texts{});
 }

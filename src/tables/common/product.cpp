@@ -4,7 +4,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -94,18 +94,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_PDMST_decl
 
-namespace product_cpp {
-
-// "<first> - <second>": the first quantity padded on the left, the second on the right.
-std::string pair_text(DBFSERVER& s, rt::Symbol first, int first_width, rt::Symbol second, int second_width) {
-    return rt::padl(tables::number_text(s.get(first)), first_width) + " - " +
-           rt::padr(tables::number_text(s.get(second)), second_width);
-}
-
-}  // namespace product_cpp
-
-std::string PRODUCT::CURQTY() { return product_cpp::pair_text(*this, "PDCURQTY"_sym, 8, "PDCURQTY2"_sym, 4); }
-std::string PRODUCT::OPQTY() { return product_cpp::pair_text(*this, "PDOPQTY"_sym, 8, "PDOPQTY2"_sym, 4); }
+std::string PRODUCT::CURQTY() { return tables::pair_text(*this, "PDCURQTY"_sym, 8, "PDCURQTY2"_sym, 4); }
+std::string PRODUCT::OPQTY() { return tables::pair_text(*this, "PDOPQTY"_sym, 8, "PDOPQTY2"_sym, 4); }
 std::string PRODUCT::PDBOXLOOSECTQTY() {
     return tables::box_loose_qty(get("PDCURQTY"_sym), get("PDBOXSIZE"_sym), 0, 15);
 }
@@ -126,7 +116,7 @@ rt::Array PRODUCT::PACKINGDETAIL() {
 // Every upgrade gives empty box sizes 1; the upgrade that adds PDLTI gives
 // each product the local-tax flag of its batch with the latest stock date.
 Value PRODUCT::POSTCHANGE(rt::Args a) {
-    if (!tables::open_self(*this)) return Value(this);
+    if (!tables::open_self_natural(*this)) return Value(this);
     tables::replace_all(
         *this, "PDBOXSIZE"_sym, [] { return Value(1); }, [this] { return tables::num(get("PDBOXSIZE"_sym)) == 0; });
     go_top();

@@ -73,7 +73,7 @@ TEST_F(ProductTable, QuantityTextsAndPacking) {
     // Both box settings off: the plain quantity in the two parts' width.
     EXPECT_EQ(text(access(*p, "PDBOXLOOSECTQTY")), "            25");
     EXPECT_EQ(text(access(*p, "PDBOXLOOSECFQTY")), "          4.25");
-    sys("SALESINBOX"_sym, Value(true));
+    set_sys("SALESINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*p, "PDBOXLOOSECTQTY")), "      2+      5");
     EXPECT_EQ(text(access(*p, "PDBOXLOOSECFQTY")), "      0+   4.25");
     EXPECT_EQ(text(access(*p, "PDBOXLOOSEOTQTY")), "  12345+      6");

@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -81,7 +81,7 @@ std::string TAXTYPE::TAXDESC() {
 // and, on the upgrade from the layout that kept a separate central rate,
 // the central flag, the descriptions and the rates moved into their places.
 Value TAXTYPE::POSTCHANGE(rt::Args a) {
-    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::open_self_natural(*this)) return Value(true);
     const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
     const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
     const std::string commodity = rt::padr(tables::global_text("COMMODITY"_sym), 20);

@@ -4,7 +4,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -60,7 +60,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Bill series of two characters become three: a sale series doubles its
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self(*this)) return Value(true);
+    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     const std::string version =
         app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CVERSION"_sym))) : std::string();

@@ -1,6 +1,7 @@
 #include "tables/exchange/consolidation.h"
 
 #include "core/tabledecl.h"
+#include "tables/tablekit.h"
 
 // ---- The head office's maps and totals -------------------------------------------------------
 
@@ -451,106 +452,97 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 // ---- Registration ------------------------------------------------------------------------------
 
-namespace consolidation_tables {
-
-template <class T>
-const rt::Class& plain(const char* name, const core::TableDecl& decl) {
-    return core::table_class<T>(name, DBFSERVER::static_class(), decl).build();
-}
-
-}  // namespace consolidation_tables
-
 const rt::Class& LOCDIR::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<LOCDIR>("LOCDIR", LOCDIR_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<LOCDIR>("LOCDIR", LOCDIR_decl::kTable).build();
     return c;
 }
 
 const rt::Class& ACSUM::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<ACSUM>("ACSUM", ACSUM_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<ACSUM>("ACSUM", ACSUM_decl::kTable).build();
     return c;
 }
 
 const rt::Class& TXSUM::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<TXSUM>("TXSUM", TXSUM_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<TXSUM>("TXSUM", TXSUM_decl::kTable).build();
     return c;
 }
 
 const rt::Class& ACCMAST::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<ACCMAST>("ACCMAST", ACCMAST_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<ACCMAST>("ACCMAST", ACCMAST_decl::kTable).build();
     return c;
 }
 
 const rt::Class& SCHMAST::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<SCHMAST>("SCHMAST", SCHMAST_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<SCHMAST>("SCHMAST", SCHMAST_decl::kTable).build();
     return c;
 }
 
 const rt::Class& TAXMAST::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<TAXMAST>("TAXMAST", TAXMAST_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<TAXMAST>("TAXMAST", TAXMAST_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M1::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M1>("M1", M1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M1>("M1", M1_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M2::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M2>("M2", M2_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M2>("M2", M2_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M4::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M4>("M4", M4_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M4>("M4", M4_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M5::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M5>("M5", M5_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M5>("M5", M5_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M6::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M6>("M6", M6_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M6>("M6", M6_decl::kTable).build();
     return c;
 }
 
 const rt::Class& T3::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<T3>("T3", T3_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<T3>("T3", T3_decl::kTable).build();
     return c;
 }
 
 const rt::Class& M3::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<M3>("M3", M3_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<M3>("M3", M3_decl::kTable).build();
     return c;
 }
 
 const rt::Class& T1::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<T1>("T1", T1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<T1>("T1", T1_decl::kTable).build();
     return c;
 }
 
 const rt::Class& T1TEMP::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<T1TEMP>("T1TEMP", T1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<T1TEMP>("T1TEMP", T1_decl::kTable).build();
     return c;
 }
 
 const rt::Class& T2::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<T2>("T2", T2_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<T2>("T2", T2_decl::kTable).build();
     return c;
 }
 
 const rt::Class& P1::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<P1>("P1", P1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<P1>("P1", P1_decl::kTable).build();
     return c;
 }
 
 const rt::Class& R1::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<R1>("R1", R1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<R1>("R1", R1_decl::kTable).build();
     return c;
 }
 
 const rt::Class& D1::static_class() {
-    static const rt::Class& c = consolidation_tables::plain<D1>("D1", D1_decl::kTable);
+    static const rt::Class& c = tables::dbf_table_class<D1>("D1", D1_decl::kTable).build();
     return c;
 }

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-using ConsolidationTables = TableTest;
+using ConsolidationTables = AccountsFixture;
 
 }  // namespace
 
 TEST_F(ConsolidationTables, TheCustomerFileAsTheConsolidationCreatesItStillOpens) {
     // The consolidation's own structure: S 30 wide and no Y.
     std::vector<dbf::FieldDef> created = layout("M6", {{"S", 'C', 30, 0}}, {"Y"});
-    old_table("M6.DBF", created, {{{"Z", Value("03")}, {"S", Value(std::string(25, 'S'))}}});
+    old_file("M6.DBF", created, {{{"Z", Value("03")}, {"S", Value(std::string(25, 'S'))}}});
     auto s = open("M6", Value(true));
     ASSERT_TRUE(s->used());
     EXPECT_EQ(text(*s, "S"), std::string(25, 'S') + "     ");

@@ -11,7 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -391,7 +391,7 @@ constexpr NumberUpgrade kHeaders{"PHSSR", "PHSEQNO", "SEQEPI.DBF", "Appending EX
 constexpr NumberUpgrade kLines{"STSEQSR", "STSEQNO", "SEQXST.DBF", "Appending EXSTOCK Invoice No Please Wait ",
                                "Updating EXSTOCK Invoice No Please Wait.... "};
 
-bool number_was_text(const Value& old, const NumberUpgrade& u) { return tables::old_field_type(old, u.number) == "C"; }
+bool number_was_text(const Value& old, const NumberUpgrade& u) { return tables::old_type(old, u.number) == "C"; }
 
 // Before the rows move: the old numbers, read as numbers, into a new numbers
 // file (an existing one is left to serve the upgrade after).

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-class ExchangeTables : public TableTest {
+class ExchangeTables : public AccountsFixture {
 protected:
     // "NAME type length decimals caption" of every declared column.
     static std::vector<std::string> declared_columns(const char* cls) {
@@ -56,9 +56,9 @@ TEST_F(ExchangeTables, UpgradeCarriesNumbersKeptAsTextIntoTheNumericField) {
     for (const Table& t : tables) {
         SCOPED_TRACE(t.cls);
         ui.status.clear();
-        old_table(std::string(t.cls) + ".DBF", layout(t.cls, {{t.number, 'C', 6, 0}}),
-                  {{{t.number, Value("     7")}, {t.series, Value("")}},
-                   {{t.number, Value("   120")}, {t.series, Value("B")}}});
+        old_file(std::string(t.cls) + ".DBF", layout(t.cls, {{t.number, 'C', 6, 0}}),
+                 {{{t.number, Value("     7")}, {t.series, Value("")}},
+                  {{t.number, Value("   120")}, {t.series, Value("B")}}});
         ASSERT_TRUE(open(t.cls)->used());
         auto s = open(t.cls, Value(true));
         EXPECT_EQ(column(*s, t.number), "7|120");
@@ -73,8 +73,8 @@ TEST_F(ExchangeTables, UpgradeCarriesNumbersKeptAsTextIntoTheNumericField) {
 }
 
 TEST_F(ExchangeTables, UpgradeOfNumericNumbersOnlyFillsEmptySeries) {
-    old_table("EXPIHDR.DBF", layout("EXPIHDR", {}, {"DISCAMT"}),
-              {{{"PHSEQNO", Value(5)}, {"PHSSR", Value("")}}, {{"PHSEQNO", Value(6)}, {"PHSSR", Value("Z")}}});
+    old_file("EXPIHDR.DBF", layout("EXPIHDR", {}, {"DISCAMT"}),
+             {{{"PHSEQNO", Value(5)}, {"PHSSR", Value("")}}, {{"PHSEQNO", Value(6)}, {"PHSSR", Value("Z")}}});
     ASSERT_TRUE(open("EXPIHDR")->used());
     auto s = open("EXPIHDR", Value(true));
     EXPECT_EQ(column(*s, "PHSEQNO"), "5|6");
@@ -83,8 +83,8 @@ TEST_F(ExchangeTables, UpgradeOfNumericNumbersOnlyFillsEmptySeries) {
 }
 
 TEST_F(ExchangeTables, ProductUpgradeGivesProductsWithoutUnitTheStrip) {
-    old_table("EXPDMST.DBF", layout("EXPDMST", {}, {"LTRT"}),
-              {{{"PDCODE", Value("P1")}}, {{"PDCODE", Value("P2")}, {"UNITCD", Value("BOX")}}});
+    old_file("EXPDMST.DBF", layout("EXPDMST", {}, {"LTRT"}),
+             {{{"PDCODE", Value("P1")}}, {{"PDCODE", Value("P2")}, {"UNITCD", Value("BOX")}}});
     ASSERT_TRUE(open("EXPDMST")->used());
     auto s = open("EXPDMST", Value(true));
     EXPECT_EQ(column(*s, "UNITCD"), "STRIP|BOX  ");

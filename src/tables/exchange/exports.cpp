@@ -9,7 +9,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/series.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -488,20 +488,14 @@ constexpr core::FieldDecl kBatchFields[] = {
     {"BHMFGCD", "BHMFGCD", "CHARACTER7", "Group"},
 };
 
-// The batch number right-aligned to the batch-number width of the settings.
-std::string batch_number_key() {
-    const Value width = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
-    return "PADL(ALLTRIM(BHNO)," + std::to_string(width.is_number() ? width.as_int() : 10) + ")";
-}
-
 // A product's batches by expiry date (stock basis 1) or by stock date.
 std::string by_product_date_key(DBFSERVER&) {
     const Value basis = core::setting(GOSYSCONST, "STOCKBASIS"_sym);
     const bool expiry = basis.is_number() && basis.as_int() == 1;
-    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" + batch_number_key();
+    return std::string("BHPDCODE+DTOS(") + (expiry ? "BHEXPIRY" : "BHSTOCKDT") + ")+" + tables::batch_key_part("BHNO");
 }
 
-std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + batch_number_key(); }
+std::string by_product_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
 
 constexpr core::TagDecl kTags[] = {
     {"BH_PX", by_product_date_key},
@@ -750,48 +744,36 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // ---- The classes -----------------------------------------------------------------------------
 
 double header_discount(DBFSERVER& header) {
-    auto number = [&header](rt::Symbol field) {
-        const Value v = header.get(field);
-        return v.is_number() ? v.number_value() : 0.0;
-    };
+    auto number = [&header](rt::Symbol field) { return tables::num(header.get(field)); };
     double d = number("SIDISCOUNT"_sym);
     d += (100 - d) * number("SIDISC1"_sym) / 100;
     d += (100 - d) * number("SIDISC2"_sym) / 100;
     return d;
 }
 
-namespace exports_tables {
-
-template <class T>
-rt::ClassDef<T> table(const char* name, const core::TableDecl& decl) {
-    return core::table_class<T>(name, DBFSERVER::static_class(), decl);
-}
-
-}  // namespace exports_tables
-
 const rt::Class& SIEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<SIEXPORT>("SIEXPORT", SIEXPORT_decl::kTable)
                                     .access("SIHDRDISC", &SIEXPORT::SIHDRDISC)
                                     .build();
     return c;
 }
 
 const rt::Class& S2EXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<S2EXPORT>("S2EXPORT", S2EXPORT_decl::kTable)
                                     .access("SIHDRDISC", &S2EXPORT::SIHDRDISC)
                                     .build();
     return c;
 }
 
 const rt::Class& TOEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<TOEXPORT>("TOEXPORT", TOEXPORT_decl::kTable)
                                     .access("SIHDRDISC", &TOEXPORT::SIHDRDISC)
                                     .build();
     return c;
 }
 
 const rt::Class& CMEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<CMEXPORT>("CMEXPORT", CMEXPORT_decl::kTable)
                                     .access("SIHDRDISC", &CMEXPORT::SIHDRDISC)
                                     .build();
     return c;
@@ -800,7 +782,7 @@ const rt::Class& CMEXPORT::static_class() {
 Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kLineFields)); }
 
 const rt::Class& CDEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
                                     .access("FIELDDESC", &CDEXPORT::FIELDDESC)
                                     .build();
     return c;
@@ -809,24 +791,24 @@ const rt::Class& CDEXPORT::static_class() {
 Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kSecondLineFields)); }
 
 const rt::Class& CD2EXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
+    static const rt::Class& c = tables::dbf_table_class<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
                                     .access("FIELDDESC", &CD2EXPORT::FIELDDESC)
                                     .build();
     return c;
 }
 
 const rt::Class& CHEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<CHEXPORT>("CHEXPORT", CHEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<CHEXPORT>("CHEXPORT", CHEXPORT_decl::kTable).build();
     return c;
 }
 
 const rt::Class& CH2EXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<CH2EXPORT>("CH2EXPORT", CH2EXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<CH2EXPORT>("CH2EXPORT", CH2EXPORT_decl::kTable).build();
     return c;
 }
 
 const rt::Class& BHEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
     return c;
 }
 
@@ -837,29 +819,29 @@ const rt::Class& EXBHEXPO::static_class() {
 }
 
 const rt::Class& PEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<PEXPORT>("PEXPORT", PEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<PEXPORT>("PEXPORT", PEXPORT_decl::kTable).build();
     return c;
 }
 
 const rt::Class& TIEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
     return c;
 }
 
 const rt::Class& STEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<STEXPORT>("STEXPORT", STEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<STEXPORT>("STEXPORT", STEXPORT_decl::kTable).build();
     return c;
 }
 
 const rt::Class& PDEXPORT::static_class() {
-    static const rt::Class& c = exports_tables::table<PDEXPORT>("PDEXPORT", PDEXPORT_decl::kTable).build();
+    static const rt::Class& c = tables::dbf_table_class<PDEXPORT>("PDEXPORT", PDEXPORT_decl::kTable).build();
     return c;
 }
 
 // Files older than the series column get the invoice's kind letter as its
 // series.
 Value CSVMSG::POSTCHANGE(rt::Args a) {
-    if (tables::old_has_field(a[0], "CSVSERIES")) return Value(true);
+    if (tables::had_field(a[0], "CSVSERIES")) return Value(true);
     OPEN({});
     go_top();
     SETORDER(Value(0), Value());

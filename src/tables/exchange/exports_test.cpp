@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-class ExportTables : public TableTest {
+class ExportTables : public AccountsFixture {
 protected:
     // "NAME type length decimals" of a declared column, and its caption.
     static std::string shape(const char* cls, const char* field) {
@@ -136,8 +136,8 @@ TEST_F(ExportTables, QuantityAndRateWidthsFollowTheSettings) {
 }
 
 TEST_F(ExportTables, RemarkUpgradeGivesOldRowsTheirKindAsSeries) {
-    old_table("CSVMSG.DBF", layout("CSVMSG", {}, {"CSVSERIES"}),
-              {{{"CSVSR", Value("S")}, {"CSVSEQNO", Value(12)}}, {{"CSVSR", Value("C")}, {"CSVSEQNO", Value(13)}}});
+    old_file("CSVMSG.DBF", layout("CSVMSG", {}, {"CSVSERIES"}),
+             {{{"CSVSR", Value("S")}, {"CSVSEQNO", Value(12)}}, {{"CSVSR", Value("C")}, {"CSVSEQNO", Value(13)}}});
     ASSERT_TRUE(open("CSVMSG")->used());
     EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "S|C");
     EXPECT_NE(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());
@@ -146,8 +146,8 @@ TEST_F(ExportTables, RemarkUpgradeGivesOldRowsTheirKindAsSeries) {
     ui.status.clear();
     std::filesystem::remove(dir.file("CSVMSG.DBF"));
     std::filesystem::remove(dir.file("CSVMSG.CDX"));
-    old_table("CSVMSG.DBF", layout("CSVMSG", {{"REMARK", 'C', 100, 0}}),
-              {{{"CSVSR", Value("S")}, {"CSVSERIES", Value("B")}}});
+    old_file("CSVMSG.DBF", layout("CSVMSG", {{"REMARK", 'C', 100, 0}}),
+             {{{"CSVSR", Value("S")}, {"CSVSERIES", Value("B")}}});
     ASSERT_TRUE(open("CSVMSG")->used());
     EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "B");
     EXPECT_EQ(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());

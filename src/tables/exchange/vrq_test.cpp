@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/context.h"
-#include "tables/accounts/testfixture.h"
+#include "tables/testkit.h"
 
-using namespace accounts_test;
+using namespace tablestest;
 
 namespace {
 
-using VrqTables = TableTest;
+using VrqTables = AccountsFixture;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "tables/kn-documents/adjhdr.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 

@@ -13,8 +13,8 @@ protected:
         ASSERT_TRUE(s.COMMITANDUNLOCK());
     }
     static void defaults() {
-        sys("DEFAULTSSR"_sym, Value("A"));
-        sys("DEFLOCATION"_sym, Value("01"));
+        set_sys("DEFAULTSSR"_sym, Value("A"));
+        set_sys("DEFLOCATION"_sym, Value("01"));
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(DocumentTables, ReceiptBillSeriesWidened) {
 }
 
 TEST_F(DocumentTables, ReceiptBillSeriesOfTheAgentPrincipal) {
-    kn("YOMFLAG"_sym, Value(true));
+    set_kn("YOMFLAG"_sym, Value(true));
     old_table("RCDTL2.DBF", {"RD2BILLSR C 2 0"}, {{{"RD2BILLSR", Value("1S")}}});
     check("RCDTL2");
     EXPECT_EQ(column("RCDTL2", "RD2BILLSR"), (Texts{"1SA"}));
@@ -103,7 +103,7 @@ TEST_F(DocumentTables, SalesOrderLineTexts) {
     auto l = open("PORDER");
     add(*l, {{"POORDQTY", Value(12)}, {"POBOXSIZE", Value(5)}, {"PORATE", Value(120)}, {"PODATE", date(2024, 6, 1)}});
     EXPECT_EQ(text(access(*l, "POBOXLOOSEQTY")), "          12");
-    sys("SALESINBOX"_sym, Value(true));
+    set_sys("SALESINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*l, "POBOXLOOSEQTY")), "     2+     2");
     EXPECT_EQ(text(access(*l, "POORDBOXLOOSEQTY")), "     2+     2");
     EXPECT_EQ(text(access(*l, "POBOXLOOSEFLAG")), "*");
@@ -180,7 +180,7 @@ TEST_F(DocumentTables, OrderFormLineTextsAndAmount) {
     add(*l, {{"FDQTY", Value(30)}, {"FDBOXSIZE", Value(10)}, {"FDRATE", Value(120)}, {"FDFREEQTY", Value(12)}});
     EXPECT_DOUBLE_EQ(access(*l, "FDAMOUNT").number_value(), 360);
     EXPECT_EQ(text(access(*l, "FDBOXLOOSEQTY")), "          30");
-    sys("PURCHINBOX"_sym, Value(true));
+    set_sys("PURCHINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*l, "FDBOXLOOSEQTY")), "     3+     0");
     EXPECT_EQ(text(access(*l, "FDBOXLOOSEFREEQTY")), "     1+     2");
     EXPECT_EQ(text(access(*l, "FDBOXLOOSEFLAG")), "*");
@@ -276,14 +276,14 @@ TEST_F(DocumentTables, StatementBillSeriesWidened) {
 TEST_F(DocumentTables, StatementBillSeriesOfTheAgentPrincipal) {
     defaults();
     global->TRANSERIES = Value("1C\\1S\\1A\\1O\\");
-    kn("YOMFLAG"_sym, Value(true));
+    set_kn("YOMFLAG"_sym, Value(true));
     old_table("SMTDTL.DBF", {"BILLSR C 2 0", "BILLNO N 6 0"}, {{{"BILLSR", Value("1S")}, {"BILLNO", Value(1)}}});
     check("SMTDTL");
     EXPECT_EQ(column("SMTDTL", "BILLSR"), (Texts{"1SA"}));
 }
 
 TEST_F(DocumentTables, SalesPersonBillsGetTheDefaultSubSeries) {
-    sys("DEFAULTSSR"_sym, Value("B"));
+    set_sys("DEFAULTSSR"_sym, Value("B"));
     old_table("SPOSDTL.DBF", {"SPNO N 6 0", "SPSR C 1 0", "SPINVNO N 6 0", "SPDATE D 8 0"},
               {{{"SPSR", Value("S")}, {"SPINVNO", Value(5)}, {"SPDATE", date(2024, 1, 1)}},
                {{"SPSR", Value("C")}, {"SPINVNO", Value(5)}, {"SPDATE", date(2024, 1, 1)}}});

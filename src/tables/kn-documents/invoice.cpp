@@ -8,7 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -186,17 +186,6 @@ namespace invoice_cpp {
 // A number rounded to the cents its fields keep.
 double cents(double x) { return std::round(x * 100) / 100; }
 
-// Opens the table for a step that fills one field over every record,
-// showing its text while it works.
-template <class Body>
-void fill_step(DBFSERVER& s, const char* text, Body body) {
-    if (!tables::open_self(s)) return;
-    tables::status(text, 4);
-    tables::each_record(s, body);
-    tables::close_self(s);
-    tables::status("", 4);
-}
-
 }  // namespace invoice_cpp
 
 // ---- INVHDRSERVER --------------------------------------------------------------------------
@@ -269,15 +258,17 @@ Value INVHDRSERVER::set_family(const char* letter) {
 void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
     const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYDT");
     if (tables::had_field(old, field)) return;
-    invoice_cpp::fill_step(*this, text, [this] { put("SIMODIFYDT"_sym, get("SIDATE"_sym)); });
+    tables::upgrade_step(
+        *this, text, 4, [this] { tables::replace_all(*this, "SIMODIFYDT"_sym, [this] { return get("SIDATE"_sym); }); });
 }
 
 void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clock_per_record) {
     const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYTM");
     if (tables::had_field(old, field)) return;
     const std::string now = rt::time_of_day();
-    invoice_cpp::fill_step(*this, text,
-                           [&] { put("SIMODIFYTM"_sym, Value(clock_per_record ? rt::time_of_day() : now)); });
+    tables::upgrade_step(*this, text, 4, [&] {
+        tables::replace_all(*this, "SIMODIFYTM"_sym, [&] { return Value(clock_per_record ? rt::time_of_day() : now); });
+    });
 }
 
 Value SIHDR::PREINIT(rt::Args) { return set_family("S"); }
@@ -290,7 +281,7 @@ Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 Value SIHDR::POSTCHANGE(rt::Args a) {
     if (tables::kn_flag("CNFFLAG"_sym) && tables::kn_flag("ZUDFLAG"_sym) && !tables::had_field(a[0], "SICDISCRT"))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
         tables::close_self(*this);
     }
@@ -300,7 +291,7 @@ Value SIHDR::POSTCHANGE(rt::Args a) {
 }
 
 Value SI2HDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
         tables::close_self(*this);
     }
@@ -310,7 +301,7 @@ Value SI2HDR::POSTCHANGE(rt::Args a) {
 }
 
 Value TOHDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
         tables::close_self(*this);
     }
@@ -323,7 +314,7 @@ Value TOHDR::POSTCHANGE(rt::Args a) {
 // letter follows the cash paid when the upgrade adds the second discount;
 // then the modify date and time.
 Value CMHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "CMDISC1") && tables::open_self(*this)) {
+    if (!tables::had_field(a[0], "CMDISC1") && tables::open_self_natural(*this)) {
         const double eps = util::epsilon();
         tables::each_record(*this, [&] {
             const double discount = tables::num(get("SIDISCOUNT"_sym));
@@ -357,11 +348,13 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 // The modify date and time that an older layout lacked.
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "PIMODIFYDT"))
-        invoice_cpp::fill_step(*this, "Updating  modify date Please Wait....",
-                               [this] { put("PIMODIFYDT"_sym, get("PIDATE"_sym)); });
+        tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
+            tables::replace_all(*this, "PIMODIFYDT"_sym, [this] { return get("PIDATE"_sym); });
+        });
     if (!tables::had_field(a[0], "PIMODIFYTM")) {
         const Value now(rt::time_of_day());
-        invoice_cpp::fill_step(*this, "Updating  modify time Please Wait....", [&] { put("PIMODIFYTM"_sym, now); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "PIMODIFYTM"_sym, [&] { return now; }); });
     }
     return Value(true);
 }

@@ -91,8 +91,8 @@ TEST_F(InvoiceHeaders, SaleUpgradeTakesSalesPersonsAndModifyStamps) {
         auto cu = open("CUSTOMER");
         add(*cu, {{"CUCODE", Value("C1")}, {"CUSPCODE", Value("SP1")}});
     }
-    kn("CNFFLAG"_sym, Value(true));
-    kn("ZUDFLAG"_sym, Value(true));
+    set_kn("CNFFLAG"_sym, Value(true));
+    set_kn("ZUDFLAG"_sym, Value(true));
     old_table("SIHDR.DBF",
               {"SISERIES C 1 0", "SINO N 6 0", "SIDATE D 8 0", "SICASHCR C 1 0", "SISTOCKIST C 7 0", "SINETAMT N 12 2",
                "SIOTHADJ N 10 2", "SICASHAMT N 12 2"},
@@ -202,7 +202,7 @@ TEST_F(InvoiceHeaders, NewSupplierTableTakesThePurchaseDocumentsSuppliers) {
 }
 
 TEST_F(InvoiceHeaders, DiscountUpgradeGivesTheHeadersLocationsAndSeries) {
-    sys("DEFLOCATION"_sym, Value("07"));
+    set_sys("DEFLOCATION"_sym, Value("07"));
     for (const char* cls : {"CMHDR", "SIHDR", "SI2HDR", "TOHDR"}) {
         check(cls);
         auto h = open(cls);
@@ -230,8 +230,8 @@ TEST_F(InvoiceHeaders, DiscountUpgradeGivesTheHeadersLocationsAndSeries) {
     // With the agent flag the sale series take the default sub-series.
     TempDir other;
     rt::settings().default_dir = other.win();
-    kn("YOMFLAG"_sym, Value(true));
-    sys("DEFAULTSSR"_sym, Value("Q"));
+    set_kn("YOMFLAG"_sym, Value(true));
+    set_sys("DEFAULTSSR"_sym, Value("Q"));
     check("SI2HDR");
     {
         auto h = open("SI2HDR");

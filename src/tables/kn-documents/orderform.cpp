@@ -7,7 +7,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -96,22 +96,6 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace FRFMDTL_decl
 
-namespace orderform_cpp {
-
-Value at_least_one(const Value& box) { return Value(std::max(tables::num(box), 1.0)); }
-
-// The line number after the one on the server's current (last) record.
-Value next_line_rule() {
-    return Value(rt::make_block(
-        [](rt::Args a) {
-            auto s = rt::ref_cast<DBFSERVER>(a[0].as_object());
-            return Value(tables::num(s->get("FDISEQNO"_sym)) + 1);
-        },
-        "{|o| o:FDISEQNO + 1}"));
-}
-
-}  // namespace orderform_cpp
-
 // Series, location, entry time and modify stamps that an older layout
 // lacked; the series and location texts are left standing.
 Value FRFMHDR::POSTCHANGE(rt::Args a) {
@@ -131,7 +115,7 @@ Value FRFMHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "FHTIME")) {
         const Value now(rt::left(rt::time_of_day(), 5));
         tables::upgrade_step(*this, nullptr, 4, [&] { tables::replace_all(*this, "FHTIME"_sym, [&] { return now; }); });
-        tables::status("", 4);
+        tables::send_status("", 4);
     }
     if (!tables::had_field(old, "FHMODIFYDT"))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
@@ -146,22 +130,21 @@ Value FRFMHDR::POSTCHANGE(rt::Args a) {
 }
 
 std::string FRFMDTL::FDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get("FDQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("FDQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
 }
 std::string FRFMDTL::FDBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get("FDFREEQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("FDFREEQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
 }
 std::string FRFMDTL::FDBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get("FDDUEQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("FDDUEQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
 }
 std::string FRFMDTL::FDBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get("FDCANCLQTY"_sym), orderform_cpp::at_least_one(get("FDBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("FDCANCLQTY"_sym), Value(tables::at_least_one(get("FDBOXSIZE"_sym))));
 }
 std::string FRFMDTL::FDBOXLOOSEFLAG() { return tables::num(get("FDBOXSIZE"_sym)) > 1 ? "*" : " "; }
 
 double FRFMDTL::FDAMOUNT() {
-    return tables::num(get("FDRATE"_sym)) * tables::num(get("FDQTY"_sym)) /
-           std::max(tables::num(get("FDBOXSIZE"_sym)), 1.0);
+    return tables::num(get("FDRATE"_sym)) * tables::num(get("FDQTY"_sym)) / tables::at_least_one(get("FDBOXSIZE"_sym));
 }
 
 // Every upgrade copies the quantity to the first of the three further
@@ -170,7 +153,7 @@ double FRFMDTL::FDAMOUNT() {
 // the order-form lines from their headers.
 Value FRFMDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this)) {
+    if (tables::open_self_natural(*this)) {
         tables::replace_all(
             *this, "FDQTY1"_sym, [this] { return get("FDQTY"_sym); },
             [this] {
@@ -181,10 +164,10 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
         if (!tables::had_field(old, "FDBOXSIZE")) tables::replace_all(*this, "FDBOXSIZE"_sym, [] { return Value(1); });
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "FDLOCCODE") && tables::open_self(*this)) {
+    if (!tables::had_field(old, "FDLOCCODE") && tables::open_self_natural(*this)) {
         const Value location(tables::sys_text("DEFLOCATION"_sym, "01"));
         tables::replace_all(*this, "FDLOCCODE"_sym, [&] { return location; });
-        tables::status("Updating FDDTL Location Please Wait.....", 1);
+        tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
     if (!tables::had_field(old, "FDSERIES")) {
@@ -195,7 +178,7 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
     }
     if (!tables::had_field(old, "FDSPCD")) {
         rt::Ref<DBFSERVER> header = tables::open_checked("FRFMHDR"_sym, Value("FH_NO"));
-        if (header && tables::open_self(*this)) {
+        if (header && tables::open_self_natural(*this)) {
             lib_setorder(Value("FD_NO"));
             header->seek(Value("O"), true);
             while (!header->eof() && tables::text_of(*header, "FHSR"_sym) == "O") {
@@ -217,7 +200,7 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                     if (!RECLOCK(Value())) continue;
                     put("FDSPCD"_sym, header->get("FHSPCD"_sym));
                     put("FDDATE"_sym, header->get("FHDATE"_sym));
-                    put("FDISEQNO"_sym, GENSEQNO(Value(this), orderform_cpp::next_line_rule(), Value("FD_IN")));
+                    put("FDISEQNO"_sym, GENSEQNO(Value(this), tables::next_number_rule("FDISEQNO"), Value("FD_IN")));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);

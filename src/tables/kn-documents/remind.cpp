@@ -2,7 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 

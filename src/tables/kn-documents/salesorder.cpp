@@ -5,7 +5,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -90,13 +90,6 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PORDER_decl
 
-namespace salesorder_cpp {
-
-// The box size raised to at least 1.
-Value at_least_one(const Value& box) { return Value(std::max(tables::num(box), 1.0)); }
-
-}  // namespace salesorder_cpp
-
 // The modify date and time that an older layout lacked.
 Value POHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "ORMODIFYDT"))
@@ -112,16 +105,16 @@ Value POHDR::POSTCHANGE(rt::Args a) {
 }
 
 std::string PORDER::POBOXLOOSEQTY() {
-    return tables::box_loose_qty(get("POORDQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("POORDQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
 }
 std::string PORDER::POBOXLOOSEFREEQTY() {
-    return tables::box_loose_qty(get("POORDFRQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("POORDFRQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
 }
 std::string PORDER::POBOXLOOSEDUEQTY() {
-    return tables::box_loose_qty(get("PODUEQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("PODUEQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
 }
 std::string PORDER::POBOXLOOSECANCLQTY() {
-    return tables::box_loose_qty(get("POCANCLQTY"_sym), salesorder_cpp::at_least_one(get("POBOXSIZE"_sym)));
+    return tables::box_loose_qty(get("POCANCLQTY"_sym), Value(tables::at_least_one(get("POBOXSIZE"_sym))));
 }
 std::string PORDER::POORDBOXLOOSEQTY() { return tables::box_loose_qty(get("POORDQTY"_sym), get("POBOXSIZE"_sym)); }
 std::string PORDER::PODUEBOXLOOSEQTY() { return tables::box_loose_qty(get("PODUEQTY"_sym), get("POBOXSIZE"_sym)); }
@@ -130,7 +123,7 @@ std::string PORDER::POBOXLOOSEFLAG() { return tables::num(get("POBOXSIZE"_sym)) 
 
 double PORDER::POAMOUNT() {
     return tables::num(get("PORATE"_sym)) * tables::num(get("POORDQTY"_sym)) /
-           std::max(tables::num(get("POBOXSIZE"_sym)), 1.0);
+           tables::at_least_one(get("POBOXSIZE"_sym));
 }
 
 Value PORDER::POORDDATE() {
@@ -147,7 +140,7 @@ Value PORDER::POORDDATE() {
 Value PORDER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(old, "POBOXSIZE")) tables::replace_all(*this, "POBOXSIZE"_sym, [] { return Value(1); });
     if (!tables::had_field(old, "POINVSR")) {
         const Value series(tables::kn_flag("YOMFLAG"_sym) ? "S" + sub_series : std::string("SS"));

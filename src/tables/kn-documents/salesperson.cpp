@@ -1,7 +1,7 @@
 #include "tables/kn-documents/salesperson.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -68,7 +68,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // The upgrade that adds the invoice's sub-series gives every bill the default one.
 Value SPOSDTL::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "SPINVSR") || !tables::open_self(*this)) return Value(true);
+    if (tables::had_field(a[0], "SPINVSR") || !tables::open_self_natural(*this)) return Value(true);
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     tables::replace_all(*this, "SPINVSR"_sym, [&] { return Value(sub_series); });
     tables::close_self(*this);

@@ -2,7 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -48,7 +48,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter listed in the sale series is doubled, any other takes the default
 // sub-series (so does every letter for the agent principal).
 Value SMTDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self(*this)) return Value(true);
+    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     const std::string sales = tables::global_text("TRANSERIES"_sym);
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     const bool agent = tables::kn_flag("YOMFLAG"_sym);

@@ -1,7 +1,7 @@
 #include "tables/kn-documents/stockval.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;

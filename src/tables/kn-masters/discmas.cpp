@@ -2,7 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -68,7 +68,7 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> t = tables::open_table(h.cls, {Value(), Value(false)});
         if (!t) continue;
         t->lib_setorder(Value(0));
-        tables::status(h.text, 4);
+        tables::send_status(h.text, 4);
         tables::replace_all(
             *t, h.location_field, [&] { return Value(location); },
             [&] { return tables::trimmed(*t, h.location_field).empty(); });
@@ -76,7 +76,7 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
         tables::replace_all(*t, h.series_field, [&] { return Value(series); });
         tables::close_self(*t);
     }
-    tables::status("", 4);
+    tables::send_status("", 4);
     return Value(true);
 }
 

@@ -8,7 +8,7 @@ using rt::Value;
 class DiscountTables : public TablesFixture {};
 
 TEST_F(DiscountTables, DiscountKeyAndLessByWidth) {
-    sys("DISCWIDTH"_sym, Value(2));
+    set_sys("DISCWIDTH"_sym, Value(2));
     check("DISCMAS");
     auto d = open("DISCMAS", Value(true), Value("MD_CD"));
     ASSERT_TRUE(d->APPEND(Value()));

@@ -1,7 +1,7 @@
 #include "tables/kn-masters/itemrt.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -26,7 +26,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the sub-series gives every rate that came from a
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self(*this)) return Value(true);
+    if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self_natural(*this)) return Value(true);
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     tables::replace_all(
         *this, "IRSICMSERI"_sym, [&] { return Value(sub_series); },

@@ -1,7 +1,7 @@
 #include "tables/kn-masters/lockdtl.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 namespace LOCKDTL_decl {
 

@@ -1,7 +1,7 @@
 #include "tables/kn-masters/msgroup.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -50,7 +50,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // A new master-group table of the second edition gets the default group.
 Value MSGROUP::POSTCHANGENEWDBF(rt::Args) {
-    if (tables::sys_text("PACKAGE"_sym) != "QX" || !tables::open_self(*this)) return Value(true);
+    if (tables::sys_text("PACKAGE"_sym) != "QX" || !tables::open_self_natural(*this)) return Value(true);
     if (APPEND(Value())) {
         put("MGCODE"_sym, Value("***"));
         put("MGNAME"_sym, Value("*DEFAULT*"));

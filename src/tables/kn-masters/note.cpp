@@ -1,7 +1,7 @@
 #include "tables/kn-masters/note.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -22,8 +22,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the sub-series gives the remarks of invoices and
 // purchases their own series letter, the others the default sub-series.
 Value NOTE::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "NTSERIES") || !tables::open_self(*this)) return Value(true);
-    tables::status("Updating Note Please Wait....", 4);
+    if (tables::had_field(a[0], "NTSERIES") || !tables::open_self_natural(*this)) return Value(true);
+    tables::send_status("Updating Note Please Wait....", 4);
     const std::string letters = tables::kn_flag("YOMFLAG"_sym) ? "PI" : "CSAOPI";
     auto in_set = [&] {
         const std::string sr = tables::text_of(*this, "NTSR"_sym);
@@ -35,7 +35,7 @@ Value NOTE::POSTCHANGE(rt::Args a) {
     tables::replace_all(
         *this, "NTSERIES"_sym, [&] { return Value(sub_series); }, [&] { return !in_set(); });
     tables::close_self(*this);
-    tables::status("", 4);
+    tables::send_status("", 4);
     return Value(true);
 }
 

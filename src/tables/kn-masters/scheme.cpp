@@ -1,7 +1,7 @@
 #include "tables/kn-masters/scheme.h"
 
 #include "core/tabledecl.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -35,7 +35,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // categories apply to all three; every scheme carried over by the upgrade
 // that adds the automatic-issue flag stays eligible.
 Value SCHMAS::POSTCHANGE(rt::Args a) {
-    if (!tables::open_self(*this)) return Value(true);
+    if (!tables::open_self_natural(*this)) return Value(true);
     if (!tables::had_field(a[0], "SMCATEGORY"))
         tables::replace_all(
             *this, "SMCATEGORY"_sym, [] { return Value("ABC"); },

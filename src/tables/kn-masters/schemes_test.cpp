@@ -57,7 +57,7 @@ TEST_F(FirstEditionLists, SchemeUpgradeAndOrder) {
 }
 
 TEST_F(FirstEditionLists, RemarkUpgradeGivesSubSeries) {
-    sys("DEFAULTSSR"_sym, Value("A"));
+    set_sys("DEFAULTSSR"_sym, Value("A"));
     old_table("NOTE.DBF", {"NTSR C 1 0", "NTNO N 6 0", "NTNOTE C 80 0"},
               {{{"NTSR", Value("S")}}, {{"NTSR", Value("K")}}, {{"NTSR", Value("P")}}});
     check("NOTE");
@@ -69,15 +69,15 @@ TEST_F(FirstEditionLists, RemarkUpgradeGivesSubSeries) {
 }
 
 TEST_F(FirstEditionLists, AgentRemarkUpgradeKeepsOnlyPurchaseLetters) {
-    sys("DEFAULTSSR"_sym, Value("A"));
-    kn("YOMFLAG"_sym, Value(true));
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    set_kn("YOMFLAG"_sym, Value(true));
     old_table("NOTE.DBF", {"NTSR C 1 0"}, {{{"NTSR", Value("S")}}, {{"NTSR", Value("I")}}});
     check("NOTE");
     EXPECT_EQ(column("NOTE", "NTSERIES"), (Texts{"A", "I"}));
 }
 
 TEST_F(FirstEditionLists, ItemRateUpgradeGivesDocumentsTheDefaultSubSeries) {
-    sys("DEFAULTSSR"_sym, Value("B"));
+    set_sys("DEFAULTSSR"_sym, Value("B"));
     old_table(
         "ITEMRT.DBF", {"IRPDCODE C 12 0", "IRCUCODE C 7 0", "IRSICMSR C 1 0", "IRSICMNO N 6 0"},
         {{{"IRSICMSR", Value("S")}, {"IRSICMNO", Value(5)}}, {{"IRSICMSR", Value("S")}}, {{"IRSICMNO", Value(5)}}});
@@ -90,7 +90,7 @@ TEST_F(FirstEditionLists, MasterGroupSeedAndMessageOrder) {
     EXPECT_EQ(column("MSGROUP", "MGCODE"), Texts{});
     TempDir qx;
     rt::settings().default_dir = qx.win();
-    sys("PACKAGE"_sym, Value("QX"));
+    set_sys("PACKAGE"_sym, Value("QX"));
     check("MSGROUP");
     EXPECT_EQ(column("MSGROUP", "MGCODE"), (Texts{"***"}));
     EXPECT_EQ(column("MSGROUP", "MGNAME"), (Texts{"*DEFAULT*"}));
@@ -126,7 +126,7 @@ TEST_F(FirstEditionLists, RepresentativeTargetsOfOneMonthShareAKey) {
 }
 
 TEST_F(FirstEditionLists, RemarkTextWidthAndTransporterSeed) {
-    sys("INVREMPROMPT"_sym, Value("Batch to Print "));
+    set_sys("INVREMPROMPT"_sym, Value("Batch to Print "));
     global->INVREMWIDTH = Value(6);
     auto p = open("STPART", Value(false));
     EXPECT_EQ(p->FIELDDESCSTRUCT().at(1).array_value().get(3).as_int(), 10);

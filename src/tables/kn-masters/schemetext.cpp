@@ -2,6 +2,7 @@
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -10,7 +11,6 @@ using rt::Value;
 
 namespace schemetext_cpp {
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 std::string tran(double n, const char* picture) { return TRAN(Value(n), Value(picture)); }
 
 }  // namespace schemetext_cpp
@@ -27,8 +27,8 @@ double GETBASEOFSCH(double a, double b) {
 std::string GETSCHEMESTRING(const Value& qty, const Value& free_qty, const Value& discount,
                             const Value& discount_type) {
     using schemetext_cpp::tran;
-    const double q = schemetext_cpp::number(qty);
-    const double f = schemetext_cpp::number(free_qty);
+    const double q = tables::num(qty);
+    const double f = tables::num(free_qty);
     const double eps = util::epsilon();
     const double base = GETBASEOFSCH(q, f);
     if (base < eps) return tran(q, "999999") + "+" + rt::alltrim(tran(f, "99999"));
@@ -40,7 +40,7 @@ std::string GETSCHEMESTRING(const Value& qty, const Value& free_qty, const Value
         return tran(big - frac, "9999.99") + "+" + rt::alltrim(tran(small, "999.99"));
     }
     const std::string type = discount_type.is_nil() ? "%" : rt::string_or_empty(discount_type);
-    const double d = schemetext_cpp::number(discount);
+    const double d = tables::num(discount);
     if (f == 0 && d != 0 && type == "%") return "100+" + rt::alltrim(tran(d, "999.99"));
     return "";
 }

@@ -4,7 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -70,15 +70,6 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
 
 namespace challan_cpp {
 
-template <class Body>
-void step(DBFSERVER& s, const char* text, Body body) {
-    if (!tables::open_self(s)) return;
-    tables::status(text, 4);
-    body();
-    tables::close_self(s);
-    tables::status("", 4);
-}
-
 bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, field).empty(); }
 
 }  // namespace challan_cpp
@@ -88,7 +79,7 @@ bool empty_text(DBFSERVER& s, rt::Symbol field) { return tables::trimmed(s, fiel
 Value CHLNHDR::POSTCHANGE(rt::Args a) {
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
-    challan_cpp::step(*this, "Updating Challan Please Wait... ", [&] {
+    tables::upgrade_step(*this, "Updating Challan Please Wait... ", 4, [&] {
         tables::replace_all(
             *this, "LHSERIES"_sym, [&] { return Value(sub_series); },
             [this] { return challan_cpp::empty_text(*this, "LHSERIES"_sym); });
@@ -97,12 +88,13 @@ Value CHLNHDR::POSTCHANGE(rt::Args a) {
             [this] { return challan_cpp::empty_text(*this, "LHLOCCODE"_sym); });
     });
     if (!tables::had_field(a[0], "LHMODIFYDT"))
-        challan_cpp::step(*this, "Updating  modify date Please Wait....",
-                          [&] { tables::replace_all(*this, "LHMODIFYDT"_sym, [this] { return get("LHDATE"_sym); }); });
+        tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
+            tables::replace_all(*this, "LHMODIFYDT"_sym, [this] { return get("LHDATE"_sym); });
+        });
     if (!tables::had_field(a[0], "LHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        challan_cpp::step(*this, "Updating  modify time Please Wait....",
-                          [&] { tables::replace_all(*this, "LHMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "LHMODIFYTM"_sym, [&] { return now; }); });
     }
     return Value(true);
 }
@@ -123,9 +115,9 @@ std::string CHLNDTL::LDBOXLOOSEFQTY() {
 Value CHLNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
-    if (!tables::had_field(old, "LDPSERIES") && tables::open_self(*this)) {
+    if (!tables::had_field(old, "LDPSERIES") && tables::open_self_natural(*this)) {
         const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
-        tables::status("Updating Challan dtl Please Wait... ", 4);
+        tables::send_status("Updating Challan dtl Please Wait... ", 4);
         tables::replace_all(*this, "LDSERIES"_sym, [&] { return Value(sub_series); });
         tables::replace_all(
             *this, "LDPSERIES"_sym, [] { return Value("P"); },
@@ -143,9 +135,10 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
             tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
         rt::Ref<DBFSERVER> batches =
             tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
-        if (products && batches && tables::open_self(*this)) {
+        if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
-                tables::status("Updating Challan No. " + rt::padl(tables::number_text(get("LDSEQNO"_sym)), 6, '0'), 4);
+                tables::send_status("Updating Challan No. " + rt::padl(tables::number_text(get("LDSEQNO"_sym)), 6, '0'),
+                                    4);
                 const std::string code = tables::text_of(*this, "LDPDCODE"_sym);
                 products->seek(Value(code), false);
                 batches->seek(Value(tables::batch_key(code, get("LDBHNO"_sym))), false);
@@ -164,7 +157,7 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
         if (products) products->CLOSE();
         if (batches) batches->CLOSE();
     }
-    tables::status("", 4);
+    tables::send_status("", 4);
     return Value(true);
 }
 

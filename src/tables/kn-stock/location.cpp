@@ -4,20 +4,16 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace kn_location {
 
-// "PADL(ALLTRIM(field),w)" with the batch-number width of the settings.
-std::string batch_key(const char* field) {
-    Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    return std::string("PADL(ALLTRIM(") + field + ")," + std::to_string(w.is_number() ? w.as_int() : 10) + ")";
-}
-std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + batch_key("LCBHNO"); }
-std::string stkloc_lc(DBFSERVER&) { return "LCLOCCODE+LCPDCODE+" + batch_key("LCBHNO"); }
-std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + batch_key("STKBHNO"); }
+std::string stkloc_pd(DBFSERVER&) { return "LCPDCODE+" + tables::batch_key_part("LCBHNO"); }
+std::string stkloc_lc(DBFSERVER&) { return "LCLOCCODE+LCPDCODE+" + tables::batch_key_part("LCBHNO"); }
+std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_part("STKBHNO"); }
 
 }  // namespace kn_location
 

@@ -1,12 +1,12 @@
 #include "tables/kn-stock/location.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class Locations : public TableFixture {
+class Locations : public CheckedTablesFixture {
 protected:
     // The key text of a tag as the index list gives it now.
     static std::string key_of(DBFSERVER& t, const char* tag) {
@@ -37,7 +37,7 @@ TEST_F(Locations, BatchKeysRightAlignTheBatchNumberInTheWidthOfTheMoment) {
     EXPECT_TRUE(s->SETORDER(Value("STK_PD"), Value()));
     EXPECT_TRUE(s->seek(Value(rt::padr("P0001", 12) + std::string(7, ' ') + "B12"), false));
 
-    set_global("BHNOWIDTH", Value(8));
+    set_global("BHNOWIDTH"_sym, Value(8));
     EXPECT_EQ(key_of(*s, "STK_LC"), "LCLOCCODE+LCPDCODE+PADL(ALLTRIM(LCBHNO),8)");
     auto d = open("STTFDTL", Value(false));
     EXPECT_EQ(key_of(*d, "STK_PB"), "STKPDCODE+PADL(ALLTRIM(STKBHNO),8)");
@@ -49,7 +49,7 @@ TEST_F(Locations, QuantityWidthsFollowTheSetting) {
     V narrow = widths(*s);
     EXPECT_EQ(V(narrow.begin() + 3, narrow.begin() + 9),
               (V{"OPQTY 8", "OPFRQTY 12", "OPQTY2 7", "CURQTY 8", "CURFRQTY 12", "CURQTY2 5"}));
-    set_global("STQTYWIDTH", Value(7));
+    set_global("STQTYWIDTH"_sym, Value(7));
     V wide = widths(*s);
     EXPECT_EQ(V(wide.begin() + 3, wide.begin() + 9),
               (V{"OPQTY 10", "OPFRQTY 12", "OPQTY2 9", "CURQTY 10", "CURFRQTY 12", "CURQTY2 7"}));

@@ -9,7 +9,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/common/tablekit.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -116,17 +116,6 @@ Value order(const Value& o) {
 
 namespace notes_cpp {
 
-// A step of an upgrade: the table opened for it, its text in the status
-// bar while it works.
-template <class Body>
-void step(DBFSERVER& s, const char* text, Body body) {
-    if (!tables::open_self(s)) return;
-    if (text) tables::status(text, 4);
-    body();
-    tables::close_self(s);
-    if (text) tables::status("", 4);
-}
-
 // Sets the field to the value in every record whose series letter is the one given.
 void by_series(DBFSERVER& s, rt::Symbol series_field, const char* series, rt::Symbol field, const Value& value) {
     tables::replace_all(
@@ -148,14 +137,14 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
     const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
     if (!tables::had_field(old, "CHLOCCODE")) {
         const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
-        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+        tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
                 *this, "CHLOCCODE"_sym, [&] { return Value(location); },
                 [this] { return tables::trimmed(*this, "CHLOCCODE"_sym).empty(); });
         });
     }
     if (!tables::had_field(old, "CHPHSSR")) {
-        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+        tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
                 notes_cpp::by_series(*this, "CHSERIES"_sym, series, "CHSSR"_sym, Value(ssr));
@@ -174,12 +163,13 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
         });
     }
     if (!tables::had_field(old, "CHMODIFYDT"))
-        notes_cpp::step(*this, "Updating  modify date Please Wait....",
-                        [&] { tables::replace_all(*this, "CHMODIFYDT"_sym, [this] { return get("CHDATE"_sym); }); });
+        tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
+            tables::replace_all(*this, "CHMODIFYDT"_sym, [this] { return get("CHDATE"_sym); });
+        });
     if (!tables::had_field(old, "CHMODIFYTM")) {
         const Value now(rt::time_of_day());
-        notes_cpp::step(*this, "Updating  modify time Please Wait....",
-                        [&] { tables::replace_all(*this, "CHMODIFYTM"_sym, [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
+                             [&] { tables::replace_all(*this, "CHMODIFYTM"_sym, [&] { return now; }); });
     }
     return Value(true);
 }
@@ -369,14 +359,14 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     const bool agent = tables::kn_flag("YOMFLAG"_sym);
     if (!tables::had_field(old, "CDLOCCODE")) {
         const std::string location = tables::sys_text("DEFLOCATION"_sym, "01");
-        notes_cpp::step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, [&] {
+        tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
                 *this, "CDLOCCODE"_sym, [&] { return Value(location); },
                 [this] { return tables::trimmed(*this, "CDLOCCODE"_sym).empty(); });
         });
     }
     if (!tables::had_field(old, "CDPHSSR")) {
-        notes_cpp::step(*this, "Updating Cr/Dr Note Please Wait..", [&] {
+        tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
                 notes_cpp::by_series(*this, "CDSERIES"_sym, series, "CDSSR"_sym, Value(agent ? sub_series : ssr));
@@ -399,11 +389,11 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     if (!tables::had_field(old, "CDLOTNO")) {
         rt::Ref<DBFSERVER> batches =
             tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_PB")});
-        if (tables::open_self(*this)) {
+        if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
                 double lot = tables::num(core::setting(GOSYSCONST, "FIRSTLOTNO"_sym));
                 tables::each_record(*batches, [&] {
-                    tables::status("Update Lot No. In Batch ", 4);
+                    tables::send_status("Update Lot No. In Batch ", 4);
                     if (!batches->RECLOCK(Value())) return;
                     batches->put("LOTNO"_sym, Value(lot));
                     batches->COMMITANDUNLOCK();
@@ -411,13 +401,14 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 });
             }
             tables::each_record(*this, [&] {
-                tables::status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ", 4);
+                tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
+                                    4);
                 if (!batches) return;
                 batches->seek(Value(tables::batch_key(tables::text_of(*this, "CDPDCODE"_sym), get("CDBHNO"_sym))),
                               false);
                 put("CDLOTNO"_sym, batches->get("LOTNO"_sym));
             });
-            tables::status("", 4);
+            tables::send_status("", 4);
             tables::close_self(*this);
         }
         if (batches) batches->CLOSE();

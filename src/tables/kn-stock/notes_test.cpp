@@ -51,8 +51,8 @@ TEST_F(NoteTables, SupplierNotesTakeTheCustomerNotesOrderNames) {
 }
 
 TEST_F(NoteTables, HeaderUpgradeFillsLocationsSubSeriesAndStamps) {
-    sys("DEFAULTSSR"_sym, Value("A"));
-    sys("DEFLOCATION"_sym, Value("01"));
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    set_sys("DEFLOCATION"_sym, Value("01"));
     old_table("CRDRHDR.DBF",
               {"CHSERIES C 1 0", "CHSEQNO N 6 0", "CHDATE D 8 0", "CHSSR C 1 0", "CHSICMSR C 1 0", "CHSICMNO N 6 0",
                "CHPHSEQNO N 6 0"},
@@ -76,7 +76,7 @@ TEST_F(NoteTables, HeaderUpgradeFillsLocationsSubSeriesAndStamps) {
 }
 
 TEST_F(NoteTables, LineLayoutsFollowTheSettings) {
-    sys("INVREMPROMPT"_sym, Value("Remark Here"));
+    set_sys("INVREMPROMPT"_sym, Value("Remark Here"));
     auto line = open("CRDRDTL", Value(false));
     rt::Array desc = line->fielddesc();
     EXPECT_EQ(shown(desc.at(7).array_value().get(1)), "CDPART");
@@ -117,7 +117,7 @@ TEST_F(NoteTables, LineTexts) {
     EXPECT_EQ(shown(detail.get(2)), "10");
     EXPECT_EQ(text(access(*l, "CDBOXLOOSEFLAG")), "*");
     EXPECT_EQ(text(access(*l, "CDBOXLOOSEQTY")), "         25.00");
-    sys("SALESINBOX"_sym, Value(true));
+    set_sys("SALESINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*l, "CDBOXLOOSEQTY")), "      2+   5.00");
     add(*l, {{"CDTYPE", Value("d")}, {"CDPOSTAC", Value("AC1")}, {"CDPDCODE", Value("P1")}, {"CDBOXSIZE", Value(1)}});
     EXPECT_EQ(shown(access(*l, "PRODUCTCODE")), "P1");
@@ -126,8 +126,8 @@ TEST_F(NoteTables, LineTexts) {
 }
 
 TEST_F(NoteTables, LineUpgradeFillsSubSeriesAndNumbersTheLots) {
-    sys("DEFAULTSSR"_sym, Value("A"));
-    sys("FIRSTLOTNO"_sym, Value(1000));
+    set_sys("DEFAULTSSR"_sym, Value("A"));
+    set_sys("FIRSTLOTNO"_sym, Value(1000));
     check("BATCH");
     {
         auto b = open("BATCH");
@@ -159,7 +159,7 @@ TEST_F(NoteTables, LineUpgradeFillsSubSeriesAndNumbersTheLots) {
 
     // The supplier lines with the agent flag: the default sub-series for the
     // sale letters and the adjusted invoices; the batches keep their lots.
-    kn("YOMFLAG"_sym, Value(true));
+    set_kn("YOMFLAG"_sym, Value(true));
     status_log().clear();
     old_table("CR2DTL.DBF",
               {"CDSSR C 1 0", "CDSERIES C 1 0", "CDPDCODE C 12 0", "CDBHNO C 10 0", "CDSICMSR C 1 0", "CDSICMNO N 6 0"},
@@ -182,7 +182,7 @@ TEST_F(NoteTables, ChallanTextsAndViews) {
     check("CHLNDTL");
     auto l = open("CHLNDTL");
     add(*l, {{"LDQTY", Value(25)}, {"LDFREEQTY", Value(5)}, {"LDBOXSIZE", Value(10)}});
-    sys("PURCHINBOX"_sym, Value(true));
+    set_sys("PURCHINBOX"_sym, Value(true));
     EXPECT_EQ(text(access(*l, "LDBOXLOOSECQTY")), "     2+     5");
     EXPECT_EQ(text(access(*l, "LDBOXLOOSEFQTY")), "     0+  5.00");
     EXPECT_EQ(text(access(*l, "LDBOXLOOSEFLAG")), "*");
@@ -197,7 +197,7 @@ TEST_F(NoteTables, ChallanTextsAndViews) {
 }
 
 TEST_F(NoteTables, ChallanHeaderUpgradeAlwaysFillsSeriesAndLocation) {
-    sys("DEFAULTSSR"_sym, Value("A"));
+    set_sys("DEFAULTSSR"_sym, Value("A"));
     old_table(
         "CHLNHDR.DBF",
         {"LHSERIES C 1 0", "LHLOCCODE C 2 0", "LHSEQNO N 4 0", "LHDATE D 8 0", "LHMODIFYDT D 8 0", "LHMODIFYTM C 8 0"},

@@ -8,7 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -59,19 +59,6 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // FIELDDESC is the class's own
 
 }  // namespace PACKING_decl
 
-namespace kn_packing {
-
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-double box(const Value& v) { return std::max(number(v), 1.0); }
-
-// A system setting as text, with the default when it is not set.
-Value sys_text(rt::Symbol name, const char* dflt) {
-    Value v = core::setting(GOSYSCONST, name);
-    return v.is_string() ? v : Value(dflt);
-}
-
-}  // namespace kn_packing
-
 Value PACKING::FIELDDESC() {
     rt::Array rows = core::build_fields(PACKING_decl::kFields);
     Value prompt = core::setting(GOSYSCONST, "INVREMPROMPT"_sym);
@@ -80,47 +67,44 @@ Value PACKING::FIELDDESC() {
 }
 
 double PACKING::PKAMOUNT() {
-    using namespace kn_packing;
-    double charged = number(get("PKQTY"_sym)) - number(DECPART(get("PKFREEQTY"_sym)));
-    return charged * number(get("PKRATE"_sym)) / box(get("PKBOXSIZE"_sym));
+    double charged = tables::num(get("PKQTY"_sym)) - tables::num(DECPART(get("PKFREEQTY"_sym)));
+    return charged * tables::num(get("PKRATE"_sym)) / tables::at_least_one(get("PKBOXSIZE"_sym));
 }
 
 Value PACKING::PKCHARGEDQTY() {
-    using namespace kn_packing;
-    return Value::number(kn_stock::charged_qty(number(get("PKQTY"_sym)), number(get("PKFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get("PKQTY"_sym)), tables::num(get("PKFREEQTY"_sym))), 2);
 }
 
 rt::Array PACKING::PKRATEDETAIL() { return rt::Array{get("PKRATE"_sym), get("PKBOXSIZE"_sym)}; }
 
 Value PACKING::POSTCHANGE(rt::Args a) {
-    using namespace kn_packing;
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
-        tables::fill_empty(*this, "PKSERIES"_sym, sys_text("DEFAULTSSR"_sym, "A"));
-        tables::for_each_record(*this, [this] {
+    if (tables::open_self_ordered(*this, false)) {
+        tables::fill_empty(*this, "PKSERIES"_sym, tables::sys_text("DEFAULTSSR"_sym, "A"));
+        tables::each_record_natural(*this, [this] {
             Value sr = get("PKSTSR"_sym);
             if (get("PKSTSERIES"_sym).is_empty() && !sr.is_empty()) put("PKSTSERIES"_sym, sr);
         });
-        tables::fill_empty(*this, "PKLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*this, "PKLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
         CLOSE();
     }
-    if (tables::is_new_field(old, "PKTOSALE")) rt::try_send(GOMAINWINDOW, "CONVERTPACKINGCRDREXIST"_sym);
-    if (tables::is_new_field(old, "PKMRP")) {
+    if (!tables::had_field(old, "PKTOSALE")) rt::try_send(GOMAINWINDOW, "CONVERTPACKINGCRDREXIST"_sym);
+    if (!tables::had_field(old, "PKMRP")) {
         auto product = tables::table_by_name("PRODUCT"_sym);
         auto batch = tables::table_by_name("BATCH"_sym);
-        if (product && batch && product->used() && batch->used() && tables::open_self(*this, false)) {
+        if (product && batch && product->used() && batch->used() && tables::open_self_ordered(*this, false)) {
             product->SETORDER(Value("PD_CD"), Value());
             batch->SETORDER(Value("BH_PB"), Value());
-            const int64_t width = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10)).as_int();
-            tables::for_each_record(*this, [&] {
+            tables::each_record_natural(*this, [&] {
                 Value code = get("PKPDCODE"_sym);
                 std::string bhno = rt::alltrim(rt::string_or_empty(get("PKBHNO"_sym)));
-                if (!batch->seek(Value(rt::string_or_empty(code) + rt::padl(bhno, width)), false)) return;
+                if (!batch->seek(Value(tables::batch_key(rt::string_or_empty(code), Value(bhno))), false)) return;
                 if (!product->seek(code, false)) return;
                 tables::status_message("Updating Packing No. " + tables::six_digits(get("PKSEQNO"_sym)), 1);
-                put("PKMRP"_sym, kn_stock::line_mrp(number(get("PKBOXSIZE"_sym)), number(batch->get("BHMRP"_sym)),
-                                                    number(batch->get("BHBOXSIZE"_sym)),
-                                                    number(product->get("PDBOXSIZE"_sym)), true));
+                put("PKMRP"_sym,
+                    kn_stock::line_mrp(tables::num(get("PKBOXSIZE"_sym)), tables::num(batch->get("BHMRP"_sym)),
+                                       tables::num(batch->get("BHBOXSIZE"_sym)),
+                                       tables::num(product->get("PDBOXSIZE"_sym)), true));
             });
             CLOSE();
         }

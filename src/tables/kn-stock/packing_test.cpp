@@ -1,13 +1,13 @@
 #include "tables/kn-stock/packing.h"
 
 #include "tables/kn-stock/stock.h"
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class PackingSlipLines : public TableFixture {};
+class PackingSlipLines : public CheckedTablesFixture {};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ TEST_F(PackingSlipLines, LineAmountsChargeTheQuantityLessTheFreeFraction) {
 }
 
 TEST_F(PackingSlipLines, RemarkIsCaptionedByTheRemarkPrompt) {
-    set_sys("INVREMPROMPT", Value("Doctor"));
+    set_sys("INVREMPROMPT"_sym, Value("Doctor"));
     auto p = open("PACKING", Value(false));
     rt::Array part = p->fielddesc().at(26).array_value();
     EXPECT_EQ(rt::string_or_name(part.get(2)), "PKPART");
@@ -52,8 +52,8 @@ TEST_F(PackingSlipLines, RemarkIsCaptionedByTheRemarkPrompt) {
 }
 
 TEST_F(PackingSlipLines, UpgradeFillsSeriesLocationAndConvertedSeries) {
-    set_sys("DEFAULTSSR", Value("B"));
-    set_sys("DEFLOCATION", Value("03"));
+    set_sys("DEFAULTSSR"_sym, Value("B"));
+    set_sys("DEFLOCATION"_sym, Value("03"));
     // An old file that lacks only the subject-to-sales flag and the MRP.
     old_file(
         "PACKING.DBF",

@@ -3,7 +3,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -39,23 +39,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PKHDR_decl
 
-namespace kn_pkhdr {
-
-Value sys_text(rt::Symbol name, const char* dflt) {
-    Value v = core::setting(GOSYSCONST, name);
-    return v.is_string() ? v : Value(dflt);
-}
-
-}  // namespace kn_pkhdr
-
 Value PKHDR::POSTCHANGE(rt::Args a) {
-    using kn_pkhdr::sys_text;
     const Value& old = a[0];
-    if (tables::is_new_field(old, "PHCASHCR") && tables::open_self(*this, true)) {
+    if (!tables::had_field(old, "PHCASHCR") && tables::open_self_ordered(*this, true)) {
         // A customer the master does not hold (or no master) reads 0 credit days.
         auto customer = tables::checked_table("CUSTOMER"_sym, true);
         bool have_customers = customer && customer->used() && customer->SETORDER(Value("CU_CD"), Value());
-        tables::for_each_record(*this, [&] {
+        tables::each_record_natural(*this, [&] {
             if (!get("PHCASHCR"_sym).is_empty()) return;
             bool credit = have_customers && customer->seek(get("PHSTOCKIST"_sym), false) &&
                           !customer->get("CUCREDITDY"_sym).is_empty();
@@ -67,28 +57,28 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
         tables::close_table(customer);
         CLOSE();
     }
-    if ((tables::is_new_field(old, "PHLOCCODE") || tables::is_new_field(old, "PHCRDRSSR")) &&
-        tables::open_self(*this, false)) {
+    if ((!tables::had_field(old, "PHLOCCODE") || !tables::had_field(old, "PHCRDRSSR")) &&
+        tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
-        Value series = sys_text("DEFAULTSSR"_sym, "A");
+        Value series = tables::sys_text("DEFAULTSSR"_sym, "A");
         tables::fill_empty(*this, "PHSERIES"_sym, series);
-        tables::fill_empty(*this, "PHLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
-        tables::for_each_record(*this, [&] {
+        tables::fill_empty(*this, "PHLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
+        tables::each_record_natural(*this, [&] {
             if (!get("PHCRDRNO"_sym).is_empty()) put("PHCRDRSSR"_sym, series);
         });
         CLOSE();
         tables::status_message("", 4);
     }
-    if (tables::is_new_field(old, "PHMODIFYDT") && tables::open_self(*this, false)) {
+    if (!tables::had_field(old, "PHMODIFYDT") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify date Please Wait....", 4);
-        tables::for_each_record(*this, [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
+        tables::each_record_natural(*this, [this] { put("PHMODIFYDT"_sym, get("PHDATE"_sym)); });
         CLOSE();
         tables::status_message("", 4);
     }
-    if (tables::is_new_field(old, "PHMODIFYTM") && tables::open_self(*this, false)) {
+    if (!tables::had_field(old, "PHMODIFYTM") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify time Please Wait....", 4);
         const Value now(tables::time_hhmmss());
-        tables::for_each_record(*this, [&] { put("PHMODIFYTM"_sym, now); });
+        tables::each_record_natural(*this, [&] { put("PHMODIFYTM"_sym, now); });
         CLOSE();
         tables::status_message("", 4);
     }

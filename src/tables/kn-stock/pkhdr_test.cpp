@@ -1,12 +1,12 @@
 #include "tables/kn-stock/pkhdr.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class PackingSlipHeaders : public TableFixture {};
+class PackingSlipHeaders : public CheckedTablesFixture {};
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -30,15 +30,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace kn_shortstk {
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-Value sys_text(rt::Symbol name, const char* dflt) {
-    Value v = core::setting(GOSYSCONST, name);
-    return v.is_string() ? v : Value(dflt);
-}
 // The second character of a text is one of `set`.
 bool second_in(const Value& v, const char* set) {
-    std::string t = text(v);
+    std::string t = rt::string_or_empty(v);
     return t.size() >= 2 && std::string(set).find(t[1]) != std::string::npos;
 }
 rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
@@ -54,17 +48,18 @@ void narrations() {
     rt::Ref<DBFSERVER> parts = table_in_order("GLPART"_sym, "GP_SR");
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
-        tables::for_each_record(*parts, [&] {
-            std::string part = text(parts->get("GPPART"_sym));
+        tables::each_record_natural(*parts, [&] {
+            std::string part = rt::string_or_empty(parts->get("GPPART"_sym));
             if (!second_in(parts->get("GPVTSERIES"_sym), "C") || part.compare(0, lead.size(), lead) != 0) return;
-            Value key(text(parts->get("GPVTSERIES"_sym)) + text(parts->get("GPVHNO"_sym)) +
-                      text(parts->get("GPISNO"_sym)));
+            Value key(rt::string_or_empty(parts->get("GPVTSERIES"_sym)) +
+                      rt::string_or_empty(parts->get("GPVHNO"_sym)) + rt::string_or_empty(parts->get("GPISNO"_sym)));
             if (!ledger->seek(key, false)) return;
             size_t mark = part.find('\x1A');
             std::string rest = mark == std::string::npos ? std::string() : part.substr(mark);
             parts->put("GPPART"_sym,
-                       Value(rt::left(
-                           "Sales Invoice No. " + rt::alltrim(text(ledger->get("GLREFVNO"_sym))) + " " + rest, 40)));
+                       Value(rt::left("Sales Invoice No. " +
+                                          rt::alltrim(rt::string_or_empty(ledger->get("GLREFVNO"_sym))) + " " + rest,
+                                      40)));
         });
     }
     tables::close_table(ledger);
@@ -75,10 +70,10 @@ void narrations() {
 void receipt_amounts() {
     rt::Ref<DBFSERVER> bills = table_in_order("RCDTL2"_sym, "RD2_SR");
     if (bills) {
-        tables::for_each_record(*bills, [&] {
+        tables::each_record_natural(*bills, [&] {
             Value amount = bills->get("RD2AMTRECD"_sym);
-            if (second_in(bills->get("RD2BILLSR"_sym), "om") && number(amount) > 0)
-                bills->put("RD2AMTRECD"_sym, Value(-number(amount)));
+            if (second_in(bills->get("RD2BILLSR"_sym), "om") && tables::num(amount) > 0)
+                bills->put("RD2AMTRECD"_sym, Value(-tables::num(amount)));
         });
     }
     tables::close_table(bills);
@@ -88,11 +83,11 @@ void receipt_amounts() {
 void link_amounts() {
     rt::Ref<DBFSERVER> links = table_in_order("LINK"_sym, nullptr);
     if (links) {
-        tables::for_each_record(*links, [&] {
+        tables::each_record_natural(*links, [&] {
             Value amount = links->get("LINKAMOUNT"_sym);
-            if (second_in(links->get("LINKEDGLSR"_sym), "om") && number(amount) < 0 &&
-                text(links->get("LINKGLSR"_sym)) == "Rc ")
-                links->put("LINKAMOUNT"_sym, Value(-number(amount)));
+            if (second_in(links->get("LINKEDGLSR"_sym), "om") && tables::num(amount) < 0 &&
+                rt::string_or_empty(links->get("LINKGLSR"_sym)) == "Rc ")
+                links->put("LINKAMOUNT"_sym, Value(-tables::num(amount)));
         });
     }
     tables::close_table(links);
@@ -102,8 +97,8 @@ void link_amounts() {
 void challan_defaults() {
     rt::Ref<DBFSERVER> challans = table_in_order("CHLNHDR"_sym, nullptr);
     if (challans) {
-        tables::fill_empty(*challans, "LHSERIES"_sym, sys_text("DEFAULTSSR"_sym, "A"));
-        tables::fill_empty(*challans, "LHLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*challans, "LHSERIES"_sym, tables::sys_text("DEFAULTSSR"_sym, "A"));
+        tables::fill_empty(*challans, "LHLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
     }
     tables::close_table(challans);
 }
@@ -113,15 +108,16 @@ void challan_defaults() {
 Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
-    if (tables::is_new_field(old, "SSINVSR") && tables::open_self(*this, false)) {
+    if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
         const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
-        const Value default_ssr = sys_text("DEFAULTSSR"_sym, "A");
-        tables::for_each_record(
-            *this, [&] { put("SSINVSR"_sym, yom ? default_ssr : Value(rt::right(text(get("SSSR"_sym)), 1))); });
+        const Value default_ssr = tables::sys_text("DEFAULTSSR"_sym, "A");
+        tables::each_record_natural(*this, [&] {
+            put("SSINVSR"_sym, yom ? default_ssr : Value(rt::right(rt::string_or_empty(get("SSSR"_sym)), 1)));
+        });
         CLOSE();
     }
-    if (tables::is_new_field(old, "SSREMARK")) {
-        if (text(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym)) == "D") narrations();
+    if (!tables::had_field(old, "SSREMARK")) {
+        if (rt::string_or_empty(core::setting(GOSYSCONST, "WPOSTMETHOD"_sym)) == "D") narrations();
         receipt_amounts();
         link_amounts();
         challan_defaults();

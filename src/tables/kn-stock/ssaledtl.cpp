@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -150,10 +150,10 @@ Value SSALEDTL::SET_SSLBOXSIZE(const Value& v) { return FIELDPUT(Value(month_fie
 
 Value SSALEDTL::POSTCHANGE(rt::Args a) {
     // A file made before the box-size columns: one unit per box in every month.
-    if (!tables::is_new_field(a[0], "SSLBOXSZ04") || !tables::open_self(*this, false)) return Value(true);
+    if (tables::had_field(a[0], "SSLBOXSZ04") || !tables::open_self_ordered(*this, false)) return Value(true);
     for (int m : SSALEDTL_decl::kMonths) {
         rt::Symbol field("SSLBOXSZ" + kn_ssaledtl::two_digits(m));
-        tables::for_each_record(*this, [&] { put(field, Value(1)); });
+        tables::each_record_natural(*this, [&] { put(field, Value(1)); });
     }
     CLOSE();
     return Value(true);

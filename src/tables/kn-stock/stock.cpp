@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -84,11 +85,8 @@ constexpr core::TableDecl kTable{STOCK_decl::kFields, kIndexes};
 
 namespace kn_stock_ledger {
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
 // The fraction of a number rounded to two decimals.
 double fraction(double x) { return DECPART(Value(x)).number_value(); }
-double box(double box_size) { return std::max(box_size, 1.0); }
 
 // A letter set of the first-edition constants, or the fixed set when those
 // are not there.
@@ -101,14 +99,11 @@ std::string pret() { return letters("PRETSERIES"_sym, "Eei"); }
 std::string replrecd() { return letters("REPLRECDSERIES"_sym, "NTtj"); }
 std::string replisu() { return letters("REPLISUSERIES"_sym, "rMwdblv"); }
 
-bool in(const std::string& letter, const std::string& set) {
-    return letter.size() == 1 && set.find(letter[0]) != std::string::npos;
-}
 bool receipt_or_issue(const std::string& letter) {
-    return in(letter, kn_stock::receipt_series()) || in(letter, kn_stock::issue_series());
+    return tables::letter_in(letter, kn_stock::receipt_series()) || tables::letter_in(letter, kn_stock::issue_series());
 }
 
-std::string prompt(rt::Symbol name) { return text(core::setting(GOSYSCONST, name)); }
+std::string prompt(rt::Symbol name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
 
 // The text of a letter: `word` gives the text of the letters whose text
 // depends on a prompt (C, S, A, O, P, I).
@@ -141,10 +136,10 @@ std::string trn_type(const std::string& sr, const std::function<std::string(char
                 break;
         }
     }
-    if (in(sr, sret())) return "S.Return";
-    if (in(sr, pret())) return "P.Return";
-    if (in(sr, replrecd())) return "ReplRecd";
-    if (in(sr, replisu())) return "Repl-Isu";
+    if (tables::letter_in(sr, sret())) return "S.Return";
+    if (tables::letter_in(sr, pret())) return "P.Return";
+    if (tables::letter_in(sr, replrecd())) return "ReplRecd";
+    if (tables::letter_in(sr, replisu())) return "Repl-Isu";
     return "U.Def.  ";
 }
 
@@ -176,7 +171,7 @@ Value line_mrp(double line_box, double batch_mrp, double batch_box, double produ
 
 std::string STOCK::STTRNTYPE() {
     using namespace kn_stock_ledger;
-    return trn_type(text(get("STSR"_sym)), [](char c) {
+    return trn_type(rt::string_or_empty(get("STSR"_sym)), [](char c) {
         switch (c) {
             case 'C':
                 return prompt("WSALEPRMPT"_sym);
@@ -196,7 +191,7 @@ std::string STOCK::STTRNTYPE() {
 
 std::string STOCK::STTRNTYPEKN() {
     using namespace kn_stock_ledger;
-    return trn_type(text(get("STSR"_sym)), [](char c) -> std::string {
+    return trn_type(rt::string_or_empty(get("STSR"_sym)), [](char c) -> std::string {
         switch (c) {
             case 'C':
                 return "W.Sale";
@@ -216,59 +211,60 @@ std::string STOCK::STTRNTYPEKN() {
 
 Value STOCK::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym))), 2);
 }
 
 Value STOCK::STREPLQTY() {
     using namespace kn_stock_ledger;
-    double repl = number(get("STREPLQTY"_sym));
-    if (number(get("STQTYIN"_sym)) > 0) return Value::number(repl, 2);
-    return Value::number(rt::round_half_away(repl - fraction(number(get("STFREEQTY"_sym))), 2), 2);
+    double repl = tables::num(get("STREPLQTY"_sym));
+    if (tables::num(get("STQTYIN"_sym)) > 0) return Value::number(repl, 2);
+    return Value::number(rt::round_half_away(repl - fraction(tables::num(get("STFREEQTY"_sym))), 2), 2);
 }
 
 double STOCK::STTOTQTY() {
     using namespace kn_stock_ledger;
-    return std::trunc(number(get("STQTYIN"_sym)) + std::trunc(number(get("STFREEQTY"_sym))) +
-                      number(get("STREPLQTY"_sym)));
+    return std::trunc(tables::num(get("STQTYIN"_sym)) + std::trunc(tables::num(get("STFREEQTY"_sym))) +
+                      tables::num(get("STREPLQTY"_sym)));
 }
 
 double STOCK::STLOOSERATE() {
     using namespace kn_stock_ledger;
-    return number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym)));
+    return tables::num(get("STRATE"_sym)) / tables::at_least_one(get("STBOXSIZE"_sym));
 }
 
 rt::Array STOCK::STRATEDETAIL() { return rt::Array{get("STRATE"_sym), get("STBOXSIZE"_sym)}; }
 
 rt::Array STOCK::GETSTRATE() {
     using namespace kn_stock_ledger;
-    const std::string sr = text(get("STSR"_sym));
+    const std::string sr = rt::string_or_empty(get("STSR"_sym));
     Value box_size = get("STBOXSIZE"_sym);
-    if (in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
-    return rt::Array{get("STRATE"_sym), Value(box(number(box_size)))};
+    if (tables::letter_in(sr, "RHUBLD") || !receipt_or_issue(sr)) return rt::Array{Value(0), box_size};
+    return rt::Array{get("STRATE"_sym), Value(tables::at_least_one(box_size))};
 }
 
 Value STOCK::GETSTAMT() {
     using namespace kn_stock_ledger;
-    const std::string sr = text(get("STSR"_sym));
-    if (in(sr, "RHUBLD")) return get("STRATE"_sym);
+    const std::string sr = rt::string_or_empty(get("STSR"_sym));
+    if (tables::letter_in(sr, "RHUBLD")) return get("STRATE"_sym);
     if (!receipt_or_issue(sr)) return Value(0);
-    double amount = number(STCHARGEDQTY()) * number(get("STRATE"_sym)) / box(number(get("STBOXSIZE"_sym)));
+    double amount =
+        tables::num(STCHARGEDQTY()) * tables::num(get("STRATE"_sym)) / tables::at_least_one(get("STBOXSIZE"_sym));
     return Value::number(rt::round_half_away(amount, 2), 2);
 }
 
 Value STOCK::PDQRYSTRATE() {
     using namespace kn_stock_ledger;
     Value rate = get("STRATE"_sym);
-    if (!in(text(get("STSR"_sym)), "UHB")) return rate;
-    double qty = number(get("STQTYIN"_sym));
-    return qty == 0 ? Value(0) : Value(number(rate) / qty);
+    if (!tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "UHB")) return rate;
+    double qty = tables::num(get("STQTYIN"_sym));
+    return qty == 0 ? Value(0) : Value(tables::num(rate) / qty);
 }
 
-std::string STOCK::STBOXLOOSEFLAG() { return kn_stock_ledger::number(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
+std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
 
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
-    return Value::number(kn_stock::charged_qty(number(get("STQTYIN"_sym)), number(get("STFREEQTY"_sym))), 2);
+    return Value::number(kn_stock::charged_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym))), 2);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::PREINIT(rt::Args a) {

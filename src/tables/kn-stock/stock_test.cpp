@@ -1,17 +1,17 @@
 #include "tables/kn-stock/stock.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class StockLedger : public TableFixture {
+class StockLedger : public CheckedTablesFixture {
 protected:
     rt::Ref<DBFSERVER> t;
 
     void SetUp() override {
-        TableFixture::SetUp();
+        CheckedTablesFixture::SetUp();
         t = open("STOCK");
         ASSERT_TRUE(t->used());
     }
@@ -102,9 +102,9 @@ TEST_F(StockLedger, QueryRateOfSurplusShortageAndBreakageIsPerUnit) {
 }
 
 TEST_F(StockLedger, SeriesLettersNameTheirMovement) {
-    set_sys("WSALEPRMPT", Value("Wholesale"));
-    set_sys("PURPRMPT", Value("Pu"));
-    set_sys("TOINVNAME", Value("Transfer Out Invoice"));
+    set_sys("WSALEPRMPT"_sym, Value("Wholesale"));
+    set_sys("PURPRMPT"_sym, Value("Pu"));
+    set_sys("TOINVNAME"_sym, Value("Transfer Out Invoice"));
     struct Case {
         const char* sr;
         const char* text;
@@ -122,7 +122,7 @@ TEST_F(StockLedger, SeriesLettersNameTheirMovement) {
         EXPECT_EQ(text_of("STTRNTYPE"), c.text);
         EXPECT_EQ(text_of("STTRNTYPEKN"), c.kn);
     }
-    set_sys("WSALEPRMPT", Value(""));
+    set_sys("WSALEPRMPT"_sym, Value(""));
     at({{"STSR", Value("C")}});
     EXPECT_EQ(text_of("STTRNTYPE"), "     Inv");
 }
@@ -146,7 +146,7 @@ TEST_F(StockLedger, HistoryAndWindowViewShareTheLayout) {
 
 namespace {
 
-class StockLedgerUpgrade : public TableFixture {
+class StockLedgerUpgrade : public CheckedTablesFixture {
 protected:
     std::vector<dbf::FieldDef> older_layout() const {
         return {C("STSR", 1),         C("STSERIES", 1),  N("STSEQNO", 6),   D("STDATE"),
@@ -155,8 +155,8 @@ protected:
                 N("STREPLQTY", 5),    N("STBOXSIZE", 3), N("STOISEQNO", 6), C("STLOCCODE", 2)};
     }
     void SetUp() override {
-        TableFixture::SetUp();
-        set_sys("DEFAULTSSR", Value("B"));
+        CheckedTablesFixture::SetUp();
+        set_sys("DEFAULTSSR"_sym, Value("B"));
     }
 };
 
@@ -220,7 +220,7 @@ TEST_F(StockLedgerUpgrade, LedgerWithTheNewerFieldsOnlyGetsEmptySeriesFilled) {
     auto rows = std::vector<Row>{{{"STSR", Value("w")}, {"STSERIES", Value("X")}, {"STMRP", Value(9)}},
                                  {{"STSR", Value("w")}, {"STEXTDON", Value(15)}}};
     old_file("STOCK.DBF", layout, rows);
-    set_sys("MULTISERIES", Value(false));
+    set_sys("MULTISERIES"_sym, Value(false));
     auto t = open("STOCK");
     ASSERT_TRUE(t->used());
     EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"X", "C"}));
@@ -232,7 +232,7 @@ TEST_F(StockLedgerUpgrade, LedgerWithTheNewerFieldsOnlyGetsEmptySeriesFilled) {
     std::filesystem::remove(dir.file("STOCK.DBF"));
     std::filesystem::remove(dir.file("STOCK.CDX"));
     old_file("STOCK.DBF", layout, rows);
-    set_sys("MULTISERIES", Value(true));
+    set_sys("MULTISERIES"_sym, Value(true));
     t = open("STOCK");
     EXPECT_EQ(texts(*t, "STSERIES"), (std::vector<std::string>{"X", "B"}));
 }

@@ -6,22 +6,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-stock/stock.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace kn_stock_upgrade {
-
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-bool in(const std::string& letter, const char* set) {
-    return letter.size() == 1 && std::string(set).find(letter[0]) != std::string::npos;
-}
-Value sys_text(rt::Symbol name, const char* dflt) {
-    Value v = core::setting(GOSYSCONST, name);
-    return v.is_string() ? v : Value(dflt);
-}
 
 // The sub-series of a row by its series letter.
 Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
@@ -33,18 +23,17 @@ Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
     static const Group groups[] = {{"Ccw", "C", true}, {"Ssd", "S", true},  {"Aab", "A", true},
                                    {"Ouv", "O", true}, {"Pet", "P", false}, {"Iij", "I", false}};
     for (const Group& g : groups)
-        if (in(sr, g.letters)) return g.by_yom && yom ? default_ssr : Value(g.series);
+        if (tables::letter_in(sr, g.letters)) return g.by_yom && yom ? default_ssr : Value(g.series);
     return default_ssr;
 }
 
-// The batch key of a row: product + trimmed batch number right-aligned in the batch width.
+// The batch key of a row: its product code and batch number.
 Value batch_key(DBFSERVER& s) {
-    const int64_t width = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10)).as_int();
-    return Value(text(s.get("STPDCODE"_sym)) + rt::padl(rt::alltrim(text(s.get("STBHNO"_sym))), width));
+    return Value(tables::batch_key(tables::text_of(s, "STPDCODE"_sym), s.get("STBHNO"_sym)));
 }
 
 std::string row_number(DBFSERVER& s) {
-    return text(s.get("STSR"_sym)) + "-" + tables::six_digits(s.get("STSEQNO"_sym));
+    return rt::string_or_empty(s.get("STSR"_sym)) + "-" + tables::six_digits(s.get("STSEQNO"_sym));
 }
 
 // A master or header table opened by name for the run, in an order; null
@@ -82,22 +71,22 @@ constexpr StockistSource kStockistSources[] = {
 Value STOCK::POSTCHANGE(rt::Args a) {
     using namespace kn_stock_upgrade;
     const Value& old = a[0];
-    const Value default_ssr = sys_text("DEFAULTSSR"_sym, "A");
+    const Value default_ssr = tables::sys_text("DEFAULTSSR"_sym, "A");
     const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
 
-    if (tables::is_new_field(old, "STCHSERIES")) {
+    if (!tables::had_field(old, "STCHSERIES")) {
         // Series of every line, and the challan link out of the fields that kept it.
-        if (tables::open_self(*this, false)) {
+        if (tables::open_self_ordered(*this, false)) {
             tables::status_message("Updating Stock Series Please Wait.....", 4);
-            tables::for_each_record(*this,
-                                    [&] { put("STSERIES"_sym, series_of(text(get("STSR"_sym)), default_ssr, yom)); });
-            tables::for_each_record(*this, [&] {
-                const std::string sr = text(get("STSR"_sym));
-                if (in(sr, "CASO") && number(get("STEXTDON"_sym)) != 0) {
+            tables::each_record_natural(
+                *this, [&] { put("STSERIES"_sym, series_of(rt::string_or_empty(get("STSR"_sym)), default_ssr, yom)); });
+            tables::each_record_natural(*this, [&] {
+                const std::string sr = rt::string_or_empty(get("STSR"_sym));
+                if (tables::letter_in(sr, "CASO") && tables::num(get("STEXTDON"_sym)) != 0) {
                     put("STCHSERIES"_sym, default_ssr);
                     put("STCHSEQNO"_sym, get("STEXTDON"_sym));
                     put("STEXTDON"_sym, Value(0));
-                } else if (in(sr, "PI") && number(get("STOSEQNO"_sym)) != 0) {
+                } else if (tables::letter_in(sr, "PI") && tables::num(get("STOSEQNO"_sym)) != 0) {
                     put("STCHSERIES"_sym, default_ssr);
                     put("STCHSEQNO"_sym, get("STOSEQNO"_sym));
                     put("STOSEQNO"_sym, Value(0));
@@ -106,8 +95,9 @@ Value STOCK::POSTCHANGE(rt::Args a) {
                         put("STOISEQNO"_sym, Value(0));
                     }
                     // The free quantity's fraction is dropped: only whole units travel out.
-                    put("STQTYOUT"_sym, Value(number(get("STQTYIN"_sym)) +
-                                              static_cast<double>(static_cast<int64_t>(number(get("STFREEQTY"_sym))))));
+                    put("STQTYOUT"_sym,
+                        Value(tables::num(get("STQTYIN"_sym)) +
+                              static_cast<double>(static_cast<int64_t>(tables::num(get("STFREEQTY"_sym))))));
                 }
             });
             CLOSE();
@@ -118,7 +108,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         };
         rt::Ref<DBFSERVER> packing = tables::table_by_name("PACKING"_sym);
         if (current(packing)) {
-            tables::for_each_record(*packing, [&] {
+            tables::each_record_natural(*packing, [&] {
                 Value sr = packing->get("PKSTSR"_sym);
                 if (packing->get("PKSTSERIES"_sym).is_empty() && !sr.is_empty()) packing->put("PKSTSERIES"_sym, sr);
             });
@@ -127,63 +117,66 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> note = tables::table_by_name("NOTE"_sym);
         if (current(note)) {
             note->lib_setorder(Value(0));
-            tables::for_each_record(*note, [&] {
+            tables::each_record_natural(*note, [&] {
                 if (!note->get("NTSERIES"_sym).is_empty()) return;
                 Value sr = note->get("NTSR"_sym);
-                note->put("NTSERIES"_sym, in(text(sr), yom ? "PI" : "CSAOPI") ? sr : default_ssr);
+                note->put("NTSERIES"_sym,
+                          tables::letter_in(rt::string_or_empty(sr), yom ? "PI" : "CSAOPI") ? sr : default_ssr);
             });
         }
         tables::close_table(note);
-    } else if (tables::open_self(*this, false)) {
+    } else if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
         if (!core::flag(GOSYSCONST, "MULTISERIES"_sym)) {
-            tables::for_each_record(*this, [&] {
+            tables::each_record_natural(*this, [&] {
                 if (get("STSERIES"_sym).is_empty())
-                    put("STSERIES"_sym, series_of(text(get("STSR"_sym)), default_ssr, yom));
+                    put("STSERIES"_sym, series_of(rt::string_or_empty(get("STSR"_sym)), default_ssr, yom));
             });
         }
         CLOSE();
     }
 
     rt::Ref<DBFSERVER> batch;
-    if (tables::is_new_field(old, "STMRP") || tables::is_new_field(old, "STLOTNO"))
+    if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
         batch = lookup_table("BATCH"_sym, "BH_PB");
 
-    if (tables::is_new_field(old, "STMRP") && tables::open_self(*this, false)) {
+    if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
         rt::Ref<DBFSERVER> product = lookup_table("PRODUCT"_sym, "PD_CD");
-        tables::for_each_record(*this, [&] {
+        tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Mrp of Stock No. " + row_number(*this));
             bool have_batch = batch && batch->seek(batch_key(*this), false);
             bool have_product = product && product->seek(get("STPDCODE"_sym), false);
-            double mrp = have_batch ? number(batch->get("BHMRP"_sym)) : 0.0;
-            double box = have_batch ? number(batch->get("BHBOXSIZE"_sym)) : 0.0;
-            double product_box = have_product ? number(product->get("PDBOXSIZE"_sym)) : 0.0;
-            put("STMRP"_sym, kn_stock::line_mrp(number(get("STBOXSIZE"_sym)), mrp, box, product_box, have_product));
+            double mrp = have_batch ? tables::num(batch->get("BHMRP"_sym)) : 0.0;
+            double box = have_batch ? tables::num(batch->get("BHBOXSIZE"_sym)) : 0.0;
+            double product_box = have_product ? tables::num(product->get("PDBOXSIZE"_sym)) : 0.0;
+            put("STMRP"_sym,
+                kn_stock::line_mrp(tables::num(get("STBOXSIZE"_sym)), mrp, box, product_box, have_product));
         });
         tables::close_table(product);
         CLOSE();
     }
 
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Series Please Wait.....", 4);
         tables::fill_empty(*this, "STSERIES"_sym, default_ssr);
-        tables::fill_empty(*this, "STLOCCODE"_sym, sys_text("DEFLOCATION"_sym, "01"));
+        tables::fill_empty(*this, "STLOCCODE"_sym, tables::sys_text("DEFLOCATION"_sym, "01"));
         CLOSE();
     }
 
-    if (tables::is_new_field(old, "STSTOCKIST") && tables::open_self(*this, false)) {
+    if (!tables::had_field(old, "STSTOCKIST") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
         std::vector<rt::Ref<DBFSERVER>> headers;
         for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
-        tables::for_each_record(*this, [&] {
+        tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
-            const std::string sr = text(get("STSR"_sym));
+            const std::string sr = rt::string_or_empty(get("STSR"_sym));
             for (size_t i = 0; i < std::size(kStockistSources); ++i) {
                 const StockistSource& s = kStockistSources[i];
-                if (!in(sr, s.letters)) continue;
+                if (!tables::letter_in(sr, s.letters)) continue;
                 const rt::Ref<DBFSERVER>& h = headers[i];
-                Value key(std::string(s.prefix) + text(get("STSERIES"_sym)) + tables::six_digits(get("STSEQNO"_sym)));
+                Value key(std::string(s.prefix) + rt::string_or_empty(get("STSERIES"_sym)) +
+                          tables::six_digits(get("STSEQNO"_sym)));
                 if (h && h->seek(key, false)) put("STSTOCKIST"_sym, h->get(rt::Symbol(s.field)));
                 break;
             }
@@ -192,8 +185,8 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
 
-    if (tables::is_new_field(old, "STLOTNO") && tables::open_self(*this, false)) {
-        tables::for_each_record(*this, [&] {
+    if (!tables::had_field(old, "STLOTNO") && tables::open_self_ordered(*this, false)) {
+        tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Lot of Stock No. " + row_number(*this), 4);
             bool have_batch = batch && batch->seek(batch_key(*this), false);
             put("STLOTNO"_sym, have_batch ? batch->get("LOTNO"_sym) : Value(0));

@@ -1,16 +1,16 @@
 #include "tables/kn-stock/shortstk.h"
 #include "tables/kn-stock/ssaledtl.h"
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class MonthlySummary : public TableFixture {
+class MonthlySummary : public CheckedTablesFixture {
 protected:
     rt::Ref<DBFSERVER> s;
     void SetUp() override {
-        TableFixture::SetUp();
+        CheckedTablesFixture::SetUp();
         s = open("SSALEDTL");
         ASSERT_TRUE(s->used());
         ASSERT_TRUE(s->APPEND(Value()));
@@ -60,7 +60,7 @@ TEST_F(MonthlySummary, MonthlyPropertiesAddressTheCurrentMonthsColumns) {
     ASSERT_EQ(st.size(), 75u);
     EXPECT_EQ(rt::string_or_empty(st.at(9).array_value().get(1)), "SSLBOXSZ04");
     EXPECT_EQ(rt::string_or_empty(st.at(75).array_value().get(1)), "SSLBOXSZ03");
-    set_global("STQTYWIDTH", Value(7));
+    set_global("STQTYWIDTH"_sym, Value(7));
     int wide = 0;
     for (const Value& r : s->FIELDDESCSTRUCT())
         if (rt::string_or_empty(r.array_value().get(2)) == "N" && r.array_value().get(3).as_int() == 7) ++wide;
@@ -82,7 +82,7 @@ TEST_F(MonthlySummary, UpgradeGivesEveryMonthBoxSizeOneWhenTheColumnsWereMissing
 
 namespace {
 
-class ShortStock : public TableFixture {};
+class ShortStock : public CheckedTablesFixture {};
 
 }  // namespace
 
@@ -99,6 +99,6 @@ TEST_F(ShortStock, UpgradeTakesTheInvoiceSeriesFromTheSeriesField) {
     std::filesystem::remove(dir.file("SHORTSTK.CDX"));
     old_file("SHORTSTK.DBF", {C("SSSR", 2), N("SSINVNO", 6)}, {{{"SSSR", Value("KB")}}});
     rt::assign(GOKNCONST, "YOMFLAG"_sym, Value(true));
-    set_sys("DEFAULTSSR", Value("Z"));
+    set_sys("DEFAULTSSR"_sym, Value("Z"));
     EXPECT_EQ(texts(*open("SHORTSTK"), "SSINVSR"), std::vector<std::string>{"Z"});
 }

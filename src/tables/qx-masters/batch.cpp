@@ -8,7 +8,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -16,13 +16,9 @@ using rt::Value;
 
 namespace qx_batch {
 
-std::string width() {
-    Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
-    return std::to_string(w.is_number() ? w.as_int() : 10);
-}
-std::string px_expiry(DBFSERVER&) { return "BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO)," + width() + ")"; }
-std::string px_stock(DBFSERVER&) { return "BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO)," + width() + ")"; }
-std::string pb(DBFSERVER&) { return "BHPDCODE+PADL(ALLTRIM(BHNO)," + width() + ")"; }
+std::string px_expiry(DBFSERVER&) { return "BHPDCODE+DTOS(BHEXPIRY)+" + tables::batch_key_part("BHNO"); }
+std::string px_stock(DBFSERVER&) { return "BHPDCODE+DTOS(BHSTOCKDT)+" + tables::batch_key_part("BHNO"); }
+std::string pb(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part("BHNO"); }
 
 // A whole number right- or left-aligned in six characters.
 std::string right6(const Value& v) { return rt::padl(rt::alltrim(rt::str(v)), 6); }
@@ -174,7 +170,7 @@ bool C_BATCH::HAVINGQTY(const Value& message) {
 }
 
 Value C_BATCH::PRECHANGE(rt::Args) {
-    if (!tables::open_self(*this, true)) return Value(true);  // another station holds it: nothing to pack
+    if (!tables::open_self_ordered(*this, true)) return Value(true);  // another station holds it: nothing to pack
     bool opfrqty1 = false, freeqty = false, opfrqty = false;
     for (const Value& r : GETDBSTRUCT()) {
         std::string name = rt::string_or_name(r.array_value().get(1));

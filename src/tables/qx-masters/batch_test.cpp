@@ -1,18 +1,18 @@
 #include "tables/qx-masters/batch.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SecondEditionBatch : public TableFixture {
+class SecondEditionBatch : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     void SetUp() override {
-        TableFixture::SetUp();
-        set_global("CURRENTDATE", date(2015, 3, 20));
-        set_sys("USEEXPIRY", Value(true));
+        CheckedTablesFixture::SetUp();
+        set_global("CURRENTDATE"_sym, date(2015, 3, 20));
+        set_sys("USEEXPIRY"_sym, Value(true));
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(SecondEditionBatch, ExpiryFallsOnTheDayOfTheMonthTheSettingsChoose) {
     // Against the first of the working month (01/03/2015), and against 31/03/2015.
     for (const Case& c : {Case{"F", true, true}, Case{"M", false, true}, Case{"L", false, true}}) {
         SCOPED_TRACE(c.rule);
-        set_sys("DATEFOREXP", Value(c.rule));
+        set_sys("DATEFOREXP"_sym, Value(c.rule));
         EXPECT_EQ(ISCEXPIREDBH(expiry), c.by_working_month);
         EXPECT_EQ(ISCEXPIREDBH(expiry, date(2015, 3, 31)), c.by_month_end);
     }
@@ -36,32 +36,32 @@ TEST_F(SecondEditionBatch, ExpiryFallsOnTheDayOfTheMonthTheSettingsChoose) {
     EXPECT_EQ(NTOTDAYOFMONTH(date(1900, 2, 3)), 29);  // no century exception
     EXPECT_EQ(NTOTDAYOFMONTH(date(2015, 4, 3)), 30);
     EXPECT_EQ(NTOTDAYOFMONTH(Value::date(0)), 31);
-    set_sys("DATEFOREXP", Value("L"));
+    set_sys("DATEFOREXP"_sym, Value("L"));
     EXPECT_FALSE(ISCEXPIREDBH(date(2016, 2, 1), date(2016, 2, 28)));  // moved to 29/02/2016
     EXPECT_TRUE(ISCEXPIREDBH(date(2015, 2, 1), date(2015, 2, 28)));
 
     // Neither test fires on an empty expiry, nor when expiry is not in use.
     EXPECT_FALSE(ISCEXPIREDBH(Value::date(0), date(2099, 1, 1)));
     EXPECT_FALSE(ISCNEAREXPIREDBH(Value::date(0), date(2099, 1, 1)));
-    set_sys("USEEXPIRY", Value(false));
+    set_sys("USEEXPIRY"_sym, Value(false));
     EXPECT_FALSE(ISCEXPIREDBH(expiry, date(2099, 1, 1)));
     EXPECT_FALSE(ISCNEAREXPIREDBH(expiry, date(2099, 1, 1)));
 }
 
 TEST_F(SecondEditionBatch, NearExpiryLooksAheadTheNearExpiryDays) {
-    set_sys("DATEFOREXP", Value("F"));
-    set_sys("EXPLIMIT", Value(30));
+    set_sys("DATEFOREXP"_sym, Value("F"));
+    set_sys("EXPLIMIT"_sym, Value(30));
     const Value as_on = date(2015, 3, 1);
     EXPECT_TRUE(ISCEXPIREDBH(date(2015, 3, 12), as_on));
     EXPECT_TRUE(ISCNEAREXPIREDBH(date(2015, 3, 12), as_on));  // expired counts as near
     EXPECT_FALSE(ISCNEAREXPIREDBH(date(2015, 4, 12), as_on));
-    set_sys("EXPLIMIT", Value(31));
+    set_sys("EXPLIMIT"_sym, Value(31));
     EXPECT_TRUE(ISCNEAREXPIREDBH(date(2015, 4, 12), as_on));
 }
 
 TEST_F(SecondEditionBatch, BatchRowAnswersQuantitiesDatesAndStock) {
-    set_sys("DATEFOREXP", Value("F"));
-    set_sys("BHPRMPT", Value("Lot       "));  // ten characters, as the settings keep it
+    set_sys("DATEFOREXP"_sym, Value("F"));
+    set_sys("BHPRMPT"_sym, Value("Lot       "));  // ten characters, as the settings keep it
     auto b = open("C_BATCH");
     ASSERT_TRUE(b->used());
     add(*b, {{"PDCD", Value("P1")},
@@ -113,11 +113,11 @@ TEST_F(SecondEditionBatch, TagsFollowTheStockBasis) {
         return out;
     };
     auto b = open("C_BATCH", Value(false));
-    set_sys("STOCKBASIS", Value(1));
+    set_sys("STOCKBASIS"_sym, Value(1));
     EXPECT_EQ(tags(*b), (std::vector<std::string>{"BH_PX BHPDCODE+DTOS(BHEXPIRY)+PADL(ALLTRIM(BHNO),10)",
                                                   "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),10)", "BH_NO BHNO",
                                                   "BH_BP BHNO+BHPDCODE", "BH_LN LOTNO"}));
-    set_sys("STOCKBASIS", Value(2));
+    set_sys("STOCKBASIS"_sym, Value(2));
     EXPECT_EQ(tags(*b), (std::vector<std::string>{"BH_PX BHPDCODE+DTOS(BHSTOCKDT)+PADL(ALLTRIM(BHNO),10)",
                                                   "BH_PB BHPDCODE+PADL(ALLTRIM(BHNO),10)"}));
 }

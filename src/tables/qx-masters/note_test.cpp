@@ -1,12 +1,12 @@
 #include "tables/qx-masters/note.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class InvoiceNotes : public TableFixture {
+class InvoiceNotes : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     void old_notes() {

@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -132,8 +132,8 @@ Value C_CUMST::AISTATUS() { return get("CUSTATUS"_sym); }
 Value C_CUMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("CUSTATUS"_sym), v); }
 
 Value C_CUMST::POSTCHANGE(rt::Args) {
-    if (!tables::open_self(*this, false)) return Value(true);
-    tables::for_each_record(*this, [this] {
+    if (!tables::open_self_ordered(*this, false)) return Value(true);
+    tables::each_record_natural(*this, [this] {
         if (get("CUACISNO"_sym).is_empty()) put("CUACISNO"_sym, get("CUCODE"_sym));
     });
     tables::fill_empty(*this, "CUDAY"_sym, Value(0));
@@ -153,9 +153,9 @@ Value C_SUPMST::AISTATUS() { return get("SUPSTATUS"_sym); }
 Value C_SUPMST::SET_AISTATUS(const Value& v) { return FIELDPUT(Value("SUPSTATUS"_sym), v); }
 
 Value C_SUPMST::POSTCHANGE(rt::Args) {
-    if (!tables::open_self(*this, false)) return Value(true);
+    if (!tables::open_self_ordered(*this, false)) return Value(true);
     tables::fill_empty(*this, "SUSTATUS"_sym, Value("A"));
-    tables::for_each_record(*this, [this] {
+    tables::each_record_natural(*this, [this] {
         if (get("SUACISNO"_sym).is_empty()) put("SUACISNO"_sym, get("SUCODE"_sym));
     });
     tables::fill_empty(*this, "SUPDAY"_sym, Value(0));

@@ -1,12 +1,12 @@
 #include "tables/qx-masters/party.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SecondEditionParties : public TableFixture {
+class SecondEditionParties : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     static std::string text_of(const Value& t, const char* name) {

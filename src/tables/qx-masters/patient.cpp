@@ -4,7 +4,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -128,17 +128,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value C_PATMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::is_new_field(old, "CASHCR") && tables::open_self(*this, true)) {
+    if (!tables::had_field(old, "CASHCR") && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, "CASHCR"_sym, Value("C"));
         CLOSE();
     }
-    if (tables::is_new_field(old, "CATEGORY") && tables::open_self(*this, true)) {
+    if (!tables::had_field(old, "CATEGORY") && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
         CLOSE();
     }
-    if ((tables::is_new_field(old, "STATION") || tables::is_new_field(old, "PTAGE") ||
-         tables::is_new_field(old, "PTSEX")) &&
-        tables::open_self(*this, true)) {
+    if ((!tables::had_field(old, "STATION") || !tables::had_field(old, "PTAGE") || !tables::had_field(old, "PTSEX")) &&
+        tables::open_self_ordered(*this, true)) {
         // The pensioner file may carry the station, age and sex; the fields it lacks are left.
         rt::Ref<DBFSERVER> pensioners = tables::table_by_name("PANMST"_sym);
         if (pensioners && pensioners->used() && pensioners->SETORDER(Value("PA_CD"), Value())) {
@@ -149,7 +148,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
             for (Copy c :
                  {Copy{"STATION"_sym, "STATION"_sym}, Copy{"AGE"_sym, "PTAGE"_sym}, Copy{"SEX"_sym, "PTSEX"_sym}})
                 if (pensioners->ISFIELDEXIST(Value(c.from))) copies.push_back(c);
-            tables::for_each_record(*this, [&] {
+            tables::each_record_natural(*this, [&] {
                 if (!pensioners->seek(get("PTCD"_sym), false)) return;
                 for (const Copy& c : copies) put(c.to, pensioners->get(c.from));
             });
@@ -159,7 +158,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
     }
     std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)));
     Value branch(rt::right(company, 2));
-    if (tables::is_new_field(old, "BRANCHID") && tables::open_self(*this, true)) {
+    if (!tables::had_field(old, "BRANCHID") && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, "BRANCHID"_sym, branch);
         tables::fill_empty(*this, "CATEGORY"_sym, Value("PT"));
         CLOSE();
@@ -168,7 +167,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
 }
 
 Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
-    if (!tables::open_self(*this, true)) return Value(true);
+    if (!tables::open_self_ordered(*this, true)) return Value(true);
     for (const auto& row : C_PATCAT_decl::kSeed) {
         if (!APPEND(Value())) continue;
         put("CATCD"_sym, Value(row[0]));

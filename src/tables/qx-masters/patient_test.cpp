@@ -1,12 +1,12 @@
 #include "tables/qx-masters/patient.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class Patients : public TableFixture {
+class Patients : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -127,16 +128,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace REODATA_decl
 
-namespace qx_product {
-
-std::string pair_text(const Value& whole, const Value& loose) {
-    return rt::padl(rt::alltrim(rt::str(whole)), 8) + " - " + rt::padr(rt::alltrim(rt::str(loose)), 4);
-}
-
-}  // namespace qx_product
-
-std::string C_PD1MST::CURQTY() { return qx_product::pair_text(get("CURQTY1"_sym), get("CURQTY2"_sym)); }
-std::string C_PD1MST::OPQTY() { return qx_product::pair_text(get("OPQTY1"_sym), get("OPQTY2"_sym)); }
+std::string C_PD1MST::CURQTY() { return tables::pair_text_with_decimals(get("CURQTY1"_sym), 8, get("CURQTY2"_sym), 4); }
+std::string C_PD1MST::OPQTY() { return tables::pair_text_with_decimals(get("OPQTY1"_sym), 8, get("OPQTY2"_sym), 4); }
 
 bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
     Value on = date;

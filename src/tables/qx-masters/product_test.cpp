@@ -1,12 +1,12 @@
 #include "tables/qx-masters/product.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SecondEditionProduct : public TableFixture {
+class SecondEditionProduct : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };
@@ -30,7 +30,7 @@ TEST_F(SecondEditionProduct, ProductRowAnswersItsQuantitiesAndDiscontinuation) {
     EXPECT_EQ(ui.count("warning"), 0u);
     EXPECT_TRUE(rt::is_true(rt::send(v, "CHKDISCONTINUED"_sym, {date(2015, 4, 1)})));
     EXPECT_TRUE(ui.showed("warning", "Product already Discontinued"));
-    set_global("CURRENTDATE", date(2016, 1, 1));
+    set_global("CURRENTDATE"_sym, date(2016, 1, 1));
     EXPECT_TRUE(rt::is_true(rt::send(v, "CHKDISCONTINUED"_sym, {})));
     EXPECT_EQ(ui.count("warning"), 2u);
 

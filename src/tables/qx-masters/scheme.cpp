@@ -4,6 +4,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -34,7 +35,7 @@ namespace qx_scheme {
 // A quantity as the scheme text shows it: whole numbers without decimals,
 // others with their decimals, trailing zeros dropped ("10", "2.5").
 std::string quantity(const Value& v) {
-    double x = v.is_number() ? v.number_value() : 0.0;
+    double x = tables::num(v);
     std::string t = rt::format_number(x, 0, 2);
     if (t.find('.') != std::string::npos) {
         while (t.back() == '0') t.pop_back();

@@ -1,13 +1,13 @@
 #include "tables/qx-masters/discount.h"
 #include "tables/qx-masters/scheme.h"
 #include "tables/qx-masters/taxvat.h"
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class QxSmallMasters : public TableFixture {
+class QxSmallMasters : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

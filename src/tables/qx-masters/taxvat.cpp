@@ -4,7 +4,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -120,22 +120,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::open_self(*this, false)) return Value(true);
+    if (!tables::open_self_ordered(*this, false)) return Value(true);
     // The column ABATERT by its position in the file: its symbol names TXABATERT first.
     const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
-    if (tables::is_new_field(old, "ABATERT") && abatement.long_value() > 0) {
-        tables::for_each_record(*this, [&] {
+    if (!tables::had_field(old, "ABATERT") && abatement.long_value() > 0) {
+        tables::each_record_natural(*this, [&] {
             if (rt::is_true(get("TXMRPFLAG"_sym))) FIELDPUT(abatement, get("TXRSTRATE"_sym));
         });
     }
-    if (tables::is_new_field(old, "TXINCLLTE")) {
-        tables::for_each_record(*this, [this] {
+    if (!tables::had_field(old, "TXINCLLTE")) {
+        tables::each_record_natural(*this, [this] {
             Value incl = get("TXINCLINRT"_sym);
             if (incl.is_number() && incl.number_value() > 0) put("TXINCLLTE"_sym, Value(true));
         });
     }
-    if (tables::is_new_field(old, "TXVATINCL"))
-        tables::for_each_record(*this, [this] { put("TXVATINCL"_sym, Value(false)); });
+    if (!tables::had_field(old, "TXVATINCL"))
+        tables::each_record_natural(*this, [this] { put("TXVATINCL"_sym, Value(false)); });
     CLOSE();
     return Value(true);
 }

@@ -1,12 +1,12 @@
 #include "tables/second-edition-sales/invhdr.h"
 #include "tables/second-edition-sales/sihdr.h"
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SaleHeaders : public TableFixture {
+class SaleHeaders : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

@@ -5,7 +5,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -106,22 +106,13 @@ const tables::EntryNumbers kNumbers{"SEQPIH.DBF",
 
 }  // namespace C_PIHDR_decl
 
-namespace qx_invhdr {
-
-bool letter_in(const Value& v, const char* set) {
-    std::string t = rt::string_or_empty(v);
-    return t.size() == 1 && std::string(set).find(t[0]) != std::string::npos;
-}
-
-}  // namespace qx_invhdr
-
 Value C_INVHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers("C_INVHDR"_sym, C_INVHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_INVHDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
         tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
         CLOSE();
@@ -141,9 +132,8 @@ Value C_PIHDR::PRECHANGE(rt::Args a) {
 }
 
 Value C_PIHDR::POSTCHANGE(rt::Args a) {
-    using qx_invhdr::letter_in;
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "PHSSR"_sym, Value("A"));
         tables::fill_empty(*this, "CNSSR"_sym, Value("A"), [this] { return !get("CNSEQNO"_sym).is_empty(); });
         tables::fill_empty(*this, "CDISCBASIS"_sym, Value("%"));
@@ -153,8 +143,9 @@ Value C_PIHDR::POSTCHANGE(rt::Args a) {
     // The purchase-side lines of the stock ledger and the purchase notes, brought up to date first.
     rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, true);
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"),
-                           [&stock] { return letter_in(stock->get("STSR"_sym), "TtMmP"); });
+        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&stock] {
+            return tables::letter_in(rt::string_or_empty(stock->get("STSR"_sym)), "TtMmP");
+        });
     }
     tables::close_table(stock);
     rt::Ref<DBFSERVER> notes = tables::checked_table("C_NOTE"_sym, true);

@@ -9,7 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -148,7 +148,7 @@ Value C_NCDTL::FIELDDESC() {
 }
 
 Value C_NCDTL::PRECHANGE(rt::Args a) {
-    if (tables::open_self(*this, true)) {
+    if (tables::open_self_ordered(*this, true)) {
         lib_setorder(Value(0));
         go_top();
         // The file's own structure decides, not the one passed.
@@ -166,10 +166,10 @@ Value C_NCDTL::PRECHANGE(rt::Args a) {
 Value C_NCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
-    if (!tables::is_new_field(old, "PDNAME") && dbf::file_exists(kept)) {
+    if (tables::had_field(old, "PDNAME") && dbf::file_exists(kept)) {
         rt::Ref<DBFSERVER> products = tables::table_by_name("PRODUCT"_sym);
         if (products && products->used() && products->SETORDER(Value("PD_CD"), Value()) &&
-            tables::open_self(*this, false)) {
+            tables::open_self_ordered(*this, false)) {
             lib_setorder(Value(0));
             // The old records and the rebuilt ones pair by record number (the old file was packed).
             auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_NCDTL_IMP"});

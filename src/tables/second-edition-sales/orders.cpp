@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -156,7 +156,7 @@ Value C_ORDHDR::POSTCHANGE(rt::Args a) {
 
 double C_ORDDTL::ORDAMOUNT() {
     Value rate = get("RATE"_sym), qty = get("QTY1"_sym);
-    return (rate.is_number() ? rate.number_value() : 0.0) * (qty.is_number() ? qty.number_value() : 0.0);
+    return tables::num(rate) * tables::num(qty);
 }
 
 Value C_ORDDTL::PRECHANGE(rt::Args a) {

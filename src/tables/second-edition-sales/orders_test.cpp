@@ -1,12 +1,12 @@
 #include "tables/second-edition-sales/orders.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class OrdersAndCounters : public TableFixture {
+class OrdersAndCounters : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

@@ -1,13 +1,13 @@
 #include "tables/second-edition-sales/proforma.h"
 
 #include "tables/second-edition-sales/nac.h"
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class ProformaAndNac : public TableFixture {
+class ProformaAndNac : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     static std::vector<std::string> names(DBFSERVER& t) {
@@ -50,15 +50,15 @@ TEST_F(ProformaAndNac, ProformaHeaderUpgradeStampsModifyDateAndTime) {
 
 TEST_F(ProformaAndNac, NacLineFieldsFollowTheDiscountSwitches) {
     auto d = open("C_NCDTL", Value(false));
-    set_sys("EDITDISCTYPE", Value(false));
-    set_sys("EDITSCHDISC", Value(true));
-    set_sys("EDITLOTDISC", Value(false));
+    set_sys("EDITDISCTYPE"_sym, Value(false));
+    set_sys("EDITSCHDISC"_sym, Value(true));
+    set_sys("EDITLOTDISC"_sym, Value(false));
     std::vector<std::string> n = names(*d);
     ASSERT_EQ(n.size(), 31u);
     EXPECT_EQ(std::vector<std::string>(n.begin() + 26, n.end()),
               (std::vector<std::string>{"NETDISCRT", "SDISCRT", "SDISCTYPE", "LOTNO", "UseLess"}));
-    set_sys("EDITDISCTYPE", Value(true));
-    set_sys("EDITLOTDISC", Value(true));
+    set_sys("EDITDISCTYPE"_sym, Value(true));
+    set_sys("EDITLOTDISC"_sym, Value(true));
     EXPECT_EQ(names(*d).size(), 33u);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -75,26 +75,19 @@ const tables::EntryNumbers kNumbers{"SEQRCD.DBF",
 
 }  // namespace C_RCDTL_decl
 
-namespace qx_receipt {
-
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-
-}  // namespace qx_receipt
-
 Value C_RCHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers("C_RCHDR"_sym, C_RCHDR_decl::kNumbers, a[0]);
     return Value(true);
 }
 
 Value C_RCHDR::POSTCHANGE(rt::Args a) {
-    using qx_receipt::number;
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
         // Without an advance, what the bills exceed the cash by is a rebate, what the cash exceeds them by interest.
-        tables::for_each_record(*this, [this] {
-            if (number(get("ADVAMT"_sym)) != 0) return;
-            double diff = number(get("TOTAMT"_sym)) - number(get("CASHRECD"_sym));
+        tables::each_record_natural(*this, [this] {
+            if (tables::num(get("ADVAMT"_sym)) != 0) return;
+            double diff = tables::num(get("TOTAMT"_sym)) - tables::num(get("CASHRECD"_sym));
             if (diff >= 0)
                 put("REBATE"_sym, Value(diff));
             else

@@ -1,12 +1,12 @@
 #include "tables/second-edition-sales/receipt.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class Receipts : public TableFixture {
+class Receipts : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

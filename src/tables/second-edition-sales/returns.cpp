@@ -5,7 +5,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/familynames.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -183,22 +183,21 @@ const tables::EntryNumbers kNumbers{"SEQSRH.DBF",
 
 namespace qx_returns {
 
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-
 // The discount basis "%" of every header of the table and of its stock
 // lines that have none, walking each document's lines in the ledger.
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
     rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
     if (stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value())) {
         rt::send(*stock, "SUSPENDNOTIFICATION"_sym);
-        tables::for_each_record(headers, [&] {
+        tables::each_record_natural(headers, [&] {
             headers.put("CDISCBASIS"_sym, Value("%"));
-            const std::string sr = text(headers.get(series)), ssr = text(headers.get(entry_series));
-            const double no = qx_returns::number(headers.get(number));
+            const std::string sr = rt::string_or_empty(headers.get(series)),
+                              ssr = rt::string_or_empty(headers.get(entry_series));
+            const double no = tables::num(headers.get(number));
             stock->seek(Value(sr + ssr + tables::six_digits(headers.get(number))), true);
-            while (!stock->eof() && text(stock->get("STSR"_sym)) == sr && text(stock->get("STSEQSR"_sym)) == ssr &&
-                   qx_returns::number(stock->get("STSEQNO"_sym)) == no) {
+            while (!stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == sr &&
+                   rt::string_or_empty(stock->get("STSEQSR"_sym)) == ssr &&
+                   tables::num(stock->get("STSEQNO"_sym)) == no) {
                 if (stock->get("CDISCBASIS"_sym).is_empty() && stock->RECLOCK(Value())) {
                     stock->put("CDISCBASIS"_sym, Value("%"));
                     stock->put("NDISCBASIS"_sym, Value(0));
@@ -218,8 +217,9 @@ void time_stamps(DBFSERVER& t, const Value& old, rt::Symbol date_field) {
                            [&] { t.put("RTTIME"_sym, now); });
     tables::fill_new_field(t, old, "RTMODIFYDT", "Updating invoice modify date Please Wait....",
                            [&] { t.put("RTMODIFYDT"_sym, t.get(date_field)); });
-    tables::fill_new_field(t, old, "RTMODIFYTM", "Updating Cmhdr modify time Please Wait....",
-                           [&] { t.put("RTMODIFYTM"_sym, Value(rt::alltrim(text(t.get("RTTIME"_sym))) + ":00")); });
+    tables::fill_new_field(t, old, "RTMODIFYTM", "Updating Cmhdr modify time Please Wait....", [&] {
+        t.put("RTMODIFYTM"_sym, Value(rt::alltrim(rt::string_or_empty(t.get("RTTIME"_sym))) + ":00"));
+    });
 }
 
 }  // namespace qx_returns
@@ -231,16 +231,16 @@ Value C_CNHDR::PRECHANGE(rt::Args a) {
 
 Value C_CNHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
-        if (tables::is_new_field(old, "CNSSR")) tables::fill_empty(*this, "CNSSR"_sym, Value("A"));
-        if (tables::is_new_field(old, "PHSSR"))
+    if (tables::open_self_ordered(*this, false)) {
+        if (!tables::had_field(old, "CNSSR")) tables::fill_empty(*this, "CNSSR"_sym, Value("A"));
+        if (!tables::had_field(old, "PHSSR"))
             tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
-        if (tables::is_new_field(old, "URCD")) tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
-        if (tables::is_new_field(old, "CDISCBASIS"))
+        if (!tables::had_field(old, "URCD")) tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
+        if (!tables::had_field(old, "CDISCBASIS"))
             qx_returns::stock_discount_basis(*this, "CNSERIES"_sym, "CNSSR"_sym, "CNSEQNO"_sym);
         CLOSE();
     }
-    if (tables::is_new_field(old, "PURRTINCTX")) {
+    if (!tables::had_field(old, "PURRTINCTX")) {
         tables::status_message("Updating Local Tax from Last Batch", 1);
         rt::try_send(GOMAINWINDOW, "UPDPDLTFROMLASTBH"_sym);
     }
@@ -256,9 +256,9 @@ Value C_RETHDR::PRECHANGE(rt::Args a) {
 
 Value C_RETHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
-        if (tables::is_new_field(old, "CDISCBASIS"))
+        if (!tables::had_field(old, "CDISCBASIS"))
             qx_returns::stock_discount_basis(*this, "SRETSERIES"_sym, "SRETSSR"_sym, "SRETSEQNO"_sym);
         CLOSE();
     }
@@ -278,14 +278,13 @@ Value C_CNDTL::PRECHANGE(rt::Args a) {
 }
 
 Value C_CNDTL::POSTCHANGE(rt::Args a) {
-    using qx_returns::number;
-    using qx_returns::text;
     const Value& old = a[0];
-    if (tables::is_new_field(old, "CDPARTYCD")) {
+    if (!tables::had_field(old, "CDPARTYCD")) {
         rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
         rt::Ref<DBFSERVER> headers = tables::checked_table("C_CNHDR"_sym, false);
         bool ledger = stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value());
-        if (headers && headers->used() && tables::open_self(*this, false) && SETORDER(Value("CD_NO"), Value())) {
+        if (headers && headers->used() && tables::open_self_ordered(*this, false) &&
+            SETORDER(Value("CD_NO"), Value())) {
             headers->lib_setorder(Value(0));
             // Each header in record order; a lock that is refused leaves that record as it was.
             auto locked = [](DBFSERVER& t, const std::function<void()>& change) {
@@ -296,7 +295,8 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
             for (headers->go_top(); !headers->eof(); headers->skip(1)) {
                 const Value stockist = headers->get("STOCKIST"_sym), inv_ssr = headers->get("PHSSR"_sym),
                             inv_no = headers->get("PHSEQNO"_sym);
-                const std::string sr = text(headers->get("CNSERIES"_sym)), ssr = text(headers->get("CNSSR"_sym));
+                const std::string sr = rt::string_or_empty(headers->get("CNSERIES"_sym)),
+                                  ssr = rt::string_or_empty(headers->get("CNSSR"_sym));
                 const Value no = headers->get("CNSEQNO"_sym);
                 const bool replacement = sr == "M" || sr == "m", renumber = sr == "m";
                 if (replacement)
@@ -306,20 +306,21 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                     });
                 const Value key(sr + ssr + tables::six_digits(no));
                 seek(key, false);
-                while (!eof() && text(get("CNSERIES"_sym)) == sr && text(get("CDSSR"_sym)) == ssr &&
+                while (!eof() && rt::string_or_empty(get("CNSERIES"_sym)) == sr &&
+                       rt::string_or_empty(get("CDSSR"_sym)) == ssr &&
                        tables::six_digits(get("CDSEQNO"_sym)) == tables::six_digits(no)) {
                     bool line_found = ledger && stock->seek(Value(sr + ssr + tables::six_digits(get("CDSEQNO"_sym)) +
-                                                                  text(get("CDISEQNO"_sym))),
+                                                                  rt::string_or_empty(get("CDISEQNO"_sym))),
                                                             false);
                     locked(*this, [&] {
                         put("CDPARTYCD"_sym, stockist);
-                        if (number(inv_no) > 0) put("CDINVSTSR"_sym, Value("P"));
+                        if (tables::num(inv_no) > 0) put("CDINVSTSR"_sym, Value("P"));
                         put("CDINVSSR"_sym, inv_ssr);
                         put("CDINVNO"_sym, inv_no);
                         put("CDRTTYPE"_sym, Value(replacement ? "M" : "C"));
                         put("TYPE"_sym, line_found ? stock->get("STISEQSR"_sym) : Value(" "));
                     });
-                    const std::string type = text(get("TYPE"_sym));
+                    const std::string type = rt::string_or_empty(get("TYPE"_sym));
                     if (type != "M" && type != "T" && headers->get("REPLDATE"_sym).is_empty())
                         locked(*headers, [&] { headers->put("REPLDATE"_sym, headers->get("CNDATE"_sym)); });
                     if (!renumber) {
@@ -349,7 +350,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
                         headers->put("CNSSR"_sym, inv_ssr);
                         headers->put("CNSEQNO"_sym, inv_no);
                     });
-                if (sr == "M" && (headers->get("REPLDATE"_sym).is_empty() || number(inv_no) > 0))
+                if (sr == "M" && (headers->get("REPLDATE"_sym).is_empty() || tables::num(inv_no) > 0))
                     locked(*headers, [&] { headers->put("ADJ"_sym, Value(true)); });
             }
             CLOSE();
@@ -361,7 +362,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-std::string C_SRHDR::SRINVNO() { return qx_returns::text(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
+std::string C_SRHDR::SRINVNO() { return rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)); }
 
 Value C_SRHDR::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers("C_SRHDR"_sym, C_SRHDR_decl::kNumbers, a[0]);

@@ -1,12 +1,12 @@
 #include "tables/second-edition-sales/returns.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class ReturnDocuments : public TableFixture {
+class ReturnDocuments : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };

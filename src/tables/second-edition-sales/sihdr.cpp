@@ -3,7 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -69,11 +69,11 @@ Value C_SIHDR::PRECHANGE(rt::Args a) {
 Value C_SIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     // Invoices made before the printed flag count as printed.
-    if (tables::is_new_field(old, "PRINTED") && tables::open_self(*this, true)) {
-        tables::for_each_record(*this, [this] { put("PRINTED"_sym, Value(true)); });
+    if (!tables::had_field(old, "PRINTED") && tables::open_self_ordered(*this, true)) {
+        tables::each_record_natural(*this, [this] { put("PRINTED"_sym, Value(true)); });
         CLOSE();
     }
-    if (tables::is_new_field(old, "REGNO")) {
+    if (!tables::had_field(old, "REGNO")) {
         rt::Ref<DBFSERVER> patients = tables::table_by_name("C_PATMST"_sym);
         if (patients && patients->used()) tables::fill_empty(*patients, "REGNO"_sym, Value("Empty"));
         tables::close_table(patients);

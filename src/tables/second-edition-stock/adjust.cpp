@@ -9,7 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/helpers.h"
 
@@ -39,35 +39,33 @@ const tables::EntryNumbers kNumbers{"SEQADJ.DBF",
 
 namespace qx_adjust {
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 // The billing rate of the batch the batch table stands on (0 when none).
 double billing_rate(DBFSERVER* batch, bool found) {
     if (!batch || !found) return 0.0;
-    if (text(core::setting(GOSYSCONST, "BILLRT"_sym)) == "S") return number(batch->get("BHMRP"_sym));
-    return number(GETSBILLRATE(batch->get("BHMRP"_sym), batch->get("BHTPR"_sym), batch->get("BHSPRICE"_sym),
-                               batch->get("VATPERUNIT"_sym), Value(0)));
+    if (rt::string_or_empty(core::setting(GOSYSCONST, "BILLRT"_sym)) == "S")
+        return tables::num(batch->get("BHMRP"_sym));
+    return tables::num(GETSBILLRATE(batch->get("BHMRP"_sym), batch->get("BHTPR"_sym), batch->get("BHSPRICE"_sym),
+                                    batch->get("VATPERUNIT"_sym), Value(0)));
 }
 
 // The amounts of the adjustments of one series, from their lines.
 void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, const char* series) {
-    const int64_t width = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10)).as_int();
     headers.seek(Value(series), false);
-    while (!headers.eof() && text(headers.get("ADSR"_sym)) == series) {
-        const std::string ssr = text(headers.get("ADSSR"_sym));
-        const double no = number(headers.get("ADSEQNO"_sym));
+    while (!headers.eof() && rt::string_or_empty(headers.get("ADSR"_sym)) == series) {
+        const std::string ssr = rt::string_or_empty(headers.get("ADSSR"_sym));
+        const double no = tables::num(headers.get("ADSEQNO"_sym));
         double total = 0;
         stock.seek(Value(std::string(series) + ssr + tables::six_digits(headers.get("ADSEQNO"_sym))), false);
-        while (!stock.eof() && text(stock.get("STSR"_sym)) == series && text(stock.get("STSEQSR"_sym)) == ssr &&
-               number(stock.get("STSEQNO"_sym)) == no) {
-            bool found = batch && batch->seek(Value(text(stock.get("PDCD"_sym)) +
-                                                    rt::padl(rt::alltrim(text(stock.get("BHNO"_sym))), width)),
-                                              false);
-            double qty = number(stock.get("TOTQTY1"_sym)) +
-                         number(ADVDIV(stock.get("TOTQTY2"_sym), stock.get("CONVFACTOR"_sym)));
+        while (!stock.eof() && rt::string_or_empty(stock.get("STSR"_sym)) == series &&
+               rt::string_or_empty(stock.get("STSEQSR"_sym)) == ssr && tables::num(stock.get("STSEQNO"_sym)) == no) {
+            bool found =
+                batch &&
+                batch->seek(Value(tables::batch_key(rt::string_or_empty(stock.get("PDCD"_sym)), stock.get("BHNO"_sym))),
+                            false);
+            double qty = tables::num(stock.get("TOTQTY1"_sym)) +
+                         tables::num(ADVDIV(stock.get("TOTQTY2"_sym), stock.get("CONVFACTOR"_sym)));
             double value = rt::round_half_away(qty * billing_rate(batch, found), 2);
-            total += text(stock.get("STISEQSR"_sym)) == "+" ? value : -value;
+            total += rt::string_or_empty(stock.get("STISEQSR"_sym)) == "+" ? value : -value;
             stock.skip(1);
         }
         if (headers.RECLOCK(Value())) {
@@ -82,15 +80,14 @@ void rebuild_amounts(DBFSERVER& headers, DBFSERVER& stock, DBFSERVER* batch, con
 
 Value GETSBILLRATE(const Value& mrp, const Value& tpr, const Value& sales_price, const Value& tax_per_unit,
                    const Value& discount) {
-    using qx_adjust::number;
     if (discount.is_empty()) {
-        double rate = number(sales_price);
+        double rate = tables::num(sales_price);
         if (core::flag(GOSYSCONST, "COMPOSITION"_sym) && core::flag(GOSYSCONST, "INCLUDEVAT"_sym))
-            rate += number(tax_per_unit);
+            rate += tables::num(tax_per_unit);
         return Value(rate);
     }
-    double s = number(mrp) + number(tpr);
-    return Value(rt::round_half_away(s - s * number(discount) / 100, 2));
+    double s = tables::num(mrp) + tables::num(tpr);
+    return Value(rt::round_half_away(s - s * tables::num(discount) / 100, 2));
 }
 
 Value C_ADJHDR::PRECHANGE(rt::Args a) {
@@ -99,9 +96,8 @@ Value C_ADJHDR::PRECHANGE(rt::Args a) {
 }
 
 Value C_ADJHDR::POSTCHANGE(rt::Args a) {
-    using qx_adjust::text;
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "ADSR"_sym, Value("U"), [this] { return !get("ADSEQNO"_sym).is_empty(); });
         tables::fill_empty(*this, "ADSSR"_sym, Value("A"));
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
@@ -110,12 +106,12 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
     rt::Ref<DBFSERVER> stock = tables::checked_table("C_STOCK"_sym, false);
     if (stock && stock->used()) {
         tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&stock] {
-            std::string sr = text(stock->get("STSR"_sym));
+            std::string sr = rt::string_or_empty(stock->get("STSR"_sym));
             return sr == "D" || sr == "U";
         });
     }
-    if (tables::is_new_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
-        tables::open_self(*this, false) && SETORDER(Value("AD_NO"), Value())) {
+    if (!tables::had_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
+        tables::open_self_ordered(*this, false) && SETORDER(Value("AD_NO"), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name("BATCH"_sym);
         DBFSERVER* batches = batch && batch->used() && batch->SETORDER(Value("BH_PB"), Value()) ? batch.get() : nullptr;
         qx_adjust::rebuild_amounts(*this, *stock, batches, "H");

@@ -1,12 +1,12 @@
 #include "tables/second-edition-stock/adjust.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class StockAdjustments : public TableFixture {
+class StockAdjustments : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
 };
@@ -14,10 +14,10 @@ protected:
 }  // namespace
 
 TEST_F(StockAdjustments, BillingRateIsTheSalesPriceOrTheDiscountedMrpAndTpr) {
-    set_sys("COMPOSITION", Value(false));
+    set_sys("COMPOSITION"_sym, Value(false));
     EXPECT_DOUBLE_EQ(GETSBILLRATE(Value(100), Value(20), Value(12.5), Value(0.63)).number_value(), 12.5);
-    set_sys("COMPOSITION", Value(true));
-    set_sys("INCLUDEVAT", Value(true));
+    set_sys("COMPOSITION"_sym, Value(true));
+    set_sys("INCLUDEVAT"_sym, Value(true));
     EXPECT_NEAR(GETSBILLRATE(Value(100), Value(20), Value(12.5), Value(0.63), Value(0)).number_value(), 13.13, 1e-9);
     EXPECT_DOUBLE_EQ(GETSBILLRATE(Value(100), Value(20), Value(12.5), Value(0.63), Value(10)).number_value(), 108);
 }

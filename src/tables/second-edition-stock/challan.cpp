@@ -12,7 +12,7 @@
 #include "tables/familynames.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -173,9 +173,6 @@ namespace qx_challan {
 
 constexpr size_t kPartRow = 27;
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-
 // The line fields: PART only with a width, captioned by the extra-field prompt.
 Value line_fields(std::span<const core::FieldDecl> decl) {
     rt::Array rows = core::build_fields(decl);
@@ -187,7 +184,7 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
         }
         if (second_edition::extra_field_width() <= 0) continue;
         rt::Array part = rows.at(i).array_value();
-        part.at(4) = Value(text(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
+        part.at(4) = Value(rt::string_or_empty(core::setting(GOSYSCONST, "EXTRAFPROMPT"_sym)));
         out.add(Value(part));
     }
     return Value(out);
@@ -196,9 +193,11 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
 // The challan number of every line from its header, found by series and number.
 void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const char* order) {
     rt::Ref<DBFSERVER> headers = tables::checked_table(header_class, false);
-    if (headers && headers->used() && headers->SETORDER(Value(order), Value()) && tables::open_self(lines, false)) {
-        tables::for_each_record(lines, [&] {
-            Value key(text(rt::access(lines, "CHLNSSR"_sym)) + tables::six_digits(rt::access(lines, "CHLNSEQNO"_sym)));
+    if (headers && headers->used() && headers->SETORDER(Value(order), Value()) &&
+        tables::open_self_ordered(lines, false)) {
+        tables::each_record_natural(lines, [&] {
+            Value key(rt::string_or_empty(rt::access(lines, "CHLNSSR"_sym)) +
+                      tables::six_digits(rt::access(lines, "CHLNSEQNO"_sym)));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
                 lines.put("CHALANNO"_sym, headers->get("CHALANNO"_sym));
                 lines.COMMITANDUNLOCK();
@@ -209,13 +208,6 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cha
     tables::close_table(headers);
 }
 
-// Whether the structure has a field of that name (exactly as stored).
-bool has(const rt::Array& structure, const char* name) {
-    for (const Value& r : structure)
-        if (rt::upper(rt::alltrim(text(r.array_value().get(1)))) == name) return true;
-    return false;
-}
-
 }  // namespace qx_challan
 
 rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
@@ -223,26 +215,23 @@ rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
 }
 
 double CHALLANDTLSERVER::DECIMALTOTQTY() {
-    return qx_challan::number(get("TOTQTY1"_sym)) +
-           qx_challan::number(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+    return tables::num(get("TOTQTY1"_sym)) + tables::num(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
 }
 
 Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
-    double b = qx_challan::number(get("SCHBASEQTY"_sym)), f = qx_challan::number(get("SCHFREEQTY"_sym));
+    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
     return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
 }
 
-double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * qx_challan::number(CHARGEQTYFACTOR()); }
+double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * tables::num(CHARGEQTYFACTOR()); }
 double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 Value CHALLANDTLSERVER::FREEQTYFACTOR() {
-    double b = qx_challan::number(get("SCHBASEQTY"_sym)), f = qx_challan::number(get("SCHFREEQTY"_sym));
+    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
     return f > 0 ? Value(f / (f + b)) : Value(0);
 }
 
-double CHALLANDTLSERVER::LDAMOUNT() {
-    return rt::round_half_away(CHARGEQTY() * qx_challan::number(get("RATE"_sym)), 2);
-}
+double CHALLANDTLSERVER::LDAMOUNT() { return rt::round_half_away(CHARGEQTY() * tables::num(get("RATE"_sym)), 2); }
 
 Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
 Value C_SPKDTL::FIELDDESC() { return qx_challan::line_fields(C_SPKDTL_decl::kFields); }
@@ -258,14 +247,13 @@ Value C_SPKDTL::PREINIT(rt::Args a) {
 }
 
 Value C_PKDTL::PRECHANGE(rt::Args a) {
-    using qx_challan::has;
-    if (tables::open_self(*this, true)) {
+    if (tables::open_self_ordered(*this, true)) {
         rt::Array structure = GETDBSTRUCT();
         lib_setorder(Value(0));
         go_top();
         // Record n of the old file is then record n of the rebuilt one.
-        if (has(structure, "QTY1") && !has(structure, "TOTQTY1")) pack();
-        if (has(structure, "PENDQTY") && !has(structure, "PENDQTY1")) pack();
+        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1")) pack();
+        if (tables::had_field(structure, "PENDQTY") && !tables::had_field(structure, "PENDQTY1")) pack();
         CLOSE();
     }
     tables::save_entry_numbers("C_PKDTL"_sym, C_PKDTL_decl::kNumbers, a[0]);
@@ -273,18 +261,16 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
 }
 
 Value C_PKDTL::POSTCHANGE(rt::Args a) {
-    using qx_challan::number;
-    using qx_challan::text;
     const Value& old = a[0];
-    const bool old_quantities = !tables::is_new_field(old, "QTY1") && tables::is_new_field(old, "TOTQTY1");
-    const bool old_pending = !tables::is_new_field(old, "PENDQTY") && tables::is_new_field(old, "PENDQTY1");
+    const bool old_quantities = tables::had_field(old, "QTY1") && !tables::had_field(old, "TOTQTY1");
+    const bool old_pending = tables::had_field(old, "PENDQTY") && !tables::had_field(old, "PENDQTY1");
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
     if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
         // The old records, paired with the rebuilt ones by record number.
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_PKDTL_IMP"});
         auto copy = [&](const std::function<void()>& fill) {
-            if (!tables::open_self(*this, true)) return;
-            tables::for_each_record(*this, fill);
+            if (!tables::open_self_ordered(*this, true)) return;
+            tables::each_record_natural(*this, fill);
             CLOSE();
         };
         auto old_value = [&](const char* field) {
@@ -294,7 +280,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         };
         if (old_quantities)
             copy([&] {
-                double q1 = number(old_value("QTY1")), q2 = number(old_value("QTY2"));
+                double q1 = tables::num(old_value("QTY1")), q2 = tables::num(old_value("QTY2"));
                 put("TOTQTY1"_sym, Value(q1 + q2));
                 put("SCHBASEQTY"_sym, Value(q1));
                 put("SCHFREEQTY"_sym, Value(q2));
@@ -302,16 +288,16 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         if (old_pending) copy([&] { put("PENDQTY1"_sym, old_value("PENDQTY")); });
         before->close();
     }
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "LDSSR"_sym, Value("A"));
         tables::fill_empty(*this, "PHSSR"_sym, Value("A"), [this] { return !get("PHSEQNO"_sym).is_empty(); });
-        tables::for_each_record(*this, [this] {
+        tables::each_record_natural(*this, [this] {
             if (get("PHSEQNO"_sym).is_empty())
-                put("PENDQTY1"_sym, Value(number(get("TOTQTY1"_sym)) + number(get("TOTQTY2"_sym))));
+                put("PENDQTY1"_sym, Value(tables::num(get("TOTQTY1"_sym)) + tables::num(get("TOTQTY2"_sym))));
         });
-        tables::for_each_record(*this, [this] {
-            std::string list = rt::alltrim(text(get("PHSEQNO"_sym)));
-            if (list.size() == 5) put("PHSEQNO"_sym, Value(text(get("PHSSR"_sym)) + list));
+        tables::each_record_natural(*this, [this] {
+            std::string list = rt::alltrim(rt::string_or_empty(get("PHSEQNO"_sym)));
+            if (list.size() == 5) put("PHSEQNO"_sym, Value(rt::string_or_empty(get("PHSSR"_sym)) + list));
         });
         CLOSE();
     }
@@ -319,10 +305,11 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
     rt::Ref<DBFSERVER> stock = tables::table_by_name(
         "C_STOCK"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
     if (stock && stock->used()) {
-        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"), [&] { return text(stock->get("STSR"_sym)) == "K"; });
-        tables::for_each_record(*stock, [&] {
-            std::string reference = rt::alltrim(text(stock->get("STOSEQNO"_sym)));
-            if (reference.size() == 7 && text(stock->get("STSR"_sym)) == "P")
+        tables::fill_empty(*stock, "STSEQSR"_sym, Value("A"),
+                           [&] { return rt::string_or_empty(stock->get("STSR"_sym)) == "K"; });
+        tables::each_record_natural(*stock, [&] {
+            std::string reference = rt::alltrim(rt::string_or_empty(stock->get("STOSEQNO"_sym)));
+            if (reference.size() == 7 && rt::string_or_empty(stock->get("STSR"_sym)) == "P")
                 stock->put("STOSEQNO"_sym, Value("A" + reference));
         });
     }
@@ -349,7 +336,7 @@ Value C_PKHDR::PRECHANGE(rt::Args a) {
 
 Value C_PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "LHSSR"_sym, Value("A"));
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
         CLOSE();
@@ -372,7 +359,7 @@ Value C_SPKHDR::PRECHANGE(rt::Args a) {
 }
 
 Value C_SPKHDR::POSTCHANGE(rt::Args a) {
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
         CLOSE();
     }

@@ -1,12 +1,12 @@
 #include "tables/second-edition-stock/challan.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class Challans : public TableFixture {
+class Challans : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     static double num(const Value& t, const char* name) { return rt::access(t, rt::Symbol(name)).number_value(); }
@@ -84,10 +84,10 @@ TEST_F(Challans, ExtraFieldIsThereOnlyWithAWidthAndTakesItsPrompt) {
                 return rt::string_or_empty(r.array_value().get(4));
         return "(none)";
     };
-    set_sys("EXTRAFPROMPT", Value("Cargo"));
+    set_sys("EXTRAFPROMPT"_sym, Value("Cargo"));
     EXPECT_EQ(part(), "Cargo");
     EXPECT_EQ(p->fielddesc().size(), 31u);
-    set_sys("EXTRAFWIDTH", Value(0));
+    set_sys("EXTRAFWIDTH"_sym, Value(0));
     EXPECT_EQ(part(), "(none)");
     EXPECT_EQ(p->fielddesc().size(), 30u);
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "tables/tablekit.h"
 #include "util/helpers.h"
 #include "util/words.h"
 
@@ -73,7 +74,6 @@ constexpr size_t kPartRow = 24;
 
 namespace qx_stock {
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 bool one_of(const std::string& s, std::initializer_list<const char*> values) {
     for (const char* v : values)
         if (s == v) return true;
@@ -132,11 +132,11 @@ Value C_STOCK::FIELDDESC() {
 }
 
 double C_STOCK::DECIMALTOTQTY() {
-    return qx_stock::number(get("TOTQTY1"_sym)) + qx_stock::number(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
+    return tables::num(get("TOTQTY1"_sym)) + tables::num(ADVDIV(get("TOTQTY2"_sym), get("CONVFACTOR"_sym)));
 }
 
 double C_STOCK::CHARGEQTYFACTOR() {
-    double b = qx_stock::number(get("SCHBASEQTY"_sym)), f = qx_stock::number(get("SCHFREEQTY"_sym));
+    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
     return b > 0 || f > 0 ? b / (b + f) : 1.0;
 }
 
@@ -144,14 +144,14 @@ double C_STOCK::CHARGEQTY() { return DECIMALTOTQTY() * CHARGEQTYFACTOR(); }
 double C_STOCK::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 double C_STOCK::FREEQTYFACTOR() {
-    double b = qx_stock::number(get("SCHBASEQTY"_sym)), f = qx_stock::number(get("SCHFREEQTY"_sym));
+    double b = tables::num(get("SCHBASEQTY"_sym)), f = tables::num(get("SCHFREEQTY"_sym));
     return f > 0 ? f / (f + b) : 0.0;
 }
 
-int64_t C_STOCK::INTQTY1() { return static_cast<int64_t>(std::trunc(qx_stock::number(get("TOTQTY1"_sym)))); }
-int64_t C_STOCK::INTQTY2() { return static_cast<int64_t>(std::trunc(qx_stock::number(get("TOTQTY2"_sym)))); }
+int64_t C_STOCK::INTQTY1() { return static_cast<int64_t>(std::trunc(tables::num(get("TOTQTY1"_sym)))); }
+int64_t C_STOCK::INTQTY2() { return static_cast<int64_t>(std::trunc(tables::num(get("TOTQTY2"_sym)))); }
 
-double C_STOCK::STAMOUNT() { return rt::round_half_away(DECIMALTOTQTY() * qx_stock::number(get("NETRT"_sym)), 2); }
+double C_STOCK::STAMOUNT() { return rt::round_half_away(DECIMALTOTQTY() * tables::num(get("NETRT"_sym)), 2); }
 
 std::string C_STOCK::EXPDT() { return rt::right(DTOC2(get("EXPIRY"_sym)), 5); }
 

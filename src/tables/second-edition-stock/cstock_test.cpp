@@ -1,17 +1,17 @@
 #include "tables/second-edition-stock/cstock.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SecondEditionLedger : public TableFixture {
+class SecondEditionLedger : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     rt::Ref<DBFSERVER> t;
     void SetUp() override {
-        TableFixture::SetUp();
+        CheckedTablesFixture::SetUp();
         t = open("C_STOCK");
         ASSERT_TRUE(t->used());
     }
@@ -95,7 +95,7 @@ TEST_F(SecondEditionLedger, ExtraFieldFollowsItsWidthSetting) {
     };
     EXPECT_EQ(has_part(*t), 50);
     EXPECT_EQ(t->FIELDDESCSTRUCT().size(), 41u);
-    set_sys("EXTRAFWIDTH", Value(0));
+    set_sys("EXTRAFWIDTH"_sym, Value(0));
     EXPECT_EQ(has_part(*t), -1);
     EXPECT_EQ(t->FIELDDESCSTRUCT().size(), 40u);
 }

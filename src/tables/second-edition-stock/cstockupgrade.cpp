@@ -12,7 +12,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -21,17 +21,6 @@ namespace qx_stock_upgrade {
 
 const tables::EntryNumbers kNumbers{"SEQSTK.DBF", {"STSEQNO"}, nullptr, "Updating C_Stock Please Wait.... "};
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
-std::string text(const Value& v) { return rt::string_or_empty(v); }
-bool has(const rt::Array& structure, const char* name) {
-    for (const Value& r : structure)
-        if (rt::upper(rt::alltrim(text(r.array_value().get(1)))) == name) return true;
-    return false;
-}
-bool in(const std::string& letter, const char* set) {
-    return letter.size() == 1 && std::string(set).find(letter[0]) != std::string::npos;
-}
-
 // The hooks act on the stock ledger itself; the proforma lines (a subclass
 // with a file of its own) must not rewrite the ledger from their structure.
 bool ledger_itself(const C_STOCK& s) { return s.rt_class().name() == "C_STOCK"_sym; }
@@ -39,9 +28,9 @@ bool ledger_itself(const C_STOCK& s) { return s.rt_class().name() == "C_STOCK"_s
 // The discount basis value of a line with a discount: the share of the
 // line's net discount left after its second discount (NETDISCRT), in percent.
 Value basis_value(C_STOCK& s) {
-    double disc = number(s.get("DISCRT"_sym));
+    double disc = tables::num(s.get("DISCRT"_sym));
     if (disc == 0) return Value(0);
-    return Value(rt::round_half_away((disc - number(s.get("NETDISCRT"_sym))) / disc * 100, 2));
+    return Value(rt::round_half_away((disc - tables::num(s.get("NETDISCRT"_sym))) / disc * 100, 2));
 }
 
 // Challan references of purchase lines from the older eight-character form.
@@ -57,9 +46,9 @@ void challan_references() {
         order = lines->SETORDER(Value("T_PK1"), Value());
     }
     if (stock && stock->used()) {
-        tables::for_each_record(*stock, [&] {
-            const std::string reference = text(stock->get("STOSEQNO"_sym));
-            if (text(stock->get("STSR"_sym)) != "P" || rt::alltrim(reference).empty()) return;
+        tables::each_record_natural(*stock, [&] {
+            const std::string reference = rt::string_or_empty(stock->get("STOSEQNO"_sym));
+            if (rt::string_or_empty(stock->get("STSR"_sym)) != "P" || rt::alltrim(reference).empty()) return;
             const std::string f = reference.substr(0, 1), t = rt::right(reference, 3);
             if (!t.empty() && static_cast<unsigned char>(t[0]) == 128) {
                 // The line number is there already: widen the entry number to six digits.
@@ -69,10 +58,11 @@ void challan_references() {
             }
             Value m = rt::val(rt::substr(reference, 2, 6));
             if (!order) return;
-            Value key(f + tables::six_digits(m) + text(stock->get("PDCD"_sym)) + text(stock->get("BHNO"_sym)) +
-                      rt::str(stock->get("TOTQTY1"_sym)));
+            Value key(f + tables::six_digits(m) + rt::string_or_empty(stock->get("PDCD"_sym)) +
+                      rt::string_or_empty(stock->get("BHNO"_sym)) + rt::str(stock->get("TOTQTY1"_sym)));
             if (lines->seek(key, false))
-                stock->put("STOSEQNO"_sym, Value(f + tables::six_digits(m) + text(lines->get("LDISEQNO"_sym))));
+                stock->put("STOSEQNO"_sym,
+                           Value(f + tables::six_digits(m) + rt::string_or_empty(lines->get("LDISEQNO"_sym))));
         });
     }
     tables::close_table(stock);
@@ -84,8 +74,8 @@ void challan_references() {
 void invoice_lists() {
     rt::Ref<DBFSERVER> lines = tables::table_by_name("C_PKDTL"_sym);
     if (lines && lines->used()) {
-        tables::for_each_record(*lines, [&] {
-            std::string p = rt::alltrim(text(lines->get("PHSEQNO"_sym)));
+        tables::each_record_natural(*lines, [&] {
+            std::string p = rt::alltrim(rt::string_or_empty(lines->get("PHSEQNO"_sym)));
             if (p.empty()) return;
             size_t comma = p.find(',');
             std::string list;
@@ -111,10 +101,10 @@ void invoice_lists() {
 Value C_STOCK::PRECHANGE(rt::Args a) {
     using namespace qx_stock_upgrade;
     if (!ledger_itself(*this)) return Value(true);
-    if (tables::open_self(*this, true)) {
+    if (tables::open_self_ordered(*this, true)) {
         rt::Array structure = GETDBSTRUCT();
         // Record n of the old file is then record n of the rebuilt one.
-        if (has(structure, "QTY1") && !has(structure, "TOTQTY1")) pack();
+        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1")) pack();
         CLOSE();
     }
     tables::save_entry_numbers("C_STOCK"_sym, kNumbers, a[0]);
@@ -125,10 +115,12 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     using namespace qx_stock_upgrade;
     if (!ledger_itself(*this)) return Value(true);
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
-        if (tables::is_new_field(old, "CDISCBASIS")) {
-            tables::for_each_record(*this, [this] {
-                if (!get("CDISCBASIS"_sym).is_empty() || !in(text(get("STSR"_sym)), "PQIKH")) return;
+    if (tables::open_self_ordered(*this, false)) {
+        if (!tables::had_field(old, "CDISCBASIS")) {
+            tables::each_record_natural(*this, [this] {
+                if (!get("CDISCBASIS"_sym).is_empty() ||
+                    !tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "PQIKH"))
+                    return;
                 if (!RECLOCK(Value())) return;
                 put("CDISCBASIS"_sym, Value("%"));
                 put("NDISCBASIS"_sym, basis_value(*this));
@@ -142,13 +134,14 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (dbf::file_exists(kept)) {
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_STOCK_IMP"});
         rt::Array structure = before->structure();
-        if (has(structure, "QTY1") && !has(structure, "TOTQTY1") && tables::open_self(*this, true)) {
+        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1") &&
+            tables::open_self_ordered(*this, true)) {
             const size_t q1_pos = before->field_pos("QTY1"), q2_pos = before->field_pos("QTY2");
-            tables::for_each_record(*this, [&] {
+            tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
-                if (in(text(get("STSR"_sym)), "PK")) {
-                    put("TOTQTY1"_sym, Value(number(q1) + number(q2)));
+                if (tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "PK")) {
+                    put("TOTQTY1"_sym, Value(tables::num(q1) + tables::num(q2)));
                     put("SCHBASEQTY"_sym, q1);
                     put("SCHFREEQTY"_sym, q2);
                 } else {
@@ -166,10 +159,10 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     Value reference = tables::old_field(old, "STOSEQNO");
     if (!reference.is_nil() && reference.array_value().get(3).as_int() == 8) {
         challan_references();
-        if (tables::open_self(*this, false)) {
+        if (tables::open_self_ordered(*this, false)) {
             // Cash lines are numbered by their date: yymmdd as a number.
-            tables::for_each_record(*this, [this] {
-                if (!in(text(get("STSR"_sym)), "CQ")) return;
+            tables::each_record_natural(*this, [this] {
+                if (!tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "CQ")) return;
                 Value date = get("STDATE"_sym);
                 std::string ymd = date.is_date() ? rt::dtos(date.date_value()) : std::string();
                 put("STSEQNO"_sym, rt::val(rt::right(ymd, 6)));

@@ -7,7 +7,7 @@
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/transform.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -71,7 +71,7 @@ void restore_entry_numbers(DBFSERVER& table, const EntryNumbers& row, const Valu
     const std::string path = work_path(row);
     if (!dbf::file_exists(path)) return;
     rt::Ref<DBFSERVER> work = table_by_name("DBFSERVER"_sym, {Value(work_name(row))});
-    if (work && work->used() && open_self(table, true)) {
+    if (work && work->used() && open_self_ordered(table, true)) {
         table.lib_setorder(Value(0));
         table.go_top();
         work->go_top();

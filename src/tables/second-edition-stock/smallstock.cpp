@@ -5,7 +5,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/second-edition-stock/entrynumbers.h"
-#include "tables/upgradesteps.h"
+#include "tables/tablekit.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -179,7 +179,6 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace qx_smallstock {
 
-double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 std::string scheme(DBFSERVER& t, const char* joint) {
     return rt::transform(t.get("BASEQTY"_sym), "9999999") + joint + rt::transform(t.get("FREEQTY"_sym), "9999999");
 }
@@ -216,7 +215,7 @@ Value C_FHHDR::PRECHANGE(rt::Args a) {
 
 Value C_FHHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (tables::open_self(*this, false)) {
+    if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, "FHSR"_sym, Value("E"));
         tables::fill_empty(*this, "FHSSR"_sym, Value("A"));
         tables::fill_empty(*this, "URCD"_sym, Value("ADMIN"));
@@ -243,18 +242,14 @@ Value OPSTK_PDSUP::PREINIT(rt::Args) {
     return C_OPSTK::PREINIT({});
 }
 
-double OPSTK_PDSUP::OPQTYVAL() {
-    return qx_smallstock::number(get("OPQTY"_sym)) * qx_smallstock::number(get("PURRT"_sym));
-}
+double OPSTK_PDSUP::OPQTYVAL() { return tables::num(get("OPQTY"_sym)) * tables::num(get("PURRT"_sym)); }
 
-double OPSTK_PDSUP::STAXAMT() {
-    return qx_smallstock::number(get("OPQTY"_sym)) * qx_smallstock::number(get("STPERQTY"_sym));
-}
+double OPSTK_PDSUP::STAXAMT() { return tables::num(get("OPQTY"_sym)) * tables::num(get("STPERQTY"_sym)); }
 
 std::string OPSTK_PDSUP::PHDATE99() { return DTOC2(get("PHDATE"_sym)); }
 
 double OPSTK_PDSUP::GETSTAXPERQTY(const Value& rate, const Value& percent) {
-    return qx_smallstock::number(rate) * qx_smallstock::number(percent) / 100;
+    return tables::num(rate) * tables::num(percent) / 100;
 }
 
 Value OPSTK_PDSUP::CLOSE() {

@@ -1,12 +1,12 @@
 #include "tables/second-edition-stock/smallstock.h"
 
-#include "tables/tabletestkit.h"
+#include "tables/testkit.h"
 
-using namespace tabletest;
+using namespace tablestest;
 
 namespace {
 
-class SmallStockTables : public TableFixture {
+class SmallStockTables : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
     static std::string text_of(const Value& t, const char* name) {
