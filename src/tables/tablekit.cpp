@@ -142,6 +142,23 @@ std::string box_loose_qty(const Value& qty, const Value& box, int decimals, int 
     return tran(0, box_pic) + "+" + tran(q, loose_pic);
 }
 
+double boxes_of_box_loose(const Value& qty, const Value& units) {
+    const double q = std::round(num(qty) * 100) / 100;
+    double per_box = num(units);
+    if (per_box == 0) per_box = 100;
+    const double whole = std::trunc(q);
+    const double fraction = std::round((q - whole) * 100) / 100;
+    if (fraction == 0) return q;
+    return whole + fraction / per_box * 100;
+}
+
+std::string line_disc_type(const Value& own_type) {
+    const std::string setting = sys_text("DISCTYPE"_sym);
+    std::string type = "%";
+    if (setting == "R" || setting == "W" || sys_flag("EDTDISCTYPE"_sym)) type = rt::string_or_empty(own_type);
+    return type == "R" || type == "W" ? type : std::string("%");
+}
+
 std::string month_year2(const Value& date) { return rt::right(DTOC2(date), 5); }
 
 std::string time_hhmmss() { return rt::time_of_day().substr(0, 8); }
@@ -361,6 +378,17 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
 
 void close_table(const rt::Ref<DBFSERVER>& table) {
     if (table) table->CLOSE();
+}
+
+rt::Ref<DBFSERVER> attached(const Value& holder) {
+    return holder.is_object() ? rt::ref_cast<DBFSERVER>(holder.as_object()) : rt::Ref<DBFSERVER>();
+}
+
+Value attached_field(const Value& master, const Value& key, rt::Symbol field) {
+    rt::Ref<DBFSERVER> m = attached(master);
+    if (!m || !m->used()) return Value();
+    m->seek(key, false);
+    return m->get(field);
 }
 
 Value translated_order(const Value& order, std::initializer_list<std::pair<const char*, const char*>> names) {

@@ -96,6 +96,14 @@ std::string pair_text_with_decimals(const rt::Value& first, int first_width, con
 // width; otherwise whole boxes, "+" and the loose rest (box sizes of 1 or
 // less: 0 boxes and the whole quantity as loose).
 std::string box_loose_qty(const rt::Value& qty, const rt::Value& box, int decimals = 0, int width = 13);
+// A quantity written as boxes.loose (the two decimals hold loose units) in
+// decimal boxes: rounded to 2 decimals, its fraction read as loose units of
+// the box size given (none or 0 counts as 100, leaving the quantity as it is).
+double boxes_of_box_loose(const rt::Value& qty, const rt::Value& units);
+// The discount type of an entry line: the line's own type letter when the
+// system settings' DISCTYPE is "R" or "W" or EDTDISCTYPE is on, otherwise
+// "%"; any letter but "%", "R" and "W" reads as "%".
+std::string line_disc_type(const rt::Value& own_type);
 // The last five characters of the date's day/month/two-digit-year text: MM/YY.
 std::string month_year2(const rt::Value& date);
 // The time of day as the upgrades write it: "hh:mm" and "hh:mm:ss".
@@ -225,6 +233,14 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
+// The table an instance variable holds (a master its owner attached); null
+// when it holds none.
+rt::Ref<DBFSERVER> attached(const rt::Value& holder);
+// A field of the row an exact seek for the key finds in an attached master,
+// in the order its owner selected; the master stays where the seek left it
+// (at its end when the key is missing, where every field reads blank). NIL
+// when no master is attached.
+rt::Value attached_field(const rt::Value& master, const rt::Value& key, rt::Symbol field);
 // An order name translated for a table whose tags carry other names than
 // those of its twin: a text is trimmed and upper-cased and, when it is one
 // of the names given, replaced by its counterpart ({from, to} pairs); an

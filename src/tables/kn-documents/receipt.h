@@ -20,6 +20,16 @@ public:
     double CRAMTTOAC();
     // "A-000017": series and receipt number.
     std::string RCPTNO();
+    // Posts the current receipt to the ledger as a voucher of series "Rc "
+    // (customer, rebate, interest and cash or bank lines with their
+    // narrations) and, for a receipt against bills or a statement, records
+    // on each bill's ledger line what the receipt paid with a bill link.
+    // Arguments: accounts (AC_SR), ledger (GL_SR), links, bill rows
+    // (Rd2_sr), voucher date, cash or bank account, rebate account,
+    // interest account, link switch, statement period from and to, the
+    // customer's account. The voucher is written first, the bills only once
+    // it stands: a posting that fails leaves the bills as they were (FALSE).
+    bool POSTVOUCHER(rt::Args a);
 };
 
 class RCDTL2 : public DBFSERVER {
