@@ -160,59 +160,51 @@ bool category_in(const std::string& category, const std::string& text) {
     return text.find(category) != std::string::npos;
 }
 
-// What a bill row pays on its bill's ledger line.
-struct Bill {
-    Value series, voucher, item;
-    double paid = 0;
-};
-
 }  // namespace receipt_cpp
 
-bool RCDTL1::POSTVOUCHER(rt::Args a) {
+RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     using namespace receipt_cpp;
+    Voucher v;
     rt::Ref<DBFSERVER> accounts = tables::attached(a[0]), ledger = tables::attached(a[1]),
-                       links = tables::attached(a[2]), bills = tables::attached(a[3]);
-    const bool link_bills = rt::is_true(a[8]);
+                       bills = tables::attached(a[3]);
     const std::string category = tables::text_of(*this, "RD1TYPE"_sym);
     const std::string series = tables::text_of(*this, "RD1SR"_sym);
     const Value number = get("RD1RCPTNO"_sym);
-    const std::string voucher = series + rt::padl(tables::number_text(number), 5, '0');
+    v.voucher = series + rt::padl(tables::number_text(number), 5, '0');
+    v.against_bills = category_in(category, "B/S");
     const Value received = get("RD1AMTRECD"_sym), rebate = get("RD1REBATE"_sym), interest = get("RD1INTR"_sym);
     const double credited = tables::num(received) + tables::num(rebate) - tables::num(interest);
-    const bool against_bills = category_in(category, "B/S");
 
     if (accounts) accounts->seek(a[11], false);
 
-    // The bills: their total and text, and what each pays, read before
-    // anything is written.
+    // The bills: their total, their text and what each pays.
     double bills_total = 0;
     std::string bill_text;
-    std::vector<Bill> paid;
-    if (against_bills && bills) {
+    if (v.against_bills && bills) {
         auto of_receipt = [&] {
             return !bills->eof() && tables::text_of(*bills, "RD2SR"_sym) == series &&
                    tables::num(bills->get("RD2RCPTNO"_sym)) == tables::num(number);
         };
-        bills->seek(Value(voucher), false);
+        bills->seek(Value(v.voucher), false);
         while (of_receipt()) {
             const Value bill_rebate = bills->get("RD2REBATE"_sym), bill_interest = bills->get("RD2INTR"_sym);
             bills_total += tables::num(bills->get("RD2AMTRECD"_sym));
-            Bill b{bills->get("RD2BILLSR"_sym), bills->get("RD2GLVHNO"_sym), bills->get("RD2GLISNO"_sym),
+            Bill b{tables::text_of(*bills, "RD2BILLSR"_sym) + tables::text_of(*bills, "RD2GLVHNO"_sym) +
+                       tables::text_of(*bills, "RD2GLISNO"_sym),
+                   bills->get("RD2BILLSR"_sym), bills->get("RD2GLVHNO"_sym), bills->get("RD2GLISNO"_sym),
                    tables::num(bills->get("RD2AMTRECD"_sym)) + tables::num(bill_rebate) - tables::num(bill_interest)};
-            if (ledger)
-                ledger->seek(
-                    Value(rt::string_or_empty(b.series) + rt::string_or_empty(b.voucher) + rt::string_or_empty(b.item)),
-                    false);
+            if (ledger) ledger->seek(Value(b.key), false);
             bill_text +=
                 rt::string_or_empty(b.series) + "-" + tables::six_digits_of_number(bills->get("RD2BILLNO"_sym));
             if (tables::num(bill_rebate) > 0) bill_text += "(Re. " + amount_text(bill_rebate) + ")";
             if (tables::num(bill_interest) > 0) bill_text += "(Int. " + amount_text(bill_interest) + ")";
             bill_text += " Dt. " + DTOC2(ledger ? ledger->get("GLDATE"_sym) : Value::date(0));
-            paid.push_back(b);
+            v.bills.push_back(b);
             bills->skip(1);
             if (of_receipt()) bill_text += ", ";
         }
     }
+    v.applied = category_in(category, "S") ? credited : bills_total + tables::num(rebate) - tables::num(interest);
 
     // The narration.
     std::string narration;
@@ -233,12 +225,11 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
     else
         narration += " Statement Dated " + date_text(a[9]) + " to " + date_text(a[10]);
 
-    // The voucher's lines: customer, rebate, interest, cash or bank.
-    rt::Array codes, amounts, narrations;
+    // The lines: customer, rebate, interest, cash or bank.
     auto line = [&](const Value& account, double amount, const std::string& text) {
-        codes.add(account);
-        amounts.add(Value(amount));
-        narrations.add(Value(text));
+        v.codes.add(account);
+        v.amounts.add(Value(amount));
+        v.narrations.add(Value(text));
     };
     std::string customer_text = narration;
     if (tables::num(rebate) != 0) customer_text += "(Rebate Allowed " + amount_text(rebate) + ")";
@@ -250,31 +241,36 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
     if (tables::num(rebate) != 0) line(a[6], -tables::num(rebate), "Rebate Allowed to " + account_name);
     if (tables::num(interest) != 0) line(a[7], tables::num(interest), "Interest charged from " + account_name);
     line(a[5], -tables::num(received), narration);
+    return v;
+}
+
+bool RCDTL1::POSTVOUCHER(rt::Args a) {
+    using namespace receipt_cpp;
+    rt::Ref<DBFSERVER> ledger = tables::attached(a[1]), links = tables::attached(a[2]);
+    const Voucher v = receipt_voucher(a);
 
     if (!rt::is_function("LEDGERPOST"_sym)) {
         core::ui().error_box(GOMAINWINDOW, "Receipt " + RCPTNO() + " not posted: the ledger posting is not available");
         return false;
     }
     const Value posted =
-        rt::call_function("LEDGERPOST"_sym, {Value("Rc "), Value(voucher), a[4], Value(codes), Value(amounts), Value(),
-                                             Value(tables::six_digits_of_number(get("RD1SEQNO"_sym))),
-                                             get("RD1CHQDT"_sym), Value(narrations)});
+        rt::call_function("LEDGERPOST"_sym, {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts),
+                                             Value(), Value(tables::six_digits_of_number(get("RD1SEQNO"_sym))),
+                                             get("RD1CHQDT"_sym), Value(v.narrations)});
     if (posted.is_logical() && !posted.logical_value()) return false;
 
     // The bills, now that the voucher stands.
-    if (link_bills && ledger) {
-        for (const Bill& b : paid) {
-            const std::string key =
-                rt::string_or_empty(b.series) + rt::string_or_empty(b.voucher) + rt::string_or_empty(b.item);
+    if (rt::is_true(a[8]) && ledger) {
+        for (const Bill& b : v.bills) {
             // A bill whose ledger line is gone gets neither the payment nor a link.
-            if (!ledger->seek(Value(key), false)) continue;
+            if (!ledger->seek(Value(b.key), false)) continue;
             if (ledger->RECLOCK(Value())) {
                 ledger->put("GLLINKED"_sym, Value(tables::num(ledger->get("GLLINKED"_sym)) + b.paid));
                 ledger->COMMITANDUNLOCK();
             }
             if (links && links->APPEND(Value())) {
                 links->put("LINKGLSR"_sym, Value("Rc "));
-                links->put("LINKGLVN"_sym, Value(voucher));
+                links->put("LINKGLVN"_sym, Value(v.voucher));
                 links->put("LINKGLIS"_sym, Value(kFirstItem));
                 links->put("LINKEDGLSR"_sym, b.series);
                 links->put("LINKEDGLVN"_sym, b.voucher);
@@ -284,11 +280,9 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
             }
         }
     }
-    if (against_bills && ledger && ledger->seek(Value("Rc " + voucher + kFirstItem), false) &&
+    if (v.against_bills && ledger && ledger->seek(Value("Rc " + v.voucher + kFirstItem), false) &&
         ledger->RECLOCK(Value())) {
-        const double applied =
-            category_in(category, "S") ? credited : bills_total + tables::num(rebate) - tables::num(interest);
-        ledger->put("GLLINK"_sym, Value(-applied));
+        ledger->put("GLLINK"_sym, Value(-v.applied));
         ledger->COMMITANDUNLOCK();
     }
     return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/dbfserver.h"
 
@@ -30,6 +31,24 @@ public:
     // customer's account. The voucher is written first, the bills only once
     // it stands: a posting that fails leaves the bills as they were (FALSE).
     bool POSTVOUCHER(rt::Args a);
+
+    // What a bill row pays on its bill's ledger line (series + voucher + item).
+    struct Bill {
+        std::string key;
+        rt::Value series, voucher, item;
+        double paid = 0;
+    };
+    // The voucher of the current receipt as POSTVOUCHER posts it, read from
+    // the receipt, its bill rows, the bills' ledger lines and the customer's
+    // account (POSTVOUCHER's arguments); nothing is written.
+    struct Voucher {
+        std::string voucher;                   // series + receipt number in five digits
+        rt::Array codes, amounts, narrations;  // one element per ledger line
+        std::vector<Bill> bills;
+        bool against_bills = false;  // category "B" or "S"
+        double applied = 0;          // what the customer's line applies to bills
+    };
+    Voucher receipt_voucher(rt::Args a);
 };
 
 class RCDTL2 : public DBFSERVER {
