@@ -9,6 +9,8 @@
 #include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/app.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -378,6 +380,10 @@ rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args a
 
 void close_table(const rt::Ref<DBFSERVER>& table) {
     if (table) table->CLOSE();
+}
+
+void let_window_events_run() {
+    if (gui::model().on_window_thread()) gui::pump_events();
 }
 
 rt::Ref<DBFSERVER> attached(const Value& holder) {

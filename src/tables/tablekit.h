@@ -211,6 +211,13 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const rt::Value& value,
 void fill_new_field(DBFSERVER& table, const rt::Value& old_structure, const char* field, const char* text,
                     const std::function<void()>& fill);
 
+// ---- Long walks
+
+// Lets the window system handle its waiting events once (on the window
+// thread only), so the screen stays responsive while a method walks many
+// records.
+void let_window_events_run();
+
 // ---- Other tables by class name.
 
 // A table by class name with the nine INIT arguments; null when the class

@@ -49,8 +49,9 @@ void PMINFO::defaults() {
 
 Value PURMAS::GETPMINFO(const Value& name) {
     auto info = rt::ref_cast<PMINFO>(rt::create("PMINFO"_sym));
-    const bool found = seek(name, false);
-    if (!rt::alltrim(rt::string_or_empty(name)).empty() && found) {
+    const std::string key = rt::string_or_empty(name);
+    const bool found = seek(Value(key), false);
+    if (!rt::alltrim(key).empty() && found) {
         info->MEXFLAG = get("PMEXFLAG"_sym);
         info->MTDFLAG = get("PMTDFLAG"_sym);
         info->MTPFLAG = get("PMTPFLAG"_sym);

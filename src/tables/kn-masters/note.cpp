@@ -53,7 +53,7 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
         return part;
     };
     seek(Value(note_cpp::key(series, number, sub_series)), false);
-    for (; !eof() && row_of_document(series, number, sub_series); skip(1)) {
+    for (; !eof() && row_of_document(series, number, sub_series); skip(1), tables::let_window_events_run()) {
         if (rest.empty())
             delete_record();
         else

@@ -32,7 +32,7 @@ std::string PRODDTL::GETITEMDESC(const Value& code) {
     const std::string pd = proddtl_cpp::product_code(code);
     std::string out;
     seek(Value(pd), true);
-    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1))
+    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1), tables::let_window_events_run())
         out += tables::text_of(*this, "PLPDDESC"_sym);
     return out;
 }

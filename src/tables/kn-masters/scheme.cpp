@@ -289,7 +289,7 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const int32_t day = scheme_cpp::day_of(date);
     to_last_of(sr + pd);
     for (; !bof() && !eof() && tables::text_of(*this, "SMSR"_sym) == sr && tables::text_of(*this, "SMPDCODE"_sym) == pd;
-         skip(-1)) {
+         skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
             const int32_t start = scheme_cpp::day_of(get("SMIDATE"_sym));
             const int32_t end = scheme_cpp::day_of(get("SMFDATE"_sym));

@@ -520,7 +520,7 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
     for (; !eof() && tables::text_of(*this, "CDSICMSR"_sym) == sr &&
            tables::num(get("CDSICMNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSICMSERI"_sym) == ssr;
-         skip(1))
+         skip(1), tables::let_window_events_run())
         (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
@@ -537,7 +537,7 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int("CMNOWIDTH"_sym, 6))), true);
     for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
            tables::num(get("CDSEQNO"_sym)) == tables::num(number);
-         skip(1))
+         skip(1), tables::let_window_events_run())
         (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
@@ -559,7 +559,7 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
            tables::num(get("CDSEQNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSSR"_sym) == ssr &&
            (all || list.empty());
-         skip(1)) {
+         skip(1), tables::let_window_events_run()) {
         if (tables::num(get("CDSICMNO"_sym)) == 0)
             no_invoice = true;
         else
@@ -605,7 +605,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         const Value before = rt::send(t, "INDEXORD"_sym);
         t.lib_setorder(Value(order));
         t.seek(Value(key), true);
-        for (; !t.eof() && in_range(); t.skip(1)) body();
+        for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
         t.lib_setorder(before);
     };
 
@@ -633,7 +633,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
             for (; !ledger->eof() && tables::text_of(*ledger, "STPDCODE"_sym) == pd &&
                    tables::text_of(*ledger, "STBHNO"_sym) == bh && tables::text_of(*ledger, "STSR"_sym) == "B" &&
                    day_of(*ledger, "STDATE"_sym) <= as_on;
-                 ledger->skip(1))
+                 ledger->skip(1), tables::let_window_events_run())
                 add_to(i, tables::num(ledger->get("STQTYIN"_sym)) +
                               std::trunc(tables::num(ledger->get("STFREEQTY"_sym))) +
                               tables::num(ledger->get("STREPLQTY"_sym)));
