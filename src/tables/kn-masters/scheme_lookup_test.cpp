@@ -150,6 +150,27 @@ TEST_F(SchemeLookup, LongFormSplitsTheTotalIntoChargedAndFree) {
     EXPECT_DOUBLE_EQ(a[8].number_value(), 0);   // charged loose
 }
 
+TEST_F(SchemeLookup, FreeProductAndPercentInTheLongForm) {
+    // Free goods of another product: no slab warning, the free product is handed back.
+    scheme("P1", 10, 1, {{"SMFRPDCODE", Value("P9")}, {"SMSDISCOUN", Value(1.5)}, {"SMSDISCTYP", Value("%")}});
+    std::vector<Value> a = long_form("P1", 0, 25, 1);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(rt::rtrim(text(a[18])), "P9");
+    EXPECT_DOUBLE_EQ(a[14].number_value(), 1.5);
+    EXPECT_DOUBLE_EQ(a[11].number_value(), 2);
+    // Percent basis: 10 % free inside a total of 110 is 10.
+    set_kn("FREEBASIS1"_sym, Value("P"));
+    scheme("P2", 1, 10);
+    a = long_form("P2", 0, 110, 1);
+    EXPECT_DOUBLE_EQ(a[11].number_value(), 10);
+    EXPECT_DOUBLE_EQ(a[8].number_value(), 100);
+    // Nothing found: no free goods, the whole total charged.
+    a = long_form("P7", 0, 30, 1);
+    EXPECT_DOUBLE_EQ(a[11].number_value(), 0);
+    EXPECT_DOUBLE_EQ(a[8].number_value(), 30);
+    EXPECT_EQ(text(a[18]), std::string(12, ' '));
+}
+
 TEST_F(SchemeLookup, PartyRowsComeBeforeTheGeneralOnes) {
     const Value may = date(2024, 5, 1), jan = date(2024, 1, 1), mar = date(2024, 3, 31);
     // P1: the party's product-level row has expired; a general row is valid.
