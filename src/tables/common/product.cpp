@@ -130,7 +130,7 @@ std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Va
 
 bool PRODUCT::CHKDISCONTINUED(const Value& date) {
     const Value since = get("PDDISDT"_sym);
-    const int32_t on = date.is_date() && date.date_value() != 0 ? date.date_value() : util::current_date();
+    const int32_t on = date.is_date() ? date.date_value() : util::current_date();
     if (since.is_date() && since.date_value() != 0 && on >= since.date_value())
         core::ui().warning_box(GOMAINWINDOW, "WARNING", "Product already Discontinued");
     return true;
