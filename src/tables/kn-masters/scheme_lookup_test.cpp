@@ -337,3 +337,21 @@ TEST_F(ProductPacking, ItemDescriptionInLinesOfForty) {
     EXPECT_EQ(desc("P1"), "");
     EXPECT_EQ(rt::rtrim(desc("P2")), "other");
 }
+
+TEST_F(ProductPacking, LineLockedElsewhereKeepsItsText) {
+    check("PRODDTL");
+    auto d = open("PRODDTL", Value(true), Value("Pl_cd"));
+    for (const char* line : {"01", "02"})
+        add(*d, {{"PLCD", Value(line)}, {"PLPDCODE", Value("P1")}, {"PLPDDESC", Value(std::string("old ") + line)}});
+    auto other = rt::ref_cast<DBFSERVER>(rt::Ref<rt::Object>(d->OPENNEW({}).object_value()));
+    ASSERT_TRUE(other->used());
+    other->go_to(2);
+    ASSERT_TRUE(other->rlock_current());
+    rt::send(*d, "UPDATEITEMDESC"_sym, {Value("P1"), Value(std::string(40, 'x') + std::string(40, 'y'))});
+    // The user was asked and the record named; the other line took its text.
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, "Keep Trying to lock record ?");
+    EXPECT_EQ(ui.shown[1].kind, "logerror");
+    other->unlock();
+    EXPECT_EQ(rt::rtrim(text(rt::send(*d, "GETITEMDESC"_sym, {Value("P1")}))), std::string(40, 'x') + "old 02");
+}
