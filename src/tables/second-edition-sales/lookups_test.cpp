@@ -1,3 +1,5 @@
+#include "tables/second-edition-sales/orders.h"
+#include "tables/second-edition-sales/proforma.h"
 #include "tables/second-edition-sales/receipt.h"
 #include "tables/second-edition-sales/returns.h"
 #include "tables/second-edition-sales/sihdr.h"
@@ -235,4 +237,92 @@ TEST_F(SalesLookups, ReceivedAgainstABillAsOnADate) {
     EXPECT_DOUBLE_EQ(rc.GETRCPTASON(Value("I"), Value("A"), Value(9), date(2024, 6, 10)), 150);
     EXPECT_DOUBLE_EQ(rc.GETRCPTASON(Value("I"), Value("A"), Value("9"), date(2024, 6, 9)), 100);
     EXPECT_DOUBLE_EQ(rc.GETRCPTASON(Value("I"), Value("A"), Value(11), date(2024, 6, 30)), 0);
+}
+
+TEST_F(SalesLookups, CashListsShowInvoicesAndTokens) {
+    auto invoices = open("C_SIHDR");
+    add(*invoices, {{"SHSSR", Value("A")},
+                    {"SHINVNO", Value(123)},
+                    {"NETAMT", Value(99.5)},
+                    {"CASHRECD", Value(100)},
+                    {"SHDATE", date(2024, 5, 1)},
+                    {"SRSR", Value("R")}});
+    invoices->SETORDER(Value("SH_NO"), Value());
+    auto list = open("CASHDTLC");
+    static_cast<CASHDTLC&>(*list).OINVHDR = Value(invoices);
+    add(*list, {{"INVNO", Value("000A000123")}});
+    EXPECT_EQ(shown(access(*list, "SHSSR")), "A");
+    EXPECT_EQ(shown(access(*list, "SHINVNO")), "000123");
+    EXPECT_DOUBLE_EQ(access(*list, "NETAMT").number_value(), 99.5);
+    EXPECT_DOUBLE_EQ(access(*list, "CASHRECD").number_value(), 100);
+    EXPECT_EQ(shown(access(*list, "SHDATE")), "20240501");
+    EXPECT_EQ(shown(access(*list, "SRSR")), "R");
+    edit(*list, {{"INVNO", Value("000A000124")}});  // no such invoice: blank values
+    EXPECT_EQ(shown(access(*list, "SHINVNO")), "000000");
+    EXPECT_EQ(access(*list, "NETAMT").number_value(), 0);
+    EXPECT_EQ(shown(access(*list, "SHSSR")), "");
+
+    // Tokens are sought by their first five characters and the two-character
+    // code of their number (the caller gives the counter table a matching order).
+    old_table("TOKENS.DBF", {"TOKEN C 7 0", "DUEAMT N 12 2", "PTNAME C 40 0", "SDATE D 8 0"},
+              {{{"TOKEN", Value(std::string("ABCDE") + "\x80\x8C")},
+                {"DUEAMT", Value(45)},
+                {"PTNAME", Value("Asha")},
+                {"SDATE", date(2024, 5, 2)}}});
+    make_tag("TOKENS.DBF", "TOKEN", "TOKEN");
+    auto tokens = make_server("DBFSERVER", Value(true), Value("TOKEN"), Value(dir.win() + "TOKENS.DBF"));
+    auto cash = open("CCASHDTL");
+    static_cast<CCASHDTL&>(*cash).OCOUNTHDR = Value(tokens);
+    add(*cash, {{"INVNO", Value("ABCDE  12")}});
+    EXPECT_DOUBLE_EQ(access(*cash, "CASHRECD").number_value(), 45);
+    EXPECT_EQ(name(access(*cash, "PATIENT")), "Asha");
+    EXPECT_EQ(shown(access(*cash, "SHDATE")), "20240502");
+    EXPECT_EQ(rt::string_or_empty(access(*cash, "SHINVNO")), "  12");
+    EXPECT_EQ(shown(access(*cash, "SHSSR")), "Z");
+    edit(*cash, {{"INVNO", Value("ABCDE  13")}});
+    EXPECT_EQ(name(access(*cash, "PATIENT")), "");
+}
+
+TEST_F(SalesLookups, OrderViewsNameTheirCustomerAndProduct) {
+    auto customers = open("C_CUMST");
+    add(*customers, {{"CUCD", Value("C1")}, {"CUNAME", Value("City Chemists")}});
+    customers->SETORDER(Value("CU_CD"), Value());
+    auto orders = open("ORDHDR_CUMST");
+    static_cast<ORDHDR_CUMST&>(*orders).CUMSTTBL = Value(customers);
+    add(*orders, {{"CUCD", Value("C1")}});
+    EXPECT_EQ(name(access(*orders, "CUNAME")), "City Chemists");
+    edit(*orders, {{"CUCD", Value("C7")}});
+    EXPECT_EQ(name(access(*orders, "CUNAME")), "");
+    rt::Array cols = static_cast<C_ORDHDR&>(*orders).SALESORDERBROWSERCOLS();
+    ASSERT_EQ(cols.size(), 20u);
+    EXPECT_EQ(shown(cols.get(1).array_value().get(2)), "ORDSSR");
+    EXPECT_EQ(shown(cols.get(5).array_value().get(2)), "CUNAME");
+
+    old_table("PD1.DBF",
+              {"PDCODE C 12 0", "PDNAME C 40 0", "PDPACKING C 10 0", "PDCURQTY N 8 0", "PDMINSTOCK N 7 0",
+               "PDMAXSTOCK N 7 0"},
+              {{{"PDCODE", Value("P1")},
+                {"PDNAME", Value("Paracip")},
+                {"PDPACKING", Value("10x10")},
+                {"PDCURQTY", Value(40)},
+                {"PDMINSTOCK", Value(10)},
+                {"PDMAXSTOCK", Value(90)}},
+               {{"PDCODE", Value("P2")}, {"PDNAME", Value("Other")}}});
+    make_tag("PD1.DBF", "PD_CD", "PDCODE");
+    auto products = make_server("DBFSERVER", Value(true), Value("PD_CD"), Value(dir.win() + "PD1.DBF"));
+    auto lines = open("SALESORDERDETAIL_ORDDTL");
+    static_cast<C_ORDDTL&>(*lines).PD1MSTTBL = Value(products);
+    add(*lines, {{"PDCD", Value("P2")}});
+    products->go_top();  // the view reads where the master stands
+    EXPECT_EQ(name(access(*lines, "PDNAME")), "Paracip");
+    EXPECT_EQ(access(*lines, "CURQTY1").as_int(), 40);
+    EXPECT_EQ(access(*lines, "MINLEVEL").as_int(), 10);
+    EXPECT_EQ(access(*lines, "MAXLEVEL").as_int(), 90);
+
+    auto proforma = open("PERDETAILBROWSER_STOCK");
+    static_cast<PERDETAILBROWSER_STOCK&>(*proforma).PD1MSTTBL = Value(products);
+    add(*proforma, {{"PDCD", Value("P2")}});
+    EXPECT_EQ(name(access(*proforma, "PDNAME")), "Other");  // sought by the line's product
+    edit(*proforma, {{"PDCD", Value("P9")}});
+    EXPECT_EQ(name(access(*proforma, "PDNAME")), "");
 }

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -80,6 +81,24 @@ Value lot_number(const Value& product, const Value& batch) {
         lot = batches->get("LOTNO"_sym);
     batches->CLOSE();
     return lot;
+}
+
+// Whether the value passes the validation of the field's spec, as FIELDPUT
+// would write it; when it does not, FIELDPUT's message is shown.
+bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    Value spec = rt::send(t, "FIELDSPEC"_sym, {Value(field)});
+    if (!spec.is_object()) return true;
+    Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
+    if (!ok.is_logical() || ok.logical_value()) return true;
+    rt::send(spec, "CLEARSTATUS"_sym);
+    std::string caption(field.name());
+    for (const Value& r : t.fielddesc()) {
+        rt::Array row = r.array_value();
+        if (row.get(1).is_symbol() && row.get(1).symbol_value() == field && row.size() >= 4)
+            caption = rt::string_or_name(row.get(4));
+    }
+    core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(caption) + " Field");
+    return false;
 }
 
 }  // namespace qx_challanlinks
@@ -172,6 +191,12 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
         q1 = t1 * tables::num(ADVDIV(get("PENDQTY1"_sym), Value(t1 + t2)));
         q2 = t2 * tables::num(ADVDIV(get("PENDQTY2"_sym), Value(t1 + t2)));
     }
+    const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
+    const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
+    // Quantities the ledger's fields cannot hold would leave a line without
+    // its quantity: such a line is not written at all.
+    if (!qx_challanlinks::fits(*stock, "TOTQTY1"_sym, qty1) || !qx_challanlinks::fits(*stock, "TOTQTY2"_sym, qty2))
+        return true;
     const Value lot = qx_challanlinks::lot_number(get("PDCD"_sym), get("BHNO"_sym));
 
     if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
@@ -184,8 +209,8 @@ bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
     stock->put("STDATE"_sym, get(field("LDDATE"_sym, "PKDATE"_sym)));
     copy("PDCD"_sym);
     copy("BHNO"_sym);
-    stock->put("TOTQTY1"_sym, Value(q1));
-    stock->put("TOTQTY2"_sym, Value(q2));
+    stock->put("TOTQTY1"_sym, qty1);
+    stock->put("TOTQTY2"_sym, qty2);
     for (rt::Symbol f : {"SCHBASEQTY"_sym, "SCHFREEQTY"_sym, "CONVFACTOR"_sym, "TXCD"_sym, "LT"_sym, "LTRT"_sym,
                          "DISCRT"_sym, "TPR"_sym})
         copy(f);

@@ -226,6 +226,12 @@ TEST_F(ChallanLinks, StockLineThatCannotBeWrittenLeavesNothingHalfDone) {
     EXPECT_EQ(station.release(), 0);
     EXPECT_EQ(ledger_column("TOTQTY1"), std::vector<double>{1});
 
+    // A quantity the ledger cannot hold: the message, and no line.
+    ui.shown.clear();
+    EXPECT_TRUE(line().CHLNTOSTOCK({Value(stock), Value(true), Value(5), Value(12000), Value("K")}));
+    EXPECT_TRUE(ui.showed("error", "Invalid Value in Qty2 Field"));
+    EXPECT_EQ(ledger_column("TOTQTY1"), std::vector<double>{1});
+
     // The line's own pending quantity is kept when its lock is held elsewhere,
     // and the invoice list likewise.
     auto other_line = rt::ref_cast<DBFSERVER>(rt::Ref<rt::Object>(lines->OPENNEW({}).object_value()));
