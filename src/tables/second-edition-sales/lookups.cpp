@@ -60,7 +60,20 @@ namespace second_edition {
 
 Value master_patient_name(const Value& patients, const Value& patient) {
     if (!patients.is_object()) return patient;
-    return rt::send(patients, "PATIENTNAME"_sym, {patient});
+    if (auto name = rt::try_send(patients, "PATIENTNAME"_sym, {patient})) return *name;
+    // A patient master without a look-up of its own: the same rule here.
+    const std::string p = rt::string_or_empty(patient);
+    DBFSERVER* master = qx_saleslookups::server_of(patients);
+    if (!is_patient_code(p) || !master || !master->seek(Value(p.substr(0, 5)), false)) return patient;
+    return master->get("PTNAME"_sym);
+}
+
+Value master_doctor_name(const Value& doctors, const Value& code, const Value& name) {
+    if (!doctors.is_object()) return name;
+    if (auto found = rt::try_send(doctors, "SDOCTORNAME"_sym, {code, name})) return *found;
+    DBFSERVER* master = qx_saleslookups::server_of(doctors);
+    if (rt::alltrim(rt::string_or_empty(code)) == "ZZZZZZZ" || !master || !master->seek(code, false)) return name;
+    return master->get("DTNAME"_sym);
 }
 
 std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& regno) {
@@ -94,8 +107,7 @@ Value SIHDR_PATIENT::VIEW_PATIENTNAME() { return second_edition::master_patient_
 Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
 
 Value SIHDR_PATIENT::SDOCTORNAME() {
-    if (!ODOCTOR.is_object()) return get("DTNAME"_sym);
-    return rt::send(ODOCTOR, "SDOCTORNAME"_sym, {get("DTCD"_sym), get("DTNAME"_sym)});
+    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
 }
 
 std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
@@ -353,8 +365,7 @@ Value PERFORMAHDR_PATIENT::VIEW_PATIENTNAME() {
 }
 
 Value PERFORMAHDR_PATIENT::SDOCTORNAME() {
-    if (!ODOCTOR.is_object()) return get("DTNAME"_sym);
-    return rt::send(ODOCTOR, "SDOCTORNAME"_sym, {get("DTCD"_sym), get("DTNAME"_sym)});
+    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
 }
 
 Value PERDETAILBROWSER_STOCK::PDNAME() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }

@@ -326,3 +326,65 @@ TEST_F(SalesLookups, OrderViewsNameTheirCustomerAndProduct) {
     edit(*proforma, {{"PDCD", Value("P9")}});
     EXPECT_EQ(name(access(*proforma, "PDNAME")), "");
 }
+
+TEST_F(SalesLookups, PatientViewsNameThePatientDoctorAndSalesPerson) {
+    auto master = patients();
+    auto doctors = open("C_DOCTOR");
+    add(*doctors, {{"DTCD", Value("D1")}, {"DTNAME", Value("Dr Mehta")}});
+    add(*doctors, {{"DTCD", Value("ZZZZZZZ")}, {"DTNAME", Value("In the master")}});
+    doctors->SETORDER(Value("DT_CD"), Value());
+    auto spmas = open("C_SPMAS");
+    add(*spmas, {{"SPCD", Value("SP1")}, {"SPNAME", Value("Mohan")}});
+    spmas->SETORDER(Value("SP_CD"), Value());
+
+    for (const char* view : {"SIHDR_PATIENT", "PERFORMAHDR_PATIENT"}) {
+        SCOPED_TRACE(view);
+        auto v = open(view);
+        ASSERT_TRUE(v->used());
+        rt::assign(Value(v), "PATMSTTBL"_sym, Value(master));
+        rt::assign(Value(v), "ODOCTOR"_sym, Value(doctors));
+        add(*v, {{"PATIENT", Value(kCode)}, {"DTCD", Value("D1")}, {"DTNAME", Value("Typed")}});
+        EXPECT_EQ(name(access(*v, "PATIENTNAME")), "Asha Rao");
+        EXPECT_EQ(name(access(*v, "SDOCTORNAME")), "Dr Mehta");
+        // A code the master lacks shows as stored; "ZZZZZZZ" is the typed doctor.
+        edit(*v, {{"PATIENT", Value("\xFF\xFF"
+                                    "009")},
+                  {"DTCD", Value("ZZZZZZZ")}});
+        EXPECT_EQ(name(access(*v, "PATIENTNAME")),
+                  "\xFF\xFF"
+                  "009");
+        EXPECT_EQ(name(access(*v, "SDOCTORNAME")), "Typed");
+        edit(*v, {{"PATIENT", Value("Walk In")}, {"DTCD", Value("D9")}});
+        EXPECT_EQ(name(access(*v, "PATIENTNAME")), "Walk In");
+        EXPECT_EQ(name(access(*v, "SDOCTORNAME")), "Typed");
+    }
+    auto retail = open("SIHDR_PATIENT");
+    rt::assign(Value(retail), "SPMSTTBL"_sym, Value(spmas));
+    add(*retail, {{"SPCD", Value("SP1")}});
+    EXPECT_EQ(name(access(*retail, "SPNAME")), "Mohan");
+    // The table's own PATIENTNAME, called by name, still answers on the view's table.
+    edit(*retail, {{"PATIENT", Value(kCode)}});
+    EXPECT_EQ(name(rt::send(Value(retail), "PATIENTNAME"_sym, {Value(master)})), "Asha Rao");
+
+    auto issues = open("NCHDR_PATIENT");
+    rt::assign(Value(issues), "PATMSTTBL"_sym, Value(master));
+    rt::assign(Value(issues), "SPMSTTBL"_sym, Value(spmas));
+    add(*issues, {{"PATIENT", Value(kCode)}, {"SPCD", Value("SP2")}});
+    EXPECT_EQ(name(access(*issues, "PATIENTNAME")), "Asha Rao");
+    EXPECT_EQ(name(access(*issues, "SPNAME")), "");
+
+    auto returns = open("SRHDR_PAT");
+    rt::assign(Value(returns), "PTMSTTBL"_sym, Value(master));
+    add(*returns, {{"PATIENT", Value(kCode)}});
+    EXPECT_EQ(name(access(*returns, "PTNAME")), "Asha Rao");
+
+    auto receipts = open("C_RCDTL");
+    static_cast<C_RCDTL&>(*receipts).PATMSTTBL = Value(master);
+    add(*receipts, {{"PTCD", Value(kCode)}});
+    EXPECT_EQ(name(access(*receipts, "PTNAME")), "Asha Rao");
+    edit(*receipts, {{"PTCD", Value("\xFF\xFF"
+                                    "009")}});
+    EXPECT_EQ(name(access(*receipts, "PTNAME")),
+              "\xFF\xFF"
+              "009");
+}

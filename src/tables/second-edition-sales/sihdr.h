@@ -39,6 +39,10 @@ public:
 namespace second_edition {
 // PATIENTNAME of a retail document's PATIENT field (invoices and returns).
 std::string patient_name_of(DBFSERVER& document, const rt::Value& patients, rt::Value& regno);
-// The name a patient master's PATIENTNAME gives for the value.
+// The name a patient master's PATIENTNAME gives for the value: the master's
+// name of a patient code it holds, else the value itself.
 rt::Value master_patient_name(const rt::Value& patients, const rt::Value& patient);
+// The name a doctor master's SDOCTORNAME gives: the master's name of a code
+// other than "ZZZZZZZ" that it holds, else the name given.
+rt::Value master_doctor_name(const rt::Value& doctors, const rt::Value& code, const rt::Value& name);
 }  // namespace second_edition
