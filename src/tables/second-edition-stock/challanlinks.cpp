@@ -83,14 +83,19 @@ Value lot_number(const Value& product, const Value& batch) {
     return lot;
 }
 
-// Whether the value passes the validation of the field's spec, as FIELDPUT
-// would write it; when it does not, FIELDPUT's message is shown.
+// Whether the value fits the field: a number passes the validation of the
+// field's spec as FIELDPUT would write it, a text is no longer than the
+// field. When it does not, FIELDPUT's message is shown.
 bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
     Value spec = rt::send(t, "FIELDSPEC"_sym, {Value(field)});
     if (!spec.is_object()) return true;
-    Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
-    if (!ok.is_logical() || ok.logical_value()) return true;
-    rt::send(spec, "CLEARSTATUS"_sym);
+    if (v.is_string()) {
+        if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, "LENGTH"_sym).as_int()) return true;
+    } else {
+        Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
+        if (!ok.is_logical() || ok.logical_value()) return true;
+        rt::send(spec, "CLEARSTATUS"_sym);
+    }
     std::string caption(field.name());
     for (const Value& r : t.fielddesc()) {
         rt::Array row = r.array_value();
@@ -242,7 +247,9 @@ std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value
     }
     list = rt::strtran(list, ",,", ",");
     if (!list.empty() && list[0] == ',') list.erase(0, 1);
-    if ((save.is_nil() || rt::is_true(save)) && RECLOCK(Value())) {
+    // A list longer than its field would lose references: it is not stored.
+    if ((save.is_nil() || rt::is_true(save)) && qx_challanlinks::fits(*this, list_field, Value(list)) &&
+        RECLOCK(Value())) {
         put(list_field, Value(list));
         COMMITANDUNLOCK();
     }

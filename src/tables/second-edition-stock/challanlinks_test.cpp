@@ -88,9 +88,18 @@ TEST_F(ChallanLinks, InvoiceListGrowsAndShrinksByReference) {
         EXPECT_EQ(line().UPDATEINVSEQNO(Value(s.ref), Value(s.add), Value()), s.list);
         EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")), s.list);
     }
+    // A ninth reference does not fit the field: the list stays as stored.
+    for (int i = 2; i <= 8; ++i) line().UPDATEINVSEQNO(Value("C00000" + std::to_string(i)), Value(true), Value());
+    EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")).size(), 63u);
+    EXPECT_EQ(line().UPDATEINVSEQNO(Value("C000009"), Value(true), Value()).size(), 71u);
+    EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")).size(), 63u);
+    EXPECT_TRUE(ui.showed("error", "Invalid Value in Purchase Inv. No. Field"));
+    for (int i = 2; i <= 8; ++i) line().UPDATEINVSEQNO(Value("C00000" + std::to_string(i)), Value(false), Value());
+    EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")), "A000004,");  // the last removed leaves its comma
+
     // Without saving: the list is returned, the line keeps its own.
     EXPECT_EQ(line().UPDATEINVSEQNO(Value("B000001"), Value(true), Value(false)), "A000004,B000001");
-    EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")), "A000004");
+    EXPECT_EQ(rt::rtrim(text(*lines, "PHSEQNO")), "A000004,");
     // A sale-challan line keeps its list in SISEQNO.
     auto sale = open("C_SPKDTL");
     add(*sale, {{"PKSSR", Value("A")}});
