@@ -26,16 +26,16 @@ protected:
     }
     // A batch master and a product master as the company holds them.
     void masters() {
-        old_table("BATCH.DBF", {"BHPDCODE C 12 0", "BHNO C 10 0", "LOTNO N 15 0"},
-                  {{{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"LOTNO", Value(890123)}}});
-        make_tag("BATCH.DBF", "BH_PB", "BHPDCODE+PADL(ALLTRIM(BHNO),10)");
-        old_table("PRODUCT.DBF", {"PDCODE C 12 0", "PDNAME C 40 0", "PDPACKING C 10 0", "PDLOWUNIT N 4 0"},
-                  {{{"PDCODE", Value("P1")},
-                    {"PDNAME", Value("Paracip")},
-                    {"PDPACKING", Value("10x10")},
-                    {"PDLOWUNIT", Value(15)}},
-                   {{"PDCODE", Value("P0")}, {"PDLOWUNIT", Value(0)}}});
-        make_tag("PRODUCT.DBF", "PD_CD", "PDCODE");
+        auto batches = open("BATCH");
+        ASSERT_TRUE(batches->used());
+        add(*batches, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"LOTNO", Value(890123)}});
+        auto products = open("PRODUCT");
+        ASSERT_TRUE(products->used());
+        add(*products, {{"PDCODE", Value("P1")},
+                        {"PDNAME", Value("Paracip")},
+                        {"PDPACKING", Value("10x10")},
+                        {"PDLOWUNIT", Value(15)}});
+        add(*products, {{"PDCODE", Value("P0")}, {"PDLOWUNIT", Value(0)}});
     }
     std::vector<double> ledger_column(const char* field) {
         auto s = open("C_STOCK");
@@ -256,7 +256,8 @@ TEST_F(ChallanLinks, StockLineThatCannotBeWrittenLeavesNothingHalfDone) {
 
 TEST_F(ChallanLinks, ProductFiguresOfALine) {
     masters();
-    auto products = make_server("DBFSERVER", Value(true), Value("PD_CD"), Value(dir.win() + "PRODUCT.DBF"));
+    auto products = open("PRODUCT");
+    ASSERT_TRUE(products->SETORDER(Value("PD_CD"), Value()));
     challan_line("A", Value(1), "01", {{"PDCD", Value("P1")}, {"RATE", Value(30)}});
     challan_line("A", Value(1), "02", {{"PDCD", Value("P0")}, {"RATE", Value(30)}});
     line().PD1MSTTBL = Value(products);
