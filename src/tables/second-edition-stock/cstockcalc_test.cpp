@@ -94,10 +94,22 @@ TEST_F(LedgerSums, StockRecomputedFromTheLedgerEqualsTheRunningPosition) {
         const char *sr, *sq, *batch;
         int q1, q2;
     };
-    const Post posts[] = {{"P", " ", "B1", 24, 0}, {"Q", " ", "B2", 5, 5}, {"S", "S", "B1", 2, 3},
-                          {"I", " ", "B1", 10, 0}, {"o", "M", "B1", 1, 0}, {"R", " ", "B1", 0, 3},
-                          {"T", "A", "B2", 1, 0},  {"Z", " ", "B2", 3, 0}, {"Y", " ", "B2", 1, 2},
-                          {"U", "+", "B1", 0, 4},  {"H", " ", "B1", 2, 0}, {"T", "P", "B2", 9, 9}};
+    const Post posts[] = {{"P", " ", "B1", 24, 0},
+                          {"Q", " ", "B2", 5, 5},
+                          {"S", "S", "B1", 2, 3},
+                          {"I", " ", "B1", 10, 0},
+                          {"o", "M", "B1", 1, 0},
+                          {"R", " ", "B1", 0, 3},
+                          {"T", "A", "B2", 1, 0},
+                          {"Z", " ", "B2", 3, 0},
+                          {"Y", " ", "B2", 1, 2},
+                          {"U", "+", "B1", 0, 4},
+                          {"H", " ", "B1", 2, 0},
+                          {"T", "P", "B2", 9, 9},
+                          // breakage and expiry lines of returns, and notes of a sale return, move no stock
+                          {"t", "b", "B1", 2, 0},
+                          {"m", "e", "B2", 1, 0},
+                          {"N", "A", "B1", 3, 0}};
     double units = 0, sub = 0;
     int day = 1;
     for (const Post& p : posts) {
