@@ -13,6 +13,7 @@
 #include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
+#include "ui/window/table.h"
 
 namespace ui {
 
@@ -30,6 +31,7 @@ void register_classes() {
         register_menu_classes();
         register_mainmenu_classes();
         register_grid_classes();
+        register_table_classes();
     });
 }
 

@@ -120,6 +120,12 @@ rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     return gui::BBROWSER::KEYCHAR(e);
 }
 
+int TBBROWSER::dialog_code() const {
+    int code = gui::BBROWSER::dialog_code();
+    if (truthy(get_if(owner(), "SELECTABLE"_sym))) code |= gui::DLGC_WANTTAB;
+    return code;
+}
+
 gui::BDATACOLUMN* TBBROWSER::open_column(const rt::Value& v) { return as<gui::BDATACOLUMN>(GETOPENCOLUMN({v})); }
 
 rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {

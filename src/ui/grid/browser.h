@@ -63,6 +63,9 @@ public:
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value KEYCHAR(gui::KEYEVENT* e) override;
+    // Tab too, while the owner searches as the user types (it completes
+    // the search text).
+    int dialog_code() const override;
 
     rt::Value USEWITHFS(rt::Args a);
     rt::Value ADDVIRTUALCOLUMN(rt::Args a);
