@@ -1,5 +1,7 @@
 #include "ui/boxes.h"
 
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
@@ -28,6 +30,9 @@ int system_box(const rt::Value& owner, const std::string& caption, const std::st
 }
 
 }  // namespace
+
+int WindowUi::screen_width() { return gui::model().backend().screen_size().width; }
+int WindowUi::screen_height() { return gui::model().backend().screen_size().height; }
 
 void WindowUi::error_box(const rt::Value& owner, const std::string& text) {
     rt::Value a;

@@ -27,6 +27,9 @@ public:
                     bool esc_yes = false) override;
     bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
     void log_error_box(const rt::Value& owner, const std::string& text) override;
+    // The window layer's screen.
+    int screen_width() override;
+    int screen_height() override;
 };
 
 class WindowBoxes {
