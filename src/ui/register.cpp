@@ -6,6 +6,7 @@
 #include "platform/gui/values.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/mainmenu.h"
@@ -26,6 +27,7 @@ void register_classes() {
         register_dialog_classes();
         register_menu_classes();
         register_mainmenu_classes();
+        register_common_dialogs();
     });
 }
 

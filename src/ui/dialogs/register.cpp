@@ -1,0 +1,12 @@
+#include "ui/controls/fixedicon.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/msgbox.h"
+
+namespace ui {
+
+void register_common_dialogs() {
+    TBFIXEDICON::static_class();
+    register_message_boxes();
+}
+
+}  // namespace ui
