@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/serverhelp.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
