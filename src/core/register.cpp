@@ -7,6 +7,7 @@
 #include "core/filesystem.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"
+#include "core/printcodes.h"
 #include "core/serverhelp.h"
 #include "core/trnlog.h"
 #include "platform/dbf/dbf.h"
@@ -24,6 +25,7 @@ void register_classes() {
     GLOBALTABLE::static_class();
     TRNLOG::static_class();
     TBFILESYSTEM::static_class();
+    register_print_classes();
     register_trnlog_functions();
     register_helper_functions();
 }
