@@ -8,6 +8,7 @@
 #include "core/globalconst.h"
 #include "core/globaltable.h"
 #include "core/printcodes.h"
+#include "core/regsetup.h"
 #include "core/serverhelp.h"
 #include "core/trnlog.h"
 #include "platform/dbf/dbf.h"
@@ -26,6 +27,7 @@ void register_classes() {
     TRNLOG::static_class();
     TBFILESYSTEM::static_class();
     register_print_classes();
+    register_regsetup_classes();
     register_trnlog_functions();
     register_helper_functions();
 }
