@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(RegistrySettings, ValuesOfOneSectionRoundTrip) {
-    core::REGSETUP mail;
+    rt::Ref<core::REGSETUP> mailp(new core::REGSETUP);
+    core::REGSETUP& mail = *mailp;
     mail.INIT({Value("")});
     EXPECT_EQ(mail.section(), "EMail");
     EXPECT_TRUE(mail.SETSTRING(Value("ADMINEmail_SmtpServer"), Value("smtp.example.test")));
@@ -48,7 +49,8 @@ TEST_F(RegistrySettings, ValuesOfOneSectionRoundTrip) {
     EXPECT_TRUE(mail.SETINT(Value("big"), Value(int64_t{4000000000})));
     EXPECT_EQ(mail.QUERYINT(Value("big")), int64_t{4000000000});
 
-    core::REGSETUP other;
+    rt::Ref<core::REGSETUP> otherp(new core::REGSETUP);
+    core::REGSETUP& other = *otherp;
     other.INIT({Value("Other")});
     EXPECT_EQ(other.QUERYSTRING(Value("ADMINEmail_SmtpServer")), "");
 }
@@ -56,7 +58,8 @@ TEST_F(RegistrySettings, ValuesOfOneSectionRoundTrip) {
 TEST_F(RegistrySettings, TimeCheckerWritesItsRowsAndStartsAgain) {
     rt::SettingsScope keep;
     rt::settings().default_dir = dir.str() + "/";
-    core::TIMECHECKER t;
+    rt::Ref<core::TIMECHECKER> tp(new core::TIMECHECKER);
+    core::TIMECHECKER& t = *tp;
     t.INIT({});
     t.ADDTIME(Value("Middle"));
     EXPECT_TRUE(t.PRINT(Value("TIMES")));
