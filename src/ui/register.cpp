@@ -7,6 +7,7 @@
 #include "settings/register.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
+#include "ui/core/corecontrols.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
@@ -34,6 +35,7 @@ void register_classes() {
         register_grid_classes();
         register_table_classes();
         register_common_dialogs();
+        register_core_windows();
     });
 }
 
