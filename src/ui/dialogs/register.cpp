@@ -2,6 +2,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/msgbox.h"
 #include "ui/dialogs/paramwin.h"
+#include "ui/dialogs/progress.h"
 
 namespace ui {
 
@@ -9,6 +10,7 @@ void register_common_dialogs() {
     TBFIXEDICON::static_class();
     register_message_boxes();
     register_parameter_windows();
+    register_progress_windows();
 }
 
 }  // namespace ui
