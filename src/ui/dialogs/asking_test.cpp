@@ -367,6 +367,7 @@ TEST_F(Asking, SplashShowsTheApplicationAndClosesItself) {
     util::UiScope scope(quiet);
     rt::Ref<gui::WINDOW> w = make("SPLASHSCREEN", {rt::Value()});
     EXPECT_EQ(w->caption(), "Kestrune ");
+    EXPECT_NE(w->control(100), nullptr);  // the picture
     rt::send(*w, "SHOW"_sym);
     EXPECT_EQ(quiet.slept, 1000u);
     EXPECT_TRUE(w->alive());

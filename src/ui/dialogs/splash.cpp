@@ -35,6 +35,7 @@ rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
+    build_layout_controls();  // the picture
     rt::Value text = ui::control(*this, "ODCSPLASHTEXT"_sym);
     rt::assign(text, "FONT"_sym, dlg::font("MS Sans Serif", 10, true));
     rt::assign(text, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(64, 0, 64)));
