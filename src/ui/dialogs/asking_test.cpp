@@ -89,6 +89,10 @@ TEST_F(Asking, InputBoxAnswersTheTypedValueOnOkAndTheEmptyValueOtherwise) {
         d.type("\r");
     });
     EXPECT_EQ(rt::string_or_empty(r), "V0042     ");  // as wide as the spec
+    // A starting value wider than the spec, confirmed as it is, comes back whole.
+    r = ask("INPUTBOX", {{}, rt::Value("Find"), spec("C", 4), rt::Value("ABCDEFG")},
+            [](Dialog& d) { d.click("PBOK"); });
+    EXPECT_EQ(rt::string_or_empty(r), "ABCDEFG");
 
     struct Case {
         rt::Value fs;
