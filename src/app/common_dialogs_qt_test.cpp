@@ -108,6 +108,9 @@ TEST_F(CommonDialogsOnQt, DialogsOpenOnTheirLayouts) {
     const rt::Value none;
     const rt::Array passwords{rt::Value("a"), rt::Value("b")};
     const rt::Array choices{rt::Value(rt::Array{rt::Value("One"), rt::Value(1)})};
+    const rt::Array items{rt::Value(rt::Array{rt::Value("ALPHA")}), rt::Value(rt::Array{rt::Value("BETA")})};
+    const rt::Array ticks{rt::Value(rt::Array{rt::Value(1), rt::Value(false)}),
+                          rt::Value(rt::Array{rt::Value(2), rt::Value(true)})};
     const std::vector<Case> cases = {
         {"TBYESNOBOX", {none, rt::Value("Delete"), rt::Value("Delete this Entry")}, true, {}},
         {"TBOKCANCELBOX", {none, rt::Value("Save"), rt::Value("Save the changes")}, true, {}},
@@ -126,6 +129,7 @@ TEST_F(CommonDialogsOnQt, DialogsOpenOnTheirLayouts) {
          {none, rt::Value("Invoice Format"), spec("C", 1), rt::Value(1), rt::Value(choices), rt::Value(true),
           gui::make_dimension({80, 60}), rt::Value("Invoice Type"), gui::make_dimension({60, 20})}},
         {"PASSWORDDIALOG", {none, rt::Value(passwords)}, true, {}},
+        {"SELECTIONWINDOW", {none}, true, {none, rt::Value(items), rt::Value(ticks), rt::Value("Groups")}},
         {"SPLASHSCREEN", {none}, false, {}},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "ui/dialogs/paramwin.h"
 #include "ui/dialogs/password.h"
 #include "ui/dialogs/progress.h"
+#include "ui/dialogs/selection.h"
 #include "ui/dialogs/splash.h"
 #include "ui/dialogs/waitwin.h"
 
@@ -16,6 +17,7 @@ void register_common_dialogs() {
     register_parameter_windows();
     register_progress_windows();
     register_wait_window();
+    register_selection_window();
     register_input_boxes();
     register_password_dialog();
     register_splash_window();
