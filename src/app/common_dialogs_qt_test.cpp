@@ -130,6 +130,8 @@ TEST_F(CommonDialogsOnQt, DialogsOpenOnTheirLayouts) {
           gui::make_dimension({80, 60}), rt::Value("Invoice Type"), gui::make_dimension({60, 20})}},
         {"PASSWORDDIALOG", {none, rt::Value(passwords)}, true, {}},
         {"SELECTIONWINDOW", {none}, true, {none, rt::Value(items), rt::Value(ticks), rt::Value("Groups")}},
+        {"SELECTIONWITHSELECTEDWINDOW", {none}, true, {none, rt::Value(items), rt::Value(ticks), rt::Value("Fields")}},
+        {"CHOICEWINDOW", {none}, true, {}},
         {"SPLASHSCREEN", {none}, false, {}},
     };
     for (const Case& c : cases) {

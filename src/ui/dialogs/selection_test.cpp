@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -228,4 +229,140 @@ TEST_F(Selection, TheUtilitiesAskThroughIt) {
     EXPECT_TRUE(util::ui().select_rows(rt::Value(), choices, rows, "Restore", 10, 30));
     EXPECT_TRUE(rt::is_true(rows.get(1).array_value().get(2)));
     EXPECT_FALSE(rt::is_true(rows.get(2).array_value().get(2)));
+}
+
+// ---- the two-list window ------------------------------------------------------------
+
+namespace {
+
+// The item texts a list holds, top to bottom (its server's rows that pass
+// the list's filter).
+std::vector<std::string> shown(Dialog& d, const char* list) {
+    auto& g = dynamic_cast<gui::BBROWSER&>(d.control(list));
+    auto& srv = dynamic_cast<gui::BARRAYSERVER&>(*g.server_object().object_value());
+    gui::BBROWSER::Quiet quiet(g);
+    const int at = srv.recno();
+    std::vector<std::string> out;
+    for (srv.go_top(); !srv.eof(); srv.skip(1)) out.push_back(rt::alltrim(rt::string_or_empty(srv.field(1))));
+    srv.go_to(at);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Selection, TwoListsMoveItemsBetweenThem) {
+    Lists l = lists({"NAME", "CODE", "RATE", "QTY"});
+    l.returns.get(3).array_value().at(2) = rt::Value(true);  // RATE starts chosen
+    robot.on_modal(Match::cls("SELECTIONWITHSELECTEDWINDOW"), [](Dialog& d) {
+        using V = std::vector<std::string>;
+        EXPECT_EQ(shown(d, "SELECTIONLIST"), (V{"NAME", "CODE", "QTY"}));
+        EXPECT_EQ(shown(d, "SELECTEDLIST"), (V{"RATE"}));
+        // Sized for four rows, but tall enough for the five move buttons;
+        // item width 15: lists 136 pixels wide.
+        const gui::Size b = d.control("PBSELECT").size();
+        const int lh = std::max(static_cast<int>(5 * 17.33) + 1, (b.height + 5) * 5);
+        EXPECT_EQ(d.control("SELECTIONLIST").size(), (gui::Size{136, lh}));
+        EXPECT_EQ(d.window().size(), (gui::Size{2 * 136 + b.width + 20, lh + 60}));
+        EXPECT_EQ(d.control("SELECTEDLIST").origin(), (gui::Point{5 + 136 + b.width + 5, 28}));
+        // ">" moves the current item over and makes it current there.
+        d.click("PBSELECT");
+        EXPECT_EQ(shown(d, "SELECTIONLIST"), (V{"CODE", "QTY"}));
+        EXPECT_EQ(shown(d, "SELECTEDLIST"), (V{"NAME", "RATE"}));
+        EXPECT_EQ(rt::string_or_empty(rt::access(rt::Value(&d.control("SELECTEDLIST")), "CURRENTDISPLAY"_sym)), "NAME");
+        // After clicking into the right list, "><" swaps the lists.
+        d.focus("SELECTEDLIST");
+        d.click("PBINVERTALL");
+        EXPECT_EQ(shown(d, "SELECTIONLIST"), (V{"NAME", "RATE"}));
+        EXPECT_EQ(shown(d, "SELECTEDLIST"), (V{"CODE", "QTY"}));
+        // A double click in the right list moves its current item back.
+        d.focus("SELECTEDLIST");
+        d.double_click("SELECTEDLIST");
+        EXPECT_EQ(shown(d, "SELECTEDLIST").size(), 1u);
+        d.click("PBEXIT");
+    });
+    rt::Ref<rt::Object> w = rt::create("SELECTIONWITHSELECTEDWINDOW"_sym, {rt::Value()});
+    rt::Value r =
+        rt::send(*w, "SHOW"_sym, {rt::Value(), rt::Value(l.display), rt::Value(l.returns), rt::Value("Field List")});
+    EXPECT_TRUE(robot.all_expectations_met());
+    // Exit answers FALSE; the moves stay in the caller's rows.
+    EXPECT_FALSE(rt::is_true(r));
+    const std::vector<bool> f = flags(l);
+    EXPECT_EQ(std::count(f.begin(), f.end(), true), 1);
+}
+
+TEST_F(Selection, TwoListsSearchTheActiveListAndSelectAllEmptiesTheLeft) {
+    Lists l = lists({"ALPHA", "ALBUM", "BETA"});
+    l.returns.get(2).array_value().at(2) = rt::Value(true);  // ALBUM chosen
+    robot.on_modal(Match::cls("SELECTIONWITHSELECTEDWINDOW"), [this](Dialog& d) {
+        using V = std::vector<std::string>;
+        // Searching in the right list finds only chosen items.
+        d.focus("SELECTEDLIST");
+        d.click("PBFIND");
+        EXPECT_FALSE(d.control("PBSELECT").visible());
+        d.type("al\r");
+        EXPECT_EQ(rt::string_or_empty(rt::access(rt::Value(&d.control("SELECTEDLIST")), "CURRENTDISPLAY"_sym)),
+                  "ALBUM");
+        robot.answer_box(Match::cls("TBINFOBOX").text("No Search String Found"), "&Ok");
+        d.type("\r");
+        d.click("PBEXIT");  // closes the search bar
+        EXPECT_TRUE(d.control("PBSELECT").visible());
+        d.click("PBSELECTALL");
+        EXPECT_EQ(shown(d, "SELECTIONLIST"), V{});
+        EXPECT_EQ(shown(d, "SELECTEDLIST").size(), 3u);
+        d.click("PBSELECT");    // nothing left to move
+        d.key(gui::VK_ESCAPE);  // Esc accepts
+    });
+    rt::Ref<rt::Object> w = rt::create("SELECTIONWITHSELECTEDWINDOW"_sym, {rt::Value()});
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "SHOW"_sym, {rt::Value(), rt::Value(l.display), rt::Value(l.returns)})));
+    EXPECT_EQ(flags(l), (std::vector<bool>{true, true, true}));
+}
+
+// ---- the choice window ----------------------------------------------------------------
+
+TEST_F(Selection, ChoiceWindowAnswersTheDoubleClickedRow) {
+    const int screen_h = gui::model().backend().screen_size().height;
+    struct Case {
+        int items;
+        rt::Value rows;
+        int sized_rows;
+    };
+    const Case cases[] = {{12, rt::Value(), 13},
+                          {11, rt::Value(), 12},
+                          {40, rt::Value(), 12},
+                          {3, rt::Value(2), 2},
+                          {100, rt::Value(60), 60}};
+    for (const Case& c : cases) {
+        Lists l = numbered(c.items);
+        rt::Ref<rt::Object> w = rt::create("CHOICEWINDOW"_sym, {rt::Value()});
+        ASSERT_TRUE(
+            rt::is_true(rt::send(*w, "USEARRAY"_sym, {rt::Value(l.display), rt::Value("Pick"), rt::Value(), c.rows})));
+        robot.on_modal(Match::cls("CHOICEWINDOW").caption("Pick"), [&](Dialog& d) {
+            const int h = std::min(static_cast<int>(c.sized_rows * 17.33) + 41, screen_h - 96);
+            EXPECT_EQ(d.window().size(), (gui::Size{267, h})) << c.items;
+            EXPECT_EQ(d.control("SELECTIONLIST").size(), (gui::Size{249, h - 40})) << c.items;
+            d.key(gui::VK_ESCAPE);
+        });
+        EXPECT_EQ(rt::send(*w, "SHOW"_sym).as_long(), 0) << c.items;
+    }
+    // Double click on the fifth row.
+    Lists l = numbered(5);
+    rt::Ref<rt::Object> w = rt::create("CHOICEWINDOW"_sym, {rt::Value()});
+    rt::send(*w, "USEARRAY"_sym,
+             {rt::Value(l.display), rt::Value("Select Transcation to ViewLog"), gui::make_point({0, 0})});
+    robot.on_modal(Match::cls("CHOICEWINDOW"), [](Dialog& d) {
+        d.focus("SELECTIONLIST");
+        d.key(gui::VK_HOME);
+        for (int i = 0; i < 4; ++i) d.key(gui::VK_DOWN);  // below the middle of the grid: no row there
+        EXPECT_EQ(rt::string_or_empty(rt::access(rt::Value(&d.control("SELECTIONLIST")), "CURRENTDISPLAY"_sym)),
+                  "Item 5");
+        d.double_click("SELECTIONLIST");
+    });
+    EXPECT_EQ(rt::send(*w, "SHOW"_sym).as_long(), 5);
+    EXPECT_TRUE(robot.all_expectations_met());
+
+    // No rows: said so, FALSE.
+    robot.answer_box(Match::cls("TBINFOBOX").caption("Selection").text("No Item Exist"), "&Ok");
+    w = rt::create("CHOICEWINDOW"_sym, {rt::Value()});
+    EXPECT_FALSE(rt::is_true(rt::send(*w, "USEARRAY"_sym, {rt::Value(rt::Array())})));
+    rt::send(*w, "DESTROY"_sym);
 }
