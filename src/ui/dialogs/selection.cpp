@@ -301,19 +301,20 @@ rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
 // Keys reach the owner first; an answer of 0 keeps them from the grid.
 rt::Value MULTISELECTIONBROWSER::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (is_zero(send_if(owner(), "KEYDOWN"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), "KEYDOWN"_sym, {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYDOWN(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    if (is_zero(send_if(owner(), "KEYUP"_sym, {rt::Value(e)}))) return rt::Value(0);
+    if (!editing() && is_zero(send_if(owner(), "KEYUP"_sym, {rt::Value(e)}))) return rt::Value(0);
     return alive() ? gui::BBROWSER::KEYUP(e) : rt::Value();
 }
 
 rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
     rt::Ref<MULTISELECTIONBROWSER> keep(this);
-    send_if(owner(), "KEYCHAR"_sym, {rt::Value(e)});
+    // While a cell is edited the keys are the edit's.
+    if (!editing()) send_if(owner(), "KEYCHAR"_sym, {rt::Value(e)});
     return alive() ? gui::BBROWSER::KEYCHAR(e) : rt::Value();
 }
 

@@ -366,3 +366,40 @@ TEST_F(Selection, ChoiceWindowAnswersTheDoubleClickedRow) {
     EXPECT_FALSE(rt::is_true(rt::send(*w, "USEARRAY"_sym, {rt::Value(rt::Array())})));
     rt::send(*w, "DESTROY"_sym);
 }
+
+TEST_F(Selection, F2EditsACellOnlyWhenAsked) {
+    auto cheques = [] {
+        Lists l;
+        for (int i = 1; i <= 3; ++i) {
+            l.display.add(rt::Value(rt::Array{rt::Value("CHQ" + std::to_string(i)), rt::Value(100 * i)}));
+            l.returns.add(rt::Value(rt::Array{rt::Value(i), rt::Value(false)}));
+        }
+        return l;
+    };
+    rt::Array structure{rt::Value(rt::Array{rt::Value("DISPITEM"), rt::Value("C"), rt::Value(10), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("AMOUNT"), rt::Value("N"), rt::Value(8), rt::Value(0)})};
+    rt::Array columns{rt::Value(rt::Array{rt::Value("Cheque"), rt::Value("DISPITEM"_sym), rt::Value(10)}),
+                      rt::Value(rt::Array{rt::Value("Amount"), rt::Value("AMOUNT"_sym), rt::Value(8)})};
+    for (bool allowed : {false, true}) {
+        Lists l = cheques();
+        show(l,
+             {rt::Value("Cheques"), rt::Value(), rt::Value(), rt::Value(), rt::Value(structure), rt::Value(columns),
+              rt::Value("AMOUNT > 150"), rt::Value(), rt::Value(allowed)},
+             [&](Dialog& d) {
+                 auto& g = grid(d);
+                 d.focus("SELECTIONLIST");
+                 d.key(gui::VK_RIGHT);
+                 d.key(gui::VK_RIGHT);  // the Amount column
+                 d.key(gui::VK_F2);
+                 EXPECT_EQ(g.editing(), allowed);
+                 if (allowed) {
+                     d.type("\b\b\b\b\b\b\b\b250\r");
+                     // A double click ends editing and ticks the row.
+                     d.double_click("SELECTIONLIST");
+                     EXPECT_FALSE(g.editing());
+                 }
+                 d.click("PBOK");
+             });
+        EXPECT_EQ(l.display.get(1).array_value().get(2).as_long(), allowed ? 250 : 100) << allowed;
+    }
+}
