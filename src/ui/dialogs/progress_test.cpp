@@ -13,6 +13,7 @@
 #include "platform/runtime/error.h"
 #include "ui/classdef.h"
 #include "ui/testkit.h"
+#include "util/ui.h"
 
 using namespace uitest;
 
@@ -251,4 +252,20 @@ TEST_F(Progress, AFailingJobClosesTheWindowAndReportsItsError) {
     EXPECT_FALSE(w->alive());
     EXPECT_TRUE(o->enabled());
     rt::send(*o, "DESTROY"_sym);
+}
+
+TEST_F(Progress, ALongRunOfTheUtilitiesStopsWhenTheUserQuits) {
+    int done = 0;
+    robot.answer_box(Match::cls("TBYESNOBOX").text("Abort"), "&Yes");
+    // The user presses Quit a few updates into the run.
+    robot.during_pump(3, [this] { robot.find(Match::cls("SCROLLBARPROCESS")).click("PBABORT"); });
+    util::ui().run_progress(rt::Value(), "Rebuilding Indexes", true, [&done](util::Progress& p) {
+        for (int i = 1; i <= 100 && p.ok(); ++i) {
+            p.update(i, 100, "SALES.DBF", false);
+            done = i;
+        }
+    });
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, 100);
 }
