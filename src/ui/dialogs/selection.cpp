@@ -116,8 +116,8 @@ rt::Array default_structure() {
     return rt::Array{rt::Value(rt::Array{rt::Value("DISPITEM"), rt::Value("C"), rt::Value(254), rt::Value(0)})};
 }
 
-// The number of an element of an array value (NIL when out of range).
-rt::Value element(const rt::Value& arr, size_t i) { return arr.is_array() ? arr.array_value().get(i) : rt::Value(); }
+// Element i of an array value (NIL when it is no array or out of range).
+rt::Value item_at(const rt::Value& arr, size_t i) { return arr.is_array() ? arr.array_value().get(i) : rt::Value(); }
 
 void send_each(rt::Object& w, std::initializer_list<rt::Symbol> members, rt::Symbol method) {
     for (rt::Symbol m : members) rt::send(ui::control(w, m), method);
@@ -129,7 +129,7 @@ void send_each(rt::Object& w, std::initializer_list<rt::Symbol> members, rt::Sym
 
 bool MULTISELECTIONSERVER::selection_flag() {
     if (eof() || recno() < 1) return false;
-    return rt::is_true(element(element(ARETURN, static_cast<size_t>(recno())), 2));
+    return rt::is_true(item_at(item_at(ARETURN, static_cast<size_t>(recno())), 2));
 }
 
 // ---- MULTISELECTIONBROWSER -----------------------------------------------------------------
@@ -144,29 +144,33 @@ rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
     return rt::Value();
 }
 
+namespace {
+
 void bind_columns(gui::BBROWSER& g, const rt::Value& server, const rt::Array& columns) {
     g.USE({server, rt::Value(rt::Array())});
     const gui::Size l = gui::model().backend().text_extent(gui::FontSpec{}, "L");
     int i = 0;
     for (const rt::Value& rv : columns) {
         ++i;
-        rt::Value what = element(rv, 2);
+        rt::Value what = item_at(rv, 2);
         rt::Ref<gui::BDATACOLUMN> col(new gui::BDATACOLUMN);
         if (what.is_block())
             col->INIT({rt::Value(&g), server, what, rt::Value("EXPRESSION"_sym)});
         else
             col->INIT(
                 {rt::Value(&g), server, rt::Value(what.is_symbol() ? what.symbol_value() : rt::Symbol(text_of(what)))});
-        col->caption = text_of(element(rv, 1));
-        rt::Value w = element(rv, 3);
+        col->caption = text_of(item_at(rv, 1));
+        rt::Value w = item_at(rv, 3);
         if (w.is_number()) col->width = std::max(1, static_cast<int>(std::lround(w.number_value() * l.width)));
-        if (element(rv, 4).is_number()) col->alignment = int_of(element(rv, 4));
+        if (item_at(rv, 4).is_number()) col->alignment = int_of(item_at(rv, 4));
         g.ADDCOLUMN({rt::Value(col)});
         g.OPENCOLUMN({rt::Value(col), rt::Value(i)});
     }
     g.sync();
     g.REFRESH({});
 }
+
+}  // namespace
 
 rt::Value MULTISELECTIONBROWSER::USEARRAY(rt::Args a) {
     int width = std::max(int_of(a[2], 30), 30);
@@ -215,13 +219,13 @@ rt::Value MULTISELECTIONBROWSER::CURRENTRETURN() {
 
 rt::Value MULTISELECTIONBROWSER::CURRENTDISPLAY() {
     int n = current_recno();
-    if (n > 0) return element(element(ADISPLAY, static_cast<size_t>(n)), 1);
+    if (n > 0) return item_at(item_at(ADISPLAY, static_cast<size_t>(n)), 1);
     return rt::Value("");
 }
 
 rt::Value MULTISELECTIONBROWSER::set_current_display(const rt::Value& v) {
     int n = current_recno();
-    rt::Value row = element(ADISPLAY, static_cast<size_t>(n));
+    rt::Value row = item_at(ADISPLAY, static_cast<size_t>(n));
     if (n > 0 && row.is_array() && !row.array_value().empty()) {
         rt::Array r = row.array_value();
         r.at(1) = v;
@@ -470,6 +474,8 @@ rt::Value SELECTIONWINDOW::SEARCHCLOSE(rt::Args) {
     return rt::Value();
 }
 
+namespace {
+
 // Searches a list for the first row at or after the start (the top, else
 // the row below the current one) whose item text begins with the search
 // text; rows without an item text are compared by their first field (a
@@ -519,6 +525,8 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
     }
     return found;
 }
+
+}  // namespace
 
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
@@ -933,7 +941,7 @@ rt::Value CHOICEBROWSER::USEARRAY(rt::Args a) {
             ? a[3].array_value()
             : rt::Array{rt::Value(rt::Array{rt::Value("List"), rt::Value("DISPITEM"_sym), rt::Value(width * 7.5)})};
     AROWS = a[0];
-    rt::Value first = element(AROWS, 1);
+    rt::Value first = item_at(AROWS, 1);
     LMULTICOLUMN = first.is_array() && first.array_value().size() > 1;
     rt::Ref<gui::BARRAYSERVER> server(new gui::BARRAYSERVER);
     server->INIT({structure, AROWS});
@@ -953,8 +961,8 @@ int CHOICEBROWSER::CURRENTRETURN() {
 rt::Value CHOICEBROWSER::CURRENTDISPLAY() {
     int n = CURRENTRETURN();
     if (n == 0) return LMULTICOLUMN ? rt::Value(rt::Array()) : rt::Value("");
-    rt::Value row = element(AROWS, static_cast<size_t>(n));
-    return LMULTICOLUMN ? row : element(row, 1);
+    rt::Value row = item_at(AROWS, static_cast<size_t>(n));
+    return LMULTICOLUMN ? row : item_at(row, 1);
 }
 
 rt::Value CHOICEBROWSER::set_current_display(const rt::Value& v) {
