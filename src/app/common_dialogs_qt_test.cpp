@@ -167,6 +167,8 @@ TEST_F(CommonDialogsOnQt, ParameterWindowsOpenWithTheirRows) {
         bool shown = false;
         auto look = [&] {
             shown = qtgui::widget_visible(*w);
+            // Rows are laid out in pixels from text units: 8 columns of 7.5.
+            EXPECT_EQ(edit->size().width, 60);
             EXPECT_EQ(qtgui::widget_size(*edit), edit->size());
             EXPECT_EQ(qtgui::widget_text(*ok), "&Ok");
         };
