@@ -102,6 +102,21 @@ TEST_F(Selection, SizedForRowsAndItemWidth) {
     }
 }
 
+TEST_F(Selection, KeptOffTheScreensRightEdge) {
+    const gui::Size screen = gui::model().backend().screen_size();
+    Lists l = numbered(3);
+    // Without an owner window the origin given is moved by (2, 50) first
+    // (the height set afterwards moves the lower edge again).
+    show(l, {rt::Value("Groups"), gui::make_point({100, 10})}, [](Dialog& d) {
+        EXPECT_EQ(d.window().origin().x, 102);
+        d.click("PBOK");
+    });
+    show(l, {rt::Value("Groups"), gui::make_point({screen.width - 100, 10})}, [&](Dialog& d) {
+        EXPECT_EQ(d.window().origin().x, screen.width - d.window().size().width - 5);
+        d.click("PBOK");
+    });
+}
+
 TEST_F(Selection, TicksGoIntoTheCallersRowsAndOkOrEscAccepts) {
     Lists l = lists({"ALPHA", "BETA", "GAMMA", "DELTA"});
     rt::Value r = show(l, {rt::Value("Pick")}, [](Dialog& d) {
