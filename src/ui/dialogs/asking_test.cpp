@@ -382,3 +382,19 @@ TEST_F(Asking, SplashShowsTheApplicationAndClosesItself) {
     robot.advance(1.1);
     EXPECT_FALSE(w->alive());
 }
+
+TEST_F(Asking, DateBoxesPutTheCaretAtTheStart) {
+    rt::Value r = ask("INPUTBOX",
+                      {{}, rt::Value("Enter Current Date"), spec("D", 8), rt::Value::date(rt::ymd_to_day(2016, 4, 1))},
+                      [](Dialog& d) {
+                          auto& edit = dynamic_cast<gui::EDIT&>(d.control("CONTROL"));
+                          EXPECT_EQ(edit.focus_select, 2);
+                          EXPECT_EQ(edit.scroll_mode, 1);
+                          d.click("PBOK");
+                      });
+    EXPECT_EQ(r.date_value(), rt::ymd_to_day(2016, 4, 1));
+    ask("MODIFYBOX", {{}, rt::Value("Voucher"), spec("C", 7), rt::Value("A1")}, [](Dialog& d) {
+        EXPECT_TRUE(d.control("CONTROL1").focus_when_up_arrow);
+        d.click("PBOK");
+    });
+}
