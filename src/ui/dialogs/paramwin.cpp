@@ -199,12 +199,15 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
 
 rt::Value push_ok(gui::WINDOW& w, ParamProtocol& p) {
     rt::Ref<gui::WINDOW> keep(&w);
-    p.RETURNVAL = true;
+    // Accepted only once the handler has answered: a handler that fails
+    // leaves the window open with its entries and the answer as it was.
+    bool accepted = true;
     if (p.has_handler[ParamProtocol::kUpdateParam]) {
         rt::Value r = p.call(ParamProtocol::kUpdateParam, {rt::Value(&w)});
-        if (r.is_logical()) p.RETURNVAL = r.logical_value();
+        if (r.is_logical()) accepted = r.logical_value();
     }
-    if (p.RETURNVAL && w.alive()) rt::send(w, "DESTROY"_sym);
+    p.RETURNVAL = accepted;
+    if (accepted && w.alive()) rt::send(w, "DESTROY"_sym);
     return rt::Value(true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/dialogs/paramrow.h"
 #include "ui/testkit.h"
@@ -33,6 +34,8 @@ public:
         calls.push_back(name);
         last_args.assign(a.begin(), a.end());
         auto it = answers.find(name);
+        if (it != answers.end() && it->second.is_string() && it->second.string_value().starts_with("raise:"))
+            throw rt::Error::make(rt::EG_ARG, name, std::string(it->second.string_value().substr(6)));
         return it == answers.end() ? rt::Value() : it->second;
     }
 };
@@ -498,4 +501,57 @@ TEST_F(ParamWindows, LookupEditsOfADataWindowReachTheTarget) {
     t->answers["GLOBALUNIQUECHECK"] = rt::Value(false);
     EXPECT_FALSE(rt::is_true(rt::send(w2, "GLOBALUNIQUECHECK"_sym, {rt::Value(1), rt::Value(2), rt::Value(3)})));
     rt::send(w2, "DESTROY"_sym);
+}
+
+TEST_F(ParamWindows, AHandlerThatFailsLeavesTheWindowOpenWithItsEntries) {
+    // The program-wide handler shows the error; here it records it.
+    std::vector<std::string> shown;
+    rt::ErrorHandlerScope handler([&shown](rt::Error& e) {
+        shown.push_back(e.text());
+        return rt::Value(false);
+    });
+    // After the error the user leaves by Exit or by the close box.
+    for (const char* leave : {"exit", "close"}) {
+        shown.clear();
+        auto t = target();
+        t->answers["UPDATEPARAM"] = rt::Value("raise:Variable does not exist: MPARTY");
+        rt::Value w = win();
+        add(w, {rt::Value(1), rt::Value(2), rt::Value("Month"), rt::Value(8), rt::Value("MMONTH"_sym), rt::Value(7),
+                rt::Value("")});
+        rt::send(w, "DRAWPARAM"_sym, {rt::Value("Export"), rt::Value(), rt::Value(t)});
+        robot.on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+            d.set("MMONTH", "04/2016");
+            d.click("PUSHOKBUTTON");
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].find("Variable does not exist: MPARTY"), std::string::npos) << shown[0];
+            EXPECT_TRUE(d.is_open());
+            EXPECT_EQ(rt::string_or_empty(rt::send(w, "GETPARAMVALUE"_sym, {rt::Value("MMONTH"_sym)})), "04/2016");
+            if (std::string(leave) == "exit")
+                d.click("PUSHEXITBUTTON");
+            else
+                d.close();
+        });
+        EXPECT_FALSE(rt::is_true(rt::send(w, "SHOW"_sym))) << leave;
+        EXPECT_TRUE(robot.all_expectations_met()) << leave;
+    }
+}
+
+TEST_F(ParamWindows, AValueWiderThanItsFieldIsKeptWhole) {
+    rt::Value w = win();
+    add(w, {rt::Value(1), rt::Value(2), rt::Value("Code"), rt::Value(8), rt::Value("MCODE"_sym), rt::Value(4),
+            rt::Value("ABCDEFGHIJ")});
+    add(w, {rt::Value(2), rt::Value(2), rt::Value("Qty"), rt::Value(8), rt::Value("MQTY"_sym), rt::Value(3),
+            rt::Value(123456)});
+    rt::send(w, "DRAWPARAM"_sym, {rt::Value("Export")});
+    auto value = [&w](rt::Symbol name) { return rt::send(w, "GETPARAMVALUE"_sym, {rt::Value(name)}); };
+    robot.on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.control("MCODE").text_value(), "ABCDEFGHIJ");
+        // Passing through the rows changes nothing.
+        d.type("\t\t");
+        EXPECT_EQ(rt::string_or_empty(value("MCODE"_sym)), "ABCDEFGHIJ");
+        EXPECT_EQ(value("MQTY"_sym).as_long(), 123456);
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(rt::is_true(rt::send(w, "SHOW"_sym)));
+    EXPECT_EQ(rt::string_or_empty(value("MCODE"_sym)), "ABCDEFGHIJ");
 }

@@ -1,0 +1,315 @@
+#include "ui/dialogs/inputbox.h"
+
+#include <algorithm>
+
+#include "platform/gui/control.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/dialogs/dlgkit.h"
+#include "ui/windecl.h"
+
+namespace ui {
+
+namespace INPUTBOX_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "ODCCONTROL", "SINGLELINEEDIT", ControlKind::Edit, "", {8, 3, 53, 13}, 0, ""},
+    {101, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
+    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
+};
+constexpr WindowDecl kWindow{"InputBox", {0, 0, 71, 34}, "Input Box", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace INPUTBOX_decl
+
+namespace MODIFYBOX_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "ODCCONTROL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {24, 3, 45, 13}, 0, ""},
+    {101, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {4, 18, 26, 12}, 0, "&Ok"},
+    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {32, 18, 26, 12}, 0, "E&xit"},
+    {103, "ODCCONTROL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 3, 20, 13}, 0, ""},
+};
+constexpr WindowDecl kWindow{"ModifyBox", {0, 0, 70, 36}, "Modifyt Box", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace MODIFYBOX_decl
+
+namespace INPUTBOXCOMBO_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "ODCCTEXT", "FIXEDTEXT", ControlKind::Text, "cText", {2, 4, 36, 12}, 0, "cText"},
+    {101,
+     "ODCCONTROL",
+     "COMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {39, 3, 25, 19},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     ""},
+    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
+    {103, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
+};
+constexpr WindowDecl kWindow{"InputBoxCombo", {0, 0, 72, 35}, "Input Box", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace INPUTBOXCOMBO_decl
+
+namespace {
+
+// Type letter and length of a field spec (" " and 0 when it is none).
+std::string spec_type(const rt::Value& fs) { return rt::string_or_empty(get_if(fs, "VALTYPE"_sym)); }
+int spec_length(const rt::Value& fs) { return int_of(get_if(fs, "LENGTH"_sym), 0); }
+
+void bold_buttons(rt::Object& w) {
+    rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
+    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym}) rt::assign(ui::control(w, m), "FONT"_sym, bold);
+}
+
+// The box's caption, the field spec on CONTROL and, for dates, the caret
+// at the start and the text scrolled with it. Answers the spec's length.
+int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
+    rt::assign(rt::Value(&w), "CAPTION"_sym, rt::Value(text_of(caption)));
+    rt::Value edit = ui::control(w, "ODCCONTROL"_sym);
+    if (fs.is_object()) rt::assign(edit, "FIELDSPEC"_sym, fs);
+    if (spec_type(fs) == "D") {
+        rt::assign(edit, "FOCUSSELECT"_sym, rt::Value(2));
+        rt::assign(edit, "SCROLLMODE"_sym, rt::Value(1));
+    }
+    return spec_length(fs);
+}
+
+// Widens the box to the caption and the spec's length; answers its width.
+int widen_box(gui::WINDOW& w, double caption_width, int n) {
+    int width = static_cast<int>(std::max({caption_width, (n + 2) * 6.7, 90.0}));
+    rt::assign(rt::Value(&w), "SIZE"_sym, gui::make_dimension({width, w.size().height}));
+    return width;
+}
+
+// OK and Exit meet near the middle; without Exit, OK alone is centred
+// (sized as `ok_as` when given).
+void place_buttons(rt::Object& w, int box_width, bool with_exit, gui::Element* ok_as) {
+    gui::Element* ok = dlg::element(w, "OCCPBOK"_sym);
+    gui::Element* exit = dlg::element(w, "OCCPBEXIT"_sym);
+    if (!ok || !exit) return;
+    if (with_exit) {
+        int exit_x = box_width / 2 - 3;
+        dlg::move_x(w, "OCCPBEXIT"_sym, exit_x);
+        dlg::move_x(w, "OCCPBOK"_sym, exit_x - ok->size().width - 1);
+        return;
+    }
+    rt::send(rt::Value(exit), "HIDE"_sym);
+    if (ok_as) dlg::resize(w, "OCCPBOK"_sym, ok_as->size());
+    dlg::move_x(w, "OCCPBOK"_sym, static_cast<int>((box_width - ok->size().width) / 2.0) - 3);
+}
+
+}  // namespace
+
+rt::Value empty_of_spec(const rt::Value& fs) {
+    std::string t = spec_type(fs);
+    if (t == "C") return rt::Value("");
+    if (t == "N") return rt::Value(0);
+    if (t == "D") return rt::Value::empty_date();
+    if (t == "L") return rt::Value(false);
+    return rt::Value();
+}
+
+// ---- INPUTBOX ---------------------------------------------------------------------------
+
+rt::Value INPUTBOX::INIT(rt::Args a) {
+    begin(INPUTBOX_decl::kWindow, a);
+    bold_buttons(*this);
+    finish(INPUTBOX_decl::kWindow, a);
+    return rt::Value();
+}
+
+rt::Value INPUTBOX::SHOW(rt::Args a) {
+    rt::Ref<INPUTBOX> keep(this);
+    const rt::Value& fs = a[2];
+    const int n = take_spec(*this, a[1], fs);
+    rt::Value edit = ui::control(*this, "ODCCONTROL"_sym);
+    if (!a[3].is_nil()) rt::assign(edit, "VALUE"_sym, a[3]);
+    const int width = widen_box(*this, text_of(a[1]).size() * 8.0, n);
+    const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
+    if (gui::Element* e = as<gui::Element>(edit)) {
+        dlg::resize(*this, "ODCCONTROL"_sym, {edit_width, e->size().height});
+        dlg::move_x(*this, "ODCCONTROL"_sym, static_cast<int>((width - edit_width) / 2.0) - 3);
+    }
+    place_buttons(*this, width, flag(a[4], false), as<gui::Element>(edit));
+    OKPRESSED = false;
+    answer_ = rt::Value();
+    TBDIALOGWINDOW::SHOW({rt::Value(3)});
+    return OKPRESSED ? answer_ : empty_of_spec(fs);
+}
+
+rt::Value INPUTBOX::PBOK(rt::Args) {
+    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), "VALUE"_sym);
+    OKPRESSED = true;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    return rt::Value();
+}
+
+rt::Value INPUTBOX::PBEXIT(rt::Args) {
+    OKPRESSED = false;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    return rt::Value();
+}
+
+// ---- MODIFYBOX ----------------------------------------------------------------------------
+
+rt::Value MODIFYBOX::INIT(rt::Args a) {
+    begin(MODIFYBOX_decl::kWindow, a);
+    bold_buttons(*this);
+    finish(MODIFYBOX_decl::kWindow, a);
+    return rt::Value();
+}
+
+rt::Value MODIFYBOX::POSTINIT(rt::Args a) {
+    TBDIALOGWINDOW::POSTINIT(a);
+    set_if(ui::control(*this, "ODCCONTROL1"_sym), "FOCUSWHENUPARROW"_sym, rt::Value(true));
+    return rt::Value();
+}
+
+rt::Value MODIFYBOX::SHOW(rt::Args a) {
+    rt::Ref<MODIFYBOX> keep(this);
+    const rt::Value& fs = a[2];
+    const int n = take_spec(*this, a[1], fs);
+    if (!a[3].is_nil()) {
+        std::string start = text_of(a[3]);
+        rt::assign(ui::control(*this, "ODCCONTROL1"_sym), "TEXTVALUE"_sym, rt::Value(start.substr(0, 1)));
+        rt::assign(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym,
+                   rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
+    }
+    const int width = widen_box(*this, text_of(a[1]).size() * 8.0, n);
+    place_buttons(*this, width, flag(a[4], false), dlg::element(*this, "ODCCONTROL"_sym));
+    OKPRESSED = false;
+    answer_ = rt::Value();
+    TBDIALOGWINDOW::SHOW({rt::Value(3)});
+    return OKPRESSED ? answer_ : empty_of_spec(fs);
+}
+
+rt::Value MODIFYBOX::PBOK(rt::Args) {
+    std::string prefix =
+        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL1"_sym), "TEXTVALUE"_sym)));
+    std::string number =
+        rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym)));
+    // A number of more than six characters is kept whole.
+    answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
+    OKPRESSED = true;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    return rt::Value();
+}
+
+rt::Value MODIFYBOX::PBEXIT(rt::Args) {
+    OKPRESSED = false;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    return rt::Value();
+}
+
+// ---- INPUTBOXCOMBO --------------------------------------------------------------------------
+
+rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
+    const WindowDecl& w = INPUTBOXCOMBO_decl::kWindow;
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(true)});
+    create_controls(*this, w);
+    rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
+    for (rt::Symbol m : {"OCCPBOK"_sym, "OCCPBEXIT"_sym, "ODCCTEXT"_sym})
+        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return rt::Value();
+}
+
+rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
+    rt::Ref<INPUTBOXCOMBO> keep(this);
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(text_of(a[1])));
+    rt::Value list = ui::control(*this, "ODCCONTROL"_sym);
+    if (a[2].is_object()) rt::assign(list, "FIELDSPEC"_sym, a[2]);
+    if (a[4].is_array()) rt::send(list, "FILLUSING"_sym, {a[4]});
+    if (!a[3].is_nil()) rt::assign(list, "VALUE"_sym, a[3]);
+    gui::Element* le = as<gui::Element>(list);
+    gui::Element* te = dlg::element(*this, "ODCCTEXT"_sym);
+    gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
+    gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
+    int width = static_cast<int>(
+        std::max({text_of(a[1]).size() * 7.5, static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
+    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({width, size().height}));
+    dlg::resize(*this, "ODCCONTROL"_sym, list_size);
+    dlg::resize(*this, "ODCCTEXT"_sym, label_size);
+    if (!a[7].is_nil()) dlg::set_text(*this, "ODCCTEXT"_sym, text_of(a[7]));
+    dlg::move_x(*this, "ODCCTEXT"_sym, 5);
+    dlg::move_x(*this, "ODCCONTROL"_sym, 5 + label_size.width + 5);
+    place_buttons(*this, width, flag(a[5], false), nullptr);
+    OKPRESSED = false;
+    answer_ = rt::Value();
+    gui::DIALOGWINDOW::SHOW({rt::Value(3)});
+    return OKPRESSED ? answer_ : a[3];
+}
+
+rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
+    answer_ = rt::access(ui::control(*this, "ODCCONTROL"_sym), "VALUE"_sym);
+    OKPRESSED = true;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(true)});
+    return rt::Value();
+}
+
+rt::Value INPUTBOXCOMBO::PBEXIT(rt::Args) {
+    OKPRESSED = false;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(false)});
+    return rt::Value();
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+const rt::Class& INPUTBOX::static_class() {
+    using B = INPUTBOX;
+    static const rt::Class& c = window_class<B>("INPUTBOX", TBDIALOGWINDOW::static_class(), INPUTBOX_decl::kWindow)
+                                    .ivar("OKPRESSED", &B::OKPRESSED)
+                                    .method("INIT", &B::INIT)
+                                    .method("SHOW", &B::SHOW)
+                                    .method("PBOK", &B::PBOK)
+                                    .method("PBEXIT", &B::PBEXIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& MODIFYBOX::static_class() {
+    using B = MODIFYBOX;
+    static const rt::Class& c = window_class<B>("MODIFYBOX", TBDIALOGWINDOW::static_class(), MODIFYBOX_decl::kWindow)
+                                    .ivar("OKPRESSED", &B::OKPRESSED)
+                                    .method("INIT", &B::INIT)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("SHOW", &B::SHOW)
+                                    .method("PBOK", &B::PBOK)
+                                    .method("PBEXIT", &B::PBEXIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& INPUTBOXCOMBO::static_class() {
+    using B = INPUTBOXCOMBO;
+    static const rt::Class& c =
+        window_class<B>("INPUTBOXCOMBO", gui::DIALOGWINDOW::static_class(), INPUTBOXCOMBO_decl::kWindow)
+            .ivar("OKPRESSED", &B::OKPRESSED)
+            .method("INIT", &B::INIT)
+            .method("SHOW", &B::SHOW)
+            .method("PBOK", &B::PBOK)
+            .method("PBEXIT", &B::PBEXIT)
+            .build();
+    return c;
+}
+
+void register_input_boxes() {
+    INPUTBOX::static_class();
+    MODIFYBOX::static_class();
+    INPUTBOXCOMBO::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include "ui/dialogs/password.h"
+
+#include "platform/gui/edit.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/dialogs/dlgkit.h"
+#include "ui/windecl.h"
+
+namespace ui {
+
+namespace PASSWORDDIALOG_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100,
+     "ODCMPASSWORD",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {13, 6, 57, 13},
+     gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     ""},
+    {101, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {12, 25, 29, 13}, 0, "&OK"},
+    {102, "OCCQUIT", "PUSHBUTTON", ControlKind::PushButton, "&Quit", {44, 25, 28, 13}, 0, "&Quit"},
+};
+constexpr WindowDecl kWindow{"PasswordDialog", {0, 0, 86, 43}, "Enter PassWord", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace PASSWORDDIALOG_decl
+
+namespace {
+
+std::string password_key(const std::string& t) { return rt::upper(rt::alltrim(t)); }
+
+}  // namespace
+
+rt::Value PASSWORDDIALOG::PREINIT(rt::Args a) {
+    TBDIALOGWINDOW::PREINIT(a);
+    if (a[1].is_array()) {
+        const rt::Array& pw = a[1].array_value();
+        first_ = rt::string_or_empty(pw.get(1));
+        second_ = rt::string_or_empty(pw.get(2));
+    }
+    return rt::Value();
+}
+
+rt::Value PASSWORDDIALOG::INIT(rt::Args a) {
+    begin(PASSWORDDIALOG_decl::kWindow, a);
+    if (auto* e = as<gui::EDIT>(ui::control(*this, "ODCMPASSWORD"_sym))) e->text_limit = 10;
+    rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
+    for (rt::Symbol m : {"OCCOK"_sym, "OCCQUIT"_sym}) rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+    finish(PASSWORDDIALOG_decl::kWindow, a);
+    return rt::Value();
+}
+
+void PASSWORDDIALOG::end(bool result, bool first, bool second) {
+    PASSWORD1OK = first;
+    PASSWORD2OK = second;
+    rt::send(*this, "ENDDIALOG"_sym, {rt::Value(result)});
+}
+
+rt::Value PASSWORDDIALOG::OK(rt::Args) {
+    rt::Ref<PASSWORDDIALOG> keep(this);
+    rt::Value edit = ui::control(*this, "ODCMPASSWORD"_sym);
+    std::string typed = password_key(rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)));
+    if (!typed.empty() && password_key(first_) == typed) {
+        end(true, true, false);
+    } else if (!typed.empty() && password_key(second_) == typed) {
+        end(true, false, true);
+    } else {
+        rt::Ref<rt::Object> box =
+            rt::create("TBRETRYCANCELBOX"_sym, {rt::Value(this), rt::Value("Warning"), rt::Value("Invalid PassWord")});
+        if (rt::is_true(rt::send(*box, "SHOW"_sym))) {
+            if (alive()) rt::send(edit, "SETFOCUS"_sym);
+        } else {
+            end(false, false, false);
+        }
+    }
+    return rt::Value();
+}
+
+rt::Value PASSWORDDIALOG::QUIT(rt::Args) {
+    end(false, false, false);
+    return rt::Value();
+}
+
+const rt::Class& PASSWORDDIALOG::static_class() {
+    using D = PASSWORDDIALOG;
+    static const rt::Class& c =
+        window_class<D>("PASSWORDDIALOG", TBDIALOGWINDOW::static_class(), PASSWORDDIALOG_decl::kWindow)
+            .ivar("PASSWORD1OK", &D::PASSWORD1OK)
+            .ivar("PASSWORD2OK", &D::PASSWORD2OK)
+            .method("INIT", &D::INIT)
+            .method("PREINIT", &D::PREINIT)
+            .method("OK", &D::OK)
+            .method("QUIT", &D::QUIT)
+            .build();
+    return c;
+}
+
+void register_password_dialog() { PASSWORDDIALOG::static_class(); }
+
+}  // namespace ui

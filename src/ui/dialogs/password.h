@@ -1,0 +1,32 @@
+// PASSWORDDIALOG: the modal prompt in which the user types a password the
+// caller knows. INIT(owner, {first password, second password}); after SHOW
+// the caller reads PASSWORD1OK and PASSWORD2OK (both FALSE when the user
+// gave up). Passwords compare trimmed and without regard to case; the
+// first is tried first. A wrong password asks Retry or Cancel.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/dialogwin.h"
+
+namespace ui {
+
+class PASSWORDDIALOG : public TBDIALOGWINDOW {
+    RT_CLASS(PASSWORDDIALOG)
+public:
+    bool PASSWORD1OK = false;
+    bool PASSWORD2OK = false;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value OK(rt::Args a);
+    rt::Value QUIT(rt::Args a);
+
+private:
+    void end(bool result, bool first, bool second);
+    std::string first_, second_;
+};
+
+void register_password_dialog();
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#include "ui/dialogs/splash.h"
+
+#include "platform/gui/app.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/dialogs/dlgkit.h"
+#include "ui/windecl.h"
+#include "util/ui.h"
+
+namespace ui {
+
+namespace SPLASHSCREEN_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "", nullptr, ControlKind::Bitmap, "MAINSPLASHBMP", {4, 4, 152, 60}},
+    {101,
+     "ODCSPLASHTEXT",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "KESTRUNE APPLICATION",
+     {4, 68, 152, 20},
+     0,
+     "KESTRUNE APPLICATION"},
+};
+constexpr WindowDecl kWindow{"SplashScreen", {0, 0, 160, 92}, "Kestrune ", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace SPLASHSCREEN_decl
+
+rt::Value SPLASHSCREEN::INIT(rt::Args a) {
+    const WindowDecl& w = SPLASHSCREEN_decl::kWindow;
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
+    create_controls(*this, w);
+    build_layout_controls();  // the picture
+    rt::Value text = ui::control(*this, "ODCSPLASHTEXT"_sym);
+    rt::assign(text, "FONT"_sym, dlg::font("MS Sans Serif", 10, true));
+    rt::assign(text, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(64, 0, 64)));
+    rt::assign(text, "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(0, 255, 255))})));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(w.caption));
+    rt::send(*this, "POSTINIT"_sym, {a[0], a[1]});
+    return rt::Value();
+}
+
+rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
+    rt::Ref<SPLASHSCREEN> keep(this);
+    gui::DIALOGWINDOW::SHOW({a[0]});
+    rt::Value app = a[1];
+    if (!app.is_object()) app = rt::Value(rt::create("APPLICATIONID"_sym, {rt::Value("C:\\KN")}));
+    rt::send(app, "UPDATEVERINFO"_sym);
+    dlg::set_text(*this, "ODCSPLASHTEXT"_sym,
+                  rt::string_or_empty(rt::access(app, "CAPPNAME"_sym)) + "\r\n" +
+                      rt::string_or_empty(rt::access(app, "CVERINFO"_sym)));
+    set_exstyle(gui::WS_EX_TOPMOST, true);
+    rt::send(*this, "REGISTERTIMER"_sym, {rt::Value(1), rt::Value(true)});
+    gui::pump_events();
+    util::ui().sleep_ms(1000);
+    return rt::Value();
+}
+
+rt::Value SPLASHSCREEN::TIMER(rt::Args) {
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value();
+}
+
+const rt::Class& SPLASHSCREEN::static_class() {
+    using S = SPLASHSCREEN;
+    static const rt::Class& c =
+        window_class<S>("SPLASHSCREEN", gui::DIALOGWINDOW::static_class(), SPLASHSCREEN_decl::kWindow)
+            .method("INIT", &S::INIT)
+            .method("SHOW", &S::SHOW)
+            .method("TIMER", &S::TIMER)
+            .build();
+    return c;
+}
+
+void register_splash_window() {
+    gui::ResourceStore& store = gui::resources();
+    if (!store.picture(gui::ResourceId{0, "MAINSPLASHBMP"}))
+        store.add(gui::PictureResource{
+            gui::ResourceId{0, "MAINSPLASHBMP"}, false, {240, 100}, 8, "the program's emblem on a cyan ground"});
+    SPLASHSCREEN::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "ui/dialogs/waitwin.h"
+
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/dialogs/dlgkit.h"
+#include "ui/windecl.h"
+
+namespace ui {
+
+namespace WAITWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "OCCWAITQUIT", "TBPUSHBUTTON", ControlKind::PushButton, "Quit", {112, 50, 54, 12}, 0, "Quit"},
+    {101, "ODCMESSAGE1", "TBFIXEDTEXT", ControlKind::Text, "First Line of the message", {3, 14, 272, 12}, 0, ""},
+    {102, "ODCWAITMESSAGE", "TBFIXEDTEXT", ControlKind::Text, "Please Wait...", {3, 2, 273, 12}, 0, "Please Wait..."},
+    {103, "ODCMESSAGE2", "TBFIXEDTEXT", ControlKind::Text, "Second Line of the message", {3, 26, 273, 12}, 0, ""},
+    {104, "ODCMESSAGE3", "TBFIXEDTEXT", ControlKind::Text, "Third Line of the message", {3, 38, 272, 12}, 0, ""},
+};
+constexpr WindowDecl kWindow{
+    "WaitWindow", {0, 0, 279, 64}, "Processing is going on ......", {"MS Shell Dlg", 8}, kControls};
+
+// The member of message line 1, 2 or 3.
+inline rt::Symbol line_member(int line) {
+    return line == 1 ? "ODCMESSAGE1"_sym : line == 2 ? "ODCMESSAGE2"_sym : "ODCMESSAGE3"_sym;
+}
+
+}  // namespace WAITWINDOW_decl
+
+rt::Value WAITWINDOW::INIT(rt::Args a) {
+    begin(WAITWINDOW_decl::kWindow, a);
+    rt::Value bold = dlg::font("MS Sans Serif", 8, true);
+    for (rt::Symbol m : {"ODCWAITMESSAGE"_sym, "ODCMESSAGE1"_sym, "ODCMESSAGE2"_sym, "ODCMESSAGE3"_sym})
+        rt::assign(ui::control(*this, m), "FONT"_sym, bold);
+    finish(WAITWINDOW_decl::kWindow, a);
+    return rt::Value();
+}
+
+rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
+    if (!a[3].is_nil()) OATTECHEDCLASS = a[3];
+    for (int i = 1; i <= 3; ++i) set_message(i, "");
+    rt::send(*this, "ENABLEBORDER"_sym, {rt::Value(2)});
+    // No system menu, so no close box: the job or Quit ends the window.
+    rt::send(*this, "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
+    return TBDATAWINDOW::POSTINIT(a);
+}
+
+rt::Value WAITWINDOW::SHOW(rt::Args a) {
+    rt::send(ui::control(*this, "OCCWAITQUIT"_sym), "SHOW"_sym);
+    rt::send(*this, "SHOWINCENTER"_sym);
+    // The job goes on while the window is up, whatever its owner.
+    ASDIALOG = false;
+    return TBDATAWINDOW::SHOW(a);
+}
+
+rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
+    rt::Ref<WAITWINDOW> keep(this);
+    CONTINUE = false;
+    if (OATTECHEDCLASS.is_object()) {
+        rt::send(OATTECHEDCLASS, "WAITQUIT"_sym);
+        if (alive()) rt::send(ui::control(*this, "OCCWAITQUIT"_sym), "HIDE"_sym);
+    } else {
+        rt::send(*this, "DESTROY"_sym);
+    }
+    return rt::Value();
+}
+
+std::string WAITWINDOW::message(int line) { return dlg::text(*this, WAITWINDOW_decl::line_member(line)); }
+
+void WAITWINDOW::set_message(int line, const std::string& t) {
+    if (alive()) dlg::set_text(*this, WAITWINDOW_decl::line_member(line), t);
+}
+
+void WAITWINDOW::set_button_caption(const std::string& t) { dlg::set_text(*this, "OCCWAITQUIT"_sym, t); }
+
+const rt::Class& WAITWINDOW::static_class() {
+    using W = WAITWINDOW;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto d = window_class<W>("WAITWINDOW", TBDATAWINDOW::static_class(), WAITWINDOW_decl::kWindow);
+        d.ivar("OATTECHEDCLASS", &W::OATTECHEDCLASS)
+            .ivar("CONTINUE", &W::CONTINUE)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("WAITQUIT", &W::WAITQUIT)
+            .assign("CAPTIONOFBUTTON", Setter<W>([](W& w, const rt::Value& v) {
+                        w.set_button_caption(text_of(v));
+                        return v;
+                    }));
+        const char* names[] = {"MESSAGE1", "MESSAGE2", "MESSAGE3"};
+        for (int i = 1; i <= 3; ++i) {
+            d.access(names[i - 1], Getter<W>([i](W& w) { return rt::Value(w.message(i)); }))
+                .assign(names[i - 1], Setter<W>([i](W& w, const rt::Value& v) {
+                            w.set_message(i, text_of(v));
+                            return v;
+                        }));
+        }
+        return d.build();
+    }();
+    return c;
+}
+
+void register_wait_window() { WAITWINDOW::static_class(); }
+
+}  // namespace ui
