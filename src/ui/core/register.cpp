@@ -1,5 +1,6 @@
 #include "ui/core/corecontrols.h"
 #include "ui/core/prompts.h"
+#include "ui/core/trnlogbrowser.h"
 
 namespace ui {
 
@@ -11,6 +12,8 @@ void register_core_windows() {
     FILESAVEDIALOG::static_class();
     SELECTCOMPANY::static_class();
     DATERANGEWINDOW::static_class();
+    TRNLOGBROWSER::static_class();
+    TRNLOGREMOVEWINDOW::static_class();
 }
 
 }  // namespace ui

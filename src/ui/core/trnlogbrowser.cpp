@@ -1,0 +1,248 @@
+#include "ui/core/trnlogbrowser.h"
+
+#include "core/context.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace ui {
+
+namespace trnlogbrowser {
+
+rt::Value col(const char* caption, const char* field, int width, int align) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width), rt::Value(align)});
+}
+
+bool responds(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.as_object(), m); }
+
+}  // namespace trnlogbrowser
+
+rt::Array TRNLOGBROWSER::GETBROWSERCOL(const rt::Value& layout) {
+    using trnlogbrowser::col;
+    rt::Array cols;
+    if (rt::string_or_empty(MSEQNO).empty()) cols.add(col("LOG NO", "TLSEQNO", 20, 2));
+    cols.add(col("LOG BY", "TLURCODE", 8, 1));
+    cols.add(col("LOG DATE", "TLDATE", 11, 3));
+    cols.add(col("LOG TIME", "TLTIME", 8, 3));
+    if (layout.is_array()) {
+        const rt::Array rows = layout.as_array();
+        for (size_t i = 1; i <= rows.size() && i <= 50; ++i) {
+            rt::Array r = rows.get(i).is_array() ? rows.get(i).as_array() : rt::Array();
+            std::string type = rt::string_or_empty(r.get(2));
+            int align = type == "C" ? 1 : type == "N" ? 2 : 3;
+            std::string sym = "LOGFIELD" + rt::padl(std::to_string(i), 2, '0');
+            int width = static_cast<int>(r.get(3).is_number() ? r.get(3).number_value() : 0) + 3;
+            cols.add(rt::Value(rt::Array{r.get(5), rt::Value(rt::Symbol(sym)), rt::Value(width), rt::Value(align)}));
+        }
+    }
+    cols.add(col("TOTAL ITEM", "TLTOTITEM", 12, 2));
+    cols.add(col("TOTAL QTY", "TLTOTQTY", 12, 2));
+    cols.add(col("CHECKAMT", "TLCHKAMT", 12, 2));
+    cols.add(col("Verified", "TLVERIFIED", 10, 3));
+    cols.add(col("FLAG", "TLFLAG", 6, 3));
+    return cols;
+}
+
+rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
+    const rt::Value flags(rt::Array{rt::Value(false), rt::Value(true), rt::Value()});
+    if (!a[3].is_array() || a[3].as_array().size() <= 3) {
+        TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                           rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(false)});
+        return rt::Value(false);
+    }
+    const rt::Array p = a[3].as_array();
+    LF2EDITALLOWED = true;
+    CPROMPT = p.get(1);
+    const std::string table = rt::string_or_empty(p.get(2));
+    const std::string prefix = rt::string_or_empty(p.get(3));
+    const std::string key = p.size() >= 5 ? rt::string_or_empty(p.get(5)) : std::string();
+    MSEQNO = rt::Value(key.empty() ? std::string() : rt::padl(key, 20));
+    CTRNID = rt::Value(rt::padr(prefix + table, 10));
+
+    rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true), rt::Value(READONLY)}));
+    // The logged table's record layout, from its class without opening it.
+    rt::Value layout{rt::Array()};
+    if (!table.empty()) {
+        rt::Ref<rt::Object> t =
+            rt::try_create(rt::Symbol(table), {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                               rt::Value(), rt::Value(), rt::Value(false)});
+        if (t && rt::is_access(*t, "LOGFIELDDESCSTRU"_sym)) {
+            layout = rt::access(rt::Value(t), "LOGFIELDDESCSTRU"_sym);
+            rt::send(rt::Value(t), "CLOSE"_sym);
+        }
+    }
+    rt::assign(log, "LOGFIELDDESCSTRU"_sym, layout);
+    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    std::string title = "LOG INFORMATION OF " + rt::upper(rt::alltrim(rt::string_or_empty(CPROMPT)));
+    if (!key.empty()) title += " NO. " + rt::alltrim(rt::string_or_empty(MSEQNO));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(title));
+
+    rt::Array cols = GETBROWSERCOL(layout);
+    // "Verified" can be changed with F2.
+    for (const rt::Value& c : cols.items()) {
+        rt::Array row = c.as_array();
+        if (row.get(2).is_symbol() && row.get(2).symbol_value() == "TLVERIFIED"_sym) {
+            row.resize(9);
+            row.at(9) = rt::Value(true);
+        }
+    }
+    if (TBBROWSER* g = grid()) g->USEWITHFS({log, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
+    rt::send(log, "SETORDER"_sym, {rt::Value("TL_SR")});
+    const rt::Value scope(rt::string_or_empty(CTRNID) + rt::string_or_empty(MSEQNO));
+    rt::send(log, "ORDERSCOPE"_sym, {rt::Value(0), scope});
+    rt::send(log, "ORDERSCOPE"_sym, {rt::Value(1), scope});
+    rt::send(log, "GOTOP"_sym);
+
+    TBTABLE::POSTINIT({a[0], a[1], a[2], flags, rt::Value(), key.empty() ? rt::Value() : rt::Value(250), rt::Value(),
+                       rt::Value(), rt::Value(), rt::Value(false), rt::Value(false), rt::Value(true), rt::Value(true)});
+    LSENDTRNLOGSELECT = trnlogbrowser::responds(rt::Value(this), "TRNLOGSELECT"_sym);
+    return rt::Value();
+}
+
+rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
+    if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
+        rt::Value s = log();
+        rt::send(rt::Value(this), "TRNLOGSELECT"_sym,
+                 {rt::send(s, "FIELDGET"_sym, {rt::Value("TLTRNID"_sym)}),
+                  rt::send(s, "FIELDGET"_sym, {rt::Value("TLSEQNO"_sym)})});
+    }
+    return rt::Value(true);
+}
+
+rt::Value TRNLOGBROWSER::TRNLOGSELECT(rt::Args a) {
+    rt::Value pkg = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    rt::Symbol opener = rt::string_or_empty(pkg) == "QX" ? "CTRNLOGSELECT"_sym : "UTRNLOGSELECT"_sym;
+    if (trnlogbrowser::responds(rt::Value(this), opener)) rt::send(rt::Value(this), opener, {a[0], a[1]});
+    return rt::Value(true);
+}
+
+rt::Value TRNLOGBROWSER::UPDATEVERIFIED(rt::Args) {
+    if (ISEOF()) return rt::Value(false);
+    if (!util::ui().yes_no_box(rt::Value(this), "Verify Log",
+                               "Have you verified this entry ?\r\nMark this entry to removed"))
+        return rt::Value(false);
+    rt::Value s = log();
+    // The mark is written under the row's lock; a row locked elsewhere is
+    // reported by the data-server base and stays as it was.
+    if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
+        rt::send(s, "FIELDPUT"_sym, {rt::Value("TLVERIFIED"_sym), rt::Value(true)});
+        rt::send(s, "COMMITANDUNLOCK"_sym);
+    }
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TRNLOGBROWSER::TBREMOVE_(rt::Args) {
+    rt::Value w(rt::create("TRNLOGREMOVEWINDOW"_sym, {rt::Value(this)}));
+    rt::send(w, "SHOW"_sym, {rt::Value(this)});
+    return rt::Value(true);
+}
+
+const rt::Class& TRNLOGBROWSER::static_class() {
+    using B = TRNLOGBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("TRNLOGBROWSER", TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("CTRNID", &B::CTRNID)
+                                    .ivar("LSENDTRNLOGSELECT", &B::LSENDTRNLOGSELECT)
+                                    .ivar("MSEQNO", &B::MSEQNO)
+                                    .ivar("CPROMPT", &B::CPROMPT)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("GETBROWSERCOL", &B::GETBROWSERCOL)
+                                    .method("TBSELECT", &B::TBSELECT_)
+                                    .method("CELLDOUBLECLICK", &B::TBSELECT_)
+                                    .method("UPDATEVERIFIED", &B::UPDATEVERIFIED)
+                                    .method("TBREMOVE", &B::TBREMOVE_)
+                                    .method("TRNLOGSELECT", &B::TRNLOGSELECT)
+                                    .build();
+    return c;
+}
+
+// ---- TRNLOGREMOVEWINDOW ------------------------------------------------------
+
+rt::Value TRNLOGREMOVEWINDOW::SHOW(rt::Args a) {
+    OTRNLOGBROWSER = a[0];
+    auto* b = dynamic_cast<TRNLOGBROWSER*>(a[0].is_object() ? a[0].object_value() : nullptr);
+    if (!b) return rt::Value(false);
+    rt::Value self(this);
+    auto row = [&](int n, const char* sym, const std::string& caption) {
+        rt::send(
+            self, "ADDPARAM"_sym,
+            {rt::Value(n), rt::Value(2), rt::Value(caption), rt::Value(28), rt::Value(rt::Symbol(sym)), rt::Value(1),
+             rt::Value(false), rt::Value(rt::create("LOGICFS"_sym, {rt::Value(sym)})), rt::Value("TBCHECKBOX"_sym)});
+    };
+    row(1, "LVARIFIED", "Remove All Varified Records ");
+    row(2, "LALLRECCURSR", "Remove All Records of " + rt::string_or_empty(b->CPROMPT));
+    row(3, "LALLRECALLSR", "Remove All Transaction Records");
+    rt::send(self, "DRAWPARAM"_sym,
+             {rt::Value("Remove Transaction Log"), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(),
+              rt::Value(), rt::Value(true)});
+    return PARAMETERWINDOW::SHOW({});
+}
+
+rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
+    rt::Value self(this);
+    auto ticked = [&](const char* sym) {
+        return rt::is_true(rt::send(self, "GETPARAMVALUE"_sym, {rt::Value(rt::Symbol(sym))}));
+    };
+    const bool verified = ticked("LVARIFIED"), type = ticked("LALLRECCURSR"), all = ticked("LALLRECALLSR");
+    auto* b = dynamic_cast<TRNLOGBROWSER*>(OTRNLOGBROWSER.is_object() ? OTRNLOGBROWSER.object_value() : nullptr);
+    if (b && all) {
+        rt::send(OTRNLOGBROWSER, "TBEXIT"_sym);
+        rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(false)}));
+        bool used = rt::is_true(rt::access(log, "USED"_sym));
+        if (!used) log = rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+        rt::send(log, "SUSPENDNOTIFICATION"_sym);
+        if (used) {
+            rt::send(log, "ZAP"_sym);
+        } else {
+            rt::send(log, "GOTOP"_sym);
+            while (!rt::is_true(rt::access(log, "EOF"_sym))) {
+                if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
+                    rt::send(log, "DELETE"_sym);
+                    rt::send(log, "COMMITANDUNLOCK"_sym);
+                }
+                rt::send(log, "SKIP"_sym, {rt::Value(1)});
+            }
+        }
+        rt::send(log, "RESETNOTIFICATION"_sym);
+        rt::send(log, "CLOSE"_sym);
+    } else if (b && (verified || type)) {
+        rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+        rt::send(log, "SUSPENDNOTIFICATION"_sym);
+        rt::send(log, "SETORDER"_sym, {rt::Value("TL_SR")});
+        const std::string id = rt::string_or_empty(b->CTRNID);
+        rt::send(log, "SEEK"_sym, {rt::Value(id), rt::Value(true)});
+        while (!rt::is_true(rt::access(log, "EOF"_sym)) &&
+               rt::string_or_empty(rt::send(log, "FIELDGET"_sym, {rt::Value("TLTRNID"_sym)})) == id) {
+            if (type || rt::is_true(rt::send(log, "FIELDGET"_sym, {rt::Value("TLVERIFIED"_sym)}))) {
+                if (rt::is_true(rt::send(log, "RECLOCK"_sym, {rt::Value()}))) {
+                    rt::send(log, "DELETE"_sym);
+                    rt::send(log, "COMMITANDUNLOCK"_sym);
+                }
+            }
+            rt::send(log, "SKIP"_sym, {rt::Value(1)});
+        }
+        rt::send(log, "RESETNOTIFICATION"_sym);
+        rt::send(b->log(), "GOTOP"_sym);
+        if (TBBROWSER* g = b->grid()) rt::send(rt::Value(g), "REFRESH"_sym);
+        rt::send(log, "CLOSE"_sym);
+    }
+    return PARAMETERWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& TRNLOGREMOVEWINDOW::static_class() {
+    using W = TRNLOGREMOVEWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("TRNLOGREMOVEWINDOW", PARAMETERWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("OTRNLOGBROWSER", &W::OTRNLOGBROWSER)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}
+
+}  // namespace ui

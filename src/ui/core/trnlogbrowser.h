@@ -1,0 +1,46 @@
+// The transaction-log browser (TRNLOGBROWSER): the log rows of one
+// document type, or of one document, in a browse list with the logged
+// record image split into columns; rows are marked verified there and
+// removed through TRNLOGREMOVEWINDOW.
+#pragma once
+
+#include <string>
+
+#include "ui/dialogs/paramwin.h"
+#include "ui/window/table.h"
+
+namespace ui {
+
+class TRNLOGBROWSER : public TBTABLE {
+    RT_CLASS(TRNLOGBROWSER)
+public:
+    rt::Value CTRNID;
+    bool LSENDTRNLOGSELECT = false;
+    rt::Value MSEQNO;
+    rt::Value CPROMPT;
+
+    // POSTINIT(owner, x2, x3, {caption, table class, prefix, kinds [, key]}).
+    rt::Value POSTINIT(rt::Args a) override;
+    // The grid's columns for a record layout.
+    rt::Array GETBROWSERCOL(const rt::Value& layout);
+    rt::Value TBSELECT_(rt::Args a);
+    rt::Value UPDATEVERIFIED(rt::Args a);
+    rt::Value TBREMOVE_(rt::Args a);
+    // Hands a row's id and key to the edition's document opener
+    // (CTRNLOGSELECT for the second edition, UTRNLOGSELECT otherwise) when
+    // the browser has it.
+    rt::Value TRNLOGSELECT(rt::Args a);
+    // The log object bound to the grid.
+    rt::Value log() { return server(); }
+};
+
+class TRNLOGREMOVEWINDOW : public PARAMETERWINDOW {
+    RT_CLASS(TRNLOGREMOVEWINDOW)
+public:
+    rt::Value OTRNLOGBROWSER;
+    // SHOW(browser): the three choices, then the modal window.
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+};
+
+}  // namespace ui

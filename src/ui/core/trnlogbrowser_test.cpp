@@ -1,0 +1,152 @@
+// The transaction-log browser: the log of one document type or one
+// document, the verify command and the removal window.
+#include "ui/core/trnlogbrowser.h"
+
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "core/testtables.h"
+#include "core/trnlog.h"
+#include "platform/gui/grid.h"
+#include "platform/runtime/date.h"
+#include "ui/grid/browser.h"
+#include "ui/testkit.h"
+#include "util/testkit.h"
+
+using namespace uitest;
+using rt::Value;
+
+namespace {
+
+class LogBrowser : public UiFixture {
+protected:
+    testkit::TempDir dir;
+    rt::Ref<DBFSERVER> doc;
+    rt::Ref<TRNLOG> log;
+
+    void SetUp() override {
+        testtables::register_test_tables();
+        rt::settings().default_dir = dir.win();
+        auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+        g->CURRENTDATE = Value::date(rt::ymd_to_day(2015, 1, 31));
+        g->CUSERCODE = Value("ADMIN");
+        GOGLOBALCONST = Value(g);
+        doc = open("TESTCUST");
+        log = rt::ref_cast<TRNLOG>(open("TRNLOG"));
+        // two states of V1, one of V2
+        add_doc("V1", "first");
+        logged("V1");
+        change("second");
+        logged("V1");
+        add_doc("V2", "other");
+        logged("V2");
+        log->CLOSE();
+    }
+    void TearDown() override {
+        if (doc) doc->CLOSE();
+        UiFixture::TearDown();
+    }
+    static rt::Ref<DBFSERVER> open(const char* cls) {
+        return rt::ref_cast<DBFSERVER>(
+            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    }
+    void add_doc(const char* code, const char* name) {
+        ASSERT_TRUE(doc->APPEND(Value()));
+        doc->put("CODE"_sym, Value(code));
+        doc->put("CUNAME"_sym, Value(name));
+        doc->COMMITANDUNLOCK();
+    }
+    void change(const char* name) {
+        ASSERT_TRUE(doc->RECLOCK(Value()));
+        doc->put("CUNAME"_sym, Value(name));
+        doc->COMMITANDUNLOCK();
+    }
+    void logged(const char* key) {
+        log->UPDATELOG({Value(doc), Value("TESTCUST"), Value(key), Value(1), Value(2), Value(3.5), Value("M")});
+    }
+    rt::Ref<ui::TRNLOGBROWSER> browse(const char* key = nullptr) {
+        rt::Array p{Value("Customer Entry"), Value("TESTCUST"), Value(""), Value("o/m")};
+        if (key) p.add(Value(key));
+        auto b = make<ui::TRNLOGBROWSER>("TRNLOGBROWSER", {Value(), Value(), Value(), Value(p)});
+        rt::send(Value(b), "SHOW"_sym);
+        return b;
+    }
+    static std::vector<std::string> captions(ui::TRNLOGBROWSER& b) {
+        std::vector<std::string> out;
+        if (auto* g = b.grid())
+            for (gui::BDATACOLUMN* c : g->open_columns()) out.push_back(c->caption);
+        return out;
+    }
+    static std::vector<std::string> keys(ui::TRNLOGBROWSER& b) {
+        std::vector<std::string> out;
+        Value s = b.log();
+        rt::send(s, "GOTOP"_sym);
+        while (!rt::is_true(rt::access(s, "EOF"_sym))) {
+            out.push_back(rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("TLSEQNO"_sym)}))));
+            rt::send(s, "SKIP"_sym, {Value(1)});
+        }
+        return out;
+    }
+};
+
+TEST_F(LogBrowser, ATypeShowsEveryDocumentWithItsImageColumns) {
+    auto b = browse();
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(b), "CAPTION"_sym)), "LOG INFORMATION OF CUSTOMER ENTRY");
+    std::vector<std::string> c = captions(*b);
+    ASSERT_GE(c.size(), 5u);
+    EXPECT_EQ(c[0], "LOG NO");
+    EXPECT_EQ(c[1], "LOG BY");
+    EXPECT_EQ(c.back(), "FLAG");
+    EXPECT_EQ(keys(*b), (std::vector<std::string>{"V1", "V1", "V2"}));
+}
+
+TEST_F(LogBrowser, OneDocumentHasNoLogNumberColumnAndSelectingDoesNothing) {
+    auto b = browse("V1");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(b), "CAPTION"_sym)), "LOG INFORMATION OF CUSTOMER ENTRY NO. V1");
+    EXPECT_EQ(captions(*b).front(), "LOG BY");
+    EXPECT_EQ(keys(*b), (std::vector<std::string>{"V1", "V1"}));
+    EXPECT_TRUE(b->LSENDTRNLOGSELECT);
+}
+
+TEST_F(LogBrowser, VerifyingARowAndRemovingTheVerifiedOnes) {
+    auto b = browse();
+    Value s = b->log();
+    rt::send(s, "GOTOP"_sym);  // V1's first state: no longer the latest, so not verified
+    EXPECT_FALSE(rt::is_true(rt::send(s, "FIELDGET"_sym, {Value("TLVERIFIED"_sym)})));
+    robot.on_modal(Match::caption("Verify Log"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
+    rt::send(Value(b), "UPDATEVERIFIED"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(s, "FIELDGET"_sym, {Value("TLVERIFIED"_sym)})));
+
+    // every row is verified now; untick V2's latest to see it stay
+    rt::send(s, "GOBOTTOM"_sym);
+    ASSERT_TRUE(rt::is_true(rt::send(s, "RECLOCK"_sym, {Value()})));
+    rt::send(s, "FIELDPUT"_sym, {Value("TLVERIFIED"_sym), Value(false)});
+    rt::send(s, "COMMITANDUNLOCK"_sym);
+
+    robot.on_modal(Match::caption("Remove Transaction Log"), [](Dialog& d) {
+        d.click("LVARIFIED");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(Value(b), "TBREMOVE"_sym);
+    EXPECT_EQ(keys(*b), (std::vector<std::string>{"V2"}));
+}
+
+TEST_F(LogBrowser, RemovingEverythingClosesTheBrowserAndEmptiesTheLog) {
+    auto b = browse();
+    robot.on_modal(Match::caption("Remove Transaction Log"), [](Dialog& d) {
+        d.click("LALLRECALLSR");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(Value(b), "TBREMOVE"_sym);
+    robot.run_until_idle();
+    auto l = open("TRNLOG");
+    l->go_top();
+    EXPECT_TRUE(l->eof());
+    l->CLOSE();
+}
+
+TEST_F(LogBrowser, AWrongParameterArrayGivesAnEmptyList) {
+    auto b = make<ui::TRNLOGBROWSER>("TRNLOGBROWSER", {Value(), Value(), Value(), Value(rt::Array{Value("x")})});
+    EXPECT_TRUE(rt::string_or_empty(b->CTRNID).empty());
+}
+
+}  // namespace
