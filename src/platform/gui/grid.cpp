@@ -513,7 +513,11 @@ rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
     if (!server()) return rt::Value();
     if (c.block.is_block()) return rt::eval(c.block, {server_obj_});
     int pos = server_->field_pos(c.field);
-    return pos ? server_->field_get(pos) : rt::Value();
+    if (pos) return server_->field_get(pos);
+    // A column may name an access of the server object instead of a field.
+    if (!c.field.is_null() && server_obj_.is_object() && rt::is_access(*server_obj_.object_value(), c.field))
+        return rt::access(server_obj_, c.field);
+    return rt::Value();
 }
 
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {

@@ -14,6 +14,7 @@ void register_core_windows() {
     DATERANGEWINDOW::static_class();
     TRNLOGBROWSER::static_class();
     TRNLOGREMOVEWINDOW::static_class();
+    VIEWGLOBAL::static_class();
 }
 
 }  // namespace ui

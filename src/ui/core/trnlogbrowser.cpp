@@ -246,3 +246,82 @@ const rt::Class& TRNLOGREMOVEWINDOW::static_class() {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+rt::Array VIEWGLOBAL::GETCOLS() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+    };
+    return rt::Array{col("TRNID", "TRNIDDESC", 10), col("USER ID", "USERIDDESC", 17), col("SR", "SR", 10),
+                     col("NO/CODE/NAME", "NO", 50), col("Flag", "FLAG", 5)};
+}
+
+rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
+    // Its own shared, writable instance in record order, so that rows keep
+    // their place while their state changes.
+    table_ = rt::Value(rt::create("GLOBALTABLE"_sym, {rt::Value(), rt::Value(true), rt::Value(false)}));
+    rt::send(table_, "SETORDER"_sym, {rt::Value(0)});
+    AUTOCLOSESERVER = false;
+    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "MACHINEID"_sym)));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value("View Global Table (Machine Id : " + id + ")"));
+    if (TBBROWSER* g = grid()) {
+        rt::assign(rt::Value(g), "AUTOCLOSE"_sym, rt::Value(false));
+        g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});
+    }
+    REGISTERTIMER({rt::Value(1), rt::Value(false)});
+    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(615), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                              rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(false)});
+}
+
+rt::Value VIEWGLOBAL::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return rt::Value(true);
+    TBTBWIDTH = 70;
+    TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    TBTOOLBARADD({rt::Value("Mark Cancel"), rt::Value("MARKCANCEL"_sym), rt::Value("Mark This Entry as Canceled")});
+    TBTOOLBARSHOW({});
+    return rt::Value(true);
+}
+
+bool VIEWGLOBAL::MARKCANCEL() {
+    if (!util::ui().yes_no_box(rt::Value(this), "View Global", "Mark it as Canceled?")) return false;
+    rt::Value s = server();
+    if (rt::is_true(rt::send(s, "RECLOCK"_sym, {rt::Value()}))) {
+        rt::send(s, "FIELDPUT"_sym, {rt::Value("TRNID"_sym), rt::Value("C")});
+        rt::send(s, "COMMITANDUNLOCK"_sym);
+    }
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym);
+    return false;
+}
+
+rt::Value VIEWGLOBAL::TIMER(rt::Args) {
+    if (TBBROWSER* g = grid()) rt::send(rt::Value(g), "REFRESH"_sym, {rt::Value("RETAILCURRENTROW"_sym)});
+    return rt::Value(true);
+}
+
+// The list does not close its server; the viewer closes its own table.
+rt::Value VIEWGLOBAL::DESTROY(rt::Args a) {
+    rt::Ref<VIEWGLOBAL> keep(this);
+    rt::Value r = TBTABLE::DESTROY(a);
+    if (table_.is_object()) rt::send(table_, "CLOSE"_sym);
+    table_ = rt::Value();
+    return r;
+}
+
+const rt::Class& VIEWGLOBAL::static_class() {
+    using V = VIEWGLOBAL;
+    static const rt::Class& c = rt::ClassDef<V>("VIEWGLOBAL", TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &V::POSTINIT)
+                                    .method("ADDTOOLBAR", &V::ADDTOOLBAR)
+                                    .method("GETCOLS", &V::GETCOLS)
+                                    .method("MARKCANCEL", &V::MARKCANCEL)
+                                    .method("TIMER", &V::TIMER)
+                                    .method("DESTROY", &V::DESTROY)
+                                    .build();
+    return c;
+}
+
+}  // namespace ui

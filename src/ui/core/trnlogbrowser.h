@@ -44,3 +44,23 @@ public:
 };
 
 }  // namespace ui
+
+namespace ui {
+
+// VIEWGLOBAL: every row of the number table as it changes (refreshed once a
+// second), with "Mark Cancel" to free a row left behind.
+class VIEWGLOBAL : public TBTABLE {
+    RT_CLASS(VIEWGLOBAL)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a) override;
+    rt::Array GETCOLS();
+    bool MARKCANCEL();
+    rt::Value TIMER(rt::Args a) override;
+    rt::Value DESTROY(rt::Args a) override;
+
+private:
+    rt::Value table_;
+};
+
+}  // namespace ui

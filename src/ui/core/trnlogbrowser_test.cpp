@@ -4,6 +4,8 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/globaltable.h"
+#include "platform/dbf/workarea.h"
 #include "core/testtables.h"
 #include "core/trnlog.h"
 #include "platform/gui/grid.h"
@@ -97,6 +99,13 @@ TEST_F(LogBrowser, ATypeShowsEveryDocumentWithItsImageColumns) {
     EXPECT_EQ(c[1], "LOG BY");
     EXPECT_EQ(c.back(), "FLAG");
     EXPECT_EQ(keys(*b), (std::vector<std::string>{"V1", "V1", "V2"}));
+    // the logged image's fields are columns of their own
+    rt::send(b->log(), "GOTOP"_sym);
+    auto rows = b->grid()->shown_texts();
+    ASSERT_FALSE(rows.empty());
+    bool name_shown = false;
+    for (const std::string& cell : rows[0]) name_shown = name_shown || rt::alltrim(cell) == "first";
+    EXPECT_TRUE(name_shown);
 }
 
 TEST_F(LogBrowser, OneDocumentHasNoLogNumberColumnAndSelectingDoesNothing) {
@@ -147,6 +156,67 @@ TEST_F(LogBrowser, RemovingEverythingClosesTheBrowserAndEmptiesTheLog) {
 TEST_F(LogBrowser, AWrongParameterArrayGivesAnEmptyList) {
     auto b = make<ui::TRNLOGBROWSER>("TRNLOGBROWSER", {Value(), Value(), Value(), Value(rt::Array{Value("x")})});
     EXPECT_TRUE(rt::string_or_empty(b->CTRNID).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class NumberTableViewer : public UiFixture {
+protected:
+    testkit::TempDir dir;
+    std::shared_ptr<dbf::WorkArea> other;  // another station with the table open
+
+    void SetUp() override {
+        rt::settings().default_dir = dir.win();
+        auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+        g->MACHINEID = Value(rt::padr("PC1", 15));
+        GOGLOBALCONST = Value(g);
+        ASSERT_TRUE(GLOBALOPEN());
+        GLOBALCLOSE();
+        auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{false, false, true, "PUTROWS"});
+        auto row = [&](const char* trnid, const char* no) {
+            a->append();
+            a->put(1, Value(trnid));
+            a->put(2, Value(rt::padr("PC2", 13) + "\x81\x82"));
+            a->put(3, Value("SI"));
+            a->put(4, Value(rt::padl(no, 40, '0')));
+        };
+        row("P", "7");
+        row("A", "8");
+        a->close();
+        other = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "OTHERST"});
+    }
+    void TearDown() override {
+        if (other) other->close();
+        UiFixture::TearDown();
+    }
+    std::vector<std::string> states(ui::VIEWGLOBAL& v) {
+        std::vector<std::string> out;
+        for (const auto& r : v.grid()->shown_texts()) out.push_back(rt::alltrim(r.at(0)));
+        return out;
+    }
+};
+
+TEST_F(NumberTableViewer, ShowsStatesAndMarksARowCanceled) {
+    auto v = make<ui::VIEWGLOBAL>("VIEWGLOBAL", {Value(), Value(), Value(), Value()});
+    rt::send(Value(v), "SHOW"_sym);
+    rt::send(v->server(), "GOTOP"_sym);
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(v), "CAPTION"_sym)), "View Global Table (Machine Id : PC1)");
+    EXPECT_EQ(states(*v), (std::vector<std::string>{"Pending", "Appending"}));
+    EXPECT_TRUE(v->toolbar_active("MARKCANCEL"_sym));
+
+    rt::send(v->server(), "GOTOP"_sym);
+    robot.on_modal(Match::caption("View Global"), [](Dialog& d) { d.key('N', gui::test::kAlt); });
+    v->MARKCANCEL();
+    EXPECT_EQ(states(*v), (std::vector<std::string>{"Pending", "Appending"}));
+    robot.on_modal(Match::caption("View Global"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
+    v->MARKCANCEL();
+    // another station sees it at its next refresh; this one at once
+    EXPECT_EQ(states(*v), (std::vector<std::string>{"Canceled", "Appending"}));
+    other->go_top();
+    EXPECT_EQ(std::string(other->get(1).string_value()), "C");
+    rt::send(Value(v), "TBEXIT"_sym);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value PREINIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
-    rt::Value ADDTOOLBAR(rt::Args a);
+    virtual rt::Value ADDTOOLBAR(rt::Args a);
     rt::Value SHOW(rt::Args a) override;
     rt::Value SHOWOO(rt::Args a);
     rt::Value RESIZE(gui::EVENT* e) override;
