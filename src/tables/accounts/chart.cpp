@@ -452,6 +452,14 @@ double SCHEDULE::GETSCREPBALTOTAL(const Value& schedule, const Value& type) {
     return subtree_total(schedule, type, 0);
 }
 
+bool SCHEDULE::APPENDRECORD(rt::Args a) {
+    if (!APPEND(Value())) return true;
+    const rt::Symbol fields[] = {"SCISNO"_sym,   "SCNAME"_sym,  "SCCODE"_sym,  "SCGLFLAG"_sym,
+                                 "SCSDFLAG"_sym, "SCMISNO"_sym, "SCBSFLAG"_sym};
+    for (size_t k = 0; k < 7; ++k) put(fields[k], a[k]);
+    return true;
+}
+
 bool SCHEDULE::UPDATECURBALWITHREPBAL() {
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
@@ -491,6 +499,7 @@ bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& r
 const rt::Class& SCHEDULE::static_class() {
     static const rt::Class& c =
         core::table_class<SCHEDULE>("SCHEDULE", DBFSERVER::static_class(), SCHEDULE_decl::kTable)
+            .method("APPENDRECORD", &SCHEDULE::APPENDRECORD)
             .method("GETSCREPBALTOTAL", &SCHEDULE::GETSCREPBALTOTAL)
             .method("UPDATECURBALWITHREPBAL", &SCHEDULE::UPDATECURBALWITHREPBAL)
             .method("UPDATEREPBALWITHACBAL", &SCHEDULE::UPDATEREPBALWITHACBAL)

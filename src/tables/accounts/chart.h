@@ -96,6 +96,9 @@ public:
     // every schedule below it, the type written into each of them.
     double GETSCREPBALTOTAL(const rt::Value& schedule, const rt::Value& type);
     bool UPDATECURBALWITHREPBAL();
+    // APPENDRECORD(number, name, type, posting flag, details flag, parent,
+    // nature): one schedule, left locked for the caller to commit. TRUE.
+    bool APPENDRECORD(rt::Args a);
     // UPDATEREPBALWITHACBAL(accounts, report flag).
     bool UPDATEREPBALWITHACBAL(const rt::Value& accounts, const rt::Value& report);
 

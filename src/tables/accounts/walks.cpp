@@ -25,6 +25,13 @@ double epsilon() { return util::epsilon(); }
 
 double round2(double amount) { return std::round(amount * 100.0) / 100.0; }
 
+rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
+    auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;
+    if (!accounts || !accounts->used()) return field == "ACNAME"_sym ? Value(std::string(40, ' ')) : Value(0.0);
+    if (code) accounts->seek(*code, false);
+    return accounts->get(field);
+}
+
 Quiet::Quiet(DBFSERVER& s) : s_(s) { rt::send(s_, "SUSPENDNOTIFICATION"_sym); }
 Quiet::~Quiet() { rt::send(s_, "RESETNOTIFICATION"_sym); }
 

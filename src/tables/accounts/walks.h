@@ -24,6 +24,12 @@ double epsilon();
 // Rounded to the two decimals of the amount fields.
 double round2(double amount);
 
+// A field of the account table an owner put into an instance variable:
+// sought by the code first when one is given (else read where a relation
+// left it); the blank value of the field when the account is not there or
+// no open table is held.
+rt::Value held_account_field(const rt::Value& held, const rt::Value* code, rt::Symbol field);
+
 // Stops the table's change notifications to attached browse views while it
 // lives (SUSPENDNOTIFICATION, then RESETNOTIFICATION).
 class Quiet {

@@ -1,0 +1,160 @@
+// The periodic accounts work on small fixtures: the balance as per bank and
+// the carrying of unreconciled lines into a new year, VAT adjustments
+// carried forward, day-book settings, the voucher copies beside the VAT
+// register, and the account names the masters' views read.
+#include <gtest/gtest.h>
+
+#include "tables/accounts/books.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/returns.h"
+#include "tables/accounts/vat.h"
+#include "tables/testkit.h"
+
+using namespace tablestest;
+
+namespace {
+
+class PeriodicTables : public AccountsFixture {};
+
+}  // namespace
+
+TEST_F(PeriodicTables, BankBalanceCountsReconciledLinesAndTheYearEndCarriesTheRest) {
+    auto bank = rt::ref_cast<BLEDGER>(open("BLEDGER"));
+    auto row = [&](DBFSERVER& t, const char* series, const char* no, const Value& day, double amt, const Value& bdate) {
+        add(t, {{"GLVTSERIES", Value(series)},
+                {"GLVHNO", Value(no)},
+                {"GLDATE", day},
+                {"GLACISNO", Value("BANK")},
+                {"GLAMOUNT", Value(amt)},
+                {"GLBDATE", bdate}});
+    };
+    row(*bank, "BR ", "000001", date(2024, 3, 1), -100, date(2024, 3, 5));
+    row(*bank, "BR ", "000002", date(2024, 3, 20), -40, date(2024, 4, 2));    // cleared after the year end
+    row(*bank, "BP ", "000003", date(2024, 3, 25), 70, Value::empty_date());  // not cleared
+    row(*bank, "OB ", " 00004", date(2024, 3, 1), -5, date(2024, 3, 2));      // opening line of another series
+    row(*bank, "CB ", " 00005", date(2024, 3, 1), -7, date(2024, 3, 2));      // opening line of the cash book
+    bank->lib_setorder(Value("BGL_ACB"));
+    EXPECT_DOUBLE_EQ(bank->GETREPBAL(Value("BANK   "), date(2024, 3, 31), Value()), -107);
+    EXPECT_DOUBLE_EQ(bank->GETREPBAL(Value("BANK   "), date(2024, 4, 30), Value("GLBDATE"_sym)), -147);
+    bank->lib_setorder(Value("BGL_AC"));
+    EXPECT_DOUBLE_EQ(bank->GETREPBAL(Value("BANK   "), date(2024, 3, 31), Value("GLDATE"_sym)), -77);
+
+    auto next = rt::ref_cast<BLEDGER>(open("BLEDGER", Value(2), Value("BLNEXT.DBF")));
+    ASSERT_TRUE(next->used());
+    row(*next, "BR ", "000009", date(2024, 3, 31), -1, Value::empty_date());        // old: deleted
+    row(*next, "\x80\x80 ", "000010", date(2024, 3, 31), -2, Value::empty_date());  // the sentinel stays
+    row(*next, "BR ", "000011", date(2024, 4, 1), -3, Value::empty_date());         // new year: stays
+    ASSERT_TRUE(bank->TRANSFERDATATONEWTBL(Value(next), date(2024, 3, 31)));
+    next->commit();
+    next->lib_setorder(Value(0));
+    std::vector<std::string> kept;
+    for (next->go_top(); !next->eof(); next->skip(1))
+        kept.push_back(rt::rtrim(text(*next, "GLVTSERIES")) + text(*next, "GLVHNO") + ":" +
+                       shown(next->get("GLAMOUNT"_sym)));
+    EXPECT_EQ(kept, (std::vector<std::string>{"\x80\x80"
+                                              "000010:-2.00",
+                                              "BR000011:-3.00", "BR 00002:-40.00", "BP 00003:70.00"}));
+    next->CLOSE();
+    bank->CLOSE();
+}
+
+TEST_F(PeriodicTables, RunningVatAdjustmentsAreCarriedIntoTheNewYear) {
+    auto old = rt::ref_cast<VATSUM>(open("VATSUM"));
+    auto fresh = rt::ref_cast<VATSUM>(open("VATSUM", Value(2), Value("VATSUMNX.DBF")));
+    auto adj = [](DBFSERVER& t, const char* desc, const Value& entered, const Value& from, const Value& upto) {
+        add(t, {{"VSDESC", Value(desc)}, {"VSDATE", entered}, {"VSDATEFROM", from}, {"VSDATEUPTO", upto}});
+    };
+    adj(*old, "runs on", date(2013, 4, 1), date(2013, 4, 1), date(2014, 9, 30));
+    adj(*old, "ended", date(2013, 6, 15), date(2013, 6, 15), date(2014, 3, 31));
+    adj(*old, "entered later", date(2014, 4, 2), date(2014, 4, 2), date(2014, 4, 2));
+    adj(*fresh, "on the date", date(2014, 3, 31), Value::empty_date(), Value::empty_date());
+    adj(*fresh, "the day after", date(2014, 4, 1), Value::empty_date(), Value::empty_date());
+    ASSERT_TRUE(old->TRANSFERDATATONEWTBL(Value(fresh), date(2014, 3, 31)));
+    EXPECT_EQ(texts(*fresh, "VSDESC"), (Texts{"the day after", "runs on", "entered later"}));
+    fresh->CLOSE();
+    old->CLOSE();
+}
+
+TEST_F(PeriodicTables, DayBooksAreReadByTheirFullCode) {
+    auto books = rt::ref_cast<BKTYPE>(open("BKTYPE"));
+    add(*books, {{"BKISNO", Value("C1")},
+                 {"BKNAME", Value("Cash Book")},
+                 {"BKTYPE", Value("C")},
+                 {"BKACISNO", Value("CASH")},
+                 {"BKVTSERIES", Value("CB \\")},
+                 {"BKPAGESKIP", Value(false)}});
+    add(*books, {{"BKISNO", Value("J1")},
+                 {"BKNAME", Value("Journal")},
+                 {"BKTYPE", Value("J")},
+                 {"BKACISNO", Value("X")},
+                 {"BKVTSERIES", Value("JV \\")},
+                 {"BKPAGESKIP", Value(false)},
+                 {"BKPRNACLEN", Value(40)}});
+    books->lib_setorder(Value(0));
+    rt::Array out;
+    ASSERT_TRUE(books->BKTYPEINFO(Value("C1"), &out));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(out.get(3))), "CASH");
+    EXPECT_TRUE(rt::is_true(out.get(6)));  // a cash book always skips pages
+    ASSERT_TRUE(books->BKTYPEINFO(Value("J1"), &out));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(out.get(3))), "JV \\");
+    EXPECT_FALSE(rt::is_true(out.get(6)));
+    EXPECT_FALSE(books->BKTYPEINFO(Value("J"), &out));
+    EXPECT_EQ(rt::send(*books, "INDEXORD"_sym).as_int(), 0);
+    ASSERT_TRUE(books->BKTYPECOLINFO(Value("J1"), &out));
+    ASSERT_EQ(out.size(), 26u);
+    EXPECT_EQ(out.get(26).number_value(), 40);
+    EXPECT_EQ(rt::send(*books, "BKTYPEINFO"_sym, {Value("ZZ")}).is_logical(), true);
+    books->CLOSE();
+}
+
+TEST_F(PeriodicTables, VoucherCopiesKeepTheirLinesAndTotalAnAccount) {
+    auto hdr = rt::ref_cast<GLHDR>(open("GLHDR"));
+    auto dtl = open("GLDTL");
+    hdr->GLDTL_ = Value(dtl);
+    dtl->lib_setorder(Value("GLDNO"));
+    auto voucher = [&](const char* series, const char* no, const Value& day, rt::Array codes, rt::Array amounts) {
+        ASSERT_TRUE(hdr->UPDATEGLDATA({Value(series), Value(no), day, Value("P1"), Value(100.0), Value("R"),
+                                       Value("R1"), day, Value("T1"), Value("x"), Value(codes), Value(amounts)}));
+    };
+    voucher("1SS", "000001", date(2024, 4, 2), {Value("SALES"), Value("VAT"), Value("ROUND")},
+            {Value(100.0), Value(0.005), Value(-0.01)});
+    voucher("1SS", "000002", date(2024, 5, 2), {Value("SALES")}, {Value(50.0)});
+    voucher("1PP", "000001", date(2024, 4, 3), {Value("SALES")}, {Value(7.0)});
+    voucher("1SS", "000003", date(2024, 4, 9), {}, {});
+    EXPECT_EQ(texts(*dtl, "GLACISNO"), (Texts{"SALES", "ROUND", "SALES", "SALES"}));
+    hdr->lib_setorder(Value("GLHNO"));
+    ASSERT_TRUE(hdr->seek(Value("1SS000001"), false));
+    rt::Array back = hdr->GETGLDATA();
+    EXPECT_EQ(back.get(11).array_value().size(), 2u);
+    EXPECT_DOUBLE_EQ(back.get(12).array_value().get(2).number_value(), -0.01);
+    ASSERT_TRUE(hdr->seek(Value("1SS000003"), false));
+    EXPECT_EQ(hdr->GETGLDATA().get(11).array_value().size(), 0u);
+    const long at = hdr->recno();
+    EXPECT_DOUBLE_EQ(hdr->GETGLDTLAMOUNT({Value("SALES"), Value(""), date(2024, 4, 1), date(2024, 4, 30)}), 107);
+    EXPECT_DOUBLE_EQ(hdr->GETGLDTLAMOUNT({Value("SALES"), Value("1SS"), date(2024, 4, 1), date(2024, 5, 31)}), 150);
+    EXPECT_EQ(hdr->recno(), at);
+    EXPECT_EQ(rt::send(*dtl, "INDEXORD"_sym).as_int(), 1);
+    hdr->CLOSE();
+    EXPECT_FALSE(dtl->used());
+}
+
+TEST_F(PeriodicTables, ViewsReadTheNamesOfTheirAccounts) {
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("A1")}, {"ACNAME", Value("Rent")}, {"ACCURBAL", Value(-12.5)}});
+    accounts->lib_setorder(Value("AC_SR"));
+    auto heads = rt::ref_cast<FBTAC>(open("FBTAC"));
+    heads->OACCOUNT = Value(accounts);
+    add(*heads, {{"FBTACISNO", Value("A1")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(heads->FBTACNAME())), "Rent");
+    EXPECT_DOUBLE_EQ(heads->FBTACCURBAL().number_value(), -12.5);
+    add(*heads, {{"FBTACISNO", Value("NONE")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(heads->FBTACNAME())), "");
+    heads->CLOSE();
+    auto charts = rt::ref_cast<DEPDTLSERVER>(open("DEPDTLSERVER"));
+    charts->OACCOUNT = Value(accounts);
+    add(*charts, {{"DPDACISNO", Value("A1")}, {"DEPACISNO", Value("B9")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(charts->DPACNAME())), "Rent");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(charts->DEPACNAME())), "");
+    charts->CLOSE();
+    accounts->CLOSE();
+}
