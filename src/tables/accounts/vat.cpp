@@ -1,5 +1,6 @@
 #include "tables/accounts/vat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -142,16 +143,33 @@ bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no
 
 }  // namespace VATHDR_decl
 
-std::string CHKSPLCHARWITHCOMMA(const Value& text) {
-    std::string s = rt::string_or_empty(text);
+namespace VATHDR_decl {
+
+// The text without the punctuation characters 33-47, 58-64, 91-96 and
+// 123-126; the full stop always stays, the comma when asked.
+std::string without_punctuation(const std::string& s, bool keep_comma) {
     std::string out;
     out.reserve(s.size());
     for (unsigned char ch : s) {
-        const bool drop = (ch >= 33 && ch <= 47 && ch != 46) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) ||
-                          (ch >= 123 && ch <= 126) || ch == 26;
+        const bool kept = ch == 46 || (keep_comma && ch == 44);
+        const bool drop = !kept && ((ch >= 33 && ch <= 47) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) ||
+                                    (ch >= 123 && ch <= 126) || ch == 26);
         if (!drop) out += static_cast<char>(ch);
     }
     return out;
+}
+
+// Rows sorted by their text element, as the runtime compares texts.
+void sort_by_text(rt::Array& rows, size_t element) {
+    std::stable_sort(rows.begin(), rows.end(), [element](const Value& x, const Value& y) {
+        return rt::string_or_empty(x.array_value().get(element)) < rt::string_or_empty(y.array_value().get(element));
+    });
+}
+
+}  // namespace VATHDR_decl
+
+std::string CHKSPLCHARWITHCOMMA(const Value& text) {
+    return VATHDR_decl::without_punctuation(rt::string_or_empty(text), false);
 }
 
 bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string& description) {
@@ -386,6 +404,156 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     return out;
 }
 
+template <class F>
+void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& to, F f) {
+    using namespace VATHDR_decl;
+    const std::string type = rt::string_or_empty(type_v);
+    const int32_t first = day_of(from), last = day_of(to);
+    DBFSERVER& dtl = lines();
+    lib_setorder(Value("VATHTD"));
+    dtl.lib_setorder(Value("VATDNO"));
+    seek(Value(type + rt::dtos(first)), true);
+    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
+           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+         skip(1)) {
+        const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+        f([&](auto each_line) {
+            dtl.seek(Value(series + no), false);
+            for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
+        });
+    }
+}
+
+rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
+    using namespace VATHDR_decl;
+    const std::string classes = rt::string_or_empty(a[3]);
+    const bool mrp_taxable = rt::is_true(a[4]);
+    const Value& report = a[5];
+    const std::string tin_filter = a[6].is_nil() ? std::string("B") : rt::string_or_empty(a[6]);
+    const bool station_in_name = a[7].is_nil() || rt::is_true(a[7]);
+    const bool taxable = rt::is_true(a[8]);
+    const bool per_rate = rt::is_true(a[9]);
+    const bool asks_report = report.is_object() && rt::is_method(*report.object_value(), "GETTXITEM"_sym);
+    const std::string commodity = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(true), Value(), Value("ACADD_SR")});
+    // The report's commodity text of a tax type is the tax type's own
+    // description, else the COMMODITY setting: read from TAXTYPE here.
+    rt::Ref<DBFSERVER> taxtypes;
+    if (asks_report)
+        taxtypes = tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    each_voucher(a[2], a[0], a[1], [&](auto each_line) {
+        bool counted = false;
+        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
+        const std::string name = without_punctuation(rt::alltrim(field_text(*this, "GLACNAME"_sym)), true);
+        const Value station = get("GLSTATION"_sym);
+        const double amount = tables::num(get("GLAMOUNT"_sym));
+        std::string lines_of[4];
+        std::string address;
+        if (addresses && addresses->used() && addresses->seek(Value(account), false)) {
+            const char* parts[] = {"ACADDRESS1", "ACADDRESS2", "ACADDRESS3", "ACPINCODE"};
+            for (int k = 0; k < 4; ++k) lines_of[k] = field_text(*addresses, rt::Symbol(parts[k]));
+            // Every part after the first line is preceded by one blank, so
+            // an empty first line leaves the text beginning with a blank.
+            address = rt::rtrim(lines_of[0]);
+            for (const char* f : {"ACADDRESS2", "ACADDRESS3", "ACSTATION", "ACPINCODE"}) {
+                const std::string part = rt::rtrim(field_text(*addresses, rt::Symbol(f)));
+                if (!part.empty()) address += " " + part;
+            }
+            address = rt::proper(address);
+        }
+        const bool has_tin = !rt::alltrim(tin).empty();
+        if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
+        each_line([&](DBFSERVER& dtl_row) {
+            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
+            const std::string cls = code.substr(0, 3);
+            if (classes.find(cls) == std::string::npos) return;
+            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
+            std::string item;
+            if (asks_report) {
+                double unused = 0;
+                if (taxtypes && taxtypes->used())
+                    GETTXRATE(*taxtypes, Value(code), unused, item);
+                else
+                    item = commodity;
+            }
+            const bool use_taxable =
+                (mrp_taxable && std::string("SM0/SM1/SM2/SM3/SM4/").find(cls) != std::string::npos) || taxable;
+            const double value = tables::num(dtl_row.get(use_taxable ? "GLTAXABLE"_sym : "GLPOSTAMT"_sym));
+            const double tax = tables::num(dtl_row.get("GLTAXAMT"_sym));
+            for (Value& r : out) {
+                rt::Array row = r.array_value();
+                if (rt::string_or_empty(row.get(1)) != account) continue;
+                if (per_rate && tables::num(row.get(16)) != rate) continue;
+                row.at(4) = Value(tables::num(row.get(4)) + value);
+                row.at(7) = Value(tables::num(row.get(7)) + tax);
+                if (!per_rate && !counted) {
+                    row.at(6) = Value(tables::num(row.get(6)) + 1);
+                    row.at(15) = Value(tables::num(row.get(15)) + amount);
+                    counted = true;
+                }
+                return;
+            }
+            std::string shown_name = name;
+            if (station_in_name && !rt::alltrim(rt::string_or_empty(station)).empty())
+                shown_name += "  " + rt::string_or_empty(station);
+            out.add(Value(rt::Array{Value(account), Value(shown_name), Value(tin), Value(value), Value(commodity),
+                                    Value(1), Value(tax), Value(item), station, Value(address), Value(lines_of[0]),
+                                    Value(lines_of[1]), Value(lines_of[2]), Value(lines_of[3]), Value(amount),
+                                    Value(rate)}));
+            counted = true;
+        });
+    });
+    tables::close_table(addresses);
+    tables::close_table(taxtypes);
+    sort_by_text(out, 2);
+    return out;
+}
+
+rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
+    using namespace VATHDR_decl;
+    const std::string classes = rt::string_or_empty(a[3]);
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    each_voucher(a[2], a[0], a[1], [&](auto each_line) {
+        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
+        const Value name = get("GLACNAME"_sym), station = get("GLSTATION"_sym);
+        each_line([&](DBFSERVER& dtl_row) {
+            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
+            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
+            const double post = tables::num(dtl_row.get("GLPOSTAMT"_sym));
+            double unused = 0;
+            std::string item = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+            if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
+            const std::string cls = rt::alltrim(code).substr(0, 3);
+            if (post == 0 || classes.find(cls) == std::string::npos) return;
+            const size_t column = rate == 2 ? 4 : rate == 4 ? 5 : rate == 5 ? 6 : rate == 12.5 ? 7 : 0;
+            if (column == 0) return;
+            for (Value& r : out) {
+                rt::Array row = r.array_value();
+                if (!tables::accounts::same(rt::string_or_empty(row.get(1)), account)) continue;
+                row.at(column) = Value(tables::num(row.get(column)) + post);
+                return;
+            }
+            rt::Array row{Value(account), name,       Value(tin), Value(0),    Value(0),   Value(0),
+                          Value(0),       Value(cls), station,    Value(rate), Value(item)};
+            row.at(column) = Value(post);
+            out.add(Value(row));
+        });
+    });
+    tables::close_table(taxtypes);
+    sort_by_text(out, 2);
+    return out;
+}
+
 const rt::Class& VATHDR::static_class() {
     static const rt::Class& c = core::table_class<VATHDR>("VATHDR", DBFSERVER::static_class(), VATHDR_decl::kTable)
                                     .ivar("VATDTL", &VATHDR::VATDTL_)
@@ -396,6 +564,8 @@ const rt::Class& VATHDR::static_class() {
                                     .method("GETVATHDRDTL", &VATHDR::GETVATHDRDTL)
                                     .method("GETBILLDETAIL", &VATHDR::GETBILLDETAIL)
                                     .method("TXWISESUMMARY", &VATHDR::TXWISESUMMARY)
+                                    .method("SUPWISESUMMARY", &VATHDR::SUPWISESUMMARY)
+                                    .method("TXSUPWISESUMMARY", &VATHDR::TXSUPWISESUMMARY)
                                     .method("POSTCHANGE", &VATHDR::POSTCHANGE)
                                     .build();
     return c;

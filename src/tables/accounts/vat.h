@@ -39,10 +39,19 @@ public:
     // TXWISESUMMARY(from, to, type, TIN filter, series list): per tax type
     // and rate the totals {code, posting, tax, taxable, rate}.
     rt::Array TXWISESUMMARY(rt::Args a);
+    // SUPWISESUMMARY(from, to, type, class list, MRP taxable, report, TIN
+    // filter, station in name, taxable, per rate): per party (and rate)
+    // the 16-element rows, sorted by name.
+    rt::Array SUPWISESUMMARY(rt::Args a);
+    // TXSUPWISESUMMARY(from, to, type, class list): per party the posting
+    // amounts at 2, 4, 5 and 12.5 per cent, sorted by name.
+    rt::Array TXSUPWISESUMMARY(rt::Args a);
 
 private:
     DBFSERVER& lines();
     void write_document(rt::Args a);
+    template <class F>
+    void each_voucher(const rt::Value& type, const rt::Value& from, const rt::Value& to, F f);
 };
 
 // The text without punctuation: characters 33-47 except ".", 58-64, 91-96

@@ -180,3 +180,57 @@ TEST_F(VatRegister, BillDetailMergesLinesByClassAndRate) {
     EXPECT_EQ(CHKSPLCHARWITHCOMMA(Value("A-1/2 [x]{y} 12.50")), "A12 xy 12.50");
     EXPECT_EQ(CHKSPLCHARWITHCOMMA(Value(",,,")), "");
 }
+
+TEST_F(VatRegister, SupplierWiseSummariesTotalEachPartyAndRate) {
+    check("ACADDRES");
+    auto addresses = open("ACADDRES", Value(true));
+    add(*addresses, {{"ACISNO", Value("S1")},
+                     {"ACADDRESS1", Value("")},
+                     {"ACADDRESS2", Value("MAIN ROAD")},
+                     {"ACSTATION", Value("PUNE")},
+                     {"ACPINCODE", Value("411001")}});
+    addresses->CLOSE();
+    auto doc = [&](const char* no, const char* account, const char* name, const char* tin, double amount,
+                   std::initializer_list<Value> taxes) {
+        rt::Array lines;
+        for (const Value& t : taxes) lines.add(t);
+        ASSERT_TRUE(
+            hdr->UPDATEVATHDATA({Value("PI"), Value("1PP"), Value(no), date(2024, 4, 2), Value(account), Value(name),
+                                 Value("PUNE"), Value(amount), Value("R"), Value(""), Value::empty_date(), Value(""),
+                                 Value::empty_date(), Value(tin), Value(""), Value(""), Value(lines)}));
+    };
+    doc("000001", "S1", "Zeta (Pharma)", "TIN1", 1000,
+        {tax("SV1    ", 100, 4, 90, 4), tax("SM1    ", 200, 25, 150, 12.5), tax("XX1    ", 7, 7, 7, 5)});
+    doc("000002", "S1", "Zeta (Pharma)", "TIN1", 500, {tax("SV1    ", 50, 2, 45, 4), tax("SV1    ", 20, 0.4, 20, 2)});
+    doc("000003", "S2", "Alpha", "", 300, {tax("SV1    ", 30, 1.2, 30, 4), tax("SV1    ", 9, 1.2, 9, 13.5)});
+
+    auto sup = [&](Value tin_filter, Value per_rate, Value mrp = Value(false)) {
+        return hdr->SUPWISESUMMARY({date(2024, 4, 1), date(2024, 4, 30), Value("PI"), Value("SV1/SM1/"), mrp, Value(),
+                                    tin_filter, Value(), Value(), per_rate});
+    };
+    rt::Array rows = sup(Value("B"), Value());
+    ASSERT_EQ(rows.size(), 2u);
+    rt::Array alpha = rows.get(1).array_value(), zeta = rows.get(2).array_value();
+    EXPECT_EQ(rt::string_or_empty(alpha.get(2)), "Alpha  PUNE                ");
+    EXPECT_EQ(rt::string_or_empty(zeta.get(2)), "Zeta Pharma  PUNE                ");
+    EXPECT_DOUBLE_EQ(zeta.get(4).number_value(), 370);  // posting amounts of the four taken lines
+    EXPECT_DOUBLE_EQ(zeta.get(7).number_value(), 31.4);
+    EXPECT_EQ(zeta.get(6).number_value(), 2);
+    EXPECT_DOUBLE_EQ(zeta.get(15).number_value(), 1500);
+    EXPECT_EQ(rt::string_or_empty(zeta.get(10)), " Main Road Pune 411001");
+    EXPECT_EQ(rt::string_or_empty(alpha.get(10)), "");
+    EXPECT_DOUBLE_EQ(sup(Value("B"), Value(), Value(true)).get(2).array_value().get(4).number_value(), 320);
+    EXPECT_EQ(sup(Value("T"), Value()).size(), 1u);
+    EXPECT_EQ(sup(Value("W"), Value()).size(), 1u);
+    EXPECT_EQ(sup(Value("X"), Value()).size(), 0u);
+    EXPECT_EQ(sup(Value("B"), Value(true)).size(), 5u);  // Zeta at 4, 12.5 and 2; Alpha at 4 and 13.5
+
+    rows = hdr->TXSUPWISESUMMARY({date(2024, 4, 1), date(2024, 4, 30), Value("PI"), Value("SV1/SM1/")});
+    ASSERT_EQ(rows.size(), 2u);
+    zeta = rows.get(2).array_value();
+    EXPECT_DOUBLE_EQ(zeta.get(4).number_value(), 20);
+    EXPECT_DOUBLE_EQ(zeta.get(5).number_value(), 150);
+    EXPECT_DOUBLE_EQ(zeta.get(6).number_value(), 0);
+    EXPECT_DOUBLE_EQ(zeta.get(7).number_value(), 200);
+    EXPECT_DOUBLE_EQ(rows.get(1).array_value().get(5).number_value(), 30);  // the 13.5 % line is left out
+}
