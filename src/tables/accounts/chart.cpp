@@ -360,6 +360,10 @@ const rt::Class& ACCOUNT::static_class() {
                                     .method("UPDATECONSACREPBAL", &A::UPDATECONSACREPBAL)
                                     .method("CALCCRDRAMT", &A::CALCCRDRAMT_)
                                     .method("GETSCBAL", &A::GETSCBAL)
+                                    .method("CHECKEXTRATABLES", &A::CHECKEXTRATABLES)
+                                    .method("KNCHECKEXTRATABLES", &A::KNCHECKEXTRATABLES)
+                                    .method("QXCHECKEXTRATABLES", &A::QXCHECKEXTRATABLES)
+                                    .method("PAIMPORT", &A::PAIMPORT)
                                     .build();
     return c;
 }

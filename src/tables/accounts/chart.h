@@ -61,6 +61,14 @@ public:
     // selected.
     double GETSCBAL(const rt::Value& schedule, const rt::Value& report);
 
+    // The masters and documents of the running edition that still name the
+    // account: their names, each centred in 50 characters; empty when none.
+    rt::Array CHECKEXTRATABLES(const rt::Value& code);
+    rt::Array KNCHECKEXTRATABLES(const rt::Value& code, const rt::Value& list);
+    rt::Array QXCHECKEXTRATABLES(const rt::Value& code, const rt::Value& list);
+    // The account as a party of the mailing list (a PAIMPORT record).
+    rt::Value PAIMPORT();
+
 private:
     double amount(rt::Symbol field);
     bool stock_account();

@@ -158,3 +158,42 @@ TEST_F(PeriodicTables, ViewsReadTheNamesOfTheirAccounts) {
     charts->CLOSE();
     accounts->CLOSE();
 }
+
+TEST_F(PeriodicTables, AnAccountListsTheDocumentsThatStillNameIt) {
+    set_sys("DISTPRMPT"_sym, Value("Distributor Invoice"));
+    set_sys("TOINVNAME"_sym, Value(""));
+    auto accounts = rt::ref_cast<ACCOUNT>(open("ACCOUNT"));
+    add(*accounts, {{"ACISNO", Value("C0001")}, {"ACNAME", Value("Chemist")}, {"ACSCISNO", Value(21)}});
+    auto centred = [](const std::string& t) { return rt::padc(t, 50); };
+    EXPECT_EQ(accounts->CHECKEXTRATABLES(Value("C0001")).size(), 0u);  // no table names it (most are not there)
+    auto invoices = open("SIHDR");
+    ASSERT_TRUE(invoices->used());
+    add(*invoices, {{"SISTOCKIST", Value("C0001")}, {"SIDATE", date(2024, 4, 1)}});
+    invoices->CLOSE();
+    auto transfers = open("TOHDR");
+    add(*transfers, {{"SISTOCKIST", Value("C0001")}, {"SIDATE", date(2024, 4, 1)}});
+    transfers->CLOSE();
+    auto ledger = open("GRLEDGER");
+    add(*ledger, {{"GLACISNO", Value("C0001")}, {"GLAMOUNT", Value(-5.0)}});
+    add(*ledger, {{"GLACISNO", Value("C0002")}, {"GLAMOUNT", Value(5.0)}});
+    ledger->CLOSE();
+    rt::Array list = accounts->CHECKEXTRATABLES(Value("C0001"));
+    std::vector<std::string> got;
+    for (const Value& v : list) got.push_back(rt::string_or_empty(v));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{centred("Distributor Invoice"), centred("Transfer Out"), centred("Accounts")}));
+    EXPECT_EQ(accounts->CHECKEXTRATABLES(Value("C0003")).size(), 0u);
+
+    auto schedules = open("SCHEDULE");
+    add(*schedules, {{"SCISNO", Value(21)}, {"SCNAME", Value("SUNDRY DEBTORS")}});
+    schedules->CLOSE();
+    check("ACADDRES");
+    accounts->lib_setorder(Value("AC_SR"));
+    ASSERT_TRUE(accounts->seek(Value("C0001"), false));
+    Value party = accounts->PAIMPORT();
+    EXPECT_EQ(rt::string_or_empty(rt::access(party, "CSPFCD"_sym)), "00021");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(party, "CSPFNAME"_sym))), "SUNDRY DEBTORS");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(party, "CSNAME"_sym))), "Chemist");
+    EXPECT_EQ(rt::string_or_empty(rt::access(party, "CSADDR1"_sym)), "");
+    accounts->CLOSE();
+}
