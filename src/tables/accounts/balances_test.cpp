@@ -2,10 +2,12 @@
 // balanced, balances kept line by line against balances recomputed from the
 // ledger, bills settled through links, the sums and roll-ups of the chart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
 
+#include "core/testkit.h"
 #include "core/ui.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
@@ -389,4 +391,52 @@ TEST_F(AccountArithmetic, NarrationsAreStoredInPiecesAndReadBack) {
     ledger->SET_GLNARRATION(Value("   "));
     EXPECT_EQ(rt::rtrim(ledger->GLNARRATION()), "Voucher text");
     EXPECT_EQ(ledger->GLNARRATIONDTL(), "");
+}
+
+TEST_F(AccountArithmetic, AVoucherWhoseAccountIsLockedElsewhereIsTakenBackWhole) {
+    account("CASH", 0);
+    account("C001", 0);
+    accounts->commit();
+    // Another station holds the row of C001 (record 2).
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string path = dir.file("ACCOUNT.DBF");
+    pid_t child = testkit::spawn([&] {
+        auto t = dbf::Table::open(path, true, false);
+        if (!t->lock_record(2, 1)) return 1;
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    std::string message;
+    EXPECT_FALSE(tables::accounts::post_voucher(
+        *ledger, *accounts,
+        voucher("JV ", "000001", {{"CASH", -100.0, "paid", "", Value()}, {"C001", 100.0, "", "", Value()}}), &message));
+    c = 'r';
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(child), 0);
+    for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(message, "The balance of account C001 could not be updated: voucher JV-000001 was not saved.");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, message);
+    ui.shown.clear();  // the lock's own questions and log
+    EXPECT_EQ(ledger_rows(), 0);
+    EXPECT_EQ(balance("CASH"), 0);
+    EXPECT_EQ(balance("C001"), 0);
+    // The line's narration went with it.
+    EXPECT_EQ(ledger->GETNARRATION({Value("JV "), Value("000001"), Value(std::string("\x80\x80")), Value(true)}), "");
+}
+
+TEST_F(AccountArithmetic, AVoucherIsRefusedWhenItsTablesAreNotOpen) {
+    account("CASH", 0);
+    ledger->CLOSE();
+    std::string message;
+    EXPECT_FALSE(tables::accounts::post_voucher(*ledger, *accounts,
+                                                voucher("JV ", "000002", {{"CASH", 0, "", "", Value()}}), &message));
+    EXPECT_EQ(message, "The general ledger is not open: voucher JV-000002 was not saved.");
+    ui.shown.clear();
 }
