@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/context.h"
 #include "core/filesystem.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -322,6 +323,28 @@ std::string GRLEDGER::VOUCHERNUMBER() {
     return tables::text_of(*this, "GLVTSERIES"_sym) + rt::padl(tables::text_of(*this, "GLVHNO"_sym), 6, '0');
 }
 
+std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
+    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
+    const std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+    const std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    if (series.size() > 1 && series[1] == 'C') {
+        const Value date = get("GLDATE"_sym);
+        const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
+        if (!(own_number && no != ymd)) {
+            const std::string text = GLNARRATION();
+            if (text.rfind("Sales Invoice No. C", 0) == 0 ||
+                rt::alltrim(text) == "Sales Invoice Dated " + DTWORDS(date) || text.rfind("Cash Sales", 0) == 0) {
+                const std::string o = rt::alltrim(ref).empty() ? rt::padr(no, 11) : rt::alltrim(ref);
+                no = o.size() > 6 && o[6] != ' ' ? rt::substr(o, 3, 6) : rt::substr(o, 1, 6);
+            }
+        }
+    }
+    if (rt::alltrim(no).size() > 6) return rt::padr(no, 11);
+    const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
+    return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
+}
+
 std::string GRLEDGER::GLDUEAMTCRDR() {
     double open = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym) + amount("GLLINKED"_sym);
     return ACTTRANS(Value(open), Value("999999999.99"));
@@ -464,7 +487,11 @@ bool GRLEDGER::DELETEPART(const Value& voucher_too) {
 
 Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
     DELETEPART(voucher_too);
-    return library("DELETE"_sym);
+    // The row is deleted under its lock (a shared ledger refuses it otherwise).
+    if (!RECLOCK(Value())) return Value(false);
+    Value done = library("DELETE"_sym);
+    COMMITANDUNLOCK();
+    return done;
 }
 
 double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
@@ -719,6 +746,7 @@ const rt::Class& GRLEDGER::static_class() {
                                     .access("GLREFVNOELSEVNO", &G::GLREFVNOELSEVNO)
                                     .access("GLVOUCHERNO", &G::GLVOUCHERNO)
                                     .access("VOUCHERNUMBER", &G::VOUCHERNUMBER)
+                                    .access("VOUCHERNUMBERTOPRINT", &G::VOUCHERNUMBERTOPRINT)
                                     .access("GLDUEAMTCRDR", &G::GLDUEAMTCRDR)
                                     .method("GLNARRATIONCLOSE", &G::GLNARRATIONCLOSE)
                                     .method("GETNARRATION", &G::GETNARRATION)

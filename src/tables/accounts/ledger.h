@@ -40,6 +40,10 @@ public:
     std::string GLREFVNOELSEVNO();
     std::string GLVOUCHERNO();
     std::string VOUCHERNUMBER();
+    // The voucher number as vouchers and reports print it (the own number
+    // with PRINTVNO, else the reference; posted sales of letter C by their
+    // invoice number).
+    std::string VOUCHERNUMBERTOPRINT();
     // The open amount (amount + link totals) as text with its side.
     std::string GLDUEAMTCRDR();
 

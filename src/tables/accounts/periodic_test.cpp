@@ -197,3 +197,68 @@ TEST_F(PeriodicTables, AnAccountListsTheDocumentsThatStillNameIt) {
     EXPECT_EQ(rt::string_or_empty(rt::access(party, "CSADDR1"_sym)), "");
     accounts->CLOSE();
 }
+
+TEST_F(PeriodicTables, LedgerLinesPrintTheirVoucherNumberAndShowTheirAccount) {
+    check("GLPART");
+    auto ledger = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+    struct Case {
+        const char* series;
+        const char* ref;
+        const char* narration;
+        const char* printed;
+    } cases[] = {
+        {"JV ", "", "", "JV        "},
+        {"JV ", "1234567", "", "1234567    "},
+        {"1C ", "CC000123", "Cash Sales", "1C -000123"},
+        {"1C ", "INV12", "Cash Sales", "1C -INV12 "},
+        {"1C ", "CC000123", "Cheque", "CC000123   "},
+    };
+    const std::string item("\x80\x80");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        add(*ledger, {{"GLVTSERIES", Value(c.series)},
+                      {"GLVHNO", Value("000001")},
+                      {"GLISNO", Value(item)},
+                      {"GLREFVNO", Value(c.ref)},
+                      {"GLDATE", date(2014, 1, 5)}});
+        ledger->SET_GLNARRATION(Value(c.narration));
+        EXPECT_EQ(ledger->VOUCHERNUMBERTOPRINT(), c.printed);
+        ledger->DELETEWITHPART(Value(true));
+    }
+    ledger->CLOSE();
+
+    auto accounts = rt::ref_cast<ACCOUNT>(open("ACCOUNT"));
+    add(*accounts, {{"ACISNO", Value("A1")},
+                    {"ACNAME", Value("Rent")},
+                    {"ACPNAME", Value("Rent A/c")},
+                    {"ACSTATION", Value("PUNE")},
+                    {"ACCURBAL", Value(-1500.5)}});
+    accounts->lib_setorder(Value("AC_SR"));
+    auto view = rt::ref_cast<ACGRLEDGER>(open("ACGRLEDGER"));
+    view->ACCOUNT_ = Value(accounts);
+    add(*view, {{"GLACISNO", Value("A1")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(view->GLACNAME())), "Rent");
+    EXPECT_EQ(rt::string_or_empty(view->GLACCURBAL()), "      1500.50 Dr");
+    add(*view, {{"GLACISNO", Value("ZZ")}});
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(view->GLACNAME())), "");
+    view->CLOSE();
+
+    check("ACADDRES");
+    auto addresses = open("ACADDRES", Value(true));
+    add(*addresses, {{"ACISNO", Value("A1")},
+                     {"ACADDRESS1", Value("")},
+                     {"ACADDRESS2", Value(" Lane 2 ")},
+                     {"ACADDRESS3", Value("Camp")},
+                     {"ACLOCNAME", Value("East")}});
+    addresses->lib_setorder(Value("ACADD_SR"));
+    ASSERT_TRUE(accounts->seek(Value("A1"), false));
+    accounts->ACADDRES_ = Value(addresses);
+    EXPECT_EQ(accounts->ADDRESS(), ",Lane 2,Camp");
+    addresses->CLOSE();
+    rt::Array heading = accounts->ACCOUNTHEADING(Value(), Value(true));
+    ASSERT_EQ(heading.size(), 2u);
+    EXPECT_EQ(rt::string_or_empty(heading.get(1)), "Rent A/c(A1),PUNE                ");
+    EXPECT_EQ(rt::string_or_empty(heading.get(2)), "(East)");
+    EXPECT_TRUE(rt::is_true(accounts->LSENDACCOUNTHEADINGOTHER));
+    accounts->CLOSE();
+}
