@@ -9,6 +9,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -781,9 +782,38 @@ const rt::Class& CMEXPORT::static_class() {
 
 Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kLineFields)); }
 
+namespace CDEXPORT_decl {
+// The width of document numbers in the note and invoice keys.
+constexpr int kDocNoWidth = 6;
+}  // namespace CDEXPORT_decl
+
+rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& no, const Value& sub_v) {
+    using tables::accounts::field_text;
+    using tables::accounts::same;
+    using tables::accounts::zero_padded;
+    const std::string series = rt::string_or_empty(series_v), sub = rt::string_or_empty(sub_v);
+    const double number = tables::num(no);
+    rt::Array out;
+    tables::accounts::KeepOrder keep(*this, true);
+    tables::accounts::Quiet quiet(*this);
+    lib_setorder(Value("CD_SINO"));
+    seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
+    for (; !eof() && same(field_text(*this, "CDSICMSR"_sym), series) && tables::num(get("CDSICMNO"_sym)) == number &&
+           same(field_text(*this, "CDSICMSERI"_sym), sub);
+         skip(1)) {
+        const std::string key = field_text(*this, "CDSERIES"_sym) + field_text(*this, "CDSSR"_sym) +
+                                zero_padded(get("CDSEQNO"_sym), CDEXPORT_decl::kDocNoWidth);
+        bool seen = false;
+        for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
+        if (!seen) out.add(Value(key));
+    }
+    return out;
+}
+
 const rt::Class& CDEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
                                     .access("FIELDDESC", &CDEXPORT::FIELDDESC)
+                                    .method("ALLCRDRNOARRAYOFINVOICE", &CDEXPORT::ALLCRDRNOARRAYOFINVOICE)
                                     .build();
     return c;
 }

@@ -45,6 +45,10 @@ class CDEXPORT : public DBFSERVER {
     RT_CLASS(CDEXPORT)
 public:
     rt::Value FIELDDESC();
+    // ALLCRDRNOARRAYOFINVOICE(series, number, sub-series): the keys (series +
+    // sub-series + number in six digits) of the notes adjusted in the sale
+    // invoice, each once, in the order first met.
+    rt::Array ALLCRDRNOARRAYOFINVOICE(const rt::Value& series, const rt::Value& no, const rt::Value& sub);
 };
 
 class CD2EXPORT : public DBFSERVER {

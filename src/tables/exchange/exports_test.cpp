@@ -1,3 +1,5 @@
+#include "tables/exchange/exports.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,4 +153,34 @@ TEST_F(ExportTables, RemarkUpgradeGivesOldRowsTheirKindAsSeries) {
     ASSERT_TRUE(open("CSVMSG")->used());
     EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "B");
     EXPECT_EQ(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());
+}
+
+TEST_F(ExportTables, TheNotesAdjustedInAnInvoiceAreListedOnceEach) {
+    auto notes = rt::ref_cast<CDEXPORT>(open("CDEXPORT"));
+    ASSERT_TRUE(notes->used());
+    auto line = [&](const char* series, const char* sub, int no, int invoice, const char* invoice_sub) {
+        add(*notes, {{"CDSERIES", Value(series)},
+                     {"CDSSR", Value(sub)},
+                     {"CDSEQNO", Value(no)},
+                     {"CDSICMSR", Value("S")},
+                     {"CDSICMNO", Value(invoice)},
+                     {"CDSICMSERI", Value(invoice_sub)}});
+    };
+    line("C", "A", 7, 15, "A");
+    line("C", "A", 7, 15, "A");
+    line("D", "A", 3, 15, "A");
+    line("C", "A", 7, 15, "A");
+    line("D", "A", 3, 15, "A");
+    line("C", "B", 9, 15, "B");  // the same number in another sub-series
+    line("C", "A", 8, 16, "A");  // another invoice
+    notes->lib_setorder(Value(0));
+    notes->go_to(2);
+    rt::Array keys = notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(15), Value("A"));
+    std::vector<std::string> got;
+    for (const Value& k : keys) got.push_back(rt::string_or_empty(k));
+    EXPECT_EQ(got, (std::vector<std::string>{"CA000007", "DA000003"}));
+    EXPECT_EQ(notes->recno(), 2);
+    EXPECT_EQ(rt::send(*notes, "INDEXORD"_sym).as_int(), 0);
+    EXPECT_EQ(notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(17), Value("A")).size(), 0u);
+    notes->CLOSE();
 }
