@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/party.h"
 
 // The combined header discount: the three header discounts applied one
 // after the other, each to what the earlier ones left.
@@ -87,6 +88,11 @@ class STEXPORT : public DBFSERVER {
 
 class PDEXPORT : public DBFSERVER {
     RT_CLASS(PDEXPORT)
+};
+
+// SUEXPORT: the supplier master's fields and tags on a file of its own.
+class SUEXPORT : public SUPPLIER {
+    RT_CLASS(SUEXPORT)
 };
 
 class CSVMSG : public PDBFSERVER {

@@ -184,3 +184,27 @@ TEST_F(ExportTables, TheNotesAdjustedInAnInvoiceAreListedOnceEach) {
     EXPECT_EQ(notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(17), Value("A")).size(), 0u);
     notes->CLOSE();
 }
+
+TEST_F(ExportTables, TheSupplierExportHasTheSupplierMastersLayoutOnItsOwnFile) {
+    EXPECT_EQ(names("SUEXPORT"), names("SUPPLIER"));
+    auto s = open("SUEXPORT");
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("SUEXPORT.DBF"));
+    EXPECT_TRUE(dir.exists("SUEXPORT.CDX"));
+    EXPECT_FALSE(dir.exists("SUPPLIER.DBF"));
+    EXPECT_TRUE(s->SETORDER(Value("SU_AC"), Value()));
+    s->CLOSE();
+}
+
+TEST_F(ExportTables, TheTransferInLayoutIsThePurchaseLayoutWithThePostingMark) {
+    std::vector<std::string> purchase, transfer;
+    for (const dbf::FieldDef& f : layout("PEXPORT"))
+        purchase.push_back(f.name + " " + f.type + std::to_string(f.len) + "." + std::to_string(f.dec) + " " +
+                           caption("PEXPORT", f.name.c_str()));
+    for (const dbf::FieldDef& f : layout("TIEXPORT", {}, {"PIPOSTING"}))
+        transfer.push_back(f.name + " " + f.type + std::to_string(f.len) + "." + std::to_string(f.dec) + " " +
+                           caption("TIEXPORT", f.name.c_str()));
+    EXPECT_EQ(transfer, purchase);
+    EXPECT_EQ(shape("TIEXPORT", "PIPOSTING"), "L 1 0");
+    EXPECT_EQ(caption("TIEXPORT", "PIPOSTING"), "Posting in A/c");
+}
