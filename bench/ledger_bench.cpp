@@ -156,6 +156,17 @@ int main(int argc, char** argv) {
     std::printf("check: sum of report balances %.2f, of opening balances %.2f (%s)\n", total, expected_total,
                 std::fabs(total - expected_total) < 0.005 ? "equal" : "DIFFERENT");
     gl->CLOSE();
+
+    // The same with the ledger opened exclusively (as the year-end and
+    // repair runs open it): rows may then be read from the engine's cache.
+    auto own = rt::ref_cast<GRLEDGER>(server("GRLEDGER", Value(true), Value(false)));
+    acc->lib_setorder(Value("AC_SR"));
+    Clock::time_point e0 = Clock::now();
+    acc->UPDATEREPBAL(Value(), Value::date(day0 + 400), Value(own));
+    const double exclusive = seconds_since(e0);
+    std::printf("recompute, ledger exclusive: %.3f s (%.0f lines/s)\n", exclusive,
+                static_cast<double>(lines) / exclusive);
+    own->CLOSE();
     acc->CLOSE();
     GOGLOBALCONST = Value();
     GOKNCONST = Value();
