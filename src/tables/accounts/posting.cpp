@@ -40,6 +40,14 @@ bool add_to_balance(ACCOUNT& accounts, const std::string& code, double amount) {
     return true;
 }
 
+// Deletes the ledger rows written so far, with their narrations.
+void take_back(GRLEDGER& ledger, const std::vector<long>& written) {
+    for (long rec : written) {
+        ledger.go_to(rec);
+        ledger.DELETEWITHPART(Value(true));
+    }
+}
+
 }  // namespace posting_cpp
 
 std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
@@ -81,21 +89,15 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         item = NEXTISNO(Value(item));
         ledger.UPDATERECORD({Value(true), Value(v.series), Value(v.number), Value(item), v.date, Value(l.account),
                              Value(round2(l.amount)), Value(l.narration), Value(l.ref), l.due_date});
-        const bool whole = !ledger.eof() && same(field_text(ledger, "GLVTSERIES"_sym), v.series) &&
-                           same(field_text(ledger, "GLVHNO"_sym), v.number) &&
-                           field_text(ledger, "GLISNO"_sym) == item &&
-                           same(field_text(ledger, "GLACISNO"_sym), l.account);
-        if (!whole) {
-            for (long rec : written) {
-                ledger.go_to(rec);
-                if (ledger.RECLOCK(Value())) {
-                    ledger.DELETEWITHPART(Value(true));
-                    ledger.COMMITANDUNLOCK();
-                }
-            }
+        // The row appended for this line (its key written), whole or not.
+        const bool appended = !ledger.eof() && same(field_text(ledger, "GLVTSERIES"_sym), v.series) &&
+                              same(field_text(ledger, "GLVHNO"_sym), v.number) &&
+                              field_text(ledger, "GLISNO"_sym) == item;
+        if (appended) written.push_back(ledger.recno());
+        if (!appended || !same(field_text(ledger, "GLACISNO"_sym), l.account)) {
+            take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.");
         }
-        written.push_back(ledger.recno());
     }
 
     // Then the balances: one that cannot be locked takes back the balances
@@ -107,13 +109,7 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
         if (!add_to_balance(accounts, v.lines[moved].account, round2(v.lines[moved].amount))) break;
     if (moved == v.lines.size()) return true;
     for (size_t k = 0; k < moved; ++k) add_to_balance(accounts, v.lines[k].account, -round2(v.lines[k].amount));
-    for (long rec : written) {
-        ledger.go_to(rec);
-        if (ledger.RECLOCK(Value())) {
-            ledger.DELETEWITHPART(Value(true));
-            ledger.COMMITANDUNLOCK();
-        }
-    }
+    take_back(ledger, written);
     return refuse("The balance of account " + rt::alltrim(v.lines[moved].account) + " could not be updated: voucher " +
                   voucher_name(v) + " was not saved.");
 }
