@@ -597,11 +597,14 @@ Value PDCHDRDETAIL::PREINIT(rt::Args a) {
     return PDCHDR::PREINIT(a);
 }
 
+Value PDCHDRDETAIL::PDCACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+
 const rt::Class& PDCHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCHDRDETAIL>("PDCHDRDETAIL", PDCHDR::static_class())
                                     .creatable()
                                     .ivar("ACCOUNT", &PDCHDRDETAIL::ACCOUNT_)
                                     .method("PREINIT", &PDCHDRDETAIL::PREINIT)
+                                    .access("PDCACNAME", &PDCHDRDETAIL::PDCACNAME)
                                     .build();
     return c;
 }

@@ -89,4 +89,6 @@ public:
     rt::Value ACCOUNT_;
 
     rt::Value PREINIT(rt::Args a);
+    // The party's name: ACNAME where the related account table stands.
+    rt::Value PDCACNAME();
 };

@@ -156,6 +156,12 @@ TEST_F(PeriodicTables, ViewsReadTheNamesOfTheirAccounts) {
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(charts->DPACNAME())), "Rent");
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(charts->DEPACNAME())), "");
     charts->CLOSE();
+    // The cheque view reads the name where its owner's relation left the table.
+    auto cheques = rt::ref_cast<PDCHDRDETAIL>(open("PDCHDRDETAIL"));
+    cheques->ACCOUNT_ = Value(accounts);
+    ASSERT_TRUE(accounts->seek(Value("A1"), false));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(cheques->PDCACNAME())), "Rent");
+    cheques->CLOSE();
     accounts->CLOSE();
 }
 
