@@ -440,3 +440,9 @@ TEST_F(AccountArithmetic, AVoucherIsRefusedWhenItsTablesAreNotOpen) {
     EXPECT_EQ(message, "The general ledger is not open: voucher JV-000002 was not saved.");
     ui.shown.clear();
 }
+
+TEST_F(AccountArithmetic, ALedgerServerOfAnotherClassIsRefused) {
+    account("C001", 0);
+    EXPECT_THROW(accounts->UPDATEREPBAL(Value(), date(2024, 4, 30), Value(accounts)), rt::Error);
+    EXPECT_DOUBLE_EQ(report_balance("C001"), 0);
+}
