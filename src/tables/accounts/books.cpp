@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -221,8 +222,66 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+// ---- BKTYPE: reading a book ----------------------------------------------------------------
+
+bool BKTYPE::find_book(const Value& code) {
+    lib_setorder(Value("BK_SR"));
+    seek(code, false);
+    return !eof() && tables::accounts::field_text(*this, "BKISNO"_sym) == rt::string_or_empty(code);
+}
+
+bool BKTYPE::BKTYPEINFO(const Value& code, rt::Array* out) {
+    tables::accounts::KeepOrder keep(*this);
+    if (!find_book(code)) return false;
+    const std::string kind = tables::accounts::field_text(*this, "BKTYPE"_sym);
+    const bool account_book =
+        !rt::alltrim(kind).empty() && std::string("AC").find(rt::alltrim(kind)) != std::string::npos;
+    if (out) {
+        *out = rt::Array{get("BKNAME"_sym),  get("BKTYPE"_sym),  get(account_book ? "BKACISNO"_sym : "BKVTSERIES"_sym),
+                         get("BKDRAMT"_sym), get("BKCRAMT"_sym), kind == "C" ? Value(true) : get("BKPAGESKIP"_sym),
+                         get("BKWBLOCK"_sym)};
+    }
+    return true;
+}
+
+bool BKTYPE::BKTYPECOLINFO(const Value& code, rt::Array* out) {
+    static constexpr const char* kLayout[] = {
+        "BKPRNDATE",  "BKPRNVNO",   "BKPRNREFNO", "BKPRNDREF",  "BKDREFCD",  "BKPRNACNM", "BKPRNACST",
+        "BKPRNPART",  "BKPRNNET",   "BKPRNNETFL", "BKPRNNETCW", "BKNETCD",   "BKDTCD",    "BKVNOCD",
+        "BKPRNSTLEN", "BKREFCD",    "BKACCD",     "BKSTCD",     "BKPARTCD",  "BKREFDTCD", "BKPRNREFDT",
+        "BKPARTFL",   "BKWPREBLOC", "BKWENDBLOC", "BKWRECBLOC", "BKPRNACLEN"};
+    tables::accounts::KeepOrder keep(*this);
+    if (!find_book(code)) return false;
+    if (out) {
+        out->clear();
+        for (const char* f : kLayout) out->add(get(rt::Symbol(f)));
+    }
+    return true;
+}
+
+Value BKTYPE::BKTYPEINFO_(const Value& code) {
+    rt::Array out;
+    return BKTYPEINFO(code, &out) ? Value(out) : Value(false);
+}
+
+Value BKTYPE::BKTYPECOLINFO_(const Value& code) {
+    rt::Array out;
+    return BKTYPECOLINFO(code, &out) ? Value(out) : Value(false);
+}
+
+bool BKDETAIL::APPENDRECORD(rt::Args a) {
+    if (!APPEND(Value())) return true;
+    const rt::Symbol fields[] = {"BDBKISNO"_sym, "BDISNO"_sym,   "BDTYPE"_sym,    "BDACISNO"_sym,   "BDSCISNO"_sym,
+                                 "BDDRFLAG"_sym, "BDCRFLAG"_sym, "BDCOLDESC"_sym, "BDCOLWIDTH"_sym, "BDWCOND"_sym};
+    for (size_t k = 0; k < 10; ++k)
+        if (!a[k].is_nil()) put(fields[k], a[k]);
+    return true;
+}
+
 const rt::Class& BKTYPE::static_class() {
     static const rt::Class& c = core::table_class<BKTYPE>("BKTYPE", DBFSERVER::static_class(), BKTYPE_decl::kTable)
+                                    .method("BKTYPEINFO", &BKTYPE::BKTYPEINFO_)
+                                    .method("BKTYPECOLINFO", &BKTYPE::BKTYPECOLINFO_)
                                     .method("POSTCHANGE", &BKTYPE::POSTCHANGE)
                                     .build();
     return c;
@@ -230,7 +289,9 @@ const rt::Class& BKTYPE::static_class() {
 
 const rt::Class& BKDETAIL::static_class() {
     static const rt::Class& c =
-        core::table_class<BKDETAIL>("BKDETAIL", DBFSERVER::static_class(), BKDETAIL_decl::kTable).build();
+        core::table_class<BKDETAIL>("BKDETAIL", DBFSERVER::static_class(), BKDETAIL_decl::kTable)
+            .method("APPENDRECORD", &BKDETAIL::APPENDRECORD)
+            .build();
     return c;
 }
 
@@ -273,6 +334,52 @@ std::string BLEDGER::GLPREFIX(const Value& amount) {
     return n < 0 ? "To" : "By";
 }
 
+double BLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& field_given) {
+    using tables::accounts::field_text;
+    const rt::Symbol field = field_given.is_symbol()   ? field_given.symbol_value()
+                             : field_given.is_string() ? rt::Symbol(rt::upper(rt::alltrim(field_given.string_value())))
+                                                       : "GLBDATE"_sym;
+    const std::string code = rt::string_or_empty(account);
+    const int32_t end = date.is_date() ? date.date_value() : 0;
+    double total = 0;
+    tables::accounts::Quiet quiet(*this);
+    seek(account, true);
+    for (; !eof() && tables::accounts::same(field_text(*this, "GLACISNO"_sym), code); skip(1)) {
+        const Value d = get(field);
+        const int32_t day = d.is_date() ? d.date_value() : 0;
+        if (day > end) break;
+        if (day == 0) continue;
+        const std::string no = field_text(*this, "GLVHNO"_sym);
+        if ((!no.empty() && static_cast<unsigned char>(no[0]) > ' ') || field_text(*this, "GLVTSERIES"_sym) == "CB ")
+            total += tables::num(get("GLAMOUNT"_sym));
+    }
+    return total;
+}
+
+bool BLEDGER::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) {
+    auto target = rt::Conv<rt::Ref<BLEDGER>>::from(target_given);
+    const int32_t cut = date.is_date() ? date.date_value() : 0;
+    const std::string sentinel("\x80\x80");
+    for (target->go_top(); !target->eof(); target->skip(1)) {
+        const Value d = target->get("GLDATE"_sym);
+        if ((d.is_date() ? d.date_value() : 0) > cut) continue;
+        if (tables::accounts::same(tables::accounts::field_text(*target, "GLVTSERIES"_sym), sentinel)) continue;
+        if (target->RECLOCK(Value())) target->delete_record();
+    }
+    Value buffer(target->FIELDCOPYARRAY());
+    for (go_top(); !eof(); skip(1)) {
+        const Value b = get("GLBDATE"_sym);
+        const int32_t bank = b.is_date() ? b.date_value() : 0;
+        if (bank != 0 && bank <= cut) continue;
+        COPYTOFIELDARRAY(buffer);
+        if (!target->APPEND(Value(5))) continue;
+        target->COPYFROMFIELDARRAY(buffer);
+        const std::string no = tables::accounts::field_text(*this, "GLVHNO"_sym);
+        target->put("GLVHNO"_sym, Value(" " + rt::right(no, 5)));
+    }
+    return true;
+}
+
 const rt::Class& BLEDGER::static_class() {
     using B = BLEDGER;
     static const rt::Class& c = core::table_class<B>("BLEDGER", DBFSERVER::static_class(), BLEDGER_decl::kTable)
@@ -282,6 +389,8 @@ const rt::Class& BLEDGER::static_class() {
                                     .access("VOUCHERNUMBERTOPRINT", &B::VOUCHERNUMBERTOPRINT)
                                     .access("GLDRCRAMOUNT", &B::GLDRCRAMOUNT)
                                     .method("GLPREFIX", &B::GLPREFIX)
+                                    .method("GETREPBAL", &B::GETREPBAL)
+                                    .method("TRANSFERDATATONEWTBL", &B::TRANSFERDATATONEWTBL)
                                     .build();
     return c;
 }
@@ -488,11 +597,14 @@ Value PDCHDRDETAIL::PREINIT(rt::Args a) {
     return PDCHDR::PREINIT(a);
 }
 
+Value PDCHDRDETAIL::PDCACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+
 const rt::Class& PDCHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<PDCHDRDETAIL>("PDCHDRDETAIL", PDCHDR::static_class())
                                     .creatable()
                                     .ivar("ACCOUNT", &PDCHDRDETAIL::ACCOUNT_)
                                     .method("PREINIT", &PDCHDRDETAIL::PREINIT)
+                                    .access("PDCACNAME", &PDCHDRDETAIL::PDCACNAME)
                                     .build();
     return c;
 }

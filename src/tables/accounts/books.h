@@ -12,11 +12,28 @@
 class BKTYPE : public DBFSERVER {
     RT_CLASS(BKTYPE)
 public:
+    // BKTYPEINFO(code): the book's {name, kind, account or series list,
+    // debit heading, credit heading, page skip, print block}; BKTYPECOLINFO
+    // (code): its print layout, the 26 values in argument order. A code
+    // that names no book (compared at its full two characters) gives FALSE.
+    // The callers' variables cannot be reached by name, so the values come
+    // back as the answer.
+    bool BKTYPEINFO(const rt::Value& code, rt::Array* out);
+    bool BKTYPECOLINFO(const rt::Value& code, rt::Array* out);
+    rt::Value BKTYPEINFO_(const rt::Value& code);
+    rt::Value BKTYPECOLINFO_(const rt::Value& code);
     rt::Value POSTCHANGE(rt::Args a);
+
+private:
+    bool find_book(const rt::Value& code);
 };
 
 class BKDETAIL : public DBFSERVER {
     RT_CLASS(BKDETAIL)
+public:
+    // APPENDRECORD(book, column, type, account, schedule, debit, credit,
+    // heading, width, block text): one column row, left locked. TRUE.
+    bool APPENDRECORD(rt::Args a);
 };
 
 // BLEDGER: ledger lines as general-ledger lines, the narration kept in the
@@ -30,6 +47,12 @@ public:
     std::string VOUCHERNUMBERTOPRINT();
     std::string GLDRCRAMOUNT();
     std::string GLPREFIX(const rt::Value& amount);
+    // GETREPBAL(account, date, date field): the balance as per bank up to
+    // the date, in the order on account and that date the caller selected.
+    double GETREPBAL(const rt::Value& account, const rt::Value& date, const rt::Value& field);
+    // TRANSFERDATATONEWTBL(receiving table, cut-off date): the lines not
+    // reconciled by the date carried into the receiving table. TRUE.
+    bool TRANSFERDATATONEWTBL(const rt::Value& target, const rt::Value& date);
 };
 
 class CHQISSUE : public DBFSERVER {
@@ -66,4 +89,6 @@ public:
     rt::Value ACCOUNT_;
 
     rt::Value PREINIT(rt::Args a);
+    // The party's name: ACNAME where the related account table stands.
+    rt::Value PDCACNAME();
 };

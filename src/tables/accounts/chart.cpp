@@ -1,10 +1,17 @@
 #include "tables/accounts/chart.h"
 
 #include <cmath>
+#include <optional>
 
+#include "core/context.h"
 #include "core/tabledecl.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -106,6 +113,230 @@ std::string ACCOUNT::ACCRDROPBAL() {
     return ACTTRANS(Value(amount("ACOPBAL"_sym)), Value(ACCOUNT_decl::kBalancePicture));
 }
 
+namespace ACCOUNT_decl {
+
+using namespace tables::accounts;
+
+// The day number of a date value; 0 (the empty date) for anything else.
+int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
+
+// A schedule number given: 0 (or nothing) means every account.
+int schedule_of(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
+
+// A printer string of the report's font; empty when the report has none.
+std::string font_text(const Value& report, rt::Symbol name) {
+    Value font = report.is_object() && rt::is_access(*report.object_value(), "FONT"_sym)
+                     ? rt::access(report, "FONT"_sym)
+                     : Value();
+    return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
+}
+
+}  // namespace ACCOUNT_decl
+
+std::string ACCOUNT::ADDRESS() {
+    using tables::accounts::field_text;
+    auto* addresses = ACADDRES_.is_object() ? dynamic_cast<DBFSERVER*>(ACADDRES_.object_value()) : nullptr;
+    if (!addresses || !addresses->used()) return std::string();
+    addresses->seek(get("ACISNO"_sym), false);
+    std::string out = rt::alltrim(tables::accounts::field_text(*addresses, "ACADDRESS1"_sym));
+    for (rt::Symbol line : {"ACADDRESS2"_sym, "ACADDRESS3"_sym}) {
+        std::string t = rt::alltrim(field_text(*addresses, line));
+        if (!t.empty()) out += "," + t;
+    }
+    return out;
+}
+
+rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
+    using namespace ACCOUNT_decl;
+    const bool two = rt::is_true(two_lines);
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    const Value code = get("ACISNO"_sym);
+    rt::Array result;
+    std::optional<Value> other = rt::try_send(*this, "ACCOUNTHEADINGOTHER"_sym, {report, code, Value(two)});
+    LSENDACCOUNTHEADINGOTHER = Value(true);
+    if (other && other->is_array() && !other->array_value().empty() &&
+        !rt::string_or_empty(other->array_value().get(1)).empty()) {
+        result = other->array_value();
+    } else {
+        const std::string on = font_text(report, "EXP_COMP"_sym), off = font_text(report, "EXP_C_OFF"_sym);
+        std::string line = on + rt::rtrim(tables::accounts::field_text(*this, "ACPNAME"_sym)) + "(" +
+                           rt::alltrim(rt::string_or_empty(code)) + ")";
+        const std::string station = tables::accounts::field_text(*this, "ACSTATION"_sym);
+        if (!rt::alltrim(station).empty()) line += "," + station;
+        result.add(Value(line + off));
+        if (two) {
+            std::string address, place;
+            if (addresses && addresses->used() && addresses->seek(code, false)) {
+                address = rt::alltrim(tables::accounts::field_text(*addresses, "ACADDRESS1"_sym));
+                place = rt::alltrim(tables::accounts::field_text(*addresses, "ACLOCNAME"_sym));
+            }
+            result.add(Value(on + address + "(" + place + ")" + off));
+        }
+    }
+    tables::close_table(addresses);
+    return result;
+}
+
+bool ACCOUNT::ADDONEREC(const Value& name, const Value& print_name, const Value& code, const Value& schedule) {
+    const std::string c = rt::padr(rt::string_or_empty(code), 7);
+    if (seek(Value(c), false)) return true;
+    if (!APPEND(Value())) return true;
+    const std::string printed = rt::string_or_empty(print_name);
+    put("ACISNO"_sym, code);
+    put("ACPNAME"_sym, rt::alltrim(printed).empty() ? name : print_name);
+    put("ACNAME"_sym, name);
+    put("ACSCISNO"_sym, schedule);
+    return true;
+}
+
+bool ACCOUNT::stock_account() {
+    const int sc = static_cast<int>(tables::num(get("ACSCISNO"_sym)));
+    return sc == tables::global_int("CLSTKSNO"_sym, -1) || sc == tables::global_int("OPSTKSNO"_sym, -1);
+}
+
+bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const Value& warning) {
+    const double add = tables::num(amount_given);
+    double balance = add;
+    {
+        tables::accounts::Quiet quiet(*this);
+        tables::accounts::KeepOrder keep(*this, true);
+        lib_setorder(Value("AC_SR"));
+        if (seek(code, false) && RECLOCK(Value())) {
+            balance = tables::accounts::round2(amount("ACCURBAL"_sym) + add);
+            put("ACCURBAL"_sym, Value(balance));
+            COMMITANDUNLOCK();
+        }
+    }
+    if (rt::is_true(warning) && rt::string_or_empty(code) == tables::global_text("CASH"_sym) && balance > 0)
+        core::ui().info_box(GOMAINWINDOW, "Cash Balance",
+                            "Negative Cash Balance " + ACTTRANS(Value(balance), Value("99999999999.99")));
+    return true;
+}
+
+void ACCOUNT::set_report_balance(double value) {
+    if (!RECLOCK(Value())) return;
+    put("ACREPBAL"_sym, Value(value));
+    COMMITANDUNLOCK();
+}
+
+// Every account (no schedule: from the top in the current order, stock
+// accounts left out when asked) or the accounts of one schedule (through
+// AC_SC, the order given back afterwards).
+template <class F>
+void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
+    const int sc = ACCOUNT_decl::schedule_of(schedule);
+    if (sc == 0) {
+        for (go_top(); !eof(); skip(1))
+            if (!skip_stock || !stock_account()) f();
+        return;
+    }
+    tables::accounts::KeepOrder keep(*this);
+    lib_setorder(Value("AC_SC"));
+    seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
+    for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1)) f();
+}
+
+bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value& ledger_given) {
+    tables::accounts::BorrowedTable ledger(ledger_given, "GRLEDGER", "GL_AC");
+    tables::accounts::Quiet quiet(*this);
+    auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
+    each_account(schedule, true, [&] {
+        const double sum = gl && gl->used() ? gl->GETREPBAL(get("ACISNO"_sym), end, Value()) : 0.0;
+        set_report_balance(amount("ACOPBAL"_sym) + sum);
+    });
+    return true;
+}
+
+bool ACCOUNT::UPDATEREPBALFROM(rt::Args a) {
+    const Value& schedule = a[0];
+    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::Quiet quiet(*this);
+    auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
+    const bool all = ACCOUNT_decl::schedule_of(schedule) == 0;
+    const int mode = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 0;
+    const bool movement_only = all && (mode == 1 || mode == 2 || mode == 99);
+    each_account(schedule, true, [&] {
+        const double sum = gl && gl->used() ? gl->GETREPBALFROM(get("ACISNO"_sym), a[1], a[3]) : 0.0;
+        set_report_balance(movement_only ? sum : amount("ACOPBAL"_sym) + sum);
+    });
+    return true;
+}
+
+bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
+    tables::accounts::Quiet quiet(*this);
+    const int sc = ACCOUNT_decl::schedule_of(schedule);
+    if (sc == 0) {
+        for (go_top(); !eof(); skip(1)) set_report_balance(amount("ACCURBAL"_sym));
+    } else {
+        seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
+        for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1))
+            set_report_balance(amount("ACCURBAL"_sym));
+    }
+    return true;
+}
+
+bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
+    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::Quiet quiet(*this);
+    lib_setorder(Value("AC_SR"));
+    auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
+    if (seek(a[0], false) && !stock_account())
+        set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get("ACISNO"_sym), a[1], a[3]) : 0.0);
+    return true;
+}
+
+bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& opening) {
+    using tables::accounts::field_text;
+    using tables::accounts::same;
+    double cr = 0, dr = 0, bills = 0, earlier = 0;
+    tables::accounts::BorrowedTable ledger(a[2], "GRLEDGER", "GL_AC");
+    tables::accounts::Quiet quiet(*this);
+    lib_setorder(Value("AC_SR"));
+    const bool found = seek(a[0], false);
+    if (found && !stock_account() && ledger.usable()) {
+        DBFSERVER& gl = *ledger.get();
+        const std::string code = field_text(*this, "ACISNO"_sym);
+        const int32_t start = ACCOUNT_decl::day_of(a[3]), end = ACCOUNT_decl::day_of(a[1]);
+        gl.seek(Value(code), true);
+        for (; !gl.eof() && same(field_text(gl, "GLACISNO"_sym), code); gl.skip(1)) {
+            const int32_t day = ACCOUNT_decl::day_of(gl.get("GLDATE"_sym));
+            const std::string no = field_text(gl, "GLVHNO"_sym);
+            const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
+            const double amt = tables::num(gl.get("GLAMOUNT"_sym));
+            if (day >= start && day <= end) {
+                if (first > ' ' || field_text(gl, "GLVTSERIES"_sym) == "CB ") (amt > 0 ? cr : dr) += amt;
+            } else if (day < start) {
+                if (first > ' ')
+                    earlier += amt;
+                else if (first == ' ')
+                    bills += amt;
+            }
+        }
+    }
+    if (found && bills == 0) bills = amount("ACOPBAL"_sym);
+    credits = cr;
+    debits = dr;
+    opening = found ? bills + earlier : 0.0;
+    return true;
+}
+
+Value ACCOUNT::CALCCRDRAMT_(rt::Args a) {
+    double cr = 0, dr = 0, op = 0;
+    CALCCRDRAMT(a, cr, dr, op);
+    return Value(rt::Array{Value(cr), Value(dr), Value(op)});
+}
+
+double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {
+    tables::accounts::Quiet quiet(*this);
+    const int sc = ACCOUNT_decl::schedule_of(schedule);
+    const rt::Symbol field = rt::is_true(report) ? "ACREPBAL"_sym : "ACCURBAL"_sym;
+    double total = 0;
+    seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
+    for (; !eof() && static_cast<int>(tables::num(get("ACSCISNO"_sym))) == sc; skip(1)) total += amount(field);
+    return total;
+}
+
 const rt::Class& ACCOUNT::static_class() {
     using A = ACCOUNT;
     static const rt::Class& c = core::table_class<A>("ACCOUNT", DBFSERVER::static_class(), ACCOUNT_decl::kTable)
@@ -119,6 +350,20 @@ const rt::Class& ACCOUNT::static_class() {
                                     .access("ACREPCRBAL", &A::ACREPCRBAL)
                                     .access("ACCRDRCURBAL", &A::ACCRDRCURBAL)
                                     .access("ACCRDROPBAL", &A::ACCRDROPBAL)
+                                    .access("ADDRESS", &A::ADDRESS)
+                                    .method("ACCOUNTHEADING", &A::ACCOUNTHEADING)
+                                    .method("ADDONEREC", &A::ADDONEREC)
+                                    .method("UPDATECURBAL", &A::UPDATECURBAL)
+                                    .method("UPDATEREPBAL", &A::UPDATEREPBAL)
+                                    .method("UPDATEREPBALFROM", &A::UPDATEREPBALFROM)
+                                    .method("UPDATEREPBALWITHCUR", &A::UPDATEREPBALWITHCUR)
+                                    .method("UPDATECONSACREPBAL", &A::UPDATECONSACREPBAL)
+                                    .method("CALCCRDRAMT", &A::CALCCRDRAMT_)
+                                    .method("GETSCBAL", &A::GETSCBAL)
+                                    .method("CHECKEXTRATABLES", &A::CHECKEXTRATABLES)
+                                    .method("KNCHECKEXTRATABLES", &A::KNCHECKEXTRATABLES)
+                                    .method("QXCHECKEXTRATABLES", &A::QXCHECKEXTRATABLES)
+                                    .method("PAIMPORT", &A::PAIMPORT)
                                     .build();
     return c;
 }
@@ -130,11 +375,19 @@ Value SCACCOUNT::PREINIT(rt::Args a) {
     return ACCOUNT::PREINIT(a);
 }
 
+Value SCACCOUNT::ACSCNAME() {
+    auto* schedules = SCHEDULE_.is_object() ? dynamic_cast<DBFSERVER*>(SCHEDULE_.object_value()) : nullptr;
+    if (!schedules || !schedules->used()) return Value("");
+    schedules->seek(get("ACSCISNO"_sym), false);
+    return schedules->get("SCNAME"_sym);
+}
+
 const rt::Class& SCACCOUNT::static_class() {
     static const rt::Class& c = rt::ClassDef<SCACCOUNT>("SCACCOUNT", ACCOUNT::static_class())
                                     .creatable()
                                     .ivar("SCHEDULE", &SCACCOUNT::SCHEDULE_)
                                     .method("PREINIT", &SCACCOUNT::PREINIT)
+                                    .access("ACSCNAME", &SCACCOUNT::ACSCNAME)
                                     .build();
     return c;
 }
@@ -163,8 +416,97 @@ const rt::Class& CLDTL::static_class() {
 
 // ---- SCHEDULE -----------------------------------------------------------------------------
 
+// The depth below which a chain of parent numbers counts as a loop: the
+// schedule numbers have three digits, so a true tree is never deeper.
+namespace SCHEDULE_decl {
+constexpr int kMaxDepth = 1000;
+}
+
+double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int depth) {
+    lib_setorder(Value("SC_SR"));
+    double total = 0;
+    if (seek(schedule, false)) {
+        total = tables::num(get("SCREPBAL"_sym));
+        if (RECLOCK(Value())) {
+            put("SCCODE"_sym, type);
+            COMMITANDUNLOCK();
+        }
+    }
+    if (depth >= SCHEDULE_decl::kMaxDepth) return total;
+    const int sc = static_cast<int>(tables::num(schedule));
+    lib_setorder(Value("SC_SC"));
+    if (seek(schedule, false)) {
+        while (!eof() && static_cast<int>(tables::num(get("SCMISNO"_sym))) == sc) {
+            const long here = recno();
+            const Value child = get("SCISNO"_sym);
+            // A schedule that names itself as parent is its own subtree's
+            // root and is not counted twice.
+            if (static_cast<int>(tables::num(child)) != sc) total += subtree_total(child, type, depth + 1);
+            lib_setorder(Value("SC_SC"));
+            go_to(here);
+            skip(1);
+        }
+    }
+    return total;
+}
+
+double SCHEDULE::GETSCREPBALTOTAL(const Value& schedule, const Value& type) {
+    tables::accounts::Quiet quiet(*this);
+    tables::accounts::KeepOrder keep(*this);
+    return subtree_total(schedule, type, 0);
+}
+
+bool SCHEDULE::APPENDRECORD(rt::Args a) {
+    if (!APPEND(Value())) return true;
+    const rt::Symbol fields[] = {"SCISNO"_sym,   "SCNAME"_sym,  "SCCODE"_sym,  "SCGLFLAG"_sym,
+                                 "SCSDFLAG"_sym, "SCMISNO"_sym, "SCBSFLAG"_sym};
+    for (size_t k = 0; k < 7; ++k) put(fields[k], a[k]);
+    return true;
+}
+
+bool SCHEDULE::UPDATECURBALWITHREPBAL() {
+    tables::accounts::Quiet quiet(*this);
+    tables::accounts::KeepOrder keep(*this);
+    lib_setorder(Value("SC_SC"));
+    for (go_top(); !eof(); skip(1)) {
+        const Value code = get("SCCODE"_sym);
+        double value = 0;
+        if (tables::num(get("SCISNO"_sym)) != 0 && !rt::alltrim(rt::string_or_empty(code)).empty()) {
+            const long here = recno();
+            value = GETSCREPBALTOTAL(get("SCISNO"_sym), code);
+            go_to(here);
+        }
+        if (RECLOCK(Value())) {
+            put("SCCURBAL"_sym, Value(value));
+            COMMITANDUNLOCK();
+        }
+    }
+    return true;
+}
+
+bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& report) {
+    tables::accounts::BorrowedTable accounts(accounts_given, "ACCOUNT", "AC_SC");
+    tables::accounts::Quiet quiet(*this);
+    tables::accounts::KeepOrder keep(*this);
+    auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());
+    lib_setorder(Value("SC_SR"));
+    for (go_top(); !eof(); skip(1)) {
+        const double total = ac && ac->used() ? ac->GETSCBAL(get("SCISNO"_sym), report) : 0.0;
+        if (RECLOCK(Value())) {
+            put("SCREPBAL"_sym, Value(total));
+            COMMITANDUNLOCK();
+        }
+    }
+    return true;
+}
+
 const rt::Class& SCHEDULE::static_class() {
     static const rt::Class& c =
-        core::table_class<SCHEDULE>("SCHEDULE", DBFSERVER::static_class(), SCHEDULE_decl::kTable).build();
+        core::table_class<SCHEDULE>("SCHEDULE", DBFSERVER::static_class(), SCHEDULE_decl::kTable)
+            .method("APPENDRECORD", &SCHEDULE::APPENDRECORD)
+            .method("GETSCREPBALTOTAL", &SCHEDULE::GETSCREPBALTOTAL)
+            .method("UPDATECURBALWITHREPBAL", &SCHEDULE::UPDATECURBALWITHREPBAL)
+            .method("UPDATEREPBALWITHACBAL", &SCHEDULE::UPDATEREPBALWITHACBAL)
+            .build();
     return c;
 }

@@ -27,8 +27,54 @@ public:
     std::string ACCRDRCURBAL();
     std::string ACCRDROPBAL();
 
+    // The postal address in one line from the ACADDRES table held.
+    std::string ADDRESS();
+    // ACCOUNTHEADING(report, two lines): the heading lines of the account's
+    // pages, framed by the report font's expanded-compressed strings.
+    rt::Array ACCOUNTHEADING(const rt::Value& report, const rt::Value& two_lines);
+    // ADDONEREC(name, print name, code, schedule): appends the account when
+    // no account has the code (in the order the caller selected, AC_SR);
+    // leaves committing to the caller. TRUE.
+    bool ADDONEREC(const rt::Value& name, const rt::Value& print_name, const rt::Value& code,
+                   const rt::Value& schedule);
+
+    // Balance maintenance. UPDATECURBAL(code, amount, warning): adds the
+    // amount to the account's current balance under its record lock; with
+    // the warning, a cash account left in credit is told. TRUE.
+    bool UPDATECURBAL(const rt::Value& code, const rt::Value& amount, const rt::Value& warning);
+    // Report balances: opening balance + ledger sum up to the end date
+    // (UPDATEREPBAL), of a period with or without the opening balance
+    // (UPDATEREPBALFROM), the current balance (UPDATEREPBALWITHCUR), one
+    // account's period movement (UPDATECONSACREPBAL). Schedule 0 or NIL is
+    // every account; the ledger server is the caller's or the call's own.
+    bool UPDATEREPBAL(const rt::Value& schedule, const rt::Value& end, const rt::Value& ledger);
+    bool UPDATEREPBALFROM(rt::Args a);
+    bool UPDATEREPBALWITHCUR(const rt::Value& schedule);
+    bool UPDATECONSACREPBAL(rt::Args a);
+    // CALCCRDRAMT(code, end, ledger, start, -): the period's credits and
+    // debits and the balance at its start. Called by name it answers them
+    // as an array {credits, debits, opening}.
+    bool CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& opening);
+    rt::Value CALCCRDRAMT_(rt::Args a);
+    // GETSCBAL(schedule, report flag): the sum of ACREPBAL (flag TRUE) or
+    // ACCURBAL over the schedule's accounts, in the order AC_SC the caller
+    // selected.
+    double GETSCBAL(const rt::Value& schedule, const rt::Value& report);
+
+    // The masters and documents of the running edition that still name the
+    // account: their names, each centred in 50 characters; empty when none.
+    rt::Array CHECKEXTRATABLES(const rt::Value& code);
+    rt::Array KNCHECKEXTRATABLES(const rt::Value& code, const rt::Value& list);
+    rt::Array QXCHECKEXTRATABLES(const rt::Value& code, const rt::Value& list);
+    // The account as a party of the mailing list (a PAIMPORT record).
+    rt::Value PAIMPORT();
+
 private:
     double amount(rt::Symbol field);
+    bool stock_account();
+    void set_report_balance(double value);
+    template <class F>
+    void each_account(const rt::Value& schedule, bool skip_stock, F f);
 };
 
 // SCACCOUNT: the accounts file with the name of each account's schedule,
@@ -39,6 +85,8 @@ public:
     rt::Value SCHEDULE_;
 
     rt::Value PREINIT(rt::Args a);
+    // The name of the account's schedule, from the SCHEDULE table held.
+    rt::Value ACSCNAME();
 };
 
 class CLDTL : public DBFSERVER {
@@ -47,6 +95,21 @@ public:
     rt::Value INDEXLIST();
 };
 
+// The roll-up of the account balances into the schedules: SCREPBAL the
+// sum of a schedule's own accounts, SCCURBAL the sum over its subtree.
 class SCHEDULE : public DBFSERVER {
     RT_CLASS(SCHEDULE)
+public:
+    // GETSCREPBALTOTAL(schedule, type): SCREPBAL summed over the schedule and
+    // every schedule below it, the type written into each of them.
+    double GETSCREPBALTOTAL(const rt::Value& schedule, const rt::Value& type);
+    bool UPDATECURBALWITHREPBAL();
+    // APPENDRECORD(number, name, type, posting flag, details flag, parent,
+    // nature): one schedule, left locked for the caller to commit. TRUE.
+    bool APPENDRECORD(rt::Args a);
+    // UPDATEREPBALWITHACBAL(accounts, report flag).
+    bool UPDATEREPBALWITHACBAL(const rt::Value& accounts, const rt::Value& report);
+
+private:
+    double subtree_total(const rt::Value& schedule, const rt::Value& type, int depth);
 };

@@ -1,7 +1,10 @@
 #include "tables/accounts/ledger.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "core/context.h"
 #include "core/filesystem.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
@@ -9,8 +12,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
+#include "util/helpers.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -318,6 +323,28 @@ std::string GRLEDGER::VOUCHERNUMBER() {
     return tables::text_of(*this, "GLVTSERIES"_sym) + rt::padl(tables::text_of(*this, "GLVHNO"_sym), 6, '0');
 }
 
+std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
+    const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
+    const std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+    const std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    if (series.size() > 1 && series[1] == 'C') {
+        const Value date = get("GLDATE"_sym);
+        const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
+        if (!(own_number && no != ymd)) {
+            const std::string text = GLNARRATION();
+            if (text.rfind("Sales Invoice No. C", 0) == 0 ||
+                rt::alltrim(text) == "Sales Invoice Dated " + DTWORDS(date) || text.rfind("Cash Sales", 0) == 0) {
+                const std::string o = rt::alltrim(ref).empty() ? rt::padr(no, 11) : rt::alltrim(ref);
+                no = o.size() > 6 && o[6] != ' ' ? rt::substr(o, 3, 6) : rt::substr(o, 1, 6);
+            }
+        }
+    }
+    if (rt::alltrim(no).size() > 6) return rt::padr(no, 11);
+    const bool blank = rt::alltrim(series).empty() || rt::alltrim(no).empty();
+    return series + (blank ? " " : "-") + rt::padr(rt::alltrim(no), 6);
+}
+
 std::string GRLEDGER::GLDUEAMTCRDR() {
     double open = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym) + amount("GLLINKED"_sym);
     return ACTTRANS(Value(open), Value("999999999.99"));
@@ -397,6 +424,311 @@ Value GRLEDGER::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+// ---- GRLEDGER: narrations, open amounts, sums, bill lists -------------------------------
+
+namespace GRLEDGER_decl {
+
+using tables::accounts::field_text;
+using tables::accounts::same;
+
+int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
+
+// The first character of a voucher number as the walks sort it: above the
+// blank an ordinary voucher, the blank an opening bill.
+unsigned char first_char(const std::string& no) { return no.empty() ? ' ' : static_cast<unsigned char>(no[0]); }
+
+// The discount kept in the hidden part of a narration: of the 25 characters
+// after the first Chr(26), the value of the (up to 10) characters after the
+// first colon (from the first of them without a colon), to 2 decimals.
+double hidden_discount(const std::string& text) {
+    const size_t mark = text.find('\x1A');
+    if (mark == std::string::npos) return 0;
+    const std::string hidden = text.substr(mark + 1, 25);
+    const size_t colon = hidden.find(':');
+    const std::string digits = colon == std::string::npos ? hidden.substr(0, 10) : hidden.substr(colon + 1, 10);
+    return tables::accounts::round2(std::strtod(digits.c_str(), nullptr));
+}
+
+// The received cheque's header key: "Rp " and the entry number in six digits.
+std::string received_cheque_key(const Value& entry) { return "Rp " + tables::accounts::zero_padded(entry, 6); }
+
+}  // namespace GRLEDGER_decl
+
+GLPART& GRLEDGER::narrations() {
+    if (GLNARTBL.is_nil()) GLNARRATIONOPEN(Value(), Value(), Value());
+    auto* store = GLNARTBL.is_object() ? dynamic_cast<GLPART*>(GLNARTBL.object_value()) : nullptr;
+    if (!store) throw rt::Error::arg("GLNARTBL", {GLNARTBL}, "Argument error: object of class GLPART expected");
+    return *store;
+}
+
+Value GRLEDGER::GLNARRATIONCLOSE() {
+    if (lg::is_open(GLNARTBL)) return rt::send(GLNARTBL, "CLOSE"_sym);
+    return Value(true);
+}
+
+std::string GRLEDGER::GETNARRATION(rt::Args a) { return narrations().GETPART(a); }
+std::string GRLEDGER::PUTNARRATION(rt::Args a) { return narrations().PUTPART(a); }
+
+std::string GRLEDGER::GLNARRATION() {
+    return GETNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), Value(true)});
+}
+
+Value GRLEDGER::SET_GLNARRATION(const Value& text) {
+    return Value(PUTNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), text}));
+}
+
+std::string GRLEDGER::GLNARRATIONDTL() {
+    return GETNARRATION({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), Value(false)});
+}
+
+bool GRLEDGER::DELETEPART(const Value& voucher_too) {
+    return narrations().DELETEPART({get("GLVTSERIES"_sym), get("GLVHNO"_sym), get("GLISNO"_sym), voucher_too});
+}
+
+Value GRLEDGER::DELETEWITHPART(const Value& voucher_too) {
+    DELETEPART(voucher_too);
+    // The row is deleted under its lock (a shared ledger refuses it otherwise).
+    if (!RECLOCK(Value())) return Value(false);
+    Value done = library("DELETE"_sym);
+    COMMITANDUNLOCK();
+    return done;
+}
+
+double GRLEDGER::GLDUEAMT(const Value& date, const Value& links) {
+    const double base = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym);
+    if (date.is_nil()) return base + amount("GLLINKED"_sym);
+    return base + GLLINKEDAMT(date, links);
+}
+
+double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
+    using namespace GRLEDGER_decl;
+    const long here = recno();
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const std::string account = rt::padr(field_text(*this, "GLACISNO"_sym), 7);
+    const int32_t as_of = day_of(date);
+
+    // Whether the account has lines after the date: one soft seek past its
+    // last key, one step back.
+    lib_setorder(Value("GL_AC"));
+    std::string after = account;
+    if (static_cast<unsigned char>(after[6]) < 255)
+        after[6] = static_cast<char>(static_cast<unsigned char>(after[6]) + 1);
+    else
+        after += '\xFF';
+    seek(Value(after), true);
+    skip(-1);
+    const bool later_lines =
+        !bof() && same(field_text(*this, "GLACISNO"_sym), account) && day_of(get("GLDATE"_sym)) > as_of;
+
+    tables::accounts::BorrowedTable links(links_given, "LINK", "LINKD_SR");
+    LINK* link = dynamic_cast<LINK*>(links.get());
+    long link_rec = link && link->used() ? link->recno() : 0;
+
+    go_to(here);
+    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
+                      item = field_text(*this, "GLISNO"_sym);
+    double linked = 0;
+    if (later_lines && link && link->used()) {
+        lib_setorder(Value("GL_SR"));
+        link->seek(Value(series + no + item), false);
+        for (; !link->eof() && same(field_text(*link, "LINKEDGLSR"_sym), series) &&
+               same(field_text(*link, "LINKEDGLVN"_sym), no) && same(field_text(*link, "LINKEDGLIS"_sym), item);
+             link->skip(1)) {
+            const std::string adjusting = field_text(*link, "LINKGLSR"_sym) + field_text(*link, "LINKGLVN"_sym) +
+                                          field_text(*link, "LINKGLIS"_sym);
+            if (!seek(Value(adjusting), false)) continue;
+            const int32_t d = day_of(get("GLDATE"_sym));
+            if (d != 0 && d <= as_of) linked -= tables::num(link->get("LINKAMOUNT"_sym));
+        }
+        go_to(here);
+    } else {
+        linked = amount("GLLINKED"_sym);
+    }
+    double result = linked;
+    if (link && link->used()) {
+        result += link->pdc_amount(series, no, item, nullptr);
+        link->go_to(link_rec);
+    }
+    lib_setorder(order);
+    go_to(here);
+    return result;
+}
+
+bool GRLEDGER::ISPENDING(const Value& date, const Value& links) {
+    return std::fabs(GLDUEAMT(date, links)) >= tables::accounts::epsilon();
+}
+
+double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& series_list) {
+    using namespace GRLEDGER_decl;
+    const std::string list = rt::string_or_empty(series_list), code = rt::string_or_empty(account);
+    const int32_t end = day_of(date);
+    double total = 0;
+    tables::accounts::Quiet quiet(*this);
+    seek(account, true);
+    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && day_of(get("GLDATE"_sym)) <= end; skip(1)) {
+        const unsigned char first = first_char(field_text(*this, "GLVHNO"_sym));
+        bool counts = first > ' ';
+        if (!counts && first == ' ') {
+            const std::string series = field_text(*this, "GLVTSERIES"_sym);
+            counts = list.empty() ? series == "CB " : list.find(series) != std::string::npos;
+        }
+        if (counts) total += amount("GLAMOUNT"_sym);
+    }
+    return total;
+}
+
+double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Value& from) {
+    using namespace GRLEDGER_decl;
+    const std::string code = rt::string_or_empty(account);
+    const int32_t end = day_of(to), start = day_of(from);
+    double total = 0;
+    tables::accounts::Quiet quiet(*this);
+    seek(account, true);
+    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code); skip(1)) {
+        const int32_t d = day_of(get("GLDATE"_sym));
+        if (d < start || d > end) continue;
+        if (first_char(field_text(*this, "GLVHNO"_sym)) > ' ' || field_text(*this, "GLVTSERIES"_sym) == "CB ")
+            total += amount("GLAMOUNT"_sym);
+    }
+    return total;
+}
+
+double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Value& to) {
+    using namespace GRLEDGER_decl;
+    const std::string code = rt::string_or_empty(account);
+    const int32_t end = day_of(to);
+    double total = 0;
+    tables::accounts::Quiet quiet(*this);
+    seek(Value(code + rt::dtos(day_of(from))), true);
+    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && day_of(get("GLDATE"_sym)) <= end; skip(1))
+        total += amount("GLAMOUNT"_sym);
+    return total;
+}
+
+double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
+    using namespace GRLEDGER_decl;
+    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
+                      item = field_text(*this, "GLISNO"_sym);
+    const int32_t as_of = day_of(date);
+    const bool incl = rt::is_true(inclusive);
+    double total = 0;
+    rt::Ref<DBFSERVER> lines = tables::open_table("PDCDTL"_sym, {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> headers = tables::open_table("PDCHDR"_sym, {Value(), Value(), Value(), Value(), Value(1)});
+    if (lines && headers) {
+        for (lines->go_top(); !lines->eof(); lines->skip(1)) {
+            if (!same(field_text(*lines, "PD2BILLSR"_sym), series) || !same(field_text(*lines, "PD2GLVHNO"_sym), no) ||
+                !same(field_text(*lines, "PD2GLISNO"_sym), item))
+                continue;
+            if (!headers->seek(Value(received_cheque_key(lines->get("PD2SEQNO"_sym))), false)) continue;
+            if (rt::is_true(headers->get("PDCPRESENT"_sym))) continue;
+            const int32_t d = day_of(headers->get("PDCDATE"_sym));
+            if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get("PD2AMTRECD"_sym));
+        }
+    }
+    tables::close_table(lines);
+    tables::close_table(headers);
+    return total;
+}
+
+double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value& lines_given) {
+    using namespace GRLEDGER_decl;
+    auto* headers = headers_given.is_object() ? dynamic_cast<DBFSERVER*>(headers_given.object_value()) : nullptr;
+    auto* lines = lines_given.is_object() ? dynamic_cast<DBFSERVER*>(lines_given.object_value()) : nullptr;
+    if (!headers || !lines || !headers->used() || !lines->used()) return 0;
+    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
+                      item = field_text(*this, "GLISNO"_sym);
+    double total = 0;
+    tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
+    headers->lib_setorder(Value(1));
+    lines->lib_setorder(Value("PD2_SR"));
+    lines->seek(Value(series + no + item), false);
+    for (; !lines->eof() && same(field_text(*lines, "PD2BILLSR"_sym), series) &&
+           same(field_text(*lines, "PD2GLVHNO"_sym), no) && same(field_text(*lines, "PD2GLISNO"_sym), item);
+         lines->skip(1)) {
+        if (headers->seek(Value(received_cheque_key(lines->get("PD2SEQNO"_sym))), false) &&
+            !rt::is_true(headers->get("PDCPRESENT"_sym)))
+            total += tables::num(lines->get("PD2AMTRECD"_sym));
+    }
+    return total;
+}
+
+double GRLEDGER::PREPBILLARRAY(rt::Args a) {
+    using namespace GRLEDGER_decl;
+    if (!a[0].is_array()) return 0;
+    rt::Array bills = a[0].array_value();
+    const std::string list = rt::string_or_empty(a[1]), code = rt::string_or_empty(a[2]);
+    const Value flag = a[6].is_nil() ? Value(false) : a[6];
+    const int32_t to = day_of(a[5]);
+    if (day_of(a[4]) == 0)
+        seek(a[2], true);
+    else
+        seek(Value(rt::padr(code, 7) + rt::dtos(day_of(a[4]))), true);
+    Value name = a[3];
+    if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
+    double total = 0;
+    const double eps = tables::accounts::epsilon();
+    for (; !eof() && (to == 0 || day_of(get("GLDATE"_sym)) <= to) && same(field_text(*this, "GLACISNO"_sym), code);
+         skip(1)) {
+        const std::string series = field_text(*this, "GLVTSERIES"_sym);
+        if (series == "CB ") continue;
+        if (!list.empty() && list.find(series) == std::string::npos) continue;
+        const double due = amount("GLAMOUNT"_sym) + amount("GLLINK"_sym) + amount("GLLINKED"_sym);
+        if (std::fabs(due) <= eps) continue;
+        bills.add(Value(PREPRECARRAY({name, Value(due), Value(0), Value(0), Value(0), flag})));
+        total += due;
+    }
+    return total;
+}
+
+rt::Array GRLEDGER::PREPRECARRAY(rt::Args a) {
+    using namespace GRLEDGER_decl;
+    const Value series = get("GLVTSERIES"_sym), no = get("GLVHNO"_sym), item = get("GLISNO"_sym);
+    const std::string ref = rt::alltrim(field_text(*this, "GLREFVNO"_sym));
+    double bill = 0;
+    if (!ref.empty()) {
+        bill = tables::num(RVAL(Value(ref)));
+    } else if (first_char(rt::string_or_empty(no)) == ' ') {
+        const std::string text = rt::alltrim(GLNARRATION());
+        if (!text.empty()) bill = tables::num(RVAL(Value(text)));
+    }
+    if (bill == 0) bill = tables::num(RVAL(Value(rt::alltrim(rt::string_or_empty(no)))));
+    const std::string whole = GETNARRATION({series, no, item, Value(true), Value(true)});
+    return rt::Array{series,
+                     no,
+                     item,
+                     get("GLDATE"_sym),
+                     a[1],
+                     get("GLAMOUNT"_sym),
+                     get("GLREFVNO"_sym),
+                     get("GLACISNO"_sym),
+                     a[0],
+                     Value(bill),
+                     a[2],
+                     a[3],
+                     a[4],
+                     a[5],
+                     Value(hidden_discount(whole)),
+                     get("GLDUEDATE"_sym)};
+}
+
+bool GRLEDGER::UPDATERECORD(rt::Args a) {
+    if (rt::is_true(a[0])) {
+        if (!APPEND(Value())) return true;
+        put("GLVTSERIES"_sym, a[1]);
+        put("GLVHNO"_sym, a[2]);
+        put("GLISNO"_sym, a[3]);
+    }
+    if (!RECLOCK(Value())) return true;
+    put("GLDATE"_sym, a[4]);
+    put("GLACISNO"_sym, a[5]);
+    put("GLAMOUNT"_sym, a[6]);
+    SET_GLNARRATION(a[7].is_nil() ? Value("") : a[7]);
+    put("GLREFVNO"_sym, a[8].is_nil() ? Value("") : a[8]);
+    put("GLDUEDATE"_sym, a[9].is_nil() ? Value::empty_date() : a[9]);
+    COMMITANDUNLOCK();
+    return true;
+}
+
 const rt::Class& GRLEDGER::static_class() {
     using G = GRLEDGER;
     static const rt::Class& c = core::table_class<G>("GRLEDGER", DBFSERVER::static_class(), GRLEDGER_decl::kTable)
@@ -414,7 +746,27 @@ const rt::Class& GRLEDGER::static_class() {
                                     .access("GLREFVNOELSEVNO", &G::GLREFVNOELSEVNO)
                                     .access("GLVOUCHERNO", &G::GLVOUCHERNO)
                                     .access("VOUCHERNUMBER", &G::VOUCHERNUMBER)
+                                    .access("VOUCHERNUMBERTOPRINT", &G::VOUCHERNUMBERTOPRINT)
                                     .access("GLDUEAMTCRDR", &G::GLDUEAMTCRDR)
+                                    .method("GLNARRATIONCLOSE", &G::GLNARRATIONCLOSE)
+                                    .method("GETNARRATION", &G::GETNARRATION)
+                                    .method("PUTNARRATION", &G::PUTNARRATION)
+                                    .access("GLNARRATION", &G::GLNARRATION)
+                                    .assign("GLNARRATION", &G::SET_GLNARRATION)
+                                    .access("GLNARRATIONDTL", &G::GLNARRATIONDTL)
+                                    .method("DELETEPART", &G::DELETEPART)
+                                    .method("DELETEWITHPART", &G::DELETEWITHPART)
+                                    .method("GLDUEAMT", &G::GLDUEAMT)
+                                    .method("GLLINKEDAMT", &G::GLLINKEDAMT)
+                                    .method("ISPENDING", &G::ISPENDING)
+                                    .method("GETREPBAL", &G::GETREPBAL)
+                                    .method("GETREPBALFROM", &G::GETREPBALFROM)
+                                    .method("GETTRANSAMT", &G::GETTRANSAMT)
+                                    .method("CALCPDCAMT", &G::CALCPDCAMT)
+                                    .method("GETPDCAMT", &G::GETPDCAMT)
+                                    .method("PREPBILLARRAY", &G::PREPBILLARRAY)
+                                    .method("PREPRECARRAY", &G::PREPRECARRAY)
+                                    .method("UPDATERECORD", &G::UPDATERECORD)
                                     .build();
     return c;
 }
@@ -431,6 +783,8 @@ const rt::Class& ACGRLEDGER::static_class() {
                                     .creatable()
                                     .ivar("ACCOUNT", &ACGRLEDGER::ACCOUNT_)
                                     .method("PREINIT", &ACGRLEDGER::PREINIT)
+                                    .access("GLACNAME", &ACGRLEDGER::GLACNAME)
+                                    .access("GLACCURBAL", &ACGRLEDGER::GLACCURBAL)
                                     .build();
     return c;
 }
@@ -531,6 +885,9 @@ Value GLPART::POSTCHANGE(rt::Args a) {
 const rt::Class& GLPART::static_class() {
     static const rt::Class& c = core::table_class<GLPART>("GLPART", DBFSERVER::static_class(), GLPART_decl::kTable)
                                     .method("GETPART", &GLPART::GETPART)
+                                    .method("PUTPART", &GLPART::PUTPART)
+                                    .method("DELETEPART", &GLPART::DELETEPART)
+                                    .method("CHANGEVOUCHERNO", &GLPART::CHANGEVOUCHERNO)
                                     .method("POSTCHANGE", &GLPART::POSTCHANGE)
                                     .build();
     return c;
@@ -575,6 +932,12 @@ const rt::Class& VHEADER::static_class() {
                                     .ivar("VHNARTBL", &V::VHNARTBL)
                                     .method("CLOSE", &V::CLOSE)
                                     .method("VHNARRATIONOPEN", &V::VHNARRATIONOPEN)
+                                    .method("GETNARRATION", &V::GETNARRATION)
+                                    .method("PUTNARRATION", &V::PUTNARRATION)
+                                    .access("VHNARRATION", &V::VHNARRATION)
+                                    .assign("VHNARRATION", &V::SET_VHNARRATION)
+                                    .method("DELETEPART", &V::DELETEPART)
+                                    .method("UPDATERECORD", &V::UPDATERECORD)
                                     .method("POSTCHANGE", &V::POSTCHANGE)
                                     .build();
     return c;
@@ -637,6 +1000,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
 
 const rt::Class& VNTYPE::static_class() {
     static const rt::Class& c = core::table_class<VNTYPE>("VNTYPE", DBFSERVER::static_class(), VNTYPE_decl::kTable)
+                                    .method("APPENDRECORD", &VNTYPE::APPENDRECORD)
                                     .method("POSTCHANGE", &VNTYPE::POSTCHANGE)
                                     .build();
     return c;
@@ -714,6 +1078,10 @@ const rt::Class& LINK::static_class() {
                                     .access("LINKDRAMOUNT", &L::LINKDRAMOUNT)
                                     .access("LINKEDREFNO", &L::LINKEDREFNO)
                                     .access("LINKNO", &L::LINKNO)
+                                    .method("FILLADJUSTAMT", &L::FILLADJUSTAMT)
+                                    .method("GETPDCAMT", &L::GETPDCAMT)
+                                    .method("SEEKWITHLINKED", &L::SEEKWITHLINKED)
+                                    .method("UPDATERECORD", &L::UPDATERECORD)
                                     .method("POSTCHANGE", &L::POSTCHANGE)
                                     .build();
     return c;
@@ -764,4 +1132,277 @@ const rt::Class& GLLINK::static_class() {
                                     .method("POSTCHANGE", &GLLINK::POSTCHANGE)
                                     .build();
     return c;
+}
+// ---- ACGRLEDGER: the account of the line ---------------------------------------------------
+
+DBFSERVER* ACGRLEDGER::account_row() {
+    auto* accounts = ACCOUNT_.is_object() ? dynamic_cast<DBFSERVER*>(ACCOUNT_.object_value()) : nullptr;
+    if (!accounts || !accounts->used()) return nullptr;
+    accounts->seek(get("GLACISNO"_sym), false);
+    return accounts;
+}
+
+Value ACGRLEDGER::GLACNAME() {
+    DBFSERVER* accounts = account_row();
+    return accounts ? accounts->get("ACNAME"_sym) : Value("");
+}
+
+Value ACGRLEDGER::GLACCURBAL() {
+    DBFSERVER* accounts = account_row();
+    return accounts ? rt::access(*accounts, "ACCRDRCURBAL"_sym) : Value("");
+}
+
+// ---- GLPART: writing, deleting and moving texts ------------------------------------------
+
+bool GLPART::key_is(const std::string& series, const std::string& no, const std::string& item) {
+    using tables::accounts::field_text;
+    return !eof() && lg::same(field_text(*this, "GPVTSERIES"_sym), series) &&
+           lg::same(field_text(*this, "GPVHNO"_sym), no) && lg::same(field_text(*this, "GPISNO"_sym), item);
+}
+
+std::string GLPART::PUTPART(rt::Args a) {
+    const std::string series = rt::string_or_empty(a[0]), no = rt::string_or_empty(a[1]),
+                      item = rt::string_or_empty(a[2]);
+    std::string text = rt::rtrim(rt::string_or_empty(a[3]));
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 2);
+    int counter = 1;
+    auto piece_no = [&] { return Value(rt::padl(std::to_string(counter), 3, '0')); };
+    seek(Value(series + no + item), true);
+    while (key_is(series, no, item) && !text.empty()) {
+        if (RECLOCK(Value())) {
+            put("GPPART"_sym, Value(text.substr(0, 40)));
+            put("GPSEQNO"_sym, piece_no());
+            text.erase(0, std::min<size_t>(40, text.size()));
+            ++counter;
+            COMMITANDUNLOCK();
+        }
+        skip(1);
+    }
+    while (key_is(series, no, item)) {
+        if (RECLOCK(Value())) {
+            delete_record();
+            COMMITANDUNLOCK();
+        }
+        skip(1);
+    }
+    while (!text.empty()) {
+        if (APPEND(Value())) {
+            put("GPVTSERIES"_sym, a[0]);
+            put("GPVHNO"_sym, a[1]);
+            put("GPISNO"_sym, a[2]);
+            put("GPSEQNO"_sym, piece_no());
+            put("GPPART"_sym, Value(text.substr(0, 40)));
+            COMMITANDUNLOCK();
+        }
+        text.erase(0, std::min<size_t>(40, text.size()));
+        ++counter;
+    }
+    return text;
+}
+
+bool GLPART::DELETEPART(rt::Args a) {
+    const std::string series = rt::string_or_empty(a[0]), no = rt::string_or_empty(a[1]),
+                      item = rt::string_or_empty(a[2]);
+    const bool voucher_too = a[3].is_nil() || rt::is_true(a[3]);
+    auto delete_key = [&](const std::string& it) {
+        seek(Value(series + no + it), true);
+        while (key_is(series, no, it)) {
+            if (RECLOCK(Value())) {
+                delete_record();
+                COMMITANDUNLOCK();
+            }
+            skip(1);
+        }
+    };
+    delete_key(item);
+    if (voucher_too) {
+        bool line_text_left = false;
+        seek(Value(series + no), true);
+        for (; !eof() && lg::same(tables::accounts::field_text(*this, "GPVTSERIES"_sym), series) &&
+               lg::same(tables::accounts::field_text(*this, "GPVHNO"_sym), no);
+             skip(1)) {
+            if (tables::accounts::field_text(*this, "GPISNO"_sym) != "  ") {
+                line_text_left = true;
+                break;
+            }
+        }
+        if (!line_text_left) delete_key("  ");
+    }
+    return true;
+}
+
+bool GLPART::CHANGEVOUCHERNO(const Value& series_v, const Value& old_v, const Value& new_v) {
+    const std::string series = rt::string_or_empty(series_v), old_no = rt::string_or_empty(old_v);
+    // A row whose lock is refused is found again by the next seek: the
+    // move ends there rather than asking for the same row for ever.
+    long refused = -1;
+    seek(Value(series + old_no), true);
+    while (!eof() && lg::same(tables::accounts::field_text(*this, "GPVTSERIES"_sym), series) &&
+           lg::same(tables::accounts::field_text(*this, "GPVHNO"_sym), old_no)) {
+        if (!RECLOCK(Value())) {
+            if (refused == recno()) break;
+            refused = recno();
+        } else {
+            put("GPVHNO"_sym, new_v);
+            COMMITANDUNLOCK();
+        }
+        seek(Value(series + old_no), true);
+    }
+    return true;
+}
+
+// ---- VHEADER: the voucher-level narration -------------------------------------------------
+
+GLPART& VHEADER::narrations() {
+    if (VHNARTBL.is_nil()) VHNARRATIONOPEN(Value(), Value(), Value());
+    auto* store = VHNARTBL.is_object() ? dynamic_cast<GLPART*>(VHNARTBL.object_value()) : nullptr;
+    if (!store) throw rt::Error::arg("VHNARTBL", {VHNARTBL}, "Argument error: object of class GLPART expected");
+    return *store;
+}
+
+std::string VHEADER::GETNARRATION(const Value& series, const Value& no) {
+    return narrations().GETPART({series, no, Value("  "), Value(false)});
+}
+
+std::string VHEADER::PUTNARRATION(const Value& series, const Value& no, const Value& text) {
+    return narrations().PUTPART({series, no, Value("  "), text});
+}
+
+std::string VHEADER::VHNARRATION() { return GETNARRATION(get("VHVTSERIES"_sym), get("VHNO"_sym)); }
+
+Value VHEADER::SET_VHNARRATION(const Value& text) {
+    return Value(PUTNARRATION(get("VHVTSERIES"_sym), get("VHNO"_sym), text));
+}
+
+bool VHEADER::DELETEPART() {
+    return narrations().DELETEPART({get("VHVTSERIES"_sym), get("VHNO"_sym), Value("  "), Value(false)});
+}
+
+bool VHEADER::UPDATERECORD(rt::Args a) {
+    if (rt::is_true(a[0]) && !APPEND(Value())) return true;
+    if (!RECLOCK(Value())) return true;
+    put("VHVTSERIES"_sym, a[1]);
+    put("VHNO"_sym, a[2]);
+    put("VHDATE"_sym, a[3]);
+    put("VHREFVNO"_sym, a[4]);
+    put("VHREFDATE"_sym, a[5]);
+    put("VHAMOUNT"_sym, a[6]);
+    put("VHACISNO"_sym, a[7]);
+    if (!a[8].is_nil()) SET_VHNARRATION(a[8]);
+    COMMITANDUNLOCK();
+    return true;
+}
+
+// ---- VNTYPE: seeding a voucher type ----------------------------------------------------------
+
+bool VNTYPE::APPENDRECORD(rt::Args a) {
+    tables::accounts::KeepOrder keep(*this);
+    lib_setorder(Value("VT_SR"));
+    const bool found = seek(a[0], false);
+    auto empty = [this](rt::Symbol f) { return rt::alltrim(rt::string_or_empty(get(f))).empty(); };
+    if (found) {
+        if (RECLOCK(Value())) {
+            if (empty("VTBLOCK"_sym)) {
+                put("VTBLOCK"_sym, a[6]);
+                put("VTNAME"_sym, a[1]);
+            }
+            if (empty("VTWBLOCK"_sym) && !a[18].is_nil()) put("VTWBLOCK"_sym, a[18]);
+        }
+        return true;
+    }
+    if (!APPEND(Value())) return false;
+    auto or_default = [](const Value& v, const Value& d) { return v.is_nil() ? d : v; };
+    put("VTSERIES"_sym, a[0]);
+    put("VTNAME"_sym, a[1]);
+    put("VTACDRCRFL"_sym, or_default(a[2], Value(true)));
+    put("VTACEDITFL"_sym, or_default(a[3], Value(true)));
+    put("VTPARTCONT"_sym, or_default(a[4], Value(true)));
+    put("VTPRNPART"_sym, or_default(a[5], Value(true)));
+    put("VTRVPROMPT"_sym, or_default(a[7], Value("Ref.V.No.")));
+    put("VTRVTYPE"_sym, or_default(a[8], Value("C")));
+    // The optional values, each written only when given, in this order.
+    const std::pair<int, rt::Symbol> optional[] = {
+        {9, "VTTALLYID"_sym},   {11, "VTACISNO"_sym},   {12, "VTBKCODE"_sym},   {13, "VTCREDITDY"_sym},
+        {6, "VTBLOCK"_sym},     {14, "VTPRNBLOCK"_sym}, {15, "VTPRNEPART"_sym}, {10, "VTRVDEC"_sym},
+        {16, "VTSTDEPART"_sym}, {17, "VTSTDPART"_sym},  {18, "VTWBLOCK"_sym},   {19, "VTWPRNBLOC"_sym}};
+    for (const auto& [k, f] : optional)
+        if (!a[static_cast<size_t>(k)].is_nil()) put(f, a[static_cast<size_t>(k)]);
+    return false;
+}
+
+// ---- LINK: adjusted amounts and cheque links ----------------------------------------------
+
+double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value& item_v) {
+    using tables::accounts::field_text;
+    const std::string series = rt::string_or_empty(series_v), no = rt::string_or_empty(no_v);
+    const std::string item = item_v.is_nil() ? std::string("\x80\x81") : rt::string_or_empty(item_v);
+    tables::accounts::Quiet quiet(*this);
+    tables::accounts::KeepOrder keep(*this);
+    lib_setorder(Value("LINK_SR"));
+    seek(Value(series + no + item), false);
+    double total = 0;
+    for (; !eof() && lg::same(field_text(*this, "LINKGLSR"_sym), series) &&
+           lg::same(field_text(*this, "LINKGLVN"_sym), no) && field_text(*this, "LINKGLIS"_sym) == item;
+         skip(1)) {
+        const double amt = tables::num(get("LINKAMOUNT"_sym));
+        total =
+            tables::accounts::round2(total + (rt::alltrim(field_text(*this, "LINKEDGLSR"_sym)).empty() ? amt : -amt));
+    }
+    return total;
+}
+
+double LINK::pdc_amount(const std::string& series, const std::string& no, const std::string& item, rt::Array* rows) {
+    using tables::accounts::field_text;
+    tables::accounts::KeepOrder keep(*this, true);
+    lib_setorder(Value("LINKD_SR"));
+    seek(Value(series + no + item), false);
+    double total = 0;
+    for (; !eof() && field_text(*this, "LINKEDGLSR"_sym) == series && field_text(*this, "LINKEDGLVN"_sym) == no &&
+           field_text(*this, "LINKEDGLIS"_sym) == item;
+         skip(1)) {
+        const std::string kind = field_text(*this, "LINKGLSR"_sym);
+        if (kind != "Rp " && kind != "Ip ") continue;
+        const double amt = tables::num(get("LINKAMOUNT"_sym));
+        total += amt;
+        if (rows)
+            rows->add(Value(rt::Array{get("LINKGLSR"_sym), get("LINKGLVN"_sym), get("LINKGLIS"_sym),
+                                      Value(kind == "Rp " ? -amt : amt), get("LINKREMARK"_sym)}));
+    }
+    return total;
+}
+
+double LINK::GETPDCAMT(const Value& series, const Value& no, const Value& item, const Value& rows) {
+    rt::Array* out = nullptr;
+    rt::Array given;
+    if (rows.is_array()) {
+        given = rows.array_value();
+        given.clear();
+        out = &given;
+    }
+    return pdc_amount(rt::string_or_empty(series), rt::string_or_empty(no), rt::string_or_empty(item), out);
+}
+
+bool LINK::SEEKWITHLINKED(rt::Args a) {
+    using tables::accounts::field_text;
+    const std::string s = rt::string_or_empty(a[0]), n = rt::string_or_empty(a[1]), i = rt::string_or_empty(a[2]);
+    const std::string ls = rt::string_or_empty(a[3]), ln = rt::string_or_empty(a[4]), li = rt::string_or_empty(a[5]);
+    seek(Value(s + n + i), false);
+    for (; !eof() && field_text(*this, "LINKGLSR"_sym) == s && field_text(*this, "LINKGLVN"_sym) == n &&
+           field_text(*this, "LINKGLIS"_sym) == i;
+         skip(1)) {
+        if (field_text(*this, "LINKEDGLSR"_sym) == ls && field_text(*this, "LINKEDGLVN"_sym) == ln &&
+            field_text(*this, "LINKEDGLIS"_sym) == li)
+            return true;
+    }
+    return false;
+}
+
+bool LINK::UPDATERECORD(rt::Args a) {
+    if (rt::is_true(a[0]) && !APPEND(Value())) return true;
+    if (!RECLOCK(Value())) return true;
+    const rt::Symbol fields[] = {"LINKGLSR"_sym,   "LINKGLVN"_sym,   "LINKGLIS"_sym,  "LINKEDGLSR"_sym,
+                                 "LINKEDGLVN"_sym, "LINKEDGLIS"_sym, "LINKAMOUNT"_sym};
+    for (size_t k = 0; k < 7; ++k) put(fields[k], a[k + 1]);
+    COMMITANDUNLOCK();
+    return true;
 }

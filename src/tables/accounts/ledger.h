@@ -15,6 +15,8 @@
 
 #include "core/dbfserver.h"
 
+class GLPART;
+
 class GRLEDGER : public DBFSERVER {
     RT_CLASS(GRLEDGER)
 public:
@@ -38,8 +40,50 @@ public:
     std::string GLREFVNOELSEVNO();
     std::string GLVOUCHERNO();
     std::string VOUCHERNUMBER();
+    // The voucher number as vouchers and reports print it (the own number
+    // with PRINTVNO, else the reference; posted sales of letter C by their
+    // invoice number).
+    std::string VOUCHERNUMBERTOPRINT();
     // The open amount (amount + link totals) as text with its side.
     std::string GLDUEAMTCRDR();
+
+    // Narrations of the line (kept in the GLPART object of GLNARTBL).
+    rt::Value GLNARRATIONCLOSE();
+    std::string GETNARRATION(rt::Args a);
+    std::string PUTNARRATION(rt::Args a);
+    std::string GLNARRATION();
+    rt::Value SET_GLNARRATION(const rt::Value& text);
+    std::string GLNARRATIONDTL();
+    bool DELETEPART(const rt::Value& voucher_too);
+    rt::Value DELETEWITHPART(const rt::Value& voucher_too);
+
+    // Open amounts. GLDUEAMT(date, link table): amount + link totals, the
+    // links counted as of the date when one is given.
+    double GLDUEAMT(const rt::Value& date, const rt::Value& links);
+    double GLLINKEDAMT(const rt::Value& date, const rt::Value& links);
+    bool ISPENDING(const rt::Value& date, const rt::Value& links);
+    // Sums of an account's lines, walked in the order GL_AC the caller
+    // selected: up to a date (GETREPBAL), of a period of ordinary lines
+    // (GETREPBALFROM), of every line of a period (GETTRANSAMT).
+    double GETREPBAL(const rt::Value& account, const rt::Value& date, const rt::Value& series);
+    double GETREPBALFROM(const rt::Value& account, const rt::Value& to, const rt::Value& from);
+    double GETTRANSAMT(const rt::Value& account, const rt::Value& from, const rt::Value& to);
+    // Received post-dated cheques not yet presented that settle the line:
+    // dated after the date (CALCPDCAMT, own cheque tables) or all of them
+    // (GETPDCAMT, the caller's cheque tables).
+    double CALCPDCAMT(const rt::Value& date, const rt::Value& inclusive);
+    double GETPDCAMT(const rt::Value& unused, const rt::Value& headers, const rt::Value& lines);
+    // PREPBILLARRAY(bills, series list, account, name, from, to, flag): the
+    // account's open bills appended to the array; their total.
+    double PREPBILLARRAY(rt::Args a);
+    // PREPRECARRAY(name, due, value 1..3, mark): the 16-element bill row.
+    rt::Array PREPRECARRAY(rt::Args a);
+    // UPDATERECORD(append, series, number, item, date, account, amount,
+    // narration, ref, due date): writes one line. TRUE.
+    bool UPDATERECORD(rt::Args a);
+
+protected:
+    GLPART& narrations();
 
 private:
     double amount(rt::Symbol field);
@@ -55,6 +99,11 @@ public:
     rt::Value ACCOUNT_;
 
     rt::Value PREINIT(rt::Args a);
+    rt::Value GLACNAME();
+    rt::Value GLACCURBAL();
+
+private:
+    DBFSERVER* account_row();
 };
 
 class GLPART : public DBFSERVER {
@@ -64,7 +113,16 @@ public:
     // text stored under the key; with fallback the voucher-level text when
     // the line has none; without whole only what stands before Chr(26).
     std::string GETPART(rt::Args a);
+    // PUTPART(series, voucher number, item number, text): stores the text in
+    // pieces of 40 characters, reusing the key's rows; "" (nothing left).
+    std::string PUTPART(rt::Args a);
+    // DELETEPART(series, voucher number, item number, voucher too).
+    bool DELETEPART(rt::Args a);
+    bool CHANGEVOUCHERNO(const rt::Value& series, const rt::Value& old_no, const rt::Value& new_no);
     rt::Value POSTCHANGE(rt::Args a);
+
+private:
+    bool key_is(const std::string& series, const std::string& no, const std::string& item);
 };
 
 class VHEADER : public DBFSERVER {
@@ -76,12 +134,26 @@ public:
     // VHNARRATIONOPEN(file, order, force): as GRLEDGER:GLNARRATIONOPEN,
     // keeping the object in VHNARTBL; TRUE.
     bool VHNARRATIONOPEN(const rt::Value& file, const rt::Value& order, const rt::Value& force);
+    std::string GETNARRATION(const rt::Value& series, const rt::Value& no);
+    std::string PUTNARRATION(const rt::Value& series, const rt::Value& no, const rt::Value& text);
+    std::string VHNARRATION();
+    rt::Value SET_VHNARRATION(const rt::Value& text);
+    bool DELETEPART();
+    // UPDATERECORD(append, series, number, date, ref no, ref date, amount,
+    // account, narration): writes one header. TRUE.
+    bool UPDATERECORD(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
+
+private:
+    GLPART& narrations();
 };
 
 class VNTYPE : public DBFSERVER {
     RT_CLASS(VNTYPE)
 public:
+    // APPENDRECORD(twenty values): seeds a voucher type; TRUE when the
+    // series was there already (its empty blocks filled), FALSE when added.
+    bool APPENDRECORD(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -92,6 +164,18 @@ class STDPART : public DBFSERVER {
 class LINK : public DBFSERVER {
     RT_CLASS(LINK)
 public:
+    // FILLADJUSTAMT(series, number, item): the net amount one adjusting line
+    // settled (links without a linked series count as they stand, others
+    // negated).
+    double FILLADJUSTAMT(const rt::Value& series, const rt::Value& no, const rt::Value& item);
+    // GETPDCAMT(series, number, item, rows): the post-dated cheque links
+    // ("Rp ", "Ip ") against a linked line; rows {series, number, item,
+    // amount, remark} go into the array given.
+    double GETPDCAMT(const rt::Value& series, const rt::Value& no, const rt::Value& item, const rt::Value& rows);
+    double pdc_amount(const std::string& series, const std::string& no, const std::string& item, rt::Array* rows);
+    bool SEEKWITHLINKED(rt::Args a);
+    // UPDATERECORD(append, six key fields, amount). TRUE.
+    bool UPDATERECORD(rt::Args a);
     double LINKCRAMOUNT();
     double LINKDRAMOUNT();
     std::string LINKEDREFNO();

@@ -6,6 +6,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -386,9 +387,21 @@ const rt::Class& FBTMAST::static_class() {
     return c;
 }
 
+Value FBTAC::FBTACNAME() {
+    const Value code = get("FBTACISNO"_sym);
+    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+}
+
+Value FBTAC::FBTACCURBAL() {
+    const Value code = get("FBTACISNO"_sym);
+    return tables::accounts::held_account_field(OACCOUNT, &code, "ACCURBAL"_sym);
+}
+
 const rt::Class& FBTAC::static_class() {
     static const rt::Class& c = core::table_class<FBTAC>("FBTAC", DBFSERVER::static_class(), FBTAC_decl::kTable)
                                     .ivar("OACCOUNT", &FBTAC::OACCOUNT)
+                                    .access("FBTACNAME", &FBTAC::FBTACNAME)
+                                    .access("FBTACCURBAL", &FBTAC::FBTACCURBAL)
                                     .build();
     return c;
 }
@@ -408,9 +421,33 @@ std::string VATSUM::VSDATERNG() {
     return shown("VSDATEFROM"_sym) + "-" + shown("VSDATEUPTO"_sym);
 }
 
+bool VATSUM::TRANSFERDATATONEWTBL(const Value& target_given, const Value& date) {
+    auto target = rt::Conv<rt::Ref<VATSUM>>::from(target_given);
+    const int32_t cut = date.is_date() ? date.date_value() : 0;
+    auto day = [](DBFSERVER& t, rt::Symbol f) {
+        const Value d = t.get(f);
+        return d.is_date() ? d.date_value() : 0;
+    };
+    for (target->go_top(); !target->eof(); target->skip(1))
+        if (day(*target, "VSDATE"_sym) <= cut && target->RECLOCK(Value())) {
+            target->delete_record();
+            target->COMMITANDUNLOCK();
+        }
+    Value buffer(FIELDCOPYARRAY());
+    for (go_top(); !eof(); skip(1)) {
+        if (day(*this, "VSDATEUPTO"_sym) <= cut && day(*this, "VSDATE"_sym) <= cut) continue;
+        COPYTOFIELDARRAY(buffer);
+        if (!target->APPEND(Value())) continue;
+        target->COPYFROMFIELDARRAY(buffer);
+        target->COMMITANDUNLOCK();
+    }
+    return true;
+}
+
 const rt::Class& VATSUM::static_class() {
     static const rt::Class& c = core::table_class<VATSUM>("VATSUM", DBFSERVER::static_class(), VATSUM_decl::kTable)
                                     .access("VSDATERNG", &VATSUM::VSDATERNG)
+                                    .method("TRANSFERDATATONEWTBL", &VATSUM::TRANSFERDATATONEWTBL)
                                     .build();
     return c;
 }
@@ -455,11 +492,23 @@ Value DEPDTLSERVER::PREINIT(rt::Args a) {
     return DEPDTL::PREINIT(a);
 }
 
+Value DEPDTLSERVER::DPACNAME() {
+    const Value code = get("DPDACISNO"_sym);
+    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+}
+
+Value DEPDTLSERVER::DEPACNAME() {
+    const Value code = get("DEPACISNO"_sym);
+    return tables::accounts::held_account_field(OACCOUNT, &code, "ACNAME"_sym);
+}
+
 const rt::Class& DEPDTLSERVER::static_class() {
     static const rt::Class& c = rt::ClassDef<DEPDTLSERVER>("DEPDTLSERVER", DEPDTL::static_class())
                                     .creatable()
                                     .ivar("OACCOUNT", &DEPDTLSERVER::OACCOUNT)
                                     .method("PREINIT", &DEPDTLSERVER::PREINIT)
+                                    .access("DPACNAME", &DEPDTLSERVER::DPACNAME)
+                                    .access("DEPACNAME", &DEPDTLSERVER::DEPACNAME)
                                     .build();
     return c;
 }
@@ -469,10 +518,13 @@ const rt::Class& DLYEXHDR::static_class() {
     return c;
 }
 
+Value DLYEXDTL::EXACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+
 const rt::Class& DLYEXDTL::static_class() {
     static const rt::Class& c =
         core::table_class<DLYEXDTL>("DLYEXDTL", DBFSERVER::static_class(), DLYEXDTL_decl::kTable)
             .ivar("ACCOUNT", &DLYEXDTL::ACCOUNT_)
+            .access("EXACNAME", &DLYEXDTL::EXACNAME)
             .build();
     return c;
 }
@@ -482,11 +534,14 @@ Value DLYHDRDETAIL::PREINIT(rt::Args a) {
     return DLYEXHDR::PREINIT(a);
 }
 
+Value DLYHDRDETAIL::DLYACNAME() { return tables::accounts::held_account_field(ACCOUNT_, nullptr, "ACNAME"_sym); }
+
 const rt::Class& DLYHDRDETAIL::static_class() {
     static const rt::Class& c = rt::ClassDef<DLYHDRDETAIL>("DLYHDRDETAIL", DLYEXHDR::static_class())
                                     .creatable()
                                     .ivar("ACCOUNT", &DLYHDRDETAIL::ACCOUNT_)
                                     .method("PREINIT", &DLYHDRDETAIL::PREINIT)
+                                    .access("DLYACNAME", &DLYHDRDETAIL::DLYACNAME)
                                     .build();
     return c;
 }

@@ -54,6 +54,9 @@ class FBTAC : public DBFSERVER {
     RT_CLASS(FBTAC)
 public:
     rt::Value OACCOUNT;
+
+    rt::Value FBTACNAME();
+    rt::Value FBTACCURBAL();
 };
 
 class VATPAY : public DBFSERVER {
@@ -65,6 +68,10 @@ class VATSUM : public DBFSERVER {
 public:
     // The dates between which the entry is adjusted, joined by "-".
     std::string VSDATERNG();
+    // TRANSFERDATATONEWTBL(target VATSUM, date): the adjustments still
+    // running after the date carried into the target, whose rows up to the
+    // date are deleted first. TRUE.
+    bool TRANSFERDATATONEWTBL(const rt::Value& target, const rt::Value& date);
 };
 
 class ITCDTL : public DBFSERVER {
@@ -89,6 +96,8 @@ public:
     rt::Value OACCOUNT;
 
     rt::Value PREINIT(rt::Args a);
+    rt::Value DPACNAME();
+    rt::Value DEPACNAME();
 };
 
 class DLYEXHDR : public DBFSERVER {
@@ -101,6 +110,8 @@ class DLYEXDTL : public DBFSERVER {
     RT_CLASS(DLYEXDTL)
 public:
     rt::Value ACCOUNT_;
+
+    rt::Value EXACNAME();
 };
 
 // DLYHDRDETAIL: the templates with their account's name, from the ACCOUNT
@@ -111,4 +122,5 @@ public:
     rt::Value ACCOUNT_;
 
     rt::Value PREINIT(rt::Args a);
+    rt::Value DLYACNAME();
 };

@@ -1,7 +1,15 @@
 #include "tables/accounts/vat.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -114,10 +122,450 @@ Value VATHDR::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+// ---- VATHDR: writing and reading the register ----------------------------------------------
+
+namespace VATHDR_decl {
+
+using tables::accounts::field_text;
+
+int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
+
+constexpr const char* kHeaderFields[] = {"GLTRNTYPE", "GLVTSERIES", "GLVHNO",     "GLDATE",  "GLACISNO", "GLACNAME",
+                                         "GLSTATION", "GLAMOUNT",   "GLCASHCR",   "GLREFNO", "GLREFDT",  "GLINVNO",
+                                         "GLINVDT",   "GLTINNO",    "GLPERMITNO", "GLPART"};
+
+// The fields that lose their punctuation on the way out (GETVATHDATA).
+bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
+
+bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no) {
+    return !t.eof() && field_text(t, "GLVTSERIES"_sym) == series && field_text(t, "GLVHNO"_sym) == no;
+}
+
+}  // namespace VATHDR_decl
+
+namespace VATHDR_decl {
+
+// The text without the punctuation characters 33-47, 58-64, 91-96 and
+// 123-126; the full stop always stays, the comma when asked.
+std::string without_punctuation(const std::string& s, bool keep_comma) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char ch : s) {
+        const bool kept = ch == 46 || (keep_comma && ch == 44);
+        const bool drop = !kept && ((ch >= 33 && ch <= 47) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) ||
+                                    (ch >= 123 && ch <= 126) || ch == 26);
+        if (!drop) out += static_cast<char>(ch);
+    }
+    return out;
+}
+
+// Rows sorted by their text element, as the runtime compares texts.
+void sort_by_text(rt::Array& rows, size_t element) {
+    std::stable_sort(rows.begin(), rows.end(), [element](const Value& x, const Value& y) {
+        return rt::string_or_empty(x.array_value().get(element)) < rt::string_or_empty(y.array_value().get(element));
+    });
+}
+
+}  // namespace VATHDR_decl
+
+std::string CHKSPLCHARWITHCOMMA(const Value& text) {
+    return VATHDR_decl::without_punctuation(rt::string_or_empty(text), false);
+}
+
+bool GETTXRATE(DBFSERVER& taxtypes, const Value& code, double& rate, std::string& description) {
+    taxtypes.seek(code, false);
+    rate = taxtypes.eof() ? 0.0 : tables::num(taxtypes.get("TXRSTRATE"_sym));
+    description = taxtypes.eof() ? std::string() : rt::string_or_empty(taxtypes.get("TXITEMDESC"_sym));
+    if (rt::alltrim(description).empty()) description = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+    return true;
+}
+
+DBFSERVER& VATHDR::lines() {
+    auto* t = VATDTL_.is_object() ? dynamic_cast<DBFSERVER*>(VATDTL_.object_value()) : nullptr;
+    if (!t) throw rt::Error::arg("VATDTL", {VATDTL_}, "Argument error: object of class VATDTL expected");
+    return *t;
+}
+
+void VATHDR::write_document(rt::Args a) {
+    const std::string series = rt::string_or_empty(a[1]);
+    if (APPEND(Value())) {
+        for (size_t k = 0; k < 16; ++k) put(rt::Symbol(VATHDR_decl::kHeaderFields[k]), a[k]);
+        COMMITANDUNLOCK();
+    }
+    const std::string account = rt::upper(rt::alltrim(rt::string_or_empty(a[4])));
+    if (account == "CANCL" || account == "CANCEL" || !a[16].is_array()) return;
+    DBFSERVER& dtl = lines();
+    const double eps = tables::accounts::epsilon();
+    for (const Value& v : a[16].array_value()) {
+        if (!v.is_array()) continue;
+        const rt::Array l = v.array_value();
+        const double post = tables::num(l.get(2)), tax = tables::num(l.get(3)), taxable = tables::num(l.get(4));
+        if (std::fabs(post) < eps && std::fabs(tax) < eps && std::fabs(taxable) < eps) continue;
+        if (!dtl.APPEND(Value())) continue;
+        dtl.put("GLVTSERIES"_sym, a[1]);
+        dtl.put("GLVHNO"_sym, a[2]);
+        dtl.put("GLTXSEQNO"_sym, Value(rt::string_or_empty(l.get(1))));
+        dtl.put("GLPOSTAMT"_sym, Value(post));
+        dtl.put("GLTAXAMT"_sym, Value(tax));
+        dtl.put("GLTAXABLE"_sym, Value(taxable));
+        dtl.put("GLTAXRATE"_sym, Value(tables::num(l.get(5))));
+        dtl.COMMITANDUNLOCK();
+    }
+    (void)series;
+}
+
+bool VATHDR::UPDATEVATHDATA(rt::Args a) {
+    const std::string series = rt::string_or_empty(a[1]);
+    if (rt::alltrim(series) == "CB") return true;
+    const std::string status = "Updating Data.." + series + rt::string_or_empty(a[2]);
+    tables::send_status(status, 4);
+    if (a[17].is_object() && rt::is_assign(*a[17].object_value(), "CAPTION"_sym))
+        rt::assign(a[17], "CAPTION"_sym, Value(status));
+    write_document(a);
+    return true;
+}
+
+bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
+    const std::string series = rt::string_or_empty(a[1]);
+    const std::string key = series + rt::string_or_empty(a[2]);
+    if (seek(Value(key), false)) {
+        const long header = recno();
+        DBFSERVER& dtl = lines();
+        for (bool found = dtl.seek(Value(key), false);
+             found && tables::accounts::same(tables::accounts::field_text(dtl, "GLVTSERIES"_sym), series) &&
+             tables::accounts::same(tables::accounts::field_text(dtl, "GLVHNO"_sym), rt::string_or_empty(a[2]));
+             found = dtl.seek(Value(key), false)) {
+            if (!dtl.RECLOCK(Value())) break;
+            dtl.delete_record();
+            dtl.COMMITANDUNLOCK();
+        }
+        go_to(header);
+        if (RECLOCK(Value())) {
+            delete_record();
+            COMMITANDUNLOCK();
+        }
+    }
+    if (rt::alltrim(series) == "CB") return true;
+    tables::send_status("Updating Data.." + series + rt::string_or_empty(a[2]), 4);
+    write_document(a);
+    return true;
+}
+
+rt::Array VATHDR::GETVATHDATA(rt::Args a) {
+    using namespace VATHDR_decl;
+    rt::Array out;
+    for (size_t k = 0; k < 16; ++k) {
+        Value v = get(rt::Symbol(kHeaderFields[k]));
+        out.add(cleaned(k) ? Value(CHKSPLCHARWITHCOMMA(v)) : v);
+    }
+    const std::string filter = rt::string_or_empty(a[17]);
+    const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+    rt::Array taxes;
+    DBFSERVER& dtl = lines();
+    dtl.seek(Value(series + no), false);
+    for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+        const std::string code = field_text(dtl, "GLTXSEQNO"_sym);
+        if (!rt::alltrim(filter).empty() && filter.find(code.substr(0, 3)) == std::string::npos) continue;
+        taxes.add(Value(rt::Array{dtl.get("GLTXSEQNO"_sym), dtl.get("GLPOSTAMT"_sym), dtl.get("GLTAXAMT"_sym),
+                                  dtl.get("GLTAXABLE"_sym), dtl.get("GLTAXRATE"_sym)}));
+    }
+    out.add(Value(taxes));
+    return out;
+}
+
+rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value& to) {
+    using namespace VATHDR_decl;
+    rt::Array out;
+    tables::accounts::KeepOrder keep(*this);
+    lib_setorder(Value("VATHTD"));
+    const int32_t first = day_of(from), last = day_of(to);
+    seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
+    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), rt::string_or_empty(type)) &&
+           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+         skip(1))
+        out.add(Value(rt::Array{get("GLACNAME"_sym), get("GLTINNO"_sym), get("GLREFNO"_sym), get("GLVHNO"_sym),
+                                get("GLDATE"_sym), get("GLAMOUNT"_sym)}));
+    return out;
+}
+
+rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
+    using namespace VATHDR_decl;
+    const std::string type = rt::string_or_empty(a[0]), filter = rt::string_or_empty(a[1]);
+    const bool taxable = rt::is_true(a[4]);
+    const int32_t first = day_of(a[2]), last = day_of(a[3]);
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    lib_setorder(Value("VATHTD"));
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    dtl.lib_setorder(Value("VATDNO"));
+    seek(Value(type + rt::dtos(first)), true);
+    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
+           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+         skip(1)) {
+        rt::Array entries;
+        bool wanted = false;
+        const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+        dtl.seek(Value(series + no), false);
+        for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+            const Value code = dtl.get("GLTXSEQNO"_sym);
+            const double rate = tables::num(dtl.get("GLTAXRATE"_sym));
+            double lst = 0;
+            std::string description;
+            if (taxtypes && taxtypes->used())
+                GETTXRATE(*taxtypes, code, lst, description);
+            else
+                description = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+            const std::string cls = rt::alltrim(rt::string_or_empty(code)).substr(0, 3);
+            if (tables::num(dtl.get("GLPOSTAMT"_sym)) == 0) continue;
+            if (!rt::alltrim(filter).empty() && filter.find(cls) == std::string::npos) continue;
+            wanted = true;
+            const double amount = tables::num(dtl.get(taxable ? "GLTAXABLE"_sym : "GLPOSTAMT"_sym));
+            const double tax = tables::num(dtl.get("GLTAXAMT"_sym));
+            bool merged = false;
+            for (Value& e : entries) {
+                rt::Array entry = e.array_value();
+                if (rt::string_or_empty(entry.get(1)) == cls && tables::num(entry.get(2)) == rate) {
+                    entry.at(3) = Value(tables::num(entry.get(3)) + amount);
+                    entry.at(5) = Value(tables::num(entry.get(5)) + tax);
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                entries.add(Value(rt::Array{Value(cls), Value(rate), Value(amount), Value(description), Value(tax)}));
+        }
+        if (wanted)
+            out.add(Value(rt::Array{get("GLACNAME"_sym), get("GLSTATION"_sym), get("GLTINNO"_sym), get("GLVHNO"_sym),
+                                    get("GLDATE"_sym), Value(entries), get("GLPERMITNO"_sym), get("GLAMOUNT"_sym),
+                                    get("GLVTSERIES"_sym), get("GLINVNO"_sym), Value(0), get("GLINVDT"_sym)}));
+    }
+    tables::close_table(taxtypes);
+    return out;
+}
+
+rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
+    using namespace VATHDR_decl;
+    const int32_t first = day_of(a[0]), last = day_of(a[1]);
+    const std::string type = rt::string_or_empty(a[2]);
+    const std::string tin_filter = a[3].is_nil() ? std::string("B") : rt::string_or_empty(a[3]);
+    const std::string series_list = rt::string_or_empty(a[4]);
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    lib_setorder(Value("VATHTD"));
+    dtl.lib_setorder(Value("VATDNO"));
+    // A pass over one type: `take` decides by the taxable amount.
+    auto pass = [&](const char* t, int sign) {
+        seek(Value(std::string(t) + rt::dtos(first)), true);
+        for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), t) &&
+               day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+             skip(1)) {
+            const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+            if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
+            const bool has_tin = !rt::alltrim(field_text(*this, "GLTINNO"_sym)).empty();
+            const bool taken = tin_filter == "B" || (tin_filter == "R" && has_tin) || (tin_filter == "U" && !has_tin);
+            if (!taken) continue;
+            dtl.seek(Value(series + no), false);
+            for (; same_voucher(dtl, series, no); dtl.skip(1)) {
+                const double taxable = tables::num(dtl.get("GLTAXABLE"_sym));
+                if ((sign < 0 && !(taxable < 0)) || (sign > 0 && !(taxable > 0))) continue;
+                const std::string code = field_text(dtl, "GLTXSEQNO"_sym);
+                const double rate = tables::num(dtl.get("GLTAXRATE"_sym));
+                const double post = tables::num(dtl.get("GLPOSTAMT"_sym)), tax = tables::num(dtl.get("GLTAXAMT"_sym));
+                bool added = false;
+                for (Value& r : out) {
+                    rt::Array row = r.array_value();
+                    if (rt::string_or_empty(row.get(1)) == code && tables::num(row.get(5)) == rate) {
+                        row.at(2) = Value(tables::num(row.get(2)) + post);
+                        row.at(3) = Value(tables::num(row.get(3)) + tax);
+                        row.at(4) = Value(tables::num(row.get(4)) + taxable);
+                        added = true;
+                        break;
+                    }
+                }
+                if (!added)
+                    out.add(Value(rt::Array{Value(code), Value(post), Value(tax), Value(taxable), Value(rate)}));
+            }
+        }
+    };
+    if (type == "SI") {
+        pass("SI", 0);
+        pass("SR", -1);
+    } else if (type == "PI") {
+        pass("PI", 0);
+        pass("PR", -1);
+    } else if (type == "SR" || type == "PR") {
+        pass(type.c_str(), 1);
+    }
+    return out;
+}
+
+template <class F>
+void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& to, F f) {
+    using namespace VATHDR_decl;
+    const std::string type = rt::string_or_empty(type_v);
+    const int32_t first = day_of(from), last = day_of(to);
+    DBFSERVER& dtl = lines();
+    lib_setorder(Value("VATHTD"));
+    dtl.lib_setorder(Value("VATDNO"));
+    seek(Value(type + rt::dtos(first)), true);
+    for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
+           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+         skip(1)) {
+        const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
+        f([&](auto each_line) {
+            dtl.seek(Value(series + no), false);
+            for (; same_voucher(dtl, series, no); dtl.skip(1)) each_line(dtl);
+        });
+    }
+}
+
+rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
+    using namespace VATHDR_decl;
+    const std::string classes = rt::string_or_empty(a[3]);
+    const bool mrp_taxable = rt::is_true(a[4]);
+    const Value& report = a[5];
+    const std::string tin_filter = a[6].is_nil() ? std::string("B") : rt::string_or_empty(a[6]);
+    const bool station_in_name = a[7].is_nil() || rt::is_true(a[7]);
+    const bool taxable = rt::is_true(a[8]);
+    const bool per_rate = rt::is_true(a[9]);
+    const bool asks_report = report.is_object() && rt::is_method(*report.object_value(), "GETTXITEM"_sym);
+    const std::string commodity = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(true), Value(), Value("ACADD_SR")});
+    // The report's commodity text of a tax type is the tax type's own
+    // description, else the COMMODITY setting: read from TAXTYPE here.
+    rt::Ref<DBFSERVER> taxtypes;
+    if (asks_report)
+        taxtypes = tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    each_voucher(a[2], a[0], a[1], [&](auto each_line) {
+        bool counted = false;
+        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
+        const std::string name = without_punctuation(rt::alltrim(field_text(*this, "GLACNAME"_sym)), true);
+        const Value station = get("GLSTATION"_sym);
+        const double amount = tables::num(get("GLAMOUNT"_sym));
+        std::string lines_of[4];
+        std::string address;
+        if (addresses && addresses->used() && addresses->seek(Value(account), false)) {
+            const char* parts[] = {"ACADDRESS1", "ACADDRESS2", "ACADDRESS3", "ACPINCODE"};
+            for (int k = 0; k < 4; ++k) lines_of[k] = field_text(*addresses, rt::Symbol(parts[k]));
+            // Every part after the first line is preceded by one blank, so
+            // an empty first line leaves the text beginning with a blank.
+            address = rt::rtrim(lines_of[0]);
+            for (const char* f : {"ACADDRESS2", "ACADDRESS3", "ACSTATION", "ACPINCODE"}) {
+                const std::string part = rt::rtrim(field_text(*addresses, rt::Symbol(f)));
+                if (!part.empty()) address += " " + part;
+            }
+            address = rt::proper(address);
+        }
+        const bool has_tin = !rt::alltrim(tin).empty();
+        if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
+        each_line([&](DBFSERVER& dtl_row) {
+            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
+            const std::string cls = code.substr(0, 3);
+            if (classes.find(cls) == std::string::npos) return;
+            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
+            std::string item;
+            if (asks_report) {
+                double unused = 0;
+                if (taxtypes && taxtypes->used())
+                    GETTXRATE(*taxtypes, Value(code), unused, item);
+                else
+                    item = commodity;
+            }
+            const bool use_taxable =
+                (mrp_taxable && std::string("SM0/SM1/SM2/SM3/SM4/").find(cls) != std::string::npos) || taxable;
+            const double value = tables::num(dtl_row.get(use_taxable ? "GLTAXABLE"_sym : "GLPOSTAMT"_sym));
+            const double tax = tables::num(dtl_row.get("GLTAXAMT"_sym));
+            for (Value& r : out) {
+                rt::Array row = r.array_value();
+                if (rt::string_or_empty(row.get(1)) != account) continue;
+                if (per_rate && tables::num(row.get(16)) != rate) continue;
+                row.at(4) = Value(tables::num(row.get(4)) + value);
+                row.at(7) = Value(tables::num(row.get(7)) + tax);
+                if (!per_rate && !counted) {
+                    row.at(6) = Value(tables::num(row.get(6)) + 1);
+                    row.at(15) = Value(tables::num(row.get(15)) + amount);
+                    counted = true;
+                }
+                return;
+            }
+            std::string shown_name = name;
+            if (station_in_name && !rt::alltrim(rt::string_or_empty(station)).empty())
+                shown_name += "  " + rt::string_or_empty(station);
+            out.add(Value(rt::Array{Value(account), Value(shown_name), Value(tin), Value(value), Value(commodity),
+                                    Value(1), Value(tax), Value(item), station, Value(address), Value(lines_of[0]),
+                                    Value(lines_of[1]), Value(lines_of[2]), Value(lines_of[3]), Value(amount),
+                                    Value(rate)}));
+            counted = true;
+        });
+    });
+    tables::close_table(addresses);
+    tables::close_table(taxtypes);
+    sort_by_text(out, 2);
+    return out;
+}
+
+rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
+    using namespace VATHDR_decl;
+    const std::string classes = rt::string_or_empty(a[3]);
+    rt::Array out;
+    DBFSERVER& dtl = lines();
+    tables::accounts::KeepOrder keep_headers(*this);
+    tables::accounts::KeepOrder keep_lines(dtl);
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign("TAXTYPE"_sym, true, {Value(), Value(), Value(), Value(), Value("TX_NO")});
+    each_voucher(a[2], a[0], a[1], [&](auto each_line) {
+        const std::string tin = field_text(*this, "GLTINNO"_sym), account = field_text(*this, "GLACISNO"_sym);
+        const Value name = get("GLACNAME"_sym), station = get("GLSTATION"_sym);
+        each_line([&](DBFSERVER& dtl_row) {
+            const std::string code = field_text(dtl_row, "GLTXSEQNO"_sym);
+            const double rate = tables::num(dtl_row.get("GLTAXRATE"_sym));
+            const double post = tables::num(dtl_row.get("GLPOSTAMT"_sym));
+            double unused = 0;
+            std::string item = tables::global_text("COMMODITY"_sym, "Drugs and Medicines");
+            if (taxtypes && taxtypes->used()) GETTXRATE(*taxtypes, Value(code), unused, item);
+            const std::string cls = rt::alltrim(code).substr(0, 3);
+            if (post == 0 || classes.find(cls) == std::string::npos) return;
+            const size_t column = rate == 2 ? 4 : rate == 4 ? 5 : rate == 5 ? 6 : rate == 12.5 ? 7 : 0;
+            if (column == 0) return;
+            for (Value& r : out) {
+                rt::Array row = r.array_value();
+                if (!tables::accounts::same(rt::string_or_empty(row.get(1)), account)) continue;
+                row.at(column) = Value(tables::num(row.get(column)) + post);
+                return;
+            }
+            rt::Array row{Value(account), name,       Value(tin), Value(0),    Value(0),   Value(0),
+                          Value(0),       Value(cls), station,    Value(rate), Value(item)};
+            row.at(column) = Value(post);
+            out.add(Value(row));
+        });
+    });
+    tables::close_table(taxtypes);
+    sort_by_text(out, 2);
+    return out;
+}
+
 const rt::Class& VATHDR::static_class() {
     static const rt::Class& c = core::table_class<VATHDR>("VATHDR", DBFSERVER::static_class(), VATHDR_decl::kTable)
                                     .ivar("VATDTL", &VATHDR::VATDTL_)
                                     .method("CLOSE", &VATHDR::CLOSE)
+                                    .method("UPDATEVATHDATA", &VATHDR::UPDATEVATHDATA)
+                                    .method("CHKUPDVATHDATA", &VATHDR::CHKUPDVATHDATA)
+                                    .method("GETVATHDATA", &VATHDR::GETVATHDATA)
+                                    .method("GETVATHDRDTL", &VATHDR::GETVATHDRDTL)
+                                    .method("GETBILLDETAIL", &VATHDR::GETBILLDETAIL)
+                                    .method("TXWISESUMMARY", &VATHDR::TXWISESUMMARY)
+                                    .method("SUPWISESUMMARY", &VATHDR::SUPWISESUMMARY)
+                                    .method("TXSUPWISESUMMARY", &VATHDR::TXSUPWISESUMMARY)
                                     .method("POSTCHANGE", &VATHDR::POSTCHANGE)
                                     .build();
     return c;
@@ -143,10 +591,88 @@ Value GLHDR::CLOSE() {
     return Value(true);
 }
 
+// ---- GLHDR: the voucher copies ---------------------------------------------------------------
+
+DBFSERVER* GLHDR::lines() { return GLDTL_.is_object() ? dynamic_cast<DBFSERVER*>(GLDTL_.object_value()) : nullptr; }
+
+namespace GLHDR_decl {
+constexpr const char* kVoucherFields[] = {"GLVTSERIES", "GLVHNO",  "GLDATE",  "GLACISNO", "GLAMOUNT",
+                                          "GLCASHCR",   "GLREFNO", "GLREFDT", "GLTINNO",  "GLPART"};
+}
+
+bool GLHDR::UPDATEGLDATA(rt::Args a) {
+    tables::status_message("Updating Data.." + rt::string_or_empty(a[0]) + rt::string_or_empty(a[1]), 0);
+    if (APPEND(Value())) {
+        for (size_t k = 0; k < 10; ++k) put(rt::Symbol(GLHDR_decl::kVoucherFields[k]), a[k]);
+        COMMITANDUNLOCK();
+    }
+    DBFSERVER* dtl = lines();
+    if (!dtl || !a[10].is_array()) return true;
+    const rt::Array codes = a[10].array_value();
+    const rt::Array amounts = a[11].is_array() ? a[11].array_value() : rt::Array();
+    const double eps = tables::accounts::epsilon();
+    for (size_t k = 1; k <= codes.size(); ++k) {
+        const double amount = tables::num(amounts.get(k));
+        if (std::fabs(amount) < eps) continue;
+        if (!dtl->APPEND(Value())) continue;
+        dtl->put("GLVTSERIES"_sym, a[0]);
+        dtl->put("GLVHNO"_sym, a[1]);
+        dtl->put("GLACISNO"_sym, Value(rt::string_or_empty(codes.get(k))));
+        dtl->put("GLAMOUNT"_sym, Value(amount));
+        dtl->COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+rt::Array GLHDR::GETGLDATA() {
+    rt::Array out;
+    for (const char* f : GLHDR_decl::kVoucherFields) out.add(get(rt::Symbol(f)));
+    rt::Array codes, amounts;
+    if (DBFSERVER* dtl = lines()) {
+        const std::string series = tables::accounts::field_text(*this, "GLVTSERIES"_sym),
+                          no = tables::accounts::field_text(*this, "GLVHNO"_sym);
+        dtl->seek(Value(series + no), false);
+        for (; !dtl->eof() && tables::accounts::field_text(*dtl, "GLVTSERIES"_sym) == series &&
+               tables::accounts::field_text(*dtl, "GLVHNO"_sym) == no;
+             dtl->skip(1)) {
+            codes.add(dtl->get("GLACISNO"_sym));
+            amounts.add(dtl->get("GLAMOUNT"_sym));
+        }
+    }
+    out.add(Value(codes));
+    out.add(Value(amounts));
+    return out;
+}
+
+double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
+    DBFSERVER* dtl = lines();
+    if (!dtl) return 0;
+    const std::string code = rt::padr(rt::string_or_empty(a[0]), 10), list = rt::string_or_empty(a[1]);
+    const int32_t first = a[2].is_date() ? a[2].date_value() : 0, last = a[3].is_date() ? a[3].date_value() : 0;
+    double total = 0;
+    tables::accounts::KeepOrder keep_headers(*this, true);
+    tables::accounts::KeepOrder keep_lines(*dtl, true);
+    lib_setorder(Value("GLHNO"));
+    dtl->lib_setorder(Value("GLDAC"));
+    dtl->seek(Value(code), false);
+    for (; !dtl->eof() && tables::accounts::field_text(*dtl, "GLACISNO"_sym) == code; dtl->skip(1)) {
+        const std::string series = tables::accounts::field_text(*dtl, "GLVTSERIES"_sym);
+        if (!list.empty() && list.find(series) == std::string::npos) continue;
+        seek(Value(series + tables::accounts::field_text(*dtl, "GLVHNO"_sym)), false);
+        const Value d = get("GLDATE"_sym);
+        const int32_t day = d.is_date() ? d.date_value() : 0;
+        if (day >= first && day <= last) total += tables::num(dtl->get("GLAMOUNT"_sym));
+    }
+    return total;
+}
+
 const rt::Class& GLHDR::static_class() {
     static const rt::Class& c = core::table_class<GLHDR>("GLHDR", DBFSERVER::static_class(), GLHDR_decl::kTable)
                                     .ivar("GLDTL", &GLHDR::GLDTL_)
                                     .method("CLOSE", &GLHDR::CLOSE)
+                                    .method("UPDATEGLDATA", &GLHDR::UPDATEGLDATA)
+                                    .method("GETGLDATA", &GLHDR::GETGLDATA)
+                                    .method("GETGLDTLAMOUNT", &GLHDR::GETGLDTLAMOUNT)
                                     .build();
     return c;
 }

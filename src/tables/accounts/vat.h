@@ -6,6 +6,8 @@
 // variable and closes it with itself.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class VATHDR : public DBFSERVER {
@@ -15,7 +17,50 @@ public:
 
     rt::Value CLOSE();
     rt::Value POSTCHANGE(rt::Args a);
+
+    // UPDATEVATHDATA(type, series, number, date, account, name, station,
+    // amount, cash/credit, ref no, ref date, invoice no, invoice date, TIN,
+    // permit, particulars, tax lines {code, posting, tax, taxable, rate},
+    // progress window): appends one document with its tax lines. TRUE.
+    bool UPDATEVATHDATA(rt::Args a);
+    // The same after removing the document's rows (header order VATHNO,
+    // line order VATDNO selected by the caller). TRUE.
+    bool CHKUPDVATHDATA(rt::Args a);
+    // The current document as {the 16 header values, tax lines} with the
+    // class filter a[17]; by name: GETVATHDATA(..., filter) answers that
+    // array (the caller's variables cannot be reached).
+    rt::Array GETVATHDATA(rt::Args a);
+    // The documents of a type and period: {name, TIN, ref no, number, date,
+    // amount} per document.
+    rt::Array GETVATHDRDTL(const rt::Value& type, const rt::Value& from, const rt::Value& to);
+    // GETBILLDETAIL(type, class filter, from, to, taxable flag): per
+    // document its tax lines merged by VAT class and rate.
+    rt::Array GETBILLDETAIL(rt::Args a);
+    // TXWISESUMMARY(from, to, type, TIN filter, series list): per tax type
+    // and rate the totals {code, posting, tax, taxable, rate}.
+    rt::Array TXWISESUMMARY(rt::Args a);
+    // SUPWISESUMMARY(from, to, type, class list, MRP taxable, report, TIN
+    // filter, station in name, taxable, per rate): per party (and rate)
+    // the 16-element rows, sorted by name.
+    rt::Array SUPWISESUMMARY(rt::Args a);
+    // TXSUPWISESUMMARY(from, to, type, class list): per party the posting
+    // amounts at 2, 4, 5 and 12.5 per cent, sorted by name.
+    rt::Array TXSUPWISESUMMARY(rt::Args a);
+
+private:
+    DBFSERVER& lines();
+    void write_document(rt::Args a);
+    template <class F>
+    void each_voucher(const rt::Value& type, const rt::Value& from, const rt::Value& to, F f);
 };
+
+// The text without punctuation: characters 33-47 except ".", 58-64, 91-96
+// and 123-126 removed.
+std::string CHKSPLCHARWITHCOMMA(const rt::Value& text);
+// GETTXRATE(tax types, code, rate, description): the tax type's local rate
+// and commodity text (COMMODITY of the global settings when empty) from
+// the TAXTYPE server in order TX_NO. TRUE.
+bool GETTXRATE(DBFSERVER& taxtypes, const rt::Value& code, double& rate, std::string& description);
 
 class VATDTL : public DBFSERVER {
     RT_CLASS(VATDTL)
@@ -29,6 +74,16 @@ public:
     rt::Value GLDTL_;  // GLDTL: the voucher lines
 
     rt::Value CLOSE();
+    // UPDATEGLDATA(series, number, date, account, amount, cash/credit, ref
+    // no, ref date, TIN, particulars, accounts, amounts): one voucher. TRUE.
+    bool UPDATEGLDATA(rt::Args a);
+    // The current voucher as {the 10 header values, accounts, amounts}.
+    rt::Array GETGLDATA();
+    // GETGLDTLAMOUNT(account, series list, first date, last date).
+    double GETGLDTLAMOUNT(rt::Args a);
+
+private:
+    DBFSERVER* lines();
 };
 
 class GLDTL : public DBFSERVER {

@@ -79,6 +79,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PRODUCT_decl
 
+std::span<const core::FieldDecl> product_field_rows() { return PRODUCT_decl::kFields; }
+
 namespace C_PDMST_decl {
 
 constexpr core::FieldDecl kFields[] = {

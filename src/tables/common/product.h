@@ -3,9 +3,18 @@
 // product file under another class name with related tables of their own.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/dbfserver.h"
+
+namespace core {
+struct FieldDecl;
+}
+
+// The product master's declared columns, in file order (the product export
+// of the head-office transfer takes its first ones).
+std::span<const core::FieldDecl> product_field_rows();
 
 class PRODUCT : public PDBFSERVER {
     RT_CLASS(PRODUCT)

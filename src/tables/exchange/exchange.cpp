@@ -1,5 +1,8 @@
 #include "tables/exchange/exchange.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/context.h"
@@ -11,6 +14,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/product.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -87,53 +91,12 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace EXPDMST_decl {
 
-constexpr core::FieldDecl kFields[] = {
-    {"PDCODE", "PDCODE", "CHARACTER12", "Code"},
-    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
-    {"PDPACKING", "PDPACKING", "CHARACTER10", "Packing"},
-    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
-    {"PDOPQTY", "PDOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
-    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC10_2", "Op. Free Qty."},
-    {"PDTRANSFER", "PDTRANSFER", "QTYWIDTHFS(2)", "Transfer"},
-    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
-    {"PDCURQTY", "PDCURQTY", "QTYWIDTHFS(3)", "Current Qty."},
-    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC10_2", "Cur. Free Qty."},
-    {"PDGPCODE", "PDGPCODE", "CHARACTER7", "Group Code"},
-    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
-    {"PDMINSTOCK", "PDMINSTOCK", "QTYWIDTHFS(2)", "Minimum Stock"},
-    {"PDMAXSTOCK", "PDMAXSTOCK", "QTYWIDTHFS(2)", "Maximum Stock"},
-    {"PDDISDT", "PDDISDT", "DATEFS", "Discontinue Date"},
-    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
-    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
-    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
-    {"PDSTXSEQNO", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
-    {"PDPTXSEQNO", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
-    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
-    {"PDKTSRATE", "PDKTSRATE", "RATEFS4DEC", "KTS Rate"},
-    {"PDLOWUNIT", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
-    {"PDBOXSIZE", "PDBOXSIZE", "BOXSIZEFS", "Box size"},
-    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
-    {"PDSHELFID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
-    {"PDGENCODE", "PDGENCODE", "CHARACTER5", "Generic Code"},
-    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
-    {"PDOPQTY2", "PDOPQTY2", "QTYWIDTHFS(2)", "Opening Qty.2"},
-    {"PDCURQTY2", "PDCURQTY2", "QTYWIDTHFS(2)", "Current Qty.2"},
-    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
-    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
-    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
-    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
-    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
-    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
-    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-};
+// The product master's first 42 columns, the two free quantities narrower
+// (see EXPDMST::FIELDDESC).
+constexpr size_t kProductColumns = 42;
 constexpr core::TagDecl kTags[] = {{"EXPD_CD", "PDCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"EXPDMST.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
+constexpr core::TableDecl kTable{{}, kIndexes};
 
 }  // namespace EXPDMST_decl
 
@@ -541,8 +504,19 @@ Value EXPDMST::POSTCHANGE(rt::Args) {
     return Value(true);
 }
 
+Value EXPDMST::FIELDDESC() {
+    std::span<const core::FieldDecl> product = product_field_rows();
+    std::vector<core::FieldDecl> rows(product.begin(),
+                                      product.begin() + std::min(product.size(), EXPDMST_decl::kProductColumns));
+    for (core::FieldDecl& r : rows)
+        if (std::string_view(r.symbol) == "PDOPFRQTY" || std::string_view(r.symbol) == "PDCURFRQTY")
+            r = core::FieldDecl(r.symbol, r.stored, "NUMERIC10_2", r.caption);
+    return Value(core::build_fields(rows));
+}
+
 const rt::Class& EXPDMST::static_class() {
     static const rt::Class& c = core::table_class<EXPDMST>("EXPDMST", DBFSERVER::static_class(), EXPDMST_decl::kTable)
+                                    .access("FIELDDESC", &EXPDMST::FIELDDESC)
                                     .method("POSTCHANGE", &EXPDMST::POSTCHANGE)
                                     .build();
     return c;

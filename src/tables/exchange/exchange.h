@@ -37,6 +37,7 @@ public:
 class EXPDMST : public DBFSERVER {
     RT_CLASS(EXPDMST)
 public:
+    rt::Value FIELDDESC();
     rt::Value POSTCHANGE(rt::Args a);
 };
 

@@ -115,3 +115,17 @@ TEST_F(ExchangeTables, RetailStockLinesFollowTheSettings) {
     ASSERT_TRUE(s->used());
     EXPECT_FALSE(s->ISSTRUCTURECHANGED(Value(s->GETDBSTRUCT())));
 }
+
+TEST_F(ExchangeTables, TheTransferredProductsHaveTheProductMastersFirstColumns) {
+    std::vector<dbf::FieldDef> product = layout("PRODUCT"), transferred = layout("EXPDMST");
+    ASSERT_EQ(transferred.size(), 42u);
+    for (size_t k = 0; k < transferred.size(); ++k) {
+        SCOPED_TRACE(transferred[k].name);
+        EXPECT_EQ(transferred[k].name, product[k].name);
+        const bool free_qty = transferred[k].name == "PDOPFRQTY" || transferred[k].name == "PDCURFRQTY";
+        EXPECT_EQ(transferred[k].len, free_qty ? 10 : product[k].len);
+        EXPECT_EQ(transferred[k].dec, free_qty ? 2 : product[k].dec);
+    }
+    EXPECT_EQ(product[5].len, 12);  // the master's free quantity: 12 with 4 decimals
+    EXPECT_EQ(transferred.back().name, "LTRT");
+}

@@ -1,7 +1,10 @@
 #include "tables/exchange/exports.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/context.h"
@@ -9,6 +12,7 @@
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -569,42 +573,28 @@ constexpr core::TableDecl kTable{kPurchaseFields, kIndexes};
 
 namespace TIEXPORT_decl {
 
-constexpr core::FieldDecl kTransferInFields[] = {
-    {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
-    {"PIDATE", "PIDATE", "DATEFS", "Date"},
-    {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
-    {"PIINVDATE", "PIINVDATE", "DATEFS", "Bill Date"},
-    {"PISPCD", "PISPCD", "CHARACTER7", "Stockist Code"},
-    {"PICASH", "PICASH", "LOGICALFS", "Mode of Payment"},
-    {"PINETAMT", "PINETAMT", "NUMERIC10_2", "Net Amount"},
-    {"PITAXAMT", "PITAXAMT", "NUMERIC10_2", "Tax Amount"},
-    {"PIFREIGHT", "PIFREIGHT", "NUMERIC9_2", "Freight"},
-    {"PIDISCOUNT", "PIDISCOUNT", "NUMERIC7_3", "Discount"},
-    {"PIOTHADJ", "PIOTHADJ", "NUMERIC9_2", "Other Adjustment"},
-    {"PIDUEDATE", "PIDUEDATE", "DATEFS", "Due Date"},
-    {"PIPACKNO", "PIPACKNO", "CHARACTER10", "Challan No."},
-    {"PIPACKDATE", "PIPACKDATE", "DATEFS", "Challan Date"},
-    {"PIORDNO", "PIORDNO", "CHARACTER10", "Order No."},
-    {"PIORDDT", "PIORDDT", "DATEFS", "Order Date"},
-    {"PIGRNO", "PIGRNO", "CHARACTER20", "GR No."},
-    {"PIGRDATE", "PIGRDATE", "DATEFS", "GR Date"},
-    {"PICASES", "PICASES", "NUMERIC5", "Cases"},
-    {"PILOOSECS", "PILOOSECS", "NUMERIC3", "Loose Cases"},
-    {"PIPMNAME", "PIPMNAME", "CHARACTER10", "Purchase Method"},
-    {"PIPERMITNO", "PIPERMITNO", "CHARACTER20", "Permit No."},
-    {"PICRDRSR", "PICRDRSR", "CHARACTER1", "Cr Dr Note Sr."},
-    {"PICRDRNO", "PICRDRNO", "NUMERIC6", "Cr Dr Note No"},
-    {"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posting in A/c"},
-    {"PIURCODE", "PIURCODE", "CHARACTER5", "User CODE"},
-    {"PITIME", "PITIME", "CHARACTER5", "Time"},
-    {"PIPRINTED", "PIPRINTED", "LOGICALFS", "Printed"},
-    {"PITRANS", "PITRANS", "CHARACTER30", "Transport"},
-    {"PITXSEQNO", "PITXSEQNO", "CHARACTER7", "Tax Type"},
-    {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
-    {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
-    {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
-    {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
-};
+// The transfer-in layout is the purchase layout with one more column,
+// PIPOSTING, after PICRDRNO.
+constexpr core::FieldDecl kPosting{"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posting in A/c"};
+
+constexpr size_t posting_after() {
+    size_t k = 0;
+    while (std::string_view(PEXPORT_decl::kPurchaseFields[k].symbol) != "PICRDRNO") ++k;
+    return k;
+}
+
+constexpr core::FieldDecl transfer_in_row(size_t i) {
+    constexpr size_t p = posting_after();
+    return i <= p ? PEXPORT_decl::kPurchaseFields[i] : i == p + 1 ? kPosting : PEXPORT_decl::kPurchaseFields[i - 1];
+}
+
+template <size_t... I>
+constexpr std::array<core::FieldDecl, sizeof...(I)> transfer_in_fields(std::index_sequence<I...>) {
+    return {transfer_in_row(I)...};
+}
+
+constexpr auto kTransferInFields =
+    transfer_in_fields(std::make_index_sequence<std::size(PEXPORT_decl::kPurchaseFields) + 1>());
 
 constexpr core::TagDecl kTags[] = {
     {"TI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
@@ -727,6 +717,12 @@ constexpr core::TableDecl kTable{kProductFields, kIndexes};
 
 // ---- Invoice remarks -----------------------------------------------------------------------
 
+namespace SUEXPORT_decl {
+
+constexpr core::TableDecl kTable{};  // the supplier master's fields and tags
+
+}  // namespace SUEXPORT_decl
+
 namespace CSVMSG_decl {
 
 constexpr core::FieldDecl kFields[] = {
@@ -781,9 +777,38 @@ const rt::Class& CMEXPORT::static_class() {
 
 Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kLineFields)); }
 
+namespace CDEXPORT_decl {
+// The width of document numbers in the note and invoice keys.
+constexpr int kDocNoWidth = 6;
+}  // namespace CDEXPORT_decl
+
+rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& no, const Value& sub_v) {
+    using tables::accounts::field_text;
+    using tables::accounts::same;
+    using tables::accounts::zero_padded;
+    const std::string series = rt::string_or_empty(series_v), sub = rt::string_or_empty(sub_v);
+    const double number = tables::num(no);
+    rt::Array out;
+    tables::accounts::KeepOrder keep(*this, true);
+    tables::accounts::Quiet quiet(*this);
+    lib_setorder(Value("CD_SINO"));
+    seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
+    for (; !eof() && same(field_text(*this, "CDSICMSR"_sym), series) && tables::num(get("CDSICMNO"_sym)) == number &&
+           same(field_text(*this, "CDSICMSERI"_sym), sub);
+         skip(1)) {
+        const std::string key = field_text(*this, "CDSERIES"_sym) + field_text(*this, "CDSSR"_sym) +
+                                zero_padded(get("CDSEQNO"_sym), CDEXPORT_decl::kDocNoWidth);
+        bool seen = false;
+        for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
+        if (!seen) out.add(Value(key));
+    }
+    return out;
+}
+
 const rt::Class& CDEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CDEXPORT>("CDEXPORT", CDEXPORT_decl::kTable)
                                     .access("FIELDDESC", &CDEXPORT::FIELDDESC)
+                                    .method("ALLCRDRNOARRAYOFINVOICE", &CDEXPORT::ALLCRDRNOARRAYOFINVOICE)
                                     .build();
     return c;
 }
@@ -855,6 +880,12 @@ Value CSVMSG::POSTCHANGE(rt::Args a) {
     CLOSE();
     core::ui().status_text("");
     return Value(true);
+}
+
+const rt::Class& SUEXPORT::static_class() {
+    static const rt::Class& c =
+        core::table_class<SUEXPORT>("SUEXPORT", SUPPLIER::static_class(), SUEXPORT_decl::kTable).build();
+    return c;
 }
 
 const rt::Class& CSVMSG::static_class() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "tables/common/party.h"
 
 // The combined header discount: the three header discounts applied one
 // after the other, each to what the earlier ones left.
@@ -45,6 +46,10 @@ class CDEXPORT : public DBFSERVER {
     RT_CLASS(CDEXPORT)
 public:
     rt::Value FIELDDESC();
+    // ALLCRDRNOARRAYOFINVOICE(series, number, sub-series): the keys (series +
+    // sub-series + number in six digits) of the notes adjusted in the sale
+    // invoice, each once, in the order first met.
+    rt::Array ALLCRDRNOARRAYOFINVOICE(const rt::Value& series, const rt::Value& no, const rt::Value& sub);
 };
 
 class CD2EXPORT : public DBFSERVER {
@@ -83,6 +88,11 @@ class STEXPORT : public DBFSERVER {
 
 class PDEXPORT : public DBFSERVER {
     RT_CLASS(PDEXPORT)
+};
+
+// SUEXPORT: the supplier master's fields and tags on a file of its own.
+class SUEXPORT : public SUPPLIER {
+    RT_CLASS(SUEXPORT)
 };
 
 class CSVMSG : public PDBFSERVER {

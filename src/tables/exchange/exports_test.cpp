@@ -1,3 +1,5 @@
+#include "tables/exchange/exports.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,4 +153,58 @@ TEST_F(ExportTables, RemarkUpgradeGivesOldRowsTheirKindAsSeries) {
     ASSERT_TRUE(open("CSVMSG")->used());
     EXPECT_EQ(column(*open("CSVMSG", Value(true)), "CSVSERIES"), "B");
     EXPECT_EQ(std::find(ui.status.begin(), ui.status.end(), "Updating CsvMsg series Please Wait...."), ui.status.end());
+}
+
+TEST_F(ExportTables, TheNotesAdjustedInAnInvoiceAreListedOnceEach) {
+    auto notes = rt::ref_cast<CDEXPORT>(open("CDEXPORT"));
+    ASSERT_TRUE(notes->used());
+    auto line = [&](const char* series, const char* sub, int no, int invoice, const char* invoice_sub) {
+        add(*notes, {{"CDSERIES", Value(series)},
+                     {"CDSSR", Value(sub)},
+                     {"CDSEQNO", Value(no)},
+                     {"CDSICMSR", Value("S")},
+                     {"CDSICMNO", Value(invoice)},
+                     {"CDSICMSERI", Value(invoice_sub)}});
+    };
+    line("C", "A", 7, 15, "A");
+    line("C", "A", 7, 15, "A");
+    line("D", "A", 3, 15, "A");
+    line("C", "A", 7, 15, "A");
+    line("D", "A", 3, 15, "A");
+    line("C", "B", 9, 15, "B");  // the same number in another sub-series
+    line("C", "A", 8, 16, "A");  // another invoice
+    notes->lib_setorder(Value(0));
+    notes->go_to(2);
+    rt::Array keys = notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(15), Value("A"));
+    std::vector<std::string> got;
+    for (const Value& k : keys) got.push_back(rt::string_or_empty(k));
+    EXPECT_EQ(got, (std::vector<std::string>{"CA000007", "DA000003"}));
+    EXPECT_EQ(notes->recno(), 2);
+    EXPECT_EQ(rt::send(*notes, "INDEXORD"_sym).as_int(), 0);
+    EXPECT_EQ(notes->ALLCRDRNOARRAYOFINVOICE(Value("S"), Value(17), Value("A")).size(), 0u);
+    notes->CLOSE();
+}
+
+TEST_F(ExportTables, TheSupplierExportHasTheSupplierMastersLayoutOnItsOwnFile) {
+    EXPECT_EQ(names("SUEXPORT"), names("SUPPLIER"));
+    auto s = open("SUEXPORT");
+    ASSERT_TRUE(s->used());
+    EXPECT_TRUE(dir.exists("SUEXPORT.DBF"));
+    EXPECT_TRUE(dir.exists("SUEXPORT.CDX"));
+    EXPECT_FALSE(dir.exists("SUPPLIER.DBF"));
+    EXPECT_TRUE(s->SETORDER(Value("SU_AC"), Value()));
+    s->CLOSE();
+}
+
+TEST_F(ExportTables, TheTransferInLayoutIsThePurchaseLayoutWithThePostingMark) {
+    std::vector<std::string> purchase, transfer;
+    for (const dbf::FieldDef& f : layout("PEXPORT"))
+        purchase.push_back(f.name + " " + f.type + std::to_string(f.len) + "." + std::to_string(f.dec) + " " +
+                           caption("PEXPORT", f.name.c_str()));
+    for (const dbf::FieldDef& f : layout("TIEXPORT", {}, {"PIPOSTING"}))
+        transfer.push_back(f.name + " " + f.type + std::to_string(f.len) + "." + std::to_string(f.dec) + " " +
+                           caption("TIEXPORT", f.name.c_str()));
+    EXPECT_EQ(transfer, purchase);
+    EXPECT_EQ(shape("TIEXPORT", "PIPOSTING"), "L 1 0");
+    EXPECT_EQ(caption("TIEXPORT", "PIPOSTING"), "Posting in A/c");
 }

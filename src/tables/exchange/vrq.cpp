@@ -142,7 +142,18 @@ const rt::Class& GSRVFRQ::static_class() {
     return c;
 }
 
+void ILOG::APPENDDATAINLOG(const Value& file, const Value& date, const Value& flag, const Value& service) {
+    if (!APPEND(Value())) return;
+    put("FILENAME"_sym, file);
+    put("LOGDATE"_sym, date);
+    put("FLAG"_sym, flag);
+    put("SERVICE"_sym, service);
+    COMMITANDUNLOCK();
+}
+
 const rt::Class& ILOG::static_class() {
-    static const rt::Class& c = core::table_class<ILOG>("ILOG", PDBFSERVER::static_class(), ILOG_decl::kTable).build();
+    static const rt::Class& c = core::table_class<ILOG>("ILOG", PDBFSERVER::static_class(), ILOG_decl::kTable)
+                                    .method("APPENDDATAINLOG", &ILOG::APPENDDATAINLOG)
+                                    .build();
     return c;
 }

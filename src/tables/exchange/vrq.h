@@ -26,4 +26,7 @@ public:
 
 class ILOG : public PDBFSERVER {
     RT_CLASS(ILOG)
+public:
+    // APPENDDATAINLOG(file name, log date, flag, service): one log row.
+    void APPENDDATAINLOG(const rt::Value& file, const rt::Value& date, const rt::Value& flag, const rt::Value& service);
 };

@@ -1,3 +1,5 @@
+#include "tables/exchange/vrq.h"
+
 #include <gtest/gtest.h>
 
 #include "core/context.h"
@@ -34,4 +36,13 @@ TEST_F(VrqTables, WorkingTablesAreKeptPerPrincipalWithTheBatchWidth) {
         EXPECT_EQ(declared(cls, "BHNO").len, 15);
     }
     EXPECT_EQ(layout("SALESTK").size(), 54u);
+}
+
+TEST_F(VrqTables, TheServiceLogKeepsEveryCall) {
+    auto log = rt::ref_cast<ILOG>(open("ILOG"));
+    log->APPENDDATAINLOG(Value("SALES.ZIP"), date(2024, 4, 1), Value("Y"), Value("VRQ"));
+    log->APPENDDATAINLOG(Value("SALES.ZIP"), date(2024, 4, 2), Value("N"), Value("VRQ"));
+    EXPECT_EQ(texts(*log, "FILENAME"), (Texts{"SALES.ZIP", "SALES.ZIP"}));
+    EXPECT_EQ(texts(*log, "FLAG"), (Texts{"Y", "N"}));
+    log->CLOSE();
 }

@@ -1,0 +1,46 @@
+// Writing a whole voucher into the general ledger: its lines (GRLEDGER,
+// with their narrations) and the current balances of their accounts
+// (ACCOUNT). A voucher is written whole or not at all: one whose debits and
+// credits differ, that names an account the chart lacks, or whose rows
+// cannot all be had is refused with a message and leaves the tables as
+// they were.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+class ACCOUNT;
+class GRLEDGER;
+
+namespace tables::accounts {
+
+struct VoucherLine {
+    std::string account;    // ACISNO
+    double amount = 0;      // signed: below zero a debit
+    std::string narration;  // the line's text ("" for none)
+    std::string ref;        // GLREFVNO
+    rt::Value due_date;     // GLDUEDATE (NIL: none)
+};
+
+struct Voucher {
+    std::string series;  // three characters, a voucher type's VTSERIES
+    std::string number;  // six characters
+    rt::Value date;
+    std::vector<VoucherLine> lines;
+};
+
+// The message of a voucher that cannot be written; empty when it can: no
+// lines, debits and credits that differ by a paisa or more (amounts taken
+// at two decimals), an account the chart (in any order) does not hold.
+std::string voucher_fault(const Voucher& v, ACCOUNT& accounts);
+
+// Writes the voucher: its lines numbered by item (Chr(128) + Chr(128),
+// ...) under the voucher key, then each amount added to its account's
+// current balance. TRUE when all of it is written. Otherwise FALSE and
+// the message in `error` (also shown in an error box): nothing was
+// written, or what was written before a refused row was taken back.
+bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error = nullptr);
+
+}  // namespace tables::accounts

@@ -1,0 +1,162 @@
+// The account's references in the masters and documents of either edition,
+// and the account as a party of the mailing-list import.
+#include <functional>
+
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace account_references {
+
+using tables::accounts::field_text;
+using tables::accounts::same;
+
+// A table of another group by class, opened in the order given; null when
+// its file is not there (a table that does not exist names no account).
+rt::Ref<DBFSERVER> open_if_present(const char* cls, const Value& order, const Value& file = Value()) {
+    const rt::Symbol name(cls);
+    if (!rt::is_class(name)) return tables::open_foreign(name, true, {file, Value(), Value(true), Value(), order});
+    auto s = tables::table_by_name(name, {file, Value(), Value(true), Value(), order, Value(), Value(), Value(false)});
+    if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    rt::send(*s, "OPEN"_sym, {order});
+    if (!s->used()) return {};
+    return s;
+}
+
+enum class Test { Seek, SoftCompare, Search };
+
+struct Check {
+    const char* table;
+    Test test;
+    const char* tag_or_field;  // the tag (seek), the field (search)
+    const char* field;         // the field compared after a soft seek
+    std::function<std::string()> text;
+};
+
+bool hits(const Check& c, const std::string& code, const Value& file = Value()) {
+    const bool searched = c.test == Test::Search;
+    rt::Ref<DBFSERVER> t = open_if_present(c.table, searched ? Value(0) : Value(c.tag_or_field), file);
+    if (!t) return false;
+    bool hit = false;
+    switch (c.test) {
+        case Test::Seek:
+            hit = t->seek(Value(code), false);
+            break;
+        case Test::SoftCompare:
+            t->seek(Value(code), true);
+            hit = !t->eof() && same(field_text(*t, rt::Symbol(c.field)), code);
+            break;
+        case Test::Search:
+            for (t->go_top(); !t->eof() && !hit; t->skip(1))
+                hit = same(field_text(*t, rt::Symbol(c.tag_or_field)), code);
+            break;
+    }
+    t->CLOSE();
+    return hit;
+}
+
+void add_text(rt::Array& list, const std::string& text) {
+    const Value centred(NPADC(Value(text), Value(50), Value(" ")));
+    for (const Value& v : list)
+        if (rt::string_or_empty(v) == centred.string_value()) return;
+    list.add(centred);
+}
+
+std::string setting(const char* name) { return tables::sys_text(rt::Symbol(name)); }
+
+}  // namespace account_references
+
+rt::Array ACCOUNT::CHECKEXTRATABLES(const Value& code) {
+    rt::Array list;
+    if (rt::alltrim(tables::sys_text("PACKAGE"_sym)) == "QX") return QXCHECKEXTRATABLES(code, Value(list));
+    return KNCHECKEXTRATABLES(code, Value(list));
+}
+
+rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) {
+    using namespace account_references;
+    rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
+    const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
+    const Check checks[] = {
+        {"DISCMAS", Test::Seek, "MD_CD", "", [] { return std::string("DISCOUNT MASTER"); }},
+        {"CURATES", Test::Seek, "CU_RT", "", [] { return std::string("CURATES"); }},
+        {"MS", Test::Seek, "MS_CU", "", [] { return setting("MSRPRMPT") + " MASTER"; }},
+        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST", [] { return setting("DISTPRMPT"); }},
+        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST", [] { return setting("PKINVNAME"); }},
+        {"TOHDR", Test::SoftCompare, "TO_ST", "SISTOCKIST",
+         [] {
+             const std::string name = setting("TOINVNAME");
+             return rt::alltrim(name).empty() ? std::string("Transfer Out") : name;
+         }},
+        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST", [] { return setting("WSALEPRMPT"); }},
+        {"PKHDR", Test::Search, "PHSTOCKIST", "", [] { return std::string("PACKING SLIP/CHALLAN"); }},
+        {"PIHDR", Test::Search, "PISPCD", "", [] { return std::string("PURCHASE INVOICE"); }},
+        {"TIHDR", Test::Search, "PISPCD", "", [] { return std::string("TRANSFER IN"); }},
+        {"CHLNDTL", Test::SoftCompare, "LD_ST", "LDSPCODE", [] { return std::string("PURCHASE CHALLAN"); }},
+        {"FRFMHDR", Test::Search, "FHSPCD", "", [] { return std::string("Order Form"); }},
+        {"ADJHDR", Test::Search, "ADACCD", "", [] { return std::string("ADJUSTMENT"); }},
+        {"CRDRHDR", Test::SoftCompare, "CH_ST", "CHSTOCKIST", [] { return std::string("Credit/Debit Note"); }},
+        {"RCDTL1", Test::Search, "RD1CUCODE", "", [] { return std::string("Receipt"); }},
+        {"GRLEDGER", Test::SoftCompare, "GL_AC", "GLACISNO", [] { return std::string("Accounts"); }},
+    };
+    for (const Check& c : checks) {
+        if (std::string(c.table) == "MS" && !tables::sys_flag("MEDICAL"_sym)) continue;
+        if (hits(c, code)) add_text(list, c.text());
+    }
+    return list;
+}
+
+rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) {
+    using namespace account_references;
+    rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
+    const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
+    auto fixed = [](const char* t) { return [t] { return std::string(t); }; };
+    if (hits({"C_CUMST", Test::Seek, "CU_AC", "", fixed("Customer Master")}, code, Value("Customer")))
+        add_text(list, "Customer Master");
+    const Check checks[] = {
+        {"SUPPLIER", Test::Seek, "SU_AC", "", fixed("Supplier Master")},
+        {"C_SIHDR", Test::Search, "DISCAC", "", fixed("Discount A/c in Sales Invoice")},
+        {"C_SIHDR", Test::Search, "POSTAC", "", fixed("Posting A/c in Sales Invoice")},
+        {"C_RCHDR", Test::Seek, "RCH_AC", "", fixed("Receipt Entry")},
+        // The patients' accounts are named after their own master.
+        {"C_PATMST", Test::Seek, "PT_AC", "", fixed("Patient Master")},
+    };
+    for (const Check& c : checks)
+        if (hits(c, code)) add_text(list, c.text());
+    return list;
+}
+
+Value ACCOUNT::PAIMPORT() {
+    using tables::accounts::field_text;
+    rt::Ref<rt::Object> record = rt::create("PAIMPORT"_sym);
+    rt::Ref<DBFSERVER> addresses =
+        tables::open_table("ACADDRES"_sym, {Value(), Value(), Value(), Value(), Value("ACADD_SR")});
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_table("SCHEDULE"_sym, {Value(), Value(), Value(), Value(), Value("SC_SR")});
+    auto set = [&](const char* field, const Value& v) { rt::assign(*record, rt::Symbol(field), v); };
+    set("CSCD", get("ACISNO"_sym));
+    set("CSPFCD", Value(tables::accounts::zero_padded(get("ACSCISNO"_sym), 5)));
+    set("CSNAME", get("ACNAME"_sym));
+    set("CSPNAME", get("ACPNAME"_sym));
+    const std::pair<const char*, const char*> from_address[] = {
+        {"CSADDR1", "ACADDRESS1"},  {"CSADDR2", "ACADDRESS2"},  {"CSADDR3", "ACADDRESS3"}, {"CSADDR4", "ACPERSON"},
+        {"CSSTATION", "ACSTATION"}, {"CSPINCODE", "ACPINCODE"}, {"CSPHONE1", "ACPHONE1"},  {"CSPHONE2", "ACPHONE2"},
+        {"CSFAX", "ACFAX"},         {"CSPAGER", "ACPAGER"},     {"CSMOBILE", "ACMOBILE"},  {"CSEMAIL", "ACEMAIL"},
+        {"CSWEB", "ACWEB"}};
+    const bool has_address = addresses && addresses->seek(get("ACISNO"_sym), false);
+    for (const auto& [to, from] : from_address) {
+        Value v = has_address ? addresses->get(rt::Symbol(from)) : Value("");
+        set(to, v.is_string() ? v : Value(""));
+    }
+    const bool has_schedule = schedules && schedules->seek(get("ACSCISNO"_sym), false);
+    set("CSPFNAME", has_schedule ? schedules->get("SCNAME"_sym) : Value(""));
+    tables::close_table(addresses);
+    tables::close_table(schedules);
+    return Value(record);
+}

@@ -1,0 +1,72 @@
+#include "tables/accounts/walks.h"
+
+#include <cmath>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace tables::accounts {
+
+bool same(std::string_view a, std::string_view b) { return rt::rtrim(a) == rt::rtrim(b); }
+
+std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
+
+std::string zero_padded(const Value& number, int width) {
+    std::string digits = number.is_string() ? rt::alltrim(number.string_value()) : tables::number_text(number);
+    return rt::padl(digits, width, '0');
+}
+
+double epsilon() { return util::epsilon(); }
+
+double round2(double amount) { return std::round(amount * 100.0) / 100.0; }
+
+rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
+    auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;
+    if (!accounts || !accounts->used()) return field == "ACNAME"_sym ? Value(std::string(40, ' ')) : Value(0.0);
+    if (code) accounts->seek(*code, false);
+    return accounts->get(field);
+}
+
+Quiet::Quiet(DBFSERVER& s) : s_(s) { rt::send(s_, "SUSPENDNOTIFICATION"_sym); }
+Quiet::~Quiet() { rt::send(s_, "RESETNOTIFICATION"_sym); }
+
+KeepOrder::KeepOrder(DBFSERVER& s, bool record)
+    : s_(s), order_(rt::send(s, "INDEXORD"_sym)), recno_(record ? s.recno() : 0), record_(record) {}
+
+KeepOrder::~KeepOrder() {
+    if (!s_.used()) return;
+    s_.lib_setorder(order_);
+    if (record_) s_.go_to(recno_);
+}
+
+BorrowedTable::BorrowedTable(const Value& given, const char* cls, const char* order) {
+    if (given.is_nil() || (given.is_logical() && !given.logical_value())) {
+        table_ = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+        own_ = true;
+        return;
+    }
+    rt::Ref<rt::Object> o = given.as_object();
+    if (!o || !rt::is_instance_of(*o, rt::Symbol(cls)))
+        throw rt::Error::arg("class check", {given},
+                             std::string("Argument error: object of class ") + cls + " expected");
+    table_ = rt::Ref<DBFSERVER>(static_cast<DBFSERVER*>(o.get()));
+    order_ = rt::send(*table_, "INDEXORD"_sym);
+    table_->lib_setorder(Value(order));
+}
+
+BorrowedTable::~BorrowedTable() {
+    if (!table_) return;
+    if (own_)
+        table_->CLOSE();
+    else if (table_->used())
+        table_->lib_setorder(order_);
+}
+
+bool BorrowedTable::usable() const { return table_ && table_->used(); }
+
+}  // namespace tables::accounts

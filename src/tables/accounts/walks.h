@@ -1,0 +1,84 @@
+// What the row operations of the accounts tables share: their walks hide
+// themselves from attached browse views, give back the order (and, where
+// they promise it, the record) they found, and compare codes as the program
+// does (trailing blanks ignored).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/dbfserver.h"
+
+namespace tables::accounts {
+
+// Equal with trailing blanks ignored.
+bool same(std::string_view a, std::string_view b);
+// The text of a field of the current row, as stored.
+std::string field_text(DBFSERVER& s, rt::Symbol field);
+// A number padded on the left with "0" to the width: the schedule prefix of
+// AC_SC (7 gives "007"), the entry numbers of the cheque keys.
+std::string zero_padded(const rt::Value& number, int width);
+// The smallest amount that counts as not zero (EPSILON of the global
+// settings, 0.01 until set).
+double epsilon();
+// Rounded to the two decimals of the amount fields.
+double round2(double amount);
+
+// A field of the account table an owner put into an instance variable:
+// sought by the code first when one is given (else read where a relation
+// left it); the blank value of the field when the account is not there or
+// no open table is held.
+rt::Value held_account_field(const rt::Value& held, const rt::Value* code, rt::Symbol field);
+
+// Stops the table's change notifications to attached browse views while it
+// lives (SUSPENDNOTIFICATION, then RESETNOTIFICATION).
+class Quiet {
+public:
+    explicit Quiet(DBFSERVER& s);
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    DBFSERVER& s_;
+};
+
+// Gives the table back the order it had (and the record, when asked) when
+// it goes out of scope.
+class KeepOrder {
+public:
+    explicit KeepOrder(DBFSERVER& s, bool record = false);
+    ~KeepOrder();
+    KeepOrder(const KeepOrder&) = delete;
+    KeepOrder& operator=(const KeepOrder&) = delete;
+
+private:
+    DBFSERVER& s_;
+    rt::Value order_;
+    long recno_ = 0;
+    bool record_;
+};
+
+// A table given by the caller, or one the operation opens for the call:
+// a given server must be of the class (anything else is refused as a
+// programming error), is switched to the order and given back the order
+// it had; an own one is opened shared in that order and closed at the end.
+class BorrowedTable {
+public:
+    BorrowedTable(const rt::Value& given, const char* cls, const char* order);
+    ~BorrowedTable();
+    BorrowedTable(const BorrowedTable&) = delete;
+    BorrowedTable& operator=(const BorrowedTable&) = delete;
+
+    DBFSERVER* get() const { return table_.get(); }
+    DBFSERVER* operator->() const { return table_.get(); }
+    // Whether there is an open table to read.
+    bool usable() const;
+
+private:
+    rt::Ref<DBFSERVER> table_;
+    rt::Value order_;
+    bool own_ = false;
+};
+
+}  // namespace tables::accounts
