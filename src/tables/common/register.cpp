@@ -1,5 +1,7 @@
 #include "tables/common/register.h"
 
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
 #include "tables/common/cashreg.h"
 #include "tables/common/category.h"
@@ -15,10 +17,31 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/vatform.h"
 #include "tables/common/views/batchviews.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace tables {
 
+namespace {
+
+// The functions of the group that expressions compiled at run time call by
+// name. Results the routines hand back through their arguments reach a
+// caller by name only as the answer.
+void register_common_functions() {
+    rt::register_function("LASTBATCHINFONEW", [](rt::Args a) {
+        DBFSERVER* product = table_of(a[0]);
+        DBFSERVER* batches = table_of(a[1]);
+        if (!product || !batches) return Value(false);
+        LastBatchInfo info;
+        return Value(LASTBATCHINFONEW(*product, *batches, rt::string_or_empty(a[2]), info));
+    });
+}
+
+}  // namespace
+
 void register_common() {
+    register_common_functions();
     PRODUCT::static_class();
     C_PDMST::static_class();
     PD1_GPGEN::static_class();
