@@ -401,8 +401,42 @@ void return_family(rt::ClassDef<T>& def, const char* series, const char* ssr, co
 
 }  // namespace qx_returns
 
+rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const rt::Value& type, const rt::Value& credit_note,
+                                          const rt::Value& with_name) {
+    const bool note_form = type.is_number() && (type.number_value() == 1 || type.number_value() == 2);
+    const bool note = credit_note.is_nil() || rt::is_true(credit_note);
+    const bool named = with_name.is_nil() || rt::is_true(with_name);
+    rt::Array cols;
+    auto col = [&](const char* caption, const char* field, int width) {
+        cols.add(rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)}));
+    };
+    const char* number = note_form ? "Cr/Dr No." : "Repl.No.";
+    col("Sr.", note ? "CNSSR" : "SRETSSR", 8);
+    col(number, note ? "CNSEQNO" : "SRETSEQNO", 10);
+    col("Date", note ? "CNDATE" : "SRETDATE", 12);
+    col("Code", note ? "STOCKIST" : "CUCD", 10);
+    if (named) col("Name", "PARTYNAME", 30);
+    if (note_form) {
+        col("Posting", "POSTAC", 10);
+        col("Adjust", "ADJ", 8);
+    }
+    col("Ref.No.", "REFNO", 12);
+    col("Date", "REFDATE", 12);
+    col("Oth.Adj,", "OTHADJ", 10);
+    col("Net Amt.", "NETAMT", 12);
+    col("Dif.Amt.", "REPLBALAMT", 12);
+    col("Repl.Dt.", "REPLDATE", 12);
+    col("User Id", "URCD", 10);
+    col("Time", "RTTIME", 10);
+    col("Modi.Date", "RTMODIFYDT", 10);
+    col("Modi.Time", "RTMODIFYTM", 10);
+    return cols;
+}
+
 const rt::Class& RETURNHDRSERVER::static_class() {
-    static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class()).build();
+    static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class())
+                                    .method("GETBROWSERCOLS", &RETURNHDRSERVER::GETBROWSERCOLS)
+                                    .build();
     return c;
 }
 

@@ -14,6 +14,10 @@
 
 class RETURNHDRSERVER : public DBFSERVER {
     RT_CLASS(RETURNHDRSERVER)
+public:
+    // (return option, credit note := TRUE, with name := TRUE): the pick-list
+    // columns {caption, field, width} of return and credit-note headers.
+    rt::Array GETBROWSERCOLS(const rt::Value& type, const rt::Value& credit_note, const rt::Value& with_name);
 };
 
 class C_CNHDR : public RETURNHDRSERVER {
