@@ -17,6 +17,7 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/vatform.h"
 #include "tables/common/views/batchviews.h"
+#include "tables/common/views/stockviews.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -36,6 +37,8 @@ void register_common_functions() {
         LastBatchInfo info;
         return Value(LASTBATCHINFONEW(*product, *batches, rt::string_or_empty(a[2]), info));
     });
+    rt::register_function("GETLASTSUPPLIER",
+                          [](rt::Args a) { return Value(GETLASTSUPPLIER(a[0], a[1], a[2], a[3], a[4], a[5])); });
 }
 
 }  // namespace
@@ -63,6 +66,9 @@ void register_common() {
     PDLINK::static_class();
     BATCHPD::static_class();
     C_BATCHPD::static_class();
+    STOCKEXTENDED::static_class();
+    STOCKDETAILSERVER::static_class();
+    C_CNDTLSTOCK::static_class();
     C_FDDTL::static_class();
     ORDERBOOKDETAILBROWSER_FDDTL::static_class();
     PURCHASEORDERDETAIL_FDDTL::static_class();
