@@ -3,6 +3,7 @@
 #include "tables/kn-masters/agent.h"
 #include "tables/kn-masters/attribs.h"
 #include "tables/kn-masters/bank.h"
+#include "tables/kn-masters/batchrates.h"
 #include "tables/kn-masters/curates.h"
 #include "tables/kn-masters/discmas.h"
 #include "tables/kn-masters/history.h"
@@ -20,6 +21,7 @@
 namespace tables {
 
 void register_kn_masters() {
+    register_batch_rate_functions();
     DISCMAS::static_class();
     DISCSUP::static_class();
     CUDISCMAS::static_class();
