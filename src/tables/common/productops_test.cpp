@@ -11,7 +11,7 @@ using rt::Value;
 
 namespace {
 // A number as its shortest text ("1.5", "120").
-std::string nt(const Value& v) {
+std::string pnt(const Value& v) {
     char b[64];
     std::snprintf(b, sizeof b, "%.10g", v.is_number() ? v.number_value() : -1.0);
     return b;
@@ -51,7 +51,7 @@ TEST_F(ProductMethods, GeneratedCodesFollowTheLastOne) {
                                {"LT", "E"},           {"LTRT", "0"},          {"PDCURQTY", "0"}};
     for (auto& [field, value] : expect) {
         const Value v = products->get(rt::Symbol(field));
-        EXPECT_EQ(v.is_number() ? nt(v) : shown(v), value) << field;
+        EXPECT_EQ(v.is_number() ? pnt(v) : shown(v), value) << field;
     }
 
     add(*products, {{"PDCODE", Value(std::string("\x80\x80") + "00041")}});
@@ -165,14 +165,14 @@ TEST_F(ProductMethods, LastBatchAndTheViewsLookUps) {
     add(*batches, {{"BHPDCODE", Value("P3")}, {"BHNO", Value("C1")}, {"BHMRP", Value(99)}});
     LastBatchInfo info;
     EXPECT_TRUE(LASTBATCHINFONEW(*products, *batches, rt::padr("P1", 12), info));
-    EXPECT_EQ(nt(info.mrp), "12");
-    EXPECT_EQ(nt(info.curqty), "4");
+    EXPECT_EQ(pnt(info.mrp), "12");
+    EXPECT_EQ(pnt(info.curqty), "4");
     EXPECT_EQ(shown(info.expiry), "20270131");
     EXPECT_EQ(shown(info.lt), "Y");  // the product's local tax
-    EXPECT_EQ(nt(info.ltrt), "5");
+    EXPECT_EQ(pnt(info.ltrt), "5");
     LastBatchInfo none;
     EXPECT_FALSE(LASTBATCHINFONEW(*products, *batches, rt::padr("P2", 12), none));
-    EXPECT_EQ(nt(none.mrp), "0");
+    EXPECT_EQ(pnt(none.mrp), "0");
     EXPECT_EQ(shown(none.expiry), "");
     // Only the batches' table knows the product: its local tax then.
     EXPECT_TRUE(LASTBATCHINFONEW(*products, *batches, rt::padr("P3", 12), info));
@@ -189,11 +189,11 @@ TEST_F(ProductMethods, LastBatchAndTheViewsLookUps) {
     rt::assign(Value(view), "GROUPTBL"_sym, Value(groups));
     rt::assign(Value(view), "GENMSTTBL"_sym, Value(generics));
     ASSERT_TRUE(view->seek(Value("P1"), false));
-    EXPECT_EQ(nt(access(*view, "BHMRP")), "12");
+    EXPECT_EQ(pnt(access(*view, "BHMRP")), "12");
     EXPECT_EQ(shown(access(*view, "GROUPNAME")), "Tonics");
     EXPECT_EQ(shown(access(*view, "GENERICNAME")), "Paracetamol");
     ASSERT_TRUE(view->seek(Value("P2"), false));
-    EXPECT_EQ(nt(access(*view, "BHMRP")), "0");
+    EXPECT_EQ(pnt(access(*view, "BHMRP")), "0");
     EXPECT_EQ(shown(access(*view, "GROUPNAME")), "");
     rt::assign(Value(products), "GRPTBL"_sym, Value(groups));
     ASSERT_TRUE(products->seek(Value("P1"), false));

@@ -17,11 +17,13 @@
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-masters/series.h"
 #include "tables/kn-masters/transporter.h"
+#include "tables/kn-stock/notes.h"
 
 namespace tables {
 
 void register_kn_masters() {
     register_batch_rate_functions();
+    register_note_functions();
     DISCMAS::static_class();
     DISCSUP::static_class();
     CUDISCMAS::static_class();
