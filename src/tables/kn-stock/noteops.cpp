@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
