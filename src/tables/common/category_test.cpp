@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/values.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -105,6 +106,11 @@ TEST_F(CategoryTables, UnitCodesColoursAndLinkNames) {
     add(*cats, {{"PDCATCD", Value("M")}});
     EXPECT_TRUE(cats->PDCATCOLORBACKGROUND().is_nil());
     EXPECT_TRUE(cats->PDCATCOLORCONDITION(Value(), Value()));
+    gui::register_classes();  // the window library's value classes, as the program has them
+    edit(*cats, {{"PDCATCOLOR", Value("255000000")}});
+    const Value brush = cats->PDCATCOLORBACKGROUND();
+    ASSERT_TRUE(brush.is_object());
+    EXPECT_EQ(brush.object_value()->class_name().name(), "BRUSH");
     cats->CLOSE();
 
     check("PRODUCT");
