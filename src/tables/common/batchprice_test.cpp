@@ -3,6 +3,7 @@
 // and stock checks and the expiry and breakage rows of notes.
 #include <gtest/gtest.h>
 
+#include "platform/dbf/workarea.h"
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
 #include "tables/testkit.h"
@@ -356,4 +357,22 @@ TEST_F(BatchMethods, ExpiryAndBreakageRowsOfNotes) {
     EXPECT_EQ(nt(b1->EXPQTY), "10");
     EXPECT_EQ(nt(b1->EXPAMT), "350");  // 50 + 5 x 60
     ex->CLOSE();
+}
+
+TEST_F(BatchMethods, ABatchRowLockedElsewhereIsLeftAsItWasAndTheProductStillMoves) {
+    auto products = open("PRODUCT", Value(true), Value("PD_CD"));
+    add(*products, {{"PDCODE", Value("P1")}, {"PDCURQTY", Value(10)}});
+    batch("P1", "B1", {{"BHCURQTY", Value(10)}});
+    ASSERT_TRUE(on("P1", "B1"));
+    ASSERT_TRUE(products->seek(Value("P1"), false));
+    auto other = dbf::WorkArea::open(dir.file("BATCH.DBF"));
+    other->go_top();
+    ASSERT_TRUE(other->rlock(1));
+    EXPECT_TRUE(batches->UPDATEBHPDBAL(Value(products), Value(-4), Value(0)));
+    EXPECT_TRUE(ui.showed("yesno", "Keep Trying to lock record ?"));
+    other->unlock();
+    batches->refresh();
+    EXPECT_EQ(nt(batches->get("BHCURQTY"_sym)), "10");
+    EXPECT_EQ(nt(products->get("PDCURQTY"_sym)), "6");
+    products->CLOSE();
 }
