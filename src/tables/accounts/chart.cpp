@@ -342,6 +342,7 @@ const rt::Class& ACCOUNT::static_class() {
     static const rt::Class& c = core::table_class<A>("ACCOUNT", DBFSERVER::static_class(), ACCOUNT_decl::kTable)
                                     .ivar("LSENDACCOUNTHEADINGOTHER", &A::LSENDACCOUNTHEADINGOTHER)
                                     .ivar("ACADDRES", &A::ACADDRES_)
+                                    .method("ACCOUNTHEADINGOTHER", &A::ACCOUNTHEADINGOTHER)
                                     .access("ACDRCURBAL", &A::ACDRCURBAL)
                                     .access("ACCRCURBAL", &A::ACCRCURBAL)
                                     .access("ACDROPBAL", &A::ACDROPBAL)

@@ -16,6 +16,11 @@ public:
     rt::Value LSENDACCOUNTHEADINGOTHER = rt::Value(false);
     rt::Value ACADDRES_;  // ACADDRES: the address table in order ACADD_SR, held by the owner
 
+    // (report, code, two lines): the customer's heading lines framed by the
+    // report font's expanded-compressed escapes; {""} (or {"", ""}) when
+    // the code is no customer's (accounts/heading.cpp).
+    rt::Array ACCOUNTHEADINGOTHER(const rt::Value& report, const rt::Value& code, const rt::Value& two_lines);
+
     // Debit and credit sides of the current, opening and report balances.
     double ACDRCURBAL();
     double ACCRCURBAL();

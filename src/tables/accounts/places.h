@@ -28,4 +28,13 @@ class ACADDRES : public DBFSERVER {
     RT_CLASS(ACADDRES)
 public:
     rt::Value LSENDACCOUNTHEADINGOTHER = rt::Value(false);
+
+    // Every e-mail address the company knows (account contacts, medical
+    // representatives, sales persons): `book` gets {name, e-mail, contact,
+    // code, station} and `selection` {code, FALSE, e-mail} for each.
+    void email_book(rt::Array& book, rt::Array& selection);
+    // (book, selection, show := TRUE, caption := "Email Book", position,
+    // rows := 20, width := 70, owner): the book, then the pick window when
+    // asked; its answer, or TRUE without it (accounts/heading.cpp).
+    bool LOADEMAILBOOK(rt::Args a);
 };

@@ -1,14 +1,22 @@
 #include "tables/common/batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "core/context.h"
 #include "core/tabledecl.h"
+#include "core/ui.h"
+#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/crdrarray.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/qx-masters/batch.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -132,6 +140,349 @@ std::string BATCH::BHBOXLOOSEOCQTY() {
     return tables::box_loose_qty(Value(BHLOOSEOCQTY()), get("BHBOXSIZE"_sym), 0, 13);
 }
 
+// ---- Prices, look-ups and checks -----------------------------------------------------------
+
+namespace batch_cpp {
+
+// Quantities are entered in boxes for sales or purchases.
+bool in_boxes() { return tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym); }
+
+// The order of a table, to be set back.
+Value order_of(DBFSERVER& t) { return rt::send(t, "INDEXORD"_sym); }
+
+// Notifications of attached windows stopped while the table moves.
+struct QuietMoves {
+    DBFSERVER& t;
+    explicit QuietMoves(DBFSERVER& table) : t(table) { rt::send(t, "SUSPENDNOTIFICATION"_sym); }
+    ~QuietMoves() { rt::send(t, "RESETNOTIFICATION"_sym); }
+    QuietMoves(const QuietMoves&) = delete;
+    QuietMoves& operator=(const QuietMoves&) = delete;
+};
+
+// The value is empty in the sense of the defaults: NIL, 0, blanks, an
+// empty date, FALSE.
+bool empty_value(const Value& v) {
+    if (v.is_nil()) return true;
+    if (v.is_string()) return rt::alltrim(v.string_value()).empty();
+    if (v.is_number()) return v.number_value() == 0;
+    if (v.is_date()) return v.date_value() == 0;
+    if (v.is_logical()) return !v.logical_value();
+    return false;
+}
+
+Value or_default(const Value& v, const Value& dflt) { return empty_value(v) ? dflt : v; }
+
+// The field of a rate code; "" for "U", "K" and codes that name no rate.
+const char* rate_field(const std::string& code) {
+    if (code.empty() || code == "S") return "BHSPRICE";
+    if (code == "T") return "BHTPRICE";
+    if (code == "I") return "BHIPRICE";
+    if (code == "P") return "BHPPRICE";
+    if (code == "N" || code == "W") return "BHNPRICE";
+    if (code == "M") return "BHMRP";
+    return "";
+}
+
+}  // namespace batch_cpp
+
+double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Value& per_box_value) {
+    const std::string code = rt::rtrim(rt::string_or_empty(code_value));
+    const bool per_box = per_box_value.is_nil() || rt::is_true(per_box_value);
+    DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    double rate = 0;
+    if (code == "K") {
+        if (!pd) return 0;
+        rate = tables::num(pd->get("PDKTSRATE"_sym));
+        if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(pd->get("PDBOXSIZE"_sym));
+        return rate;
+    }
+    if (code == "U") {
+        Value block(rt::compile(tables::sys_text("REPUSERRATECB"_sym)));
+        if (pd) {
+            rate = tables::num(rt::eval(block, {Value(this), product}));
+        } else {
+            rt::Ref<DBFSERVER> own =
+                tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(true), Value(), Value("PD_CD")});
+            if (own) {
+                batch_cpp::QuietMoves quiet(*own);
+                own->seek(get("BHPDCODE"_sym), false);
+                rate = tables::num(rt::eval(block, {Value(this), Value(own)}));
+            } else {
+                rate = tables::num(rt::eval(block, {Value(this), Value()}));
+            }
+            if (own) own->CLOSE();
+        }
+    } else {
+        const char* field = batch_cpp::rate_field(code);
+        if (!*field) return 0;
+        rate = tables::num(get(rt::Symbol(field)));
+    }
+    if (!per_box && batch_cpp::in_boxes()) rate /= tables::at_least_one(get("BHBOXSIZE"_sym));
+    return rate;
+}
+
+rt::Array BATCH::GETPRICEDETAIL(const Value& code) {
+    return rt::Array{Value(GETBHPRICE(code, Value(), Value(true))), get("BHBOXSIZE"_sym)};
+}
+
+bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, const Value& rate_code, Value& mrp) {
+    const long record = recno();
+    const Value order = batch_cpp::order_of(*this);
+    const std::string code = rt::string_or_empty(code_value);
+    SETORDER(Value("BH_PB"), Value());
+    const double reference =
+        seek(Value(tables::batch_key(code, batch_no)), false) ? GETBHPRICE(rate_code, Value(), Value(true)) : 0;
+    lib_setorder(order);
+    bool found = false;
+    {
+        batch_cpp::QuietMoves quiet(*this);
+        seek(Value(code), true);
+        while (!eof() && !found && tables::text_of(*this, "BHPDCODE"_sym) == code) {
+            if (rt::rtrim(tables::text_of(*this, "BHNO"_sym)) != rt::rtrim(rt::string_or_empty(batch_no)) &&
+                tables::num(get("BHCURQTY"_sym)) > 0) {
+                const double rate = GETBHPRICE(rate_code, Value(), Value(true));
+                const bool other_mrp = !mrp.is_nil() && tables::num(mrp) != tables::num(get("BHMRP"_sym));
+                if (rate != reference || other_mrp) {
+                    mrp = get("BHMRP"_sym);
+                    found = true;
+                }
+            }
+            skip(1);
+        }
+        go_to(record);
+    }
+    return found;
+}
+
+Value BATCH::CHECKDBLRATES(rt::Args a) {
+    Value mrp = a[3];
+    return Value(check_dbl_rates(a[0], a[1], a[2], mrp));
+}
+
+bool BATCH::ADDNEWBATCH(rt::Args a) {
+    using batch_cpp::or_default;
+    const std::string key = rt::padr(rt::string_or_empty(a[0]), 12) + tables::batch_key("", a[1]);
+    if (seek(Value(key), false)) return true;  // an existing batch is never changed
+    const Value zero(0);
+    const Value no_date = Value::empty_date();
+    double box = tables::num(a[13]);
+    if (a[13].is_nil() || box < 1) box = 1;
+    batch_cpp::QuietMoves quiet(*this);
+    if (!APPEND(Value())) return true;
+    put("BHPDCODE"_sym, a[0]);
+    put("BHNO"_sym, a[1]);
+    put("BHMRP"_sym, or_default(a[7], zero));
+    put("BHPPRICE"_sym, or_default(a[5], zero));
+    put("BHTPRICE"_sym, or_default(a[3], zero));
+    put("BHSPRICE"_sym, or_default(a[2], zero));
+    put("BHIPRICE"_sym, or_default(a[4], zero));
+    put("BHNPRICE"_sym, or_default(a[6], zero));
+    put("BHLTI"_sym, a[10].is_logical() ? a[10] : Value(true));
+    put("BHSTOCKDT"_sym, or_default(a[14], no_date));
+    put("BHEXPIRY"_sym, or_default(a[8], no_date));
+    put("BHMFG"_sym, or_default(a[9], no_date));
+    put("BHEXDUTY"_sym, or_default(a[11], zero));
+    put("BHTPR"_sym, or_default(a[12], zero));
+    put("BHBOXSIZE"_sym, Value(box));
+    if (!a[15].is_nil()) put("BHSTXSEQNO"_sym, a[15]);
+    if (!a[16].is_nil()) put("BHPTXSEQNO"_sym, a[16]);
+    if (!a[17].is_nil()) put("BHPART"_sym, a[17]);
+    if (!a[18].is_nil()) put("BHMFGCD"_sym, a[18]);
+    put("LOTNO"_sym, or_default(a[19], zero));
+    COMMITANDUNLOCK();
+    return true;
+}
+
+std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no, const Value& list, const Value& all) {
+    std::string result = rt::space(tables::bhno_width());
+    const std::string code = rt::string_or_empty(code_value);
+    const std::string wanted = rt::rtrim(rt::string_or_empty(batch_no));
+    const bool stock_control = tables::sys_text("STOCKCTRL"_sym, "1") == "1";
+    const bool use_expiry = tables::sys_flag("USEEXPIRY"_sym);
+    const int32_t today = util::current_date();
+    const Value order = batch_cpp::order_of(*this);
+    SETORDER(Value("BH_PX"), Value());
+    if (list.is_object()) rt::send(list, "CLEAR"_sym);
+    bool first = true;
+    seek(Value(code), true);
+    while (!eof() && tables::text_of(*this, "BHPDCODE"_sym) == code) {
+        const std::string bhno = tables::text_of(*this, "BHNO"_sym);
+        if (!rt::is_true(all) && rt::rtrim(bhno) != wanted) {
+            const Value expiry = get("BHEXPIRY"_sym);
+            const bool no_stock = stock_control && tables::num(get("BHCURQTY"_sym)) <= 0;
+            const bool expired =
+                use_expiry && expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() < today;
+            if (no_stock || expired) {
+                skip(1);
+                continue;
+            }
+        }
+        if (list.is_object()) rt::send(list, "ADDITEM"_sym, {Value(bhno)});
+        if (rt::alltrim(wanted).empty()) {
+            if (first) result = bhno;
+        } else if (rt::rtrim(bhno) == wanted) {
+            result = bhno;
+        }
+        first = false;
+        skip(1);
+    }
+    lib_setorder(order);
+    return result;
+}
+
+bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& product) {
+    const Value order = batch_cpp::order_of(*this);
+    batch_cpp::QuietMoves quiet(*this);
+    SETORDER(Value("BH_PB"), Value());
+    bool found = seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false);
+    DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    if (pd) {
+        const Value pd_order = batch_cpp::order_of(*pd);
+        pd->SETORDER(Value("PD_CD"), Value());
+        if (!pd->seek(code, false)) found = false;
+        pd->lib_setorder(pd_order);
+    }
+    lib_setorder(order);
+    return found;
+}
+
+bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& free_qty) {
+    if (RECLOCK(Value())) {
+        put("BHCURQTY"_sym, Value(tables::num(get("BHCURQTY"_sym)) + tables::num(qty)));
+        put("BHCURFRQTY"_sym, Value(tables::num(get("BHCURFRQTY"_sym)) + tables::num(free_qty)));
+        COMMITANDUNLOCK();
+    }
+    DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    if (pd && pd->RECLOCK(Value())) {
+        pd->put("PDCURQTY"_sym, Value(tables::num(pd->get("PDCURQTY"_sym)) + tables::num(qty)));
+        pd->put("PDCURFRQTY"_sym, Value(tables::num(pd->get("PDCURFRQTY"_sym)) + tables::num(free_qty)));
+        pd->put("PDMODIFYDT"_sym, Value::date(util::current_date()));
+        pd->put("PDMODIFYTM"_sym, Value(tables::time_hhmmss()));
+        pd->COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+bool EXBATCH::UPDATEBHPDBAL(const Value&, const Value& qty, const Value& free_qty) {
+    if (RECLOCK(Value())) {
+        put("BHCURQTY"_sym, Value(tables::num(get("BHCURQTY"_sym)) + tables::num(qty)));
+        put("BHCURFRQTY"_sym, Value(tables::num(get("BHCURFRQTY"_sym)) + tables::num(free_qty)));
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+bool BATCH::CHKNEAREXPIRED(const Value& date, const Value& show) {
+    const Value expiry = get("BHEXPIRY"_sym);
+    if (!expiry.is_date() || expiry.date_value() == 0) return false;
+    const int32_t limit = tables::sys_int("EXPLIMIT"_sym, 93);
+    const int32_t day = date.is_date() ? date.date_value() : util::current_date();
+    const int32_t exp = expiry.date_value();
+    const bool warn = show.is_nil() || rt::is_true(show);
+    const std::string word = rt::alltrim(tables::sys_text("BTNAME"_sym));
+    if (day < exp - limit) return false;
+    if (day - (exp - limit) >= limit) {
+        if (warn) core::ui().warning_box(GOMAINWINDOW, "WARNING", "Expired " + word);
+        return true;
+    }
+    if (warn)
+        core::ui().warning_box(GOMAINWINDOW, "WARNING",
+                               "Near Expiry " + word + "\r\n" + std::to_string(exp - day) + " day's Left for Expiry ");
+    return true;
+}
+
+bool BATCH::EXPIREDBATCH(const Value& date, const Value& show) {
+    const bool expired = ISCEXPIREDBH(get("BHEXPIRY"_sym), date);
+    if (expired && rt::is_true(show))
+        core::ui().info_box(GOMAINWINDOW, "Expiry",
+                            "This " + rt::alltrim(tables::sys_text("BHPRMPT"_sym)) + " Has already Expired");
+    return expired;
+}
+
+bool BATCH::NEAREXPIREDBATCH(const Value& date, const Value& show) {
+    const bool near = ISCNEAREXPIREDBH(get("BHEXPIRY"_sym), date);
+    if (near && rt::is_true(show))
+        core::ui().info_box(GOMAINWINDOW, "Expiry",
+                            "This " + rt::alltrim(tables::sys_text("BHPRMPT"_sym)) + " Has Near Expiry");
+    return near;
+}
+
+bool BATCH::HAVINGQTY(const Value& show) {
+    if (tables::num(get("BHCURQTY"_sym)) > 0 || tables::num(get("BHCURQTY2"_sym)) > 0) return true;
+    if (rt::is_true(show))
+        core::ui().info_box(GOMAINWINDOW, "Stock", "This " + tables::sys_text("BHPRMPT"_sym) + " Has no Stock");
+    return false;
+}
+
+bool BATCH::batch_info(Value* out[9]) {
+    static const rt::Symbol fields[9] = {"BHMRP"_sym,    "BHNPRICE"_sym, "BHSPRICE"_sym, "BHPPRICE"_sym, "BHIPRICE"_sym,
+                                         "BHEXPIRY"_sym, "BHMFG"_sym,    "LT"_sym,       "LTRT"_sym};
+    for (int i = 0; i < 9; ++i)
+        if (out[i]) *out[i] = get(fields[i]);
+    return true;
+}
+
+// Through the runtime the arguments arrive by value: the caller sees the
+// answer only.
+Value BATCH::GETBATCHINFO(rt::Args) { return Value(true); }
+
+Value BATCH::QZFIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
+    if (batch_cpp::empty_value(value)) return value;
+    const rt::Symbol name = field.is_symbol() ? field.symbol_value() : rt::Symbol(rt::string_or_name(field));
+    const Value current = get(name);
+    if (rt::exact_equal(current, value)) return value;
+    if (batch_cpp::empty_value(current) || rt::is_true(overwrite)) put(name, value);
+    return value;
+}
+
+Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
+    DBFSERVER* batches = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+    const Value code = a[1];
+    const std::string wanted = rt::alltrim(rt::string_or_empty(code));
+    const std::string rate_code = rt::string_or_empty(a[6]);
+    const int32_t as_on = a[7].is_date() ? a[7].date_value() : 0;
+    if (!a[5].is_array()) return Value(this);
+    rt::Array rows = a[5].array_value();
+    SETORDER(Value("BH_PX"), Value());
+    seek(code, true);
+    while (!eof() && tables::trimmed(*this, "BHPDCODE"_sym) == wanted) {
+        const Value bhno = get("BHNO"_sym);
+        const double qty = std::trunc(tables::num(get("BHCURQTY"_sym)));
+        const double free_qty = tables::num(get("BHCURFRQTY"_sym));
+        const Value expiry = get("BHEXPIRY"_sym);
+        if (qty > 0 || free_qty > 0) {
+            double rate = 0, box = 1;
+            if (rate_code == "C") {
+                rate = tables::num(get("BHPPRICE"_sym));
+            } else {
+                rate = GETBHPRICE(a[6], Value(), Value(true));
+                box = tables::at_least_one(get("BHBOXSIZE"_sym));
+            }
+            const double amount = box == 0 ? 0 : qty * rate / box;
+            Value row;
+            for (const Value& r : rows) {
+                auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
+                if (c && rt::exact_equal(c->PDCODE, code) && rt::exact_equal(c->BHNO, bhno) &&
+                    rt::is_true(c->GDEXPBRK)) {
+                    row = r;
+                    break;
+                }
+            }
+            if (row.is_nil()) {
+                row = Value(rt::create("CRDRARRAY"_sym));
+                const Value exp_date = batches ? batches->get("BHEXPIRY"_sym) : expiry;
+                rt::send(row, "INITVALUES"_sym,
+                         {code, a[2], bhno, exp_date, Value(box), Value(rate), Value(true), get("BHMRP"_sym)});
+                rows.add(row);
+            }
+            const bool broken = !expiry.is_date() || expiry.date_value() == 0 || expiry.date_value() >= as_on;
+            rt::send(row, "UPDATEVALUES"_sym, {Value(broken ? "B" : "E"), Value(qty), Value(amount)});
+        }
+        skip(1);
+    }
+    return Value(this);
+}
+
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> product =
         tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")});
@@ -234,6 +585,19 @@ const rt::Class& BATCH::static_class() {
                                     .access("BHBOXLOOSEOTQTY", &T::BHBOXLOOSEOTQTY)
                                     .access("BHBOXLOOSEOFQTY", &T::BHBOXLOOSEOFQTY)
                                     .access("BHBOXLOOSEOCQTY", &T::BHBOXLOOSEOCQTY)
+                                    .method("GETBHPRICE", &T::GETBHPRICE)
+                                    .method("GETPRICEDETAIL", &T::GETPRICEDETAIL)
+                                    .method("CHECKDBLRATES", &T::CHECKDBLRATES)
+                                    .method("ADDNEWBATCH", &T::ADDNEWBATCH)
+                                    .method("FILLFROMBATCH", &T::FILLFROMBATCH)
+                                    .method("SEEKBATCH", &T::SEEKBATCH)
+                                    .method("UPDATEBHPDBAL", &T::UPDATEBHPDBAL)
+                                    .method("CHKNEAREXPIRED", &T::CHKNEAREXPIRED)
+                                    .method("EXPIREDBATCH", &T::EXPIREDBATCH)
+                                    .method("NEAREXPIREDBATCH", &T::NEAREXPIREDBATCH)
+                                    .method("HAVINGQTY", &T::HAVINGQTY)
+                                    .method("GETBATCHINFO", &T::GETBATCHINFO)
+                                    .method("QZFIELDPUTCONDITIONAL", &T::QZFIELDPUTCONDITIONAL)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -241,6 +605,7 @@ const rt::Class& BATCH::static_class() {
 
 const rt::Class& EXBATCH::static_class() {
     static const rt::Class& c = core::table_class<EXBATCH>("EXBATCH", BATCH::static_class(), EXBATCH_decl::kTable)
+                                    .method("GETEXBATCHEXPBRKARRAY", &EXBATCH::GETEXBATCHEXPBRKARRAY)
                                     .method("POSTCHANGE", &EXBATCH::POSTCHANGE)
                                     .build();
     return c;

@@ -32,6 +32,42 @@ public:
     std::string BHBOXLOOSEOFQTY();
     std::string BHBOXLOOSEOCQTY();
 
+    // ---- Prices, look-ups and checks of the current batch.
+
+    // (rate code, product table, per box := TRUE): the rate of the rate code
+    // ("S" or blank sales, "T", "I", "P", "N"/"W" net, "M" MRP, "U" the user
+    // formula, "K" the product's rate; anything else 0); per unit when
+    // per box is FALSE and quantities are kept in boxes.
+    double GETBHPRICE(const rt::Value& code, const rt::Value& product, const rt::Value& per_box);
+    // {rate of the code per box, BHBOXSIZE}.
+    rt::Array GETPRICEDETAIL(const rt::Value& code);
+    // Another batch of the product in stock at another rate (or MRP than
+    // `mrp`): its MRP goes into `mrp`. Record and order are kept.
+    bool check_dbl_rates(const rt::Value& code, const rt::Value& batch_no, const rt::Value& rate_code, rt::Value& mrp);
+    rt::Value CHECKDBLRATES(rt::Args a);
+    // (20 field values): a new batch unless the product has one of that
+    // number; TRUE.
+    bool ADDNEWBATCH(rt::Args a);
+    // (product code, batch number, list control, all batches): the product's
+    // batch numbers into the list; the batch number to select.
+    std::string FILLFROMBATCH(const rt::Value& code, const rt::Value& batch_no, const rt::Value& list,
+                              const rt::Value& all);
+    // (product code, batch number, product table): on the batch (and the
+    // product); whether found.
+    bool SEEKBATCH(const rt::Value& code, const rt::Value& batch_no, const rt::Value& product);
+    // (product table, quantity, free quantity): stock of the batch and the
+    // product moved, each row under its own lock; TRUE.
+    virtual bool UPDATEBHPDBAL(const rt::Value& product, const rt::Value& qty, const rt::Value& free_qty);
+    bool CHKNEAREXPIRED(const rt::Value& date, const rt::Value& show);
+    bool EXPIREDBATCH(const rt::Value& date, const rt::Value& show);
+    bool NEAREXPIREDBATCH(const rt::Value& date, const rt::Value& show);
+    bool HAVINGQTY(const rt::Value& show);
+    // MRP, net, sales, purchase and institutional price, expiry, mfg date,
+    // local tax and its rate, into the nine values given.
+    bool batch_info(rt::Value* out[9]);
+    rt::Value GETBATCHINFO(rt::Args a);
+    rt::Value QZFIELDPUTCONDITIONAL(const rt::Value& field, const rt::Value& value, const rt::Value& overwrite);
+
     rt::Value POSTCHANGE(rt::Args a);
 
 protected:
@@ -43,6 +79,12 @@ protected:
 class EXBATCH : public BATCH {
     RT_CLASS(EXBATCH)
 public:
+    // Only its own current row (the product table is not used).
+    bool UPDATEBHPDBAL(const rt::Value& product, const rt::Value& qty, const rt::Value& free_qty) override;
+    // (batch table, product code, product name, -, -, rows, rate code, date):
+    // the product's expired ("E") and broken ("B") stock added to the
+    // CRDRARRAY rows; the table itself.
+    rt::Value GETEXBATCHEXPBRKARRAY(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };
 

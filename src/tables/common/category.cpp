@@ -1,5 +1,8 @@
 #include "tables/common/category.h"
 
+#include <cstdlib>
+
+#include "core/serverhelp.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -144,8 +147,45 @@ Value PDLINK::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+Value CATMST::PDCATCOLORBACKGROUND() {
+    const Value colour = get("PDCATCOLOR"_sym);
+    if (rt::alltrim(rt::string_or_empty(colour)).empty()) return Value();
+    if (!rt::is_class("BRUSH"_sym)) return Value();
+    return Value(rt::create("BRUSH"_sym, {COLOROBJECT(colour)}));
+}
+
+bool CATMST::PDCATCOLORCONDITION(const Value&, const Value&) { return true; }
+
+std::string C_UNIT::NEWUNITCD() {
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const long record = recno();
+    SETORDER(Value("UN_CD"), Value());
+    rt::send(*this, "GOBOTTOM"_sym);
+    const std::string last = rt::alltrim(tables::text_of(*this, "UNITCD"_sym));
+    long number = 0;
+    if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());
+    go_to(record);
+    lib_setorder(order);
+    return rt::padl(std::to_string(number + 1), 5, '0');
+}
+
+bool C_UNIT::UPDATEDATA(const Value& code, const Value& upper, const Value& lower, const Value& factor,
+                        const Value& sell_loose) {
+    put("UNITCD"_sym, code);
+    put("UNIT1"_sym, upper);
+    put("UNIT2"_sym, lower);
+    put("CONVFACTOR"_sym, factor);
+    put("SELL_LOOSE"_sym, sell_loose);
+    return true;
+}
+
+Value PDLINK::MSTPDNAME() { return tables::related_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDNAME"_sym); }
+Value PDLINK::MSTPDPACKING() { return tables::related_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDPACKING"_sym); }
+
 const rt::Class& CATMST::static_class() {
     static const rt::Class& c = core::table_class<CATMST>("CATMST", DBFSERVER::static_class(), CATMST_decl::kTable)
+                                    .access("PDCATCOLORBACKGROUND", &CATMST::PDCATCOLORBACKGROUND)
+                                    .method("PDCATCOLORCONDITION", &CATMST::PDCATCOLORCONDITION)
                                     .method("POSTCHANGE", &CATMST::POSTCHANGE)
                                     .build();
     return c;
@@ -157,6 +197,8 @@ const rt::Class& C_UNIT::static_class() {
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
                                     .method("QZPOSTCHANGENEWDBF", &T::QZPOSTCHANGENEWDBF)
+                                    .method("NEWUNITCD", &T::NEWUNITCD)
+                                    .method("UPDATEDATA", &T::UPDATEDATA)
                                     .build();
     return c;
 }
@@ -164,6 +206,8 @@ const rt::Class& C_UNIT::static_class() {
 const rt::Class& PDLINK::static_class() {
     static const rt::Class& c = core::table_class<PDLINK>("PDLINK", PDBFSERVER::static_class(), PDLINK_decl::kTable)
                                     .ivar("PD1MSTTBL", &PDLINK::PD1MSTTBL)
+                                    .access("MSTPDNAME", &PDLINK::MSTPDNAME)
+                                    .access("MSTPDPACKING", &PDLINK::MSTPDPACKING)
                                     .method("POSTCHANGE", &PDLINK::POSTCHANGE)
                                     .build();
     return c;

@@ -8,6 +8,10 @@
 class CATMST : public DBFSERVER {
     RT_CLASS(CATMST)
 public:
+    // The grid background of the category: a brush of its stored colour, or
+    // NIL without one; the condition half of the colour rule is always TRUE.
+    rt::Value PDCATCOLORBACKGROUND();
+    bool PDCATCOLORCONDITION(const rt::Value&, const rt::Value&);
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -18,11 +22,20 @@ public:
     rt::Value POSTCHANGENEWDBF(rt::Args a);
     // The new-file seed of the second edition's VAT variant: one strip of tablets.
     bool QZPOSTCHANGENEWDBF();
+    // The code after the highest in code order, five digits; the caller's
+    // row and order stay.
+    std::string NEWUNITCD();
+    // (code, upper name, lower name, factor, sell loose): the current row's fields.
+    bool UPDATEDATA(const rt::Value& code, const rt::Value& upper, const rt::Value& lower, const rt::Value& factor,
+                    const rt::Value& sell_loose);
 };
 
 class PDLINK : public PDBFSERVER {
     RT_CLASS(PDLINK)
 public:
     rt::Value PD1MSTTBL;  // a PRODUCT table in code order that its user attaches
+    // Name and packing of the stockist's product from PD1MSTTBL.
+    rt::Value MSTPDNAME();
+    rt::Value MSTPDPACKING();
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -1,5 +1,8 @@
+#include "tables/common/category.h"
+
 #include <gtest/gtest.h>
 
+#include "platform/gui/values.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -78,4 +81,49 @@ TEST_F(CategoryTables, LinkUpgradeCopiesTheCodesKeptUnderEarlierNames) {
     EXPECT_EQ(column("PDLINK", "PDLMPDCODE"), (Texts{"P1"}));
     auto l = open("PDLINK", Value(true), Value("PDL_SP"));
     EXPECT_TRUE(l->seek(Value(rt::padr("S1", 10) + "X-1"), false));
+}
+
+TEST_F(CategoryTables, UnitCodesColoursAndLinkNames) {
+    check("C_UNIT");
+    auto units = rt::ref_cast<C_UNIT>(open("C_UNIT", Value(true), Value("UN_NM")));
+    EXPECT_EQ(units->NEWUNITCD(), "00001");
+    add(*units, {{"UNITCD", Value("00017")}, {"UNIT1", Value("STRIP")}});
+    add(*units, {{"UNITCD", Value("00003")}, {"UNIT1", Value("BOX")}});
+    units->go_top();
+    const long record = units->recno();
+    EXPECT_EQ(units->NEWUNITCD(), "00018");
+    EXPECT_EQ(units->recno(), record);
+    EXPECT_EQ(shown(rt::send(*units, "INDEXORD"_sym)), "2");
+    ASSERT_TRUE(units->RECLOCK(Value()));
+    units->UPDATEDATA(Value("00020"), Value("BOTTLE"), Value("ML"), Value(100), Value(true));
+    units->COMMITANDUNLOCK();
+    EXPECT_EQ(units->NEWUNITCD(), "00021");
+    EXPECT_EQ(text(*units, "UNIT2"), "ML        ");
+    units->CLOSE();
+
+    check("CATMST");
+    auto cats = rt::ref_cast<CATMST>(open("CATMST"));
+    add(*cats, {{"PDCATCD", Value("M")}});
+    EXPECT_TRUE(cats->PDCATCOLORBACKGROUND().is_nil());
+    EXPECT_TRUE(cats->PDCATCOLORCONDITION(Value(), Value()));
+    gui::register_classes();  // the window library's value classes, as the program has them
+    edit(*cats, {{"PDCATCOLOR", Value("255000000")}});
+    const Value brush = cats->PDCATCOLORBACKGROUND();
+    ASSERT_TRUE(brush.is_object());
+    EXPECT_EQ(brush.object_value()->class_name().name(), "BRUSH");
+    cats->CLOSE();
+
+    check("PRODUCT");
+    check("PDLINK");
+    auto products = open("PRODUCT", Value(true), Value("PD_CD"));
+    add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Syrup")}, {"PDPACKING", Value("100ML")}});
+    auto links = rt::ref_cast<PDLINK>(open("PDLINK"));
+    links->PD1MSTTBL = Value(products);
+    add(*links, {{"PDLMPDCODE", Value("P1")}});
+    EXPECT_EQ(shown(links->MSTPDNAME()), "Syrup");
+    EXPECT_EQ(shown(links->MSTPDPACKING()), "100ML");
+    edit(*links, {{"PDLMPDCODE", Value("P9")}});
+    EXPECT_EQ(shown(links->MSTPDNAME()), "");
+    links->CLOSE();
+    products->CLOSE();
 }

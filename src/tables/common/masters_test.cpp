@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tables/common/medicine.h"
+#include "tables/common/orderbook.h"
+#include "tables/common/postdue.h"
+#include "tables/common/vatform.h"
+#include "tables/kn-masters/curates.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -154,4 +159,76 @@ TEST_F(SharedMasters, KeysOfTheLayoutOnlyTables) {
     auto f = open("IMCSVDTL", Value(true), Value("ICD_FL"));
     add(*f, {{"FNAME", Value("Mrwl Format")}, {"MRWLFLD", Value("Invoice No")}});
     EXPECT_TRUE(f->seek(Value(rt::padr("MRWL FORMAT", 50) + "INVOICE NO"), false));
+}
+
+TEST_F(SharedMasters, PostingDueDatesPendingAndDone) {
+    check("POSTDUE");
+    auto d = rt::ref_cast<POSTDUE>(open("POSTDUE", Value(true), Value("PP_SR")));
+    const Value day = date(2026, 4, 1);
+    EXPECT_TRUE(d->UPDATESTATUS(day, Value("F")));  // nothing pending: nothing changes
+    EXPECT_TRUE(column(*d, "PPSR").empty());
+    d->UPDATESTATUS(day, Value("P"));
+    d->UPDATESTATUS(day, Value("P"));
+    EXPECT_EQ(column(*d, "PPSR"), (std::vector<std::string>{"P"}));
+    d->SETORDER(Value("PP_SR"), Value());
+    d->UPDATESTATUS(day, Value("F"));
+    d->UPDATESTATUS(day, Value("P"));
+    d->SETORDER(Value("PP_SR"), Value());
+    d->UPDATESTATUS(day, Value("F"));
+    EXPECT_EQ(column(*d, "PPSR"), (std::vector<std::string>{"F", "F"}));
+    d->CLOSE();
+}
+
+TEST_F(SharedMasters, NamesFromRelatedTables) {
+    for (const char* t :
+         {"DXIHDR", "ACCOUNT", "GENMAST", "SHDMAS", "BRAND", "CURATES", "CUSTOMER", "PRODUCT", "C_FDDTL"})
+        check(t);
+    auto accounts = open("ACCOUNT", Value(true), Value("AC_SR"));
+    add(*accounts, {{"ACISNO", Value("A1")}, {"ACNAME", Value("Apex")}, {"ACSTATION", Value("Pune")}});
+    auto form = rt::ref_cast<DXIHDR>(open("DXIHDR"));
+    form->ACCOUNTTBL = Value(accounts);
+    add(*form, {{"STOKIST", Value("A1")}});
+    EXPECT_EQ(shown(form->PARTYNAME()), "Apex");
+    EXPECT_EQ(shown(form->PARTYSTATION()), "Pune");
+    edit(*form, {{"STOKIST", Value("A9")}});
+    EXPECT_EQ(shown(form->PARTYNAME()), "");
+
+    auto schedules = open("SHDMAS", Value(true), Value("SHD_CD"));
+    add(*schedules, {{"SHDCODE", Value("H1")}, {"SHDDESC", Value("Schedule H1")}});
+    auto generics = rt::ref_cast<GENMAST>(open("GENMAST"));
+    generics->SHDTBL = Value(schedules);
+    add(*generics, {{"GENCODE", Value("G1")}, {"GENSHDCD", Value("H1")}});
+    EXPECT_EQ(shown(generics->GENSHDNAME()), "Schedule H1");
+    edit(*generics, {{"GENSHDCD", Value("h1")}});
+    EXPECT_EQ(shown(generics->GENSHDNAME()), "");
+
+    auto brands = rt::ref_cast<BRAND>(open("BRAND"));
+    EXPECT_TRUE(brands->APPENDINBRAND(Value("Paracetamol"), Value("Calpol"), Value("TAB")));
+    brands->COMMITANDUNLOCK();
+    EXPECT_EQ(column(*brands, "BRAND"), (std::vector<std::string>{"Calpol"}));
+    EXPECT_EQ(column(*brands, "COMPANY"), (std::vector<std::string>{""}));
+
+    auto customers = open("CUSTOMER", Value(true), Value("CU_CD"));
+    add(*customers, {{"CUCODE", Value("C1")}, {"CUNAME", Value("Apex Stores")}});
+    auto products = open("PRODUCT", Value(true), Value("PD_CD"));
+    add(*products, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Syrup")}});
+    auto rates = rt::ref_cast<CURATES>(open("CURATES"));
+    rates->CUSTTBL = Value(customers);
+    rates->PRODTBL = Value(products);
+    add(*rates, {{"CUCODE", Value("C1")}, {"PDCODE", Value("P1")}});
+    EXPECT_EQ(shown(rates->CUNAME()), "Apex Stores");
+    EXPECT_EQ(shown(rates->PDNAME()), "Syrup");
+
+    auto book = rt::ref_cast<C_FDDTL>(open("C_FDDTL"));
+    book->PD1MSTTBL = Value(products);
+    add(*book, {{"PDCD", Value("P1")}});
+    EXPECT_EQ(shown(book->PDNAME()), "Syrup");
+    rt::Array cols = book->PURCHORDERBROWSERCOLS();
+    ASSERT_EQ(cols.size(), 7u);
+    EXPECT_EQ(shown(cols.at(4).array_value().get(1)), "Pd Cd");
+    EXPECT_EQ(shown(cols.at(7).array_value().get(2)), "RATE");
+    EXPECT_EQ(cols.at(7).array_value().get(3).as_int(), 12);
+    for (auto& t : std::initializer_list<rt::Ref<DBFSERVER>>{accounts, form, schedules, generics, brands, customers,
+                                                             products, rates, book})
+        t->CLOSE();
 }

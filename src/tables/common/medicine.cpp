@@ -159,11 +159,23 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
     return Value(true);
 }
 
+rt::Value GENMAST::GENSHDNAME() { return tables::related_field(SHDTBL, get("GENSHDCD"_sym), "SHDDESC"_sym); }
+
+bool BRAND::APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type) {
+    if (APPEND(rt::Value())) {
+        put("GENERIC"_sym, generic);
+        put("BRAND"_sym, brand);
+        put("TYPE"_sym, type);
+    }
+    return true;
+}
+
 const rt::Class& GENMAST::static_class() {
     using T = GENMAST;
     static const rt::Class& c = core::table_class<T>("GENMAST", DBFSERVER::static_class(), GENMAST_decl::kTable)
                                     .ivar("SHDTBL", &T::SHDTBL)
                                     .ivar("CATTBL", &T::CATTBL)
+                                    .access("GENSHDNAME", &T::GENSHDNAME)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -177,8 +189,9 @@ const rt::Class& SHDMAS::static_class() {
 }
 
 const rt::Class& BRAND::static_class() {
-    static const rt::Class& c =
-        core::table_class<BRAND>("BRAND", DBFSERVER::static_class(), BRAND_decl::kTable).build();
+    static const rt::Class& c = core::table_class<BRAND>("BRAND", DBFSERVER::static_class(), BRAND_decl::kTable)
+                                    .method("APPENDINBRAND", &BRAND::APPENDINBRAND)
+                                    .build();
     return c;
 }
 

@@ -11,6 +11,8 @@ class GENMAST : public DBFSERVER {
 public:
     rt::Value SHDTBL;  // the SHDMAS table the schedule names come from
     rt::Value CATTBL;
+    // The schedule's description from SHDTBL (blank when missing).
+    rt::Value GENSHDNAME();
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -22,6 +24,9 @@ public:
 
 class BRAND : public DBFSERVER {
     RT_CLASS(BRAND)
+public:
+    // (generic, brand, type): a new row with them, not committed; TRUE.
+    bool APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type);
 };
 
 class UPC : public DBFSERVER {

@@ -189,6 +189,21 @@ Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
     return C_FDDTL::PREINIT(a);
 }
 
+rt::Value C_FDDTL::PDNAME() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+
+rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
+    static const struct {
+        const char* caption;
+        const char* field;
+        int width;
+    } cols[] = {{"Series", "FDSSR", 10}, {"Entry No.", "FDSEQNO", 10}, {"Date", "FDDATE", 12}, {"Pd Cd", "PDCD", 10},
+                {"Qty1", "QTY1", 10},    {"Qty2", "QTY2", 10},         {"Rate", "RATE", 12}};
+    rt::Array out;
+    for (const auto& c : cols)
+        out.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(rt::Symbol(c.field)), rt::Value(c.width)}));
+    return out;
+}
+
 const rt::Class& C_FDDTL::static_class() {
     using T = C_FDDTL;
     static const rt::Class& c = core::table_class<T>("C_FDDTL", DBFSERVER::static_class(), C_FDDTL_decl::kTable)
@@ -196,6 +211,8 @@ const rt::Class& C_FDDTL::static_class() {
                                     .access("FDAMOUNT", &T::FDAMOUNT)
                                     .access("PARTYCD", &T::PARTYCD)
                                     .assign("PARTYCD", &T::SET_PARTYCD)
+                                    .access("PDNAME", &T::PDNAME)
+                                    .method("PURCHORDERBROWSERCOLS", &T::PURCHORDERBROWSERCOLS)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();

@@ -15,6 +15,10 @@ public:
     // The supplier code SUPCD under the name other tables give their party code.
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);
+    // The product's name from PD1MSTTBL (blank when missing).
+    rt::Value PDNAME();
+    // The purchase-order pick list's columns {caption, field, width}.
+    rt::Array PURCHORDERBROWSERCOLS();
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/context.h"
 #include "core/tabledecl.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -321,12 +324,87 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 
 // ---- Registration --------------------------------------------------------------------------
 
+// ---- Import record, status warning, pick-list columns ---------------------------------------
+
+Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
+    rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create("PAIMPORT"_sym));
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_foreign("SCHEDULE"_sym, false, {Value(), Value(), Value(), Value(), Value("SC_SR")});
+    for (size_t i = 0; i < count; ++i)
+        rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::text_of(row, rt::Symbol(fields[i][1]))));
+    const Value group = row.get(group_field);
+    rec->CSPFCD = Value(rt::padl(tables::number_text(group), 5, '0'));
+    if (schedules && schedules->used()) {
+        schedules->seek(group, false);
+        rec->CSPFNAME = Value(tables::text_of(*schedules, "SCNAME"_sym));
+    }
+    tables::close_table(schedules);
+    return Value(rec);
+}
+
+Value CUSTOMER::PAIMPORT() {
+    static const char* const fields[][2] = {
+        {"CSCD", "CUCODE"},         {"CSNAME", "CUNAME"},      {"CSPNAME", "CUPNAME"},     {"CSADDR1", "CUADDRESS1"},
+        {"CSADDR2", "CUADDRESS2"},  {"CSADDR3", "CUADDRESS3"}, {"CSADDR4", "CUPERSON"},    {"CSSTATION", "CUSTATION"},
+        {"CSPINCODE", "CUPINCODE"}, {"CSPHONE1", "CUPHONE"},   {"CSPHONE2", "CURESPHONE"}, {"CSFAX", "CUFAX"},
+    };
+    return party_import_record(*this, fields, std::size(fields), "CUSCISNO"_sym);
+}
+
+Value SUPPLIER::PAIMPORT() {
+    static const char* const fields[][2] = {
+        {"CSCD", "SUCODE"},         {"CSNAME", "SUPNAME"},     {"CSPNAME", "SUPPNAME"},    {"CSADDR1", "SUADDRESS1"},
+        {"CSADDR2", "SUADDRESS2"},  {"CSADDR3", "SUADDRESS3"}, {"CSADDR4", "SUPERSON"},    {"CSSTATION", "SUSTATION"},
+        {"CSPINCODE", "SUPINCODE"}, {"CSPHONE1", "SUPHONE"},   {"CSPHONE2", "SURESPHONE"}, {"CSFAX", "SUFAX"},
+    };
+    return party_import_record(*this, fields, std::size(fields), "SUSCISNO"_sym);
+}
+
+bool CUSTOMER::CHKSTATUS(const Value& status) {
+    const std::string s = status.is_nil() ? tables::text_of(*this, "CUSTATUS"_sym) : rt::string_or_empty(status);
+    if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Customer is Discontinued, Check for Billing");
+    return true;
+}
+
+bool SUPPLIER::CHKSTATUS(const Value& status) {
+    const std::string s = status.is_nil() ? tables::text_of(*this, "SUSTATUS"_sym) : rt::string_or_empty(status);
+    if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Supplier is Discontinued");
+    return true;
+}
+
+rt::Array party_browser_cols(bool name_first, const char* name_field, const char* code_field,
+                             const PartyColumn (&rest)[18]) {
+    auto entry = [](const char* caption, const char* field, int width, int align) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width), Value(align)});
+    };
+    rt::Array cols;
+    const Value name = entry("Name", name_field, 30, 1), code = entry("Code", code_field, 8, 1);
+    cols.add(name_first ? name : code);
+    cols.add(name_first ? code : name);
+    for (const PartyColumn& c : rest) cols.add(entry(c.caption, c.field, c.width, c.align));
+    return cols;
+}
+
+rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
+    static const PartyColumn rest[18] = {
+        {"D.L.No.", "SUDLNO", 20, 2},      {"Food Lic No.", "SUFOODLIC", 20, 2}, {"Address1", "SUADDRESS1", 20, 1},
+        {"Address2", "SUADDRESS2", 20, 1}, {"Address3", "SUADDRESS3", 20, 1},    {"Station", "SUSTATION", 15, 1},
+        {"Phone", "SUPHONE", 15, 2},       {"Mobile No.", "SUMOBILE", 18, 2},    {"Pager No", "PAGERNO", 18, 2},
+        {"Email", "SUEMAIL", 30, 2},       {"Posting A/c", "SUACISNO", 12, 1},   {"CreditDay", "SUCREDITDY", 10, 2},
+        {"Status", "SUSTATUS", 10, 2},     {"CST.No.", "SUCSTNO", 20, 2},        {"TIN No.", "SUSTNO", 20, 2},
+        {"TIN Date", "SUSTDT", 12, 1},     {"Round Off", "RNDOFF", 12, 3},       {"Ombrel ID", "ESUP", 20, 2},
+    };
+    return party_browser_cols(rt::is_true(name_first), "SUNAME", "SUCODE", rest);
+}
+
 const rt::Class& CUSTOMER::static_class() {
     using T = CUSTOMER;
     static const rt::Class& c = core::table_class<T>("CUSTOMER", DBFSERVER::static_class(), CUSTOMER_decl::kTable)
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .ivar("OSTATION", &T::OSTATION)
                                     .access("RATEHIKE", &T::RATEHIKE)
+                                    .method("PAIMPORT", &T::PAIMPORT)
+                                    .method("CHKSTATUS", &T::CHKSTATUS)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -357,6 +435,9 @@ const rt::Class& SUPPLIER::static_class() {
                                     .assign("POSTAC", &T::SET_POSTAC)
                                     .access("WEEKDAY", &T::WEEKDAY)
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
+                                    .method("PAIMPORT", &T::PAIMPORT)
+                                    .method("CHKSTATUS", &T::CHKSTATUS)
+                                    .method("PARTYBROWSERCOLS", &T::PARTYBROWSERCOLS)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .method("POSTCHANGENEWDBF", &T::POSTCHANGENEWDBF)
                                     .method("APPENDFROMPURCHASE", &T::APPENDFROMPURCHASE)

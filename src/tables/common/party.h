@@ -15,6 +15,10 @@ public:
 
     // The rate multiplier: 1 without a rate hike, else (100 + hike) / 100.
     rt::Value RATEHIKE();
+    // The mailing-list import record of the current row.
+    rt::Value PAIMPORT();
+    // (status or NIL for the row's): a warning for a discontinued party; TRUE.
+    bool CHKSTATUS(const rt::Value& status);
     rt::Value POSTCHANGE(rt::Args a);
 };
 
@@ -41,6 +45,11 @@ public:
     rt::Value SET_POSTAC(const rt::Value& v);
     rt::Value WEEKDAY();
     rt::Value SET_WEEKDAY(const rt::Value& v);
+    rt::Value PAIMPORT();
+    bool CHKSTATUS(const rt::Value& status);
+    // (name first): the 20 columns of the supplier pick list, each
+    // {caption, field, width, alignment}.
+    rt::Array PARTYBROWSERCOLS(const rt::Value& name_first);
 
     rt::Value POSTCHANGE(rt::Args a);
     rt::Value POSTCHANGENEWDBF(rt::Args a);
@@ -51,6 +60,26 @@ public:
     // (ACCOUNT, ACADDRES): appends a supplier copied from their current rows.
     bool UPDATEFROMAC(const rt::Value& account, const rt::Value& address);
 };
+
+class PAIMPORT;
+
+// The import record of a party row: the fields named {record field, row
+// field}, the group code from `group_field` and the group's name from the
+// schedules.
+rt::Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field);
+
+// One party pick-list column {caption, field, width, alignment}; the
+// alignment 1 left, 2 right, 3 centred.
+struct PartyColumn {
+    const char* caption;
+    const char* field;
+    int width;
+    int align;
+};
+// The 20 columns of a party pick list from the 18 after name and code:
+// "Name" and "Code" first in the order asked.
+rt::Array party_browser_cols(bool name_first, const char* name_field, const char* code_field,
+                             const PartyColumn (&rest)[18]);
 
 class PAIMPORT : public rt::Object {
     RT_CLASS(PAIMPORT)

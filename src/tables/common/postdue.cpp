@@ -1,6 +1,11 @@
 #include "tables/common/postdue.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace POSTDUE_decl {
 
@@ -14,8 +19,28 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace POSTDUE_decl
 
+bool POSTDUE::UPDATESTATUS(const Value& date, const Value& status) {
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+    seek(Value("P" + rt::dtos(day)), false);
+    const Value stored = get("PPDATE"_sym);
+    const bool pending_row =
+        !eof() && tables::text_of(*this, "PPSR"_sym) == "P" && stored.is_date() && stored.date_value() == day;
+    if (rt::string_or_empty(status) == "P") {
+        if (!pending_row && APPEND(Value())) {
+            put("PPSR"_sym, Value("P"));
+            put("PPDATE"_sym, Value::date(day));
+            COMMITANDUNLOCK();
+        }
+    } else if (pending_row && RECLOCK(Value())) {
+        put("PPSR"_sym, Value("F"));
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
 const rt::Class& POSTDUE::static_class() {
-    static const rt::Class& c =
-        core::table_class<POSTDUE>("POSTDUE", PDBFSERVER::static_class(), POSTDUE_decl::kTable).build();
+    static const rt::Class& c = core::table_class<POSTDUE>("POSTDUE", PDBFSERVER::static_class(), POSTDUE_decl::kTable)
+                                    .method("UPDATESTATUS", &POSTDUE::UPDATESTATUS)
+                                    .build();
     return c;
 }

@@ -6,4 +6,8 @@
 
 class POSTDUE : public PDBFSERVER {
     RT_CLASS(POSTDUE)
+public:
+    // (date, status): "P" registers the date as pending (once); any other
+    // status marks its pending row done. The order must be Pp_sr. TRUE.
+    bool UPDATESTATUS(const rt::Value& date, const rt::Value& status);
 };

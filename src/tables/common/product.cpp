@@ -1,5 +1,8 @@
 #include "tables/common/product.h"
 
+#include <cstdlib>
+
+#include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/compiler.h"
@@ -184,6 +187,213 @@ Value PD1_GROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(
 Value PDGROUPGEN::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "PRODUCT.DBF"); }
 Value STENTRYWIN_PD1MST::PREINIT(rt::Args a) { return product_cpp::open_product_file(*this, a, "Product.DBF"); }
 
+// ---- Codes, unit prompts, the stock guard and the last batch --------------------------------
+
+namespace product_cpp {
+
+// Order and record of a table, given back when the object goes.
+struct KeepPlace {
+    DBFSERVER& t;
+    Value order;
+    long record;
+    explicit KeepPlace(DBFSERVER& table) : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()) {}
+    ~KeepPlace() {
+        t.lib_setorder(order);
+        t.go_to(record);
+    }
+    KeepPlace(const KeepPlace&) = delete;
+    KeepPlace& operator=(const KeepPlace&) = delete;
+};
+
+const std::string kGenerated("\x80\x80");
+
+}  // namespace product_cpp
+
+Value PRODUCT::PDGPNAME() { return tables::related_field(GRPTBL, get("PDGPCODE"_sym), "GPNAME"_sym); }
+
+std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
+    std::string code;
+    {
+        product_cpp::KeepPlace keep(*this);
+        SETORDER(Value("PD_CD"), Value());
+        seek(Value(std::string("\x80\x81")), false);
+        skip(-1);
+        const std::string last = tables::text_of(*this, "PDCODE"_sym);
+        long number = 1;
+        if (last.compare(0, 2, product_cpp::kGenerated) == 0)
+            number = std::atol(rt::alltrim(rt::right(last, 10)).c_str()) + 1;
+        code = product_cpp::kGenerated + rt::left(rt::padl(std::to_string(number), 5, '0'), 5);
+        if (APPEND(Value())) {
+            put("PDCODE"_sym, Value(code));
+            put("PDNAME"_sym, name);
+            put("PDLOWUNIT"_sym, Value(1));
+            put("PDCATCD"_sym, Value("M"));
+            put("PDSTXSEQNO"_sym, Value("SV1"));
+            put("PDPTXSEQNO"_sym, Value("PV1"));
+            if (!packing.is_nil()) put("PDPACKING"_sym, packing);
+            put("PDGPCODE"_sym, Value("***"));
+            put("UNITCD"_sym, Value("***"));
+            put("LT"_sym, Value("E"));
+            put("LTRT"_sym, Value(0));
+            COMMITANDUNLOCK();
+        }
+    }
+    return code;
+}
+
+bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
+    seek(code, false);
+    const Value unit = get("UNITCD"_sym);  // blanks at end of file
+    DBFSERVER* u = tables::table_of(units);
+    if (u && u->seek(unit, false)) {
+        upper = rt::proper(rt::alltrim(tables::text_of(*u, "UNIT1"_sym)));
+        const std::string second = rt::alltrim(tables::text_of(*u, "UNIT2"_sym));
+        lower = second.empty() ? " " : rt::proper(second);
+        return true;
+    }
+    upper = rt::proper(rt::alltrim(tables::sys_text("STRIPPRMPT"_sym)));
+    lower = rt::proper(rt::alltrim(tables::sys_text("TABPRMPT"_sym)));
+    return false;
+}
+
+// Through the runtime the names arrive by value: the caller sees the answer only.
+bool PRODUCT::GETUNITPROMPTS(const Value& code, const Value& units, const Value&, const Value&) {
+    std::string upper, lower;
+    return unit_prompts(code, units, upper, lower);
+}
+
+bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value& old_code, const Value& batch_no,
+                            const Value& old_batch, const Value& qty, const Value& old_qty, const Value& location) {
+    const std::string control = tables::sys_text("STOCKCTRL"_sym, "1");
+    if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) || tables::sys_flag("STFALLOW"_sym))
+        return true;
+    const std::string c = rt::string_or_empty(code), oc = rt::string_or_empty(old_code);
+    const std::string b = rt::string_or_empty(batch_no), ob = rt::string_or_empty(old_batch);
+    if (c == oc && b == ob && tables::num(qty) == tables::num(old_qty)) return true;
+    bool ok = true;
+    if (control == "2") {
+        product_cpp::KeepPlace keep(*this);
+        SETORDER(Value("PD_CD"), Value());
+        if (seek(code, false)) {
+            const double left =
+                tables::num(get("PDCURQTY"_sym)) - tables::num(qty) + (c == oc ? tables::num(old_qty) : 0);
+            if (left < 0) {
+                core::ui().error_box(GOMAINWINDOW, "Product Stock will become negative can't delete or change");
+                ok = false;
+            }
+        }
+    } else if (control == "1") {
+        const bool same = c == oc && b == ob;
+        const std::string key = tables::batch_key(c, batch_no);
+        if (DBFSERVER* bt = tables::table_of(batches)) {
+            product_cpp::KeepPlace keep(*bt);
+            bt->SETORDER(Value("BH_PB"), Value());
+            if (bt->seek(Value(key), false)) {
+                const double left =
+                    tables::num(bt->get("BHCURQTY"_sym)) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                if (left < 0) {
+                    core::ui().error_box(GOMAINWINDOW, rt::alltrim(tables::sys_text("BTNAME"_sym)) +
+                                                           " Stock will become negative can't delete or change");
+                    ok = false;
+                }
+            }
+        }
+        if (ok && tables::sys_flag("MULTIGODOWN"_sym)) {
+            rt::Ref<DBFSERVER> places = tables::open_foreign("STKLOC"_sym, true, {});
+            if (places && places->used()) {
+                places->SETORDER(Value("STK_LC"), Value());
+                if (places->seek(Value(rt::string_or_empty(location) + key), false)) {
+                    const double left =
+                        tables::num(places->get("CURQTY"_sym)) - tables::num(qty) + (same ? tables::num(old_qty) : 0);
+                    if (left < 0) {
+                        core::ui().error_box(GOMAINWINDOW,
+                                             "Location Stock will become negative can't delete or change");
+                        ok = false;
+                    }
+                }
+            }
+            tables::close_table(places);
+        }
+    }
+    return ok;
+}
+
+bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string& code, LastBatchInfo& out) {
+    out.exduty = Value(0);
+    rt::send(batches, "SUSPENDNOTIFICATION"_sym);
+    const long batch_record = batches.recno();
+    const std::string padded = rt::padr(code, 12);
+    std::string after = padded.substr(0, 11);
+    after += static_cast<char>(static_cast<unsigned char>(padded[11]) + 1);
+    batches.seek(Value(after), true);
+    batches.skip(-1);
+    const long product_record = product.recno();
+    const bool product_found =
+        product.seek(Value(code), false) && tables::trimmed(product, "PDCODE"_sym) == rt::alltrim(code);
+    bool found = false;
+    if (!batches.eof() && !batches.bof() && tables::trimmed(batches, "BHPDCODE"_sym) == rt::alltrim(code)) {
+        found = true;
+        out.expiry = batches.get("BHEXPIRY"_sym);
+        out.lt = product_found ? product.get("LT"_sym) : batches.get("LT"_sym);
+        out.ltrt = product_found ? product.get("LTRT"_sym) : batches.get("LTRT"_sym);
+        out.mrp = batches.get("BHMRP"_sym);
+        out.pprice = batches.get("BHPPRICE"_sym);
+        out.nprice = batches.get("BHNPRICE"_sym);
+        out.sprice = batches.get("BHSPRICE"_sym);
+        out.tpr = batches.get("BHTPR"_sym);
+        out.iprice = batches.get("BHIPRICE"_sym);
+        out.tprice = batches.get("BHTPRICE"_sym);
+        out.curqty = batches.get("BHCURQTY"_sym);
+        out.curqty2 = batches.get("BHCURQTY2"_sym);
+        out.exduty = batches.get("BHEXDUTY"_sym);
+        out.purrtinctx = batches.get("PURRTINCTX"_sym);
+    } else {
+        if (product_found) {
+            out.lt = product.get("LT"_sym);
+            out.ltrt = product.get("LTRT"_sym);
+        }
+        out.expiry = Value::empty_date();
+        for (Value* v : {&out.mrp, &out.pprice, &out.sprice, &out.nprice, &out.tpr, &out.iprice, &out.tprice,
+                         &out.curqty, &out.curqty2, &out.exduty})
+            *v = Value(0);
+    }
+    product.go_to(product_record);
+    batches.go_to(batch_record);
+    rt::send(batches, "RESETNOTIFICATION"_sym);
+    return found;
+}
+
+namespace product_cpp {
+
+// The generic name and the group name of the views.
+Value generic_name(PRODUCT& p, const Value& generics) {
+    return tables::related_field(generics, p.get("PDGENCODE"_sym), "GENNAME"_sym);
+}
+Value group_name(PRODUCT& p, const Value& groups) {
+    return tables::related_field(groups, p.get("PDGPCODE"_sym), "GPNAME"_sym);
+}
+
+}  // namespace product_cpp
+
+Value PD1_GPGEN::GENERICNAME() { return product_cpp::generic_name(*this, GENMSTTBL); }
+Value PD1_GPGEN::GROUPNAME() { return product_cpp::group_name(*this, GROUPTBL); }
+Value PD1_GROUPGEN::GENERICNAME() { return product_cpp::generic_name(*this, GENMSTTBL); }
+Value PD1_GROUPGEN::GROUPNAME() { return product_cpp::group_name(*this, GROUPTBL); }
+Value PDGROUPGEN::GENERICNAME() { return product_cpp::generic_name(*this, GENMSTTBL); }
+
+Value PD1_GROUPGEN::BHMRP() {
+    DBFSERVER* batches = tables::table_of(BATCHTBL);
+    if (!batches || !batches->used()) return Value(0);
+    LastBatchInfo info;
+    if (LASTBATCHINFONEW(*this, *batches, tables::text_of(*this, "PDCODE"_sym), info)) return info.mrp;
+    return Value(0);
+}
+
+Value STENTRYWIN_PD1MST::PDTYPE() {
+    DBFSERVER* categories = tables::table_of(PDTYPETBL);
+    return categories && categories->used() ? categories->get("PDCATNAME"_sym) : Value();
+}
+
 const rt::Class& PRODUCT::static_class() {
     using T = PRODUCT;
     static const rt::Class& c = core::table_class<T>("PRODUCT", PDBFSERVER::static_class(), PRODUCT_decl::kTable)
@@ -197,6 +407,10 @@ const rt::Class& PRODUCT::static_class() {
                                     .access("PACKINGDETAIL", &T::PACKINGDETAIL)
                                     .method("GETPACKSIZE", &T::GETPACKSIZE)
                                     .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
+                                    .access("PDGPNAME", &T::PDGPNAME)
+                                    .method("GETPDCD", &T::GETPDCD)
+                                    .method("GETUNITPROMPTS", &T::GETUNITPROMPTS)
+                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -216,6 +430,8 @@ const rt::Class& PD1_GPGEN::static_class() {
                                     .ivar("GENMSTTBL", &T::GENMSTTBL)
                                     .ivar("PDTYPETBL", &T::PDTYPETBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("GENERICNAME", &T::GENERICNAME)
+                                    .access("GROUPNAME", &T::GROUPNAME)
                                     .build();
     return c;
 }
@@ -229,6 +445,9 @@ const rt::Class& PD1_GROUPGEN::static_class() {
                                     .ivar("GENMSTTBL", &T::GENMSTTBL)
                                     .ivar("BATCHTBL", &T::BATCHTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("GENERICNAME", &T::GENERICNAME)
+                                    .access("GROUPNAME", &T::GROUPNAME)
+                                    .access("BHMRP", &T::BHMRP)
                                     .build();
     return c;
 }
@@ -240,6 +459,7 @@ const rt::Class& PDGROUPGEN::static_class() {
                                     .ivar("GENMSTTBL", &T::GENMSTTBL)
                                     .ivar("BATCHTBL", &T::BATCHTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("GENERICNAME", &T::GENERICNAME)
                                     .build();
     return c;
 }
@@ -250,6 +470,7 @@ const rt::Class& STENTRYWIN_PD1MST::static_class() {
                                     .creatable()
                                     .ivar("PDTYPETBL", &T::PDTYPETBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PDTYPE", &T::PDTYPE)
                                     .build();
     return c;
 }

@@ -38,8 +38,33 @@ public:
     // Warns when the product is discontinued on the date (the working date
     // when none is given); TRUE.
     bool CHKDISCONTINUED(const rt::Value& date);
+    // The group's name from GRPTBL.
+    rt::Value PDGPNAME();
+    // (name, packing): a new product under the next generated code
+    // (chr 128 twice and five digits); the code.
+    std::string GETPDCD(const rt::Value& name, const rt::Value& packing);
+    // The names of the product's upper and lower unit from the unit table
+    // (the settings' prompts when its unit is not there); whether found.
+    bool unit_prompts(const rt::Value& code, const rt::Value& units, std::string& upper, std::string& lower);
+    bool GETUNITPROMPTS(const rt::Value& code, const rt::Value& units, const rt::Value&, const rt::Value&);
+    // (batch table, code, old code, batch, old batch, quantity, old
+    // quantity, location): whether the line may change without driving the
+    // stock below zero under the stock-control settings.
+    bool CHECKNEWSTOCK(const rt::Value& batches, const rt::Value& code, const rt::Value& old_code,
+                       const rt::Value& batch_no, const rt::Value& old_batch, const rt::Value& qty,
+                       const rt::Value& old_qty, const rt::Value& location);
     rt::Value POSTCHANGE(rt::Args a);
 };
+
+// What LASTBATCHINFONEW hands back of a product's last batch.
+struct LastBatchInfo {
+    rt::Value expiry, lt, ltrt, mrp, pprice, nprice, curqty, curqty2, sprice, tpr, iprice, tprice, purrtinctx, exduty;
+};
+// (product table, batch table, code, results): the product's last batch in
+// the batch table's order (a key that begins with the code); FALSE with
+// zeros and an empty expiry when it has none. Local tax comes from the
+// product when it is found.
+bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string& code, LastBatchInfo& out);
 
 class C_PDMST : public DBFSERVER {
     RT_CLASS(C_PDMST)
@@ -52,6 +77,8 @@ class PD1_GPGEN : public PRODUCT {
 public:
     rt::Value GROUPTBL, GENMSTTBL, PDTYPETBL;
     rt::Value PREINIT(rt::Args a);
+    rt::Value GENERICNAME();
+    rt::Value GROUPNAME();
 };
 
 class PD1_GROUPGEN : public PRODUCT {
@@ -59,6 +86,10 @@ class PD1_GROUPGEN : public PRODUCT {
 public:
     rt::Value PDTYPETBL, GROUPTBL, GENMSTTBL, BATCHTBL;
     rt::Value PREINIT(rt::Args a);
+    rt::Value GENERICNAME();
+    rt::Value GROUPNAME();
+    // The MRP of the product's last batch in BATCHTBL; 0 without one.
+    rt::Value BHMRP();
 };
 
 class PDGROUPGEN : public PRODUCT {
@@ -66,6 +97,7 @@ class PDGROUPGEN : public PRODUCT {
 public:
     rt::Value GENMSTTBL, BATCHTBL;
     rt::Value PREINIT(rt::Args a);
+    rt::Value GENERICNAME();
 };
 
 class STENTRYWIN_PD1MST : public PRODUCT {
@@ -73,4 +105,6 @@ class STENTRYWIN_PD1MST : public PRODUCT {
 public:
     rt::Value PDTYPETBL;
     rt::Value PREINIT(rt::Args a);
+    // The category name where PDTYPETBL stands.
+    rt::Value PDTYPE();
 };

@@ -1,10 +1,13 @@
 #include "tables/common/register.h"
 
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
 #include "tables/common/cashreg.h"
 #include "tables/common/category.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/csvformat.h"
+#include "tables/common/edits/dateedits.h"
 #include "tables/common/group.h"
 #include "tables/common/medicine.h"
 #include "tables/common/orderbook.h"
@@ -15,10 +18,34 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/vatform.h"
 #include "tables/common/views/batchviews.h"
+#include "tables/common/views/stockviews.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace tables {
 
+namespace {
+
+// The functions of the group that expressions compiled at run time call by
+// name. Results the routines hand back through their arguments reach a
+// caller by name only as the answer.
+void register_common_functions() {
+    rt::register_function("LASTBATCHINFONEW", [](rt::Args a) {
+        DBFSERVER* product = table_of(a[0]);
+        DBFSERVER* batches = table_of(a[1]);
+        if (!product || !batches) return Value(false);
+        LastBatchInfo info;
+        return Value(LASTBATCHINFONEW(*product, *batches, rt::string_or_empty(a[2]), info));
+    });
+    rt::register_function("GETLASTSUPPLIER",
+                          [](rt::Args a) { return Value(GETLASTSUPPLIER(a[0], a[1], a[2], a[3], a[4], a[5])); });
+}
+
+}  // namespace
+
 void register_common() {
+    register_common_functions();
     PRODUCT::static_class();
     C_PDMST::static_class();
     PD1_GPGEN::static_class();
@@ -40,6 +67,13 @@ void register_common() {
     PDLINK::static_class();
     BATCHPD::static_class();
     C_BATCHPD::static_class();
+    STOCKEXTENDED::static_class();
+    STOCKDETAILSERVER::static_class();
+    C_CNDTLSTOCK::static_class();
+    TBDATESLEYY::static_class();
+    TBMFGSLE::static_class();
+    TBCEXPIRYSLE::static_class();
+    TBEXPIRYSLE::static_class();
     C_FDDTL::static_class();
     ORDERBOOKDETAILBROWSER_FDDTL::static_class();
     PURCHASEORDERDETAIL_FDDTL::static_class();

@@ -3,6 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/tablekit.h"
 #include "util/words.h"
 
@@ -127,6 +128,93 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+// ---- Tax and surcharge amounts -------------------------------------------------------------
+
+namespace taxtype_cpp {
+
+double round_to(double x, int d) { return rt::round_half_away(x, d); }
+
+// The base of a surcharge by its letter.
+double surcharge_base(const std::string& letter, double tax, double amount) {
+    if (letter == "S") return amount;
+    if (letter == "N") return amount + tax;
+    return tax;
+}
+
+int decimals_or_five(const Value& v) {
+    const int d = v.is_number() ? static_cast<int>(v.as_int()) : 0;
+    return d == 0 ? 5 : d;
+}
+
+}  // namespace taxtype_cpp
+
+double TAXTYPE::GETTAXAMT(const Value& amount) {
+    return taxtype_cpp::round_to(tables::num(amount) * tables::num(get("TXRSTRATE"_sym)) / 100, 5);
+}
+
+double TAXTYPE::GETSCAMT(const Value& tax, const Value& amount) {
+    const double rate = tables::num(get("TXSCHRG"_sym));
+    if (rate == 0) return 0;
+    const double base =
+        taxtype_cpp::surcharge_base(tables::text_of(*this, "TXSCON"_sym), tables::num(tax), tables::num(amount));
+    return taxtype_cpp::round_to(base * rate / 100, 5);
+}
+
+double TAXTYPE::GETADSCAMT(const Value& tax, const Value& amount) {
+    const double rate = tables::num(get("TXADSCHRG"_sym));
+    if (rate == 0) return 0;
+    const double base =
+        taxtype_cpp::surcharge_base(tables::text_of(*this, "TXADSCON"_sym), tables::num(tax), tables::num(amount));
+    return taxtype_cpp::round_to(base * rate / 100, 5);
+}
+
+double TAXTYPE::GETTAXSCAMOUNT(const Value& amount, const Value& code) {
+    if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(code, false);
+    const double tax = GETTAXAMT(amount);
+    const Value t(tax);
+    return taxtype_cpp::round_to(tax + GETSCAMT(t, amount) + GETADSCAMT(t, amount), 2);
+}
+
+TAXTYPE::Amounts TAXTYPE::tax_amounts(double amount, double tax_rate, double sc_rate, double adsc_rate,
+                                      const std::string& sc_on, const std::string& adsc_on, int tax_decimals,
+                                      int sc_decimals) {
+    if (tax_decimals == 0) tax_decimals = 5;
+    if (sc_decimals == 0) sc_decimals = 5;
+    Amounts a;
+    a.tax = taxtype_cpp::round_to(amount * tax_rate / 100, tax_decimals);
+    a.surcharge = taxtype_cpp::round_to(taxtype_cpp::surcharge_base(sc_on, a.tax, amount) * sc_rate / 100, sc_decimals);
+    a.additional =
+        taxtype_cpp::round_to(taxtype_cpp::surcharge_base(adsc_on, a.tax, amount) * adsc_rate / 100, sc_decimals);
+    a.total = taxtype_cpp::round_to(a.tax + a.surcharge + a.additional, 2);
+    return a;
+}
+
+double TAXTYPE::GETTAXSCAMOUNTNEW(rt::Args a) {
+    return tax_amounts(tables::num(a[0]), tables::num(a[4]), tables::num(a[5]), tables::num(a[6]),
+                       rt::string_or_empty(a[7]), rt::string_or_empty(a[8]), taxtype_cpp::decimals_or_five(a[9]),
+                       taxtype_cpp::decimals_or_five(a[10]))
+        .total;
+}
+
+std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
+    const std::string kind = rt::string_or_empty(kind_value);
+    // A kind matches a letter when it is contained in the one-letter text.
+    auto is = [&](const char* letter) { return std::string(letter).find(kind) != std::string::npos; };
+    std::string account;
+    if (rt::string_or_empty(type) == "T")
+        account = tables::text_of(*this, "TXPOSTAC"_sym);
+    else if (is("B"))
+        account = tables::text_of(*this, "TXBPOSTAC"_sym);
+    else if (is("E"))
+        account = tables::text_of(*this, "TXEPOSTAC"_sym);
+    else if (is("P"))
+        account = tables::text_of(*this, "TXPOSTAC"_sym);
+    else
+        account = tables::text_of(*this, "TXRPOSTAC"_sym);
+    if (rt::alltrim(account).empty()) account = tables::text_of(*this, "TXPOSTAC"_sym);
+    return account;
+}
+
 const rt::Class& TAXTYPE::static_class() {
     using T = TAXTYPE;
     static const rt::Class& c = core::table_class<T>("TAXTYPE", PDBFSERVER::static_class(), TAXTYPE_decl::kTable)
@@ -135,6 +223,12 @@ const rt::Class& TAXTYPE::static_class() {
                                     .access("ISCST", &T::ISCST)
                                     .access("ISLST", &T::ISLST)
                                     .access("TAXDESC", &T::TAXDESC)
+                                    .method("GETTAXAMT", &T::GETTAXAMT)
+                                    .method("GETSCAMT", &T::GETSCAMT)
+                                    .method("GETADSCAMT", &T::GETADSCAMT)
+                                    .method("GETTAXSCAMOUNT", &T::GETTAXSCAMOUNT)
+                                    .method("GETTAXSCAMOUNTNEW", &T::GETTAXSCAMOUNTNEW)
+                                    .method("CDPOSTAC", &T::CDPOSTAC)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

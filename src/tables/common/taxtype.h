@@ -18,5 +18,29 @@ public:
     bool ISLST();
     // The I.C. description, or its flag and rate ("B 4.00").
     std::string TAXDESC();
+
+    // ---- Tax amounts of the current row (kept to 5 decimals).
+    double GETTAXAMT(const rt::Value& amount);
+    // The surcharges on the base their letter names: "S" the amount, "N"
+    // the amount and the tax, anything else the tax.
+    double GETSCAMT(const rt::Value& tax, const rt::Value& amount);
+    double GETADSCAMT(const rt::Value& tax, const rt::Value& amount);
+    // (amount, tax code): tax and both surcharges of the code's row (the
+    // current one when the code is empty), the total to 2 decimals.
+    double GETTAXSCAMOUNT(const rt::Value& amount, const rt::Value& code);
+    // The three amounts of the rates and letters given (read nothing from
+    // the row); tax and surcharge decimals 5 when not given.
+    struct Amounts {
+        double tax = 0, surcharge = 0, additional = 0, total = 0;
+    };
+    static Amounts tax_amounts(double amount, double tax_rate, double sc_rate, double adsc_rate,
+                               const std::string& sc_on, const std::string& adsc_on, int tax_decimals, int sc_decimals);
+    // (amount, tax, surcharge, additional surcharge, tax rate, surcharge
+    // rate, additional rate, surcharge letter, additional letter, tax
+    // decimals, surcharge decimals): the total. The three amounts reach a
+    // caller by name only through tax_amounts.
+    double GETTAXSCAMOUNTNEW(rt::Args a);
+    // (note kind, type): the ledger account of a note line.
+    std::string CDPOSTAC(const rt::Value& kind, const rt::Value& type);
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -1,3 +1,5 @@
+#include "tables/common/taxtype.h"
+
 #include <gtest/gtest.h>
 
 #include "tables/testkit.h"
@@ -88,4 +90,69 @@ TEST_F(TaxTypeTable, LaterUpgradeOnlyCompletesEmptyTexts) {
     EXPECT_EQ(column("TAXTYPE", "TXABATERT"), (Texts{"0.00000", "0.00000"}));
     EXPECT_EQ(column("TAXTYPE", "TXITEMDESC"), (Texts{"OWN", "Drugs and Medicines"}));
     EXPECT_EQ(column("TAXTYPE", "TXTAXDESC"), (Texts{"", ""}));
+}
+
+TEST_F(TaxTypeTable, TaxAndSurchargesOnTheirBases) {
+    check("TAXTYPE");
+    auto t = rt::ref_cast<TAXTYPE>(open("TAXTYPE", Value(true), Value("TX_NO")));
+    add(*t, {{"TXSEQNO", Value("SV1")}, {"TXRSTRATE", Value(12.5)}, {"TXSCHRG", Value(10)}, {"TXSCON", Value("T")}});
+    add(*t, {{"TXSEQNO", Value("SV4")}, {"TXRSTRATE", Value(4)}});
+    struct Case {
+        const char* on;
+        double surcharge, total;
+    } cases[] = {{"T", 12.5, 137.5}, {"S", 100, 225}, {"N", 112.5, 237.5}, {" ", 12.5, 137.5}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(t->seek(Value("SV1"), false));
+        edit(*t, {{"TXSCON", Value(c.on)}});
+        EXPECT_DOUBLE_EQ(t->GETTAXAMT(Value(1000)), 125) << c.on;
+        EXPECT_DOUBLE_EQ(t->GETSCAMT(Value(125), Value(1000)), c.surcharge) << c.on;
+        EXPECT_DOUBLE_EQ(t->GETADSCAMT(Value(125), Value(1000)), 0) << c.on;
+        EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(1000), Value("")), c.total) << c.on;
+    }
+    // The additional surcharge on its own letter.
+    edit(*t, {{"TXSCON", Value("T")}, {"TXADSCHRG", Value(2)}, {"TXADSCON", Value("S")}});
+    EXPECT_DOUBLE_EQ(t->GETADSCAMT(Value(125), Value(1000)), 20);
+    EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(1000), Value("")), 157.5);
+
+    // Parts keep 5 decimals, the total 2; an unknown code gives 0.
+    EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(33.33), Value("SV4")), 1.33);
+    EXPECT_DOUBLE_EQ(t->GETTAXAMT(Value(33.33)), 1.3332);
+    EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(1000), Value("ZZ")), 0);
+    EXPECT_TRUE(t->eof());
+
+    // The form given the rates: decimals 0 count as 5.
+    TAXTYPE::Amounts a = TAXTYPE::tax_amounts(99.99, 4, 5, 0, "T", "T", 2, 3);
+    EXPECT_DOUBLE_EQ(a.tax, 4);
+    EXPECT_DOUBLE_EQ(a.surcharge, 0.2);
+    EXPECT_DOUBLE_EQ(a.total, 4.2);
+    a = TAXTYPE::tax_amounts(99.99, 4, 0, 0, "T", "T", 0, 0);
+    EXPECT_DOUBLE_EQ(a.tax, 3.9996);
+    EXPECT_DOUBLE_EQ(a.total, 4);
+    a = TAXTYPE::tax_amounts(1000, 12.5, 10, 1, "N", "S", 2, 2);
+    EXPECT_DOUBLE_EQ(a.surcharge, 112.5);
+    EXPECT_DOUBLE_EQ(a.additional, 10);
+    EXPECT_DOUBLE_EQ(rt::send(*t, "GETTAXSCAMOUNTNEW"_sym,
+                              {Value(1000), Value(), Value(), Value(), Value(12.5), Value(10), Value(1), Value("N"),
+                               Value("S"), Value(2), Value(2)})
+                         .number_value(),
+                     247.5);
+}
+
+TEST_F(TaxTypeTable, PostingAccountOfNoteLines) {
+    check("TAXTYPE");
+    auto t = rt::ref_cast<TAXTYPE>(open("TAXTYPE"));
+    add(*t, {{"TXPOSTAC", Value("SALES")},
+             {"TXRPOSTAC", Value("RETURNS")},
+             {"TXBPOSTAC", Value("BREAK")},
+             {"TXEPOSTAC", Value("")}});
+    struct Case {
+        const char* kind;
+        const char* type;
+        const char* account;
+    } cases[] = {{"B", "T", "SALES"}, {"B", "R", "BREAK"},   {"E", "R", "SALES"},
+                 {"P", "R", "SALES"}, {"X", "R", "RETURNS"}, {"R", "R", "RETURNS"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::rtrim(t->CDPOSTAC(Value(c.kind), Value(c.type))), c.account) << c.kind << c.type;
+    t->go_to(99);
+    EXPECT_EQ(rt::alltrim(t->CDPOSTAC(Value("B"), Value("R"))), "");
 }

@@ -8,6 +8,9 @@ class DXIHDR : public DBFSERVER {
     RT_CLASS(DXIHDR)
 public:
     rt::Value ACCOUNTTBL;  // the ACCOUNT table the party names come from
+    // The party's name and station from ACCOUNTTBL (blank when missing).
+    rt::Value PARTYNAME();
+    rt::Value PARTYSTATION();
 };
 
 class DXIDTL : public DBFSERVER {

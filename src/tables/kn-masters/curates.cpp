@@ -1,6 +1,7 @@
 #include "tables/kn-masters/curates.h"
 
 #include "core/tabledecl.h"
+#include "tables/tablekit.h"
 
 namespace CURATES_decl {
 
@@ -17,11 +18,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CURATES_decl
 
+rt::Value CURATES::CUNAME() { return tables::related_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym); }
+rt::Value CURATES::PDNAME() { return tables::related_field(PRODTBL, get("PDCODE"_sym), "PDNAME"_sym); }
+
 const rt::Class& CURATES::static_class() {
     using T = CURATES;
     static const rt::Class& c = core::table_class<T>("CURATES", PDBFSERVER::static_class(), CURATES_decl::kTable)
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .ivar("PRODTBL", &T::PRODTBL)
+                                    .access("CUNAME", &T::CUNAME)
+                                    .access("PDNAME", &T::PDNAME)
                                     .build();
     return c;
 }

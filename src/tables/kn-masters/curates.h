@@ -9,4 +9,6 @@ class CURATES : public PDBFSERVER {
 public:
     rt::Value CUSTTBL;  // a CUSTOMER table in code order that its user attaches
     rt::Value PRODTBL;  // a PRODUCT table in code order that its user attaches
+    rt::Value CUNAME();
+    rt::Value PDNAME();
 };

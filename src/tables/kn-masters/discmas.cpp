@@ -1,7 +1,13 @@
 #include "tables/kn-masters/discmas.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -80,6 +86,206 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+// ---- The discount look-up --------------------------------------------------------------------
+
+namespace discmas_cpp {
+
+// The look-up of either master: keys of party (7), category (3), group (7),
+// product (12) and the amount as Str(n, 9, 2); a blank part stands for every
+// value.
+struct Lookup {
+    DBFSERVER& t;
+    std::string c, k, g, p, amount;
+    std::function<bool()> zero;
+
+    std::string key(bool party, bool cat, bool grp, bool prd) const {
+        return rt::padr(party ? c : "", 7) + rt::padr(cat ? k : "", 3) + rt::padr(grp ? g : "", 7) +
+               rt::padr(prd ? p : "", 12) + amount;
+    }
+    bool at(bool party, bool cat, bool grp, bool prd) { return t.seek(Value(key(party, cat, grp, prd)), false); }
+    // The party's general row sought again: it was found before.
+    bool again(bool party, bool cat, bool grp, bool prd) {
+        at(party, cat, grp, prd);
+        return true;
+    }
+
+    bool run() {
+        const bool has_cat = !rt::alltrim(k).empty();
+        if (at(1, 1, 1, 1) || at(1, 0, 1, 1) || at(1, 1, 1, 0) || at(1, 0, 1, 0) || (has_cat && at(1, 1, 0, 0)))
+            return true;
+        bool found = at(1, 0, 0, 0);
+        if (found && !t.eof()) {
+            // Rows for every party that override the party's general row.
+            if (has_cat && at(0, 1, 0, 0)) {
+                if (zero()) return true;
+                if (!at(0, 1, 1, 0)) return again(1, 0, 0, 0);
+                if (zero()) return true;
+                return at(0, 1, 1, 1);
+            }
+            if (at(0, 0, 1, 0)) {
+                if (zero()) return true;
+                if (at(0, 0, 1, 1)) return true;
+                return again(1, 0, 0, 0);
+            }
+            if (at(0, 0, 1, 1)) {
+                if (zero()) return true;
+                return again(1, 0, 0, 0);
+            }
+            return again(1, 0, 0, 0);
+        }
+        found = at(0, 1, 1, 1) || at(0, 1, 1, 0) || (has_cat && at(0, 1, 0, 0)) || at(0, 0, 1, 0) || at(0, 0, 0, 0);
+        return found && !t.eof();
+    }
+};
+
+// The amount part: 0 when the line names a group or a product.
+std::string amount_part(const Value& group, const Value& product, const Value& amount) {
+    const bool coded =
+        !rt::alltrim(rt::string_or_empty(group)).empty() || !rt::alltrim(rt::string_or_empty(product)).empty();
+    return rt::str(Value(coded ? 0.0 : tables::num(amount)), 9, 2);
+}
+
+bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Value& product, const Value& party,
+               const Value& amount, std::function<bool()> zero) {
+    Lookup l{t,
+             rt::string_or_empty(party),
+             rt::string_or_empty(category),
+             rt::string_or_empty(group),
+             rt::string_or_empty(product),
+             amount_part(group, product, amount),
+             std::move(zero)};
+    return l.run();
+}
+
+// 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals.
+double less_by_factor(DBFSERVER& t) {
+    const int width = tables::sys_int("DISCWIDTH"_sym, 2);
+    return rt::round_half_away(1 - tables::num(t.get("MDLESS"_sym)) / 100, 2 * width + 2);
+}
+
+}  // namespace discmas_cpp
+
+bool DISCMAS::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& customer,
+                       const Value& amount) {
+    return discmas_cpp::seek_disc(*this, category, group, product, customer, amount, [this] {
+        return tables::num(get("MDCASH"_sym)) == 0 && tables::num(get("MDCREDIT"_sym)) == 0;
+    });
+}
+
+bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& product, const Value& supplier,
+                       const Value& amount) {
+    return discmas_cpp::seek_disc(*this, category, group, product, supplier, amount,
+                                  [this] { return tables::num(get("MDCREDIT"_sym)) == 0; });
+}
+
+void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product, const Value& customer, bool cash,
+                     const Value& tax_code, const Value& amount, const Value& category, double adjustment,
+                     DiscountRate& r) {
+    if (r.no_discount.is_nil()) r.no_discount = Value(false);
+    r.factor = 1;
+    if (!SEEKDISC(category, group, product, customer, amount)) return;
+    double d = tables::num(get(cash ? "MDCASH"_sym : "MDCREDIT"_sym));
+    if (d + adjustment >= 0) d += adjustment;
+    r.factor = discmas_cpp::less_by_factor(*this);
+    r.scheme = get("MDSCHDISC"_sym);
+    const double less = tables::num(get("MDLESS"_sym));
+    if (d == 0 && less != 0) {
+        // the caller's discount stands
+    } else if (d == 0) {
+        r.discount = Value(0);
+        r.no_discount = Value(true);
+    } else {
+        r.discount = Value(d);
+    }
+    if (tables::sys_text("DISCBASIS"_sym) == "P" && !rt::alltrim(rt::string_or_empty(tax_code)).empty() && taxes) {
+        taxes->seek(tax_code, false);
+        if (!rt::is_true(taxes->get("TXLESSMRP"_sym)))
+            r.factor = 1 - (less + tables::num(taxes->get("TXLESSBY"_sym))) / 100;
+    }
+}
+
+bool DISCMAS::GETMDRATE(rt::Args a) {
+    DiscountRate r;
+    r.discount = a[5];
+    r.no_discount = a[9];
+    mdrate(tables::table_of(a[0]), a[1], a[2], a[3], rt::is_true(a[4]), a[7], a[8], a[11], tables::num(a[12]), r);
+    return true;
+}
+
+Value DISCMAS::GETMDSPCOMRATE(const Value& category, const Value& group, const Value& product, const Value& customer) {
+    if (SEEKDISC(category, group, product, customer, Value(0))) return get("MDSPCOMRT"_sym);
+    return Value(0);
+}
+
+// The keys of the layout before categories (party, group, product) are
+// written with a blank category so that they line up with the present tag.
+bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value& customer, const Value& amount) {
+    const std::string c = rt::string_or_empty(customer), g = rt::string_or_empty(group),
+                      p = rt::string_or_empty(product);
+    const bool coded = !rt::alltrim(g).empty() || !rt::alltrim(p).empty();
+    const double amt = coded ? 0 : tables::num(amount);
+    if (amt != 0) {
+        seek(Value(rt::padr(c, 7) + std::string(3 + 19, ' ') + rt::str(Value(amt + 1), 9, 2)), true);
+        skip(-1);
+        return !bof() && !eof() && tables::text_of(*this, "MDCUCODE"_sym) == rt::padr(c, 7) &&
+               tables::trimmed(*this, "MDGPCODE"_sym).empty() && tables::trimmed(*this, "MDPDCODE"_sym).empty() &&
+               tables::num(get("MDMINAMT"_sym)) <= amt;
+    }
+    auto at = [&](bool party, bool grp, bool prd) {
+        return seek(Value(rt::padr(party ? c : "", 7) + std::string(3, ' ') + rt::padr(grp ? g : "", 7) +
+                          rt::padr(prd ? p : "", 12)),
+                    false);
+    };
+    auto zero = [&] { return tables::num(get("MDCASH"_sym)) == 0 && tables::num(get("MDCREDIT"_sym)) == 0; };
+    auto again = [&](bool party, bool grp, bool prd) {
+        at(party, grp, prd);
+        return true;
+    };
+    if (at(1, 1, 1) || at(1, 1, 0)) return true;
+    bool found = at(1, 0, 0);
+    if (found && !eof()) {
+        if (at(0, 1, 0)) {
+            if (zero()) return true;
+            if (at(0, 1, 1)) return true;
+            return again(1, 0, 0);
+        }
+        if (at(0, 1, 1)) {
+            if (zero()) return true;
+            return again(1, 0, 0);
+        }
+        return again(1, 0, 0);
+    }
+    found = at(0, 1, 1) || at(0, 1, 0) || at(0, 0, 0);
+    return found && !eof();
+}
+
+void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supplier, const Value& amount,
+                     const Value& category, DiscountRate& r, Value& found) {
+    r.factor = 1;
+    if (!SEEKDISC(category, group, product, supplier, amount)) return;
+    const double d = tables::num(get("MDCREDIT"_sym));
+    r.factor = discmas_cpp::less_by_factor(*this);
+    found = Value(0);
+    if (!(d == 0 && tables::num(get("MDLESS"_sym)) != 0)) r.discount = Value(d);
+}
+
+bool DISCSUP::GETMDRATE(rt::Args a) {
+    DiscountRate r;
+    r.discount = a[5];
+    Value found = a[9];
+    mdrate(a[1], a[2], a[3], a[8], a[10], r, found);
+    return true;
+}
+
+Value CUDISCMAS::MDCUNAME() { return tables::related_field(CUSTTBL, get("MDCUCODE"_sym), "CUNAME"_sym); }
+
+Value CUDISCMAS::MDPDNAME() {
+    if (tables::trimmed(*this, "MDPDCODE"_sym).empty()) return Value("");
+    return tables::related_field(PRODTBL, get("MDPDCODE"_sym), "PDNAME"_sym);
+}
+
+Value SUDISCMAS::MDCUNAME() { return tables::related_field(SUPTBL, get("MDCUCODE"_sym), "SUNAME"_sym); }
+
 Value CUDISCMAS::PREINIT(rt::Args a) {
     CNAME = Value("DISCMAS.DBF");
     return DISCMAS::PREINIT(a);
@@ -92,14 +298,20 @@ Value SUDISCMAS::PREINIT(rt::Args a) {
 
 const rt::Class& DISCMAS::static_class() {
     static const rt::Class& c = core::table_class<DISCMAS>("DISCMAS", PDBFSERVER::static_class(), DISCMAS_decl::kTable)
+                                    .method("SEEKDISC", &DISCMAS::SEEKDISC)
+                                    .method("GETMDRATE", &DISCMAS::GETMDRATE)
+                                    .method("GETMDSPCOMRATE", &DISCMAS::GETMDSPCOMRATE)
+                                    .method("SEEKDISCOLD", &DISCMAS::SEEKDISCOLD)
                                     .method("POSTCHANGE", &DISCMAS::POSTCHANGE)
                                     .build();
     return c;
 }
 
 const rt::Class& DISCSUP::static_class() {
-    static const rt::Class& c =
-        core::table_class<DISCSUP>("DISCSUP", PDBFSERVER::static_class(), DISCSUP_decl::kTable).build();
+    static const rt::Class& c = core::table_class<DISCSUP>("DISCSUP", PDBFSERVER::static_class(), DISCSUP_decl::kTable)
+                                    .method("SEEKDISC", &DISCSUP::SEEKDISC)
+                                    .method("GETMDRATE", &DISCSUP::GETMDRATE)
+                                    .build();
     return c;
 }
 
@@ -110,6 +322,8 @@ const rt::Class& CUDISCMAS::static_class() {
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .ivar("PRODTBL", &T::PRODTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("MDCUNAME", &T::MDCUNAME)
+                                    .access("MDPDNAME", &T::MDPDNAME)
                                     .build();
     return c;
 }
@@ -120,6 +334,7 @@ const rt::Class& SUDISCMAS::static_class() {
                                     .creatable()
                                     .ivar("SUPTBL", &T::SUPTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("MDCUNAME", &T::MDCUNAME)
                                     .build();
     return c;
 }

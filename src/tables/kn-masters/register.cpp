@@ -3,6 +3,7 @@
 #include "tables/kn-masters/agent.h"
 #include "tables/kn-masters/attribs.h"
 #include "tables/kn-masters/bank.h"
+#include "tables/kn-masters/batchrates.h"
 #include "tables/kn-masters/curates.h"
 #include "tables/kn-masters/discmas.h"
 #include "tables/kn-masters/history.h"
@@ -16,10 +17,13 @@
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-masters/series.h"
 #include "tables/kn-masters/transporter.h"
+#include "tables/kn-stock/notes.h"
 
 namespace tables {
 
 void register_kn_masters() {
+    register_batch_rate_functions();
+    register_note_functions();
     DISCMAS::static_class();
     DISCSUP::static_class();
     CUDISCMAS::static_class();

@@ -713,6 +713,17 @@ const rt::Class& CRDRDTLSERVER::static_class() {
                                     .method("GETCDAMTINVOICE", &T::GETCDAMTINVOICE)
                                     .method("GETCDAMTDIRECT", &T::GETCDAMTDIRECT)
                                     .method("SICMNODIRECT", &T::SICMNODIRECT)
+                                    .method("ISPENDING", &T::ISPENDING)
+                                    .method("ISPENDINGRET", &T::ISPENDINGRET)
+                                    .method("ISPENDINGREPL", &T::ISPENDINGREPL)
+                                    .method("ALLCRDRNOARRAYOFINVOICE", &T::ALLCRDRNOARRAYOFINVOICE)
+                                    .method("GETCDACARRAYINVOICE", &T::GETCDACARRAYINVOICE)
+                                    .method("UPDCDACARRAY", &T::UPDCDACARRAY)
+                                    .method("CDTOTAXSYSINVOICE", &T::CDTOTAXSYSINVOICE)
+                                    .method("CALCRECAMT", &T::CALCRECAMT)
+                                    .method("GETPDCRDRARRAY", &T::GETPDCRDRARRAY)
+                                    .method("UPDATESTOCKFORONEREC", &T::UPDATESTOCKFORONEREC)
+                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
                                     .build();
     return c;
 }

@@ -84,11 +84,57 @@ public:
     std::string SICMNODIRECT(const rt::Value& series, const rt::Value& number, const rt::Value& no_invoice,
                              const rt::Value& sub_series, const rt::Value& all);
 
+    // ---- Pending tests, note lists and stock moves (noteops.cpp).
+    // (series, entry number, sub-series): whether a line of the note is
+    // pending; `partly` (NIL: stop at the first pending line) becomes
+    // pending-and-adjusted, `invoices` the keys of the invoices that took
+    // its lines, each followed by ",". ISPENDINGRET: the supplier-note
+    // table's form, whose invoice keys carry no entry series.
+    bool is_pending(const rt::Value& series, const rt::Value& number, const rt::Value& sub_series, rt::Value* partly,
+                    std::string& invoices, bool return_keys);
+    bool ISPENDING(rt::Args a);
+    bool ISPENDINGRET(rt::Args a);
+    // FALSE when the note has a replacement-issue ("M") line.
+    bool ISPENDINGREPL(const rt::Value& series, const rt::Value& number, const rt::Value& sub_series);
+    // (invoice series, number, entry series): the keys of the notes whose
+    // lines the invoice took.
+    rt::Array ALLCRDRNOARRAYOFINVOICE(const rt::Value& series, const rt::Value& number, const rt::Value& entry_series);
+    // The posting rows {account, amount, kind} of the money lines the
+    // invoice took.
+    rt::Array GETCDACARRAYINVOICE(const rt::Value& series, const rt::Value& number, const rt::Value&,
+                                  const rt::Value& entry_series);
+    rt::Array UPDCDACARRAY(const rt::Value&, const rt::Value& rows);
+    // The lines the invoice took handed to the line-amount routine and the
+    // tax engine; the note keys (no sub-series); `rows` receives the
+    // posting rows.
+    rt::Array tax_feed(rt::Args a, rt::Array& rows);
+    rt::Array CDTOTAXSYSINVOICE(rt::Args a);
+    rt::Value CALCRECAMT(rt::Args a);
+    // (batch table, code, name, from, to, rows, rate code, less excise, unit
+    // size, types, include returned): the product's note lines of the
+    // period added to the CRDRARRAY rows; TRUE.
+    bool GETPDCRDRARRAY(rt::Args a);
+    // (reverse, mode, product table, batch table, expired-batch table,
+    // location): the current line's stock moved; TRUE.
+    bool UPDATESTOCKFORONEREC(rt::Args a);
+    // (series, entry number, product table, batch table, location,
+    // sub-series): removing the note's goods leaves no negative stock.
+    bool CHECKNEWSTOCK(rt::Args a);
+
 protected:
     // The upgrade of a member; the customer-note table shows its location
     // step and numbers the batches' lots.
     void upgrade(const rt::Value& old_structure, bool customer_notes);
 };
+
+// The note series of an invoice series letter: "O" gives "u", any other
+// letter itself in lower case.
+std::string GETCDSR(const rt::Value& invoice_series);
+
+namespace tables {
+// Registers GETCDSR by name.
+void register_note_functions();
+}  // namespace tables
 
 class CRDRDTL : public CRDRDTLSERVER {
     RT_CLASS(CRDRDTL)

@@ -127,6 +127,7 @@ const rt::Class& PACKING::static_class() {
                                     .access("PKAMOUNT", &T::PKAMOUNT)
                                     .access("PKCHARGEDQTY", &T::PKCHARGEDQTY)
                                     .access("PKRATEDETAIL", &T::PKRATEDETAIL)
+                                    .method("CALCITVALUE", &T::CALCITVALUE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

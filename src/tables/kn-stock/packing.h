@@ -17,6 +17,10 @@ public:
     // PKQTY less the fraction of PKFREEQTY when PKQTY is above 0, else 0.
     rt::Value PKCHARGEDQTY();
     rt::Array PKRATEDETAIL();
+    // (tax engine, tax-type table, batch table, calculator value): the
+    // engine's answer for the current line (stockfeed.cpp).
+    rt::Value CALCITVALUE(const rt::Value& engine, const rt::Value& taxes, const rt::Value& batches,
+                          const rt::Value& value);
     // Upgrade of an older file: series, converted series and location
     // defaults, the one-time conversion of the slips' credit and debit
     // notes, and the MRP from the batch master.

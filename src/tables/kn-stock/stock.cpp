@@ -288,6 +288,9 @@ const rt::Class& STOCK::static_class() {
                                     .access("GETSTAMT", &T::GETSTAMT)
                                     .access("PDQRYSTRATE", &T::PDQRYSTRATE)
                                     .access("STBOXLOOSEFLAG", &T::STBOXLOOSEFLAG)
+                                    .method("GETGDEXPBRKARRAY", &T::GETGDEXPBRKARRAY)
+                                    .method("CALCITVALUE", &T::CALCITVALUE)
+                                    .method("STOCKTOSTAXSYS", &T::STOCKTOSTAXSYS)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

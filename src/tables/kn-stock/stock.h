@@ -38,6 +38,20 @@ public:
     rt::Value PDQRYSTRATE();
     std::string STBOXLOOSEFLAG();
 
+    // ---- Breakage rows and the tax feed (stockfeed.cpp).
+    // (batch table, code, name, from, to, rows, rate code, -, -): the
+    // product's breakage movements of the period added to the CRDRARRAY
+    // rows marked expired/broken; the table itself.
+    rt::Value GETGDEXPBRKARRAY(rt::Args a);
+    // (tax engine, tax-type table, batch table, calculator value): the
+    // engine's answer for the current line.
+    rt::Value CALCITVALUE(const rt::Value& engine, const rt::Value& taxes, const rt::Value& batches,
+                          const rt::Value& value);
+    // Every line of one document into the engine; `excise` receives the
+    // lines' excise duty when asked.
+    bool to_tax_system(rt::Args a, double& excise);
+    bool STOCKTOSTAXSYS(rt::Args a);
+
     // Upgrade of an older ledger: fills the fields the old file lacked (sub-
     // series, challan link, MRP, stockist, lot number) from the documents and
     // masters, and the series of the packing-slip lines and document notes.

@@ -3,6 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/party.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -163,8 +164,35 @@ Value C_SUPMST::POSTCHANGE(rt::Args) {
     return Value(true);
 }
 
+rt::Array PARTYMAST::PARTYBROWSERCOLS(const rt::Value& name_first, const rt::Value& supplier) {
+    const bool sup = rt::is_true(supplier);
+    const PartyColumn rest[18] = {
+        {"D.L.No.", "DLNO", 20, 2},
+        {"Food Lic No.", sup ? "SUFOODLIC" : "CUFOODLIC", 20, 2},
+        {"Address1", "ADDRESS1", 20, 1},
+        {"Address2", "ADDRESS2", 20, 1},
+        {"Address3", "ADDRESS3", 20, 1},
+        {"Station", "STATION", 15, 1},
+        {"Phone", "PHONE", 15, 2},
+        {"Mobile No.", "MOBILENO", 18, 2},
+        {"Pager No", "PAGERNO", 18, 2},
+        {"Email", "EMAIL", 30, 2},
+        {"Posting A/c", "ACISNO", 12, 1},
+        {"CreditDay", "CREDITDAY", 10, 2},
+        {"Status", sup ? "SUPSTATUS" : "CUSTATUS", 10, 2},
+        {"CST.No.", "CSTNO", 20, 2},
+        {"TIN No.", "STNO", 20, 2},
+        {"TIN Date", "STDT", 12, 1},
+        {"Round Off", "RNDOFF", 12, 3},
+        {"Ombrel ID", sup ? "ESUP" : "ECUST", 20, 2},
+    };
+    return party_browser_cols(rt::is_true(name_first), sup ? "SUNAME" : "CUNAME", sup ? "SUPCD" : "CUCD", rest);
+}
+
 const rt::Class& PARTYMAST::static_class() {
-    static const rt::Class& c = rt::ClassDef<PARTYMAST>("PARTYMAST", DBFSERVER::static_class()).build();
+    static const rt::Class& c = rt::ClassDef<PARTYMAST>("PARTYMAST", DBFSERVER::static_class())
+                                    .method("PARTYBROWSERCOLS", &PARTYMAST::PARTYBROWSERCOLS)
+                                    .build();
     return c;
 }
 

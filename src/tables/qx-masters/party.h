@@ -12,6 +12,10 @@
 
 class PARTYMAST : public DBFSERVER {
     RT_CLASS(PARTYMAST)
+public:
+    // (name first, supplier): the 20 columns of a party pick list over the
+    // supplier's or the customer's fields.
+    rt::Array PARTYBROWSERCOLS(const rt::Value& name_first, const rt::Value& supplier);
 };
 
 class C_CUMST : public PARTYMAST {

@@ -1,6 +1,19 @@
 #include "tables/common/views/batchviews.h"
 
+#include "tables/common/views/stockviews.h"
+#include "tables/tablekit.h"
+
 using rt::Value;
+
+namespace batchviews_cpp {
+
+// A field of the product row the view's product table stands on.
+Value product_field(const Value& products, rt::Symbol field) {
+    DBFSERVER* p = tables::table_of(products);
+    return p && p->used() ? p->get(field) : Value();
+}
+
+}  // namespace batchviews_cpp
 
 Value BATCHPD::PREINIT(rt::Args) {
     CNAME = Value("BATCH");
@@ -10,6 +23,15 @@ Value BATCHPD::PREINIT(rt::Args) {
 Value C_BATCHPD::PREINIT(rt::Args) {
     CNAME = Value("BATCH");
     return BATCH::PREINIT({});
+}
+
+Value BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, "PDNAME"_sym); }
+Value BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, "PDPACKING"_sym); }
+Value BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDGPCODE"_sym); }
+Value BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDSTXSEQNO"_sym); }
+Value BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, "PDLOWUNIT"_sym); }
+std::string BATCHPD::SUPPLIERNAME() {
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get("BHPDCODE"_sym), get("BHNO"_sym));
 }
 
 const rt::Class& BATCHPD::static_class() {
@@ -22,8 +44,23 @@ const rt::Class& BATCHPD::static_class() {
                                     .ivar("STOCKTBL", &T::STOCKTBL)
                                     .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PDNAME", &T::PDNAME)
+                                    .access("PACKING", &T::PACKING)
+                                    .access("GPCD", &T::GPCD)
+                                    .access("TXSCD", &T::TXSCD)
+                                    .access("CONVFACTOR", &T::CONVFACTOR)
+                                    .access("SUPPLIERNAME", &T::SUPPLIERNAME)
                                     .build();
     return c;
+}
+
+Value C_BATCHPD::PDNAME() { return batchviews_cpp::product_field(PD1MSTTBL, "PDNAME"_sym); }
+Value C_BATCHPD::PACKING() { return batchviews_cpp::product_field(PD1MSTTBL, "PDPACKING"_sym); }
+Value C_BATCHPD::GPCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDGPCODE"_sym); }
+Value C_BATCHPD::TXSCD() { return batchviews_cpp::product_field(PD1MSTTBL, "PDSTXSEQNO"_sym); }
+Value C_BATCHPD::CONVFACTOR() { return batchviews_cpp::product_field(PD1MSTTBL, "PDLOWUNIT"_sym); }
+std::string C_BATCHPD::SUPPLIERNAME() {
+    return GETLASTSUPPLIER(PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL, get("BHPDCODE"_sym), get("BHNO"_sym));
 }
 
 const rt::Class& C_BATCHPD::static_class() {
@@ -36,6 +73,12 @@ const rt::Class& C_BATCHPD::static_class() {
                                     .ivar("STOCKTBL", &T::STOCKTBL)
                                     .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PDNAME", &T::PDNAME)
+                                    .access("PACKING", &T::PACKING)
+                                    .access("GPCD", &T::GPCD)
+                                    .access("TXSCD", &T::TXSCD)
+                                    .access("CONVFACTOR", &T::CONVFACTOR)
+                                    .access("SUPPLIERNAME", &T::SUPPLIERNAME)
                                     .build();
     return c;
 }

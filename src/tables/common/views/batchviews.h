@@ -3,6 +3,8 @@
 // batch lists of both editions.
 #pragma once
 
+#include <string>
+
 #include "tables/common/batch.h"
 
 class BATCHPD : public BATCH {
@@ -10,6 +12,14 @@ class BATCHPD : public BATCH {
 public:
     rt::Value PD1MSTTBL, PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL;
     rt::Value PREINIT(rt::Args a);
+    // The product row PD1MSTTBL stands on (not sought).
+    rt::Value PDNAME();
+    rt::Value PACKING();
+    rt::Value GPCD();
+    rt::Value TXSCD();
+    rt::Value CONVFACTOR();
+    // The supplier who last delivered the batch.
+    std::string SUPPLIERNAME();
 };
 
 class C_BATCHPD : public BATCH {
@@ -17,4 +27,12 @@ class C_BATCHPD : public BATCH {
 public:
     rt::Value PD1MSTTBL, PIHDRTBL, PKHDRTBL, STOCKTBL, SUPMSTTBL;
     rt::Value PREINIT(rt::Args a);
+    // The product row PD1MSTTBL stands on (not sought).
+    rt::Value PDNAME();
+    rt::Value PACKING();
+    rt::Value GPCD();
+    rt::Value TXSCD();
+    rt::Value CONVFACTOR();
+    // The supplier who last delivered the batch.
+    std::string SUPPLIERNAME();
 };

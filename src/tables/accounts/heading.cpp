@@ -1,0 +1,98 @@
+// A customer's heading on the account reports and the e-mail address book
+// gathered from the account addresses, representatives and sales persons.
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/places.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace heading_cpp {
+
+// A printer escape of the report's font object ("" without one).
+std::string escape(const Value& report, rt::Symbol name) {
+    if (!report.is_object()) return std::string();
+    const Value font = rt::access(report, "FONT"_sym);
+    return font.is_object() ? rt::string_or_empty(rt::access(font, name)) : std::string();
+}
+
+std::string part(const char* lead, const std::string& text) { return text.empty() ? std::string() : lead + text; }
+
+}  // namespace heading_cpp
+
+rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, const Value& two_lines) {
+    const bool two = rt::is_true(two_lines);
+    rt::Ref<DBFSERVER> customers =
+        tables::open_table("CUSTOMER"_sym, {Value(), Value(), Value(), Value(), Value("CU_CD")});
+    if (!customers || !customers->seek(code, false)) {
+        tables::close_table(customers);
+        return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
+    }
+    const std::string on = heading_cpp::escape(report, "EXP_COMP"_sym),
+                      off = heading_cpp::escape(report, "EXP_C_OFF"_sym);
+    DBFSERVER& c = *customers;
+    const std::string line1 = on + tables::trimmed(c, "CUNAME"_sym) + "(" + rt::alltrim(rt::string_or_empty(code)) +
+                              ")" + heading_cpp::part(",", tables::trimmed(c, "CUSTATION"_sym)) +
+                              heading_cpp::part(", Ph. ", tables::trimmed(c, "CUPHONE"_sym)) +
+                              heading_cpp::part(",(M). ", tables::trimmed(c, "CUMOBILE"_sym)) + off;
+    rt::Array out{Value(line1)};
+    if (two)
+        out.add(
+            Value(on + tables::trimmed(c, "CUADDRESS1"_sym) + "(" + tables::trimmed(c, "CULOCALITY"_sym) + ")" + off));
+    customers->CLOSE();
+    return out;
+}
+
+void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
+    auto enter = [&](const Value& name, const Value& mail, const Value& person, const Value& code,
+                     const Value& station) {
+        book.add(Value(rt::Array{name, mail, person, code, station}));
+        selection.add(Value(rt::Array{code, Value(false), mail}));
+    };
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    SETORDER(Value("ACADD_NM"), Value());
+    rt::Ref<DBFSERVER> accounts =
+        tables::open_table("ACCOUNT"_sym, {Value(), Value(), Value(), Value(), Value("AC_SR")});
+    for (go_top(); !eof(); skip(1)) {
+        if (tables::trimmed(*this, "ACEMAIL"_sym).empty()) continue;
+        Value name;
+        if (accounts) {
+            accounts->seek(get("ACISNO"_sym), false);
+            name = accounts->get("ACNAME"_sym);
+        }
+        enter(name, get("ACEMAIL"_sym), get("ACPERSON"_sym), get("ACISNO"_sym), get("ACSTATION"_sym));
+    }
+    tables::close_table(accounts);
+    lib_setorder(order);
+
+    rt::Ref<DBFSERVER> reps = tables::open_table("MSR"_sym, {Value(), Value(), Value(), Value(), Value(1)});
+    if (reps) {
+        for (reps->go_top(); !reps->eof(); reps->skip(1))
+            if (!tables::trimmed(*reps, "MREMAIL"_sym).empty())
+                enter(reps->get("MRNAME"_sym), reps->get("MREMAIL"_sym), reps->get("MRNAME"_sym),
+                      reps->get("MRCODE"_sym), reps->get("MRSTATION"_sym));
+        reps->CLOSE();
+    }
+
+    const std::string spmas = DBFPATH() + "SPMAS.DBF";
+    if (tables::OldFile people(spmas); people.is_open()) {
+        while (people.next())
+            if (!rt::alltrim(people.text("SPEMAIL")).empty())
+                enter(people.get("SPNAME"), people.get("SPEMAIL"), people.get("SPNAME"), people.get("SPCODE"),
+                      Value(""));
+    }
+}
+
+bool ACADDRES::LOADEMAILBOOK(rt::Args a) {
+    rt::Array book, selection;
+    email_book(book, selection);
+    if (a[2].is_logical() && !a[2].logical_value()) return true;
+    const std::string caption = a[3].is_string() ? rt::string_or_empty(a[3]) : "Email Book";
+    const int rows = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 20;
+    const int width = a[6].is_number() ? static_cast<int>(a[6].as_int()) : 70;
+    return core::ui().select_rows(a[7], book, selection, caption, rows, width);
+}

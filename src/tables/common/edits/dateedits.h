@@ -1,0 +1,56 @@
+// Edits that take a date in a short text form and give the program a date:
+// day/month/two-digit year (TBDATESLEYY), a manufacturing month
+// (TBMFGSLE), a second-edition expiry month placed on a day of the month by
+// the settings (TBCEXPIRYSLE), and an expiry month or a plain date as the
+// expiry-date form of the settings asks (TBEXPIRYSLE). The typed text is
+// the edit's own value; VALUE reads and writes the date.
+#pragma once
+
+#include "ui/controls/controls.h"
+
+class TBDATESLEYY : public ui::TBSINGLELINEEDIT {
+    RT_CLASS(TBDATESLEYY)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value value() override;
+    rt::Value assign_value(const rt::Value& v) override;
+    void set_value(const rt::Value& v) override;
+    // Writes the date back as DD/MM/YY; the date.
+    rt::Value SET_DATEVALUE(const rt::Value& date);
+};
+
+class TBMFGSLE : public ui::TBSINGLELINEEDIT {
+    RT_CLASS(TBMFGSLE)
+public:
+    int64_t YEARLEN = 2;
+    rt::Value INIT(rt::Args a) override;
+    rt::Value value() override;
+    rt::Value assign_value(const rt::Value& v) override;
+    void set_value(const rt::Value& v) override;
+    // Writes the date back as MM/YY or MM/YYYY; the date.
+    rt::Value SET_DATEVALUE(const rt::Value& date);
+    // "99/99" gives two-digit years; anything else "99/9999".
+    rt::Value SET_PICTURE(const rt::Value& picture);
+
+protected:
+    // The first day of the typed month (the empty date for no or a bad month).
+    int32_t typed_month();
+};
+
+class TBCEXPIRYSLE : public TBMFGSLE {
+    RT_CLASS(TBCEXPIRYSLE)
+public:
+    rt::Value value() override;
+};
+
+class TBEXPIRYSLE : public ui::TBSINGLELINEEDIT {
+    RT_CLASS(TBEXPIRYSLE)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value value() override;
+    rt::Value assign_value(const rt::Value& v) override;
+
+private:
+    // Month mode unless the settings ask for whole expiry dates.
+    static bool month_mode();
+};

@@ -1,0 +1,302 @@
+#include "tables/kn-masters/batchrates.h"
+
+#include <cmath>
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/common/batch.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace batchrates_cpp {
+
+double round_to(double x, int d) { return rt::round_half_away(x, d); }
+double div0(double a, double b) { return b == 0 ? 0 : a / b; }
+bool empty_value(const Value& v) {
+    if (v.is_nil()) return true;
+    if (v.is_string()) return rt::alltrim(v.string_value()).empty();
+    if (v.is_number()) return v.number_value() == 0;
+    return false;
+}
+bool global_flag(rt::Symbol name) { return rt::is_true(core::setting(GOGLOBALCONST, name, Value(false))); }
+
+// Order, record and notifications of a table, given back when it goes.
+struct Keep {
+    DBFSERVER& t;
+    Value order;
+    long record;
+    bool quiet;
+    Keep(DBFSERVER& table, bool suspend)
+        : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()), quiet(suspend) {
+        if (quiet) rt::send(t, "SUSPENDNOTIFICATION"_sym);
+    }
+    ~Keep() {
+        t.lib_setorder(order);
+        t.go_to(record);
+        if (quiet) rt::send(t, "RESETNOTIFICATION"_sym);
+    }
+    Keep(const Keep&) = delete;
+    Keep& operator=(const Keep&) = delete;
+};
+
+// The key just after the product's rows, as the last-batch look-ups seek it.
+std::string after_product(const std::string& code) {
+    std::string padded = rt::padr(code, 12);
+    std::string key = padded.substr(0, 11);
+    key += static_cast<char>(static_cast<unsigned char>(padded[11]) + 1);
+    return key;
+}
+
+// The product's tax flag, group and lot number.
+void from_product(DBFSERVER& product, const std::string& code, ItemRates& r) {
+    product.seek(Value(code), false);
+    r.lti = Value(rt::is_true(product.get("PDLTI"_sym)) ? "I" : "E");
+    r.mfgcd = product.get("PDGPCODE"_sym);
+    r.lotno = product.get("LOTNO"_sym);
+}
+
+}  // namespace batchrates_cpp
+
+bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
+    using batchrates_cpp::div0;
+    using batchrates_cpp::round_to;
+    // Unit factors count only when that side's quantities are kept in boxes.
+    const bool boxes = batchrates_cpp::global_flag(r.side == "P" ? "PURCHINBOX"_sym : "SALESINBOX"_sym);
+    const double f19 = boxes && r.pfactor.is_number() ? r.pfactor.number_value() : 1;
+    const double f21 = boxes && r.sfactor.is_number() ? r.sfactor.number_value() : 1;
+    const double f20 = r.prev_pfactor.is_number() ? r.prev_pfactor.number_value() : f19;
+    const double f22 = r.prev_sfactor.is_number() ? r.prev_sfactor.number_value() : f21;
+    if (r.code == r.prev_code &&
+        (r.batch_no.is_nil() || rt::string_or_empty(r.batch_no) == rt::string_or_empty(r.prev_batch)) && f19 == f20 &&
+        f21 == f22)
+        return true;
+
+    batchrates_cpp::Keep keep_batch(b, false);
+    bool borrowed = true, mrp_matched = true;
+    const bool mrp_given = !batchrates_cpp::empty_value(r.line_mrp);
+    const double line_mrp = tables::num(r.line_mrp);
+    auto unit_mrp = [&] {
+        return round_to(div0(tables::num(b.get("BHMRP"_sym)) * f21, tables::num(b.get("BHBOXSIZE"_sym))), 2);
+    };
+    if (r.batch_no.is_nil()) {
+        b.SETORDER(Value("BH_PX"), Value());
+        b.seek(Value(batchrates_cpp::after_product(r.code)), true);
+        b.skip(-1);
+    } else {
+        b.SETORDER(Value("BH_PB"), Value());
+        if (b.seek(Value(rt::padr(r.code, 12) + tables::batch_key("", r.batch_no)), false)) {
+            borrowed = false;
+        } else {
+            b.SETORDER(Value("BH_PX"), Value());
+            b.seek(Value(rt::left(r.code, 11) + "z"), true);
+            b.skip(-1);
+            if (tables::trimmed(b, "BHPDCODE"_sym) == rt::alltrim(r.code) && mrp_given) {
+                mrp_matched = false;
+                const long last = b.recno();
+                while (!b.bof() && tables::trimmed(b, "BHPDCODE"_sym) == rt::alltrim(r.code)) {
+                    if (round_to(std::fabs(unit_mrp() - line_mrp), 2) < 0.01) {
+                        mrp_matched = true;
+                        break;
+                    }
+                    b.skip(-1);
+                }
+                if (!mrp_matched) b.go_to(last);
+            }
+        }
+    }
+
+    const double p = tables::num(r.pprice);
+    if (b.eof() || b.bof() || tables::trimmed(b, "BHPDCODE"_sym) != rt::alltrim(r.code)) {
+        // The product has no batch.
+        if (!product) return true;
+        batchrates_cpp::Keep keep_product(*product, true);
+        batchrates_cpp::from_product(*product, r.code, r);
+        if (r.trade_margin > 0) r.tprice = Value(round_to(p + p * r.trade_margin / 100, 2));
+        if (r.sale_margin > 0) r.sprice = Value(round_to(p + p * r.sale_margin / 100, 2));
+        if (r.inst_margin > 0) r.iprice = Value(round_to(p + p * r.inst_margin / 100, 2));
+        return true;
+    }
+
+    const double box = tables::num(b.get("BHBOXSIZE"_sym));
+    if (!borrowed) {
+        r.expiry = b.get("BHEXPIRY"_sym);
+        r.mfg = b.get("BHMFG"_sym);
+        r.mfgcd = b.get("BHMFGCD"_sym);
+        r.lotno = b.get("LOTNO"_sym);
+    }
+    double ratio = 1;
+    if (!mrp_given || mrp_matched)
+        r.mrp = Value(unit_mrp());
+    else
+        ratio = div0(line_mrp * box, tables::num(b.get("BHMRP"_sym)) * f21);
+    auto sale_price = [&](const char* field) {
+        return Value(round_to(div0(tables::num(b.get(rt::Symbol(field))) * ratio * f21, box), 2));
+    };
+    auto with_margin = [&](double margin) { return Value(round_to(div0(p + p * margin / 100 * ratio * f21, box), 2)); };
+    r.tprice = borrowed && r.trade_margin > 0 ? with_margin(r.trade_margin) : sale_price("BHTPRICE");
+    r.sprice = borrowed && r.sale_margin > 0 ? with_margin(r.sale_margin) : sale_price("BHSPRICE");
+    r.iprice = borrowed && r.inst_margin > 0 ? with_margin(r.inst_margin) : sale_price("BHIPRICE");
+    r.nprice = sale_price("BHNPRICE");
+    const double share =
+        r.net_of_free && r.scheme_base > 0 && r.scheme_free > 0 ? r.scheme_base / (r.scheme_base + r.scheme_free) : 1;
+    const int decimals = tables::global_int("PR3DECIMAL"_sym, 2) == 2 ? 2 : 3;
+    r.pprice = Value(round_to(div0(tables::num(b.get("BHPPRICE"_sym)) * ratio * f19, box) * share, decimals));
+    r.exduty = Value(round_to(div0(tables::num(b.get("BHEXDUTY"_sym)) * f19, box), 4));
+    r.tpr = Value(round_to(div0(tables::num(b.get("BHTPR"_sym)) * f19, box), 2));
+    if (!borrowed || !product) {
+        r.lti = Value(rt::is_true(b.get("BHLTI"_sym)) ? "I" : "E");
+        return true;
+    }
+    batchrates_cpp::Keep keep_product(*product, true);
+    batchrates_cpp::from_product(*product, r.code, r);
+    return true;
+}
+
+double DECCDQTY(const Value& qty, const Value& unit) {
+    const double q = batchrates_cpp::round_to(tables::num(qty), 2);
+    const double u = tables::num(unit) == 0 ? 100 : tables::num(unit);
+    const double whole = std::trunc(q);
+    return whole + batchrates_cpp::round_to(q - whole, 2) / u * 100;
+}
+
+double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, const Value& less_excise, Value& amount,
+                  Value& box_out, DBFSERVER* product) {
+    using batchrates_cpp::div0;
+    using batchrates_cpp::round_to;
+    auto* batch = dynamic_cast<BATCH*>(&batches);
+    if (!batch) {
+        rt::Error e = rt::Error::make(1, "GETCDPRICE", "the batch table is not a batch table");
+        rt::handle_error(e);
+        return 0;
+    }
+    const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
+    const bool less = rt::is_true(less_excise);
+    const std::string type = tables::text_of(line, "CDTYPE"_sym);
+    const double line_box = tables::at_least_one(line.get("CDBOXSIZE"_sym));
+    double rate = 0;
+    if (code == "C" || type == "P") {
+        box_out = Value(line_box);
+        rate = (tables::num(line.get("CDPRICE"_sym)) - (type == "P" ? tables::num(line.get("CDLESSBY"_sym)) : 0)) /
+               line_box;
+        amount = line.get("CDAMOUNT"_sym);
+        return rate;
+    }
+    if (code == "M") {
+        box_out = Value(line_box);
+        rate = tables::num(line.get("CDMRP"_sym)) / line_box;
+    } else {
+        const std::string key = tables::text_of(line, "CDPDCODE"_sym) + tables::batch_key("", line.get("CDBHNO"_sym));
+        const bool found = batches.seek(Value(key), false);
+        const bool expiry_or_breakage = type == "E" || type == "B";
+        if (!expiry_or_breakage || found) {
+            const double bbox = tables::at_least_one(batches.get("BHBOXSIZE"_sym));
+            box_out = Value(bbox);
+            rate = batch->GETBHPRICE(Value(code), product ? Value(product) : Value(), Value(true));
+            const double excise = tables::kn_flag("CNFFLAG"_sym) && less ? tables::num(batches.get("BHEXDUTY"_sym)) : 0;
+            rate = (rate - excise) / bbox;
+        } else {
+            double excise = 0, unit_mrp = tables::num(line.get("CDPRICE"_sym));
+            if (code == "K" && product) {
+                rate = tables::num(product->get("PDKTSRATE"_sym));
+            } else if (code == "U") {
+                rt::Ref<DBFSERVER> ex = tables::open_table("EXBATCH"_sym, {Value(), Value(), Value(true)});
+                if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
+                    rt::send(*exb, "SUSPENDNOTIFICATION"_sym);
+                    exb->SETORDER(Value("BH_PB"), Value());
+                    exb->seek(Value(key), false);
+                    rate = exb->GETBHPRICE(Value("U"), product ? Value(product) : Value(), Value(true));
+                }
+                tables::close_table(ex);
+            } else {
+                ItemRates r;
+                r.code = tables::text_of(line, "CDPDCODE"_sym);
+                r.line_mrp = line.get("CDPRICE"_sym);
+                r.mrp = line.get("CDPRICE"_sym);
+                r.batch_no = line.get("CDBHNO"_sym);
+                r.prev_batch = Value("");
+                r.exduty = Value(0);
+                r.tpr = Value(0);
+                r.pfactor = line.get("CDBOXSIZE"_sym);
+                r.prev_pfactor = Value(1);
+                r.sfactor = line.get("CDBOXSIZE"_sym);
+                r.prev_sfactor = Value(1);
+                for (Value* v : {&r.pprice, &r.tprice, &r.sprice, &r.iprice, &r.nprice}) *v = Value(0);
+                GETRATES(nullptr, batches, r);
+                const Value* picked = code == "P"   ? &r.pprice
+                                      : code == "T" ? &r.tprice
+                                      : code == "S" ? &r.sprice
+                                      : code == "I" ? &r.iprice
+                                      : code == "N" ? &r.nprice
+                                                    : nullptr;
+                rate = picked ? tables::num(*picked) : 0;
+                excise = tables::num(r.exduty);
+                unit_mrp = tables::num(r.mrp);
+            }
+            if (tables::kn_flag("CNFFLAG"_sym) && less)
+                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get("CDPRICE"_sym)) / unit_mrp);
+            box_out = Value(line_box);
+            rate /= line_box;
+        }
+    }
+    double q = DECCDQTY(line.get("CDQTY"_sym), line.get("CDLOWUNIT"_sym));
+    const double base = tables::num(line.get("CDBASEQTY"_sym)), free = tables::num(line.get("CDFREEQTY"_sym));
+    if (base + free > 0) q = q * base / (base + free);
+    q = round_to(q, 4);
+    amount = Value(round_to(q * rate, 2));
+    return rate;
+}
+
+namespace tables {
+
+void register_batch_rate_functions() {
+    rt::register_function("GETRATES", [](rt::Args a) {
+        DBFSERVER* batches = table_of(a[1]);
+        if (!batches) return Value(false);
+        ItemRates r;
+        r.code = rt::string_or_empty(a[2]);
+        r.prev_code = rt::string_or_empty(a[3]);
+        r.pprice = a[4];
+        r.line_mrp = a[5];
+        r.mrp = a[6];
+        r.tprice = a[7];
+        r.sprice = a[8];
+        r.iprice = a[9];
+        r.nprice = a[10];
+        r.expiry = a[11];
+        r.mfg = a[12];
+        r.batch_no = a[13];
+        r.prev_batch = a[14];
+        r.lti = a[15];
+        r.exduty = a[16];
+        r.tpr = a[17];
+        r.pfactor = a[18];
+        r.prev_pfactor = a[19];
+        r.sfactor = a[20];
+        r.prev_sfactor = a[21];
+        r.scheme_base = num(a[22]);
+        r.scheme_free = num(a[23]);
+        r.net_of_free = rt::is_true(a[24]);
+        if (a[25].is_string()) r.side = rt::string_or_empty(a[25]);
+        r.sale_margin = num(a[26]);
+        r.trade_margin = num(a[27]);
+        r.inst_margin = num(a[28]);
+        r.mfgcd = a[29];
+        r.lotno = a[30];
+        return Value(GETRATES(table_of(a[0]), *batches, r));
+    });
+    rt::register_function("GETCDPRICE", [](rt::Args a) {
+        DBFSERVER* line = table_of(a[0]);
+        DBFSERVER* batches = table_of(a[1]);
+        if (!line || !batches) return Value(0);
+        Value amount = a[4], box = a[5];
+        return Value(GETCDPRICE(*line, *batches, a[2], a[3], amount, box, table_of(a[6])));
+    });
+}
+
+}  // namespace tables

@@ -1,0 +1,324 @@
+// The note-line queries (pending notes, the notes and posting rows of an
+// invoice, the per-batch totals of a product) and the stock moves of note
+// lines, on CRDRDTL and CR2DTL.
+#include <cmath>
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/common/batch.h"
+#include "tables/common/crdrarray.h"
+#include "tables/common/product.h"
+#include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace noteops_cpp {
+
+// Order (and, when asked, record) of the line table, notifications stopped
+// meanwhile.
+struct Keep {
+    DBFSERVER& t;
+    Value order;
+    long record;
+    bool restore_record;
+    Keep(DBFSERVER& table, bool record_too)
+        : t(table), order(rt::send(table, "INDEXORD"_sym)), record(table.recno()), restore_record(record_too) {
+        rt::send(t, "SUSPENDNOTIFICATION"_sym);
+    }
+    ~Keep() {
+        t.lib_setorder(order);
+        if (restore_record) t.go_to(record);
+        rt::send(t, "RESETNOTIFICATION"_sym);
+    }
+    Keep(const Keep&) = delete;
+    Keep& operator=(const Keep&) = delete;
+};
+
+// The order by the customer tables' name (the supplier table answers with its own).
+void set_order(DBFSERVER& t, const char* name) { rt::send(t, "SETORDER"_sym, {Value(name)}); }
+
+// A line's fields compared with the values looked for.
+bool same_text(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    return tables::text_of(t, field) == rt::string_or_empty(v);
+}
+bool same_number(DBFSERVER& t, rt::Symbol field, const Value& v) { return tables::num(t.get(field)) == tables::num(v); }
+
+// A line of the note: series, entry number and sub-series.
+bool of_note(DBFSERVER& t, const Value& series, const Value& number, const Value& sub_series) {
+    return !t.eof() && same_text(t, "CDSERIES"_sym, series) && same_number(t, "CDSEQNO"_sym, number) &&
+           same_text(t, "CDSSR"_sym, sub_series);
+}
+
+// A line the invoice took.
+bool of_invoice(DBFSERVER& t, const Value& series, const Value& number, const Value& entry_series) {
+    return !t.eof() && same_text(t, "CDSICMSR"_sym, series) && same_number(t, "CDSICMNO"_sym, number) &&
+           same_text(t, "CDSICMSERI"_sym, entry_series);
+}
+
+void add_once(rt::Array& list, const std::string& key) {
+    for (const Value& v : list)
+        if (rt::string_or_empty(v) == key) return;
+    list.add(Value(key));
+}
+
+// The free share of a quantity: q x free / (base + free), one decimal.
+double free_part(double q, double base, double free) {
+    return base + free == 0 ? 0 : rt::round_half_away(q * free / (base + free), 1);
+}
+
+}  // namespace noteops_cpp
+
+std::string GETCDSR(const Value& invoice_series) {
+    const std::string s = rt::string_or_empty(invoice_series);
+    if (s == "O") return "u";
+    return rt::lower(s);
+}
+
+bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const Value& sub_series, Value* partly,
+                               std::string& invoices, bool return_keys) {
+    noteops_cpp::Keep keep(*this, false);
+    if (return_keys)
+        lib_setorder(Value("CD2_NO"));
+    else
+        noteops_cpp::set_order(*this, "CD_NO");
+    invoices.clear();
+    seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
+    bool pending = false, adjusted = false;
+    while (noteops_cpp::of_note(*this, series, number, sub_series)) {
+        if (tables::num(get("CDSICMNO"_sym)) == 0) {
+            pending = true;
+            if (partly && partly->is_nil()) break;
+        } else {
+            adjusted = true;
+            const std::string key = tables::text_of(*this, "CDSICMSR"_sym) +
+                                    (return_keys ? std::string() : tables::text_of(*this, "CDSICMSERI"_sym)) +
+                                    tables::six_digits(get("CDSICMNO"_sym));
+            bool listed = false;
+            for (size_t at = 0; at + key.size() <= invoices.size();) {
+                const size_t comma = invoices.find(',', at);
+                if (invoices.compare(at, comma - at, key) == 0) listed = true;
+                at = comma + 1;
+            }
+            if (!listed) invoices += key + ",";
+        }
+        skip(1);
+    }
+    if (partly) *partly = Value(pending && adjusted);
+    return pending;
+}
+
+bool CRDRDTLSERVER::ISPENDING(rt::Args a) {
+    Value partly = a[2];
+    std::string invoices;
+    return is_pending(a[0], a[1], a[4], &partly, invoices, false);
+}
+
+bool CRDRDTLSERVER::ISPENDINGRET(rt::Args a) {
+    Value partly = a[2];
+    std::string invoices;
+    return is_pending(a[0], a[1], a[4], &partly, invoices, true);
+}
+
+bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, const Value& sub_series) {
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
+    bool result = true;
+    while (result && noteops_cpp::of_note(*this, series, number, sub_series)) {
+        result = tables::text_of(*this, "CDTYPE"_sym) != "M";
+        skip(1);
+    }
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    return result;
+}
+
+rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Value& number, const Value& entry_series) {
+    noteops_cpp::Keep keep(*this, true);
+    noteops_cpp::set_order(*this, "CD_SINO");
+    seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
+    rt::Array notes;
+    while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
+        noteops_cpp::add_once(notes, tables::text_of(*this, "CDSERIES"_sym) + tables::text_of(*this, "CDSSR"_sym) +
+                                         tables::six_digits(get("CDSEQNO"_sym)));
+        skip(1);
+    }
+    return notes;
+}
+
+rt::Array CRDRDTLSERVER::UPDCDACARRAY(const Value&, const Value& rows_value) {
+    rt::Array rows = rows_value.is_array() ? rows_value.array_value() : rt::Array();
+    const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+    if (kind == "C" || kind == "D")
+        rows.add(Value(rt::Array{get("CDPOSTAC"_sym), get("CDAMOUNT"_sym), get("CDTYPE"_sym)}));
+    return rows;
+}
+
+rt::Array CRDRDTLSERVER::GETCDACARRAYINVOICE(const Value& series, const Value& number, const Value& option,
+                                             const Value& entry_series) {
+    rt::Array rows;
+    noteops_cpp::Keep keep(*this, false);
+    noteops_cpp::set_order(*this, "CD_SINO");
+    seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
+    while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
+        UPDCDACARRAY(option, Value(rows));
+        skip(1);
+    }
+    return rows;
+}
+
+rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
+    // a: tax engine, header table, tax-type table, batch table, invoice
+    // series, invoice number, purchase-type settings, cash-discount option,
+    // (posting rows), invoice entry series.
+    rt::Array notes;
+    rows = rt::Array();
+    noteops_cpp::Keep keep(*this, false);
+    noteops_cpp::set_order(*this, "CD_SINO");
+    seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
+    const bool line_amounts = rt::is_function("CALCCDRECAMT"_sym);
+    while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
+        noteops_cpp::add_once(notes, tables::text_of(*this, "CDSERIES"_sym) + tables::six_digits(get("CDSEQNO"_sym)));
+        UPDCDACARRAY(a[7], Value(rows));
+        if (line_amounts)
+            rt::call_function("CALCCDRECAMT"_sym, {Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
+        skip(1);
+    }
+    return notes;
+}
+
+rt::Array CRDRDTLSERVER::CDTOTAXSYSINVOICE(rt::Args a) {
+    rt::Array rows;
+    return tax_feed(a, rows);
+}
+
+Value CRDRDTLSERVER::CALCRECAMT(rt::Args a) {
+    if (!rt::is_function("CALCCDRECAMT"_sym)) return Value();
+    return rt::call_function("CALCCDRECAMT"_sym, {Value(this), a[0], a[1], a[2], a[3], a[4], a[5], Value()});
+}
+
+bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
+    DBFSERVER* batches = tables::table_of(a[0]);
+    if (!batches || !a[5].is_array()) return true;
+    const std::string code = rt::string_or_empty(a[1]);
+    rt::Array rows = a[5].array_value();
+    const bool has_from = a[3].is_date() && a[3].date_value() != 0;
+    const bool has_to = a[4].is_date() && a[4].date_value() != 0;
+    const std::string types = rt::string_or_empty(a[9]);
+    const bool with_returned = rt::is_true(a[10]);
+    const std::string rate_code = a[6].is_nil() ? "C" : rt::string_or_empty(a[6]);
+    const bool less_excise = rt::is_true(a[7]);
+    seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
+    while (!eof()) {
+        if (tables::trimmed(*this, "CDPDCODE"_sym) != rt::alltrim(code)) break;
+        const Value date = get("CDDATE"_sym);
+        if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
+        const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+        if ((!types.empty() && types.find(kind) == std::string::npos) ||
+            (rt::is_true(get("CDRTNFLAG"_sym)) && !with_returned)) {
+            skip(1);
+            continue;
+        }
+        Value amount, box;
+        const double unit_rate =
+            GETCDPRICE(*this, *batches, Value(rate_code), Value(less_excise), amount, box, nullptr);
+        const double rate = unit_rate * tables::num(box);
+        const Value bhno = get("CDBHNO"_sym);
+        Value row;
+        for (const Value& r : rows) {
+            auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
+            if (c && rt::exact_equal(c->PDCODE, a[1]) && rt::exact_equal(c->BHNO, bhno) && !rt::is_true(c->GDEXPBRK)) {
+                row = r;
+                break;
+            }
+        }
+        if (row.is_nil()) {
+            row = Value(rt::create("CRDRARRAY"_sym));
+            rt::send(row, "INITVALUES"_sym,
+                     {a[1], a[2], bhno, get("CDEXPIRY"_sym), box, Value(rate), Value(false), get("CDMRP"_sym)});
+            rows.add(row);
+        }
+        double value = tables::num(amount);
+        if (rate_code == "C" && kind == "R" && tables::kn_flag("CNFFLAG"_sym)) {
+            const double q = DECCDQTY(get("CDQTY"_sym), get("CDLOWUNIT"_sym));
+            double excise = 0;
+            if (less_excise &&
+                batches->seek(Value(tables::text_of(*this, "CDPDCODE"_sym) + tables::batch_key("", bhno)), false))
+                excise = tables::num(batches->get("BHEXDUTY"_sym));
+            value = q * (tables::num(get("CDPRICE"_sym)) - excise);
+        }
+        rt::send(row, "UPDATEVALUES"_sym, {get("CDTYPE"_sym), Value(DECCDQTY(get("CDQTY"_sym), a[8])), Value(value)});
+        skip(1);
+    }
+    return true;
+}
+
+bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
+    const std::string control = tables::sys_text("STOCKCTRL"_sym, "1");
+    if (control.empty() || std::string("1/2/4").find(control) == std::string::npos) return true;
+    const bool reverse = rt::is_true(a[0]);
+    const int mode = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
+    auto* batches = dynamic_cast<BATCH*>(tables::table_of(a[3]));
+    auto* expired = dynamic_cast<BATCH*>(tables::table_of(a[4]));
+    const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+    if ((mode == 2 || mode == 6) && GETCDSR(get("CDSICMSR"_sym)) != tables::text_of(*this, "CDSERIES"_sym) &&
+        kind != "M" && kind != "T")
+        return true;
+    const double qty = tables::num(get("CDQTY"_sym));
+    const double free = tables::num(get("CDFREEQTY"_sym)), base = tables::num(get("CDBASEQTY"_sym));
+    const double turn = reverse ? -1 : 1;
+    if ((kind == "R" || kind == "M" || kind == "N" || kind == "T") && tables::num(get("CDPHSEQNO"_sym)) == 0) {
+        if (!batches) return true;
+        batches->SEEKBATCH(get("CDPDCODE"_sym), get("CDBHNO"_sym), a[2]);
+        const double sign = turn * (kind == "R" || kind == "T" ? 1 : -1);
+        const double moved = sign * qty;
+        // The product moves with the batch; at end of file no batch row changes.
+        batches->UPDATEBHPDBAL(a[2], Value(moved), Value(sign * noteops_cpp::free_part(qty, base, free)));
+        if (!a[5].is_nil() && rt::is_function("UPDSTKLOCWISE"_sym))
+            rt::call_function("UPDSTKLOCWISE"_sym,
+                              {Value(), a[5], get("CDPDCODE"_sym), get("CDBHNO"_sym), Value(moved), Value(), Value(),
+                               Value(reverse), Value(sign * tables::num(batches->get("BHOPFRQTY"_sym))),
+                               Value(sign * tables::num(batches->get("BHCURFRQTY"_sym)))});
+        return true;
+    }
+    if ((kind == "E" || kind == "B") && expired) {
+        expired->SEEKBATCH(get("CDPDCODE"_sym), get("CDBHNO"_sym), Value());
+        const double sign = turn * (mode == 4 || mode == 6 ? -1 : 1);
+        const double d = DECCDQTY(get("CDQTY"_sym), get("CDLOWUNIT"_sym));
+        expired->UPDATEBHPDBAL(a[2], Value(sign * d), Value(sign * noteops_cpp::free_part(d, base, free)));
+    }
+    return true;
+}
+
+bool CRDRDTLSERVER::CHECKNEWSTOCK(rt::Args a) {
+    const std::string control = tables::sys_text("STOCKCTRL"_sym, "1");
+    if ((!control.empty() && std::string("3/4").find(control) != std::string::npos) || tables::sys_flag("STFALLOW"_sym))
+        return true;
+    auto* products = dynamic_cast<PRODUCT*>(tables::table_of(a[2]));
+    noteops_cpp::Keep keep(*this, true);
+    noteops_cpp::set_order(*this, "CD_NO");
+    seek(Value(rt::string_or_empty(a[0]) + rt::string_or_empty(a[5]) + tables::six_digits(a[1])), true);
+    bool ok = true;
+    while (ok && noteops_cpp::of_note(*this, a[0], a[1], a[5])) {
+        const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+        if ((kind == "R" || kind == "T") && tables::num(get("CDPHSEQNO"_sym)) == 0 && products)
+            ok = products->CHECKNEWSTOCK(a[3], get("CDPDCODE"_sym), Value(""), get("CDBHNO"_sym), Value(""),
+                                         get("CDQTY"_sym), Value(0), a[4]);
+        skip(1);
+    }
+    return ok;
+}
+
+namespace tables {
+
+void register_note_functions() {
+    rt::register_function("GETCDSR", [](rt::Args a) { return Value(GETCDSR(a[0])); });
+}
+
+}  // namespace tables

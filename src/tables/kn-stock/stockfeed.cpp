@@ -1,0 +1,125 @@
+// Stock-ledger breakage as expired/broken note totals, and stock and
+// packing lines handed to a document's tax engine.
+#include <cmath>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/common/batch.h"
+#include "tables/common/crdrarray.h"
+#include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace stockfeed_cpp {
+
+// The line's item-calculator array as its table builds it (NIL while the
+// table has none).
+Value calc_array(DBFSERVER& line, rt::Symbol builder, const Value& value) {
+    if (!line.rt_class().find_method(builder)) return Value();
+    return rt::send(line, builder, {value});
+}
+
+Value feed(DBFSERVER& line, const Value& engine, const Value& taxes, const Value& batches, rt::Symbol tax_field,
+           rt::Symbol builder, const Value& value) {
+    if (!engine.is_object()) return Value();
+    return rt::send(engine, "SCALCITVALUE"_sym,
+                    {taxes, batches, line.get(tax_field), calc_array(line, builder, value)});
+}
+
+}  // namespace stockfeed_cpp
+
+Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
+    auto* batches = dynamic_cast<BATCH*>(tables::table_of(a[0]));
+    if (!batches || !a[5].is_array()) return Value(this);
+    const std::string code = rt::string_or_empty(a[1]);
+    rt::Array rows = a[5].array_value();
+    const bool has_from = a[3].is_date() && a[3].date_value() != 0;
+    const bool has_to = a[4].is_date() && a[4].date_value() != 0;
+    const std::string rate_code = rt::string_or_empty(a[6]);
+    seek(Value(code + (has_from ? rt::dtos(a[3].date_value()) : std::string())), true);
+    for (; !eof(); skip(1)) {
+        if (tables::trimmed(*this, "STPDCODE"_sym) != rt::alltrim(code)) break;
+        const Value date = get("STDATE"_sym);
+        if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
+        const Value bhno = get("STBHNO"_sym);
+        // Quantities in the ledger are whole units; a fraction is cut.
+        const double q = std::trunc(tables::num(get("STQTYIN"_sym)));
+        const double free = tables::num(get("STFREEQTY"_sym));
+        if (tables::text_of(*this, "STSR"_sym) != "B") continue;
+        batches->seek(Value(tables::text_of(*this, "STPDCODE"_sym) + tables::batch_key("", bhno)), false);
+        const Value mrp = batches->get("BHMRP"_sym);
+        double rate = 0, box = 1;
+        if (rate_code == "C") {
+            rate = q == 0 ? 0 : tables::num(get("STRATE"_sym)) / q;
+        } else {
+            rate = batches->GETBHPRICE(Value(rate_code), Value(), Value(true));
+            box = tables::at_least_one(batches->get("BHBOXSIZE"_sym));
+        }
+        const double amount = q * rate / box;
+        CRDRARRAY* row = nullptr;
+        for (const Value& r : rows) {
+            auto* c = r.is_object() ? dynamic_cast<CRDRARRAY*>(r.object_value()) : nullptr;
+            if (c && rt::exact_equal(c->PDCODE, a[1]) && rt::exact_equal(c->BHNO, bhno) && rt::is_true(c->GDEXPBRK)) {
+                row = c;
+                break;
+            }
+        }
+        if (!row) {
+            Value made(rt::create("CRDRARRAY"_sym));
+            rt::send(made, "INITVALUES"_sym,
+                     {a[1], a[2], bhno, batches->get("BHEXPIRY"_sym), Value(box), Value(rate), Value(true), mrp});
+            rows.add(made);
+            row = dynamic_cast<CRDRARRAY*>(made.object_value());
+        }
+        row->BRKGQTY = Value(tables::num(row->BRKGQTY) + q + std::trunc(free));
+        row->BRKGAMT = Value(tables::num(row->BRKGAMT) + amount);
+    }
+    return Value(this);
+}
+
+Value STOCK::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, "STTXSEQNO"_sym, "SICALCARRAY"_sym, value);
+}
+
+Value PACKING::CALCITVALUE(const Value& engine, const Value& taxes, const Value& batches, const Value& value) {
+    return stockfeed_cpp::feed(*this, engine, taxes, batches, "PKTXSEQNO"_sym, "PKCALCARRAY"_sym, value);
+}
+
+bool STOCK::to_tax_system(rt::Args a, double& excise) {
+    // a: engine, tax-type table, batch table, letter, entry number, value,
+    // add excise, (excise total), document series.
+    const Value value = a[5].is_nil() ? Value(1) : a[5];
+    const bool add_excise = rt::is_true(a[6]);
+    DBFSERVER* batches = tables::table_of(a[2]);
+    excise = 0;
+    const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
+    seek(Value(letter + series + tables::six_digits(a[4])), false);
+    while (!eof() && tables::text_of(*this, "STSR"_sym) == letter &&
+           tables::num(get("STSEQNO"_sym)) == tables::num(a[4]) && tables::text_of(*this, "STSERIES"_sym) == series) {
+        stockfeed_cpp::feed(*this, a[0], a[1], a[2], "STTXSEQNO"_sym, "SICALCARRAY"_sym, value);
+        if (add_excise && batches) {
+            batches->seek(Value(tables::text_of(*this, "STPDCODE"_sym) + tables::batch_key("", get("STBHNO"_sym))),
+                          false);
+            const double free = tables::num(get("STFREEQTY"_sym));
+            const double fraction = rt::round_half_away(free - std::trunc(free), 2);
+            const double line = rt::round_half_away((tables::num(get("STQTYIN"_sym)) - fraction) *
+                                                        tables::num(batches->get("BHEXDUTY"_sym)) /
+                                                        tables::at_least_one(batches->get("BHBOXSIZE"_sym)),
+                                                    4);
+            excise = rt::round_half_away(excise + line, 4);
+        }
+        skip(1);
+    }
+    return true;
+}
+
+// Through the runtime the excise total arrives by value: the caller sees the answer only.
+bool STOCK::STOCKTOSTAXSYS(rt::Args a) {
+    double excise = 0;
+    return to_tax_system(a, excise);
+}
