@@ -261,6 +261,7 @@ TEST_F(PeriodicTables, LedgerLinesPrintTheirVoucherNumberAndShowTheirAccount) {
     accounts->ACADDRES_ = Value(addresses);
     EXPECT_EQ(accounts->ADDRESS(), ",Lane 2,Camp");
     addresses->CLOSE();
+    check("CUSTOMER");  // the first edition's customer heading is asked first
     rt::Array heading = accounts->ACCOUNTHEADING(Value(), Value(true));
     ASSERT_EQ(heading.size(), 2u);
     EXPECT_EQ(rt::string_or_empty(heading.get(1)), "Rent A/c(A1),PUNE                ");
