@@ -11,6 +11,7 @@
 
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
