@@ -327,7 +327,9 @@ void BBROWSER::follow() {
     sync();
 }
 
-void BBROWSER::sync() {
+void BBROWSER::sync() { sync(false); }
+
+void BBROWSER::sync(bool moved_forward, bool past_view) {
     if (!server()) return;
     Quiet quiet(*this);
     if (server_->eof()) {
@@ -339,12 +341,17 @@ void BBROWSER::sync() {
     }
     int cur = server_->recno();
     if (top_rec_ <= 0) top_rec_ = cur;
-    std::vector<int> rows = shown_records();
-    if (std::find(rows.begin(), rows.end(), cur) != rows.end()) return;
+    std::vector<int> rows;
+    if (!past_view) {
+        rows = shown_records();
+        if (std::find(rows.begin(), rows.end(), cur) != rows.end()) return;
+    }
     int n = visible_rows();
-    // Above the top row when the top follows within a page; else below.
+    // Above the top row when the top follows within a page; else below. A
+    // record reached by moving forward is taken to lie below (it shows at
+    // the bottom row).
     bool above = false;
-    for (int i = 0; i < n && !server_->eof(); ++i) {
+    for (int i = 0; !moved_forward && i < n && !server_->eof(); ++i) {
         if (server_->recno() == top_rec_ && i > 0) {
             above = true;
             break;
@@ -352,11 +359,11 @@ void BBROWSER::sync() {
         server_->skip(1);
     }
     server_->go_to(cur);
-    if (above || rows.empty()) {
+    if (above || (rows.empty() && !past_view)) {
         top_rec_ = cur;
     } else {
-        for (int i = 0; i < n - 1; ++i)
-            if (!server_->skip(-1)) break;
+        // Back a page less one row in one move (it stops on the first row).
+        if (n > 1) server_->skip(-(n - 1));
         top_rec_ = server_->recno();
         server_->go_to(cur);
     }
@@ -475,10 +482,14 @@ void BBROWSER::move(int rows) {
     if (!server() || rows == 0) return;
     Quiet quiet(*this);
     if (editing_) end_edit(true);
+    // A move by a page or more ends below the shown rows, unless the server
+    // moved since the grid last followed it.
+    bool past = rows >= visible_rows() && !stale_;
     server_->skip(rows);
+    bool hit_end = server_->eof() || server_->bof();
     if (server_->eof()) server_->go_bottom();
     if (server_->bof()) server_->go_top();
-    sync();
+    sync(rows > 0, past && !hit_end);
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
 }
@@ -520,9 +531,19 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
     if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
     EditFormat f;
-    if (c.fieldspec.is_object()) {
+    bool cached = false;
+    if (format_cache_on_ > 0 && c.fieldspec.is_object()) {
+        for (const auto& e : format_cache_)
+            if (e.first == &c) {
+                f = e.second;
+                cached = true;
+                break;
+            }
+    }
+    if (!cached && c.fieldspec.is_object()) {
         f = edit_format_of(c.fieldspec, c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
-    } else {
+        if (format_cache_on_ > 0) format_cache_.emplace_back(&c, f);
+    } else if (!cached) {
         f = edit_format_of(rt::Value(), c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
         if (server_ && !c.field.is_null()) {
             FieldInfo fi = server_->field_info(server_->field_pos(c.field));
@@ -539,15 +560,22 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
 std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     std::vector<std::vector<std::string>> out;
     if (!server()) return out;
-    std::vector<int> recs = shown_records();
+    if (stale_ && notify_suspended_ == 0) follow();
+    if (top_rec_ <= 0) return out;
+    // One walk from the top row: the rows as shown_records finds them, each
+    // read where the walk stands.
     Quiet quiet(*this);
+    FormatCache formats(*this);
     int cur = server_->recno();
     bool at_eof = server_->eof();
-    for (int r : recs) {
-        server_->go_to(r);
+    server_->go_to(top_rec_);
+    int n = visible_rows();
+    for (int i = 0; i < n && !server_->eof(); ++i) {
         std::vector<std::string> row;
+        row.reserve(open_.size());
         for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
         out.push_back(std::move(row));
+        server_->skip(1);
     }
     if (at_eof) {
         server_->go_bottom();
