@@ -6,9 +6,9 @@
 // measured on one core and printed.
 //   browse_bench [rows [exclusive | shared [open]]]   (default 1000000 rows, both;
 //                                                      open: opens only, 500 times)
-// Paging: Page Down from the first row to the last, each page read as the
-// screen shows it (every cell of every shown row), through the robot's
-// keyboard path. The engine's walk: GOTOP, then SKIP until the end of file,
+// Paging: Page Down from the first row to the last through the robot's
+// keyboard path, each page read as the screen shows it (every cell of
+// every shown row), and once more only moving. The engine's walk: GOTOP, then SKIP until the end of file,
 // in the list's order, reading no field.
 #include <stdlib.h>
 #include <unistd.h>
@@ -164,23 +164,25 @@ double open_ms(const std::string& folder, bool shared, int times = 5) {
     return best * 1000;
 }
 
-// Page Down through the whole list, every page read as shown; the rows
-// shown and the seconds.
-std::pair<uint64_t, double> page_through(gui::test::Robot& robot, const std::string& folder, bool shared) {
+// Page Down through the whole list, every page read as shown (or, without
+// `read`, only moved through); the rows passed and the seconds.
+std::pair<uint64_t, double> page_through(gui::test::Robot& robot, const std::string& folder, bool shared,
+                                         bool read = true) {
     Opened o = open_list(folder, shared);
     ui::TBBROWSER* g = o.list->grid();
     gui::test::Dialog d = robot.driver(*o.list);
     rt::send(*g, "SETFOCUS"_sym);
     uint64_t shown = 0;
     int last = -1;
+    const uint64_t page = static_cast<uint64_t>(g->visible_rows());
     auto t = Clock::now();
-    shown += g->shown_texts().size();
+    shown += read ? g->shown_texts().size() : page;
     for (;;) {
         d.key(gui::VK_NEXT);
         int rec = g->server()->recno();
         if (rec == last) break;  // the last page
         last = rec;
-        shown += g->shown_texts().size();
+        shown += read ? g->shown_texts().size() : page;
     }
     double secs = seconds_since(t);
     close_list(o);
@@ -206,6 +208,24 @@ std::pair<uint64_t, double> engine_walk(const std::string& folder, bool shared, 
     double secs = seconds_since(t);
     a->close();
     if (fields && bytes != 2 * n) std::printf("  !! fields of unexpected types\n");
+    return {n, secs};
+}
+
+// The same walk through the table object's methods by name, as the grid
+// reads a server: SKIP, EOF and FIELDGET of the three fields.
+std::pair<uint64_t, double> protocol_walk(const std::string& folder, bool shared) {
+    rt::Value server = open_server(folder, shared);
+    rt::send(server, "SETORDER"_sym, {rt::Value("BI_CODE")});
+    uint64_t n = 0;
+    auto t = Clock::now();
+    rt::send(server, "GOTOP"_sym);
+    while (!rt::is_true(rt::access(server, "EOF"_sym))) {
+        for (int f = 1; f <= 3; ++f) rt::send(server, "FIELDGET"_sym, {rt::Value(f)});
+        rt::send(server, "SKIP"_sym, {rt::Value(1)});
+        ++n;
+    }
+    double secs = seconds_since(t);
+    rt::send(server, "CLOSE"_sym);
     return {n, secs};
 }
 
@@ -245,16 +265,22 @@ int main(int argc, char** argv) {
                     b / a);
         std::pair<uint64_t, double> walk = engine_walk(large, shared);
         std::pair<uint64_t, double> read = engine_walk(large, shared, true);
+        std::pair<uint64_t, double> proto = protocol_walk(large, shared);
         std::pair<uint64_t, double> page = page_through(robot, large, shared);
+        std::pair<uint64_t, double> moved = page_through(robot, large, shared, false);
         std::printf("engine walk in code order, %-9s %9llu rows %8.3f s\n", how,
                     static_cast<unsigned long long>(walk.first), walk.second);
         std::printf("engine walk reading the three fields, %-9s %9llu rows %8.3f s\n", how,
                     static_cast<unsigned long long>(read.first), read.second);
+        std::printf("the same walk through the table object by name, %-9s %9llu rows %8.3f s\n", how,
+                    static_cast<unsigned long long>(proto.first), proto.second);
         std::printf(
             "Page Down through the list, %-9s %9llu rows shown %8.3f s   ratio to the walk %.2f"
             " (to the walk with fields %.2f)\n",
             how, static_cast<unsigned long long>(page.first), page.second, page.second / walk.second,
             page.second / read.second);
+        std::printf("Page Down through the list, not read, %-9s %9llu rows passed %8.3f s   ratio to the walk %.2f\n",
+                    how, static_cast<unsigned long long>(moved.first), moved.second, moved.second / walk.second);
     }
     GOGLOBALCONST = rt::Value();
     return 0;
