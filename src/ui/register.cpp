@@ -10,6 +10,7 @@
 #include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/listedit.h"
+#include "ui/controls/typededit.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/mainmenu.h"
@@ -32,6 +33,7 @@ void register_classes() {
         register_button_edit_classes();
         register_list_edit_classes();
         register_calendar_classes();
+        register_typed_edit_classes();
         register_datawindow_classes();
         register_dialog_classes();
         register_menu_classes();
