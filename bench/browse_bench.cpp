@@ -2,14 +2,17 @@
 // long a list takes to open over a table of a million rows against one of
 // a hundred, and what paging through the whole list costs against the
 // table engine's own walk over the same rows in the same order, on an
-// exclusive and on a shared handle. A plain program: each figure is
-// measured on one core and printed.
-//   browse_bench [rows [exclusive | shared [open]]]   (default 1000000 rows, both;
-//                                                      open: opens only, 500 times)
+// exclusive and on a shared handle. A plain program: each figure is the
+// best of three runs on one core (the machine may be shared), printed.
+//   browse_bench [rows [exclusive | shared [open]]]   (default 1000000 rows,
+//                                                      both; open: opens only,
+//                                                      500 times, for a profiler)
 // Paging: Page Down from the first row to the last through the robot's
-// keyboard path, each page read as the screen shows it (every cell of
-// every shown row), and once more only moving. The engine's walk: GOTOP, then SKIP until the end of file,
-// in the list's order, reading no field.
+// keyboard path, each page read as the screen shows it (every cell of every
+// shown row), and once more only moving. The engine's walk: GOTOP, then
+// SKIP until the end of file in the list's order, reading no field (and
+// once more reading the three fields); the same walk once more through the
+// table object's methods by name, as the grid reads a server.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -263,11 +266,20 @@ int main(int argc, char** argv) {
         double a = open_ms(small, shared), b = open_ms(large, shared);
         std::printf("open and show, %-9s      100 rows %8.2f ms   %u rows %8.2f ms   ratio %.2f\n", how, a, rows, b,
                     b / a);
-        std::pair<uint64_t, double> walk = engine_walk(large, shared);
-        std::pair<uint64_t, double> read = engine_walk(large, shared, true);
-        std::pair<uint64_t, double> proto = protocol_walk(large, shared);
-        std::pair<uint64_t, double> page = page_through(robot, large, shared);
-        std::pair<uint64_t, double> moved = page_through(robot, large, shared, false);
+        // Each the best of three: the machine may be shared.
+        auto best = [](auto run) {
+            std::pair<uint64_t, double> b = run();
+            for (int i = 0; i < 2; ++i) {
+                std::pair<uint64_t, double> r = run();
+                if (r.second < b.second) b = r;
+            }
+            return b;
+        };
+        std::pair<uint64_t, double> walk = best([&] { return engine_walk(large, shared); });
+        std::pair<uint64_t, double> read = best([&] { return engine_walk(large, shared, true); });
+        std::pair<uint64_t, double> proto = best([&] { return protocol_walk(large, shared); });
+        std::pair<uint64_t, double> page = best([&] { return page_through(robot, large, shared); });
+        std::pair<uint64_t, double> moved = best([&] { return page_through(robot, large, shared, false); });
         std::printf("engine walk in code order, %-9s %9llu rows %8.3f s\n", how,
                     static_cast<unsigned long long>(walk.first), walk.second);
         std::printf("engine walk reading the three fields, %-9s %9llu rows %8.3f s\n", how,

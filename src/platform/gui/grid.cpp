@@ -570,12 +570,12 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     bool at_eof = server_->eof();
     server_->go_to(top_rec_);
     int n = visible_rows();
-    for (int i = 0; i < n && !server_->eof(); ++i) {
+    for (int i = 0; i < n && (i > 0 || !server_->eof()); ++i) {
         std::vector<std::string> row;
         row.reserve(open_.size());
         for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
         out.push_back(std::move(row));
-        server_->skip(1);
+        if (!server_->skip(1)) break;
     }
     if (at_eof) {
         server_->go_bottom();
