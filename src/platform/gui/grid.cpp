@@ -284,6 +284,8 @@ std::vector<int> BBROWSER::shown_records() {
         out.push_back(server_->recno());
         server_->skip(1);
     }
+    shown_rows_ = out;
+    shown_rows_top_ = top_rec_;
     if (at_eof) {
         server_->go_bottom();
         server_->skip(1);
@@ -409,6 +411,7 @@ rt::Value BBROWSER::NOTIFY(rt::Args a) {
         return rt::Value();
     }
     stale_ = true;
+    shown_rows_.clear();
     if (notify_suspended_ == 0) changed(kChangeValue);
     return rt::Value();
 }
@@ -484,12 +487,35 @@ void BBROWSER::move(int rows) {
     if (editing_) end_edit(true);
     // A move by a page or more ends below the shown rows, unless the server
     // moved since the grid last followed it.
-    bool past = rows >= visible_rows() && !stale_;
+    int n = visible_rows();
+    bool past = rows >= n && !stale_;
+    // The row of the current record among the rows last read, while they
+    // still stand: the new top row is then one of them or the next.
+    int from_row = -1;
+    if (past && notify_suspended_ == 0 && shown_rows_top_ == top_rec_ && static_cast<int>(shown_rows_.size()) == n) {
+        auto it = std::find(shown_rows_.begin(), shown_rows_.end(), server_->recno());
+        if (it != shown_rows_.end()) from_row = static_cast<int>(it - shown_rows_.begin());
+    }
     server_->skip(rows);
     bool hit_end = server_->eof() || server_->bof();
     if (server_->eof()) server_->go_bottom();
     if (server_->bof()) server_->go_top();
-    sync(rows > 0, past && !hit_end);
+    // The current record ends on the bottom row: the top moves by as many
+    // rows as the record lay below the top plus the move less a page.
+    int top_index = from_row + rows - (n - 1);
+    if (from_row >= 0 && !hit_end && top_index >= 1 && top_index <= n) {
+        int cur = server_->recno();
+        if (top_index < n) {
+            top_rec_ = shown_rows_[static_cast<size_t>(top_index)];
+        } else {
+            server_->go_to(shown_rows_.back());
+            server_->skip(1);
+            top_rec_ = server_->recno();
+            server_->go_to(cur);
+        }
+    } else {
+        sync(rows > 0, past && !hit_end);
+    }
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
 }
@@ -570,13 +596,17 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     bool at_eof = server_->eof();
     server_->go_to(top_rec_);
     int n = visible_rows();
+    std::vector<int> recs;
     for (int i = 0; i < n && (i > 0 || !server_->eof()); ++i) {
+        recs.push_back(server_->recno());
         std::vector<std::string> row;
         row.reserve(open_.size());
         for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
         out.push_back(std::move(row));
         if (!server_->skip(1)) break;
     }
+    shown_rows_ = std::move(recs);
+    shown_rows_top_ = top_rec_;
     if (at_eof) {
         server_->go_bottom();
         server_->skip(1);
@@ -642,6 +672,7 @@ bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
 
 bool BBROWSER::end_edit(bool store) {
     if (!editing_) return false;
+    shown_rows_.clear();
     BDATACOLUMN* c = column_at(current_col_);
     if (!store || !c) {
         editing_ = false;

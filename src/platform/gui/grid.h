@@ -318,6 +318,10 @@ private:
     bool stale_ = false;  // the server changed since the grid read it
     int notify_suspended_ = 0;
     std::vector<std::pair<int, int>> selection_;  // {column, record}
+    // The records of the rows last read from the top row top_rec_ (empty
+    // once the server may have changed).
+    std::vector<int> shown_rows_;
+    int shown_rows_top_ = 0;
     int format_cache_on_ = 0;
     std::vector<std::pair<const BDATACOLUMN*, EditFormat>> format_cache_;
 };
