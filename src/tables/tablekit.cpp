@@ -1,6 +1,7 @@
 #include "tables/tablekit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
+#include "platform/gui/app.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -281,6 +284,17 @@ void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<
     close_self(s);
     if (text && clear) send_status("", kind);
 }
+
+void let_windows_work() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last;
+    const Clock::time_point now = Clock::now();
+    if (now - last < std::chrono::milliseconds(5)) return;
+    last = now;
+    if (gui::model().on_window_thread()) gui::pump_events();
+}
+
+DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.as_object().get()) : nullptr; }
 
 void each_record(DBFSERVER& s, const std::function<void()>& body) {
     for (s.go_top(); !s.eof(); s.skip(1)) body();

@@ -185,6 +185,13 @@ void close_self(DBFSERVER& s);
 void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<void()>& body, bool clear = true);
 // Every record from the first in the current order: the body runs on each.
 void each_record(DBFSERVER& s, const std::function<void()>& body);
+// Lets the window system handle what is waiting during a long walk over a
+// table (call it after every row); it passes the events on at most every
+// few milliseconds, so that a walk over a million rows is not slowed down.
+void let_windows_work();
+// The table behind a value (an instance variable holding an open table, say);
+// null for anything else.
+DBFSERVER* server_of(const rt::Value& v);
 // Every record of an open table, first to last in natural order (a change of
 // a key field does not move the walk), holding the file lock of a shared
 // table meanwhile; the changes are committed and the order is set back.
