@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -65,6 +66,40 @@ bool line_disc_type() {
     return dt == "R" || dt == "W" || tables::sys_flag("EDTDISCTYPE"_sym);
 }
 
+// The fields of a ledger row that the balances read, by position in the
+// open file (looked up once per walk).
+class LedgerRow {
+public:
+    explicit LedgerRow(DBFSERVER& t)
+        : t_(t),
+          code_(pos("STPDCODE")),
+          bhno_(pos("STBHNO")),
+          date_(pos("STDATE")),
+          sr_(pos("STSR")),
+          in_(pos("STQTYIN")),
+          free_(pos("STFREEQTY")),
+          repl_(pos("STREPLQTY")),
+          rate_(pos("STRATE")),
+          box_(pos("STBOXSIZE")) {}
+
+    std::string code() const { return rt::string_or_empty(at(code_)); }
+    std::string bhno() const { return rt::string_or_empty(at(bhno_)); }
+    Value date() const { return at(date_); }
+    std::string sr() const { return rt::string_or_empty(at(sr_)); }
+    double qty_in() const { return tables::num(at(in_)); }
+    Value free_qty() const { return at(free_); }
+    double repl_qty() const { return tables::num(at(repl_)); }
+    double rate() const { return tables::num(at(rate_)); }
+    double box() const { return tables::at_least_one(at(box_)); }
+
+private:
+    size_t pos(const char* name) const { return t_.field_pos(Value(rt::Symbol(name))); }
+    Value at(size_t p) const { return p && t_.area() ? t_.area()->get(p) : Value(); }
+
+    DBFSERVER& t_;
+    size_t code_, bhno_, date_, sr_, in_, free_, repl_, rate_, box_;
+};
+
 // The rows of the walk of a balance: a product (order "ST_DT", stopping at
 // the first row after the date) or one batch of it (order "ST_PB", passing
 // over rows after the date). The body gets each counted row with +1 for a
@@ -85,15 +120,16 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
         t.lib_setorder(Value("ST_PB"));
         t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
     }
+    const LedgerRow row(t);
     for (; !t.eof(); t.skip(1)) {
-        if (rt::string_or_empty(t.get("STPDCODE"_sym)) != code) break;
-        if (!bhno.empty() && rt::rtrim(rt::string_or_empty(t.get("STBHNO"_sym))) != bhno) break;
-        if (after(t.get("STDATE"_sym))) {
+        if (row.code() != code) break;
+        if (!bhno.empty() && rt::rtrim(row.bhno()) != bhno) break;
+        if (after(row.date())) {
             if (bhno.empty()) break;
             continue;
         }
-        const std::string sr = rt::string_or_empty(t.get("STSR"_sym));
-        if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0);
+        const std::string sr = row.sr();
+        if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
         tables::let_windows_work();
     }
 }
@@ -339,9 +375,8 @@ double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& d
     const Value order = rt::send(*this, "INDEXORD"_sym);
     const long record = recno();
     double qty = 0;
-    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign) {
-        qty += sign * kn_stock::physical_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
-                                             tables::num(get("STREPLQTY"_sym)));
+    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
+        qty += sign * kn_stock::physical_qty(row.qty_in(), tables::num(row.free_qty()), row.repl_qty());
     });
     lib_setorder(order);
     go_to(record);
@@ -351,10 +386,9 @@ double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& d
 double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value& date) {
     const Value order = rt::send(*this, "INDEXORD"_sym);
     double amount = 0;
-    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign) {
-        const double charged = tables::num(get("STQTYIN"_sym)) - tables::num(DECPART(get("STFREEQTY"_sym)));
-        amount += sign * rt::round_half_away(
-                             charged * tables::num(get("STRATE"_sym)) / tables::at_least_one(get("STBOXSIZE"_sym)), 2);
+    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
+        const double charged = row.qty_in() - tables::num(DECPART(row.free_qty()));
+        amount += sign * rt::round_half_away(charged * row.rate() / row.box(), 2);
     });
     lib_setorder(order);
     return rt::round_half_away(amount, 2);
