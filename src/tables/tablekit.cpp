@@ -296,6 +296,13 @@ void let_windows_work() {
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.as_object().get()) : nullptr; }
 
+Value sought_field(const Value& table, const Value& key, rt::Symbol field) {
+    DBFSERVER* t = server_of(table);
+    if (!t) return Value();
+    t->seek(key, false);
+    return t->get(field);
+}
+
 void each_record(DBFSERVER& s, const std::function<void()>& body) {
     for (s.go_top(); !s.eof(); s.skip(1)) body();
 }

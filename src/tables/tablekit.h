@@ -192,6 +192,11 @@ void let_windows_work();
 // The table behind a value (an instance variable holding an open table, say);
 // null for anything else.
 DBFSERVER* server_of(const rt::Value& v);
+// A field of a related table (a view's member) after a seek of the key in
+// that table's current order, the result not tested: when the key is not
+// there the table stands at its end and the field reads empty. NIL when
+// the value holds no table.
+rt::Value sought_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
 // Every record of an open table, first to last in natural order (a change of
 // a key field does not move the walk), holding the file lock of a shared
 // table meanwhile; the changes are committed and the order is set back.

@@ -96,29 +96,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace STTFDTL_decl
 
-namespace kn_location {
-
-// A field of a member table after a seek in its current order: the empty
-// value of the field when the code is not there.
-Value looked_up(const Value& member, const Value& key, rt::Symbol field) {
-    DBFSERVER* t = tables::server_of(member);
-    if (!t) return Value();
-    t->seek(key, false);
-    return t->get(field);
-}
-
-}  // namespace kn_location
-
 std::string STTFHDR::LOCNAME() {
-    return rt::string_or_empty(kn_location::looked_up(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::sought_field(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
 }
 
 std::string STTFDTL::LOCNAME() {
-    return rt::string_or_empty(kn_location::looked_up(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::sought_field(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
 }
 
 std::string STTFDTL::STKPRODNAME() {
-    return rt::string_or_empty(kn_location::looked_up(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::sought_field(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
 }
 
 Value STTFDTL::STKPACKING() {

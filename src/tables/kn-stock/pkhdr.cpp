@@ -103,29 +103,16 @@ double PKHDR::PHAMOUNT() {
     return amount;
 }
 
-namespace kn_pkhdr {
-
-// A field of a member table after a seek in its current order; empty when
-// the key is not there.
-Value looked_up(const Value& member, const Value& key, rt::Symbol field) {
-    DBFSERVER* t = tables::server_of(member);
-    if (!t) return Value();
-    t->seek(key, false);
-    return t->get(field);
-}
-
-}  // namespace kn_pkhdr
-
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return kn_pkhdr::looked_up(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
+    return tables::sought_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return kn_pkhdr::looked_up(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
+    return tables::sought_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return kn_pkhdr::looked_up(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
+    return tables::sought_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {

@@ -309,20 +309,12 @@ namespace kn_stock_ledger {
 
 // The related table held in `slot`, opened by class on first use when its
 // owner assigned none.
-DBFSERVER* related(Value& slot, rt::Symbol cls) {
+const Value& related(Value& slot, rt::Symbol cls) {
     if (!tables::server_of(slot)) {
         rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (t && t->used()) slot = Value(t);
     }
-    return tables::server_of(slot);
-}
-
-// A field of the related table after a seek in its current order; the empty
-// value of the field when nothing is found (the table stands at its end).
-Value looked_up(DBFSERVER* t, const Value& key, rt::Symbol field) {
-    if (!t) return Value();
-    t->seek(key, false);
-    return t->get(field);
+    return slot;
 }
 
 }  // namespace kn_stock_ledger
@@ -332,8 +324,8 @@ std::string STOCK::STSTOCKISTNAME() {
     const std::string sr = rt::string_or_empty(get("STSR"_sym));
     const Value code = get("STSTOCKIST"_sym);
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
-        return rt::string_or_empty(looked_up(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
-    return rt::string_or_empty(looked_up(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
+        return rt::string_or_empty(tables::sought_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
+    return rt::string_or_empty(tables::sought_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
 }
 
 std::string STOCK::STBOXLOOSEOQTY() { return tables::box_loose_qty(get("STQTYOUT"_sym), get("STBOXSIZE"_sym), 0, 13); }
@@ -347,8 +339,7 @@ std::string STOCK::STBOXLOOSETQTY() {
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(
-        kn_stock_ledger::looked_up(tables::server_of(PRODTBL), get("STPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
@@ -357,7 +348,7 @@ Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
         rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("STBOXSIZE"_sym), get("STPDCODE"_sym)});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return kn_stock_ledger::looked_up(tables::server_of(PRODTBL), get("STPDCODE"_sym), "PDPACKING"_sym);
+    return tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
@@ -369,7 +360,7 @@ Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
     Value disc = get("STDISCTPR"_sym);
     if (kn_stock::disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
-    Value wt = kn_stock_ledger::looked_up(tables::server_of(PRODTBL), get("STPDCODE"_sym), "PDWT"_sym);
+    Value wt = tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 
