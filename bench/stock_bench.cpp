@@ -177,6 +177,20 @@ int main(int argc, char** argv) {
     report("stock value of every product (STOCKAMTASON, order ST_DT)", rows, "rows", seconds_since(t));
 
     st->CLOSE();
+
+    // The same positions with the ledger opened exclusively (year closing,
+    // the utilities): records come from the engine's buffers, not one read
+    // of the shared file each.
+    st = rt::ref_cast<DBFSERVER>(rt::create("STOCK"_sym, {Value(), Value(false)}));
+    if (!st->used()) return 6;
+    STOCK& own = dynamic_cast<STOCK&>(*st);
+    total = 0;
+    t = Clock::now();
+    for (uint32_t p = 0; p < products; ++p) total += own.STOCKASON(Value(code_of(p)), Value(""), end);
+    report("stock position of every product, ledger opened exclusively", rows, "rows", seconds_since(t));
+    if (std::fabs(total - expected_total) > 1e-6)
+        std::printf("  !! total %.2f, record-order pass %.2f\n", total, expected_total);
+    st->CLOSE();
     st = nullptr;
     GOGLOBALCONST = GOKNCONST = GOSYSCONST = Value();
     std::error_code ec;

@@ -442,7 +442,8 @@ TEST_F(LedgerPosting, PartyAndProductNamesComeFromTheRelatedTables) {
     st->CLOSE();
 
     auto prod = open("PRODUCT");
-    add(*prod, {{"PDCODE", Value("P1")}, {"PDNAME", Value("Cough Syrup")}, {"PDWT", Value(4)}});
+    add(*prod,
+        {{"PDCODE", Value("P1")}, {"PDNAME", Value("Cough Syrup")}, {"PDWT", Value(4)}, {"PDPACKING", Value("100ml")}});
     prod->SETORDER(Value("PD_CD"), Value());
     auto batch = open("BATCH");
     add(*batch, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"BHMRP", Value(40)}});
@@ -458,6 +459,7 @@ TEST_F(LedgerPosting, PartyAndProductNamesComeFromTheRelatedTables) {
              {"STDISCTPR", Value(8)},
              {"STDISCTYPE", Value("W")}});
     EXPECT_EQ(rt::rtrim(text(access(*v, "STPDNAME"))), "Cough Syrup");
+    EXPECT_EQ(rt::alltrim(text(access(*v, "STPDPACKING"))), "100ml");  // no box settings: the plain packing
     EXPECT_DOUBLE_EQ(tables::num(access(*v, "STDISCTPRDISP")), 2);
     EXPECT_DOUBLE_EQ(tables::num(access(*v, "STBHMRP")), 45);  // the row's own MRP
     EXPECT_FALSE(batch->eof());                                // on the row's batch
