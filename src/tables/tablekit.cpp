@@ -294,15 +294,6 @@ void let_windows_work() {
     if (gui::model().on_window_thread()) gui::pump_events();
 }
 
-DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.as_object().get()) : nullptr; }
-
-Value sought_field(const Value& table, const Value& key, rt::Symbol field) {
-    DBFSERVER* t = server_of(table);
-    if (!t) return Value();
-    t->seek(key, false);
-    return t->get(field);
-}
-
 void each_record(DBFSERVER& s, const std::function<void()>& body) {
     for (s.go_top(); !s.eof(); s.skip(1)) body();
 }
@@ -390,6 +381,15 @@ Value translated_order(const Value& order, std::initializer_list<std::pair<const
     for (const auto& [from, to] : names)
         if (name == from) return Value(to);
     return Value(name);
+}
+
+DBFSERVER* table_of(const rt::Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field) {
+    DBFSERVER* t = table_of(table);
+    if (!t || !t->used()) return rt::Value();
+    t->seek(key, false);
+    return t->get(field);
 }
 
 }  // namespace tables

@@ -189,14 +189,6 @@ void each_record(DBFSERVER& s, const std::function<void()>& body);
 // table (call it after every row); it passes the events on at most every
 // few milliseconds, so that a walk over a million rows is not slowed down.
 void let_windows_work();
-// The table behind a value (an instance variable holding an open table, say);
-// null for anything else.
-DBFSERVER* server_of(const rt::Value& v);
-// A field of a related table (a view's member) after a seek of the key in
-// that table's current order, the result not tested: when the key is not
-// there the table stands at its end and the field reads empty. NIL when
-// the value holds no table.
-rt::Value sought_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
 // Every record of an open table, first to last in natural order (a change of
 // a key field does not move the walk), holding the file lock of a shared
 // table meanwhile; the changes are committed and the order is set back.
@@ -237,6 +229,13 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
+// The table held by a value (a related table a view's creator assigned);
+// null for anything else.
+DBFSERVER* table_of(const rt::Value& v);
+// A view's look-up column: the related table seeks the key in its current
+// order and answers the field there (blank at end of file when the key is
+// not found); NIL when no table was assigned.
+rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
 // An order name translated for a table whose tags carry other names than
 // those of its twin: a text is trimmed and upper-cased and, when it is one
 // of the names given, replaced by its counterpart ({from, to} pairs); an

@@ -132,7 +132,7 @@ std::string slip_key(const Value& series, const Value& number) {
 
 bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, const Value& series) {
     using namespace kn_packing;
-    DBFSERVER* st = tables::server_of(ledger);
+    DBFSERVER* st = tables::table_of(ledger);
     const long record = recno();
     const double no = tables::num(number);
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
@@ -285,7 +285,7 @@ namespace kn_packing {
 // The member table after a seek in its current order (at its end when the
 // key is not there, so that its fields read empty).
 DBFSERVER* sought(const Value& member, const Value& key) {
-    DBFSERVER* t = tables::server_of(member);
+    DBFSERVER* t = tables::table_of(member);
     if (t) t->seek(key, false);
     return t;
 }
@@ -298,7 +298,7 @@ std::string PKHDRDETAIL_PACKING::PKPDNAME() {
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
-    DBFSERVER* p = tables::server_of(PRODTBL);
+    DBFSERVER* p = tables::table_of(PRODTBL);
     if (!p) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("PKBOXSIZE"_sym), get("PKPDCODE"_sym)});

@@ -104,19 +104,19 @@ double PKHDR::PHAMOUNT() {
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return tables::sought_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
+    return tables::related_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return tables::sought_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
+    return tables::related_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return tables::sought_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
+    return tables::related_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {
-    DBFSERVER* t = tables::server_of(SUPMSTTBL);
+    DBFSERVER* t = tables::table_of(SUPMSTTBL);
     if (!t) return Value();
     Value code = rt::is_access(*this, "PARTYCD"_sym) ? rt::access(*this, "PARTYCD"_sym) : Value();
     t->seek(code, false);

@@ -310,7 +310,7 @@ namespace kn_stock_ledger {
 // The related table held in `slot`, opened by class on first use when its
 // owner assigned none.
 const Value& related(Value& slot, rt::Symbol cls) {
-    if (!tables::server_of(slot)) {
+    if (!tables::table_of(slot)) {
         rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (t && t->used()) slot = Value(t);
     }
@@ -324,8 +324,8 @@ std::string STOCK::STSTOCKISTNAME() {
     const std::string sr = rt::string_or_empty(get("STSR"_sym));
     const Value code = get("STSTOCKIST"_sym);
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
-        return rt::string_or_empty(tables::sought_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
-    return rt::string_or_empty(tables::sought_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
+        return rt::string_or_empty(tables::related_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
+    return rt::string_or_empty(tables::related_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
 }
 
 std::string STOCK::STBOXLOOSEOQTY() { return tables::box_loose_qty(get("STQTYOUT"_sym), get("STBOXSIZE"_sym), 0, 13); }
@@ -339,20 +339,20 @@ std::string STOCK::STBOXLOOSETQTY() {
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
-    if (!tables::server_of(PRODTBL)) return Value("");
+    if (!tables::table_of(PRODTBL)) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("STBOXSIZE"_sym), get("STPDCODE"_sym)});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
+    return tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
-    if (DBFSERVER* b = tables::server_of(BATCHTBL))
+    if (DBFSERVER* b = tables::table_of(BATCHTBL))
         b->seek(Value(tables::batch_key(rt::string_or_empty(get("STPDCODE"_sym)), get("STBHNO"_sym))), false);
     return get("STMRP"_sym);
 }
@@ -360,7 +360,7 @@ Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
     Value disc = get("STDISCTPR"_sym);
     if (kn_stock::disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
-    Value wt = tables::sought_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
+    Value wt = tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 

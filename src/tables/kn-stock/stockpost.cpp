@@ -239,7 +239,7 @@ bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& 
 }
 
 Value STOCK::UPDATESTCD_(rt::Args a) {
-    DBFSERVER* lines = tables::server_of(a[0]);
+    DBFSERVER* lines = tables::table_of(a[0]);
     if (!lines || !a[3].is_array()) return Value(true);
     size_t position = a[4].is_number() ? static_cast<size_t>(a[4].as_int()) : 1;
     return Value(UPDATESTCD(*lines, a[1], a[2], a[3].array_value(), position, a[5]));
@@ -262,7 +262,7 @@ bool STOCK::DELETESTCD(const Value& records, const Value& position) {
 
 bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* pk = tables::server_of(slip_line);
+    DBFSERVER* pk = tables::table_of(slip_line);
     if (!pk) return true;
     put("STSR"_sym, letter);
     put("STSEQNO"_sym, pk->get("PKSEQNO"_sym));
@@ -295,7 +295,7 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
 
 bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* ld = tables::server_of(challan_line);
+    DBFSERVER* ld = tables::table_of(challan_line);
     if (!ld || !RECLOCK(Value())) return true;
     const bool challan = rt::string_or_empty(letter) == "p";
     put("STSR"_sym, letter);
@@ -429,7 +429,7 @@ double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c
     const std::string sr = rt::string_or_empty(get("STSR"_sym));
     const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
     if (!header) return 0;
-    DBFSERVER* t = tables::server_of(*header);
+    DBFSERVER* t = tables::table_of(*header);
     if (!t) return 0;
     t->seek(Value(rt::string_or_empty(get("STSERIES"_sym)) + kn_stock_post::doc_no(get("STSEQNO"_sym))), false);
     return tables::num(rt::access(*t, "SIHDRDISC"_sym));

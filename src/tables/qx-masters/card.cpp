@@ -74,10 +74,12 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
-    return tables::sought_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
+    return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
 }
 
-rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() { return tables::sought_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
+    return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym);
+}
 
 const rt::Class& CARDMAS::static_class() {
     static const rt::Class& c =
