@@ -8,6 +8,7 @@
 #include "platform/gui/model.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "ui/boxes.h"
 
 #ifndef VRQ_NO_WINDOWS
 #include "platform/gui/qt/qtbackend.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     // Start-up is done: every class is registered, and the class tables
     // are read without a lock from here on.
     rt::freeze_classes();
+    // Boxes and questions of every layer are the program's own dialogs.
+    ui::WindowBoxes boxes;
     int code = 0;
     try {
         std::string letter = app::choose_package();

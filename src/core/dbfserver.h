@@ -24,8 +24,11 @@
 
 #include "platform/dbf/classes.h"
 
-namespace core {
+namespace util {
 class Progress;
+}
+namespace core {
+using util::Progress;
 }
 
 class DBFSERVER : public DBSERVER {

@@ -277,7 +277,9 @@ TEST_F(DbfServer, RecordLockWaitsAndAsks) {
     EXPECT_TRUE(ui.shown.empty());
     s->COMMITANDUNLOCK();
 
-    // No tries: straight to the question; No gives up and logs the record.
+    // No tries: straight to the question; No gives up and logs the record
+    // (in the error log that the program's error handler created).
+    std::ofstream(dir.file("MRWLERR.LOG"), std::ios::binary).flush();
     ASSERT_TRUE(other->rlock_current());
     ui.status.clear();
     ui.on_sleep = nullptr;

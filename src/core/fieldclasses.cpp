@@ -7,11 +7,14 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/seqno.h"
 
 using rt::Value;
 
@@ -344,11 +347,45 @@ void register_all() {
             def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>(valid_date));
             def.method("PERFORMVALIDATIONS", std::function<Value(DATEFS&, rt::Args)>(valid_date));
         });
+
+    // A date of the financial year, checked by the utilities' VALIDDATE.
+    define_spec<DATEFS>(
+        "VALIDWINDOWDATE", [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        [](rt::ClassDef<DATEFS>& def) {
+            def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>(
+                                       [](DATEFS&, rt::Args a) { return Value(VALIDDATE(a[0])); }));
+        });
+    // A report date: a refused date is reported and the focus goes back to
+    // the edit, but the edit keeps the value and the window's own
+    // validation does not fail.
+    define_spec<DATEFS>(
+        "VALIDREPORTDATE", [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        [](rt::ClassDef<DATEFS>& def) {
+            def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>([](DATEFS&, rt::Args a) {
+                           gui::Element* focused = gui::model().focus();
+                           gui::Handle h = focused ? focused->handle() : 0;
+                           if (!core::VALIDREPDATE(a[0]) && h != 0) {
+                               // the box may have closed the window meanwhile
+                               if (gui::Element* e = gui::model().find(h)) gui::model().set_focus(e);
+                           }
+                           return Value(true);
+                       }));
+        });
 }
 
 }  // namespace
 
 namespace core {
+
+bool VALIDREPDATE(const rt::Value& date) {
+    Value start = core::setting(GOGLOBALCONST, "SDATE"_sym);
+    Value end = core::setting(GOGLOBALCONST, "ENDFY"_sym);
+    bool ok = date.is_date() && date.date_value() != 0 &&
+              (!start.is_date() || date.date_value() >= start.date_value()) &&
+              (!end.is_date() || date.date_value() <= end.date_value());
+    if (!ok) core::ui().error_box(GOMAINWINDOW, "Invalid Date. Date out of financial year.");
+    return ok;
+}
 
 void register_field_specs() {
     static std::once_flag once;

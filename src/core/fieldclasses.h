@@ -44,6 +44,11 @@ class MFIELDSPEC : public TBFIELDSPEC {
 
 namespace core {
 
+// A report date: not empty, from the settings' SDATE up to ENDFY (both
+// included); else FALSE after the error box "Invalid Date. Date out of
+// financial year.".
+bool VALIDREPDATE(const rt::Value& date);
+
 // Registers every field-spec class of the program. Safe to call more than once.
 void register_field_specs();
 

@@ -229,3 +229,33 @@ TEST_F(FieldSpecs, FinancialYearDates) {
     }
     EXPECT_EQ(ui.shown.back().text, "Invalid Date. Date out of financial year.");
 }
+
+TEST_F(FieldSpecs, ReportDatesRunFromTheStartDate) {
+    auto g = rt::ref_cast<GLOBALCONSTCLASS>(rt::create("GLOBALCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(g);
+    g->STARTFY = Value::date(rt::ymd_to_day(2014, 4, 1));
+    g->SDATE = Value::date(rt::ymd_to_day(2014, 4, 1));
+    g->ENDFY = Value::date(rt::ymd_to_day(2015, 3, 31));
+    struct Case {
+        int32_t day;
+        bool ok;
+    } cases[] = {{rt::ymd_to_day(2014, 4, 1), true},
+                 {rt::ymd_to_day(2015, 3, 31), true},
+                 {rt::ymd_to_day(2014, 3, 31), false},
+                 {rt::ymd_to_day(2015, 4, 1), false},
+                 {0, false}};
+    Value report = make("VALIDREPORTDATE");
+    for (const Case& c : cases) {
+        size_t before = ui.count("error");
+        EXPECT_EQ(core::VALIDREPDATE(Value::date(c.day)), c.ok) << c.day;
+        // the spec reports the same but never fails the window's validation
+        EXPECT_TRUE(rt::send(report, "VALIDATE"_sym, {Value::date(c.day)}).logical_value());
+        EXPECT_EQ(ui.count("error"), before + (c.ok ? 0 : 2));
+    }
+    // a start date inside the year: refused for reports, accepted by the year check
+    g->SDATE = Value::date(rt::ymd_to_day(2014, 10, 1));
+    Value inside = Value::date(rt::ymd_to_day(2014, 6, 1));
+    EXPECT_FALSE(core::VALIDREPDATE(inside));
+    EXPECT_TRUE(rt::send(make("VALIDWINDOWDATE"), "VALIDATE"_sym, {inside}).logical_value());
+    EXPECT_EQ(type(report), "D");
+}

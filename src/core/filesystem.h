@@ -13,8 +13,11 @@
 
 #include "platform/runtime/object.h"
 
-namespace core {
+namespace util {
 class Progress;
+}
+namespace core {
+using util::Progress;
 }
 
 class TBFILESYSTEM : public rt::Object {

@@ -7,6 +7,8 @@
 #include "core/filesystem.h"
 #include "core/globalconst.h"
 #include "core/globaltable.h"
+#include "core/printcodes.h"
+#include "core/regsetup.h"
 #include "core/serverhelp.h"
 #include "core/trnlog.h"
 #include "platform/dbf/dbf.h"
@@ -24,6 +26,8 @@ void register_classes() {
     GLOBALTABLE::static_class();
     TRNLOG::static_class();
     TBFILESYSTEM::static_class();
+    register_print_classes();
+    register_regsetup_classes();
     register_trnlog_functions();
     register_helper_functions();
 }

@@ -262,13 +262,15 @@ std::string GETPWD(const Value& first, const Value& second, const Value& owner, 
     const std::string none(8, ' ');
     Value second_pw = second.is_nil() ? Value(none) : second;
     if (first.is_empty() && second_pw.is_empty()) return none;
-    rt::Ref<rt::Object> dlg = rt::try_create("PASSWORDDIALOG"_sym, {owner, first, second_pw});
-    if (!dlg) return none;
-    Value d(dlg);
-    if (!caption.is_nil()) rt::assign(d, "CAPTION"_sym, caption);
-    send(d, "SHOW"_sym, {Value(3)});
-    if (rt::is_true(rt::access(d, "PASSWORD1OK"_sym))) return rt::string_or_text(first);
-    if (rt::is_true(rt::access(d, "PASSWORD2OK"_sym))) return rt::string_or_text(second_pw);
+    switch (core::ui().ask_password(owner, rt::string_or_text(first), rt::string_or_text(second_pw),
+                                    caption.is_string() ? std::string(caption.string_value()) : std::string())) {
+        case core::PasswordMatch::First:
+            return rt::string_or_text(first);
+        case core::PasswordMatch::Second:
+            return rt::string_or_text(second_pw);
+        case core::PasswordMatch::None:
+            break;
+    }
     return none;
 }
 

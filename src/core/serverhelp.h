@@ -52,9 +52,9 @@ int DOSEXEC(rt::Args a);
 int CALCDISPLAY();
 // Waits the seconds (fractions allowed) without handling window events. TRUE.
 bool WAITSECONDS(const rt::Value& seconds = {});
-// GETPWD(first, second, owner, caption): asks for a password in
-// PASSWORDDIALOG and answers the password the entry matched, else 8 blanks
-// (at once when both passwords are empty).
+// GETPWD(first, second, owner, caption): asks for a password (the Ui's
+// password prompt) and answers the password the entry matched, else 8
+// blanks (at once when both passwords are empty).
 std::string GETPWD(const rt::Value& first, const rt::Value& second = {}, const rt::Value& owner = {},
                    const rt::Value& caption = {});
 // The screen size as a DIMENSION.

@@ -59,33 +59,6 @@ const rt::Class& TESTWIN::static_class() {
     return c;
 }
 
-// The password dialog, answering as the test sets it.
-int& password_answer() {
-    static int n = 0;
-    return n;
-}
-class PASSWORDDIALOG : public rt::Object {
-    RT_CLASS(PASSWORDDIALOG)
-public:
-    Value CAPTION, PASSWORD1OK = Value(false), PASSWORD2OK = Value(false);
-    Value SHOW(rt::Args) {
-        PASSWORD1OK = Value(password_answer() == 1);
-        PASSWORD2OK = Value(password_answer() == 2);
-        return Value();
-    }
-};
-
-const rt::Class& PASSWORDDIALOG::static_class() {
-    static const rt::Class& c = rt::ClassDef<PASSWORDDIALOG>("PASSWORDDIALOG")
-                                    .creatable()
-                                    .ivar("CAPTION", &PASSWORDDIALOG::CAPTION)
-                                    .ivar("PASSWORD1OK", &PASSWORDDIALOG::PASSWORD1OK)
-                                    .ivar("PASSWORD2OK", &PASSWORDDIALOG::PASSWORD2OK)
-                                    .method("SHOW", &PASSWORDDIALOG::SHOW)
-                                    .build();
-    return c;
-}
-
 int width_of(const Value& dim) { return static_cast<int>(rt::access(dim, "WIDTH"_sym).as_number()); }
 int height_of(const Value& dim) { return static_cast<int>(rt::access(dim, "HEIGHT"_sym).as_number()); }
 
@@ -218,14 +191,16 @@ TEST_F(Helpers, SmallConversions) {
 }
 
 TEST_F(Helpers, PasswordPrompt) {
-    EXPECT_EQ(GETPWD(Value(""), Value("")), "        ");  // no dialog needed, none registered
-    EXPECT_EQ(GETPWD(Value("ONE")), "        ");           // no dialog class: nothing matched
-    PASSWORDDIALOG::static_class();
-    password_answer() = 1;
+    EXPECT_EQ(GETPWD(Value(""), Value("")), "        ");  // nothing to ask
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(GETPWD(Value("ONE")), "        ");  // asked, nothing matched
+    ui.password_answers = {core::PasswordMatch::First, core::PasswordMatch::Second};
     EXPECT_EQ(GETPWD(Value("ONE"), Value("TWO"), Value(), Value("Enter")), "ONE");
-    password_answer() = 2;
     EXPECT_EQ(GETPWD(Value("ONE"), Value("TWO")), "TWO");
-    password_answer() = 0;
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[0].text, "ONE/        ");
+    EXPECT_EQ(ui.shown[1].caption, "Enter");
+    EXPECT_EQ(ui.shown[1].text, "ONE/TWO");
     EXPECT_EQ(GETPWD(Value("ONE"), Value("TWO")), "        ");
 }
 

@@ -30,7 +30,7 @@ namespace testkit {
 
 // What the core showed, in order.
 struct Shown {
-    std::string kind;  // "error", "info", "warning", "yesno", "retry", "logerror", "select"
+    std::string kind;  // "error", "info", "warning", "yesno", "retry", "logerror", "select", "password"
     std::string caption;
     std::string text;
 };
@@ -43,6 +43,7 @@ public:
     std::vector<std::string> status;
     std::deque<bool> yes_no_answers;
     std::deque<bool> retry_answers;
+    std::deque<core::PasswordMatch> password_answers;  // None when empty
     std::function<void()> on_sleep;
     unsigned slept_ms = 0;
     // Selection: the rows ticked on OK; nullopt = the user pressed Exit.
@@ -99,6 +100,14 @@ public:
         } p;
         p.ui = this;
         work(p);
+    }
+    core::PasswordMatch ask_password(const rt::Value&, const std::string& first, const std::string& second,
+                                     const std::string& caption) override {
+        shown.push_back({"password", caption, first + "/" + second});
+        if (password_answers.empty()) return core::PasswordMatch::None;
+        core::PasswordMatch a = password_answers.front();
+        password_answers.pop_front();
+        return a;
     }
     void sleep_ms(unsigned ms) override {
         slept_ms += ms;

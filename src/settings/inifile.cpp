@@ -8,6 +8,8 @@
 #include "platform/runtime/text.h"
 #include "util/context.h"
 
+rt::Value GOINIFILE;
+
 namespace {
 
 // A value as the text an INI file holds: NIL as nothing, a text as it is,

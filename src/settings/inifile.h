@@ -13,6 +13,9 @@
 
 #include "platform/dbf/classes.h"
 
+// The program's INI file, made at start-up (NIL until then).
+extern rt::Value GOINIFILE;
+
 class INIFILESPEC : public FILESPEC {
     RT_CLASS(INIFILESPEC)
 public:

@@ -49,8 +49,6 @@ protected:
         std::ofstream(dir.file(name), std::ios::binary) << text;
     }
     testkit::TempDir dir;
-    std::vector<util::Box> boxes;
-    util::BoxHandlerScope box_scope{[this](const util::Box& b) { boxes.push_back(b); }};
 };
 
 }  // namespace
@@ -68,7 +66,7 @@ TEST_F(IniFileTest, NameTakesTheIniExtensionAndTheDefaultFolder) {
     auto bare = open_ini("X.CFG");
     EXPECT_EQ(bare->full_path(), "T:\\X.INI");
     EXPECT_EQ(open_ini("T:\\a.ini")->ext_, ".INI");  // the extension compares case-sensitively
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(IniFileTest, StringsAreFittedToTheDefaultsLength) {
@@ -113,8 +111,9 @@ TEST_F(IniFileTest, SectionsAreWrittenTrimmedAndReadAsTexts) {
 TEST_F(IniFileTest, UnusableFileShowsTheReasonAndReadsNothing) {
     auto ini = open_ini("T:\\NOFOLDER\\X.INI");
     EXPECT_FALSE(ini->available());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Folder not found");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].kind, "error");
+    EXPECT_EQ(ui.shown[0].text, "Folder not found");
     EXPECT_EQ(ini->GETSTRING(Value("A"), Value("B"), Value("xyz")), "   ");
     EXPECT_EQ(ini->GETINT(Value("A"), Value("B")), 0);
     EXPECT_TRUE(ini->GETSECTION(Value("A")).empty());

@@ -1,7 +1,6 @@
 #include "tables/tablekit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -145,6 +144,23 @@ std::string box_loose_qty(const Value& qty, const Value& box, int decimals, int 
     return tran(0, box_pic) + "+" + tran(q, loose_pic);
 }
 
+double boxes_of_box_loose(const Value& qty, const Value& units) {
+    const double q = std::round(num(qty) * 100) / 100;
+    double per_box = num(units);
+    if (per_box == 0) per_box = 100;
+    const double whole = std::trunc(q);
+    const double fraction = std::round((q - whole) * 100) / 100;
+    if (fraction == 0) return q;
+    return whole + fraction / per_box * 100;
+}
+
+std::string line_disc_type(const Value& own_type) {
+    const std::string setting = sys_text("DISCTYPE"_sym);
+    std::string type = "%";
+    if (setting == "R" || setting == "W" || sys_flag("EDTDISCTYPE"_sym)) type = rt::string_or_empty(own_type);
+    return type == "R" || type == "W" ? type : std::string("%");
+}
+
 std::string month_year2(const Value& date) { return rt::right(DTOC2(date), 5); }
 
 std::string time_hhmmss() { return rt::time_of_day().substr(0, 8); }
@@ -285,15 +301,6 @@ void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<
     if (text && clear) send_status("", kind);
 }
 
-void let_windows_work() {
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last;
-    const Clock::time_point now = Clock::now();
-    if (now - last < std::chrono::milliseconds(5)) return;
-    last = now;
-    if (gui::model().on_window_thread()) gui::pump_events();
-}
-
 void each_record(DBFSERVER& s, const std::function<void()>& body) {
     for (s.go_top(); !s.eof(); s.skip(1)) body();
 }
@@ -375,21 +382,27 @@ void close_table(const rt::Ref<DBFSERVER>& table) {
     if (table) table->CLOSE();
 }
 
+void let_window_events_run() {
+    if (gui::model().on_window_thread()) gui::pump_events();
+}
+
+rt::Ref<DBFSERVER> attached(const Value& holder) {
+    return holder.is_object() ? rt::ref_cast<DBFSERVER>(holder.as_object()) : rt::Ref<DBFSERVER>();
+}
+
+Value attached_field(const Value& master, const Value& key, rt::Symbol field) {
+    rt::Ref<DBFSERVER> m = attached(master);
+    if (!m || !m->used()) return Value();
+    m->seek(key, false);
+    return m->get(field);
+}
+
 Value translated_order(const Value& order, std::initializer_list<std::pair<const char*, const char*>> names) {
     if (!order.is_string()) return order;
     const std::string name = rt::upper(rt::alltrim(order.string_value()));
     for (const auto& [from, to] : names)
         if (name == from) return Value(to);
     return Value(name);
-}
-
-DBFSERVER* table_of(const rt::Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
-
-rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field) {
-    DBFSERVER* t = table_of(table);
-    if (!t || !t->used()) return rt::Value();
-    t->seek(key, false);
-    return t->get(field);
 }
 
 }  // namespace tables

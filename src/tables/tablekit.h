@@ -96,6 +96,14 @@ std::string pair_text_with_decimals(const rt::Value& first, int first_width, con
 // width; otherwise whole boxes, "+" and the loose rest (box sizes of 1 or
 // less: 0 boxes and the whole quantity as loose).
 std::string box_loose_qty(const rt::Value& qty, const rt::Value& box, int decimals = 0, int width = 13);
+// A quantity written as boxes.loose (the two decimals hold loose units) in
+// decimal boxes: rounded to 2 decimals, its fraction read as loose units of
+// the box size given (none or 0 counts as 100, leaving the quantity as it is).
+double boxes_of_box_loose(const rt::Value& qty, const rt::Value& units);
+// The discount type of an entry line: the line's own type letter when the
+// system settings' DISCTYPE is "R" or "W" or EDTDISCTYPE is on, otherwise
+// "%"; any letter but "%", "R" and "W" reads as "%".
+std::string line_disc_type(const rt::Value& own_type);
 // The last five characters of the date's day/month/two-digit-year text: MM/YY.
 std::string month_year2(const rt::Value& date);
 // The time of day as the upgrades write it: "hh:mm" and "hh:mm:ss".
@@ -185,10 +193,6 @@ void close_self(DBFSERVER& s);
 void upgrade_step(DBFSERVER& s, const char* text, int kind, const std::function<void()>& body, bool clear = true);
 // Every record from the first in the current order: the body runs on each.
 void each_record(DBFSERVER& s, const std::function<void()>& body);
-// Lets the window system handle what is waiting during a long walk over a
-// table (call it after every row); it passes the events on at most every
-// few milliseconds, so that a walk over a million rows is not slowed down.
-void let_windows_work();
 // Every record of an open table, first to last in natural order (a change of
 // a key field does not move the walk), holding the file lock of a shared
 // table meanwhile; the changes are committed and the order is set back.
@@ -206,6 +210,13 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const rt::Value& value,
 // record (each_record_natural), closes the table and clears the text.
 void fill_new_field(DBFSERVER& table, const rt::Value& old_structure, const char* field, const char* text,
                     const std::function<void()>& fill);
+
+// ---- Long walks
+
+// Lets the window system handle its waiting events once (on the window
+// thread only), so the screen stays responsive while a method walks many
+// records.
+void let_window_events_run();
 
 // ---- Other tables by class name.
 
@@ -229,13 +240,14 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
-// The table held by a value (a related table a view's creator assigned);
-// null for anything else.
-DBFSERVER* table_of(const rt::Value& v);
-// A view's look-up column: the related table seeks the key in its current
-// order and answers the field there (blank at end of file when the key is
-// not found); NIL when no table was assigned.
-rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
+// The table an instance variable holds (a master its owner attached); null
+// when it holds none.
+rt::Ref<DBFSERVER> attached(const rt::Value& holder);
+// A field of the row an exact seek for the key finds in an attached master,
+// in the order its owner selected; the master stays where the seek left it
+// (at its end when the key is missing, where every field reads blank). NIL
+// when no master is attached.
+rt::Value attached_field(const rt::Value& master, const rt::Value& key, rt::Symbol field);
 // An order name translated for a table whose tags carry other names than
 // those of its twin: a text is trimmed and upper-cased and, when it is one
 // of the names given, replaced by its counterpart ({from, to} pairs); an

@@ -1,89 +1,114 @@
 #include "ui/boxes.h"
 
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/object.h"
 #include "ui/classdef.h"
+#include "util/context.h"
 
 namespace ui {
 
 namespace {
 
-// The owner of a box: the window given, else nobody.
+// The owner of a box: the object given, else nobody.
 rt::Value box_owner(const rt::Value& owner) { return owner.is_object() ? owner : rt::Value(); }
 
-// The program's box class when registered: its SHOW's answer.
-bool by_class(const char* cls, rt::Args args, rt::Value& answer) {
-    rt::Symbol c(cls);
-    if (!rt::is_class(c)) return false;
-    rt::Ref<rt::Object> box = rt::create(c, args);
-    answer = rt::send(*box, "SHOW"_sym);
-    return true;
+// A box of the program's classes, shown; its answer.
+rt::Value show(rt::Symbol cls, rt::Args args) {
+    rt::Ref<rt::Object> box = rt::create(cls, args);
+    return rt::send(*box, "SHOW"_sym);
 }
 
-// The window layer's message box: the button pressed.
-int system_box(const rt::Value& owner, const std::string& caption, const std::string& text, uint32_t style) {
-    rt::Ref<rt::Object> box = rt::create(
-        "TEXTBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(static_cast<int64_t>(style))});
-    return int_of(rt::send(*box, "SHOW"_sym));
-}
+// The progress window of the framework as a run sees it.
+class WindowProgress : public util::Progress {
+public:
+    explicit WindowProgress(rt::Value win) : win_(std::move(win)) {}
+    void update(long done, long total, const std::string& text, bool no_bar) override {
+        rt::send(win_, "UPDATEVALUE"_sym,
+                 {rt::Value(static_cast<int64_t>(done)), rt::Value(static_cast<int64_t>(total)), rt::Value(text),
+                  rt::Value(no_bar)});
+    }
+    bool ok() override { return rt::is_true(rt::access(win_, "ISOK"_sym)); }
+    rt::Value window() override { return win_; }
+
+private:
+    rt::Value win_;
+};
 
 }  // namespace
 
+
 void WindowUi::error_box(const rt::Value& owner, const std::string& text) {
-    rt::Value a;
-    if (by_class("TBERRORBOX", {owner, rt::Value(text)}, a)) return;
-    system_box(owner, "Error", text, gui::MB_OK | gui::MB_ICONHAND);
+    show("TBERRORBOX"_sym, {box_owner(owner), rt::Value(text)});
 }
 
 void WindowUi::info_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    rt::Value a;
-    if (by_class("TBINFOBOX", {owner, rt::Value(caption), rt::Value(text)}, a)) return;
-    system_box(owner, caption, text, gui::MB_OK | gui::MB_ICONASTERISK);
+    show("TBINFOBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)});
 }
 
 void WindowUi::warning_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    rt::Value a;
-    if (by_class("TBWARNINGBOX", {owner, rt::Value(caption), rt::Value(text)}, a)) return;
-    system_box(owner, caption, text, gui::MB_OK | gui::MB_ICONEXCLAMATION);
+    show("TBWARNINGBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)});
 }
 
 bool WindowUi::yes_no_box(const rt::Value& owner, const std::string& caption, const std::string& text, bool esc_yes) {
-    rt::Value a;
-    if (by_class("TBYESNOBOX", {owner, rt::Value(caption), rt::Value(text), rt::Value(esc_yes)}, a))
-        return rt::is_true(a);
-    int b = system_box(owner, caption, text, gui::MB_YESNO | gui::MB_ICONQUESTION);
-    // The system box answers Esc with its Cancel (no button of its own):
-    // that is Yes where the question says so.
-    return b == gui::IDYES || (esc_yes && b == gui::IDCANCEL);
+    return rt::is_true(
+        show("TBYESNOBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text), rt::Value(esc_yes)}));
 }
 
 bool WindowUi::retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) {
-    rt::Value a;
-    if (by_class("TBRETRYCANCELBOX", {owner, rt::Value(caption), rt::Value(text)}, a)) return rt::is_true(a);
-    return system_box(owner, caption, text, gui::MB_RETRYCANCEL | gui::MB_ICONEXCLAMATION) == gui::IDRETRY;
+    return rt::is_true(show("TBRETRYCANCELBOX"_sym, {box_owner(owner), rt::Value(caption), rt::Value(text)}));
 }
 
 void WindowUi::log_error_box(const rt::Value& owner, const std::string& text) {
-    rt::Value a;
-    if (by_class("TBLOGERRORBOX", {owner, rt::Value(text)}, a)) return;
-    core::append_error_log(text);
-    system_box(owner, "Error", text, gui::MB_OK | gui::MB_ICONHAND);
+    // The box's creation writes the log line.
+    show("TBLOGERRORBOX"_sym, {box_owner(owner), rt::Value(text)});
 }
 
-WindowBoxes::WindowBoxes()
-    : scope_(ui_), boxes_([this](const util::Box& b) {
-          switch (b.kind) {
-              case util::BoxKind::Error:
-                  ui_.error_box(b.owner, b.text);
-                  break;
-              case util::BoxKind::Info:
-                  ui_.info_box(b.owner, b.caption, b.text);
-                  break;
-              case util::BoxKind::Warning:
-                  ui_.warning_box(b.owner, b.caption, b.text);
-                  break;
-          }
-      }) {}
+void WindowUi::status_text(const std::string& text) {
+    rt::try_send(GOMAINWINDOW, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)});
+}
+
+bool WindowUi::select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                           const std::string& caption, int lines, int width) {
+    rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {box_owner(owner)});
+    return rt::is_true(rt::send(*win, "SHOW"_sym,
+                                {rt::Value(), rt::Value(choices), rt::Value(rows), rt::Value(caption), rt::Value(),
+                                 rt::Value(lines), rt::Value(width)}));
+}
+
+void WindowUi::run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                            const std::function<void(util::Progress&)>& work) {
+    rt::Value win(rt::create("SCROLLBARPROCESS"_sym, {box_owner(owner)}));
+    rt::assign(win, "CAPTION"_sym, rt::Value(caption));
+    rt::Ref<rt::Block> block = rt::make_block(
+        [&work](rt::Args a) {
+            WindowProgress p(a[0]);
+            work(p);
+            return rt::Value(true);
+        },
+        {}, 5);
+    rt::send(
+        win, "SHOW"_sym,
+        {rt::Value(), rt::Value(block), rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(quit_allowed)});
+}
+
+util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
+                                           const std::string& caption) {
+    rt::Value d(rt::create("PASSWORDDIALOG"_sym,
+                           {box_owner(owner), rt::Value(rt::Array{rt::Value(first), rt::Value(second)})}));
+    if (!caption.empty()) rt::assign(d, "CAPTION"_sym, rt::Value(caption));
+    rt::send(d, "SHOW"_sym, {rt::Value(3)});
+    if (rt::is_true(rt::access(d, "PASSWORD1OK"_sym))) return util::PasswordMatch::First;
+    if (rt::is_true(rt::access(d, "PASSWORD2OK"_sym))) return util::PasswordMatch::Second;
+    return util::PasswordMatch::None;
+}
+
+int WindowUi::screen_width() { return gui::model().backend().screen_size().width; }
+int WindowUi::screen_height() { return gui::model().backend().screen_size().height; }
+
+WindowBoxes::WindowBoxes() : scope_(ui_) {}
 
 WindowBoxes::~WindowBoxes() = default;
 

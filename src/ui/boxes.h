@@ -1,24 +1,21 @@
-// How the window framework shows its message boxes and asks its
-// questions. The program's box classes (TBERRORBOX, TBINFOBOX,
-// TBWARNINGBOX, TBYESNOBOX, TBRETRYCANCELBOX, TBLOGERRORBOX) are the common
-// dialogs' and are used whenever they are registered; until then the
-// window layer's system message box stands in with the same caption, text
-// and buttons, so every box and question reaches the user (and the test
-// robot) as a modal dialog.
+// The window framework's side of util/ui.h: message boxes, questions, the
+// status text, the multi-selection list, the progress window and the
+// password prompt of the layers below the framework, shown with the
+// program's own dialog classes (TBERRORBOX, TBINFOBOX, TBWARNINGBOX,
+// TBYESNOBOX, TBRETRYCANCELBOX, TBLOGERRORBOX, SELECTIONWINDOW,
+// SCROLLBARPROCESS, PASSWORDDIALOG) and the main window's STATUSMESSAGE.
 //
-// WindowUi is the application core's Ui (core/ui.h) on these boxes;
-// WindowBoxes installs it, and sends the general utilities' error boxes
-// the same way, for its lifetime (the program at start-up, tests per test).
+// WindowBoxes installs WindowUi for its lifetime (the program from start-up
+// on, tests per test); the classes must be registered (ui/register.h).
 #pragma once
 
 #include <string>
 
-#include "core/ui.h"
-#include "util/context.h"
+#include "util/ui.h"
 
 namespace ui {
 
-class WindowUi : public core::Ui {
+class WindowUi : public util::Ui {
 public:
     void error_box(const rt::Value& owner, const std::string& text) override;
     void info_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
@@ -27,6 +24,15 @@ public:
                     bool esc_yes = false) override;
     bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
     void log_error_box(const rt::Value& owner, const std::string& text) override;
+    void status_text(const std::string& text) override;
+    bool select_rows(const rt::Value& owner, const rt::Array& choices, const rt::Array& rows,
+                     const std::string& caption, int lines, int width) override;
+    void run_progress(const rt::Value& owner, const std::string& caption, bool quit_allowed,
+                      const std::function<void(util::Progress&)>& work) override;
+    util::PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
+                                     const std::string& caption) override;
+    int screen_width() override;
+    int screen_height() override;
 };
 
 class WindowBoxes {
@@ -40,8 +46,7 @@ public:
 
 private:
     WindowUi ui_;
-    core::UiScope scope_;
-    util::BoxHandlerScope boxes_;
+    util::UiScope scope_;
 };
 
 }  // namespace ui

@@ -64,6 +64,8 @@ inline rt::Value send_if(const rt::Value& o, rt::Symbol m, rt::Args a = {}) {
 inline rt::Value get_if(const rt::Value& o, rt::Symbol m, const rt::Value& fallback = {}) {
     return has_access(o, m) ? rt::access(o, m) : fallback;
 }
+// A property read whichever way the object offers it: access, else method.
+inline rt::Value prop(const rt::Value& o, rt::Symbol m) { return has_access(o, m) ? rt::access(o, m) : send_if(o, m); }
 inline void set_if(const rt::Value& o, rt::Symbol m, const rt::Value& v) {
     if (has_assign(o, m)) rt::assign(o, m, v);
 }

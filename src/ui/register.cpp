@@ -4,13 +4,18 @@
 
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
+#include "settings/register.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
+#include "ui/core/corecontrols.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/framework/mainmenu.h"
 #include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
 
 namespace ui {
 
@@ -19,6 +24,7 @@ void register_classes() {
     std::call_once(once, [] {
         gui::register_classes();
         dbf::register_library();
+        settings::register_library();
         register_picture_classes();
         register_control_classes();
         TBCOMBOBOX::static_class();
@@ -26,6 +32,10 @@ void register_classes() {
         register_dialog_classes();
         register_menu_classes();
         register_mainmenu_classes();
+        register_grid_classes();
+        register_table_classes();
+        register_common_dialogs();
+        register_core_windows();
     });
 }
 

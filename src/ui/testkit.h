@@ -15,6 +15,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
+#include "settings/inifile.h"
 #include "ui/boxes.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -40,6 +41,7 @@ protected:
         GOQXCONST = rt::Value();
         GOGLOBALCONST = rt::Value();
         GOSYSCONST = rt::Value();
+        GOINIFILE = rt::Value();
         GOMAINWINDOW = rt::Value();
     }
 

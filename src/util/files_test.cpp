@@ -97,7 +97,7 @@ TEST_F(FilesTest, MakeDirCreatesLevelByLevel) {
     int32_t code = MAKEDIR(Value(base + "\\PLAIN\\SUB"));
     EXPECT_NE(code, 0);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].kind, util::BoxKind::Error);
+    EXPECT_EQ(boxes.boxes[0].kind, testkit::BoxKind::Error);
     EXPECT_EQ(boxes.boxes[0].caption, "Error");
     EXPECT_FALSE(boxes.boxes[0].text.empty());
 }

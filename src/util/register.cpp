@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "util/arrays.h"
 #include "util/arrayscan.h"
 #include "util/files.h"
+#include "util/fmtload.h"
 #include "util/helpers.h"
 #include "util/params.h"
 #include "util/savefile.h"
@@ -57,6 +59,14 @@ void register_all() {
     reg("NOTEPADDISPLAY", [](Args a) {
         NOTEPADDISPLAY(a[0]);
         return Value();
+    });
+
+    // Format files
+    reg("LOADFMT", [](Args a) { return Value(LOADFMT(a[0], a[1], a[2])); });
+    reg("LOADFORMAT", [](Args a) { return Value(LOADFORMAT(a[0], a[1], a[2], a[3])); });
+    reg("PARSING", [](Args a) {
+        std::string text = rt::string_or_empty(a[0]);
+        return Value(PARSING(text, a[1], a[2]));
     });
 
     // Array search

@@ -18,12 +18,12 @@
 
 #include "platform/os/config.h"
 #include "platform/os/paths.h"
-
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 namespace testkit {
 
@@ -146,10 +146,29 @@ struct ErrorLog {
     }
 };
 
-// Records the message boxes shown.
-struct BoxLog {
-    std::vector<util::Box> boxes;
-    util::BoxHandlerScope scope{[this](const util::Box& b) { boxes.push_back(b); }};
+// Records the message boxes shown (installed as the Ui for its life).
+enum class BoxKind { Error, Info, Warning };
+
+struct ShownBox {
+    BoxKind kind = BoxKind::Error;
+    rt::Value owner;
+    std::string caption;
+    std::string text;
+};
+
+struct BoxLog : util::Ui {
+    std::vector<ShownBox> boxes;
+    util::UiScope scope{*this};
+
+    void error_box(const rt::Value& owner, const std::string& text) override {
+        boxes.push_back({BoxKind::Error, owner, "Error", text});
+    }
+    void info_box(const rt::Value& owner, const std::string& caption, const std::string& text) override {
+        boxes.push_back({BoxKind::Info, owner, caption, text});
+    }
+    void warning_box(const rt::Value& owner, const std::string& caption, const std::string& text) override {
+        boxes.push_back({BoxKind::Warning, owner, caption, text});
+    }
 };
 
 // Leaves the program-wide globals and the runtime settings as they were.

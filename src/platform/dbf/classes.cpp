@@ -277,6 +277,17 @@ const rt::Class& DATEFS::static_class() {
     return c;
 }
 
+Value STRINGFS::INIT(Args a) {
+    define(a[0], "C", a[1].is_number() ? a[1].as_long("STRINGFS") : 10, 0);
+    return Value();
+}
+
+const rt::Class& STRINGFS::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<STRINGFS>("STRINGFS", FIELDSPEC::static_class()).creatable().method("INIT", &STRINGFS::INIT).build();
+    return c;
+}
+
 Value LOGICFS::INIT(Args a) {
     define(a[0], "L", 1, 0);
     return Value();
@@ -1174,6 +1185,7 @@ void register_classes() {
     HYPERLABEL::static_class();
     FIELDSPEC::static_class();
     DATEFS::static_class();
+    STRINGFS::static_class();
     LOGICFS::static_class();
     DATAFIELD::static_class();
     DATASERVER::static_class();

@@ -96,6 +96,13 @@ public:
     rt::Value INIT(rt::Args a);
 };
 
+// A text spec: type C. INIT(hyperlabel or name, length [, minimum length]).
+class STRINGFS : public FIELDSPEC {
+    RT_CLASS(STRINGFS)
+public:
+    rt::Value INIT(rt::Args a);
+};
+
 // A logical spec: type L, length 1. INIT(hyperlabel or name).
 class LOGICFS : public FIELDSPEC {
     RT_CLASS(LOGICFS)

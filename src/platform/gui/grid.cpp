@@ -574,8 +574,8 @@ BBROWSER::Colors BBROWSER::cell_colors(BDATACOLUMN& c) {
         for (const rt::Value& v : *list) {
             BCOLORCONDITION* cond = v.is_object() ? dynamic_cast<BCOLORCONDITION*>(v.object_value()) : nullptr;
             if (!cond || !cond->holds(*server_)) continue;
-            out.foreground = to_colorref(cond->foreground, out.foreground);
-            out.background = to_colorref(cond->background, out.background);
+            out.foreground = to_colorref(cond->foreground_colour(), out.foreground);
+            out.background = to_colorref(cond->background_colour(), out.background);
             out.from_condition = true;
             return out;
         }
@@ -690,6 +690,44 @@ void BBROWSER::skip_to_next_cell() {
     int rec = server_->recno();
     move(1);
     if (first && server_->recno() != rec) set_column(first);
+}
+
+// ---- columns moved and resized by the user ---------------------------------------------------
+
+rt::Value BBROWSER::COLUMNMOVE(rt::Args a) {
+    int from = a[1].is_number() ? static_cast<int>(a[1].as_long("COLUMNMOVE")) : 0;
+    int to = a[2].is_number() ? static_cast<int>(a[2].as_long("COLUMNMOVE")) : 0;
+    int n = static_cast<int>(open_.size());
+    if (!column_move || from < 1 || from > n || to < 1 || to > n || from == to) return rt::Value(false);
+    BDATACOLUMN* c = open_[static_cast<size_t>(from - 1)];
+    open_.erase(open_.begin() + (from - 1));
+    open_.insert(open_.begin() + (to - 1), c);
+    if (current_col_ == from) current_col_ = to;
+    changed(kChangeItems);
+    owner_event("COLUMNMOVE"_sym, rt::Value(this));
+    return rt::Value(true);
+}
+
+rt::Value BBROWSER::COLUMNRESIZE(rt::Args a) {
+    BDATACOLUMN* c = find_column(a[0], true);
+    int width = a[2].is_number() ? static_cast<int>(a[2].as_long("COLUMNRESIZE")) : -1;
+    if (!column_resize || !c || width < 0 || width == c->width) return rt::Value(false);
+    c->width = width;
+    changed(kChangeItems);
+    owner_event("COLUMNRESIZE"_sym, rt::Value(this));
+    return rt::Value(true);
+}
+
+void BBROWSER::user_move_column(int from, int to) {
+    BDATACOLUMN* c = column_at(from);
+    if (!c) return;
+    rt::send(*this, "COLUMNMOVE"_sym, {rt::Value(c), rt::Value(from), rt::Value(to)});
+}
+
+void BBROWSER::user_resize_column(int pos, int width) {
+    BDATACOLUMN* c = column_at(pos);
+    if (!c) return;
+    rt::send(*this, "COLUMNRESIZE"_sym, {rt::Value(c), rt::Value(c->width), rt::Value(width)});
 }
 
 // ---- input -----------------------------------------------------------------------------------
@@ -1036,6 +1074,8 @@ const rt::Class& BBROWSER::static_class() {
             .method("RESETNOTIFICATION", &B::RESETNOTIFICATION)
             .method("SELECTIONSET", &B::SELECTIONSET)
             .method("SELECTIONREMOVE", &B::SELECTIONREMOVE)
+            .method("COLUMNMOVE", &B::COLUMNMOVE)
+            .method("COLUMNRESIZE", &B::COLUMNRESIZE)
             .method("ENABLECOLUMNMOVE", M([](B& b, rt::Args a) {
                         b.column_move = reg::flag_arg(a[0], true);
                         return rt::Value(true);

@@ -64,7 +64,11 @@ class BCOLORCONDITION : public rt::Object {
     RT_CLASS(BCOLORCONDITION)
 public:
     rt::Value INIT(rt::Args a);
-    bool holds(GridServer& server);
+    // Whether the condition holds on the server's current record, and the
+    // colours it gives then; heirs may answer them otherwise.
+    virtual bool holds(GridServer& server);
+    virtual rt::Value foreground_colour() { return foreground; }
+    virtual rt::Value background_colour() { return background; }
     rt::Value condition;
     rt::Value server;
     rt::Value foreground, background, selected_foreground, selected_background;
@@ -155,6 +159,16 @@ public:
     // the selection mark of one cell.
     rt::Value SELECTIONSET(rt::Args a);
     rt::Value SELECTIONREMOVE(rt::Args a);
+    // COLUMNMOVE(column, from, to): the open column at `from` goes to `to`
+    // (positions among the open columns); COLUMNRESIZE(column, old width,
+    // new width). Both tell the owner (its method of the same name, with
+    // the grid) and answer TRUE when something changed. The user's drag of
+    // a column caption or border reaches them by name (user_move_column,
+    // user_resize_column), so that heirs may replace them.
+    virtual rt::Value COLUMNMOVE(rt::Args a);
+    virtual rt::Value COLUMNRESIZE(rt::Args a);
+    void user_move_column(int from, int to);
+    void user_resize_column(int pos, int width);
     rt::Value KEYDOWN(KEYEVENT* e) override;
     rt::Value KEYCHAR(KEYEVENT* e) override;
     rt::Value MOUSEBUTTONDOWN(EVENT* e) override;

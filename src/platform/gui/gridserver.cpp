@@ -48,6 +48,13 @@ public:
         load();
         for (size_t i = 0; i < fields_.size(); ++i)
             if (fields_[i].name == name) return static_cast<int>(i + 1);
+        // A server may know its fields by other names than the file's
+        // columns (its data fields); it tells where they are.
+        rt::Object& o = *obj_.object_value();
+        if (!name.is_null() && rt::is_method(o, "FIELDPOS"_sym)) {
+            rt::Value p = rt::send(o, "FIELDPOS"_sym, {rt::Value(name)});
+            if (p.is_number()) return static_cast<int>(p.as_long());
+        }
         return 0;
     }
     FieldInfo field_info(int pos) override {

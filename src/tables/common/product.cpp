@@ -1,10 +1,13 @@
 #include "tables/common/product.h"
 
 #include "core/tabledecl.h"
+#include "core/ui.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 
 using rt::Value;
 
@@ -113,6 +116,26 @@ rt::Array PRODUCT::PACKINGDETAIL() {
     return rt::Array{get("PDPACKING"_sym), get("PDLOWUNIT"_sym), get("PDBOXSIZE"_sym), get("PDCASELOT"_sym)};
 }
 
+std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
+    if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
+    std::string text = tables::text_of(*this, "PDPACKING"_sym);
+    if (tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym)) {
+        const Value strip = get("PDLOWUNIT"_sym);
+        if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
+        const double times = multiplier.is_number() ? multiplier.number_value() : 1;
+        if (times > 1) text = rt::ltrim(rt::transform(Value(times), "9999")) + "x" + text;
+    }
+    return text;
+}
+
+bool PRODUCT::CHKDISCONTINUED(const Value& date) {
+    const Value since = get("PDDISDT"_sym);
+    const int32_t on = date.is_date() ? date.date_value() : util::current_date();
+    if (since.is_date() && since.date_value() != 0 && on >= since.date_value())
+        core::ui().warning_box(GOMAINWINDOW, "WARNING", "Product already Discontinued");
+    return true;
+}
+
 // Every upgrade gives empty box sizes 1; the upgrade that adds PDLTI gives
 // each product the local-tax flag of its batch with the latest stock date.
 Value PRODUCT::POSTCHANGE(rt::Args a) {
@@ -170,6 +193,8 @@ const rt::Class& PRODUCT::static_class() {
                                     .access("PDBOXLOOSEOFQTY", &T::PDBOXLOOSEOFQTY)
                                     .access("PDBOXLOOSEOTQTY", &T::PDBOXLOOSEOTQTY)
                                     .access("PACKINGDETAIL", &T::PACKINGDETAIL)
+                                    .method("GETPACKSIZE", &T::GETPACKSIZE)
+                                    .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

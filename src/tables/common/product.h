@@ -22,6 +22,13 @@ public:
     std::string PDBOXLOOSEOFQTY();
     // {PDPACKING, PDLOWUNIT, PDBOXSIZE, PDCASELOT}.
     rt::Array PACKINGDETAIL();
+    // GETPACKSIZE(packing, multiplier, code): the packing text of the product
+    // (sought by code when one is given), with the strip size and the
+    // multiplier in front when quantities go in boxes.
+    std::string GETPACKSIZE(const rt::Value& packing, const rt::Value& multiplier, const rt::Value& code);
+    // Warns when the product is discontinued on the date (the working date
+    // when none is given); TRUE.
+    bool CHKDISCONTINUED(const rt::Value& date);
     rt::Value POSTCHANGE(rt::Args a);
 };
 

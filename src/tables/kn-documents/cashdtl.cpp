@@ -1,6 +1,11 @@
 #include "tables/kn-documents/cashdtl.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace CASHDTL_decl {
 
@@ -17,10 +22,51 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CASHDTL_decl
 
+rt::Ref<DBFSERVER> CASHDTL::invoice() {
+    rt::Ref<DBFSERVER> headers = tables::attached(OINVHDR);
+    if (headers) headers->seek(Value(rt::substr(tables::text_of(*this, "INVNO"_sym), 4)), false);
+    return headers;
+}
+
+Value CASHDTL::stored(rt::Symbol field) {
+    rt::Ref<DBFSERVER> headers = invoice();
+    return headers ? headers->get(field) : Value();
+}
+
+Value CASHDTL::computed(rt::Symbol name) {
+    rt::Ref<DBFSERVER> headers = invoice();
+    return headers ? rt::access(*headers, name) : Value();
+}
+
+Value CASHDTL::SICASHAMT() { return computed("SICASHAMT"_sym); }
+Value CASHDTL::SICASHCR() { return stored("SICASHCR"_sym); }
+Value CASHDTL::SICDISCON() { return stored("SICDISCON"_sym); }
+Value CASHDTL::SICDISCRT() { return stored("SICDISCRT"_sym); }
+Value CASHDTL::SICUSTNAME() { return computed("SICUSTNAME"_sym); }
+Value CASHDTL::SIDATE() { return stored("SIDATE"_sym); }
+Value CASHDTL::SINETBILLAMT() { return computed("SINETBILLAMT"_sym); }
+std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored("SINO"_sym)); }
+Value CASHDTL::SIOTHADJ() { return stored("SIOTHADJ"_sym); }
+Value CASHDTL::SISPCODE() { return stored("SISPCODE"_sym); }
+Value CASHDTL::SITXSEQNO() { return stored("SITXSEQNO"_sym); }
+Value CASHDTL::SISR() { return stored("SISERIES"_sym); }
+
 const rt::Class& CASHDTL::static_class() {
     static const rt::Class& c = core::table_class<CASHDTL>("CASHDTL", DBFSERVER::static_class(), CASHDTL_decl::kTable)
                                     .ivar("OINVHDR", &CASHDTL::OINVHDR)
                                     .ivar("MSR", &CASHDTL::MSR)
+                                    .access("SICASHAMT", &CASHDTL::SICASHAMT)
+                                    .access("SICASHCR", &CASHDTL::SICASHCR)
+                                    .access("SICDISCON", &CASHDTL::SICDISCON)
+                                    .access("SICDISCRT", &CASHDTL::SICDISCRT)
+                                    .access("SICUSTNAME", &CASHDTL::SICUSTNAME)
+                                    .access("SIDATE", &CASHDTL::SIDATE)
+                                    .access("SINETBILLAMT", &CASHDTL::SINETBILLAMT)
+                                    .access("SINO", &CASHDTL::SINO)
+                                    .access("SIOTHADJ", &CASHDTL::SIOTHADJ)
+                                    .access("SISPCODE", &CASHDTL::SISPCODE)
+                                    .access("SITXSEQNO", &CASHDTL::SITXSEQNO)
+                                    .access("SISR", &CASHDTL::SISR)
                                     .build();
     return c;
 }

@@ -2,6 +2,8 @@
 // each with one flag.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class CASHDTL : public DBFSERVER {
@@ -9,4 +11,27 @@ class CASHDTL : public DBFSERVER {
 public:
     rt::Value OINVHDR;  // the invoice-header table its user attaches
     rt::Value MSR;
+
+    // The listed invoice's values: each seeks OINVHDR (keyed on series +
+    // six-digit number) with INVNO from its fourth character on. Stored
+    // fields are read as stored; SICASHAMT, SICUSTNAME and SINETBILLAMT are
+    // the header's own computed values.
+    rt::Value SICASHAMT();
+    rt::Value SICASHCR();
+    rt::Value SICDISCON();
+    rt::Value SICDISCRT();
+    rt::Value SICUSTNAME();
+    rt::Value SIDATE();
+    rt::Value SINETBILLAMT();
+    std::string SINO();
+    rt::Value SIOTHADJ();
+    rt::Value SISPCODE();
+    rt::Value SITXSEQNO();
+    rt::Value SISR();
+
+private:
+    // The invoice table, on the listed invoice; null when none is attached.
+    rt::Ref<DBFSERVER> invoice();
+    rt::Value stored(rt::Symbol field);
+    rt::Value computed(rt::Symbol access);
 };

@@ -1,6 +1,10 @@
 #include "tables/kn-documents/formreg.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace FORMHDR_decl {
 
@@ -38,10 +42,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace FORMDTL_decl
 
+std::string FORMHDR::FHPARTYNAME() {
+    const Value party = get("FHACISNO"_sym);
+    if (rt::Ref<DBFSERVER> customers = tables::attached(CUSTTBL);
+        customers && customers->used() && customers->seek(party, false))
+        return rt::string_or_empty(customers->get("CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, "SUNAME"_sym));
+}
+
 const rt::Class& FORMHDR::static_class() {
     static const rt::Class& c = core::table_class<FORMHDR>("FORMHDR", DBFSERVER::static_class(), FORMHDR_decl::kTable)
                                     .ivar("CUSTTBL", &FORMHDR::CUSTTBL)
                                     .ivar("SUPPLIERTBL", &FORMHDR::SUPPLIERTBL)
+                                    .access("FHPARTYNAME", &FORMHDR::FHPARTYNAME)
                                     .build();
     return c;
 }

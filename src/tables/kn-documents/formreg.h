@@ -2,12 +2,16 @@
 // issued, and FORMDTL, the invoices a form covers.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class FORMHDR : public DBFSERVER {
     RT_CLASS(FORMHDR)
 public:
     rt::Value CUSTTBL, SUPPLIERTBL;  // CUSTOMER and SUPPLIER tables a user attaches
+    // The party's name: the customer's, else the supplier's.
+    std::string FHPARTYNAME();
 };
 
 class FORMDTL : public DBFSERVER {

@@ -1,13 +1,16 @@
 #include "tables/kn-documents/invoice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "core/tabledecl.h"
+#include "core/ui.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -186,6 +189,18 @@ namespace invoice_cpp {
 // A number rounded to the cents its fields keep.
 double cents(double x) { return std::round(x * 100) / 100; }
 
+// The item code of a voucher's first ledger line: the characters of codes
+// 128 and 129.
+const std::string kFirstItem = "\x80\x81";
+
+// The number two characters of a text stand for, blanks counting as 0.
+int two_digits(const std::string& text, size_t pos) {
+    int n = 0;
+    for (size_t i = pos; i < pos + 2 && i < text.size(); ++i)
+        n = n * 10 + (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0);
+    return n;
+}
+
 }  // namespace invoice_cpp
 
 // ---- INVHDRSERVER --------------------------------------------------------------------------
@@ -229,6 +244,66 @@ double INVHDRSERVER::SIHDRDISC() {
 }
 
 double INVHDRSERVER::SINETBILLAMT() { return tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)); }
+
+double INVHDRSERVER::SINETPAYAMT() {
+    const std::string series =
+        rt::alltrim(tables::kn_text("PCOMP"_sym, "1")) + INVSR + tables::text_of(*this, "SISERIES"_sym);
+    std::string voucher, item;
+    if (INVSR == "C" && tables::sys_text("WPOSTMETHOD"_sym, "B") == "D") {
+        const Value date = get("SIDATE"_sym);
+        voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
+        item = GLISNOFORPOSTING(Value(false));
+    } else {
+        voucher = tables::six_digits(get("SINO"_sym));
+        item = invoice_cpp::kFirstItem;
+    }
+    double adjusted = 0;
+    if (rt::Ref<DBFSERVER> link = tables::attached(OLINK))
+        adjusted = tables::num(rt::send(*link, "FILLADJUSTAMT"_sym, {Value(series), Value(voucher), Value(item)}));
+    return tables::num(get("SINETAMT"_sym)) + adjusted + tables::num(get("SIOTHADJ"_sym));
+}
+
+std::string INVHDRSERVER::SICUSTNAME() {
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("SISTOCKIST"_sym), "CUNAME"_sym));
+}
+
+std::string INVHDRSERVER::SICUSTSTAT() {
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("SISTOCKIST"_sym), "CUSTATION"_sym));
+}
+
+std::string INVHDRSERVER::SILOCATION() {
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get("SILOCCODE"_sym), "LOCNAME"_sym));
+}
+
+std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
+    const double number = tables::num(get("SINO"_sym));
+    if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
+    const bool show = !show_message.is_logical() || show_message.logical_value();
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    const Value date = get("SIDATE"_sym);
+    const std::string own = rt::str(Value(number), 6);
+    int first = 129 + invoice_cpp::two_digits(own, 2);
+
+    // The day's first cash memo, found on the date order.
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const long here = recno();
+    lib_setorder(Value("CM_DT"));
+    seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
+    const std::string day_first = rt::str(Value(tables::num(get("SINO"_sym))), 6);
+    go_to(here);
+
+    if (day_first.substr(0, 2) != own.substr(0, 2)) first += 100;
+    if (first >= 255 && show)
+        core::ui().error_box(GOMAINWINDOW, "Please Note Change in invoice series dated " +
+                                               rt::dtoc(date.is_date() ? date.date_value() : 0) + "\r\n No. From " +
+                                               day_first + " To " + own +
+                                               "\r\n is out of limit.You will face problems");
+    const int second = 129 + invoice_cpp::two_digits(own, 4);
+    lib_setorder(order);
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    return std::string{static_cast<char>(static_cast<unsigned char>(std::min(first, 255))),
+                       static_cast<char>(static_cast<unsigned char>(second))};
+}
 
 // Gives each header its customer's sales person and its cash date, and a
 // cash bill its cash amount.
@@ -385,6 +460,11 @@ const rt::Class& INVHDRSERVER::static_class() {
                                     .access("SICASHDISCAMT", &T::SICASHDISCAMT)
                                     .access("SIHDRDISC", &T::SIHDRDISC)
                                     .access("SINETBILLAMT", &T::SINETBILLAMT)
+                                    .access("SINETPAYAMT", &T::SINETPAYAMT)
+                                    .access("SICUSTNAME", &T::SICUSTNAME)
+                                    .access("SICUSTSTAT", &T::SICUSTSTAT)
+                                    .access("SILOCATION", &T::SILOCATION)
+                                    .method("GLISNOFORPOSTING", &T::GLISNOFORPOSTING)
                                     .method("UPDATESPCODEBYCUSTOMER", &T::UPDATESPCODEBYCUSTOMER)
                                     .build();
     return c;

@@ -26,6 +26,18 @@ public:
     // The three header discounts applied in turn, as one percentage.
     double SIHDRDISC();
     double SINETBILLAMT();
+    // What is still to be paid on the bill: net amount + the adjusted amount
+    // of its ledger line in the attached link table + other adjustment.
+    double SINETPAYAMT();
+    // The customer's name and station (attached customer table, code order)
+    // and the location's name (attached location table).
+    std::string SICUSTNAME();
+    std::string SICUSTSTAT();
+    std::string SILOCATION();
+    // The two-character item code of the header's ledger line: chr(128) +
+    // chr(129) but for cash memos, which are coded by their number within
+    // the day's first memo so that memos posted by day keep apart.
+    std::string GLISNOFORPOSTING(const rt::Value& show_message);
     // The upgrade step that gives the headers their sales person from the customer.
     bool UPDATESPCODEBYCUSTOMER(const rt::Value& old_structure);
 

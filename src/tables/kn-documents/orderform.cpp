@@ -5,6 +5,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -222,6 +223,21 @@ Value ORDERFORMDETAIL_FRFMDTL::PREINIT(rt::Args a) {
     return FRFMDTL::PREINIT(a);
 }
 
+std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get("FHSPCD"_sym), "SUNAME"_sym));
+}
+
+Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    return products ? products->get("PDNAME"_sym) : Value();
+}
+
+std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    if (!products) return std::string();
+    return rt::string_or_empty(rt::send(*products, "GETPACKSIZE"_sym, {Value(), Value(1), get("FDPDCODE"_sym)}));
+}
+
 const rt::Class& FRFMHDR::static_class() {
     static const rt::Class& c = core::table_class<FRFMHDR>("FRFMHDR", PDBFSERVER::static_class(), FRFMHDR_decl::kTable)
                                     .method("POSTCHANGE", &FRFMHDR::POSTCHANGE)
@@ -250,6 +266,7 @@ const rt::Class& ORDERFORMBROWSERDETAIL_FRFMHDR::static_class() {
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .ivar("SUPTBL", &T::SUPTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("FHSPNAME", &T::FHSPNAME)
                                     .build();
     return c;
 }
@@ -260,6 +277,8 @@ const rt::Class& ORDERFORMDETAIL_FRFMDTL::static_class() {
                                     .creatable()
                                     .ivar("PRODTBL", &T::PRODTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("FDPDNAME", &T::FDPDNAME)
+                                    .access("FDPDPACKING", &T::FDPDPACKING)
                                     .build();
     return c;
 }

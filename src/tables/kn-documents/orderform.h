@@ -30,6 +30,8 @@ class ORDERFORMBROWSERDETAIL_FRFMHDR : public FRFMHDR {
 public:
     rt::Value ACCOUNT, SUPTBL;
     rt::Value PREINIT(rt::Args a);
+    // The form's supplier name, from the attached supplier table.
+    std::string FHSPNAME();
 };
 
 class ORDERFORMDETAIL_FRFMDTL : public FRFMDTL {
@@ -37,4 +39,8 @@ class ORDERFORMDETAIL_FRFMDTL : public FRFMDTL {
 public:
     rt::Value PRODTBL;
     rt::Value PREINIT(rt::Args a);
+    // The name of the product the owner keeps the attached product table on,
+    // and the packing text of the line's product (sought by its code).
+    rt::Value FDPDNAME();
+    std::string FDPDPACKING();
 };

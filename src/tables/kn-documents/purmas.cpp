@@ -1,6 +1,8 @@
 #include "tables/kn-documents/purmas.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 
 using rt::Value;
 
@@ -45,9 +47,30 @@ void PMINFO::defaults() {
     MFREIGHTAC = MOTHADJAC = MDIFFAC = MTXDIFFAC = Value(std::string(7, ' '));
 }
 
+Value PURMAS::GETPMINFO(const Value& name) {
+    auto info = rt::ref_cast<PMINFO>(rt::create("PMINFO"_sym));
+    const std::string key = rt::string_or_empty(name);
+    const bool found = seek(Value(key), false);
+    if (!rt::alltrim(key).empty() && found) {
+        info->MEXFLAG = get("PMEXFLAG"_sym);
+        info->MTDFLAG = get("PMTDFLAG"_sym);
+        info->MTPFLAG = get("PMTPFLAG"_sym);
+        info->MSPFLAG = get("PMSPFLAG"_sym);
+        info->MTXFLAG = get("PMTXFLAG"_sym);
+        info->MFREIGHTAC = get("PMFREIGHTA"_sym);
+        info->MOTHADJAC = get("PMOTHADJAC"_sym);
+        info->MDIFFAC = get("PMDIFFAC"_sym);
+        info->MTXDIFFAC = get("PMTXDIFFAC"_sym);
+        info->MDISCAC = get("PMDISCAC"_sym);
+        info->MIPFLAG = get("PMIPFLAG"_sym);
+    }
+    return Value(info);
+}
+
 const rt::Class& PURMAS::static_class() {
-    static const rt::Class& c =
-        core::table_class<PURMAS>("PURMAS", DBFSERVER::static_class(), PURMAS_decl::kTable).build();
+    static const rt::Class& c = core::table_class<PURMAS>("PURMAS", DBFSERVER::static_class(), PURMAS_decl::kTable)
+                                    .method("GETPMINFO", &PURMAS::GETPMINFO)
+                                    .build();
     return c;
 }
 

@@ -7,6 +7,11 @@
 
 class PURMAS : public DBFSERVER {
     RT_CLASS(PURMAS)
+public:
+    // The method of that name (sought as given, in the order the caller
+    // selected: "PM_NM") as a new PMINFO; the defaults when the name is
+    // empty or not found.
+    rt::Value GETPMINFO(const rt::Value& name);
 };
 
 class PMINFO : public rt::Object {

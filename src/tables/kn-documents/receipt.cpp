@@ -1,9 +1,17 @@
 #include "tables/kn-documents/receipt.h"
 
+#include <vector>
+
 #include "core/tabledecl.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
 
 using rt::Value;
 
@@ -137,6 +145,149 @@ Value RCDTL2::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+namespace receipt_cpp {
+
+// The first line of a voucher: the characters of codes 128 and 129.
+const std::string kFirstItem = "\x80\x81";
+
+// An amount as the narrations write it: two decimals, trimmed.
+std::string amount_text(const Value& n) { return rt::alltrim(rt::str(n, 12, 2)); }
+
+std::string date_text(const Value& d) { return rt::dtoc(d.is_date() ? d.date_value() : 0); }
+
+// The receipt's category occurs in the text (an empty category occurs in every text).
+bool category_in(const std::string& category, const std::string& text) {
+    return text.find(category) != std::string::npos;
+}
+
+}  // namespace receipt_cpp
+
+RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
+    using namespace receipt_cpp;
+    Voucher v;
+    rt::Ref<DBFSERVER> accounts = tables::attached(a[0]), ledger = tables::attached(a[1]),
+                       bills = tables::attached(a[3]);
+    const std::string category = tables::text_of(*this, "RD1TYPE"_sym);
+    const std::string series = tables::text_of(*this, "RD1SR"_sym);
+    const Value number = get("RD1RCPTNO"_sym);
+    v.voucher = series + rt::padl(tables::number_text(number), 5, '0');
+    v.against_bills = category_in(category, "B/S");
+    const Value received = get("RD1AMTRECD"_sym), rebate = get("RD1REBATE"_sym), interest = get("RD1INTR"_sym);
+    const double credited = tables::num(received) + tables::num(rebate) - tables::num(interest);
+
+    if (accounts) accounts->seek(a[11], false);
+
+    // The bills: their total, their text and what each pays.
+    double bills_total = 0;
+    std::string bill_text;
+    if (v.against_bills && bills) {
+        auto of_receipt = [&] {
+            return !bills->eof() && tables::text_of(*bills, "RD2SR"_sym) == series &&
+                   tables::num(bills->get("RD2RCPTNO"_sym)) == tables::num(number);
+        };
+        bills->seek(Value(v.voucher), false);
+        while (of_receipt()) {
+            const Value bill_rebate = bills->get("RD2REBATE"_sym), bill_interest = bills->get("RD2INTR"_sym);
+            bills_total += tables::num(bills->get("RD2AMTRECD"_sym));
+            Bill b{tables::text_of(*bills, "RD2BILLSR"_sym) + tables::text_of(*bills, "RD2GLVHNO"_sym) +
+                       tables::text_of(*bills, "RD2GLISNO"_sym),
+                   bills->get("RD2BILLSR"_sym), bills->get("RD2GLVHNO"_sym), bills->get("RD2GLISNO"_sym),
+                   tables::num(bills->get("RD2AMTRECD"_sym)) + tables::num(bill_rebate) - tables::num(bill_interest)};
+            if (ledger) ledger->seek(Value(b.key), false);
+            bill_text +=
+                rt::string_or_empty(b.series) + "-" + tables::six_digits_of_number(bills->get("RD2BILLNO"_sym));
+            if (tables::num(bill_rebate) > 0) bill_text += "(Re. " + amount_text(bill_rebate) + ")";
+            if (tables::num(bill_interest) > 0) bill_text += "(Int. " + amount_text(bill_interest) + ")";
+            bill_text += " Dt. " + DTOC2(ledger ? ledger->get("GLDATE"_sym) : Value::date(0));
+            v.bills.push_back(b);
+            bills->skip(1);
+            if (of_receipt()) bill_text += ", ";
+        }
+    }
+    v.applied = category_in(category, "S") ? credited : bills_total + tables::num(rebate) - tables::num(interest);
+
+    // The narration.
+    std::string narration;
+    if (rt::string_or_empty(a[5]) != tables::global_text("CASH"_sym)) {
+        const std::string cheque = tables::trimmed(*this, "RD1CHQNO"_sym), bank = tables::trimmed(*this, "RD1BANK"_sym);
+        if (!cheque.empty())
+            narration = "Cheque No. " + cheque + " Dt." + date_text(get("RD1CHQDT"_sym)) + " of ";
+        else if (!bank.empty())
+            narration = "Bank ";
+        narration += bank + " recd against ";
+    } else {
+        narration = "Cash Received Against.";
+    }
+    if (category == "B")
+        narration += " Bill Nos. " + bill_text;
+    else if (category == "O")
+        narration += " on A/c.";
+    else
+        narration += " Statement Dated " + date_text(a[9]) + " to " + date_text(a[10]);
+
+    // The lines: customer, rebate, interest, cash or bank.
+    auto line = [&](const Value& account, double amount, const std::string& text) {
+        v.codes.add(account);
+        v.amounts.add(Value(amount));
+        v.narrations.add(Value(text));
+    };
+    std::string customer_text = narration;
+    if (tables::num(rebate) != 0) customer_text += "(Rebate Allowed " + amount_text(rebate) + ")";
+    if (tables::num(interest) != 0) customer_text += "(Interest Charged " + amount_text(interest) + ")";
+    if (!tables::trimmed(*this, "RD1REMARK"_sym).empty())
+        customer_text += " " + tables::trimmed(*this, "RD1REMARK"_sym);
+    const std::string account_name = accounts ? tables::text_of(*accounts, "ACNAME"_sym) : std::string();
+    line(a[11], credited, customer_text);
+    if (tables::num(rebate) != 0) line(a[6], -tables::num(rebate), "Rebate Allowed to " + account_name);
+    if (tables::num(interest) != 0) line(a[7], tables::num(interest), "Interest charged from " + account_name);
+    line(a[5], -tables::num(received), narration);
+    return v;
+}
+
+bool RCDTL1::POSTVOUCHER(rt::Args a) {
+    using namespace receipt_cpp;
+    rt::Ref<DBFSERVER> ledger = tables::attached(a[1]), links = tables::attached(a[2]);
+    const Voucher v = receipt_voucher(a);
+
+    if (!rt::is_function("LEDGERPOST"_sym)) {
+        core::ui().error_box(GOMAINWINDOW, "Receipt " + RCPTNO() + " not posted: the ledger posting is not available");
+        return false;
+    }
+    const Value posted =
+        rt::call_function("LEDGERPOST"_sym, {Value("Rc "), Value(v.voucher), a[4], Value(v.codes), Value(v.amounts),
+                                             Value(), Value(tables::six_digits_of_number(get("RD1SEQNO"_sym))),
+                                             get("RD1CHQDT"_sym), Value(v.narrations)});
+    if (posted.is_logical() && !posted.logical_value()) return false;
+
+    // The bills, now that the voucher stands.
+    if (rt::is_true(a[8]) && ledger) {
+        for (const Bill& b : v.bills) {
+            // A bill whose ledger line is gone gets neither the payment nor a link.
+            if (!ledger->seek(Value(b.key), false)) continue;
+            if (ledger->RECLOCK(Value())) {
+                ledger->put("GLLINKED"_sym, Value(tables::num(ledger->get("GLLINKED"_sym)) + b.paid));
+                ledger->COMMITANDUNLOCK();
+            }
+            if (links && links->APPEND(Value())) {
+                links->put("LINKGLSR"_sym, Value("Rc "));
+                links->put("LINKGLVN"_sym, Value(v.voucher));
+                links->put("LINKGLIS"_sym, Value(kFirstItem));
+                links->put("LINKEDGLSR"_sym, b.series);
+                links->put("LINKEDGLVN"_sym, b.voucher);
+                links->put("LINKEDGLIS"_sym, b.item);
+                links->put("LINKAMOUNT"_sym, Value(-b.paid));
+                links->COMMITANDUNLOCK();
+            }
+        }
+    }
+    if (v.against_bills && ledger && ledger->seek(Value("Rc " + v.voucher + kFirstItem), false) &&
+        ledger->RECLOCK(Value())) {
+        ledger->put("GLLINK"_sym, Value(-v.applied));
+        ledger->COMMITANDUNLOCK();
+    }
+    return true;
+}
+
 const rt::Class& RCHDR::static_class() {
     static const rt::Class& c = core::table_class<RCHDR>("RCHDR", DBFSERVER::static_class(), RCHDR_decl::kTable)
                                     .method("POSTCHANGE", &RCHDR::POSTCHANGE)
@@ -149,6 +300,7 @@ const rt::Class& RCDTL1::static_class() {
                                     .access("AMTCREDIT", &RCDTL1::AMTCREDIT)
                                     .access("CRAMTTOAC", &RCDTL1::CRAMTTOAC)
                                     .access("RCPTNO", &RCDTL1::RCPTNO)
+                                    .method("POSTVOUCHER", &RCDTL1::POSTVOUCHER)
                                     .build();
     return c;
 }

@@ -1,6 +1,7 @@
 #include "tables/kn-documents/remind.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 
@@ -45,10 +46,20 @@ Value REMIND::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+std::string REMIND::RECUSTNAME() {
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym));
+}
+
+std::string REMIND::RESUPNAME() {
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get("SUCODE"_sym), "SUNAME"_sym));
+}
+
 const rt::Class& REMIND::static_class() {
     static const rt::Class& c = core::table_class<REMIND>("REMIND", DBFSERVER::static_class(), REMIND_decl::kTable)
                                     .ivar("CUSTTBL", &REMIND::CUSTTBL)
                                     .ivar("SUPTBL", &REMIND::SUPTBL)
+                                    .access("RECUSTNAME", &REMIND::RECUSTNAME)
+                                    .access("RESUPNAME", &REMIND::RESUPNAME)
                                     .method("POSTCHANGE", &REMIND::POSTCHANGE)
                                     .build();
     return c;

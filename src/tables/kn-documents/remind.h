@@ -2,11 +2,16 @@
 // suppliers.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class REMIND : public DBFSERVER {
     RT_CLASS(REMIND)
 public:
     rt::Value CUSTTBL, SUPTBL;  // CUSTOMER and SUPPLIER tables a user attaches
+    // The names of the reminder's customer and supplier.
+    std::string RECUSTNAME();
+    std::string RESUPNAME();
     rt::Value POSTCHANGE(rt::Args a);
 };

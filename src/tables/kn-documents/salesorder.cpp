@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -184,6 +185,21 @@ Value ORDERFORMDETAIL_PORDER::PREINIT(rt::Args a) {
     return PORDER::PREINIT(a);
 }
 
+std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("ORDCUCODE"_sym), "CUNAME"_sym));
+}
+
+Value ORDERFORMDETAIL_PORDER::POPDNAME() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    return products ? products->get("PDNAME"_sym) : Value();
+}
+
+std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    if (!products) return std::string();
+    return rt::string_or_empty(rt::send(*products, "GETPACKSIZE"_sym, {Value(), Value(1), get("POPDCODE"_sym)}));
+}
+
 const rt::Class& POHDR::static_class() {
     static const rt::Class& c = core::table_class<POHDR>("POHDR", PDBFSERVER::static_class(), POHDR_decl::kTable)
                                     .method("POSTCHANGE", &POHDR::POSTCHANGE)
@@ -216,6 +232,7 @@ const rt::Class& ORDERFORMBROWSERDETAIL_POHDR::static_class() {
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("ORDCUNAME", &T::ORDCUNAME)
                                     .build();
     return c;
 }
@@ -226,6 +243,8 @@ const rt::Class& ORDERFORMDETAIL_PORDER::static_class() {
                                     .creatable()
                                     .ivar("PRODTBL", &T::PRODTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("POPDNAME", &T::POPDNAME)
+                                    .access("POPDPACKING", &T::POPDPACKING)
                                     .build();
     return c;
 }

@@ -37,6 +37,8 @@ class ORDERFORMBROWSERDETAIL_POHDR : public POHDR {
 public:
     rt::Value ACCOUNT, CUSTTBL;
     rt::Value PREINIT(rt::Args a);
+    // The order's customer name, from the attached customer table.
+    std::string ORDCUNAME();
 };
 
 class ORDERFORMDETAIL_PORDER : public PORDER {
@@ -44,4 +46,8 @@ class ORDERFORMDETAIL_PORDER : public PORDER {
 public:
     rt::Value PRODTBL;
     rt::Value PREINIT(rt::Args a);
+    // The name of the product the owner keeps the attached product table on,
+    // and the packing text of the line's product (sought by its code).
+    rt::Value POPDNAME();
+    std::string POPDPACKING();
 };

@@ -1,6 +1,7 @@
 #include "tables/kn-documents/statement.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 
@@ -63,9 +64,19 @@ Value SMTDTL::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+std::string SMTHDR::PARTYNAME() {
+    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get("STOCKIST"_sym), "CUNAME"_sym));
+}
+
+std::string SMTHDR::PARTYSTATION() {
+    return rt::string_or_empty(tables::attached_field(OCUSTTBL, get("STOCKIST"_sym), "CUSTATION"_sym));
+}
+
 const rt::Class& SMTHDR::static_class() {
     static const rt::Class& c = core::table_class<SMTHDR>("SMTHDR", DBFSERVER::static_class(), SMTHDR_decl::kTable)
                                     .ivar("OCUSTTBL", &SMTHDR::OCUSTTBL)
+                                    .access("PARTYNAME", &SMTHDR::PARTYNAME)
+                                    .access("PARTYSTATION", &SMTHDR::PARTYSTATION)
                                     .build();
     return c;
 }

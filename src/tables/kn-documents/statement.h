@@ -1,12 +1,17 @@
 // The first edition's statements of bills: headers SMTHDR and lines SMTDTL.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class SMTHDR : public DBFSERVER {
     RT_CLASS(SMTHDR)
 public:
     rt::Value OCUSTTBL;  // the CUSTOMER table its user attaches
+    // The statement's party name and station from the attached customers.
+    std::string PARTYNAME();
+    std::string PARTYSTATION();
 };
 
 class SMTDTL : public DBFSERVER {

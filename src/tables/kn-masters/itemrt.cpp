@@ -1,6 +1,8 @@
 #include "tables/kn-masters/itemrt.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -23,6 +25,36 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace ITEMRT_decl
 
+bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Value& date, const Value& rate,
+                          const Value& box_size, const Value& series, const Value& number, const Value& sub_series) {
+    auto write_rate = [&] {
+        put("IRDATE"_sym, date);
+        put("IRRATE"_sym, rate);
+        put("IRBOXSIZE"_sym, box_size);
+        put("IRSICMSR"_sym, series);
+        put("IRSICMNO"_sym, number);
+        put("IRSICMSERI"_sym, sub_series);
+        COMMITANDUNLOCK();
+    };
+    const std::string key = rt::padr(rt::string_or_empty(product), 12) + rt::padr(rt::string_or_empty(customer), 7);
+    if (!seek(Value(key), false)) {
+        if (APPEND(Value())) {
+            put("IRPDCODE"_sym, product);
+            put("IRCUCODE"_sym, customer);
+            write_rate();
+        }
+        return true;
+    }
+    const Value stored = get("IRDATE"_sym);
+    const int32_t stored_day = stored.is_date() ? stored.date_value() : 0;
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+    const bool same_document = tables::text_of(*this, "IRSICMSR"_sym) == rt::string_or_empty(series) &&
+                               tables::num(get("IRSICMNO"_sym)) == tables::num(number) &&
+                               tables::text_of(*this, "IRSICMSERI"_sym) == rt::string_or_empty(sub_series);
+    if (stored_day <= day || same_document) write_rate();
+    return true;
+}
+
 // The upgrade that adds the sub-series gives every rate that came from a
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
@@ -38,6 +70,7 @@ Value ITEMRT::POSTCHANGE(rt::Args a) {
 const rt::Class& ITEMRT::static_class() {
     static const rt::Class& c = core::table_class<ITEMRT>("ITEMRT", PDBFSERVER::static_class(), ITEMRT_decl::kTable)
                                     .method("POSTCHANGE", &ITEMRT::POSTCHANGE)
+                                    .method("UPDATEITRATE", &ITEMRT::UPDATEITRATE)
                                     .build();
     return c;
 }

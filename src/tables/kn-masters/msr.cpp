@@ -1,6 +1,8 @@
 #include "tables/kn-masters/msr.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -86,6 +88,24 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace MP_decl
 
+std::string MS::MSCUNAME() {
+    return rt::string_or_empty(tables::attached_field(CUSTTBL, get("MSCUCODE"_sym), "CUNAME"_sym));
+}
+
+std::string MS::MSMRNAME() {
+    return rt::string_or_empty(tables::attached_field(MSRTBL, get("MSMRCODE"_sym), "MRNAME"_sym));
+}
+
+Value PDMP::MPPDNAME() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
+    return products ? products->get("PDNAME"_sym) : Value();
+}
+
+Value PDMP::MPPDPACKING() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
+    return products ? products->get("PDPACKING"_sym) : Value();
+}
+
 Value PDMP::PREINIT(rt::Args a) {
     CNAME = Value("MP.DBF");
     return MP::PREINIT(a);
@@ -105,6 +125,8 @@ const rt::Class& MS::static_class() {
     static const rt::Class& c = core::table_class<MS>("MS", PDBFSERVER::static_class(), MS_decl::kTable)
                                     .ivar("CUSTTBL", &MS::CUSTTBL)
                                     .ivar("MSRTBL", &MS::MSRTBL)
+                                    .access("MSCUNAME", &MS::MSCUNAME)
+                                    .access("MSMRNAME", &MS::MSMRNAME)
                                     .build();
     return c;
 }
@@ -119,6 +141,8 @@ const rt::Class& PDMP::static_class() {
                                     .creatable()
                                     .ivar("PRODUCT", &PDMP::PRODUCT)
                                     .method("PREINIT", &PDMP::PREINIT)
+                                    .access("MPPDNAME", &PDMP::MPPDNAME)
+                                    .access("MPPDPACKING", &PDMP::MPPDPACKING)
                                     .build();
     return c;
 }

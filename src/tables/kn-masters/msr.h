@@ -4,6 +4,8 @@
 // and month MP, and the view PDMP over the targets' file.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class MSR : public PDBFSERVER {
@@ -18,6 +20,9 @@ class MS : public PDBFSERVER {
     RT_CLASS(MS)
 public:
     rt::Value CUSTTBL, MSRTBL;  // CUSTOMER and MSR tables in code order that a user attaches
+    // The customer's and the representative's names.
+    std::string MSCUNAME();
+    std::string MSMRNAME();
 };
 
 class MP : public PDBFSERVER {
@@ -29,4 +34,7 @@ class PDMP : public MP {
 public:
     rt::Value PRODUCT;  // a PRODUCT table its user keeps on the row's product
     rt::Value PREINIT(rt::Args a);
+    // Name and packing of the product where its user keeps it.
+    rt::Value MPPDNAME();
+    rt::Value MPPDPACKING();
 };

@@ -1,6 +1,10 @@
 #include "tables/kn-masters/note.h"
 
+#include <algorithm>
+
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -18,6 +22,53 @@ constexpr core::IndexDecl kIndexes[] = {{"NOTE.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace NOTE_decl
+
+namespace note_cpp {
+
+// The key of a document's rows: series, sub-series, number in six digits.
+std::string key(const Value& series, const Value& number, const Value& sub_series) {
+    return rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits_of_number(number);
+}
+
+}  // namespace note_cpp
+
+std::string NOTE::GETNOTE(const Value& series, const Value& number, const Value& sub_series) {
+    if (!seek(Value(note_cpp::key(series, number, sub_series)), false)) return std::string(80, ' ');
+    std::string out;
+    for (; !eof() && row_of_document(series, number, sub_series); skip(1)) out += tables::text_of(*this, "NTNOTE"_sym);
+    return out;
+}
+
+bool NOTE::row_of_document(const Value& series, const Value& number, const Value& sub_series) {
+    return tables::text_of(*this, "NTSR"_sym) == rt::string_or_empty(series) &&
+           tables::num(get("NTNO"_sym)) == tables::num(number) &&
+           tables::text_of(*this, "NTSERIES"_sym) == rt::string_or_empty(sub_series);
+}
+
+void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& text, const Value& sub_series) {
+    std::string rest = rt::rtrim(rt::string_or_empty(text));
+    auto take = [&rest] {
+        std::string part = rest.substr(0, 80);
+        rest.erase(0, std::min<size_t>(80, rest.size()));
+        return part;
+    };
+    seek(Value(note_cpp::key(series, number, sub_series)), false);
+    for (; !eof() && row_of_document(series, number, sub_series); skip(1), tables::let_window_events_run()) {
+        if (rest.empty())
+            delete_record();
+        else
+            put("NTNOTE"_sym, Value(take()));
+    }
+    while (!rest.empty()) {
+        // A row the table refuses ends the remark there.
+        if (!APPEND(Value())) return;
+        put("NTNO"_sym, number);
+        put("NTSERIES"_sym, sub_series);
+        put("NTSR"_sym, series);
+        put("NTNOTE"_sym, Value(take()));
+        COMMITANDUNLOCK();
+    }
+}
 
 // The upgrade that adds the sub-series gives the remarks of invoices and
 // purchases their own series letter, the others the default sub-series.
@@ -42,6 +93,8 @@ Value NOTE::POSTCHANGE(rt::Args a) {
 const rt::Class& NOTE::static_class() {
     static const rt::Class& c = core::table_class<NOTE>("NOTE", PDBFSERVER::static_class(), NOTE_decl::kTable)
                                     .method("POSTCHANGE", &NOTE::POSTCHANGE)
+                                    .method("GETNOTE", &NOTE::GETNOTE)
+                                    .method("UPDATENOTE", &NOTE::UPDATENOTE)
                                     .build();
     return c;
 }

@@ -1,6 +1,13 @@
 #include "tables/kn-masters/proddtl.h"
 
+#include <algorithm>
+
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
 
 namespace PRODDTL_decl {
 
@@ -15,8 +22,63 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PRODDTL_decl
 
+namespace proddtl_cpp {
+
+std::string product_code(const Value& code) { return rt::padr(rt::string_or_empty(code), 12); }
+
+}  // namespace proddtl_cpp
+
+std::string PRODDTL::GETITEMDESC(const Value& code) {
+    const std::string pd = proddtl_cpp::product_code(code);
+    std::string out;
+    seek(Value(pd), true);
+    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1), tables::let_window_events_run())
+        out += tables::text_of(*this, "PLPDDESC"_sym);
+    return out;
+}
+
+bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
+    const std::string pd = proddtl_cpp::product_code(code);
+    std::string rest = rt::rtrim(rt::string_or_empty(text));
+    int line = 1;
+    auto write_line = [&] {
+        put("PLPDCODE"_sym, Value(pd));
+        put("PLCD"_sym, Value(rt::padl(std::to_string(line), 2, '0')));
+        put("PLPDDESC"_sym, Value(rest.substr(0, 40)));
+    };
+    seek(Value(pd), true);
+    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd && !rest.empty(); skip(1)) {
+        if (RECLOCK(Value())) {
+            write_line();
+            COMMITANDUNLOCK();
+        }
+        ++line;
+        rest.erase(0, std::min<size_t>(40, rest.size()));
+    }
+    if (!rest.empty()) {
+        while (!rest.empty()) {
+            // A line that cannot be added ends the update: the lines after
+            // it stay as they were rather than be stored out of order.
+            if (!APPEND(Value())) return true;
+            write_line();
+            COMMITANDUNLOCK();
+            ++line;
+            rest.erase(0, std::min<size_t>(40, rest.size()));
+        }
+        skip(1);
+    }
+    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1)) {
+        if (!RECLOCK(Value())) continue;
+        delete_record();
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
 const rt::Class& PRODDTL::static_class() {
-    static const rt::Class& c =
-        core::table_class<PRODDTL>("PRODDTL", PDBFSERVER::static_class(), PRODDTL_decl::kTable).build();
+    static const rt::Class& c = core::table_class<PRODDTL>("PRODDTL", PDBFSERVER::static_class(), PRODDTL_decl::kTable)
+                                    .method("GETITEMDESC", &PRODDTL::GETITEMDESC)
+                                    .method("UPDATEITEMDESC", &PRODDTL::UPDATEITEMDESC)
+                                    .build();
     return c;
 }

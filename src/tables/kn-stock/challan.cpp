@@ -171,6 +171,41 @@ Value CHLNDTLWINDOW_CHLNDTL::PREINIT(rt::Args a) {
     return CHLNDTL::PREINIT(a);
 }
 
+std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSPNAME() {
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get("LHSPCD"_sym), "SUNAME"_sym));
+}
+
+std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHSTATION() {
+    return rt::string_or_empty(tables::attached_field(SUPTBL, get("LHSPCD"_sym), "SUSTATION"_sym));
+}
+
+std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get("LHLOCCODE"_sym), "LOCNAME"_sym));
+}
+
+Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    return products ? products->get("PDNAME"_sym) : Value();
+}
+
+std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    if (!products) return std::string();
+    return rt::string_or_empty(
+        rt::send(*products, "GETPACKSIZE"_sym, {Value(), get("LDBOXSIZE"_sym), get("LDPDCODE"_sym)}));
+}
+
+Value CHLNDTLWINDOW_CHLNDTL::batch_field(rt::Symbol field) {
+    rt::Ref<DBFSERVER> batches = tables::attached(BATCHTBL);
+    return batches ? batches->get(field) : Value();
+}
+
+Value CHLNDTLWINDOW_CHLNDTL::EXPDATE() { return batch_field("BHEXPIRY"_sym); }
+Value CHLNDTLWINDOW_CHLNDTL::MFGDATE() { return batch_field("BHMFG"_sym); }
+Value CHLNDTLWINDOW_CHLNDTL::MRP() { return batch_field("BHMRP"_sym); }
+Value CHLNDTLWINDOW_CHLNDTL::PPRICE() { return batch_field("BHPPRICE"_sym); }
+Value CHLNDTLWINDOW_CHLNDTL::SPRICE() { return batch_field("BHSPRICE"_sym); }
+
 const rt::Class& CHLNHDR::static_class() {
     static const rt::Class& c = core::table_class<CHLNHDR>("CHLNHDR", PDBFSERVER::static_class(), CHLNHDR_decl::kTable)
                                     .method("POSTCHANGE", &CHLNHDR::POSTCHANGE)
@@ -196,6 +231,9 @@ const rt::Class& CHLNHDRBROWSERDETAIL_CHLNHDR::static_class() {
                                     .creatable()
                                     .ivar("SUPTBL", &T::SUPTBL)
                                     .ivar("LOCTBL", &T::LOCTBL)
+                                    .access("LHSPNAME", &T::LHSPNAME)
+                                    .access("LHSTATION", &T::LHSTATION)
+                                    .access("LHLOCATION", &T::LHLOCATION)
                                     .method("PREINIT", &T::PREINIT)
                                     .build();
     return c;
@@ -207,6 +245,13 @@ const rt::Class& CHLNDTLWINDOW_CHLNDTL::static_class() {
                                     .creatable()
                                     .ivar("PRODTBL", &T::PRODTBL)
                                     .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .access("LDPDNAME", &T::LDPDNAME)
+                                    .access("LDPDPACKING", &T::LDPDPACKING)
+                                    .access("EXPDATE", &T::EXPDATE)
+                                    .access("MFGDATE", &T::MFGDATE)
+                                    .access("MRP", &T::MRP)
+                                    .access("PPRICE", &T::PPRICE)
+                                    .access("SPRICE", &T::SPRICE)
                                     .method("PREINIT", &T::PREINIT)
                                     .build();
     return c;

@@ -29,6 +29,11 @@ class CHLNHDRBROWSERDETAIL_CHLNHDR : public CHLNHDR {
 public:
     rt::Value SUPTBL, LOCTBL;
     rt::Value PREINIT(rt::Args a);
+    // The supplier's name and station and the location's name, from the
+    // attached masters.
+    std::string LHSPNAME();
+    std::string LHSTATION();
+    std::string LHLOCATION();
 };
 
 class CHLNDTLWINDOW_CHLNDTL : public CHLNDTL {
@@ -36,4 +41,18 @@ class CHLNDTLWINDOW_CHLNDTL : public CHLNDTL {
 public:
     rt::Value PRODTBL, BATCHTBL;
     rt::Value PREINIT(rt::Args a);
+    // The product's name where the owner keeps the product table, and the
+    // packing of the line's product (sought by its code, box size as
+    // multiplier).
+    rt::Value LDPDNAME();
+    std::string LDPDPACKING();
+    // Values of the batch the owner keeps the batch table on.
+    rt::Value EXPDATE();
+    rt::Value MFGDATE();
+    rt::Value MRP();
+    rt::Value PPRICE();
+    rt::Value SPRICE();
+
+private:
+    rt::Value batch_field(rt::Symbol field);
 };

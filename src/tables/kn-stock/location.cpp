@@ -97,19 +97,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace STTFDTL_decl
 
 std::string STTFHDR::LOCNAME() {
-    return rt::string_or_empty(tables::related_field(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
 }
 
 std::string STTFDTL::LOCNAME() {
-    return rt::string_or_empty(tables::related_field(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
 }
 
 std::string STTFDTL::STKPRODNAME() {
-    return rt::string_or_empty(tables::related_field(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
 }
 
 Value STTFDTL::STKPACKING() {
-    DBFSERVER* p = tables::table_of(OPRODUCT);
+    DBFSERVER* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
     p->seek(get("STKPDCODE"_sym), false);
     std::optional<Value> text =

@@ -1,6 +1,8 @@
 #include "tables/kn-stock/notes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/context.h"
@@ -451,6 +453,211 @@ bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
     return CRDRDTLSERVER::SETORDER(CR2DTL_decl::order(order), index_file);
 }
 
+// ---- Look-ups, amounts and the expired stock ------------------------------------------------
+
+Value CRDRHDRSERVER::party_field(rt::Symbol supplier_field, rt::Symbol customer_field) {
+    return LCR2HDR ? tables::attached_field(SUPTBL, get("CHSTOCKIST"_sym), supplier_field)
+                   : tables::attached_field(CUSTTBL, get("CHSTOCKIST"_sym), customer_field);
+}
+
+std::string CRDRHDRSERVER::CHCUSTNAME() { return rt::string_or_empty(party_field("SUNAME"_sym, "CUNAME"_sym)); }
+
+std::string CRDRHDRSERVER::CHSTATION() { return rt::string_or_empty(party_field("SUSTATION"_sym, "CUSTATION"_sym)); }
+
+std::string CRDRHDRSERVER::CHLOCATION() {
+    return rt::string_or_empty(tables::attached_field(LOCTBL, get("CHLOCCODE"_sym), "LOCNAME"_sym));
+}
+
+namespace notes_cpp {
+
+// A money line ("C" or "D", as stored) carries an account, not a product.
+bool money_line(DBFSERVER& s) {
+    const std::string type = tables::text_of(s, "CDTYPE"_sym);
+    return type.size() == 1 && (type == "C" || type == "D");
+}
+
+// The line's amount with its sign: replacements ("M" issued, "T" received)
+// count against the others.
+double signed_amount(DBFSERVER& s) {
+    const double amount = std::fabs(tables::num(s.get("CDAMOUNT"_sym)));
+    const std::string type = tables::text_of(s, "CDTYPE"_sym);
+    return type == "M" || type == "T" ? -amount : amount;
+}
+
+std::string padded_number(const Value& number, int width) { return rt::padl(tables::number_text(number), width, '0'); }
+
+}  // namespace notes_cpp
+
+std::string CRDRDTLSERVER::CDPDACNAME() {
+    if (notes_cpp::money_line(*this))
+        return rt::string_or_empty(tables::attached_field(ACCOUNT, get("CDPOSTAC"_sym), "ACNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get("CDPDCODE"_sym), "PDNAME"_sym));
+}
+
+std::string CRDRDTLSERVER::CDPDPACKSTATION() {
+    if (notes_cpp::money_line(*this))
+        return rt::string_or_empty(tables::attached_field(ACCOUNT, get("CDPOSTAC"_sym), "ACSTATION"_sym));
+    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
+    if (!products) return std::string();
+    return rt::string_or_empty(
+        rt::send(*products, "GETPACKSIZE"_sym, {Value(), get("CDBOXSIZE"_sym), get("CDPDCODE"_sym)}));
+}
+
+std::string CRDRDTLSERVER::CDDISCTPRDISP() {
+    const std::string type = tables::line_disc_type(get("CDDISCTYPE"_sym));
+    double discount = tables::num(get("CDDISCTPR"_sym));
+    if (type == "W")
+        discount /= std::max(1.0, tables::num(tables::attached_field(PRODTBL, get("CDPDCODE"_sym), "PDWT"_sym)));
+    return rt::transform(Value(discount), "999.99") + type;
+}
+
+double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& number, const Value& sub_series,
+                                           double& repl) {
+    double total = 0;
+    repl = 0;
+    const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
+    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
+    seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
+    for (; !eof() && tables::text_of(*this, "CDSICMSR"_sym) == sr &&
+           tables::num(get("CDSICMNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSICMSERI"_sym) == ssr;
+         skip(1), tables::let_window_events_run())
+        (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+    return total;
+}
+
+double CRDRDTLSERVER::GETCDAMTINVOICE(const Value& series, const Value& number, const Value&, const Value& sub_series) {
+    double repl = 0;
+    return cd_amount_of_invoice(series, number, sub_series, repl);
+}
+
+double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number, double& repl) {
+    double total = 0;
+    repl = 0;
+    const std::string sr = rt::string_or_empty(series);
+    seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int("CMNOWIDTH"_sym, 6))), true);
+    for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
+           tables::num(get("CDSEQNO"_sym)) == tables::num(number);
+         skip(1), tables::let_window_events_run())
+        (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+    return total;
+}
+
+double CRDRDTLSERVER::GETCDAMTDIRECT(const Value& series, const Value& number, const Value&) {
+    double repl = 0;
+    return cd_amount_of_note(series, number, repl);
+}
+
+std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& number, const Value& sub_series, bool all,
+                                            bool& no_invoice) {
+    constexpr int kDocNoWidth = 6;
+    no_invoice = false;
+    std::string list;
+    const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    const long here = recno();
+    seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
+    for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
+           tables::num(get("CDSEQNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSSR"_sym) == ssr &&
+           (all || list.empty());
+         skip(1), tables::let_window_events_run()) {
+        if (tables::num(get("CDSICMNO"_sym)) == 0)
+            no_invoice = true;
+        else
+            list += tables::text_of(*this, "CDSICMSR"_sym) + tables::text_of(*this, "CDSICMSERI"_sym) +
+                    notes_cpp::padded_number(get("CDSICMNO"_sym), kDocNoWidth) + ",";
+    }
+    go_to(here);
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    if (list.empty())
+        no_invoice = false;
+    else
+        list.pop_back();
+    return list;
+}
+
+std::string CRDRDTLSERVER::SICMNODIRECT(const Value& series, const Value& number, const Value&, const Value& sub_series,
+                                        const Value& all) {
+    bool no_invoice = false;
+    return invoices_of_note(series, number, sub_series, rt::is_true(all), no_invoice);
+}
+
+rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, const Value& supplier_lines,
+                                    const Value& batches, const Value& more_batches, const Value& stock) {
+    rt::Array rows;
+    const std::string pd = rt::string_or_empty(product);
+    const int32_t as_on = date.is_date() && date.date_value() != 0 ? date.date_value() : util::current_date();
+    auto day_of = [](DBFSERVER& t, rt::Symbol f) {
+        const Value d = t.get(f);
+        return d.is_date() ? d.date_value() : 0;
+    };
+    auto find_row = [&rows](const std::string& batch) -> int {
+        for (size_t i = 1; i <= rows.size(); ++i)
+            if (rt::string_or_empty(rows.get(i).array_value().get(1)) == batch) return static_cast<int>(i);
+        return 0;
+    };
+    auto add_to = [&rows](size_t i, double qty) {
+        rt::Array row = rows.get(i).array_value();
+        row.at(2) = Value(tables::num(row.get(2)) + qty);
+    };
+    // Walks the product's rows of a table in an order, the order put back.
+    auto walk = [&](DBFSERVER& t, const char* order, const std::string& key, const std::function<bool()>& in_range,
+                    const std::function<void()>& body) {
+        const Value before = rt::send(t, "INDEXORD"_sym);
+        t.lib_setorder(Value(order));
+        t.seek(Value(key), true);
+        for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
+        t.lib_setorder(before);
+    };
+
+    rt::Ref<DBFSERVER> first = tables::attached(batches), second = tables::attached(more_batches);
+    rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
+    if (first)
+        walk(
+            *first, "BH_PX", pd, [&] { return tables::text_of(*first, "BHPDCODE"_sym) == pd; },
+            [&] {
+                rows.add(Value(rt::Array{first->get("BHNO"_sym), Value(tables::num(first->get("BHOPQTY"_sym)))}));
+            });
+    if (second)
+        walk(
+            *second, "BH_PX", pd, [&] { return tables::text_of(*second, "BHPDCODE"_sym) == pd; },
+            [&] {
+                const std::string bh = tables::text_of(*second, "BHNO"_sym);
+                if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
+            });
+    if (ledger) {
+        const Value before = rt::send(*ledger, "INDEXORD"_sym);
+        ledger->lib_setorder(Value("ST_PB"));
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
+            ledger->seek(Value(pd + bh + "B"), true);
+            for (; !ledger->eof() && tables::text_of(*ledger, "STPDCODE"_sym) == pd &&
+                   tables::text_of(*ledger, "STBHNO"_sym) == bh && tables::text_of(*ledger, "STSR"_sym) == "B" &&
+                   day_of(*ledger, "STDATE"_sym) <= as_on;
+                 ledger->skip(1), tables::let_window_events_run())
+                add_to(i, tables::num(ledger->get("STQTYIN"_sym)) +
+                              std::trunc(tables::num(ledger->get("STFREEQTY"_sym))) +
+                              tables::num(ledger->get("STREPLQTY"_sym)));
+        }
+        ledger->lib_setorder(before);
+    }
+    // The note lines of breakage and expiry, added for the customers' notes
+    // and taken off for the suppliers'.
+    auto note_lines = [&](DBFSERVER& t, const char* order, double sign) {
+        walk(
+            t, order, pd, [&] { return tables::text_of(t, "CDPDCODE"_sym) == pd && day_of(t, "CDDATE"_sym) <= as_on; },
+            [&] {
+                const std::string type = tables::text_of(t, "CDTYPE"_sym);
+                if (type != "B" && type != "E") return;
+                if (int i = find_row(tables::text_of(t, "CDBHNO"_sym)))
+                    add_to(static_cast<size_t>(i),
+                           sign * tables::boxes_of_box_loose(t.get("CDQTY"_sym), t.get("CDLOWUNIT"_sym)));
+            });
+    };
+    note_lines(*this, "CD_DT", 1);
+    if (supplier) note_lines(*supplier, "CD2_DT", -1);
+    return rows;
+}
+
 // ---- Registration --------------------------------------------------------------------------
 
 const rt::Class& CRDRHDRSERVER::static_class() {
@@ -460,6 +667,9 @@ const rt::Class& CRDRHDRSERVER::static_class() {
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .ivar("LOCTBL", &T::LOCTBL)
                                     .ivar("LCR2HDR", &T::LCR2HDR)
+                                    .access("CHCUSTNAME", &T::CHCUSTNAME)
+                                    .access("CHSTATION", &T::CHSTATION)
+                                    .access("CHLOCATION", &T::CHLOCATION)
                                     .build();
     return c;
 }
@@ -497,6 +707,12 @@ const rt::Class& CRDRDTLSERVER::static_class() {
                                     .access("PRODUCTCODE", &T::PRODUCTCODE)
                                     .access("CDPRICEDETAIL", &T::CDPRICEDETAIL)
                                     .access("CDABSAMOUNT", &T::CDABSAMOUNT)
+                                    .access("CDPDACNAME", &T::CDPDACNAME)
+                                    .access("CDPDPACKSTATION", &T::CDPDPACKSTATION)
+                                    .access("CDDISCTPRDISP", &T::CDDISCTPRDISP)
+                                    .method("GETCDAMTINVOICE", &T::GETCDAMTINVOICE)
+                                    .method("GETCDAMTDIRECT", &T::GETCDAMTDIRECT)
+                                    .method("SICMNODIRECT", &T::SICMNODIRECT)
                                     .build();
     return c;
 }
@@ -507,6 +723,7 @@ const rt::Class& CRDRDTL::static_class() {
                                     .access("FIELDDESC", &T::FIELDDESC)
                                     .method("PREINIT", &T::PREINIT)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
+                                    .method("EXSTOCKARRAYASON", &T::EXSTOCKARRAYASON)
                                     .build();
     return c;
 }

@@ -15,7 +15,16 @@ public:
     rt::Value SUPTBL, CUSTTBL, LOCTBL;  // SUPPLIER, CUSTOMER and LOCATION tables a user attaches
     bool LCR2HDR = false;               // TRUE in the supplier-note table
 
+    // The party's name and station (the supplier in the supplier-note
+    // table, else the customer) and the location's name, from the attached
+    // masters in their code order; empty when the master is not attached.
+    std::string CHCUSTNAME();
+    std::string CHSTATION();
+    std::string CHLOCATION();
     rt::Value POSTCHANGE(rt::Args a);
+
+private:
+    rt::Value party_field(rt::Symbol supplier_field, rt::Symbol customer_field);
 };
 
 class CRDRHDR : public CRDRHDRSERVER {
@@ -47,6 +56,33 @@ public:
     rt::Value PRODUCTCODE();
     rt::Array CDPRICEDETAIL();
     double CDABSAMOUNT();
+    // Account name and station of a money line, product name and packing of
+    // a goods line, from the attached masters.
+    std::string CDPDACNAME();
+    std::string CDPDPACKSTATION();
+    // The net discount as "999.99" and its type letter; per weight unit
+    // for a "W" discount.
+    std::string CDDISCTPRDISP();
+
+    // The notes adjusted against an invoice (the caller selected CD_SINO):
+    // the total of the lines, replacements (rate "M") apart in repl. The
+    // table is left past the invoice's lines.
+    double cd_amount_of_invoice(const rt::Value& series, const rt::Value& number, const rt::Value& sub_series,
+                                double& repl);
+    double GETCDAMTINVOICE(const rt::Value& series, const rt::Value& number, const rt::Value& repl,
+                           const rt::Value& sub_series);
+    // The same over one note's lines, sought by series + number in the
+    // current order.
+    double cd_amount_of_note(const rt::Value& series, const rt::Value& number, double& repl);
+    double GETCDAMTDIRECT(const rt::Value& series, const rt::Value& number, const rt::Value& repl);
+    // The invoices a note (the caller selected CD_NO) is adjusted against,
+    // "SA000123,SA000130" (only the first unless all); no_invoice tells
+    // whether lines without an invoice were met among those listed. The
+    // record is set back.
+    std::string invoices_of_note(const rt::Value& series, const rt::Value& number, const rt::Value& sub_series,
+                                 bool all, bool& no_invoice);
+    std::string SICMNODIRECT(const rt::Value& series, const rt::Value& number, const rt::Value& no_invoice,
+                             const rt::Value& sub_series, const rt::Value& all);
 
 protected:
     // The upgrade of a member; the customer-note table shows its location
@@ -58,6 +94,12 @@ class CRDRDTL : public CRDRDTLSERVER {
     RT_CLASS(CRDRDTL)
 public:
     rt::Value PREINIT(rt::Args a);
+    // EXSTOCKARRAYASON(product, as-on date, supplier-note lines, batches,
+    // further batches, stock lines): {batch, quantity} of the product's
+    // expired and broken goods per batch as on the date (the working date
+    // when empty). Reads only; every table gets its order back.
+    rt::Array EXSTOCKARRAYASON(const rt::Value& product, const rt::Value& date, const rt::Value& supplier_lines,
+                               const rt::Value& batches, const rt::Value& more_batches, const rt::Value& stock);
     rt::Array FIELDDESC();
     rt::Value POSTCHANGE(rt::Args a);
 };

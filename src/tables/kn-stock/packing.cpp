@@ -92,7 +92,7 @@ Value PACKING::PKDISCOUNTEDAMT() {
     return Value::number(
         kn_stock::discounted_amt(tables::num(get("PKQTY"_sym)), tables::num(get("PKFREEQTY"_sym)),
                                  tables::num(get("PKRATE"_sym)) / box, tables::num(get("PKDISCOUNT"_sym)),
-                                 kn_stock::disc_type(get("PKDISCTYPE"_sym)), tables::num(get("PKSDISCOUN"_sym)),
+                                 tables::line_disc_type(get("PKDISCTYPE"_sym)), tables::num(get("PKSDISCOUN"_sym)),
                                  kn_stock::sdisc_type(get("PKSDISCTYP"_sym))),
         2);
 }
@@ -103,7 +103,7 @@ rt::Array PACKING::PKCALCARRAY(const Value& sign) {
                      get("PKFREEQTY"_sym),
                      ADVDIV(get("PKRATE"_sym), get("PKBOXSIZE"_sym)),
                      get("PKDISCOUNT"_sym),
-                     Value(kn_stock::disc_type(get("PKDISCTYPE"_sym))),
+                     Value(tables::line_disc_type(get("PKDISCTYPE"_sym))),
                      get("PKSDISCOUN"_sym),
                      Value(kn_stock::sdisc_type(get("PKSDISCTYP"_sym))),
                      get("PKPDCODE"_sym),
@@ -132,7 +132,7 @@ std::string slip_key(const Value& series, const Value& number) {
 
 bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, const Value& series) {
     using namespace kn_packing;
-    DBFSERVER* st = tables::table_of(ledger);
+    DBFSERVER* st = tables::attached(ledger).get();
     const long record = recno();
     const double no = tables::num(number);
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
@@ -285,7 +285,7 @@ namespace kn_packing {
 // The member table after a seek in its current order (at its end when the
 // key is not there, so that its fields read empty).
 DBFSERVER* sought(const Value& member, const Value& key) {
-    DBFSERVER* t = tables::table_of(member);
+    DBFSERVER* t = tables::attached(member).get();
     if (t) t->seek(key, false);
     return t;
 }
@@ -298,7 +298,7 @@ std::string PKHDRDETAIL_PACKING::PKPDNAME() {
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
-    DBFSERVER* p = tables::table_of(PRODTBL);
+    DBFSERVER* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("PKBOXSIZE"_sym), get("PKPDCODE"_sym)});
@@ -309,7 +309,7 @@ Value PKHDRDETAIL_PACKING::PKPDPACKING() {
 
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
     Value disc = get("PKDISCTPR"_sym);
-    if (kn_stock::disc_type(get("PKDISCTYPE"_sym)) != "W") return disc;
+    if (tables::line_disc_type(get("PKDISCTYPE"_sym)) != "W") return disc;
     DBFSERVER* p = kn_packing::sought(PRODTBL, get("PKPDCODE"_sym));
     return Value(tables::num(disc) / tables::at_least_one(p ? p->get("PDWT"_sym) : Value()));
 }

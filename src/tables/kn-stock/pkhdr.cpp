@@ -104,19 +104,19 @@ double PKHDR::PHAMOUNT() {
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
-    return tables::related_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
+    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
-    return tables::related_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
+    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
 }
 
 Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
-    return tables::related_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
+    return tables::attached_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
 }
 
 Value PKHDR_SUPMST::PARTYNAME() {
-    DBFSERVER* t = tables::table_of(SUPMSTTBL);
+    DBFSERVER* t = tables::attached(SUPMSTTBL).get();
     if (!t) return Value();
     Value code = rt::is_access(*this, "PARTYCD"_sym) ? rt::access(*this, "PARTYCD"_sym) : Value();
     t->seek(code, false);

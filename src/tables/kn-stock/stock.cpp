@@ -168,12 +168,6 @@ Value line_mrp(double line_box, double batch_mrp, double batch_box, double produ
     return Value(batch_mrp);
 }
 
-std::string disc_type(const Value& own) {
-    const std::string dt = tables::sys_text("DISCTYPE"_sym);
-    if (dt != "R" && dt != "W" && !tables::sys_flag("EDTDISCTYPE"_sym)) return "%";
-    return sdisc_type(own);
-}
-
 std::string sdisc_type(const Value& own) {
     const std::string t = rt::string_or_empty(own);
     return t == "R" || t == "W" ? t : "%";
@@ -295,7 +289,7 @@ Value STOCK::STDISCOUNTEDAMT() {
     return Value::number(
         kn_stock::discounted_amt(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
                                  tables::num(get("STRATE"_sym)) / box, tables::num(get("STDISCOUNT"_sym)),
-                                 kn_stock::disc_type(get("STDISCTYPE"_sym)), tables::num(get("STSDISCOUN"_sym)),
+                                 tables::line_disc_type(get("STDISCTYPE"_sym)), tables::num(get("STSDISCOUN"_sym)),
                                  kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
         2);
 }
@@ -310,7 +304,7 @@ namespace kn_stock_ledger {
 // The related table held in `slot`, opened by class on first use when its
 // owner assigned none.
 const Value& related(Value& slot, rt::Symbol cls) {
-    if (!tables::table_of(slot)) {
+    if (!tables::attached(slot).get()) {
         rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
         if (t && t->used()) slot = Value(t);
     }
@@ -324,8 +318,8 @@ std::string STOCK::STSTOCKISTNAME() {
     const std::string sr = rt::string_or_empty(get("STSR"_sym));
     const Value code = get("STSTOCKIST"_sym);
     if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
-        return rt::string_or_empty(tables::related_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
-    return rt::string_or_empty(tables::related_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
+        return rt::string_or_empty(tables::attached_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
 }
 
 std::string STOCK::STBOXLOOSEOQTY() { return tables::box_loose_qty(get("STQTYOUT"_sym), get("STBOXSIZE"_sym), 0, 13); }
@@ -339,28 +333,28 @@ std::string STOCK::STBOXLOOSETQTY() {
 }
 
 std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
-    return rt::string_or_empty(tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
-    if (!tables::table_of(PRODTBL)) return Value("");
+    if (!tables::attached(PRODTBL).get()) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("STBOXSIZE"_sym), get("STPDCODE"_sym)});
     if (text) return *text;
     // A product class without the packing method: its plain packing text.
-    return tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
+    return tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
-    if (DBFSERVER* b = tables::table_of(BATCHTBL))
+    if (DBFSERVER* b = tables::attached(BATCHTBL).get())
         b->seek(Value(tables::batch_key(rt::string_or_empty(get("STPDCODE"_sym)), get("STBHNO"_sym))), false);
     return get("STMRP"_sym);
 }
 
 Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
     Value disc = get("STDISCTPR"_sym);
-    if (kn_stock::disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
-    Value wt = tables::related_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
+    if (tables::line_disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
+    Value wt = tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
     return Value(tables::num(disc) / tables::at_least_one(wt));
 }
 

@@ -130,10 +130,8 @@ double charged_qty(double qty_in, double free_qty);
 // the line counts units and the batch boxes, else the batch's MRP.
 rt::Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found);
 
-// The discount readers of a ledger or slip line: the item discount type
-// (the line's own only when the settings let a line choose it), the scheme
-// discount type; anything but "%", "R" or "W" counts as "%".
-std::string disc_type(const rt::Value& own);
+// The scheme discount type of a ledger or slip line: anything but "%", "R"
+// or "W" counts as "%" (the item discount type is tables::line_disc_type).
 std::string sdisc_type(const rt::Value& own);
 // The value of a line after its scheme and item discounts, rounded to two
 // decimals; "%" discounts are percentages, "R" and "W" amounts per unit.

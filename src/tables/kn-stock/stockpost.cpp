@@ -130,7 +130,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
         }
         const std::string sr = row.sr();
         if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
-        tables::let_windows_work();
+        tables::let_window_events_run();
     }
 }
 
@@ -239,7 +239,7 @@ bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& 
 }
 
 Value STOCK::UPDATESTCD_(rt::Args a) {
-    DBFSERVER* lines = tables::table_of(a[0]);
+    DBFSERVER* lines = tables::attached(a[0]).get();
     if (!lines || !a[3].is_array()) return Value(true);
     size_t position = a[4].is_number() ? static_cast<size_t>(a[4].as_int()) : 1;
     return Value(UPDATESTCD(*lines, a[1], a[2], a[3].array_value(), position, a[5]));
@@ -262,7 +262,7 @@ bool STOCK::DELETESTCD(const Value& records, const Value& position) {
 
 bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* pk = tables::table_of(slip_line);
+    DBFSERVER* pk = tables::attached(slip_line).get();
     if (!pk) return true;
     put("STSR"_sym, letter);
     put("STSEQNO"_sym, pk->get("PKSEQNO"_sym));
@@ -295,7 +295,7 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
 
 bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     using namespace kn_stock_post;
-    DBFSERVER* ld = tables::table_of(challan_line);
+    DBFSERVER* ld = tables::attached(challan_line).get();
     if (!ld || !RECLOCK(Value())) return true;
     const bool challan = rt::string_or_empty(letter) == "p";
     put("STSR"_sym, letter);
@@ -362,7 +362,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
         ok = rt::is_true(rt::send(
             product, "CHECKNEWSTOCK"_sym,
             {batch, get("STPDCODE"_sym), Value(""), get("STBHNO"_sym), Value(""), Value(qty), Value(0), location}));
-        tables::let_windows_work();
+        tables::let_window_events_run();
     }
     lib_setorder(order);
     go_to(record);
@@ -400,7 +400,7 @@ rt::Array STOCK::SICALCARRAY(const Value& sign) {
                      get("STFREEQTY"_sym),
                      Value(tables::num(get("STRATE"_sym)) / box),
                      get("STDISCOUNT"_sym),
-                     Value(kn_stock::disc_type(get("STDISCTYPE"_sym))),
+                     Value(tables::line_disc_type(get("STDISCTYPE"_sym))),
                      get("STSDISCOUN"_sym),
                      Value(kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
                      get("STPDCODE"_sym),
@@ -420,7 +420,7 @@ bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr
     seek(Value(doc_key(letter, ssr, number)), false);
     for (; in_document(*this, l, s, no); skip(1)) {
         if (tables::num(get("STDISCOUNT"_sym)) != 0) return true;
-        tables::let_windows_work();
+        tables::let_window_events_run();
     }
     return false;
 }
@@ -429,7 +429,7 @@ double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c
     const std::string sr = rt::string_or_empty(get("STSR"_sym));
     const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
     if (!header) return 0;
-    DBFSERVER* t = tables::table_of(*header);
+    DBFSERVER* t = tables::attached(*header).get();
     if (!t) return 0;
     t->seek(Value(rt::string_or_empty(get("STSERIES"_sym)) + kn_stock_post::doc_no(get("STSEQNO"_sym))), false);
     return tables::num(rt::access(*t, "SIHDRDISC"_sym));

@@ -74,11 +74,11 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
-    return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
+    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
 }
 
 rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
-    return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym);
+    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym);
 }
 
 const rt::Class& CARDMAS::static_class() {

@@ -61,7 +61,7 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     const Value& date = a[0];
     Value supplier = a[1];
     const std::string group = rt::string_or_empty(a[2]);
-    DBFSERVER* suppliers = tables::table_of(a[3]);
+    DBFSERVER* suppliers = tables::attached(a[3]).get();
     const int day = date.is_date() && !date.is_empty() ? rt::day_of_week(static_cast<int32_t>(date.date_value())) : 0;
     std::vector<std::string> candidates;
     go_top();
@@ -91,7 +91,7 @@ Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, c
         const bool other_blank = rt::alltrim(rt::string_or_empty(row.get(other_field))).empty();
         return Value(rt::padr(other_blank ? all_both : all_one, 30));
     }
-    DBFSERVER* t = tables::table_of(table);
+    DBFSERVER* t = tables::attached(table).get();
     if (!t) return Value();
     t->seek(code, false);
     return rt::is_access(*t, name_access) ? rt::access(*t, name_access) : t->get(name_access);

@@ -131,11 +131,11 @@ Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*,
 
 }  // namespace qx_masters
 
-Value C_CUMST::OPBAL() { return tables::related_field(ACCOUNT, POSTAC(), "ACOPBAL"_sym); }
+Value C_CUMST::OPBAL() { return tables::attached_field(ACCOUNT, POSTAC(), "ACOPBAL"_sym); }
 
 Value C_CUMST::DUEOPBAL() {
     const std::string account = rt::padr(rt::string_or_empty(POSTAC()), 7);
-    double sum = tables::num(tables::related_field(ACCOUNT, Value(account), "ACOPBAL"_sym));
+    double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), "ACOPBAL"_sym));
     rt::Ref<DBFSERVER> lines = tables::table_by_name("C_RCDTL"_sym);
     if (lines && lines->used()) {
         rt::send(*lines, "SUSPENDNOTIFICATION"_sym);

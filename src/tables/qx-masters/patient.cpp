@@ -251,7 +251,7 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
     return C_PATMST::PREINIT(a);
 }
 
-Value PATMST_ACCOUNT::ACNAME() { return tables::related_field(ACCOUNT, get("ACISNO"_sym), "ACNAME"_sym); }
+Value PATMST_ACCOUNT::ACNAME() { return tables::attached_field(ACCOUNT, get("ACISNO"_sym), "ACNAME"_sym); }
 
 Value PATMST_ACCOUNT::CLOSE() {
     if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, "CLOSE"_sym);
@@ -265,7 +265,7 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
 
 Value SIHDR_PAT::PTNAME() {
     Value patient = get("PATIENT"_sym);
-    auto* patients = dynamic_cast<C_PATMST*>(tables::table_of(PTMSTTBL));
+    auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
     return patients ? patients->PATIENTNAME(patient) : patient;
 }
 

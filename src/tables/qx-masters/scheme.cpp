@@ -84,10 +84,10 @@ rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
     return out;
 }
 
-Value CPDSCHMAS::SMPDNAME() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value CPDSCHMAS::SMPDPACKING() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
-Value PDCSCHMAS::SMPDNAME() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value PDCSCHMAS::SMPDPACKING() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value CPDSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value CPDSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value PDCSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value PDCSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
 
 Value CPDSCHMAS::PREINIT(rt::Args a) {
     CNAME = Value("C_SCHMST.DBF");

@@ -200,6 +200,7 @@ const rt::Class& INVHDR_CUMST::static_class() {
                                     .creatable()
                                     .ivar("CUMSTTBL", &T::CUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }
@@ -226,6 +227,7 @@ const rt::Class& PIHDR_SUPMST::static_class() {
                                     .creatable()
                                     .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }

@@ -25,6 +25,8 @@ class INVHDR_CUMST : public C_INVHDR {
 public:
     rt::Value CUMSTTBL;  // an open C_CUMST in order "CU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The customer's name: PARTYCD sought in the master, not tested.
+    rt::Value PARTYNAME();
 };
 
 class C_PIHDR : public INVOICEHDRSERVER {
@@ -42,4 +44,5 @@ class PIHDR_SUPMST : public C_PIHDR {
 public:
     rt::Value SUPMSTTBL;  // an open C_SUPMST in order "SU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    rt::Value PARTYNAME();
 };

@@ -228,6 +228,8 @@ const rt::Class& NCHDR_PATIENT::static_class() {
                                     .ivar("PATMSTTBL", &T::PATMSTTBL)
                                     .ivar("SPMSTTBL", &T::SPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PATIENTNAME", &T::PATIENTNAME)
+                                    .access("SPNAME", &T::SPNAME)
                                     .build();
     return c;
 }
@@ -238,6 +240,8 @@ const rt::Class& NACDETAIL_NCDTL::static_class() {
                                     .creatable()
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("NACPDNAME", &T::NACPDNAME)
+                                    .access("PACKING", &T::PACKING)
                                     .build();
     return c;
 }

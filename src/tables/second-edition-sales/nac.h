@@ -31,6 +31,8 @@ public:
     rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value SPMSTTBL;   // an open C_SPMAS in order "SP_CD"
     rt::Value PREINIT(rt::Args a);
+    rt::Value PATIENTNAME();
+    rt::Value SPNAME();
 };
 
 class NACDETAIL_NCDTL : public C_NCDTL {
@@ -38,4 +40,7 @@ class NACDETAIL_NCDTL : public C_NCDTL {
 public:
     rt::Value PD1MSTTBL;  // a product table kept on the line's product by the user
     rt::Value PREINIT(rt::Args a);
+    // The product's name and packing where PD1MSTTBL stands.
+    rt::Value NACPDNAME();
+    rt::Value PACKING();
 };

@@ -1,6 +1,7 @@
 #include "tables/second-edition-sales/orders.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
@@ -205,6 +206,7 @@ std::string CCASHDTL::SHSSR() { return "Z"; }
 const rt::Class& C_ORDHDR::static_class() {
     using T = C_ORDHDR;
     static const rt::Class& c = core::table_class<T>("C_ORDHDR", DBFSERVER::static_class(), C_ORDHDR_decl::kTable)
+                                    .method("SALESORDERBROWSERCOLS", &T::SALESORDERBROWSERCOLS)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
@@ -228,6 +230,7 @@ const rt::Class& ORDHDR_CUMST::static_class() {
                                     .creatable()
                                     .ivar("CUMSTTBL", &T::CUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("CUNAME", &T::CUNAME)
                                     .build();
     return c;
 }
@@ -237,6 +240,11 @@ const rt::Class& SALESORDERDETAIL_ORDDTL::static_class() {
     static const rt::Class& c = rt::ClassDef<T>("SALESORDERDETAIL_ORDDTL", C_ORDDTL::static_class())
                                     .creatable()
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PDNAME", &T::PDNAME)
+                                    .access("PACKING", &T::PACKING)
+                                    .access("CURQTY1", &T::CURQTY1)
+                                    .access("MINLEVEL", &T::MINLEVEL)
+                                    .access("MAXLEVEL", &T::MAXLEVEL)
                                     .build();
     return c;
 }
@@ -260,21 +268,30 @@ const rt::Class& C_COUNTER::static_class() {
 
 const rt::Class& CASHDTLC::static_class() {
     using T = CASHDTLC;
-    static const rt::Class& c = core::table_class<T>("CASHDTLC", DBFSERVER::static_class(), CASHDTLC_decl::kTable)
-                                    .ivar("OINVHDR", &T::OINVHDR)
-                                    .ivar("OINVRETHDR", &T::OINVRETHDR)
-                                    .ivar("MSR", &T::MSR)
-                                    .build();
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto def = core::table_class<T>("CASHDTLC", DBFSERVER::static_class(), CASHDTLC_decl::kTable);
+        def.ivar("OINVHDR", &T::OINVHDR).ivar("OINVRETHDR", &T::OINVRETHDR).ivar("MSR", &T::MSR);
+        for (const char* name : {"CASHRECD", "DISCOUNT", "DISCPR", "DTNAME", "DUEDT", "NETAMT", "OTHADJ", "PATIENT",
+                                 "POSTAC", "PYMTRECD", "SHDATE", "SHSSR", "SRNO", "SRSR", "SRSSR"}) {
+            const rt::Symbol f(name);
+            def.access(name, std::function<Value(T&)>([f](T& t) { return t.invoice_field(f); }));
+        }
+        return def.access("PATIENTNAME", &T::PATIENTNAME).access("SHINVNO", &T::SHINVNO).build();
+    }();
     return c;
 }
 
 const rt::Class& CCASHDTL::static_class() {
     using T = CCASHDTL;
-    static const rt::Class& c = core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
-                                    .ivar("OCOUNTHDR", &T::OCOUNTHDR)
-                                    .ivar("MSR", &T::MSR)
-                                    .access("SHINVNO", &T::SHINVNO)
-                                    .access("SHSSR", &T::SHSSR)
-                                    .build();
+    static const rt::Class& c =
+        core::table_class<T>("CCASHDTL", DBFSERVER::static_class(), CCASHDTL_decl::kTable)
+            .ivar("OCOUNTHDR", &T::OCOUNTHDR)
+            .ivar("MSR", &T::MSR)
+            .access("CASHRECD", std::function<Value(T&)>([](T& t) { return t.token_field("DUEAMT"_sym); }))
+            .access("PATIENT", std::function<Value(T&)>([](T& t) { return t.token_field("PTNAME"_sym); }))
+            .access("SHDATE", std::function<Value(T&)>([](T& t) { return t.token_field("SDATE"_sym); }))
+            .access("SHINVNO", &T::SHINVNO)
+            .access("SHSSR", &T::SHSSR)
+            .build();
     return c;
 }

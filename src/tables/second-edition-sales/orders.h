@@ -10,6 +10,8 @@
 class C_ORDHDR : public DBFSERVER {
     RT_CLASS(C_ORDHDR)
 public:
+    // The columns of an order-header list, rows {caption, field, width}.
+    rt::Array SALESORDERBROWSERCOLS();
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };
@@ -29,12 +31,20 @@ class ORDHDR_CUMST : public C_ORDHDR {
 public:
     rt::Value CUMSTTBL;  // a customer master, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The party's name: CUCD sought in the master, not tested.
+    rt::Value CUNAME();
 };
 
 class SALESORDERDETAIL_ORDDTL : public C_ORDDTL {
     RT_CLASS(SALESORDERDETAIL_ORDDTL)
 public:
     rt::Value PREINIT(rt::Args a);
+    // Figures of the product where PD1MSTTBL stands (it is not moved).
+    rt::Value PDNAME();
+    rt::Value PACKING();
+    int64_t CURQTY1();
+    int64_t MINLEVEL();
+    int64_t MAXLEVEL();
 };
 
 class C_COUNT : public DBFSERVER {
@@ -58,6 +68,10 @@ public:
     rt::Value OINVHDR;     // an open retail invoice header view in order "SH_NO", assigned by the user
     rt::Value OINVRETHDR;  // declared; not used
     rt::Value MSR;         // declared; not used
+    // The listed invoice's figures, each after a seek of its number in OINVHDR.
+    rt::Value invoice_field(rt::Symbol field);
+    rt::Value PATIENTNAME();
+    std::string SHINVNO();
 };
 
 class CCASHDTL : public DBFSERVER {
@@ -65,6 +79,8 @@ class CCASHDTL : public DBFSERVER {
 public:
     rt::Value OCOUNTHDR;  // an open counter-token table, assigned by the user
     rt::Value MSR;        // declared; not used
+    // The listed token's amount, patient and date, after a seek of its number in OCOUNTHDR.
+    rt::Value token_field(rt::Symbol field);
     // Characters 6 to 9 of INVNO right-aligned in four, and the series "Z".
     std::string SHINVNO();
     std::string SHSSR();

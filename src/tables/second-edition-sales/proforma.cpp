@@ -156,6 +156,8 @@ const rt::Class& PERFORMAHDR_PATIENT::static_class() {
                                     .ivar("PATMSTTBL", &T::PATMSTTBL)
                                     .ivar("ODOCTOR", &T::ODOCTOR)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PATIENTNAME", &T::VIEW_PATIENTNAME)
+                                    .access("SDOCTORNAME", &T::SDOCTORNAME)
                                     .build();
     return c;
 }
@@ -175,6 +177,7 @@ const rt::Class& PERDETAILBROWSER_STOCK::static_class() {
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .ivar("BATCHTBL", &T::BATCHTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PDNAME", &T::PDNAME)
                                     .build();
     return c;
 }

@@ -22,6 +22,8 @@ public:
     rt::Value PATMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value ODOCTOR;    // an open C_DOCTOR in order "DT_CD"
     rt::Value PREINIT(rt::Args a);
+    rt::Value VIEW_PATIENTNAME();
+    rt::Value SDOCTORNAME();
 };
 
 class PERDTL : public C_STOCK {
@@ -34,4 +36,6 @@ public:
     rt::Value PD1MSTTBL;  // an open C_PD1MST in order "PD_CD", assigned by the user
     rt::Value BATCHTBL;   // a batch table; nothing of the view reads it
     rt::Value PREINIT(rt::Args a);
+    // The product's name: PDCD sought in PD1MSTTBL, not tested.
+    rt::Value PDNAME();
 };

@@ -152,6 +152,10 @@ const rt::Class& C_RCDTL::static_class() {
                                     .ivar("CUMSTTBL", &T::CUMSTTBL)
                                     .access("SRINVNO", &T::SRINVNO)
                                     .access("RCDREFNO", &T::RCDREFNO)
+                                    .access("PTNAME", &T::PTNAME)
+                                    .access("PTCUNAME", &T::PTCUNAME)
+                                    .access("RCDBILLAMT", &T::RCDBILLAMT)
+                                    .method("GETRCPTASON", &T::GETRCPTASON)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();

@@ -26,6 +26,15 @@ public:
     std::string SRINVNO();
     // The label of the settled document by its type letter ("InvNo. B-000042").
     std::string RCDREFNO();
+    // The patient's name of PTCD's first five characters (patient master).
+    rt::Value PTNAME();
+    // The patient's or party's name of the settled document.
+    rt::Value PTCUNAME();
+    // The amount of the settled document; 0 when it is not found.
+    double RCDBILLAMT();
+    // (type, series, number, date): what was received against the bill up
+    // to the date. Seeks on the current order, which must be RCD_SR.
+    double GETRCPTASON(const rt::Value& type, const rt::Value& series, const rt::Value& number, const rt::Value& date);
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };

@@ -402,7 +402,9 @@ void return_family(rt::ClassDef<T>& def, const char* series, const char* ssr, co
 }  // namespace qx_returns
 
 const rt::Class& RETURNHDRSERVER::static_class() {
-    static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class()).build();
+    static const rt::Class& c = rt::ClassDef<RETURNHDRSERVER>("RETURNHDRSERVER", DBFSERVER::static_class())
+                                    .method("GETBROWSERCOLS", &RETURNHDRSERVER::GETBROWSERCOLS)
+                                    .build();
     return c;
 }
 
@@ -432,6 +434,7 @@ const rt::Class& RETHDR_CUMST::static_class() {
                                     .creatable()
                                     .ivar("CUMSTTBL", &T::CUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }
@@ -445,7 +448,12 @@ const rt::Class& C_CNDTL::static_class() {
         tables::family_name(def, "RETSEQNO", "CDSEQNO", tables::Family::kStoredNumber);
         tables::family_name(def, "RETISEQNO", "CDISEQNO");
         tables::family_name(def, "RETDATE", "CDDATE");
-        return def.method("PRECHANGE", &T::PRECHANGE).method("POSTCHANGE", &T::POSTCHANGE).build();
+        return def.method("CDINVNODIRECT", &T::cdinvnodirect_call)
+            .method("ALLCRDRNOARRAYOFINVOICE", &T::ALLCRDRNOARRAYOFINVOICE)
+            .method("ISPENDING", &T::ispending_call)
+            .method("PRECHANGE", &T::PRECHANGE)
+            .method("POSTCHANGE", &T::POSTCHANGE)
+            .build();
     }();
     return c;
 }
@@ -455,6 +463,9 @@ const rt::Class& C_SRHDR::static_class() {
     static const rt::Class& c = core::table_class<T>("C_SRHDR", DBFSERVER::static_class(), C_SRHDR_decl::kTable)
                                     .ivar("SPMSTTBL", &T::SPMSTTBL)
                                     .access("SRINVNO", &T::SRINVNO)
+                                    .method("PATIENTNAME", &T::patient_name_call)
+                                    .access("SPNAME", &T::SPNAME)
+                                    .method("SRETBROWSERCOLS", &T::SRETBROWSERCOLS)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
@@ -467,6 +478,7 @@ const rt::Class& SRHDR_PAT::static_class() {
                                     .creatable()
                                     .ivar("PTMSTTBL", &T::PTMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PTNAME", &T::PTNAME)
                                     .build();
     return c;
 }

@@ -14,6 +14,10 @@
 
 class RETURNHDRSERVER : public DBFSERVER {
     RT_CLASS(RETURNHDRSERVER)
+public:
+    // (type, purchase side = TRUE, with name = TRUE): the grid columns of a
+    // list of return headers, rows {caption, field, width}.
+    rt::Array GETBROWSERCOLS(const rt::Value& type, const rt::Value& purchase, const rt::Value& with_name);
 };
 
 class C_CNHDR : public RETURNHDRSERVER {
@@ -38,11 +42,28 @@ class RETHDR_CUMST : public C_RETHDR {
 public:
     rt::Value CUMSTTBL;  // an open C_CUMST in customer-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    rt::Value PARTYNAME();
 };
 
 class C_CNDTL : public DBFSERVER {
     RT_CLASS(C_CNDTL)
 public:
+    // (series, entry series, entry number, mixed): the distinct invoice
+    // references of the document's lines joined by ","; `mixed` tells
+    // whether it has direct lines too. Order CD_NO; position kept.
+    std::string CDINVNODIRECT(const rt::Value& series, const rt::Value& entry_series, const rt::Value& number,
+                              rt::Value& mixed);
+    // (transaction type, invoice series, invoice number): the keys of the
+    // notes whose lines name that wholesale invoice, each once.
+    rt::Array ALLCRDRNOARRAYOFINVOICE(const rt::Value& type, const rt::Value& series, const rt::Value& number);
+    // (series, entry series, entry number, mixed or nullptr, invoice list):
+    // whether the document has a direct line (one without an invoice);
+    // without `mixed` the scan stops at the first direct line. The list
+    // gets each invoice line's reference and ",".
+    bool ISPENDING(const rt::Value& series, const rt::Value& entry_series, const rt::Value& number, rt::Value* mixed,
+                   rt::Value& list);
+    rt::Value cdinvnodirect_call(rt::Args a);  // the same called by name
+    rt::Value ispending_call(rt::Args a);
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: the link fields filled from the purchase-side headers and
     // their stock lines, series "m" notes renumbered into series "t", and
@@ -56,6 +77,13 @@ public:
     rt::Value SPMSTTBL;  // an open C_SPMAS in sales-person order, assigned by the user
     // The return's series and number: "A000042".
     std::string SRINVNO();
+    // As C_SIHDR:PATIENTNAME.
+    std::string PATIENTNAME(const rt::Value& patients, rt::Value& regno);
+    rt::Value patient_name_call(rt::Args a);
+    // The sales person's name: SPCD sought in SPMSTTBL, not tested.
+    rt::Value SPNAME();
+    // The columns of the list of returns picked for adjustment.
+    rt::Array SRETBROWSERCOLS();
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };
@@ -65,4 +93,5 @@ class SRHDR_PAT : public C_SRHDR {
 public:
     rt::Value PTMSTTBL;  // an open C_PATMST in patient-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    rt::Value PTNAME();
 };

@@ -95,6 +95,7 @@ Value SIHDR_PATIENT::PREINIT(rt::Args a) {
 const rt::Class& C_SIHDR::static_class() {
     using T = C_SIHDR;
     static const rt::Class& c = core::table_class<T>("C_SIHDR", DBFSERVER::static_class(), C_SIHDR_decl::kTable)
+                                    .method("PATIENTNAME", &T::patient_name_call)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
@@ -109,6 +110,9 @@ const rt::Class& SIHDR_PATIENT::static_class() {
                                     .ivar("SPMSTTBL", &T::SPMSTTBL)
                                     .ivar("ODOCTOR", &T::ODOCTOR)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PATIENTNAME", &T::VIEW_PATIENTNAME)
+                                    .access("SPNAME", &T::SPNAME)
+                                    .access("SDOCTORNAME", &T::SDOCTORNAME)
                                     .build();
     return c;
 }

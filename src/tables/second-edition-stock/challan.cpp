@@ -427,6 +427,7 @@ const rt::Class& SPKHDR_CUMST::static_class() {
                                     .creatable()
                                     .ivar("CUMSTTBL", &T::CUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }
@@ -443,7 +444,14 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
             .access("CHARGEQTY", &T::CHARGEQTY)
             .access("FREEQTY", &T::FREEQTY)
             .access("FREEQTYFACTOR", &T::FREEQTYFACTOR)
-            .access("LDAMOUNT", &T::LDAMOUNT);
+            .access("LDAMOUNT", &T::LDAMOUNT)
+            .access("PDNAME", &T::PDNAME)
+            .access("PACKING", &T::PACKING)
+            .access("RATELOOSE", &T::RATELOOSE)
+            .method("ISPANDING", &T::ISPANDING)
+            .method("CHLNTOSTOCK", &T::CHLNTOSTOCK)
+            .method("UPDATEINVSEQNO", &T::UPDATEINVSEQNO)
+            .method("UPDATEPENDQTY", &T::UPDATEPENDQTY);
         qx_challan::line_name(def, "CHLNSSR", "LDSSR", "PKSSR");
         qx_challan::line_name(def, "CHLNSEQNO", "LDSEQNO", "PKSEQNO", true);
         qx_challan::line_name(def, "CHLNISEQNO", "LDISEQNO", "PKISEQNO");

@@ -203,6 +203,12 @@ const rt::Class& C_STOCK::static_class() {
                                     .access("TRANTYPE", &T::TRANTYPE)
                                     .method("ISISSUESR", &T::ISISSUESR)
                                     .method("ISRECEIPTSR", &T::ISRECEIPTSR)
+                                    .method("SEEKOSEQNO", &T::SEEKOSEQNO)
+                                    .method("PCALCARR", &T::PCALCARR)
+                                    .method("PRCALCARR", &T::PRCALCARR)
+                                    .method("SICALCARRAY", &T::SICALCARRAY)
+                                    .method("CHECKDISC", &T::CHECKDISC)
+                                    .access("STSTOCKISTNAME", &T::STSTOCKISTNAME)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();

@@ -42,6 +42,33 @@ public:
     bool ISISSUESR(const rt::Value& series, const rt::Value& sequence_series);
     bool ISRECEIPTSR(const rt::Value& series, const rt::Value& sequence_series);
 
+    // (product code as stored, batch or empty, date or empty, whole units,
+    // sub-units): adds the receipts and subtracts the issues of the product
+    // (or of its one batch) in the financial year before the date to the two
+    // quantities, each unit apart. The caller sets the order St_dt; the
+    // table is left past the product's last line walked. TRUE.
+    bool CALCQTY(const rt::Value& product, const rt::Value& batch, const rt::Value& date, rt::Value& qty1,
+                 rt::Value& qty2);
+    // (series, entry number, reference): whether the document of that series
+    // with a blank entry series has a line made from the order or challan
+    // line `reference` (STOSEQNO); the table stands on it. Order St_no.
+    bool SEEKOSEQNO(const rt::Value& series, const rt::Value& number, const rt::Value& reference);
+    // The positional arrays the tax engine reads from the current line: of
+    // purchase-side and wholesale lines (17 elements, the quantities times
+    // the factor), of purchase-return lines with the return line `note_line`
+    // (an open C_CNDTL on the matching line; 22 elements) and of sale lines
+    // (13 elements, `arg` as the twelfth).
+    rt::Array PCALCARR(const rt::Value& factor);
+    rt::Array PRCALCARR(const rt::Value& note_line);
+    rt::Array SICALCARRAY(const rt::Value& arg);
+    // (series, entry series, entry number): whether a line of the document
+    // has a net discount. Order St_no.
+    bool CHECKDISC(const rt::Value& series, const rt::Value& entry_series, const rt::Value& number);
+    // The party of the line: the patient of a retail sale or sale return,
+    // the supplier of a purchase return or of a receipt, the customer of
+    // any other issue; read through the related tables the user assigned.
+    std::string STSTOCKISTNAME();
+
     // Upgrade of an older ledger (of C_STOCK itself; subclasses with files of
     // their own get none): PRECHANGE packs the file of the older quantity
     // layout and saves entry numbers kept as text; POSTCHANGE fills the
@@ -64,5 +91,25 @@ StockKind stock_kind(const std::string& series, const std::string& sequence_seri
 // The width of the extra field PART as its field spec gives it (the
 // extra-field width of the system settings).
 int64_t extra_field_width();
+
+// The discount values of a stock line as the tax engine takes them: the
+// discount type ("R" or "%"), the scheme discount and its type (0 and "%"
+// while scheme discounts are off) and the lot discount (0 while lot
+// discounts are off).
+std::string disc_type(DBFSERVER& line);
+rt::Value scheme_disc(DBFSERVER& line);
+std::string scheme_disc_type(DBFSERVER& line);
+rt::Value lot_disc(DBFSERVER& line);
+
+// A related table held in a slot (an open server the user assigned): seeks
+// the key in its current order, without testing the seek, and reads a field
+// where the seek left it (the blank value at end of file). NIL when the
+// slot holds no table.
+rt::Value seek_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
+// A field of the related table's current record.
+rt::Value field_of(const rt::Value& table, rt::Symbol field);
+// A patient field of a retail document: a patient code (two characters of
+// code 255 first) or a name typed in.
+bool is_patient_code(const std::string& patient);
 
 }  // namespace second_edition

@@ -16,8 +16,10 @@ void register_second_edition_stock() {
     CHALLANDTLSERVER::static_class();
     C_PKDTL::static_class();
     C_SPKDTL::static_class();
+    register_strip_tab_function();
     C_ADJHDR::static_class();
     register_bill_rate_function();
+    register_prnqty_function();
     C_SRTSTK::static_class();
     C_STOCK1::static_class();
     C_FHHDR::static_class();

@@ -299,6 +299,7 @@ std::string CSVDTL1DETAIL_SVDTL2::SV2ENTRYNO() {
 const rt::Class& C_SRTSTK::static_class() {
     using T = C_SRTSTK;
     static const rt::Class& c = core::table_class<T>("C_SRTSTK", DBFSERVER::static_class(), C_SRTSTK_decl::kTable)
+                                    .method("SHORTITEM", &T::SHORTITEM)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
@@ -318,6 +319,7 @@ const rt::Class& C_FHHDR::static_class() {
     using T = C_FHHDR;
     static const rt::Class& c = core::table_class<T>("C_FHHDR", DBFSERVER::static_class(), C_FHHDR_decl::kTable)
                                     .access("PARTYCD", &T::PARTYCD)
+                                    .method("PURCHORDERBROWSERCOLS", &T::PURCHORDERBROWSERCOLS)
                                     .assign("PARTYCD", &T::SET_PARTYCD)
                                     .method("PRECHANGE", &T::PRECHANGE)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
@@ -331,6 +333,7 @@ const rt::Class& FHHDR_SUPMST::static_class() {
                                     .creatable()
                                     .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("SUPNAME", &T::SUPNAME)
                                     .build();
     return c;
 }
@@ -353,6 +356,11 @@ const rt::Class& OPSTK_PDSUP::static_class() {
                                     .access("PHDATE99", &T::PHDATE99)
                                     .method("GETSTAXPERQTY", &T::GETSTAXPERQTY)
                                     .method("CLOSE", &T::CLOSE)
+                                    .access("PDNAME", &T::PDNAME)
+                                    .access("PACKING", &T::PACKING)
+                                    .access("SUPNAME", &T::SUPNAME)
+                                    .access("STATION", &T::STATION)
+                                    .access("STREGNO", &T::STREGNO)
                                     .build();
     return c;
 }
@@ -390,6 +398,9 @@ const rt::Class& CSVHDRDETAIL_SVDTL1::static_class() {
                                     .creatable()
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("SV1PDNAME", &T::SV1PDNAME)
+                                    .access("SV1PACKING", &T::SV1PACKING)
+                                    .access("SV1PRNQTY", &T::SV1PRNQTY)
                                     .build();
     return c;
 }
@@ -402,6 +413,7 @@ const rt::Class& CSVDTL1DETAIL_SVDTL2::static_class() {
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
                                     .access("SV2ENTRYNO", &T::SV2ENTRYNO)
+                                    .access("SV2PRNQTY", &T::SV2PRNQTY)
                                     .build();
     return c;
 }

@@ -12,6 +12,10 @@
 class C_SRTSTK : public DBFSERVER {
     RT_CLASS(C_SRTSTK)
 public:
+    // (series, invoice series, invoice number, date, product, invoiced
+    // quantity, stock quantity): records an item invoiced beyond the stock.
+    // TRUE, also when the row could not be appended (nothing is written).
+    bool SHORTITEM(rt::Args a);
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };
@@ -28,6 +32,8 @@ class C_FHHDR : public DBFSERVER {
 public:
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);
+    // The columns of a list of order forms, rows {caption, field, width}.
+    rt::Array PURCHORDERBROWSERCOLS();
     rt::Value PRECHANGE(rt::Args a);
     // Upgrade: series, entry series and user defaults, entry numbers, time
     // and modify stamps.
@@ -39,6 +45,8 @@ class FHHDR_SUPMST : public C_FHHDR {
 public:
     rt::Value SUPMSTTBL;  // an open supplier master in code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The supplier's name: SUPCD sought in the master, not tested.
+    rt::Value SUPNAME();
 };
 
 class C_OPSTK : public DBFSERVER {
@@ -60,6 +68,13 @@ public:
     double GETSTAXPERQTY(const rt::Value& rate, const rt::Value& percent);
     // Closes the two masters, then the view.
     rt::Value CLOSE();
+    // The product's and the supplier's figures, each after a seek of the
+    // line's code in its master (not tested).
+    rt::Value PDNAME();
+    rt::Value PACKING();
+    rt::Value SUPNAME();
+    rt::Value STATION();
+    rt::Value STREGNO();
 };
 
 class C_SVHDR : public DBFSERVER {
@@ -91,6 +106,11 @@ class CSVHDRDETAIL_SVDTL1 : public C_SVDTL1 {
 public:
     rt::Value PD1MSTTBL;  // a product master kept on the line's product by the user
     rt::Value PREINIT(rt::Args a);
+    // The product's name and packing where PD1MSTTBL stands; the quantity
+    // printed with the line's conversion factor.
+    rt::Value SV1PDNAME();
+    rt::Value SV1PACKING();
+    std::string SV1PRNQTY();
 };
 
 class CSVDTL1DETAIL_SVDTL2 : public C_SVDTL2 {
@@ -102,4 +122,16 @@ public:
     // The purchase entry of the line in six characters: series and number,
     // or "OpStk" / "CurSt" for a line without a purchase.
     std::string SV2ENTRYNO();
+    // The quantity printed with the PDLOWUNIT where PD1MSTTBL stands.
+    std::string SV2PRNQTY();
 };
+
+// (quantity in packs with the share of a pack as its fraction, conversion
+// factor): the packs right-aligned in seven, ".", and the loose units in
+// three digits: eleven characters (12.5 packs of 10 print as "     12.005").
+std::string PRNQTY(const rt::Value& qty, const rt::Value& factor);
+
+namespace tables {
+// Registers PRNQTY by name.
+void register_prnqty_function();
+}  // namespace tables

@@ -11,11 +11,6 @@ namespace ui {
 
 namespace {
 
-// An access or a method without arguments, whichever the server has.
-rt::Value prop(const rt::Value& server, rt::Symbol m) {
-    return has_access(server, m) ? rt::access(server, m) : rt::send(server, m);
-}
-
 rt::Value phantom(const rt::Value& server) {
     rt::Value last = prop(server, "LASTREC"_sym);
     rt::send(server, "GOTO"_sym, {rt::Value(int_of(last) + 1)});

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/serverhelp.h"
 #include "platform/gui/app.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "platform/os/process.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
 #include "ui/framework/pictures.h"
@@ -45,21 +45,18 @@ void calculator_key(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_F1 && m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_SHIFT) &&
         !m.key_down(gui::VK_CONTROL) && !e->is_up())
-        CALCDISPLAY();
+        start_calculator();
 }
 
 }  // namespace
 
-void CALCDISPLAY() {
+void start_calculator() {
     ++g_calculator;
     // A desktop without the program starts nothing.
-    auto started = os::start("Calc.Exe", {});
-    if (started) started.value.detach();
+    CALCDISPLAY();
 }
 
 int calculator_requests() { return g_calculator.load(); }
-
-rt::Value FULLWINSIZE() { return gui::make_dimension(gui::model().backend().screen_size()); }
 
 // ---- TBDIALOGWINDOW ---------------------------------------------------------------------
 

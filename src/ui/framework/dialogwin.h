@@ -73,13 +73,10 @@ public:
     rt::Value ENABLE(rt::Args a) override;
 };
 
-// Starts the desktop's calculator ("Calc.Exe"); nothing when there is none.
-void CALCDISPLAY();
-// How many times CALCDISPLAY ran in this process (for the keys' tests).
+// Starts the desktop's calculator (the helpers' CALCDISPLAY).
+void start_calculator();
+// How many times the keys asked for it in this process (for their tests).
 int calculator_requests();
-
-// The screen's size as a DIMENSION.
-rt::Value FULLWINSIZE();
 
 // Registers the dialog bases.
 void register_dialog_classes();

@@ -1,0 +1,234 @@
+#include "core/printcodes.h"
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+
+namespace core {
+
+namespace {
+
+const std::string kEsc = "\x1b";
+const std::string kSo = "\x0e";
+const std::string kSi = "\x0f";
+const std::string kDc2 = "\x12";
+const std::string kNul(1, '\0');
+
+std::string pcl(const char* s) { return kEsc + s; }
+
+std::string text_arg(const rt::Value& v, const char* dflt) {
+    return v.is_string() && !v.as_string().empty() ? std::string(v.as_string()) : std::string(dflt);
+}
+
+bool logical_arg(const rt::Value& v, bool dflt) { return v.is_logical() ? v.as_logical() : dflt; }
+
+}  // namespace
+
+rt::Value FONTCONSTCLASS::INIT(rt::Args) {
+    RESETFONTS();
+    return rt::Value(this);
+}
+
+bool FONTCONSTCLASS::RESETFONTS() {
+#define VRQ_PRINTER_CODE_CLEAR(name) name.clear();
+    VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_CLEAR)
+#undef VRQ_PRINTER_CODE_CLEAR
+    return true;
+}
+
+bool FONTCONSTCLASS::SETFONTS(rt::Args a) {
+    set_fonts(text_arg(a[0], "D"), text_arg(a[1], "D"), logical_arg(a[2], true), logical_arg(a[3], true));
+    return true;
+}
+
+void FONTCONSTCLASS::set_fonts(const std::string& mode, const std::string& kind, bool msp, bool master) {
+    const bool page = kind == "H";
+    // Quality: letter quality, double strike and emphasis, only in mode "S".
+    NLQ_ON = NLQ_OFF = DS = DS_OFF = EMPH = EMPH_OFF = "";
+    if (mode == "S") {
+        if (page) {
+            NLQ_ON = pcl("(s2Q");
+            NLQ_OFF = pcl("(s1Q");
+            DS = EMPH = pcl("(s3B");
+            DS_OFF = EMPH_OFF = pcl("(s0B");
+        } else {
+            if (kind != "B") {
+                NLQ_ON = kEsc + "x1";
+                NLQ_OFF = kEsc + "x0";
+            }
+            DS = kEsc + "G";
+            DS_OFF = kEsc + "H";
+            EMPH = kEsc + "E";
+            EMPH_OFF = kEsc + "F";
+        }
+    }
+    if (page) {
+        NORMAL = BNORMAL = COMP_OFF = STDCNORMAL = PICA = EXP_OFF = pcl("(s10H");
+        BIGGEST = EXP = pcl("(s5H");
+        UL = OS = pcl("&d1D");
+        UL_OFF = OS_OFF = pcl("&d@");
+        COMPRESS = STDCOMPRESS = FIFTEEN = pcl("(s16.67H");
+        ELITE = HISPD_ON = pcl("(s6T") + pcl("(s12H");
+        ELITE_OFF = HISPD_OFF = pcl("(s3T") + pcl("(s10H");
+        SUB_COMP = SSCOMPRESS = COMPRESS + pcl("(s6V");
+        SUB_COMP_OFF = SSNORMAL = NORMAL + pcl("(s12V");
+        EL_SB_COMP = EL_SS_COMP = pcl("(s20H") + pcl("(s6V");
+        EL_SB_C_OFF = EL_SS_C_OFF = pcl("(s10H") + pcl("(s12V");
+        EL_CM_HS = pcl("(s6T") + pcl("(s24H");
+        EL_CM_HS_OFF = pcl("(s3T") + pcl("(s10H");
+        EXP_COMP = EMPH;
+        EXP_C_OFF = EMPH_OFF;
+    } else {
+        UL = kEsc + "-1";
+        UL_OFF = kEsc + "-0";
+        if (mode == "S") {
+            OS = kEsc + "_1";
+            OS_OFF = kEsc + "_0";
+        } else {
+            OS = UL;
+            OS_OFF = UL_OFF;
+        }
+        NORMAL = kEsc + "!" + kNul;
+        BIGGEST = kEsc + "p1" + kEsc + "W1" + kEsc + "~11" + kSo;
+        BNORMAL = kEsc + "~10" + kEsc + "W0" + kEsc + "p0" + kEsc;
+        FIFTEEN = kEsc + "g";
+        PICA = kEsc + "P";
+        ELITE = kEsc + "M";
+        ELITE_OFF = msp ? kDc2 : kEsc + "P";
+        STDCOMPRESS = COMPRESS = kEsc + kSi;
+        STDCNORMAL = kEsc + "P";
+        COMP_OFF = kind == "B" ? kDc2 : (master ? NORMAL : PICA);
+        EXP = kEsc + "W1";
+        EXP_OFF = kEsc + "W0";
+        HISPD_ON = kEsc + "~81";
+        HISPD_OFF = kEsc + "~80";
+        SSCOMPRESS = COMPRESS + kEsc + "S0";
+        SSNORMAL = kEsc + "T" + COMP_OFF;
+        SUB_COMP = COMPRESS + kEsc + "S1";
+        SUB_COMP_OFF = kEsc + "T" + COMP_OFF;
+        EL_SB_COMP = ELITE + SUB_COMP;
+        EL_SB_C_OFF = SUB_COMP_OFF + ELITE_OFF;
+        EL_SS_COMP = ELITE + SSCOMPRESS;
+        EL_SS_C_OFF = SSNORMAL + ELITE_OFF;
+        if (msp) {
+            EL_CM_HS = kEsc + "!" + "\x05" + HISPD_ON;
+            EL_CM_HS_OFF = kEsc + "!" + kNul + HISPD_OFF;
+        } else {
+            EL_CM_HS = kEsc + "g" + kEsc + kSi;
+            EL_CM_HS_OFF = kEsc + kDc2 + kEsc + "P";
+        }
+        EXP_COMP = COMPRESS + EXP;
+        EXP_C_OFF = EXP_OFF + COMP_OFF;
+    }
+    HEIGHTHALF = kEsc + "A" + "\x06";
+    HEIGHTNORMAL = kEsc + "A" + "\x0c";
+    DS_EXP = DS + EXP;
+    DS_EXP_OFF = EXP_OFF + DS_OFF;
+    EMPH_DS = EMPH + DS;
+    EM_DS_OFF = DS_OFF + EMPH_OFF;
+    EL_EMPH_UL = ELITE + EMPH + UL;
+    E_EM_U_OFF = UL_OFF + EMPH_OFF + ELITE_OFF;
+    DS_EMPH_UL = DS + EMPH + UL;
+    D_E_U_OFF = UL_OFF + EMPH_OFF + DS_OFF;
+    COMP_DS_UL = COMPRESS + DS + UL;
+    C_DS_UL_OFF = UL_OFF + DS_OFF + COMP_OFF;
+}
+
+const rt::Class& FONTCONSTCLASS::static_class() {
+    using F = FONTCONSTCLASS;
+    static const rt::Class& c = rt::ClassDef<F>("FONTCONSTCLASS")
+                                    .creatable()
+#define VRQ_PRINTER_CODE_IVAR(name) .ivar(#name, &F::name)
+                                        VRQ_PRINTER_CODES(VRQ_PRINTER_CODE_IVAR)
+#undef VRQ_PRINTER_CODE_IVAR
+                                    .method("INIT", &F::INIT)
+                                    .method("RESETFONTS", &F::RESETFONTS)
+                                    .method("SETFONTS", &F::SETFONTS)
+                                    .build();
+    return c;
+}
+
+// ---- TBFONT ----------------------------------------------------------------
+
+rt::Value TBFONT::INIT(rt::Args a) {
+    FONT::INIT({a[0], a[1], a[2]});
+    if (a[3].is_number()) spec.charset = static_cast<int>(a[3].as_long("TBFONT"));
+    bold_ = a[4].is_logical() && a[4].as_logical();
+    underline_ = a[5].is_logical() && a[5].as_logical();
+    fixed_ = a[6].is_logical() && a[6].as_logical();
+    RESET();
+    return rt::Value(this);
+}
+
+void TBFONT::RESET() {
+    spec.underline = underline_;
+    spec.bold = bold_;
+    spec.fixed_pitch = fixed_;
+    changed_ = true;
+}
+
+void TBFONT::SETORIENTATION(const rt::Value& angle) { set_rotation(angle); }
+
+rt::Value TBFONT::set_rotation(const rt::Value& angle) {
+    int n = static_cast<int>(angle.as_long("IROTATION"));
+    spec.angle = n;
+    orientation_ = n;
+    changed_ = true;
+    return angle;
+}
+
+rt::Value TBFONT::set_orientation(const rt::Value& angle) {
+    orientation_ = static_cast<int>(angle.as_long("IORIENTATION"));
+    changed_ = true;
+    return angle;
+}
+
+rt::Value TBFONT::set_escapement(const rt::Value& angle) {
+    spec.angle = static_cast<int>(angle.as_long("IESCAPEMENT"));
+    changed_ = true;
+    return angle;
+}
+
+const rt::Class& TBFONT::static_class() {
+    using F = TBFONT;
+    static const rt::Class& c = rt::ClassDef<F>("TBFONT", gui::FONT::static_class())
+                                    .creatable()
+                                    .method("INIT", &F::INIT)
+                                    .method("RESET", &F::RESET)
+                                    .method("SETORIENTATION", &F::SETORIENTATION)
+                                    .access("IROTATION", &F::IROTATION)
+                                    .assign("IROTATION", &F::set_rotation)
+                                    .access("IORIENTATION", &F::IORIENTATION)
+                                    .assign("IORIENTATION", &F::set_orientation)
+                                    .access("IESCAPEMENT", &F::IESCAPEMENT)
+                                    .assign("IESCAPEMENT", &F::set_escapement)
+                                    .build();
+    return c;
+}
+
+// ---- COLORBRUSH ------------------------------------------------------------
+
+rt::Value COLORBRUSH::INIT(rt::Args a) {
+    if (!a[0].is_object() || !rt::is_instance_of(*a[0].as_object(), "COLOR"_sym))
+        throw rt::Error::arg("COLORBRUSH", a, "a colour object is needed");
+    OCOLOR = a[0];
+    BRUSH::INIT({a[0], a[1]});
+    return rt::Value(this);
+}
+
+const rt::Class& COLORBRUSH::static_class() {
+    using B = COLORBRUSH;
+    static const rt::Class& c = rt::ClassDef<B>("COLORBRUSH", gui::BRUSH::static_class())
+                                    .creatable()
+                                    .ivar("OCOLOR", &B::OCOLOR)
+                                    .method("INIT", &B::INIT)
+                                    .build();
+    return c;
+}
+
+void register_print_classes() {
+    FONTCONSTCLASS::static_class();
+    TBFONT::static_class();
+    COLORBRUSH::static_class();
+}
+
+}  // namespace core

@@ -1,0 +1,109 @@
+#include "core/printcodes.h"
+
+#include <gtest/gtest.h>
+
+#include "core/register.h"
+#include "core/testkit.h"
+#include "platform/runtime/convert.h"
+
+using rt::Value;
+
+namespace {
+
+class PrinterCodes : public testkit::CoreFixture {
+protected:
+    static rt::Ref<core::FONTCONSTCLASS> codes(rt::Args a) {
+        rt::Ref<core::FONTCONSTCLASS> f(new core::FONTCONSTCLASS);
+        f->INIT({});
+        f->SETFONTS(a);
+        return f;
+    }
+    static std::string esc(const std::string& s) { return "\x1b" + s; }
+};
+
+TEST_F(PrinterCodes, DraftDotMatrixLeavesQualityEmptyAndOverscoreUnderlines) {
+    auto f = codes({});
+    EXPECT_EQ(f->NLQ_ON, "");
+    EXPECT_EQ(f->DS, "");
+    EXPECT_EQ(f->EMPH_OFF, "");
+    EXPECT_EQ(f->OS, esc("-1"));
+    EXPECT_EQ(f->OS_OFF, esc("-0"));
+    EXPECT_EQ(f->NORMAL, esc("!") + std::string(1, '\0'));
+    EXPECT_EQ(f->BIGGEST.size(), 11u);
+    EXPECT_EQ(f->BNORMAL, esc("~10") + esc("W0") + esc("p0") + "\x1b");
+    EXPECT_EQ(f->COMP_OFF, f->NORMAL);  // master compress by default
+    EXPECT_EQ(f->ELITE_OFF, "\x12");    // MSP in IBM mode by default
+    EXPECT_EQ(f->EL_CM_HS, esc("!") + "\x05" + esc("~81"));
+    EXPECT_EQ(f->HEIGHTHALF, esc("A") + "\x06");
+    // combinations undo in reverse order
+    EXPECT_EQ(f->C_DS_UL_OFF, f->UL_OFF + f->DS_OFF + f->COMP_OFF);
+    EXPECT_EQ(f->EXP_C_OFF, f->EXP_OFF + f->COMP_OFF);
+    f->RESETFONTS();
+    EXPECT_EQ(f->HEIGHTNORMAL, "");
+    EXPECT_EQ(f->BIGGEST, "");
+}
+
+TEST_F(PrinterCodes, QualityModeByPrinterKind) {
+    auto laser = codes({Value("S"), Value("H")});
+    EXPECT_EQ(laser->DS, esc("(s3B"));
+    EXPECT_EQ(laser->EMPH, esc("(s3B"));
+    EXPECT_EQ(laser->NLQ_ON, esc("(s2Q"));
+    EXPECT_EQ(laser->EXP_COMP, laser->EMPH);
+    EXPECT_EQ(laser->UL_OFF, esc("&d@"));
+    EXPECT_EQ(laser->SUB_COMP, esc("(s16.67H") + esc("(s6V"));
+    EXPECT_EQ(laser->D_E_U_OFF, esc("&d@") + esc("(s0B") + esc("(s0B"));
+
+    auto b = codes({Value("S"), Value("B")});
+    EXPECT_EQ(b->NLQ_ON, "");
+    EXPECT_EQ(b->DS, esc("G"));
+    EXPECT_EQ(b->EMPH, esc("E"));
+    EXPECT_EQ(b->OS, esc("_1"));
+    EXPECT_EQ(b->COMP_OFF, "\x12");
+
+    auto epson = codes({Value("S"), Value("E")});
+    EXPECT_EQ(epson->NLQ_ON, esc("x1"));
+}
+
+TEST_F(PrinterCodes, CompressOffFollowsKindAndMasterAndReachesTheCombinations) {
+    auto b = codes({Value("D"), Value("B"), Value(false), Value(false)});
+    EXPECT_EQ(b->COMP_OFF, "\x12");  // kind "B" whatever the flags
+    auto pica = codes({Value("D"), Value("D"), Value(false), Value(false)});
+    EXPECT_EQ(pica->COMP_OFF, esc("P"));
+    EXPECT_EQ(pica->SSNORMAL, esc("T") + esc("P"));
+    EXPECT_EQ(pica->SUB_COMP_OFF, esc("T") + esc("P"));
+    EXPECT_EQ(pica->ELITE_OFF, esc("P"));  // MSP off
+    EXPECT_EQ(pica->EL_SS_C_OFF, pica->SSNORMAL + esc("P"));
+    EXPECT_EQ(pica->EL_CM_HS, esc("g") + esc("\x0f"));
+    EXPECT_EQ(pica->EL_CM_HS_OFF, esc("\x12") + esc("P"));
+}
+
+TEST_F(PrinterCodes, StringsAreReadableBySymbol) {
+    core::register_classes();
+    Value f = rt::create("FONTCONSTCLASS"_sym, {});
+    rt::send(f, "SETFONTS"_sym, {Value("S"), Value("H")});
+    EXPECT_EQ(rt::string_or_empty(rt::access(f, "PICA"_sym)), esc("(s10H"));
+}
+
+TEST_F(PrinterCodes, FontRotationAndBrushColour) {
+    core::register_classes();
+    Value font = rt::create("TBFONT"_sym, {Value(0), Value(10), Value("Courier New"), Value(255), Value(true)});
+    rt::assign(font, "IROTATION"_sym, Value(900));
+    EXPECT_EQ(rt::access(font, "IESCAPEMENT"_sym).long_value(), 900);
+    EXPECT_EQ(rt::access(font, "IORIENTATION"_sym).long_value(), 900);
+    EXPECT_EQ(rt::access(font, "IROTATION"_sym).long_value(), 900);
+    rt::assign(font, "IESCAPEMENT"_sym, Value(450));
+    EXPECT_EQ(rt::access(font, "IROTATION"_sym).long_value(), 900);  // the orientation
+    gui::FontSpec spec = gui::to_fontspec(font);
+    EXPECT_EQ(spec.face, "Courier New");
+    EXPECT_EQ(spec.charset, 255);
+    EXPECT_TRUE(spec.bold);
+    EXPECT_FALSE(spec.underline);
+    EXPECT_EQ(spec.angle, 450);
+
+    Value colour = gui::make_color(gui::rgb(10, 20, 30));
+    Value brush = rt::create("COLORBRUSH"_sym, {colour});
+    EXPECT_EQ(rt::access(brush, "OCOLOR"_sym).object_value(), colour.object_value());
+    EXPECT_THROW(rt::create("COLORBRUSH"_sym, {Value(3)}), rt::Error);
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+// The sales tables' look-ups of related tables: names of patients, parties,
+// doctors and sales persons through the masters their users assign, the
+// links between notes and invoices, the bills that receipts settle, and the
+// column sets of their lists.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-sales/invhdr.h"
+#include "tables/second-edition-sales/nac.h"
+#include "tables/second-edition-sales/orders.h"
+#include "tables/second-edition-sales/proforma.h"
+#include "tables/second-edition-sales/receipt.h"
+#include "tables/second-edition-sales/returns.h"
+#include "tables/second-edition-sales/sihdr.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+using second_edition::field_of;
+using second_edition::seek_field;
+
+namespace qx_saleslookups {
+
+// A column row {caption, field, width}.
+Value column(const char* caption, const char* field, int width) {
+    rt::Array row;
+    row.add(Value(caption));
+    row.add(Value(rt::Symbol(field)));
+    row.add(Value(width));
+    return Value(row);
+}
+
+// The master's PARTYNAME after a seek of the code (not tested).
+Value party_name(const Value& master, const Value& code) {
+    if (!master.is_object()) return Value();
+    rt::send(master, "SEEK"_sym, {code});
+    return rt::access(master, "PARTYNAME"_sym);
+}
+
+DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+// The document key of the current note line: series, entry series, six digits.
+std::string note_key(DBFSERVER& lines) {
+    return rt::string_or_empty(lines.get("CNSERIES"_sym)) + rt::string_or_empty(lines.get("CDSSR"_sym)) +
+           tables::six_digits(lines.get("CDSEQNO"_sym));
+}
+
+bool in_document(DBFSERVER& lines, const std::string& key) { return !lines.eof() && note_key(lines) == key; }
+
+std::string invoice_reference(DBFSERVER& lines) {
+    return rt::string_or_empty(lines.get("CDINVSSR"_sym)) + tables::six_digits(lines.get("CDINVNO"_sym));
+}
+
+}  // namespace qx_saleslookups
+
+namespace second_edition {
+
+Value master_patient_name(const Value& patients, const Value& patient) {
+    if (!patients.is_object()) return patient;
+    if (auto name = rt::try_send(patients, "PATIENTNAME"_sym, {patient})) return *name;
+    // A patient master without a look-up of its own: the same rule here.
+    const std::string p = rt::string_or_empty(patient);
+    DBFSERVER* master = qx_saleslookups::server_of(patients);
+    if (!is_patient_code(p) || !master || !master->seek(Value(p.substr(0, 5)), false)) return patient;
+    return master->get("PTNAME"_sym);
+}
+
+Value master_doctor_name(const Value& doctors, const Value& code, const Value& name) {
+    if (!doctors.is_object()) return name;
+    if (auto found = rt::try_send(doctors, "SDOCTORNAME"_sym, {code, name})) return *found;
+    DBFSERVER* master = qx_saleslookups::server_of(doctors);
+    if (rt::alltrim(rt::string_or_empty(code)) == "ZZZZZZZ" || !master || !master->seek(code, false)) return name;
+    return master->get("DTNAME"_sym);
+}
+
+std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& regno) {
+    const std::string patient = rt::string_or_empty(document.get("PATIENT"_sym));
+    if (!is_patient_code(patient)) return patient;
+    DBFSERVER* master = qx_saleslookups::server_of(patients);
+    if (!master) return std::string();
+    const long at = master->recno();
+    master->seek(Value(patient.substr(0, 5)), false);
+    std::string name = rt::string_or_empty(master->get("PTNAME"_sym));
+    regno = master->get("REGNO"_sym);
+    master->go_to(at);
+    return name;
+}
+
+}  // namespace second_edition
+
+// ---- Retail invoices and returns
+
+std::string C_SIHDR::PATIENTNAME(const Value& patients, Value& regno) {
+    return second_edition::patient_name_of(*this, patients, regno);
+}
+
+Value C_SIHDR::patient_name_call(rt::Args a) {
+    Value regno = a[1];
+    return Value(PATIENTNAME(a[0], regno));
+}
+
+Value SIHDR_PATIENT::VIEW_PATIENTNAME() { return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym)); }
+
+Value SIHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
+
+Value SIHDR_PATIENT::SDOCTORNAME() {
+    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
+}
+
+std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
+    return second_edition::patient_name_of(*this, patients, regno);
+}
+
+Value C_SRHDR::patient_name_call(rt::Args a) {
+    Value regno = a[1];
+    return Value(PATIENTNAME(a[0], regno));
+}
+
+Value C_SRHDR::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
+
+Value SRHDR_PAT::PTNAME() { return second_edition::master_patient_name(PTMSTTBL, get("PATIENT"_sym)); }
+
+rt::Array C_SRHDR::SRETBROWSERCOLS() {
+    using qx_saleslookups::column;
+    rt::Array cols;
+    for (Value c : {column("Sr", "SRSSR", 4),
+                    column("EntryNo.", "SRNO", 8),
+                    column("Date", "SRDATE", 12),
+                    column("Posting", "POSTFLAG", 10),
+                    column("Net Amount", "NETAMT", 15),
+                    column("SR", "SRSERIES", 5),
+                    column("Inv Sr", "SHSSR", 6),
+                    column("Inv No", "SHINVNO", 12),
+                    column("Ref.No.", "REFNO", 8),
+                    column("Ref.Date", "REFDATE", 12),
+                    column("OthAdj", "OTHADJ", 9),
+                    column("Cash Received", "CASHRECD", 14),
+                    column("Disc%", "DISCPR", 10),
+                    column("Discount", "DISCOUNT", 12),
+                    column("Round Off", "RNDDIFF", 10),
+                    column("Rcpt.No", "RCNO", 8),
+                    column("Bill Rate", "RATEFLAG", 8),
+                    column("Inc.%", "ADDPER", 7),
+                    column("Sales Person", "SPNAME", 12),
+                    column("User Id", "URCD", 10),
+                    column("Time", "SRTIME", 7),
+                    column("Mod.Date", "SRMODIFYDT", 12),
+                    column("Mod.Time", "SRMODIFYTM", 10)})
+        cols.add(c);
+    return cols;
+}
+
+// ---- Wholesale and purchase invoices, wholesale returns
+
+Value INVHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, rt::access(*this, "PARTYCD"_sym)); }
+
+Value PIHDR_SUPMST::PARTYNAME() { return qx_saleslookups::party_name(SUPMSTTBL, rt::access(*this, "PARTYCD"_sym)); }
+
+Value RETHDR_CUMST::PARTYNAME() { return qx_saleslookups::party_name(CUMSTTBL, get("CUCD"_sym)); }
+
+rt::Array RETURNHDRSERVER::GETBROWSERCOLS(const Value& type, const Value& purchase, const Value& with_name) {
+    using qx_saleslookups::column;
+    const bool supplier_side = purchase.is_nil() || rt::is_true(purchase);
+    const int kind = static_cast<int>(tables::num(type));
+    const bool note = kind == 1 || kind == 2;
+    rt::Array cols;
+    cols.add(column("Sr.", supplier_side ? "CNSSR" : "SRETSSR", 8));
+    cols.add(column(note ? "Cr/Dr No." : "Repl.No.", supplier_side ? "CNSEQNO" : "SRETSEQNO", 10));
+    cols.add(column("Date", supplier_side ? "CNDATE" : "SRETDATE", 12));
+    cols.add(column("Code", supplier_side ? "STOCKIST" : "CUCD", 10));
+    if (with_name.is_nil() || rt::is_true(with_name)) cols.add(column("Name", "PARTYNAME", 30));
+    if (note) {
+        cols.add(column("Posting", "POSTAC", 10));
+        cols.add(column("Adjust", "ADJ", 8));
+    }
+    for (Value c : {column("Ref.No.", "REFNO", 12), column("Date", "REFDATE", 12), column("Oth.Adj,", "OTHADJ", 10),
+                    column("Net Amt.", "NETAMT", 12), column("Dif.Amt.", "REPLBALAMT", 12),
+                    column("Repl.Dt.", "REPLDATE", 12), column("User Id", "URCD", 10), column("Time", "RTTIME", 10),
+                    column("Modi.Date", "RTMODIFYDT", 10), column("Modi.Time", "RTMODIFYTM", 10)})
+        cols.add(c);
+    return cols;
+}
+
+// ---- Notes and the invoices they name
+
+std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_series, const Value& number, Value& mixed) {
+    const std::string key =
+        rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
+    bool direct = false;
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    const long at = recno();
+    std::string list;
+    seek(Value(key), true);
+    for (; qx_saleslookups::in_document(*this, key); skip(1)) {
+        if (get("CDINVNO"_sym).is_empty()) {
+            direct = true;
+            continue;
+        }
+        const std::string ref = qx_saleslookups::invoice_reference(*this) + ",";
+        if (list.find(ref) == std::string::npos) list += ref;
+    }
+    go_to(at);
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    if (!list.empty()) list.pop_back();
+    mixed = Value(!list.empty() && direct);
+    return list;
+}
+
+Value C_CNDTL::cdinvnodirect_call(rt::Args a) {
+    Value mixed = a[3];
+    return Value(CDINVNODIRECT(a[0], a[1], a[2], mixed));
+}
+
+rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& series, const Value& number) {
+    const std::string ssr = rt::string_or_empty(series), no = tables::six_digits(number);
+    rt::Array keys;
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const long at = recno();
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    lib_setorder(Value("CD_SINO"));
+    seek(Value(rt::string_or_empty(type) + ssr + no), false);
+    for (; !eof() && rt::string_or_empty(get("CDINVSTSR"_sym)) == "I" &&
+           rt::string_or_empty(get("CDINVSSR"_sym)) == ssr && tables::six_digits(get("CDINVNO"_sym)) == no;
+         skip(1)) {
+        const std::string key = qx_saleslookups::note_key(*this);
+        bool held = false;
+        for (size_t i = 1; i <= keys.size(); ++i) held = held || rt::string_or_empty(keys.get(i)) == key;
+        if (!held) keys.add(Value(key));
+    }
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    lib_setorder(order);
+    go_to(at);
+    return keys;
+}
+
+bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Value& number, Value* mixed,
+                        Value& list) {
+    const std::string key =
+        rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
+    bool direct = false, invoiced = false;
+    rt::send(*this, "SUSPENDNOTIFICATION"_sym);
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    lib_setorder(Value("CD_NO"));
+    std::string refs;
+    seek(Value(key), false);
+    for (; qx_saleslookups::in_document(*this, key); skip(1)) {
+        if (get("CDINVNO"_sym).is_empty()) {
+            direct = true;
+            if (!mixed) break;
+            continue;
+        }
+        invoiced = true;
+        refs += qx_saleslookups::invoice_reference(*this) + ",";
+    }
+    list = Value(refs);
+    if (mixed) *mixed = Value(direct && invoiced);
+    lib_setorder(order);
+    rt::send(*this, "RESETNOTIFICATION"_sym);
+    return direct;
+}
+
+Value C_CNDTL::ispending_call(rt::Args a) {
+    Value mixed = a[3], list;
+    return Value(ISPENDING(a[0], a[1], a[2], a[3].is_nil() ? nullptr : &mixed, list));
+}
+
+// ---- Receipts
+
+Value C_RCDTL::PTNAME() {
+    return second_edition::master_patient_name(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)));
+}
+
+Value C_RCDTL::PTCUNAME() {
+    const std::string sr = rt::string_or_empty(get("SR"_sym));
+    const Value number(rt::string_or_empty(get("SRSSR"_sym)) + tables::six_digits(get("SRNO"_sym)));
+    if (tables::letter_in(sr, "SRO")) {
+        if (sr == "S") {
+            rt::send(SHTBL, "SEEK"_sym, {number});
+            if (auto* invoices = dynamic_cast<C_SIHDR*>(qx_saleslookups::server_of(SHTBL))) {
+                Value regno;
+                return Value(invoices->PATIENTNAME(PATMSTTBL, regno));
+            }
+            return SHTBL.is_object() ? rt::send(SHTBL, "PATIENTNAME"_sym, {PATMSTTBL}) : Value();
+        }
+        return seek_field(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)), "PTNAME"_sym);
+    }
+    if (tables::letter_in(sr, "Io")) return seek_field(CUMSTTBL, get("PTCD"_sym), "CUNAME"_sym);
+    return Value("Advance");
+}
+
+double C_RCDTL::RCDBILLAMT() {
+    const std::string sr = rt::string_or_empty(get("SR"_sym)), ssr = rt::string_or_empty(get("SRSSR"_sym));
+    const std::string number = ssr + tables::six_digits(get("SRNO"_sym));
+    auto found = [](const Value& table, const Value& key) {
+        DBFSERVER* s = qx_saleslookups::server_of(table);
+        return s && s->seek(key, false) ? s : nullptr;
+    };
+    DBFSERVER* s = nullptr;
+    if (sr == "S" && (s = found(SHTBL, Value(number)))) return tables::num(s->get("NETAMT"_sym));
+    if (sr == "I" && (s = found(INVHDRTBL, Value(number)))) return tables::num(s->get("NETAMT"_sym));
+    if (sr == "R" && (s = found(SRTBL, Value("R" + number)))) return tables::num(s->get("NETAMT"_sym));
+    if (sr == "o" && (s = found(RETHDRTBL, Value("o" + number)))) return tables::num(s->get("NETAMT"_sym));
+    if (sr == "A" && (s = found(ADVRCHTBL, get("SRNO"_sym)))) return tables::num(s->get("ADVAMT"_sym));
+    if (sr == "O" && ssr == "O" && (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)))))
+        return -tables::num(s->get("OPBAL"_sym));
+    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get("PTCD"_sym))) && rt::is_access(*s, "OPBAL"_sym))
+        return -tables::num(rt::access(*s, "OPBAL"_sym));
+    return 0;
+}
+
+double C_RCDTL::GETRCPTASON(const Value& type, const Value& series, const Value& number, const Value& date) {
+    const std::string sr = rt::string_or_empty(type), ssr = rt::string_or_empty(series);
+    const std::string no = tables::six_digits(number);
+    const int32_t until = date.is_date() ? date.date_value() : 0;
+    double total = 0;
+    go_top();
+    seek(Value(sr + ssr + no), false);
+    for (; !eof() && rt::string_or_empty(get("SR"_sym)) == sr && rt::string_or_empty(get("SRSSR"_sym)) == ssr &&
+           tables::six_digits(get("SRNO"_sym)) == no;
+         skip(1)) {
+        const Value day = get("RCDATE"_sym);
+        if ((day.is_date() ? day.date_value() : 0) <= until) total += tables::num(get("AMOUNT"_sym));
+    }
+    return total;
+}
+
+// ---- Orders, proformas, issues not charged
+
+rt::Array C_ORDHDR::SALESORDERBROWSERCOLS() {
+    using qx_saleslookups::column;
+    rt::Array cols;
+    for (Value c : {column("Series", "ORDSSR", 10),     column("Entry No.", "ORDSEQNO", 10),
+                    column("Date", "ORDDATE", 12),      column("Code", "CUCD", 10),
+                    column("Name", "CUNAME", 30),       column("Document Name", "DOCNAME", 18),
+                    column("Address1", "ADDR1", 15),    column("Address2", "ADDR2", 15),
+                    column("Ref.No.", "REFNO", 10),     column("Ref.Date", "REFDATE", 12),
+                    column("Value by", "RATEFLAG", 12), column("Add/Less", "AL1TYPE", 10),
+                    column("Desc.", "AL1DESC", 15),     column("Amount", "AL1AMT", 10),
+                    column(" %/Rs. ", "AL1RSPER", 8),   column("Add/Less", "AL2TYPE", 10),
+                    column("Desc.", "AL2DESC", 15),     column("Amount", "AL2AMT", 10),
+                    column(" %/Rs. ", "AL2RSPER", 8),   column("User Id", "URCD", 10)})
+        cols.add(c);
+    return cols;
+}
+
+Value ORDHDR_CUMST::CUNAME() { return seek_field(CUMSTTBL, get("CUCD"_sym), "CUNAME"_sym); }
+
+Value SALESORDERDETAIL_ORDDTL::PDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
+Value SALESORDERDETAIL_ORDDTL::PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
+int64_t SALESORDERDETAIL_ORDDTL::CURQTY1() {
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDCURQTY"_sym)));
+}
+int64_t SALESORDERDETAIL_ORDDTL::MINLEVEL() {
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDMINSTOCK"_sym)));
+}
+int64_t SALESORDERDETAIL_ORDDTL::MAXLEVEL() {
+    return static_cast<int64_t>(tables::num(field_of(PD1MSTTBL, "PDMAXSTOCK"_sym)));
+}
+
+Value PERFORMAHDR_PATIENT::VIEW_PATIENTNAME() {
+    return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym));
+}
+
+Value PERFORMAHDR_PATIENT::SDOCTORNAME() {
+    return second_edition::master_doctor_name(ODOCTOR, get("DTCD"_sym), get("DTNAME"_sym));
+}
+
+Value PERDETAILBROWSER_STOCK::PDNAME() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+
+Value NCHDR_PATIENT::PATIENTNAME() { return second_edition::master_patient_name(PATMSTTBL, get("PATIENT"_sym)); }
+Value NCHDR_PATIENT::SPNAME() { return seek_field(SPMSTTBL, get("SPCD"_sym), "SPNAME"_sym); }
+Value NACDETAIL_NCDTL::NACPDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
+Value NACDETAIL_NCDTL::PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
+
+// ---- Counter cash lists
+
+namespace qx_saleslookups {
+
+// The invoice's key in SH_NO form: character 4 of INVNO, then characters 5
+// to 10 padded on the left with "0" to six.
+std::string cash_invoice_key(DBFSERVER& list) {
+    const std::string no = rt::string_or_empty(list.get("INVNO"_sym));
+    return rt::substr(no, 4, 1) + rt::padl(rt::alltrim(rt::substr(no, 5, 6)), 6, '0');
+}
+
+// The token's key: characters 1 to 5 of INVNO and the two-character code of
+// the number in characters 6 onwards.
+std::string token_key(DBFSERVER& list) {
+    const std::string no = rt::string_or_empty(list.get("INVNO"_sym));
+    const long n = std::clamp(static_cast<long>(std::atol(rt::alltrim(rt::substr(no, 6, 4)).c_str())), 0L, 16383L);
+    return rt::left(no, 5) + std::string{static_cast<char>(128 + n / 128), static_cast<char>(128 + n % 128)};
+}
+
+}  // namespace qx_saleslookups
+
+Value CASHDTLC::invoice_field(rt::Symbol field) {
+    return seek_field(OINVHDR, Value(qx_saleslookups::cash_invoice_key(*this)), field);
+}
+
+Value CASHDTLC::PATIENTNAME() {
+    if (!OINVHDR.is_object()) return Value();
+    rt::send(OINVHDR, "SEEK"_sym, {Value(qx_saleslookups::cash_invoice_key(*this))});
+    return rt::access(OINVHDR, "PATIENTNAME"_sym);
+}
+
+std::string CASHDTLC::SHINVNO() { return tables::six_digits_of_number(invoice_field("SHINVNO"_sym)); }
+
+Value CCASHDTL::token_field(rt::Symbol field) {
+    return seek_field(OCOUNTHDR, Value(qx_saleslookups::token_key(*this)), field);
+}

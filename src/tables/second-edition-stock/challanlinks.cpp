@@ -1,0 +1,277 @@
+// What ties a challan line to the rest of the second edition's data: its
+// stock-ledger line, the list of invoices billed against it, its pending
+// quantity kept in normal two-unit form, and the pending test of a challan.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
+#include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace second_edition {
+
+std::string next_stock_line_number(const std::string& series, const std::string& entry_series, const Value& number) {
+    long last = -1;
+    rt::Ref<DBFSERVER> stock = tables::open_table("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("St_no")});
+    if (stock && stock->used()) {
+        const double no = tables::num(tables::entry_number(number));
+        stock->seek(Value(series + entry_series + tables::six_digits(number)), true);
+        while (!stock->eof() && rt::string_or_empty(stock->get("STSR"_sym)) == series &&
+               rt::string_or_empty(stock->get("STSEQSR"_sym)) == entry_series &&
+               tables::num(stock->get("STSEQNO"_sym)) == no) {
+            std::string seq = rt::padl(rt::string_or_empty(stock->get("STISEQNO"_sym)), 2, '\x80');
+            long n = (std::max(static_cast<unsigned char>(seq[0]), static_cast<unsigned char>(128)) - 128) * 128 +
+                     (std::max(static_cast<unsigned char>(seq[1]), static_cast<unsigned char>(128)) - 128);
+            last = std::max(last, n);
+            stock->skip(1);
+        }
+        stock->CLOSE();
+    }
+    const long next = std::min(last + 1, 16383L);
+    return std::string{static_cast<char>(128 + next / 128), static_cast<char>(128 + next % 128)};
+}
+
+}  // namespace second_edition
+
+namespace qx_challanlinks {
+
+// "Convfactor Factor " with the factor in four places, then the rest.
+std::string factor_text(double factor, const std::string& rest) {
+    return "Convfactor Factor " + rt::transform(Value(factor), "9999") + rest;
+}
+
+void error_box(const std::string& text) { core::ui().info_box(GOMAINWINDOW, "Error", text); }
+
+// The conversion factor of a product from the product master; 0 when the
+// product is not there (shown as such: `found` FALSE).
+double product_factor(const std::string& product, bool& found, std::string& stored_code) {
+    found = false;
+    rt::Ref<DBFSERVER> products = tables::open_foreign("PRODUCT"_sym, true, {});
+    if (!products) return 0;
+    double factor = 0;
+    products->seek(Value(product), false);
+    if (!products->eof() && rt::alltrim(product) == rt::alltrim(rt::string_or_empty(products->get("PDCODE"_sym)))) {
+        found = true;
+        factor = tables::num(products->get("PDLOWUNIT"_sym));
+        stored_code = rt::string_or_empty(products->get("PDCODE"_sym));
+    }
+    products->CLOSE();
+    return factor;
+}
+
+// The lot number of a batch from the batch master; NIL when not found.
+Value lot_number(const Value& product, const Value& batch) {
+    rt::Ref<DBFSERVER> batches = tables::open_foreign("BATCH"_sym, true, {});
+    if (!batches) return Value();
+    Value lot;
+    if (batches->SETORDER(Value("BH_PB"), Value()) &&
+        batches->seek(Value(tables::batch_key(rt::string_or_empty(product), batch)), false))
+        lot = batches->get("LOTNO"_sym);
+    batches->CLOSE();
+    return lot;
+}
+
+// Whether the value fits the field: a number passes the validation of the
+// field's spec as FIELDPUT would write it, a text is no longer than the
+// field. When it does not, FIELDPUT's message is shown.
+bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
+    Value spec = rt::send(t, "FIELDSPEC"_sym, {Value(field)});
+    if (!spec.is_object()) return true;
+    if (v.is_string()) {
+        if (static_cast<int64_t>(v.string_value().size()) <= rt::access(spec, "LENGTH"_sym).as_int()) return true;
+    } else {
+        Value ok = rt::send(spec, "PERFORMVALIDATIONS"_sym, {v});
+        if (!ok.is_logical() || ok.logical_value()) return true;
+        rt::send(spec, "CLEARSTATUS"_sym);
+    }
+    std::string caption(field.name());
+    for (const Value& r : t.fielddesc()) {
+        rt::Array row = r.array_value();
+        if (row.get(1).is_symbol() && row.get(1).symbol_value() == field && row.size() >= 4)
+            caption = rt::string_or_name(row.get(4));
+    }
+    core::ui().error_box(GOMAINWINDOW, "Invalid Value in " + rt::alltrim(caption) + " Field");
+    return false;
+}
+
+}  // namespace qx_challanlinks
+
+bool NCONV_STRIP_TAB(const Value& product, Value& packs, Value& loose, const Value& factor) {
+    const double l = tables::num(loose);
+    if (l == 0) return false;
+    double f = 0;
+    if (factor.is_nil()) {
+        if (product.is_nil()) return false;
+        bool found = false;
+        std::string code;
+        f = qx_challanlinks::product_factor(rt::string_or_empty(product), found, code);
+        if (!found) return false;
+        if (f <= 0) {
+            qx_challanlinks::error_box(
+                qx_challanlinks::factor_text(f, "of Product (" + code + ") is negative or zero."));
+            return false;
+        }
+    } else {
+        f = tables::num(factor);
+        if (f <= 0) {
+            qx_challanlinks::error_box(qx_challanlinks::factor_text(f, "is negative or zero."));
+            return false;
+        }
+    }
+    const double total = tables::num(packs) * f + l;
+    double p = 0;
+    if (std::fabs(total) >= util::epsilon()) p = total < 0 ? -std::trunc(std::fabs(total) / f) : std::trunc(total / f);
+    packs = Value(p);
+    loose = Value(total - p * f);
+    return true;
+}
+
+bool FCONV_STRIP_TAB(const Value& product, const Value& packs_field, const Value& loose_field, const Value& factor,
+                     const Value& server) {
+    auto* s = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
+    if (!s) return false;
+    const rt::Symbol pf = packs_field.as_symbol(), lf = loose_field.as_symbol();
+    Value packs(std::trunc(tables::num(s->get(pf)))), loose(std::trunc(tables::num(s->get(lf))));
+    const bool result = NCONV_STRIP_TAB(product, packs, loose, factor);
+    if (s->RECLOCK(Value())) {
+        s->put(pf, packs);
+        s->put(lf, loose);
+        s->COMMITANDUNLOCK();
+    }
+    return result;
+}
+
+Value CHALLANDTLSERVER::PDNAME() { return second_edition::field_of(PD1MSTTBL, "PDNAME"_sym); }
+
+Value CHALLANDTLSERVER::PACKING() { return second_edition::seek_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+
+double CHALLANDTLSERVER::RATELOOSE() {
+    double low = tables::num(second_edition::seek_field(PD1MSTTBL, get("PDCD"_sym), "PDLOWUNIT"_sym));
+    return tables::num(get("RATE"_sym)) / std::max(low, 1.0);
+}
+
+bool CHALLANDTLSERVER::ISPANDING(const Value& series, const Value& number) {
+    const std::string sr = rt::string_or_empty(series);
+    const std::string no = tables::six_digits(number);
+    const rt::Symbol series_field = field("LDSSR"_sym, "PKSSR"_sym), number_field = field("LDSEQNO"_sym, "PKSEQNO"_sym);
+    const rt::Symbol list_field = field("PHSEQNO"_sym, "SISEQNO"_sym);
+    seek(Value(sr + no), true);
+    bool pending = false;
+    while (!eof() && rt::string_or_empty(get(series_field)) == sr && tables::six_digits(get(number_field)) == no &&
+           !pending) {
+        pending = tables::trimmed(*this, list_field).empty() || tables::num(get("PENDQTY1"_sym)) > 0 ||
+                  tables::num(get("PENDQTY2"_sym)) > 0;
+        skip(1);
+    }
+    return pending;
+}
+
+bool CHALLANDTLSERVER::CHLNTOSTOCK(rt::Args a) {
+    auto* stock = a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+    if (!stock) return true;
+    const bool append = rt::is_true(a[1]);
+    const Value& number = a[6];
+    const bool own_number = number.is_empty();
+    const std::string series = rt::string_or_empty(a[4]);
+    const std::string entry_series = rt::string_or_empty(a[5]);
+    std::string item = rt::string_or_empty(a[7]);
+    if (!own_number && item.empty()) item = second_edition::next_stock_line_number(series, entry_series, number);
+
+    // Everything the line gets is worked out before it is appended or locked.
+    double q1 = tables::num(a[2]), q2 = tables::num(a[3]);
+    if (q1 == 0 || q2 == 0) {
+        const double t1 = tables::num(get("TOTQTY1"_sym)), t2 = tables::num(get("TOTQTY2"_sym));
+        q1 = t1 * tables::num(ADVDIV(get("PENDQTY1"_sym), Value(t1 + t2)));
+        q2 = t2 * tables::num(ADVDIV(get("PENDQTY2"_sym), Value(t1 + t2)));
+    }
+    const Value qty1(static_cast<int64_t>(rt::round_half_away(q1, 0)));
+    const Value qty2(static_cast<int64_t>(rt::round_half_away(q2, 0)));
+    // Quantities the ledger's fields cannot hold would leave a line without
+    // its quantity: such a line is not written at all.
+    if (!qx_challanlinks::fits(*stock, "TOTQTY1"_sym, qty1) || !qx_challanlinks::fits(*stock, "TOTQTY2"_sym, qty2))
+        return true;
+    const Value lot = qx_challanlinks::lot_number(get("PDCD"_sym), get("BHNO"_sym));
+
+    if (append ? !stock->APPEND(Value()) : !stock->RECLOCK(Value())) return true;
+    auto copy = [&](rt::Symbol f) { stock->put(f, get(f)); };
+    stock->put("STSR"_sym, Value(series));
+    stock->put("STSEQSR"_sym, own_number ? get(field("LDSSR"_sym, "PKSSR"_sym)) : Value(entry_series));
+    stock->put("STSEQNO"_sym, tables::entry_number(own_number ? get(field("LDSEQNO"_sym, "PKSEQNO"_sym)) : number));
+    stock->put("STISEQNO"_sym, own_number ? get(field("LDISEQNO"_sym, "PKISEQNO"_sym)) : Value(item));
+    if (!a[8].is_empty()) stock->put("STOSEQNO"_sym, a[8]);
+    stock->put("STDATE"_sym, get(field("LDDATE"_sym, "PKDATE"_sym)));
+    copy("PDCD"_sym);
+    copy("BHNO"_sym);
+    stock->put("TOTQTY1"_sym, qty1);
+    stock->put("TOTQTY2"_sym, qty2);
+    for (rt::Symbol f : {"SCHBASEQTY"_sym, "SCHFREEQTY"_sym, "CONVFACTOR"_sym, "TXCD"_sym, "LT"_sym, "LTRT"_sym,
+                         "DISCRT"_sym, "TPR"_sym})
+        copy(f);
+    stock->put("NETRTINCTX"_sym, Value(false));
+    if (core::flag(GOSYSCONST, "EDITDISCTYPE"_sym)) copy("DISCTYPE"_sym);
+    if (core::flag(GOSYSCONST, "EDITSCHDISC"_sym)) {
+        copy("SDISCRT"_sym);
+        copy("SDISCTYPE"_sym);
+    }
+    if (core::flag(GOSYSCONST, "EDITLOTDISC"_sym)) copy("LOTDISC"_sym);
+    for (rt::Symbol f : {"RATE"_sym, "NETRT"_sym, "EXPIRY"_sym, "NETDISCRT"_sym}) copy(f);
+    stock->put("CDISCBASIS"_sym, Value("%"));
+    // A sale-challan line names its customer where a purchase line names its supplier.
+    stock->put("STSTOCKIST"_sym, get(field("SUPCD"_sym, "CUCD"_sym)));
+    if (second_edition::extra_field_width() > 0) copy("PART"_sym);
+    if (!lot.is_nil()) stock->put("LOTNO"_sym, lot);
+    stock->COMMITANDUNLOCK();
+    return true;
+}
+
+std::string CHALLANDTLSERVER::UPDATEINVSEQNO(const Value& reference, const Value& add, const Value& save) {
+    const rt::Symbol list_field = field("PHSEQNO"_sym, "SISEQNO"_sym);
+    const std::string ref = rt::string_or_empty(reference);
+    std::string list = tables::trimmed(*this, list_field);
+    if (rt::is_true(add)) {
+        list += (list.empty() ? "" : ",") + ref;
+    } else if (size_t at = list.find(ref); !ref.empty() && at != std::string::npos) {
+        list = list.substr(0, at) + (at + 7 < list.size() ? list.substr(at + 7) : std::string());
+    }
+    list = rt::strtran(list, ",,", ",");
+    if (!list.empty() && list[0] == ',') list.erase(0, 1);
+    // A list longer than its field would lose references: it is not stored.
+    if ((save.is_nil() || rt::is_true(save)) && qx_challanlinks::fits(*this, list_field, Value(list)) &&
+        RECLOCK(Value())) {
+        put(list_field, Value(list));
+        COMMITANDUNLOCK();
+    }
+    return list;
+}
+
+bool CHALLANDTLSERVER::UPDATEPENDQTY(const Value& packs, const Value& loose) {
+    if (RECLOCK(Value())) {
+        put("PENDQTY1"_sym, Value(tables::num(get("PENDQTY1"_sym)) + tables::num(packs)));
+        put("PENDQTY2"_sym, Value(tables::num(get("PENDQTY2"_sym)) + tables::num(loose)));
+        COMMITANDUNLOCK();
+    }
+    FCONV_STRIP_TAB(Value(), Value("PENDQTY1"_sym), Value("PENDQTY2"_sym), get("CONVFACTOR"_sym),
+                    Value(static_cast<rt::Object*>(this)));
+    return true;
+}
+
+namespace tables {
+
+void register_strip_tab_function() {
+    rt::register_function(
+        "FCONV_STRIP_TAB", [](rt::Args a) { return Value(FCONV_STRIP_TAB(a[0], a[1], a[2], a[3], a[4])); }, 5, 5);
+}
+
+}  // namespace tables

@@ -1,0 +1,123 @@
+// The smaller stock tables' look-ups and writes: short items, names and
+// figures from the masters their views' users assign, the order forms'
+// list columns, and the printed form of a quantity held as packs.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
+#include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/smallstock.h"
+#include "tables/tablekit.h"
+#include "util/words.h"
+
+using rt::Value;
+using second_edition::field_of;
+using second_edition::seek_field;
+
+namespace qx_stocklookups {
+
+Value column(const char* caption, const char* field, int width) {
+    rt::Array row;
+    row.add(Value(caption));
+    row.add(Value(rt::Symbol(field)));
+    row.add(Value(width));
+    return Value(row);
+}
+
+Value party_name(const Value& master, const Value& code) {
+    if (!master.is_object()) return Value();
+    rt::send(master, "SEEK"_sym, {code});
+    return rt::access(master, "PARTYNAME"_sym);
+}
+
+}  // namespace qx_stocklookups
+
+bool C_SRTSTK::SHORTITEM(rt::Args a) {
+    if (!APPEND(Value())) return true;
+    put("SSTSR"_sym, a[0]);
+    put("SSTSSR"_sym, a[1]);
+    put("SSTINVNO"_sym, tables::entry_number(a[2]));
+    put("SSDATE"_sym, a[3]);
+    put("PDCD"_sym, a[4]);
+    put("INVQTY"_sym, a[5]);
+    put("STOCKQTY"_sym, a[6]);
+    COMMITANDUNLOCK();
+    return true;
+}
+
+rt::Array C_FHHDR::PURCHORDERBROWSERCOLS() {
+    using qx_stocklookups::column;
+    rt::Array cols;
+    for (Value c : {column("Series", "FHSSR", 10),        column("Entry No.", "FHSEQNO", 10),
+                    column("Date", "FHDATE", 12),         column("Code", "SUPCD", 10),
+                    column("Name", "SUPNAME", 30),        column("Document Name", "DOCNAME", 18),
+                    column("Address1", "ADDR1", 15),      column("Address2", "ADDR2", 15),
+                    column("Ref.No.", "REFNO", 10),       column("Ref.Date", "REFDATE", 12),
+                    column("Value by", "RATEFLAG", 12),   column("Add/Less", "AL1TYPE", 10),
+                    column("Desc.", "AL1DESC", 15),       column("Amount", "AL1AMT", 10),
+                    column(" %/Rs. ", "AL1RSPER", 8),     column("Add/Less", "AL2TYPE", 10),
+                    column("Desc.", "AL2DESC", 15),       column("Amount", "AL2AMT", 10),
+                    column(" %/Rs. ", "AL2RSPER", 8),     column("User Id", "URCD", 10),
+                    column("Time", "FHTIME", 10),         column("Modi.Date", "FHMODIFYDT", 10),
+                    column("Modi.Time", "FHMODIFYTM", 10)})
+        cols.add(c);
+    return cols;
+}
+
+Value FHHDR_SUPMST::SUPNAME() { return qx_stocklookups::party_name(SUPMSTTBL, get("SUPCD"_sym)); }
+
+Value SPKHDR_CUMST::PARTYNAME() { return qx_stocklookups::party_name(CUMSTTBL, get("CUCD"_sym)); }
+
+Value OPSTK_PDSUP::PDNAME() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value OPSTK_PDSUP::PACKING() { return seek_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value OPSTK_PDSUP::SUPNAME() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUNAME"_sym); }
+Value OPSTK_PDSUP::STATION() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUSTATION"_sym); }
+Value OPSTK_PDSUP::STREGNO() { return seek_field(SUPMSTTBL, get("SUPCD"_sym), "SUSTNO"_sym); }
+
+Value CSVHDRDETAIL_SVDTL1::SV1PDNAME() { return field_of(PD1MSTTBL, "PDNAME"_sym); }
+Value CSVHDRDETAIL_SVDTL1::SV1PACKING() { return field_of(PD1MSTTBL, "PDPACKING"_sym); }
+std::string CSVHDRDETAIL_SVDTL1::SV1PRNQTY() { return PRNQTY(get("QTY"_sym), get("CONVFACTOR"_sym)); }
+std::string CSVDTL1DETAIL_SVDTL2::SV2PRNQTY() { return PRNQTY(get("QTY"_sym), field_of(PD1MSTTBL, "PDLOWUNIT"_sym)); }
+
+std::string PRNQTY(const Value& qty, const Value& factor) {
+    constexpr int kLooseWidth = 3, kWidth = 11;
+    const double q = tables::num(qty), f = tables::num(factor);
+    double packs = std::trunc(q);
+    double loose = tables::num(DECPART(Value(q))) * f;
+    // A loose count that reaches a pack is carried into the packs.
+    if (f > 0 && std::fabs(loose) >= f) {
+        const double total = packs * f + loose;
+        packs = std::trunc(total / f);
+        loose = total - packs * f;
+    }
+    const bool negative = packs < 0 || (packs == 0 && loose < 0);
+    const std::string digits = rt::format_number(std::fabs(packs), 0, 0);
+    int packs_width = kWidth - 1 - kLooseWidth, loose_width = kLooseWidth;
+    const int needed = static_cast<int>(digits.size()) + (negative ? 1 : 0);
+    if (needed > packs_width) {
+        packs_width = std::min(needed, kWidth - 1);
+        loose_width = kWidth - 1 - packs_width;
+    }
+    std::string out = rt::padl((negative ? "-" : "") + digits, packs_width);
+    if (loose_width > 0) {
+        out += ".";
+        out += rt::padl(rt::format_number(std::trunc(std::fabs(loose)), 0, 0), loose_width, '0');
+    } else {
+        out += " ";
+    }
+    return rt::padl(out, kWidth);
+}
+
+namespace tables {
+
+void register_prnqty_function() {
+    rt::register_function(
+        "PRNQTY", [](rt::Args a) { return Value(PRNQTY(a[0], a[1])); }, 2, 2);
+}
+
+}  // namespace tables

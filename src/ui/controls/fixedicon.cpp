@@ -1,0 +1,18 @@
+#include "ui/controls/fixedicon.h"
+
+namespace ui {
+
+rt::Value TBFIXEDICON::SETICON(rt::Args a) {
+    rt::assign(rt::Value(this), "ICON"_sym, a[0]);
+    return rt::Value(this);
+}
+
+const rt::Class& TBFIXEDICON::static_class() {
+    static const rt::Class& c = rt::ClassDef<TBFIXEDICON>("TBFIXEDICON", gui::FIXEDICON::static_class())
+                                    .creatable()
+                                    .method("SETICON", &TBFIXEDICON::SETICON)
+                                    .build();
+    return c;
+}
+
+}  // namespace ui

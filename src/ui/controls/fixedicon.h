@@ -1,0 +1,15 @@
+// TBFIXEDICON: the framework's static icon (the window layer's FIXEDICON),
+// which takes its picture by SETICON(icon) as by the ICON assign.
+#pragma once
+
+#include "platform/gui/control.h"
+
+namespace ui {
+
+class TBFIXEDICON : public gui::FIXEDICON {
+    RT_CLASS(TBFIXEDICON)
+public:
+    rt::Value SETICON(rt::Args a);
+};
+
+}  // namespace ui

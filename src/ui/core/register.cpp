@@ -1,0 +1,16 @@
+#include "ui/core/corecontrols.h"
+#include "ui/core/prompts.h"
+
+namespace ui {
+
+void register_core_windows() {
+    TBCOMBOBOXCOMPARISON::static_class();
+    DISCTYPECOMBOBOX::static_class();
+    SELECTIONLISTBOX::static_class();
+    FILEOPENDIALOG::static_class();
+    FILESAVEDIALOG::static_class();
+    SELECTCOMPANY::static_class();
+    DATERANGEWINDOW::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,424 @@
+#include "ui/dialogs/msgbox.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/serverhelp.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "ui/classdef.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace ui {
+
+namespace DLGTEXTBOX_decl {
+
+using gui::ControlKind;
+
+constexpr ControlDecl kControls[] = {
+    {100, "ODCCTEXT", "TBFIXEDTEXT", ControlKind::Text, "text", {34, 6, 89, 24}, 0, "text"},
+    {101, "OCCPBYES", "TBPUSHBUTTON", ControlKind::PushButton, "&Yes", {20, 40, 50, 13}, 0, "&Yes"},
+    {102, "OCCPBNO", "TBPUSHBUTTON", ControlKind::PushButton, "&No", {75, 40, 49, 13}, 0, "&No"},
+    {103, "ODCICON", "TBFIXEDICON", ControlKind::Icon, "#10001", {6, 6, 21, 20}, 0, ""},
+};
+constexpr WindowDecl kWindow{"dlgTextBox", {0, 0, 144, 58}, ".", {"MS Sans Serif", 8}, kControls};
+
+}  // namespace DLGTEXTBOX_decl
+
+namespace {
+
+gui::Element* elem(rt::Object& w, rt::Symbol member) { return as<gui::Element>(ui::control(w, member)); }
+
+bool known_style(int s) { return (s >= 1 && s <= 6) || (s >= 11 && s <= 16); }
+
+// The lines of a message as the box cuts them: each but the last up to and
+// including its CR (the LF dropped), the rest after the last CR LF.
+std::vector<std::string> box_lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = text.find("\r\n", from);
+        if (at == std::string::npos) break;
+        out.push_back(text.substr(from, at + 1 - from));
+        from = at + 2;
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
+void button_caption(const rt::Value& control, const char* caption) {
+    if (control.is_object()) rt::assign(control, "CAPTION"_sym, rt::Value(caption));
+}
+
+}  // namespace
+
+// ---- DLGTEXTBOX -----------------------------------------------------------------------------
+
+void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt::Value& text, const rt::Value& style) {
+    rt::send(*this, "PREINIT"_sym, {owner, caption, text, style});
+    gui::DIALOGWINDOW::INIT({owner, rt::Value(DLGTEXTBOX_decl::kWindow.layout), rt::Value(true)});
+    // A caption bar and a modal frame, no system menu (so no close box).
+    set_style(gui::WS_SYSMENU, false);
+    create_controls(*this, DLGTEXTBOX_decl::kWindow);
+    gui::FontSpec bold;
+    bold.face = "Microsoft Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    rt::assign(ui::control(*this, "ODCCTEXT"_sym), "FONT"_sym, gui::make_font(bold));
+    rt::assign(ui::control(*this, "ODCICON"_sym), "ICON"_sym, rt::Value(rt::create("ICON"_sym, {rt::Value(10001)})));
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value(DLGTEXTBOX_decl::kWindow.caption));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), "."));
+    rt::send(self, "POSTINIT"_sym, {owner, caption, text, style});
+}
+
+rt::Value DLGTEXTBOX::INIT(rt::Args a) {
+    make(a[0], a[1], a[2], a[3]);
+    return rt::Value();
+}
+
+rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
+    TBDIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Value caption = a[1];
+    rt::Value text = a[2];
+    if (is_a(caption, "HYPERLABEL"_sym) && text.is_nil()) {
+        gui::LabelParts p = gui::label_parts(caption);
+        text = rt::Value(p.description);
+        caption = rt::Value(p.caption);
+    }
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(caption.is_string() ? caption : rt::Value("")));
+    if (text.is_string())
+        set_message(std::string(text.string_value()));
+    else if (is_a(text, "HYPERLABEL"_sym))
+        set_message(gui::label_parts(text).description);
+    else
+        set_message("");
+    const rt::Value& style = a[3];
+    if (style.is_number() && known_style(static_cast<int>(style.as_long())))
+        NSTYLE = static_cast<int32_t>(style.as_long());
+    else if (style.is_logical())
+        NSTYLE = style.logical_value() ? 1 : 2;
+    int icon = 10000 + NSTYLE % 10;
+    if (icon != 10001 && icon != 10002)
+        rt::assign(ui::control(*this, "ODCICON"_sym), "ICON"_sym, rt::Value(rt::create("ICON"_sym, {rt::Value(icon)})));
+    return rt::Value();
+}
+
+std::string DLGTEXTBOX::message() {
+    gui::Element* t = elem(*this, "ODCCTEXT"_sym);
+    return t ? t->caption() : std::string();
+}
+
+void DLGTEXTBOX::set_message(const std::string& t) {
+    rt::Value c = ui::control(*this, "ODCCTEXT"_sym);
+    if (c.is_object()) rt::assign(c, "CAPTION"_sym, rt::Value(t));
+}
+
+rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
+    rt::Value yes = ui::control(*this, "OCCPBYES"_sym), no = ui::control(*this, "OCCPBNO"_sym);
+    gui::Element* ctext = elem(*this, "ODCCTEXT"_sym);
+    gui::Element* pyes = as<gui::Element>(yes);
+    gui::Element* pno = as<gui::Element>(no);
+    gui::Element* icon = elem(*this, "ODCICON"_sym);
+    if (!ctext || !pyes || !pno || !icon) return rt::Value();
+    // 1. The message always starts with an empty line.
+    std::string text = "\r\n" + message();
+    set_message(text);
+    // 2. Buttons and focus by style.
+    int s = NSTYLE % 10;
+    if (s >= 4 && s <= 6) {
+        rt::send(no, "HIDE"_sym);
+        button_caption(yes, "&Ok");
+    } else if (s == 2) {
+        button_caption(yes, "&Ok");
+        button_caption(no, "&Cancel");
+    } else if (s == 3) {
+        button_caption(yes, "&Retry");
+        button_caption(no, "&Cancel");
+    }
+    rt::send(yes, "SETFOCUS"_sym);
+    // 3. Lines; n of them, h the height of the first.
+    const gui::FontSpec font = layout() ? layout()->font : gui::FontSpec{};
+    gui::Backend& b = gui::model().backend();
+    std::vector<std::string> lines = box_lines(text);
+    const int n = static_cast<int>(lines.size());
+    const int h = b.text_extent(font, lines.front()).height;
+    // 4. Control sizes.
+    const gui::Size sy = pyes->size(), si = icon->size();
+    const bool no_shown = pno->visible();
+    const int Wy = sy.width, Hy = sy.height, Wn = no_shown ? pno->size().width : 0;
+    const int Wi = si.width, Hi = si.height;
+    // 5. Text width: the caption's less the icon's, or the widest line.
+    int Wt = std::max(b.text_extent(font, this->caption()).width - Wi, 0);
+    for (const std::string& l : lines) Wt = std::max(Wt, b.text_extent(font, l).width);
+    // 6. to 8.
+    const int Ht = h * n + 5;
+    const int Hb = h * std::max(n, 3) + 5;
+    rt::assign(rt::Value(ctext), "SIZE"_sym, gui::make_dimension({Wt, Ht}));
+    const int W = std::max(Wt + Wi + 20, Wy + Wn + 20);
+    const int H = std::max(Hb, Hi) + 22 + Hy + 20;
+    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({W, H}));
+    // 9., 10. Buttons centred at the bottom.
+    const int g = no_shown ? 5 : 0;
+    const gui::Point yes_at{(W - Wy - Wn - g) / 2 - 1, 5};
+    rt::assign(yes, "ORIGIN"_sym, gui::make_point(yes_at));
+    rt::assign(no, "ORIGIN"_sym, gui::make_point(no_shown ? gui::Point{yes_at.x + Wy + 5, 5} : yes_at));
+    // 11. to 13. Icon at the top left, text beside it.
+    const int Y = 5 + Hy + (H - 20 - Hy - 5 - std::max(Ht, Hi)) / 2;
+    rt::assign(rt::Value(icon), "ORIGIN"_sym, gui::make_point({7, H - 20 - Hi - 15}));
+    rt::assign(rt::Value(ctext), "ORIGIN"_sym, gui::make_point({Wi + 20, Y + std::max(Hi - Ht, 0) / 2}));
+    return rt::Value();
+}
+
+rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
+    const gui::Size s = size();
+    const gui::Size screen = gui::to_size(FULLWINSIZE());
+    rt::Value o = owner();
+    const bool main = o.is_object() && GOMAINWINDOW.is_object() && o.object_value() == GOMAINWINDOW.object_value();
+    gui::Point p;
+    if (!as<gui::WINDOW>(o) || main || is_a(o, "MAINWINDOW"_sym)) {
+        p = {std::max(screen.width - s.width, 1) / 2, std::max(screen.height - s.height, 1) / 2};
+        if (gui::WINDOW* m = as<gui::WINDOW>(o)) {
+            gui::Point mo = m->origin();
+            p.x -= mo.x;
+            p.y -= mo.y;
+        }
+    } else {
+        gui::WINDOW* w = as<gui::WINDOW>(o);
+        p.x = std::max(std::min(w->size().width - s.width - 6, screen.width), 2);
+        p.y = -2;
+        if (w->origin().y < 0) p.y += -w->origin().y;
+    }
+    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point(p));
+    return rt::Value(true);
+}
+
+rt::Value DLGTEXTBOX::SHOW(rt::Args) {
+    rt::Ref<DLGTEXTBOX> keep(this);
+    rt::send(*this, "CHANGESIZE"_sym);
+    rt::send(*this, "SHOWINCENTER"_sym);
+    TBDIALOGWINDOW::SHOW({});
+    return RTNVAL;
+}
+
+rt::Value DLGTEXTBOX::PBYES(rt::Args) {
+    RTNVAL = rt::Value(true);
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value();
+}
+
+rt::Value DLGTEXTBOX::PBNO(rt::Args) {
+    RTNVAL = rt::Value(false);
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value();
+}
+
+rt::Value DLGTEXTBOX::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        rt::Ref<DLGTEXTBOX> keep(this);
+        rt::send(*this, NSTYLE > 10 ? "PBYES"_sym : "PBNO"_sym);
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return TBDIALOGWINDOW::KEYUP(e);
+}
+
+// ---- the heirs ---------------------------------------------------------------------------
+
+rt::Value TBYESNOBOX::INIT(rt::Args a) {
+    YESCAPTION = a[4].is_string() ? std::string(a[4].string_value()) : "&Yes";
+    NOCAPTION = a[5].is_string() ? std::string(a[5].string_value()) : "&No";
+    make(a[0], a[1], a[2], rt::Value(flag(a[3], false) ? 11 : 1));
+    return rt::Value();
+}
+
+rt::Value TBYESNOBOX::CHANGESIZE(rt::Args a) {
+    DLGTEXTBOX::CHANGESIZE(a);
+    button_caption(ui::control(*this, "OCCPBYES"_sym), YESCAPTION.c_str());
+    button_caption(ui::control(*this, "OCCPBNO"_sym), NOCAPTION.c_str());
+    return rt::Value();
+}
+
+rt::Value TBOKCANCELBOX::INIT(rt::Args a) {
+    make(a[0], a[1], a[2], rt::Value(flag(a[3], false) ? 12 : 2));
+    return rt::Value();
+}
+
+rt::Value TBRETRYCANCELBOX::INIT(rt::Args a) {
+    make(a[0], a[1], a[2], rt::Value(flag(a[3], false) ? 13 : 3));
+    return rt::Value();
+}
+
+rt::Value TBWARNINGBOX::INIT(rt::Args a) {
+    make(a[0], a[1], a[2], rt::Value(4));
+    return rt::Value();
+}
+
+rt::Value TBINFOBOX::INIT(rt::Args a) {
+    make(a[0], a[1], a[2], rt::Value(5));
+    return rt::Value();
+}
+
+rt::Value TBERRORBOX::INIT(rt::Args a) {
+    make(a[0], rt::Value("Error"), a[1], rt::Value(6));
+    return rt::Value();
+}
+
+rt::Value TBLOGERRORBOX::INIT(rt::Args a) {
+    util::append_error_log(text_of(a[1]));
+    make(a[0], rt::Value("Mrwl Log Error"), a[1], rt::Value(6));
+    return rt::Value();
+}
+
+rt::Value TBMESSAGEBOX::TIMER(rt::Args) {
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value();
+}
+
+rt::Value QUESTIONBOX::INIT(rt::Args a) {
+    uint32_t style;
+    if (flag(a[3], true))
+        style = gui::MB_YESNO | gui::MB_ICONQUESTION;
+    else if (flag(a[4], false))
+        style = gui::MB_OKCANCEL | gui::MB_ICONQUESTION;
+    else
+        style = gui::MB_RETRYCANCEL | gui::MB_ICONEXCLAMATION;
+    return gui::TEXTBOX::INIT({a[0], a[1], a[2], rt::Value(static_cast<int64_t>(style))});
+}
+
+rt::Value QUESTIONBOX::SHOW(rt::Args a) {
+    int b = int_of(gui::TEXTBOX::SHOW(a));
+    return rt::Value(b == gui::IDYES || b == gui::IDOK || b == gui::IDRETRY || b == gui::IDIGNORE);
+}
+
+// ---- registration ----------------------------------------------------------------------------
+
+const rt::Class& DLGTEXTBOX::static_class() {
+    using D = DLGTEXTBOX;
+    static const rt::Class& c = window_class<D>("DLGTEXTBOX", TBDIALOGWINDOW::static_class(), DLGTEXTBOX_decl::kWindow)
+                                    .ivar("NSTYLE", &D::NSTYLE)
+                                    .ivar("RTNVAL", &D::RTNVAL)
+                                    .method("INIT", &D::INIT)
+                                    .method("POSTINIT", &D::POSTINIT)
+                                    .method("SHOW", &D::SHOW)
+                                    .method("CHANGESIZE", &D::CHANGESIZE)
+                                    .method("SHOWINCENTER", &D::SHOWINCENTER)
+                                    .method("PBYES", &D::PBYES)
+                                    .method("PBNO", &D::PBNO)
+                                    .method("KEYUP", on_event(&D::KEYUP))
+                                    .access("MESSAGE", Getter<D>([](D& d) { return rt::Value(d.message()); }))
+                                    .assign("MESSAGE", Setter<D>([](D& d, const rt::Value& v) {
+                                                d.set_message(text_of(v));
+                                                return v;
+                                            }))
+                                    .build();
+    return c;
+}
+
+namespace {
+
+template <class T>
+const rt::Class& box_class(const char* name, const rt::Class& base) {
+    return rt::ClassDef<T>(name, base).creatable().method("INIT", &T::INIT).build();
+}
+
+}  // namespace
+
+const rt::Class& TBYESNOBOX::static_class() {
+    using D = TBYESNOBOX;
+    static const rt::Class& c = rt::ClassDef<D>("TBYESNOBOX", DLGTEXTBOX::static_class())
+                                    .creatable()
+                                    .ivar("YESCAPTION", &D::YESCAPTION)
+                                    .ivar("NOCAPTION", &D::NOCAPTION)
+                                    .method("INIT", &D::INIT)
+                                    .method("CHANGESIZE", &D::CHANGESIZE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TBOKCANCELBOX::static_class() {
+    static const rt::Class& c = box_class<TBOKCANCELBOX>("TBOKCANCELBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBRETRYCANCELBOX::static_class() {
+    static const rt::Class& c = box_class<TBRETRYCANCELBOX>("TBRETRYCANCELBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBWARNINGBOX::static_class() {
+    static const rt::Class& c = box_class<TBWARNINGBOX>("TBWARNINGBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBINFOBOX::static_class() {
+    static const rt::Class& c = box_class<TBINFOBOX>("TBINFOBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBERRORBOX::static_class() {
+    static const rt::Class& c = box_class<TBERRORBOX>("TBERRORBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBLOGERRORBOX::static_class() {
+    static const rt::Class& c = box_class<TBLOGERRORBOX>("TBLOGERRORBOX", DLGTEXTBOX::static_class());
+    return c;
+}
+
+const rt::Class& TBMESSAGEBOX::static_class() {
+    using D = TBMESSAGEBOX;
+    static const rt::Class& c =
+        rt::ClassDef<D>("TBMESSAGEBOX", TBINFOBOX::static_class()).creatable().method("TIMER", &D::TIMER).build();
+    return c;
+}
+
+const rt::Class& QUESTIONBOX::static_class() {
+    using D = QUESTIONBOX;
+    static const rt::Class& c = rt::ClassDef<D>("QUESTIONBOX", gui::TEXTBOX::static_class())
+                                    .creatable()
+                                    .method("INIT", &D::INIT)
+                                    .method("SHOW", &D::SHOW)
+                                    .build();
+    return c;
+}
+
+void register_message_boxes() {
+    // The icons of the boxes (each a 32 x 32 and a 16 x 16 picture).
+    struct IconDecl {
+        int number;
+        const char* what;
+    };
+    static constexpr IconDecl icons[] = {
+        {10001, "a white speech balloon with a blue question mark"},
+        {10002, "a white speech balloon with a blue question mark"},
+        {10003, "a yellow triangle with a black exclamation mark"},
+        {10004, "a yellow triangle with a black exclamation mark"},
+        {10005, "a white speech balloon with a blue letter i"},
+        {10006, "a red disc with a white X"},
+    };
+    gui::ResourceStore& store = gui::resources();
+    for (const IconDecl& i : icons)
+        if (!store.picture(gui::ResourceId{i.number, {}}))
+            store.add(gui::PictureResource{gui::ResourceId{i.number, {}}, true, {32, 32}, 4, i.what});
+    DLGTEXTBOX::static_class();
+    TBYESNOBOX::static_class();
+    TBOKCANCELBOX::static_class();
+    TBRETRYCANCELBOX::static_class();
+    TBWARNINGBOX::static_class();
+    TBINFOBOX::static_class();
+    TBERRORBOX::static_class();
+    TBLOGERRORBOX::static_class();
+    TBMESSAGEBOX::static_class();
+    QUESTIONBOX::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,292 @@
+// The message boxes: answers by button and by Esc, sizing to the text,
+// placement by owner, the error log, the self-closing box and the system
+// question box; and the boxes of the layers below the framework, which
+// reach the user through util/ui.h.
+#include "ui/dialogs/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/serverhelp.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/config.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
+#include "ui/testkit.h"
+#include "util/context.h"
+#include "util/testkit.h"
+#include "util/ui.h"
+
+using namespace uitest;
+
+namespace {
+
+class Boxes : public UiFixture {
+protected:
+    // A box of a class with its arguments, shown; its answer. The script
+    // answers it.
+    rt::Value ask(const char* cls, rt::Args args, std::function<void(Dialog&)> script) {
+        robot.on_modal(Match::cls(cls), std::move(script));
+        rt::Ref<rt::Object> box = rt::create(rt::Symbol(cls), args);
+        rt::Value r = rt::send(*box, "SHOW"_sym);
+        EXPECT_TRUE(robot.all_expectations_met());
+        return r;
+    }
+    static gui::Size size_of(Dialog& d, const char* name) { return d.control(name).size(); }
+    static gui::Point origin_of(Dialog& d, const char* name) { return d.control(name).origin(); }
+};
+
+}  // namespace
+
+TEST_F(Boxes, ButtonsAndEscAnswerByStyle) {
+    struct Case {
+        const char* cls;
+        rt::Value flag;     // fourth argument
+        const char* press;  // a button, or "" for Esc
+        unsigned mods;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"TBYESNOBOX", rt::Value(), "PBYES", 0, true},
+        {"TBYESNOBOX", rt::Value(), "PBNO", 0, false},
+        {"TBYESNOBOX", rt::Value(), "", 0, false},
+        {"TBYESNOBOX", rt::Value(true), "", 0, true},
+        {"TBYESNOBOX", rt::Value(true), "", gui::test::kShift, true},  // Shift does not matter
+        {"TBOKCANCELBOX", rt::Value(true), "", 0, true},
+        {"TBRETRYCANCELBOX", rt::Value(), "PBYES", 0, true},
+        {"TBRETRYCANCELBOX", rt::Value(), "", 0, false},
+        {"TBINFOBOX", rt::Value(), "", 0, false},
+        {"TBINFOBOX", rt::Value(), "PBYES", 0, true},
+        {"TBWARNINGBOX", rt::Value(), "", 0, false},
+    };
+    for (const Case& c : cases) {
+        rt::Value r = ask(c.cls, {rt::Value(), rt::Value("Question"), rt::Value("Go on?"), c.flag}, [&c](Dialog& d) {
+            if (*c.press)
+                d.click(c.press);
+            else
+                d.key(gui::VK_ESCAPE, c.mods);
+        });
+        EXPECT_EQ(rt::is_true(r), c.answer) << c.cls << " " << c.press;
+    }
+    // Esc with Ctrl or Alt goes to the dialog base: the box stays open.
+    rt::Value r = ask("TBYESNOBOX", {rt::Value(), rt::Value("Q"), rt::Value("?"), rt::Value(true)}, [](Dialog& d) {
+        d.key(gui::VK_ESCAPE, gui::test::kCtrl);
+        d.key(gui::VK_ESCAPE, gui::test::kAlt);
+        EXPECT_TRUE(d.is_open());
+        d.click("PBNO");
+    });
+    EXPECT_FALSE(rt::is_true(r));
+}
+
+TEST_F(Boxes, EnterPressesTheFocusedFirstButton) {
+    rt::Value r = ask("TBYESNOBOX", {rt::Value(), rt::Value("Delete"), rt::Value("Delete this Entry")}, [](Dialog& d) {
+        EXPECT_EQ(d.focus_name(), "PBYES");
+        d.type("\r");
+    });
+    EXPECT_TRUE(rt::is_true(r));
+    // The free captions: a first button reading "No" answers TRUE.
+    r = ask("TBYESNOBOX",
+            {rt::Value(), rt::Value("Save"), rt::Value("Leave without saving?"), rt::Value(false), rt::Value("&No"),
+             rt::Value("&Yes")},
+            [](Dialog& d) {
+                EXPECT_EQ(d.control("PBYES").caption(), "&No");
+                EXPECT_EQ(d.control("PBNO").caption(), "&Yes");
+                d.click("PBYES");
+            });
+    EXPECT_TRUE(rt::is_true(r));
+}
+
+TEST_F(Boxes, CaptionsIconsAndButtonsByStyle) {
+    struct Case {
+        const char* cls;
+        std::vector<rt::Value> args;
+        const char* caption;
+        const char* yes;
+        const char* no;  // "" when hidden
+        int icon;
+    };
+    const Case cases[] = {
+        {"TBYESNOBOX", {rt::Value(), rt::Value("C"), rt::Value("t")}, "C", "&Yes", "&No", 10001},
+        {"TBOKCANCELBOX", {rt::Value(), rt::Value("C"), rt::Value("t")}, "C", "&Ok", "&Cancel", 10001},
+        {"TBRETRYCANCELBOX", {rt::Value(), rt::Value("C"), rt::Value("t")}, "C", "&Retry", "&Cancel", 10003},
+        {"TBWARNINGBOX", {rt::Value(), rt::Value("C"), rt::Value("t")}, "C", "&Ok", "", 10004},
+        {"TBINFOBOX", {rt::Value(), rt::Value("C"), rt::Value("t"), rt::Value(1)}, "C", "&Ok", "", 10005},
+        {"TBERRORBOX", {rt::Value(), rt::Value("t")}, "Error", "&Ok", "", 10006},
+        {"TBMESSAGEBOX", {rt::Value(), rt::Value("C"), rt::Value("t")}, "C", "&Ok", "", 10005},
+        // An unusable caption gives an empty one; an invalid style leaves 1.
+        {"DLGTEXTBOX", {rt::Value(), rt::Value(5), rt::Value("t"), rt::Value(9)}, "", "&Yes", "&No", 10001},
+        {"DLGTEXTBOX", {rt::Value(), rt::Value("C"), rt::Value("t"), rt::Value(false)}, "C", "&Ok", "&Cancel", 10001},
+    };
+    for (const Case& c : cases) {
+        ask(c.cls, rt::Args(c.args.data(), c.args.size()), [&c](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), c.caption) << c.cls;
+            EXPECT_EQ(d.control("PBYES").caption(), c.yes) << c.cls;
+            EXPECT_EQ(d.control("PBNO").visible(), *c.no != 0) << c.cls;
+            if (*c.no) {
+                EXPECT_EQ(d.control("PBNO").caption(), c.no) << c.cls;
+            }
+            rt::Value icon = rt::access(rt::Value(&d.control("ICON")), "ICON"_sym);
+            EXPECT_EQ(text_of(icon, "RESOURCE"_sym), "#" + std::to_string(c.icon)) << c.cls;
+            EXPECT_EQ(d.text("CTEXT"), "\r\nt") << c.cls;
+            d.click("PBYES");
+        });
+    }
+    // A hyperlabel as caption without a text: its caption and description.
+    ask("TBINFOBOX", {rt::Value(), gui::make_hyperlabel("NOTE"_sym, "Note", "Read me")}, [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Note");
+        EXPECT_EQ(d.text("CTEXT"), "\r\nRead me");
+        d.click("PBYES");
+    });
+    // An error box with only an owner: an empty message under "Error".
+    ask("TBERRORBOX", {rt::Value()}, [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Error");
+        EXPECT_EQ(d.text("CTEXT"), "\r\n");
+        d.click("PBYES");
+    });
+}
+
+TEST_F(Boxes, SizeFollowsTheTextAndTheButtons) {
+    gui::Backend& b = gui::model().backend();
+    const gui::FontSpec dialog_font{"MS Sans Serif", 8};
+    const int ch = b.text_extent(dialog_font, "x").width;
+    const int lh = b.text_extent(dialog_font, "x").height;
+    // One line: two lines with the empty first, still three lines high.
+    ask("TBINFOBOX", {rt::Value(), rt::Value("Info"), rt::Value("Saved")}, [&](Dialog& d) {
+        gui::Size w = d.window().size(), yes = size_of(d, "PBYES"), icon = size_of(d, "ICON");
+        gui::Size t = size_of(d, "CTEXT");
+        const int Wt = std::max(b.text_extent(dialog_font, "Info").width - icon.width, 5 * ch);
+        EXPECT_EQ(t, (gui::Size{Wt, lh * 2 + 5}));
+        const int W = std::max(Wt + icon.width + 20, yes.width + 20);
+        const int H = std::max(lh * 3 + 5, icon.height) + 22 + yes.height + 20;
+        EXPECT_EQ(w, (gui::Size{W, H}));
+        // One button, centred alone.
+        EXPECT_EQ(origin_of(d, "PBYES"), (gui::Point{(W - yes.width) / 2 - 1, 5}));
+        EXPECT_EQ(origin_of(d, "ICON"), (gui::Point{7, H - 20 - icon.height - 15}));
+        const int Y = 5 + yes.height + (H - 20 - yes.height - 5 - std::max(t.height, icon.height)) / 2;
+        EXPECT_EQ(origin_of(d, "CTEXT"), (gui::Point{icon.width + 20, Y + std::max(icon.height - t.height, 0) / 2}));
+        d.click("PBYES");
+    });
+    // A long line sets the width; two buttons sit side by side, 5 apart.
+    const std::string longest(60, 'M');
+    ask("TBYESNOBOX", {rt::Value(), rt::Value("Q"), rt::Value("first\r\n" + longest + "\r\nlast")}, [&](Dialog& d) {
+        gui::Size icon = size_of(d, "ICON"), yes = size_of(d, "PBYES"), no = size_of(d, "PBNO");
+        const int Wt = b.text_extent(dialog_font, longest + "\r").width;
+        EXPECT_EQ(size_of(d, "CTEXT"), (gui::Size{Wt, lh * 4 + 5}));
+        const int W = Wt + icon.width + 20;
+        EXPECT_EQ(d.window().size().width, W);
+        gui::Point y = origin_of(d, "PBYES");
+        EXPECT_EQ(y, (gui::Point{(W - yes.width - no.width - 5) / 2 - 1, 5}));
+        EXPECT_EQ(origin_of(d, "PBNO"), (gui::Point{y.x + yes.width + 5, 5}));
+        d.click("PBNO");
+    });
+    // A caption wider than message and icon sets the width instead.
+    const std::string wide_caption(70, 'W');
+    ask("TBWARNINGBOX", {rt::Value(), rt::Value(wide_caption), rt::Value("x")}, [&](Dialog& d) {
+        gui::Size icon = size_of(d, "ICON");
+        EXPECT_EQ(size_of(d, "CTEXT").width, b.text_extent(dialog_font, wide_caption).width - icon.width);
+        d.click("PBYES");
+    });
+}
+
+TEST_F(Boxes, PlacedOnTheScreenOrAtTheOwnersLowerRightCorner) {
+    const gui::Size screen = gui::model().backend().screen_size();
+    // No owner: centred on the screen.
+    ask("TBINFOBOX", {rt::Value(), rt::Value("A"), rt::Value("b")}, [&](Dialog& d) {
+        gui::Size s = d.window().size();
+        EXPECT_EQ(d.window().origin(),
+                  (gui::Point{std::max(screen.width - s.width, 1) / 2, std::max(screen.height - s.height, 1) / 2}));
+        d.click("PBYES");
+    });
+    // Owned by another window: its lower right corner, never left of 2.
+    gui::resources().add(gui::DialogTemplate("BoxOwnerWin", 0, 0, 300, 200));
+    rt::Value owner(rt::create("TBDIALOGWINDOW"_sym, {rt::Value(), rt::Value("BoxOwnerWin"), rt::Value(false)}));
+    rt::send(owner, "SHOW"_sym);
+    const int owner_width = as_window(owner)->size().width;
+    ask("TBINFOBOX", {owner, rt::Value("A"), rt::Value("b")}, [&](Dialog& d) {
+        EXPECT_EQ(d.window().origin(), (gui::Point{owner_width - d.window().size().width - 6, -2}));
+        d.click("PBYES");
+    });
+    const std::string wide(120, 'W');
+    ask("TBINFOBOX", {owner, rt::Value("A"), rt::Value(wide)}, [&](Dialog& d) {
+        EXPECT_EQ(d.window().origin().x, 2);
+        d.click("PBYES");
+    });
+    rt::send(owner, "DESTROY"_sym);
+}
+
+TEST_F(Boxes, TheLoggingBoxAppendsToAnExistingLogOnly) {
+    testkit::TempDir dir;
+    rt::settings().default_dir = dir.win();
+    const std::string log = dir.file("MRWLERR.LOG");
+    // No log: nothing is created, the box shows all the same.
+    ask("TBLOGERRORBOX", {rt::Value(), rt::Value("Lock failed")}, [](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Mrwl Log Error");
+        d.click("PBYES");
+    });
+    EXPECT_FALSE(std::ifstream(log).good());
+    std::ofstream(log, std::ios::binary) << "old line\r\n";
+    ask("TBLOGERRORBOX", {rt::Value(), rt::Value("two\r\nlines")}, [](Dialog& d) { d.key(gui::VK_ESCAPE); });
+    std::stringstream got;
+    got << std::ifstream(log, std::ios::binary).rdbuf();
+    const std::string text = got.str();
+    ASSERT_EQ(text.rfind("old line\r\ntwo\r\nlines ", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    // The date and the time follow the text on its last line.
+    EXPECT_NE(text.find(" " + rt::dtoc(rt::today()) + " "), std::string::npos);
+    // With the switch off nothing is written.
+    rt::settings().error_log = false;
+    ask("TBLOGERRORBOX", {rt::Value(), rt::Value("quiet")}, [](Dialog& d) { d.click("PBYES"); });
+    std::stringstream again;
+    again << std::ifstream(log, std::ios::binary).rdbuf();
+    EXPECT_EQ(again.str(), text);
+}
+
+TEST_F(Boxes, TheMessageBoxClosesOnItsTimerWithoutAnAnswer) {
+    rt::Value r = ask("TBMESSAGEBOX", {rt::Value(), rt::Value("Done"), rt::Value("Saved")}, [](Dialog& d) {
+        // The box starts no timer itself; its caller does.
+        rt::send(d.window(), "REGISTERTIMER"_sym, {rt::Value(2), rt::Value(true)});
+        d.expect_open();
+    });
+    EXPECT_FALSE(rt::is_true(r));
+}
+
+TEST_F(Boxes, TheSystemQuestionBox) {
+    struct Case {
+        rt::Value yes_no, ok_cancel;
+        gui::test::Box press;
+        bool answer;
+    };
+    const Case cases[] = {
+        {rt::Value(), rt::Value(), gui::test::Box::Yes, true},
+        {rt::Value(), rt::Value(), gui::test::Box::No, false},
+        {rt::Value(false), rt::Value(true), gui::test::Box::Ok, true},
+        {rt::Value(false), rt::Value(true), gui::test::Box::Cancel, false},
+        {rt::Value(false), rt::Value(false), gui::test::Box::Retry, true},
+        {rt::Value(false), rt::Value(false), gui::test::Box::Cancel, false},
+    };
+    for (const Case& c : cases) {
+        robot.answer_box(Match::cls("QUESTIONBOX").text("Replace?"), c.press);
+        rt::Ref<rt::Object> q = rt::create(
+            "QUESTIONBOX"_sym, {rt::Value(), rt::Value("File"), rt::Value("Replace?"), c.yes_no, c.ok_cancel});
+        EXPECT_EQ(rt::is_true(rt::send(*q, "SHOW"_sym)), c.answer);
+    }
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(Boxes, TheLayersBelowReachTheUserThroughTheProgramsBoxes) {
+    robot.answer_box(Match::cls("TBERRORBOX").text("File not found"), "&Ok");
+    util::error_box("File not found");
+    robot.answer_box(Match::cls("TBYESNOBOX").caption("Network Error").text("Keep Trying"), "&Yes");
+    EXPECT_TRUE(util::ui().yes_no_box(rt::Value(), "Network Error", "Keep Trying to lock record ?"));
+    robot.on_modal(Match::cls("TBRETRYCANCELBOX"), [](Dialog& d) { d.key(gui::VK_ESCAPE); });
+    EXPECT_FALSE(util::ui().retry_cancel_box(rt::Value(), "Warning", "Invalid"));
+    robot.answer_box(Match::cls("TBWARNINGBOX").caption("Stock"), "&Ok");
+    util::ui().warning_box(rt::Value(), "Stock", "Has no Stock");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(util::ui().screen_width(), gui::model().backend().screen_size().width);
+}

@@ -1,0 +1,268 @@
+#include "ui/grid/arrays.h"
+
+#include <cstdio>
+
+#include "platform/runtime/block.h"
+#include "ui/classdef.h"
+
+namespace ui {
+
+namespace gridarrays {
+
+// Sends the source to the record after its last (end of file).
+void to_phantom(const rt::Value& s) { rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)}); }
+
+}  // namespace gridarrays
+
+using namespace gridarrays;
+
+// ---- MRWLBARRAYSERVER ---------------------------------------------------------------------
+
+rt::Array MRWLBARRAYSERVER::INDEXLISTARRAY() {
+    rt::Array out;
+    for (int n = 1; n <= order_count(); ++n) {
+        char num[16];
+        std::snprintf(num, sizeof num, "%03d", n);
+        out.add(rt::Value(
+            rt::Array{rt::Value(num), rt::Value(order_text(n) + (order_descending(n) ? "Descending" : "Ascending"))}));
+    }
+    return out;
+}
+
+// ---- FILTERARRAYSERVER --------------------------------------------------------------------
+
+rt::Value FILTERARRAYSERVER::INIT(rt::Args a) {
+    OSERVER = a[0];
+    ASTRU = rt::Array();
+    AFIELDS = rt::Array();
+    rt::Value st = send_if(OSERVER, "FIELDDESCSTRUCT"_sym);
+    if (st.is_array())
+        for (const rt::Value& r : st.array_value()) ASTRU.add(r);
+    rt::Value desc = get_if(OSERVER, "FIELDDESC"_sym);
+    if (desc.is_array())
+        for (const rt::Value& r : desc.array_value())
+            if (r.is_array()) AFIELDS.add(r.array_value().get(1));
+    FCOUNT = static_cast<int32_t>(AFIELDS.size());
+    ASTRU.add(rt::Value(rt::Array{rt::Value("REC_OF_DS"), rt::Value("N"), rt::Value(7), rt::Value(0)}));
+    AFIELDS.add(rt::Value("REC_OF_DS"_sym));
+    ADATAREC = rt::Array();
+    return gui::BARRAYSERVER::INIT({rt::Value(ASTRU)});
+}
+
+bool FILTERARRAYSERVER::ADDREC() {
+    rt::Array row;
+    for (int i = 1; i <= FCOUNT; ++i) row.add(rt::send(OSERVER, "FIELDGET"_sym, {AFIELDS.get(static_cast<size_t>(i))}));
+    row.add(prop(OSERVER, "RECNO"_sym));
+    ADATAREC.add(rt::Value(row));
+    return true;
+}
+
+bool FILTERARRAYSERVER::CLEAR() {
+    ADATAREC = rt::Array();
+    set_order(0);
+    return true;
+}
+
+rt::Value FILTERARRAYSERVER::CLOSE() {
+    send_if(OSERVER, "CLOSE"_sym);
+    use(rt::Array());
+    notify(2);
+    return rt::Value(true);
+}
+
+rt::Value FILTERARRAYSERVER::USEREC() {
+    use(ADATAREC);
+    notify(10);
+    return rt::Value(true);
+}
+
+int FILTERARRAYSERVER::RECNOOFSERVER() { return eof() ? 0 : int_of(field(FCOUNT + 1)); }
+
+bool FILTERARRAYSERVER::POSITIONSERVER() {
+    int n = RECNOOFSERVER();
+    if (n > 0)
+        rt::assign(OSERVER, "RECNO"_sym, rt::Value(n));
+    else
+        to_phantom(OSERVER);
+    return true;
+}
+
+// ---- TBARRAYSERVER ------------------------------------------------------------------------
+
+rt::Value TBARRAYSERVER::INIT(rt::Args a) {
+    OATTECHEDSERVER = a[0];
+    return gui::BARRAYSERVER::INIT(
+        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("NRECNO"), rt::Value("N"), rt::Value(7), rt::Value(0)})})});
+}
+
+int TBARRAYSERVER::attached_recno() { return eof() ? 0 : int_of(field(1)); }
+
+bool TBARRAYSERVER::POSITIONSERVER() {
+    int n = attached_recno();
+    if (n > 0)
+        rt::assign(OATTECHEDSERVER, "RECNO"_sym, rt::Value(n));
+    else
+        to_phantom(OATTECHEDSERVER);
+    return true;
+}
+
+void TBARRAYSERVER::set_attached_recno(int recno) {
+    go_top();
+    while (!eof() && attached_recno() != recno) skip(1);
+    if (eof()) {
+        go_bottom();
+    }
+    POSITIONSERVER();
+}
+
+rt::Value TBARRAYSERVER::NOIVARGET(rt::Symbol name) {
+    return rt::send(OATTECHEDSERVER, "FIELDGET"_sym, {rt::Value(name)});
+}
+
+rt::Value TBARRAYSERVER::NOIVARPUT(rt::Symbol name, const rt::Value& v) {
+    return rt::send(OATTECHEDSERVER, "FIELDPUT"_sym, {rt::Value(name), v});
+}
+
+rt::Value TBARRAYSERVER::FILL(rt::Args a) {
+    rt::Value t = OATTECHEDSERVER;
+    rt::Array rows;
+    use(rt::Array());
+    rt::Value while_block = a[1], for_block = a[2];
+    int previous = 0;
+    auto extra = [&](int prev_at_end) {
+        std::vector<rt::Value> args{t};
+        for (size_t i = 3; i < 9; ++i) args.push_back(a[i]);
+        if (prev_at_end >= 0) args.push_back(rt::Value(prev_at_end));
+        return args;
+    };
+    if (a[0].is_nil())
+        rt::send(t, "GOTOP"_sym);
+    else
+        rt::send(t, "SEEK"_sym, {a[0], rt::Value(true)});
+    for (;;) {
+        bool go_on;
+        if (while_block.is_block()) {
+            std::vector<rt::Value> args = extra(previous);
+            go_on = truthy(rt::eval(while_block, rt::Args(args)));
+        } else {
+            go_on = !truthy(prop(t, "EOF"_sym)) && int_of(prop(t, "RECNO"_sym)) != previous;
+        }
+        if (!go_on) break;
+        bool take = true;
+        if (for_block.is_block()) {
+            std::vector<rt::Value> args = extra(-1);
+            take = truthy(rt::eval(for_block, rt::Args(args)));
+        }
+        if (take) rows.add(rt::Value(rt::Array{prop(t, "RECNO"_sym)}));
+        previous = int_of(prop(t, "RECNO"_sym));
+        rt::send(t, "SKIP"_sym, {rt::Value(1)});
+    }
+    use(rows);
+    notify(10);
+    if (!eof()) rt::assign(t, "RECNO"_sym, rt::Value(attached_recno()));
+    return rt::Value(true);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& MRWLBARRAYSERVER::static_class() {
+    using S = MRWLBARRAYSERVER;
+    static const rt::Class& c =
+        rt::ClassDef<S>("MRWLBARRAYSERVER", gui::BARRAYSERVER::static_class())
+            .creatable()
+            .ivar("CNAME", &S::CNAME)
+            .method("COUNT", Method<S>([](S& s, rt::Args) { return rt::Value(s.last_rec()); }))
+            .access("FILTERUSUAL", Getter<S>([](S& s) { return s.filter(); }))
+            .method("INDEXLISTARRAY", Method<S>([](S& s, rt::Args) { return rt::Value(s.INDEXLISTARRAY()); }))
+            .build();
+    return c;
+}
+
+const rt::Class& FILTERARRAYSERVER::static_class() {
+    using S = FILTERARRAYSERVER;
+    static const rt::Class& c =
+        rt::ClassDef<S>("FILTERARRAYSERVER", gui::BARRAYSERVER::static_class())
+            .creatable()
+            .method("INIT", &S::INIT)
+            .ivar("OSERVER", &S::OSERVER)
+            .ivar("ASTRU", &S::ASTRU)
+            .ivar("AFIELDS", &S::AFIELDS)
+            .ivar("FCOUNT", &S::FCOUNT)
+            .ivar("ADATAREC", &S::ADATAREC)
+            .method("ADDREC", Method<S>([](S& s, rt::Args) { return rt::Value(s.ADDREC()); }))
+            .method("CLEAR", Method<S>([](S& s, rt::Args) { return rt::Value(s.CLEAR()); }))
+            .method("CLOSE", Method<S>([](S& s, rt::Args) { return s.CLOSE(); }))
+            .method("USEREC", Method<S>([](S& s, rt::Args) { return s.USEREC(); }))
+            .method("ORDERSCOPE", Method<S>([](S&, rt::Args) { return rt::Value(true); }))
+            .access("RECNOOFSERVER", Getter<S>([](S& s) { return rt::Value(s.RECNOOFSERVER()); }))
+            .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))
+            .build();
+    return c;
+}
+
+const rt::Class& TBARRAYSERVER::static_class() {
+    using S = TBARRAYSERVER;
+    auto moved = [](std::function<void(S&, rt::Args)> move) {
+        return Method<S>([move](S& s, rt::Args a) {
+            move(s, a);
+            s.notify(5);
+            s.POSITIONSERVER();
+            return rt::Value(true);
+        });
+    };
+    static const rt::Class& c =
+        rt::ClassDef<S>("TBARRAYSERVER", gui::BARRAYSERVER::static_class())
+            .creatable()
+            .method("INIT", &S::INIT)
+            .ivar("OATTECHEDSERVER", &S::OATTECHEDSERVER)
+            .access("ATTECHEDRECNO", Getter<S>([](S& s) { return rt::Value(s.attached_recno()); }))
+            .assign("ATTECHEDRECNO", Setter<S>([](S& s, const rt::Value& v) {
+                        s.set_attached_recno(int_of(v));
+                        return v;
+                    }))
+            .access("ATTECHEDSERVER", Getter<S>([](S& s) { return s.OATTECHEDSERVER; }))
+            .method("CLEAR", Method<S>([](S& s, rt::Args) {
+                        s.use(rt::Array());
+                        s.notify(10);
+                        return rt::Value(true);
+                    }))
+            .access("FIELDDESC", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "FIELDDESC"_sym); }))
+            .method("FIELDGET", Method<S>([](S& s, rt::Args a) {
+                        if (a[0].is_symbol() && has_access(s.OATTECHEDSERVER, a[0].symbol_value()))
+                            return rt::send(s.OATTECHEDSERVER, "FIELDGET"_sym, {a[0]});
+                        if (a[0].is_symbol() && a[0].symbol_value() != "NRECNO"_sym)
+                            return rt::send(s.OATTECHEDSERVER, "FIELDGET"_sym, {a[0]});
+                        return s.field(a[0].is_number() ? static_cast<int>(a[0].as_long()) : 1);
+                    }))
+            .method("FILL", &S::FILL)
+            .method("GOTOP", moved([](S& s, rt::Args) { s.go_top(); }))
+            .method("GOBOTTOM", moved([](S& s, rt::Args) { s.go_bottom(); }))
+            .method("GOTO", moved([](S& s, rt::Args a) { s.go_to(int_of(a[0])); }))
+            .method("SKIP", moved([](S& s, rt::Args a) { s.skip(a[0].is_nil() ? 1 : int_of(a[0])); }))
+            .access("INDEXLIST", Getter<S>([](S& s) { return get_if(s.OATTECHEDSERVER, "INDEXLIST"_sym); }))
+            .method("INDEXORD", Method<S>([](S& s, rt::Args) { return prop(s.OATTECHEDSERVER, "INDEXORD"_sym); }))
+            .access("ORDERKEYVAL", Getter<S>([](S& s) { return prop(s.OATTECHEDSERVER, "ORDERKEYVAL"_sym); }))
+            .method("POSITIONSERVER", Method<S>([](S& s, rt::Args) { return rt::Value(s.POSITIONSERVER()); }))
+            .method("SEEK", Method<S>([](S& s, rt::Args a) {
+                        rt::send(s.OATTECHEDSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
+                        if (truthy(prop(s.OATTECHEDSERVER, "EOF"_sym))) {
+                            s.go_bottom();
+                            s.POSITIONSERVER();
+                            return rt::Value(false);
+                        }
+                        return rt::Value(true);
+                    }))
+            .method("SETORDER", Method<S>([](S& s, rt::Args a) {
+                        return rt::send(s.OATTECHEDSERVER, "SETORDER"_sym, {a[0], a[1]});
+                    }))
+            .build();
+    return c;
+}
+
+void register_array_classes() {
+    MRWLBARRAYSERVER::static_class();
+    FILTERARRAYSERVER::static_class();
+    TBARRAYSERVER::static_class();
+}
+
+}  // namespace ui

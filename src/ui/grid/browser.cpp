@@ -1,0 +1,602 @@
+#include "ui/grid/browser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/gui/backend.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/gridserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/printer.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/block.h"
+#include "ui/classdef.h"
+#include "ui/controls/mixin.h"
+#include "ui/grid/arrays.h"
+#include "util/context.h"
+
+namespace ui {
+
+// ---- the program's column accesses ----------------------------------------------------
+
+std::string CAPTIONASTEXT(gui::BDATACOLUMN& c) {
+    std::string s = c.caption;
+    for (size_t p; (p = s.find("\r\n")) != std::string::npos;) s.replace(p, 2, " ");
+    return s;
+}
+
+rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) { return c.block.is_block() ? "EXPRESSION"_sym : "FIELD"_sym; }
+
+rt::Value column_value(gui::BDATACOLUMN& c) {
+    if (c.block.is_block()) return rt::eval(c.block, {c.server});
+    if (c.field.is_null() || !c.server.is_object()) return rt::Value();
+    return rt::send(c.server, "FIELDGET"_sym, {rt::Value(c.field)});
+}
+
+std::string column_valtype(gui::BDATACOLUMN& c) {
+    std::string t = rt::string_or_empty(rt::access(rt::Value(&c), "VALTYPE"_sym));
+    return t == "F" ? std::string("N") : t;
+}
+
+int TBLENGTH(gui::BDATACOLUMN& c) {
+    rt::Value cv(&c);
+    int n = int_of(rt::access(cv, "LENGTH"_sym));
+    if (n > 0) return n;
+    rt::Value v = c.server.is_object() ? column_value(c) : rt::Value();
+    if (v.is_string()) return static_cast<int>(v.string_value().size());
+    if (v.is_date()) return 10;
+    if (v.is_logical()) return 1;
+    if (v.is_number()) return 12;
+    return 10;
+}
+
+rt::Value FIELDSPECEXPLICIT(gui::BDATACOLUMN& c) {
+    if (c.fieldspec.is_object()) return c.fieldspec;
+    std::string t = column_valtype(c);
+    if (t.empty()) return rt::Value();
+    rt::Value label = c.hyperlabel.is_object() ? c.hyperlabel : gui::make_hyperlabel(c.namesym, CAPTIONASTEXT(c));
+    int dec = int_of(rt::access(rt::Value(&c), "DECIMALS"_sym));
+    return rt::Value(rt::create("FIELDSPEC"_sym, {label, rt::Value(t), rt::Value(TBLENGTH(c)), rt::Value(dec)}));
+}
+
+// ---- TBBROWSER ----------------------------------------------------------------------------
+
+rt::Value TBBROWSER::INIT(rt::Args a) {
+    gui::BBROWSER::INIT(a);
+    SETINFO({rt::Value(3), rt::Value("(There Are No Records To View)")});
+    LALLOWCOLUMNAUTOADJUST = true;
+    NCOLTOADJUST = 0;
+    PREVRECNO = 0;
+    view_logic_as = "CHECKBOX"_sym;
+    auto_close = true;  // only when it is the server's last client
+    vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
+    LFIREKEYCHAR = has_method(owner(), "KEYCHAR"_sym);
+    if (GOGLOBALCONST.is_object()) {
+        current_foreground = get_if(GOGLOBALCONST, "HLGHTTEXT"_sym);
+        rt::Value c = get_if(GOGLOBALCONST, "CURCTRLBKGND"_sym);
+        if (c.is_object()) inactive_selected_background = rt::Value(rt::create("BRUSH"_sym, {c}));
+    }
+    current_mode = "ROW"_sym;
+    SETDEFAULTCONTEXTMENU({});
+    set_exstyle(gui::WS_EX_TRANSPARENT, true);
+    return rt::Value();
+}
+
+rt::Value TBBROWSER::SETDEFAULTCONTEXTMENU(rt::Args) {
+    rt::Value menu(rt::create("BROWSERCAPTIONMENU"_sym, {rt::Value(this)}));
+    if (is_a(owner(), "TBFORM"_sym)) {
+        rt::send(menu, "DISABLEITEM"_sym, {rt::Value(16186)});
+        rt::send(menu, "DISABLEITEM"_sym, {rt::Value(16187)});
+    }
+    context_menu = menu;
+    return rt::Value(true);
+}
+
+rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Value o = owner();
+    if (e && has_method(o, "KEYDOWN"_sym) && is_zero(rt::send(o, "KEYDOWN"_sym, {rt::Value(e)}))) {
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return gui::BBROWSER::KEYDOWN(e);
+}
+
+rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
+    rt::Value o = owner();
+    if (e && has_method(o, "KEYUP"_sym) && is_zero(rt::send(o, "KEYUP"_sym, {rt::Value(e)}))) {
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return gui::BBROWSER::KEYUP(e);
+}
+
+rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
+    if (LFIREKEYCHAR && e) rt::send(owner(), "KEYCHAR"_sym, {rt::Value(e)});
+    if (!alive()) return rt::Value();
+    return gui::BBROWSER::KEYCHAR(e);
+}
+
+int TBBROWSER::dialog_code() const {
+    int code = gui::BBROWSER::dialog_code();
+    if (truthy(get_if(owner(), "SELECTABLE"_sym))) code |= gui::DLGC_WANTTAB;
+    return code;
+}
+
+gui::BDATACOLUMN* TBBROWSER::open_column(const rt::Value& v) { return as<gui::BDATACOLUMN>(GETOPENCOLUMN({v})); }
+
+rt::Value TBBROWSER::FORMATCOLUMN(rt::Args a) {
+    gui::BDATACOLUMN* c = as<gui::BDATACOLUMN>(a[0]);
+    if (!c) return rt::Value(true);
+    const rt::Value& caption = a[1];
+    if (caption.is_string()) {
+        c->caption = std::string(caption.string_value());
+    } else if (gui::LabelParts h = gui::label_parts(caption); h.ok) {
+        c->caption = h.caption;
+    } else if (is_a(caption, "FIELDSPEC"_sym)) {
+        gui::LabelParts fh = gui::label_parts(get_if(caption, "HYPERLABEL"_sym));
+        if (fh.ok) c->caption = fh.caption;
+    }
+    if (a[2].is_number()) {
+        send_if(GOMAINWINDOW, "STATUSMESSAGE"_sym, {rt::Value(c->caption), rt::Value(4)});
+        int width = static_cast<int>(a[2].as_long());
+        if (c->caption.find("\r\n") == std::string::npos) {
+            std::string t = c->caption;
+            size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+            int len = b == std::string::npos ? 0 : static_cast<int>(e - b + 1);
+            width = std::max(width, len);
+        }
+        int l = gui::model().backend().text_extent(gui::to_fontspec(font_), "L").width;
+        int pixels = width * l;
+        if (truthy(get_if(GOGLOBALCONST, "LSETRESOLUTION"_sym))) {
+            int screen = int_of(get_if(GOGLOBALCONST, "SCREENWIDTH"_sym), 800);
+            pixels = static_cast<int>(static_cast<double>(pixels) / 800.0 * screen);
+        }
+        c->width = pixels;
+        changed(gui::kChangeItems);
+    }
+    if (a[3].is_number()) c->alignment = static_cast<int>(a[3].as_long());
+    return rt::Value(true);
+}
+
+rt::Value TBBROWSER::USEWITHFS(rt::Args a) {
+    rt::Value server = a[0];
+    rt::Value desc = get_if(server, "FIELDDESC"_sym);
+    auto spec_of = [&](rt::Symbol field) -> rt::Value {
+        if (!desc.is_array()) return rt::Value();
+        for (const rt::Value& row : desc.array_value()) {
+            if (!row.is_array()) continue;
+            rt::Array r = row.array_value();
+            if (r.get(1).is_symbol() && r.get(1).symbol_value() == field)
+                return r.get(3).is_nil() ? rt::Value(true) : r.get(3);
+        }
+        return rt::Value();
+    };
+    rt::Ref<TBBROWSER> keep(this);
+    if (a[4].is_array()) {
+        USE({server, rt::Value(rt::Array())});
+        int i = 0;
+        for (const rt::Value& rv : a[4].array_value()) {
+            ++i;
+            rt::Array row = rv.is_array() ? rv.array_value() : rt::Array();
+            row.resize(std::max<size_t>(row.size(), 9));
+            rt::Ref<TBDATACOLUMN> col(new TBDATACOLUMN);
+            rt::Value cv(col);
+            if (row.get(2).is_symbol() || row.get(2).is_string()) {
+                rt::Symbol field = row.get(2).as_symbol();
+                col->INIT({rt::Value(this), server, rt::Value(field)});
+                rt::Value fs = spec_of(field);
+                if (fs.is_object()) FORMATCOLUMN({cv, fs});
+                // The label names the column; its caption stays the field spec's.
+                if (!col->hyperlabel.is_object()) col->hyperlabel = gui::make_hyperlabel(field, field.name());
+            } else {
+                col->INIT({rt::Value(this), server, row.get(2), rt::Value("EXPRESSION"_sym), row.get(5), row.get(6),
+                           row.get(7), row.get(8)});
+                if (!col->hyperlabel.is_object()) {
+                    std::string cap = rt::string_or_text(row.get(1));
+                    rt::assign(cv, "HYPERLABEL"_sym,
+                               gui::make_hyperlabel(rt::Symbol(cap.empty() ? "EXPR" + std::to_string(i) : cap), cap));
+                }
+            }
+            if (!col->fieldspec.is_object()) col->fieldspec = FIELDSPECEXPLICIT(*col);
+            col->EDITABLEBYF2 = row.get(9).is_logical() && row.get(9).logical_value();
+            FORMATCOLUMN({cv, row.get(1), row.get(3), row.get(4)});
+            ADDCOLUMN({cv});
+            OPENCOLUMN({cv, rt::Value(i)});
+        }
+    } else {
+        USE({server, a[1], a[2]});
+        rt::Array captions = a[3].is_array() ? a[3].array_value() : rt::Array();
+        int i = 0;
+        for (auto& c : columns()) {
+            ++i;
+            rt::Value fs = spec_of(c->field);
+            rt::Value cv(c.get());
+            if (fs.is_object()) FORMATCOLUMN({cv, fs});
+            if (!captions.get(static_cast<size_t>(i)).is_nil())
+                FORMATCOLUMN({cv, captions.get(static_cast<size_t>(i))});
+        }
+    }
+    if (footer_height > 0) set_size({size().width + 1, size().height});
+    if (is_a(owner(), "TBFORM"_sym)) {
+        column_move = false;
+        column_resize = false;
+    } else {
+        int frozen = 0;
+        restore_layout(frozen);
+        NFCOLS = frozen;
+    }
+    sync();
+    changed(gui::kChangeItems | gui::kChangeValue);
+    return rt::Value(true);
+}
+
+rt::Value TBBROWSER::ADDVIRTUALCOLUMN(rt::Args a) {
+    rt::Ref<TBDATACOLUMN> col(new TBDATACOLUMN);
+    col->INIT({rt::Value(this), server_object(), a[0], rt::Value("EXPRESSION"_sym), a[5], a[6], a[7], a[8]});
+    rt::Value cv(col);
+    FORMATCOLUMN({cv, a[1], a[3], a[4]});
+    ADDCOLUMN({cv});
+    return OPENCOLUMN({cv, a[2]});
+}
+
+rt::Value TBBROWSER::FORMATVIEW(rt::Args a) {
+    int part = a[0].is_nil() ? 1 : int_of(a[0], 1);
+    gui::BDATACOLUMN* col = part != 4 && !a[1].is_nil() ? as<gui::BDATACOLUMN>(GETCOLUMN({a[1]})) : nullptr;
+    rt::Value* slot = nullptr;
+    switch (part) {
+        case 1:
+            slot = col ? &col->caption_view : &caption_view;
+            break;
+        case 2:
+            slot = col ? &col->data_view : &data_view;
+            break;
+        case 3:
+            slot = col ? &col->footer_view : &footer_view;
+            break;
+        case 4:
+            slot = &info_view;
+            break;
+        default:
+            return rt::Value(true);
+    }
+    rt::Value current = *slot;
+    if (!current.is_object()) {
+        int mode = part == 2 ? 1 : part == 4 ? 0 : 4;
+        current = rt::Value(rt::create("BVIEWSTYLE"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                                          rt::Value(rt::create("BGRID"_sym, {rt::Value(mode)}))}));
+    }
+    auto pick = [&](const rt::Value& given, rt::Symbol field) {
+        return given.is_nil() ? rt::access(current, field) : given;
+    };
+    *slot = rt::Value(
+        rt::create("BVIEWSTYLE"_sym, {pick(a[2], "FOREGROUND"_sym), pick(a[3], "BACKGROUND"_sym),
+                                      pick(a[4], "ALIGNMENT"_sym), pick(a[5], "FONT"_sym), pick(a[6], "GRID"_sym)}));
+    changed(gui::kChangeLook);
+    return rt::Value(true);
+}
+
+bool TBBROWSER::ISVERTICALSCROLLBARNEEDED() {
+    gui::GridServer* s = server();
+    long n = s ? s->rec_count() : 0;
+    long scale = 1;
+    long rows = n;
+    if (n > 65535) {
+        scale = (n - 1) / 65535 + ((n - 1) % 65535 > 0 ? 1 : 0);
+        rows = n / scale;
+    }
+    long visible = variable_row_height ? 1 : std::max<long>(0, (visible_rows()) / scale);
+    return rows > visible;
+}
+
+rt::Value TBBROWSER::SETCURRENTCOLUMNWITHFOCUS(rt::Args a) {
+    SELECTIONREMOVE({rt::Value("SINGLE"_sym), rt::Value(current_column()), rt::Value(current_row()),
+                     rt::Value(server() ? server()->recno() : 0)});
+    return SETCURRENTCOLUMN({a[0]});
+}
+
+rt::Value TBBROWSER::SETCURRENTROWWITHFOCUS(rt::Args a) {
+    int rec = server() ? server()->recno() : 0;
+    SELECTIONSET({rt::Value("SINGLE"_sym), rt::Value(current_column()), rt::Value(current_row()), rt::Value(rec)});
+    return SETCURRENTROW({a[0], rt::Value(rec)});
+}
+
+int TBBROWSER::top_recno() {
+    std::vector<int> rows = shown_records();
+    return rows.empty() ? eof_record() : rows.front();
+}
+
+int TBBROWSER::bottom_recno() {
+    std::vector<int> rows = shown_records();
+    return rows.empty() ? eof_record() : rows.back();
+}
+
+// ---- printing the rows ----------------------------------------------------------------
+
+rt::Value TBBROWSER::TBBROWSERPRINT(rt::Args a) {
+    // The shown columns of every row, under the caption, on the printer
+    // the user picks.
+    gui::Backend& be = gui::model().backend();
+    gui::CommonDialogRequest rq;
+    rq.kind = gui::DialogKind::PrintSetup;
+    rq.class_name = "PRINTDLG";
+    rq.caption = rt::string_or_text(a[1]);
+    std::vector<gui::PrinterSettings> list = be.printers();
+    if (!list.empty()) rq.printer = list.front();
+    gui::CommonDialogAnswer ans = be.run_common_dialog(rq);
+    gui::GridServer* s = server();
+    if (!ans.ok() || !s) return rt::Value(false);
+    std::unique_ptr<gui::PrintTarget> target = be.open_printer(ans.printer);
+    if (!target || !target->begin_document(rq.caption)) return rt::Value(false);
+    std::vector<std::string> lines{rq.caption, ""};
+    std::string head;
+    for (gui::BDATACOLUMN* c : open_columns()) head += CAPTIONASTEXT(*c) + "  ";
+    lines.push_back(head);
+    {
+        Quiet quiet(*this);
+        int cur = s->recno();
+        bool at_eof = s->eof();
+        s->go_top();
+        while (!s->eof()) {
+            std::string row;
+            for (gui::BDATACOLUMN* c : open_columns()) row += cell_text(*c) + "  ";
+            lines.push_back(row);
+            s->skip(1);
+        }
+        if (at_eof) {
+            s->go_bottom();
+            s->skip(1);
+        } else {
+            s->go_to(cur);
+        }
+    }
+    gui::DeviceCaps caps = target->caps();
+    int line_h = std::max(1, caps.dpi_y / 6);
+    size_t n = 0;
+    while (n < lines.size()) {
+        gui::Canvas& c = target->begin_page();
+        int y = c.size().height - caps.offset_y - line_h;
+        while (n < lines.size() && y > caps.offset_y) {
+            c.text({caps.offset_x, y}, lines[n++]);
+            y -= line_h;
+        }
+        target->end_page();
+    }
+    target->end_document();
+    return rt::Value(true);
+}
+
+// ---- colour conditions ------------------------------------------------------------------
+
+rt::Value TBCOLORCONDITION::INIT(rt::Args a) {
+    CMETHODPREFIX = rt::string_or_text(a[0]);
+    server = a[1];
+    auto has = [&](const char* word) { return has_method(server, rt::Symbol(CMETHODPREFIX + word)); };
+    SENDBG = has("BackGround");
+    SENDFG = has("ForeGround");
+    SENDISBG = has("InactiveSelBackGround");
+    SENDISFG = has("InactiveSelForeGround");
+    SENDSBG = has("SelectedBackGround");
+    SENDSFG = has("SelectedForeGround");
+    condition = rt::Value(rt::make_block([](rt::Args) { return rt::Value(true); }, {}, 1));
+    return rt::Value();
+}
+
+rt::Value TBCOLORCONDITION::EVAL(rt::Args a) {
+    return rt::send(server, rt::Symbol(CMETHODPREFIX + "Condition"), {a[0], a[1]});
+}
+
+bool TBCOLORCONDITION::holds(gui::GridServer& s) { return truthy(EVAL({s.object(), rt::Value()})); }
+
+rt::Value TBCOLORCONDITION::colour(bool flag_on, const char* word) {
+    if (!flag_on) return rt::Value();
+    rt::Value v = rt::send(server, rt::Symbol(CMETHODPREFIX + word));
+    return v.is_object() ? v : rt::Value();
+}
+
+rt::Value TBCOLORCONDITION::foreground_colour() { return colour(SENDFG, "ForeGround"); }
+rt::Value TBCOLORCONDITION::background_colour() { return colour(SENDBG, "BackGround"); }
+
+// ---- colour preset for note details ------------------------------------------------------
+
+rt::Value TBBROWSER::ADDCRDRDTLBROWSERCOLORS(rt::Args a) {
+    std::string series = rt::string_or_text(a[0]);
+    current_mode = "CELL"_sym;
+    rt::Value srv = server_object();
+    bool qx = rt::string_or_empty(get_if(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    using Test = std::function<bool(const rt::Value&)>;
+    // A field of the row the grid draws, read through the server.
+    auto f = [](const rt::Value& s, const char* name) {
+        return rt::send(s, "FIELDGET"_sym, {rt::Value(rt::Symbol(name))});
+    };
+    auto text = [&f](const rt::Value& s, const char* name) { return rt::string_or_text(f(s, name)); };
+    auto filled = [&f](const rt::Value& s, const char* name) { return !f(s, name).is_empty(); };
+    auto in = [](const std::string& letters, const std::string& v) {
+        return !v.empty() && letters.find(v) != std::string::npos;
+    };
+    bool listed = in(qx ? "MToN" : "omt", series);
+    Test c1, c2;
+    if (qx) {
+        if (listed)
+            c1 = [=](const rt::Value& s) {
+                return text(s, "TYPE") == "M" && filled(s, "CDINVSSR") && filled(s, "CDINVNO");
+            };
+        else
+            c1 = [=](const rt::Value& s) { return !in("ti", text(s, "CNSERIES")) && text(s, "TYPE") != "M"; };
+        c2 = [=](const rt::Value& s) { return filled(s, "CDINVSSR") && filled(s, "CDINVNO"); };
+    } else {
+        if (listed)
+            c1 = [=](const rt::Value& s) { return in("MT", text(s, "CDTYPE")) && filled(s, "CDSICMNO"); };
+        else
+            c1 = [=](const rt::Value& s) { return text(s, "CDSERIES") != series && !in("MT", text(s, "CDTYPE")); };
+        c2 = [=](const rt::Value& s) { return filled(s, "CDSICMSR") && filled(s, "CDSICMNO"); };
+    }
+    Test c3 = [=](const rt::Value& s) { return text(s, "CDRTTYPE") == "M"; };
+    auto condition = [&](Test t, int r, int g, int b) {
+        rt::Value block(rt::make_block([t](rt::Args args) { return rt::Value(t(args[0])); }, {}, 1));
+        rt::Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(r, g, b))}));
+        return rt::Value(rt::create("BCOLORCONDITION"_sym, {block, srv, rt::Value(), brush}));
+    };
+    color_conditions->items.add(condition(c1, 255, 185, 170));
+    color_conditions->items.add(condition(c2, 201, 220, 250));
+    if (gui::BDATACOLUMN* col = as<gui::BDATACOLUMN>(GETCOLUMN({a[1]})))
+        col->color_conditions->items.add(condition(c3, 215, 255, 174));
+    changed(gui::kChangeLook);
+    return rt::Value(true);
+}
+
+// ---- registration --------------------------------------------------------------------------
+
+namespace {
+
+// The grid library's brush for colour conditions.
+class BBRUSH : public gui::BRUSH {
+    RT_CLASS(BBRUSH)
+};
+
+}  // namespace
+
+const rt::Class& BBRUSH::static_class() {
+    static const rt::Class& c = rt::ClassDef<BBRUSH>("BBRUSH", gui::BRUSH::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& TBDATACOLUMN::static_class() {
+    using C = TBDATACOLUMN;
+    static const rt::Class& c =
+        rt::ClassDef<C>("TBDATACOLUMN", gui::BDATACOLUMN::static_class())
+            .creatable()
+            .ivar("EDITABLEBYF2", &C::EDITABLEBYF2)
+            .access("CAPTIONASTEXT", Getter<C>([](C& c) { return rt::Value(CAPTIONASTEXT(c)); }))
+            .access("FIELDSPECEXPLICIT", Getter<C>([](C& c) { return FIELDSPECEXPLICIT(c); }))
+            .access("HYPERLABELFIELD", Getter<C>([](C& c) { return c.hyperlabel; }))
+            .access("TBSYMFIELDMODE", Getter<C>([](C& c) { return rt::Value(TBSYMFIELDMODE(c)); }))
+            .access("TBLENGTH", Getter<C>([](C& c) { return rt::Value(TBLENGTH(c)); }))
+            .build();
+    return c;
+}
+
+const rt::Class& TBCOLORCONDITION::static_class() {
+    using C = TBCOLORCONDITION;
+    static const rt::Class& c =
+        rt::ClassDef<C>("TBCOLORCONDITION", gui::BCOLORCONDITION::static_class())
+            .creatable()
+            .method("INIT", &C::INIT)
+            .method("EVAL", &C::EVAL)
+            .ivar("CMETHODPREFIX", &C::CMETHODPREFIX)
+            .ivar("SENDBG", &C::SENDBG)
+            .ivar("SENDFG", &C::SENDFG)
+            .ivar("SENDISBG", &C::SENDISBG)
+            .ivar("SENDISFG", &C::SENDISFG)
+            .ivar("SENDSBG", &C::SENDSBG)
+            .ivar("SENDSFG", &C::SENDSFG)
+            .access("SERVER", Getter<C>([](C& c) { return c.server; }))
+            .assign("SERVER", Setter<C>([](C& c, const rt::Value& v) {
+                        c.server = v;
+                        return v;
+                    }))
+            .access("BACKGROUND", Getter<C>([](C& c) { return c.colour(c.SENDBG, "BackGround"); }))
+            .access("FOREGROUND", Getter<C>([](C& c) { return c.colour(c.SENDFG, "ForeGround"); }))
+            .access("SELECTEDBACKGROUND", Getter<C>([](C& c) { return c.colour(c.SENDSBG, "SelectedBackGround"); }))
+            .access("SELECTEDFOREGROUND", Getter<C>([](C& c) { return c.colour(c.SENDSFG, "SelectedForeGround"); }))
+            .access("INACTIVESELECTEDBACKGROUND",
+                    Getter<C>([](C& c) { return c.colour(c.SENDISBG, "InactiveSelBackGround"); }))
+            .access("INACTIVESELECTEDFOREGROUND",
+                    Getter<C>([](C& c) { return c.colour(c.SENDISFG, "InactiveSelForeGround"); }))
+            .build();
+    return c;
+}
+
+const rt::Class& TBBROWSER::static_class() {
+    using B = TBBROWSER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<B> d("TBBROWSER", gui::BBROWSER::static_class());
+        d.creatable();
+        add_layout_members(d, false);
+        d.ivar("NFCOLS", &B::NFCOLS)
+            .ivar("TBFILTERFILTERCOND", &B::TBFILTERFILTERCOND)
+            .ivar("TBORDERINDEXORDER", &B::TBORDERINDEXORDER)
+            .ivar("LALLOWCOLUMNAUTOADJUST", &B::LALLOWCOLUMNAUTOADJUST)
+            .ivar("NCOLTOADJUST", &B::NCOLTOADJUST)
+            .ivar("LFIREKEYCHAR", &B::LFIREKEYCHAR)
+            .ivar("PREVRECNO", &B::PREVRECNO)
+            .method("USEWITHFS", &B::USEWITHFS)
+            .method("ADDVIRTUALCOLUMN", &B::ADDVIRTUALCOLUMN)
+            .method("FORMATCOLUMN", &B::FORMATCOLUMN)
+            .method("FORMATVIEW", &B::FORMATVIEW)
+            .method("ISVERTICALSCROLLBARNEEDED",
+                    Method<B>([](B& b, rt::Args) { return rt::Value(b.ISVERTICALSCROLLBARNEEDED()); }))
+            .method("SETCURRENTCOLUMNWITHFOCUS", &B::SETCURRENTCOLUMNWITHFOCUS)
+            .method("SETCURRENTROWWITHFOCUS", &B::SETCURRENTROWWITHFOCUS)
+            .method("SETDEFAULTCONTEXTMENU", &B::SETDEFAULTCONTEXTMENU)
+            .access("CSECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.CSECTIONNAME()); }))
+            .access("INISECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.INISECTIONNAME()); }))
+            .access("ISCOLUMNPOSSAVED", Getter<B>([](B& b) { return rt::Value(b.ISCOLUMNPOSSAVED()); }))
+            .method("COLUMNPOSWIDTHSAVE", &B::COLUMNPOSWIDTHSAVE)
+            .method("COLUMNPOSWIDTHRESTORE", Method<B>([](B& b, rt::Args) {
+                        int frozen = 0;
+                        bool ok = b.restore_layout(frozen);
+                        b.NFCOLS = frozen;
+                        return rt::Value(ok);
+                    }))
+            .method("COLUMNPOSWIDTHSELECT", &B::COLUMNPOSWIDTHSELECT)
+            .method("TBBROWSERSETCOLUMNS", &B::COLUMNPOSWIDTHSELECT)
+            .method("TBBROWSERSETCOLUMNSDEFAULT", Method<B>([](B& b, rt::Args) {
+                        b.COLUMNPOSWIDTHSAVE({rt::Value(true), rt::Value(b.NFCOLS)});
+                        return rt::Value(true);
+                    }))
+            .method("SETDEFAULTCOLUMNPOSOLS", &B::SETDEFAULTCOLUMNPOSOLS)
+            .method("SETCOLUMNWIDTHTOFIT", &B::SETCOLUMNWIDTHTOFIT)
+            .method("TOTALCOLUMNWIDTH", Method<B>([](B& b, rt::Args) { return rt::Value(b.total_column_width()); }))
+            .method("FIELDSPECOFTHECOLUMN", &B::FIELDSPECOFTHECOLUMN)
+            .method("SEEKCOLVALUE", &B::SEEKCOLVALUE)
+            .method("SEEKCOLVALUEOLD", &B::SEEKCOLVALUEOLD)
+            .method("SEEKCOLCOND", &B::SEEKCOLCOND)
+            .method("TBSEARCH", &B::TBSEARCH)
+            .method("TBORDER", &B::TBORDER)
+            .method("TBFILTER", &B::TBFILTER)
+            .method("TBBROWSERPRINT", &B::TBBROWSERPRINT)
+            .method("ADDCRDRDTLBROWSERCOLORS", &B::ADDCRDRDTLBROWSERCOLORS)
+            .method("TBBROWSERSEARCH", Method<B>([](B& b, rt::Args) {
+                        if (has_method(b.owner(), "TBSEARCH"_sym))
+                            rt::send(b.owner(), "TBSEARCH"_sym);
+                        else
+                            b.TBSEARCH({});
+                        return rt::Value(true);
+                    }))
+            .method("TBBROWSERORDER", Method<B>([](B& b, rt::Args) {
+                        if (has_method(b.owner(), "TBORDER"_sym))
+                            rt::send(b.owner(), "TBORDER"_sym);
+                        else
+                            b.TBORDER({});
+                        return rt::Value(true);
+                    }))
+            .method("TBBROWSERFILTER", Method<B>([](B& b, rt::Args) {
+                        if (has_method(b.owner(), "TBFILTER"_sym))
+                            rt::send(b.owner(), "TBFILTER"_sym);
+                        else
+                            b.TBFILTER({});
+                        return rt::Value(true);
+                    }))
+            .access("TBITOPRECNO", Getter<B>([](B& b) { return rt::Value(b.top_recno()); }))
+            .access("TBIBOTTOMRECNO", Getter<B>([](B& b) { return rt::Value(b.bottom_recno()); }))
+            .access("TBIEOFRECNO", Getter<B>([](B& b) { return rt::Value(b.eof_record()); }))
+            .method("EDIT", Method<B>([](B& b, rt::Args) { return rt::Value(b.begin_edit(2)); }));
+        return d.build();
+    }();
+    return c;
+}
+
+void register_grid_classes() {
+    register_caption_menu();
+    BBRUSH::static_class();
+    TBDATACOLUMN::static_class();
+    TBCOLORCONDITION::static_class();
+    TBBROWSER::static_class();
+    register_array_classes();
+}
+
+}  // namespace ui

@@ -1,0 +1,455 @@
+// The browse list: creation, configuration, toolbar, showing, sizing and
+// closing.
+#include "ui/window/table.h"
+
+#include <algorithm>
+
+#include "core/serverhelp.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/controls/mixin.h"
+#include "ui/framework/pictures.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace TBTABLE_decl {
+using gui::ControlKind;
+constexpr ControlDecl kControls[] = {
+    {100, "ODCBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 11, 60, 21}, 0, "bBrowser"},
+    {101, "ODCSELECTIONSLE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
+};
+constexpr WindowDecl kWindow{"TBTable", {0, 0, 61, 32}, "Data List", {"MS Shell Dlg", 8}, kControls};
+}  // namespace TBTABLE_decl
+
+const WindowDecl& tbtable_window() { return TBTABLE_decl::kWindow; }
+
+namespace tablewin {
+
+rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
+
+bool reports_only() { return truthy(global("REPORTSONLY"_sym)); }
+
+// A flag argument: TRUE when nil.
+bool allowed(const rt::Value& v) { return v.is_nil() || truthy(v); }
+
+}  // namespace tablewin
+
+using namespace tablewin;
+
+TBBROWSER* TBTABLE::grid() { return as<TBBROWSER>(ui::control(*this, "ODCBROWSER"_sym)); }
+
+gui::Element* TBTABLE::search_edit() { return as<gui::Element>(ui::control(*this, "ODCSELECTIONSLE"_sym)); }
+
+rt::Value TBTABLE::server() {
+    TBBROWSER* g = grid();
+    return g ? g->server_object() : rt::Value();
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+rt::Value TBTABLE::INIT(rt::Args a) {
+    rt::Value self(this);
+    rt::send(self, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
+    TBDATAWINDOW::INIT({a[0], rt::Value(TBTABLE_decl::kWindow.layout), a[1]});
+    create_controls(*this, TBTABLE_decl::kWindow);
+    if (TBBROWSER* g = grid()) {
+        g->view_logic_as = "CHECKBOX"_sym;
+        if (SYMBROWSERMODE.is_nil()) SYMBROWSERMODE = rt::Value(g->current_mode);
+    }
+    if (gui::Element* e = search_edit()) {
+        rt::Value ev(e);
+        rt::assign(ev, "HYPERLABEL"_sym, gui::make_hyperlabel("SELECTIONSLE"_sym, ""));
+        rt::assign(ev, "BACKGROUND"_sym,
+                   rt::Value(rt::create("BRUSH"_sym, {gui::make_color(gui::rgb(255, 255, 255))})));
+        rt::assign(ev, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 0)));
+        e->set_visible(false);
+        e->set_enabled(false);
+    }
+    rt::assign(self, "CAPTION"_sym, rt::Value("Data List"));
+    rt::assign(self, "HYPERLABEL"_sym,
+               rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value("TBTABLE"_sym), rt::Value("Data List"), rt::Value(""),
+                                                       rt::Value("HelpContext")})));
+    prevent_auto_layout = true;
+    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
+    return rt::Value();
+}
+
+rt::Value TBTABLE::PREINIT(rt::Args a) {
+    if (a[3].is_array() && is_a(a[3].array_value().get(3), "TBSINGLELINEEDIT"_sym))
+        READONLY = selection_caption_ = true;
+    LEDITCHANGEOFF = true;
+    return TBDATAWINDOW::PREINIT(a);
+}
+
+rt::Value TBTABLE::POSTINIT(rt::Args a) {
+    rt::Value self(this);
+    TBBROWSER* g = grid();
+    rt::Value p5 = a[4], p6 = a[5], p7 = a[6], p8 = a[7], p9 = a[8];
+    send_if(rt::Value(g), "ENABLESELECTOR"_sym, {rt::Value(true)});
+    if (p8.is_nil()) p8 = SYMBROWSERMODE.is_nil() ? rt::Value("ROW"_sym) : SYMBROWSERMODE;
+    bool reports = reports_only();
+    LADDALLOWED = allowed(a[9]) && !reports && !ASDIALOG;
+    LMODIFYALLOWED = allowed(a[10]) && !reports && !ASDIALOG;
+    LREMOVEALLOWED = allowed(a[11]) && !reports && !ASDIALOG;
+    LVIEWLOGALLOWED = has_method(self, "VIEWLOGDESC"_sym) && !ASDIALOG;
+    LPRINTALLOWED = allowed(a[12]) && !ASDIALOG;
+    LPRINTDEFAULTALLOWED = allowed(a[13]);
+    arrow_navigation = false;
+
+    // The options array.
+    if (a[3].is_array()) {
+        rt::Array o = a[3].array_value();
+        if (o.get(1).is_logical()) SELECTABLE = o.get(1).logical_value();
+        if (o.get(2).is_logical()) SELECTBYENTER = o.get(2).logical_value();
+        if (is_a(o.get(3), "TBSINGLELINEEDIT"_sym)) {
+            FOREIGNSLE = o.get(3);
+            SELECTABLE = SELECTBYENTER = true;
+            if (p6.is_nil()) p6 = rt::Value(200);
+            // The caption says that the list picks a value.
+            rt::assign(self, "CAPTION"_sym, rt::Value(caption()));
+        }
+        rt::Value s = server();
+        if (!o.get(4).is_nil() && !popup() && s.is_object()) {
+            rt::send(s, "SETORDER"_sym, {o.get(4)});
+            rt::send(s, "GOTOP"_sym);
+        }
+    }
+    if (p6.is_nil()) p6 = rt::Value(450);
+    OTBENTRY = rt::Value(rt::create("TBENTRY"_sym));
+    if (g) g->context_menu = OTBENTRY;
+
+    gui::Element* edit = search_edit();
+    if (SELECTABLE && g) {
+        if (SELECTBYENTER && popup()) {
+            rt::send(self, "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
+            rt::send(self, "ENABLEBORDER"_sym, {rt::Value(0)});
+            rt::send(self, "ENABLEMINBOX"_sym, {rt::Value(false)});
+            rt::send(self, "ENABLEMAXBOX"_sym, {rt::Value(false)});
+        }
+        if (p9.is_nil()) p9 = rt::Value(1);
+        int col = int_of(p9, 1);
+        gui::BDATACOLUMN* c = as<gui::BDATACOLUMN>(rt::send(*g, "GETCOLUMN"_sym, {p9}));
+        if (edit && c) edit->set_size({c->width, edit->size().height});
+        if (p7.is_nil()) p7 = p9;
+        if (edit) {
+            rt::Value ev(edit);
+            if (!popup()) {
+                edit->set_visible(true);
+                rt::assign(ev, "FIELDSPEC"_sym, rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym, {p9}));
+            } else {
+                rt::assign(ev, "FIELDSPEC"_sym, get_if(FOREIGNSLE, "FIELDSPEC"_sym));
+            }
+        }
+        p8 = rt::Value("CELL"_sym);
+        if (!popup()) {
+            p7 = rt::Value(std::max(int_of(p7), col));
+            int x = edit ? edit->origin().x : 0;
+            for (int i = 1; i < col; ++i)
+                if (auto* ci = as<gui::BDATACOLUMN>(rt::send(*g, "GETCOLUMN"_sym, {rt::Value(i)}))) x += ci->width + 1;
+            if (col > 1) rt::send(*g, "SETCURRENTCOLUMN"_sym, {p9});
+            if (edit) edit->set_origin({x + 16, edit->origin().y - 2});
+        }
+    }
+
+    // The window's width and the last column's share of it.
+    int open = g ? static_cast<int>(g->open_columns().size()) : 0;
+    int least = 9 * TBTBWIDTH + 60;
+    int width;
+    if (p5.is_nil()) {
+        if (open > 0 && !popup())
+            width = std::max(std::min(700, g->total_column_width() + 35), least);
+        else if (open > 0)
+            width = std::max(400, least);
+        else
+            width = 700;
+    } else {
+        width = std::max(int_of(p5), least);
+    }
+    if (open > 0) {
+        int total = g->total_column_width();
+        if (total < width - 35) g->open_columns().back()->width += width - total - 35 - 12 - 15;
+    }
+
+    if (LRESIZEBROWSER && g) {
+        gui::Size c = client_size(), gs = g->size();
+        NMINBROWSERWIDTH = gs.width;
+        NMINBROWSERHEIGHT = gs.height + TBTBHEIGHT + 5;
+        NMARGINWIDTH = c.width - gs.width;
+        NMARGINHEIGHT = c.height - NMINBROWSERHEIGHT + 5 + 2;
+        if (SELECTABLE) NMARGINHEIGHT += popup() ? -20 : (edit ? edit->size().height : 0) + 4;
+        RESIZEBROWSER({});
+    }
+    int height = int_of(p6, 450);
+    width = std::min(width, int_of(global("SCREENWIDTH"_sym), 800) - 8);
+    height = std::min(height, int_of(global("SCREENHEIGHT"_sym), 600) - 96);
+    ODEFAULTSIZE = gui::make_dimension({width, height});
+    rt::assign(self, "SIZE"_sym, ODEFAULTSIZE);
+    if (g) {
+        if (!p7.is_nil()) rt::assign(rt::Value(g), "FREEZE"_sym, rt::Value(int_of(p7)));
+        rt::Value gv(g);
+        rt::Value caption_font(rt::create("FONT"_sym, {rt::Value(), rt::Value(8), rt::Value("Microsoft Sans Sarif")}));
+        rt::Value data_font(rt::create("FONT"_sym, {rt::Value(), rt::Value(9), rt::Value("Microsoft Sans Sarif")}));
+        rt::send(gv, "FORMATVIEW"_sym,
+                 {rt::Value(1), rt::Value(), rt::Value(), rt::Value(), rt::Value(), caption_font});
+        rt::send(gv, "FORMATVIEW"_sym, {rt::Value(2), rt::Value(), rt::Value(), rt::Value(), rt::Value(), data_font});
+        for (int part : {8, 1, 2, 4}) send_if(gv, "ENABLETHEMEPART"_sym, {rt::Value(part), rt::Value(false)});
+        SYMBROWSERMODE = p8;
+        g->current_mode = p8.is_symbol() ? p8.symbol_value() : "ROW"_sym;
+        g->vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
+        g->SETINFO({rt::Value(3), rt::Value(LADDALLOWED ? "No Records! Click <Add> for New Record" : "No Records!")});
+    }
+    if (LSETRESOLUTION) MYWINDOWSIZE(self);
+    return TBDATAWINDOW::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+// ---- layout ------------------------------------------------------------------------------
+
+rt::Value TBTABLE::RESIZE(gui::EVENT* e) {
+    rt::Value r = TBDATAWINDOW::RESIZE(e);
+    if (grid() && LRESIZEBROWSER && ODEFAULTSIZE.is_object()) RESIZEBROWSER({});
+    return r;
+}
+
+rt::Value TBTABLE::RESIZEBROWSER(rt::Args) {
+    TBBROWSER* g = grid();
+    if (!g) return rt::Value(true);
+    // Sizes count the window's client area, so the grid fills it from the
+    // left edge to the right and from over the toolbar row to the top
+    // (less the search edit's room).
+    gui::Size c = client_size();
+    g->set_origin({1, TBTBHEIGHT + 5 + 2 + BROWSERPOS});
+    int w = std::max(NMINBROWSERWIDTH, c.width - NMARGINWIDTH);
+    int h = std::max(NMINBROWSERHEIGHT, c.height - NMARGINHEIGHT) - (TBTBHEIGHT + 5) - BROWSERPOS;
+    gui::Size now = g->size();
+    if (now.width == w && now.height == h) return rt::Value(true);
+    g->set_size({w, h});
+    g->set_origin({1, TBTBHEIGHT + 5 + 2 + BROWSERPOS});
+    TBTOOLBARSHOW({});
+    changed(gui::kChangeLook);
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::ADDTOOLBAR(rt::Args) {
+    if (NTBBUTTONS > 0) return rt::Value(true);
+    rt::Value tab_stop(!popup());
+    rt::Value s = server();
+    auto scope_set = [&](rt::Symbol m) { return has_access(s, m) && !rt::access(s, m).is_empty(); };
+    bool scoped = scope_set("ORDERTOPSCOPE"_sym) || scope_set("ORDERBOTTOMSCOPE"_sym);
+    auto add = [&](const char* caption, rt::Symbol cmd, const char* tip, rt::Symbol picture) {
+        TBTOOLBARADD(
+            {rt::Value(caption), rt::Value(cmd), rt::Value(tip), make_picture(picture), tab_stop, rt::Value(false)});
+    };
+    auto menu = [&](const char* word) { send_if(OTBENTRY, rt::Symbol(word)); };
+    if (LADDALLOWED)
+        add("&Add", "TBADD"_sym, "Alt+A => Add New Record", "BMPTBADD"_sym);
+    else
+        menu("DISABLEADDBUTTON");
+    if (LMODIFYALLOWED)
+        add("&Modify", "TBMODIFY"_sym, "Alt+M => Edit This Record", "BMPTBMODIFY"_sym);
+    else
+        menu("DISABLEMODIFYBUTTON");
+    if (LREMOVEALLOWED)
+        add("&Remove", "TBREMOVE"_sym, "Alt+R => Delete This Record", "BMPTBREMOVE"_sym);
+    else
+        menu("DISABLEREMOVEBUTTON");
+    if (LADDALLOWED || LMODIFYALLOWED || LREMOVEALLOWED)
+        add("&View", "TBVIEW"_sym, "Alt+V => View this Record", "BMPTBVIEW"_sym);
+    if (LPRINTALLOWED)
+        add("&Print", "TBPRINT"_sym, "Alt+P => Print", "BMPTBPRINT"_sym);
+    else
+        menu("DISABLEPRINTBUTTON");
+    add("E&xit", "TBEXIT"_sym, "Alt+X => Exit from this Window", "BMPTBEXIT"_sym);
+    TBTOOLBARADDGAP({});
+    if (!popup() && !scoped) add("&Index", "TBORDER"_sym, "Alt+I => Change Index Order", "BMPTBORDER"_sym);
+    if (!ASDIALOG) add("&Find", "TBSEARCH"_sym, "Alt+F => Find Particular Record", "BMPTBSEARCH"_sym);
+    if (popup() || SELECTBYENTER) add("&Select", "TBSELECT"_sym, "Alt+S => Select This Record", "BMPTBSELECT"_sym);
+    if (LF2EDITALLOWED)
+        add("F2", "TBF2EDIT"_sym, "F2 => Edit Current Cell", "NF2"_sym);
+    else
+        menu("DISABLEF2EDITBUTTON");
+    menu(LPRINTDEFAULTALLOWED ? "ENABLEPRINTDEFAULTBUTTON" : "DISABLEPRINTDEFAULTBUTTON");
+    TBTOOLBARSHOW({});
+    return rt::Value(true);
+}
+
+// ---- showing and closing ---------------------------------------------------------------------
+
+rt::Value TBTABLE::SHOW(rt::Args a) {
+    if (!alive()) return rt::Value();
+    rt::Ref<TBTABLE> keep(this);
+    if (popup()) return show_popup(true);
+    ADDTOOLBAR({});
+    if (!TBWINDOW.is_object()) SHOWINCENTER({});
+    if (TBDIRECTADDFLAG && command_active("TBADD"_sym) && !TBWINDOW.is_object()) {
+        TBDIRECTADDFLAG = false;
+        run("TBADD"_sym);
+        if (TBWINDOW.is_object()) return rt::Value(true);
+    }
+    if (ODTLSEARCHCOLUMN.is_object() && command_active("TBVIEW"_sym) && !TBWINDOW.is_object()) {
+        run("TBVIEW"_sym);
+        if (TBWINDOW.is_object()) return rt::Value(true);
+    }
+    if (SELECTABLE) set_search_value(search_value());
+    (void)a;
+    TBDATAWINDOW::SHOW({rt::Value(0)});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::SHOWOO(rt::Args a) {
+    if (popup()) return show_popup(false);
+    if (!ASDIALOG) TBDATAWINDOW::SHOW(a);
+    if (!TBWINDOW.is_object()) SHOWINCENTER({});
+    ADDTOOLBAR({});
+    if (ASDIALOG) TBDATAWINDOW::SHOW({});
+    if (TBDIRECTADDFLAG && command_active("TBADD"_sym) && !TBWINDOW.is_object()) {
+        TBDIRECTADDFLAG = false;
+        run("TBADD"_sym);
+    }
+    return rt::Value(true);
+}
+
+void TBTABLE::set_menu(const rt::Value&) {
+    // A list shows the main window's current menu, whatever it is given.
+    TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, "MENU"_sym));
+}
+
+rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
+    gui::Element* form = as<gui::Element>(TBWINDOW);
+    if (DBLIBSTYLE && form && form->alive() && form->visible()) {
+        rt::send(TBWINDOW, "TOTOP"_sym);
+        return rt::Value();
+    }
+    if (TBBROWSER* g = grid()) g->REFRESH({});
+    return TBDATAWINDOW::ACTIVATE(e);
+}
+
+rt::Value TBTABLE::DEACTIVATE(gui::EVENT* e) {
+    if (popup() && alive() && visible()) rt::send(*this, "DESTROY"_sym);
+    return TBDATAWINDOW::DEACTIVATE(e);
+}
+
+rt::Value TBTABLE::EDITFOCUSCHANGE(gui::EVENT* e) {
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (e && (!f || f->gotfocus)) return rt::Value();
+    TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    rt::Value ctl = f ? f->control : rt::Value();
+    LASTCONTROLVALIDATION({ctl, rt::Value(false), rt::Value(this)});
+    return rt::Value();
+}
+
+rt::Value TBTABLE::CELLSELECT(rt::Args) {
+    TBBROWSER* g = grid();
+    if (!g) return rt::Value(true);
+    int now = int_of(rt::access(rt::Value(g), "CURRENTRECNO"_sym));
+    if (now != g->PREVRECNO) {
+        rt::send(*this, "TBSHOW"_sym);
+        g->PREVRECNO = now;
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::QUERYCLOSE(gui::EVENT* e) {
+    TBDATAWINDOW::QUERYCLOSE(e);
+    return run("TBEXIT"_sym);
+}
+
+rt::Value TBTABLE::TBEXIT(rt::Args) {
+    rt::Ref<TBTABLE> keep(this);
+    if (gui::Element* form = as<gui::Element>(TBWINDOW); form && form->alive()) {
+        if (truthy(rt::send(TBWINDOW, "ISVISIBLE"_sym))) return rt::Value(false);
+        if (truthy(get_if(TBWINDOW, "ISDETAIL"_sym))) {
+            rt::Value detail = get_if(TBWINDOW, "TBDETAILWINDOW"_sym);
+            if (detail.is_object() && truthy(get_if(TBWINDOW, "TBDETAILVISIBLE"_sym))) return rt::Value(false);
+            send_if(TBWINDOW, "TBDETAILDESTROY"_sym);
+            rt::Value dgrid = get_if(TBWINDOW, "TBDETAILBROWSER"_sym);
+            rt::Value dserver = get_if(dgrid, "SERVER"_sym);
+            if (AUTOCLOSESERVER && dserver.is_object() && truthy(get_if(dserver, "USED"_sym, rt::Value(true))))
+                rt::send(dserver, "CLOSE"_sym);
+        }
+        if (truthy(get_if(server(), "READONLY"_sym)) && OTBWINDOWSERVER.is_object()) {
+            rt::send(OTBWINDOWSERVER, "CLOSE"_sym);
+            OTBWINDOWSERVER = rt::Value();
+        }
+        rt::send(TBWINDOW, "DESTROY"_sym);
+        TBWINDOW = rt::Value();
+    } else {
+        TBWINDOW = rt::Value();
+    }
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::DESTROY(rt::Args a) {
+    if (!alive()) return rt::Value();
+    if (popup()) {
+        hide_popup();
+        return rt::Value();
+    }
+    rt::Ref<TBTABLE> keep(this);
+    rt::Value s = server();
+    if (AUTOCLOSESERVER && s.is_object() && truthy(get_if(s, "USED"_sym, rt::Value(true)))) rt::send(s, "CLOSE"_sym);
+    return TBDATAWINDOW::DESTROY(a);
+}
+
+// ---- SEARCHCOLUMN -----------------------------------------------------------------------
+
+rt::Value SEARCHCOLUMN::INIT(rt::Args a) {
+    SYMCOLUMN = a[0];
+    UVALUE = a[1];
+    LEXACT = a[2].is_nil() ? rt::Value(true) : a[2];
+    OPTSYMCOLUMN = a[3].is_nil() ? SYMCOLUMN : a[3];
+    OPTUVALUE = a[4].is_nil() ? UVALUE : a[4];
+    return rt::Value();
+}
+
+// ---- FILTERARRAYBROWSER ------------------------------------------------------------------
+
+rt::Value FILTERARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::Value width = a[4].is_nil() ? rt::Value(385) : a[4];
+    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    if (!OARRAYSERVER.is_object()) OARRAYSERVER = rt::Value(rt::create("FILTERARRAYSERVER"_sym, {ODBFSERVER}));
+    if (TBBROWSER* g = grid()) g->USEWITHFS({OARRAYSERVER, rt::Value(), rt::Value(), rt::Value(), ABROWSERCOL});
+    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], width, rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                              rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(true)});
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& SEARCHCOLUMN::static_class() {
+    using S = SEARCHCOLUMN;
+    static const rt::Class& c = rt::ClassDef<S>("SEARCHCOLUMN")
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .ivar("SYMCOLUMN", &S::SYMCOLUMN)
+                                    .ivar("UVALUE", &S::UVALUE)
+                                    .ivar("LEXACT", &S::LEXACT)
+                                    .ivar("OPTSYMCOLUMN", &S::OPTSYMCOLUMN)
+                                    .ivar("OPTUVALUE", &S::OPTUVALUE)
+                                    .build();
+    return c;
+}
+
+const rt::Class& FILTERARRAYBROWSER::static_class() {
+    using F = FILTERARRAYBROWSER;
+    static const rt::Class& c = rt::ClassDef<F>("FILTERARRAYBROWSER", TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("ODBFSERVER", &F::ODBFSERVER)
+                                    .ivar("OARRAYSERVER", &F::OARRAYSERVER)
+                                    .ivar("ABROWSERCOL", &F::ABROWSERCOL)
+                                    .build();
+    return c;
+}
+
+void register_table_classes() {
+    TBTABLE::static_class();
+    SEARCHCOLUMN::static_class();
+    FILTERARRAYBROWSER::static_class();
+}
+
+}  // namespace ui

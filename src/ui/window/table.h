@@ -1,0 +1,164 @@
+// TBTABLE, the browse list: a window that lists the rows of one table in
+// the program's grid, with a toolbar along its bottom and the grid's
+// right-click menu (TBENTRY), and from which rows are added, changed,
+// removed and viewed through the table's entry form (the class named by
+// TBWINDOWSYM, made on first use and kept hidden between uses), printed,
+// re-ordered, searched and edited in place with F2.
+//
+// A list class over a table derives from TBTABLE and, in its POSTINIT(a1,
+// a2, a3, a4), binds the grid (ODCBROWSER's USEWITHFS), names its entry
+// form and caption, and passes its configuration on to TBTABLE::POSTINIT:
+// (a1 ... a4, width, height, frozen columns, grid mode, search column,
+// Add, Modify, Remove, Print, Print default); nil takes the default. The
+// fourth creation argument is the options array {selectable, select by
+// Enter, lookup edit, order}.
+//
+// Keys: Alt+A/M/V/R/P/X/C/F/I/S run the commands of the toolbar buttons
+// that are active, F2 the cell edit, Ctrl+W the log; Esc closes. With
+// DBLIBSTYLE, Delete removes, Enter changes and Down on the last row adds.
+// A selectable list searches as the user types (the search text shows in
+// the search edit over the search column, or in the lookup edit of a
+// pop-up list), completes a unique key, refuses a character that matches
+// no key ("Spelling Mistake") unless new values are allowed.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/datawin.h"
+
+namespace ui {
+
+class TBBROWSER;
+
+class TBTABLE : public TBDATAWINDOW {
+    RT_CLASS(TBTABLE)
+public:
+    rt::Value TBWINDOW;
+    rt::Value TBWINDOWSYM;
+    rt::Value OTBENTRY;
+    bool AUTOCLOSESERVER = true;
+    int32_t NMARGINWIDTH = 0, NMARGINHEIGHT = 0;
+    int32_t NMINBROWSERHEIGHT = 0, NMINBROWSERWIDTH = 0;
+    bool LRESIZEBROWSER = true;
+    int32_t BROWSERPOS = 0;
+    rt::Value SYMBROWSERMODE;
+    bool SELECTABLE = false;
+    rt::Value FOREIGNSLE;
+    bool SELECTBYENTER = false;
+    bool LSELECTED = false;
+    std::string CSEARCHVALUE;
+    std::string CTYPEDVALUE;
+    rt::Value ODEFAULTSIZE;
+    bool LADDALLOWED = false, LMODIFYALLOWED = false, LREMOVEALLOWED = false;
+    bool LPRINTALLOWED = false, LF2EDITALLOWED = false, LVIEWLOGALLOWED = false;
+    bool TBDIRECTADDFLAG = false;
+    bool LPRINTDEFAULTALLOWED = false;
+    bool DBLIBSTYLE = false;
+    bool READONLY = false;
+    rt::Value OTBWINDOWSERVER;
+    bool QUERYFLAG = false;
+    rt::Value ODTLSEARCHCOLUMN;
+    rt::Value PFILTER;
+    bool LSETRESOLUTION = true;
+
+    // ---- creation and layout ----------------------------------------------------------
+    rt::Value INIT(rt::Args a) override;
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a);
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value SHOWOO(rt::Args a);
+    rt::Value RESIZE(gui::EVENT* e) override;
+    rt::Value RESIZEBROWSER(rt::Args a);
+    void set_menu(const rt::Value& m) override;
+    rt::Value ACTIVATE(gui::EVENT* e) override;
+    rt::Value DEACTIVATE(gui::EVENT* e) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value CELLSELECT(rt::Args a);
+    rt::Value QUERYCLOSE(gui::EVENT* e) override;
+    rt::Value TBEXIT(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+
+    // ---- commands -----------------------------------------------------------------------
+    rt::Value TBADD(rt::Args a);
+    rt::Value TBMODIFY(rt::Args a);
+    rt::Value TBREMOVE(rt::Args a);
+    rt::Value TBVIEW(rt::Args a);
+    rt::Value TBWINDOWDISPLAY(rt::Args a);
+    rt::Value TBWINDOWSERVER(rt::Args a);
+    rt::Value TBDISPLAY(rt::Args a);
+    rt::Value TBF2EDIT(rt::Args a);
+    rt::Value CELLEDIT(rt::Args a);
+    rt::Value TBPRINT(rt::Args a);
+    rt::Value SETFOCUSTOPREVIEWWINDOW(rt::Args a);
+    rt::Value TBORDER(rt::Args a);
+    rt::Value TBSEARCH(rt::Args a);
+    rt::Value TBVIEWLOG(rt::Args a);
+    rt::Value SEEK(rt::Args a);
+    bool ISEOF();
+    rt::Value ORDERKEYVAL();
+    // One of the button switches: the command's toolbar button and context
+    // menu item, only when the guard allows the command at all.
+    void switch_command(bool guard, rt::Symbol command, const char* menu_word, bool on);
+
+    // ---- keys, quick search and the pop-up list ---------------------------------------------
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value KEYCHAR(gui::KEYEVENT* e) override;
+    std::string search_value();
+    void set_search_value(const std::string& text);
+    rt::Value TBSELECT(rt::Args a);
+    rt::Value REPOSITIONFORSLE(rt::Args a);
+    rt::Value TAG();
+    bool ALLOWNEW();
+    bool LKEYDOWN();
+
+    // The grid, the search edit and the grid's server.
+    TBBROWSER* grid();
+    gui::Element* search_edit();
+    rt::Value server();
+
+    // The caption as the list shows it: a list opened by a lookup edit says
+    // " (Selection)" at its end.
+    std::string list_caption(const std::string& text) const;
+
+private:
+    bool selection_caption_ = false;
+    bool popup() const { return FOREIGNSLE.is_object(); }
+    // The show of a pop-up list (under its lookup edit).
+    rt::Value show_popup(bool focus_grid);
+    // Hides a pop-up list and hands its value to the lookup edit.
+    void hide_popup();
+    // The longest search text (the search edit's field spec length).
+    int search_length();
+    // Seek of a search text in the grid's server; true when found.
+    bool seek_text(const std::string& t);
+    bool command_active(rt::Symbol c) { return toolbar_active(c); }
+    rt::Value run(rt::Symbol command) { return rt::send(*this, command); }
+};
+
+// SEARCHCOLUMN(column, value, exact, second column, second value): what a
+// list looks for when it opens straight on one row.
+class SEARCHCOLUMN : public rt::Object {
+    RT_CLASS(SEARCHCOLUMN)
+public:
+    rt::Value SYMCOLUMN, UVALUE, LEXACT, OPTSYMCOLUMN, OPTUVALUE;
+    rt::Value INIT(rt::Args a);
+};
+
+// FILTERARRAYBROWSER: a list over a FILTERARRAYSERVER copy of ODBFSERVER
+// (or a subclass's own OARRAYSERVER) with the columns ABROWSERCOL; it never
+// opens an entry form.
+class FILTERARRAYBROWSER : public TBTABLE {
+    RT_CLASS(FILTERARRAYBROWSER)
+public:
+    rt::Value ODBFSERVER, OARRAYSERVER, ABROWSERCOL;
+    rt::Value POSTINIT(rt::Args a) override;
+};
+
+// The list's layout (the resource "TBTable": the grid and the search edit).
+const WindowDecl& tbtable_window();
+
+void register_table_classes();
+
+}  // namespace ui

@@ -1,0 +1,242 @@
+// The browse list's commands: the entry form (add, modify, remove, view),
+// F2 cell editing, print, order, search, the log, and the button switches.
+#include <algorithm>
+
+#include "core/serverhelp.h"
+#include "core/ui.h"
+#include "platform/gui/event.h"
+#include "platform/gui/grid.h"
+#include "platform/runtime/error.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace tablecmds {
+
+bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, "REPORTSONLY"_sym)); }
+
+// A column the user may edit in place with F2.
+bool f2_column(gui::BDATACOLUMN* c) {
+    auto* t = dynamic_cast<TBDATACOLUMN*>(c);
+    return t && t->EDITABLEBYF2 && t->editable;
+}
+
+}  // namespace tablecmds
+
+using namespace tablecmds;
+
+rt::Value TBTABLE::TBADD(rt::Args) {
+    rt::Ref<TBTABLE> keep(this);
+    // The new row must show whatever the filter says; the filter comes
+    // back when the list takes control again (at once when there is no
+    // form to open).
+    rt::Value s = server();
+    PFILTER = get_if(s, "FILTERUSUAL"_sym);
+    if (!PFILTER.is_empty()) send_if(s, "CLEARFILTER"_sym);
+    if (!list_reports_only())
+        TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
+    else
+        TBDISPLAY({});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::TBMODIFY(rt::Args) {
+    if (!list_reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(false)});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::TBREMOVE(rt::Args) {
+    if (!list_reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(true)});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::TBVIEW(rt::Args) {
+    if (!list_reports_only() && !ISEOF())
+        TBWINDOWDISPLAY({rt::Value(false), rt::Value(false), rt::Value(), rt::Value(true)});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
+    rt::Ref<TBTABLE> keep(this);
+    bool append = truthy(a[0]), remove = truthy(a[1]), view = truthy(a[3]);
+    TBBROWSER* g = grid();
+    rt::Value s = server();
+    if (g && !g->TBORDERINDEXORDER.empty()) {
+        rt::send(s, "SETORDER"_sym, {rt::Value(g->TBORDERINDEXORDER)});
+        g->TBORDERINDEXORDER.clear();
+    }
+    if (popup()) send_if(get_if(FOREIGNSLE, "OWNER"_sym), "DISABLE"_sym);
+    if (DBLIBSTYLE)
+        TBDATAWINDOW::DISABLE({});
+    else
+        rt::send(*this, "HIDE"_sym);
+    bool fresh = false;
+    if (!TBWINDOW.is_object() && TBWINDOWSYM.is_symbol() && rt::is_class(TBWINDOWSYM.symbol_value())) {
+        try {
+            TBWINDOW = rt::Value(
+                rt::create(TBWINDOWSYM.symbol_value(), {owner(), rt::Value(), TBWINDOWSERVER({}), rt::Value(this)}));
+        } catch (...) {
+            // A form that could not be made: the list comes back as it was.
+            TBWINDOW = rt::Value();
+            TBDISPLAY({});
+            throw;
+        }
+        gui::Element* f = as<gui::Element>(TBWINDOW);
+        if (!f || !f->alive()) {
+            TBWINDOW = rt::Value();
+        } else {
+            fresh = truthy(get_if(GOGLOBALCONST, "LSETRESOLUTION"_sym));
+        }
+    }
+    if (!TBWINDOW.is_object()) {
+        TBDISPLAY({});
+        return rt::Value();
+    }
+    rt::send(TBWINDOW, "TBDISPLAY"_sym, {rt::Value(append), rt::Value(remove), prop(s, "RECNO"_sym), rt::Value(view)});
+    if (fresh && LSETRESOLUTION && TBWINDOW.is_object()) {
+        MYWINDOWSIZE(TBWINDOW);
+        send_if(TBWINDOW, "SHOWINCENTER"_sym);
+    }
+    return rt::Value();
+}
+
+rt::Value TBTABLE::TBWINDOWSERVER(rt::Args) {
+    rt::Value s = server();
+    if (truthy(get_if(s, "READONLY"_sym))) {
+        OTBWINDOWSERVER = rt::send(s, "OPENNEW"_sym, {rt::Value(), rt::Value(), rt::Value(false)});
+        return OTBWINDOWSERVER;
+    }
+    return s;
+}
+
+rt::Value TBTABLE::TBDISPLAY(rt::Args) {
+    if (!alive()) return rt::Value();
+    rt::Ref<TBTABLE> keep(this);
+    TBBROWSER* g = grid();
+    rt::Value s = server();
+    if (popup() && TBWINDOW.is_object()) {
+        rt::Value fs = get_if(TBWINDOW, "SERVER"_sym);
+        if (truthy(get_if(s, "READONLY"_sym)) && fs.is_object() && truthy(get_if(fs, "USED"_sym, rt::Value(true))))
+            rt::send(s, "GOTO"_sym, {prop(fs, "RECNO"_sym)});
+        rt::assign(FOREIGNSLE, "VALUE"_sym, ORDERKEYVAL());
+    }
+    if (g) g->REFRESH({rt::Value("RETAINCURRENTROW"_sym)});
+    if (DBLIBSTYLE)
+        rt::send(*this, "ENABLE"_sym);
+    else
+        rt::send(*this, "SHOW"_sym, {rt::Value(0)});
+    if (!PFILTER.is_empty() && s.is_object()) {
+        rt::Value n = prop(s, "RECNO"_sym);
+        rt::send(s, "SETFILTER"_sym, {PFILTER});
+        PFILTER = rt::Value("");
+        rt::send(s, "GOTO"_sym, {n});
+        if (g) g->REFRESH({});
+    }
+    if (g && g->alive()) rt::send(*g, "SETFOCUS"_sym);
+    return rt::Value();
+}
+
+rt::Value TBTABLE::TBF2EDIT(rt::Args) {
+    TBBROWSER* g = grid();
+    if (!LF2EDITALLOWED || list_reports_only() || !g) return rt::Value(true);
+    gui::BDATACOLUMN* c = g->open_column(rt::Value(g->current_column()));
+    if (f2_column(c)) {
+        g->editable = true;
+        rt::send(*g, "EDIT"_sym);
+    } else {
+        core::ui().info_box(owner(), "Information", "This Column is Not Editable");
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::CELLEDIT(rt::Args a) {
+    TBBROWSER* g = grid();
+    auto* ev = as<gui::CELLEDITEVENT>(a[0]);
+    if (!g || !ev) return rt::Value();
+    int mode = ev->EDITMODE;
+    if (mode == 1 || mode == 2) {
+        rt::Value col = get_if(ev->EDITCELL, "COLUMN"_sym);
+        if (f2_column(g->open_column(col)) && LF2EDITALLOWED) {
+            g->current_mode = "CELL"_sym;
+            return rt::Value(true);
+        }
+        return rt::Value(false);
+    }
+    if (mode == 7 || mode == 3 || mode == 4) {
+        g->current_mode = SYMBROWSERMODE.is_symbol() ? SYMBROWSERMODE.symbol_value() : "ROW"_sym;
+        g->editable = false;
+        return rt::Value(true);
+    }
+    return rt::Value();
+}
+
+rt::Value TBTABLE::TBPRINT(rt::Args) {
+    TBBROWSER* g = grid();
+    if (!g) return rt::Value();
+    return g->TBBROWSERPRINT({owner(), rt::Value(caption())});
+}
+
+rt::Value TBTABLE::SETFOCUSTOPREVIEWWINDOW(rt::Args) {
+    rt::Value report = send_if(rt::Value(this), "OPRINTINGREPORT"_sym);
+    if (!report.is_object()) report = get_if(rt::Value(this), "OPRINTINGREPORT"_sym);
+    rt::Value preview = get_if(report, "OPREVIEWWINDOW"_sym);
+    if (gui::Element* p = as<gui::Element>(preview); p && p->alive() && p->visible()) {
+        rt::send(preview, "TOTOP"_sym);
+        rt::send(preview, "SETFOCUS"_sym);
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::TBORDER(rt::Args) {
+    if (!popup())
+        if (TBBROWSER* g = grid()) g->TBORDER({});
+    return rt::Value(this);
+}
+
+rt::Value TBTABLE::TBSEARCH(rt::Args) {
+    TBBROWSER* g = grid();
+    return g ? g->TBSEARCH({}) : rt::Value();
+}
+
+rt::Value TBTABLE::TBVIEWLOG(rt::Args) {
+    if (!LVIEWLOGALLOWED) return rt::Value(true);
+    rt::Value d = send_if(rt::Value(this), "VIEWLOGDESC"_sym);
+    if (d.is_array() && d.array_value().size() > 4 && rt::is_class("TRNLOGBROWSER"_sym)) {
+        rt::Value log(rt::create("TRNLOGBROWSER"_sym, {GOMAINWINDOW, rt::Value(), rt::Value(), d}));
+        rt::send(log, "SHOW"_sym);
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::SEEK(rt::Args a) {
+    TBDIRECTADDFLAG = false;
+    return rt::send(server(), "SEEK"_sym, {a[0]});
+}
+
+bool TBTABLE::ISEOF() {
+    TBBROWSER* g = grid();
+    if (!g) return true;
+    int top = g->top_recno(), bottom = g->bottom_recno(), end = g->eof_record();
+    return top == bottom && bottom == end;
+}
+
+rt::Value TBTABLE::ORDERKEYVAL() {
+    rt::Value v = popup() ? prop(FOREIGNSLE, "ORDERKEYVAL"_sym) : prop(server(), "ORDERKEYVAL"_sym);
+    TBBROWSER* g = grid();
+    if (g && !g->TBORDERINDEXORDER.empty() && !v.is_string()) v = rt::Value(rt::string_or_text(v));
+    return v;
+}
+
+void TBTABLE::switch_command(bool guard, rt::Symbol command, const char* menu_word, bool on) {
+    if (!guard) return;
+    if (on)
+        TBTOOLBARENABLE({rt::Value(command)});
+    else
+        TBTOOLBARDISABLE({rt::Value(command)});
+    send_if(OTBENTRY, rt::Symbol(std::string(on ? "ENABLE" : "DISABLE") + menu_word + "BUTTON"));
+}
+
+}  // namespace ui

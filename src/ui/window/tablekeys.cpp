@@ -1,0 +1,476 @@
+// The browse list's keys, its quick search and its life as the pop-up list
+// of a lookup edit; the class's registration.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/gui/edit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/ops.h"
+#include "ui/classdef.h"
+#include "ui/controls/mixin.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace tablekeys {
+
+std::string key_upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string key_rtrim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string key_text(const rt::Value& v, int width) {
+    return v.is_nil() ? std::string(static_cast<size_t>(width), ' ') : rt::string_or_text(v);
+}
+
+}  // namespace tablekeys
+
+using namespace tablekeys;
+
+// ---- the search text -------------------------------------------------------------------
+
+rt::Value TBTABLE::TAG() { return popup() ? get_if(FOREIGNSLE, "TAG"_sym, rt::Value("")) : rt::Value(""); }
+
+bool TBTABLE::ALLOWNEW() { return popup() && truthy(get_if(FOREIGNSLE, "ALLOWNEW"_sym)); }
+
+bool TBTABLE::LKEYDOWN() { return !popup() || truthy(get_if(FOREIGNSLE, "KEYDOWNONSELECTION"_sym)); }
+
+std::string TBTABLE::search_value() {
+    if (popup()) return rt::string_or_text(get_if(FOREIGNSLE, "USEARCHVALUE"_sym, rt::Value("")));
+    return CSEARCHVALUE;
+}
+
+void TBTABLE::set_search_value(const std::string& text) {
+    rt::Value shown(text + "_");
+    if (popup()) {
+        set_if(FOREIGNSLE, "USEARCHVALUE"_sym, rt::Value(text));
+        if (auto* e = as<gui::EDIT>(FOREIGNSLE))
+            e->set_text_value(text + "_");
+        else
+            rt::assign(FOREIGNSLE, "VALUE"_sym, shown);
+        return;
+    }
+    CSEARCHVALUE = text;
+    if (auto* e = dynamic_cast<gui::EDIT*>(search_edit())) {
+        e->set_text_value(text + "_");
+        e->set_selection(static_cast<int>(text.size()), static_cast<int>(text.size()));
+    }
+}
+
+int TBTABLE::search_length() {
+    rt::Value spec = popup() ? get_if(FOREIGNSLE, "FIELDSPEC"_sym) : get_if(rt::Value(search_edit()), "FIELDSPEC"_sym);
+    int n = int_of(get_if(spec, "LENGTH"_sym));
+    return n > 0 ? n : 255;
+}
+
+bool TBTABLE::seek_text(const std::string& t) {
+    rt::Value s = server();
+    rt::send(s, "SEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
+    return !truthy(prop(s, "EOF"_sym));
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
+    if (!e) return TBDATAWINDOW::KEYDOWN(e);
+    rt::Ref<TBTABLE> keep(this);
+    gui::Model& m = gui::model();
+    int k = e->KEYCODE();
+    uintptr_t wp = e->wparam;
+    bool alt = m.key_down(gui::VK_MENU), ctrl = m.key_down(gui::VK_CONTROL), shift = m.key_down(gui::VK_SHIFT);
+    auto used = [&](rt::Symbol command) {
+        run(command);
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    };
+    if (popup() && wp == gui::VK_F4)
+        send_if(FOREIGNSLE, "KEYF4"_sym, {rt::Value(alt), rt::Value(shift), rt::Value(ctrl)});
+    char c = static_cast<char>(std::toupper(k & 0xFF));
+    if (alt && !ctrl && !shift) {
+        if (c == 'A' && LADDALLOWED && command_active("TBADD"_sym)) return used("TBADD"_sym);
+        if (c == 'M' && LMODIFYALLOWED && command_active("TBMODIFY"_sym)) return used("TBMODIFY"_sym);
+        if (c == 'V' && wp != 118 && command_active("TBVIEW"_sym)) return used("TBVIEW"_sym);
+        if (c == 'R' && wp != 114 && LREMOVEALLOWED && command_active("TBREMOVE"_sym)) return used("TBREMOVE"_sym);
+        if (c == 'P' && LPRINTALLOWED && command_active("TBPRINT"_sym)) return used("TBPRINT"_sym);
+        if ((c == 'X' || c == 'C') && wp != 120) return used("TBEXIT"_sym);
+        if (c == 'F') return used("TBSEARCH"_sym);
+        if (c == 'I') return used("TBORDER"_sym);
+        if (c == 'S' && wp != 115) return used("TBSELECT"_sym);
+    }
+    if (!alt && !ctrl && !shift && wp == gui::VK_F2 && LF2EDITALLOWED && command_active("TBF2EDIT"_sym))
+        return used("TBF2EDIT"_sym);
+    if (ctrl && !alt && !shift && c == 'W' && LVIEWLOGALLOWED && command_active("TBADD"_sym))
+        return used("TBVIEWLOG"_sym);
+    TBBROWSER* g = grid();
+    if (DBLIBSTYLE && !alt && !ctrl && g && g->alive() && m.focus() == g) {
+        if (k == gui::VK_DELETE && LREMOVEALLOWED && command_active("TBREMOVE"_sym) && !ISEOF())
+            return used("TBREMOVE"_sym);
+        rt::Value s = server();
+        if (k == gui::VK_DOWN && LADDALLOWED && command_active("TBADD"_sym) &&
+            (int_of(prop(s, "RECNO"_sym)) == g->bottom_recno() || truthy(prop(s, "EOF"_sym))))
+            return used("TBADD"_sym);
+        if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active("TBMODIFY"_sym) && !ISEOF())
+            return used("TBMODIFY"_sym);
+    }
+    if (k == gui::VK_RETURN) LSELECTED = true;
+    if (k == gui::VK_DELETE) KEYCHAR(e);
+    if (k == gui::VK_NEXT && g) rt::send(*g, "SETFOCUS"_sym);
+    return TBDATAWINDOW::KEYDOWN(e);
+}
+
+rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
+    if (!e) return TBDATAWINDOW::KEYUP(e);
+    gui::Model& m = gui::model();
+    if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        run("TBEXIT"_sym);
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    if (e->wparam == gui::VK_TAB) {
+        KEYCHAR(e);
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return TBDATAWINDOW::KEYUP(e);
+}
+
+rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
+    if (!e) return rt::Value(true);
+    rt::Ref<TBTABLE> keep(this);
+    gui::Model& m = gui::model();
+    rt::Value s = server();
+    TBBROWSER* g = grid();
+    if (!s.is_object() || !g) return rt::Value(true);
+    auto status = [&](const char* text) { rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)}); };
+    auto recno = [&] { return prop(s, "RECNO"_sym); };
+    int max = search_length();
+    bool alt = m.key_down(gui::VK_MENU), ctrl = m.key_down(gui::VK_CONTROL);
+    uint32_t ch = e->ascii;
+    if (!alt && !ctrl && e->wparam != gui::VK_RETURN && e->wparam != gui::VK_TAB && !e->is_up()) {
+        if (ch >= 32 && ch <= 255) {
+            std::string one(1, static_cast<char>(ch));
+            if (!SELECTABLE) {
+                rt::Value n = recno();
+                if (!seek_text(one)) rt::send(s, "GOTO"_sym, {n});
+                g->REFRESH({});
+                return rt::Value(true);
+            }
+            std::string t = search_value() + one;
+            if (static_cast<int>(t.size()) > max) {
+                std::string v = search_value();
+                t = v.substr(0, v.empty() ? 0 : v.size() - 1) + one;
+            }
+            CTYPEDVALUE = t;
+            g->SUSPENDNOTIFICATION({});
+            rt::Value n = recno();
+            bool found = seek_text(t);
+            std::string f =
+                found ? key_text(prop(s, "ORDERKEYVAL"_sym), max) : std::string(static_cast<size_t>(max), ' ');
+            std::string ut = key_upper(t);
+            if (!found || ut != key_upper(f.substr(0, std::min(f.size(), t.size())))) {
+                if (ALLOWNEW()) {
+                    n = rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1);
+                    rt::send(s, "GOTO"_sym, {n});
+                    set_search_value(t);
+                    status("New Value. Press <Esc>, then <Enter> to add.");
+                } else {
+                    status("Spelling Mistake");
+                }
+            } else {
+                n = recno();
+                if (!ALLOWNEW()) {
+                    rt::send(s, "SKIP"_sym, {rt::Value(1)});
+                    std::string gk = truthy(prop(s, "EOF"_sym)) ? std::string(static_cast<size_t>(max), ' ')
+                                                                : key_text(prop(s, "ORDERKEYVAL"_sym), max);
+                    std::string a = key_upper(gk.substr(0, std::min(gk.size(), t.size())));
+                    std::string b = key_upper(f.substr(0, std::min(f.size(), t.size())));
+                    if (a > b) {
+                        std::string whole = f;
+                        whole.resize(static_cast<size_t>(std::max<int>(max, static_cast<int>(whole.size()))), ' ');
+                        t = key_rtrim(whole);
+                    }
+                }
+                set_search_value(t);
+                status("");
+            }
+            g->RESETNOTIFICATION({});
+            rt::send(s, "GOTO"_sym, {n});
+            g->REFRESH({});
+            return rt::Value(true);
+        }
+        bool del = e->KEYCODE() == gui::VK_DELETE && e->msg != gui::WM_CHAR;
+        if (SELECTABLE && (ch == 8 || del) && !search_value().empty()) {
+            rt::Value n = recno();
+            send_if(s, "SUSPENDNOTIFICATION"_sym);
+            if (del) {
+                if (seek_text("") && !truthy(prop(s, "BOF"_sym))) {
+                    n = recno();
+                    set_search_value("");
+                }
+            } else {
+                std::string v = search_value();
+                if (!CTYPEDVALUE.empty() && CTYPEDVALUE != v) v = CTYPEDVALUE + " ";
+                std::string shorter = v.substr(0, v.size() - 1);
+                if (seek_text(shorter) && !truthy(prop(s, "BOF"_sym))) {
+                    n = recno();
+                    set_search_value(shorter);
+                }
+                CTYPEDVALUE.clear();
+            }
+            send_if(s, "RESETNOTIFICATION"_sym);
+            rt::send(s, "GOTO"_sym, {n});
+            status("");
+            g->REFRESH({});
+        }
+        return rt::Value(true);
+    }
+    // Tab completes the search text as far as this row and the next agree.
+    if (e->wparam == gui::VK_TAB && SELECTABLE) {
+        std::string v = search_value();
+        rt::Value n = recno();
+        rt::send(s, "SKIP"_sym, {rt::Value(1)});
+        std::string x = key_text(prop(s, "ORDERKEYVAL"_sym), max);
+        rt::send(s, "GOTO"_sym, {n});
+        std::string y = key_text(prop(s, "ORDERKEYVAL"_sym), max);
+        for (size_t i = v.size() + 1; static_cast<int>(i) <= max; ++i) {
+            if (i > y.size() || i > x.size()) break;
+            if (std::toupper(static_cast<unsigned char>(y[i - 1])) !=
+                std::toupper(static_cast<unsigned char>(x[i - 1])))
+                break;
+            v = y.substr(0, i);
+        }
+        set_search_value(v);
+        status("");
+    }
+    return rt::Value(true);
+}
+
+// ---- picking and the pop-up list ------------------------------------------------------------
+
+rt::Value TBTABLE::TBSELECT(rt::Args) {
+    if (!SELECTBYENTER) return rt::Value(true);
+    rt::Ref<TBTABLE> keep(this);
+    if (popup()) {
+        if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+        LSELECTED = true;
+        send_if(FOREIGNSLE, "CELLDOUBLECLICK"_sym);
+        if (!truthy(prop(server(), "EOF"_sym))) set_search_value(rt::string_or_text(ORDERKEYVAL()));
+    }
+    run("TBEXIT"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
+    gui::Element* edit = as<gui::Element>(a[0]);
+    if (!edit) return rt::Value(true);
+    gui::Size def = ODEFAULTSIZE.is_object() ? gui::to_size(ODEFAULTSIZE) : size();
+    int w = std::max(def.width, NTBBUTTONS * TBTBWIDTH + 60 + NTBGAPS * TBTBGAPSIZE);
+    int h = def.height;
+    int max_x = int_of(get_if(GOGLOBALCONST, "SCREENWIDTH"_sym), 800) - 8;
+    int max_y = int_of(get_if(GOGLOBALCONST, "SCREENHEIGHT"_sym), 600) - 96;
+    gui::Point owner_origin{0, 0};
+    if (gui::Element* o = as<gui::Element>(edit->owner())) owner_origin = o->origin();
+    int y0 = owner_origin.y + edit->origin().y, y1 = y0 + edit->size().height;
+    int x0 = owner_origin.x + edit->origin().x, x1 = x0 + edit->size().width;
+    bool cut = false;
+    if (h > y0 + 4 && h > max_y - y1) {
+        h = std::max(y0 + 4, max_y - y1);
+        cut = true;
+    }
+    if (w > x1 + 4 && w > max_x - x0) w = std::max(x1 + 4, max_x - x0);
+    int x = w > max_x - x0 ? x1 + 4 - w : x0 + 4;
+    int y = h > y0 + 4 ? y1 + 6 : y0 + 4 - h + (cut ? 25 : 0);
+    rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({w, cut ? h - 25 : h}));
+    rt::assign(rt::Value(this), "ORIGIN"_sym, gui::make_point({x, y}));
+    return rt::Value(true);
+}
+
+rt::Value TBTABLE::show_popup(bool focus_grid) {
+    rt::Ref<TBTABLE> keep(this);
+    send_if(get_if(FOREIGNSLE, "OWNER"_sym), "ENABLE"_sym);
+    if (focus_grid) {
+        ADDTOOLBAR({});
+        REPOSITIONFORSLE({FOREIGNSLE});
+    } else {
+        REPOSITIONFORSLE({FOREIGNSLE});
+    }
+    std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, "VALUE"_sym, rt::Value(""))));
+    if (!v.empty() && v.back() == '_') v.pop_back();
+    set_search_value(v);
+    send_if(FOREIGNSLE, "SERVERSEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
+    rt::Value s = server();
+    if (truthy(prop(s, "EOF"_sym))) rt::send(s, "GOBOTTOM"_sym);
+    if (!focus_grid) ADDTOOLBAR({});
+    TBDATAWINDOW::SHOW({});
+    if (focus_grid)
+        if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+    return rt::Value(true);
+}
+
+void TBTABLE::hide_popup() {
+    rt::Ref<TBTABLE> keep(this);
+    rt::send(*this, "HIDE"_sym);
+    rt::Value edit = FOREIGNSLE;
+    send_if(get_if(edit, "OWNER"_sym), "TOTOP"_sym);
+    rt::send(edit, "SETFOCUS"_sym);
+    std::string value = search_value();
+    rt::assign(edit, "VALUE"_sym, rt::Value(value));
+    gui::Element* e = as<gui::Element>(edit);
+    auto post_enter = [&] {
+        if (e) e->post(gui::WM_KEYDOWN, gui::VK_RETURN, 0);
+    };
+    bool picked = rt::exact_equal(get_if(edit, "VALUE"_sym), ORDERKEYVAL());
+    send_if(edit, "CLOSETABLE"_sym);
+    bool enter = LSELECTED && truthy(get_if(edit, "LOSTFOCUSONDOUBLECLICK"_sym)) && LKEYDOWN();
+    if (picked || ALLOWNEW()) {
+        if (enter) post_enter();
+    } else if (e) {
+        std::string full = rt::string_or_text(get_if(edit, "VALUE"_sym));
+        size_t right = key_rtrim(full).size();
+        size_t b = full.find_first_not_of(' ');
+        size_t trimmed = b == std::string::npos ? 0 : key_rtrim(full).size() - b;
+        e->post(gui::EM_SETSEL, right, static_cast<intptr_t>(trimmed));
+    }
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+std::string TBTABLE::list_caption(const std::string& text) const {
+    const std::string suffix = " (Selection)";
+    if (selection_caption_ &&
+        (text.size() < suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0))
+        return text + suffix;
+    return text;
+}
+
+const rt::Class& TBTABLE::static_class() {
+    using T = TBTABLE;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<T> d = window_class<T>("TBTABLE", TBDATAWINDOW::static_class(), tbtable_window());
+        d.ivar("TBWINDOW", &T::TBWINDOW)
+            .ivar("TBWINDOWSYM", &T::TBWINDOWSYM)
+            .ivar("OTBENTRY", &T::OTBENTRY)
+            .ivar("NMARGINWIDTH", &T::NMARGINWIDTH)
+            .ivar("NMARGINHEIGHT", &T::NMARGINHEIGHT)
+            .ivar("NMINBROWSERHEIGHT", &T::NMINBROWSERHEIGHT)
+            .ivar("NMINBROWSERWIDTH", &T::NMINBROWSERWIDTH)
+            .ivar("LRESIZEBROWSER", &T::LRESIZEBROWSER)
+            .ivar("BROWSERPOS", &T::BROWSERPOS)
+            .ivar("SYMBROWSERMODE", &T::SYMBROWSERMODE)
+            .ivar("FOREIGNSLE", &T::FOREIGNSLE)
+            .ivar("LSELECTED", &T::LSELECTED)
+            .ivar("CSEARCHVALUE", &T::CSEARCHVALUE)
+            .ivar("CTYPEDVALUE", &T::CTYPEDVALUE)
+            .ivar("ODEFAULTSIZE", &T::ODEFAULTSIZE)
+            .ivar("LADDALLOWED", &T::LADDALLOWED)
+            .ivar("LMODIFYALLOWED", &T::LMODIFYALLOWED)
+            .ivar("LREMOVEALLOWED", &T::LREMOVEALLOWED)
+            .ivar("LPRINTALLOWED", &T::LPRINTALLOWED)
+            .ivar("LF2EDITALLOWED", &T::LF2EDITALLOWED)
+            .ivar("LVIEWLOGALLOWED", &T::LVIEWLOGALLOWED)
+            .ivar("TBDIRECTADDFLAG", &T::TBDIRECTADDFLAG)
+            .ivar("LPRINTDEFAULTALLOWED", &T::LPRINTDEFAULTALLOWED)
+            .ivar("DBLIBSTYLE", &T::DBLIBSTYLE)
+            .ivar("READONLY", &T::READONLY)
+            .ivar("OTBWINDOWSERVER", &T::OTBWINDOWSERVER)
+            .ivar("QUERYFLAG", &T::QUERYFLAG)
+            .ivar("ODTLSEARCHCOLUMN", &T::ODTLSEARCHCOLUMN)
+            .ivar("PFILTER", &T::PFILTER)
+            .ivar("LSETRESOLUTION", &T::LSETRESOLUTION)
+            .method("INIT", &T::INIT)
+            .method("ADDTOOLBAR", &T::ADDTOOLBAR)
+            .method("SHOWOO", &T::SHOWOO)
+            .method("RESIZEBROWSER", &T::RESIZEBROWSER)
+            .assign("CAPTION", Setter<T>([](T& t, const rt::Value& v) {
+                        std::string text = t.list_caption(rt::string_or_text(v));
+                        rt::Value self(&t);
+                        gui::LabelParts h = gui::label_parts(t.hyperlabel());
+                        if (h.ok)
+                            t.set_hyperlabel(
+                                rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(h.name), rt::Value(h.caption),
+                                                                        rt::Value(h.description), rt::Value(text)})));
+                        t.set_caption(text);
+                        return rt::Value(text);
+                    }))
+            .method("CELLSELECT", &T::CELLSELECT)
+            .method("TBEXIT", &T::TBEXIT)
+            .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run("TBEXIT"_sym); }))
+            .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
+            .access("SELECTABLE", Getter<T>([](T& t) { return rt::Value(t.SELECTABLE); }))
+            .assign("SELECTABLE", Setter<T>([](T& t, const rt::Value& v) {
+                        t.SELECTABLE = truthy(v);
+                        return v;
+                    }))
+            .access("SELECTBYENTER", Getter<T>([](T& t) { return rt::Value(t.SELECTBYENTER); }))
+            .assign("SELECTBYENTER", Setter<T>([](T& t, const rt::Value& v) {
+                        t.SELECTBYENTER = truthy(v);
+                        return v;
+                    }))
+            .access("TAG", Getter<T>([](T& t) { return t.TAG(); }))
+            .access("ALLOWNEW", Getter<T>([](T& t) { return rt::Value(t.ALLOWNEW()); }))
+            .access("LKEYDOWN", Getter<T>([](T& t) { return rt::Value(t.LKEYDOWN()); }))
+            .access("TTBTABLEATOMID", Getter<T>([](T& t) { return rt::Value(&t); }))
+            .access("TBWINDOWATTOP", Getter<T>([](T&) { return rt::Value(false); }))
+            .access("TBWINDOWATTOPONGRID", Getter<T>([](T&) { return rt::Value(false); }))
+            .method("TBSHOW", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
+            .access("OPRINTINGREPORT", Getter<T>([](T&) { return rt::Value(); }))
+            // commands
+            .method("TBADD", &T::TBADD)
+            .method("TBMODIFY", &T::TBMODIFY)
+            .method("TBREMOVE", &T::TBREMOVE)
+            .method("TBVIEW", &T::TBVIEW)
+            .method("TBWINDOWDISPLAY", &T::TBWINDOWDISPLAY)
+            .method("TBWINDOWSERVER", &T::TBWINDOWSERVER)
+            .method("TBDISPLAY", &T::TBDISPLAY)
+            .method("TBF2EDIT", &T::TBF2EDIT)
+            .method("CELLEDIT", &T::CELLEDIT)
+            .method("TBPRINT", &T::TBPRINT)
+            .method("TBPRINTDEFAULT", &T::TBPRINT)
+            .method("SETFOCUSTOPREVIEWWINDOW", &T::SETFOCUSTOPREVIEWWINDOW)
+            .method("TBORDER", &T::TBORDER)
+            .method("TBSEARCH", &T::TBSEARCH)
+            .method("TBVIEWLOG", &T::TBVIEWLOG)
+            .method("SEEK", &T::SEEK)
+            .access("ISEOF", Getter<T>([](T& t) { return rt::Value(t.ISEOF()); }))
+            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
+            // keys and the pop-up list
+            .access("SEARCHVALUE", Getter<T>([](T& t) { return rt::Value(t.search_value()); }))
+            .assign("SEARCHVALUE", Setter<T>([](T& t, const rt::Value& v) {
+                        t.set_search_value(rt::string_or_text(v));
+                        return v;
+                    }))
+            .method("TBSELECT", &T::TBSELECT)
+            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return t.TBSELECT({}); }))
+            .method("REPOSITIONFORSLE", &T::REPOSITIONFORSLE);
+        struct Switch {
+            const char* word;
+            const char* command;
+            bool T::*guard;
+        };
+        static const Switch switches[] = {
+            {"ADD", "TBADD", &T::LADDALLOWED},          {"MODIFY", "TBMODIFY", &T::LMODIFYALLOWED},
+            {"REMOVE", "TBREMOVE", &T::LREMOVEALLOWED}, {"PRINT", "TBPRINT", &T::LPRINTALLOWED},
+            {"F2EDIT", "TBF2EDIT", &T::LF2EDITALLOWED}, {"ORDER", "TBORDER", &T::LADDALLOWED}};
+        for (const Switch& s : switches)
+            for (bool on : {true, false}) {
+                std::string name = std::string(on ? "ENABLE" : "DISABLE") + s.word + "BUTTON";
+                d.method(name, Method<T>([s, on](T& t, rt::Args) {
+                             t.switch_command(t.*s.guard, rt::Symbol(s.command), s.word, on);
+                             return rt::Value(true);
+                         }));
+            }
+        return d.build();
+    }();
+    return c;
+}
+
+}  // namespace ui

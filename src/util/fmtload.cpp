@@ -1,0 +1,232 @@
+#include "util/fmtload.h"
+
+#include <cctype>
+
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace {
+
+constexpr size_t kFmtBlockSize = 20480;
+
+bool fmt_blank(std::string_view s) {
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return true;
+}
+
+bool fmt_ends(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool fmt_starts(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+
+// A comment: blank, or beginning (after blanks) with "*", "NOTE" or "&&".
+bool fmt_comment(std::string_view line) {
+    size_t p = line.find_first_not_of(" \t\r\n");
+    if (p == std::string_view::npos) return true;
+    std::string_view s = line.substr(p);
+    if (s[0] == '*' || fmt_starts(s, "&&")) return true;
+    if (s.size() < 4) return false;
+    std::string head(s.substr(0, 4));
+    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return head == "NOTE";
+}
+
+// Shows a progress text in the owner's status bar, or the main window's.
+void fmt_status(const rt::Value& owner, const std::string& text) {
+    if (owner.is_object() && rt::is_method(*owner.as_object(), "STATUSMESSAGE"_sym)) {
+        rt::send(owner, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(int32_t{1})});
+        return;
+    }
+    util::ui().status_text(text);
+}
+
+// Cuts lines out of blocks of a file into an array.
+class FmtCutter {
+public:
+    FmtCutter(rt::Array& lines, bool text_load, rt::Value owner)
+        : lines_(lines), first_(lines.size()), text_load_(text_load), owner_(std::move(owner)) {}
+
+    int32_t stored() const { return stored_; }
+
+    void feed(std::string& block, std::string& rest, bool at_end) {
+        while (!block.empty()) {
+            bool closed = fmt_ends(block, "\r\n");
+            std::string line = PARSING(block, rt::Value("\r\n"));
+            bool complete = !block.empty() || (closed && !fmt_blank(line));
+            if (!complete) {
+                rest = line;
+                break;
+            }
+            handle(line);
+            fmt_status(owner_, std::to_string(stored_));
+        }
+        if (at_end) {
+            std::string left;
+            for (char c : rest)
+                if (c != '\x1a') left += c;
+            rest.clear();
+            if (!fmt_blank(left)) handle(left);
+        }
+    }
+
+private:
+    bool last_open() const {
+        if (lines_.size() <= first_) return false;
+        const rt::Value& last = lines_.get(lines_.size());
+        if (!last.is_string()) return false;
+        std::string_view s = last.as_string();
+        return !fmt_ends(s, "}") && !fmt_starts(s, "*");
+    }
+
+    void handle(const std::string& line) {
+        if (fmt_comment(line)) {
+            if (text_load_ && !last_open()) lines_.add(rt::Value("*" + line));
+            return;
+        }
+        std::string t = rt::alltrim(line);
+        if (fmt_ends(t, ";"))
+            t.pop_back();
+        else if (!fmt_ends(t, "}"))
+            t += "}";
+        if (last_open()) {
+            rt::Value& last = lines_.at(lines_.size());
+            std::string joined(last.as_string());
+            if (text_load_) joined += ";\r\n";
+            last = rt::Value(joined + t);
+            return;
+        }
+        if (!fmt_starts(t, "{|")) t = "{||" + t;
+        lines_.add(rt::Value(t));
+        ++stored_;
+    }
+
+    rt::Array& lines_;
+    size_t first_;
+    bool text_load_;
+    rt::Value owner_;
+    int32_t stored_ = 0;
+};
+
+// Reads the file block by block through the cutter. A file that cannot be
+// opened reads as empty.
+void fmt_read(const std::string& path, FmtCutter& cutter) {
+    int h = rt::file_open(path, rt::FO_READ | rt::FO_SHARED);
+    if (h < 0) return;
+    std::string rest;
+    std::string buffer;
+    for (;;) {
+        int64_t n = rt::file_read(h, buffer, kFmtBlockSize);
+        if (n < 0) n = 0;
+        bool last = static_cast<size_t>(n) < kFmtBlockSize;
+        std::string block = rest + buffer.substr(0, static_cast<size_t>(n));
+        rest.clear();
+        cutter.feed(block, rest, last);
+        if (last) break;
+    }
+    rt::file_close(h);
+}
+
+// Compiles the texts of elements 1..count in place. False after the error
+// box when one does not compile; elements already compiled stay blocks.
+bool fmt_compile(rt::Array& lines, size_t count, const rt::Value& owner) {
+    for (size_t i = 1; i <= count && i <= lines.size(); ++i) {
+        fmt_status(owner, std::to_string(i));
+        rt::Value& e = lines.at(i);
+        if (!e.is_string()) continue;
+        std::string text(e.as_string());
+        rt::Value block;
+        if (rt::try_compile(text)) {
+            try {
+                block = rt::macro(text);
+            } catch (const rt::Error&) {
+                block = rt::Value();
+            }
+        }
+        if (!block.is_block()) {
+            std::string msg = "Syntex Error : Line No. " + rt::padl(std::to_string(i), 4) + "\r\n\r\n";
+            int64_t n = rt::mlcount(text, 80);
+            for (int64_t k = 1; k <= n; ++k) msg += rt::memoline(text, 80, k) + "\r\n";
+            util::ui().error_box(GOMAINWINDOW, msg);
+            return false;
+        }
+        e = block;
+    }
+    return true;
+}
+
+std::string fmt_existing(const rt::Value& file) {
+    if (!file.is_string()) return {};
+    return rt::find_file(file.as_string());
+}
+
+}  // namespace
+
+std::string PARSING(std::string& text, const rt::Value& separator, const rt::Value& alternative) {
+    std::string sep;
+    if (separator.is_string())
+        sep = std::string(separator.as_string());
+    else if (separator.is_logical())
+        sep = ";";
+    else
+        sep = text.find('+') != std::string::npos ? "+" : "/";
+    std::string token;
+    for (;;) {
+        std::string_view use = sep;
+        size_t at = sep.empty() ? std::string::npos : text.find(sep);
+        if (at == std::string::npos && alternative.is_string() && !alternative.as_string().empty()) {
+            use = alternative.as_string();
+            at = text.find(use);
+        }
+        if (at == std::string::npos) {
+            token = std::move(text);
+            text.clear();
+        } else {
+            token = text.substr(0, at);
+            text.erase(0, at + use.size());
+        }
+        if (!fmt_blank(token) || fmt_blank(text)) return token;
+    }
+}
+
+int32_t LOADFMT(const rt::Value& file, const rt::Value& array, const rt::Value& owner) {
+    std::string path = fmt_existing(file);
+    if (path.empty() || !array.is_array()) return 0;
+    rt::Array lines = array.as_array();
+    if (!lines.empty()) return 0;
+    rt::Value who = owner.is_nil() ? GOMAINWINDOW : owner;
+    fmt_status(who, "Please wait ... Loading Format");
+    FmtCutter cutter(lines, false, who);
+    fmt_read(path, cutter);
+    if (!fmt_compile(lines, static_cast<size_t>(cutter.stored()), who)) return 0;
+    fmt_status(who, "");
+    return cutter.stored();
+}
+
+int32_t LOADFORMAT(const rt::Value& file, const rt::Value& array, const rt::Value& owner, const rt::Value& compile) {
+    std::string path = fmt_existing(file);
+    if (path.empty() || !array.is_array()) return 0;
+    rt::Array lines = array.as_array();
+    bool compiling = compile.is_logical() ? compile.as_logical() : true;
+    rt::Value who = owner.is_nil() ? GOMAINWINDOW : owner;
+    fmt_status(who, "Please wait ... Loading Format");
+    FmtCutter cutter(lines, !compiling, who);
+    fmt_read(path, cutter);
+    if (compiling && !fmt_compile(lines, lines.size(), who)) return 0;
+    fmt_status(who, "");
+    return static_cast<int32_t>(lines.size());
+}
+
+std::string LOADFMTLINE(std::string& block, std::string& rest, rt::Array& lines, bool at_end, bool compile) {
+    FmtCutter cutter(lines, !compile, rt::Value());
+    cutter.feed(block, rest, at_end);
+    block.clear();
+    const rt::Value& first = lines.get(1);
+    return first.is_string() ? std::string(first.as_string()) : std::string();
+}
