@@ -61,7 +61,7 @@ bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr
 
 bool remark_used() { return tables::sys_int("INVREMWIDTH"_sym, 0) > 0; }
 bool cargo_used() { return tables::sys_int("CARGOWIDTH"_sym, 0) > 0; }
-bool line_disc_type() {
+bool own_disc_type_used() {
     const std::string dt = tables::sys_text("DISCTYPE"_sym);
     return dt == "R" || dt == "W" || tables::sys_flag("EDTDISCTYPE"_sym);
 }
@@ -225,7 +225,7 @@ bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& 
         put("STBOXSIZE"_sym, lines.get("CDBOXSIZE"_sym));
         if (remark_used()) put("STPART"_sym, lines.get("CDPART"_sym));
         put("STLOTDISC"_sym, lines.get("CDLOTDISC"_sym));
-        if (line_disc_type()) put("STDISCTYPE"_sym, Value("%"));
+        if (own_disc_type_used()) put("STDISCTYPE"_sym, Value("%"));
         put("STSDISCOUN"_sym, lines.get("CDSDISCOUN"_sym));
         put("STSDISCTYP"_sym, lines.get("CDSDISCTYP"_sym));
         put("STSTOCKIST"_sym, lines.get("CDSTOCKIST"_sym));
@@ -273,7 +273,7 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     put("STRATE"_sym, pk->get("PKRATE"_sym));
     put("STDISCOUNT"_sym, pk->get("PKDISCOUNT"_sym));
     put("STDISCTPR"_sym, pk->get("PKDISCTPR"_sym));
-    if (line_disc_type()) put("STDISCTYPE"_sym, pk->get("PKDISCTYPE"_sym));
+    if (own_disc_type_used()) put("STDISCTYPE"_sym, pk->get("PKDISCTYPE"_sym));
     put("STQTYIN"_sym, pk->get("PKQTY"_sym));
     put("STFREEQTY"_sym, pk->get("PKFREEQTY"_sym));
     put("STSCHBASE"_sym, pk->get("PKSCHBASE"_sym));
