@@ -232,3 +232,17 @@ TEST_F(SlipLedger, TransferViewsNameTheirLocationAndProduct) {
     EXPECT_EQ(rt::rtrim(text(access(*dtl, "STKPRODNAME"))), "Cough Syrup");
     EXPECT_EQ(rt::alltrim(text(access(*dtl, "STKPACKING"))), "100ml");
 }
+
+TEST_F(SlipLedger, PurchaseChallanViewNamesItsSupplier) {
+    auto sup = open("C_SUPMST");
+    add(*sup, {{"SUPCD", Value("S1")}, {"SUNAME", Value("Kiran Pharma")}});
+    sup->SETORDER(Value("SU_CD"), Value());
+    auto v = open("PKHDR_SUPMST");
+    ASSERT_TRUE(v->used());
+    EXPECT_EQ(rt::string_or_empty(v->CNAME), "C_PKHDR.DBF");
+    rt::assign(Value(v), "SUPMSTTBL"_sym, Value(sup));
+    add(*v, {{"SUPCD", Value("S1")}});
+    EXPECT_EQ(rt::rtrim(text(access(*v, "PARTYNAME"))), "Kiran Pharma");
+    add(*v, {{"SUPCD", Value("S9")}});
+    EXPECT_EQ(rt::rtrim(text(access(*v, "PARTYNAME"))), "");
+}
