@@ -229,6 +229,18 @@ TEST_F(LedgerPosting, PackingSlipLinesFindAndFillTheirRows) {
     EXPECT_EQ(text(*st, "STSTOCKIST"), "CU9    ");
     EXPECT_EQ(rt::rtrim(text(*st, "STPART")), "");  // the remark is not in use
     EXPECT_EQ(rows()[2], "K:A:15:4:12/1.50/2");
+
+    // With the remark and the extra text in use both are carried over.
+    set_sys("INVREMWIDTH"_sym, Value(10));
+    set_sys("CARGOWIDTH"_sym, Value(10));
+    edit(*pk, {{"PKCARGO", Value("cargo")}});
+    st->SETORDER(Value("ST_NO"), Value());
+    ASSERT_TRUE(t.SEEKOSEQNO(Value("K"), Value(15), Value(4), Value("A")));
+    ASSERT_TRUE(st->RECLOCK(Value()));
+    EXPECT_TRUE(t.UPDATEFROMPK(Value(pk), Value("K")));
+    st->COMMITANDUNLOCK();
+    EXPECT_EQ(rt::rtrim(text(*st, "STPART")), "remark");
+    EXPECT_EQ(rt::rtrim(text(*st, "STCARGO")), "cargo");
 }
 
 TEST_F(LedgerPosting, NewStockCheckPassesWithoutAskingWhenNothingCanGoNegative) {
