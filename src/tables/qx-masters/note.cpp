@@ -3,6 +3,7 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/tablekit.h"
 
