@@ -31,6 +31,8 @@ int system_box(const rt::Value& owner, const std::string& caption, const std::st
 
 }  // namespace
 
+void WindowUi::sleep_ms(unsigned ms) { gui::model().backend().pause(ms); }
+
 int WindowUi::screen_width() { return gui::model().backend().screen_size().width; }
 int WindowUi::screen_height() { return gui::model().backend().screen_size().height; }
 

@@ -27,6 +27,8 @@ public:
                     bool esc_yes = false) override;
     bool retry_cancel_box(const rt::Value& owner, const std::string& caption, const std::string& text) override;
     void log_error_box(const rt::Value& owner, const std::string& text) override;
+    // A retry's pause through the window layer (virtual time headless).
+    void sleep_ms(unsigned ms) override;
     // The window layer's screen.
     int screen_width() override;
     int screen_height() override;

@@ -16,7 +16,7 @@ namespace ui {
 
 namespace tablecmds {
 
-bool reports_only() { return truthy(get_if(GOGLOBALCONST, "REPORTSONLY"_sym)); }
+bool list_reports_only() { return truthy(get_if(GOGLOBALCONST, "REPORTSONLY"_sym)); }
 
 // A column the user may edit in place with F2.
 bool f2_column(gui::BDATACOLUMN* c) {
@@ -36,7 +36,7 @@ rt::Value TBTABLE::TBADD(rt::Args) {
     rt::Value s = server();
     PFILTER = get_if(s, "FILTERUSUAL"_sym);
     if (!PFILTER.is_empty()) send_if(s, "CLEARFILTER"_sym);
-    if (!reports_only())
+    if (!list_reports_only())
         TBWINDOWDISPLAY({rt::Value(true), rt::Value(false)});
     else
         TBDISPLAY({});
@@ -44,17 +44,17 @@ rt::Value TBTABLE::TBADD(rt::Args) {
 }
 
 rt::Value TBTABLE::TBMODIFY(rt::Args) {
-    if (!reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(false)});
+    if (!list_reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(false)});
     return rt::Value(true);
 }
 
 rt::Value TBTABLE::TBREMOVE(rt::Args) {
-    if (!reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(true)});
+    if (!list_reports_only() && !ISEOF()) TBWINDOWDISPLAY({rt::Value(false), rt::Value(true)});
     return rt::Value(true);
 }
 
 rt::Value TBTABLE::TBVIEW(rt::Args) {
-    if (!reports_only() && !ISEOF())
+    if (!list_reports_only() && !ISEOF())
         TBWINDOWDISPLAY({rt::Value(false), rt::Value(false), rt::Value(), rt::Value(true)});
     return rt::Value(true);
 }
@@ -141,7 +141,7 @@ rt::Value TBTABLE::TBDISPLAY(rt::Args) {
 
 rt::Value TBTABLE::TBF2EDIT(rt::Args) {
     TBBROWSER* g = grid();
-    if (!LF2EDITALLOWED || reports_only() || !g) return rt::Value(true);
+    if (!LF2EDITALLOWED || list_reports_only() || !g) return rt::Value(true);
     gui::BDATACOLUMN* c = g->open_column(rt::Value(g->current_column()));
     if (f2_column(c)) {
         g->editable = true;

@@ -18,12 +18,12 @@ namespace ui {
 
 namespace tablekeys {
 
-std::string upper(std::string s) {
+std::string key_upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string rtrim(std::string s) {
+std::string key_rtrim(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -74,7 +74,7 @@ int TBTABLE::search_length() {
 
 bool TBTABLE::seek_text(const std::string& t) {
     rt::Value s = server();
-    rt::send(s, "SEEK"_sym, {rt::Value(upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
+    rt::send(s, "SEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
     return !truthy(prop(s, "EOF"_sym));
 }
 
@@ -175,8 +175,8 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
             bool found = seek_text(t);
             std::string f =
                 found ? key_text(prop(s, "ORDERKEYVAL"_sym), max) : std::string(static_cast<size_t>(max), ' ');
-            std::string ut = upper(t);
-            if (!found || ut != upper(f.substr(0, std::min(f.size(), t.size())))) {
+            std::string ut = key_upper(t);
+            if (!found || ut != key_upper(f.substr(0, std::min(f.size(), t.size())))) {
                 if (ALLOWNEW()) {
                     n = rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1);
                     rt::send(s, "GOTO"_sym, {n});
@@ -191,12 +191,12 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                     rt::send(s, "SKIP"_sym, {rt::Value(1)});
                     std::string gk = truthy(prop(s, "EOF"_sym)) ? std::string(static_cast<size_t>(max), ' ')
                                                                 : key_text(prop(s, "ORDERKEYVAL"_sym), max);
-                    std::string a = upper(gk.substr(0, std::min(gk.size(), t.size())));
-                    std::string b = upper(f.substr(0, std::min(f.size(), t.size())));
+                    std::string a = key_upper(gk.substr(0, std::min(gk.size(), t.size())));
+                    std::string b = key_upper(f.substr(0, std::min(f.size(), t.size())));
                     if (a > b) {
                         std::string whole = f;
                         whole.resize(static_cast<size_t>(std::max<int>(max, static_cast<int>(whole.size()))), ' ');
-                        t = rtrim(whole);
+                        t = key_rtrim(whole);
                     }
                 }
                 set_search_value(t);
@@ -303,10 +303,10 @@ rt::Value TBTABLE::show_popup(bool focus_grid) {
     } else {
         REPOSITIONFORSLE({FOREIGNSLE});
     }
-    std::string v = rtrim(rt::string_or_text(get_if(FOREIGNSLE, "VALUE"_sym, rt::Value(""))));
+    std::string v = key_rtrim(rt::string_or_text(get_if(FOREIGNSLE, "VALUE"_sym, rt::Value(""))));
     if (!v.empty() && v.back() == '_') v.pop_back();
     set_search_value(v);
-    send_if(FOREIGNSLE, "SERVERSEEK"_sym, {rt::Value(upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
+    send_if(FOREIGNSLE, "SERVERSEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + v)), rt::Value(true)});
     rt::Value s = server();
     if (truthy(prop(s, "EOF"_sym))) rt::send(s, "GOBOTTOM"_sym);
     if (!focus_grid) ADDTOOLBAR({});
@@ -335,9 +335,9 @@ void TBTABLE::hide_popup() {
         if (enter) post_enter();
     } else if (e) {
         std::string full = rt::string_or_text(get_if(edit, "VALUE"_sym));
-        size_t right = rtrim(full).size();
+        size_t right = key_rtrim(full).size();
         size_t b = full.find_first_not_of(' ');
-        size_t trimmed = b == std::string::npos ? 0 : rtrim(full).size() - b;
+        size_t trimmed = b == std::string::npos ? 0 : key_rtrim(full).size() - b;
         e->post(gui::EM_SETSEL, right, static_cast<intptr_t>(trimmed));
     }
 }
