@@ -380,3 +380,19 @@ TEST_F(MasterForms, MasterKeysFollowTheirButtonsAndTheirModifiers) {
     md.key('X', kAlt);  // Cancel asks nothing
     EXPECT_FALSE(m.visible());
 }
+
+TEST_F(MasterForms, AFormWhoseTableCannotBeOpenedIsReportedAndTheListStays) {
+    std::remove(dir.file("TLIN.DBF").c_str());
+    std::remove(dir.file("TLIN.CDX").c_str());
+    list = make<THDRLIST>("THDRLIST");
+    rt::send(*list, "SHOW"_sym);
+    Dialog l = drive(*list);
+    l.focus("BROWSER");
+    robot.answer_box(Match::caption("Error").text("The entry form could not be opened."), Box::Ok);
+    l.key('A', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(list->TBWINDOW.is_object());
+    EXPECT_TRUE(list->visible());
+    EXPECT_EQ(focused(), "BROWSER");
+    EXPECT_TRUE(rows("THDR.DBF").empty());
+}
