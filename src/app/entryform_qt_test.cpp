@@ -1,6 +1,6 @@
 // The entry form on the Qt backend without a screen: opened from its browse
-// list on a record, its controls drawn where the dialog-unit layout puts
-// them, showing the record, with the toolbar of the mode.
+// list on a record, its controls (the layout's own texts too) drawn where
+// the dialog-unit layout puts them, showing the record, with the toolbar of the mode.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,9 +29,10 @@ TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
             EXPECT_FALSE(qtgui::widget_visible(*list));
             // Every control at the pixels of its dialog units.
             for (const ui::ControlDecl& d : formkit::kControls) {
-                if (!*d.member) continue;
-                SCOPED_TRACE(d.member);
-                gui::CONTROL* c = f->control(rt::Symbol(d.member + 3));
+                SCOPED_TRACE(d.id);
+                gui::CONTROL* c = *d.member ? f->control(rt::Symbol(d.member + 3)) : f->control(d.id);
+                // The layout's own texts are there too, with their text.
+                if (!*d.member && c) EXPECT_EQ(qtgui::widget_text(*c), d.text);
                 ASSERT_NE(c, nullptr);
                 const gui::ControlTemplate* t = f->layout()->find(d.id);
                 ASSERT_NE(t, nullptr);

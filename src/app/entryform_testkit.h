@@ -107,6 +107,11 @@ public:
         rt::assign(ctl("ODCAMT"), "VALUE"_sym, rt::Value(0));
         return rt::Value();
     }
+    // The number and the date come filled in: the party is the first to fill.
+    rt::Value TBSETFOCUS(rt::Args) override {
+        rt::send(ctl("ODCPARTY"), "SETFOCUS"_sym);
+        return rt::Value(true);
+    }
     rt::Value TBREAD(rt::Args) override {
         for (auto [m, f] : {std::pair{"ODCDOCNO", "DOCNO"_sym}, std::pair{"ODCDOCDT", "DOCDT"_sym},
                             std::pair{"ODCPARTY", "PARTY"_sym}, std::pair{"ODCAMT", "AMT"_sym}})
@@ -168,12 +173,15 @@ struct World {
         GOGLOBALCONST = rt::Value();
         GOMAINWINDOW = rt::Value();
     }
-    // The parties of the file in record order, read by a handle of their own.
-    std::vector<std::string> parties() {
+    // The documents of the file as "number party", in number order, read by
+    // a handle of their own.
+    std::vector<std::string> docs() {
         std::vector<std::string> out;
         rt::Value t(rt::create("QDOC"_sym));
+        rt::send(t, "SETORDER"_sym, {rt::Value("QD_NO")});
         for (rt::send(t, "GOTOP"_sym); !ui::truthy(rt::access(t, "EOF"_sym)); rt::send(t, "SKIP"_sym))
-            out.push_back(rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {rt::Value("PARTY"_sym)}))));
+            out.push_back(std::to_string(rt::send(t, "FIELDGET"_sym, {rt::Value("DOCNO"_sym)}).as_long()) + " " +
+                          rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {rt::Value("PARTY"_sym)}))));
         rt::send(t, "CLOSE"_sym);
         return out;
     }

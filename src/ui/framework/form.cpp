@@ -237,10 +237,17 @@ rt::Value TBFORM::SETFOCUS(rt::Args a) {
     if (!alive()) return rt::Value();
     gui::Model& m = gui::model();
     m.activate(this);
-    if (m.focus() != this && enabled())
+    rt::Ref<gui::Element> before(m.focus());
+    if (m.focus() != this && enabled()) {
         m.set_focus(this);
-    else if (m.focus() != this)
+        // Activated again, the window goes back to that control, not to
+        // itself.
+        bool inside = false;
+        for (gui::Element* e = before.get(); e && !inside; e = e->parent()) inside = e == this;
+        if (inside && before->alive() && m.focus() == this) set_last_focus(before.get());
+    } else if (m.focus() != this) {
         TBDATAWINDOW::SETFOCUS(a);
+    }
     return rt::Value();
 }
 
