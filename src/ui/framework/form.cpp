@@ -24,6 +24,30 @@ namespace formbase {
 
 rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
 
+// SETCONTROLSIZE(window, [unused], [by screen]): with the screen-resolution
+// setting on, the controls of the window's data and non-data lists take the
+// program's face, 10 points (or, by screen, a size scaled to the screen's
+// width). TRUE.
+rt::Value set_control_size(rt::Args a) {
+    rt::Value w = a[0];
+    if (!truthy(global("LSETRESOLUTION"_sym)) || !w.is_object()) return rt::Value(true);
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 10;
+    if (truthy(a[2])) {
+        double width = global("SCREENWIDTH"_sym).is_number() ? global("SCREENWIDTH"_sym).number_value() : 800;
+        f.point_size = std::max(8, static_cast<int>(8 * width / 800 + 0.5));
+    }
+    rt::Value font = gui::make_font(f);
+    for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {
+        rt::Value controls = get_if(w, list);
+        if (!controls.is_array()) continue;
+        for (const rt::Value& c : controls.array_value())
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::assign(c, "FONT"_sym, font);
+    }
+    return rt::Value(true);
+}
+
 }  // namespace formbase
 
 using namespace formbase;

@@ -175,6 +175,13 @@ public:
     void restore_edit_change(bool was_off);
 };
 
+// The entry form's class, and SETCONTROLSIZE(window, x, by screen), which
+// gives the window's controls the program's font when the screen-resolution
+// setting is on (the form calls it at each record shown).
 void register_form_classes();
+
+namespace formbase {
+rt::Value set_control_size(rt::Args a);
+}
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/model.h"
+#include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -670,4 +671,28 @@ TEST_F(Forms, AValueTooWideForItsFieldIsRefusedAndTheTableKeepsItsValue) {
     fd.key('O', kAlt);
     EXPECT_FALSE(f.visible());
     EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Typed too", 99999.99}}));
+}
+
+TEST_F(Forms, WithTheScreenResolutionSettingEachRecordShownRefontsTheControls) {
+    add_docs({{1, "Font", 10}});
+    open_list();
+    list_driver().key('M', kAlt);
+    auto face = [&](const char* member) { return gui::to_fontspec(rt::access(form().ctl(member), "FONT"_sym)); };
+    EXPECT_NE(face("ODCPARTY").face, "Microsoft Sans Serif");
+    drive(form()).key('C', kAlt);
+    rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(true));
+    list_driver().key('M', kAlt);
+    for (const char* m : {"ODCDOCNO", "ODCPARTY"}) {
+        EXPECT_EQ(face(m).face, "Microsoft Sans Serif") << m;
+        EXPECT_EQ(face(m).point_size, 10) << m;
+    }
+    // A form that keeps its own fonts says so.
+    drive(form()).key('C', kAlt);
+    gui::FontSpec courier;
+    courier.face = "Courier New";
+    rt::Value plain = gui::make_font(courier);
+    rt::assign(form().ctl("ODCAMT"), "FONT"_sym, plain);
+    form().LSETRESOLUTION = false;
+    list_driver().key('M', kAlt);
+    EXPECT_EQ(face("ODCAMT").face, "Courier New");
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/functions.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/framework/form.h"
@@ -305,6 +306,9 @@ const rt::Class& TBFORM::static_class() {
     return c;
 }
 
-void register_form_classes() { TBFORM::static_class(); }
+void register_form_classes() {
+    TBFORM::static_class();
+    if (!rt::is_function("SETCONTROLSIZE"_sym)) rt::register_function("SETCONTROLSIZE", formbase::set_control_size);
+}
 
 }  // namespace ui
