@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/globaltable.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
@@ -151,6 +153,13 @@ public:
         rt::send(s, "FIELDPUT"_sym, {rt::Value("AMT"_sym), get("ODCAMT")});
         return ui::TBFORM::TBUPDATE(a);
     }
+    // An existing document keeps its number; a super user may unlock it
+    // with F2.
+    rt::Value TBFORMAT(rt::Args) override {
+        rt::send(ctl("ODCDOCNO"), LAPPENDMODE ? "ENABLE"_sym : "DISABLE"_sym);
+        return rt::Value();
+    }
+    rt::Value F2EDITABLECONTROLS() { return rt::Value(rt::Array{ctl("ODCDOCNO")}); }
     rt::Value TBVALIDATERECORD(rt::Args) override {
         if (get("ODCAMT").number_value() < 0) return rt::Value("Amount must not be negative");
         if (rt::alltrim(rt::string_or_empty(get("ODCPARTY"))) == "SILENT") return rt::Value("INVALID_NOMESSAGE");
@@ -190,6 +199,7 @@ const rt::Class& TDOCFORM::static_class() {
     static const rt::Class& c = ui::window_class<F>("TDOCFORM", ui::TBFORM::static_class(), TDOCFORM_decl::kWindow)
                                     .method("TBValid_DOCNO", &F::TBVALID_DOCNO)
                                     .method("TBValid_PARTY", &F::TBVALID_PARTY)
+                                    .access("F2EDITABLECONTROLS", &F::F2EDITABLECONTROLS)
                                     .build();
     return c;
 }
@@ -695,4 +705,87 @@ TEST_F(Forms, WithTheScreenResolutionSettingEachRecordShownRefontsTheControls) {
     form().LSETRESOLUTION = false;
     list_driver().key('M', kAlt);
     EXPECT_EQ(face("ODCAMT").face, "Courier New");
+}
+
+TEST_F(Forms, EachOpenFormHasItsOwnIdentityInTheNumberTableUntilItGoes) {
+    ASSERT_TRUE(GLOBALOPEN());
+    auto identities = [&] {
+        std::vector<std::string> out;
+        auto a = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, true, false, "GCHECK"});
+        for (a->go_top(); !a->eof(); a->skip(1))
+            if (std::string(a->get(1).string_value()) == "A" && std::string(a->get(3).string_value()) == "GLBMI") {
+                EXPECT_EQ(rt::alltrim(std::string(a->get(4).string_value())), "TDOC-WINDOW");
+                out.push_back(std::string(a->get(2).string_value()));
+            }
+        a->close();
+        return out;
+    };
+    open_list();
+    list_driver().key('A', kAlt);
+    std::string first = form().MACHINEID;
+    // A second copy of the list and its form on the same computer.
+    rt::Ref<TDOCLIST> other = make<TDOCLIST>("TDOCLIST");
+    rt::send(*other, "SHOW"_sym);
+    Dialog od = drive(*other);
+    od.focus("BROWSER");
+    od.key('A', kAlt);
+    auto* second = ui::as<TDOCFORM>(other->TBWINDOW);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->MACHINEID, first);
+    EXPECT_EQ(second->MACHINEID.substr(0, 13), first.substr(0, 13));
+    EXPECT_EQ(first.substr(0, 13), rt::padr("PC1", 13));
+    auto ids = identities();
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::string> both{first, second->MACHINEID};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(ids, both);
+    // The second list closes with its form: its identity goes.
+    rt::send(rt::Value(second), "HIDE"_sym);
+    other->TBEXIT({});
+    EXPECT_EQ(identities(), std::vector<std::string>{first});
+}
+
+TEST_F(Forms, PlainFormKeysRunTheirCommandsOnlyAsTheirButtonsAllow) {
+    add_docs({{1, "Keyed", 10}, {2, "Second", 20}});
+    ui::TBTABLE& l = open_list();
+    Dialog d = list_driver();
+    d.key('M', kAlt);
+    TDOCFORM& f = form();
+    Dialog fd = drive(f);
+    auto docno = [&] { return ui::as<gui::Element>(f.ctl("ODCDOCNO")); };
+    // F2 unlocks the number for a super user and locks it again; Shift+F2 does nothing.
+    EXPECT_FALSE(docno()->enabled());
+    fd.key(gui::VK_F2, gui::test::kShift);
+    EXPECT_FALSE(docno()->enabled());
+    fd.key(gui::VK_F2);
+    EXPECT_TRUE(docno()->enabled());
+    fd.key(gui::VK_F2);
+    EXPECT_FALSE(docno()->enabled());
+    fd.key(gui::VK_F2);
+    EXPECT_TRUE(docno()->enabled());
+    // Alt+F9 is no Alt+X; Page Down saves a plain form (and relocks).
+    fd.set("PARTY", "Paged");
+    fd.key(gui::VK_F9, kAlt);
+    EXPECT_TRUE(f.visible());
+    fd.key(gui::VK_NEXT);
+    EXPECT_FALSE(f.visible());
+    EXPECT_FALSE(docno()->enabled());
+    EXPECT_EQ(docs()[0], (Doc{1, "Paged", 10}));
+    // Delete mode: Alt+O saves nothing, Alt+F10 counts as Alt+Y and deletes.
+    d.key(gui::VK_DOWN);
+    d.key('R', kAlt);
+    EXPECT_TRUE(f.LDELETEMODE);
+    fd.key('O', kAlt);
+    EXPECT_TRUE(f.visible());
+    fd.key(gui::VK_F2);
+    EXPECT_FALSE(docno()->enabled());
+    fd.key(gui::VK_F10, kAlt);
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Paged", 10}}));
+    EXPECT_TRUE(l.visible());
+    // View mode: Alt+E closes the form and its list.
+    d.key('V', kAlt);
+    EXPECT_TRUE(f.LVIEWMODE);
+    fd.key('E', kAlt);
+    EXPECT_FALSE(l.alive());
 }

@@ -282,6 +282,8 @@ TEST_F(MasterForms, ABillIsEnteredWithItsLinesAndRemovedWhenItsLastLineGoes) {
     TLINFORM& d = detail();
     ASSERT_TRUE(d.visible());
     EXPECT_TRUE(d.ISMASTER && d.LAPPENDMODE && d.CONTINUE);
+    // With its toolbar the line form lies over the bill, corner on corner.
+    EXPECT_EQ(d.origin(), m.origin());
     EXPECT_FALSE(m.enabled());
     Dialog dd = drive(d);
     dd.set("LITEM", "Soap");
