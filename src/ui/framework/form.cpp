@@ -12,6 +12,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -131,6 +132,21 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
 
 rt::Value TBFORM::TBDISPLAY(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
+    try {
+        display(a);
+    } catch (rt::Error& e) {
+        // A hook failed while the record was being shown: said so, and the
+        // form is left as Cancel leaves it (nothing was written).
+        CHANGEPOINTER({rt::Value(false), owner()});
+        if (!alive()) throw;
+        core::ui().error_box(self(), e.text());
+        LEDITCHANGEOFF = true;
+        if (alive()) hook("TBCANCEL"_sym);
+    }
+    return rt::Value();
+}
+
+void TBFORM::display(rt::Args a) {
     rt::Value s = server_value();
     CHANGEPOINTER({rt::Value(true), owner()});
     LAPPENDMODE = truthy(a[0]);
@@ -187,7 +203,7 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
     if (!truthy(hook("TBFORMLOAD"_sym))) {
         rt::send(self(), "SHOW"_sym);
         hook("TBCANCEL"_sym);
-        return rt::Value();
+        return;
     }
     if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) hook("UPDATELOG"_sym, {rt::Value(std::string(10, ' '))});
     if (LAPPENDMODE) hook("SETSCOPE"_sym, {rt::Value(true)});
@@ -206,13 +222,13 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
         };
         if (LDELETEMODE && bound && !truthy(hook("FIRSTDATEDELCHECK"_sym))) {
             refuse("Security Check Failed,Can't Delete");
-            return rt::Value();
+            return;
         }
         if (!OFIRSTDATECONTROL.is_object() && bound) {
             LEDITABLE = LLOCKOVERRIDE;
             if (!LEDITABLE) {
                 refuse("Security Check Failed,Can't Edit");
-                return rt::Value();
+                return;
             }
         }
     }
@@ -228,7 +244,7 @@ rt::Value TBFORM::TBDISPLAY(rt::Args a) {
         rt::send(TBDETAILBROWSER, "SETFOCUS"_sym);
         if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
     }
-    return rt::Value();
+    return;
 }
 
 rt::Value TBFORM::SHOW(rt::Args a) {

@@ -66,6 +66,8 @@ public:
     rt::Value PREINIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value TBDISPLAY(rt::Args a);
+    // TBDISPLAY's steps; a runtime error in a hook ends them.
+    void display(rt::Args a);
     rt::Value SHOW(rt::Args a) override;
     rt::Value ACTIVATE(gui::EVENT* e) override;
     // The form itself takes the focus: the control that had it is left,

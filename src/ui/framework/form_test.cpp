@@ -140,6 +140,8 @@ public:
         put("ODCDOCDT", field("DOCDT"_sym));
         put("ODCPARTY", field("PARTY"_sym));
         put("ODCAMT", field("AMT"_sym));
+        if (rt::alltrim(rt::string_or_empty(field("PARTY"_sym))) == "BROKEN")
+            throw rt::Error::make(3, "TBREAD", "The party of this document cannot be read");
         return rt::Value();
     }
     rt::Value TBUPDATE(rt::Args a) override {
@@ -406,9 +408,10 @@ TEST_F(Forms, TheRecordHookRefusesWithItsTextOrSilently) {
 }
 
 TEST_F(Forms, AHookThatFailsIsReportedAndLosesNothing) {
-    add_docs({{1, "Old Party", 10}});
-    open_list();
-    list_driver().key('M', kAlt);
+    add_docs({{1, "Old Party", 10}, {2, "BROKEN", 5}});
+    ui::TBTABLE& l = open_list();
+    Dialog d = list_driver();
+    d.key('M', kAlt);
     TDOCFORM& f = form();
     Dialog fd = drive(f);
     // A validation hook that raises: its message, and the field is held.
@@ -428,7 +431,18 @@ TEST_F(Forms, AHookThatFailsIsReportedAndLosesNothing) {
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(text("ODCPARTY"), "FAILWRITE");
     EXPECT_EQ(text("ODCAMT"), "99");
-    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Old Party", 10}}));
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Old Party", 10}, {2, "BROKEN", 5}}));
+    expect_box("Document", "Quit", gui::test::Box::Yes);
+    fd.key(gui::VK_ESCAPE);
+    // A document the form cannot read: said so, and the list comes back.
+    d.key(gui::VK_DOWN);
+    expect_box("Error", "The party of this document cannot be read", gui::test::Box::Ok);
+    d.key('M', kAlt);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(f.visible());
+    EXPECT_TRUE(l.visible());
+    EXPECT_EQ(focused(), "BROWSER");
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Old Party", 10}, {2, "BROKEN", 5}}));
 }
 
 TEST_F(Forms, FirstDateRulesHoldTheDateAfterTheLockDateAndInsideTheYear) {
