@@ -386,6 +386,15 @@ TEST_F(Forms, AHookThatRefusesKeepsTheFocusAndTheTypedText) {
     fd.key(gui::VK_TAB);
     EXPECT_EQ(focused(), "AMT");
     EXPECT_TRUE(f.LLASTCONTROLOK);
+    // OK with the mouse checks the field being left; Cancel does not.
+    fd.set("PARTY", "BAD");
+    expect_box("Error", "This party is blocked", gui::test::Box::Ok);
+    fd.click("TBOK");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(focused(), "PARTY");
+    fd.click("TBCANCEL");
+    EXPECT_FALSE(f.visible());
+    EXPECT_TRUE(docs().empty());
 }
 
 TEST_F(Forms, TheRecordHookRefusesWithItsTextOrSilently) {
