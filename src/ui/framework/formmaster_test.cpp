@@ -398,3 +398,49 @@ TEST_F(MasterForms, AFormWhoseTableCannotBeOpenedIsReportedAndTheListStays) {
     EXPECT_EQ(focused(), "BROWSER");
     EXPECT_TRUE(rows("THDR.DBF").empty());
 }
+
+namespace {
+
+// A bill whose line form has no toolbar row and sits on top of its grid.
+class THDRTOPFORM : public THDRFORM {
+    RT_CLASS(THDRTOPFORM)
+};
+const rt::Class& THDRTOPFORM::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<THDRTOPFORM>("THDRTOPFORM", THDRFORM::static_class())
+            .creatable()
+            .access("TBDETAILWINDOWATTOP", ui::Getter<THDRTOPFORM>([](THDRTOPFORM&) { return rt::Value(true); }))
+            .build();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(MasterForms, ALineFormWithoutToolbarSitsOnTheGridAndTakesTheBillsWidth) {
+    THDRTOPFORM::static_class();
+    list = make<THDRLIST>("THDRLIST");
+    list->TBWINDOWSYM = rt::Value("THDRTOPFORM"_sym);
+    rt::send(*list, "SHOW"_sym);
+    Dialog l = drive(*list);
+    l.focus("BROWSER");
+    l.key('A', kAlt);
+    THDRFORM& m = master();
+    Dialog md = drive(m);
+    md.set("HPARTY", "Top");
+    md.key(gui::VK_TAB);
+    TLINFORM& d = detail();
+    ASSERT_TRUE(d.visible());
+    EXPECT_EQ(d.TBTBHEIGHT, 0);
+    EXPECT_TRUE(d.CHANGETBHEIGHTTOZERO());
+    gui::Element* g = ui::as<gui::Element>(m.TBDETAILBROWSER);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(d.origin(), (gui::Point{m.origin().x + 5, m.origin().y + g->origin().y + g->size().height + 2}));
+    EXPECT_EQ(d.size().width, m.size().width - 10);
+    // Tab from the last field lands on OK, which saves at once.
+    Dialog dd = drive(d);
+    dd.set("LITEM", "Salt");
+    dd.set("LQTY", "1");
+    dd.key(gui::VK_TAB);
+    EXPECT_EQ(rows("TLIN.DBF"), (std::vector<std::string>{"1/Salt/1"}));
+    EXPECT_EQ(m.detail_count(), 1);
+}
