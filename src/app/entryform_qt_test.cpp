@@ -32,7 +32,9 @@ TEST(QtEntryForm, OpensOnItsLayoutWithTheRecordAndTheToolbarOfTheMode) {
                 SCOPED_TRACE(d.id);
                 gui::CONTROL* c = *d.member ? f->control(rt::Symbol(d.member + 3)) : f->control(d.id);
                 // The layout's own texts are there too, with their text.
-                if (!*d.member && c) EXPECT_EQ(qtgui::widget_text(*c), d.text);
+                if (!*d.member && c) {
+                    EXPECT_EQ(qtgui::widget_text(*c), d.text);
+                }
                 ASSERT_NE(c, nullptr);
                 const gui::ControlTemplate* t = f->layout()->find(d.id);
                 ASSERT_NE(t, nullptr);
