@@ -206,6 +206,8 @@ const rt::Class& TDOCFORM::static_class() {
     return c;
 }
 
+int int_of_value(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.as_long()) : -1; }
+
 // A document as the file holds it.
 struct Doc {
     int no;
@@ -330,6 +332,8 @@ TEST_F(Forms, AListAddsChangesRemovesAndViewsRecordsThroughItsForm) {
     EXPECT_TRUE(l.visible());
     EXPECT_EQ(docs().size(), 1u);
     EXPECT_EQ(l.grid()->shown_texts().size(), 1u);
+    // The cancelled new record leaves the list on the record saved last.
+    EXPECT_EQ(int_of_value(rt::send(l.server(), "RECNO"_sym)), 1);
 
     // Modify: the same form object, on the list's record.
     d.key('M', kAlt);
