@@ -15,6 +15,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/framework/form.h"
 #include "ui/framework/mainmenu.h"
 #include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
@@ -40,6 +41,7 @@ void register_classes() {
         register_dialog_classes();
         register_menu_classes();
         register_mainmenu_classes();
+        register_form_classes();
         register_grid_classes();
         register_table_classes();
         register_common_dialogs();

@@ -28,6 +28,8 @@
 // TBTOOLBARDISABLE, TBTOOLBARISACTIVE ...), with a black line above it.
 #pragma once
 
+#include <functional>
+
 #include "platform/gui/datawindow.h"
 #include "ui/windecl.h"
 
@@ -134,6 +136,10 @@ protected:
     void fit_surface();
     rt::Value dialog_owner_;  // the owner a dialog-style window takes
 };
+
+// Runs a check (a validation hook); a runtime error in it is shown in an
+// error box owned by the window and counts as a refusal.
+bool guarded_check(gui::WINDOW& owner, const std::function<bool()>& check);
 
 // The framework's window classes and their helpers.
 void register_datawindow_classes();
