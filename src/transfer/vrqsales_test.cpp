@@ -258,6 +258,20 @@ TEST_F(VrqSales, MissingOrDamagedSourceLeavesNoFiles) {
     EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
 }
 
+TEST_F(VrqSales, LockedSourceLeavesNoFiles) {
+    first_edition_month();
+    // Another user holds the stock ledger exclusively.
+    auto holder = rt::ref_cast<DBFSERVER>(
+        rt::create("STOCK"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+    ASSERT_TRUE(holder->used());
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("STOCK"), std::string::npos) << ui.shown.back().text;
+    EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
+    holder->CLOSE();
+}
+
 TEST_F(VrqSales, UnwritableTargetCannotCreate) {
     first_edition_month();
     int32_t upto = 0;

@@ -271,4 +271,32 @@ TEST_F(VrqWindows, EmptyMonthEntryKeepsTheWindowOpen) {
     rt::send(*w, "DESTROY"_sym);
 }
 
+TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
+    for (const char* t : {"PIHDR", "STOCK", "PURMAS", "CR2HDR", "CR2DTL", "ACCOUNT"}) check(t);
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(false), Value("C")});
+    gui::test::Dialog d = robot.driver(*w);
+    EXPECT_EQ(w->caption(), "Export Purchase Data To VRQ Files");
+    // Working date 10 April 2024: from the 26th of March to the 25th of April.
+    EXPECT_EQ(shown(rt::send(*w, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)})), "20240326");
+    EXPECT_EQ(shown(rt::send(*w, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)})), "20240425");
+    d.click("PUSHOKBUTTON");
+    EXPECT_FALSE(w->alive());
+    // The day entered is dropped: the range starts on the 1st of March.
+    EXPECT_EQ(w->DATEFROM.date_value(), rt::ymd_to_day(2024, 3, 1));
+    EXPECT_EQ(dbfread(file("TA12 044.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(VrqWindows, ShownTwiceKeepsItsRows) {
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    const size_t rows = w->PARAMARR.size();
+    GCSTOCKISTSEP = Value("B99");
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    EXPECT_EQ(w->PARAMARR.size(), rows);
+    EXPECT_EQ(rt::string_or_empty(w->MSTKCODE), "A12");
+    rt::send(*w, "DESTROY"_sym);
+}
+
 }  // namespace
