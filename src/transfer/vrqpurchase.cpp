@@ -169,6 +169,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     } catch (rt::Error& e) {
         report_stopped(e.text());
         return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
     }
     guard.complete();
     step(5, "Purchase Export Transaction Detail", "Completed !");

@@ -127,6 +127,9 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     } catch (rt::Error& e) {
         report_stopped(e.text());
         return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
     }
     guard.complete();
     step(5, "Sales Export Transaction Detail", "Completed !");

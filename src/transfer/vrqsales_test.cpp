@@ -258,6 +258,24 @@ TEST_F(VrqSales, MissingOrDamagedSourceLeavesNoFiles) {
     EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
 }
 
+TEST_F(VrqSales, CustomerNotInTheMasterGetsItsCodeAndTheState) {
+    // "C00" is not a customer, though C001 begins with it.
+    rows("CMHDR",
+         {{{"SISERIES", Value("A")}, {"SINO", Value(1)}, {"SIDATE", date(2024, 3, 2)}, {"SISTOCKIST", Value("C00")}}});
+    rows("STOCK", {{{"STSR", Value("C")},
+                    {"STSERIES", Value("A")},
+                    {"STSEQNO", Value(1)},
+                    {"STDATE", date(2024, 3, 2)},
+                    {"STPDCODE", Value("P1")},
+                    {"STQTYIN", Value(1)}}});
+    check("SIHDR");
+    check("SI2HDR");
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,CITY,STATE"),
+              (std::vector<std::string>{"C00|||KERALA", "         2|||"}));
+}
+
 TEST_F(VrqSales, LockedSourceLeavesNoFiles) {
     first_edition_month();
     // Another user holds the stock ledger exclusively.
