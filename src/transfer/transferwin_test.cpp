@@ -130,6 +130,46 @@ TEST_F(TransferRun, PurchaseArchive) {
     EXPECT_EQ(mails()[0][1], "Purchase Data for Stockist: 1234 for the month of April");
 }
 
+TEST_F(TransferRun, FilesAndArchiveOfEachKind) {
+    struct Case {
+        bool sales, purchase;
+        const char* package;
+        const char* folder;
+        std::vector<std::string> files;
+        std::string archive;
+    };
+    const std::string co = dir.win();
+    const Case cases[] = {
+        {true,
+         false,
+         "U",
+         "",
+         {co + "S1234044.DBF", co + "P1234044.DBF", co + "C1234044.DBF"},
+         "T:\\OUT\\1234044S.zip"},
+        {false, true, "U", "", {co + "T1234044.DBF", co + "D1234044.DBF"}, "T:\\OUT\\1234044P.zip"},
+        {false, false, "C", "", {co + "R1234044.DBF"}, "T:\\OUT\\1234044R.zip"},
+        {false, false, "U", "", {co + "M1234044.DBF"}, "T:\\OUT\\1234044M.zip"},
+        {false, false, "R", "X:\\RETAIL", {"X:\\RETAIL\\M1234044.DBF"}, "T:\\OUT\\1234044M.zip"},
+        {true,
+         false,
+         "R",
+         "X:\\RETAIL\\",
+         {"X:\\RETAIL\\S1234044.DBF", "X:\\RETAIL\\P1234044.DBF", "X:\\RETAIL\\C1234044.DBF"},
+         "T:\\OUT\\1234044S.zip"},
+    };
+    for (const Case& c : cases) {
+        auto t = window(c.sales, c.purchase, " T:\\OUT ", "T");
+        t->MPACKAGE = Value(c.package);
+        t->CFILEPATH = Value(c.folder);
+        EXPECT_EQ(t->files(), c.files) << c.package << c.sales << c.purchase;
+        EXPECT_EQ(t->archive(), c.archive) << c.package << c.sales << c.purchase;
+    }
+    // A purchase code of three characters is padded with a blank.
+    auto t = window(false, true, "T:", "T");
+    t->MSTKCODE = Value("A12");
+    EXPECT_EQ(t->base_name(), "A12 044");
+}
+
 TEST_F(TransferRun, MissingOrIncompleteFilesAreRefused) {
     struct Case {
         const char* name;
