@@ -4,10 +4,13 @@
 // archive behind.
 #include "transfer/transferwin.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "platform/os/config.h"
+#include "platform/os/paths.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -208,6 +211,36 @@ TEST_F(TransferRun, ArchiveThatCannotBeWrittenIsReportedAndNotLeft) {
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.file("VRQDATA"))) ++entries;
     EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(TransferRun, FullTargetDiskLeavesNoArchive) {
+    april_sales();
+    // A small file system of its own as the target, filled up to a few
+    // hundred bytes (a real full disk: needs the right to mount).
+    const std::string small = dir.file("small");
+    std::filesystem::create_directories(small);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no right to mount a small file system";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount '" + path + "'").c_str()); }
+    } unmount{small};
+    {
+        std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
+        ASSERT_TRUE(f);
+        const std::string block(512, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        std::filesystem::resize_file(small + "/filler", std::filesystem::file_size(small + "/filler") - 300);
+    }
+    auto t = window(true, false, os::to_windows(small), "Z");
+    EXPECT_FALSE(t->RUN());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text.rfind("The archive ", 0), 0u) << ui.shown[0].text;
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(small)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"filler"});
 }
 
 TEST_F(TransferRun, FloppyWithoutDiskAsksToRetry) {
