@@ -105,13 +105,11 @@ bool create_files(bool sales, const std::string& suffix) {
         const std::string cdx = folder + stem(name) + ".CDX";
         if (core::file_exists(folder + name)) core::erase_file(folder + name);
         if (core::file_exists(cdx)) core::erase_file(cdx);
-        if (!rt::is_true(t->DBFCREATE({Value(folder + name)}))) {
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + folder + name);
-            return false;
-        }
-        if (!rt::is_true(t->CREATEALLINDEX({Value("")}))) {
+        // A file that cannot be made takes the files made before it along:
+        // no empty month file is left to pass for an extracted one.
+        if (!rt::is_true(t->DBFCREATE({Value(folder + name)})) || !rt::is_true(t->CREATEALLINDEX({Value("")}))) {
             t->CLOSE();
-            core::erase_file(folder + name);
+            remove_files(sales, suffix);
             util::ui().error_box(GOMAINWINDOW, "Can not Create " + folder + name);
             return false;
         }

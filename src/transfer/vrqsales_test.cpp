@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/tabletools.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -294,12 +298,13 @@ TEST_F(VrqSales, UnwritableTargetCannotCreate) {
     first_edition_month();
     int32_t upto = 0;
     // The product file's name is held by something that cannot be replaced:
-    // the transaction file made before it stays empty, nothing is extracted.
+    // nothing is extracted and the transaction file made before it goes too.
     ASSERT_TRUE(std::filesystem::create_directory(file("P0A12034.Dbf")));
     EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown.front().text, "Can not Create " + dir.win() + "P0A12034.Dbf");
     EXPECT_FALSE(core::file_exists(dir.win() + "C0A12034.Dbf"));
+    EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
     std::filesystem::remove(file("P0A12034.Dbf"));
     // A read-only folder (not for root, who writes anyway).
     if (geteuid() == 0) return;
@@ -309,6 +314,37 @@ TEST_F(VrqSales, UnwritableTargetCannotCreate) {
     chmod(dir.str().c_str(), 0755);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.front().text.rfind("Can not Create ", 0), 0u);
+}
+
+TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
+    // The company on a small file system of its own, filled up once its
+    // tables are in place (a real full disk: needs the right to mount).
+    const std::string small = dir.file("small");
+    std::filesystem::create_directories(small);
+    if (std::system(("mount -t tmpfs -o size=2m tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no right to mount a small file system";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount '" + path + "'").c_str()); }
+    } unmount{small};
+    rt::settings().default_dir = os::to_windows(small) + "\\";
+    masters();
+    first_edition_month();
+    {
+        std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
+        ASSERT_TRUE(f);
+        const std::string block(512, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        std::filesystem::resize_file(small + "/filler", std::filesystem::file_size(small + "/filler") - 6000);
+    }
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text.rfind("Can not Create ", 0), 0u) << ui.shown[0].text;
+    for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
+        EXPECT_FALSE(std::filesystem::exists(small + "/" + f)) << f;
 }
 
 TEST_F(VrqSales, AnotherMonthLeavesTheFirstAsItWas) {
