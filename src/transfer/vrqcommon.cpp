@@ -153,6 +153,18 @@ RunGuard::~RunGuard() {
     if (!done_) remove_files(sales_, suffix_);
 }
 
+WriteWatch::WriteWatch()
+    : previous_(rt::error_handler()), scope_([this](rt::Error& e) -> Value {
+          const bool write = e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE || e.gencode == rt::EG_CORRUPTION;
+          if (write && first_.empty()) first_ = e.text();
+          if (previous_) return previous_(e);
+          throw e;
+      }) {}
+
+void WriteWatch::check() const {
+    if (failed()) throw rt::Error::make(rt::EG_WRITE, "VRQ", first_);
+}
+
 void report_stopped(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
 }
@@ -193,7 +205,7 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
 }
 
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group) {
+                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes) {
     rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
     rt::Ref<DBFSERVER> products = output("VRQSPD", "P" + suffix);
     rt::Ref<DBFSERVER> customers = output("VRQSCU", "C" + suffix);
@@ -222,6 +234,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 products->COMMITANDUNLOCK();
                 ++product_rows;
             }
+            writes.check();
         }
         const Value cust = trans->get("CUST_CODE"_sym);
         if (!customers->seek(cust, false)) {
@@ -246,6 +259,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 customers->COMMITANDUNLOCK();
                 ++customer_rows;
             }
+            writes.check();
         }
     }
     close_sales_file(*products, "PROD_CODE"_sym, product_rows);

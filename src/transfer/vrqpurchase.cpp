@@ -48,6 +48,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     const std::string suffix = purchase_suffix(r.stockist, r.upto);
     if (!create_files(false, suffix)) return false;
     RunGuard guard(false, suffix);
+    WriteWatch writes;
     try {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output("VRQPST", "T" + suffix);
@@ -107,8 +108,10 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     trans->put("PRICE"_sym, Value(price));
                     trans->COMMITANDUNLOCK();
                 }
+                writes.check();
                 ++counted;
                 add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
+                writes.check();
             }
         }
         invoices.close();
@@ -156,8 +159,10 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     trans->put("PRICE"_sym, lines->get("CDPRICE"_sym));
                     trans->COMMITANDUNLOCK();
                 }
+                writes.check();
                 ++counted;
                 add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
+                writes.check();
             }
         }
         returns.close();
@@ -171,6 +176,10 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         return false;
     } catch (std::exception& e) {
         report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
         return false;
     }
     guard.complete();

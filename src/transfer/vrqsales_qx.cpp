@@ -39,6 +39,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const std::string suffix = sales_suffix(r.stockist, r.month_day);
     if (!create_files(true, suffix)) return false;
     RunGuard guard(true, suffix);
+    WriteWatch writes;
     try {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
@@ -95,7 +96,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("BHNO"_sym))), false)
                             ? batch->get("BHEXPIRY"_sym)
                             : Value();
-                    if (!trans->APPEND(Value())) continue;
+                    if (!trans->APPEND(Value())) {
+                        writes.check();
+                        continue;
+                    }
                     trans->put("STK_CODE"_sym, Value(r.stockist));
                     trans->put("CUST_CODE"_sym, customer);
                     trans->put("PROD_CODE"_sym, code);
@@ -113,6 +117,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     trans->put("SALE_TAX"_sym, Value(tax));
                     trans->put("TRAN_TYPE"_sym, Value("SO"));
                     trans->COMMITANDUNLOCK();
+                    writes.check();
                     ++rows;
                 }
             }
@@ -122,13 +127,17 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         close_sales_file(*trans, "CUST_CODE"_sym, rows);
         trans->CLOSE();
         step(4, "Please Wait", "Adding Data in Product and Customer File...");
-        write_products_customers(r, suffix, groups, *product, *group);
+        write_products_customers(r, suffix, groups, *product, *group, writes);
         for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
     } catch (rt::Error& e) {
         report_stopped(e.text());
         return false;
     } catch (std::exception& e) {
         report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
         return false;
     }
     guard.complete();

@@ -316,35 +316,74 @@ TEST_F(VrqSales, UnwritableTargetCannotCreate) {
     EXPECT_EQ(ui.shown.front().text.rfind("Can not Create ", 0), 0u);
 }
 
-TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
-    // The company on a small file system of its own, filled up once its
-    // tables are in place (a real full disk: needs the right to mount).
-    const std::string small = dir.file("small");
-    std::filesystem::create_directories(small);
-    if (std::system(("mount -t tmpfs -o size=2m tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "no right to mount a small file system";
-    struct Unmount {
-        std::string path;
-        ~Unmount() { [[maybe_unused]] int rc = std::system(("umount '" + path + "'").c_str()); }
-    } unmount{small};
-    rt::settings().default_dir = os::to_windows(small) + "\\";
-    masters();
-    first_edition_month();
-    {
-        std::FILE* f = std::fopen((small + "/filler").c_str(), "wb");
+// A small file system of its own for the company, which the case fills up
+// leaving `room` bytes (a real full disk: needs the right to mount).
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string path) : path_(std::move(path)) {
+        std::filesystem::create_directories(path_);
+        mounted_ = std::system(("mount -t tmpfs -o size=2m tmpfs '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) [[maybe_unused]]
+            int rc = std::system(("umount '" + path_ + "'").c_str());
+    }
+    bool mounted() const { return mounted_; }
+    void fill_leaving(uintmax_t room) {
+        std::FILE* f = std::fopen((path_ + "/filler").c_str(), "wb");
         ASSERT_TRUE(f);
-        const std::string block(512, 'x');
+        const std::string block(4096, 'x');
         while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
         }
         std::fclose(f);
-        std::filesystem::resize_file(small + "/filler", std::filesystem::file_size(small + "/filler") - 6000);
+        std::filesystem::resize_file(path_ + "/filler",
+                                     std::filesystem::file_size(path_ + "/filler") / 4096 * 4096 - room);
     }
-    int32_t upto = 0;
-    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
-    ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown[0].text.rfind("Can not Create ", 0), 0u) << ui.shown[0].text;
-    for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
-        EXPECT_FALSE(std::filesystem::exists(small + "/" + f)) << f;
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
+    struct Case {
+        const char* name;
+        uintmax_t room;
+        const char* message;
+    };
+    // No room for the files; room for the files but not for their rows.
+    const Case cases[] = {{"creating", 2048, "Can not Create "},
+                          {"writing", 6 * 4096, "Write error: No space left on device"}};
+    for (const Case& c : cases) {
+        SmallDisk disk(dir.file(std::string("small_") + c.name));
+        if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system";
+        rt::settings().default_dir = os::to_windows(dir.file(std::string("small_") + c.name)) + "\\";
+        masters();
+        first_edition_month();
+        {
+            auto stock = open("STOCK");
+            for (int i = 0; i < 300; ++i)
+                add(*stock, {{"STSR", Value("C")},
+                             {"STSERIES", Value("A")},
+                             {"STSEQNO", Value(1)},
+                             {"STDATE", date(2024, 3, 1)},
+                             {"STPDCODE", Value("P1")},
+                             {"STQTYIN", Value(1)}});
+            stock->CLOSE();
+        }
+        disk.fill_leaving(c.room);
+        ui.shown.clear();
+        errors.clear();
+        int32_t upto = 0;
+        EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {})) << c.name;
+        ASSERT_FALSE(ui.shown.empty()) << c.name;
+        EXPECT_EQ(ui.shown.back().text.rfind(c.message, 0), 0u) << c.name << ": " << ui.shown.back().text;
+        // The run stops at the first failed write instead of asking row by row.
+        EXPECT_LE(ui.shown.size(), 3u) << c.name;
+        for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
+            EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("small_") + c.name + "/" + f)))
+                << c.name << " " << f;
+    }
 }
 
 TEST_F(VrqSales, AnotherMonthLeavesTheFirstAsItWas) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "platform/runtime/error.h"
 #include "transfer/vrqrun.h"
 
 namespace vrq {
@@ -36,6 +37,23 @@ private:
     std::string suffix_;
     bool done_ = false;
 };
+// Watches a run for failed writes (a full or failing disk): the table layer
+// reports them to the error handler and goes on, so a run that had one must
+// not be taken for complete. The previous handler still sees each error.
+class WriteWatch {
+public:
+    WriteWatch();
+    bool failed() const { return !first_.empty(); }
+    // Stops the run (an rt::Error) once a write has failed.
+    void check() const;
+    const std::string& first_error() const { return first_; }
+
+private:
+    std::string first_;
+    rt::ErrorHandler previous_;
+    rt::ErrorHandlerScope scope_;
+};
+
 // The error box of a run that stopped on an error.
 void report_stopped(const std::string& what);
 
@@ -73,7 +91,7 @@ private:
 // The product and customer files of a sales month from its transaction
 // file, each ended with its closing row.
 void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
-                              DBFSERVER& product, DBFSERVER& group);
+                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes);
 
 // Appends the closing row of a sales file: STK_CODE "9999" and the count
 // (rows + 1) in `count_field`.
