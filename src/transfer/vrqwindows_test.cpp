@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -131,8 +132,13 @@ protected:
         EXPECT_EQ(pw->caption(), "Transfer Sales Data To VRQ");
         EXPECT_EQ(d.text("MTRANDATE"), "03/2024");
         EXPECT_EQ(d.text("PATH"), "A:");
+        EXPECT_FALSE(d.control("PATH").enabled());
+        d.select("DRIVEL", "E-Mail");
+        EXPECT_EQ(d.text("PATH"), "C:\\VRQDATA");
+        EXPECT_FALSE(d.control("PATH").enabled());
         d.select("DRIVEL", "Q");
         EXPECT_EQ(d.text("PATH"), "Q:\\VRQDATA");
+        EXPECT_TRUE(d.control("PATH").enabled());
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(pw->alive());
         ASSERT_FALSE(ui.shown.empty());
