@@ -294,6 +294,29 @@ TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
+    saved_sets()["VRQSGRP.REP"] = {Value("/G03/")};
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03/");
+    // The picker offers the groups by name, ticked by the saved list.
+    std::string offered;
+    ui.on_select = [&](const rt::Array& names, const rt::Array& rows) {
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            rt::Array row = rows.get(i).array_value();
+            offered +=
+                rt::rtrim(rt::string_or_empty(names.get(i).array_value().get(1))) + "=" + shown(row.get(2)) + " ";
+            row.at(2) = Value(true);
+        }
+        return false;
+    };
+    robot.driver(*w).click("PBGROUPLIST");
+    EXPECT_EQ(offered, "Alpha Pharma=F Beta Labs=F Gamma Foods=T ");
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03/");
+    EXPECT_EQ(saved_sets()["VRQSGRP.REP"].size(), 1u);
+    rt::send(*w, "DESTROY"_sym);
+}
+
 TEST_F(VrqWindows, ShownTwiceKeepsItsRows) {
     rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
     rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
