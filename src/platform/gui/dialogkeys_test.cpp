@@ -259,8 +259,8 @@ TEST(ModalDialogs, ClosingOneGivesTheFocusBackToTheControlThatHadIt) {
     KeyForm f;
     Dialog d = r.driver(*f.w);
     d.focus("ENAME");
-    rt::Ref<LEAVEFORM> box = rt::ref_cast<LEAVEFORM>(
-        rt::create("LEAVEFORM"_sym, {rt::Value(f.w), rt::Value("LeaveForm"), rt::Value(true)}));
+    rt::Ref<LEAVEFORM> box =
+        rt::ref_cast<LEAVEFORM>(rt::create("LEAVEFORM"_sym, {rt::Value(f.w), rt::Value("LeaveForm"), rt::Value(true)}));
     box->build_layout_controls();
     std::string inside;
     r.on_modal(test::Match::cls("LEAVEFORM"), [&](Dialog& b) {
