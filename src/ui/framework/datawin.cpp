@@ -338,11 +338,22 @@ void TBDATAWINDOW::set_last_control_ok(bool ok) {
     if (!ok) SYMLASTINVALID = rt::Symbol();
 }
 
+bool TBDATAWINDOW::focus_taken_by_modal() const {
+    // The window the focus goes to is made active before the control is
+    // told it lost the focus; a modal loop's window is the innermost one.
+    gui::Model& m = gui::model();
+    gui::WINDOW* to = m.active_window();
+    if (!to || to != m.modal_top()) return false;
+    for (const gui::Element* e = this; e; e = e->parent())
+        if (e == to) return false;
+    return true;
+}
+
 rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     rt::Value cv = a[0];
     rt::Value target = a[2];
     gui::CONTROL* c = as<gui::CONTROL>(cv);
-    if (!c || edit_events_off() || !alive() || !shown()) return rt::Value();
+    if (!c || edit_events_off() || !alive() || !shown() || focus_taken_by_modal()) return rt::Value();
     rt::Ref<TBDATAWINDOW> keep(this);
     rt::Ref<gui::CONTROL> keep_c(c);
     // A value its field spec refused: back to it, nothing else.

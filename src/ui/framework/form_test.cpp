@@ -673,7 +673,7 @@ TEST_F(Forms, ARecordLockedByAnotherStationIsNotWrittenAndTheTypingStays) {
     Dialog fd = drive(f);
     fd.set("PARTY", "Changed here");
     expect_box("Network Error", "Keep Trying to lock record ?", gui::test::Box::No);
-    expect_box("Error", "Transaction not Saved properly", gui::test::Box::Ok);
+    expect_box("Mrwl Log Error", "Transaction not Saved properly", gui::test::Box::Ok);
     fd.key('O', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_TRUE(f.visible());
