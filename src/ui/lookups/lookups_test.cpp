@@ -1,0 +1,306 @@
+// The list over rows held in memory and the lookup edit that opens it as
+// its pick list, driven through the robot: the plain list's toolbar, size
+// and quick search; the edit's list opened by typing, F4 and the drop
+// button, rows picked by Enter and double click, Esc keeping the old value,
+// and a text that is no key keeping the focus.
+#include <gtest/gtest.h>
+
+#include "platform/gui/edit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/framework/datawin.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraytable.h"
+#include "ui/testkit.h"
+#include "ui/windecl.h"
+
+using namespace uitest;
+using gui::test::kAlt;
+
+namespace {
+
+rt::Value row(const char* name, const char* code) { return rt::Value(rt::Array{rt::Value(name), rt::Value(code)}); }
+
+// Fruit names and codes, in name order.
+rt::Value fruit_server() {
+    rt::Array structure{rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(10), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("CODE"), rt::Value("C"), rt::Value(4), rt::Value(0)})};
+    rt::Array rows{row("APPLE", "F1"), row("APRICOT", "F2"), row("BANANA", "F3"), row("BERRY", "F4"),
+                   row("CHERRY", "F5")};
+    rt::Value s(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    rt::Value order = rt::send(s, "CREATEORDER"_sym, {rt::Value("NAME")});
+    rt::send(s, "SETORDER"_sym, {order});
+    rt::send(s, "GOTOP"_sym);
+    return s;
+}
+
+rt::Value name_spec() {
+    return rt::Value(
+        rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("NAME"_sym), rt::Value("C"), rt::Value(10), rt::Value(0)}));
+}
+
+// An order form with a fruit picked from the array and a quantity; its
+// handlers note what the edit reports.
+class FRUITWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(FRUITWIN)
+public:
+    rt::Value server;
+    std::vector<std::string> heard;
+    bool refuse = false;
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        server = a[2].is_object() ? a[2] : fruit_server();
+        rt::Value edit = ui::control(*this, "ODCFRUIT"_sym);
+        // A fourth argument FALSE: the edit gets no field spec.
+        if (!(a[3].is_logical() && !a[3].logical_value())) rt::assign(edit, "FIELDSPEC"_sym, name_spec());
+        rt::assign(edit, "TBINDEXORD"_sym, rt::Value(1));
+        rt::send(edit, "CREATETABLE"_sym, {rt::Value(), server});
+        finish(kWindow, {a[0], a[1]});
+        return rt::Value();
+    }
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override {
+        auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        if (f && f->gotfocus) return rt::Value();
+        ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+        return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
+    }
+    rt::Value VALID_FRUIT(rt::Args a) {
+        heard.push_back("valid " + rt::string_or_text(a[0]));
+        return rt::Value(!refuse);
+    }
+    rt::Value PICKED_FRUIT(rt::Args a) {
+        heard.push_back("picked " + rt::string_or_text(a[0]));
+        return rt::Value(true);
+    }
+
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCFRUIT", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Fruit"},
+        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{"FruitWin", {0, 0, 200, 60}, "Fruit Order", {"MS Shell Dlg", 8}, kControls};
+};
+
+const rt::Class& FRUITWIN::static_class() {
+    using W = FRUITWIN;
+    static const rt::Class& c = ui::window_class<W>("FRUITWIN", ui::TBDATAWINDOW::static_class(), kWindow)
+                                    .method("TbSLEValid_FRUIT", &W::VALID_FRUIT)
+                                    .method("TbSLECellDoubleClick_FRUIT", &W::PICKED_FRUIT)
+                                    .build();
+    return c;
+}
+
+class ArrayLists : public UiFixture {
+protected:
+    ArrayLists() { FRUITWIN::static_class(); }
+    void SetUp() override {
+        GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
+        rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false));
+    }
+};
+
+std::string buttons(ui::TBTABLE& l) {
+    std::string s;
+    for (const rt::Value& b : l.ATBBUTTONS) {
+        gui::Element* e = ui::as<gui::Element>(b);
+        s += (s.empty() ? "" : " ") + (e ? e->name_symbol().name() : std::string("|"));
+    }
+    return s;
+}
+
+std::string current_name(const rt::Value& server) {
+    return rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {rt::Value("NAME"_sym)}));
+}
+
+// ---- the plain list ------------------------------------------------------------------------
+
+TEST_F(ArrayLists, APlainListShowsTheArrayWithItsToolbarAndSearches) {
+    rt::Value s = fruit_server();
+    auto list = make<ui::TBTABLEBARRAY>(
+        "TBTABLEBARRAY", {rt::Value(), rt::Value(), s, rt::Value(rt::Array{rt::Value(true), rt::Value(true)})});
+    rt::send(*list, "SHOW"_sym);
+    EXPECT_EQ(list->caption(), "Data List");
+    EXPECT_EQ(gui::label_parts(list->hyperlabel()).name, "TBTABLEBARRAY"_sym);
+    EXPECT_EQ(buttons(*list), "TBADD TBMODIFY TBREMOVE TBVIEW TBPRINT TBEXIT | TBORDER TBSEARCH TBSELECT");
+    EXPECT_GE(list->size().width, 9 * list->TBTBWIDTH + 60);
+    ui::TBBROWSER* g = list->grid();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->shown_texts().size(), 5u);
+    EXPECT_EQ(g->shown_texts()[2][0].substr(0, 6), "BANANA");
+
+    // The search follows the typed text; a unique start completes the key.
+    Dialog d = drive(*list);
+    rt::send(*g, "SETFOCUS"_sym);
+    d.type("B");
+    EXPECT_EQ(current_name(s), "BANANA");
+    EXPECT_EQ(list->search_value(), "B");
+    d.type("E");
+    EXPECT_EQ(current_name(s), "BERRY");
+    EXPECT_EQ(list->search_value(), "BERRY");
+    // A letter that starts no key is refused.
+    d.type("Z");
+    EXPECT_EQ(list->search_value(), "BERRY");
+    EXPECT_EQ(current_name(s), "BERRY");
+    // Esc closes the list.
+    d.type("\x1b");
+    robot.run_until_idle();
+    EXPECT_FALSE(list->alive());
+}
+
+TEST_F(ArrayLists, ThePlainListsSizeAndToolbarFollowItsRights) {
+    rt::Value s = fruit_server();
+    auto list = make<ui::TBTABLEBARRAY>("TBTABLEBARRAY", {rt::Value(), rt::Value(), s, rt::Value()});
+    rt::send(*list, "POSTINIT"_sym,
+             {rt::Value(), rt::Value(), s, rt::Value(), rt::Value(200), rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(), rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(false)});
+    rt::send(*list, "SHOW"_sym);
+    // Without Add, Modify and Remove there is no View button either.
+    EXPECT_EQ(buttons(*list), "TBEXIT | TBORDER TBSEARCH");
+    EXPECT_EQ(list->size().width, 9 * list->TBTBWIDTH + 60);
+    // Alt+A without the Add right is no command; Alt+X closes.
+    Dialog d = drive(*list);
+    rt::send(*list->grid(), "SETFOCUS"_sym);
+    d.key('A', kAlt);
+    EXPECT_TRUE(list->alive());
+    d.key('X', kAlt);
+    robot.run_until_idle();
+    EXPECT_FALSE(list->alive());
+}
+
+// ---- the lookup edit -------------------------------------------------------------------------
+
+struct Form {
+    rt::Ref<FRUITWIN> win;
+    ui::TBTABLEBARRAYSLE* edit = nullptr;
+    ui::TBTABLEBARRAY* list = nullptr;
+};
+
+class Lookups : public ArrayLists {
+protected:
+    Form open() {
+        Form f;
+        f.win = make<FRUITWIN>("FRUITWIN");
+        rt::send(*f.win, "SHOW"_sym);
+        f.edit = ui::as<ui::TBTABLEBARRAYSLE>(ui::control(*f.win, "ODCFRUIT"_sym));
+        f.list = f.edit ? f.edit->table() : nullptr;
+        robot.run_until_idle();
+        return f;
+    }
+    void TearDown() override {
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (w->alive()) rt::send(*w, "DESTROY"_sym);
+        ArrayLists::TearDown();
+    }
+    static std::string value_of(ui::TBTABLEBARRAYSLE* e) {
+        return rt::string_or_text(rt::access(rt::Value(e), "VALUE"_sym));
+    }
+};
+
+TEST_F(Lookups, TypingOpensThePickListAndEnterTakesTheRow) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(f.edit), "TOOLTIPTEXT"_sym)), "Use F4 To View List");
+    Dialog d = drive(*f.win);
+    d.set("FRUIT", "B");
+    ASSERT_TRUE(f.list->visible());
+    // The list hangs under the edit without caption bar and searches on.
+    EXPECT_EQ(buttons(*f.list), "TBADD TBMODIFY TBREMOVE TBVIEW TBPRINT TBEXIT | TBSEARCH TBSELECT");
+    EXPECT_EQ(f.list->search_value(), "B");
+    Dialog l = drive(*f.list);
+    l.type("E");
+    EXPECT_EQ(current_name(f.edit->OSERVER), "BERRY");
+    l.type("\r");
+    robot.run_until_idle();
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_EQ(value_of(f.edit).substr(0, 5), "BERRY");
+    // Enter moved the entry on past the edit, which found its value valid.
+    EXPECT_EQ(d.focus_name(), "QTY");
+    ASSERT_FALSE(f.win->heard.empty());
+    EXPECT_EQ(f.win->heard.back().substr(0, 11), "valid BERRY");
+}
+
+TEST_F(Lookups, EscKeepsTheOldValueAndAltSTakesTheRowForTheEdit) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    Dialog d = drive(*f.win);
+    // The first letter opens the list, which takes the rest of the typing
+    // and completes a key only one row starts with.
+    d.set("FRUIT", "BA");
+    ASSERT_TRUE(f.list->visible());
+    EXPECT_EQ(f.list->search_value(), "BANANA");
+    drive(*f.list).type("\x1b");
+    EXPECT_EQ(value_of(f.edit).substr(0, 6), "BANANA");
+    // F4 opens the list on the value; moving and Esc leave the value alone.
+    d.focus("FRUIT");
+    d.key(gui::VK_F4);
+    robot.run_until_idle();
+    ASSERT_TRUE(f.list->visible());
+    EXPECT_EQ(current_name(f.edit->OSERVER), "BANANA");
+    Dialog l = drive(*f.list);
+    l.key(gui::VK_UP);
+    EXPECT_EQ(current_name(f.edit->OSERVER), "APRICOT");
+    l.type("\x1b");
+    robot.run_until_idle();
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_EQ(value_of(f.edit).substr(0, 6), "BANANA");
+    // The drop button opens it too; Alt+S picks the row and tells the form.
+    d.click_edit_button("FRUIT");
+    robot.run_until_idle();
+    ASSERT_TRUE(f.list->visible());
+    rt::send(f.edit->OSERVER, "GOTOP"_sym);
+    drive(*f.list).key('S', kAlt);
+    robot.run_until_idle();
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_EQ(value_of(f.edit).substr(0, 5), "APPLE");
+    // The form heard of the pick while the edit still held its value, then
+    // the edit, left by the Enter the pick sends, found APPLE valid.
+    std::vector<std::string> heard;
+    for (const std::string& h : f.win->heard) heard.push_back(h.substr(0, h.find_first_of(" _", 7)));
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[heard.size() - 2], "picked BANANA");
+    EXPECT_EQ(heard.back(), "valid APPLE");
+    EXPECT_EQ(d.focus_name(), "QTY");
+    // The picked row stays the edit's row.
+    rt::send(f.edit->OSERVER, "GOBOTTOM"_sym);
+    EXPECT_EQ(rt::string_or_text(rt::send(rt::Value(f.edit), "FIELDGET"_sym, {rt::Value("CODE"_sym)})), "F1");
+}
+
+TEST_F(Lookups, ATextThatIsNoKeyKeepsTheFocusAndOpensTheList) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    f.edit->CALLWINDOW = false;
+    Dialog d = drive(*f.win);
+    d.set("FRUIT", "BANANAS");
+    d.type("\t");
+    robot.run_until_idle();
+    // The text stays, the list shows the nearest rows and the focus is in it.
+    EXPECT_EQ(f.edit->text_value().substr(0, 7), "BANANAS");
+    EXPECT_TRUE(f.list->visible());
+    drive(*f.list).type("\x1b");
+    robot.run_until_idle();
+    EXPECT_EQ(value_of(f.edit).substr(0, 7), "BANANAS");
+    EXPECT_EQ(d.focus_name(), "FRUIT");
+    // A key the form's handler refuses keeps the focus too; blank passes.
+    f.win->refuse = true;
+    d.set("FRUIT", "APPLE");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "FRUIT");
+    f.win->refuse = false;
+    d.set("FRUIT", "");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "QTY");
+}
+
+TEST_F(Lookups, AnEditWithoutFieldSpecSaysSoAndStillWorks) {
+    robot.answer_box(Match::any().text("FieldSpec Required"), gui::test::Box::Ok);
+    auto w = make<FRUITWIN>("FRUITWIN", {rt::Value(), rt::Value(), rt::Value(), rt::Value(false)});
+    EXPECT_TRUE(robot.all_expectations_met());
+    auto* e = ui::as<ui::TBTABLEBARRAYSLE>(ui::control(*w, "ODCFRUIT"_sym));
+    ASSERT_TRUE(e && e->table());
+}
+
+}  // namespace
