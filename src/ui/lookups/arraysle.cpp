@@ -115,16 +115,17 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     return rt::Value(true);
 }
 
-rt::Value TBTABLEBARRAYSLE::DESTROY(rt::Args a) {
-    rt::Ref<TBTABLEBARRAYSLE> keep(this);
-    rt::Value r = TBSINGLELINEEDIT::DESTROY(a);
-    if (TBTABLEBARRAY* t = table()) {
+void TBTABLEBARRAYSLE::on_detach() {
+    // The edit leaves (destroyed, or its window closed): its list ends with
+    // it, leaving the edit's server alone.
+    rt::Value list = OTABLE;
+    OTABLE = OSERVER = rt::Value();
+    if (TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list)) {
         t->FOREIGNSLE = rt::Value();
         t->AUTOCLOSESERVER = false;
-        if (t->alive()) rt::send(OTABLE, "TBEXIT"_sym);
+        if (t->alive()) rt::send(list, "TBEXIT"_sym);
     }
-    OTABLE = OSERVER = rt::Value();
-    return r;
+    TBSINGLELINEEDIT::on_detach();
 }
 
 void TBTABLEBARRAYSLE::bind_handlers() {

@@ -68,7 +68,6 @@ public:
     virtual rt::Value PREINIT(rt::Args a);
     virtual rt::Value POSTINIT(rt::Args a);
     rt::Value CREATETABLE(rt::Args a);
-    rt::Value DESTROY(rt::Args a) override;
     rt::Value DISPATCH(gui::EVENT* e) override;
 
     rt::Value SETORDER(rt::Args a);
@@ -98,6 +97,9 @@ public:
     // Whether GETDATA loads rows itself (a lookup over a table does).
     virtual bool loads_rows() const { return false; }
     TBTABLEBARRAY* table();
+
+protected:
+    void on_detach() override;
 
 private:
     rt::Value server_order();
