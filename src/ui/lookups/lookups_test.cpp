@@ -5,6 +5,9 @@
 // and a text that is no key keeping the focus.
 #include <gtest/gtest.h>
 
+#include "core/testkit.h"
+#include "core/testtables.h"
+#include "platform/gui/arrayserver.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -92,9 +95,83 @@ const rt::Class& FRUITWIN::static_class() {
     return c;
 }
 
+// A lookup of customer codes that loads its rows from the customer table
+// as the user searches: NARRAYROWS rows from the searched text on.
+class CODELOOKUP : public ui::EMPTYTBTABLEBARRAYSLE {
+    RT_CLASS(CODELOOKUP)
+public:
+    std::vector<std::string> loads;
+    bool loads_rows() const override { return true; }
+    rt::Value GETDATA(rt::Args a) override {
+        ui::TBTABLEBARRAY* t = table();
+        auto* arr = ui::as<gui::BARRAYSERVER>(OSERVER);
+        if (!t || !arr || !t->ODBF.is_object()) return rt::Value(true);
+        std::string from = rt::string_or_text(a[0]);
+        while (!from.empty() && from.back() == ' ') from.pop_back();
+        loads.push_back(from + "/" + std::to_string(NARRAYROWS));
+        rt::Value db = t->ODBF;
+        rt::send(db, "SEEK"_sym, {rt::Value(from), rt::Value(true)});
+        rt::Array rows;
+        while (!rt::is_true(rt::access(db, "EOF"_sym)) && static_cast<int>(rows.size()) < NARRAYROWS) {
+            rows.add(rt::Value(rt::Array{rt::send(db, "FIELDGET"_sym, {rt::Value("CODE"_sym)}),
+                                         rt::send(db, "FIELDGET"_sym, {rt::Value("CUNAME"_sym)})}));
+            rt::send(db, "SKIP"_sym, {rt::Value(1)});
+        }
+        arr->use(rows);
+        arr->go_top();
+        return rt::Value(true);
+    }
+};
+const rt::Class& CODELOOKUP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<CODELOOKUP>("CODELOOKUP", ui::EMPTYTBTABLEBARRAYSLE::static_class()).creatable().build();
+    return c;
+}
+
+// A window that picks a customer by code from the customer table.
+class CUSTPICKWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(CUSTPICKWIN)
+public:
+    rt::Value table;
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        table = a[2];
+        rt::Value edit = ui::control(*this, "ODCCUST"_sym);
+        rt::assign(edit, "FIELDSPEC"_sym,
+                   rt::Value(rt::create("FIELDSPEC"_sym, {gui::make_hyperlabel("CODE"_sym), rt::Value("C"),
+                                                          rt::Value(6), rt::Value(0)})));
+        rt::Array structure{rt::Value(rt::Array{rt::Value("CODE"), rt::Value("C"), rt::Value(6), rt::Value(0)}),
+                            rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(30), rt::Value(0)})};
+        rt::Value rows(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rt::Array())}));
+        rt::send(edit, "CREATETABLE"_sym, {rt::Value(), rows, rt::Value(), table});
+        finish(kWindow, {a[0], a[1]});
+        return rt::Value();
+    }
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override {
+        auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        if (f && f->gotfocus) return rt::Value();
+        ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+        return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCCUST", "CODELOOKUP", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Customer"},
+        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{"CustPickWin", {0, 0, 200, 60}, "Customer", {"MS Shell Dlg", 8}, kControls};
+};
+const rt::Class& CUSTPICKWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<CUSTPICKWIN>("CUSTPICKWIN", ui::TBDATAWINDOW::static_class(), CUSTPICKWIN::kWindow).build();
+    return c;
+}
+
 class ArrayLists : public UiFixture {
 protected:
-    ArrayLists() { FRUITWIN::static_class(); }
+    ArrayLists() {
+        FRUITWIN::static_class();
+        CODELOOKUP::static_class();
+        CUSTPICKWIN::static_class();
+    }
     void SetUp() override {
         GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
         rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false));
@@ -301,6 +378,75 @@ TEST_F(Lookups, AnEditWithoutFieldSpecSaysSoAndStillWorks) {
     EXPECT_TRUE(robot.all_expectations_met());
     auto* e = ui::as<ui::TBTABLEBARRAYSLE>(ui::control(*w, "ODCFRUIT"_sym));
     ASSERT_TRUE(e && e->table());
+}
+
+// ---- a lookup that loads its rows from a table -------------------------------------------
+
+class LoadingLookups : public Lookups {
+protected:
+    testkit::TempDir dir;
+    rt::Value table;
+    void SetUp() override {
+        Lookups::SetUp();
+        testtables::register_test_tables();
+        rt::settings().default_dir = dir.win();
+        rt::Value t(rt::create("TESTCUST"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                                rt::Value(), rt::Value(), rt::Value(2)}));
+        for (int i = 1; i <= 40; ++i) {
+            char code[8];
+            std::snprintf(code, sizeof code, "C%02d", i);
+            rt::send(t, "APPEND"_sym);
+            rt::send(t, "FIELDPUT"_sym, {rt::Value("CODE"_sym), rt::Value(code)});
+            rt::send(t, "FIELDPUT"_sym, {rt::Value("CUNAME"_sym), rt::Value(std::string("Customer ") + code)});
+        }
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+        table = rt::Value(rt::create("TESTCUST"_sym));
+        rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
+    }
+    void TearDown() override {
+        Lookups::TearDown();
+        if (table.is_object()) rt::send(table, "CLOSE"_sym);
+    }
+};
+
+TEST_F(LoadingLookups, TheSearchLoadsRowsFromTheTableAndScrollingLoadsMore) {
+    auto w = make<CUSTPICKWIN>("CUSTPICKWIN", {rt::Value(), rt::Value(), table});
+    rt::send(*w, "SHOW"_sym);
+    auto* edit = dynamic_cast<CODELOOKUP*>(ui::as<gui::CONTROL>(ui::control(*w, "ODCCUST"_sym)));
+    ASSERT_NE(edit, nullptr);
+    ui::TBTABLEBARRAY* list = edit->table();
+    ASSERT_NE(list, nullptr);
+    auto* rows = ui::as<gui::BARRAYSERVER>(edit->OSERVER);
+    ASSERT_NE(rows, nullptr);
+    Dialog d = drive(*w);
+    // "C" opens the list with fifteen rows from C on; "2" searches the
+    // table and loads fifteen rows from C2 on.
+    d.set("CUST", "C2");
+    ASSERT_TRUE(list->visible());
+    ASSERT_GE(edit->loads.size(), 2u);
+    EXPECT_EQ(edit->loads.back(), "C2/15");
+    EXPECT_EQ(list->search_value(), "C2");
+    EXPECT_EQ(rows->last_rec(), 15);
+    EXPECT_EQ(rt::string_or_text(rows->field(1)), "C20   ");
+    // A letter no code goes on with is refused, and the rows stay.
+    Dialog l = drive(*list);
+    l.type("X");
+    EXPECT_EQ(list->search_value(), "C2");
+    EXPECT_EQ(rows->last_rec(), 15);
+    EXPECT_EQ(rt::string_or_text(rows->field(1)), "C20   ");
+    // Down through the rows: the last two load fifteen more.
+    for (int i = 0; i < 14; ++i) l.key(gui::VK_DOWN);
+    EXPECT_EQ(edit->loads.back(), "C2/30");
+    EXPECT_EQ(rows->last_rec(), 21);  // C20 to C40: all there are
+    std::string current = rt::string_or_text(rows->field(1));
+    EXPECT_GT(current, "C33");
+    // Enter takes the row: the edit shows its code and the table is as it was.
+    l.type("\r");
+    robot.run_until_idle();
+    EXPECT_FALSE(list->visible());
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(edit), "VALUE"_sym)).substr(0, 3), current.substr(0, 3));
+    EXPECT_EQ(rt::access(table, "RECCOUNT"_sym).as_long(), 40);
 }
 
 }  // namespace

@@ -195,6 +195,9 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                     set_search_value(t);
                     status("New Value. Press <Esc>, then <Enter> to add.");
                 } else {
+                    // The rows loaded for the refused text give way to
+                    // those of the search text kept.
+                    load_rows(key_upper(rt::string_or_text(TAG()) + search_value()));
                     status("Spelling Mistake");
                 }
             } else {
