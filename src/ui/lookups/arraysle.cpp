@@ -348,8 +348,9 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
         return rt::Value(r);
     };
     auto text_empty = [&] {
-        std::string t = text_value();
-        return t.empty() || sle_trim(t) == "_";
+        // All blanks count as empty, as does the search mark alone.
+        std::string t = sle_trim(text_value());
+        return t.empty() || t == "_";
     };
     gui::Model& m = gui::model();
     switch (e->msg) {

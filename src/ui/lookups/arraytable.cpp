@@ -60,7 +60,14 @@ rt::Value TBTABLEBARRAY::POSTINIT(rt::Args a) {
             }
         g->USEWITHFS({a[2], rt::Value(), rt::Value(), rt::Value(), rt::Value(columns)});
     }
-    return TBTABLE::POSTINIT(a);
+    rt::Value r = TBTABLE::POSTINIT(a);
+    if (popup()) {
+        // The rows of a pick list are its lookup edit's: neither the list
+        // nor its grid closes them.
+        AUTOCLOSESERVER = false;
+        if (g) g->auto_close = false;
+    }
+    return r;
 }
 
 void TBTABLEBARRAY::set_menu(const rt::Value& m) { TBDATAWINDOW::set_menu(m); }

@@ -380,6 +380,113 @@ TEST_F(Lookups, AnEditWithoutFieldSpecSaysSoAndStillWorks) {
     ASSERT_TRUE(e && e->table());
 }
 
+TEST_F(Lookups, WhatOpensTheList) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    Dialog d = drive(*f.win);
+    auto close_list = [&] {
+        if (f.list->visible()) drive(*f.list).type("\x1b");
+        robot.run_until_idle();
+    };
+    // Only a letter opens it when digits are left to the edit.
+    f.edit->CALLWINDOWONLYONALPHAKEY = true;
+    d.set("FRUIT", "12");
+    EXPECT_FALSE(f.list->visible());
+    d.type("A");
+    EXPECT_TRUE(f.list->visible());
+    close_list();
+    f.edit->CALLWINDOWONLYONALPHAKEY = false;
+    // Backspace and "." never open it.
+    f.edit->CALLWINDOW = false;
+    d.set("FRUIT", "APPLE");
+    f.edit->CALLWINDOW = true;
+    d.type("\b.");
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_EQ(f.edit->text_value().substr(0, 5), "APPL.");
+    // With new values allowed any text passes, and F4 still opens the list.
+    f.edit->ALLOWNEW = true;
+    f.edit->CALLWINDOW = false;
+    d.set("FRUIT", "KIWI");
+    d.type("\t");
+    EXPECT_EQ(d.focus_name(), "QTY");
+    EXPECT_EQ(value_of(f.edit).substr(0, 4), "KIWI");
+    d.focus("FRUIT");
+    d.key(gui::VK_F4);
+    EXPECT_TRUE(f.list->visible());
+    close_list();
+    f.edit->ALLOWNEW = false;
+    // A list built to open by Enter does so on an empty edit; on a filled
+    // one Enter moves on.
+    rt::send(rt::Value(f.edit), "CREATETABLE"_sym, {rt::Value(), f.win->server, rt::Value(true)});
+    ui::TBTABLEBARRAY* fresh = f.edit->table();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, f.list);
+    EXPECT_FALSE(f.list->alive());
+    // The rows are the edit's: the old list took none of them along.
+    EXPECT_EQ(ui::as<gui::BARRAYSERVER>(f.edit->OSERVER)->last_rec(), 5);
+    f.list = fresh;
+    d.set("FRUIT", "");
+    d.key(gui::VK_DELETE);
+    d.type("\r");
+    EXPECT_TRUE(f.list->visible());
+    close_list();
+    d.set("FRUIT", "BERRY");
+    close_list();
+    d.focus("FRUIT");
+    d.type("\r");
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_EQ(d.focus_name(), "QTY");
+}
+
+TEST_F(Lookups, ThePickListHangsUnderItsEditWithinTheScreen) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    rt::send(rt::Value(f.edit), "OPENTABLE"_sym, {rt::Value(true)});
+    ASSERT_TRUE(f.list->visible());
+    // No caption bar, no Index button; at least nine buttons wide.
+    EXPECT_FALSE(f.list->has_style(gui::WS_CAPTION));
+    EXPECT_EQ(buttons(*f.list).find("TBORDER"), std::string::npos);
+    EXPECT_GE(f.list->size().width, 9 * f.list->TBTBWIDTH + 60);
+    const int screen_h = ui::int_of(rt::access(GOGLOBALCONST, "SCREENHEIGHT"_sym), 600);
+    EXPECT_LE(f.list->size().height, screen_h - 96);
+    // Its left edge is 4 right of the edit's (both in the screen's terms).
+    gui::Point list_left = f.list->client_to_screen({0, 0});
+    gui::Point edit_left = f.edit->client_to_screen({0, 0});
+    EXPECT_NEAR(list_left.x, edit_left.x + 4, 8);
+}
+
+TEST_F(Lookups, ValuesReadThroughTheOrdersAndThePickedRow) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    rt::Value e(f.edit);
+    // A second order, by code, for the stored value.
+    rt::Value by_code = rt::send(f.edit->OSERVER, "CREATEORDER"_sym, {rt::Value("CODE")});
+    rt::assign(e, "TBINDEXORDFORRETURNVAL"_sym, by_code);
+    rt::assign(e, "VALUE"_sym, rt::Value("cherry"));
+    EXPECT_EQ(rt::string_or_text(rt::access(e, "DISPLAYVALUE"_sym)), "CHERRY");
+    EXPECT_EQ(rt::string_or_text(rt::access(e, "RETURNVALUE"_sym)), "CHERRY");
+    rt::assign(e, "RETURNVALUE"_sym, rt::Value("F2"));
+    EXPECT_EQ(value_of(f.edit).substr(0, 7), "APRICOT");
+    // RECNO, FIELDGET and FIELDPUT stay on the row set, wherever the list is.
+    rt::assign(e, "RECNO"_sym, rt::Value(4));
+    rt::send(f.edit->OSERVER, "GOTOP"_sym);
+    EXPECT_EQ(rt::string_or_text(rt::send(e, "FIELDGET"_sym, {rt::Value("NAME"_sym)})), "BERRY");
+    rt::send(f.edit->OSERVER, "GOTOP"_sym);
+    rt::send(e, "FIELDPUT"_sym, {rt::Value("CODE"_sym), rt::Value("F9")});
+    rt::send(f.edit->OSERVER, "GOTO"_sym, {rt::Value(4)});
+    EXPECT_EQ(rt::string_or_text(rt::send(f.edit->OSERVER, "FIELDGET"_sym, {rt::Value("CODE"_sym)})), "F9");
+    // A tag must be text; the tag stays as it was.
+    rt::assign(e, "TAG"_sym, rt::Value("X"));
+    EXPECT_THROW(rt::assign(e, "TAG"_sym, rt::Value(5)), rt::Error);
+    EXPECT_EQ(rt::string_or_text(rt::access(e, "TAG"_sym)), "X");
+    // The search order set also becomes the stored value's when it has none.
+    rt::Value fresh(rt::create("EMPTYTBTABLEBARRAYSLE"_sym, {rt::Value(f.win.get()), rt::Value(900),
+                                                             gui::make_point({0, 0}), gui::make_dimension({50, 20})}));
+    rt::assign(fresh, "TBINDEXORD"_sym, rt::Value(1));
+    EXPECT_EQ(rt::access(fresh, "TBINDEXORDFORRETURNVAL"_sym).as_long(), 1);
+    rt::send(fresh, "DESTROY"_sym);
+}
+
 // ---- a lookup that loads its rows from a table -------------------------------------------
 
 class LoadingLookups : public Lookups {
