@@ -165,10 +165,67 @@ const rt::Class& CUSTPICKWIN::static_class() {
     return c;
 }
 
+// An entry form that notes the server it was given and how it was shown.
+class FRUITFORM : public ui::TBDATAWINDOW {
+    RT_CLASS(FRUITFORM)
+public:
+    rt::Value server_given, list_given;
+    std::string shown;
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        server_given = a[2];
+        list_given = a[3];
+        finish(kWindow, {a[0], a[1]});
+        return rt::Value();
+    }
+    rt::Value TBDISPLAY(rt::Args a) {
+        shown = std::string(rt::is_true(a[0])   ? "append"
+                            : rt::is_true(a[1]) ? "remove"
+                                                : "modify") +
+                " " + std::to_string(a[2].as_long());
+        rt::send(*this, "SHOW"_sym);
+        return rt::Value(true);
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Name"},
+    };
+    static constexpr ui::WindowDecl kWindow{"FruitForm", {0, 0, 150, 40}, "Fruit", {"MS Shell Dlg", 8}, kControls};
+};
+const rt::Class& FRUITFORM::static_class() {
+    static const rt::Class& c =
+        ui::window_class<FRUITFORM>("FRUITFORM", ui::TBDATAWINDOW::static_class(), FRUITFORM::kWindow)
+            .method("TBDISPLAY", &FRUITFORM::TBDISPLAY)
+            .build();
+    return c;
+}
+
+// The event target of a parameter window: notes the fruit it was asked
+// about and refuses CHERRY.
+class FRUITTARGET : public rt::Object {
+    RT_CLASS(FRUITTARGET)
+public:
+    std::vector<std::string> asked;
+};
+const rt::Class& FRUITTARGET::static_class() {
+    using T = FRUITTARGET;
+    static const rt::Class& c =
+        rt::ClassDef<T>("FRUITTARGET")
+            .creatable()
+            .method("TbSLEValid_MFRUIT", std::function<rt::Value(T&, rt::Args)>([](T& t, rt::Args a) {
+                        std::string v = rt::string_or_text(a[0]);
+                        t.asked.push_back(v.substr(0, v.find(' ')));
+                        return rt::Value(v.rfind("CHERRY", 0) != 0);
+                    }))
+            .build();
+    return c;
+}
+
 class ArrayLists : public UiFixture {
 protected:
     ArrayLists() {
         FRUITWIN::static_class();
+        FRUITFORM::static_class();
+        FRUITTARGET::static_class();
         CODELOOKUP::static_class();
         CUSTPICKWIN::static_class();
     }
@@ -244,6 +301,64 @@ TEST_F(ArrayLists, ThePlainListsSizeAndToolbarFollowItsRights) {
     d.key('X', kAlt);
     robot.run_until_idle();
     EXPECT_FALSE(list->alive());
+}
+
+TEST_F(ArrayLists, TheEntryFormWorksOnTheTableBehindTheRows) {
+    rt::Value s = fruit_server();
+    auto list = make<ui::TBTABLEBARRAY>("TBTABLEBARRAY", {rt::Value(), rt::Value(), s, rt::Value()});
+    // The table behind the rows (any server object stands for it here).
+    rt::Value table = fruit_server();
+    list->ODBF = table;
+    rt::assign(rt::Value(list.get()), "SYMFORMCLASS"_sym, rt::Value("FRUITFORM"_sym));
+    rt::send(*list, "SHOW"_sym);
+    Dialog d = drive(*list);
+    rt::send(*list->grid(), "SETFOCUS"_sym);
+    d.key(gui::VK_DOWN);
+    d.key('M', kAlt);
+    auto* form = ui::as<FRUITFORM>(list->TBWINDOW);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->server_given.object_value(), table.object_value());
+    EXPECT_EQ(form->list_given.object_value(), list.get());
+    EXPECT_EQ(form->shown, "modify 2");
+    EXPECT_FALSE(list->visible());
+    // While the form is open the list stays.
+    EXPECT_FALSE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    EXPECT_TRUE(list->alive());
+    // The form done, the list comes back; then it closes, and the form with it.
+    rt::send(*form, "HIDE"_sym);
+    rt::send(*list, "TBDISPLAY"_sym);
+    EXPECT_TRUE(list->visible());
+    EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
+    EXPECT_FALSE(list->alive());
+    EXPECT_FALSE(form->alive());
+}
+
+TEST_F(ArrayLists, TabCompletesTheSearchAndBackspaceTakesItBack) {
+    rt::Value s = fruit_server();
+    auto list = make<ui::TBTABLEBARRAY>(
+        "TBTABLEBARRAY", {rt::Value(), rt::Value(), s, rt::Value(rt::Array{rt::Value(true), rt::Value(false)})});
+    rt::send(*list, "SHOW"_sym);
+    Dialog d = drive(*list);
+    rt::send(*list->grid(), "SETFOCUS"_sym);
+    d.type("A");
+    EXPECT_EQ(list->search_value(), "A");
+    // Tab takes the current row's key whole.
+    d.key(gui::VK_TAB);
+    EXPECT_EQ(list->search_value(), "APPLE");
+    // Backspace goes back to what was typed, then one letter less.
+    d.type("\b");
+    EXPECT_EQ(list->search_value(), "A");
+    d.type("\b");
+    EXPECT_EQ(list->search_value(), "");
+    d.type("\b");
+    EXPECT_EQ(list->search_value(), "");
+    // F2 on a column not editable by F2 says so and changes nothing.
+    list->LF2EDITALLOWED = true;
+    robot.answer_box(Match::any().text("This Column is Not Editable"), gui::test::Box::Ok);
+    rt::send(*list, "TBF2EDIT"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(list->grid()->editable);
+    rt::send(*list, "TBEXIT"_sym);
 }
 
 // ---- the lookup edit -------------------------------------------------------------------------
@@ -485,6 +600,37 @@ TEST_F(Lookups, ValuesReadThroughTheOrdersAndThePickedRow) {
     rt::assign(fresh, "TBINDEXORD"_sym, rt::Value(1));
     EXPECT_EQ(rt::access(fresh, "TBINDEXORDFORRETURNVAL"_sym).as_long(), 1);
     rt::send(fresh, "DESTROY"_sym);
+}
+
+TEST_F(Lookups, AParameterWindowHearsItsLookupEditsThroughItsTarget) {
+    rt::Ref<FRUITTARGET> t = rt::ref_cast<FRUITTARGET>(rt::create("FRUITTARGET"_sym));
+    rt::Value w(rt::create("PARAMETERDATAWINDOW"_sym, {rt::Value()}));
+    std::vector<rt::Value> fruit{rt::Value(1),  rt::Value(2), rt::Value("Fruit"), rt::Value(8), rt::Value("MFRUIT"_sym),
+                                 rt::Value(10), rt::Value(),  name_spec(),        rt::Value(),  rt::Value(),
+                                 rt::Value(),   rt::Value()};
+    fruit.resize(14);
+    fruit[12] = rt::Value("EMPTYTBTABLEBARRAYSLE"_sym);  // the row's actual class
+    rt::send(w, "ADDPARAM"_sym, rt::Args(fruit.data(), fruit.size()));
+    std::vector<rt::Value> qty{rt::Value(2), rt::Value(2),          rt::Value("Qty"),
+                               rt::Value(8), rt::Value("MQTY"_sym), rt::Value(6)};
+    qty.resize(14);
+    rt::send(w, "ADDPARAM"_sym, rt::Args(qty.data(), qty.size()));
+    rt::send(w, "DRAWPARAM"_sym, {rt::Value("Fruit Export"), rt::Value(), rt::Value(t)});
+    rt::Value edit = rt::send(w, "GETCONTROL"_sym, {rt::Value("MFRUIT"_sym)});
+    auto* e = ui::as<ui::TBTABLEBARRAYSLE>(edit);
+    ASSERT_NE(e, nullptr);
+    rt::send(edit, "CREATETABLE"_sym, {rt::Value(), fruit_server()});
+    rt::send(w, "SHOW"_sym);
+    e->CALLWINDOW = false;
+    Dialog d = drive(*ui::as<gui::WINDOW>(w));
+    d.set("MFRUIT", "CHERRY");
+    d.type("\t");
+    EXPECT_EQ(d.focus_name(), "MFRUIT");
+    d.set("MFRUIT", "APPLE");
+    d.type("\t");
+    EXPECT_EQ(d.focus_name(), "MQTY");
+    EXPECT_EQ(t->asked, (std::vector<std::string>{"CHERRY", "APPLE"}));
+    rt::send(w, "DESTROY"_sym);
 }
 
 // ---- a lookup that loads its rows from a table -------------------------------------------
