@@ -165,6 +165,41 @@ const rt::Class& CUSTPICKWIN::static_class() {
     return c;
 }
 
+// Two fruit lookups in a row and a quantity: Enter in the first, with its
+// extra Tab armed, passes over the second.
+class TWOFRUITWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(TWOFRUITWIN)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        rt::Value rows = fruit_server();
+        for (rt::Symbol m : {"ODCFIRST"_sym, "ODCSECOND"_sym}) {
+            rt::Value edit = ui::control(*this, m);
+            rt::assign(edit, "FIELDSPEC"_sym, name_spec());
+            rt::send(edit, "CREATETABLE"_sym, {rt::Value(), rows});
+        }
+        finish(kWindow, {a[0], a[1]});
+        return rt::Value();
+    }
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override {
+        auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        if (f && f->gotfocus) return rt::Value();
+        ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+        return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCFIRST", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "First"},
+        {101, "ODCSECOND", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 20, 80, 12}, 0, "Second"},
+        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{"TwoFruitWin", {0, 0, 200, 60}, "Fruits", {"MS Shell Dlg", 8}, kControls};
+};
+const rt::Class& TWOFRUITWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<TWOFRUITWIN>("TWOFRUITWIN", ui::TBDATAWINDOW::static_class(), TWOFRUITWIN::kWindow).build();
+    return c;
+}
+
 // An entry form that notes the server it was given and how it was shown.
 class FRUITFORM : public ui::TBDATAWINDOW {
     RT_CLASS(FRUITFORM)
@@ -224,6 +259,7 @@ class ArrayLists : public UiFixture {
 protected:
     ArrayLists() {
         FRUITWIN::static_class();
+        TWOFRUITWIN::static_class();
         FRUITFORM::static_class();
         FRUITTARGET::static_class();
         CODELOOKUP::static_class();
@@ -631,6 +667,27 @@ TEST_F(Lookups, AParameterWindowHearsItsLookupEditsThroughItsTarget) {
     EXPECT_EQ(d.focus_name(), "MQTY");
     EXPECT_EQ(t->asked, (std::vector<std::string>{"CHERRY", "APPLE"}));
     rt::send(w, "DESTROY"_sym);
+}
+
+TEST_F(Lookups, EnterWithTheExtraTabPassesOverTheNextLookup) {
+    auto w = make<TWOFRUITWIN>("TWOFRUITWIN");
+    rt::send(*w, "SHOW"_sym);
+    auto* first = ui::as<ui::TBTABLEBARRAYSLE>(ui::control(*w, "ODCFIRST"_sym));
+    ASSERT_NE(first, nullptr);
+    first->CALLWINDOW = false;
+    Dialog d = drive(*w);
+    // Without the extra Tab, Enter goes to the next lookup.
+    d.set("FIRST", "APPLE");
+    d.type("\r");
+    EXPECT_EQ(d.focus_name(), "SECOND");
+    // With it, a valid value goes past the next lookup.
+    first->TABONENTER = true;
+    d.set("FIRST", "BERRY");
+    d.type("\r");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "QTY");
+    EXPECT_FALSE(first->PRESSEXTRATAB);
+    rt::send(*w, "DESTROY"_sym);
 }
 
 // ---- a lookup that loads its rows from a table -------------------------------------------
