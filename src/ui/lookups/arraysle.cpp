@@ -7,9 +7,11 @@
 #include "core/ui.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
@@ -115,7 +117,27 @@ rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     return rt::Value(true);
 }
 
+void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
+    rt::Value self(this);
+    fieldspec = spec;
+    set_value(stored_value());
+    // A dialog checks its controls through their field specs: this one's
+    // asks the edit itself.
+    rt::Value w = owner();
+    if (is_a(spec, "FIELDSPEC"_sym) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+        rt::Ref<TBTABLEBARRAYSLE> edit(this);
+        rt::send(spec, "SETVALIDATION"_sym,
+                 {rt::Value(rt::make_block(
+                     [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
+                     "{|u| oControl:SLEValidation() }", 1))});
+        validating_spec_ = spec;
+    }
+}
+
 void TBTABLEBARRAYSLE::on_detach() {
+    // The rule given to a dialog's field spec holds the edit: let it go.
+    if (validating_spec_.is_object()) rt::send(validating_spec_, "SETVALIDATION"_sym, {rt::Value()});
+    validating_spec_ = rt::Value();
     // The edit leaves (destroyed, or its window closed): its list ends with
     // it, leaving the edit's server alone.
     rt::Value list = OTABLE;
@@ -269,8 +291,31 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
             !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
             return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
-        rt::send(OTABLE, "SHOW"_sym);
-        if (!list->ASDIALOG && list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
+        // A modal list gives the focus back to where it found it: the edit.
+        if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
+        {
+            // The focus that goes back and forth as a modal list ends is
+            // no user leaving the edit.
+            bool modal = list->ASDIALOG;
+            if (modal) in_modal_list_ = true;
+            struct Done {
+                bool& flag;
+                bool on;
+                ~Done() {
+                    if (on) flag = false;
+                }
+            } done{in_modal_list_, modal};
+            rt::send(OTABLE, "SHOW"_sym);
+        }
+        if (!list->ASDIALOG) {
+            if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
+        } else if (alive() && list->alive() && !list->visible()) {
+            // The modal list has hidden itself: the edit gets the keys back
+            // (its window's modal end may have left them with the list).
+            gui::Element* f = gui::model().focus();
+            while (f && f != list.get()) f = f->parent();
+            if (f) gui::model().set_focus(this);
+        }
     }
     return rt::Value();
 }
@@ -311,7 +356,8 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
     rt::Value w = owner_window();
     gui::Element* we = as<gui::Element>(w);
     bool ok = true;
-    if (PERFORMVALIDATION && we && we->visible() && visible() && !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+    if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
+        !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
         if (TBSEEK()) {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
@@ -325,7 +371,13 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
             }
         } else {
             PRESSEXTRATAB = false;
-            OPENTABLE({rt::Value(false)});
+            // A dialog checks the edit in the middle of moving the focus;
+            // its list, modal there, opens once the move is done.
+            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
+                if (!open_posted_) post(kOpenList, 0, 0);
+                open_posted_ = true;
+            } else
+                OPENTABLE({rt::Value(false)});
             ok = false;
         }
     }
@@ -407,6 +459,7 @@ rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
             }
             break;
         case kOpenList:
+            open_posted_ = false;
             OPENTABLE({rt::Value(e->wparam == 1)});
             return handled(0);
         default:
@@ -471,6 +524,10 @@ const rt::Class& TBTABLEBARRAYSLE::static_class() {
             .method("GETBUTTONAREA", &T::GETBUTTONAREA)
             .method("DRAWBUTTON", &T::DRAWBUTTON)
             .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
+            .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
+                        t.set_fieldspec(v);
+                        return v;
+                    }))
             .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
             .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
             .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))

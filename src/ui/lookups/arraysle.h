@@ -94,6 +94,9 @@ public:
     void bind_handlers();
     void set_hyperlabel(const rt::Value& hl) override;
 
+    // FIELDSPEC assign: in a dialog the field spec's validation runs
+    // SLEVALIDATION.
+    void set_fieldspec(const rt::Value& spec);
     // Whether GETDATA loads rows itself (a lookup over a table does).
     virtual bool loads_rows() const { return false; }
     TBTABLEBARRAY* table();
@@ -110,6 +113,9 @@ private:
     rt::Value seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value& read_order, bool raw);
     rt::Value owner_window();
     bool names_this(const rt::Value& v) const;
+    rt::Value validating_spec_;
+    bool open_posted_ = false;    // a dialog's check has posted the open
+    bool in_modal_list_ = false;  // the modal list is shown
 };
 
 class EMPTYTBTABLEBARRAYSLE : public TBTABLEBARRAYSLE {

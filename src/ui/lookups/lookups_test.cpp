@@ -200,6 +200,31 @@ const rt::Class& TWOFRUITWIN::static_class() {
     return c;
 }
 
+// A modeless dialog with a fruit lookup: the dialog checks the edit through
+// its field spec.
+class FRUITDLG : public ui::TBDIALOGWINDOW {
+    RT_CLASS(FRUITDLG)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a, false);
+        rt::Value edit = ui::control(*this, "ODCFRUIT"_sym);
+        rt::assign(edit, "FIELDSPEC"_sym, name_spec());
+        rt::send(edit, "CREATETABLE"_sym, {rt::Value(), fruit_server()});
+        finish(kWindow, a);
+        return rt::Value();
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {101, "ODCFRUIT", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {10, 10, 80, 12}, 0, "Fruit"},
+        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 30, 60, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{"FruitDlg", {0, 0, 120, 60}, "Fruit", {"MS Shell Dlg", 8}, kControls};
+};
+const rt::Class& FRUITDLG::static_class() {
+    static const rt::Class& c =
+        ui::window_class<FRUITDLG>("FRUITDLG", ui::TBDIALOGWINDOW::static_class(), FRUITDLG::kWindow).build();
+    return c;
+}
+
 // An entry form that notes the server it was given and how it was shown.
 class FRUITFORM : public ui::TBDATAWINDOW {
     RT_CLASS(FRUITFORM)
@@ -259,6 +284,7 @@ class ArrayLists : public UiFixture {
 protected:
     ArrayLists() {
         FRUITWIN::static_class();
+        FRUITDLG::static_class();
         TWOFRUITWIN::static_class();
         FRUITFORM::static_class();
         FRUITTARGET::static_class();
@@ -687,6 +713,35 @@ TEST_F(Lookups, EnterWithTheExtraTabPassesOverTheNextLookup) {
     robot.run_until_idle();
     EXPECT_EQ(d.focus_name(), "QTY");
     EXPECT_FALSE(first->PRESSEXTRATAB);
+    rt::send(*w, "DESTROY"_sym);
+}
+
+TEST_F(Lookups, ADialogChecksTheEditThroughItsFieldSpec) {
+    auto w = make<FRUITDLG>("FRUITDLG");
+    rt::send(*w, "SHOW"_sym);
+    auto* e = ui::as<ui::TBTABLEBARRAYSLE>(ui::control(*w, "ODCFRUIT"_sym));
+    ASSERT_TRUE(e && e->table());
+    e->CALLWINDOW = false;
+    Dialog d = drive(*w);
+    // In a dialog the list is modal too: the user leaves it with Esc.
+    bool listed = false;
+    robot.on_modal(Match::cls("TBTABLEBARRAY"), [&](Dialog& l) {
+        listed = true;
+        EXPECT_EQ(current_name(e->OSERVER), "BERRY");
+        l.type("\x1b");
+    });
+    d.set("FRUIT", "BANANAS");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(e->table()->visible());
+    EXPECT_EQ(d.focus_name(), "FRUIT");
+    EXPECT_EQ(e->text_value().substr(0, 7), "BANANAS");
+    d.set("FRUIT", "BANANA");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_FALSE(e->table()->visible());
+    EXPECT_EQ(d.focus_name(), "QTY");
     rt::send(*w, "DESTROY"_sym);
 }
 
