@@ -87,26 +87,40 @@ rt::Value EMPTYTBTABLEBARRAYSLE::PREINIT(rt::Args) { return rt::Value(); }
 rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
     rt::Ref<TBTABLEBARRAYSLE> keep(this);
     rt::Value self(this);
-    OPENBYENTER = flag(a[2], false);
-    if (TBTABLEBARRAY* old = table()) {
-        old->FOREIGNSLE = rt::Value();
-        // The edit's server is the edit's: the old list must not close it.
-        old->AUTOCLOSESERVER = false;
-        if (old->alive()) rt::send(OTABLE, "DESTROY"_sym);
-        OTABLE = OSERVER = rt::Value();
-    }
+    // The new list first: when it cannot be made, the edit keeps the one
+    // it has.
     rt::Value list = a[0];
+    bool made = false;
     if (list.is_nil()) {
         rt::Value start = owner();
         if (as<gui::DATAWINDOW>(start)) start = as<gui::DATAWINDOW>(start)->owner();
         rt::Symbol cls = TBTABLESYM.is_symbol() ? TBTABLESYM.symbol_value() : "TBTABLEBARRAY"_sym;
         list = rt::Value(rt::create(cls, {first_non_data_window(start), rt::Value(), a[1],
                                           rt::Value(rt::Array{rt::Value(true), rt::Value(true), self, TBINDEXORD})}));
+        made = true;
     }
     TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list);
-    if (!t)
-        throw rt::Error::make(rt::EG_ARG, "CREATETABLE",
-                              "The pick list of an array lookup edit must be a TBTABLEBARRAY");
+    if (!t) {
+        if (made) {
+            if (auto* other = as<TBTABLE>(list)) {
+                other->FOREIGNSLE = rt::Value();
+                other->AUTOCLOSESERVER = false;
+                if (TBBROWSER* g = other->grid()) g->auto_close = false;
+            }
+            send_if(list, "DESTROY"_sym);
+        }
+        throw rt::Error::make(
+            rt::EG_ARG, "CREATETABLE",
+            "The pick list of an array lookup edit must be a TBTABLEBARRAY, not " +
+                (list.is_object() ? list.object_value()->class_name().name() : std::string("nothing")));
+    }
+    OPENBYENTER = flag(a[2], false);
+    if (TBTABLEBARRAY* old = table(); old && old != t) {
+        old->FOREIGNSLE = rt::Value();
+        // The edit's server is the edit's: the old list must not close it.
+        old->AUTOCLOSESERVER = false;
+        if (old->alive()) rt::send(OTABLE, "DESTROY"_sym);
+    }
     OTABLE = list;
     t->AUTOCLOSESERVER = false;
     OSERVER = t->server();

@@ -632,6 +632,23 @@ TEST_F(Lookups, ThePickListHangsUnderItsEditWithinTheScreen) {
     EXPECT_NEAR(list_left.x, edit_left.x + 4, 8);
 }
 
+TEST_F(Lookups, AListOfAnotherKindIsRefusedAndTheEditKeepsItsOwn) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    rt::Value e(f.edit);
+    rt::assign(e, "TBTABLESYM"_sym, rt::Value("TBTABLE"_sym));
+    try {
+        rt::send(e, "CREATETABLE"_sym, {rt::Value(), f.win->server});
+        ADD_FAILURE() << "a TBTABLE was taken as the pick list";
+    } catch (const rt::Error& err) {
+        EXPECT_NE(err.description.find("must be a TBTABLEBARRAY, not TBTABLE"), std::string::npos) << err.description;
+    }
+    EXPECT_EQ(f.edit->table(), f.list);
+    EXPECT_EQ(ui::as<gui::BARRAYSERVER>(f.edit->OSERVER)->last_rec(), 5);
+    rt::send(e, "OPENTABLE"_sym, {rt::Value(true)});
+    EXPECT_TRUE(f.list->visible());
+}
+
 TEST_F(Lookups, ValuesReadThroughTheOrdersAndThePickedRow) {
     Form f = open();
     ASSERT_TRUE(f.edit && f.list);
