@@ -1,7 +1,6 @@
 // The lookup edit over rows held in memory.
 #include "ui/lookups/arraysle.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/ui.h"

@@ -1,7 +1,6 @@
 // The list window over rows held in memory.
 #include "ui/lookups/arraytable.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "platform/gui/arrayserver.h"
@@ -10,7 +9,6 @@
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
-#include "util/context.h"
 
 namespace ui {
 
