@@ -632,6 +632,20 @@ TEST_F(Lookups, ThePickListHangsUnderItsEditWithinTheScreen) {
     EXPECT_NEAR(list_left.x, edit_left.x + 4, 8);
 }
 
+TEST_F(Lookups, TheListHidesWhenItsWindowIsLeftAndTheEditKeepsTheSearch) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    Dialog d = drive(*f.win);
+    d.set("FRUIT", "BA");
+    ASSERT_TRUE(f.list->visible());
+    // A click into the form takes the activation from the list.
+    d.click("QTY");
+    robot.run_until_idle();
+    EXPECT_FALSE(f.list->visible());
+    EXPECT_TRUE(f.list->alive());
+    EXPECT_EQ(value_of(f.edit).substr(0, 6), "BANANA");
+}
+
 TEST_F(Lookups, AListOfAnotherKindIsRefusedAndTheEditKeepsItsOwn) {
     Form f = open();
     ASSERT_TRUE(f.edit && f.list);
