@@ -375,7 +375,13 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
             PERFORMVALIDATION = false;
             if (LHASVALIDATION) {
                 std::string v = sle_upper(rt::string_or_text(rt::access(self, "VALUE"_sym)));
-                ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
+                try {
+                    ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
+                } catch (...) {
+                    // A handler that failed has not passed the value.
+                    PERFORMVALIDATION = true;
+                    throw;
+                }
                 if (!ok) {
                     // Refused: the edit is asked again when it is left again.
                     PERFORMVALIDATION = true;

@@ -53,6 +53,7 @@ public:
     rt::Value server;
     std::vector<std::string> heard;
     bool refuse = false;
+    bool fail = false;
     rt::Value INIT(rt::Args a) override {
         begin(kWindow, a);
         server = a[2].is_object() ? a[2] : fruit_server();
@@ -72,6 +73,7 @@ public:
     }
     rt::Value VALID_FRUIT(rt::Args a) {
         heard.push_back("valid " + rt::string_or_text(a[0]));
+        if (fail) throw rt::Error::make(rt::EG_ARG, "TbSLEValid_FRUIT", "price list missing");
         return rt::Value(!refuse);
     }
     rt::Value PICKED_FRUIT(rt::Args a) {
@@ -644,6 +646,26 @@ TEST_F(Lookups, TheListHidesWhenItsWindowIsLeftAndTheEditKeepsTheSearch) {
     EXPECT_FALSE(f.list->visible());
     EXPECT_TRUE(f.list->alive());
     EXPECT_EQ(value_of(f.edit).substr(0, 6), "BANANA");
+}
+
+TEST_F(Lookups, AHandlerThatFailsLeavesTheValueToBeCheckedAgain) {
+    Form f = open();
+    ASSERT_TRUE(f.edit && f.list);
+    f.edit->CALLWINDOW = false;
+    Dialog d = drive(*f.win);
+    f.win->fail = true;
+    d.set("FRUIT", "APPLE");
+    EXPECT_THROW(d.type("\t"), rt::Error);
+    robot.run_until_idle();
+    EXPECT_EQ(f.edit->text_value().substr(0, 5), "APPLE");
+    EXPECT_TRUE(f.edit->PERFORMVALIDATION);
+    // Once the handler works, leaving the edit asks it again.
+    f.win->fail = false;
+    d.focus("FRUIT");
+    d.type("\t");
+    EXPECT_EQ(d.focus_name(), "QTY");
+    ASSERT_EQ(f.win->heard.size(), 2u);
+    EXPECT_EQ(f.win->heard.back().substr(0, 11), "valid APPLE");
 }
 
 TEST_F(Lookups, AListOfAnotherKindIsRefusedAndTheEditKeepsItsOwn) {
