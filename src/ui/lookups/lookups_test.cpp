@@ -655,8 +655,11 @@ TEST_F(Lookups, AHandlerThatFailsLeavesTheValueToBeCheckedAgain) {
     Dialog d = drive(*f.win);
     f.win->fail = true;
     d.set("FRUIT", "APPLE");
-    EXPECT_THROW(d.type("\t"), rt::Error);
+    // The window's check reports the failure in an error box.
+    robot.answer_box(Match::cls("TBERRORBOX"), Box::Ok);
+    d.type("\t");
     robot.run_until_idle();
+    EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(f.edit->text_value().substr(0, 5), "APPLE");
     EXPECT_TRUE(f.edit->PERFORMVALIDATION);
     // Once the handler works, leaving the edit asks it again.
