@@ -1,0 +1,286 @@
+// The road from the start to the main window on the headless backend, as a
+// user walks it: the package dialog, the main window with its caption and
+// status bar, the company list over the program folder's company table, the
+// choice of a company (or the retail package's own company), and the way
+// out. Steps after the package choice run as jobs of the event loop, as the
+// user's input does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "admin/curpcompany.h"
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/app.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/inifile.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/testkit.h"
+
+using gui::test::Box;
+using gui::test::Dialog;
+using gui::test::Match;
+using gui::test::Robot;
+using rt::Value;
+
+namespace {
+
+// The application object of the tests: the user's next steps are queued
+// as the event loop starts, so they run as the loop's first work.
+class TESTAPP : public gui::APP {
+    RT_CLASS(TESTAPP)
+public:
+    static std::function<void()> next;
+    rt::Value EXEC(rt::Args a) override {
+        if (next) gui::model().post_job(std::exchange(next, nullptr));
+        return gui::APP::EXEC(a);
+    }
+};
+std::function<void()> TESTAPP::next;
+
+const rt::Class& TESTAPP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTAPP>("TESTAPP", gui::APP::static_class()).creatable().method("EXEC", &TESTAPP::EXEC).build();
+    return c;
+}
+
+class StartRoad : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir program, windows, cdrive;
+    std::string home = std::filesystem::current_path().string();
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        TESTAPP::static_class();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        cdrive.map_drive('C');
+        os::set_windows_dir(windows.str());
+        ASSERT_TRUE(os::change_dir(program.str()).ok());
+    }
+    void TearDown() override {
+        (void)os::change_dir(home);
+        for (Value* g : {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST,
+                         &GOSYSCONST, &GOINIFILE, &GOCURPCOMPANY})
+            *g = Value();
+        TESTAPP::next = nullptr;
+        boxes.reset();
+        robot.reset();
+    }
+
+    // Companies in the program folder's table.
+    void add_company(const char* code, const char* name, const char* dir, const char* super_pw = "",
+                     const char* data_pw = "") {
+        rt::settings().default_dir = program.win();
+        Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+        ASSERT_TRUE(s && s->used());
+        ASSERT_TRUE(s->APPEND(Value()));
+        auto pw = [](const char* p) { return Value(ENCRYPT(Value(rt::padr(p, 8)))); };
+        s->put("COISNO"_sym, Value(code));
+        s->put("CONAME"_sym, Value(name));
+        s->put("CODIR"_sym, Value(dir));
+        int32_t today = rt::today();
+        rt::Ymd y = rt::day_to_ymd(today);
+        int32_t start = rt::ymd_to_day(y.month < 4 ? y.year - 1 : y.year, 4, 1);
+        s->put("COSTARTDT"_sym, Value::date(start));
+        s->put("COENDDT"_sym, Value::date(rt::ymd_to_day(rt::day_to_ymd(start).year + 1, 3, 31)));
+        s->put("COSUPERPWD"_sym, pw(super_pw));
+        s->put("COPASSWORD"_sym, pw(data_pw));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        std::filesystem::create_directories(program.file(dir));
+        rt::settings().default_dir.clear();
+    }
+
+    // The user's next step, run by the event loop once the set-up after the
+    // package choice is done.
+    static void then(std::function<void()> step) { TESTAPP::next = std::move(step); }
+    static rt::Value run() { return app::run_program("TESTAPP"_sym); }
+
+    void choose(const char* radio) {
+        std::string r = radio;
+        robot->on_modal(Match::cls("VRQFIRSTWIN").caption("Select Package"), [r](Dialog& d) {
+            if (!r.empty()) d.click(r);
+            d.click("PBSELECT");
+        });
+    }
+    MAINWINDOW& main_window() {
+        auto* w = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
+        if (!w) throw std::runtime_error("no main window");
+        return *w;
+    }
+    std::string item(rt::Symbol name) { return main_window().status_bar->item_text(name); }
+};
+
+TEST_F(StartRoad, ExitFromThePackageDialogStartsNothing) {
+    robot->on_modal(Match::cls("VRQFIRSTWIN"), [](Dialog& d) { d.click("PBEXIT"); });
+    Value r = run();
+    EXPECT_TRUE(r.is_nil());
+    EXPECT_TRUE(robot->all_expectations_met());
+    // The settings objects exist, nothing else does.
+    EXPECT_TRUE(GOSYSCONST.is_object());
+    EXPECT_TRUE(GOKNCONST.is_object());
+    EXPECT_TRUE(GOQXCONST.is_object());
+    EXPECT_TRUE(GOCURPCOMPANY.is_object());
+    EXPECT_FALSE(GOGLOBALCONST.is_object());
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+    EXPECT_FALSE(std::filesystem::exists(program.file("MRWLTEMP")));
+}
+
+TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheListEndsTheProgram) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    choose("");
+    bool walked = false;
+    then([&] {
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(w.caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), "EMPTYENTRYMENU"_sym));
+        EXPECT_EQ(item("SBVERSION"_sym), "VRQ 14.1");
+        EXPECT_EQ(item("SBDATEITEM"_sym), app::status_date_text(Value::date(rt::today())));
+        ASSERT_EQ(w.status_bar->items.size(), 4u);
+        EXPECT_EQ(w.status_bar->items[0]->NAMESYM, "SBTXTITEM"_sym);
+        EXPECT_EQ(w.status_bar->items[0]->WIDTH, 800);
+        EXPECT_TRUE(w.status_bar->clock);
+        // The package's settings and application object.
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "KN");
+        EXPECT_TRUE(rt::is_true(rt::access(GOKNCONST, "VRQSALETRANSFER"_sym)));
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQEMPTYMENUSEP"_sym);
+        EXPECT_EQ(rt::string_or_empty(rt::access(app, "CHELPFILENAME"_sym)), "C:\\Window\\Kestrune.HLP");
+        EXPECT_TRUE(std::filesystem::exists(program.file("MRWLTEMP")));
+        EXPECT_TRUE(std::filesystem::exists(program.file("PADATA")));
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
+        walked = true;
+        // Leaving the list with no company open ends the program.
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, AMissingCompanyTableIsCreatedWhenTheListOpens) {
+    choose("MBRASK");
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 0);
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(program.exists("COMPANY.DBF"));
+    EXPECT_TRUE(program.exists("COMPANY.CDX"));
+}
+
+TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
+    add_company("01", "ACME PHARMA", "FIRM1", "SUP", "DAT");
+    choose("");
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        // A wrong password leaves the list open and no company current.
+        robot->on_modal(Match::cls("PASSWORDDIALOG").caption("Enter PassWord"), [this](Dialog& d) {
+            d.type("MPASSWORD", "XYZ");
+            robot->answer_box(Match::cls("TBRETRYCANCELBOX").caption("Warning").text("Invalid PassWord"), "&Cancel");
+            d.click("OK");
+        });
+        list.double_click("BROWSER");
+        EXPECT_TRUE(list.is_open());
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {
+    choose("MLARKSPINDLE");
+    bool walked = false;
+    then([&] {
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOCURCOMPANY, "NAME"_sym)), "Larkspindle");
+        EXPECT_EQ(w.caption().substr(0, std::string("V.R.Q. : #MRWL# ").size()), "V.R.Q. : #MRWL# ");
+        EXPECT_NE(w.caption().find("Larkspindle"), std::string::npos);
+        EXPECT_TRUE(program.exists("Retail"));
+        EXPECT_TRUE(std::filesystem::exists(program.file("Retail") + "/ATEST.DBF") ||
+                    std::filesystem::exists(program.file("Retail") + "/ATest.dbf"));
+        EXPECT_TRUE(GOGLOBALTABLE.is_object());
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQRETAILMENU"_sym);
+        EXPECT_EQ(rt::string_or_empty(rt::access(app, "CVERSION"_sym)), "VRQ 15.1");
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+}
+
+TEST_F(StartRoad, RetailCompanyRunsFromTheFirstOfAprilToTheNextThirtyFirstOfMarch) {
+    Value app(rt::create("APPLICATIONID"_sym));
+    rt::Ref<rt::Object> a = rt::create("APP"_sym);
+    Value company = rt::send(*a, "CURRETAILCOMPANY"_sym, {app});
+    rt::Ymd now = rt::day_to_ymd(rt::today());
+    EXPECT_EQ(rt::access(company, "STARTDT"_sym).date_value(), rt::ymd_to_day(now.year, 4, 1));
+    EXPECT_EQ(rt::access(company, "ENDDT"_sym).date_value(), rt::ymd_to_day(now.year + 1, 3, 31));
+    EXPECT_EQ(rt::string_or_empty(rt::access(company, "DIR"_sym)), "Retail");
+    EXPECT_TRUE(program.exists("Retail"));
+}
+
+TEST_F(StartRoad, ADateOutsideTheYearsTwoThousandTo2079IsAskedForAgain) {
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    int32_t in2080 = rt::ymd_to_day(2080, 6, 1);
+    const char* typed[] = {"01/01/1999", "31/12/2079"};
+    for (const char* t : typed) {
+        std::string text = t;
+        robot->on_modal(Match::cls("INPUTBOX").caption("Enter Current Date"), [text](Dialog& d) {
+            d.set("CONTROL", text);
+            d.click("PBOK");
+        });
+        if (text == "01/01/1999")
+            robot->on_modal(Match::cls("TBERRORBOX").text("Year of the date must be in between 2000 and 2079"),
+                            [](Dialog& d) { d.click("PBYES"); });
+    }
+    EXPECT_TRUE(app::check_current_date(Value(), in2080));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "CURRENTDATE"_sym).date_value(), rt::ymd_to_day(2079, 12, 31));
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "STMTDATE"_sym).date_value(), rt::ymd_to_day(2079, 12, 31));
+}
+
+TEST_F(StartRoad, LastSelectedFolderIsPlainTextWithoutLineEnd) {
+    Value app(rt::create("APPLICATIONID"_sym));
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(true)), "");
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "DIR"_sym, Value("FIRM1"));
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(false)), "FIRM1");
+    EXPECT_EQ(testkit::read_file(program.file("LASTSELC.DBF")), "FIRM1");
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(true)), "FIRM1");
+    EXPECT_EQ(app::LASTSELECTEDDIR(Value(), Value(true)), "");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "app/tempclass.h"
+
+#include "core/context.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/rtcall.h"
+
+using rt::Value;
+
+namespace app {
+
+Value company_heading() {
+    const Value& g = GOGLOBALCONST;
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    if (name.size() > 45) name.resize(45);
+    size_t pad = 45 - name.size();
+    std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');
+    Value date = core::setting(g, "CURRENTDATE"_sym);
+    std::string date_text = date.is_date() ? rt::dtoc(date.date_value()) : std::string();
+    bool active = core::flag(g, "LACTIVECONNECTION"_sym), net = core::flag(g, "USERNETCONNECT"_sym);
+    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, "SDATE"_sym)) +
+                 std::string(8, ' ') + " ( Active User : " + rt::string_or_empty(core::setting(g, "CUSERCODE"_sym)) +
+                 " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
+                 " Access :" + (active && net ? "Yes" : "No") + ")");
+}
+
+}  // namespace app
+
+bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    Value constants = qx ? GOQXCONST : GOKNCONST;
+    if (constants.is_object()) rt::send(constants, "INIT"_sym);
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object())
+        rt::assign(app, "CBHEADING"_sym,
+                   Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
+    return true;
+}
+
+const rt::Class& TEMPCLASS::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TEMPCLASS>("TEMPCLASS").creatable().method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT).build();
+    return c;
+}
