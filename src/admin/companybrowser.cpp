@@ -4,6 +4,9 @@
 
 #include "admin/company.h"
 #include "admin/curpcompany.h"
+#include "admin/loginwindow.h"
+#include "admin/pcompany.h"
+#include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/filesystem.h"
@@ -227,6 +230,10 @@ void register_classes() {
         COMPANY::static_class();
         COMPANYBROWSER::static_class();
         CURPCOMPANYCLASS::static_class();
+        PCOMPANY::static_class();
+        USERSERVER::static_class();
+        USER::static_class();
+        LOGINWINDOW::static_class();
     });
 }
 

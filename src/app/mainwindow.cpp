@@ -1,5 +1,8 @@
 #include "app/mainwindow.h"
 
+#include <vector>
+
+#include "admin/users.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
@@ -20,6 +23,9 @@
 #include "util/words.h"
 
 using rt::Value;
+
+rt::Value GOKNMAINOPTIONWIN;
+rt::Value GOQXMAINOPTIONWIN;
 
 namespace {
 
@@ -290,6 +296,53 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     return true;
 }
 
+Value MAINWINDOW::GETUSERTABLE(const Value& order) { return admin::open_user_table(order); }
+
+bool MAINWINDOW::GETUSERID() {
+    if (!admin::login(Value(this))) TBQUIT();
+    return true;
+}
+
+bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
+    Value self(this);
+    GETUSERID();
+    rt::Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    rt::assign(GOSYSCONST, "PRVPACKAGE"_sym, package);
+    const bool qx_package = rt::string_or_empty(package) == "QX";
+    Value app = app_object();
+    if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value(qx_package ? "QX" : "KN")});
+    std::string edition = core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym)
+                              ? rt::string_or_empty(core::setting(GOGLOBALCONST, "USERSOFTCODE"_sym))
+                              : rt::string_or_empty(package);
+    const bool transfer = core::flag(GOKNCONST, "VRQSALETRANSFER"_sym);
+    if (edition == "QX") {
+        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("QX"));
+        rt::Symbol menu = transfer                                ? "VRQEMPTYMENUBRASKSEP"_sym
+                          : core::flag(GOQXCONST, "BRASKVAT"_sym) ? "QZMAINMENU"_sym
+                                                                  : "MAINMENU"_sym;
+        if (app.is_object()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
+        forward("DEFINEQXMENU"_sym, {menu_arg});
+    } else {
+        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("KN"));
+        if (app.is_object())
+            rt::assign(app, "SYMMAINMENU"_sym, Value(transfer ? "VRQEMPTYMENUSEP"_sym : "MAINMENU"_sym));
+        forward("DEFINEKNMENU"_sym, {menu_arg});
+    }
+    Value menu = GETMAINMENU();
+    if (menu.is_object()) {
+        rt::assign(self, "MENU"_sym, menu);
+        if (transfer) rt::try_send(menu, "SYSTEMCONTROL"_sym);
+    }
+    return true;
+}
+
+bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    const Value& panel = qx ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
+    if (panel.is_object()) rt::try_send(panel, "MENUITEMDISABLE"_sym, {item});
+    return true;
+}
+
 const rt::Class& MAINWINDOW::static_class() {
     using W = MAINWINDOW;
     static const rt::Class& c = []() -> const rt::Class& {
@@ -322,7 +375,27 @@ const rt::Class& MAINWINDOW::static_class() {
             .method("CHANGECOMPANY", &W::CHANGECOMPANY)
             .method("DEFINERETAILMENU", &W::DEFINERETAILMENU)
             .method("CHECKRETAILDATASECURITY", &W::CHECKRETAILDATASECURITY)
-            .method("ENDAPPLICATION", &W::ENDAPPLICATION);
+            .method("ENDAPPLICATION", &W::ENDAPPLICATION)
+            .method("GETUSERTABLE", &W::GETUSERTABLE)
+            .method("GETUSERID", &W::GETUSERID)
+            .method("CHECKUSERANDLOGIN", &W::CHECKUSERANDLOGIN)
+            .method("MENUITEMDISABLE", &W::MENUITEMDISABLE);
+        // Commands kept in the command class.
+        struct Forward {
+            const char* name;
+            size_t args;
+        };
+        static const Forward forwards[] = {{"DEFINEKNQXMENU", 2}, {"DEFINEKNMENU", 1},      {"DEFINEQXMENU", 1},
+                                           {"DEFINEACMENU", 1},   {"MENUITEMENABLEALL", 0}, {"CHECKKNDATASECURITY", 1}};
+        for (const Forward& f : forwards) {
+            rt::Symbol name(f.name);
+            size_t n = f.args;
+            def.method(f.name, std::function<Value(W&, rt::Args)>([name, n](W& w, rt::Args a) {
+                           std::vector<Value> args;
+                           for (size_t i = 0; i < n; ++i) args.push_back(a[i]);
+                           return Value(w.forward(name, rt::Args(args)));
+                       }));
+        }
         settings::add_colour_methods(def, &W::colours);
         return def.build();
     }();

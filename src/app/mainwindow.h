@@ -13,6 +13,10 @@
 #include "platform/gui/shell.h"
 #include "settings/colour.h"
 
+// The quick-launch panel of each edition, set when it opens.
+extern rt::Value GOKNMAINOPTIONWIN;
+extern rt::Value GOQXMAINOPTIONWIN;
+
 namespace app {
 
 // Thrown by TBQUIT to end the program at once: it leaves every window and
@@ -68,6 +72,13 @@ public:
     bool forward(rt::Symbol command, rt::Args a);
     // ENDAPPLICATION answers what the command class answers (TRUE without it).
     rt::Value ENDAPPLICATION(rt::Args a);
+
+    // Users and login.
+    rt::Value GETUSERTABLE(const rt::Value& order);
+    bool GETUSERID();
+    // Login, the edition of the user and the edition's menu.
+    bool CHECKUSERANDLOGIN(const rt::Value& menu_arg, const rt::Value& second);
+    bool MENUITEMDISABLE(const rt::Value& item);
 
     // The background behind the child windows: the colour APPBKGND, and the
     // logo over the middle half once the company list has closed.

@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "admin/curpcompany.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
+#include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/gui/app.h"
@@ -216,6 +219,126 @@ TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
     });
     run();
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+// Logs in at the login window: each entry {name, password}; every entry
+// but the last is refused with its message.
+struct Entry {
+    const char* name;
+    const char* password;
+    const char* refusal;  // nullptr for the accepted one
+};
+
+void expect_login(Robot& robot, std::vector<Entry> entries) {
+    robot.on_modal(Match::cls("LOGINWINDOW").caption("User Login "), [&robot, entries](Dialog& d) {
+        for (const Entry& e : entries) {
+            d.set("MURNAME", e.name);
+            d.set("MURPASSWORD", e.password);
+            if (e.refusal)
+                robot.on_modal(Match::cls("TBERRORBOX").text(e.refusal), [](Dialog& box) { box.click("PBYES"); });
+            d.click("PBOK");
+            if (e.refusal) {
+                EXPECT_TRUE(d.is_open()) << e.refusal;
+            }
+        }
+    });
+}
+
+TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsStart) {
+    add_company("01", "ACME PHARMA", "FIRM1", "BOSS", "CLERK");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "BOSS");
+            d.click("OK");
+        });
+        expect_login(*robot, {{"", "", "Empty User Name"},
+                              {"NOBODY", "", "Invalid User Name"},
+                              {"ADMIN", "WRONG", "Sorry, Wrong Password"},
+                              {"ADMIN", "BOSS", nullptr}});
+        list.double_click("BROWSER");
+        EXPECT_FALSE(list.is_open());
+        MAINWINDOW& w = main_window();
+        // The company is current: its folder, the caption of an open company,
+        // the user in the status bar, the workstation's identity.
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        EXPECT_NE(rt::settings().default_dir.find("FIRM1"), std::string::npos);
+        // The login made the application the first edition's product.
+        EXPECT_EQ(w.caption().substr(0, 18), "KESTRUNE : #MRWL# ");
+        EXPECT_NE(w.caption().find("ACME PHARMA"), std::string::npos);
+        EXPECT_EQ(item("SBUSER"_sym), "ADMIN");
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "ADMIN");
+        EXPECT_TRUE(rt::is_true(rt::access(GOGLOBALCONST, "USERSUPER"_sym)));
+        std::string session = rt::string_or_empty(rt::access(GOGLOBALCONST, "SESSIONID"_sym));
+        EXPECT_EQ(session.size(), 15u);
+        EXPECT_EQ(rt::access(GOGLOBALCONST, "MACHINEID"_sym).to_text(), session);
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PRVPACKAGE"_sym)), "KN");
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym))), "1");
+        EXPECT_TRUE(GOGLOBALTABLE.is_object());
+        // The default principal and the built-in users with the company's passwords.
+        Value p(rt::create("PCOMPANY"_sym));
+        rt::send(p, "SETORDER"_sym, {Value("PC_CD")});
+        EXPECT_TRUE(rt::is_true(rt::send(p, "SEEK"_sym, {Value("1")})));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(p, "FIELDGET"_sym, {Value("PCNAME")}))), "NO PRINCIPLE");
+        rt::send(p, "CLOSE"_sym);
+        Value u = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("USER ")})));
+        EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "CLERK   ");
+        rt::send(u, "CLOSE"_sym);
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+}
+
+TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("");
+    then([&] {
+        robot->on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
+            // The built-in users are there: no name is offered.
+            EXPECT_EQ(d.text("MURNAME"), "");
+            EXPECT_EQ(d.focus_name(), "MURNAME");
+            d.click("PBCANCEL");
+        });
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ADD_FAILURE() << "the program went on after the login was cancelled";
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    std::filesystem::path marker = std::filesystem::path(program.file("FIRM1")) / "KEEP.TXT";
+    { std::ofstream(marker) << "data"; }
+    // Another copy of the program holds the company's folder.
+    rt::Ref<APPLICATIONID> other = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+    other->CAPPNAME = Value("V.R.Q.");
+    ASSERT_FALSE(other->ALREADYRUNNINGINDIRECTORY(Value(false), Value(program.win() + "FIRM1")));
+    choose("");
+    bool walked = false;
+    then([&] {
+        robot->answer_box(Match::any().text("Already running in the company"), Box::Ok);
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(w.caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), "EMPTYENTRYMENU"_sym));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(marker.string()), "data");
+    EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
 }
 
 TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {

@@ -42,7 +42,15 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
 }
 
 const rt::Class& TEMPCLASS::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<TEMPCLASS>("TEMPCLASS").creatable().method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT).build();
+    static const rt::Class& c = rt::ClassDef<TEMPCLASS>("TEMPCLASS")
+                                    .creatable()
+                                    .method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT)
+                                    .method("DEFINEKNQXMENU", &TEMPCLASS::DEFINEKNQXMENU)
+                                    .method("DEFINEKNMENU", &TEMPCLASS::DEFINEKNMENU)
+                                    .method("DEFINEQXMENU", &TEMPCLASS::DEFINEQXMENU)
+                                    .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
+                                    .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
+                                    .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
+                                    .build();
     return c;
 }
