@@ -5,6 +5,7 @@
 #include "admin/curpcompany.h"
 #include "admin/register.h"
 #include "app/atest.h"
+#include "app/errhandler.h"
 #include "app/mainwindow.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
@@ -233,14 +234,6 @@ bool check_current_date(const Value& owner, int32_t today) {
 
 namespace {
 
-// The program's error handler until the full one is in place: the error is
-// shown and the work in progress is left for the event loop.
-Value session_error(rt::Error& e) {
-    util::error_box(e.text());
-    if (rt::recovery_active()) rt::break_with(Value());
-    return Value(false);
-}
-
 Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
     Value me(&self);
     const Value app = a[0];
@@ -248,7 +241,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
     const Value folder = a[2];
     bool run = true, first = true;
     Value result;
-    rt::ErrorHandlerScope handler(session_error);
+    rt::ErrorHandlerScope handler(TBDEFERROR);
     try {
         for (;;) {
             bool done = false;
@@ -295,7 +288,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
 
 Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
     Value me(&self), result;
-    rt::ErrorHandlerScope handler(session_error);
+    rt::ErrorHandlerScope handler(TBDEFERROR);
     for (;;) {
         bool done = false;
         rt::recover([&] {

@@ -201,6 +201,29 @@ TEST_F(StartRoad, AMissingCompanyTableIsCreatedWhenTheListOpens) {
     EXPECT_TRUE(program.exists("COMPANY.CDX"));
 }
 
+TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
+    const std::string garbage = "this is not a table at all, just some bytes";
+    { std::ofstream(program.file("COMPANY.DBF"), std::ios::binary) << garbage; }
+    choose("");
+    bool walked = false;
+    then([&] {
+        walked = true;
+        robot->driver(main_window()).close();
+    });
+    // The error names the table and is logged; the user quits the work and
+    // sends no report; the program keeps running with the main window, which
+    // the user then closes.
+    robot->answer_box(Match::caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
+    robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Send Error Report to"), "Don't Send");
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(program.file("COMPANY.DBF")), garbage);
+    std::string log = testkit::read_file(program.file("MRWLERR.LOG"));
+    EXPECT_EQ(log.rfind("***********************ERROR", 0), 0u) << log;
+    EXPECT_NE(log.find("COMPANY.DBF"), std::string::npos);
+}
+
 TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
     add_company("01", "ACME PHARMA", "FIRM1", "SUP", "DAT");
     choose("");
@@ -362,6 +385,28 @@ TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {
     run();
     EXPECT_TRUE(walked);
     EXPECT_FALSE(GOMAINWINDOW.is_object());
+}
+
+TEST_F(StartRoad, AnErrorInACommandLeavesTheProgramRunningWithItsWindows) {
+    choose("MLARKSPINDLE");
+    bool after = false;
+    then([] { throw rt::Error::make(rt::EG_ARG, "MENUCOMMAND", "Something went wrong"); });
+    robot->answer_box(Match::caption("ERROR").text("Something went wrong"), Box::Ok);
+    robot->on_modal(Match::cls("TBYESNOBOX").caption("Error"), [&](Dialog& d) {
+        d.click("PBNO");  // Don't Send
+        // The user's next input, once the event loop runs again.
+        gui::model().post_job([&] {
+            after = true;
+            EXPECT_TRUE(main_window().alive());
+            robot->driver(main_window()).close();
+        });
+    });
+    run();
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    // Logged in the company's folder.
+    EXPECT_NE(testkit::read_file(program.file("Retail") + "/MRWLERR.LOG").find("Something went wrong"),
+              std::string::npos);
 }
 
 TEST_F(StartRoad, RetailCompanyRunsFromTheFirstOfAprilToTheNextThirtyFirstOfMarch) {
