@@ -23,7 +23,11 @@ using rt::Value;
 namespace {
 
 // A file of the company folder (the default folder).
-bool company_file(const char* name) { return os::exists(rt::settings().default_dir + name); }
+bool company_file(const char* name) {
+    std::string folder = rt::settings().default_dir;
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return os::exists(folder + name);
+}
 
 void run_maintenance(const char* table, const char* op) {
     rt::Array rows{Value(rt::Array{Value(table), Value("")})};
@@ -61,6 +65,9 @@ long terminal_session() {
 bool CREATEDEFAULTPRINCIPLE() {
     if (!company_file("PCOMPANY.DBF")) run_maintenance("PCOMPANY", "D");
     if (!company_file("PCOMPANY.CDX")) run_maintenance("PCOMPANY", "I");
+    // A table that could not be made (another station works on the data):
+    // the start goes on without the default row.
+    if (!company_file("PCOMPANY.DBF")) return true;
     Value t(rt::create("PCOMPANY"_sym));
     if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
     rt::send(t, "SETORDER"_sym, {Value("PC_CD")});

@@ -364,6 +364,35 @@ TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
     EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
 }
 
+TEST_F(StartRoad, ACompanyReindexedOnAnotherStationEndsTheOpeningAndLosesNothing) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    // The other station's indexing run holds the company's number table
+    // open with its marker.
+    rt::settings().default_dir = program.win() + "FIRM1\\";
+    Value other(rt::create("GLOBALTABLE"_sym, {Value(), Value(true)}));
+    ASSERT_TRUE(rt::is_true(rt::send(other, "USED"_sym)));
+    rt::send(other, "ADDSTRUINDEXINGLOBAL"_sym, {Value("INDEX")});
+    rt::settings().default_dir.clear();
+    std::filesystem::path marker = std::filesystem::path(program.file("FIRM1")) / "KEEP.TXT";
+    { std::ofstream(marker) << "data"; }
+    choose("");
+    then([&] {
+        // The principals table cannot be made while the other station works.
+        for (int i = 0; i < 2; ++i)
+            robot->on_modal(Match::caption("Sharing By Others").text("First Close program from all nodes"),
+                            [](Dialog& d) { d.click("PBYES"); });
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        robot->on_modal(Match::caption("Warning").text("Software Run Indexing"), [](Dialog& d) { d.click("PBYES"); });
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ADD_FAILURE() << "the program went on into a company that is being reindexed";
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+    EXPECT_EQ(testkit::read_file(marker.string()), "data");
+    rt::send(other, "CLOSE"_sym);
+}
+
 TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {
     choose("MLARKSPINDLE");
     bool walked = false;
