@@ -5,6 +5,7 @@
 #include "admin/company.h"
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
+#include "admin/logtables.h"
 #include "admin/pcompany.h"
 #include "admin/users.h"
 #include "core/context.h"
@@ -234,6 +235,8 @@ void register_classes() {
         USERSERVER::static_class();
         USER::static_class();
         LOGINWINDOW::static_class();
+        LOGDTL::static_class();
+        LOGHIS::static_class();
     });
 }
 

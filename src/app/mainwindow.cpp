@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "admin/users.h"
+#include "app/sessionend.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
@@ -244,7 +245,7 @@ bool MAINWINDOW::HELPONHELP() {
 Value MAINWINDOW::TBQUIT() {
     GLOBALCLOSE();
     colours.RESTORESYSTEMCOLOR();
-    if (rt::is_function("SOFTQUIT"_sym)) rt::call_function("SOFTQUIT"_sym, {Value(true), Value(false)});
+    app::SOFTQUIT(Value(true), Value(false));
     throw app::ProgramEnd{};
 }
 

@@ -7,6 +7,7 @@
 #include "app/atest.h"
 #include "app/errhandler.h"
 #include "app/mainwindow.h"
+#include "app/sessionend.h"
 #include "app/tempclass.h"
 #include "app/vrqfirstwin.h"
 #include "core/context.h"
@@ -28,6 +29,7 @@
 #include "settings/edconst.h"
 #include "settings/inifile.h"
 #include "settings/printer.h"
+#include "tables/register.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -353,6 +355,7 @@ void register_start() {
         ui::register_classes();
         core::register_classes();
         ado::register_library();
+        tables::register_classes();
         admin::register_classes();
         app::register_classes();
         MAINWINDOW::static_class();
@@ -369,6 +372,7 @@ void register_start() {
         cls.add_method("SHOWSPLASH"_sym, APP_SHOWSPLASH);
         cls.add_method("TBQUIT"_sym, APP_TBQUIT);
         cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
+        register_session_end();
         rt::register_function("LASTSELECTEDDIR", [](rt::Args a) { return Value(LASTSELECTEDDIR(a[0], a[1])); });
     });
 }

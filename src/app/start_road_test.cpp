@@ -317,6 +317,47 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_FALSE(GOMAINWINDOW.is_object());
+    // The close left its marker in the company folder and logged off.
+    EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1") + "/DRUNNING.TMP"));
+    EXPECT_EQ(testkit::read_file(program.file("FIRM1") + "/DRUNNING.TMP"), "");
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, TheLogOffClosesThisSessionsLoginRowsOnly) {
+    rt::settings().default_dir = program.win();
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "SESSIONID"_sym, Value("PC7      0000  "));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15)));
+    auto add = [](const char* cls, int id, const char* machine) {
+        Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("LOGID"), Value(id)});
+        rt::send(t, "FIELDPUT"_sym, {Value("USERID"), Value("ADMIN")});
+        rt::send(t, "FIELDPUT"_sym, {Value("LOGMACHID"), Value(machine)});
+        if (std::string(cls) == "LOGDTL") rt::send(t, "FIELDPUT"_sym, {Value("LOGSTATUS"), Value("C")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    };
+    add("LOGDTL", 7, "PC7      0000  ");
+    add("LOGDTL", 8, "OTHER    0001  ");
+    add("LOGHIS", 7, "PC7      0000  ");
+    add("LOGHIS", 8, "OTHER    0001  ");
+    auto status = [](int id) {
+        Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+        char key[8];
+        std::snprintf(key, sizeof key, "%06d", id);
+        EXPECT_TRUE(rt::is_true(rt::send(t, "SEEK"_sym, {Value(key)})));
+        std::string s = rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("LOGSTATUS")})) + "|" +
+                        rt::send(t, "FIELDGET"_sym, {Value("LOGOFFDATE")}).to_text();
+        rt::send(t, "CLOSE"_sym);
+        return s;
+    };
+    for (int id : {7, 8}) {
+        rt::assign(GOGLOBALCONST, "USERLOGID"_sym, Value(id));
+        EXPECT_TRUE(rt::is_true(rt::call_function("UPDURLOGOUT"_sym, {Value("ADMIN")})));
+    }
+    EXPECT_EQ(status(7), "F|15/07/2014");
+    EXPECT_EQ(status(8).substr(0, 2), "C|");  // another workstation session's login
 }
 
 TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {

@@ -1,5 +1,6 @@
 #include "app/tempclass.h"
 
+#include "app/sessionend.h"
 #include "core/context.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -41,6 +42,8 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
     return true;
 }
 
+bool TEMPCLASS::ENDAPPLICATION(rt::Args) { return app::end_application(); }
+
 const rt::Class& TEMPCLASS::static_class() {
     static const rt::Class& c = rt::ClassDef<TEMPCLASS>("TEMPCLASS")
                                     .creatable()
@@ -51,6 +54,7 @@ const rt::Class& TEMPCLASS::static_class() {
                                     .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
                                     .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
                                     .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
+                                    .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
                                     .build();
     return c;
 }

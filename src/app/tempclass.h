@@ -26,6 +26,8 @@ public:
     bool MENUITEMENABLEALL(rt::Args a);
     // The first edition's company-open sequence.
     bool CHECKKNDATASECURITY(rt::Args a);
+    // The main window's close request: TRUE lets it close.
+    bool ENDAPPLICATION(rt::Args a);
 };
 
 namespace app {
