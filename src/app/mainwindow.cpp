@@ -4,6 +4,7 @@
 
 #include "admin/users.h"
 #include "app/sessionend.h"
+#include "app/verinfo.h"
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/serverhelp.h"
@@ -344,6 +345,20 @@ bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
     return true;
 }
 
+bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a); }
+
+bool MAINWINDOW::CHECKDBFFORVARIFY() {
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    rt::send(*runner, "SHOW"_sym, {Value("V")});
+    return true;
+}
+
+bool MAINWINDOW::CREATENTX(const Value& preselected, const Value& ask) {
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    rt::send(*runner, "SHOW"_sym, {Value("I"), preselected, ask});
+    return true;
+}
+
 const rt::Class& MAINWINDOW::static_class() {
     using W = MAINWINDOW;
     static const rt::Class& c = []() -> const rt::Class& {
@@ -380,7 +395,10 @@ const rt::Class& MAINWINDOW::static_class() {
             .method("GETUSERTABLE", &W::GETUSERTABLE)
             .method("GETUSERID", &W::GETUSERID)
             .method("CHECKUSERANDLOGIN", &W::CHECKUSERANDLOGIN)
-            .method("MENUITEMDISABLE", &W::MENUITEMDISABLE);
+            .method("MENUITEMDISABLE", &W::MENUITEMDISABLE)
+            .method("UPDATEVERINFO", &W::UPDATEVERINFO)
+            .method("CHECKDBFFORVARIFY", &W::CHECKDBFFORVARIFY)
+            .method("CREATENTX", &W::CREATENTX);
         // Commands kept in the command class.
         struct Forward {
             const char* name;

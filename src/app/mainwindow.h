@@ -80,6 +80,12 @@ public:
     bool CHECKUSERANDLOGIN(const rt::Value& menu_arg, const rt::Value& second);
     bool MENUITEMDISABLE(const rt::Value& item);
 
+    // The version check of the company being opened (see verinfo.h).
+    bool UPDATEVERINFO(rt::Args a);
+    // Every table's structure checked and upgraded; every index rebuilt.
+    bool CHECKDBFFORVARIFY();
+    bool CREATENTX(const rt::Value& preselected, const rt::Value& ask);
+
     // The background behind the child windows: the colour APPBKGND, and the
     // logo over the middle half once the company list has closed.
     void paint_background(gui::Canvas& c, gui::Size client);

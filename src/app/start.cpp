@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/sessionend.h"
 #include "app/tempclass.h"
+#include "app/verinfo.h"
 #include "app/vrqfirstwin.h"
 #include "core/context.h"
 #include "core/curcompany.h"
@@ -361,6 +362,7 @@ void register_start() {
         MAINWINDOW::static_class();
         TEMPCLASS::static_class();
         ATEST::static_class();
+        VERINFO::static_class();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
         cls.add_method("START"_sym, APP_START);
         cls.add_method("MAINSCREEN"_sym, APP_MAINSCREEN);
