@@ -358,8 +358,9 @@ void register_start() {
         ado::register_library();
         tables::register_classes();
         admin::register_classes();
-        app::register_classes();
+        // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
+        app::register_classes();
         TEMPCLASS::static_class();
         ATEST::static_class();
         VERINFO::static_class();

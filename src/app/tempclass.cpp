@@ -1,5 +1,8 @@
 #include "app/tempclass.h"
 
+#include <functional>
+
+#include "app/comsettings.h"
 #include "app/sessionend.h"
 #include "core/context.h"
 #include "platform/runtime/block.h"
@@ -45,16 +48,29 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
 bool TEMPCLASS::ENDAPPLICATION(rt::Args) { return app::end_application(); }
 
 const rt::Class& TEMPCLASS::static_class() {
-    static const rt::Class& c = rt::ClassDef<TEMPCLASS>("TEMPCLASS")
-                                    .creatable()
-                                    .method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT)
-                                    .method("DEFINEKNQXMENU", &TEMPCLASS::DEFINEKNQXMENU)
-                                    .method("DEFINEKNMENU", &TEMPCLASS::DEFINEKNMENU)
-                                    .method("DEFINEQXMENU", &TEMPCLASS::DEFINEQXMENU)
-                                    .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
-                                    .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
-                                    .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
-                                    .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
-                                    .build();
+    static const rt::Class& c =
+        rt::ClassDef<TEMPCLASS>("TEMPCLASS")
+            .creatable()
+            .method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT)
+            .method("DEFINEKNQXMENU", &TEMPCLASS::DEFINEKNQXMENU)
+            .method("DEFINEKNMENU", &TEMPCLASS::DEFINEKNMENU)
+            .method("DEFINEQXMENU", &TEMPCLASS::DEFINEQXMENU)
+            .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
+            .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
+            .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
+            .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
+            .method("INITKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::INITKNCOMVELTVAR()); }))
+            .method("INITQXCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::INITQXCOMVELTVAR()); }))
+            .method("INITKNVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                         [](TEMPCLASS&, rt::Args) { return Value(app::INITKNVELTVAR()); }))
+            .method("INITQXVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                         [](TEMPCLASS&, rt::Args) { return Value(app::INITQXVELTVAR()); }))
+            .method("SAVEKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::SAVEKNCOMVELTVAR()); }))
+            .method("SAVEQXCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::SAVEQXCOMVELTVAR()); }))
+            .build();
     return c;
 }
