@@ -5,6 +5,7 @@
 #include "admin/curpcompany.h"
 #include "admin/users.h"
 #include "app/mainwindow.h"
+#include "app/notify.h"
 #include "app/tempclass.h"
 #include "core/context.h"
 #include "core/globaltable.h"
@@ -223,5 +224,6 @@ bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
         GLOBALCLOSE();
         GLOBALOPEN();
     }
+    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
     return true;
 }

@@ -146,6 +146,8 @@ Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
     return Value(true);
 }
 
+Value MAINWINDOW::TIMER(rt::Args) { return Value(forward("TIMER"_sym, {})); }
+
 bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     if (!status_bar) return true;
     Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
@@ -371,6 +373,7 @@ const rt::Class& MAINWINDOW::static_class() {
             .ivar("CTITLE", &W::CTITLE)
             .ivar("CCOUNTER", &W::CCOUNTER)
             .method("INIT", &W::INIT)
+            .method("TIMER", &W::TIMER)
             .method("POSTINIT", &W::POSTINIT)
             .method("UPDATESTATUSBAR", &W::UPDATESTATUSBAR)
             .method("STATUSMESSAGE", &W::STATUSMESSAGE)

@@ -42,6 +42,8 @@ public:
     rt::Value DEACTIVATE(gui::EVENT* e) override;
     rt::Value PREMENUCOMMAND(gui::EVENT* e) override;
     rt::Value QUERYCLOSE(gui::EVENT* e) override;
+    // The timer event: one tick of the command class.
+    rt::Value TIMER(rt::Args a) override;
 
     // UPDATESTATUSBAR(create = FALSE).
     bool UPDATESTATUSBAR(const rt::Value& create);

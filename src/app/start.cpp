@@ -7,6 +7,7 @@
 #include "app/atest.h"
 #include "app/errhandler.h"
 #include "app/mainwindow.h"
+#include "app/notify.h"
 #include "app/sessionend.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
@@ -376,6 +377,11 @@ void register_start() {
         cls.add_method("TBQUIT"_sym, APP_TBQUIT);
         cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
         register_session_end();
+        rt::register_function("GETNEAREXP", [](rt::Args a) { return Value(GETNEAREXP(a[0], a[1])); });
+        rt::register_function("CHECKNETCONNECTION", [](rt::Args) { return Value(CHECKNETCONNECTION()); });
+        rt::register_function("UPDLASTDTTM", [](rt::Args) { return Value(UPDLASTDTTM()); });
+        rt::register_function("EXPORTPELLUCORDATA",
+                              [](rt::Args a) { return Value(EXPORTPELLUCORDATA(a[0], a[1], a[2], a[3])); });
         rt::register_function("LASTSELECTEDDIR", [](rt::Args a) { return Value(LASTSELECTEDDIR(a[0], a[1])); });
     });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/comsettings.h"
+#include "app/notify.h"
 #include "app/sessionend.h"
 #include "core/context.h"
 #include "platform/runtime/block.h"
@@ -59,6 +60,8 @@ const rt::Class& TEMPCLASS::static_class() {
             .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
             .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
             .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
+            .method("TIMER", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                 [](TEMPCLASS&, rt::Args) { return Value(app::timer_tick()); }))
             .method("INITKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
                                             [](TEMPCLASS&, rt::Args) { return Value(app::INITKNCOMVELTVAR()); }))
             .method("INITQXCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
