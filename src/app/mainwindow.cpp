@@ -410,7 +410,8 @@ const rt::Class& MAINWINDOW::static_class() {
         static const Forward forwards[] = {
             {"DEFINEKNQXMENU", 2},    {"DEFINEKNMENU", 1},        {"DEFINEQXMENU", 1},     {"DEFINEACMENU", 1},
             {"MENUITEMENABLEALL", 0}, {"CHECKKNDATASECURITY", 1}, {"INITKNCOMVELTVAR", 0}, {"INITQXCOMVELTVAR", 0},
-            {"SAVEKNCOMVELTVAR", 0},  {"SAVEQXCOMVELTVAR", 0},    {"INITKNVELTVAR", 0},    {"INITQXVELTVAR", 0}};
+            {"SAVEKNCOMVELTVAR", 0},  {"SAVEQXCOMVELTVAR", 0},    {"INITKNVELTVAR", 0},    {"INITQXVELTVAR", 0},
+            {"BK_PRINT", 2}};
         for (const Forward& f : forwards) {
             rt::Symbol name(f.name);
             size_t n = f.args;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/comsettings.h"
+#include "app/daybook.h"
 #include "app/notify.h"
 #include "app/sessionend.h"
 #include "core/context.h"
@@ -60,6 +61,8 @@ const rt::Class& TEMPCLASS::static_class() {
             .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
             .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
             .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
+            .method("BK_PRINT", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                    [](TEMPCLASS&, rt::Args a) { return Value(app::bk_print_command(a[0], a[1])); }))
             .method("TIMER", std::function<Value(TEMPCLASS&, rt::Args)>(
                                  [](TEMPCLASS&, rt::Args) { return Value(app::timer_tick()); }))
             .method("INITKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
