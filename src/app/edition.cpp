@@ -209,8 +209,44 @@ bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
     return true;
 }
 
+namespace app {
+
+void append_series(const std::string& c) {
+    const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
+    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym));
+    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANRETSR"_sym));
+    static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
+    for (size_t i = yom ? 4 : 0; i < 6; ++i) series += c + all[i] + "\\";
+    for (const char* letter : {"o", "t", "m"}) returns += c + letter + "\\";
+    rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(series));
+    rt::assign(GOGLOBALCONST, "TRANRETSR"_sym, Value(returns));
+}
+
+bool DELURENTRIES() {
+    if (!company_file("LOGDTL.DBF")) return true;
+    Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
+    auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+    s->go_top();
+    while (!s->eof()) {
+        Value login = s->get("LOGINDATE"_sym);
+        if (rt::string_or_empty(s->get("LOGSTATUS"_sym)) == "F" && login.is_date() && login.date_value() < limit &&
+            s->RECLOCK(Value())) {
+            s->delete_record();
+            s->COMMITANDUNLOCK();
+        }
+        s->skip(1);
+    }
+    s->CLOSE();
+    return true;
+}
+
+}  // namespace app
+
 bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
-    // The steps of the company-open sequence that stand on their own.
+    // The steps of the company-open sequence built so far, in their order.
     if (core::flag(GOKNCONST, "REPORTSONLY"_sym)) rt::assign(GOGLOBALCONST, "REPORTSONLY"_sym, Value(true));
     for (rt::Symbol s : {"SALESINBOX"_sym, "PURCHINBOX"_sym, "STQTYWIDTH"_sym, "PDBOXWIDTH"_sym, "DISCWIDTH"_sym,
                          "DISCTYPE"_sym, "EDTDISCTYPE"_sym, "INVREMWIDTH"_sym, "CARGOWIDTH"_sym, "STRATEWIDTH"_sym})
@@ -219,11 +255,45 @@ bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
     if (!constants.empty() && company_file(constants.c_str())) {
         rt::assign(GOGLOBALCONST, "ISKNRUNNING"_sym, Value(true));
         rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
+        if (core::flag(GOKNCONST, "CNFFLAG"_sym)) {
+            rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
+            rt::try_send(rt::access(GOMAINWINDOW, "MENU"_sym), "SYSTEMCONTROL"_sym);
+        }
         rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym,
                    multi_principal() ? core::setting(GOKNCONST, "PCOMP"_sym) : Value("1"));
+        // The series lists of every principal.
+        if (multi_principal()) {
+            if (company_file("PCOMPANY.DBF")) {
+                Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+                rt::send(t, "GOTOP"_sym);
+                while (!rt::is_true(rt::send(t, "EOF"_sym))) {
+                    app::append_series(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})));
+                    rt::send(t, "SKIP"_sym, {Value(1)});
+                }
+                rt::send(t, "CLOSE"_sym);
+            }
+        } else {
+            app::append_series("1");
+        }
         GLOBALCLOSE();
         GLOBALOPEN();
     }
+    // The expiry-lock period: up to 12 is months, kept as days from now on.
+    Value months = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+    if (months.is_number() && months.number_value() <= 12) {
+        RESKNCONST();
+        Value m = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+        rt::assign(GOSYSCONST, "LOCKEXMONTH"_sym, Value(static_cast<int32_t>(m.number_value() * 30)));
+        SAVEKNCONST();
+    }
+    app::DELURENTRIES();
     app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
     return true;
 }
+
+bool TEMPCLASS::CHECKUSERSECURITY(rt::Args) {
+    if (package() != "QX" && rt::is_function("RESKNREPCONST"_sym)) rt::call_function("RESKNREPCONST"_sym, {});
+    return true;
+}
+
+bool TEMPCLASS::RESKNCONST_(rt::Args) { return RESKNCONST(); }

@@ -26,6 +26,8 @@ public:
     bool MENUITEMENABLEALL(rt::Args a);
     // The first edition's company-open sequence.
     bool CHECKKNDATASECURITY(rt::Args a);
+    bool CHECKUSERSECURITY(rt::Args a);
+    bool RESKNCONST_(rt::Args a);
     // The main window's close request: TRUE lets it close.
     bool ENDAPPLICATION(rt::Args a);
 };
@@ -46,5 +48,9 @@ bool CREATEDEFAULTPRINCIPLE();
 bool MOVECOMPANYPASS(const rt::Value& super_pw, const rt::Value& data_pw);
 rt::Array CRMULTIPCOMP();
 bool URUPDPWD(const rt::Value& super_pw, const rt::Value& data_pw);
+// The series lists of a principal code appended to TRANSERIES and TRANRETSR.
+void append_series(const std::string& principal);
+// Closed login sessions older than 30 days are deleted.
+bool DELURENTRIES();
 
 }  // namespace app
