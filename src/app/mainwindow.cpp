@@ -81,8 +81,9 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
     Value icon(rt::create("ICON"_sym, {Value(5001)}));
     rt::assign(self, "ICON"_sym, icon);
     rt::assign(self, "ICONSM"_sym, icon);
-    set_origin({0, 0});
+    // The size first: the origin counts from the bottom of the screen.
     set_size(gui::to_size(FULLWINSIZE()));
+    set_origin({0, 0});
     colours.INITIALIZECOLORARRAYS(false);
     gui::SHELLWINDOW::POSTINIT(a);
     client_painter = [this](gui::Canvas& c, gui::Size s) { paint_background(c, s); };
