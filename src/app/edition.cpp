@@ -291,6 +291,14 @@ bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
     return true;
 }
 
+bool TEMPCLASS::CHECKQXDATASECURITY(rt::Args) {
+    // The second edition's company-open steps built so far: the purge of old
+    // login sessions and the near-expiry list with the timer.
+    app::DELURENTRIES();
+    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    return true;
+}
+
 bool TEMPCLASS::CHECKUSERSECURITY(rt::Args) {
     if (package() != "QX" && rt::is_function("RESKNREPCONST"_sym)) rt::call_function("RESKNREPCONST"_sym, {});
     return true;

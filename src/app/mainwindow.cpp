@@ -412,7 +412,7 @@ const rt::Class& MAINWINDOW::static_class() {
             {"DEFINEKNQXMENU", 2},    {"DEFINEKNMENU", 1},        {"DEFINEQXMENU", 1},     {"DEFINEACMENU", 1},
             {"MENUITEMENABLEALL", 0}, {"CHECKKNDATASECURITY", 1}, {"INITKNCOMVELTVAR", 0}, {"INITQXCOMVELTVAR", 0},
             {"SAVEKNCOMVELTVAR", 0},  {"SAVEQXCOMVELTVAR", 0},    {"INITKNVELTVAR", 0},    {"INITQXVELTVAR", 0},
-            {"BK_PRINT", 2},          {"CHECKUSERSECURITY", 0},   {"RESKNCONST", 0}};
+            {"BK_PRINT", 2},          {"CHECKUSERSECURITY", 0},   {"RESKNCONST", 0},       {"CHECKQXDATASECURITY", 0}};
         for (const Forward& f : forwards) {
             rt::Symbol name(f.name);
             size_t n = f.args;

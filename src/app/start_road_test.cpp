@@ -360,6 +360,29 @@ TEST_F(StartRoad, TheLogOffClosesThisSessionsLoginRowsOnly) {
     EXPECT_EQ(status(8).substr(0, 2), "C|");  // another workstation session's login
 }
 
+TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEnds) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("MBRASK");
+    bool walked = false;
+    then([&] {
+        expect_login(*robot, {{"USER", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQEMPTYMENUBRASKSEP"_sym);
+        EXPECT_EQ(w.caption().substr(0, 5), "BRASK");  // the second edition's product
+        EXPECT_NE(w.caption().find(" : #MRWL# "), std::string::npos);
+        EXPECT_EQ(item("SBUSER"_sym), "USER ");  // the user code as the user table holds it
+        EXPECT_FALSE(rt::is_true(rt::access(GOGLOBALCONST, "USERSUPER"_sym)));
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
 TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {
     add_company("01", "ACME PHARMA", "FIRM1");
     choose("");

@@ -62,6 +62,7 @@ const rt::Class& TEMPCLASS::static_class() {
             .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
             .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
             .method("CHECKUSERSECURITY", &TEMPCLASS::CHECKUSERSECURITY)
+            .method("CHECKQXDATASECURITY", &TEMPCLASS::CHECKQXDATASECURITY)
             .method("RESKNCONST", &TEMPCLASS::RESKNCONST_)
             .method("BK_PRINT", std::function<Value(TEMPCLASS&, rt::Args)>(
                                     [](TEMPCLASS&, rt::Args a) { return Value(app::bk_print_command(a[0], a[1])); }))

@@ -26,6 +26,8 @@ public:
     bool MENUITEMENABLEALL(rt::Args a);
     // The first edition's company-open sequence.
     bool CHECKKNDATASECURITY(rt::Args a);
+    // The second edition's company-open sequence (its first steps).
+    bool CHECKQXDATASECURITY(rt::Args a);
     bool CHECKUSERSECURITY(rt::Args a);
     bool RESKNCONST_(rt::Args a);
     // The main window's close request: TRUE lets it close.
