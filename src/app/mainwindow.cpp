@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "admin/users.h"
+#include "app/diagnostics.h"
 #include "app/sessionend.h"
 #include "app/verinfo.h"
 #include "core/context.h"
@@ -227,10 +228,20 @@ bool MAINWINDOW::DISPNOTEPAD() {
 }
 
 bool MAINWINDOW::DISPSCHEDULER() {
-    // My Computer, Control Panel, Scheduled Tasks; a failed start is not reported.
-    (void)os::start("explorer.exe",
-                    {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-08002B30309D}"
-                     "\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
+    // My Computer, (Control Panel,) Scheduled Tasks; a failed start is not reported.
+    rt::Ref<rt::Object> version = rt::create("WINDLLVERSION"_sym, {Value("COMCTL32")});
+    if (rt::is_true(rt::access(*version, "ISWINNT"_sym)))
+        (void)os::start("explorer.exe", {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-"
+                                         "08002B30309D}\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
+    else
+        (void)os::start("explorer.exe", {"",
+                                         "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{D6277990-4C6A-11CF-8D87-"
+                                         "00AA0060F5BF}"});
+    return true;
+}
+
+bool MAINWINDOW::MEMORYSTATUS() {
+    NOTEPADDISPLAY(Value(app::write_memory_status()));
     return true;
 }
 
@@ -387,6 +398,7 @@ const rt::Class& MAINWINDOW::static_class() {
             .method("DISPCALCULATOR", &W::DISPCALCULATOR)
             .method("DISPNOTEPAD", &W::DISPNOTEPAD)
             .method("DISPSCHEDULER", &W::DISPSCHEDULER)
+            .method("MEMORYSTATUS", &W::MEMORYSTATUS)
             .method("HELPINDEX", &W::HELPINDEX)
             .method("HELPONHELP", &W::HELPONHELP)
             .method("DRAWBACKGROUND", &W::DRAWBACKGROUND)

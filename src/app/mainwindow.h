@@ -58,6 +58,8 @@ public:
     bool DISPCALCULATOR();
     bool DISPNOTEPAD();
     bool DISPSCHEDULER();
+    // The memory report, shown in Notepad.
+    bool MEMORYSTATUS();
     bool HELPINDEX();
     bool HELPONHELP();
     bool DRAWBACKGROUND() { return true; }

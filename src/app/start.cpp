@@ -6,6 +6,7 @@
 #include "admin/register.h"
 #include "app/atest.h"
 #include "app/daybook.h"
+#include "app/diagnostics.h"
 #include "app/errhandler.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
@@ -378,6 +379,7 @@ void register_start() {
         cls.add_method("TBQUIT"_sym, APP_TBQUIT);
         cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
         register_session_end();
+        register_diagnostics();
         rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
         rt::register_function("GETNEAREXP", [](rt::Args a) { return Value(GETNEAREXP(a[0], a[1])); });
         rt::register_function("CHECKNETCONNECTION", [](rt::Args) { return Value(CHECKNETCONNECTION()); });
