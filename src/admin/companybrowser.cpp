@@ -127,10 +127,11 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     }
     Value super_pw(ENCRYPT(field("COSUPERPWD")));
     Value data_pw(ENCRYPT(field("COPASSWORD")));
-    std::string answer = GETPWD(super_pw, data_pw, Value(this));
-    if (!(super_pw.is_empty() && data_pw.is_empty()) && answer != rt::string_or_empty(super_pw) &&
-        answer != rt::string_or_empty(data_pw))
-        return Value(false);
+    // Nothing is asked when the company has neither password.
+    const bool none =
+        rt::alltrim(rt::string_or_empty(super_pw)).empty() && rt::alltrim(rt::string_or_empty(data_pw)).empty();
+    std::string answer = none ? std::string(8, ' ') : GETPWD(super_pw, data_pw, Value(this));
+    if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
     Value company = GOCURCOMPANY;
     if (!company.is_object()) return Value(false);
     rt::send(company, "UPDATE"_sym, {code, s});

@@ -105,3 +105,18 @@ TEST_F(OpenSequence, ACompanyWithItsConstantsFileGetsItsSeriesListsAndReopensThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenSequence, TheDefaultPrincipalIsAddedOnceAndItsTableReopens) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(app::CREATEDEFAULTPRINCIPLE()) << round;
+        Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(), Value(), Value("PC_CD")}));
+        ASSERT_TRUE(rt::is_true(rt::send(t, "USED"_sym))) << round;
+        EXPECT_TRUE(rt::is_true(rt::send(t, "SEEK"_sym, {Value("1")}))) << round;
+        EXPECT_EQ(rt::send(t, "RECCOUNT"_sym).number_value(), 1) << round;
+        rt::send(t, "CLOSE"_sym);
+    }
+}
+
+}  // namespace
