@@ -468,7 +468,7 @@ const rt::Class& TBTABLE::static_class() {
                         return v;
                     }))
             .method("TBSELECT", &T::TBSELECT)
-            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return t.TBSELECT({}); }))
+            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return rt::send(t, "TBSELECT"_sym); }))
             .method("REPOSITIONFORSLE", &T::REPOSITIONFORSLE);
         struct Switch {
             const char* word;
