@@ -26,11 +26,12 @@
 #include "util/testkit.h"
 
 using rt::Value;
-using x11test::kChildFlag;
 
 namespace {
 
 const char* const kShot = "main-window-x11.png";
+// Tells the run on the X server apart.
+const char* const kMainChildFlag = "VRQ_X11_MAIN_CHILD";
 
 gui::WINDOW* find_open(const char* cls) {
     for (gui::WINDOW* w : gui::model().top_windows())
@@ -54,11 +55,11 @@ void when_shown(const char* cls, std::function<void(gui::WINDOW&)> step, int tri
 }  // namespace
 
 TEST(MainWindowOnX, StartsIntoTheMainWindowAndKeepsAPicture) {
-    if (std::getenv(kChildFlag)) GTEST_SKIP() << "the program's own process";
+    if (std::getenv(kMainChildFlag)) GTEST_SKIP() << "the program's own process";
     ::unlink(kShot);
-    x11test::Xvfb x;
+    x11kit::Xvfb x;
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    EXPECT_EQ(x11test::run_child("MainWindowOnXServer.*", x.display()), 0);
+    EXPECT_EQ(x11kit::run_child("MainWindowOnXServer.*", x.display(), kMainChildFlag), 0);
     qtgui::PngInfo shot = qtgui::read_png(kShot);
     ASSERT_TRUE(shot.ok) << "no screenshot " << kShot;
     EXPECT_EQ(shot.size, (gui::Size{1024, 768}));
@@ -67,7 +68,7 @@ TEST(MainWindowOnX, StartsIntoTheMainWindowAndKeepsAPicture) {
 
 // Runs in the process the test above starts, on its X server.
 TEST(MainWindowOnXServer, Driven) {
-    if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
+    if (!std::getenv(kMainChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
     testkit::TempDir program, windows, cdrive;
     std::string home = std::filesystem::current_path().string();
     std::string shot = home + "/" + kShot;

@@ -28,9 +28,7 @@
 
 namespace {
 
-using x11test::kChildFlag;
-using x11test::run_child;
-using x11test::Xvfb;
+const char* const kChildFlag = "VRQ_X11_DIALOG_CHILD";
 const char* const kShot = "package-dialog-x11.png";
 
 gui::CONTROL& ctl(gui::WINDOW& w, const char* name) {

@@ -1,12 +1,6 @@
-<<<<<<< HEAD
 // For tests on a real X server: an Xvfb of the test's own, and the test
 // program run again on it with a filter and a flag that tells the run
 // apart.
-=======
-// Tests on a real X server: an Xvfb of the test's own on a free display,
-// and this test program run again on it (as a child process with a filter)
-// for the part that draws.
->>>>>>> wt-s01
 #pragma once
 
 #include <fcntl.h>
@@ -16,21 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
-<<<<<<< HEAD
 #include <string>
 #include <thread>
 
 namespace x11kit {
-=======
-#include <cstdlib>
-#include <string>
-#include <thread>
-
-namespace x11test {
-
-// Set in the child process's environment.
-inline const char* const kChildFlag = "VRQ_X11_DIALOG_CHILD";
->>>>>>> wt-s01
 
 inline bool exists(const std::string& p) {
     struct stat st;
@@ -86,11 +69,7 @@ private:
 
 // Runs this test program again with a filter and the X display; the exit
 // status (-1 when it had to be stopped after a minute).
-<<<<<<< HEAD
 inline int run_child(const std::string& filter, const std::string& display, const char* child_flag) {
-=======
-inline int run_child(const std::string& filter, const std::string& display) {
->>>>>>> wt-s01
     char self[4096];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return -1;
@@ -99,11 +78,7 @@ inline int run_child(const std::string& filter, const std::string& display) {
     if (p == 0) {
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-<<<<<<< HEAD
         ::setenv(child_flag, "1", 1);
-=======
-        ::setenv(kChildFlag, "1", 1);
->>>>>>> wt-s01
         std::string f = "--gtest_filter=" + filter;
         ::execl(self, self, f.c_str(), nullptr);
         ::_exit(127);
@@ -118,8 +93,4 @@ inline int run_child(const std::string& filter, const std::string& display) {
     return -1;
 }
 
-<<<<<<< HEAD
 }  // namespace x11kit
-=======
-}  // namespace x11test
->>>>>>> wt-s01
