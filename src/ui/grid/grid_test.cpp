@@ -11,6 +11,7 @@
 
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -368,11 +369,11 @@ TEST_F(Grid, SeekingAColumnValue) {
 TEST_F(Grid, OrderAndFilterLeaveAScopedOrFilteredServerAlone) {
     bind();
     ui::TBBROWSER& g = grid();
-    // No dialog classes exist here: a filter of the server's own, or a
-    // scope, must not even look for one.
+    // A filter of the server's own, or a scope, keeps the dialogs closed.
     rt::send(table, "SETFILTER"_sym, {rt::Value("AMT > 0")});
     EXPECT_TRUE(rt::send(g, "TBFILTER"_sym).logical_value());
     EXPECT_EQ(g.TBFILTERFILTERCOND, "");
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
     rt::send(table, "ORDERSCOPE"_sym, {rt::Value(0), rt::Value("C002")});
     EXPECT_TRUE(rt::send(g, "TBORDER"_sym).logical_value());
 }
@@ -506,4 +507,145 @@ TEST_F(Grid, TheCaptionMenuSendsItsCommandsToTheGrid) {
     EXPECT_EQ(menu->item(16189)->caption, "Set Columns");
     EXPECT_EQ(menu->item(16186)->name, "TBBROWSERFILTER"_sym);
     EXPECT_TRUE(menu->item(16186)->enabled);
+}
+
+// ---- the search, order and filter dialogs ------------------------------------------
+
+namespace {
+
+// The codes of the rows the table shows, in its order.
+std::string codes_of(const rt::Value& t) {
+    std::string s;
+    rt::send(t, "GOTOP"_sym);
+    while (!rt::is_true(rt::access(t, "EOF"_sym))) {
+        s += (s.empty() ? "" : ",") +
+             rt::rtrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {rt::Value("CODE"_sym)})));
+        rt::send(t, "SKIP"_sym, {rt::Value(1)});
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Grid, TheSearchDialogFindsEachMatchInTurnThenCloses) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // Name
+    std::vector<std::pair<int, std::string>> seen;
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW").caption("Search"), [&](Dialog& d) {
+        EXPECT_EQ(d.control("LSENSITIVE").caption().substr(0, 15), "Case Sensitive ");
+        EXPECT_FALSE(d.control("CTEXT").visible());
+        d.set("UVALUE", "ab");
+        d.click("LEXACT");  // a prefix, in any case
+        for (int i = 0; i < 4; ++i) {
+            d.click("PUSHOKBUTTON");
+            seen.emplace_back(recno(), d.control("CTEXT").caption());
+        }
+        EXPECT_FALSE(d.control("UVALUE").enabled());
+        EXPECT_TRUE(d.control("CTEXT").visible());
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(table, "GOTO"_sym, {rt::Value(6)});
+    EXPECT_TRUE(rt::is_true(rt::send(g, "TBSEARCH"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    const std::vector<std::pair<int, std::string>> want = {{2, "Search Next Value"},
+                                                           {3, "Search Next Value"},
+                                                           {4, "Search Next Value"},
+                                                           {4, "No More Search Value found"}};
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(recno(), 4);
+
+    // Nothing found at the first search: the table goes back where it was;
+    // the next OK closes. An empty value does nothing.
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(d.control("CTEXT").caption(), "");
+        d.set("UVALUE", "Nobody");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(d.control("CTEXT").caption(), "Search Value Not found");
+        EXPECT_EQ(recno(), 5);
+        d.click("PUSHOKBUTTON");
+        EXPECT_FALSE(d.is_open());
+    });
+    rt::send(table, "GOTO"_sym, {rt::Value(5)});
+    rt::send(g, "TBSEARCH"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(recno(), 5);
+
+    // Digits and a point search a text column as a number: 12 finds "0012".
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE", "12.00");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(recno(), 5);
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(g, "TBSEARCH"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(Grid, TheOrderDialogSwitchesOrdersAndCreatesOrdersOnTheColumn) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_QTY")});
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});  // Amount
+    std::vector<std::string> offered;
+    auto choose = [&](const std::string& item) {
+        robot.on_modal(Match::cls("BROWSERORDERWINDOW").caption("Select Order"), [&, item](Dialog& d) {
+            offered.clear();
+            if (auto* combo = dynamic_cast<gui::LISTBOX*>(&d.control("NEWORDER")))
+                for (const auto& it : combo->items()) offered.push_back(it.text);
+            d.select("NEWORDER", item);
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBORDER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << item;
+    };
+    choose("AMT2 => Amount Descending");
+    EXPECT_EQ(offered, (std::vector<std::string>{"CU_CODE => Code", "CU_NAME => UPPER(Name)",
+                                                 "CU_QTY => STR(QTY,5) (DEFAULT ORDER)", "AMT1 => Amount Ascending",
+                                                 "AMT2 => Amount Descending"}));
+    EXPECT_EQ(g.TBORDERINDEXORDER, "CU_QTY");
+    // Equal keys of a descending order come last record first.
+    EXPECT_EQ(codes_of(table), "C004,C002,C008,C001,C003,C007,C006,C005");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir.str()) / "AMT2.CDX") ||
+                std::filesystem::exists(std::filesystem::path(dir.str()) / "amt2.cdx"));
+
+    // Back to the order that was in force: the default is forgotten.
+    choose("CU_CODE => Code");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "CU_QTY");
+    choose("CU_QTY => STR(QTY,5) (DEFAULT ORDER)");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "");
+    EXPECT_EQ(rt::string_or_empty(rt::send(table, "ORDERINFO"_sym, {rt::Value(5)})), "CU_QTY");
+}
+
+TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    auto filter = [&](int column, const char* from, const char* to, bool untick_exact) {
+        rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(column)});
+        robot.on_modal(Match::cls("BROWSERFILTERWINDOW").caption("Filter"), [&](Dialog& d) {
+            d.set("UVALUE1", from);
+            d.set("UVALUE2", to);
+            if (untick_exact) d.click("LEXACT");
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBFILTER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << from;
+        return codes_of(table);
+    };
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
+    // A letter contained anywhere, in either case.
+    EXPECT_EQ(filter(2, "a", "", true), "C001,C002,C003,C004");
+    EXPECT_FALSE(g.TBFILTERFILTERCOND.empty());
+    // Between two amounts, and one amount.
+    EXPECT_EQ(filter(3, "50", "150", false), "C001,C002,C008");
+    EXPECT_EQ(filter(3, "300", "300", false), "C004");
+    // A quote in the value is text like any other.
+    EXPECT_EQ(filter(2, "O\"Neil's", "", true), "");
+    // A from value alone with Exact: from that value on.
+    EXPECT_EQ(filter(2, "abc Traders", "", false), "C001,C002,C003,C008");
+    EXPECT_EQ(filter(2, "abc Traders", "ABC TRADERS", false), "C002");
+    // Both empty: the filter is gone.
+    EXPECT_EQ(filter(2, "", "", false), "C001,C002,C003,C004,C005,C006,C007,C008");
+    EXPECT_EQ(g.TBFILTERFILTERCOND, "");
 }
