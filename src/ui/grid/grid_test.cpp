@@ -532,7 +532,8 @@ TEST_F(Grid, TheSearchDialogFindsEachMatchInTurnThenCloses) {
     ui::TBBROWSER& g = grid();
     rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // Name
     std::vector<std::pair<int, std::string>> seen;
-    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW").caption("Search"), [&](Dialog& d) {
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Search");
         EXPECT_EQ(d.control("LSENSITIVE").caption().substr(0, 15), "Case Sensitive ");
         EXPECT_FALSE(d.control("CTEXT").visible());
         d.set("UVALUE", "ab");
@@ -590,7 +591,8 @@ TEST_F(Grid, TheOrderDialogSwitchesOrdersAndCreatesOrdersOnTheColumn) {
     rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});  // Amount
     std::vector<std::string> offered;
     auto choose = [&](const std::string& item) {
-        robot.on_modal(Match::cls("BROWSERORDERWINDOW").caption("Select Order"), [&, item](Dialog& d) {
+        robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&, item](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), "Select Order");
             offered.clear();
             if (auto* combo = dynamic_cast<gui::LISTBOX*>(&d.control("NEWORDER")))
                 for (const auto& it : combo->items()) offered.push_back(it.text);
@@ -618,12 +620,32 @@ TEST_F(Grid, TheOrderDialogSwitchesOrdersAndCreatesOrdersOnTheColumn) {
     EXPECT_EQ(rt::string_or_empty(rt::send(table, "ORDERINFO"_sym, {rt::Value(5)})), "CU_QTY");
 }
 
+TEST_F(Grid, AnOrderThatCannotBeCreatedIsReportedAndTheOrderStays) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});  // Amount
+    // A folder where the order's index file would go.
+    std::filesystem::create_directory(std::filesystem::path(dir.str()) / "AMT1.CDX");
+    robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&](Dialog& d) {
+        d.select("NEWORDER", "AMT1 => Amount Ascending");
+        robot.answer_box(Match::cls("TBERRORBOX").text("The order AMT1 could not be created."), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(g, "TBORDER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::string_or_empty(rt::send(table, "ORDERINFO"_sym, {rt::Value(5)})), "CU_CODE");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "");
+    EXPECT_EQ(codes_of(table), "C001,C002,C003,C004,C005,C006,C007,C008");
+}
+
 TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
     bind();
     ui::TBBROWSER& g = grid();
     auto filter = [&](int column, const char* from, const char* to, bool untick_exact) {
         rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(column)});
-        robot.on_modal(Match::cls("BROWSERFILTERWINDOW").caption("Filter"), [&](Dialog& d) {
+        robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), "Filter");
             d.set("UVALUE1", from);
             d.set("UVALUE2", to);
             if (untick_exact) d.click("LEXACT");
@@ -648,4 +670,78 @@ TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
     // Both empty: the filter is gone.
     EXPECT_EQ(filter(2, "", "", false), "C001,C002,C003,C004,C005,C006,C007,C008");
     EXPECT_EQ(g.TBFILTERFILTERCOND, "");
+}
+
+TEST_F(Grid, AColumnThatIsNoFieldCannotBeFiltered) {
+    rt::send(grid(), "USEWITHFS"_sym,
+             {table, rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(rt::Array{row("Code", "CODE", 6),
+                                  rt::Value(rt::Array{rt::Value("Twice"),
+                                                      rt::Value(rt::make_block([](rt::Args) { return rt::Value(2); })),
+                                                      rt::Value(8)})})});
+    rt::send(*win, "SHOW"_sym);
+    rt::send(grid(), "SETCURRENTCOLUMN"_sym, {rt::Value(2)});
+    robot.answer_box(Match::cls("TBINFOBOX").text("Filter Not Possible on this column"), "&Ok");
+    rt::send(grid(), "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(rt::access(table, "FILTER"_sym).is_empty());
+}
+
+TEST_F(Grid, TheDialogsWorkOnAnArrayServer) {
+    rt::Value m(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(10), rt::Value(0)}),
+                             rt::Value(rt::Array{rt::Value("AMT"), rt::Value("N"), rt::Value(6), rt::Value(0)})})}));
+    const std::pair<const char*, int> rows[] = {{"Kiran", 30}, {"Asha", 10}, {"Ravi", 20}};
+    for (const auto& [name, amt] : rows) {
+        rt::send(m, "APPEND"_sym);
+        rt::send(m, "FIELDPUT"_sym, {rt::Value("NAME"_sym), rt::Value(name)});
+        rt::send(m, "FIELDPUT"_sym, {rt::Value("AMT"_sym), rt::Value(amt)});
+    }
+    rt::send(m, "CREATEORDER"_sym, {rt::Value("Server:FieldGet('NAME')")});
+    rt::send(m, "CREATEORDER"_sym, {rt::Value("NAME"), rt::Value(true)});
+    rt::send(m, "SETORDER"_sym, {rt::Value(1)});
+    ui::TBBROWSER& g = grid();
+    rt::send(g, "USEWITHFS"_sym,
+             {m, rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(rt::Array{row("Name", "NAME", 10), row("Amount", "AMT", 6)})});
+    rt::send(*win, "SHOW"_sym);
+    auto names = [&m]() {
+        std::string s;
+        rt::send(m, "GOTOP"_sym);
+        while (!rt::is_true(rt::access(m, "EOF"_sym))) {
+            s += (s.empty() ? "" : ",") +
+                 rt::rtrim(rt::string_or_empty(rt::send(m, "FIELDGET"_sym, {rt::Value("NAME"_sym)})));
+            rt::send(m, "SKIP"_sym, {rt::Value(1)});
+        }
+        return s;
+    };
+    auto order = [&](const std::string& item) {
+        robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&, item](Dialog& d) {
+            d.select("NEWORDER", item);
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBORDER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << item;
+        return names();
+    };
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // Amount
+    EXPECT_EQ(order("002 => NAMEDescending"), "Ravi,Kiran,Asha");
+    EXPECT_EQ(rt::access(m, "ORDERCOUNT"_sym).as_long(), 2);
+    // The column's order is made once and found again the next time.
+    EXPECT_EQ(order("AMT1 => Amount Ascending"), "Asha,Ravi,Kiran");
+    EXPECT_EQ(order("001 => Server:FieldGet('NAME')Ascending (DEFAULT ORDER)"), "Asha,Kiran,Ravi");
+    EXPECT_EQ(order("AMT1 => Amount Ascending"), "Asha,Ravi,Kiran");
+    EXPECT_EQ(rt::access(m, "ORDERCOUNT"_sym).as_long(), 3);
+
+    // A filter through the array server's field reads.
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(1)});
+    robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE1", "r");
+        d.click("LEXACT");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(g, "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(names(), "Ravi,Kiran");
 }

@@ -321,6 +321,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
             }
             if (!failed.empty()) {
                 core::ui().error_box(a[2], "The order " + chosen + " could not be created.\r\n" + failed);
+                if (rt::upper(dflt) == rt::upper(current)) dflt.clear();
                 return give_up(false);
             }
         }
