@@ -3,6 +3,7 @@
 // against their layouts in dialog units and closed by their keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "ui/framework/dialogwin.h"
+#include "ui/windecl.h"
 
 namespace {
 
@@ -107,4 +110,92 @@ TEST_F(QtControlWindows, TheListWindowFillsWithItsListAndEnterChooses) {
         qtgui::after(0, [] { qtgui::key(gui::VK_RETURN, "\r"); });
     });
     EXPECT_TRUE(rt::is_true(chosen));
+}
+
+namespace {
+
+// A window holding one grid, for the grid's dialogs.
+class QTGRIDHOST : public ui::TBDIALOGWINDOW {
+    RT_CLASS(QTGRIDHOST)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a, false);
+        finish(kWindow, a);
+        return rt::Value();
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {5, 5, 200, 100}, 0, "Browser"},
+    };
+    static constexpr ui::WindowDecl kWindow{"QtGridHost", {0, 0, 210, 110}, "Items", {"MS Shell Dlg", 8}, kControls};
+};
+
+const rt::Class& QTGRIDHOST::static_class() {
+    static const rt::Class& c =
+        ui::window_class<QTGRIDHOST>("QTGRIDHOST", ui::TBDIALOGWINDOW::static_class(), kWindow).build();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(QtControlWindows, TheGridDialogsOpenWithTheirRows) {
+    QTGRIDHOST::static_class();
+    rt::Ref<rt::Object> host_holder;
+    gui::WINDOW& host = make("QTGRIDHOST", host_holder);
+    rt::Value server(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(12), rt::Value(0)})})}));
+    for (const char* name : {"Cash", "Credit"}) {
+        rt::send(server, "APPEND"_sym);
+        rt::send(server, "FIELDPUT"_sym, {rt::Value("NAME"_sym), rt::Value(name)});
+    }
+    rt::Value grid = ui::control(host, "ODCBROWSER"_sym);
+    rt::send(grid, "USEWITHFS"_sym,
+             {server, rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("Name"), rt::Value("NAME"_sym), rt::Value(12)})})});
+    rt::send(host, "SHOW"_sym);
+
+    // Each row stands where its text units put it (7.5 pixels a column)
+    // and its widget has the control's size.
+    struct Case {
+        const char* cls;
+        const char* caption;
+        const char* edit;
+        int edit_width;  // text units
+    } cases[] = {{"BROWSERSEARCHWINDOW", "Search", "UVALUE", 13},
+                 {"BROWSERFILTERWINDOW", "Filter", "UVALUE1", 13},
+                 {"BROWSERORDERWINDOW", "Select Order", "NEWORDER", 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        rt::Ref<rt::Object> holder;
+        const bool order = std::string(c.cls) == "BROWSERORDERWINDOW";
+        gui::WINDOW& w =
+            make(c.cls, holder, order ? rt::Args{rt::Value(&host)} : rt::Args{rt::Value(&host), rt::Value(), grid});
+        rt::Value keep_default(rt::Array{rt::Value("")});
+        bool looked = false;
+        show(w, order ? rt::Args{server, keep_default, grid} : rt::Args{}, [&](gui::WINDOW& win) {
+            looked = true;
+            EXPECT_TRUE(qtgui::widget_visible(win));
+            EXPECT_EQ(win.caption(), c.caption);
+            gui::CONTROL* edit = win.control(rt::Symbol(c.edit));
+            gui::CONTROL* ok = win.control("PUSHOKBUTTON"_sym);
+            gui::CONTROL* exit = win.control("PUSHEXITBUTTON"_sym);
+            EXPECT_NE(edit, nullptr);
+            EXPECT_NE(ok, nullptr);
+            EXPECT_NE(exit, nullptr);
+            if (edit) {
+                EXPECT_EQ(edit->size().width, static_cast<int>(std::lround(c.edit_width * 7.5)));
+                EXPECT_EQ(qtgui::widget_size(*edit), edit->size());
+            }
+            if (ok) {
+                EXPECT_EQ(qtgui::widget_text(*ok), "&Ok");
+            }
+            if (exit) {
+                EXPECT_EQ(qtgui::widget_text(*exit), "E&xit");
+            }
+            rt::send(win, "PUSHEXITBUTTON"_sym);
+        });
+        EXPECT_TRUE(looked);
+        EXPECT_FALSE(w.alive());
+    }
+    rt::send(host, "DESTROY"_sym);
 }

@@ -108,7 +108,12 @@ void BARRAYSERVER::notify(int kind) {
     for (const rt::Value& c : now) rt::try_send(c, "NOTIFY"_sym, {rt::Value(kind)});
 }
 
-rt::Ref<rt::Block> BARRAYSERVER::compile_text(const std::string& text) { return rt::compile_for(text, *this); }
+// Key and filter texts are evaluated with the server as their one argument,
+// named Server ("Server:FieldGet('NAME')"); bare names are its fields.
+rt::Ref<rt::Block> BARRAYSERVER::compile_text(const std::string& text) {
+    if (rt::trim_view(text).starts_with("{")) return rt::compile_for(text, *this);
+    return rt::compile_for("{|Server| " + text + "}", *this);
+}
 
 rt::Value BARRAYSERVER::key_of(const Order& o, int rec) {
     int saved = recno_;

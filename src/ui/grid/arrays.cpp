@@ -174,6 +174,7 @@ const rt::Class& MRWLBARRAYSERVER::static_class() {
             .method("COUNT", Method<S>([](S& s, rt::Args) { return rt::Value(s.last_rec()); }))
             .access("FILTERUSUAL", Getter<S>([](S& s) { return s.filter(); }))
             .method("INDEXLISTARRAY", Method<S>([](S& s, rt::Args) { return rt::Value(s.INDEXLISTARRAY()); }))
+            .access("INDEXORD", Getter<S>([](S& s) { return rt::Value(s.order()); }))
             .build();
     return c;
 }

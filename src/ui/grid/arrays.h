@@ -1,8 +1,9 @@
 // The program's array servers over the grid library's BARRAYSERVER.
 //
 // MRWLBARRAYSERVER answers the table questions the framework asks of a
-// server (CNAME, COUNT, FILTERUSUAL, INDEXLISTARRAY: one row per order,
-// {"001", key text + "Ascending" or "Descending"}).
+// server (CNAME, COUNT, FILTERUSUAL, INDEXORD: the number of its order in
+// force, INDEXLISTARRAY: one row per order, {"001", key text + "Ascending"
+// or "Descending"}).
 //
 // FILTERARRAYSERVER(table) holds a copy of chosen rows of a table: each row
 // the table's fields and, last, REC_OF_DS, the row's record number in the

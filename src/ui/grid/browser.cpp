@@ -17,6 +17,7 @@
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/grid/arrays.h"
+#include "ui/grid/griddialogs.h"
 #include "util/context.h"
 
 namespace ui {
@@ -592,6 +593,7 @@ const rt::Class& TBBROWSER::static_class() {
 
 void register_grid_classes() {
     register_caption_menu();
+    register_grid_dialogs();
     BBRUSH::static_class();
     TBDATACOLUMN::static_class();
     TBCOLORCONDITION::static_class();

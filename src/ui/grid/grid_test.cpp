@@ -11,6 +11,7 @@
 
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -368,11 +369,11 @@ TEST_F(Grid, SeekingAColumnValue) {
 TEST_F(Grid, OrderAndFilterLeaveAScopedOrFilteredServerAlone) {
     bind();
     ui::TBBROWSER& g = grid();
-    // No dialog classes exist here: a filter of the server's own, or a
-    // scope, must not even look for one.
+    // A filter of the server's own, or a scope, keeps the dialogs closed.
     rt::send(table, "SETFILTER"_sym, {rt::Value("AMT > 0")});
     EXPECT_TRUE(rt::send(g, "TBFILTER"_sym).logical_value());
     EXPECT_EQ(g.TBFILTERFILTERCOND, "");
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
     rt::send(table, "ORDERSCOPE"_sym, {rt::Value(0), rt::Value("C002")});
     EXPECT_TRUE(rt::send(g, "TBORDER"_sym).logical_value());
 }
@@ -506,4 +507,241 @@ TEST_F(Grid, TheCaptionMenuSendsItsCommandsToTheGrid) {
     EXPECT_EQ(menu->item(16189)->caption, "Set Columns");
     EXPECT_EQ(menu->item(16186)->name, "TBBROWSERFILTER"_sym);
     EXPECT_TRUE(menu->item(16186)->enabled);
+}
+
+// ---- the search, order and filter dialogs ------------------------------------------
+
+namespace {
+
+// The codes of the rows the table shows, in its order.
+std::string codes_of(const rt::Value& t) {
+    std::string s;
+    rt::send(t, "GOTOP"_sym);
+    while (!rt::is_true(rt::access(t, "EOF"_sym))) {
+        s += (s.empty() ? "" : ",") +
+             rt::rtrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {rt::Value("CODE"_sym)})));
+        rt::send(t, "SKIP"_sym, {rt::Value(1)});
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Grid, TheSearchDialogFindsEachMatchInTurnThenCloses) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // Name
+    std::vector<std::pair<int, std::string>> seen;
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        EXPECT_EQ(d.window().caption(), "Search");
+        EXPECT_EQ(d.control("LSENSITIVE").caption().substr(0, 15), "Case Sensitive ");
+        EXPECT_FALSE(d.control("CTEXT").visible());
+        d.set("UVALUE", "ab");
+        d.click("LEXACT");  // a prefix, in any case
+        for (int i = 0; i < 4; ++i) {
+            d.click("PUSHOKBUTTON");
+            seen.emplace_back(recno(), d.control("CTEXT").caption());
+        }
+        EXPECT_FALSE(d.control("UVALUE").enabled());
+        EXPECT_TRUE(d.control("CTEXT").visible());
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(table, "GOTO"_sym, {rt::Value(6)});
+    EXPECT_TRUE(rt::is_true(rt::send(g, "TBSEARCH"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    const std::vector<std::pair<int, std::string>> want = {{2, "Search Next Value"},
+                                                           {3, "Search Next Value"},
+                                                           {4, "Search Next Value"},
+                                                           {4, "No More Search Value found"}};
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(recno(), 4);
+
+    // Nothing found at the first search: the table goes back where it was;
+    // the next OK closes. An empty value does nothing.
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(d.control("CTEXT").caption(), "");
+        d.set("UVALUE", "Nobody");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(d.control("CTEXT").caption(), "Search Value Not found");
+        EXPECT_EQ(recno(), 5);
+        d.click("PUSHOKBUTTON");
+        EXPECT_FALSE(d.is_open());
+    });
+    rt::send(table, "GOTO"_sym, {rt::Value(5)});
+    rt::send(g, "TBSEARCH"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(recno(), 5);
+
+    // Digits and a point search a text column as a number: 12 finds "0012".
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE", "12.00");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(recno(), 5);
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(g, "TBSEARCH"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(Grid, TheOrderDialogSwitchesOrdersAndCreatesOrdersOnTheColumn) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_QTY")});
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});  // Amount
+    std::vector<std::string> offered;
+    auto choose = [&](const std::string& item) {
+        robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&, item](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), "Select Order");
+            offered.clear();
+            if (auto* combo = dynamic_cast<gui::LISTBOX*>(&d.control("NEWORDER")))
+                for (const auto& it : combo->items()) offered.push_back(it.text);
+            d.select("NEWORDER", item);
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBORDER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << item;
+    };
+    choose("AMT2 => Amount Descending");
+    EXPECT_EQ(offered, (std::vector<std::string>{"CU_CODE => Code", "CU_NAME => UPPER(Name)",
+                                                 "CU_QTY => STR(QTY,5) (DEFAULT ORDER)", "AMT1 => Amount Ascending",
+                                                 "AMT2 => Amount Descending"}));
+    EXPECT_EQ(g.TBORDERINDEXORDER, "CU_QTY");
+    // Equal keys of a descending order come last record first.
+    EXPECT_EQ(codes_of(table), "C004,C002,C008,C001,C003,C007,C006,C005");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir.str()) / "AMT2.CDX") ||
+                std::filesystem::exists(std::filesystem::path(dir.str()) / "amt2.cdx"));
+
+    // Back to the order that was in force: the default is forgotten.
+    choose("CU_CODE => Code");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "CU_QTY");
+    choose("CU_QTY => STR(QTY,5) (DEFAULT ORDER)");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "");
+    EXPECT_EQ(rt::string_or_empty(rt::send(table, "ORDERINFO"_sym, {rt::Value(5)})), "CU_QTY");
+}
+
+TEST_F(Grid, AnOrderThatCannotBeCreatedIsReportedAndTheOrderStays) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});  // Amount
+    // A folder where the order's index file would go.
+    std::filesystem::create_directory(std::filesystem::path(dir.str()) / "AMT1.CDX");
+    robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&](Dialog& d) {
+        d.select("NEWORDER", "AMT1 => Amount Ascending");
+        robot.answer_box(Match::cls("TBERRORBOX").text("The order AMT1 could not be created."), "&Ok");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(g, "TBORDER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::string_or_empty(rt::send(table, "ORDERINFO"_sym, {rt::Value(5)})), "CU_CODE");
+    EXPECT_EQ(g.TBORDERINDEXORDER, "");
+    EXPECT_EQ(codes_of(table), "C001,C002,C003,C004,C005,C006,C007,C008");
+}
+
+TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    auto filter = [&](int column, const char* from, const char* to, bool untick_exact) {
+        rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(column)});
+        robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+            EXPECT_EQ(d.window().caption(), "Filter");
+            d.set("UVALUE1", from);
+            d.set("UVALUE2", to);
+            if (untick_exact) d.click("LEXACT");
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBFILTER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << from;
+        return codes_of(table);
+    };
+    rt::send(table, "SETORDER"_sym, {rt::Value("CU_CODE")});
+    // A letter contained anywhere, in either case.
+    EXPECT_EQ(filter(2, "a", "", true), "C001,C002,C003,C004");
+    EXPECT_FALSE(g.TBFILTERFILTERCOND.empty());
+    // Between two amounts, and one amount.
+    EXPECT_EQ(filter(3, "50", "150", false), "C001,C002,C008");
+    EXPECT_EQ(filter(3, "300", "300", false), "C004");
+    // A quote in the value is text like any other.
+    EXPECT_EQ(filter(2, "O\"Neil's", "", true), "");
+    // A from value alone with Exact: from that value on.
+    EXPECT_EQ(filter(2, "abc Traders", "", false), "C001,C002,C003,C008");
+    EXPECT_EQ(filter(2, "abc Traders", "ABC TRADERS", false), "C002");
+    // Both empty: the filter is gone.
+    EXPECT_EQ(filter(2, "", "", false), "C001,C002,C003,C004,C005,C006,C007,C008");
+    EXPECT_EQ(g.TBFILTERFILTERCOND, "");
+}
+
+TEST_F(Grid, AColumnThatIsNoFieldCannotBeFiltered) {
+    rt::send(grid(), "USEWITHFS"_sym,
+             {table, rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(rt::Array{row("Code", "CODE", 6),
+                                  rt::Value(rt::Array{rt::Value("Twice"),
+                                                      rt::Value(rt::make_block([](rt::Args) { return rt::Value(2); })),
+                                                      rt::Value(8)})})});
+    rt::send(*win, "SHOW"_sym);
+    rt::send(grid(), "SETCURRENTCOLUMN"_sym, {rt::Value(2)});
+    robot.answer_box(Match::cls("TBINFOBOX").text("Filter Not Possible on this column"), "&Ok");
+    rt::send(grid(), "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(rt::access(table, "FILTER"_sym).is_empty());
+}
+
+TEST_F(Grid, TheDialogsWorkOnAnArrayServer) {
+    rt::Value m(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(10), rt::Value(0)}),
+                             rt::Value(rt::Array{rt::Value("AMT"), rt::Value("N"), rt::Value(6), rt::Value(0)})})}));
+    const std::pair<const char*, int> rows[] = {{"Kiran", 30}, {"Asha", 10}, {"Ravi", 20}};
+    for (const auto& [name, amt] : rows) {
+        rt::send(m, "APPEND"_sym);
+        rt::send(m, "FIELDPUT"_sym, {rt::Value("NAME"_sym), rt::Value(name)});
+        rt::send(m, "FIELDPUT"_sym, {rt::Value("AMT"_sym), rt::Value(amt)});
+    }
+    rt::send(m, "CREATEORDER"_sym, {rt::Value("Server:FieldGet('NAME')")});
+    rt::send(m, "CREATEORDER"_sym, {rt::Value("NAME"), rt::Value(true)});
+    rt::send(m, "SETORDER"_sym, {rt::Value(1)});
+    ui::TBBROWSER& g = grid();
+    rt::send(g, "USEWITHFS"_sym,
+             {m, rt::Value(), rt::Value(), rt::Value(),
+              rt::Value(rt::Array{row("Name", "NAME", 10), row("Amount", "AMT", 6)})});
+    rt::send(*win, "SHOW"_sym);
+    auto names = [&m]() {
+        std::string s;
+        rt::send(m, "GOTOP"_sym);
+        while (!rt::is_true(rt::access(m, "EOF"_sym))) {
+            s += (s.empty() ? "" : ",") +
+                 rt::rtrim(rt::string_or_empty(rt::send(m, "FIELDGET"_sym, {rt::Value("NAME"_sym)})));
+            rt::send(m, "SKIP"_sym, {rt::Value(1)});
+        }
+        return s;
+    };
+    auto order = [&](const std::string& item) {
+        robot.on_modal(Match::cls("BROWSERORDERWINDOW"), [&, item](Dialog& d) {
+            d.select("NEWORDER", item);
+            d.click("PUSHOKBUTTON");
+        });
+        rt::send(g, "TBORDER"_sym);
+        EXPECT_TRUE(robot.all_expectations_met()) << item;
+        return names();
+    };
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // Amount
+    EXPECT_EQ(order("002 => NAMEDescending"), "Ravi,Kiran,Asha");
+    EXPECT_EQ(rt::access(m, "ORDERCOUNT"_sym).as_long(), 2);
+    // The column's order is made once and found again the next time.
+    EXPECT_EQ(order("AMT1 => Amount Ascending"), "Asha,Ravi,Kiran");
+    EXPECT_EQ(order("001 => Server:FieldGet('NAME')Ascending (DEFAULT ORDER)"), "Asha,Kiran,Ravi");
+    EXPECT_EQ(order("AMT1 => Amount Ascending"), "Asha,Ravi,Kiran");
+    EXPECT_EQ(rt::access(m, "ORDERCOUNT"_sym).as_long(), 3);
+
+    // A filter through the array server's field reads.
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(1)});
+    robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE1", "r");
+        d.click("LEXACT");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::send(g, "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(names(), "Ravi,Kiran");
 }

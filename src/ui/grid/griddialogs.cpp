@@ -1,0 +1,507 @@
+// The grid's search, order and filter dialogs.
+#include "ui/grid/griddialogs.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/ui.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "util/words.h"
+
+namespace ui {
+
+namespace griddlg {
+
+gui::BDATACOLUMN* current_column_of(TBBROWSER* g) {
+    if (!g || g->open_columns().empty()) return nullptr;
+    return g->open_column(rt::Value(g->current_column()));
+}
+
+// The current column's name as the conditions and orders use it.
+std::string column_name(gui::BDATACOLUMN& c) { return rt::upper(rt::alltrim(c.namesym.name())); }
+
+// The name a table's own work area knows the column's field by: a table
+// class may give its fields symbols other than their stored names.
+std::string stored_name(const rt::Value& server, const std::string& name) {
+    if (!has_access(server, "FIELDDESC"_sym)) return name;
+    rt::Value desc = rt::access(server, "FIELDDESC"_sym);
+    if (!desc.is_array()) return name;
+    for (const rt::Value& r : desc.array_value()) {
+        if (!r.is_array() || r.array_value().size() < 2) continue;
+        if (rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))) == name)
+            return rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(2))));
+    }
+    return name;
+}
+
+rt::Value param(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETPARAMVALUE"_sym, {rt::Value(name)}); }
+rt::Value param_control(rt::Object& w, rt::Symbol name) { return rt::send(w, "GETCONTROL"_sym, {rt::Value(name)}); }
+
+rt::Value logic_spec(const char* name) { return rt::Value(rt::create("LOGICFS"_sym, {rt::Value(rt::Symbol(name))})); }
+
+void add_row(rt::Object& w, int row, int col, const std::string& caption, int caption_width, const char* field,
+             int field_width, const rt::Value& dflt, const rt::Value& spec, rt::Symbol kind,
+             const rt::Value& extra = {}) {
+    rt::send(w, "ADDPARAM"_sym,
+             {rt::Value(row), rt::Value(col), rt::Value(caption), rt::Value(caption_width),
+              rt::Value(rt::Symbol(field)), rt::Value(field_width), dflt, spec, rt::Value(kind), extra});
+}
+
+void draw(rt::Object& w, const char* title) {
+    rt::send(w, "DRAWPARAM"_sym,
+             {rt::Value(title), gui::make_point({0, 0}), rt::Value(), rt::Value(true), rt::Value(), rt::Value(),
+              rt::Value(true)});
+}
+
+int spec_length(const rt::Value& spec) { return spec.is_object() ? int_of(prop(spec, "LENGTH"_sym)) : 0; }
+
+// A text as a literal of the expression language, whatever it holds: runs
+// without a double quote go in double quotes, each double quote in single
+// quotes, joined by +.
+std::string text_literal(std::string_view s) {
+    std::string out, run;
+    auto join = [&out](const std::string& piece) { out += (out.empty() ? "" : "+") + piece; };
+    for (char c : s) {
+        if (c != '"') {
+            run += c;
+            continue;
+        }
+        if (!run.empty()) join("\"" + run + "\"");
+        run.clear();
+        join("'\"'");
+    }
+    if (!run.empty() || out.empty()) join("\"" + run + "\"");
+    return out;
+}
+
+std::string number_text(double d) {
+    std::string t = rt::string_or_text(rt::Value(d));
+    return rt::alltrim(t);
+}
+
+}  // namespace griddlg
+
+// ---- BROWSERSEARCHWINDOW -------------------------------------------------------------
+
+namespace griddlg {
+// A fixed text's centred style.
+constexpr uint32_t kCentredText = 0x1;
+constexpr const char* kNextValue = "Search Next Value";
+constexpr const char* kNotFound = "Search Value Not found";
+constexpr const char* kNoMore = "No More Search Value found";
+}  // namespace griddlg
+
+rt::Value BROWSERSEARCHWINDOW::INIT(rt::Args a) {
+    OTBBROWSER = a[2];
+    TBBROWSER* g = as<TBBROWSER>(a[2]);
+    gui::BDATACOLUMN* col = griddlg::current_column_of(g);
+    if (!col) return rt::Value();
+    PARAMETERWINDOW::INIT({a[0], a[1]});
+    const std::string c = CAPTIONASTEXT(*col);
+    rt::Value spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
+    const int l = griddlg::spec_length(spec);
+    const int w = std::max(48, static_cast<int>(c.size()) + 2 + std::min(l, 70));
+    const rt::Symbol check("TBCHECKBOX"_sym);
+    griddlg::add_row(*this, 1, 2, c, static_cast<int>(c.size()) + 2, "UVALUE", std::min(l + 1, 70), rt::Value(), spec,
+                     "TBSINGLELINEEDIT"_sym, rt::Value(false));
+    griddlg::add_row(*this, 2, 2, "Case Sensitive ", 12, "LSENSITIVE", 1, rt::Value(false),
+                     griddlg::logic_spec("LSENSITIVE"), check);
+    griddlg::add_row(*this, 2, 2 + w / 3, "Exact Search   ", 12, "LEXACT", 1, rt::Value(true),
+                     griddlg::logic_spec("LEXACT"), check);
+    griddlg::add_row(*this, 2, 2 + 2 * w / 3, "Search from First", 12, "LGOTOP", 1, rt::Value(true),
+                     griddlg::logic_spec("LGOTOP"), check);
+    griddlg::add_row(*this, 3, 2, "", w, "CTEXT", 1, rt::Value(""), rt::Value(), "TBFIXEDTEXT"_sym);
+    griddlg::draw(*this, "Search");
+    if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) {
+        text->set_style(griddlg::kCentredText, true);
+        rt::Value font(rt::create("FONT"_sym, {rt::Value(), rt::Value(10), rt::Value("MS Sans Serif")}));
+        rt::assign(font, "BOLD"_sym, rt::Value(true));
+        rt::assign(rt::Value(text), "FONT"_sym, font);
+        rt::send(*text, "HIDE"_sym);
+    }
+    return rt::Value();
+}
+
+rt::Value BROWSERSEARCHWINDOW::SETVALUE(rt::Args a) {
+    rt::Value edit = griddlg::param_control(*this, "UVALUE"_sym);
+    if (edit.is_object()) rt::assign(edit, "VALUE"_sym, a[0]);
+    const char* boxes[] = {"LSENSITIVE", "LEXACT", "LGOTOP"};
+    for (size_t i = 0; i < 3; ++i) {
+        rt::Value box = griddlg::param_control(*this, rt::Symbol(boxes[i]));
+        if (box.is_object() && !a[i + 1].is_nil()) rt::assign(box, "VALUE"_sym, a[i + 1]);
+    }
+    if (auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym))) text->set_caption("");
+    return rt::Value(true);
+}
+
+rt::Value BROWSERSEARCHWINDOW::UPDATEPARAM(rt::Args) {
+    TBBROWSER* g = as<TBBROWSER>(OTBBROWSER);
+    gui::BDATACOLUMN* col = griddlg::current_column_of(g);
+    auto* text = as<gui::Element>(griddlg::param_control(*this, "CTEXT"_sym));
+    if (!col || !text) return rt::Value(true);
+    rt::Value value = griddlg::param(*this, "UVALUE"_sym);
+    if (value.is_empty()) return rt::Value(false);
+    const std::string status = rt::alltrim(text->caption());
+    if (!status.empty() && status != griddlg::kNextValue) return rt::Value(true);
+    const bool match_case = rt::is_true(griddlg::param(*this, "LSENSITIVE"_sym));
+    const bool exact = rt::is_true(griddlg::param(*this, "LEXACT"_sym));
+    const bool numeric = value.is_string() && ISDIGITALL(value);
+    rt::Value server = g->server_object();
+    const rt::Value start = prop(server, "RECNO"_sym);
+    rt::Ref<BROWSERSEARCHWINDOW> keep(this);
+    if (status.empty()) {
+        if (rt::is_true(griddlg::param(*this, "LGOTOP"_sym))) rt::send(server, "GOTOP"_sym);
+        for (rt::Symbol s : {"UVALUE"_sym, "LSENSITIVE"_sym, "LEXACT"_sym, "LGOTOP"_sym})
+            send_if(griddlg::param_control(*this, s), "DISABLE"_sym);
+        rt::send(*text, "SHOW"_sym);
+    } else {
+        rt::send(server, "SKIP"_sym, {rt::Value(1)});
+    }
+    const bool found = rt::is_true(
+        rt::send(*g, "SEEKCOLVALUE"_sym,
+                 {value, rt::Value(), rt::Value(true), rt::Value(match_case), rt::Value(exact), rt::Value(numeric)}));
+    if (found) {
+        text->set_caption(griddlg::kNextValue);
+    } else if (status.empty()) {
+        text->set_caption(griddlg::kNotFound);
+        rt::send(server, "GOTO"_sym, {start});
+        g->REFRESH({});
+    } else {
+        text->set_caption(griddlg::kNoMore);
+        rt::send(server, "SKIP"_sym, {rt::Value(-1)});
+        g->REFRESH({});
+    }
+    return rt::Value(false);
+}
+
+rt::Value BROWSERSEARCHWINDOW::PUSHOKBUTTON(rt::Args) {
+    rt::Ref<BROWSERSEARCHWINDOW> keep(this);
+    rt::Value self(this);
+    if (rt::is_true(rt::send(self, "UPDATEPARAM"_sym, {self}))) {
+        RETURNVAL = true;
+        if (alive()) rt::send(self, "DESTROY"_sym);
+    }
+    return rt::Value(true);
+}
+
+// ---- BROWSERORDERWINDOW ---------------------------------------------------------------
+
+namespace griddlg {
+
+std::string row_name(const rt::Value& row) {
+    return row.is_array() ? rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) : std::string();
+}
+
+// The position (1-based) of the row of that name, 0 when none.
+int position_of(const rt::Array& rows, const std::string& name) {
+    for (size_t i = 1; i <= rows.size(); ++i)
+        if (row_name(rows.get(i)) == name) return static_cast<int>(i);
+    return 0;
+}
+
+}  // namespace griddlg
+
+rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
+    rt::Ref<BROWSERORDERWINDOW> keep(this);
+    const rt::Value server = a[0];
+    rt::Value holder = a[1];
+    auto* g = as<TBBROWSER>(a[2]);
+    std::string dflt = holder.is_array() && holder.array_value().size() >= 1
+                           ? rt::alltrim(rt::string_or_name(holder.array_value().get(1)))
+                           : rt::alltrim(rt::string_or_name(holder));
+    auto keep_default = [&]() {
+        if (holder.is_array() && holder.array_value().size() >= 1) holder.array_value().at(1) = rt::Value(dflt);
+    };
+    auto give_up = [&](bool answer) {
+        keep_default();
+        if (alive()) rt::send(*this, "DESTROY"_sym);
+        return rt::Value(answer);
+    };
+
+    rt::Array rows;
+    if (has_method(server, "INDEXLISTARRAY"_sym)) {
+        rt::Value list = rt::send(server, "INDEXLISTARRAY"_sym, {rt::Value(), rt::Value(true)});
+        if (list.is_array()) rows = list.array_value().clone();
+    }
+    const int n = static_cast<int>(rows.size());
+    int m = 0;
+    std::string name;
+    gui::BDATACOLUMN* col = griddlg::current_column_of(g);
+    if (col && TBSYMFIELDMODE(*col) == "FIELD"_sym) {
+        name = griddlg::column_name(*col);
+        if (griddlg::position_of(rows, name) == 0) {
+            const std::string caption = CAPTIONASTEXT(*col);
+            rows.add(rt::Value(rt::Array{rt::Value(name + "1"), rt::Value(caption + " Ascending")}));
+            rows.add(rt::Value(rt::Array{rt::Value(name + "2"), rt::Value(caption + " Descending")}));
+            m = static_cast<int>(rows.size());
+        }
+    }
+    int p = int_of(prop(server, "INDEXORD"_sym));
+    if (p > n) {
+        p = griddlg::position_of(
+            rows, rt::upper(rt::alltrim(rt::string_or_name(rt::send(server, "ORDERINFO"_sym, {rt::Value(5)})))));
+        if (p == 0 && !dflt.empty()) p = griddlg::position_of(rows, rt::upper(dflt));
+    }
+    if (rows.size() == 0) return give_up(false);
+
+    std::string current;
+    rt::Array choices;
+    size_t widest = 0;
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+        const rt::Array& r = rows.get(static_cast<size_t>(i)).array_value();
+        const std::string order = rt::alltrim(rt::string_or_name(r.get(1)));
+        std::string text = rt::string_or_name(r.get(1)) + " => " + rt::string_or_name(r.get(2));
+        if (i == p) {
+            current = order;
+            if (dflt.empty()) dflt = current;
+        }
+        if (!dflt.empty() && rt::upper(order) == rt::upper(dflt)) text += " (DEFAULT ORDER)";
+        widest = std::max(widest, text.size());
+        choices.add(rt::Value(rt::Array{rt::Value(text), rt::Value(order)}));
+    }
+    const int width = static_cast<int>(std::min<size_t>(widest, 80));
+    griddlg::add_row(*this, 1, 2, "New Order", 10, "NEWORDER", width, rt::Value(rt::padr(current, 15)),
+                     rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(15)})), "TBCOMBOBOX"_sym, rt::Value(choices));
+    griddlg::draw(*this, "Select Order");
+    const bool ok = alive() && rt::is_true(PARAMETERWINDOW::SHOW({}));
+    if (!ok) {
+        if (rt::upper(dflt) == rt::upper(current)) dflt.clear();
+        return give_up(false);
+    }
+    const std::string chosen = rt::alltrim(rt::string_or_name(griddlg::param(*this, "NEWORDER"_sym)));
+    if (rt::upper(chosen) != rt::upper(current)) {
+        const bool array_server = is_a(server, "BARRAYSERVER"_sym);
+        const bool column_order = m > 0 && (rt::upper(chosen) == name + "1" || rt::upper(chosen) == name + "2");
+        const bool descending = column_order && rt::upper(chosen) == name + "2";
+        int to_set = 0;
+        if (column_order && array_server) {
+            const std::string key = "Server:FieldGet('" + name + "')";
+            const std::string wanted = rt::upper(key + (descending ? "Descending" : "Ascending"));
+            for (int i = 1; i <= n && to_set == 0; ++i)
+                if (rt::upper(rt::string_or_name(rows.get(static_cast<size_t>(i)).array_value().get(2))) == wanted)
+                    to_set = i;
+            if (to_set == 0) {
+                rt::send(server, "CREATEORDER"_sym, {rt::Value(key), rt::Value(descending)});
+                to_set = n + 1;
+            }
+        } else if (column_order) {
+            // An index file of the order's name on the table; a failure
+            // is shown and leaves the order as it was.
+            const std::string field = griddlg::stored_name(server, name);
+            std::string failed;
+            rt::ErrorHandlerScope catcher([&failed](rt::Error& e) {
+                if (failed.empty()) failed = e.text();
+                return rt::Value(false);
+            });
+            try {
+                rt::Value cond[11];
+                cond[10] = rt::Value(true);
+                if (descending) rt::send(server, "SETORDERCONDITION"_sym, rt::Args(cond, 11));
+                rt::Value key(rt::compile("{||" + field + "}"));
+                rt::send(server, "CREATEORDER"_sym,
+                         {rt::Value(chosen), rt::Value(chosen), rt::Value(field), key, rt::Value(false)});
+            } catch (rt::Error& e) {
+                if (failed.empty()) failed = e.text();
+            }
+            if (descending) {
+                rt::Value cond[11];
+                cond[10] = rt::Value(false);
+                try {
+                    rt::send(server, "SETORDERCONDITION"_sym, rt::Args(cond, 11));
+                } catch (rt::Error&) {
+                }
+            }
+            if (!failed.empty()) {
+                core::ui().error_box(a[2], "The order " + chosen + " could not be created.\r\n" + failed);
+                if (rt::upper(dflt) == rt::upper(current)) dflt.clear();
+                return give_up(false);
+            }
+        }
+        if (array_server) {
+            rt::send(server, "SETORDER"_sym,
+                     {rt::Value(column_order ? to_set : static_cast<int>(std::atof(chosen.c_str())))});
+            rt::send(server, "GOTOP"_sym);
+            send_if(server, "REFRESH"_sym);
+        } else {
+            rt::send(server, "SETORDER"_sym, {rt::Value(chosen)});
+        }
+        if (g) g->REFRESH({});
+    }
+    if (rt::upper(dflt) == rt::upper(chosen)) dflt.clear();
+    return give_up(true);
+}
+
+// ---- BROWSERFILTERWINDOW --------------------------------------------------------------
+
+rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
+    PARAMETERWINDOW::INIT({a[0], a[1]});
+    OTBBROWSER = a[2];
+    TBBROWSER* g = as<TBBROWSER>(a[2]);
+    gui::BDATACOLUMN* col = griddlg::current_column_of(g);
+    if (!col || TBSYMFIELDMODE(*col) != "FIELD"_sym) {
+        if (col) core::ui().info_box(a[0], "Filter", "Filter Not Possible on this column");
+        if (alive()) rt::send(*this, "DESTROY"_sym);
+        return rt::Value();
+    }
+    const std::string c = CAPTIONASTEXT(*col);
+    rt::Value spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
+    const int l = griddlg::spec_length(spec);
+    const int w = std::max(32, static_cast<int>(c.size()) + 5 + std::min(l, 70));
+    const int cw = static_cast<int>(c.size()) + 3;
+    griddlg::add_row(*this, 1, 2, c + " >=", cw, "UVALUE1", std::min(l + 1, 70), rt::Value(), spec,
+                     "TBSINGLELINEEDIT"_sym);
+    griddlg::add_row(*this, 2, 2, c + " <=", cw, "UVALUE2", std::min(l + 1, 70), rt::Value(), spec,
+                     "TBSINGLELINEEDIT"_sym);
+    griddlg::add_row(*this, 3, 2, "Case Sensitive ", 12, "LSENSITIVE", 1, rt::Value(false),
+                     griddlg::logic_spec("LSENSITIVE"), "TBCHECKBOX"_sym);
+    griddlg::add_row(*this, 3, 2 + w / 2, "Exact", 12, "LEXACT", 1, rt::Value(true), griddlg::logic_spec("LEXACT"),
+                     "TBCHECKBOX"_sym);
+    griddlg::draw(*this, "Filter");
+    return rt::Value();
+}
+
+std::string BROWSERFILTERWINDOW::PREPCONDITION(rt::Args a) {
+    const std::string name = rt::string_or_name(a[0]);
+    const rt::Value& value = a[1];
+    const bool match_case = rt::is_true(a[2]), exact = rt::is_true(a[3]);
+    const std::string type = rt::upper(rt::string_or_name(a[4]));
+    const std::string op = rt::string_or_name(a[5]);
+    const std::string field = rt::is_true(a[6]) ? "Server:FieldGet('" + name + "')" : name;
+    if (type == "C") {
+        const std::string text = rt::string_or_text(value);
+        if (!exact) {
+            const std::string lit = griddlg::text_literal(rt::alltrim(text));
+            return match_case ? lit + " $ " + field : "Upper(" + lit + ") $ Upper(" + field + ")";
+        }
+        const std::string lit = griddlg::text_literal(text);
+        return match_case ? field + " " + op + " " + lit : "Upper(" + field + ") " + op + " Upper(" + lit + ")";
+    }
+    if (type == "N") return field + " " + op + " " + griddlg::number_text(value.is_number() ? value.number_value() : 0);
+    if (type == "D")
+        return field + " " + op + " CToD(" +
+               griddlg::text_literal(value.is_date() ? rt::dtoc(value.date_value()) : std::string()) + ")";
+    if (type == "L") return field + " " + op + (rt::is_true(value) ? " .T." : " .F.");
+    return std::string();
+}
+
+rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
+    rt::Ref<BROWSERFILTERWINDOW> keep(this);
+    TBBROWSER* g = as<TBBROWSER>(OTBBROWSER);
+    gui::BDATACOLUMN* col = griddlg::current_column_of(g);
+    if (!col) return PARAMETERWINDOW::PUSHEXITBUTTON({});
+    rt::Value server = g->server_object();
+    const bool array_server = is_a(server, "BARRAYSERVER"_sym);
+    rt::Value spec = prop(griddlg::param_control(*this, "UVALUE1"_sym), "FIELDSPEC"_sym);
+    if (!spec.is_object()) spec = rt::send(*g, "FIELDSPECOFTHECOLUMN"_sym);
+    const rt::Value type(spec.is_object() ? rt::string_or_name(prop(spec, "VALTYPE"_sym)) : std::string());
+    const rt::Value from = griddlg::param(*this, "UVALUE1"_sym), to = griddlg::param(*this, "UVALUE2"_sym);
+    const bool match_case = rt::is_true(griddlg::param(*this, "LSENSITIVE"_sym));
+    const bool exact = !to.is_empty() || rt::is_true(griddlg::param(*this, "LEXACT"_sym));
+    const std::string caption = CAPTIONASTEXT(*col);
+    std::string name = griddlg::column_name(*col);
+    if (!array_server) name = griddlg::stored_name(server, name);
+    auto comparison = [&](const rt::Value& v, const char* op) {
+        return PREPCONDITION({rt::Value(name), v, rt::Value(match_case), rt::Value(exact), type, rt::Value(op),
+                              rt::Value(array_server)});
+    };
+    std::string cond;
+    if (!from.is_empty() && !to.is_empty() && rt::exact_equal(from, to)) {
+        cond = comparison(from, "==");
+    } else {
+        std::string lo = from.is_empty() ? std::string() : comparison(from, ">=");
+        std::string hi = to.is_empty() ? std::string() : comparison(to, "<=");
+        cond = !lo.empty() && !hi.empty() ? lo + " .AND. " + hi : lo + hi;
+    }
+    if (cond.empty()) {
+        rt::send(server, "CLEARFILTER"_sym);
+    } else {
+        // The condition is tried on the server; a failure is shown, the
+        // filter in force stays and so do the typed values.
+        const rt::Value before = prop(server, "FILTER"_sym);
+        std::string failed;
+        {
+            rt::ErrorHandlerScope catcher([&failed](rt::Error& e) {
+                if (failed.empty()) failed = e.text();
+                return rt::Value(false);
+            });
+            try {
+                rt::send(server, "SETFILTER"_sym, {rt::Value(cond)});
+                rt::send(server, "GOTOP"_sym);
+                rt::send(server, "SKIP"_sym, {rt::Value(0)});
+            } catch (rt::Error& e) {
+                if (failed.empty()) failed = e.text();
+            }
+            if (!failed.empty()) {
+                try {
+                    if (before.is_nil() || (before.is_string() && rt::alltrim(before.string_value()).empty()))
+                        rt::send(server, "CLEARFILTER"_sym);
+                    else
+                        rt::send(server, "SETFILTER"_sym, {before});
+                    rt::send(server, "GOTOP"_sym);
+                } catch (rt::Error&) {
+                }
+            }
+        }
+        if (!failed.empty()) {
+            g->REFRESH({});
+            core::ui().error_box(rt::Value(this), "The filter on " + caption + " could not be set.\r\n" + failed);
+            return rt::Value(true);
+        }
+    }
+    g->REFRESH({});
+    RETURNVAL = true;
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+const rt::Class& BROWSERSEARCHWINDOW::static_class() {
+    using W = BROWSERSEARCHWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("BROWSERSEARCHWINDOW", PARAMETERWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("OTBBROWSER", &W::OTBBROWSER)
+                                    .method("INIT", &W::INIT)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("SETVALUE", &W::SETVALUE)
+                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BROWSERORDERWINDOW::static_class() {
+    using W = BROWSERORDERWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("BROWSERORDERWINDOW", PARAMETERWINDOW::static_class())
+                                    .creatable()
+                                    .method("SHOW", &W::SHOW)
+                                    .build();
+    return c;
+}
+
+const rt::Class& BROWSERFILTERWINDOW::static_class() {
+    using W = BROWSERFILTERWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("BROWSERFILTERWINDOW", PARAMETERWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("OTBBROWSER", &W::OTBBROWSER)
+                                    .method("INIT", &W::INIT)
+                                    .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("PREPCONDITION", &W::PREPCONDITION)
+                                    .build();
+    return c;
+}
+
+void register_grid_dialogs() {
+    BROWSERSEARCHWINDOW::static_class();
+    BROWSERORDERWINDOW::static_class();
+    BROWSERFILTERWINDOW::static_class();
+}
+
+}  // namespace ui
