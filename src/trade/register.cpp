@@ -1,0 +1,60 @@
+#include "trade/register.h"
+
+#include <mutex>
+
+#include "platform/runtime/functions.h"
+#include "tables/kn-masters/batchrates.h"
+#include "tables/register.h"
+#include "trade/discounts.h"
+#include "trade/mrpamounts.h"
+#include "trade/sales.h"
+#include "trade/taxline.h"
+
+namespace trade {
+
+namespace {
+
+using rt::Args;
+using rt::Value;
+
+// Called by name, a routine's by-reference results cannot reach the caller:
+// there its answer is all the caller sees.
+void register_functions() {
+    auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
+    reg("GETDISCTYPE", [](Args a) { return Value(GETDISCTYPE(a[0])); });
+    reg("GETSCHDISC", [](Args a) { return Value(GETSCHDISC(a[0])); });
+    reg("GETSDISCTYPE", [](Args a) { return Value(GETSDISCTYPE(a[0])); });
+    reg("GETLOTDISC", [](Args a) { return Value(GETLOTDISC(a[0])); });
+    reg("CGETDISCTYPE", [](Args a) { return Value(CGETDISCTYPE(a[0])); });
+    reg("CGETSCHDISC", [](Args a) { return Value(CGETSCHDISC(a[0])); });
+    reg("CGETSDISCTYPE", [](Args a) { return Value(CGETSDISCTYPE(a[0])); });
+    reg("CGETLOTDISC", [](Args a) { return Value(CGETLOTDISC(a[0])); });
+    reg("DECCDQTY", [](Args a) { return Value(::DECCDQTY(a[0], a[1])); });
+    reg("GETABTRT", [](Args a) {
+        GETABTRT(a[0], a[1]);
+        return Value(true);
+    });
+    reg("GETABTTAXABLE", [](Args a) { return Value(GETABTTAXABLE(a)); });
+    reg("GETMRPTAXABLE", [](Args a) { return Value(GETMRPTAXABLE(a)); });
+    reg("GETPROMOAMT", [](Args a) { return Value(GETPROMOAMT(a)); });
+    reg("GETRABTTAXABLE", [](Args a) { return Value(GETRABTTAXABLE(a)); });
+    reg("GETRMRPTAXABLE", [](Args a) { return Value(GETRMRPTAXABLE(a)); });
+    reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
+}
+
+}  // namespace
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        tables::register_classes();
+        register_functions();
+        CDAMTINFO::static_class();
+        KNTAXSYSITEM::static_class();
+        KNTAXSYSTEM::static_class();
+        SITAXSYSITEM::static_class();
+        SITAXSYSTEM::static_class();
+    });
+}
+
+}  // namespace trade
