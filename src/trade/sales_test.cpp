@@ -255,3 +255,109 @@ TEST_F(SalesEngine, NoteLinesByTaxCode) {
     e->INITWITHZERO();
     EXPECT_DOUBLE_EQ(e->sale_item(1)->CDACAMT, 0);
 }
+
+TEST_F(SalesEngine, DocumentTotalsSpreadTheHeaderDiscountAndTaxEachItemAfresh) {
+    sale("T12", {{"TXRSTRATE", Value(12)}, {"TXSCHRG", Value(5)}, {"TXSCHAC", Value("SC")}});
+    sale("C4", {{"TXRSTRATE", Value(4)}, {"TXCSTFLAG", Value(true)}});
+    auto e = engine();
+    const uint32_t t12 = e->SCANCURITEM(Value("T12")), c4 = e->SCANCURITEM(Value("C4"));
+    struct Case {
+        double h;
+        double distdisc, cdrval, tax, surcharge, after_discount, central;
+    };
+    // T12: lines worth 90 after their discounts with a lot discount of 5, a
+    // note taken by tax of 18 and a return note of 30. C4: a line of 50.
+    const Case cases[] = {
+        // 72 less 10% = 64.8, less the lot discount: 59.8 at 12% = 7.176 -> 7.18;
+        // the surcharge on the rounded tax: 0.359 -> 0.36.
+        {10, 59.8, 27, 7.18 + 1.8, 0.36, 32.8 + 45, 1.8},
+        {0, 67, 30, 8.04 + 2, 0.4, 37 + 50, 2},
+        // Below the epsilon for the items, but the notes take it.
+        {0.005, 67, 30, 8.04 + 2, 0.4, 37 + 50, 2},
+        // A negative header discount raises the values.
+        {-2, 68.44, 30.6, 8.21 + 2.04, 0.41, 37.84 + 51, 2.04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        e->INITWITHZERO();
+        e->add_line(Value(taxes), Value(batches), Value("T12"), Line{10, 0, 10, 10, "%", 0, "%", 5}.array());
+        e->add_line(Value(taxes), Value(batches), Value("C4"), Line{5, 0, 10}.array());
+        auto t = rt::ref_cast<CDAMTINFO>(rt::create("CDAMTINFO"_sym));
+        t->REINIT();
+        t->CDTXMETHOD = "T", t->CDTYPE = "R", t->MAMT = 20, t->MDISC = 2;
+        e->add_note(Value("T12"), Value(t));
+        auto r = rt::ref_cast<CDAMTINFO>(rt::create("CDAMTINFO"_sym));
+        r->REINIT();
+        r->CDTYPE = "R", r->MAMT = 30;
+        e->add_note(Value("T12"), Value(r));
+        for (int run = 0; run < 2; ++run) {  // a second run gives the same
+            const SaleDocumentTotals d = e->finish(c.h);
+            SITAXSYSITEM& it = *e->sale_item(t12);
+            EXPECT_DOUBLE_EQ(it.DISTDISC, c.distdisc);
+            EXPECT_DOUBLE_EQ(it.CDRVAL, c.cdrval);
+            EXPECT_DOUBLE_EQ(d.tax, c.tax);
+            EXPECT_DOUBLE_EQ(d.surcharge, c.surcharge);
+            EXPECT_DOUBLE_EQ(d.after_discount, c.after_discount);
+            EXPECT_DOUBLE_EQ(d.central_tax, c.central);
+            EXPECT_DOUBLE_EQ(d.gross, 100 - 48 + 50);  // note amounts 18 + 30 off the gross
+            EXPECT_DOUBLE_EQ(d.notes, 48);
+            EXPECT_DOUBLE_EQ(d.net, 140);
+            EXPECT_DOUBLE_EQ(d.lot, 5);
+            EXPECT_DOUBLE_EQ(d.scheme, 0);
+            EXPECT_EQ(e->CURITEMNO(), e->TAXITEMCOUNT);
+        }
+        EXPECT_DOUBLE_EQ(e->sale_item(c4)->STAXABLE(), c.h == 10 ? 45 : c.h == -2 ? 51 : 50);
+    }
+}
+
+TEST_F(SalesEngine, TaxableValuesOfFreeGoodsMrpAndTaxFreeItems) {
+    sale("F", {{"TXRSTRATE", Value(10)}, {"TXFQTYFLAG", Value(true)}});
+    sale("FG", {{"TXRSTRATE", Value(10)}, {"TXFQTYFLAG", Value(true)}, {"TXFQGVFLAG", Value(true)}});
+    sale("FB", {{"TXRSTRATE", Value(10)}, {"TXFQTYFLAG", Value(true)}, {"TXBEFOREDS", Value(true)}});
+    sale("Z", {{"TXMRPFLAG", Value(true)}, {"TXFQTYFLAG", Value(true)}});
+    sale("M", {{"TXRSTRATE", Value(10)}, {"TXMRPFLAG", Value(true)}, {"TXFQTYFLAG", Value(true)}});
+    auto e = engine();
+    Line l{10, 2, 10, 10};
+    l.mrp = 20;
+    for (const char* code : {"F", "FG", "FB", "Z", "M"})
+        e->add_line(Value(taxes), Value(batches), Value(code), l.array());
+    e->finish(10);
+    struct Case {
+        const char* code;
+        double taxable, free, tax;
+    };
+    const Case cases[] = {
+        {"F", 81 + 16.2, 16.2, 9.72},  // 90 and 18 less 10%
+        {"FG", 81 + 20, 20, 10.1},     // no header discount on the free goods' gross value
+        {"FB", 100 + 20, 20, 12},      // before discount: 100 and the free 20
+        {"Z", 81, 40, 0},              // tax free: the value after discounts, no MRP
+        {"M", 240, 40, 24},            // MRP: (10 + 2) x 20 with its free part 40
+    };
+    for (const Case& c : cases) {
+        SITAXSYSITEM& it = *e->sale_item(e->SCANCURITEM(Value(c.code)));
+        EXPECT_DOUBLE_EQ(it.STAXABLE(), c.taxable) << c.code;
+        EXPECT_DOUBLE_EQ(it.STAXABLEOFFREE(), c.free) << c.code;
+        EXPECT_DOUBLE_EQ(it.TAXVAL, c.tax) << c.code;
+    }
+    EXPECT_DOUBLE_EQ(e->sale_item(e->SCANCURITEM(Value("M")))->STAXABLEOFMRP(), 240);
+    EXPECT_DOUBLE_EQ(e->sale_item(e->SCANCURITEM(Value("F")))->STAXABLEOFMRP(), 0);
+}
+
+TEST_F(SalesEngine, PostingAmountBeforeDiscountOnlyWhenTheDiscountIsPostedApart) {
+    sale("T", {{"TXRSTRATE", Value(10)}});
+    sale("Z", {});
+    auto e = engine();
+    for (const char* code : {"T", "Z"})
+        e->add_line(Value(taxes), Value(batches), Value(code), Line{10, 0, 10, 10}.array());
+    e->finish(0);
+    SITAXSYSITEM& taxed = *e->sale_item(e->SCANCURITEM(Value("T")));
+    SITAXSYSITEM& free = *e->sale_item(e->SCANCURITEM(Value("Z")));
+    set_sys("DISC_AC"_sym, Value("       "));
+    EXPECT_DOUBLE_EQ(taxed.POSTAMT(), 90);  // no discount account
+    set_sys("DISC_AC"_sym, Value("DISC"));
+    EXPECT_DOUBLE_EQ(taxed.POSTAMT(), 100);
+    set_sys("ONLYTPDISC"_sym, Value(1));
+    EXPECT_DOUBLE_EQ(taxed.POSTAMT(), 90);  // items with tax post their value after discount
+    EXPECT_DOUBLE_EQ(free.POSTAMT(), 100);
+    EXPECT_DOUBLE_EQ(rt::access(Value(&free), "POSTAMT"_sym).number_value(), 100);
+}
