@@ -7,6 +7,7 @@
 #include "tables/register.h"
 #include "trade/discounts.h"
 #include "trade/mrpamounts.h"
+#include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
 
@@ -39,6 +40,7 @@ void register_functions() {
     reg("GETPROMOAMT", [](Args a) { return Value(GETPROMOAMT(a)); });
     reg("GETRABTTAXABLE", [](Args a) { return Value(GETRABTTAXABLE(a)); });
     reg("GETRMRPTAXABLE", [](Args a) { return Value(GETRMRPTAXABLE(a)); });
+    reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
 
@@ -54,6 +56,8 @@ void register_classes() {
         KNTAXSYSTEM::static_class();
         SITAXSYSITEM::static_class();
         SITAXSYSTEM::static_class();
+        PITAXSYSITEM::static_class();
+        PITAXSYSTEM::static_class();
     });
 }
 
