@@ -5,6 +5,7 @@
 #include "platform/runtime/functions.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/register.h"
+#include "trade/cdnotes.h"
 #include "trade/discounts.h"
 #include "trade/mrpamounts.h"
 #include "trade/purchase.h"
@@ -40,6 +41,8 @@ void register_functions() {
     reg("GETPROMOAMT", [](Args a) { return Value(GETPROMOAMT(a)); });
     reg("GETRABTTAXABLE", [](Args a) { return Value(GETRABTTAXABLE(a)); });
     reg("GETRMRPTAXABLE", [](Args a) { return Value(GETRMRPTAXABLE(a)); });
+    reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
+    reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
