@@ -361,3 +361,47 @@ TEST_F(SalesEngine, PostingAmountBeforeDiscountOnlyWhenTheDiscountIsPostedApart)
     EXPECT_DOUBLE_EQ(free.POSTAMT(), 100);
     EXPECT_DOUBLE_EQ(rt::access(Value(&free), "POSTAMT"_sym).number_value(), 100);
 }
+
+TEST_F(SalesEngine, StockAndPackingLinesFeedTheEngineWithTheirDiscountFields) {
+    set_sys("DISCTYPE"_sym, Value("R"));
+    sale("V", {{"TXRSTRATE", Value(10)}});
+    auto stock = open("STOCK");
+    add(*stock, {{"STTXSEQNO", Value("V")},
+                 {"STPDCODE", Value("P1")},
+                 {"STBHNO", Value("B1")},
+                 {"STQTYIN", Value(10)},
+                 {"STFREEQTY", Value(1.05)},
+                 {"STRATE", Value(100)},
+                 {"STBOXSIZE", Value(10)},
+                 {"STMRP", Value(150)},
+                 {"STDISCOUNT", Value(1)},
+                 {"STDISCTYPE", Value("R")},
+                 {"STSDISCOUN", Value(5)},
+                 {"STLOTDISC", Value(2)}});
+    const rt::Array a = rt::send(Value(stock), "SICALCARRAY"_sym, {Value(1)}).array_value();
+    ASSERT_EQ(a.size(), 14u);
+    EXPECT_DOUBLE_EQ(const_cast<rt::Array&>(a).at(3).number_value(), 10);  // rate per unit
+    EXPECT_EQ(rt::string_or_empty(const_cast<rt::Array&>(a).at(5)), "R");
+    EXPECT_DOUBLE_EQ(const_cast<rt::Array&>(a).at(13).number_value(), 15);  // MRP per unit
+    auto e = engine();
+    EXPECT_EQ(rt::send(Value(stock), "CALCITVALUE"_sym, {Value(e), Value(taxes), Value(batches), Value(1)}).as_int(),
+              1);
+    // 9.95 charged at 10: 99.5; 5% scheme 4.975; 1 per unit 9.95: 84.575 -> 84.58.
+    SITAXSYSITEM& it = *e->sale_item(1);
+    EXPECT_DOUBLE_EQ(it.WODISCVAL, 99.5);
+    EXPECT_DOUBLE_EQ(it.DISCTVAL, 84.58);
+    EXPECT_DOUBLE_EQ(it.LOTDISC, 2);
+
+    auto packing = open("PACKING");
+    add(*packing, {{"PKTXSEQNO", Value("V")},
+                   {"PKPDCODE", Value("P1")},
+                   {"PKQTY", Value(4)},
+                   {"PKRATE", Value(50)},
+                   {"PKBOXSIZE", Value(5)},
+                   {"PKDISCOUNT", Value(10)},
+                   {"PKDISCTYPE", Value("%")}});
+    e->INITWITHZERO();
+    EXPECT_EQ(rt::send(Value(packing), "CALCITVALUE"_sym, {Value(e), Value(taxes), Value(batches), Value(-1)}).as_int(),
+              1);
+    EXPECT_DOUBLE_EQ(it.DISCTVAL, -36);  // 4 x 10 less 10%, reducing
+}

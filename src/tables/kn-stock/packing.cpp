@@ -128,6 +128,7 @@ const rt::Class& PACKING::static_class() {
                                     .access("PKCHARGEDQTY", &T::PKCHARGEDQTY)
                                     .access("PKRATEDETAIL", &T::PKRATEDETAIL)
                                     .method("CALCITVALUE", &T::CALCITVALUE)
+                                    .method("PKCALCARRAY", &T::PKCALCARRAY)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

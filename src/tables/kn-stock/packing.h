@@ -21,6 +21,9 @@ public:
     // engine's answer for the current line (stockfeed.cpp).
     rt::Value CALCITVALUE(const rt::Value& engine, const rt::Value& taxes, const rt::Value& batches,
                           const rt::Value& value);
+    // (sign): the line's 14 values for a sales tax engine, as the stock
+    // ledger's SICALCARRAY gives them (stockfeed.cpp).
+    rt::Array PKCALCARRAY(const rt::Value& sign);
     // Upgrade of an older file: series, converted series and location
     // defaults, the one-time conversion of the slips' credit and debit
     // notes, and the MRP from the batch master.

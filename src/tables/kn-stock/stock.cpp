@@ -291,6 +291,7 @@ const rt::Class& STOCK::static_class() {
                                     .method("GETGDEXPBRKARRAY", &T::GETGDEXPBRKARRAY)
                                     .method("CALCITVALUE", &T::CALCITVALUE)
                                     .method("STOCKTOSTAXSYS", &T::STOCKTOSTAXSYS)
+                                    .method("SICALCARRAY", &T::SICALCARRAY)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
