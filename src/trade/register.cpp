@@ -7,6 +7,7 @@
 #include "tables/register.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
+#include "trade/margin.h"
 #include "trade/mrpamounts.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
@@ -43,6 +44,7 @@ void register_functions() {
     reg("GETRMRPTAXABLE", [](Args a) { return Value(GETRMRPTAXABLE(a)); });
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
+    reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
