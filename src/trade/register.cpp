@@ -7,6 +7,7 @@
 #include "tables/register.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
+#include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
 #include "trade/purchase.h"
@@ -45,6 +46,7 @@ void register_functions() {
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
+    reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
