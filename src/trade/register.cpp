@@ -13,6 +13,7 @@
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
+#include "trade/taxsysitem.h"
 
 namespace trade {
 
@@ -65,6 +66,7 @@ void register_classes() {
         SITAXSYSTEM::static_class();
         PITAXSYSITEM::static_class();
         PITAXSYSTEM::static_class();
+        TAXSYSITEM::static_class();
     });
 }
 
