@@ -5,11 +5,13 @@
 #include "platform/runtime/functions.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/register.h"
+#include "tables/tablekit.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
 #include "trade/mrpamounts.h"
+#include "trade/netrates.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/taxline.h"
@@ -48,6 +50,12 @@ void register_functions() {
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
+    reg("CALCPURCHRATE", [](Args a) {
+        return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));
+    });
+    reg("CALCSALERATE", [](Args a) { return Value(CALCSALERATE(a)); });
+    reg("ISNEAREXPBH", [](Args a) { return Value(ISNEAREXPBH(a[0], a[1], a[2])); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
