@@ -14,6 +14,7 @@
 #include "trade/netrates.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 
@@ -56,6 +57,14 @@ void register_functions() {
     });
     reg("CALCSALERATE", [](Args a) { return Value(CALCSALERATE(a)); });
     reg("ISNEAREXPBH", [](Args a) { return Value(ISNEAREXPBH(a[0], a[1], a[2])); });
+    reg("FILLFORMTYPEARRAY", [](Args a) { return Value(FILLFORMTYPEARRAY(rt::is_true(a[0]))); });
+    reg("FILLTAXRATEWITHINSTATE", [](Args) { return Value(FILLTAXRATEWITHINSTATE()); });
+    reg("FILLTAXRATE", [](Args a) { return Value(FILLTAXRATE(a[0])); });
+    reg("GETTAXRATE", [](Args a) {
+        return Value(GETTAXRATE(tables::num(a[0]), rt::is_true(a[1]), a[2].is_nil() || rt::is_true(a[2])));
+    });
+    reg("GETTAXTYPE", [](Args a) { return Value(GETTAXTYPE(a[0])); });
+    reg("GETTAXCODE", [](Args a) { return Value(GETTAXCODE(a[0], rt::is_true(a[1]), a[2], a[3], a[4], a[5])); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
