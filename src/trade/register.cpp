@@ -7,6 +7,7 @@
 #include "tables/register.h"
 #include "tables/tablekit.h"
 #include "trade/cdnotes.h"
+#include "trade/codesuggest.h"
 #include "trade/discounts.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
@@ -65,6 +66,10 @@ void register_functions() {
     });
     reg("GETTAXTYPE", [](Args a) { return Value(GETTAXTYPE(a[0])); });
     reg("GETTAXCODE", [](Args a) { return Value(GETTAXCODE(a[0], rt::is_true(a[1]), a[2], a[3], a[4], a[5])); });
+    reg("CGETTAXTYPE", [](Args a) { return Value(CGETTAXTYPE(a[0], rt::is_true(a[1]))); });
+    reg("CGETTAXRATE", [](Args a) { return Value(CGETTAXRATE(tables::num(a[0]), rt::is_true(a[1]))); });
+    reg("CGETTAXCODE", [](Args a) { return Value(CGETTAXCODE(a[0], a[1], a[2])); });
+    reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
