@@ -1,6 +1,7 @@
 #include "trade/codesuggest.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "core/context.h"
@@ -106,6 +107,54 @@ rt::Array GENTAXCODE() {
             row.add(v);
         out.add(Value(row));
         taken.push_back(candidate);
+    }
+    tables::close_table(taxes);
+    return out;
+}
+
+}  // namespace trade
+
+namespace trade {
+
+rt::Array CHECKTAXMAST() {
+    rt::Array out;
+    // Every code a looked-up field holds, gathered once per table: the
+    // permanent orders of the tables stay as they are.
+    struct Lookup {
+        rt::Symbol table;
+        std::initializer_list<const char*> fields;
+    };
+    const Lookup lookups[] = {{"PRODUCT"_sym, {"PDSTXSEQNO", "PDPTXSEQNO"}},
+                              {"CATMST"_sym, {"TXSCD", "TXPCD"}},
+                              {"C_STOCK"_sym, {"TXCD"}},
+                              {"C_NCDTL"_sym, {"TXCD"}},
+                              {"PERDTL"_sym, {"TXCD"}},
+                              {"C_PKDTL"_sym, {"TXCD"}},
+                              {"PACKING"_sym, {"PKTXSEQNO"}},
+                              {"C_SVDTL2"_sym, {"TXCD"}},
+                              {"C_DISMST"_sym, {"TXPCD"}}};
+    auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };
+    std::set<std::string> used;
+    for (const Lookup& l : lookups) {
+        auto t = tables::open_checked(l.table, Value(), true);
+        if (!t) continue;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            for (const char* f : l.fields) used.insert(key(t->get(rt::Symbol(f))));
+        tables::close_table(t);
+    }
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value());
+    if (!taxes) return out;
+    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
+        DBFSERVER& t = *taxes;
+        if (used.count(key(t.get("TXSEQNO"_sym)))) continue;
+        rt::Array row;
+        row.add(Value(true));
+        row.add(t.get("TXSEQNO"_sym));
+        for (int i = 0; i < 7; ++i) row.add(Value(""));
+        for (const char* f :
+             {"TXRSTRATE", "TXPOSTAC", "TXTAXAC", "TXSCHRG", "TXABTRATE", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"})
+            row.add(t.get(rt::Symbol(f)));
+        out.add(Value(row));
     }
     tables::close_table(taxes);
     return out;

@@ -19,5 +19,8 @@ std::string CGETTAXCODE(const rt::Value& first, const rt::Value& second, const r
 // One row of 17 values per tax type whose proposed code differs from its
 // present one, in the tax master's order.
 rt::Array GENTAXCODE();
+// One pre-selected row per tax type whose code no product, category, line
+// or discount row uses.
+rt::Array CHECKTAXMAST();
 
 }  // namespace trade

@@ -85,3 +85,21 @@ TEST_F(CodeSuggestion, RajasthanKeepsItsOwnSecondSlab) {
     EXPECT_EQ(trade::CGETTAXRATE(12.5), "4");
     GOCURCOMPANY = saved;
 }
+
+TEST_F(CodeSuggestion, UnusedTaxTypesComePreSelected) {
+    for (const char* code : {"SV1", "PV1", "SC1", "PC2", "ST1", "XX1"}) tax(code, {{"TXRSTRATE", Value(4)}});
+    add(*open("PRODUCT"), {{"PDSTXSEQNO", Value("SV1")}});
+    add(*open("CATMST"), {{"TXPCD", Value("PV1")}});
+    add(*open("C_STOCK"), {{"TXCD", Value("SC1")}});
+    add(*open("C_DISMST"), {{"TXPCD", Value("PC2")}});  // a purchase discount alone counts as a use
+    std::vector<std::string> unused;
+    for (const Value& r : trade::CHECKTAXMAST()) {
+        rt::Array row = r.array_value();
+        ASSERT_EQ(row.size(), 17u);
+        EXPECT_TRUE(rt::is_true(row.at(1)));
+        for (size_t i = 3; i <= 9; ++i) EXPECT_EQ(rt::string_or_empty(row.at(i)), "");
+        EXPECT_DOUBLE_EQ(row.at(10).number_value(), 4);
+        unused.push_back(rt::alltrim(rt::string_or_empty(row.at(2))));
+    }
+    EXPECT_EQ(unused, (std::vector<std::string>{"ST1", "XX1"}));
+}

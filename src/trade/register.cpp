@@ -70,6 +70,7 @@ void register_functions() {
     reg("CGETTAXRATE", [](Args a) { return Value(CGETTAXRATE(tables::num(a[0]), rt::is_true(a[1]))); });
     reg("CGETTAXCODE", [](Args a) { return Value(CGETTAXCODE(a[0], a[1], a[2])); });
     reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
+    reg("CHECKTAXMAST", [](Args) { return Value(CHECKTAXMAST()); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
