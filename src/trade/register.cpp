@@ -15,6 +15,7 @@
 #include "trade/netrates.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "trade/standardtaxes.h"
 #include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
@@ -71,6 +72,7 @@ void register_functions() {
     reg("CGETTAXCODE", [](Args a) { return Value(CGETTAXCODE(a[0], a[1], a[2])); });
     reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
     reg("CHECKTAXMAST", [](Args) { return Value(CHECKTAXMAST()); });
+    reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
 }
