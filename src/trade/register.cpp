@@ -8,6 +8,7 @@
 #include "tables/tablekit.h"
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
+#include "trade/createtaxtype.h"
 #include "trade/discounts.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
@@ -19,6 +20,7 @@
 #include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
+#include "ui/register.h"
 
 namespace trade {
 
@@ -72,6 +74,7 @@ void register_functions() {
     reg("CGETTAXCODE", [](Args a) { return Value(CGETTAXCODE(a[0], a[1], a[2])); });
     reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
     reg("CHECKTAXMAST", [](Args) { return Value(CHECKTAXMAST()); });
+    reg("CREATTXTYPES", [](Args a) { return CREATTXTYPES(a[0]); });
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
@@ -82,6 +85,7 @@ void register_functions() {
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        ui::register_classes();
         tables::register_classes();
         register_functions();
         CDAMTINFO::static_class();
@@ -92,6 +96,7 @@ void register_classes() {
         PITAXSYSITEM::static_class();
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
+        CREATETAXTYPE::static_class();
     });
 }
 
