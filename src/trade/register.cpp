@@ -17,9 +17,11 @@
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/standardtaxes.h"
+#include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
+#include "trade/vatarrays.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -75,6 +77,7 @@ void register_functions() {
     reg("GENTAXCODE", [](Args) { return Value(GENTAXCODE()); });
     reg("CHECKTAXMAST", [](Args) { return Value(CHECKTAXMAST()); });
     reg("CREATTXTYPES", [](Args a) { return CREATTXTYPES(a[0]); });
+    reg("UPDDBLINV", [](Args a) { return Value(UPDDBLINV(a[0], a[1])); });
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
@@ -97,6 +100,8 @@ void register_classes() {
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
         CREATETAXTYPE::static_class();
+        VATHDRARRAY::static_class();
+        VATDTLARRAY::static_class();
     });
 }
 
