@@ -33,6 +33,14 @@ bool same_code(const Value& field, const std::string& code) {
     return rt::rtrim(rt::string_or_empty(field)) == rt::rtrim(code);
 }
 
+// Every row of the table whose field holds the old code gets the new one,
+// in record order (key fields change under the walk).
+void rename_in(DBFSERVER& t, rt::Symbol field, const std::string& old_code, const std::string& new_code) {
+    tables::each_record_natural(t, [&] {
+        if (same_code(t.get(field), old_code)) t.put(field, Value(new_code));
+    });
+}
+
 }  // namespace taxcodechange_cpp
 
 namespace trade {
@@ -144,13 +152,51 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                 DBFSERVER* t = table(s.table);
                 if (!t) continue;
                 const rt::Symbol field(s.field);
-                // In record order: the key fields change under the walk.
-                tables::each_record_natural(*t, [&] {
-                    if (taxcodechange_cpp::same_code(t->get(field), old_code)) t->put(field, Value(new_code));
-                });
+                taxcodechange_cpp::rename_in(*t, field, old_code, new_code);
             }
             for (auto& [n, t] : open) tables::close_table(t);
         });
+}
+
+void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
+                            const Value& form) {
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
+        taxes->put("TXCSTFLAG"_sym, Value(between_states));
+        taxes->put("TXFORM"_sym, form);
+        taxes->COMMITANDUNLOCK();
+    }
+    struct Step {
+        const char* text;
+        const char* table;
+        std::initializer_list<const char*> fields;
+    };
+    const Step steps[] = {
+        {"Changing TaxType In Product", "PRODUCT", {"PDSTXSEQNO", "PDPTXSEQNO"}},
+        {"Changing TaxType In Product Type", "CATMST", {"TXSCD", "TXPCD"}},
+        {"Changing TaxType In Stock", "C_STOCK", {"TXCD"}},
+        {"Changing TaxType In NAC", "C_NCDTL", {"TXCD"}},
+        {"Changing TaxType In Performa", "PERDTL", {"TXCD"}},
+        {"Changing TaxType In Purchase Challan", "C_PKDTL", {"TXCD"}},
+        {"Changing TaxType In Wholesale Challan", "PACKING", {"PKTXSEQNO"}},
+        {"Changing TaxType In Stock Valuation", "C_SVDTL2", {"TXCD"}},
+        {"Changing TaxType In Tax Type Master", "TAXTYPE", {"TXSEQNO"}},
+    };
+    core::ui().run_progress(GOMAINWINDOW, "Changing Tax Type. . .", false, [&](util::Progress& progress) {
+        std::vector<rt::Ref<DBFSERVER>> open;
+        for (const Step& s : steps)
+            open.push_back(std::string(s.table) == "TAXTYPE" ? taxes
+                                                             : tables::open_checked(rt::Symbol(s.table), Value()));
+        long done = 0;
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            progress.update(done++, 9, steps[i].text, false);
+            if (!open[i]) continue;
+            for (const char* f : steps[i].fields)
+                taxcodechange_cpp::rename_in(*open[i], rt::Symbol(f), old_code, new_code);
+        }
+        for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);
+    });
+    tables::close_table(taxes);
 }
 
 }  // namespace trade

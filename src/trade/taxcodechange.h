@@ -21,5 +21,11 @@ bool UPDDBLINV(const rt::Value& new_code, const rt::Value& old_code);
 // invoice headers, settings and the tax types, under a progress window.
 // `sales` is the letter of the window's sales/purchase choice.
 void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales);
+// The second edition's rename: the tax type first takes the "Inter State"
+// flag and the form letter given, then products, product types, stock,
+// NAC, proforma, challan and stock-valuation lines and the tax type itself
+// follow the new code, under a progress window.
+void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
+                            const rt::Value& form);
 
 }  // namespace trade

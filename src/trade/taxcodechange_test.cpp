@@ -67,3 +67,32 @@ TEST_F(TaxCodeChange, EveryTableFollowsTheNewCode) {
     EXPECT_EQ(rt::alltrim(tables::sys_text("STD_TXTYPE"_sym)), "SR1");
     EXPECT_EQ(tables::sys_text("VATINVTXSEQNO"_sym), "/SR1/SV2/");
 }
+
+TEST_F(TaxCodeChange, SecondEditionRenameTakesTheFlagAndFormFirst) {
+    tax("SV2", {{"TXFLAG", Value("S")}, {"TXCSTSEQNO", Value("SV2")}});
+    add(*open("PRODUCT"), {{"PDPTXSEQNO", Value("SV2")}});
+    add(*open("CATMST"), {{"TXSCD", Value("SV2")}});
+    add(*open("C_STOCK"), {{"TXCD", Value("SV2")}});
+    add(*open("C_STOCK"), {{"TXCD", Value("SV1")}});
+    add(*open("PACKING"), {{"PKTXSEQNO", Value("SV2")}});
+    add(*open("STOCK"), {{"STTXSEQNO", Value("SV2")}});  // a first-edition table is not touched
+    trade::change_tax_code_second("SV2", "IW2", true, Value("W"));
+    auto values = [&](const char* cls, const char* field) {
+        auto t = open(cls);
+        std::vector<std::string> out;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            out.push_back(rt::alltrim(rt::string_or_empty(t->get(rt::Symbol(field)))));
+        return out;
+    };
+    EXPECT_EQ(values("PRODUCT", "PDPTXSEQNO"), std::vector<std::string>{"IW2"});
+    EXPECT_EQ(values("CATMST", "TXSCD"), std::vector<std::string>{"IW2"});
+    EXPECT_EQ(values("C_STOCK", "TXCD"), (std::vector<std::string>{"IW2", "SV1"}));
+    EXPECT_EQ(values("PACKING", "PKTXSEQNO"), std::vector<std::string>{"IW2"});
+    EXPECT_EQ(values("STOCK", "STTXSEQNO"), std::vector<std::string>{"SV2"});
+    EXPECT_EQ(values("TAXTYPE", "TXSEQNO"), std::vector<std::string>{"IW2"});
+    EXPECT_EQ(values("TAXTYPE", "TXCSTSEQNO"), std::vector<std::string>{"SV2"});
+    EXPECT_EQ(values("TAXTYPE", "TXFORM"), std::vector<std::string>{"W"});
+    auto t = open("TAXTYPE");
+    t->go_top();
+    EXPECT_TRUE(rt::is_true(t->get("TXCSTFLAG"_sym)));
+}
