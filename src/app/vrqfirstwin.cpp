@@ -7,6 +7,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "trade/register.h"
+#include "transfer/register.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 
@@ -123,6 +124,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         trade::register_classes();
+        transfer::register_classes();
         VRQFIRSTWIN::static_class();
     });
 }

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/vrqfirstwin.h"
+#include "app/x11_testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -29,84 +30,6 @@ namespace {
 
 const char* const kChildFlag = "VRQ_X11_DIALOG_CHILD";
 const char* const kShot = "package-dialog-x11.png";
-
-bool exists(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0;
-}
-
-// An X server of the test's own on the first free display from :90 on.
-class Xvfb {
-public:
-    Xvfb() {
-        for (int n = 90; n < 190 && !pid_; ++n) {
-            if (exists("/tmp/.X11-unix/X" + std::to_string(n)) || exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            pid_t p = ::fork();
-            if (p == 0) {
-                int null = ::open("/dev/null", O_WRONLY);
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-                std::string d = ":" + std::to_string(n);
-                ::execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-                ::_exit(127);
-            }
-            // Up when its socket is there; gone when it could not take the
-            // display (another server was quicker).
-            for (int i = 0; i < 100; ++i) {
-                if (exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                    pid_ = p;
-                    display_ = n;
-                    break;
-                }
-                int status = 0;
-                if (::waitpid(p, &status, WNOHANG) == p) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (!pid_ && ::waitpid(p, nullptr, WNOHANG) == 0) {
-                ::kill(p, SIGKILL);
-                ::waitpid(p, nullptr, 0);
-            }
-        }
-    }
-    ~Xvfb() {
-        if (!pid_) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    bool up() const { return pid_ != 0; }
-    std::string display() const { return ":" + std::to_string(display_); }
-
-private:
-    pid_t pid_ = 0;
-    int display_ = 0;
-};
-
-// Runs this test program again with a filter and the X display; the exit
-// status (-1 when it had to be stopped after a minute).
-int run_child(const std::string& filter, const std::string& display) {
-    char self[4096];
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return -1;
-    self[n] = 0;
-    pid_t p = ::fork();
-    if (p == 0) {
-        ::setenv("DISPLAY", display.c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv(kChildFlag, "1", 1);
-        std::string f = "--gtest_filter=" + filter;
-        ::execl(self, self, f.c_str(), nullptr);
-        ::_exit(127);
-    }
-    for (int i = 0; i < 600; ++i) {
-        int status = 0;
-        if (::waitpid(p, &status, WNOHANG) == p) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ::kill(p, SIGKILL);
-    ::waitpid(p, nullptr, 0);
-    return -1;
-}
 
 gui::CONTROL& ctl(gui::WINDOW& w, const char* name) {
     gui::CONTROL* c = w.control(rt::Symbol(name));
@@ -135,9 +58,9 @@ std::string focus_name() {
 TEST(PackageDialogOnX, OpensDrawsFocusAndDefaultAndRunsByKeyboard) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the dialog's own process";
     ::unlink(kShot);
-    Xvfb x;
+    x11kit::Xvfb x;
     ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
-    EXPECT_EQ(run_child("PackageDialogOnXServer.*", x.display()), 0);
+    EXPECT_EQ(x11kit::run_child("PackageDialogOnXServer.*", x.display(), kChildFlag), 0);
     qtgui::PngInfo shot = qtgui::read_png(kShot);
     ASSERT_TRUE(shot.ok) << "no screenshot " << kShot;
     EXPECT_EQ(shot.size, (gui::Size{1024, 768}));

@@ -407,11 +407,5 @@ Value translated_order(const Value& order, std::initializer_list<std::pair<const
 
 DBFSERVER* table_of(const rt::Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field) {
-    DBFSERVER* t = table_of(table);
-    if (!t || !t->used()) return rt::Value();
-    t->seek(key, false);
-    return t->get(field);
-}
 
 }  // namespace tables

@@ -248,13 +248,9 @@ rt::Ref<DBFSERVER> attached(const rt::Value& holder);
 // (at its end when the key is missing, where every field reads blank). NIL
 // when no master is attached.
 rt::Value attached_field(const rt::Value& master, const rt::Value& key, rt::Symbol field);
-// The table held by a value (a related table a view's creator assigned);
-// null for anything else.
+// attached() as a plain pointer (the value keeps the table alive); null
+// for anything that is not a table.
 DBFSERVER* table_of(const rt::Value& v);
-// A view's look-up column: the related table seeks the key in its current
-// order and answers the field there (blank at end of file when the key is
-// not found); NIL when no table was assigned.
-rt::Value related_field(const rt::Value& table, const rt::Value& key, rt::Symbol field);
 // An order name translated for a table whose tags carry other names than
 // those of its twin: a text is trimmed and upper-cased and, when it is one
 // of the names given, replaced by its counterpart ({from, to} pairs); an

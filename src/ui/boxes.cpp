@@ -105,6 +105,8 @@ util::PasswordMatch WindowUi::ask_password(const rt::Value& owner, const std::st
     return util::PasswordMatch::None;
 }
 
+void WindowUi::sleep_ms(unsigned ms) { gui::model().backend().pause(ms); }
+
 int WindowUi::screen_width() { return gui::model().backend().screen_size().width; }
 int WindowUi::screen_height() { return gui::model().backend().screen_size().height; }
 

@@ -31,6 +31,9 @@ public:
                       const std::function<void(util::Progress&)>& work) override;
     util::PasswordMatch ask_password(const rt::Value& owner, const std::string& first, const std::string& second,
                                      const std::string& caption) override;
+    // A retry's pause through the window layer (virtual time headless).
+    void sleep_ms(unsigned ms) override;
+    // The window layer's screen.
     int screen_width() override;
     int screen_height() override;
 };

@@ -5,12 +5,17 @@
 #include "platform/dbf/dbf.h"
 #include "platform/gui/values.h"
 #include "settings/register.h"
+#include "ui/controls/buttonedit.h"
+#include "ui/controls/calendar.h"
 #include "ui/controls/combo.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/listedit.h"
+#include "ui/controls/typededit.h"
 #include "ui/core/corecontrols.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/framework/form.h"
 #include "ui/framework/mainmenu.h"
 #include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
@@ -28,10 +33,15 @@ void register_classes() {
         register_picture_classes();
         register_control_classes();
         TBCOMBOBOX::static_class();
+        register_button_edit_classes();
+        register_list_edit_classes();
+        register_calendar_classes();
+        register_typed_edit_classes();
         register_datawindow_classes();
         register_dialog_classes();
         register_menu_classes();
         register_mainmenu_classes();
+        register_form_classes();
         register_grid_classes();
         register_table_classes();
         register_common_dialogs();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gui/values.h"
+#include "platform/gui/window.h"
 
 namespace ui {
 
@@ -32,6 +33,11 @@ void create_controls(rt::Object& window, const WindowDecl& w) {
         }
         if (*c.member) rt::assign(window, rt::Symbol(c.member), control);
     }
+    // The controls of the layout alone (fixed texts without a member), as
+    // the layout makes them.
+    bool layout_only = false;
+    for (const ControlDecl& c : w.controls) layout_only = layout_only || !c.cls;
+    if (auto* win = dynamic_cast<gui::WINDOW*>(&window); win && layout_only) win->build_layout_controls();
 }
 
 rt::Value control(rt::Object& window, rt::Symbol member) {

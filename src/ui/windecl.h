@@ -64,6 +64,9 @@ struct WindowDecl {
     const char* caption;
     FontDecl font;
     std::span<const ControlDecl> controls;
+    // The table class a data window opens for itself when it is created
+    // without a server (nullptr: none).
+    const char* server = nullptr;
 };
 
 // The dialog template of a declaration.

@@ -57,6 +57,11 @@ bool posix_lock(int fd, short type, off_t start, off_t len) {
 class Peer {
 public:
     explicit Peer(const std::function<int(Peer&)>& body) {
+        // Either side may write to a pipe whose reader has ended (a peer
+        // that needs no go-ahead, a test that stopped waiting): that must
+        // fail as a write, in both processes, never end one with SIGPIPE.
+        static const bool quiet_pipes = ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+        (void)quiet_pipes;
         if (::pipe(up_) != 0 || ::pipe(down_) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -98,11 +103,6 @@ public:
     void go() {
         if (gone_) return;
         gone_ = true;
-        // A peer that needs no go-ahead may have ended already: writing to a
-        // pipe nobody reads must fail quietly instead of ending the test
-        // with SIGPIPE.
-        static const bool quiet_pipes = ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
-        (void)quiet_pipes;
         char c = 'g';
         if (::write(down_[1], &c, 1) != 1) {
         }

@@ -568,15 +568,25 @@ uint32_t Table::flag_block_records() const noexcept {
 
 bool Table::deleted(uint32_t recno) const {
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
-    if (shared_ || recno > count_) {
+    const uint32_t per = flag_block_records();
+    const uint32_t block = (recno - 1) / per;
+    // A block is read whole on its second question: a walk in key order
+    // over a file whose keys are scattered asks a few flags of many blocks
+    // at first (the rows a list shows when it opens), and each of them
+    // alone is cheaper than its block.
+    bool once = false;
+    if (!shared_ && recno <= count_ && (block >= del_read_.size() || !del_read_[block])) {
+        if (block >= del_seen_.size()) del_seen_.resize(size_t(block) + 1, false);
+        once = !del_seen_[block];
+        del_seen_[block] = true;
+    }
+    if (shared_ || recno > count_ || once) {
         char c = kLive;
         if (file_.read_at(record_offset(recno), &c, 1) < 1)
             throw table_error(rt::EG_READ, path(),
                               "Record " + std::to_string(recno) + " lies past the end of the file");
         return c == kDeleted;
     }
-    const uint32_t per = flag_block_records();
-    const uint32_t block = (recno - 1) / per;
     if (block >= del_read_.size()) del_read_.resize(size_t(block) + 1, false);
     if ((size_t(count_) + 63) / 64 > del_bits_.size()) del_bits_.resize((size_t(count_) + 63) / 64 + 1024, 0);
     if (!del_read_[block]) {
@@ -616,6 +626,7 @@ void Table::note_flag(uint32_t recno, char flag) noexcept {
 void Table::forget_flags() noexcept {
     del_bits_.clear();
     del_read_.clear();
+    del_seen_.clear();
 }
 
 void Table::blank_record(char* buf) const {

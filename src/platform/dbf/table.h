@@ -228,6 +228,7 @@ private:
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
+    mutable std::vector<bool> del_seen_;      // blocks asked for once (their one flag read)
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

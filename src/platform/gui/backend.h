@@ -155,6 +155,9 @@ public:
     virtual void palette_changed() {}
     // The platform's warning sound: input that does not fit was refused.
     virtual void beep() {}
+    // Waits without handling input (a retry's pause); the headless
+    // backend moves its virtual clock instead.
+    virtual void pause(unsigned ms);
 
     // ---- services ------------------------------------------------------------
     // Seconds on the clock that timers use.

@@ -53,7 +53,9 @@ rt::Value DIALOGWINDOW::SHOW(rt::Args a) {
     if (!parent_ && (state == kShowCentered || has_style(DS_CENTER))) center();
     if (modal && !parent_) {
         rt::Ref<DIALOGWINDOW> keep(this);
-        show_window(kShowNormal);
+        // The modal loop shows the dialog itself, after it has noted the
+        // window and the control that had the focus, to give it back.
+        show_state_ = kShowNormal;
         model().run_modal(*this);
         return result_;
     }

@@ -2,7 +2,8 @@
 // handlers that end the window or the control Tab was going to, one default
 // push button per dialog, Enter on a grid that cannot edit, buttons that take
 // the focus before they run, ENDWINDOW inside QUERYCLOSE, an exception in a
-// focus handler, and controls registered twice.
+// focus handler, controls registered twice, and the focus given back when a
+// modal dialog closes.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -251,6 +252,28 @@ TEST(DefaultButton, OneDefaultPerDialogRestoredWhenTheFocusLeavesAPushButton) {
     EXPECT_EQ(d.focus_name(), "LITEMS");
     d.key(VK_RETURN);
     EXPECT_EQ(f.w->ran, Strings{"PBOK"});
+}
+
+TEST(ModalDialogs, ClosingOneGivesTheFocusBackToTheControlThatHadIt) {
+    Robot r;
+    KeyForm f;
+    Dialog d = r.driver(*f.w);
+    d.focus("ENAME");
+    rt::Ref<LEAVEFORM> box =
+        rt::ref_cast<LEAVEFORM>(rt::create("LEAVEFORM"_sym, {rt::Value(f.w), rt::Value("LeaveForm"), rt::Value(true)}));
+    box->build_layout_controls();
+    std::string inside;
+    r.on_modal(test::Match::cls("LEAVEFORM"), [&](Dialog& b) {
+        inside = b.focus_name();
+        b.close();
+    });
+    rt::send(*box, "SHOW"_sym);
+    EXPECT_TRUE(r.all_expectations_met());
+    // The dialog had the focus while it ran; its owner has it again, on
+    // the control the user was in.
+    EXPECT_EQ(inside, "EQTY");
+    EXPECT_EQ(model().active_window(), f.w.get());
+    EXPECT_EQ(d.focus_name(), "ENAME");
 }
 
 TEST(DefaultButton, SetAndGetTheDefaultId) {

@@ -284,6 +284,8 @@ std::vector<int> BBROWSER::shown_records() {
         out.push_back(server_->recno());
         server_->skip(1);
     }
+    shown_rows_ = out;
+    shown_rows_top_ = top_rec_;
     if (at_eof) {
         server_->go_bottom();
         server_->skip(1);
@@ -327,7 +329,9 @@ void BBROWSER::follow() {
     sync();
 }
 
-void BBROWSER::sync() {
+void BBROWSER::sync() { sync(false); }
+
+void BBROWSER::sync(bool moved_forward, bool past_view) {
     if (!server()) return;
     Quiet quiet(*this);
     if (server_->eof()) {
@@ -339,12 +343,17 @@ void BBROWSER::sync() {
     }
     int cur = server_->recno();
     if (top_rec_ <= 0) top_rec_ = cur;
-    std::vector<int> rows = shown_records();
-    if (std::find(rows.begin(), rows.end(), cur) != rows.end()) return;
+    std::vector<int> rows;
+    if (!past_view) {
+        rows = shown_records();
+        if (std::find(rows.begin(), rows.end(), cur) != rows.end()) return;
+    }
     int n = visible_rows();
-    // Above the top row when the top follows within a page; else below.
+    // Above the top row when the top follows within a page; else below. A
+    // record reached by moving forward is taken to lie below (it shows at
+    // the bottom row).
     bool above = false;
-    for (int i = 0; i < n && !server_->eof(); ++i) {
+    for (int i = 0; !moved_forward && i < n && !server_->eof(); ++i) {
         if (server_->recno() == top_rec_ && i > 0) {
             above = true;
             break;
@@ -352,11 +361,11 @@ void BBROWSER::sync() {
         server_->skip(1);
     }
     server_->go_to(cur);
-    if (above || rows.empty()) {
+    if (above || (rows.empty() && !past_view)) {
         top_rec_ = cur;
     } else {
-        for (int i = 0; i < n - 1; ++i)
-            if (!server_->skip(-1)) break;
+        // Back a page less one row in one move (it stops on the first row).
+        if (n > 1) server_->skip(-(n - 1));
         top_rec_ = server_->recno();
         server_->go_to(cur);
     }
@@ -402,6 +411,7 @@ rt::Value BBROWSER::NOTIFY(rt::Args a) {
         return rt::Value();
     }
     stale_ = true;
+    shown_rows_.clear();
     if (notify_suspended_ == 0) changed(kChangeValue);
     return rt::Value();
 }
@@ -475,10 +485,37 @@ void BBROWSER::move(int rows) {
     if (!server() || rows == 0) return;
     Quiet quiet(*this);
     if (editing_) end_edit(true);
+    // A move by a page or more ends below the shown rows, unless the server
+    // moved since the grid last followed it.
+    int n = visible_rows();
+    bool past = rows >= n && !stale_;
+    // The row of the current record among the rows last read, while they
+    // still stand: the new top row is then one of them or the next.
+    int from_row = -1;
+    if (past && notify_suspended_ == 0 && shown_rows_top_ == top_rec_ && static_cast<int>(shown_rows_.size()) == n) {
+        auto it = std::find(shown_rows_.begin(), shown_rows_.end(), server_->recno());
+        if (it != shown_rows_.end()) from_row = static_cast<int>(it - shown_rows_.begin());
+    }
     server_->skip(rows);
+    bool hit_end = server_->eof() || server_->bof();
     if (server_->eof()) server_->go_bottom();
     if (server_->bof()) server_->go_top();
-    sync();
+    // The current record ends on the bottom row: the top moves by as many
+    // rows as the record lay below the top plus the move less a page.
+    int top_index = from_row + rows - (n - 1);
+    if (from_row >= 0 && !hit_end && top_index >= 1 && top_index <= n) {
+        int cur = server_->recno();
+        if (top_index < n) {
+            top_rec_ = shown_rows_[static_cast<size_t>(top_index)];
+        } else {
+            server_->go_to(shown_rows_.back());
+            server_->skip(1);
+            top_rec_ = server_->recno();
+            server_->go_to(cur);
+        }
+    } else {
+        sync(rows > 0, past && !hit_end);
+    }
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
 }
@@ -524,9 +561,19 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
     if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
     EditFormat f;
-    if (c.fieldspec.is_object()) {
+    bool cached = false;
+    if (format_cache_on_ > 0 && c.fieldspec.is_object()) {
+        for (const auto& e : format_cache_)
+            if (e.first == &c) {
+                f = e.second;
+                cached = true;
+                break;
+            }
+    }
+    if (!cached && c.fieldspec.is_object()) {
         f = edit_format_of(c.fieldspec, c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
-    } else {
+        if (format_cache_on_ > 0) format_cache_.emplace_back(&c, f);
+    } else if (!cached) {
         f = edit_format_of(rt::Value(), c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
         if (server_ && !c.field.is_null()) {
             FieldInfo fi = server_->field_info(server_->field_pos(c.field));
@@ -543,16 +590,27 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
 std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     std::vector<std::vector<std::string>> out;
     if (!server()) return out;
-    std::vector<int> recs = shown_records();
+    if (stale_ && notify_suspended_ == 0) follow();
+    if (top_rec_ <= 0) return out;
+    // One walk from the top row: the rows as shown_records finds them, each
+    // read where the walk stands.
     Quiet quiet(*this);
+    FormatCache formats(*this);
     int cur = server_->recno();
     bool at_eof = server_->eof();
-    for (int r : recs) {
-        server_->go_to(r);
+    server_->go_to(top_rec_);
+    int n = visible_rows();
+    std::vector<int> recs;
+    for (int i = 0; i < n && (i > 0 || !server_->eof()); ++i) {
+        recs.push_back(server_->recno());
         std::vector<std::string> row;
+        row.reserve(open_.size());
         for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
         out.push_back(std::move(row));
+        if (!server_->skip(1)) break;
     }
+    shown_rows_ = std::move(recs);
+    shown_rows_top_ = top_rec_;
     if (at_eof) {
         server_->go_bottom();
         server_->skip(1);
@@ -618,6 +676,7 @@ bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
 
 bool BBROWSER::end_edit(bool store) {
     if (!editing_) return false;
+    shown_rows_.clear();
     BDATACOLUMN* c = column_at(current_col_);
     if (!store || !c) {
         editing_ = false;

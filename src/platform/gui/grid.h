@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/gui/control.h"
+#include "platform/gui/editformat.h"
 #include "platform/gui/event.h"
 #include "platform/gui/values.h"
 
@@ -182,6 +183,19 @@ public:
     GridServer* server() const;
     // Held while code outside the grid walks the server for it (drawing):
     // the moves are not taken as the server's own.
+    // While one is alive, cell_text reads each column's field spec once
+    // (a paint reads every shown cell).
+    struct FormatCache {
+        explicit FormatCache(BBROWSER& g) : g_(g) { ++g_.format_cache_on_; }
+        ~FormatCache() {
+            if (--g_.format_cache_on_ == 0) g_.format_cache_.clear();
+        }
+        FormatCache(const FormatCache&) = delete;
+        FormatCache& operator=(const FormatCache&) = delete;
+
+    private:
+        BBROWSER& g_;
+    };
     struct Quiet {
         explicit Quiet(BBROWSER& g) : g_(g) { ++g_.busy_; }
         ~Quiet() { --g_.busy_; }
@@ -230,6 +244,9 @@ public:
     void set_column(int n);
     // Brings the current record into the shown rows.
     void sync();
+    // The same after a move: forward (the record lies below the top row),
+    // by at least a page from a shown row (it lies below the shown rows).
+    void sync(bool moved_forward, bool past_view = false);
 
     // Editing.
     bool editing() const { return editing_; }
@@ -301,6 +318,12 @@ private:
     bool stale_ = false;  // the server changed since the grid read it
     int notify_suspended_ = 0;
     std::vector<std::pair<int, int>> selection_;  // {column, record}
+    // The records of the rows last read from the top row top_rec_ (empty
+    // once the server may have changed).
+    std::vector<int> shown_rows_;
+    int shown_rows_top_ = 0;
+    int format_cache_on_ = 0;
+    std::vector<std::pair<const BDATACOLUMN*, EditFormat>> format_cache_;
 };
 
 }  // namespace gui

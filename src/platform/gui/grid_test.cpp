@@ -201,6 +201,33 @@ TEST(Grid, ShowsAnArrayAndMovesWithTheKeys) {
     rt::send(*f.owner, "DESTROY"_sym);
 }
 
+// A page down leaves the current row at the bottom, whether the grid reads
+// the new top from the rows it showed last or walks back to it.
+TEST(Grid, APageDownPutsTheCurrentRowAtTheBottomWithOrWithoutAPaint) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    while (f.server->last_rec() < 40) rt::send(*f.server, "APPEND"_sym);
+    const int n = g.visible_rows();
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    for (bool paint : {true, false}) {
+        for (int down = 0; down < n; ++down) {
+            d.key(VK_HOME);
+            for (int i = 0; i < down; ++i) d.key(VK_DOWN);
+            if (paint) g.shown_texts();
+            d.key(VK_NEXT);
+            int cur = 1 + down + n;
+            EXPECT_EQ(g.server()->recno(), cur) << down << (paint ? " painted" : "");
+            EXPECT_EQ(g.top_record(), cur - (n - 1)) << down << (paint ? " painted" : "");
+            if (paint) g.shown_texts();
+            d.key(VK_NEXT);  // once more, from the bottom row
+            EXPECT_EQ(g.top_record(), cur + 1) << down << (paint ? " painted" : "");
+        }
+    }
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
 TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     Robot r;
     GridFixture f;

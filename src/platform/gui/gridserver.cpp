@@ -95,11 +95,15 @@ public:
 
 private:
     rt::Value send(rt::Symbol m, rt::Args a = {}) { return rt::send(obj_, m, a); }
-    // An access or a method without arguments, whichever the class has.
+    // An access or a method without arguments, whichever the class has
+    // (looked up once a name).
     rt::Value get(rt::Symbol m) {
         rt::Object& o = *obj_.object_value();
-        if (rt::is_access(o, m)) return rt::access(o, m);
-        return rt::send(o, m);
+        for (const auto& k : kinds_)
+            if (k.first == m) return k.second ? rt::access(o, m) : rt::send(o, m);
+        bool access = rt::is_access(o, m);
+        kinds_.emplace_back(m, access);
+        return access ? rt::access(o, m) : rt::send(o, m);
     }
     int number(rt::Symbol m) {
         rt::Value v = get(m);
@@ -124,6 +128,7 @@ private:
     rt::Value obj_;
     std::vector<FieldInfo> fields_;
     bool loaded_ = false;
+    std::vector<std::pair<rt::Symbol, bool>> kinds_;
 };
 
 }  // namespace

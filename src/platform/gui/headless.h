@@ -80,6 +80,7 @@ public:
     void update_peer(Element&, unsigned) override {}
     void destroy_peer(Element&) override {}
     void beep() override { ++beeps; }
+    void pause(unsigned ms) override { clock += ms / 1000.0; }
     void run_modal(WINDOW& w) override;
     void quit_modal(WINDOW&) override {}
     void run_main_loop() override;

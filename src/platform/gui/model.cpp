@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -15,12 +16,12 @@
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/edit.h"
-#include "platform/gui/listbox.h"
 #include "platform/gui/event.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/shell.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 #include "platform/runtime/error.h"
 
 namespace gui {
@@ -283,6 +284,11 @@ struct DepthGuard {
 }  // namespace
 
 intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
+    rt::Value answer;
+    return send(target, msg, wparam, lparam, answer);
+}
+
+intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t lparam, rt::Value& answer) {
     assert(on_window_thread());  // other threads post
     rt::Ref<Element> keep(&target);
     if (!target.alive() && msg != WM_DESTROY) return 0;
@@ -292,6 +298,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     target.event_return_ = rt::Value();
     rt::send(target, "DISPATCH"_sym, {rt::Value(ev)});
     rt::Value r = target.event_return_;
+    answer = r;
     target.event_return_ = saved;
     if (r.is_number()) return static_cast<intptr_t>(r.number_value());
     if (r.is_logical()) return r.logical_value() ? 1 : 0;
@@ -390,8 +397,11 @@ void Model::process(Message& m) {
     }
     if (m.input && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN) && menu_key(t, m)) return;
     if (is_key_message(m.msg) && dialog_key(t, m)) return;
-    send(*t, m.msg, m.wparam, m.lparam);
-    if (m.ch && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) {
+    rt::Value answer;
+    send(*t, m.msg, m.wparam, m.lparam, answer);
+    // An Alt key its handler consumed (answered 0) is no mnemonic as well.
+    bool eaten = m.msg == WM_SYSKEYDOWN && answer.is_number() && answer.number_value() == 0;
+    if (m.ch && !eaten && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) {
         std::lock_guard lock(s_->qmutex);
         s_->queue.push_back(Message{m.hwnd, m.msg == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, m.ch, 1, 0, m.input});
     }
@@ -658,7 +668,7 @@ bool Model::dialog_key(Element* t, Message& m) {
         uint32_t ch = key_upper(static_cast<uint32_t>(m.wparam));
         for (Element* k : container->children()) {
             CONTROL* c = dynamic_cast<CONTROL*>(k);
-            if (!c || !c->visible() || !c->enabled()) continue;
+            if (!c || !c->shown() || !c->input_enabled()) continue;
             const std::string& cap = c->caption();
             size_t p = cap.find('&');
             while (p != std::string::npos && p + 1 < cap.size() && cap[p + 1] == '&') p = cap.find('&', p + 2);
@@ -950,6 +960,8 @@ void Model::mouse_input(Element& target, Mouse kind, int button, Point pos) {
     }
     s_->backend->wake();
 }
+
+void Backend::pause(unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void Model::close_input(WINDOW& w) { post(w.handle(), WM_CLOSE, 0, 0); }
 

@@ -42,6 +42,9 @@ public:
     // Dispatches a message now; the result is the element's
     // EVENTRETURNVALUE as a number (0 when not a number).
     intptr_t send(Element& target, uint32_t msg, uintptr_t wparam = 0, intptr_t lparam = 0);
+    // The same; answer receives what the handler set as the event's return
+    // value (NIL when it set none).
+    intptr_t send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t lparam, rt::Value& answer);
     // Queues a message (any thread).
     void post(Handle target, uint32_t msg, uintptr_t wparam = 0, intptr_t lparam = 0);
     // Removes queued messages for one handle (0: for all) in a range of

@@ -179,8 +179,8 @@ bool C_UNIT::UPDATEDATA(const Value& code, const Value& upper, const Value& lowe
     return true;
 }
 
-Value PDLINK::MSTPDNAME() { return tables::related_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDNAME"_sym); }
-Value PDLINK::MSTPDPACKING() { return tables::related_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDPACKING"_sym); }
+Value PDLINK::MSTPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDNAME"_sym); }
+Value PDLINK::MSTPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDLMPDCODE"_sym), "PDPACKING"_sym); }
 
 const rt::Class& CATMST::static_class() {
     static const rt::Class& c = core::table_class<CATMST>("CATMST", DBFSERVER::static_class(), CATMST_decl::kTable)

@@ -159,7 +159,7 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
     return Value(true);
 }
 
-rt::Value GENMAST::GENSHDNAME() { return tables::related_field(SHDTBL, get("GENSHDCD"_sym), "SHDDESC"_sym); }
+rt::Value GENMAST::GENSHDNAME() { return tables::attached_field(SHDTBL, get("GENSHDCD"_sym), "SHDDESC"_sym); }
 
 bool BRAND::APPENDINBRAND(const rt::Value& generic, const rt::Value& brand, const rt::Value& type) {
     if (APPEND(rt::Value())) {

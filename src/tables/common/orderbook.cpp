@@ -189,7 +189,7 @@ Value PURCHASEORDERDETAIL_FDDTL::PREINIT(rt::Args a) {
     return C_FDDTL::PREINIT(a);
 }
 
-rt::Value C_FDDTL::PDNAME() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+rt::Value C_FDDTL::PDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
 
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
     static const struct {

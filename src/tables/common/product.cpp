@@ -209,7 +209,7 @@ const std::string kGenerated("\x80\x80");
 
 }  // namespace product_cpp
 
-Value PRODUCT::PDGPNAME() { return tables::related_field(GRPTBL, get("PDGPCODE"_sym), "GPNAME"_sym); }
+Value PRODUCT::PDGPNAME() { return tables::attached_field(GRPTBL, get("PDGPCODE"_sym), "GPNAME"_sym); }
 
 std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
     std::string code;
@@ -367,10 +367,10 @@ namespace product_cpp {
 
 // The generic name and the group name of the views.
 Value generic_name(PRODUCT& p, const Value& generics) {
-    return tables::related_field(generics, p.get("PDGENCODE"_sym), "GENNAME"_sym);
+    return tables::attached_field(generics, p.get("PDGENCODE"_sym), "GENNAME"_sym);
 }
 Value group_name(PRODUCT& p, const Value& groups) {
-    return tables::related_field(groups, p.get("PDGPCODE"_sym), "GPNAME"_sym);
+    return tables::attached_field(groups, p.get("PDGPCODE"_sym), "GPNAME"_sym);
 }
 
 }  // namespace product_cpp

@@ -80,8 +80,8 @@ Value DXIDTL::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
-rt::Value DXIHDR::PARTYNAME() { return tables::related_field(ACCOUNTTBL, get("STOKIST"_sym), "ACNAME"_sym); }
-rt::Value DXIHDR::PARTYSTATION() { return tables::related_field(ACCOUNTTBL, get("STOKIST"_sym), "ACSTATION"_sym); }
+rt::Value DXIHDR::PARTYNAME() { return tables::attached_field(ACCOUNTTBL, get("STOKIST"_sym), "ACNAME"_sym); }
+rt::Value DXIHDR::PARTYSTATION() { return tables::attached_field(ACCOUNTTBL, get("STOKIST"_sym), "ACSTATION"_sym); }
 
 const rt::Class& DXIHDR::static_class() {
     static const rt::Class& c = core::table_class<DXIHDR>("DXIHDR", DBFSERVER::static_class(), DXIHDR_decl::kTable)

@@ -18,8 +18,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CURATES_decl
 
-rt::Value CURATES::CUNAME() { return tables::related_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym); }
-rt::Value CURATES::PDNAME() { return tables::related_field(PRODTBL, get("PDCODE"_sym), "PDNAME"_sym); }
+rt::Value CURATES::CUNAME() { return tables::attached_field(CUSTTBL, get("CUCODE"_sym), "CUNAME"_sym); }
+rt::Value CURATES::PDNAME() { return tables::attached_field(PRODTBL, get("PDCODE"_sym), "PDNAME"_sym); }
 
 const rt::Class& CURATES::static_class() {
     using T = CURATES;

@@ -277,14 +277,14 @@ bool DISCSUP::GETMDRATE(rt::Args a) {
     return true;
 }
 
-Value CUDISCMAS::MDCUNAME() { return tables::related_field(CUSTTBL, get("MDCUCODE"_sym), "CUNAME"_sym); }
+Value CUDISCMAS::MDCUNAME() { return tables::attached_field(CUSTTBL, get("MDCUCODE"_sym), "CUNAME"_sym); }
 
 Value CUDISCMAS::MDPDNAME() {
     if (tables::trimmed(*this, "MDPDCODE"_sym).empty()) return Value("");
-    return tables::related_field(PRODTBL, get("MDPDCODE"_sym), "PDNAME"_sym);
+    return tables::attached_field(PRODTBL, get("MDPDCODE"_sym), "PDNAME"_sym);
 }
 
-Value SUDISCMAS::MDCUNAME() { return tables::related_field(SUPTBL, get("MDCUCODE"_sym), "SUNAME"_sym); }
+Value SUDISCMAS::MDCUNAME() { return tables::attached_field(SUPTBL, get("MDCUCODE"_sym), "SUNAME"_sym); }
 
 Value CUDISCMAS::PREINIT(rt::Args a) {
     CNAME = Value("DISCMAS.DBF");

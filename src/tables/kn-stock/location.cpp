@@ -1,9 +1,11 @@
 #include "tables/kn-stock/location.h"
 
+#include <optional>
 #include <string>
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -94,6 +96,27 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace STTFDTL_decl
 
+std::string STTFHDR::LOCNAME() {
+    return rt::string_or_empty(tables::attached_field(OLOCATION, get("TOLOCCODE"_sym), "LOCNAME"_sym));
+}
+
+std::string STTFDTL::LOCNAME() {
+    return rt::string_or_empty(tables::attached_field(OLOCATION, get("STKLOCCODE"_sym), "LOCNAME"_sym));
+}
+
+std::string STTFDTL::STKPRODNAME() {
+    return rt::string_or_empty(tables::attached_field(OPRODUCT, get("STKPDCODE"_sym), "PDNAME"_sym));
+}
+
+Value STTFDTL::STKPACKING() {
+    DBFSERVER* p = tables::attached(OPRODUCT).get();
+    if (!p) return Value("");
+    p->seek(get("STKPDCODE"_sym), false);
+    std::optional<Value> text =
+        rt::try_send(OPRODUCT, "GETPACKSIZE"_sym, {Value(), get("STKBOXSIZE"_sym), get("STKPDCODE"_sym)});
+    return text ? *text : p->get("PDPACKING"_sym);
+}
+
 const rt::Class& LOCATION::static_class() {
     static const rt::Class& c =
         core::table_class<LOCATION>("LOCATION", DBFSERVER::static_class(), LOCATION_decl::kTable).build();
@@ -109,6 +132,7 @@ const rt::Class& STKLOC::static_class() {
 const rt::Class& STTFHDR::static_class() {
     static const rt::Class& c = core::table_class<STTFHDR>("STTFHDR", PDBFSERVER::static_class(), STTFHDR_decl::kTable)
                                     .ivar("OLOCATION", &STTFHDR::OLOCATION)
+                                    .access("LOCNAME", &STTFHDR::LOCNAME)
                                     .build();
     return c;
 }
@@ -117,6 +141,9 @@ const rt::Class& STTFDTL::static_class() {
     static const rt::Class& c = core::table_class<STTFDTL>("STTFDTL", PDBFSERVER::static_class(), STTFDTL_decl::kTable)
                                     .ivar("OLOCATION", &STTFDTL::OLOCATION)
                                     .ivar("OPRODUCT", &STTFDTL::OPRODUCT)
+                                    .access("LOCNAME", &STTFDTL::LOCNAME)
+                                    .access("STKPRODNAME", &STTFDTL::STKPRODNAME)
+                                    .access("STKPACKING", &STTFDTL::STKPACKING)
                                     .build();
     return c;
 }

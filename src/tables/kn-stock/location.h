@@ -5,6 +5,8 @@
 // right-aligned in the batch-number width of the settings.
 #pragma once
 
+#include <string>
+
 #include "core/dbfserver.h"
 
 class LOCATION : public DBFSERVER {
@@ -19,6 +21,8 @@ class STTFHDR : public PDBFSERVER {
     RT_CLASS(STTFHDR)
 public:
     rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD", assigned by the user
+    // The name of the destination location.
+    std::string LOCNAME();
 };
 
 class STTFDTL : public PDBFSERVER {
@@ -26,4 +30,9 @@ class STTFDTL : public PDBFSERVER {
 public:
     rt::Value OLOCATION;  // an open LOCATION table in order "LC_CD"
     rt::Value OPRODUCT;   // an open PRODUCT table in product-code order
+    // The names of the destination location and of the product, and the
+    // product's packing text for the line's box size.
+    std::string LOCNAME();
+    std::string STKPRODNAME();
+    rt::Value STKPACKING();
 };

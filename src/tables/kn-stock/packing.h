@@ -21,9 +21,19 @@ public:
     // engine's answer for the current line (stockfeed.cpp).
     rt::Value CALCITVALUE(const rt::Value& engine, const rt::Value& taxes, const rt::Value& batches,
                           const rt::Value& value);
-    // (sign): the line's 14 values for a sales tax engine, as the stock
-    // ledger's SICALCARRAY gives them (stockfeed.cpp).
+    std::string PKBOXLOOSECQTY();
+    std::string PKBOXLOOSEFQTY();
+    // The line's value after its scheme and item discounts.
+    rt::Value PKDISCOUNTEDAMT();
+    // The 14-element item calculation array of the line.
     rt::Array PKCALCARRAY(const rt::Value& sign);
+    // Renumbers (+2000) the later of two lines of a slip with one detail
+    // number, and its ledger row; the table goes back to its record.
+    bool CHECKDUPLICATEPKISEQNO(const rt::Value& number, const rt::Value& ledger, const rt::Value& series);
+    // Makes the line's ledger row (letter "K") agree with the line.
+    bool SEEKSTREC(const rt::Value& ledger);
+    // The invoices the slip's lines went into: rows {letter, number, series}.
+    rt::Array PKINVLIST(const rt::Value& number, const rt::Value& series);
     // Upgrade of an older file: series, converted series and location
     // defaults, the one-time conversion of the slips' credit and debit
     // notes, and the MRP from the batch master.
@@ -36,4 +46,9 @@ public:
     rt::Value BATCHTBL;  // an open batch table in order "BH_PB", assigned by the user
     rt::Value PRODTBL;   // an open product table in order "PD_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    std::string PKPDNAME();
+    rt::Value PKPDPACKING();
+    rt::Value PKDISCTPRDISP();
+    // The batch's MRP for the line's box (the stored field keeps its own).
+    double PKMRP();
 };

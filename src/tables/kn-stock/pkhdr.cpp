@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -85,6 +86,43 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+double PKHDR::PHAMOUNT() {
+    rt::Ref<DBFSERVER> lines =
+        tables::open_table("PACKING"_sym, {Value(), Value(), Value(true), Value(), Value("PK_NO")});
+    if (!lines) return 0;
+    const std::string series = rt::string_or_empty(get("PHSERIES"_sym));
+    const double number = tables::num(get("PHSEQNO"_sym));
+    const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
+    double amount = 0;
+    lines->seek(Value(series + rt::padl(tables::number_text(get("PHSEQNO"_sym)), width, '0')), false);
+    for (; !lines->eof() && tables::num(lines->get("PKSEQNO"_sym)) == number &&
+           rt::string_or_empty(lines->get("PKSERIES"_sym)) == series;
+         lines->skip(1))
+        amount += tables::num(rt::access(*lines, "PKAMOUNT"_sym));
+    lines->CLOSE();
+    return amount;
+}
+
+Value PKHDRBROWSERDETAIL_PKHDR::PHSTOCKISTNAME() {
+    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUNAME"_sym);
+}
+
+Value PKHDRBROWSERDETAIL_PKHDR::PHCUSTATION() {
+    return tables::attached_field(CUSTTBL, get("PHSTOCKIST"_sym), "CUSTATION"_sym);
+}
+
+Value PKHDRBROWSERDETAIL_PKHDR::PHLOCATION() {
+    return tables::attached_field(LOCTBL, get("PHLOCCODE"_sym), "LOCNAME"_sym);
+}
+
+Value PKHDR_SUPMST::PARTYNAME() {
+    DBFSERVER* t = tables::attached(SUPMSTTBL).get();
+    if (!t) return Value();
+    Value code = rt::is_access(*this, "PARTYCD"_sym) ? rt::access(*this, "PARTYCD"_sym) : Value();
+    t->seek(code, false);
+    return rt::is_access(*t, "PARTYNAME"_sym) ? rt::access(*t, "PARTYNAME"_sym) : Value();
+}
+
 Value PKHDRBROWSERDETAIL_PKHDR::PREINIT(rt::Args a) {
     CNAME = Value("PKHDR.DBF");
     return PKHDR::PREINIT(a);
@@ -98,6 +136,7 @@ Value PKHDR_SUPMST::PREINIT(rt::Args a) {
 const rt::Class& PKHDR::static_class() {
     static const rt::Class& c = core::table_class<PKHDR>("PKHDR", PDBFSERVER::static_class(), PKHDR_decl::kTable)
                                     .method("POSTCHANGE", &PKHDR::POSTCHANGE)
+                                    .access("PHAMOUNT", &PKHDR::PHAMOUNT)
                                     .build();
     return c;
 }
@@ -109,6 +148,9 @@ const rt::Class& PKHDRBROWSERDETAIL_PKHDR::static_class() {
                                     .ivar("CUSTTBL", &T::CUSTTBL)
                                     .ivar("LOCTBL", &T::LOCTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PHSTOCKISTNAME", &T::PHSTOCKISTNAME)
+                                    .access("PHCUSTATION", &T::PHCUSTATION)
+                                    .access("PHLOCATION", &T::PHLOCATION)
                                     .build();
     return c;
 }
@@ -119,6 +161,7 @@ const rt::Class& PKHDR_SUPMST::static_class() {
                                     .creatable()
                                     .ivar("SUPMSTTBL", &T::SUPMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }

@@ -10,6 +10,8 @@
 class PKHDR : public PDBFSERVER {
     RT_CLASS(PKHDR)
 public:
+    // The slip's amount: the sum of its lines' amounts, not rounded.
+    double PHAMOUNT();
     // Upgrade of an older file: cash or credit from the customer's credit
     // days, series, location and note-series defaults, modify date and time.
     rt::Value POSTCHANGE(rt::Args a);
@@ -21,6 +23,10 @@ public:
     rt::Value CUSTTBL;  // an open customer table in order "CU_CD", assigned by the user
     rt::Value LOCTBL;   // an open LOCATION table in order "LC_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The customer's name and station and the location's name.
+    rt::Value PHSTOCKISTNAME();
+    rt::Value PHCUSTATION();
+    rt::Value PHLOCATION();
 };
 
 class PKHDR_SUPMST : public C_PKHDR {
@@ -28,4 +34,6 @@ class PKHDR_SUPMST : public C_PKHDR {
 public:
     rt::Value SUPMSTTBL;  // an open C_SUPMST in order "SU_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The challan supplier's name.
+    rt::Value PARTYNAME();
 };

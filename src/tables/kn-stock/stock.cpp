@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/context.h"
 #include "core/tabledecl.h"
@@ -167,6 +168,27 @@ Value line_mrp(double line_box, double batch_mrp, double batch_box, double produ
     return Value(batch_mrp);
 }
 
+std::string sdisc_type(const Value& own) {
+    const std::string t = rt::string_or_empty(own);
+    return t == "R" || t == "W" ? t : "%";
+}
+
+double discounted_amt(double qty, double free_qty, double unit_rate, double disc, const std::string& dtype,
+                      double sch_disc, const std::string& sch_type, double* disc_amt, double* sch_amt) {
+    const double charged = qty > 0 ? qty - kn_stock_ledger::fraction(free_qty) : 0.0;
+    const double gross = charged * unit_rate;
+    const double sign = unit_rate < 0 ? -1.0 : 1.0;
+    const double scheme = sch_type == "%" ? gross * sch_disc / 100 : charged * sch_disc * sign;
+    const double item = dtype == "%" ? (gross - scheme) * disc / 100 : charged * disc * sign;
+    if (disc_amt) *disc_amt = item;
+    if (sch_amt) *sch_amt = scheme;
+    return rt::round_half_away(gross - scheme - item, 2);
+}
+
+double physical_qty(double qty_in, double free_qty, double repl_qty) {
+    return qty_in + std::trunc(free_qty) + repl_qty;
+}
+
 }  // namespace kn_stock
 
 std::string STOCK::STTRNTYPE() {
@@ -262,6 +284,80 @@ Value STOCK::PDQRYSTRATE() {
 
 std::string STOCK::STBOXLOOSEFLAG() { return tables::num(get("STBOXSIZE"_sym)) > 1 ? "*" : " "; }
 
+Value STOCK::STDISCOUNTEDAMT() {
+    double box = tables::at_least_one(get("STBOXSIZE"_sym));
+    return Value::number(
+        kn_stock::discounted_amt(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
+                                 tables::num(get("STRATE"_sym)) / box, tables::num(get("STDISCOUNT"_sym)),
+                                 tables::line_disc_type(get("STDISCTYPE"_sym)), tables::num(get("STSDISCOUN"_sym)),
+                                 kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
+        2);
+}
+
+Value STOCK::PDQRYAMT() {
+    if (tables::letter_in(rt::string_or_empty(get("STSR"_sym)), "UHB")) return get("STRATE"_sym);
+    return STDISCOUNTEDAMT();
+}
+
+namespace kn_stock_ledger {
+
+// The related table held in `slot`, opened by class on first use when its
+// owner assigned none.
+const Value& related(Value& slot, rt::Symbol cls) {
+    if (!tables::attached(slot).get()) {
+        rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
+        if (t && t->used()) slot = Value(t);
+    }
+    return slot;
+}
+
+}  // namespace kn_stock_ledger
+
+std::string STOCK::STSTOCKISTNAME() {
+    using namespace kn_stock_ledger;
+    const std::string sr = rt::string_or_empty(get("STSR"_sym));
+    const Value code = get("STSTOCKIST"_sym);
+    if (tables::letter_in(sr, "CSAOKHBLD") || tables::letter_in(sr, replisu()) || tables::letter_in(sr, sret()))
+        return rt::string_or_empty(tables::attached_field(related(CUSTTBL, "CUSTOMER"_sym), code, "CUNAME"_sym));
+    return rt::string_or_empty(tables::attached_field(related(SUPTBL, "SUPPLIER"_sym), code, "SUNAME"_sym));
+}
+
+std::string STOCK::STBOXLOOSEOQTY() { return tables::box_loose_qty(get("STQTYOUT"_sym), get("STBOXSIZE"_sym), 0, 13); }
+std::string STOCK::STBOXLOOSECQTY() { return tables::box_loose_qty(get("STQTYIN"_sym), get("STBOXSIZE"_sym), 0, 13); }
+std::string STOCK::STBOXLOOSEFQTY() { return tables::box_loose_qty(get("STFREEQTY"_sym), get("STBOXSIZE"_sym), 2, 17); }
+std::string STOCK::STBOXLOOSERQTY() { return tables::box_loose_qty(get("STREPLQTY"_sym), get("STBOXSIZE"_sym), 0, 13); }
+std::string STOCK::STBOXLOOSETQTY() {
+    double total = std::trunc(tables::num(get("STQTYIN"_sym))) + std::trunc(tables::num(get("STFREEQTY"_sym))) +
+                   std::trunc(tables::num(get("STREPLQTY"_sym)));
+    return tables::box_loose_qty(Value(total), get("STBOXSIZE"_sym), 0, 13);
+}
+
+std::string SIHDRWINDOWDETAIL_STOCK::STPDNAME() {
+    return rt::string_or_empty(tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDNAME"_sym));
+}
+
+Value SIHDRWINDOWDETAIL_STOCK::STPDPACKING() {
+    if (!tables::attached(PRODTBL).get()) return Value("");
+    std::optional<Value> text =
+        rt::try_send(PRODTBL, "GETPACKSIZE"_sym, {Value(), get("STBOXSIZE"_sym), get("STPDCODE"_sym)});
+    if (text) return *text;
+    // A product class without the packing method: its plain packing text.
+    return tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDPACKING"_sym);
+}
+
+Value SIHDRWINDOWDETAIL_STOCK::STBHMRP() {
+    if (DBFSERVER* b = tables::attached(BATCHTBL).get())
+        b->seek(Value(tables::batch_key(rt::string_or_empty(get("STPDCODE"_sym)), get("STBHNO"_sym))), false);
+    return get("STMRP"_sym);
+}
+
+Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
+    Value disc = get("STDISCTPR"_sym);
+    if (tables::line_disc_type(get("STDISCTYPE"_sym)) != "W") return disc;
+    Value wt = tables::attached_field(PRODTBL, get("STPDCODE"_sym), "PDWT"_sym);
+    return Value(tables::num(disc) / tables::at_least_one(wt));
+}
+
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
     return Value::number(kn_stock::charged_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym))), 2);
@@ -291,7 +387,29 @@ const rt::Class& STOCK::static_class() {
                                     .method("GETGDEXPBRKARRAY", &T::GETGDEXPBRKARRAY)
                                     .method("CALCITVALUE", &T::CALCITVALUE)
                                     .method("STOCKTOSTAXSYS", &T::STOCKTOSTAXSYS)
+                                    .access("STDISCOUNTEDAMT", &T::STDISCOUNTEDAMT)
+                                    .access("PDQRYAMT", &T::PDQRYAMT)
+                                    .access("STSTOCKISTNAME", &T::STSTOCKISTNAME)
+                                    .access("STBOXLOOSEOQTY", &T::STBOXLOOSEOQTY)
+                                    .access("STBOXLOOSECQTY", &T::STBOXLOOSECQTY)
+                                    .access("STBOXLOOSEFQTY", &T::STBOXLOOSEFQTY)
+                                    .access("STBOXLOOSERQTY", &T::STBOXLOOSERQTY)
+                                    .access("STBOXLOOSETQTY", &T::STBOXLOOSETQTY)
+                                    .method("STSRARRAYOFCDSERIES", &T::STSRARRAYOFCDSERIES)
+                                    .method("STSROFCDTYPE", &T::STSROFCDTYPE)
+                                    .method("CDSERIESOFSTSR", &T::CDSERIESOFSTSR)
+                                    .method("GETSTCDREC", &T::GETSTCDREC)
+                                    .method("UPDATESTCD", &T::UPDATESTCD_)
+                                    .method("DELETESTCD", &T::DELETESTCD)
+                                    .method("UPDATEFROMPK", &T::UPDATEFROMPK)
+                                    .method("UPDATEFROMPCHLN", &T::UPDATEFROMPCHLN)
+                                    .method("SEEKOSEQNO", &T::SEEKOSEQNO)
+                                    .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
+                                    .method("STOCKASON", &T::STOCKASON)
+                                    .method("STOCKAMTASON", &T::STOCKAMTASON)
                                     .method("SICALCARRAY", &T::SICALCARRAY)
+                                    .method("CHECKDISC", &T::CHECKDISC)
+                                    .method("STSIHDRDISC", &T::STSIHDRDISC)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -314,6 +432,10 @@ const rt::Class& SIHDRWINDOWDETAIL_STOCK::static_class() {
                                     .ivar("PRODTBL", &T::PRODTBL)
                                     .ivar("BATCHTBL", &T::BATCHTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("STPDNAME", &T::STPDNAME)
+                                    .access("STPDPACKING", &T::STPDPACKING)
+                                    .access("STBHMRP", &T::STBHMRP)
+                                    .access("STDISCTPRDISP", &T::STDISCTPRDISP)
                                     .build();
     return c;
 }

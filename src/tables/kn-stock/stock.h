@@ -37,6 +37,57 @@ public:
     // The rate of a surplus, shortage or breakage row per unit, else STRATE.
     rt::Value PDQRYSTRATE();
     std::string STBOXLOOSEFLAG();
+    // The row's value after its scheme and item discounts, and the value the
+    // product inquiry shows (the rate itself for surplus, shortage and
+    // breakage rows, which carry a value in place of a rate).
+    rt::Value STDISCOUNTEDAMT();
+    rt::Value PDQRYAMT();
+    // The party's name: from CUSTTBL for the customer letters, from SUPTBL
+    // for the others (each opened here when its owner assigned none).
+    std::string STSTOCKISTNAME();
+    // The quantities as boxes and loose units.
+    std::string STBOXLOOSEOQTY();
+    std::string STBOXLOOSECQTY();
+    std::string STBOXLOOSEFQTY();
+    std::string STBOXLOOSERQTY();
+    std::string STBOXLOOSETQTY();
+
+    // ---- The note series and their two stock letters (returns, replacements).
+    rt::Array STSRARRAYOFCDSERIES(const rt::Value& note_series);
+    std::string STSROFCDTYPE(const rt::Value& note_series, const rt::Value& line_type);
+    std::string CDSERIESOFSTSR(const rt::Value& letter);
+
+    // ---- Writing the rows of notes, packing slips and challans (order "St_no").
+    // Appends to `records` the record numbers of the note's rows.
+    bool GETSTCDREC(const rt::Value& pair, const rt::Value& number, const rt::Value& records, const rt::Value& ssr);
+    // Writes one row per stock-moving line of the note, reusing the records
+    // from `position` on (advanced past the last one reused).
+    bool UPDATESTCD(DBFSERVER& lines, const rt::Value& note_series, const rt::Value& number, const rt::Array& records,
+                    size_t& position, const rt::Value& ssr);
+    rt::Value UPDATESTCD_(rt::Args a);  // the same called by name; the position is not handed back
+    // Deletes the rows of the records from `position` to the end.
+    bool DELETESTCD(const rt::Value& records, const rt::Value& position);
+    // The current row from a packing-slip line (the caller locks and commits).
+    bool UPDATEFROMPK(const rt::Value& slip_line, const rt::Value& letter);
+    // The current row from a challan line, under its lock.
+    bool UPDATEFROMPCHLN(const rt::Value& challan_line, const rt::Value& letter);
+    // Positions on the document's row of the line serial; FALSE when none.
+    bool SEEKOSEQNO(const rt::Value& letter, const rt::Value& number, const rt::Value& line, const rt::Value& ssr);
+    // FALSE (after the product table's message) when taking away the
+    // document's rows would make a product, batch or location stock negative.
+    bool CHECKNEWSTOCK(rt::Args a);
+
+    // ---- Stock position and line calculations.
+    // The stock of a product (or one batch of it) up to and including the date.
+    double STOCKASON(const rt::Value& product, const rt::Value& batch, const rt::Value& date);
+    // The value brought in less the value taken out over the same rows.
+    double STOCKAMTASON(const rt::Value& product, const rt::Value& batch, const rt::Value& date);
+    // The 14-element item calculation array of the row.
+    rt::Array SICALCARRAY(const rt::Value& sign);
+    // TRUE when a row of the document carries an item discount.
+    bool CHECKDISC(const rt::Value& letter, const rt::Value& number, const rt::Value& ssr);
+    // The header discount of the row's sale invoice (tables of kinds S, A, C, O).
+    double STSIHDRDISC(const rt::Value& s_hdr, const rt::Value& a_hdr, const rt::Value& c_hdr, const rt::Value& o_hdr);
 
     // ---- Breakage rows and the tax feed (stockfeed.cpp).
     // (batch table, code, name, from, to, rows, rate code, -, -): the
@@ -77,6 +128,12 @@ public:
     rt::Value PRODTBL;   // an open product table, assigned by the owner
     rt::Value BATCHTBL;  // an open batch table, assigned by the owner
     rt::Value PREINIT(rt::Args a);
+    std::string STPDNAME();
+    rt::Value STPDPACKING();
+    // Positions BATCHTBL on the row's batch; the row's own MRP.
+    rt::Value STBHMRP();
+    // The second discount per unit of weight for "W" discounts.
+    rt::Value STDISCTPRDISP();
 };
 
 namespace kn_stock {
@@ -91,5 +148,17 @@ double charged_qty(double qty_in, double free_qty);
 // the batch single units (product found), divided by the batch's box when
 // the line counts units and the batch boxes, else the batch's MRP.
 rt::Value line_mrp(double line_box, double batch_mrp, double batch_box, double product_box, bool product_found);
+
+// The scheme discount type of a ledger or slip line: anything but "%", "R"
+// or "W" counts as "%" (the item discount type is tables::line_disc_type).
+std::string sdisc_type(const rt::Value& own);
+// The value of a line after its scheme and item discounts, rounded to two
+// decimals; "%" discounts are percentages, "R" and "W" amounts per unit.
+// The two discount amounts come back through the pointers when given.
+double discounted_amt(double qty, double free_qty, double unit_rate, double disc, const std::string& disc_type,
+                      double sch_disc, const std::string& sch_type, double* disc_amt = nullptr,
+                      double* sch_amt = nullptr);
+// The physical quantity of a ledger row: charged + whole free + replacement.
+double physical_qty(double qty_in, double free_qty, double repl_qty);
 
 }  // namespace kn_stock

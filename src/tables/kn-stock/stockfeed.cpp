@@ -4,7 +4,6 @@
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
-#include "platform/runtime/functions.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -13,7 +12,6 @@
 #include "tables/kn-stock/packing.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
-#include "util/helpers.h"
 
 using rt::Value;
 
@@ -33,42 +31,7 @@ Value feed(DBFSERVER& line, const Value& engine, const Value& taxes, const Value
                     {taxes, batches, line.get(tax_field), calc_array(line, builder, value)});
 }
 
-// A discount reader of the trade calculations by name, or the neutral
-// value while they are not registered.
-Value reader(rt::Symbol name, DBFSERVER& line, const Value& neutral) {
-    return rt::is_function(name) ? rt::call_function(name, {Value(&line)}) : neutral;
-}
-
-// The 14 values of a line as the sales tax engine reads them.
-rt::Array line_array(DBFSERVER& line, const Value& qty, const Value& free, const Value& unit_rate,
-                     const Value& discount, rt::Symbol pdcode, rt::Symbol bhno, rt::Symbol date, const Value& mrp,
-                     const Value& box, const Value& sign) {
-    rt::Array a;
-    for (const Value& v :
-         {qty, free, unit_rate, discount, reader("GETDISCTYPE"_sym, line, Value("%")),
-          reader("GETSCHDISC"_sym, line, Value(0)), reader("GETSDISCTYPE"_sym, line, Value("%")), line.get(pdcode),
-          line.get(bhno), line.get(date), reader("GETLOTDISC"_sym, line, Value(0)), sign.is_nil() ? Value(1) : sign,
-          ADVDIV(mrp, Value(tables::at_least_one(box))), Value(tables::at_least_one(box))})
-        a.add(v);
-    return a;
-}
-
 }  // namespace stockfeed_cpp
-
-rt::Array STOCK::SICALCARRAY(const Value& sign) {
-    const Value box = get("STBOXSIZE"_sym);
-    return stockfeed_cpp::line_array(*this, get("STQTYIN"_sym), get("STFREEQTY"_sym),
-                                     Value(tables::num(get("STRATE"_sym)) / tables::at_least_one(box)),
-                                     get("STDISCOUNT"_sym), "STPDCODE"_sym, "STBHNO"_sym, "STDATE"_sym,
-                                     get("STMRP"_sym), box, sign);
-}
-
-rt::Array PACKING::PKCALCARRAY(const Value& sign) {
-    const Value box = get("PKBOXSIZE"_sym);
-    return stockfeed_cpp::line_array(*this, get("PKQTY"_sym), get("PKFREEQTY"_sym), ADVDIV(get("PKRATE"_sym), box),
-                                     get("PKDISCOUNT"_sym), "PKPDCODE"_sym, "PKBHNO"_sym, "PKDATE"_sym,
-                                     get("PKMRP"_sym), box, sign);
-}
 
 Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
     auto* batches = dynamic_cast<BATCH*>(tables::table_of(a[0]));

@@ -1,6 +1,7 @@
 #include "tables/qx-masters/card.h"
 
 #include "core/tabledecl.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -72,6 +73,14 @@ Value PRESCRIPTIONDETAIL_CATDTL::PREINIT(rt::Args a) {
     return C_CATDTL::PREINIT(a);
 }
 
+rt::Value PRESCRIPTIONDETAIL_CATDTL::PACKING() {
+    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym);
+}
+
+rt::Value PRESCRIPTIONDETAIL_CATDTL::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym);
+}
+
 const rt::Class& CARDMAS::static_class() {
     static const rt::Class& c =
         core::table_class<CARDMAS>("CARDMAS", DBFSERVER::static_class(), CARDMAS_decl::kTable).build();
@@ -96,6 +105,8 @@ const rt::Class& PRESCRIPTIONDETAIL_CATDTL::static_class() {
                                     .creatable()
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("PACKING", &T::PACKING)
+                                    .access("PDNAME", &T::PDNAME)
                                     .build();
     return c;
 }

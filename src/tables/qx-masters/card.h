@@ -22,4 +22,7 @@ class PRESCRIPTIONDETAIL_CATDTL : public C_CATDTL {
 public:
     rt::Value PD1MSTTBL;  // an open C_PD1MST in order "PD_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The packing and the name of the line's product.
+    rt::Value PACKING();
+    rt::Value PDNAME();
 };

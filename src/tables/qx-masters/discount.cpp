@@ -1,6 +1,14 @@
 #include "tables/qx-masters/discount.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -49,9 +57,72 @@ Value DICMST_GPCU::PREINIT(rt::Args a) {
     return C_DICMST::PREINIT(a);
 }
 
+Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
+    const Value& date = a[0];
+    Value supplier = a[1];
+    const std::string group = rt::string_or_empty(a[2]);
+    DBFSERVER* suppliers = tables::attached(a[3]).get();
+    const int day = date.is_date() && !date.is_empty() ? rt::day_of_week(static_cast<int32_t>(date.date_value())) : 0;
+    std::vector<std::string> candidates;
+    go_top();
+    seek(Value(group), false);
+    for (; !eof() && rt::string_or_empty(get("GPCD"_sym)) == group; skip(1)) {
+        const Value code = get("SUPCD"_sym);
+        if (suppliers) suppliers->seek(code, false);
+        if (day != 0) {
+            const Value weekday = suppliers ? rt::access(*suppliers, "WEEKDAY"_sym) : Value();
+            if (tables::num(weekday) != day) continue;
+        }
+        candidates.push_back(rt::string_or_empty(code));
+    }
+    if (candidates.empty()) return supplier;
+    if (std::find(candidates.begin(), candidates.end(), rt::string_or_empty(supplier)) != candidates.end())
+        return supplier;
+    return Value(candidates.front());
+}
+
+namespace qx_discount {
+
+// The name of a code of a browse view, or what a blank code stands for.
+Value view_name(DBFSERVER& row, rt::Symbol code_field, rt::Symbol other_field, const Value& table,
+                rt::Symbol name_access, const char* all_both, const char* all_one) {
+    const Value code = row.get(code_field);
+    if (rt::alltrim(rt::string_or_empty(code)).empty()) {
+        const bool other_blank = rt::alltrim(rt::string_or_empty(row.get(other_field))).empty();
+        return Value(rt::padr(other_blank ? all_both : all_one, 30));
+    }
+    DBFSERVER* t = tables::attached(table).get();
+    if (!t) return Value();
+    t->seek(code, false);
+    return rt::is_access(*t, name_access) ? rt::access(*t, name_access) : t->get(name_access);
+}
+
+}  // namespace qx_discount
+
+Value DISMST_GPSUP::GROUPNAME() {
+    return qx_discount::view_name(*this, "GPCD"_sym, "SUPCD"_sym, GROUPTBL, "GPNAME"_sym,
+                                  "<<All Group and All Supplier>>", "<<All Group>>");
+}
+
+Value DISMST_GPSUP::PARTYNAME() {
+    return qx_discount::view_name(*this, "SUPCD"_sym, "GPCD"_sym, SUPCUMSTTBL, "PARTYNAME"_sym,
+                                  "<<All Supplier and All Group>>", "<<All Supplier>>");
+}
+
+Value DICMST_GPCU::GROUPNAME() {
+    return qx_discount::view_name(*this, "GPCD"_sym, "CUCD"_sym, GROUPTBL, "GPNAME"_sym,
+                                  "<<All Group and All Customer>>", "<<All Group>>");
+}
+
+Value DICMST_GPCU::PARTYNAME() {
+    return qx_discount::view_name(*this, "CUCD"_sym, "GPCD"_sym, SUPCUMSTTBL, "PARTYNAME"_sym,
+                                  "<<All Customer and All Group>>", "<<All Customer>>");
+}
+
 const rt::Class& C_DISMST::static_class() {
     using T = C_DISMST;
     static const rt::Class& c = core::table_class<T>("C_DISMST", DBFSERVER::static_class(), C_DISMST_decl::kTable)
+                                    .method("GETBESTSUPPLIERGP", &T::GETBESTSUPPLIERGP)
                                     .access("PARTYCD", &T::PARTYCD)
                                     .assign("PARTYCD", &T::SET_PARTYCD)
                                     .access("TXCD", &T::TXCD)
@@ -78,6 +149,8 @@ const rt::Class& DISMST_GPSUP::static_class() {
                                     .ivar("GROUPTBL", &T::GROUPTBL)
                                     .ivar("SUPCUMSTTBL", &T::SUPCUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("GROUPNAME", &T::GROUPNAME)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }
@@ -89,6 +162,8 @@ const rt::Class& DICMST_GPCU::static_class() {
                                     .ivar("GROUPTBL", &T::GROUPTBL)
                                     .ivar("SUPCUMSTTBL", &T::SUPCUMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("GROUPNAME", &T::GROUPNAME)
+                                    .access("PARTYNAME", &T::PARTYNAME)
                                     .build();
     return c;
 }

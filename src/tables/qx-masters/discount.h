@@ -10,6 +10,11 @@
 class C_DISMST : public DBFSERVER {
     RT_CLASS(C_DISMST)
 public:
+    // (date, proposed supplier, group code, supplier master, unused): the
+    // proposed supplier when it supplies the group (on the date's weekday),
+    // else the first supplier of the group that does; the proposal when none
+    // does. Needs the order "DS_GS".
+    rt::Value GETBESTSUPPLIERGP(rt::Args a);
     // The family names of the party code and the tax type.
     rt::Value PARTYCD();
     rt::Value SET_PARTYCD(const rt::Value& v);
@@ -32,6 +37,9 @@ public:
     rt::Value GROUPTBL;     // an open group table in group-code order, assigned by the user
     rt::Value SUPCUMSTTBL;  // an open supplier master in code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The names of the row's group and supplier, or what a blank one stands for.
+    rt::Value GROUPNAME();
+    rt::Value PARTYNAME();
 };
 
 class DICMST_GPCU : public C_DICMST {
@@ -40,4 +48,6 @@ public:
     rt::Value GROUPTBL;     // an open group table in group-code order
     rt::Value SUPCUMSTTBL;  // an open customer master in code order
     rt::Value PREINIT(rt::Args a);
+    rt::Value GROUPNAME();
+    rt::Value PARTYNAME();
 };

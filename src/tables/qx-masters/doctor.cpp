@@ -1,6 +1,8 @@
 #include "tables/qx-masters/doctor.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "tables/qx-masters/party.h"
 
 namespace C_DOCTOR_decl {
 
@@ -23,8 +25,30 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace C_DOCTOR_decl
 
+rt::Value C_DOCTOR::PAIMPORT() {
+    rt::Value record = qx_masters::import_record(*this, {{"CSCD", "DTCD"},
+                                                         {"CSNAME", "DTNAME"},
+                                                         {"CSPNAME", "REGNO"},
+                                                         {"CSADDR1", "ADDRESS1"},
+                                                         {"CSADDR2", "ADDRESS2"},
+                                                         {"CSPHONE1", "PHONE"},
+                                                         {"CSPHONE2", "PHONE2"},
+                                                         {"CSFAX", "PHONE3"}});
+    for (const char* empty : {"CSPAGER", "CSMOBILE", "CSEMAIL", "CSWEB"})
+        rt::assign(record, rt::Symbol(empty), rt::Value(""));
+    return record;
+}
+
+rt::Value C_DOCTOR::SDOCTORNAME(const rt::Value& code, const rt::Value& fallback) {
+    if (rt::string_or_empty(code) != "ZZZZZZZ" && seek(code, false)) return get("DTNAME"_sym);
+    return fallback;
+}
+
 const rt::Class& C_DOCTOR::static_class() {
     static const rt::Class& c =
-        core::table_class<C_DOCTOR>("C_DOCTOR", DBFSERVER::static_class(), C_DOCTOR_decl::kTable).build();
+        core::table_class<C_DOCTOR>("C_DOCTOR", DBFSERVER::static_class(), C_DOCTOR_decl::kTable)
+            .method("PAIMPORT", &C_DOCTOR::PAIMPORT)
+            .method("SDOCTORNAME", &C_DOCTOR::SDOCTORNAME)
+            .build();
     return c;
 }

@@ -1,7 +1,11 @@
 #include "tables/qx-masters/note.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/second-edition-stock/entrynumbers.h"
+#include "tables/tablekit.h"
 
 using rt::Value;
 
@@ -22,6 +26,56 @@ const tables::EntryNumbers kNumbers{
 
 }  // namespace C_NOTE_decl
 
+namespace qx_note {
+
+// An invoice number as keys write it: six digits (a number or its digits).
+std::string six(const Value& number) {
+    return number.is_number() ? tables::six_digits_of_number(number) : tables::six_digits(number);
+}
+
+}  // namespace qx_note
+
+std::string C_NOTE::GETNOTE(const Value& series, const Value& inv_series, const Value& number) {
+    const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(inv_series);
+    if (!seek(Value(sr + ssr + qx_note::six(number)), false)) return std::string(80, ' ');
+    const double no = tables::num(rt::val(qx_note::six(number)));
+    std::string text;
+    for (; !eof() && rt::string_or_empty(get("NTSR"_sym)) == sr && rt::string_or_empty(get("NTSSR"_sym)) == ssr &&
+           tables::num(get("NTNO"_sym)) == no;
+         skip(1))
+        text += rt::string_or_empty(get("NOTE"_sym));
+    return text;
+}
+
+Value C_NOTE::UPDATENOTE(const Value& series, const Value& inv_series, const Value& number, const Value& text) {
+    const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(inv_series);
+    const std::string no = qx_note::six(number);
+    std::string rest = rt::rtrim(rt::string_or_empty(text));
+    seek(Value(sr + ssr + no), false);
+    for (; !eof() && rt::string_or_empty(get("NTSR"_sym)) == sr && rt::string_or_empty(get("NTSSR"_sym)) == ssr &&
+           qx_note::six(get("NTNO"_sym)) == no;
+         skip(1)) {
+        if (!RECLOCK(Value())) continue;
+        if (rest.empty()) {
+            delete_record();
+        } else {
+            put("NOTE"_sym, Value(rest.substr(0, 80)));
+            rest.erase(0, std::min<size_t>(80, rest.size()));
+        }
+        COMMITANDUNLOCK();
+    }
+    while (!rest.empty()) {
+        if (!APPEND(Value())) break;
+        put("NTSR"_sym, series);
+        put("NTSSR"_sym, inv_series);
+        put("NTNO"_sym, rt::val(no));
+        put("NOTE"_sym, Value(rest.substr(0, 80)));
+        rest.erase(0, std::min<size_t>(80, rest.size()));
+        COMMITANDUNLOCK();
+    }
+    return Value();
+}
+
 Value C_NOTE::PRECHANGE(rt::Args a) {
     tables::save_entry_numbers("C_NOTE"_sym, C_NOTE_decl::kNumbers, a[0]);
     return Value(true);
@@ -34,6 +88,8 @@ Value C_NOTE::POSTCHANGE(rt::Args a) {
 
 const rt::Class& C_NOTE::static_class() {
     static const rt::Class& c = core::table_class<C_NOTE>("C_NOTE", DBFSERVER::static_class(), C_NOTE_decl::kTable)
+                                    .method("GETNOTE", &C_NOTE::GETNOTE)
+                                    .method("UPDATENOTE", &C_NOTE::UPDATENOTE)
                                     .method("PRECHANGE", &C_NOTE::PRECHANGE)
                                     .method("POSTCHANGE", &C_NOTE::POSTCHANGE)
                                     .build();

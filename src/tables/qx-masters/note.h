@@ -9,6 +9,13 @@
 class C_NOTE : public DBFSERVER {
     RT_CLASS(C_NOTE)
 public:
+    // (series, invoice series, invoice number): the remark, 80 characters a
+    // record; 80 blanks when the document has none.
+    std::string GETNOTE(const rt::Value& series, const rt::Value& inv_series, const rt::Value& number);
+    // (series, invoice series, invoice number, text): replaces the remark,
+    // reusing the document's records, appending or deleting the rest.
+    rt::Value UPDATENOTE(const rt::Value& series, const rt::Value& inv_series, const rt::Value& number,
+                         const rt::Value& text);
     rt::Value PRECHANGE(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 };

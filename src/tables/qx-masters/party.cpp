@@ -121,6 +121,72 @@ Value posting(DBFSERVER& t, rt::Symbol account, rt::Symbol code) {
 
 }  // namespace qx_party
 
+namespace qx_masters {
+
+Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*, const char*>> members) {
+    Value record(rt::create("PAIMPORT"_sym));
+    for (const auto& [member, field] : members)
+        rt::assign(record, rt::Symbol(member), Value(rt::string_or_empty(row.get(rt::Symbol(field)))));
+    return record;
+}
+
+}  // namespace qx_masters
+
+Value C_CUMST::OPBAL() { return tables::attached_field(ACCOUNT, POSTAC(), "ACOPBAL"_sym); }
+
+Value C_CUMST::DUEOPBAL() {
+    const std::string account = rt::padr(rt::string_or_empty(POSTAC()), 7);
+    double sum = tables::num(tables::attached_field(ACCOUNT, Value(account), "ACOPBAL"_sym));
+    rt::Ref<DBFSERVER> lines = tables::table_by_name("C_RCDTL"_sym);
+    if (lines && lines->used()) {
+        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        lines->SETORDER(Value("RCD_PT"), Value());
+        lines->seek(Value(account + "OC"), true);
+        for (; !lines->eof(); lines->skip(1)) {
+            if (rt::padr(rt::string_or_empty(lines->get("PTCD"_sym)), 7) != account ||
+                rt::string_or_empty(lines->get("SR"_sym)) != "O" || rt::string_or_empty(lines->get("SRSSR"_sym)) != "C")
+                break;
+            sum += tables::num(lines->get("AMOUNT"_sym));
+        }
+    }
+    tables::close_table(lines);
+    return Value(sum);
+}
+
+Value C_CUMST::PAIMPORT() {
+    return qx_masters::import_record(*this, {{"CSCD", "CUCD"},
+                                             {"CSNAME", "CUNAME"},
+                                             {"CSPNAME", "ACISNO"},
+                                             {"CSADDR1", "ADDRESS1"},
+                                             {"CSADDR2", "ADDRESS2"},
+                                             {"CSADDR3", "ADDRESS3"},
+                                             {"CSADDR4", "DLNO"},
+                                             {"CSSTATION", "STATION"},
+                                             {"CSPHONE1", "PHONE"},
+                                             {"CSPHONE2", "CSTNO"},
+                                             {"CSFAX", "STNO"},
+                                             {"CSPAGER", "PAGERNO"},
+                                             {"CSMOBILE", "MOBILENO"},
+                                             {"CSEMAIL", "EMAIL"}});
+}
+
+Value C_SUPMST::PAIMPORT() {
+    return qx_masters::import_record(*this, {{"CSCD", "SUPCD"},
+                                             {"CSNAME", "SUNAME"},
+                                             {"CSPNAME", "ACISNO"},
+                                             {"CSADDR1", "ADDRESS1"},
+                                             {"CSADDR2", "ADDRESS2"},
+                                             {"CSADDR3", "ADDRESS3"},
+                                             {"CSADDR4", "DLNO"},
+                                             {"CSSTATION", "STATION"},
+                                             {"CSPHONE1", "PHONE"},
+                                             {"CSPHONE2", "CSTNO"},
+                                             {"CSFAX", "STNO"},
+                                             {"CSPAGER", "PAGERNO"},
+                                             {"CSMOBILE", "MOBILENO"},
+                                             {"CSEMAIL", "EMAIL"}});
+}
+
 Value C_CUMST::PARTYCD() { return get("CUCODE"_sym); }
 Value C_CUMST::SET_PARTYCD(const Value& v) { return FIELDPUT(Value("CUCODE"_sym), v); }
 Value C_CUMST::PARTYNAME() { return get("CUNAME"_sym); }
@@ -211,6 +277,9 @@ const rt::Class& C_CUMST::static_class() {
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
                                     .access("AISTATUS", &T::AISTATUS)
                                     .assign("AISTATUS", &T::SET_AISTATUS)
+                                    .access("OPBAL", &T::OPBAL)
+                                    .access("DUEOPBAL", &T::DUEOPBAL)
+                                    .method("PAIMPORT", &T::PAIMPORT)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;
@@ -229,6 +298,7 @@ const rt::Class& C_SUPMST::static_class() {
                                     .assign("WEEKDAY", &T::SET_WEEKDAY)
                                     .access("AISTATUS", &T::AISTATUS)
                                     .assign("AISTATUS", &T::SET_AISTATUS)
+                                    .method("PAIMPORT", &T::PAIMPORT)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

@@ -8,6 +8,9 @@
 // hold either kind of party table.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/dbfserver.h"
 
 class PARTYMAST : public DBFSERVER {
@@ -35,6 +38,12 @@ public:
     rt::Value SET_WEEKDAY(const rt::Value& v);
     rt::Value AISTATUS();
     rt::Value SET_AISTATUS(const rt::Value& v);
+    // The opening balance of the posting account (from ACCOUNT), and the same
+    // with the receipt lines against the opening balance added.
+    rt::Value OPBAL();
+    rt::Value DUEOPBAL();
+    // The customer as a record of the mailing-list import.
+    rt::Value PAIMPORT();
     // After an upgrade: empty posting accounts take the customer's code, empty days 0.
     rt::Value POSTCHANGE(rt::Args a);
 };
@@ -52,7 +61,17 @@ public:
     rt::Value SET_WEEKDAY(const rt::Value& v);
     rt::Value AISTATUS();
     rt::Value SET_AISTATUS(const rt::Value& v);
+    // The supplier as a record of the mailing-list import.
+    rt::Value PAIMPORT();
     // After an upgrade: empty statuses become "A", empty posting accounts the
     // supplier's code, empty days 0.
     rt::Value POSTCHANGE(rt::Args a);
 };
+
+namespace qx_masters {
+
+// A record of the mailing-list import (PAIMPORT) with each member named
+// filled from a field of the current row, as text: {member, field} pairs.
+rt::Value import_record(DBFSERVER& row, std::initializer_list<std::pair<const char*, const char*>> members);
+
+}  // namespace qx_masters

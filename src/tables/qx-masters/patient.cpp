@@ -4,7 +4,9 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/qx-masters/party.h"
 #include "tables/tablekit.h"
+#include "util/seqno.h"
 
 using rt::Value;
 
@@ -166,6 +168,72 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+std::string C_PATMST::NEWPTCD() {
+    const long record = recno();
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    lib_setorder(Value("PT_CD"));
+    rt::send(*this, "GOBOTTOM"_sym);
+    const std::string last = rt::padr(rt::string_or_empty(get("PTCD"_sym)), 5);
+    const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
+    lib_setorder(order);
+    go_to(record);
+    return code;
+}
+
+std::string C_PATMST::CHECKPTCD(const Value& code) {
+    const long record = recno();
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    lib_setorder(Value("PT_CD"));
+    std::string result = seek(code, false) ? NEWPTCD() : rt::string_or_empty(code);
+    lib_setorder(order);
+    go_to(record);
+    return result;
+}
+
+Value C_PATMST::PATIENTNAME(const Value& code_or_name) {
+    const std::string text = rt::string_or_empty(code_or_name);
+    if (text.size() < 2 || text[0] != '\xFF' || text[1] != '\xFF') return code_or_name;
+    if (!seek(Value(text.substr(0, 5)), false)) return code_or_name;
+    return get("PTNAME"_sym);
+}
+
+bool C_PATMST::UPDPTBAL(const Value& code, const Value& amount) {
+    seek(code, false);
+    if (eof() || !RECLOCK(Value())) return true;
+    put("CURBAL"_sym, Value(tables::num(get("CURBAL"_sym)) + tables::num(amount)));
+    COMMITANDUNLOCK();
+    return true;
+}
+
+Value C_PATMST::PAIMPORT() {
+    Value record = qx_masters::import_record(*this, {{"CSCD", "PTCD"},
+                                                     {"CSNAME", "PTNAME"},
+                                                     {"CSPNAME", "REGNO"},
+                                                     {"CSADDR1", "ADDRESS1"},
+                                                     {"CSADDR2", "ADDRESS2"},
+                                                     {"CSADDR3", "ADDRESS3"},
+                                                     {"CSADDR4", "DTCD"},
+                                                     {"CSPHONE1", "PHONE"},
+                                                     {"CSMOBILE", "MOBILENO"},
+                                                     {"CSEMAIL", "EMAIL"}});
+    for (const char* empty : {"CSPAGER", "CSWEB"}) rt::assign(record, rt::Symbol(empty), Value(""));
+    return record;
+}
+
+Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
+    static const char* const kFields[] = {"PANAME",   "BOOKNO",   "RENNO",    "RENDT",     "DISTRICT",
+                                          "LIMIT",    "EXTORDNO", "EXTORDDT", "EXTORDAMT", "TOTALAMT",
+                                          "SCCODENO", "SCCODEDT", "BALANCE"};
+    if (!seek(a[0], false)) {
+        if (!APPEND(Value())) return Value();
+        put("PTCD"_sym, a[0]);
+    }
+    if (!RECLOCK(Value())) return Value();
+    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i + 1]);
+    COMMITANDUNLOCK();
+    return Value();
+}
+
 Value C_PATCAT::POSTCHANGENEWDBF(rt::Args) {
     if (!tables::open_self_ordered(*this, true)) return Value(true);
     for (const auto& row : C_PATCAT_decl::kSeed) {
@@ -183,6 +251,8 @@ Value PATMST_ACCOUNT::PREINIT(rt::Args a) {
     return C_PATMST::PREINIT(a);
 }
 
+Value PATMST_ACCOUNT::ACNAME() { return tables::attached_field(ACCOUNT, get("ACISNO"_sym), "ACNAME"_sym); }
+
 Value PATMST_ACCOUNT::CLOSE() {
     if (!ACCOUNT.is_nil()) rt::send(ACCOUNT, "CLOSE"_sym);
     return C_PATMST::CLOSE();
@@ -193,19 +263,31 @@ Value SIHDR_PAT::PREINIT(rt::Args a) {
     return C_SIHDR::PREINIT(a);
 }
 
+Value SIHDR_PAT::PTNAME() {
+    Value patient = get("PATIENT"_sym);
+    auto* patients = dynamic_cast<C_PATMST*>(tables::attached(PTMSTTBL).get());
+    return patients ? patients->PATIENTNAME(patient) : patient;
+}
+
 std::string SIHDR_PAT::SHNO() { return rt::string_or_empty(get("SHSSR"_sym)) + tables::six_digits(get("SHINVNO"_sym)); }
 
 const rt::Class& C_PATMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_PATMST>("C_PATMST", DBFSERVER::static_class(), C_PATMST_decl::kTable)
             .method("POSTCHANGE", &C_PATMST::POSTCHANGE)
+            .method("NEWPTCD", &C_PATMST::NEWPTCD)
+            .method("CHECKPTCD", &C_PATMST::CHECKPTCD)
+            .method("PATIENTNAME", &C_PATMST::PATIENTNAME)
+            .method("UPDPTBAL", &C_PATMST::UPDPTBAL)
+            .method("PAIMPORT", &C_PATMST::PAIMPORT)
             .build();
     return c;
 }
 
 const rt::Class& PANMST::static_class() {
-    static const rt::Class& c =
-        core::table_class<PANMST>("PANMST", DBFSERVER::static_class(), PANMST_decl::kTable).build();
+    static const rt::Class& c = core::table_class<PANMST>("PANMST", DBFSERVER::static_class(), PANMST_decl::kTable)
+                                    .method("UPDATEPANSIONERINFO", &PANMST::UPDATEPANSIONERINFO)
+                                    .build();
     return c;
 }
 
@@ -230,6 +312,7 @@ const rt::Class& PATMST_ACCOUNT::static_class() {
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .method("PREINIT", &T::PREINIT)
                                     .method("CLOSE", &T::CLOSE)
+                                    .access("ACNAME", &T::ACNAME)
                                     .build();
     return c;
 }
@@ -241,6 +324,7 @@ const rt::Class& SIHDR_PAT::static_class() {
                                     .ivar("PTMSTTBL", &T::PTMSTTBL)
                                     .method("PREINIT", &T::PREINIT)
                                     .access("SHNO", &T::SHNO)
+                                    .access("PTNAME", &T::PTNAME)
                                     .build();
     return c;
 }

@@ -13,6 +13,17 @@
 class C_PATMST : public DBFSERVER {
     RT_CLASS(C_PATMST)
 public:
+    // The next free patient code: two characters of code 255 and the last
+    // patient's three counting characters stepped on; nothing is written.
+    std::string NEWPTCD();
+    // The proposed code, or a fresh one when it is taken.
+    std::string CHECKPTCD(const rt::Value& code);
+    // The patient's name for a patient code, else the argument unchanged.
+    rt::Value PATIENTNAME(const rt::Value& code_or_name);
+    // Adds the amount to the patient's current balance under its lock.
+    bool UPDPTBAL(const rt::Value& code, const rt::Value& amount);
+    // The patient as a record of the mailing-list import.
+    rt::Value PAIMPORT();
     // Upgrade of an older file: cash/credit, category, the pensioner's
     // station, age and sex, and the branch of the company.
     rt::Value POSTCHANGE(rt::Args a);
@@ -20,6 +31,10 @@ public:
 
 class PANMST : public DBFSERVER {
     RT_CLASS(PANMST)
+public:
+    // (patient code, then PANAME ... BALANCE): the patient's pensioner
+    // details, its row appended when missing.
+    rt::Value UPDATEPANSIONERINFO(rt::Args a);
 };
 
 class C_PATCAT : public DBFSERVER {
@@ -38,6 +53,8 @@ class PATMST_ACCOUNT : public C_PATMST {
 public:
     rt::Value ACCOUNT;  // an open account table in order "AC_SR", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The name of the patient's ledger account.
+    rt::Value ACNAME();
     // Closes the account table with the view.
     rt::Value CLOSE();
 };
@@ -47,6 +64,8 @@ class SIHDR_PAT : public C_SIHDR {
 public:
     rt::Value PTMSTTBL;  // an open C_PATMST in order "PT_CD", assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The patient's name for the invoice's patient code, else its text.
+    rt::Value PTNAME();
     // The invoice's series and number: "A000042".
     std::string SHNO();
 };

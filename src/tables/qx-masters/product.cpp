@@ -143,6 +143,51 @@ bool C_PD1MST::CHKDISCONTINUED(const Value& date) {
     return true;
 }
 
+std::string C_PDDTL::GETITEMDESC(const Value& code) {
+    const std::string pdcd = rt::string_or_empty(code);
+    std::string text;
+    seek(code, true);
+    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd; skip(1))
+        text += rt::string_or_empty(get("DESC"_sym));
+    return text;
+}
+
+bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
+    const std::string pdcd = rt::string_or_empty(code);
+    std::string rest = rt::rtrim(rt::string_or_empty(text));
+    int line = 1;
+    auto write_line = [&] {
+        put("PDCD"_sym, code);
+        put("PLCD"_sym, Value(rt::padl(std::to_string(line), 2, '0')));
+        put("DESC"_sym, Value(rest.substr(0, 40)));
+        ++line;
+        rest.erase(0, std::min<size_t>(40, rest.size()));
+    };
+    seek(code, true);
+    // The product's lines are rewritten in turn ...
+    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd && !rest.empty(); skip(1)) {
+        if (!RECLOCK(Value())) continue;
+        write_line();
+        COMMITANDUNLOCK();
+    }
+    // ... lines beyond them appended ...
+    if (!rest.empty()) {
+        while (!rest.empty()) {
+            if (!APPEND(Value())) break;
+            write_line();
+            COMMITANDUNLOCK();
+        }
+        skip(1);
+    }
+    // ... and the lines the shorter text no longer needs deleted.
+    for (; !eof() && rt::string_or_empty(get("PDCD"_sym)) == pdcd; skip(1)) {
+        if (!RECLOCK(Value())) continue;
+        delete_record();
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
 const rt::Class& C_PD1MST::static_class() {
     using T = C_PD1MST;
     static const rt::Class& c = core::table_class<T>("C_PD1MST", DBFSERVER::static_class(), C_PD1MST_decl::kTable)
@@ -155,8 +200,10 @@ const rt::Class& C_PD1MST::static_class() {
 }
 
 const rt::Class& C_PDDTL::static_class() {
-    static const rt::Class& c =
-        core::table_class<C_PDDTL>("C_PDDTL", DBFSERVER::static_class(), C_PDDTL_decl::kTable).build();
+    static const rt::Class& c = core::table_class<C_PDDTL>("C_PDDTL", DBFSERVER::static_class(), C_PDDTL_decl::kTable)
+                                    .method("GETITEMDESC", &C_PDDTL::GETITEMDESC)
+                                    .method("UPDATEITEMDESC", &C_PDDTL::UPDATEITEMDESC)
+                                    .build();
     return c;
 }
 

@@ -26,6 +26,11 @@ public:
 
 class C_PDDTL : public DBFSERVER {
     RT_CLASS(C_PDDTL)
+public:
+    // The product's description: its lines' 40 characters each, in order.
+    std::string GETITEMDESC(const rt::Value& code);
+    // Replaces the product's description lines by the text; TRUE.
+    bool UPDATEITEMDESC(const rt::Value& code, const rt::Value& text);
 };
 
 class PRODREL : public DBFSERVER {

@@ -5,6 +5,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/tablekit.h"
+#include "util/words.h"
 
 using rt::Value;
 
@@ -55,6 +56,39 @@ std::string C_SCHMST::PRNSCHEME(const Value& base_width, const Value& free_width
     return base + "+" + rt::padr(rt::alltrim(free), fw);
 }
 
+rt::Array C_SCHMST::GETTOTSCHEMES(rt::Args a) {
+    const std::string code = rt::string_or_empty(a[0]);
+    const bool dated = !a[1].is_nil();
+    const Value& date = a[1];
+    rt::Array out;
+    // Just after the product's last row in key order.
+    std::string after = code.substr(0, std::min<size_t>(code.size(), 11));
+    if (!code.empty()) after += static_cast<char>(static_cast<unsigned char>(code.back()) + 1);
+    seek(Value(after), true);
+    skip(-1);
+    const std::string wanted = rt::alltrim(code);
+    const bool any_date = !date.is_date() || date.is_empty();
+    for (; !bof(); skip(-1)) {
+        if (rt::alltrim(rt::string_or_empty(get("PDCD"_sym))) != wanted) break;
+        const Value from = get("IDATE"_sym), to = get("FDATE"_sym);
+        // An empty date takes every row (no end date lies before it).
+        if (dated && !any_date) {
+            const bool started = from.is_empty() || from.date_value() <= date.date_value();
+            const bool running = to.is_empty() || to.date_value() >= date.date_value();
+            if (!started || !running) continue;
+        }
+        std::string text = PRNSCHEME(Value(4), Value(3));
+        if (!dated) text += " " + DTOC2(from) + " " + DTOC2(to);
+        out.add(Value(text));
+    }
+    return out;
+}
+
+Value CPDSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value CPDSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value PDCSCHMAS::SMPDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value PDCSCHMAS::SMPDPACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+
 Value CPDSCHMAS::PREINIT(rt::Args a) {
     CNAME = Value("C_SCHMST.DBF");
     return C_SCHMST::PREINIT(a);
@@ -69,6 +103,7 @@ const rt::Class& C_SCHMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_SCHMST>("C_SCHMST", DBFSERVER::static_class(), C_SCHMST_decl::kTable)
             .method("PRNSCHEME", &C_SCHMST::PRNSCHEME)
+            .method("GETTOTSCHEMES", &C_SCHMST::GETTOTSCHEMES)
             .build();
     return c;
 }
@@ -85,6 +120,8 @@ const rt::Class& CPDSCHMAS::static_class() {
                                     .creatable()
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("SMPDNAME", &T::SMPDNAME)
+                                    .access("SMPDPACKING", &T::SMPDPACKING)
                                     .build();
     return c;
 }
@@ -95,6 +132,8 @@ const rt::Class& PDCSCHMAS::static_class() {
                                     .creatable()
                                     .ivar("PD1MSTTBL", &T::PD1MSTTBL)
                                     .method("PREINIT", &T::PREINIT)
+                                    .access("SMPDNAME", &T::SMPDNAME)
+                                    .access("SMPDPACKING", &T::SMPDPACKING)
                                     .build();
     return c;
 }

@@ -14,6 +14,10 @@ public:
     // (base width, default 5; free width, default 3): the scheme as
     // "base+free", the base right-aligned and the free left-aligned in their widths.
     std::string PRNSCHEME(const rt::Value& base_width, const rt::Value& free_width);
+    // (product code in its stored width, date or nothing): the texts of the
+    // product's schemes valid on the date, latest first; without a date
+    // every scheme with its start and end dates. Needs the order "SC_PD".
+    rt::Array GETTOTSCHEMES(rt::Args a);
 };
 
 class C_CSCHMS : public DBFSERVER {
@@ -25,6 +29,9 @@ class CPDSCHMAS : public C_SCHMST {
 public:
     rt::Value PD1MSTTBL;  // an open product master in product-code order, assigned by the user
     rt::Value PREINIT(rt::Args a);
+    // The name and packing of the row's product.
+    rt::Value SMPDNAME();
+    rt::Value SMPDPACKING();
 };
 
 class PDCSCHMAS : public C_CSCHMS {
@@ -32,4 +39,6 @@ class PDCSCHMAS : public C_CSCHMS {
 public:
     rt::Value PD1MSTTBL;
     rt::Value PREINIT(rt::Args a);
+    rt::Value SMPDNAME();
+    rt::Value SMPDPACKING();
 };

@@ -4,6 +4,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/text.h"
 #include "tables/tablekit.h"
 
 using rt::Value;
@@ -140,10 +141,22 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+double C_TAXMST::GETTAXSCAMOUNT(double amount, double& tax, double& surcharge, double tax_rate, double sc_rate) {
+    tax = rt::round_half_away(amount * tax_rate / 100, 2);
+    surcharge = rt::round_half_away(tax * sc_rate / 100, 2);
+    return rt::round_half_away(tax + surcharge, 2);
+}
+
+rt::Value C_TAXMST::GETTAXSCAMOUNT_(rt::Args a) {
+    double tax = 0, surcharge = 0;
+    return rt::Value(GETTAXSCAMOUNT(tables::num(a[0]), tax, surcharge, tables::num(a[3]), tables::num(a[4])));
+}
+
 const rt::Class& C_TAXMST::static_class() {
     static const rt::Class& c =
         core::table_class<C_TAXMST>("C_TAXMST", DBFSERVER::static_class(), C_TAXMST_decl::kTable)
             .method("POSTCHANGE", &C_TAXMST::POSTCHANGE)
+            .method("GETTAXSCAMOUNT", &C_TAXMST::GETTAXSCAMOUNT_)
             .build();
     return c;
 }

@@ -9,6 +9,10 @@
 class C_TAXMST : public DBFSERVER {
     RT_CLASS(C_TAXMST)
 public:
+    // The tax on the amount and the surcharge on that tax, each rounded to
+    // two decimals and handed back; their sum.
+    static double GETTAXSCAMOUNT(double amount, double& tax, double& surcharge, double tax_rate, double sc_rate);
+    rt::Value GETTAXSCAMOUNT_(rt::Args a);  // the same called by name; the amounts are not handed back
     // Upgrade: fills the abatement rate of MRP-based types, the LTE-inclusive
     // flag and the VAT-inclusive flag where the old file lacked them.
     rt::Value POSTCHANGE(rt::Args a);

@@ -289,3 +289,19 @@ TEST_F(Prompts, CompanyChooserListsCompaniesOfTheProgramFolderAndSeeksTheChoice)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreWindows, BitmapClassesNameTheirPictures) {
+    for (const auto& [cls, resource] :
+         std::vector<std::pair<const char*, const char*>>{{"BMPSALESINVOICE", "BmpSalesInvoice"},
+                                                          {"BMPVAT", "BmpVAT"},
+                                                          {"BMPSTRUCTUREVERIFY", "BmpStructureVerify"}}) {
+        Value b(rt::create(rt::Symbol(cls)));
+        EXPECT_TRUE(is_a_class(b, "BITMAP")) << cls;
+        EXPECT_TRUE(is_a_class(b, cls)) << cls;
+        EXPECT_EQ(rt::string_or_empty(rt::access(b, "RESOURCE"_sym)), resource);
+    }
+}
+
+}  // namespace

@@ -63,6 +63,10 @@ private:
     int item_no(const rt::Value& v) const;
 };
 
+// The program's bitmap classes (BMPSALESINVOICE ...), each on its named
+// picture resource.
+void register_bitmap_classes();
+
 // Registers the controls, prompts and viewers of the application core.
 void register_core_windows();
 

@@ -15,6 +15,7 @@ void register_core_windows() {
     TRNLOGBROWSER::static_class();
     TRNLOGREMOVEWINDOW::static_class();
     VIEWGLOBAL::static_class();
+    register_bitmap_classes();
 }
 
 }  // namespace ui

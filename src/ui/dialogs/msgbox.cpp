@@ -143,7 +143,13 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
         button_caption(yes, "&Retry");
         button_caption(no, "&Cancel");
     }
-    rt::send(yes, "SETFOCUS"_sym);
+    // Not shown yet, the box takes no focus: the first button is where it
+    // puts the focus when it opens (and the owner's focus is given back
+    // when it closes).
+    if (visible())
+        rt::send(yes, "SETFOCUS"_sym);
+    else
+        set_last_focus(pyes);
     // 3. Lines; n of them, h the height of the first.
     const gui::FontSpec font = layout() ? layout()->font : gui::FontSpec{};
     gui::Backend& b = gui::model().backend();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/serverhelp.h"
+#include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"

@@ -1,7 +1,9 @@
 #include "ui/framework/datawin.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "core/ui.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -60,7 +62,11 @@ void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
     rt::Value self(this);
     rt::assign(self, "CAPTION"_sym, rt::Value(w.caption));
     rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(class_name(), w.caption));
-    if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
+    if (a[2].is_object())
+        rt::send(self, "USE"_sym, {a[2]});
+    else if (w.server)
+        rt::send(self, "USE"_sym, {rt::Value(rt::create(rt::Symbol(w.server)))});
+    send_if(self, "VIEWAS"_sym, {rt::Value("FORMVIEW"_sym)});
     rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
 }
 
@@ -307,6 +313,16 @@ rt::Value TBDATAWINDOW::LOADUNLOADDATA(rt::Args a) {
 
 // ---- focus and validation ---------------------------------------------------------------
 
+bool guarded_check(gui::WINDOW& owner, const std::function<bool()>& check) {
+    try {
+        return check();
+    } catch (rt::Error& e) {
+        // A check that failed refuses: the user's input stays as it is.
+        core::ui().error_box(rt::Value(&owner), e.text());
+        return false;
+    }
+}
+
 rt::Value TBDATAWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (edit_events_off()) return rt::Value(0);
     return gui::DATAWINDOW::EDITFOCUSCHANGE(e);
@@ -322,11 +338,22 @@ void TBDATAWINDOW::set_last_control_ok(bool ok) {
     if (!ok) SYMLASTINVALID = rt::Symbol();
 }
 
+bool TBDATAWINDOW::focus_taken_by_modal() const {
+    // The window the focus goes to is made active before the control is
+    // told it lost the focus; a modal loop's window is the innermost one.
+    gui::Model& m = gui::model();
+    gui::WINDOW* to = m.active_window();
+    if (!to || to != m.modal_top()) return false;
+    for (const gui::Element* e = this; e; e = e->parent())
+        if (e == to) return false;
+    return true;
+}
+
 rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     rt::Value cv = a[0];
     rt::Value target = a[2];
     gui::CONTROL* c = as<gui::CONTROL>(cv);
-    if (!c || edit_events_off() || !alive() || !shown()) return rt::Value();
+    if (!c || edit_events_off() || !alive() || !shown() || focus_taken_by_modal()) return rt::Value();
     rt::Ref<TBDATAWINDOW> keep(this);
     rt::Ref<gui::CONTROL> keep_c(c);
     // A value its field spec refused: back to it, nothing else.
@@ -352,15 +379,15 @@ rt::Value TBDATAWINDOW::LASTCONTROLVALIDATION(rt::Args a) {
     LLASTCONTROLOK = false;
     SYMLASTINVALID = name;
     ONEXTCONTROL = rt::Value();
-    bool ok;
-    if (lookup) {
-        ok = truthy(rt::send(cv, "SLEVALIDATION"_sym));
-    } else if (first_date) {
-        ok = truthy(rt::send(target, "FIRSTDATEVALIDATION"_sym, {c->value(), cv, rt::Value(false)}));
-        if (ok && has_hook) ok = truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
-    } else {
-        ok = truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
-    }
+    bool ok = guarded_check(*this, [&] {
+        if (lookup) return truthy(rt::send(cv, "SLEVALIDATION"_sym));
+        if (first_date) {
+            bool date_ok = truthy(rt::send(target, "FIRSTDATEVALIDATION"_sym, {c->value(), cv, rt::Value(false)}));
+            return date_ok && (!has_hook || truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)})));
+        }
+        return truthy(rt::send(target, hook, {c->value(), cv, rt::Value(false)}));
+    });
+    if (!alive() || !c->alive()) return rt::Value();
     LLASTCONTROLOK = ok;
     if (!ok) {
         if (lookup) return rt::Value();

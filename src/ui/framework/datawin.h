@@ -17,7 +17,10 @@
 // its own SLEVALIDATION, the first-date control by the target's
 // FIRSTDATEVALIDATION; a refused control gets the focus back and the chain
 // holds it there (LASTCONTROLOK FALSE, LASTINVALIDCONTROL its name): other
-// controls the focus passes meanwhile are not checked. Heirs run the chain
+// controls the focus passes meanwhile are not checked. A control that loses
+// the focus to a modal window opening above the window (a box shown by a
+// check or by OK) is not checked: the user has not left it, and gets it
+// back when the box closes. Heirs run the chain
 // from their EDITFOCUSCHANGE. Edit events (EDITCHANGE, EDITFOCUSCHANGE)
 // are off while the window is not shown, while it closes and between
 // STOPEDITCHANGE and STARTEDITCHANGE.
@@ -27,6 +30,8 @@
 // window's method of its name, switched by name (TBTOOLBARENABLE,
 // TBTOOLBARDISABLE, TBTOOLBARISACTIVE ...), with a black line above it.
 #pragma once
+
+#include <functional>
 
 #include "platform/gui/datawindow.h"
 #include "ui/windecl.h"
@@ -97,6 +102,9 @@ public:
     rt::Value BUTTONCLICK(gui::EVENT* e) override;
     bool edit_events_off() const { return LCLOSING || LNOTSHOWN || LEDITCHANGEOFF; }
     rt::Value LASTCONTROLVALIDATION(rt::Args a);
+    // The focus is leaving this window for a modal window opened above it
+    // (a message box, a question): the user has not left the control.
+    bool focus_taken_by_modal() const;
     rt::Value ENABLECHECKINGCONTROLS(rt::Args a);
     rt::Value ADDCHECKINGCONTROL(rt::Args a);
     void set_last_control_ok(bool ok);
@@ -134,6 +142,10 @@ protected:
     void fit_surface();
     rt::Value dialog_owner_;  // the owner a dialog-style window takes
 };
+
+// Runs a check (a validation hook); a runtime error in it is shown in an
+// error box owned by the window and counts as a refusal.
+bool guarded_check(gui::WINDOW& owner, const std::function<bool()>& check);
 
 // The framework's window classes and their helpers.
 void register_datawindow_classes();

@@ -1,10 +1,12 @@
 // The data window base: creation order and control lists, the busy pointer,
-// the validation chain driven through the keyboard, dialog style over a
+// the validation chain driven through the keyboard (and a modal box that a
+// check or the program shows meanwhile), dialog style over a
 // dialog, the window's own toolbar, and its small operations.
 #include "ui/framework/datawin.h"
 
 #include <gtest/gtest.h>
 
+#include "core/ui.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
@@ -37,10 +39,16 @@ public:
         ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
-    // CODE is refused while it reads BAD; NAME "JUMP" steers the focus to QTY.
+    // CODE is refused while it reads BAD, or UNKNOWN with an error box;
+    // NAME "JUMP" steers the focus to QTY.
     rt::Value TBVALID_CODE(rt::Args a) {
-        checked.push_back("CODE " + rt::string_or_text(a[0]));
-        return rt::Value(rt::string_or_text(a[0]).rfind("BAD", 0) != 0);
+        std::string code = rt::string_or_text(a[0]);
+        checked.push_back("CODE " + code);
+        if (code.rfind("UNKNOWN", 0) == 0) {
+            core::ui().error_box(rt::Value(this), "No party has this code");
+            return rt::Value(false);
+        }
+        return rt::Value(code.rfind("BAD", 0) != 0);
     }
     rt::Value TBVALID_NAME(rt::Args a) {
         checked.push_back("NAME " + rt::string_or_text(a[0]));
@@ -150,6 +158,38 @@ TEST_F(DataWindow, ARefusedControlHoldsTheFocusAndItsTextUntilItIsCorrected) {
     // A control without a check passes at once.
     d.type("5\t");
     EXPECT_TRUE(w->LLASTCONTROLOK);
+    rt::send(*w, "DESTROY"_sym);
+}
+
+TEST_F(DataWindow, AModalBoxIsNotTheUserLeavingTheFieldAndGivesTheFocusBack) {
+    auto w = open();
+    Dialog d = drive(*w);
+    // A check that refuses with a box: the box comes once, the check runs
+    // once, and the field has the focus again when the box closes.
+    robot.answer_box(Match::caption("Error").text("No party has this code"), Box::Ok);
+    d.type("CODE", "UNKNOWN\t");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(w->checked, (std::vector<std::string>{"CODE UNKNOWN"}));
+    EXPECT_EQ(d.focus_name(), "CODE");
+    EXPECT_FALSE(w->LLASTCONTROLOK);
+    // Corrected, it passes on Tab.
+    d.set("CODE", "C001");
+    d.key(gui::VK_TAB);
+    EXPECT_EQ(d.focus_name(), "NAME");
+    // A box shown while a field has the focus (no check asked for it)
+    // neither checks the field nor leaves the focus elsewhere.
+    w->checked.clear();
+    d.set("NAME", "Typed");
+    robot.answer_box(Match::caption("Note").text("Stock is low"), Box::Ok);
+    core::ui().info_box(rt::Value(w), "Note", "Stock is low");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(w->checked.empty());
+    EXPECT_EQ(d.focus_name(), "NAME");
+    EXPECT_EQ(d.text("NAME"), "Typed");
+    // Leaving it afterwards is checked as usual.
+    d.key(gui::VK_TAB);
+    EXPECT_EQ(w->checked, (std::vector<std::string>{"NAME Typed"}));
+    EXPECT_EQ(d.focus_name(), "QTY");
     rt::send(*w, "DESTROY"_sym);
 }
 

@@ -46,7 +46,10 @@ Test test_of(bool match_case, bool exact) {
 
 }  // namespace gridseek
 
-using namespace gridseek;
+// Named one by one: a batch compiles later files after this one, and
+// those have helpers of the same names.
+using gridseek::Test;
+using gridseek::test_of;
 
 rt::Value TBBROWSER::SEEKCOLCOND(rt::Args a) {
     Test t = test_of(flag(a[0], true), flag(a[1], true));
@@ -66,7 +69,7 @@ bool TBBROWSER::seek_value(rt::Value value, gui::BDATACOLUMN* col, bool stay, bo
     int start = int_of(prop(s, "RECNO"_sym));
     bool text = column_valtype(*col) == "C";
     if (!text) match_case = exact = true;
-    if (text && !exact && value.is_string()) value = rt::Value(rtrim(std::string(value.string_value())));
+    if (text && !exact && value.is_string()) value = rt::Value(gridseek::rtrim(std::string(value.string_value())));
     Test t = test_of(match_case, exact);
     double wanted = numeric ? std::atof(rt::string_or_text(value).c_str()) : 0;
     bool found = false;
@@ -156,7 +159,7 @@ rt::Value TBBROWSER::TBSEARCH(rt::Args) {
 }
 
 rt::Value TBBROWSER::TBORDER(rt::Args) {
-    if (detail_grid_of_form(*this)) return rt::Value(false);
+    if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value o = owner();
     if (is_a(o, "TBTABLE"_sym) && get_if(o, "FOREIGNSLE"_sym).is_object()) return rt::Value(true);
     rt::Value s = server_object();
@@ -172,7 +175,7 @@ rt::Value TBBROWSER::TBORDER(rt::Args) {
 }
 
 rt::Value TBBROWSER::TBFILTER(rt::Args) {
-    if (detail_grid_of_form(*this)) return rt::Value(false);
+    if (gridseek::detail_grid_of_form(*this)) return rt::Value(false);
     rt::Value s = server_object();
     if (has_access(s, "FILTER"_sym)) {
         rt::Value current = rt::access(s, "FILTER"_sym);

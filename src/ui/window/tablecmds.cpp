@@ -78,8 +78,14 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         try {
             TBWINDOW = rt::Value(
                 rt::create(TBWINDOWSYM.symbol_value(), {owner(), rt::Value(), TBWINDOWSERVER({}), rt::Value(this)}));
+        } catch (rt::Error& e) {
+            // A form that could not be made (a table of it cannot be
+            // opened): said so, and the list comes back as it was.
+            TBWINDOW = rt::Value();
+            TBDISPLAY({});
+            core::ui().error_box(rt::Value(this), "The entry form could not be opened.\r\n" + e.text());
+            return rt::Value();
         } catch (...) {
-            // A form that could not be made: the list comes back as it was.
             TBWINDOW = rt::Value();
             TBDISPLAY({});
             throw;

@@ -740,20 +740,36 @@ void click(gui::Element& e) {
 
 int qt_key_of(int vk);
 
-void key(int vk, const std::string& text) {
+namespace {
+
+// The widget that takes a key: Qt's focus, else the focus of the model's
+// active window (without a window manager nothing is active for Qt).
+QWidget* key_widget() {
     QWidget* w = QApplication::focusWidget();
     if (!w) w = QApplication::activeWindow();
     if (!w) {
-        // Without an active window (no window manager) the focus of the
-        // model's active window takes the key.
         if (gui::Element* f = gui::model().focus()) w = widget_of(*f);
         else if (gui::WINDOW* a = gui::model().active_window()) w = widget_of(*a);
     }
+    return w;
+}
+
+}  // namespace
+
+void key(int vk, const std::string& text) {
+    QWidget* w = key_widget();
     if (!w) return;
     QKeyEvent press(QEvent::KeyPress, qt_key_of(vk), Qt::NoModifier, qs(text));
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, qt_key_of(vk), Qt::NoModifier, qs(text));
     QApplication::sendEvent(w, &release);
+}
+
+void key_hold(int vk, bool down) {
+    QWidget* w = key_widget();
+    if (!w) return;
+    QKeyEvent k(down ? QEvent::KeyPress : QEvent::KeyRelease, qt_key_of(vk), Qt::NoModifier);
+    QApplication::sendEvent(w, &k);
 }
 
 gui::Size widget_size(gui::Element& e) {

@@ -74,6 +74,7 @@ void GridAdapter::load(gui::BBROWSER& g) {
     cur_row_ = 0;
     gui::GridServer* s = g.server();
     gui::BBROWSER::Quiet quiet(g);
+    gui::BBROWSER::FormatCache formats(g);
     if (s) {
         bool colors = !g.color_conditions->items.empty();
         for (gui::BDATACOLUMN* c : cols) colors = colors || !c->color_conditions->items.empty();

@@ -811,6 +811,16 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 p.outer->raise();
                 p.outer->activateWindow();
             }
+            // The model's focus went into the window while it was hidden:
+            // it is drawn now that the window shows.
+            gui::Element* f = gui::model().focus();
+            bool inside = false;
+            for (gui::Element* x = f; x && !inside; x = x->parent()) inside = x == &e;
+            if (v && inside && f != &e)
+                if (QWidget* fw = widget(*f)) {
+                    fw->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+                    fw->setFocus(Qt::TabFocusReason);
+                }
         }
     }
     if (what & gui::kChangeFocus && gui::model().focus() == &e) {

@@ -51,6 +51,9 @@ void click(gui::Element& e);
 // A key pressed and released on the focused widget: a Windows key code and
 // the text it types (code page 437; empty for none).
 void key(int vk, const std::string& text = {});
+// A key (as a rule Shift, Ctrl or Alt) pressed or released alone on the
+// focused widget, so that keys between are typed with it held.
+void key_hold(int vk, bool down);
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
 // Whether the element's widget is shown on screen.

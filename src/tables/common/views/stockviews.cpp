@@ -68,8 +68,8 @@ Value STOCKEXTENDED::PREINIT(rt::Args a) {
     return C_STOCK::PREINIT(a);
 }
 
-Value STOCKEXTENDED::PDNAME() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
-Value STOCKEXTENDED::PACKING() { return tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
+Value STOCKEXTENDED::PDNAME() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDNAME"_sym); }
+Value STOCKEXTENDED::PACKING() { return tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDPACKING"_sym); }
 
 std::string STOCKEXTENDED::STRIPBASEQTY() {
     const double base = tables::num(get("SCHBASEQTY"_sym)), free = tables::num(get("SCHFREEQTY"_sym));
@@ -94,7 +94,7 @@ double STOCKEXTENDED::AMOUNT() {
 }
 
 double STOCKEXTENDED::RATELOOSE() {
-    const Value strip = tables::related_field(PD1MSTTBL, get("PDCD"_sym), "PDLOWUNIT"_sym);
+    const Value strip = tables::attached_field(PD1MSTTBL, get("PDCD"_sym), "PDLOWUNIT"_sym);
     return tables::num(get("RATE"_sym)) / tables::at_least_one(strip);
 }
 
@@ -225,7 +225,7 @@ Value C_CNDTLSTOCK::PREINIT(rt::Args) {
 }
 
 Value C_CNDTLSTOCK::stock_field(rt::Symbol field) {
-    return tables::related_field(STOCK, Value(stockviews_cpp::note_entry_key(*this)), field);
+    return tables::attached_field(STOCK, Value(stockviews_cpp::note_entry_key(*this)), field);
 }
 
 Value C_CNDTLSTOCK::PDCD() { return stock_field("PDCD"_sym); }
@@ -240,7 +240,7 @@ Value C_CNDTLSTOCK::TOTQTY1() { return stock_field("TOTQTY1"_sym); }
 Value C_CNDTLSTOCK::TOTQTY2() { return stock_field("TOTQTY2"_sym); }
 std::string C_CNDTLSTOCK::EXPDT() { return rt::right(DTOC2(EXPIRY()), 5); }
 std::string C_CNDTLSTOCK::STRIPTABQTY() { return stockviews_cpp::strip_tab_text(TOTQTY1(), TOTQTY2()); }
-Value C_CNDTLSTOCK::PDNAME() { return tables::related_field(PD1MSTTBL, PDCD(), "PDNAME"_sym); }
+Value C_CNDTLSTOCK::PDNAME() { return tables::attached_field(PD1MSTTBL, PDCD(), "PDNAME"_sym); }
 std::string C_CNDTLSTOCK::CDSCHEMEQTY() { return stockviews_cpp::scheme_text(get("BASEQTY"_sym), get("FREEQTY"_sym)); }
 
 // ---- GETLASTSUPPLIER -------------------------------------------------------------------------
@@ -263,7 +263,7 @@ std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const
                 header->seek(entry, false);
                 party = rt::access(*header, "PARTYCD"_sym);
             }
-            return rt::string_or_empty(tables::related_field(suppliers, party, "SUNAME"_sym));
+            return rt::string_or_empty(tables::attached_field(suppliers, party, "SUNAME"_sym));
         }
         lines->skip(-1);
     }

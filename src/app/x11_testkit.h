@@ -1,0 +1,96 @@
+// For tests on a real X server: an Xvfb of the test's own, and the test
+// program run again on it with a filter and a flag that tells the run
+// apart.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace x11kit {
+
+inline bool exists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+// An X server of the test's own on the first free display from :90 on.
+class Xvfb {
+public:
+    Xvfb() {
+        for (int n = 90; n < 190 && !pid_; ++n) {
+            if (exists("/tmp/.X11-unix/X" + std::to_string(n)) || exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            pid_t p = ::fork();
+            if (p == 0) {
+                int null = ::open("/dev/null", O_WRONLY);
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+                std::string d = ":" + std::to_string(n);
+                ::execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+                ::_exit(127);
+            }
+            // Up when its socket is there; gone when it could not take the
+            // display (another server was quicker).
+            for (int i = 0; i < 100; ++i) {
+                if (exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                    pid_ = p;
+                    display_ = n;
+                    break;
+                }
+                int status = 0;
+                if (::waitpid(p, &status, WNOHANG) == p) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (!pid_ && ::waitpid(p, nullptr, WNOHANG) == 0) {
+                ::kill(p, SIGKILL);
+                ::waitpid(p, nullptr, 0);
+            }
+        }
+    }
+    ~Xvfb() {
+        if (!pid_) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool up() const { return pid_ != 0; }
+    std::string display() const { return ":" + std::to_string(display_); }
+
+private:
+    pid_t pid_ = 0;
+    int display_ = 0;
+};
+
+// Runs this test program again with a filter and the X display; the exit
+// status (-1 when it had to be stopped after a minute).
+inline int run_child(const std::string& filter, const std::string& display, const char* child_flag) {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return -1;
+    self[n] = 0;
+    pid_t p = ::fork();
+    if (p == 0) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv(child_flag, "1", 1);
+        std::string f = "--gtest_filter=" + filter;
+        ::execl(self, self, f.c_str(), nullptr);
+        ::_exit(127);
+    }
+    for (int i = 0; i < 600; ++i) {
+        int status = 0;
+        if (::waitpid(p, &status, WNOHANG) == p) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(p, SIGKILL);
+    ::waitpid(p, nullptr, 0);
+    return -1;
+}
+
+}  // namespace x11kit

@@ -1,0 +1,436 @@
+// The stock ledger's writers and readers beyond one row: the note series
+// and their pairs of stock letters, the rows written from credit/debit
+// notes, packing slips and purchase challans, the new-stock check of a
+// document, and the stock position and value of a product or batch on a
+// date, the item calculation array and the header discount of a row.
+#include <cmath>
+#include <string>
+
+#include "core/context.h"
+#include "platform/dbf/workarea.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace kn_stock_post {
+
+// Note series that move stock and their stock letters: the first holds the
+// note's return lines, the second its replacement lines.
+struct NotePair {
+    char series;
+    char returns;
+    char replacements;
+};
+constexpr NotePair kPairs[] = {{'o', 'o', 'r'}, {'m', 'm', 'M'}, {'c', 'c', 'w'}, {'s', 's', 'd'}, {'a', 'a', 'b'},
+                               {'k', 'k', 'l'}, {'t', 'E', 'T'}, {'p', 'e', 't'}, {'u', 'u', 'v'}, {'i', 'i', 'j'}};
+
+const NotePair* pair_of(const Value& series) {
+    const std::string s = rt::string_or_empty(series);
+    if (s.size() != 1) return nullptr;
+    for (const NotePair& p : kPairs)
+        if (p.series == s[0]) return &p;
+    return nullptr;
+}
+
+// A sub-series as keys hold it: one character.
+std::string ssr_text(const Value& ssr) { return rt::padr(rt::string_or_empty(ssr), 1); }
+
+// A document number as keys write it: padded with "0" to six digits (a
+// number without decimals whatever decimals the value carries).
+std::string doc_no(const Value& number) {
+    return number.is_number() ? tables::six_digits_of_number(number) : tables::six_digits(number);
+}
+
+// The "St_no" key of a document: letter + sub-series + number padded to six.
+std::string doc_key(const Value& letter, const Value& ssr, const Value& number) {
+    return rt::string_or_empty(letter) + ssr_text(ssr) + doc_no(number);
+}
+
+// The current row belongs to the document.
+bool in_document(DBFSERVER& t, const std::string& letter, const std::string& ssr, double number) {
+    return !t.eof() && rt::string_or_empty(t.get("STSR"_sym)) == letter &&
+           tables::num(t.get("STSEQNO"_sym)) == number && rt::string_or_empty(t.get("STSERIES"_sym)) == ssr;
+}
+
+bool remark_used() { return tables::sys_int("INVREMWIDTH"_sym, 0) > 0; }
+bool cargo_used() { return tables::sys_int("CARGOWIDTH"_sym, 0) > 0; }
+bool own_disc_type_used() {
+    const std::string dt = tables::sys_text("DISCTYPE"_sym);
+    return dt == "R" || dt == "W" || tables::sys_flag("EDTDISCTYPE"_sym);
+}
+
+// The fields of a ledger row that the balances read, by position in the
+// open file (looked up once per walk).
+class LedgerRow {
+public:
+    explicit LedgerRow(DBFSERVER& t)
+        : t_(t),
+          code_(pos("STPDCODE")),
+          bhno_(pos("STBHNO")),
+          date_(pos("STDATE")),
+          sr_(pos("STSR")),
+          in_(pos("STQTYIN")),
+          free_(pos("STFREEQTY")),
+          repl_(pos("STREPLQTY")),
+          rate_(pos("STRATE")),
+          box_(pos("STBOXSIZE")) {}
+
+    std::string code() const { return rt::string_or_empty(at(code_)); }
+    std::string bhno() const { return rt::string_or_empty(at(bhno_)); }
+    Value date() const { return at(date_); }
+    std::string sr() const { return rt::string_or_empty(at(sr_)); }
+    double qty_in() const { return tables::num(at(in_)); }
+    Value free_qty() const { return at(free_); }
+    double repl_qty() const { return tables::num(at(repl_)); }
+    double rate() const { return tables::num(at(rate_)); }
+    double box() const { return tables::at_least_one(at(box_)); }
+
+private:
+    size_t pos(const char* name) const { return t_.field_pos(Value(rt::Symbol(name))); }
+    Value at(size_t p) const { return p && t_.area() ? t_.area()->get(p) : Value(); }
+
+    DBFSERVER& t_;
+    size_t code_, bhno_, date_, sr_, in_, free_, repl_, rate_, box_;
+};
+
+// The rows of the walk of a balance: a product (order "ST_DT", stopping at
+// the first row after the date) or one batch of it (order "ST_PB", passing
+// over rows after the date). The body gets each counted row with +1 for a
+// receipt and -1 for anything else; hold rows (D) and plain replacements
+// received (N) are never counted.
+template <class Body>
+void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const Value& date, Body&& body) {
+    const std::string code = rt::padr(rt::string_or_empty(product), 12);
+    const std::string bhno = rt::alltrim(rt::string_or_empty(batch));
+    const bool limited = date.is_date();
+    const int64_t last_day = limited ? date.date_value() : 0;
+    const std::string receipts = kn_stock::receipt_series();
+    auto after = [&](const Value& d) { return limited && d.is_date() && d.date_value() > last_day; };
+    if (bhno.empty()) {
+        t.lib_setorder(Value("ST_DT"));
+        t.seek(Value(code), true);
+    } else {
+        t.lib_setorder(Value("ST_PB"));
+        t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
+    }
+    const LedgerRow row(t);
+    for (; !t.eof(); t.skip(1)) {
+        if (row.code() != code) break;
+        if (!bhno.empty() && rt::rtrim(row.bhno()) != bhno) break;
+        if (after(row.date())) {
+            if (bhno.empty()) break;
+            continue;
+        }
+        const std::string sr = row.sr();
+        if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
+        tables::let_window_events_run();
+    }
+}
+
+}  // namespace kn_stock_post
+
+// ---- Note series and stock letters
+
+rt::Array STOCK::STSRARRAYOFCDSERIES(const Value& note_series) {
+    const kn_stock_post::NotePair* p = kn_stock_post::pair_of(note_series);
+    if (!p) return rt::Array();
+    return rt::Array{Value(std::string(1, p->returns)), Value(std::string(1, p->replacements))};
+}
+
+std::string STOCK::STSROFCDTYPE(const Value& note_series, const Value& line_type) {
+    const kn_stock_post::NotePair* p = kn_stock_post::pair_of(note_series);
+    if (!p) return "";  // callers pass only series that move stock
+    const std::string type = rt::string_or_empty(line_type);
+    return std::string(1, type == "M" || type == "T" ? p->replacements : p->returns);
+}
+
+std::string STOCK::CDSERIESOFSTSR(const Value& letter) {
+    const std::string l = rt::string_or_empty(letter);
+    if (l.size() != 1) return "";
+    for (const kn_stock_post::NotePair& p : kn_stock_post::kPairs)
+        if (p.returns == l[0] || p.replacements == l[0]) return std::string(1, p.series);
+    return "";
+}
+
+// ---- Rows of credit and debit notes
+
+bool STOCK::GETSTCDREC(const Value& pair, const Value& number, const Value& records, const Value& ssr) {
+    using namespace kn_stock_post;
+    if (!pair.is_array() || !records.is_array()) return true;
+    rt::Array out = records.array_value();
+    const std::string s = ssr_text(ssr);
+    const double no = tables::num(number);
+    for (const Value& letter : pair.array_value()) {
+        const std::string l = rt::string_or_empty(letter);
+        seek(Value(doc_key(letter, ssr, number)), false);
+        for (; in_document(*this, l, s, no); skip(1)) out.add(Value(static_cast<int64_t>(recno())));
+    }
+    return true;
+}
+
+bool STOCK::UPDATESTCD(DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
+                       size_t& position, const Value& ssr) {
+    using namespace kn_stock_post;
+    rt::Array pair = STSRARRAYOFCDSERIES(note_series);
+    const std::string series = rt::string_or_empty(note_series);
+    const std::string s = ssr_text(ssr);
+    const double no = tables::num(number);
+    lines.seek(Value(series + s + doc_no(number)), true);
+    for (; !lines.eof(); lines.skip(1)) {
+        if (rt::string_or_empty(lines.get("CDSERIES"_sym)) != series || tables::num(lines.get("CDSEQNO"_sym)) != no ||
+            rt::string_or_empty(lines.get("CDSSR"_sym)) != s)
+            break;
+        const std::string type = rt::string_or_empty(lines.get("CDTYPE"_sym));
+        const bool replacement = type == "M" || type == "T";
+        const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
+        if (!moves || pair.empty()) continue;
+        // The row: the next of the note's old rows, else a new one.
+        if (position >= 1 && position <= records.size()) {
+            go_to(static_cast<long>(tables::num(records.get(position))));
+            ++position;
+        } else if (!APPEND(Value())) {
+            continue;
+        }
+        if (!RECLOCK(Value())) continue;
+
+        const double qty = tables::num(lines.get("CDQTY"_sym));
+        const double base = tables::num(lines.get("CDBASEQTY"_sym));
+        const double free = tables::num(lines.get("CDFREEQTY"_sym));
+        const double free_share =
+            free == 0 ? 0.0 : rt::round_half_away(tables::num(ADVDIV(Value(qty * free), Value(base + free))), 2);
+        const double moved = free == 0 ? qty : qty - std::trunc(free_share);
+
+        put("STSR"_sym, pair.get(replacement ? 2 : 1));
+        put("STSEQNO"_sym, lines.get("CDSEQNO"_sym));
+        put("STDATE"_sym, lines.get("CDDATE"_sym));
+        put("STPDCODE"_sym, lines.get("CDPDCODE"_sym));
+        put("STBHNO"_sym, Value(rt::alltrim(rt::string_or_empty(lines.get("CDBHNO"_sym)))));
+        put("STRATE"_sym, lines.get("CDPRICE"_sym));
+        put("STDISCOUNT"_sym, lines.get("CDDISCOUNT"_sym));
+        put("STDISCTPR"_sym, lines.get("CDDISCOUNT"_sym));
+        put("STFREEQTY"_sym, Value(free_share));
+        put("STQTYIN"_sym, Value(replacement ? 0.0 : moved));
+        put("STREPLQTY"_sym, Value(replacement ? moved : 0.0));
+        put("STSCHBASE"_sym, lines.get("CDBASEQTY"_sym));
+        put("STSCHFREE"_sym, lines.get("CDFREEQTY"_sym));
+        put("STQTYOUT"_sym, lines.get("CDQTY"_sym));
+        put("STTXSEQNO"_sym, lines.get("CDTXSEQNO"_sym));
+        put("STBOXSIZE"_sym, lines.get("CDBOXSIZE"_sym));
+        if (remark_used()) put("STPART"_sym, lines.get("CDPART"_sym));
+        put("STLOTDISC"_sym, lines.get("CDLOTDISC"_sym));
+        if (own_disc_type_used()) put("STDISCTYPE"_sym, Value("%"));
+        put("STSDISCOUN"_sym, lines.get("CDSDISCOUN"_sym));
+        put("STSDISCTYP"_sym, lines.get("CDSDISCTYP"_sym));
+        put("STSTOCKIST"_sym, lines.get("CDSTOCKIST"_sym));
+        put("STMRP"_sym, lines.get("CDMRP"_sym));
+        put("STLOCCODE"_sym, lines.get("CDLOCCODE"_sym));
+        put("STSERIES"_sym, lines.get("CDSSR"_sym));
+        put("STLOTNO"_sym, lines.get("CDLOTNO"_sym));
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+Value STOCK::UPDATESTCD_(rt::Args a) {
+    DBFSERVER* lines = tables::attached(a[0]).get();
+    if (!lines || !a[3].is_array()) return Value(true);
+    size_t position = a[4].is_number() ? static_cast<size_t>(a[4].as_int()) : 1;
+    return Value(UPDATESTCD(*lines, a[1], a[2], a[3].array_value(), position, a[5]));
+}
+
+bool STOCK::DELETESTCD(const Value& records, const Value& position) {
+    if (!records.is_array()) return true;
+    rt::Array recs = records.array_value();
+    const size_t from = position.is_number() && position.as_int() > 0 ? static_cast<size_t>(position.as_int()) : 1;
+    for (size_t i = from; i <= recs.size(); ++i) {
+        go_to(static_cast<long>(tables::num(recs.get(i))));
+        if (eof() || !RECLOCK(Value())) continue;
+        delete_record();
+        COMMITANDUNLOCK();
+    }
+    return true;
+}
+
+// ---- Rows of packing slips and challans
+
+bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
+    using namespace kn_stock_post;
+    DBFSERVER* pk = tables::attached(slip_line).get();
+    if (!pk) return true;
+    put("STSR"_sym, letter);
+    put("STSEQNO"_sym, pk->get("PKSEQNO"_sym));
+    put("STOSEQNO"_sym, pk->get("PKISEQNO"_sym));
+    put("STDATE"_sym, pk->get("PKDATE"_sym));
+    put("STPDCODE"_sym, pk->get("PKPDCODE"_sym));
+    put("STBHNO"_sym, Value(tables::trimmed(*pk, "PKBHNO"_sym)));
+    put("STRATE"_sym, pk->get("PKRATE"_sym));
+    put("STDISCOUNT"_sym, pk->get("PKDISCOUNT"_sym));
+    put("STDISCTPR"_sym, pk->get("PKDISCTPR"_sym));
+    if (own_disc_type_used()) put("STDISCTYPE"_sym, pk->get("PKDISCTYPE"_sym));
+    put("STQTYIN"_sym, pk->get("PKQTY"_sym));
+    put("STFREEQTY"_sym, pk->get("PKFREEQTY"_sym));
+    put("STSCHBASE"_sym, pk->get("PKSCHBASE"_sym));
+    put("STSCHFREE"_sym, pk->get("PKSCHFREE"_sym));
+    put("STREPLQTY"_sym, pk->get("PKREPLQTY"_sym));
+    put("STBOXSIZE"_sym, pk->get("PKBOXSIZE"_sym));
+    put("STTXSEQNO"_sym, pk->get("PKTXSEQNO"_sym));
+    put("STSDISCTYP"_sym, pk->get("PKSDISCTYP"_sym));
+    put("STSDISCOUN"_sym, pk->get("PKSDISCOUN"_sym));
+    put("STLOTDISC"_sym, pk->get("PKLOTDISC"_sym));
+    if (remark_used()) put("STPART"_sym, pk->get("PKPART"_sym));
+    if (cargo_used()) put("STCARGO"_sym, pk->get("PKCARGO"_sym));
+    put("STMRP"_sym, pk->get("PKMRP"_sym));
+    put("STSTOCKIST"_sym, pk->get("PKSTOCKIST"_sym));
+    put("STLOCCODE"_sym, pk->get("PKLOCCODE"_sym));
+    put("STSERIES"_sym, pk->get("PKSERIES"_sym));
+    return true;
+}
+
+bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
+    using namespace kn_stock_post;
+    DBFSERVER* ld = tables::attached(challan_line).get();
+    if (!ld || !RECLOCK(Value())) return true;
+    const bool challan = rt::string_or_empty(letter) == "p";
+    put("STSR"_sym, letter);
+    if (challan) {
+        put("STSEQNO"_sym, ld->get("LDSEQNO"_sym));
+        put("STSERIES"_sym, ld->get("LDSERIES"_sym));
+    } else {
+        put("STSEQNO"_sym, ld->get("LDPSEQNO"_sym));
+        put("STSERIES"_sym, ld->get("LDPSERIES"_sym));
+        put("STCHSEQNO"_sym, ld->get("LDSEQNO"_sym));
+        put("STCHSERIES"_sym, ld->get("LDSERIES"_sym));
+    }
+    put("STOSEQNO"_sym, ld->get("LDISEQNO"_sym));
+    put("STDATE"_sym, ld->get("LDDATE"_sym));
+    put("STPDCODE"_sym, ld->get("LDPDCODE"_sym));
+    put("STBHNO"_sym, Value(tables::trimmed(*ld, "LDBHNO"_sym)));
+    put("STQTYOUT"_sym, Value(tables::num(ld->get("LDQTY"_sym)) + tables::num(ld->get("LDFREEQTY"_sym))));
+    put("STQTYIN"_sym, ld->get("LDQTY"_sym));
+    put("STFREEQTY"_sym, ld->get("LDFREEQTY"_sym));
+    put("STBOXSIZE"_sym, ld->get("LDBOXSIZE"_sym));
+    if (remark_used()) put("STPART"_sym, ld->get("LDPART"_sym));
+    if (cargo_used()) put("STCARGO"_sym, ld->get("LDCARGO"_sym));
+    put("STMRP"_sym, ld->get("LDMRP"_sym));
+    put("STSTOCKIST"_sym, ld->get("LDSPCODE"_sym));
+    put("STLOCCODE"_sym, ld->get("LDLOCCODE"_sym));
+    COMMITANDUNLOCK();
+    return true;
+}
+
+bool STOCK::SEEKOSEQNO(const Value& letter, const Value& number, const Value& line, const Value& ssr) {
+    using namespace kn_stock_post;
+    const std::string l = rt::string_or_empty(letter);
+    const std::string s = ssr_text(ssr);
+    const double no = tables::num(number);
+    const double serial = tables::num(line);
+    seek(Value(doc_key(letter, ssr, number)), false);
+    for (; in_document(*this, l, s, no); skip(1))
+        if (tables::num(get("STOSEQNO"_sym)) == serial) return true;
+    return false;
+}
+
+bool STOCK::CHECKNEWSTOCK(rt::Args a) {
+    using namespace kn_stock_post;
+    const std::string mode = tables::sys_text("STOCKCTRL"_sym);
+    if (mode == "3" || mode == "4" || tables::sys_flag("STFALLOW"_sym)) return true;
+    const Value& letter = a[0];
+    const Value& number = a[1];
+    const Value& product = a[2];
+    const Value& batch = a[3];
+    const Value& location = a[4];
+    const Value& ssr = a[5];
+    const long record = recno();
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    lib_setorder(Value("ST_NO"));
+    seek(Value(doc_key(letter, ssr, number)), true);
+    const std::string l = rt::string_or_empty(letter);
+    const std::string s = ssr_text(ssr);
+    const double no = tables::num(number);
+    bool ok = true;
+    for (; ok && in_document(*this, l, s, no); skip(1)) {
+        if (l == "P" && !get("STQTYOUT"_sym).is_empty()) continue;
+        const double qty = kn_stock::physical_qty(tables::num(get("STQTYIN"_sym)), tables::num(get("STFREEQTY"_sym)),
+                                                  tables::num(get("STREPLQTY"_sym)));
+        ok = rt::is_true(rt::send(
+            product, "CHECKNEWSTOCK"_sym,
+            {batch, get("STPDCODE"_sym), Value(""), get("STBHNO"_sym), Value(""), Value(qty), Value(0), location}));
+        tables::let_window_events_run();
+    }
+    lib_setorder(order);
+    go_to(record);
+    return ok;
+}
+
+// ---- Stock position and line calculations
+
+double STOCK::STOCKASON(const Value& product, const Value& batch, const Value& date) {
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    const long record = recno();
+    double qty = 0;
+    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
+        qty += sign * kn_stock::physical_qty(row.qty_in(), tables::num(row.free_qty()), row.repl_qty());
+    });
+    lib_setorder(order);
+    go_to(record);
+    return qty;
+}
+
+double STOCK::STOCKAMTASON(const Value& product, const Value& batch, const Value& date) {
+    const Value order = rt::send(*this, "INDEXORD"_sym);
+    double amount = 0;
+    kn_stock_post::balance_walk(*this, product, batch, date, [&](double sign, const kn_stock_post::LedgerRow& row) {
+        const double charged = row.qty_in() - tables::num(DECPART(row.free_qty()));
+        amount += sign * rt::round_half_away(charged * row.rate() / row.box(), 2);
+    });
+    lib_setorder(order);
+    return rt::round_half_away(amount, 2);
+}
+
+rt::Array STOCK::SICALCARRAY(const Value& sign) {
+    const double box = tables::at_least_one(get("STBOXSIZE"_sym));
+    return rt::Array{get("STQTYIN"_sym),
+                     get("STFREEQTY"_sym),
+                     Value(tables::num(get("STRATE"_sym)) / box),
+                     get("STDISCOUNT"_sym),
+                     Value(tables::line_disc_type(get("STDISCTYPE"_sym))),
+                     get("STSDISCOUN"_sym),
+                     Value(kn_stock::sdisc_type(get("STSDISCTYP"_sym))),
+                     get("STPDCODE"_sym),
+                     get("STBHNO"_sym),
+                     get("STDATE"_sym),
+                     get("STLOTDISC"_sym),
+                     sign,
+                     Value(tables::num(get("STMRP"_sym)) / box),
+                     Value(box)};
+}
+
+bool STOCK::CHECKDISC(const Value& letter, const Value& number, const Value& ssr) {
+    using namespace kn_stock_post;
+    const std::string l = rt::string_or_empty(letter);
+    const std::string s = ssr_text(ssr);
+    const double no = tables::num(number);
+    seek(Value(doc_key(letter, ssr, number)), false);
+    for (; in_document(*this, l, s, no); skip(1)) {
+        if (tables::num(get("STDISCOUNT"_sym)) != 0) return true;
+        tables::let_window_events_run();
+    }
+    return false;
+}
+
+double STOCK::STSIHDRDISC(const Value& s_hdr, const Value& a_hdr, const Value& c_hdr, const Value& o_hdr) {
+    const std::string sr = rt::string_or_empty(get("STSR"_sym));
+    const Value* header = sr == "S" ? &s_hdr : sr == "A" ? &a_hdr : sr == "C" ? &c_hdr : sr == "O" ? &o_hdr : nullptr;
+    if (!header) return 0;
+    DBFSERVER* t = tables::attached(*header).get();
+    if (!t) return 0;
+    t->seek(Value(rt::string_or_empty(get("STSERIES"_sym)) + kn_stock_post::doc_no(get("STSEQNO"_sym))), false);
+    return tables::num(rt::access(*t, "SIHDRDISC"_sym));
+}

@@ -1,0 +1,277 @@
+#include "transfer/transferwin.h"
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/os/archive.h"
+#include "platform/os/drives.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqrun.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace transferwin_cpp {
+
+Value tsym(const char* s) { return Value(rt::Symbol(s)); }
+
+void add_param(const Value& w, std::vector<Value> a) {
+    a.resize(14);
+    rt::send(w, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+}
+
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+int32_t first_of_month(const Value& v) {
+    if (v.is_date()) {
+        if (v.date_value() == 0) return 0;
+        const rt::Ymd d = rt::day_to_ymd(v.date_value());
+        return rt::ymd_to_day(d.year, d.month, 1);
+    }
+    const std::string t = rt::alltrim(rt::string_or_empty(v));
+    const size_t slash = t.find('/');
+    if (slash == std::string::npos) return 0;
+    const int m = std::atoi(t.substr(0, slash).c_str());
+    const std::string ytext = rt::alltrim(t.substr(slash + 1));
+    int y = std::atoi(ytext.c_str());
+    if (!ytext.empty() && ytext.size() <= 2) y += y < 50 ? 2000 : 1900;
+    if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
+    return rt::ymd_to_day(y, m, 1);
+}
+
+std::string month_entry(const Value& day) {
+    if (!day.is_date() || day.date_value() == 0) return "";
+    const rt::Ymd d = rt::day_to_ymd(day.date_value());
+    return rt::padl(std::to_string(d.month), 2, '0') + "/" + std::to_string(d.year);
+}
+
+// Whether a sales or purchase file ends with its closing row and that row
+// counts the file's rows: the mark of a file its extraction completed.
+bool complete_file(const std::string& file, bool purchase) {
+    rt::Ref<DBFSERVER> t =
+        rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file), Value(true), Value(true)}));
+    if (!t || !t->used()) return false;
+    t->lib_setorder(Value(0));
+    long rows = 0;
+    std::string last_stockist, last_count;
+    const rt::Symbol stk = purchase ? "STKCODE"_sym : "STK_CODE"_sym;
+    const bool products = purchase || t->ISFIELDEXIST(Value("COMP_CODE"_sym));
+    const rt::Symbol count = purchase || products ? (purchase ? "PRODCD"_sym : "PROD_CODE"_sym) : "CUST_CODE"_sym;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        ++rows;
+        last_stockist = rt::alltrim(rt::string_or_empty(t->get(stk)));
+        last_count = rt::alltrim(rt::string_or_empty(t->get(count)));
+    }
+    t->CLOSE();
+    return rows > 0 && last_stockist == "9999" && last_count == std::to_string(rows);
+}
+
+}  // namespace transferwin_cpp
+
+using namespace transferwin_cpp;
+
+std::string TRANSFERFILESSEP::base_name() const {
+    const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
+    const std::string code = rt::string_or_empty(MSTKCODE);
+    const std::string suffix =
+        rt::is_true(LPURCHASEFLAG) ? vrq::purchase_suffix(code, day) : vrq::sales_suffix(code, day);
+    return suffix.substr(0, suffix.find('.'));
+}
+
+std::vector<std::string> TRANSFERFILESSEP::files() const {
+    std::string folder =
+        rt::string_or_empty(MPACKAGE) == "R" ? rt::alltrim(rt::string_or_empty(CFILEPATH)) : rt::settings().default_dir;
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    std::vector<std::string> letters;
+    if (rt::is_true(LSALEFLAG))
+        letters = {"S", "P", "C"};
+    else if (rt::is_true(LPURCHASEFLAG))
+        letters = {"T", "D"};
+    else
+        letters = {rt::string_or_empty(MPACKAGE) == "C" ? "R" : "M"};
+    std::vector<std::string> out;
+    for (const std::string& l : letters) out.push_back(folder + l + base_name() + ".DBF");
+    return out;
+}
+
+std::string TRANSFERFILESSEP::archive() const {
+    const char* suffix = rt::is_true(LSALEFLAG)                 ? "S.zip"
+                         : rt::is_true(LPURCHASEFLAG)           ? "P.zip"
+                         : rt::string_or_empty(MPACKAGE) == "C" ? "R.zip"
+                                                                : "M.zip";
+    return rt::alltrim(rt::string_or_empty(PATH)) + "\\" + base_name() + suffix;
+}
+
+Value TRANSFERFILESSEP::SHOW(rt::Args a) {
+    LSALEFLAG = Value(rt::is_true(a[1]));
+    LPURCHASEFLAG = Value(rt::is_true(a[2]));
+    CFILEPATH = Value(rt::string_or_empty(a[3]));
+    MSTKCODE = Value(rt::string_or_empty(a[4]));
+    MPACKAGE = Value(rt::string_or_empty(a[5]));
+    MTRANDATE = Value::date(util::current_date() - 28);
+    OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
+    add_param(OPARAMWIN, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), tsym("MTRANDATE"),
+                          Value(8), Value(month_entry(MTRANDATE)), Value(), tsym("TBSINGLELINEEDIT")});
+    add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
+                          tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
+    add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH, Value(),
+                          tsym("TBSINGLELINEEDIT"), Value(false)});
+    add_param(OPARAMWIN, {Value(3.5), Value(1), Value(""), Value(1), tsym("EMPTYLINE"), Value(1), Value(), Value(),
+                          tsym("TBFIXEDTEXT")});
+    const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
+    rt::send(OPARAMWIN, "SHOW"_sym);
+    return Value(this);
+}
+
+Value TRANSFERFILESSEP::POSTINIT(rt::Args) {
+    rt::Array list;
+    for (char l = 'A'; l <= 'Z'; ++l) {
+        const os::DriveType t = os::drive_type(l);
+        if (t != os::DriveType::NoRoot && t != os::DriveType::CdRom) list.add(Value(std::string(1, l)));
+    }
+    list.add(Value("E-Mail"));
+    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
+    if (combo.is_object()) {
+        rt::send(combo, "FILLUSING"_sym, {Value(list)});
+        rt::assign(combo, "VALUE"_sym, Value("A"));
+    }
+    DRIVEL = Value("A");
+    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    PATH = Value("A:");
+    if (path.is_object()) {
+        rt::assign(path, "VALUE"_sym, PATH);
+        rt::send(path, "DISABLE"_sym);
+    }
+    return Value(true);
+}
+
+Value TRANSFERFILESSEP::LISTBOXSELECT(rt::Args) {
+    const Value combo = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("DRIVEL")});
+    const Value path = rt::send(OPARAMWIN, "GETCONTROL"_sym, {tsym("PATH")});
+    if (!combo.is_object() || !path.is_object()) return Value();
+    const std::string chosen = rt::alltrim(rt::string_or_text(rt::access(combo, "VALUE"_sym)));
+    rt::assign(combo, "VALUE"_sym, Value(chosen));
+    DRIVEL = Value(chosen);
+    if (chosen == "E-Mail") {
+        PATH = Value("C:\\VRQDATA");
+        rt::send(path, "DISABLE"_sym);
+    } else if (chosen.size() == 1 && os::drive_type(chosen[0]) == os::DriveType::Removable) {
+        PATH = Value(chosen + ":");
+        rt::send(path, "DISABLE"_sym);
+    } else {
+        PATH = Value(chosen + ":\\VRQDATA");
+        rt::send(path, "ENABLE"_sym);
+    }
+    rt::assign(path, "VALUE"_sym, PATH);
+    return Value();
+}
+
+Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
+    auto value = [this](const char* name) { return rt::send(OPARAMWIN, "GETPARAMVALUE"_sym, {tsym(name)}); };
+    const int32_t month = first_of_month(value("MTRANDATE"));
+    if (month == 0) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+        return Value(false);
+    }
+    const std::string path = rt::alltrim(rt::string_or_text(value("PATH")));
+    if (path.empty()) {
+        util::ui().error_box(GOMAINWINDOW, "Enter Path");
+        return Value(false);
+    }
+    MTRANDATE = Value::date(month);
+    DRIVEL = Value(rt::alltrim(rt::string_or_text(value("DRIVEL"))));
+    PATH = Value(path);
+    return Value(RUN());
+}
+
+bool TRANSFERFILESSEP::RUN() {
+    const std::vector<std::string> list = files();
+    for (const std::string& f : list)
+        if (!core::file_exists(f)) {
+            util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
+            return false;
+        }
+    if (rt::is_true(LSALEFLAG) || rt::is_true(LPURCHASEFLAG))
+        for (const std::string& f : list)
+            if (!complete_file(f, rt::is_true(LPURCHASEFLAG))) {
+                util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\nExport the month again.");
+                return false;
+            }
+    if (!CHECK_DRIVE()) return false;
+    const std::string zip = archive();
+    std::vector<os::ZipSource> sources;
+    for (const std::string& f : list) sources.push_back({f, std::string(os::base_name(os::resolve(f)))});
+    os::ArchiveResult written = os::write_zip(zip, sources);
+    if (written.ok()) written = os::test_zip(zip);
+    if (!written.ok()) {
+        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\n" + written.message);
+        return false;
+    }
+    if (rt::string_or_empty(DRIVEL) == "E-Mail") {
+        const bool sales = rt::is_true(LSALEFLAG), purchase = rt::is_true(LPURCHASEFLAG);
+        const char* caption = sales ? "Sales Data Export" : purchase ? "Purchase Data Export" : "MRP/PTR Data Export";
+        const char* word = sales ? "Sales" : purchase ? "Purchase" : "MRP/PTR";
+        const rt::Ymd d = rt::day_to_ymd(MTRANDATE.date_value());
+        const std::string subject = std::string(word) +
+                                    " Data for Stockist: " + rt::alltrim(rt::string_or_empty(MSTKCODE)) +
+                                    " for the month of " + kMonths[d.month - 1];
+        if (!rt::is_class("EMAILWINDOW"_sym)) {
+            util::ui().error_box(GOMAINWINDOW, "E-Mail is not available in this program.\nThe archive is " + zip);
+            return false;
+        }
+        Value mail(rt::create("EMAILWINDOW"_sym, {GOMAINWINDOW}));
+        rt::send(mail, "SHOW"_sym, {Value(caption), Value(subject), Value(zip)});
+    }
+    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    return true;
+}
+
+bool TRANSFERFILESSEP::CHECK_DRIVE() {
+    const std::string drive = rt::string_or_empty(DRIVEL);
+    if (drive.size() == 1 && std::string("A/B").find(drive) != std::string::npos) {
+        const std::string probe = drive + ":\\Control.bat";
+        for (;;) {
+            if (os::write_file(probe, "").ok()) {
+                os::erase_file(probe);
+                return true;
+            }
+            const std::string text = NPADC(Value("There is no disk in Drive " + drive + "."), Value(41)) +
+                                     "\r\nInsert Disk in drive, and then try again.";
+            if (!util::ui().retry_cancel_box(GOMAINWINDOW, "ALERT", text)) return false;
+        }
+    }
+    return MAKEDIR(PATH) == 0;
+}
+
+const rt::Class& TRANSFERFILESSEP::static_class() {
+    using T = TRANSFERFILESSEP;
+    static const rt::Class& c = rt::ClassDef<T>("TRANSFERFILESSEP")
+                                    .creatable()
+                                    .ivar("PATH", &T::PATH)
+                                    .ivar("DRIVEL", &T::DRIVEL)
+                                    .ivar("MTRANDATE", &T::MTRANDATE)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("LPURCHASEFLAG", &T::LPURCHASEFLAG)
+                                    .ivar("OPARAMWIN", &T::OPARAMWIN)
+                                    .ivar("CFILEPATH", &T::CFILEPATH)
+                                    .ivar("MPACKAGE", &T::MPACKAGE)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("POSTINIT", &T::POSTINIT)
+                                    .method("LISTBOXSELECT", &T::LISTBOXSELECT)
+                                    .method("UPDATEPARAM", &T::UPDATEPARAM)
+                                    .method("RUN", &T::RUN)
+                                    .method("CHECK_DRIVE", &T::CHECK_DRIVE)
+                                    .build();
+    return c;
+}

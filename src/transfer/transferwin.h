@@ -1,0 +1,46 @@
+// The transfer window TRANSFERFILESSEP: hands the VRQ files of one month to
+// the market-research firm. It asks for the month, the target (a drive or
+// "E-Mail") and a folder, checks that the month's files are there and
+// complete, packs them into one zip archive in the process, checks that the
+// archive reads back whole, and then leaves it in the folder or opens the
+// e-mail window (by class name, EMAILWINDOW) with the archive attached.
+//
+// The class is not a window: SHOW builds a parameter window and makes the
+// object the target of its events (POSTINIT, LISTBOXSELECT, UPDATEPARAM).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+class TRANSFERFILESSEP : public rt::Object {
+    RT_CLASS(TRANSFERFILESSEP)
+public:
+    rt::Value PATH{""};
+    rt::Value DRIVEL{"A"};
+    rt::Value MTRANDATE;
+    rt::Value MSTKCODE{""};
+    rt::Value LSALEFLAG{false};
+    rt::Value LPURCHASEFLAG{false};
+    rt::Value OPARAMWIN;
+    rt::Value CFILEPATH{""};
+    rt::Value MPACKAGE{""};
+
+    // SHOW(owner, sales flag, purchase flag, folder, stockist code, package).
+    rt::Value SHOW(rt::Args a);
+    rt::Value POSTINIT(rt::Args a);
+    rt::Value LISTBOXSELECT(rt::Args a);
+    rt::Value UPDATEPARAM(rt::Args a);
+    // Checks, zips and hands over; TRUE closes the window.
+    bool RUN();
+    // The target can take the archive.
+    bool CHECK_DRIVE();
+
+    // The base name of the month's files and archive ("1234044").
+    std::string base_name() const;
+    // The files of the kind in Windows form, in archive order.
+    std::vector<std::string> files() const;
+    // The archive in Windows form.
+    std::string archive() const;
+};

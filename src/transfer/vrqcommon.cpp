@@ -1,0 +1,273 @@
+// The helpers of the VRQ extractions: month lengths, file names, the
+// month's empty files, source tables, the run guard, shared numbers and the
+// product and customer pass of the sales files.
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace vrq {
+
+namespace {
+
+struct FileKind {
+    const char* letter;
+    const char* cls;
+};
+constexpr FileKind kSalesFiles[] = {{"S", "VRQSST"}, {"P", "VRQSPD"}, {"C", "VRQSCU"}};
+constexpr FileKind kPurchaseFiles[] = {{"T", "VRQPST"}, {"D", "VRQPPD"}};
+
+std::span<const FileKind> files_of(bool sales) {
+    if (sales) return kSalesFiles;
+    return kPurchaseFiles;
+}
+
+std::string stem(const std::string& name) { return name.substr(0, name.find('.')); }
+
+std::string two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
+
+}  // namespace
+
+int NOOFDAYS(const Value& month, const Value& year) {
+    const int m = month.is_number() ? static_cast<int>(month.as_int()) : 0;
+    switch (m) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 2: {
+            long y = 0;
+            if (year.is_number())
+                y = static_cast<long>(year.as_int());
+            else if (year.is_string())
+                y = std::atol(rt::alltrim(year.string_value()).c_str());
+            else
+                return 30;
+            const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+            return leap ? 29 : 28;
+        }
+        default:
+            return 30;
+    }
+}
+
+int32_t month_end(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    return rt::ymd_to_day(d.year, d.month, NOOFDAYS(Value(d.month), Value(d.year)));
+}
+
+std::string sales_suffix(const std::string& stockist, int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    std::string code = rt::padl(rt::alltrim(stockist), 4, '0').substr(0, 4);
+    return code + two_digits(d.month) + std::to_string(d.year % 10) + ".Dbf";
+}
+
+std::string purchase_suffix(const std::string& stockist, int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    std::string code = rt::padr(rt::alltrim(stockist), 4).substr(0, 4);
+    return code + two_digits(d.month) + std::to_string(d.year % 10) + ".Dbf";
+}
+
+std::vector<std::string> group_codes(const std::string& list) {
+    std::vector<std::string> out;
+    if (list.empty()) return out;
+    std::string rest = list.substr(1);
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        out.push_back(rest.substr(0, slash));
+        rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    }
+    return out;
+}
+
+bool create_files(bool sales, const std::string& suffix) {
+    for (const FileKind& f : files_of(sales)) {
+        const std::string name = f.letter + suffix;
+        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(f.cls), {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        const std::string folder = t->DBFPATH();
+        const std::string cdx = folder + stem(name) + ".CDX";
+        if (core::file_exists(folder + name)) core::erase_file(folder + name);
+        if (core::file_exists(cdx)) core::erase_file(cdx);
+        // A file that cannot be made takes the files made before it along:
+        // no empty month file is left to pass for an extracted one.
+        if (!rt::is_true(t->DBFCREATE({Value(folder + name)})) || !rt::is_true(t->CREATEALLINDEX({Value("")}))) {
+            t->CLOSE();
+            remove_files(sales, suffix);
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + folder + name);
+            return false;
+        }
+        t->CLOSE();
+    }
+    return true;
+}
+
+void remove_files(bool sales, const std::string& suffix) {
+    const std::string folder = rt::settings().default_dir;
+    for (const FileKind& f : files_of(sales)) {
+        const std::string name = f.letter + suffix;
+        for (const std::string& file : {folder + name, folder + stem(name) + ".CDX"})
+            if (core::file_exists(file)) core::erase_file(file);
+    }
+}
+
+rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
+    rt::Ref<DBFSERVER> t = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, cls, std::string("Can not Open ") + cls);
+    if (!t->lib_setorder(Value(order)))
+        throw rt::Error::make(rt::EG_OPEN, cls, std::string("Index of ") + cls + " is damaged: order " + order);
+    return t;
+}
+
+rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
+    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
+    if (*order && !t->lib_setorder(Value(order)))
+        throw rt::Error::make(rt::EG_OPEN, file, "Index of " + file + " is damaged: order " + order);
+    return t;
+}
+
+rt::Ref<DBFSERVER> output(const char* cls, const std::string& name) {
+    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(name)}));
+    if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, name, "Can not Open " + name);
+    return t;
+}
+
+RunGuard::~RunGuard() {
+    if (!done_) remove_files(sales_, suffix_);
+}
+
+WriteWatch::WriteWatch()
+    : previous_(rt::error_handler()), scope_([this](rt::Error& e) -> Value {
+          const bool write = e.gencode == rt::EG_WRITE || e.gencode == rt::EG_CREATE || e.gencode == rt::EG_CORRUPTION;
+          if (write && first_.empty()) first_ = e.text();
+          if (previous_) return previous_(e);
+          throw e;
+      }) {}
+
+void WriteWatch::check() const {
+    if (failed()) throw rt::Error::make(rt::EG_WRITE, "VRQ", first_);
+}
+
+void report_stopped(const std::string& what) {
+    util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
+}
+
+SharedNumbers::SharedNumbers(const char* cls, const std::string& file, const char* order) {
+    try {
+        if (*cls)
+            headers_ = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value()});
+        else
+            headers_ = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
+        if (headers_ && headers_->used() && !headers_->lib_setorder(Value(order))) headers_->CLOSE();
+    } catch (rt::Error&) {
+        headers_ = {};
+    }
+}
+
+void SharedNumbers::close() {
+    if (headers_ && headers_->used()) headers_->CLOSE();
+}
+
+std::string expiry_text(const Value& expiry) {
+    if (!expiry.is_date() || expiry.date_value() == 0) return "      ";
+    const rt::Ymd d = rt::day_to_ymd(expiry.date_value());
+    return two_digits(d.month) + rt::padl(std::to_string(d.year), 4, '0');
+}
+
+bool in_groups(const std::vector<std::string>& groups, const std::string& code) {
+    for (const std::string& g : groups)
+        if (g == code) return true;
+    return false;
+}
+
+void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows) {
+    if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
+    t.put("STK_CODE"_sym, Value("9999"));
+    t.put(count_field, Value(sales_count_text(rows + 1)));
+    if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
+}
+
+void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
+                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes) {
+    rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
+    rt::Ref<DBFSERVER> products = output("VRQSPD", "P" + suffix);
+    rt::Ref<DBFSERVER> customers = output("VRQSCU", "C" + suffix);
+    rt::Ref<DBFSERVER> customer = source("CUSTOMER", "CU_CD");
+    products->lib_setorder(Value("PROD_CD"));
+    customers->lib_setorder(Value("CUST_CD"));
+    const bool third_line = customer->ISFIELDEXIST(Value("CUADDRESS3"_sym));
+    const Value state = core::setting(GOCURCOMPANY, "STATE"_sym, Value(""));
+    long product_rows = 0, customer_rows = 0;
+    trans->lib_setorder(Value(0));
+    for (trans->go_top(); !trans->eof(); trans->skip(1)) {
+        if (rt::string_or_empty(trans->get("STK_CODE"_sym)) == "9999") continue;
+        const Value code = trans->get("PROD_CODE"_sym);
+        if (product.seek(code, false) && in_groups(groups, rt::rtrim(tables::text_of(product, "PDGPCODE"_sym))) &&
+            !products->seek(code, false)) {
+            const Value gp = product.get("PDGPCODE"_sym);
+            const Value gpname = group.seek(gp, false) ? group.get("GPNAME"_sym) : Value("");
+            if (products->APPEND(Value())) {
+                products->put("STK_CODE"_sym, Value(r.stockist));
+                products->put("COMP_CODE"_sym, gp);
+                products->put("COMP_NAME"_sym, gpname);
+                products->put("PROD_CODE"_sym, code);
+                products->put("PROD_NAME"_sym, product.get("PDNAME"_sym));
+                products->put("PACK_NAME"_sym, product.get("PDPACKING"_sym));
+                products->put("PRICE"_sym, Value(0));
+                products->COMMITANDUNLOCK();
+                ++product_rows;
+            }
+            writes.check();
+        }
+        const Value cust = trans->get("CUST_CODE"_sym);
+        if (!customers->seek(cust, false)) {
+            const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
+            const bool found = !wanted.empty() && customer->seek(Value(wanted), false) &&
+                               rt::rtrim(tables::text_of(*customer, "CUCODE"_sym)) == wanted;
+            if (customers->APPEND(Value())) {
+                customers->put("STK_CODE"_sym, Value(r.stockist));
+                customers->put("CUST_CODE"_sym, cust);
+                customers->put("STATE"_sym, state);
+                if (found) {
+                    customers->put("CUST_NAME"_sym, customer->get("CUNAME"_sym));
+                    if (r.address) {
+                        customers->put("CUST_ADD"_sym, customer->get("CUADDRESS1"_sym));
+                        customers->put("CUST_ADD1"_sym, customer->get("CUADDRESS2"_sym));
+                        if (third_line) customers->put("CUST_ADD2"_sym, customer->get("CUADDRESS3"_sym));
+                        customers->put("TEL"_sym, customer->get("CUPHONE"_sym));
+                    }
+                    customers->put("CITY"_sym, customer->get("CUSTATION"_sym));
+                    customers->put("ZIP"_sym, customer->get("CUPINCODE"_sym));
+                }
+                customers->COMMITANDUNLOCK();
+                ++customer_rows;
+            }
+            writes.check();
+        }
+    }
+    close_sales_file(*products, "PROD_CODE"_sym, product_rows);
+    close_sales_file(*customers, "CUST_CODE"_sym, customer_rows);
+    products->CLOSE();
+    customers->CLOSE();
+    customer->CLOSE();
+    trans->CLOSE();
+}
+
+}  // namespace vrq

@@ -1,0 +1,43 @@
+// The VRQ export window VRQEXPORTFILESSEP: in the sales mode it asks for a
+// month, four options and the product groups and runs the sales extraction
+// of the company's edition; in the purchase mode it asks for a date range
+// and runs the purchase extraction (vrqrun.h). The options and the group
+// list are kept as the user's parameter sets "VRQSALES.REP" and
+// "VRQSGRP.REP". The stockist code of the files is GCSTOCKISTSEP, taken
+// when the window is first shown.
+#pragma once
+
+#include "platform/runtime/value.h"
+#include "ui/dialogs/paramwin.h"
+
+// The stockist code in effect for the transfers (up to eight characters).
+extern rt::Value GCSTOCKISTSEP;
+
+class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VRQEXPORTFILESSEP)
+public:
+    rt::Value LSALEFLAG{false};
+    rt::Value MSTKCODE{""};
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value TRANSFRQTY{false};
+    rt::Value TRANSDISC{false};
+    rt::Value TRANSADDR{false};
+    rt::Value TRANSTEL{false};
+    rt::Value MPACKAGE{""};
+    rt::Value MGARRAY{rt::Array()};
+    rt::Value MGRNGARRAY{rt::Array()};
+    rt::Value MGLIST{""};
+
+    // SHOW(sales flag, package letter): the window, built the first time.
+    rt::Value SHOW(rt::Args a) override;
+    // OK: checks the entries, keeps them, runs the extraction, closes.
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // CREATEFILES(suffix): the empty files of the mode; FALSE after a message.
+    bool CREATEFILES(const rt::Value& suffix);
+    // PBGROUPLIST(window, show flag, default selection): the group picker.
+    rt::Value PBGROUPLIST(rt::Args a);
+    rt::Value EXPORTSALES(rt::Args a);
+    rt::Value EXPORTSALESBRASK(rt::Args a);
+    rt::Value EXPORTPURCHASE(rt::Args a);
+};

@@ -1,0 +1,162 @@
+#include "transfer/vrqfiles.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+
+namespace VRQSST_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STK_CODE", "STK_CODE", "CHARACTER4"},      {"CUST_CODE", "CUST_CODE", "CHARACTER10"},
+    {"PROD_CODE", "PROD_CODE", "CHARACTER12"},   {"TRAN_DATE", "TRAN_DATE", "DATEFS"},
+    {"INV_NUM", "INV_NUM", "CHARACTER10"},       {"BATCH_NUM", "BATCH_NUM", "CHARACTER15"},
+    {"EXP_DATE", "EXP_DATE", "CHARACTER6"},      {"QTY", "QTY", "NUMERIC10_2"},
+    {"FREE_UNITS", "FREE_UNITS", "NUMERIC10_2"}, {"DISCOUNTS", "DISCOUNTS", "NUMERIC2"},
+    {"SALE_PRICE", "SALE_PRICE", "RATEFS3DEC"},  {"SALE_TAX", "SALE_TAX", "NUMERIC6_2"},
+    {"TRAN_TYPE", "TRAN_TYPE", "CHARACTER2"},
+};
+constexpr core::TableDecl kTable{kFields, {}};
+}  // namespace VRQSST_decl
+
+namespace VRQSPD_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STK_CODE", "STK_CODE", "CHARACTER4"},    {"COMP_CODE", "COMP_CODE", "CHARACTER10"},
+    {"COMP_NAME", "COMP_NAME", "CHARACTER50"}, {"PROD_CODE", "PROD_CODE", "CHARACTER12"},
+    {"PROD_NAME", "PROD_NAME", "CHARACTER50"}, {"PACK_NAME", "PACK_NAME", "CHARACTER50"},
+    {"PRICE", "PRICE", "NUMERIC8_2"},
+};
+constexpr core::TagDecl kTags[] = {{"PROD_CD", "PROD_CODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"VRQSPD.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace VRQSPD_decl
+
+namespace VRQSCU_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STK_CODE", "STK_CODE", "CHARACTER4"},
+    {"CUST_CODE", "CUST_CODE", "CHARACTER10"},
+    {"CUST_NAME", "CUST_NAME", "CHARACTER30"},
+    {"CUST_ADD", "CUST_ADD", "CHARACTER50"},
+    {"CUST_ADD1", "CUST_ADD1", "CHARACTER50"},
+    {"CUST_ADD2", "CUST_ADD2", "CHARACTER40"},
+    {"CITY", "CITY", "CHARACTER30"},
+    {"STATE", "STATE", "CHARACTER30"},
+    {"ZIP", "ZIP", "CHARACTER10"},
+    {"TEL", "TEL", "CHARACTER15"},
+};
+constexpr core::TagDecl kTags[] = {{"CUST_CD", "CUST_CODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"VRQSCU.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace VRQSCU_decl
+
+namespace VRQPST_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STKCODE", "STKCODE", "CHARACTER10"},  {"SOURCE", "SOURCE", "CHARACTER1"},  {"PRODCD", "PRODCD", "CHARACTER12"},
+    {"TRANDATE", "TRANDATE", "DATEFS"},     {"BILLNO", "BILLNO", "CHARACTER20"}, {"BATCHNO", "BATCHNO", "BNOWIDTHFS"},
+    {"TRANTYPE", "TRANTYPE", "CHARACTER1"}, {"UNITS", "UNITS", "NUMERIC5"},      {"PRICE", "PRICE", "NUMERIC8_2"},
+    {"REMARKS", "REMARKS", "CHARACTER10"},
+};
+constexpr core::TableDecl kTable{kFields, {}};
+}  // namespace VRQPST_decl
+
+namespace VRQPPD_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STKCODE", "STKCODE", "CHARACTER10"}, {"SOURCECD", "SOURCECD", "CHARACTER30"},
+    {"PRODCD", "PRODCD", "CHARACTER12"},   {"PRODDESC", "PRODDESC", "CHARACTER41"},
+    {"REMARKS", "REMARKS", "CHARACTER10"},
+};
+constexpr core::TagDecl kTags[] = {{"PD_CD", "PRODCD"}};
+constexpr core::IndexDecl kIndexes[] = {{"VRQPPD.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace VRQPPD_decl
+
+namespace VRQPRICE_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"STK_CODE", "STK_CODE", "CHARACTER4"},
+    {"INV_NO", "INV_NO", "CHARACTER20"},
+    {"INV_DATE", "INV_DATE", "DATEFS"},
+    {"PROD_CODE", "PROD_CODE", "CHARACTER12"},
+    {"PROD_NAME", "PROD_NAME", "CHARACTER50"},
+    {"PACK_SIZE", "PACK_SIZE", "CHARACTER50"},
+    {"COMP_NAME", "COMP_NAME", "CHARACTER50"},
+    {"COMP_CODE", "COMP_CODE", "CHARACTER10"},
+    {"BATCHNUM", "BATCHNUM", "CHARACTER20"},
+    {"EXPDATE", "EXPDATE", "DATEFS"},
+    {"PTS", "PTS", "NUMERIC8_2"},
+    {"PTRS", "PTR", "NUMERIC8_2"},
+    {"MRP", "MRP", "NUMERIC8_2"},
+    {"MRP_INCVAT", "MRP_INCVAT", "CHARACTER1"},
+    {"PTR_INCVAT", "PTR_INCVAT", "CHARACTER1"},
+    {"VAT_VALUE", "VAT_VALUE", "NUMERIC8_2"},
+};
+constexpr core::TagDecl kTags[] = {{"PD_CD", "PROD_CODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"VRQPRICE.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace VRQPRICE_decl
+
+namespace VRQRMRP_decl {
+constexpr core::FieldDecl kFields[] = {
+    {"RET_CODE", "RET_CODE", "CHARACTER4"},
+    {"PROD_CODE", "PROD_CODE", "CHARACTER12"},
+    {"PROD_NAME", "PROD_NAME", "CHARACTER50"},
+    {"PACK_NAME", "PACK_NAME", "CHARACTER50"},
+    {"COMP_CODE", "COMP_CODE", "CHARACTER10"},
+    {"COMP_NAME", "COMP_NAME", "CHARACTER50"},
+    {"BATCH_NUM", "BATCH_NUM", "CHARACTER20"},
+    {"EXP_DATE", "EXP_DATE", "DATEFS"},
+    {"PUR_QTY", "PUR_QTY", "NUMERIC10_2"},
+    {"FREE_QTY", "FREE_QTY", "NUMERIC10_2"},
+    {"PTR", "PTR", "NUMERIC8_2"},
+    {"PTR_INCVAT", "PTR_INCVAT", "CHARACTER1"},
+    {"VAT_VALUE", "VAT_VALUE", "NUMERIC8_2"},
+    {"MRP", "MRP", "NUMERIC8_2"},
+    {"MRP_INCVAT", "MRP_INCVAT", "CHARACTER1"},
+    {"MRP_VALUE", "MRP_VALUE", "NUMERIC8_2"},
+};
+constexpr core::TagDecl kTags[] = {{"PD_CD", "PROD_CODE"}};
+constexpr core::IndexDecl kIndexes[] = {{"VRQRMRP.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+}  // namespace VRQRMRP_decl
+
+std::string VRQPPD::PRODDESC() {
+    const std::string code = rt::string_or_empty(get("PRODCD"_sym));
+    const std::string desc = rt::string_or_empty(get("PRODDESC"_sym));
+    auto part = [](const std::string& s, size_t from, size_t n) { return from < s.size() ? s.substr(from, n) : ""; };
+    return part(code, 0, 5) + "-" + part(desc, 0, 20) + " " + part(desc, 31, 9);
+}
+
+const rt::Class& VRQSST::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQSST>("VRQSST", VRQSST_decl::kTable).build();
+    return c;
+}
+const rt::Class& VRQSPD::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQSPD>("VRQSPD", VRQSPD_decl::kTable).build();
+    return c;
+}
+const rt::Class& VRQSCU::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQSCU>("VRQSCU", VRQSCU_decl::kTable).build();
+    return c;
+}
+const rt::Class& VRQPST::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQPST>("VRQPST", VRQPST_decl::kTable).build();
+    return c;
+}
+const rt::Class& VRQPPD::static_class() {
+    static const rt::Class& c =
+        tables::dbf_table_class<VRQPPD>("VRQPPD", VRQPPD_decl::kTable).access("PRODDESC", &VRQPPD::PRODDESC).build();
+    return c;
+}
+const rt::Class& VRQPRICE::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQPRICE>("VRQPRICE", VRQPRICE_decl::kTable).build();
+    return c;
+}
+const rt::Class& VRQRMRP::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<VRQRMRP>("VRQRMRP", VRQRMRP_decl::kTable).build();
+    return c;
+}
+
+namespace vrq {
+
+std::string sales_count_text(long n) { return rt::padl(std::to_string(n), 10); }
+std::string purchase_count_text(long n) { return rt::padl(std::to_string(n), 12); }
+
+}  // namespace vrq

@@ -1,0 +1,190 @@
+// The first edition's purchases of a period: the lines of the purchase
+// invoices and of the returns to suppliers, with the products they name.
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqwork.h"
+
+using rt::Value;
+
+namespace vrq {
+
+namespace {
+
+// The purchase files' product row, once per product.
+void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::string& stockist, const Value& code,
+                          const Value& supplier_name, long& product_rows) {
+    if (products.seek(code, false)) return;
+    std::string desc;
+    if (product.seek(code, false))
+        desc = tables::text_of(product, "PDNAME"_sym).substr(0, 30) + " " + tables::text_of(product, "PDPACKING"_sym);
+    ++product_rows;
+    if (!products.APPEND(Value())) return;
+    products.put("STKCODE"_sym, Value(stockist));
+    products.put("SOURCECD"_sym, supplier_name);
+    products.put("PRODCD"_sym, code);
+    products.put("PRODDESC"_sym, Value(desc));
+    products.COMMITANDUNLOCK();
+}
+
+void close_purchase_file(DBFSERVER& t, long counted) {
+    if (!t.APPEND(Value())) throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not write the closing row");
+    t.put("STKCODE"_sym, Value("9999"));
+    t.put("PRODCD"_sym, Value(purchase_count_text(counted + 1)));
+    if (!t.COMMITANDUNLOCK()) throw rt::Error::make(rt::EG_WRITE, "COMMIT", "Can not write the closing row");
+}
+
+}  // namespace
+
+bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
+    auto step = [&](int n, const std::string& title, const std::string& text) {
+        if (steps) steps(n, 5, title, text);
+    };
+    step(1, "Please Wait", "Creating Files...");
+    const std::string suffix = purchase_suffix(r.stockist, r.upto);
+    if (!create_files(false, suffix)) return false;
+    RunGuard guard(false, suffix);
+    WriteWatch writes;
+    try {
+        step(2, "Please Wait", "Adding Data in Transaction and Master File...");
+        rt::Ref<DBFSERVER> trans = output("VRQPST", "T" + suffix);
+        rt::Ref<DBFSERVER> products = output("VRQPPD", "D" + suffix);
+        products->lib_setorder(Value("PD_CD"));
+        rt::Ref<DBFSERVER> header = source("PIHDR", "PI_DT");
+        rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> purmas = source("PURMAS", "PM_NM");
+        rt::Ref<DBFSERVER> notes = source("CR2HDR", "CH2_DT");
+        rt::Ref<DBFSERVER> lines = source("CR2DTL", "CD2_NO");
+        rt::Ref<DBFSERVER> account = source("ACCOUNT", "AC_SR");
+        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
+        long counted = 0, product_rows = 0;
+        const std::string from_text = rt::dtos(r.from);
+
+        step(3, "Please Wait", "Appending Data from Purchase Invoice...");
+        SharedNumbers invoices("PIHDR", "", "PI_NO");
+        header->seek(Value(from_text), true);
+        for (; !header->eof(); header->skip(1)) {
+            const Value date = header->get("PIDATE"_sym);
+            if (!date.is_date() || date.date_value() > r.upto) break;
+            const std::string series = tables::text_of(*header, "PISERIES"_sym);
+            const Value number = header->get("PISEQNO"_sym);
+            const std::string key = series + tables::six_digits(number);
+            const bool shared = invoices.shared(key, [&](DBFSERVER& h) {
+                return tables::text_of(h, "PISERIES"_sym) == series &&
+                       tables::num(h.get("PISEQNO"_sym)) == tables::num(number);
+            });
+            if (shared && !invoices.first_visit(key, date.date_value())) continue;
+            const Value supplier =
+                account->seek(header->get("PISPCD"_sym), false) ? account->get("ACNAME"_sym) : Value("");
+            const bool excise = purmas->seek(Value(rt::upper(tables::text_of(*header, "PIPMNAME"_sym))), false) &&
+                                tables::text_of(*purmas, "PMEXFLAG"_sym) == "E";
+            const Value bill = header->get("PIINVNO"_sym);
+            stock->seek(Value("P" + key), false);
+            for (; !stock->eof(); stock->skip(1)) {
+                if (tables::text_of(*stock, "STSR"_sym) != "P" ||
+                    tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                    tables::text_of(*stock, "STSERIES"_sym) != series)
+                    break;
+                if (shared) {
+                    const Value line_date = stock->get("STDATE"_sym);
+                    if (!line_date.is_date() || line_date.date_value() != date.date_value()) continue;
+                }
+                const Value code = stock->get("STPDCODE"_sym);
+                if (trans->APPEND(Value())) {
+                    trans->put("STKCODE"_sym, Value(r.stockist));
+                    trans->put("PRODCD"_sym, code);
+                    trans->put("TRANDATE"_sym, stock->get("STDATE"_sym));
+                    trans->put("BILLNO"_sym, bill);
+                    trans->put("BATCHNO"_sym, stock->get("STBHNO"_sym));
+                    trans->put("TRANTYPE"_sym, Value("P"));
+                    trans->put("UNITS"_sym, Value(tables::num(stock->get("STQTYIN"_sym)) +
+                                                  tables::num(stock->get("STFREEQTY"_sym))));
+                    double price = tables::num(stock->get("STRATE"_sym));
+                    if (excise) price += tables::num(stock->get("STEXTDON"_sym));
+                    trans->put("PRICE"_sym, Value(price));
+                    trans->COMMITANDUNLOCK();
+                }
+                writes.check();
+                ++counted;
+                add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
+                writes.check();
+            }
+        }
+        invoices.close();
+        header->CLOSE();
+        stock->CLOSE();
+        purmas->CLOSE();
+
+        step(4, "Please Wait", "Appending Data from Return To Supplier...");
+        SharedNumbers returns("CR2HDR", "", "CH2_NO");
+        notes->seek(Value(from_text), true);
+        for (; !notes->eof(); notes->skip(1)) {
+            const Value date = notes->get("CHDATE"_sym);
+            if (!date.is_date() || date.date_value() > r.upto) break;
+            const std::string sub = tables::text_of(*notes, "CHSSR"_sym);
+            const Value number = notes->get("CHSEQNO"_sym);
+            const std::string six = tables::six_digits(number);
+            const std::string series = tables::text_of(*notes, "CHSERIES"_sym);
+            const bool shared = returns.shared(series + sub + six, [&](DBFSERVER& h) {
+                return tables::text_of(h, "CHSERIES"_sym) == series && tables::text_of(h, "CHSSR"_sym) == sub &&
+                       tables::num(h.get("CHSEQNO"_sym)) == tables::num(number);
+            });
+            if (shared && !returns.first_visit(series + sub + six, date.date_value())) continue;
+            const Value supplier =
+                account->seek(notes->get("CHSTOCKIST"_sym), false) ? account->get("ACNAME"_sym) : Value("");
+            lines->seek(Value("t" + sub + six), false);
+            for (; !lines->eof(); lines->skip(1)) {
+                if (tables::text_of(*lines, "CDSERIES"_sym) != "t" ||
+                    tables::num(lines->get("CDSEQNO"_sym)) != tables::num(number) ||
+                    tables::text_of(*lines, "CDSSR"_sym) != sub)
+                    break;
+                if (shared) {
+                    const Value line_date = lines->get("CDDATE"_sym);
+                    if (!line_date.is_date() || line_date.date_value() != date.date_value()) continue;
+                }
+                const Value code = lines->get("CDPDCODE"_sym);
+                if (trans->APPEND(Value())) {
+                    trans->put("STKCODE"_sym, Value(r.stockist));
+                    trans->put("PRODCD"_sym, code);
+                    trans->put("TRANDATE"_sym, lines->get("CDDATE"_sym));
+                    trans->put("BILLNO"_sym,
+                               Value(rt::padr(std::to_string(static_cast<long>(tables::num(number))), 20)));
+                    trans->put("BATCHNO"_sym, lines->get("CDBHNO"_sym));
+                    trans->put("TRANTYPE"_sym, Value("R"));
+                    trans->put("UNITS"_sym, lines->get("CDQTY"_sym));
+                    trans->put("PRICE"_sym, lines->get("CDPRICE"_sym));
+                    trans->COMMITANDUNLOCK();
+                }
+                writes.check();
+                ++counted;
+                add_purchase_product(*products, *product, r.stockist, code, supplier, product_rows);
+                writes.check();
+            }
+        }
+        returns.close();
+
+        close_purchase_file(*trans, counted);
+        close_purchase_file(*products, product_rows);
+        for (auto* t : {lines.get(), notes.get(), product.get(), account.get(), products.get(), trans.get()})
+            t->CLOSE();
+    } catch (rt::Error& e) {
+        report_stopped(e.text());
+        return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
+        return false;
+    }
+    guard.complete();
+    step(5, "Purchase Export Transaction Detail", "Completed !");
+    return true;
+}
+
+}  // namespace vrq

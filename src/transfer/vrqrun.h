@@ -1,0 +1,67 @@
+// The VRQ extractions as plain routines: what the export window's OK runs
+// (vrqexport.h), callable without a window by tests and benchmarks. Each
+// routine creates the month's files (CREATEFILES), fills them and ends each
+// file with its closing row. When a source table cannot be opened or a
+// write fails, it says why in an error box and removes the files it made,
+// so no file without its closing row is left under a transfer name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace vrq {
+
+// The progress of a run: step of steps, title, text.
+using Steps = std::function<void(int step, int steps, const std::string& title, const std::string& text)>;
+
+struct SalesRequest {
+    std::string stockist;   // the stockist code (MSTKCODE)
+    int32_t month_day = 0;  // a day of the month to extract (DATEFROM)
+    bool free_qty = false;  // TRANSFRQTY
+    bool discount = false;  // TRANSDISC
+    bool address = false;   // TRANSADDR
+    std::string groups;     // MGLIST: "/G01/G07/"
+};
+
+struct PurchaseRequest {
+    std::string stockist;
+    int32_t from = 0;  // DATEFROM
+    int32_t upto = 0;  // DATEUPTO
+};
+
+// The number of days of a month; a year given as text is read as its
+// number. February has 29 days in leap years of the Gregorian calendar
+// (divisible by 4, centuries only when divisible by 400).
+int NOOFDAYS(const rt::Value& month, const rt::Value& year);
+
+// The last day of the month of a day.
+int32_t month_end(int32_t day);
+
+// The file-name suffix of a sales (and MRP/PTR) month: the trimmed code
+// padded on the left with "0" to four characters (cut to four), the month in
+// two digits, the last digit of the year, ".Dbf".
+std::string sales_suffix(const std::string& stockist, int32_t day);
+// The same for purchases: the code padded on the right with blanks.
+std::string purchase_suffix(const std::string& stockist, int32_t day);
+
+// The group codes of a group list "/G01/G07/".
+std::vector<std::string> group_codes(const std::string& list);
+
+// Creates the empty files of the mode (sales: "S", "P", "C"; purchase: "T",
+// "D") + suffix in the default folder, replacing files of those names;
+// FALSE after the error box "Can not Create " + folder + name.
+bool create_files(bool sales, const std::string& suffix);
+// Removes the files of the mode with their index files.
+void remove_files(bool sales, const std::string& suffix);
+
+// The extractions; each answers TRUE when its files are complete and sets
+// `upto` (sales) to the month's last day.
+bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps);
+bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps);
+bool export_purchase(const PurchaseRequest& r, const Steps& steps);
+
+}  // namespace vrq

@@ -1,0 +1,148 @@
+// The first edition's sales month: the lines of the wholesale, distribution
+// and third-kind invoices of the month, of the chosen product groups.
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.h"
+#include "tables/tablekit.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace vrq {
+
+namespace {
+
+struct InvoiceKind {
+    const char* header;
+    const char* date_order;
+    const char* number_order;
+    const char* letter;
+    const char* caption_setting;
+};
+constexpr InvoiceKind kKinds[] = {
+    {"CMHDR", "CM_DT", "CM_NO", "C", "WSALEPRMPT"},
+    {"SIHDR", "SI_DT", "SI_NO", "S", "DISTPRMPT"},
+    {"SI2HDR", "S2_DT", "S2_NO", "A", "PKINVNAME"},
+};
+
+}  // namespace
+
+bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
+    auto step = [&](int n, const std::string& title, const std::string& text) {
+        if (steps) steps(n, 7, title, text);
+    };
+    step(1, "Please Wait", "Creating Files...");
+    upto = month_end(r.month_day);
+    const rt::Ymd m = rt::day_to_ymd(r.month_day);
+    const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
+    const std::string suffix = sales_suffix(r.stockist, r.month_day);
+    if (!create_files(true, suffix)) return false;
+    RunGuard guard(true, suffix);
+    WriteWatch writes;
+    try {
+        step(2, "Please Wait", "Adding Data in Transaction File...");
+        rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
+        rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
+        rt::Ref<DBFSERVER> stock = source("STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
+        rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
+        const std::vector<std::string> groups = group_codes(r.groups);
+        long rows = 0;
+        const std::string from_text = rt::dtos(from);
+        for (size_t k = 0; k < std::size(kKinds); ++k) {
+            const InvoiceKind& kind = kKinds[k];
+            rt::Ref<DBFSERVER> header = source(kind.header, kind.date_order);
+            SharedNumbers numbers(kind.header, "", kind.number_order);
+            step(3 + static_cast<int>(k), "Please Wait",
+                 "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption_setting)) + "...");
+            header->seek(Value(from_text), true);
+            for (; !header->eof(); header->skip(1)) {
+                const Value date = header->get("SIDATE"_sym);
+                if (!date.is_date() || date.date_value() > upto) break;
+                const std::string series = tables::text_of(*header, "SISERIES"_sym);
+                const Value number = header->get("SINO"_sym);
+                const std::string six = tables::six_digits(number);
+                const std::string number_key = series + six;
+                const bool shared = numbers.shared(number_key, [&](DBFSERVER& h) {
+                    return tables::text_of(h, "SISERIES"_sym) == series &&
+                           tables::num(h.get("SINO"_sym)) == tables::num(number);
+                });
+                if (shared && !numbers.first_visit(number_key, date.date_value())) continue;
+                const Value customer = header->get("SISTOCKIST"_sym);
+                stock->seek(Value(kind.letter + series + six), false);
+                for (; !stock->eof(); stock->skip(1)) {
+                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                        tables::text_of(*stock, "STSERIES"_sym) != series)
+                        break;
+                    if (shared) {
+                        const Value line_date = stock->get("STDATE"_sym);
+                        if (!line_date.is_date() || line_date.date_value() != date.date_value()) continue;
+                    }
+                    const Value code = stock->get("STPDCODE"_sym);
+                    if (!product->seek(code, false) ||
+                        !in_groups(groups, rt::rtrim(tables::text_of(*product, "PDGPCODE"_sym))))
+                        continue;
+                    const bool tax_found = taxtype->seek(stock->get("STTXSEQNO"_sym), false);
+                    const Value expiry =
+                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("STBHNO"_sym))),
+                                    false)
+                            ? batch->get("BHEXPIRY"_sym)
+                            : Value();
+                    if (!trans->APPEND(Value())) {
+                        writes.check();
+                        continue;
+                    }
+                    trans->put("STK_CODE"_sym, Value(r.stockist));
+                    trans->put("CUST_CODE"_sym, customer);
+                    trans->put("PROD_CODE"_sym, code);
+                    trans->put("TRAN_DATE"_sym, stock->get("STDATE"_sym));
+                    trans->put("INV_NUM"_sym, Value(kind.letter + tables::text_of(*stock, "STSERIES"_sym) +
+                                                    tables::six_digits(stock->get("STSEQNO"_sym))));
+                    trans->put("BATCH_NUM"_sym, stock->get("STBHNO"_sym));
+                    trans->put("EXP_DATE"_sym, Value(expiry_text(expiry)));
+                    trans->put("QTY"_sym, rt::access(*stock, "STCHARGEDQTY"_sym));
+                    if (r.free_qty) trans->put("FREE_UNITS"_sym, stock->get("STFREEQTY"_sym));
+                    if (r.discount) trans->put("DISCOUNTS"_sym, stock->get("STDISCOUNT"_sym));
+                    trans->put("SALE_PRICE"_sym, stock->get("STRATE"_sym));
+                    const double tax = tax_found ? tables::num(rt::access(*taxtype, "CSTRATE"_sym)) +
+                                                       tables::num(rt::access(*taxtype, "RSTRATE"_sym))
+                                                 : 0.0;
+                    trans->put("SALE_TAX"_sym, Value(tax));
+                    trans->put("TRAN_TYPE"_sym, Value("SO"));
+                    trans->COMMITANDUNLOCK();
+                    writes.check();
+                    ++rows;
+                }
+            }
+            numbers.close();
+            header->CLOSE();
+        }
+        close_sales_file(*trans, "CUST_CODE"_sym, rows);
+        trans->CLOSE();
+        step(6, "Please Wait", "Adding Data in Product and Customer File...");
+        write_products_customers(r, suffix, groups, *product, *group, writes);
+        for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
+    } catch (rt::Error& e) {
+        report_stopped(e.text());
+        return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
+        return false;
+    }
+    guard.complete();
+    step(7, "Sales Export Transaction Detail", "Completed !");
+    return true;
+}
+
+}  // namespace vrq

@@ -1,0 +1,148 @@
+// The second edition's sales month: the lines of the wholesale invoices
+// (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "transfer/vrqfiles.h"
+#include "transfer/vrqwork.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace vrq {
+
+namespace {
+
+// The invoice number of a second-edition row: "I", the trimmed series and
+// the number in at least five digits (a six-digit number keeps all six).
+std::string qx_invoice_number(DBFSERVER& line) {
+    const double n = tables::num(line.get("STSEQNO"_sym));
+    std::string digits = std::to_string(static_cast<long>(n));
+    if (digits.size() < 5) digits = rt::padl(digits, 5, '0');
+    return "I" + rt::alltrim(tables::text_of(line, "STSEQSR"_sym)) + digits;
+}
+
+}  // namespace
+
+bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
+    auto step = [&](int n, const std::string& title, const std::string& text) {
+        if (steps) steps(n, 5, title, text);
+    };
+    step(1, "Please Wait", "Creating Files...");
+    upto = month_end(r.month_day);
+    const rt::Ymd m = rt::day_to_ymd(r.month_day);
+    const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
+    const std::string suffix = sales_suffix(r.stockist, r.month_day);
+    if (!create_files(true, suffix)) return false;
+    RunGuard guard(true, suffix);
+    WriteWatch writes;
+    try {
+        step(2, "Please Wait", "Adding Data in Transaction File...");
+        const std::vector<std::string> groups = group_codes(r.groups);
+        rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
+        rt::Ref<DBFSERVER> stock = source("C_STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> batch = source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = source("TAXTYPE", "TX_NO");
+        rt::Ref<DBFSERVER> product = source("PRODUCT", "PD_CD");
+        rt::Ref<DBFSERVER> group = source("GROUP", "GP_CD");
+        long rows = 0;
+        const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
+        if (core::file_exists(invoices)) {
+            // The invoices by date: the header's own date order; a file
+            // indexed without it is read in record order, by date test.
+            rt::Ref<DBFSERVER> header = source_file(invoices, "");
+            const bool by_date = header->lib_setorder(Value("SI_DT"));
+            if (!by_date) header->lib_setorder(Value(0));
+            SharedNumbers numbers("", invoices, "SI_NO");
+            step(3, "Please Wait", "Appending Data from Invoice...");
+            if (by_date)
+                header->seek(Value(rt::dtos(from)), true);
+            else
+                header->go_top();
+            for (; !header->eof(); header->skip(1)) {
+                const Value date = header->get("SIDATE"_sym);
+                const int32_t day = date.is_date() ? date.date_value() : 0;
+                if (by_date && (day == 0 || day > upto)) break;
+                if (!by_date && (day < from || day > upto)) continue;
+                const std::string series = tables::text_of(*header, "SISSR"_sym);
+                const Value number = header->get("SISEQNO"_sym);
+                const std::string key = series + tables::six_digits(number);
+                const bool shared = numbers.shared(key, [&](DBFSERVER& h) {
+                    return tables::text_of(h, "SISSR"_sym) == series &&
+                           tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
+                });
+                if (shared && !numbers.first_visit(key, day)) continue;
+                const Value customer = header->get("CUCD"_sym);
+                stock->seek(Value("I" + key), false);
+                for (; !stock->eof(); stock->skip(1)) {
+                    if (tables::text_of(*stock, "STSR"_sym) != "I" ||
+                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                        tables::text_of(*stock, "STSEQSR"_sym) != series)
+                        break;
+                    if (shared) {
+                        const Value line_date = stock->get("STDATE"_sym);
+                        if (!line_date.is_date() || line_date.date_value() != day) continue;
+                    }
+                    const Value code = stock->get("PDCD"_sym);
+                    if (!product->seek(code, false) ||
+                        !in_groups(groups, rt::rtrim(tables::text_of(*product, "PDGPCODE"_sym))))
+                        continue;
+                    const bool tax_found = taxtype->seek(stock->get("TXCD"_sym), false);
+                    const Value expiry =
+                        batch->seek(Value(tables::batch_key(rt::string_or_empty(code), stock->get("BHNO"_sym))), false)
+                            ? batch->get("BHEXPIRY"_sym)
+                            : Value();
+                    if (!trans->APPEND(Value())) {
+                        writes.check();
+                        continue;
+                    }
+                    trans->put("STK_CODE"_sym, Value(r.stockist));
+                    trans->put("CUST_CODE"_sym, customer);
+                    trans->put("PROD_CODE"_sym, code);
+                    trans->put("TRAN_DATE"_sym, stock->get("STDATE"_sym));
+                    trans->put("INV_NUM"_sym, Value(qx_invoice_number(*stock)));
+                    trans->put("BATCH_NUM"_sym, stock->get("BHNO"_sym));
+                    trans->put("EXP_DATE"_sym, Value(expiry_text(expiry)));
+                    trans->put("QTY"_sym, stock->get("TOTQTY1"_sym));
+                    if (r.free_qty) trans->put("FREE_UNITS"_sym, stock->get("STFREEQTY"_sym));
+                    if (r.discount) trans->put("DISCOUNTS"_sym, stock->get("DISCRT"_sym));
+                    trans->put("SALE_PRICE"_sym, stock->get("RATE"_sym));
+                    const double tax = tax_found ? tables::num(rt::access(*taxtype, "CSTRATE"_sym)) +
+                                                       tables::num(rt::access(*taxtype, "RSTRATE"_sym))
+                                                 : 0.0;
+                    trans->put("SALE_TAX"_sym, Value(tax));
+                    trans->put("TRAN_TYPE"_sym, Value("SO"));
+                    trans->COMMITANDUNLOCK();
+                    writes.check();
+                    ++rows;
+                }
+            }
+            numbers.close();
+            header->CLOSE();
+        }
+        close_sales_file(*trans, "CUST_CODE"_sym, rows);
+        trans->CLOSE();
+        step(4, "Please Wait", "Adding Data in Product and Customer File...");
+        write_products_customers(r, suffix, groups, *product, *group, writes);
+        for (auto* t : {batch.get(), taxtype.get(), stock.get(), product.get(), group.get()}) t->CLOSE();
+    } catch (rt::Error& e) {
+        report_stopped(e.text());
+        return false;
+    } catch (std::exception& e) {
+        report_stopped(e.what());
+        return false;
+    }
+    if (writes.failed()) {
+        report_stopped(writes.first_error());
+        return false;
+    }
+    guard.complete();
+    step(5, "Sales Export Transaction Detail", "Completed !");
+    return true;
+}
+
+}  // namespace vrq

@@ -1,0 +1,401 @@
+// The sales months of both editions written into the VRQ files, checked
+// against values worked out by hand from the transfer's rules and read back
+// by an independent DBF reader; the month lengths; bad input.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/tabletools.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
+#include "transfer/vrqtestkit.h"
+
+using namespace vrqtest;
+
+namespace {
+
+class VrqSales : public TransferFixture {
+protected:
+    // A first-edition March 2024: invoices of the three kinds, one on the
+    // first and one on the last day, one before and one after the month, a
+    // cancelled one, a return line under an invoice's number, a customer
+    // without code, a product of a group not chosen, and two live
+    // distribution invoices that share series B and number 7.
+    void first_edition_month() {
+        rows("CMHDR",
+             {{{"SISERIES", Value("A")},
+               {"SINO", Value(1)},
+               {"SIDATE", date(2024, 3, 1)},
+               {"SISTOCKIST", Value("C001")}},
+              {{"SISERIES", Value("A")},
+               {"SINO", Value(2)},
+               {"SIDATE", date(2024, 2, 29)},
+               {"SISTOCKIST", Value("C002")}},
+              {{"SISERIES", Value("A")}, {"SINO", Value(3)}, {"SIDATE", date(2024, 3, 31)}, {"SISTOCKIST", Value("")}},
+              {{"SISERIES", Value("A")},
+               {"SINO", Value(4)},
+               {"SIDATE", date(2024, 4, 1)},
+               {"SISTOCKIST", Value("C001")}}});
+        deleted_rows("CMHDR", {{{"SISERIES", Value("A")},
+                                {"SINO", Value(5)},
+                                {"SIDATE", date(2024, 3, 15)},
+                                {"SISTOCKIST", Value("C002")}}});
+        rows("SIHDR", {{{"SISERIES", Value("B")},
+                        {"SINO", Value(7)},
+                        {"SIDATE", date(2024, 3, 10)},
+                        {"SISTOCKIST", Value("C001")}},
+                       {{"SISERIES", Value("B")},
+                        {"SINO", Value(7)},
+                        {"SIDATE", date(2024, 3, 20)},
+                        {"SISTOCKIST", Value("C002")}}});
+        rows("SI2HDR", {{{"SISERIES", Value("C")},
+                         {"SINO", Value(9)},
+                         {"SIDATE", date(2024, 3, 15)},
+                         {"SISTOCKIST", Value("C002")}}});
+        auto line = [](const char* sr, const char* series, int no, Value day, const char* pd, const char* bh,
+                       double qty, double free, double disc, double rate, const char* tax) {
+            return Row{{"STSR", Value(sr)},     {"STSERIES", Value(series)}, {"STSEQNO", Value(no)},
+                       {"STDATE", day},         {"STPDCODE", Value(pd)},     {"STBHNO", Value(bh)},
+                       {"STQTYIN", Value(qty)}, {"STFREEQTY", Value(free)},  {"STDISCOUNT", Value(disc)},
+                       {"STRATE", Value(rate)}, {"STTXSEQNO", Value(tax)}};
+        };
+        rows("STOCK", {line("C", "A", 1, date(2024, 3, 1), "P1", "B1", 20, 5.25, 10, 12.5, "T1"),
+                       line("C", "A", 1, date(2024, 3, 1), "P3", "", 4, 0, 0, 9, "T1"),
+                       line("C", "A", 2, date(2024, 2, 29), "P1", "B1", 7, 0, 0, 12.5, "T1"),
+                       line("C", "A", 3, date(2024, 3, 31), "P2", "B2", 3, 0, 0, 40, "T2"),
+                       line("C", "A", 4, date(2024, 4, 1), "P2", "B2", 8, 0, 0, 40, "T2"),
+                       line("R", "A", 1, date(2024, 3, 5), "P1", "B1", 2, 0, 0, 12.5, "T1"),
+                       line("S", "B", 7, date(2024, 3, 10), "P1", "B1", 2, 0, 0, 11, "T1"),
+                       line("S", "B", 7, date(2024, 3, 20), "P2", "B2", 1, 0, 0, 41, "T2"),
+                       line("A", "C", 9, date(2024, 3, 15), "P1", "B1", 0, 3, 0, 12.5, "T1")});
+        deleted_rows("STOCK", {line("C", "A", 5, date(2024, 3, 15), "P2", "B2", 6, 0, 0, 40, "T2")});
+    }
+
+    // The same month in a second-edition company: wholesale invoices of
+    // C_INVHDR with their lines in C_STOCK.
+    void second_edition_month() {
+        rows("C_INVHDR",
+             {{{"SISSR", Value("A")}, {"SISEQNO", Value(123)}, {"SIDATE", date(2024, 3, 1)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(124)}, {"SIDATE", date(2024, 2, 29)}, {"CUCD", Value("C002")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(125)}, {"SIDATE", date(2024, 3, 31)}, {"CUCD", Value("")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(126)}, {"SIDATE", date(2024, 4, 1)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("B")}, {"SISEQNO", Value(7)}, {"SIDATE", date(2024, 3, 10)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("B")}, {"SISEQNO", Value(7)}, {"SIDATE", date(2024, 3, 20)}, {"CUCD", Value("C002")}},
+              {{"SISSR", Value("B")},
+               {"SISEQNO", Value(123456)},
+               {"SIDATE", date(2024, 3, 12)},
+               {"CUCD", Value("C002")}}});
+        deleted_rows(
+            "C_INVHDR",
+            {{{"SISSR", Value("A")}, {"SISEQNO", Value(127)}, {"SIDATE", date(2024, 3, 15)}, {"CUCD", Value("C002")}}});
+        auto line = [](const char* sr, const char* series, int no, Value day, const char* pd, const char* bh,
+                       double qty, double free, double disc, double rate, const char* tax) {
+            return Row{{"STSR", Value(sr)},     {"STSEQSR", Value(series)}, {"STSEQNO", Value(no)},
+                       {"STDATE", day},         {"PDCD", Value(pd)},        {"BHNO", Value(bh)},
+                       {"TOTQTY1", Value(qty)}, {"STFREEQTY", Value(free)}, {"DISCRT", Value(disc)},
+                       {"RATE", Value(rate)},   {"TXCD", Value(tax)}};
+        };
+        rows("C_STOCK", {line("I", "A", 123, date(2024, 3, 1), "P1", "B1", 20, 5.25, 10, 12.5, "T1"),
+                         line("I", "A", 123, date(2024, 3, 1), "P3", "", 4, 0, 0, 9, "T1"),
+                         line("I", "A", 124, date(2024, 2, 29), "P1", "B1", 7, 0, 0, 12.5, "T1"),
+                         line("I", "A", 125, date(2024, 3, 31), "P2", "B2", 3, 0, 0, 40, "T2"),
+                         line("I", "A", 126, date(2024, 4, 1), "P2", "B2", 8, 0, 0, 40, "T2"),
+                         line("R", "A", 123, date(2024, 3, 5), "P1", "B1", 2, 0, 0, 12.5, "T1"),
+                         line("I", "B", 7, date(2024, 3, 10), "P1", "B1", 2, 0, 0, 11, "T1"),
+                         line("I", "B", 7, date(2024, 3, 20), "P2", "B2", 1, 0, 0, 41, "T2"),
+                         line("I", "B", 123456, date(2024, 3, 12), "P2", "B2", 5, 1, 0, 39, "T2")});
+        deleted_rows("C_STOCK", {line("I", "A", 127, date(2024, 3, 15), "P2", "B2", 6, 0, 0, 40, "T2")});
+    }
+
+    vrq::SalesRequest march(const std::string& groups = "/G01/G02/") {
+        return vrq::SalesRequest{"A12", rt::ymd_to_day(2024, 3, 17), true, true, true, groups};
+    }
+
+    static constexpr const char* kTransFields =
+        "STK_CODE,CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,BATCH_NUM,EXP_DATE,QTY,FREE_UNITS,DISCOUNTS,SALE_PRICE,SALE_"
+        "TAX,TRAN_TYPE";
+};
+
+TEST_F(VrqSales, FirstEditionMonthGivesTheRowsOfTheRules) {
+    first_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(upto, rt::ymd_to_day(2024, 3, 31));
+    EXPECT_TRUE(ui.shown.empty());
+    // Wholesale, then distribution, then the third kind, each by date. The
+    // charged quantity of 20 with 5.25 free is 19.75; the return line, the
+    // cancelled invoice, the invoices of 29/02 and 01/04 and the product of
+    // G03 give no row; the two invoices B/7 each take their own line.
+    const std::vector<std::string> expect = {
+        "A12|C001|P1|2024-03-01|CA000001|B1|032027|19.75|5.25|10|12.5|5.0|SO",
+        "A12||P2|2024-03-31|CA000003|B2||3.0|0.0|0|40.0|4.0|SO",
+        "A12|C001|P1|2024-03-10|SB000007|B1|032027|2.0|0.0|0|11.0|5.0|SO",
+        "A12|C002|P2|2024-03-20|SB000007|B2||1.0|0.0|0|41.0|4.0|SO",
+        "A12|C002|P1|2024-03-15|AC000009|B1|032027|0.0|3.0|0|12.5|5.0|SO",
+        "9999|         6||None||||None|None|None|None|None|",
+    };
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), kTransFields), expect);
+    EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "STK_CODE,COMP_CODE,COMP_NAME,PROD_CODE,PROD_NAME,PACK_NAME,PRICE"),
+              (std::vector<std::string>{"A12|G01|Alpha Pharma|P1|PARACETAMOL 500|10X10|0.0",
+                                        "A12|G02|Beta Labs|P2|COUGH SYRUP|100ML|0.0", "9999|||         3|||None"}));
+    EXPECT_EQ(
+        dbfread(file("C0A12034.Dbf"), "STK_CODE,CUST_CODE,CUST_NAME,CUST_ADD,CUST_ADD1,CUST_ADD2,CITY,STATE,ZIP,TEL"),
+        (std::vector<std::string>{
+            "A12|C001|CITY MEDICALS|12 MG ROAD|NEAR BUS STAND|WARD 4|KOCHI|KERALA|682001|0484-222333",
+            "A12|||||||KERALA||", "A12|C002|RURAL STORES||||ALUVA|KERALA|683101|0484-111", "9999|         4||||||||"}));
+    // Each month file has its index beside it.
+    EXPECT_TRUE(core::file_exists(dir.win() + "P0A12034.CDX"));
+    EXPECT_TRUE(core::file_exists(dir.win() + "C0A12034.CDX"));
+}
+
+TEST_F(VrqSales, OptionsOffLeaveFreeDiscountAndAddressEmpty) {
+    first_edition_month();
+    vrq::SalesRequest r = march("/G01/");
+    r.free_qty = r.discount = r.address = false;
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(r, upto, {}));
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,QTY,FREE_UNITS,DISCOUNTS"),
+              (std::vector<std::string>{"C001|P1|19.75|None|None", "C001|P1|2.0|None|None", "C002|P1|0.0|None|None",
+                                        "         4||None|None|None"}));
+    EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_ADD,CITY,TEL"),
+              (std::vector<std::string>{"C001||KOCHI|", "C002||ALUVA|", "         3|||"}));
+}
+
+TEST_F(VrqSales, NoGroupChosenWritesOnlyClosingRows) {
+    first_edition_month();
+    for (const char* groups : {"", "/"}) {
+        int32_t upto = 0;
+        ASSERT_TRUE(vrq::export_sales_kn(march(groups), upto, {})) << groups;
+        for (const char* f : {"S0A12034.Dbf", "C0A12034.Dbf"})
+            EXPECT_EQ(dbfread(file(f), "STK_CODE,CUST_CODE"), std::vector<std::string>{"9999|         1"}) << f;
+        EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "STK_CODE,PROD_CODE"), std::vector<std::string>{"9999|         1"});
+    }
+}
+
+TEST_F(VrqSales, SecondEditionMonthGivesTheRowsOfTheRules) {
+    second_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    EXPECT_TRUE(ui.shown.empty());
+    // By invoice date; the number in five digits (six kept whole).
+    const std::vector<std::string> expect = {
+        "A12|C001|P1|2024-03-01|IA00123|B1|032027|20.0|5.25|10|12.5|5.0|SO",
+        "A12|C001|P1|2024-03-10|IB00007|B1|032027|2.0|0.0|0|11.0|5.0|SO",
+        "A12|C002|P2|2024-03-12|IB123456|B2||5.0|1.0|0|39.0|4.0|SO",
+        "A12|C002|P2|2024-03-20|IB00007|B2||1.0|0.0|0|41.0|4.0|SO",
+        "A12||P2|2024-03-31|IA00125|B2||3.0|0.0|0|40.0|4.0|SO",
+        "9999|         6||None||||None|None|None|None|None|",
+    };
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), kTransFields), expect);
+    EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "COMP_CODE,PROD_CODE"),
+              (std::vector<std::string>{"G01|P1", "G02|P2", "|         3"}));
+    EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,STATE"),
+              (std::vector<std::string>{"C001|CITY MEDICALS|KERALA", "C002|RURAL STORES|KERALA", "||KERALA",
+                                        "         4||"}));
+}
+
+TEST_F(VrqSales, SecondEditionWithoutInvoiceFileWritesClosingRows) {
+    int32_t upto = 0;
+    check("C_STOCK");
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "STK_CODE,CUST_CODE"), std::vector<std::string>{"9999|         1"});
+}
+
+TEST_F(VrqSales, MonthLengths) {
+    struct Case {
+        Value month, year;
+        int days;
+    };
+    const Case cases[] = {{Value(2), Value(2016), 29}, {Value(2), Value(2015), 28},   {Value(2), Value(2100), 28},
+                          {Value(2), Value(2000), 29}, {Value(2), Value("2016"), 29}, {Value(2), Value("1900"), 28},
+                          {Value(4), Value(2015), 30}, {Value(12), Value(2015), 31},  {Value(2), Value(), 30}};
+    for (const Case& c : cases)
+        EXPECT_EQ(vrq::NOOFDAYS(c.month, c.year), c.days) << shown(c.month) << "/" << shown(c.year);
+}
+
+TEST_F(VrqSales, FebruaryOfACenturyEndsOnThe28th) {
+    check("SIHDR");
+    check("SI2HDR");
+    rows("CMHDR",
+         {{{"SISERIES", Value("A")}, {"SINO", Value(1)}, {"SIDATE", date(2100, 2, 28)}, {"SISTOCKIST", Value("C001")}},
+          {{"SISERIES", Value("A")}, {"SINO", Value(2)}, {"SIDATE", date(2100, 3, 1)}, {"SISTOCKIST", Value("C001")}}});
+    rows("STOCK", {{{"STSR", Value("C")},
+                    {"STSERIES", Value("A")},
+                    {"STSEQNO", Value(1)},
+                    {"STDATE", date(2100, 2, 28)},
+                    {"STPDCODE", Value("P1")},
+                    {"STQTYIN", Value(1)}},
+                   {{"STSR", Value("C")},
+                    {"STSERIES", Value("A")},
+                    {"STSEQNO", Value(2)},
+                    {"STDATE", date(2100, 3, 1)},
+                    {"STPDCODE", Value("P1")},
+                    {"STQTYIN", Value(1)}}});
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2100, 2, 1), false, false, false, "/G01/"}, upto, {}))
+        << (ui.shown.empty() ? "" : ui.shown.back().text);
+    EXPECT_EQ(upto, rt::ymd_to_day(2100, 2, 28));
+    EXPECT_EQ(dbfread(file("S1234020.Dbf"), "INV_NUM,TRAN_DATE"),
+              (std::vector<std::string>{"CA000001|2100-02-28", "|None"}));
+    EXPECT_EQ(dbfread(file("S1234020.Dbf"), "STK_CODE,CUST_CODE").back(), "9999|         2");
+}
+
+TEST_F(VrqSales, MissingOrDamagedSourceLeavesNoFiles) {
+    first_edition_month();
+    // The stock ledger is gone: the run says so and leaves no month file.
+    ASSERT_TRUE(core::erase_file(dir.win() + "STOCK.DBF"));
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("STOCK"), std::string::npos) << ui.shown.back().text;
+    for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "S0A12034.CDX"})
+        EXPECT_FALSE(core::file_exists(dir.win() + f)) << f;
+    // A damaged header file (cut in its records) is reported the same way.
+    ui.shown.clear();
+    const std::string cm = file("CMHDR.DBF");
+    ASSERT_EQ(truncate(cm.c_str(), 40), 0);
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_FALSE(ui.shown.empty());
+    EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
+}
+
+TEST_F(VrqSales, CustomerNotInTheMasterGetsItsCodeAndTheState) {
+    // "C00" is not a customer, though C001 begins with it.
+    rows("CMHDR",
+         {{{"SISERIES", Value("A")}, {"SINO", Value(1)}, {"SIDATE", date(2024, 3, 2)}, {"SISTOCKIST", Value("C00")}}});
+    rows("STOCK", {{{"STSR", Value("C")},
+                    {"STSERIES", Value("A")},
+                    {"STSEQNO", Value(1)},
+                    {"STDATE", date(2024, 3, 2)},
+                    {"STPDCODE", Value("P1")},
+                    {"STQTYIN", Value(1)}}});
+    check("SIHDR");
+    check("SI2HDR");
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,CITY,STATE"),
+              (std::vector<std::string>{"C00|||KERALA", "         2|||"}));
+}
+
+TEST_F(VrqSales, LockedSourceLeavesNoFiles) {
+    first_edition_month();
+    // Another user holds the stock ledger exclusively.
+    auto holder = rt::ref_cast<DBFSERVER>(
+        rt::create("STOCK"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+    ASSERT_TRUE(holder->used());
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("STOCK"), std::string::npos) << ui.shown.back().text;
+    EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
+    holder->CLOSE();
+}
+
+TEST_F(VrqSales, UnwritableTargetCannotCreate) {
+    first_edition_month();
+    int32_t upto = 0;
+    // The product file's name is held by something that cannot be replaced:
+    // nothing is extracted and the transaction file made before it goes too.
+    ASSERT_TRUE(std::filesystem::create_directory(file("P0A12034.Dbf")));
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown.front().text, "Can not Create " + dir.win() + "P0A12034.Dbf");
+    EXPECT_FALSE(core::file_exists(dir.win() + "C0A12034.Dbf"));
+    EXPECT_FALSE(core::file_exists(dir.win() + "S0A12034.Dbf"));
+    std::filesystem::remove(file("P0A12034.Dbf"));
+    // A read-only folder (not for root, who writes anyway).
+    if (geteuid() == 0) return;
+    ui.shown.clear();
+    ASSERT_EQ(chmod(dir.str().c_str(), 0555), 0);
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    chmod(dir.str().c_str(), 0755);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.front().text.rfind("Can not Create ", 0), 0u);
+}
+
+// A small file system of its own for the company, which the case fills up
+// leaving `room` bytes (a real full disk: needs the right to mount).
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string path) : path_(std::move(path)) {
+        std::filesystem::create_directories(path_);
+        mounted_ = std::system(("mount -t tmpfs -o size=2m tmpfs '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) [[maybe_unused]]
+            int rc = std::system(("umount '" + path_ + "'").c_str());
+    }
+    bool mounted() const { return mounted_; }
+    void fill_leaving(uintmax_t room) {
+        std::FILE* f = std::fopen((path_ + "/filler").c_str(), "wb");
+        ASSERT_TRUE(f);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        std::filesystem::resize_file(path_ + "/filler",
+                                     std::filesystem::file_size(path_ + "/filler") / 4096 * 4096 - room);
+    }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
+    struct Case {
+        const char* name;
+        uintmax_t room;
+        const char* message;
+    };
+    // No room for the files; room for the files but not for their rows.
+    const Case cases[] = {{"creating", 2048, "Can not Create "},
+                          {"writing", 6 * 4096, "Write error: No space left on device"}};
+    for (const Case& c : cases) {
+        SmallDisk disk(dir.file(std::string("small_") + c.name));
+        if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system";
+        rt::settings().default_dir = os::to_windows(dir.file(std::string("small_") + c.name)) + "\\";
+        masters();
+        first_edition_month();
+        {
+            auto stock = open("STOCK");
+            for (int i = 0; i < 300; ++i)
+                add(*stock, {{"STSR", Value("C")},
+                             {"STSERIES", Value("A")},
+                             {"STSEQNO", Value(1)},
+                             {"STDATE", date(2024, 3, 1)},
+                             {"STPDCODE", Value("P1")},
+                             {"STQTYIN", Value(1)}});
+            stock->CLOSE();
+        }
+        disk.fill_leaving(c.room);
+        ui.shown.clear();
+        errors.clear();
+        int32_t upto = 0;
+        EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {})) << c.name;
+        ASSERT_FALSE(ui.shown.empty()) << c.name;
+        EXPECT_EQ(ui.shown.back().text.rfind(c.message, 0), 0u) << c.name << ": " << ui.shown.back().text;
+        // The run stops at the first failed write instead of asking row by row.
+        EXPECT_LE(ui.shown.size(), 3u) << c.name;
+        for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
+            EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("small_") + c.name + "/" + f)))
+                << c.name << " " << f;
+    }
+}
+
+TEST_F(VrqSales, AnotherMonthLeavesTheFirstAsItWas) {
+    first_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    const auto before = dbfread(file("S0A12034.Dbf"), kTransFields);
+    vrq::SalesRequest april = march();
+    april.month_day = rt::ymd_to_day(2024, 4, 2);
+    ASSERT_TRUE(vrq::export_sales_kn(april, upto, {}));
+    EXPECT_EQ(dbfread(file("S0A12034.Dbf"), kTransFields), before);
+    EXPECT_EQ(dbfread(file("S0A12044.Dbf"), "INV_NUM"), (std::vector<std::string>{"CA000004", ""}));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// What the VRQ extractions share inside this folder: source tables opened
+// by class, the guard that removes a run's files unless it completed, the
+// test for documents that share a number, and the product and customer
+// pass of the sales files.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/error.h"
+#include "transfer/vrqrun.h"
+
+namespace vrq {
+
+// A source table of the class in the order; an rt::Error naming the table
+// when it cannot be opened (missing, damaged or held exclusively).
+rt::Ref<DBFSERVER> source(const char* cls, const char* order);
+// A plain table on a file of the default folder, in the order (none: "").
+rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order);
+// An output file of the class opened by name (an rt::Error when it cannot be).
+rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
+
+// Removes the run's files when the run leaves before complete() was called;
+// reports an error that stopped the run.
+class RunGuard {
+public:
+    RunGuard(bool sales, std::string suffix) : sales_(sales), suffix_(std::move(suffix)) {}
+    ~RunGuard();
+    void complete() { done_ = true; }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+private:
+    bool sales_;
+    std::string suffix_;
+    bool done_ = false;
+};
+// Watches a run for failed writes (a full or failing disk): the table layer
+// reports them to the error handler and goes on, so a run that had one must
+// not be taken for complete. The previous handler still sees each error.
+class WriteWatch {
+public:
+    WriteWatch();
+    bool failed() const { return !first_.empty(); }
+    // Stops the run (an rt::Error) once a write has failed.
+    void check() const;
+    const std::string& first_error() const { return first_; }
+
+private:
+    std::string first_;
+    rt::ErrorHandler previous_;
+    rt::ErrorHandlerScope scope_;
+};
+
+// The error box of a run that stopped on an error.
+void report_stopped(const std::string& what);
+
+// Documents of one kind that share series and number: their lines lie under
+// one key of the line table. When more than one live header has the number,
+// a header takes only the lines dated on its own date, and a number and date
+// met twice is read once, so no line is written twice.
+class SharedNumbers {
+public:
+    // A second server on the header table in its number order (a plain
+    // table on `file` when `cls` is empty). Without that order every
+    // number counts as single.
+    SharedNumbers(const char* cls, const std::string& file, const char* order);
+    // Whether a header of `key` (as the number order writes it) is one of
+    // several; `same` tells whether the current row of the number order is
+    // a header of that number.
+    template <class Same>
+    bool shared(const std::string& key, Same same) {
+        if (!headers_ || !headers_->used() || !headers_->seek(rt::Value(key), false)) return false;
+        int n = 0;
+        for (; !headers_->eof() && same(*headers_) && n < 2; headers_->skip(1)) ++n;
+        return n > 1;
+    }
+    // FALSE when the number and date were read already (then skip the header).
+    bool first_visit(const std::string& key, int32_t date) {
+        return seen_.insert(key + "|" + std::to_string(date)).second;
+    }
+    void close();
+
+private:
+    rt::Ref<DBFSERVER> headers_;
+    std::set<std::string> seen_;
+};
+
+// The product and customer files of a sales month from its transaction
+// file, each ended with its closing row.
+void write_products_customers(const SalesRequest& r, const std::string& suffix, const std::vector<std::string>& groups,
+                              DBFSERVER& product, DBFSERVER& group, const WriteWatch& writes);
+
+// Appends the closing row of a sales file: STK_CODE "9999" and the count
+// (rows + 1) in `count_field`.
+void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
+
+// The expiry as the transaction file writes it: MMYYYY, or six blanks.
+std::string expiry_text(const rt::Value& expiry);
+// Whether the code is one of the group codes (exact comparison).
+bool in_groups(const std::vector<std::string>& groups, const std::string& code);
+
+}  // namespace vrq

@@ -1,0 +1,421 @@
+#include "ui/controls/buttonedit.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/tabledecl.h"
+#include "platform/gui/commondlg.h"
+#include "platform/gui/drawing.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/controls/mixin.h"
+
+namespace ui {
+
+namespace buttonedit {
+
+// The button's text object: text in a font at a point right of the edit's
+// text, in the owner's coordinates.
+rt::Value text_object(gui::CONTROL& c, const char* text, int points, bool bold, int dy) {
+    rt::Value font(rt::create("FONT"_sym, {rt::Value(), rt::Value(points), rt::Value("Arial")}));
+    if (bold) rt::assign(font, "BOLD"_sym, rt::Value(true));
+    gui::Point o = c.origin();
+    gui::Size s = c.size();
+    return rt::Value(
+        rt::create("TEXTOBJECT"_sym, {gui::make_point({o.x + s.width - 16, o.y + dy}), rt::Value(text), font}));
+}
+
+}  // namespace buttonedit
+
+// ---- TBBUTTONSLE ----------------------------------------------------------------------------
+
+rt::Value TBBUTTONSLE::INIT(rt::Args a) {
+    TBSINGLELINEEDIT::INIT(a);
+    set_style(gui::ES_AUTOHSCROLL, true);
+    validation_pending = true;
+    button_style = "PUSHBUTTON"_sym;
+    rt::Value self(this);
+    rt::send(self, "PREINIT"_sym);
+    rt::send(self, "DRAWBUTTON"_sym);
+    rt::send(self, "POSTINIT"_sym);
+    return self;
+}
+
+void TBBUTTONSLE::set_hyperlabel(const rt::Value& hl) {
+    TBSINGLELINEEDIT::set_hyperlabel(hl);
+    rt::Value o = owner();
+    if (is_a(o, "PARAMETERDATAWINDOW"_sym))
+        validation_method = "TbSLEValid"_sym;
+    else
+        validation_method =
+            rt::Symbol("TbSLEValid_" + (name_symbol().is_null() ? std::string() : name_symbol().name()));
+    owner_validates = has_method(o, validation_method);
+}
+
+rt::Value TBBUTTONSLE::CLOSETABLE(rt::Args) {
+    validation_pending = true;
+    return rt::Value(0);
+}
+
+rt::Value TBBUTTONSLE::BUTTONTEXT(rt::Args) { return buttonedit::text_object(*this, "...", 10, true, 5); }
+
+// The button's strip at the right end, in the edit's own coordinates from
+// its top-left corner: {left, top, right, bottom} into an array given.
+rt::Value TBBUTTONSLE::GETBUTTONAREA(rt::Args a) {
+    gui::Size s = client_size();
+    int w = gui::model().backend().frame_metrics().scroll;
+    if (a[0].is_array()) {
+        rt::Array r = a[0].array_value();
+        int edge[] = {s.width - w, 0, s.width, s.height};
+        for (size_t i = 0; i < 4; ++i) {
+            if (r.size() <= i)
+                r.add(rt::Value(edge[i]));
+            else
+                r.at(i + 1) = rt::Value(edge[i]);
+        }
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
+    if (button_style.is_null() || button_style == "SCROLLDOWN"_sym) {
+        trailing_button = 2;
+        trailing_caption.clear();
+    } else {
+        trailing_button = 1;
+        rt::Value t = rt::send(*this, "BUTTONTEXT"_sym);
+        auto* to = as<gui::TEXTOBJECT>(t);
+        trailing_caption = to ? to->text : std::string();
+    }
+    changed(gui::kChangeValue);
+    return rt::Value(0);
+}
+
+rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
+    rt::Ref<TBBUTTONSLE> keep(this);
+    validation_pending = false;
+    rt::send(owner(), "SETFOCUS"_sym);
+    validation_pending = true;
+    if (truthy(a[0])) {
+        validation_pending = false;
+        rt::send(*this, "OPENWINDOW"_sym);
+    }
+    return rt::Value(0);
+}
+
+rt::Value TBBUTTONSLE::SLEVALIDATION(rt::Args) {
+    bool result = true;
+    rt::Value o = owner();
+    if (validation_pending && truthy(send_if(o, "ISVISIBLE"_sym)) && alive() && shown() &&
+        !truthy(get_if(o, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+        validation_pending = false;
+        if (owner_validates) {
+            rt::Value self(this);
+            result = truthy(rt::send(o, validation_method, {rt::access(self, "VALUE"_sym), self, rt::Value(false)}));
+        }
+    }
+    return rt::Value(result);
+}
+
+rt::Value TBBUTTONSLE::OPENWINDOW(rt::Args) { return rt::Value(true); }
+
+rt::Value TBBUTTONSLE::OPENINDIRECT(rt::Args) {
+    post(gui::WM_SETFOCUS, 0, 0);
+    post(gui::WM_KEYDOWN, gui::VK_F4, 0);
+    return rt::Value(true);
+}
+
+void TBBUTTONSLE::after_dialog() {
+    if (alive()) rt::send(*this, "SETFOCUS"_sym);
+    validation_pending = true;
+}
+
+rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
+    if (!e) return TBSINGLELINEEDIT::DISPATCH(e);
+    auto consumed = [this] {
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    };
+    switch (e->msg) {
+        case gui::WM_NCLBUTTONDOWN:
+            if ((e->wparam & 0xFFFF) == gui::HT_EDITBUTTON) {
+                rt::Value o = owner();
+                bool form = is_a(o, "TBFORM"_sym);
+                if (!form || truthy(get_if(o, "LASTCONTROLOK"_sym)) ||
+                    (get_if(o, "LASTINVALIDCONTROL"_sym).is_symbol() &&
+                     get_if(o, "LASTINVALIDCONTROL"_sym).symbol_value() == name_symbol())) {
+                    rt::Ref<TBBUTTONSLE> keep(this);
+                    send(kOpenMessage, 1, 0);
+                    return consumed();
+                }
+                rt::send(o, "SETFOCUS"_sym);
+            }
+            break;
+        case gui::WM_GETDLGCODE:
+            if (e->wparam == static_cast<uintptr_t>(gui::VK_RETURN)) {
+                // Enter moves on without a check: the posted message gives
+                // the focus to the owner and makes the check pending again.
+                validation_pending = false;
+                post(kOpenMessage, 0, 0);
+            }
+            if (e->wparam == static_cast<uintptr_t>(gui::VK_TAB)) validation_pending = true;
+            break;
+        case gui::WM_KEYDOWN:
+            if (e->wparam == static_cast<uintptr_t>(gui::VK_F4)) {
+                rt::Ref<TBBUTTONSLE> keep(this);
+                send(kOpenMessage, 1, 0);
+                return consumed();
+            }
+            break;
+        case gui::WM_KEYUP:
+            if (e->wparam == static_cast<uintptr_t>(gui::VK_ESCAPE)) validation_pending = false;
+            if (e->wparam == static_cast<uintptr_t>(gui::VK_DELETE)) validation_pending = true;
+            break;
+        case kOpenMessage: {
+            rt::Ref<TBBUTTONSLE> keep(this);
+            rt::send(*this, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            return consumed();
+        }
+        default:
+            break;
+    }
+    return TBSINGLELINEEDIT::DISPATCH(e);
+}
+
+// ---- the dialog edits -------------------------------------------------------------------------
+
+namespace buttonedit {
+
+std::string default_folder() { return rt::settings().default_dir; }
+
+}  // namespace buttonedit
+
+rt::Value TBFOLDERDIALOGSLE::OPENWINDOW(rt::Args) {
+    rt::Ref<TBFOLDERDIALOGSLE> keep(this);
+    before_dialog();
+    std::string start = text_value();
+    if (start.empty()) start = buttonedit::default_folder();
+    if (start.empty()) start = std::string(1, os::current_drive()) + ":\\";
+    rt::Value dlg(
+        rt::create("STANDARDFOLDERDIALOG"_sym, {owner(), rt::Value("Select Folder"), rt::Value(start), rt::Value(1)}));
+    rt::send(dlg, "SHOW"_sym);
+    std::string folder = rt::string_or_empty(rt::access(dlg, "FOLDERNAME"_sym));
+    if (!folder.empty()) rt::assign(rt::Value(this), "TEXTVALUE"_sym, rt::Value(folder));
+    after_dialog();
+    return rt::Value(this);
+}
+
+rt::Value TBFILEOPENDIALOGSLE::run_file_dialog(rt::Symbol dialog_class) {
+    rt::Ref<TBFILEOPENDIALOGSLE> keep(this);
+    before_dialog();
+    rt::Value dlg(rt::create(dialog_class, {owner(), rt::Value(text_value())}));
+    rt::assign(dlg, "INITIALDIRECTORY"_sym, rt::Value(buttonedit::default_folder()));
+    if (!DIALOGCAPTION.empty()) rt::assign(dlg, "CAPTION"_sym, rt::Value(DIALOGCAPTION));
+    if (!FILTER.is_nil()) {
+        rt::send(dlg, "SETFILTER"_sym, {FILTER, FILTERDESC});
+    } else {
+        rt::send(dlg, "SETFILTER"_sym,
+                 {rt::Value(rt::Array{rt::Value("*.PRN"), rt::Value("*.TXT"), rt::Value("*.*")}),
+                  rt::Value(rt::Array{rt::Value("OutPut Files"), rt::Value("Text Files"), rt::Value("All Files")})});
+    }
+    rt::send(dlg, "SHOW"_sym);
+    std::string file = rt::string_or_empty(rt::access(dlg, "FILENAME"_sym));
+    if (!file.empty()) rt::assign(rt::Value(this), "TEXTVALUE"_sym, rt::Value(file));
+    after_dialog();
+    return rt::Value(true);
+}
+
+rt::Value TBFILEOPENDIALOGSLE::OPENWINDOW(rt::Args) { return run_file_dialog("OPENDIALOG"_sym); }
+
+rt::Value TBFILESAVEDIALOGSLE::OPENWINDOW(rt::Args) { return run_file_dialog("SAVEASDIALOG"_sym); }
+
+rt::Value TBFONTDIALOGSLE::INIT(rt::Args a) {
+    TBBUTTONSLE::INIT(a);
+    set_style(gui::ES_READONLY, true);
+    return rt::Value(this);
+}
+
+rt::Value TBFONTDIALOGSLE::OPENWINDOW(rt::Args) {
+    rt::Ref<TBFONTDIALOGSLE> keep(this);
+    before_dialog();
+    rt::Value dlg(rt::create("STANDARDFONTDIALOG"_sym, {owner()}));
+    if (!rt::string_or_empty(FONTFACE).empty())
+        rt::assign(dlg, "FONT"_sym, rt::Value(rt::create("FONT"_sym, {FONTFAMILY, rt::Value(FONTSIZE), FONTFACE})));
+    bool ok = truthy(rt::send(dlg, "SHOW"_sym));
+    rt::Value font = rt::access(dlg, "FONT"_sym);
+    if (ok && font.is_object() && int_of(rt::access(font, "SIZE"_sym)) != 0) {
+        FONTSIZE = int_of(rt::access(dlg, "FONTSIZE"_sym));
+        FONTFAMILY = rt::access(dlg, "FONTFAMILY"_sym);
+        FONTFACE = rt::access(dlg, "FONTFACE"_sym);
+        char size[16];
+        std::snprintf(size, sizeof size, "%3d", FONTSIZE);
+        rt::assign(rt::Value(this), "VALUE"_sym,
+                   rt::Value(rt::alltrim(rt::string_or_empty(FONTFACE)) + "," + rt::alltrim(size)));
+    }
+    send_if(dlg, "DESTROY"_sym);
+    after_dialog();
+    return rt::Value(true);
+}
+
+rt::Value TBMULTISELECTIONSLE::OPENWINDOW(rt::Args) {
+    rt::Ref<TBMULTISELECTIONSLE> keep(this);
+    before_dialog();
+    rt::Symbol m("TbSelect" + (name_symbol().is_null() ? std::string() : name_symbol().name()));
+    rt::send(owner(), m);
+    after_dialog();
+    return rt::Value(true);
+}
+
+// ---- the amount edit ---------------------------------------------------------------------------
+
+rt::Value TBACAMOUNTSLE::INIT(rt::Args a) {
+    debit = false;
+    TBBUTTONSLE::INIT(a);
+    rt::Value self(this);
+    rt::assign(self, "FIELDSPEC"_sym, core::make_field_spec("NUMERIC12_2"));
+    rt::assign(self, "VALUE"_sym, rt::Value(0));
+    return self;
+}
+
+rt::Value TBACAMOUNTSLE::BUTTONTEXT(rt::Args) {
+    return buttonedit::text_object(*this, debit ? "Dr." : "Cr.", 8, false, 2);
+}
+
+rt::Value TBACAMOUNTSLE::OPENWINDOW(rt::Args) {
+    debit = !debit;
+    rt::send(*this, "DRAWBUTTON"_sym);
+    return rt::Value(true);
+}
+
+// ---- registration ------------------------------------------------------------------------------
+
+namespace buttonedit {
+
+template <class T>
+rt::ClassDef<T>& with_open(rt::ClassDef<T>& d) {
+    d.creatable().method("OPENWINDOW", &T::OPENWINDOW);
+    return d;
+}
+
+}  // namespace buttonedit
+
+const rt::Class& TBBUTTONSLE::static_class() {
+    using B = TBBUTTONSLE;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<B> d("TBBUTTONSLE", TBSINGLELINEEDIT::static_class());
+        d.creatable()
+            .method("INIT", &B::INIT)
+            .method("CLOSETABLE", &B::CLOSETABLE)
+            .method("BUTTONTEXT", &B::BUTTONTEXT)
+            .method("GETBUTTONAREA", &B::GETBUTTONAREA)
+            .method("OPENTABLE", &B::OPENTABLE)
+            .method("SLEVALIDATION", &B::SLEVALIDATION)
+            .method("OPENWINDOW", &B::OPENWINDOW)
+            .method("OPENINDIRECT", &B::OPENINDIRECT)
+            .method("DRAWBUTTON", &B::DRAWBUTTON)
+            .method("PREINIT", Method<B>([](B&, rt::Args) { return rt::Value(true); }))
+            .method("POSTINIT", Method<B>([](B&, rt::Args) { return rt::Value(); }))
+            .access("MODIFIED", Getter<B>([](B&) { return rt::Value(true); }))
+            .access("VALUECHANGED", Getter<B>([](B&) { return rt::Value(true); }))
+            .access("DIALOGCAPTION", Getter<B>([](B& b) { return rt::Value(b.DIALOGCAPTION); }))
+            .assign("DIALOGCAPTION", Setter<B>([](B& b, const rt::Value& v) {
+                        b.DIALOGCAPTION = rt::string_or_empty(v);
+                        return v;
+                    }));
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& TBFOLDERDIALOGSLE::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<TBFOLDERDIALOGSLE> d("TBFOLDERDIALOGSLE", TBBUTTONSLE::static_class());
+        return buttonedit::with_open(d).build();
+    }();
+    return c;
+}
+
+const rt::Class& TBFILEOPENDIALOGSLE::static_class() {
+    using F = TBFILEOPENDIALOGSLE;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<F> d("TBFILEOPENDIALOGSLE", TBBUTTONSLE::static_class());
+        buttonedit::with_open(d).ivar("FILTER", &F::FILTER).ivar("FILTERDESC", &F::FILTERDESC);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& TBFILESAVEDIALOGSLE::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<TBFILESAVEDIALOGSLE> d("TBFILESAVEDIALOGSLE", TBFILEOPENDIALOGSLE::static_class());
+        return buttonedit::with_open(d).build();
+    }();
+    return c;
+}
+
+const rt::Class& TBFONTDIALOGSLE::static_class() {
+    using F = TBFONTDIALOGSLE;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<F> d("TBFONTDIALOGSLE", TBBUTTONSLE::static_class());
+        buttonedit::with_open(d)
+            .method("INIT", &F::INIT)
+            .ivar("FONTFAMILY", &F::FONTFAMILY)
+            .ivar("FONTFACE", &F::FONTFACE)
+            .ivar("FONTSIZE", &F::FONTSIZE);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& TBACAMOUNTSLE::static_class() {
+    using A = TBACAMOUNTSLE;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<A> d("TBACAMOUNTSLE", TBBUTTONSLE::static_class());
+        buttonedit::with_open(d)
+            .method("INIT", &A::INIT)
+            .method("BUTTONTEXT", &A::BUTTONTEXT)
+            .access("CAPTIONDR", Getter<A>([](A&) { return rt::Value("Dr."); }))
+            .access("CAPTIONCR", Getter<A>([](A&) { return rt::Value("Cr."); }))
+            // A signed amount: its side on the button, its magnitude in the text.
+            .assign("VALUE", Setter<A>([](A& e, const rt::Value& v) {
+                        e.debit = v.is_number() && v.number_value() < 0;
+                        rt::send(e, "DRAWBUTTON"_sym);
+                        rt::Value magnitude =
+                            v.is_number() ? rt::Value::number(std::fabs(v.number_value()), v.decimals()) : v;
+                        return assign_value_tracked(e, magnitude);
+                    }))
+            .access("VALUE", Getter<A>([](A& e) {
+                        rt::Value v = e.value();
+                        if (e.debit && v.is_number()) return rt::Value::number(-v.number_value(), v.decimals());
+                        return v;
+                    }));
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& TBMULTISELECTIONSLE::static_class() {
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<TBMULTISELECTIONSLE> d("TBMULTISELECTIONSLE", TBBUTTONSLE::static_class());
+        return buttonedit::with_open(d).build();
+    }();
+    return c;
+}
+
+void register_button_edit_classes() {
+    TBBUTTONSLE::static_class();
+    TBFOLDERDIALOGSLE::static_class();
+    TBFILEOPENDIALOGSLE::static_class();
+    TBFILESAVEDIALOGSLE::static_class();
+    TBFONTDIALOGSLE::static_class();
+    TBACAMOUNTSLE::static_class();
+    TBMULTISELECTIONSLE::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,113 @@
+// Edits with a button at their right end that opens what supplies their
+// value: a folder, a file, a font, the side of an amount, or whatever the
+// owner's selection method picks.
+//
+// TBBUTTONSLE: a click on the button or F4 opens the window (OPENWINDOW,
+// each kind's own; sent by name, so a class of the program may replace it);
+// Enter only moves the focus on. While the window is open the edit is not
+// validated; when the focus leaves the edit otherwise, SLEVALIDATION asks
+// the owner's "TbSLEValid_" + name (a parameter data window's "TbSLEValid")
+// with (value, edit, FALSE), once: after a refusal only Tab or a released
+// Delete asks again, and a released Esc skips the next check. On an entry
+// form whose last checked control failed (and is not this edit) the button
+// does nothing but return the focus to the form.
+//   BUTTONTEXT   the text object drawn on a push-button face ("..." in bold
+//                10-point Arial); DRAWBUTTON draws the button anew.
+//   OPENINDIRECT takes the focus, then opens as F4 does.
+//   DIALOGCAPTION (file dialogs), FILTER / FILTERDESC (file patterns and
+//   their descriptions), FONTFAMILY / FONTFACE / FONTSIZE (the font edit).
+// TBACAMOUNTSLE holds the magnitude of a signed amount and shows its side
+// on the button ("Dr." debit, negative; "Cr." credit); the button flips it.
+// TBMULTISELECTIONSLE calls the owner's "TbSelect" + name.
+#pragma once
+
+#include <string>
+
+#include "ui/controls/controls.h"
+
+namespace ui {
+
+class TBBUTTONSLE : public TBSINGLELINEEDIT {
+    RT_CLASS(TBBUTTONSLE)
+public:
+    // The message the edit sends or posts itself to open its window
+    // (wParam 1) or only to move the focus on (wParam 0).
+    static constexpr uint32_t kOpenMessage = 0x1301;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value DISPATCH(gui::EVENT* e) override;
+    void set_hyperlabel(const rt::Value& hl) override;
+
+    rt::Value CLOSETABLE(rt::Args a);
+    rt::Value BUTTONTEXT(rt::Args a);
+    rt::Value GETBUTTONAREA(rt::Args a);
+    rt::Value OPENTABLE(rt::Args a);
+    rt::Value SLEVALIDATION(rt::Args a);
+    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value OPENINDIRECT(rt::Args a);
+    rt::Value DRAWBUTTON(rt::Args a);
+
+    std::string DIALOGCAPTION;
+    // PUSHBUTTON: a push face with BUTTONTEXT's caption; SCROLLDOWN (or
+    // none): a down arrow.
+    rt::Symbol button_style = "PUSHBUTTON"_sym;
+    bool validation_pending = true;
+    rt::Symbol validation_method;
+    bool owner_validates = false;
+
+protected:
+    // A dialog edit's frame around its dialog: no validation while it is
+    // open, the focus back on the edit afterwards.
+    void before_dialog() { validation_pending = false; }
+    void after_dialog();
+};
+
+class TBFOLDERDIALOGSLE : public TBBUTTONSLE {
+    RT_CLASS(TBFOLDERDIALOGSLE)
+public:
+    rt::Value OPENWINDOW(rt::Args a);
+};
+
+class TBFILEOPENDIALOGSLE : public TBBUTTONSLE {
+    RT_CLASS(TBFILEOPENDIALOGSLE)
+public:
+    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value FILTER, FILTERDESC;
+
+protected:
+    rt::Value run_file_dialog(rt::Symbol dialog_class);
+};
+
+class TBFILESAVEDIALOGSLE : public TBFILEOPENDIALOGSLE {
+    RT_CLASS(TBFILESAVEDIALOGSLE)
+public:
+    rt::Value OPENWINDOW(rt::Args a);
+};
+
+class TBFONTDIALOGSLE : public TBBUTTONSLE {
+    RT_CLASS(TBFONTDIALOGSLE)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value FONTFAMILY, FONTFACE;
+    int32_t FONTSIZE = 0;
+};
+
+class TBACAMOUNTSLE : public TBBUTTONSLE {
+    RT_CLASS(TBACAMOUNTSLE)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value OPENWINDOW(rt::Args a);
+    rt::Value BUTTONTEXT(rt::Args a);
+    bool debit = false;
+};
+
+class TBMULTISELECTIONSLE : public TBBUTTONSLE {
+    RT_CLASS(TBMULTISELECTIONSLE)
+public:
+    rt::Value OPENWINDOW(rt::Args a);
+};
+
+void register_button_edit_classes();
+
+}  // namespace ui

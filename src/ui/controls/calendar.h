@@ -1,0 +1,89 @@
+// A month calendar drawn by the program, the small window that holds one,
+// and the date edit that drops it under itself.
+//
+// CALENDARCONTROL shows one month as six weeks (Sunday first) under a title
+// bar with the month and year between two arrows; days of the neighbouring
+// months are grey, Sunday and Saturday headings red, the current date
+// highlighted. Arrows move a day or a week, Page Up / Page Down a month (a
+// day the month lacks becomes its last day); a click on a day makes it
+// current, a click on an arrow of the title steps a month; Enter or a
+// double click on a day tells the owner SELECT(by Enter). The control
+// takes every key, Esc and Tab included.
+//
+// CALENDARWINDOW: the modal window of one calendar (CURRENTDATE, and
+// SELECTBYENTER after SELECT closed it).
+//
+// TBMONTHCALENDARSLE: a button edit (buttonedit.h) with a down arrow that
+// opens the calendar on its date right under itself (above when there is
+// no room below, its right edge on the edit's when there is none to the
+// right) and takes the date back whichever way the window closed; Enter
+// in the calendar moves the focus on as well.
+#pragma once
+
+#include "platform/gui/control.h"
+#include "platform/gui/dialog.h"
+#include "ui/controls/buttonedit.h"
+
+namespace ui {
+
+class CALENDARCONTROL : public gui::CUSTOMCONTROL {
+    RT_CLASS(CALENDARCONTROL)
+public:
+    static constexpr int kHeader = 25;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value EXPOSE(gui::EVENT* e) override;
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    rt::Value MOUSEBUTTONDOWN(gui::EVENT* e) override;
+    rt::Value MOUSEBUTTONDOUBLECLICK(gui::EVENT* e) override;
+    rt::Value DISPATCH(gui::EVENT* e) override;
+
+    // The date shown as current; an empty date is today.
+    void set_current(int32_t day);
+    int32_t current() const { return current_; }
+    void move_days(int n);
+    void move_months(int n);
+    // Day of the week (1 Sunday) of the first day of a date's month.
+    static int first_dow(int32_t day);
+
+    // The texts of the 49 cells, row by row (row 0 the weekday names), and
+    // the grid's geometry in pixels from the top left.
+    struct Cell {
+        std::string text;
+        bool grey = false;  // a day of another month
+        bool red = false;   // a Sunday or Saturday heading
+    };
+    std::vector<Cell> cells() const;
+    std::string title() const;
+    int cell_width() const { return grid_w_ / 7; }
+    int row_height() const { return grid_h_ / 7; }
+    int grid_right() const { return grid_w_; }
+    int first_shown() const { return first_shown_; }
+    int last_shown() const { return last_shown_; }
+
+private:
+    void repaint();
+    int32_t current_ = 0;
+    int32_t first_shown_ = 0, last_shown_ = 0;
+    int width_ = 0, height_ = 0, grid_w_ = 0, grid_h_ = 0;
+};
+
+class CALENDARWINDOW : public gui::DIALOGWINDOW {
+    RT_CLASS(CALENDARWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SELECT(rt::Args a);
+    CALENDARCONTROL* calendar();
+    bool SELECTBYENTER = false;
+};
+
+class TBMONTHCALENDARSLE : public TBBUTTONSLE {
+    RT_CLASS(TBMONTHCALENDARSLE)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value OPENWINDOW(rt::Args a);
+};
+
+void register_calendar_classes();
+
+}  // namespace ui

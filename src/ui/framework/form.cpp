@@ -1,0 +1,374 @@
+// The entry form: its members, creation, the opening in one of the four
+// modes, showing and the read-only view.
+#include "ui/framework/form.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/serverhelp.h"
+#include "core/ui.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace formbase {
+
+rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
+
+// SETCONTROLSIZE(window, [unused], [by screen]): with the screen-resolution
+// setting on, the controls of the window's data and non-data lists take the
+// program's face, 10 points (or, by screen, a size scaled to the screen's
+// width). TRUE.
+rt::Value set_control_size(rt::Args a) {
+    rt::Value w = a[0];
+    if (!truthy(global("LSETRESOLUTION"_sym)) || !w.is_object()) return rt::Value(true);
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 10;
+    if (truthy(a[2])) {
+        double width = global("SCREENWIDTH"_sym).is_number() ? global("SCREENWIDTH"_sym).number_value() : 800;
+        f.point_size = std::max(8, static_cast<int>(8 * width / 800 + 0.5));
+    }
+    rt::Value font = gui::make_font(f);
+    for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {
+        rt::Value controls = get_if(w, list);
+        if (!controls.is_array()) continue;
+        for (const rt::Value& c : controls.array_value())
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::assign(c, "FONT"_sym, font);
+    }
+    return rt::Value(true);
+}
+
+}  // namespace formbase
+
+using namespace formbase;
+
+rt::Value TBFORM::server_value() { return prop(self(), "SERVER"_sym); }
+
+bool TBFORM::stop_edit_change() {
+    bool was = LEDITCHANGEOFF;
+    LEDITCHANGEOFF = true;
+    return was;
+}
+
+void TBFORM::restore_edit_change(bool was_off) { LEDITCHANGEOFF = was_off; }
+
+bool TBFORM::exempt() {
+    return LSUPERUSER && rt::string_or_empty(global("CUSERCODE"_sym)).find_first_not_of(' ') == std::string::npos;
+}
+
+// ---- creation --------------------------------------------------------------------------
+
+rt::Value TBFORM::PREINIT(rt::Args a) {
+    LEDITABLE = true;
+    LSUPERUSER = truthy(prop(GOGLOBALCONST, "SUPERUSER"_sym));
+    LLOCKOVERRIDE = truthy(global("ALLOWALL"_sym)) && LSUPERUSER;
+    DLOCKDATE = global("LOCKDATE"_sym);
+    DSTARTFY = global("STARTFY"_sym);
+    DENDFY = global("ENDFY"_sym);
+    CREATELOGENTRY = false;
+    UPDATEISMASTER({a[3]});
+    return TBDATAWINDOW::PREINIT(a);
+}
+
+std::string TBFORM::window_key() {
+    if (!GOGLOBALTABLE.is_object() || !truthy(get_if(GOGLOBALTABLE, "USED"_sym, rt::Value(true))) || ISMASTER)
+        return {};
+    rt::Value s = server_value();
+    if (!s.is_object()) return {};
+    std::string file = rt::string_or_name(get_if(s, "CNAME"_sym));
+    if (file.find_first_not_of(' ') == std::string::npos) return {};
+    std::string prefix = rt::string_or_empty(get_if(GOKNCONST, "PCOMP"_sym));
+    prefix = rt::alltrim(prefix);
+    if (prefix == "1") prefix.clear();
+    size_t dot = file.find('.');
+    std::string key = prefix + (dot == std::string::npos ? file : file.substr(0, dot)) + "-WINDOW";
+    return rt::padr(key, 40);
+}
+
+rt::Value TBFORM::POSTINIT(rt::Args a) {
+    TBDATAWINDOW::POSTINIT(a);
+    arrow_navigation = false;
+    OOKMENU = rt::Value(rt::create("TBOK"_sym));
+    ODELMENU = rt::Value(rt::create("TBDEL"_sym));
+    UPDATEISMASTER({a[3]});
+    if (a[2].is_object()) send_if(a[2], "UNREGISTERCLIENT"_sym, {self(), rt::Value(false)});
+    if (CHANGETBHEIGHTTOZERO()) {
+        rt::send(self(), "ENABLESYSTEMMENU"_sym, {rt::Value(false)});
+        rt::send(self(), "ENABLEBORDER"_sym, {rt::Value(0)});
+        rt::send(self(), "ENABLEMINBOX"_sym, {rt::Value(false)});
+        rt::send(self(), "ENABLEMAXBOX"_sym, {rt::Value(false)});
+        if (gui::Element* f = form_frame())
+            for (uint32_t s : {0x200u, 0x1u, 0x20000u, 0x100u}) f->set_exstyle(s, false);
+        TBTBHEIGHT = 0;
+        gui::Size s = size();
+        int caption_h = gui::model().backend().frame_metrics().caption;
+        set_size({s.width, std::max(0, s.height - caption_h - 4)});
+        rt::Value colour = global("DTLWINBKGND"_sym);
+        if (colour.is_object()) rt::assign(self(), "BACKGROUND"_sym, rt::Value(rt::create("BRUSH"_sym, {colour})));
+    } else {
+        gui::Size s = size();
+        set_size({s.width, s.height + 25});
+    }
+    std::string key = window_key();
+    if (!key.empty())
+        MACHINEID = rt::string_or_empty(rt::send(GOGLOBALTABLE, "GENMACHINEID"_sym, {rt::Value(key)}));
+    else
+        MACHINEID = rt::string_or_empty(global("MACHINEID"_sym));
+    return rt::Value(true);
+}
+
+// ---- the opening ------------------------------------------------------------------------
+
+rt::Value TBFORM::TBDISPLAY(rt::Args a) {
+    rt::Ref<TBFORM> keep(this);
+    try {
+        display(a);
+    } catch (rt::Error& e) {
+        // A hook failed while the record was being shown: said so, and the
+        // form is left as Cancel leaves it (nothing was written).
+        CHANGEPOINTER({rt::Value(false), owner()});
+        if (!alive()) throw;
+        core::ui().error_box(self(), e.text());
+        LEDITCHANGEOFF = true;
+        if (alive()) hook("TBCANCEL"_sym);
+    }
+    return rt::Value();
+}
+
+void TBFORM::display(rt::Args a) {
+    rt::Value s = server_value();
+    CHANGEPOINTER({rt::Value(true), owner()});
+    LAPPENDMODE = truthy(a[0]);
+    APPENDDETAIL = true;
+    LDELETEMODE = truthy(a[1]);
+    LVIEWMODE = truthy(a[3]);
+    CONTINUE = LAPPENDMODE && (ISMASTER || !get_if(TBMASTERBROWSER, "FOREIGNSLE"_sym).is_object());
+    NCURRENTREC = int_of(a[2]);
+    LEDITABLE = !LDELETEMODE && !LVIEWMODE;
+    set_last_control_ok(false);
+    LEDITCHANGEOFF = true;
+    if (LAPPENDMODE) {
+        rt::Value grid = ISMASTER ? OWNERBROWSER() : rt::Value();
+        send_if(grid, "SUSPENDNOTIFICATION"_sym);
+        rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
+        send_if(grid, "RESETNOTIFICATION"_sym);
+        APPENDRECORD = true;
+        hook("TBINIT"_sym);
+    } else {
+        rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        APPENDRECORD = false;
+        hook("TBREAD"_sym);
+    }
+    if (ISDETAIL)
+        send_if(TBDETAILBROWSER, "SETINFO"_sym, {rt::Value(3), rt::Value("No Detail. Click <Add> for New Entry")});
+    hook("ADDTOOLBAR"_sym);
+    hook("SETSCOPE"_sym, {rt::Value(true)});
+    gui::BBROWSER* dgrid = as<gui::BBROWSER>(TBDETAILBROWSER);
+    if (LDELETEMODE) {
+        rt::assign(self(), "CONTEXTMENU"_sym, ODELMENU);
+        if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
+    } else if (LVIEWMODE) {
+        rt::assign(self(), "CONTEXTMENU"_sym, rt::Value());
+        if (ISDETAIL && dgrid) dgrid->context_menu = rt::Value();
+    } else {
+        rt::assign(self(), "CONTEXTMENU"_sym, OOKMENU);
+        if (ISDETAIL) {
+            hook("ENABLECANCELBUTTON"_sym);
+            if (dgrid) dgrid->context_menu = rt::Value(rt::create("TBDETAIL"_sym));
+        }
+    }
+    if (ISDETAIL) {
+        rt::Value ds = get_if(TBDETAILBROWSER, "SERVER"_sym);
+        set_detail_count(LAPPENDMODE ? 0 : int_of(send_if(ds, "COUNT"_sym)));
+        send_if(ds, "GOBOTTOM"_sym);
+        send_if(TBDETAILBROWSER, "REFRESH"_sym);
+    }
+    hook("TBFORMAT"_sym);
+    hook("FIRSTDATEINIT"_sym);
+    set_last_control_ok(true);
+    if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
+    MAKEREADONLY({rt::Value(true)});
+    if (LSETRESOLUTION && rt::is_function("SETCONTROLSIZE"_sym)) rt::call_function("SETCONTROLSIZE"_sym, {self()});
+    if (!truthy(hook("TBFORMLOAD"_sym))) {
+        rt::send(self(), "SHOW"_sym);
+        hook("TBCANCEL"_sym);
+        return;
+    }
+    if (!LAPPENDMODE && !LDELETEMODE && !LVIEWMODE) hook("UPDATELOG"_sym, {rt::Value(std::string(10, ' '))});
+    if (LAPPENDMODE) hook("SETSCOPE"_sym, {rt::Value(true)});
+    hook("TBSETFOCUS"_sym);
+    rt::send(self(), "SHOW"_sym);
+    hook("CHECKGLOBALNOCTRL"_sym);
+    rt::Value last = get_if(self(), "LASTFOCUS"_sym);
+    if (is_a(last, "TBTABLESLE"_sym) || is_a(last, "TBTABLEBARRAYSLE"_sym))
+        rt::assign(last, "PERFORMVALIDATION"_sym, rt::Value(true));
+    if (!LVIEWMODE) {
+        bool bound = !exempt() && !DLOCKDATE.is_empty();
+        auto refuse = [&](const char* text) {
+            LEDITCHANGEOFF = true;
+            core::ui().info_box(self(), box_caption(), text);
+            hook("TBCANCEL"_sym);
+        };
+        if (LDELETEMODE && bound && !truthy(hook("FIRSTDATEDELCHECK"_sym))) {
+            refuse("Security Check Failed,Can't Delete");
+            return;
+        }
+        if (!OFIRSTDATECONTROL.is_object() && bound) {
+            LEDITABLE = LLOCKOVERRIDE;
+            if (!LEDITABLE) {
+                refuse("Security Check Failed,Can't Edit");
+                return;
+            }
+        }
+    }
+    if (LDELETEMODE)
+        TBTOOLBARSETFOCUS({rt::Value("TBDEL"_sym)});
+    else if (LVIEWMODE)
+        TBTOOLBARSETFOCUS({rt::Value("TBCANCEL"_sym)});
+    CHANGEPOINTER({rt::Value(false), owner()});
+    rt::Value column = get_if(TBMASTERBROWSER, "ODTLSEARCHCOLUMN"_sym);
+    if (!ISMASTER && ISDETAIL && !LAPPENDMODE && column.is_object()) {
+        LEDITCHANGEOFF = true;
+        rt::send(TBDETAILBROWSER, "SEEKCOLVALUE"_sym, {column});
+        rt::send(TBDETAILBROWSER, "SETFOCUS"_sym);
+        if (!LDELETEMODE && !LVIEWMODE) LEDITCHANGEOFF = false;
+    }
+    return;
+}
+
+rt::Value TBFORM::SHOW(rt::Args a) {
+    if (!alive()) return rt::Value(true);
+    rt::Ref<TBFORM> keep(this);
+    gui::DATAWINDOW::ENABLE({});
+    if (!ASDIALOG) TBDATAWINDOW::SHOW(a);
+    bool placed = ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym));
+    if (placed) {
+        rt::Value p = TBWINDOWPOS({});
+        if (p.is_object()) rt::assign(self(), "ORIGIN"_sym, p);
+    } else {
+        SHOWINCENTER({});
+    }
+    if (ASDIALOG) TBDATAWINDOW::SHOW(a);
+    return rt::Value(true);
+}
+
+rt::Value TBFORM::ACTIVATE(gui::EVENT* e) {
+    gui::Element* d = as<gui::Element>(TBDETAILWINDOW);
+    if (ISDETAIL && d && d->alive() && d->visible()) {
+        rt::send(TBDETAILWINDOW, "TOTOP"_sym);
+        return rt::Value();
+    }
+    if (ISMASTER) send_if(TBMASTERWINDOW, "SETTABORDERAFTER"_sym, {self()});
+    return TBDATAWINDOW::ACTIVATE(e);
+}
+
+rt::Value TBFORM::SETFOCUS(rt::Args a) {
+    if (!alive()) return rt::Value();
+    gui::Model& m = gui::model();
+    m.activate(this);
+    rt::Ref<gui::Element> before(m.focus());
+    if (m.focus() != this && enabled()) {
+        m.set_focus(this);
+        // Activated again, the window goes back to that control, not to
+        // itself.
+        bool inside = false;
+        for (gui::Element* e = before.get(); e && !inside; e = e->parent()) inside = e == this;
+        if (inside && before->alive() && m.focus() == this) set_last_focus(before.get());
+    } else if (m.focus() != this) {
+        TBDATAWINDOW::SETFOCUS(a);
+    }
+    return rt::Value();
+}
+
+void TBFORM::regain_focus() {
+    if (!alive() || !shown() || gui::model().focus() != this) return;
+    if (gui::FormSurface* s = surface()) rt::send(rt::Value(s), "SETFOCUS"_sym);
+}
+
+void TBFORM::set_menu(const rt::Value&) { TBDATAWINDOW::set_menu(get_if(GOMAINWINDOW, "MENU"_sym)); }
+
+rt::Value TBFORM::MAKEREADONLY(rt::Args a) {
+    if (!LVIEWMODE) return rt::Value(true);
+    if (truthy(a[0]) && AVIEWLOCKCONTROLS.empty()) {
+        for (const rt::Value& c : all_controls())
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && e->enabled()) {
+                AVIEWLOCKCONTROLS.add(c);
+                rt::send(c, "DISABLE"_sym);
+            }
+    } else {
+        for (const rt::Value& c : AVIEWLOCKCONTROLS)
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, "ENABLE"_sym);
+        AVIEWLOCKCONTROLS = rt::Array();
+    }
+    return rt::Value(true);
+}
+
+bool TBFORM::ISSECONDFORM() {
+    gui::WINDOW* o = owner_window();
+    if (!o || ISMASTER) return false;
+    for (gui::WINDOW* w : o->owned_windows())
+        if (w != this && w->alive() && rt::is_instance_of(*w, class_name())) return true;
+    return false;
+}
+
+rt::Value TBFORM::OWNERBROWSER() {
+    if (ISMASTER) return get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym);
+    return TBMASTERBROWSER;
+}
+
+rt::Value TBFORM::OWNERBROWSERREFRESH(rt::Args) {
+    if (!ISMASTER) return rt::Value(true);
+    rt::Value s = server_value();
+    rt::Value n = prop(s, "RECNO"_sym);
+    send_if(OWNERBROWSER(), "REFRESH"_sym);
+    send_if(s, "REFRESH"_sym);
+    if (!LDELETEMODE) rt::send(s, "GOTO"_sym, {n});
+    return rt::Value(true);
+}
+
+// ---- the base hooks ------------------------------------------------------------------------
+
+rt::Value TBFORM::TBINIT(rt::Args) { return rt::Value(); }
+rt::Value TBFORM::TBREAD(rt::Args) { return rt::Value(); }
+rt::Value TBFORM::TBFORMAT(rt::Args) { return rt::Value(); }
+rt::Value TBFORM::SETSCOPE(rt::Args) { return rt::Value(true); }
+rt::Value TBFORM::TBFORMLOAD(rt::Args) { return rt::Value(true); }
+rt::Value TBFORM::TBSETFOCUS(rt::Args) {
+    regain_focus();
+    return rt::Value(true);
+}
+rt::Value TBFORM::TBVALIDATERECORD(rt::Args) { return rt::Value(""); }
+rt::Value TBFORM::TBFORMUNLOAD(rt::Args) { return rt::Value(true); }
+rt::Value TBFORM::TBSHOW(rt::Args) { return rt::Value(); }
+
+rt::Value TBFORM::TBUPDATE(rt::Args a) {
+    if (a[0].is_nil() || truthy(a[0])) send_if(server_value(), "COMMITANDUNLOCK"_sym);
+    return rt::Value();
+}
+
+rt::Value TBFORM::SERVERAPPEND(rt::Args) { return rt::send(server_value(), "APPEND"_sym); }
+
+rt::Value TBFORM::TBDELETE(rt::Args a) {
+    rt::Value s = server_value();
+    if (!lock_record()) return rt::Value();
+    rt::send(s, "DELETE"_sym);
+    send_if(s, "COMMITANDUNLOCK"_sym);
+    if (a[0].is_nil() || truthy(a[0])) {
+        rt::send(s, "SKIP"_sym, {rt::Value(1)});
+        if (truthy(prop(s, "EOF"_sym))) rt::send(s, "SKIP"_sym, {rt::Value(-1)});
+    }
+    return rt::Value();
+}
+
+}  // namespace ui

@@ -1,0 +1,314 @@
+// The entry form's toolbar by mode, its keys, Find among the detail lines,
+// the F2 unlock, the command switches; the class's registration.
+#include <cctype>
+
+#include "core/ui.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/functions.h"
+#include "ui/classdef.h"
+#include "ui/controls/mixin.h"
+#include "ui/framework/form.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+namespace ui {
+
+rt::Value TBFORM::ADDTOOLBAR(rt::Args a) {
+    bool cancel_entry = truthy(a[0]);
+    bool rebuild = a[1].is_nil() || truthy(a[1]);
+    if (rebuild) TBTOOLBARDESTROY({});
+    auto add = [&](const char* caption, rt::Symbol command, const char* tip, rt::Value kind) {
+        TBTOOLBARADD({rt::Value(caption), rt::Value(command), rt::Value(tip), rt::Value(), rt::Value(true), kind});
+    };
+    rt::Value validating(false), plain(true);
+    rt::Value on_focus = TBTBHEIGHT == 0 ? rt::Value("TBPUSHBUTTONONFOCUS"_sym) : rt::Value();
+    if (edit_mode()) {
+        add("Ok", "TBOK"_sym, "Alt+O => Save Changes", TBTBHEIGHT == 0 ? on_focus : validating);
+        add("Cancel", "TBCANCEL"_sym, "Alt+C => Quit all Changes", plain);
+        if (ISDETAIL) {
+            TBTOOLBARADDGAP({});
+            add("Add", "TBADD"_sym, "Alt+A => Add New Detail Record", validating);
+            add("Modify", "TBMODIFY"_sym, "Alt+M => Edit Detail Record", validating);
+            add("Remove", "TBREMOVE"_sym, "Alt+R => Delete Detail Record", validating);
+            add("Find", "TBSEARCH"_sym, "Alt+F = Find Detail Record", validating);
+        }
+    } else if (LVIEWMODE) {
+        add("Exit", "TBCANCEL"_sym, "Alt+C => Exit", plain);
+    } else if (cancel_entry) {
+        add("Cancel", "TBDEL"_sym, "Alt+D => Cancel this entry.", TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Exit", "TBCANCEL"_sym, "Alt+C => Exit", plain);
+    } else {
+        add("Delete", "TBDEL"_sym, "Alt+D => Delete this record", TBTBHEIGHT == 0 ? on_focus : plain);
+        add("Cancel", "TBCANCEL"_sym, "Alt+C => Quit all Changes", plain);
+    }
+    if (!edit_mode()) add("Close", "TBCLOSE"_sym, "Alt+E => Close", plain);
+    TBTOOLBARSHOW({});
+    return rt::Value();
+}
+
+rt::Value TBFORM::KEYDOWN(gui::KEYEVENT* e) {
+    if (!e) return TBDATAWINDOW::KEYDOWN(e);
+    rt::Ref<TBFORM> keep(this);
+    gui::Model& m = gui::model();
+    int k = e->KEYCODE();
+    bool alt = m.key_down(gui::VK_MENU), ctrl = m.key_down(gui::VK_CONTROL), shift = m.key_down(gui::VK_SHIFT);
+    char letter = (k >= 'A' && k <= 'Z') || (k >= 97 && k <= 122) ? static_cast<char>(std::toupper(k)) : '\0';
+    if (k == gui::VK_F3) letter = letter == 'R' ? '\0' : letter;
+    if (k == gui::VK_F9) letter = letter == 'X' ? '\0' : letter;
+    auto run = [&](rt::Symbol command) {
+        if (!toolbar_active(command)) return false;
+        hook(command);
+        event_return_ = rt::Value(0);
+        return true;
+    };
+    bool alt_only = alt && !ctrl;
+    bool edit = edit_mode();
+    if (ISDETAIL) {
+        if (alt_only && edit && letter == 'A' && run("TBADD"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'M' && run("TBMODIFY"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'R' && run("TBREMOVE"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run("TBOK"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'F' && run("TBSEARCH"_sym)) return rt::Value(0);
+        if (alt_only && (letter == 'X' || letter == 'C') && run("TBCANCEL"_sym)) return rt::Value(0);
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run("TBDEL"_sym)) return rt::Value(0);
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run("TBCLOSE"_sym)) return rt::Value(0);
+        gui::Element* grid = as<gui::Element>(TBDETAILBROWSER);
+        bool grid_active = grid && m.focus() == grid;
+        if (!alt && !ctrl && edit && grid_active) {
+            if (k == gui::VK_DELETE && run("TBREMOVE"_sym)) return rt::Value(0);
+            if (k == gui::VK_DOWN) {
+                rt::Value s = get_if(TBDETAILBROWSER, "SERVER"_sym);
+                bool last = int_of(prop(s, "RECNO"_sym)) == int_of(get_if(TBDETAILBROWSER, "TBIBOTTOMRECNO"_sym)) ||
+                            truthy(prop(s, "EOF"_sym));
+                if (last && run("TBADD"_sym)) return rt::Value(0);
+            }
+            if (k == gui::VK_RETURN && run("TBMODIFY"_sym)) return rt::Value(0);
+        }
+        if (!alt && !ctrl && k == gui::VK_NEXT && grid) rt::send(TBDETAILBROWSER, "SETFOCUS"_sym);
+    } else {
+        if (alt_only && (letter == 'X' || letter == 'C') && run("TBCANCEL"_sym)) return rt::Value(0);
+        if (alt_only && (LVIEWMODE || LDELETEMODE) && letter == 'E' && run("TBCLOSE"_sym)) return rt::Value(0);
+        if (alt_only && edit && letter == 'O' && run("TBOK"_sym)) return rt::Value(0);
+        if (alt_only && LDELETEMODE && (letter == 'Y' || letter == 'D') && run("TBDEL"_sym)) return rt::Value(0);
+        if (k == gui::VK_NEXT && edit && run("TBOK"_sym)) return rt::Value(0);
+    }
+    if (k == gui::VK_F2 && !alt && !ctrl && !shift && edit) {
+        hook("F2EDIT"_sym, {rt::Value(true)});
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return TBDATAWINDOW::KEYDOWN(e);
+}
+
+rt::Value TBFORM::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
+        int k = e->KEYCODE();
+        if (k == gui::VK_ESCAPE) {
+            if (truthy(hook("KEYESCPRESSED"_sym))) {
+                event_return_ = rt::Value(0);
+                return rt::Value(0);
+            }
+        } else if (k == gui::VK_RETURN) {
+            event_return_ = rt::Value(0);
+            return rt::Value(0);
+        }
+    }
+    return gui::DATAWINDOW::KEYUP(e);
+}
+
+rt::Value TBFORM::TBSEARCH(rt::Args) {
+    if (!ISDETAIL) return rt::Value(true);
+    if (detail_count() == 0) {
+        core::ui().info_box(self(), box_caption(), "No Detail to Find");
+        return rt::Value(false);
+    }
+    return rt::send(TBDETAILBROWSER, "TBSEARCH"_sym);
+}
+
+rt::Value TBFORM::F2EDIT(rt::Args a) {
+    if (!truthy(get_if(GOGLOBALCONST, "USERSUPER"_sym))) return rt::Value(true);
+    if (truthy(a[0]) && AF2EDITABLECONTROLS.empty()) {
+        rt::Value list = get_if(self(), "F2EDITABLECONTROLS"_sym);
+        if (list.is_array())
+            for (const rt::Value& c : list.array_value())
+                if (gui::Element* e = as<gui::Element>(c); e && e->alive() && e->visible() && !e->enabled()) {
+                    rt::send(c, "ENABLE"_sym);
+                    AF2EDITABLECONTROLS.add(c);
+                }
+    } else {
+        for (const rt::Value& c : AF2EDITABLECONTROLS)
+            if (gui::Element* e = as<gui::Element>(c); e && e->alive()) rt::send(c, "DISABLE"_sym);
+        AF2EDITABLECONTROLS = rt::Array();
+    }
+    return rt::Value(true);
+}
+
+void TBFORM::switch_button(rt::Symbol command, const char* menu_method, bool on, bool detail) {
+    if (!edit_mode() || (detail && !ISDETAIL)) return;
+    if (on)
+        TBTOOLBARENABLE({rt::Value(command)});
+    else
+        TBTOOLBARDISABLE({rt::Value(command)});
+    rt::Value menu = detail ? get_if(TBDETAILBROWSER, "CONTEXTMENU"_sym) : get_if(self(), "CONTEXTMENU"_sym);
+    send_if(menu, rt::Symbol(menu_method));
+}
+
+// ---- registration ----------------------------------------------------------------------------
+
+const rt::Class& TBFORM::static_class() {
+    using F = TBFORM;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<F> d("TBFORM", TBDATAWINDOW::static_class());
+        d.ivar("NCURRENTREC", &F::NCURRENTREC)
+            .ivar("TBMASTERBROWSER", &F::TBMASTERBROWSER)
+            .ivar("TBMASTERWINDOW", &F::TBMASTERWINDOW)
+            .ivar("TBDETAILWINDOW", &F::TBDETAILWINDOW)
+            .ivar("TBDETAILWINDOWSYM", &F::TBDETAILWINDOWSYM)
+            .ivar("TBDETAILBROWSER", &F::TBDETAILBROWSER)
+            .ivar("LAPPENDMODE", &F::LAPPENDMODE)
+            .ivar("LDELETEMODE", &F::LDELETEMODE)
+            .ivar("LVIEWMODE", &F::LVIEWMODE)
+            .ivar("CONTINUE", &F::CONTINUE)
+            .ivar("APPENDRECORD", &F::APPENDRECORD)
+            .ivar("ISDETAIL", &F::ISDETAIL)
+            .ivar("LISDETAILOPTIONAL", &F::LISDETAILOPTIONAL)
+            .ivar("ISMASTER", &F::ISMASTER)
+            .ivar("NDETAILCOUNT", &F::NDETAILCOUNT)
+            .ivar("LESCPRESSED", &F::LESCPRESSED)
+            .ivar("APPENDDETAIL", &F::APPENDDETAIL)
+            .ivar("CREATELOGENTRY", &F::CREATELOGENTRY)
+            .ivar("OTRNLOG", &F::OTRNLOG)
+            .ivar("AF2EDITABLECONTROLS", &F::AF2EDITABLECONTROLS)
+            .ivar("AVIEWLOCKCONTROLS", &F::AVIEWLOCKCONTROLS)
+            .ivar("MACHINEID", &F::MACHINEID)
+            .ivar("LSETRESOLUTION", &F::LSETRESOLUTION)
+            .ivar("LLOCKOVERRIDE", &F::LLOCKOVERRIDE)
+            .ivar("STATUS", &F::STATUS)
+            .access("ISAPPENDMODE", Getter<F>([](F& f) { return rt::Value(f.LAPPENDMODE); }))
+            .access("ISDELETEMODE", Getter<F>([](F& f) { return rt::Value(f.LDELETEMODE); }))
+            .access("ISVIEWMODE", Getter<F>([](F& f) { return rt::Value(f.LVIEWMODE); }))
+            .access("ESCPRESSED", Getter<F>([](F& f) { return rt::Value(f.LESCPRESSED); }))
+            .access("OWNERBROWSER", Getter<F>([](F& f) { return f.OWNERBROWSER(); }))
+            .access("MACHINEIDCLASSNAME", Getter<F>([](F&) { return rt::Value("TBWINDOW"); }))
+            .access("CDEFMSGSTRING",
+                    Getter<F>([](F&) { return rt::Value("Invalid Record or InSufficiant Information"); }))
+            .method("TBDISPLAY", &F::TBDISPLAY)
+            .method("MAKEREADONLY", &F::MAKEREADONLY)
+            .method("ISSECONDFORM", Method<F>([](F& f, rt::Args) { return rt::Value(f.ISSECONDFORM()); }))
+            .method("OWNERBROWSERREFRESH", &F::OWNERBROWSERREFRESH)
+            .method("ISVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.alive() && f.visible()); }))
+            // hooks
+            .method("TBINIT", &F::TBINIT)
+            .method("TBREAD", &F::TBREAD)
+            .method("TBFORMAT", &F::TBFORMAT)
+            .method("SETSCOPE", &F::SETSCOPE)
+            .method("TBFORMLOAD", &F::TBFORMLOAD)
+            .method("TBSETFOCUS", &F::TBSETFOCUS)
+            .method("TBVALIDATERECORD", &F::TBVALIDATERECORD)
+            .method("TBUPDATE", &F::TBUPDATE)
+            .method("TBDELETE", &F::TBDELETE)
+            .method("TBFORMUNLOAD", &F::TBFORMUNLOAD)
+            .method("TBSHOW", &F::TBSHOW)
+            .method("UPDATELOG", &F::UPDATELOG)
+            .method("SERVERAPPEND", &F::SERVERAPPEND)
+            // commands
+            .method("TBOK", &F::TBOK)
+            .method("TBAPPEND", &F::TBAPPEND)
+            .method("TBCANCEL", &F::TBCANCEL)
+            .method("TBCLOSE", &F::TBCLOSE)
+            .method("KEYESCPRESSED", &F::KEYESCPRESSED)
+            .method("ABNORMALDESTROY", Method<F>([](F& f, rt::Args) { return f.hook("TBCANCEL"_sym); }))
+            .method("TBDEL", &F::TBDEL)
+            .method("TBDELETEALL", &F::TBDELETEALL)
+            .method("TBDELONOK", &F::TBDELONOK)
+            .method("TBADD", &F::TBADD)
+            .method("TBMODIFY", &F::TBMODIFY)
+            .method("TBREMOVE", &F::TBREMOVE)
+            .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
+                        rt::Value series = f.GETLOGSERIES({});
+                        // The series goes into a one-element array given for it.
+                        if (a[0].is_array() && !a[0].array_value().empty()) a[0].array_value().at(1) = series;
+                        return rt::Value(true);
+                    }))
+            // checks
+            .method("TBVALID", &F::TBVALID)
+            .method("TBVALIDCHECK", &F::TBVALIDCHECK)
+            .method("CREATESLETABLE", &F::CREATESLETABLE)
+            .method("FIRSTDATECONTROL", &F::FIRSTDATECONTROL)
+            .method("FIRSTDATEINIT", &F::FIRSTDATEINIT)
+            .method("FIRSTDATEVALIDATION", &F::FIRSTDATEVALIDATION)
+            .method("FIRSTDATEDELCHECK", &F::FIRSTDATEDELCHECK)
+            .method("GLOBALUNIQUECHECK", &F::GLOBALUNIQUECHECK)
+            .method("CHECKGLOBALNOCTRL", &F::CHECKGLOBALNOCTRL)
+            .access("GLOBALNOCTRL", Getter<F>([](F& f) { return f.OGLOBALNOCTRL; }))
+            .assign("GLOBALNOCTRL", Setter<F>([](F& f, const rt::Value& v) {
+                        if (!v.is_nil() && !as<gui::CONTROL>(v))
+                            throw rt::Error::arg("GLOBALNOCTRL", {v}, "the number control must be a control");
+                        f.OGLOBALNOCTRL = v;
+                        return v;
+                    }))
+            // detail
+            .method("UPDATEISMASTER", &F::UPDATEISMASTER)
+            .access("CHANGETBHEIGHTTOZERO", Getter<F>([](F& f) { return rt::Value(f.CHANGETBHEIGHTTOZERO()); }))
+            .method("TBDETAILDISPLAY", &F::TBDETAILDISPLAY)
+            .method("TBDETAILDESTROY", &F::TBDETAILDESTROY)
+            .method("TBDETAILVISIBLE", Method<F>([](F& f, rt::Args) { return rt::Value(f.TBDETAILVISIBLE()); }))
+            .access("TBDETAILVISIBLE", Getter<F>([](F& f) { return rt::Value(f.TBDETAILVISIBLE()); }))
+            .access("DETAILCOUNT", Getter<F>([](F& f) {
+                        if (!f.ISDETAIL) core::ui().info_box(f.self(), "Eh!", "No Detail Available for DetailCount.");
+                        return rt::Value(f.detail_count());
+                    }))
+            .assign("DETAILCOUNT", Setter<F>([](F& f, const rt::Value& v) {
+                        if (!f.ISDETAIL) core::ui().info_box(f.self(), "Eh!", "No Detail Available for DetailCount.");
+                        f.set_detail_count(int_of(v));
+                        return rt::Value(f.detail_count());
+                    }))
+            .access("ISDETAILOPTIONAL", Getter<F>([](F& f) { return rt::Value(f.LISDETAILOPTIONAL); }))
+            .assign("ISDETAILOPTIONAL", Setter<F>([](F& f, const rt::Value& v) {
+                        f.LISDETAILOPTIONAL = truthy(v);
+                        return v;
+                    }))
+            .method("CELLSELECT", &F::CELLSELECT)
+            .method("TBWINDOWPOS", &F::TBWINDOWPOS)
+            .method("TABONDTLCANCEL", &F::TABONDTLCANCEL)
+            .access("TBDETAILWINDOWATTOP", Getter<F>([](F&) { return rt::Value(false); }))
+            .access("TBDETAILWINDOWATTOPONGRID", Getter<F>([](F&) { return rt::Value(false); }))
+            .access("TBDETAILWINDOWORIGIN", Getter<F>([](F& f) { return gui::make_point(f.origin()); }))
+            // keys and toolbar
+            .method("ADDTOOLBAR", &F::ADDTOOLBAR)
+            .method("DISPLAYTOOLBAR", Method<F>([](F&, rt::Args) { return rt::Value(true); }))
+            .method("TBSEARCH", &F::TBSEARCH)
+            .method("F2EDIT", &F::F2EDIT)
+            .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
+        struct Switch {
+            const char* name;
+            const char* command;
+            bool detail;
+        };
+        static const Switch switches[] = {{"OK", "TBOK", false},
+                                          {"CANCEL", "TBCANCEL", false},
+                                          {"ADD", "TBADD", true},
+                                          {"MODIFY", "TBMODIFY", true},
+                                          {"REMOVE", "TBREMOVE", true}};
+        for (const Switch& s : switches)
+            for (bool on : {true, false}) {
+                std::string method = std::string(on ? "ENABLE" : "DISABLE") + s.name + "BUTTON";
+                d.method(method, Method<F>([s, on, method](F& f, rt::Args) {
+                             f.switch_button(rt::Symbol(s.command), method.c_str(), on, s.detail);
+                             return rt::Value(true);
+                         }));
+            }
+        return d.build();
+    }();
+    return c;
+}
+
+void register_form_classes() {
+    TBFORM::static_class();
+    if (!rt::is_function("SETCONTROLSIZE"_sym)) rt::register_function("SETCONTROLSIZE", formbase::set_control_size);
+}
+
+}  // namespace ui

@@ -1,0 +1,490 @@
+// The entry form's commands: OK with continuous append, the master's
+// append, Cancel, Close, Esc and the close box, the end of the window,
+// deletion, and the detail-line commands of a master form; the log.
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/ui.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/control.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "ui/classdef.h"
+#include "ui/framework/form.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace formsave {
+
+const std::string kBlankSeries(10, ' ');
+
+}  // namespace formsave
+
+using namespace formsave;
+
+bool TBFORM::lock_record() {
+    rt::Value s = server_value();
+    if (as<gui::BARRAYSERVER>(s)) return true;
+    if (!has_method(s, "RECLOCK"_sym)) return true;
+    return truthy(rt::send(s, "RECLOCK"_sym));
+}
+
+bool TBFORM::delete_guard() { return !exempt() && !DLOCKDATE.is_empty() && !truthy(hook("FIRSTDATEDELCHECK"_sym)); }
+
+// ---- OK ---------------------------------------------------------------------------------
+
+bool TBFORM::values_fit() {
+    rt::Value s = server_value();
+    if (!s.is_object() || as<gui::BARRAYSERVER>(s) || !truthy(get_if(s, "USED"_sym, rt::Value(true))) ||
+        !has_method(s, "FIELDPOS"_sym))
+        return true;
+    for (const rt::Value& cv : ACONTROLSDATA) {
+        gui::CONTROL* c = as<gui::CONTROL>(cv);
+        if (!c || !c->alive() || c->name_symbol().is_null()) continue;
+        int pos = int_of(rt::send(s, "FIELDPOS"_sym, {rt::Value(c->name_symbol().name())}));
+        if (pos <= 0) continue;
+        rt::Value spec = rt::send(s, "FIELDSPEC"_sym, {rt::Value(pos)});
+        if (!spec.is_object()) continue;
+        std::string type = rt::string_or_empty(get_if(spec, "VALTYPE"_sym));
+        int len = int_of(get_if(spec, "LENGTH"_sym)), dec = int_of(get_if(spec, "DECIMALS"_sym));
+        rt::Value v = c->value();
+        bool fits = true;
+        if (type == "C" && v.is_string() && len > 0)
+            fits = rt::rtrim(v.string_value()).size() <= static_cast<size_t>(len);
+        else if ((type == "N" || type == "F") && v.is_number() && len > 0)
+            fits = rt::format_number(v.number_value(), len, dec).find('*') == std::string::npos;
+        if (fits) continue;
+        gui::LabelParts h = gui::label_parts(c->hyperlabel());
+        std::string name = h.ok && !h.caption.empty() ? h.caption : c->name_symbol().name();
+        core::ui().error_box(self(), "Invalid Value in " + rt::alltrim(name) + " Field\r\nThe value does not fit in " +
+                                         std::to_string(len) + " places.");
+        rt::send(cv, "SETFOCUS"_sym);
+        return false;
+    }
+    return true;
+}
+
+bool TBFORM::save_record(bool appending) {
+    rt::Value s = server_value();
+    bool table = !as<gui::BARRAYSERVER>(s);
+    if (appending) {
+        if (!truthy(hook("SERVERAPPEND"_sym))) return false;
+    } else {
+        rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+    }
+    if (!lock_record()) return false;
+    // The record as it was, to put back when writing it fails half-way.
+    rt::Array before;
+    int fields = table ? int_of(prop(s, "FCOUNT"_sym)) : 0;
+    for (int i = 1; i <= fields; ++i) before.add(rt::send(s, "FIELDGET"_sym, {rt::Value(i)}));
+    bool written = guarded_check(*this, [&] {
+        hook("TBUPDATE"_sym, {rt::Value(true)});
+        return true;
+    });
+    if (!written) {
+        for (int i = 1; i <= fields; ++i)
+            rt::send(s, "FIELDPUT"_sym, {rt::Value(i), before.get(static_cast<size_t>(i))});
+        if (appending) rt::send(s, "DELETE"_sym);
+        send_if(s, "COMMITANDUNLOCK"_sym);
+        return false;
+    }
+    hook("UPDATELOG"_sym, {rt::Value(kBlankSeries)});
+    if (appending) APPENDRECORD = false;
+    return true;
+}
+
+rt::Value TBFORM::TBOK(rt::Args) {
+    rt::Ref<TBFORM> keep(this);
+    rt::Value s = server_value();
+    bool cancel_active = toolbar_active("TBCANCEL"_sym);
+    if (cancel_active) hook("DISABLECANCELBUTTON"_sym);
+    hook("DISABLEOKBUTTON"_sym);
+    rt::Value result(true);
+    auto finish = [&] {
+        if (alive()) {
+            hook("ENABLEOKBUTTON"_sym);
+            if (cancel_active) hook("ENABLECANCELBUTTON"_sym);
+            regain_focus();
+        }
+        return result;
+    };
+    rt::send(self(), "SETFOCUS"_sym);
+    if (!alive()) return result;
+    bool valid = LEDITABLE &&
+                 truthy(hook("TBVALID"_sym,
+                             {rt::Value(true), rt::Value(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)))})) &&
+                 LLASTCONTROLOK;
+    if (!valid) {
+        result = hook("TBDELONOK"_sym);
+        return finish();
+    }
+    if (!values_fit()) {
+        result = rt::Value(false);
+        return finish();
+    }
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, "APPENDRECORD"_sym)) &&
+        !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym))) {
+        result = rt::Value(false);
+        return finish();
+    }
+    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    bool was_off = stop_edit_change();
+    bool appending = APPENDRECORD;
+    bool saved = save_record(appending);
+    if (!saved) {
+        // Nothing was written (the record could not be locked or appended,
+        // or writing it failed): the form stays open with what the user
+        // typed, on the record it showed.
+        send_if(s, "RESETNOTIFICATION"_sym);
+        restore_edit_change(was_off);
+        if (appending)
+            rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
+        else
+            rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        hook("TBSETFOCUS"_sym);
+        result = rt::Value(false);
+        return finish();
+    }
+    hook("F2EDIT"_sym, {rt::Value(false)});
+    hook("TBFORMUNLOAD"_sym, {rt::Value(true)});
+    send_if(s, "RESETNOTIFICATION"_sym);
+    restore_edit_change(was_off);
+    NCURRENTREC = int_of(prop(s, "RECNO"_sym));
+    if (ISMASTER) {
+        send_if(get_if(TBMASTERWINDOW, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
+        send_if(get_if(get_if(TBMASTERWINDOW, "TBDETAILBROWSER"_sym), "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
+        send_if(TBMASTERWINDOW, "TBSHOW"_sym);
+        if (LAPPENDMODE) {
+            rt::Value n = get_if(TBMASTERWINDOW, "DETAILCOUNT"_sym);
+            rt::assign(TBMASTERWINDOW, "DETAILCOUNT"_sym, rt::Value(int_of(n) + 1));
+        }
+    }
+    rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+    if (ISMASTER) send_if(TBMASTERWINDOW, "DISABLECANCELBUTTON"_sym);
+    if (LAPPENDMODE && CONTINUE) {
+        if (ISDETAIL) {
+            hook("ENABLECANCELBUTTON"_sym);
+            set_detail_count(0);
+        }
+        APPENDRECORD = true;
+        APPENDDETAIL = true;
+        rt::Value grid = ISMASTER ? OWNERBROWSER() : rt::Value();
+        send_if(grid, "SUSPENDNOTIFICATION"_sym);
+        rt::send(s, "GOTO"_sym, {rt::Value(int_of(prop(s, "LASTREC"_sym)) + 1)});
+        send_if(grid, "RESETNOTIFICATION"_sym);
+        set_last_control_ok(false);
+        LEDITCHANGEOFF = true;
+        if (ISMASTER || truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym))) {
+            rt::Value p = TBWINDOWPOS({});
+            if (p.is_object()) rt::assign(self(), "ORIGIN"_sym, p);
+        }
+        hook("TBINIT"_sym);
+        hook("SETSCOPE"_sym, {rt::Value(true)});
+        hook("TBFORMAT"_sym);
+        hook("FIRSTDATEINIT"_sym);
+        LEDITCHANGEOFF = false;
+        set_last_control_ok(true);
+        if (truthy(hook("TBFORMLOAD"_sym))) {
+            hook("SETSCOPE"_sym, {rt::Value(true)});
+            hook("TBSETFOCUS"_sym);
+            hook("CHECKGLOBALNOCTRL"_sym);
+            if (!ISMASTER) send_if(TBMASTERBROWSER, "SETFOCUSTOPREVIEWWINDOW"_sym);
+        } else {
+            hook("TBCANCEL"_sym);
+        }
+    } else {
+        hook("TBCANCEL"_sym);
+        if (!ISMASTER) send_if(TBMASTERBROWSER, "SETFOCUSTOPREVIEWWINDOW"_sym);
+    }
+    result = rt::Value(true);
+    return finish();
+}
+
+rt::Value TBFORM::TBAPPEND(rt::Args) {
+    rt::Ref<TBFORM> keep(this);
+    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), rt::Value("")}))) return rt::Value(false);
+    if (ISMASTER && truthy(get_if(TBMASTERWINDOW, "APPENDRECORD"_sym)) &&
+        !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym)))
+        return rt::Value(false);
+    rt::Value s = server_value();
+    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    if (truthy(hook("SERVERAPPEND"_sym))) {
+        hook("TBUPDATE"_sym, {rt::Value(false)});
+        APPENDRECORD = false;
+    }
+    hook("SETSCOPE"_sym, {rt::Value(true)});
+    send_if(s, "RESETNOTIFICATION"_sym);
+    NCURRENTREC = int_of(prop(s, "RECNO"_sym));
+    if (ISMASTER) send_if(get_if(TBMASTERWINDOW, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
+    rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+    if (ISDETAIL && as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, "SETFOCUS"_sym);
+    return rt::Value(true);
+}
+
+// ---- Cancel, Close, Esc --------------------------------------------------------------------
+
+rt::Value TBFORM::TBCANCEL(rt::Args) {
+    rt::Ref<TBFORM> keep(this);
+    if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
+    if (ISMASTER) rt::assign(TBMASTERWINDOW, "APPENDDETAIL"_sym, rt::Value(false));
+    rt::send(self(), "HIDE"_sym);
+    CONTINUE = false;
+    rt::Value s = server_value();
+    if (ISMASTER) {
+        rt::Value grid = OWNERBROWSER();
+        rt::Value master = TBMASTERWINDOW;
+        send_if(grid, "REFRESH"_sym);
+        rt::Value gs = get_if(grid, "SERVER"_sym);
+        if (!LDELETEMODE)
+            send_if(gs, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        else if (truthy(prop(gs, "DELETED"_sym)))
+            send_if(get_if(master, "SERVER"_sym), "SKIP"_sym, {rt::Value(0)});
+        rt::send(master, "SHOW"_sym);
+        if (int_of(get_if(master, "DETAILCOUNT"_sym)) != 0) {
+            rt::assign(master, "NEXTCONTROL"_sym, grid);
+            send_if(grid, "SETFOCUS"_sym);
+            send_if(master, "TBSHOW"_sym);
+            if (LAPPENDMODE) send_if(master, "TABONDTLCANCEL"_sym);
+        } else if (LDELETEMODE) {
+            rt::send(master, "SETFOCUS"_sym);
+        } else {
+            rt::send(master, "KEYESCPRESSED"_sym);
+        }
+    } else {
+        if (truthy(prop(s, "EOF"_sym))) rt::send(s, "GOTO"_sym, {rt::Value(NCURRENTREC)});
+        send_if(TBMASTERBROWSER, "TBDISPLAY"_sym);
+    }
+    if (s.is_object() && truthy(get_if(s, "USED"_sym, rt::Value(true))) && !as<gui::BARRAYSERVER>(s))
+        send_if(s, "COMMITANDUNLOCK"_sym);
+    MAKEREADONLY({rt::Value(false)});
+    hook("F2EDIT"_sym, {rt::Value(false)});
+    hook("TBFORMUNLOAD"_sym, {rt::Value(false)});
+    if (!ISMASTER && !(ISDETAIL && !LAPPENDMODE) && ISSECONDFORM()) send_if(TBMASTERBROWSER, "TBEXIT"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBFORM::TBCLOSE(rt::Args) {
+    if (ISMASTER) {
+        hook("TBCANCEL"_sym);
+        return rt::Value(true);
+    }
+    if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(true);
+    rt::Ref<TBFORM> keep(this);
+    rt::Value list = TBMASTERBROWSER;
+    hook("TBCANCEL"_sym);
+    if (alive()) send_if(list, "TBEXIT"_sym);
+    return rt::Value(true);
+}
+
+rt::Value TBFORM::KEYESCPRESSED(rt::Args) {
+    rt::Ref<TBFORM> keep(this);
+    bool was_off = stop_edit_change();
+    LLASTCONTROLOK = true;
+    LESCPRESSED = true;
+    bool acted = false;
+    bool dblib = truthy(get_if(TBMASTERBROWSER, "DBLIBSTYLE"_sym));
+    if (LVIEWMODE) {
+        hook("TBCANCEL"_sym);
+        acted = true;
+    } else if (ISDETAIL && !LDELETEMODE && truthy(hook("TBVALIDCHECK"_sym))) {
+        if (toolbar_active("TBOK"_sym)) {
+            if (dblib || core::ui().yes_no_box(self(), box_caption(), "Accept", false)) {
+                hook("TBOK"_sym);
+                acted = true;
+            } else {
+                hook("TBSETFOCUS"_sym);
+            }
+        }
+    } else if (toolbar_active("TBCANCEL"_sym)) {
+        if (ISMASTER || dblib || core::ui().yes_no_box(self(), box_caption(), "Quit", true)) {
+            hook("TBCANCEL"_sym);
+            acted = true;
+        } else {
+            hook("TBSETFOCUS"_sym);
+        }
+    } else if (toolbar_active("TBOK"_sym)) {
+        hook("TBOK"_sym);
+        acted = true;
+    }
+    LESCPRESSED = false;
+    restore_edit_change(was_off);
+    return rt::Value(acted);
+}
+
+rt::Value TBFORM::QUERYCLOSE(gui::EVENT* e) {
+    bool was_off = stop_edit_change();
+    TBDATAWINDOW::QUERYCLOSE(e);
+    restore_edit_change(was_off);
+    hook("KEYESCPRESSED"_sym);
+    return rt::Value(false);
+}
+
+rt::Value TBFORM::DESTROY(rt::Args a) {
+    if (!alive()) return rt::Value();
+    rt::Ref<TBFORM> keep(this);
+    std::string key = window_key();
+    if (!key.empty() && !MACHINEID.empty())
+        rt::send(GOGLOBALTABLE, "DELMACHINEID"_sym, {rt::Value(key), rt::Value(MACHINEID)});
+    if (OTRNLOG.is_object() && truthy(get_if(OTRNLOG, "USED"_sym, rt::Value(true)))) rt::send(OTRNLOG, "CLOSE"_sym);
+    OTRNLOG = rt::Value();
+    return TBDATAWINDOW::DESTROY(a);
+}
+
+// ---- deleting ----------------------------------------------------------------------------
+
+rt::Value TBFORM::TBDEL(rt::Args) {
+    rt::Ref<TBFORM> keep(this);
+    rt::Value s = server_value();
+    TBTOOLBARDISABLE({rt::Value("TBDEL"_sym)});
+    if (delete_guard()) {
+        core::ui().info_box(self(), box_caption(), "Security Check Failed, Can't Delete");
+        hook("TBCANCEL"_sym);
+        return rt::Value();
+    }
+    if (TBTBHEIGHT == 0 && !ISMASTER && !core::ui().yes_no_box(self(), box_caption(), "Delete this Entry", false)) {
+        hook("TBCANCEL"_sym);
+        return rt::Value();
+    }
+    hook("UPDATELOG"_sym, {rt::Value(kBlankSeries)});
+    if (ISDETAIL) {
+        int rec = int_of(prop(s, "RECNO"_sym));
+        rt::Value key = prop(s, "ORDERKEYVAL"_sym);
+        rt::send(s, "SKIP"_sym, {rt::Value(-1)});
+        bool alone = truthy(prop(s, "BOF"_sym)) || !rt::exact_equal(prop(s, "ORDERKEYVAL"_sym), key);
+        rt::send(s, "GOTO"_sym, {rt::Value(rec)});
+        if (alone) {
+            rt::send(s, "SKIP"_sym, {rt::Value(1)});
+            alone = truthy(prop(s, "EOF"_sym)) || !rt::exact_equal(prop(s, "ORDERKEYVAL"_sym), key);
+            rt::send(s, "GOTO"_sym, {rt::Value(rec)});
+        }
+        if (alone) {
+            if (!TBDETAILWINDOW.is_object() && TBDETAILWINDOWSYM.is_symbol() &&
+                rt::is_class(TBDETAILWINDOWSYM.symbol_value()))
+                TBDETAILWINDOW = rt::Value(
+                    rt::create(TBDETAILWINDOWSYM.symbol_value(),
+                               {owner(), rt::Value(), get_if(TBDETAILBROWSER, "SERVER"_sym), TBDETAILBROWSER}));
+            if (as<gui::Element>(TBDETAILWINDOW)) rt::send(TBDETAILWINDOW, "TBDELETEALL"_sym, {rt::Value(false)});
+        }
+    }
+    if (lock_record()) {
+        hook("TBDELETE"_sym, {rt::Value(true)});
+        send_if(s, "COMMITANDUNLOCK"_sym);
+    }
+    if (ISMASTER) {
+        send_if(TBMASTERWINDOW, "DISABLECANCELBUTTON"_sym);
+        rt::Value n = get_if(TBMASTERWINDOW, "DETAILCOUNT"_sym);
+        rt::assign(TBMASTERWINDOW, "DETAILCOUNT"_sym, rt::Value(int_of(n) - 1));
+    }
+    hook("TBCANCEL"_sym);
+    return rt::Value();
+}
+
+rt::Value TBFORM::TBDELETEALL(rt::Args a) {
+    rt::Value s = server_value();
+    send_if(s, "SUSPENDNOTIFICATION"_sym);
+    rt::send(s, "GOTOP"_sym);
+    while (!truthy(prop(s, "EOF"_sym))) {
+        int before = int_of(prop(s, "RECNO"_sym));
+        hook("TBDELETE"_sym, {a[0]});
+        // A record that could not be deleted is passed over.
+        if (int_of(prop(s, "RECNO"_sym)) == before) rt::send(s, "SKIP"_sym, {rt::Value(1)});
+    }
+    send_if(s, "RESETNOTIFICATION"_sym);
+    return rt::Value();
+}
+
+rt::Value TBFORM::TBDELONOK(rt::Args) {
+    if (!ISDETAIL || (LAPPENDMODE && APPENDRECORD) || LISDETAILOPTIONAL || detail_count() != 0) return rt::Value(true);
+    rt::Ref<TBFORM> keep(this);
+    bool yes = LAPPENDMODE ? core::ui().yes_no_box(self(), box_caption(), "No Records,Quit?", true)
+                           : core::ui().yes_no_box(self(), "No detail records!", "Delete this Entry", false);
+    if (!yes) {
+        hook("TBSETFOCUS"_sym);
+        return rt::Value(false);
+    }
+    if (ISMASTER)
+        send_if(TBMASTERWINDOW, "TBREMOVE"_sym);
+    else
+        send_if(TBMASTERBROWSER, "TBREMOVE"_sym);
+    if (delete_guard()) {
+        hook("TBCANCEL"_sym);
+        return rt::Value(false);
+    }
+    hook("TBDEL"_sym);
+    return rt::Value(true);
+}
+
+// ---- detail-line commands ---------------------------------------------------------------------
+
+rt::Value TBFORM::TBADD(rt::Args) {
+    if (!LEDITABLE) {
+        core::ui().info_box(self(), box_caption(), "Security Check failed,Can't Add");
+        return rt::Value(false);
+    }
+    rt::Ref<TBFORM> keep(this);
+    rt::send(self(), "SETFOCUS"_sym);
+    if (!LLASTCONTROLOK) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
+    if (detail_count() == 0 && !truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    return TBDETAILDISPLAY({rt::Value(true)});
+}
+
+rt::Value TBFORM::TBMODIFY(rt::Args) {
+    if (detail_count() == 0) {
+        core::ui().info_box(self(), box_caption(), "No Detail Record Exist to modify");
+        return rt::Value(false);
+    }
+    if (!LEDITABLE) {
+        core::ui().info_box(self(), box_caption(), "Security Check failed, Can't Modify");
+        return rt::Value(false);
+    }
+    rt::Ref<TBFORM> keep(this);
+    rt::send(self(), "SETFOCUS"_sym);
+    if (!LLASTCONTROLOK) return rt::Value(false);
+    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
+    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    return TBDETAILDISPLAY({rt::Value(false)});
+}
+
+rt::Value TBFORM::TBREMOVE(rt::Args) {
+    if (detail_count() == 0) {
+        core::ui().info_box(self(), box_caption(), "No Detail Record Exist to remove");
+        return rt::Value(false);
+    }
+    if (!LEDITABLE) {
+        core::ui().info_box(self(), box_caption(), "Security Check failed,Can't Remove");
+        return rt::Value(false);
+    }
+    rt::Ref<TBFORM> keep(this);
+    rt::send(self(), "SETFOCUS"_sym);
+    rt::Value msg(rt::string_or_text(get_if(self(), "CDEFMSGSTRING"_sym)));
+    if (!truthy(hook("TBVALID"_sym, {rt::Value(false), msg}))) return rt::Value(false);
+    return TBDETAILDISPLAY({rt::Value(), rt::Value(true)});
+}
+
+// ---- the transaction log --------------------------------------------------------------------
+
+rt::Value TBFORM::UPDATELOG(rt::Args a) {
+    std::string series = rt::string_or_text(a[0]);
+    if (!CREATELOGENTRY || LVIEWMODE || series.find_first_not_of(' ') == std::string::npos) return rt::Value(true);
+    const char* letter = LAPPENDMODE ? "A" : LDELETEMODE ? "R" : "M";
+    rt::Value s = server_value();
+    std::string prefix = rt::string_or_empty(get_if(s, "PCOMP"_sym));
+    try {
+        if (!OTRNLOG.is_object()) OTRNLOG = rt::Value(rt::create("TRNLOG"_sym));
+        rt::send(OTRNLOG, "UPDATELOG"_sym, {s, rt::Value(prefix + series), a[1], a[2], a[3], a[4], rt::Value(letter)});
+    } catch (rt::Error& e) {
+        // The document itself is kept; only its log row is missing.
+        core::ui().error_box(self(), "The transaction log could not be written.\r\n" + e.text());
+    }
+    return rt::Value(true);
+}
+
+rt::Value TBFORM::GETLOGSERIES(rt::Args) { return get_if(GOSYSCONST, "TRNLOGSERIES"_sym, rt::Value("")); }
+
+}  // namespace ui
