@@ -102,11 +102,6 @@ public:
     // lines' excise duty when asked.
     bool to_tax_system(rt::Args a, double& excise);
     bool STOCKTOSTAXSYS(rt::Args a);
-    // (sign): the line's 14 values for a sales tax engine (quantity, free,
-    // rate per unit, discount and type, scheme discount and type, product,
-    // batch, date, lot discount, sign, MRP per unit, box size); the discount
-    // types and amounts come from the trade calculations' readers.
-    rt::Array SICALCARRAY(const rt::Value& sign);
 
     // Upgrade of an older ledger: fills the fields the old file lacked (sub-
     // series, challan link, MRP, stockist, lot number) from the documents and
