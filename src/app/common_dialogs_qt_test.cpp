@@ -19,6 +19,11 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
+#include "ui/framework/datawin.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.h"
+#include "ui/lookups/arraytable.h"
+#include "ui/windecl.h"
 #include "util/ui.h"
 
 namespace {
@@ -94,6 +99,42 @@ struct CommonDialogsOnQt : ::testing::Test {
 rt::Value spec(const char* type, int len) {
     return rt::Value(rt::create("FIELDSPEC"_sym,
                                 {gui::make_hyperlabel("VALUE"_sym), rt::Value(type), rt::Value(len), rt::Value(0)}));
+}
+
+// Rows of names and codes, in name order.
+rt::Value name_rows() {
+    rt::Array structure{rt::Value(rt::Array{rt::Value("NAME"), rt::Value("C"), rt::Value(10), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("CODE"), rt::Value("C"), rt::Value(4), rt::Value(0)})};
+    rt::Array rows;
+    for (const char* n : {"APPLE", "BANANA", "CHERRY"}) rows.add(rt::Value(rt::Array{rt::Value(n), rt::Value("X")}));
+    rt::Value s(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    rt::send(s, "SETORDER"_sym, {rt::send(s, "CREATEORDER"_sym, {rt::Value("NAME")})});
+    return s;
+}
+
+// A window with an array lookup edit and a plain edit.
+class PICKWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(PICKWIN)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        rt::Value edit = ui::control(*this, "ODCITEM"_sym);
+        rt::assign(edit, "FIELDSPEC"_sym, spec("C", 10));
+        rt::send(edit, "CREATETABLE"_sym, {rt::Value(), name_rows()});
+        finish(kWindow, a);
+        return rt::Value();
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCITEM", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Item"},
+        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{"PickWin", {0, 0, 200, 60}, "Pick", {"MS Shell Dlg", 8}, kControls};
+};
+
+const rt::Class& PICKWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<PICKWIN>("PICKWIN", ui::TBDATAWINDOW::static_class(), PICKWIN::kWindow).build();
+    return c;
 }
 
 }  // namespace
@@ -181,4 +222,45 @@ TEST_F(CommonDialogsOnQt, ParameterWindowsOpenWithTheirRows) {
         }
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_F(CommonDialogsOnQt, ArrayListAndLookupEditOpenOnTheirLayouts) {
+    PICKWIN::static_class();
+    // The plain list: its layout's two controls, the grid grown over the
+    // toolbar row to the window's width, the search edit hidden.
+    rt::Ref<gui::WINDOW> list = create("TBTABLEBARRAY", {rt::Value(), rt::Value(), name_rows(), rt::Value()});
+    ASSERT_NE(list->layout(), nullptr);
+    EXPECT_EQ(list->layout()->name, "TBTableBArray");
+    auto* l = dynamic_cast<ui::TBTABLEBARRAY*>(list.get());
+    ASSERT_NE(l, nullptr);
+    rt::send(*list, "SHOW"_sym);
+    EXPECT_TRUE(qtgui::widget_visible(*list));
+    gui::CONTROL* grid = list->control(100);
+    gui::CONTROL* search = list->control(101);
+    ASSERT_TRUE(grid && search);
+    EXPECT_EQ(grid->origin(), (gui::Point{1, l->TBTBHEIGHT + 7}));
+    EXPECT_EQ(grid->size().width, list->client_size().width - l->NMARGINWIDTH);
+    EXPECT_EQ(qtgui::widget_size(*grid), grid->size());
+    EXPECT_FALSE(qtgui::widget_visible(*search));
+    EXPECT_EQ(list->size().width, 9 * l->TBTBWIDTH + 60);
+    rt::send(*list, "TBEXIT"_sym);
+    EXPECT_FALSE(list->alive());
+
+    // The window with the lookup edit stands on its layout; F4's list opens
+    // under the edit as a window of its own and hides again.
+    rt::Ref<gui::WINDOW> w = create("PICKWIN", {rt::Value()});
+    check_layout(*w, "PICKWIN");
+    rt::send(*w, "SHOW"_sym);
+    auto* edit = dynamic_cast<ui::TBTABLEBARRAYSLE*>(w->control("ITEM"_sym));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->trailing_button, 2);
+    rt::send(rt::Value(edit), "OPENTABLE"_sym, {rt::Value(true)});
+    ui::TBTABLEBARRAY* pick = edit->table();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_TRUE(qtgui::widget_visible(*pick));
+    EXPECT_EQ(qtgui::widget_size(*pick->grid()), pick->grid()->size());
+    rt::send(*pick, "TBEXIT"_sym);
+    EXPECT_FALSE(qtgui::widget_visible(*pick));
+    rt::send(*w, "DESTROY"_sym);
+    EXPECT_FALSE(pick->alive());
 }

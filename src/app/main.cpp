@@ -1,9 +1,10 @@
-// The program: it asks which package's data the session reads and, until
-// the main window is built, says which package was chosen and ends.
+// The program: it asks which package's data the session reads, shows the
+// main window with the company list and runs until the user ends it.
 #include <cstdio>
 #include <exception>
 
-#include "app/vrqfirstwin.h"
+#include "app/start.h"
+#include "core/appid.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/functions.h"
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vrq: %s\n", why->c_str());
         return 1;
     }
+    core::set_command_line(argc, argv);
     rt::register_library();
-    app::register_classes();
+    app::register_start();
     gui::Model::reset(qtgui::make_qt_backend(argc, argv));
     // Start-up is done: every class is registered, and the class tables
     // are read without a lock from here on.
@@ -35,8 +37,7 @@ int main(int argc, char** argv) {
     ui::WindowBoxes boxes;
     int code = 0;
     try {
-        std::string letter = app::choose_package();
-        std::printf("Package chosen: %s\n", letter.c_str());
+        app::run_program();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vrq: %s\n", e.what());
         code = 1;

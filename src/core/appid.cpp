@@ -128,6 +128,7 @@ Value APPLICATIONID::INIT(rt::Args) {
     CHELPFILENAME = Value("MRWL.HLP");
     OHELPDISPLAY = Value();
     YOMFLAG = Value(false);
+    DISPLAYMRWLSCREEN = Value(true);
     JOVFLAG = Value(false);
     GETCMDARG();
     mutex_.reset();
@@ -266,6 +267,7 @@ const rt::Class& APPLICATIONID::static_class() {
                                     .ivar("FILTERCOMPANY", &A::FILTERCOMPANY)
                                     .access("APPMUTEXHANDLE", &A::mutex_handle)
                                     .ivar("YOMFLAG", &A::YOMFLAG)
+                                    .ivar("DISPLAYMRWLSCREEN", &A::DISPLAYMRWLSCREEN)
                                     .ivar("JOVFLAG", &A::JOVFLAG)
                                     .method("INIT", &A::INIT)
                                     .method("GETCMDARG", &A::GETCMDARG)

@@ -48,6 +48,7 @@ public:
     rt::Value FILTERCOMPANY;  // hide companies whose name begins with "###"
     rt::Value YOMFLAG;
     rt::Value JOVFLAG;
+    rt::Value DISPLAYMRWLSCREEN;  // TRUE while the main window paints no logo (no company chosen yet)
 
     rt::Value INIT(rt::Args a);
     rt::Value GETCMDARG();

@@ -211,6 +211,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
         return false;
     }
     if (app.is_object()) rt::assign(app, "CODIR"_sym, DIR);
+    if (app.is_object()) rt::assign(app, "DISPLAYMRWLSCREEN"_sym, Value(false));
     rt::settings().default_dir = full;
 
     const Value& g = GOGLOBALCONST;

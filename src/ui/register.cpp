@@ -20,6 +20,7 @@
 #include "ui/framework/menus.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.h"
 #include "ui/window/table.h"
 
 namespace ui {
@@ -44,6 +45,7 @@ void register_classes() {
         register_form_classes();
         register_grid_classes();
         register_table_classes();
+        register_lookup_classes();
         register_common_dialogs();
         register_core_windows();
     });

@@ -116,6 +116,8 @@ std::string ONLYALPHA(const rt::Value& text, const rt::Value& drop_ms) {
 
 std::string ENCRYPT(const rt::Value& text, const rt::Value&) {
     std::string s(util::text_arg(text, "ENCRYPT"));
+    // A text of blanks alone (an unset password) stays as it is.
+    if (s.find_first_not_of(' ') == std::string::npos) return s;
     for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
     return s;
 }

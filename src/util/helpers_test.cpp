@@ -98,6 +98,7 @@ TEST_F(HelpersTest, EncryptFlipsTheHighBitBothWays) {
     std::string raw("\x80\x00\xFF\x7F", 4);
     EXPECT_EQ(ENCRYPT(Value(raw)), std::string("\x00\x80\x7F\xFF", 4));
     EXPECT_EQ(ENCRYPT(Value("")), "");
+    EXPECT_EQ(ENCRYPT(Value("        ")), "        ");  // an unset password
 }
 
 TEST_F(HelpersTest, DivisionWithoutZeroDivisorErrors) {

@@ -135,7 +135,7 @@ bool MULTISELECTIONSERVER::selection_flag() {
 // ---- MULTISELECTIONBROWSER -----------------------------------------------------------------
 
 rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
-    gui::BBROWSER::INIT(a);
+    TBBROWSER::INIT(a);
     editable = false;
     view_logic_as = "CHECKBOX"_sym;
     current_mode = "ROW"_sym;
@@ -146,27 +146,12 @@ rt::Value MULTISELECTIONBROWSER::INIT(rt::Args a) {
 
 namespace {
 
-void bind_columns(gui::BBROWSER& g, const rt::Value& server, const rt::Array& columns) {
-    g.USE({server, rt::Value(rt::Array())});
-    const gui::Size l = gui::model().backend().text_extent(gui::FontSpec{}, "L");
-    int i = 0;
-    for (const rt::Value& rv : columns) {
-        ++i;
-        rt::Value what = item_at(rv, 2);
-        rt::Ref<gui::BDATACOLUMN> col(new gui::BDATACOLUMN);
-        if (what.is_block())
-            col->INIT({rt::Value(&g), server, what, rt::Value("EXPRESSION"_sym)});
-        else
-            col->INIT(
-                {rt::Value(&g), server, rt::Value(what.is_symbol() ? what.symbol_value() : rt::Symbol(text_of(what)))});
-        col->caption = text_of(item_at(rv, 1));
-        rt::Value w = item_at(rv, 3);
-        if (w.is_number()) col->width = std::max(1, static_cast<int>(std::lround(w.number_value() * l.width)));
-        if (item_at(rv, 4).is_number()) col->alignment = int_of(item_at(rv, 4));
-        g.ADDCOLUMN({rt::Value(col)});
-        g.OPENCOLUMN({rt::Value(col), rt::Value(i)});
-    }
-    g.sync();
+// Binds a grid to the server with one column per column row (the
+// program's grid binding; the caller's rows are left as they are).
+void bind_columns(TBBROWSER& g, const rt::Value& server, const rt::Array& columns) {
+    rt::Array rows;
+    for (const rt::Value& c : columns) rows.add(c.is_array() ? rt::Value(c.array_value().clone()) : c);
+    g.USEWITHFS({server, rt::Value(), rt::Value(), rt::Value(), rt::Value(rows)});
     g.REFRESH({});
 }
 
@@ -927,7 +912,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYUP(gui::KEYEVENT* e) {
 // ---- CHOICEBROWSER and CHOICEWINDOW -----------------------------------------------------------
 
 rt::Value CHOICEBROWSER::INIT(rt::Args a) {
-    gui::BBROWSER::INIT(a);
+    TBBROWSER::INIT(a);
     editable = false;
     current_mode = "CELL"_sym;
     return rt::Value();
@@ -1080,7 +1065,7 @@ const rt::Class& MULTISELECTIONSERVER::static_class() {
 const rt::Class& MULTISELECTIONBROWSER::static_class() {
     using B = MULTISELECTIONBROWSER;
     static const rt::Class& c =
-        rt::ClassDef<B>("MULTISELECTIONBROWSER", gui::BBROWSER::static_class())
+        rt::ClassDef<B>("MULTISELECTIONBROWSER", TBBROWSER::static_class())
             .creatable()
             .ivar("ADISPLAY", &B::ADISPLAY)
             .ivar("ARETURN", &B::ARETURN)
@@ -1159,7 +1144,7 @@ const rt::Class& SELECTIONWITHSELECTEDWINDOW::static_class() {
 const rt::Class& CHOICEBROWSER::static_class() {
     using B = CHOICEBROWSER;
     static const rt::Class& c =
-        rt::ClassDef<B>("CHOICEBROWSER", gui::BBROWSER::static_class())
+        rt::ClassDef<B>("CHOICEBROWSER", TBBROWSER::static_class())
             .creatable()
             .method("INIT", &B::INIT)
             .method("USEARRAY", &B::USEARRAY)

@@ -19,6 +19,7 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/grid/browser.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ public:
     bool selection_flag();
 };
 
-class MULTISELECTIONBROWSER : public gui::BBROWSER {
+class MULTISELECTIONBROWSER : public TBBROWSER {
     RT_CLASS(MULTISELECTIONBROWSER)
 public:
     rt::Value ADISPLAY;
@@ -137,7 +138,7 @@ private:
 // origin, rows shown, item width, structure, columns) binds and sizes it
 // (FALSE when there are no rows); SHOW answers the chosen row's number, 0
 // for none.
-class CHOICEBROWSER : public gui::BBROWSER {
+class CHOICEBROWSER : public TBBROWSER {
     RT_CLASS(CHOICEBROWSER)
 public:
     rt::Value AROWS;

@@ -97,6 +97,13 @@ TEST_F(Selection, SizedForRowsAndItemWidth) {
             EXPECT_EQ(d.control("PBOK").origin(), (gui::Point{a + 112, 6}));
             EXPECT_EQ(d.control("PBSELECTALL").origin(), (gui::Point{a + 4, 32}));
             EXPECT_EQ(d.window().caption(), "Groups");
+            // The program's grid, bound column by column as its lists are:
+            // the check column "*" and the item column.
+            auto* g = dynamic_cast<ui::TBBROWSER*>(&d.control("SELECTIONLIST"));
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->open_columns().size(), 2u);
+            EXPECT_NE(dynamic_cast<ui::TBDATACOLUMN*>(g->open_columns()[0]), nullptr);
+            EXPECT_EQ(g->open_columns()[0]->caption, "*");
             d.click("PBOK");
         });
     }
@@ -370,6 +377,10 @@ TEST_F(Selection, ChoiceWindowAnswersTheDoubleClickedRow) {
         for (int i = 0; i < 4; ++i) d.key(gui::VK_DOWN);  // below the middle of the grid: no row there
         EXPECT_EQ(rt::string_or_empty(rt::access(rt::Value(&d.control("SELECTIONLIST")), "CURRENTDISPLAY"_sym)),
                   "Item 5");
+        auto* g = dynamic_cast<ui::TBBROWSER*>(&d.control("SELECTIONLIST"));
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->open_columns().size(), 1u);
+        EXPECT_NE(dynamic_cast<ui::TBDATACOLUMN*>(g->open_columns()[0]), nullptr);
         d.double_click("SELECTIONLIST");
     });
     EXPECT_EQ(rt::send(*w, "SHOW"_sym).as_long(), 5);

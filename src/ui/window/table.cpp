@@ -53,10 +53,15 @@ rt::Value TBTABLE::server() {
 // ---- creation -------------------------------------------------------------------------------
 
 rt::Value TBTABLE::INIT(rt::Args a) {
+    build(a, TBTABLE_decl::kWindow, "TBTABLE"_sym);
+    return rt::Value();
+}
+
+void TBTABLE::build(rt::Args a, const WindowDecl& w, rt::Symbol label) {
     rt::Value self(this);
     rt::send(self, "PREINIT"_sym, {a[0], a[1], a[2], a[3]});
-    TBDATAWINDOW::INIT({a[0], rt::Value(TBTABLE_decl::kWindow.layout), a[1]});
-    create_controls(*this, TBTABLE_decl::kWindow);
+    TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
+    create_controls(*this, w);
     if (TBBROWSER* g = grid()) {
         g->view_logic_as = "CHECKBOX"_sym;
         if (SYMBROWSERMODE.is_nil()) SYMBROWSERMODE = rt::Value(g->current_mode);
@@ -72,12 +77,11 @@ rt::Value TBTABLE::INIT(rt::Args a) {
     }
     rt::assign(self, "CAPTION"_sym, rt::Value("Data List"));
     rt::assign(self, "HYPERLABEL"_sym,
-               rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value("TBTABLE"_sym), rt::Value("Data List"), rt::Value(""),
+               rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value(label), rt::Value("Data List"), rt::Value(""),
                                                        rt::Value("HelpContext")})));
     prevent_auto_layout = true;
     if (a[2].is_object()) rt::send(self, "USE"_sym, {a[2]});
     rt::send(self, "POSTINIT"_sym, {a[0], a[1], a[2], a[3]});
-    return rt::Value();
 }
 
 rt::Value TBTABLE::PREINIT(rt::Args a) {
@@ -204,7 +208,7 @@ rt::Value TBTABLE::POSTINIT(rt::Args a) {
         g->vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
         g->SETINFO({rt::Value(3), rt::Value(LADDALLOWED ? "No Records! Click <Add> for New Record" : "No Records!")});
     }
-    if (LSETRESOLUTION) MYWINDOWSIZE(self);
+    if (LSETRESOLUTION && fits_resolution_) MYWINDOWSIZE(self);
     return TBDATAWINDOW::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 

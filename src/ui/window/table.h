@@ -85,7 +85,7 @@ public:
     rt::Value TBREMOVE(rt::Args a);
     rt::Value TBVIEW(rt::Args a);
     rt::Value TBWINDOWDISPLAY(rt::Args a);
-    rt::Value TBWINDOWSERVER(rt::Args a);
+    virtual rt::Value TBWINDOWSERVER(rt::Args a);
     rt::Value TBDISPLAY(rt::Args a);
     rt::Value TBF2EDIT(rt::Args a);
     rt::Value CELLEDIT(rt::Args a);
@@ -96,7 +96,7 @@ public:
     rt::Value TBVIEWLOG(rt::Args a);
     rt::Value SEEK(rt::Args a);
     bool ISEOF();
-    rt::Value ORDERKEYVAL();
+    virtual rt::Value ORDERKEYVAL();
     // One of the button switches: the command's toolbar button and context
     // menu item, only when the guard allows the command at all.
     void switch_command(bool guard, rt::Symbol command, const char* menu_word, bool on);
@@ -122,9 +122,24 @@ public:
     // " (Selection)" at its end.
     std::string list_caption(const std::string& text) const;
 
-private:
+protected:
+    // Builds the list on its layout with its hyperlabel name (INIT).
+    void build(rt::Args a, const WindowDecl& w, rt::Symbol label);
+    // The quick search's hooks, for lists whose rows come from elsewhere:
+    // the server the typed text is sought in, the key of its current row,
+    // a search beginning, the rows loaded for a search text, and a key that
+    // may page past the last row (before the list's own handling).
+    virtual rt::Value search_server() { return server(); }
+    virtual rt::Value row_key(const rt::Value& s);
+    virtual void start_search();
+    virtual void load_rows(const std::string& key);
+    virtual void page_key(int key);
     bool selection_caption_ = false;
+    // Whether the list and its form are sized for the screen (LSETRESOLUTION).
+    bool fits_resolution_ = true;
     bool popup() const { return FOREIGNSLE.is_object(); }
+
+private:
     // The show of a pop-up list (under its lookup edit).
     rt::Value show_popup(bool focus_grid);
     // Hides a pop-up list and hands its value to the lookup edit.

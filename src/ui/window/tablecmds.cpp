@@ -102,7 +102,7 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
         return rt::Value();
     }
     rt::send(TBWINDOW, "TBDISPLAY"_sym, {rt::Value(append), rt::Value(remove), prop(s, "RECNO"_sym), rt::Value(view)});
-    if (fresh && LSETRESOLUTION && TBWINDOW.is_object()) {
+    if (fresh && LSETRESOLUTION && fits_resolution_ && TBWINDOW.is_object()) {
         MYWINDOWSIZE(TBWINDOW);
         send_if(TBWINDOW, "SHOWINCENTER"_sym);
     }

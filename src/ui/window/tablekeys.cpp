@@ -73,7 +73,7 @@ int TBTABLE::search_length() {
 }
 
 bool TBTABLE::seek_text(const std::string& t) {
-    rt::Value s = server();
+    rt::Value s = search_server();
     rt::send(s, "SEEK"_sym, {rt::Value(key_upper(rt::string_or_text(TAG()) + t)), rt::Value(true)});
     return !truthy(prop(s, "EOF"_sym));
 }
@@ -123,9 +123,20 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
     }
     if (k == gui::VK_RETURN) LSELECTED = true;
     if (k == gui::VK_DELETE) KEYCHAR(e);
-    if (k == gui::VK_NEXT && g) rt::send(*g, "SETFOCUS"_sym);
+    page_key(k);
     return TBDATAWINDOW::KEYDOWN(e);
 }
+
+void TBTABLE::page_key(int key) {
+    if (key != gui::VK_NEXT) return;
+    if (TBBROWSER* g = grid()) rt::send(*g, "SETFOCUS"_sym);
+}
+
+rt::Value TBTABLE::row_key(const rt::Value& s) { return prop(s, "ORDERKEYVAL"_sym); }
+
+void TBTABLE::start_search() {}
+
+void TBTABLE::load_rows(const std::string&) {}
 
 rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     if (!e) return TBDATAWINDOW::KEYUP(e);
@@ -147,7 +158,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
     if (!e) return rt::Value(true);
     rt::Ref<TBTABLE> keep(this);
     gui::Model& m = gui::model();
-    rt::Value s = server();
+    rt::Value s = search_server();
     TBBROWSER* g = grid();
     if (!s.is_object() || !g) return rt::Value(true);
     auto status = [&](const char* text) { rt::send(*this, "STATUSMESSAGE"_sym, {rt::Value(text), rt::Value(1)}); };
@@ -172,9 +183,10 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
             CTYPEDVALUE = t;
             g->SUSPENDNOTIFICATION({});
             rt::Value n = recno();
+            start_search();
+            load_rows(key_upper(rt::string_or_text(TAG()) + t));
             bool found = seek_text(t);
-            std::string f =
-                found ? key_text(prop(s, "ORDERKEYVAL"_sym), max) : std::string(static_cast<size_t>(max), ' ');
+            std::string f = found ? key_text(row_key(s), max) : std::string(static_cast<size_t>(max), ' ');
             std::string ut = key_upper(t);
             if (!found || ut != key_upper(f.substr(0, std::min(f.size(), t.size())))) {
                 if (ALLOWNEW()) {
@@ -183,6 +195,9 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                     set_search_value(t);
                     status("New Value. Press <Esc>, then <Enter> to add.");
                 } else {
+                    // The rows loaded for the refused text give way to
+                    // those of the search text kept.
+                    load_rows(key_upper(rt::string_or_text(TAG()) + search_value()));
                     status("Spelling Mistake");
                 }
             } else {
@@ -190,7 +205,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                 if (!ALLOWNEW()) {
                     rt::send(s, "SKIP"_sym, {rt::Value(1)});
                     std::string gk = truthy(prop(s, "EOF"_sym)) ? std::string(static_cast<size_t>(max), ' ')
-                                                                : key_text(prop(s, "ORDERKEYVAL"_sym), max);
+                                                                : key_text(row_key(s), max);
                     std::string a = key_upper(gk.substr(0, std::min(gk.size(), t.size())));
                     std::string b = key_upper(f.substr(0, std::min(f.size(), t.size())));
                     if (a > b) {
@@ -209,11 +224,13 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
         }
         bool del = e->KEYCODE() == gui::VK_DELETE && e->msg != gui::WM_CHAR;
         if (SELECTABLE && (ch == 8 || del) && !search_value().empty()) {
+            start_search();
             rt::Value n = recno();
             send_if(s, "SUSPENDNOTIFICATION"_sym);
             if (del) {
                 if (seek_text("") && !truthy(prop(s, "BOF"_sym))) {
                     n = recno();
+                    load_rows(key_upper(rt::string_or_text(TAG())));
                     set_search_value("");
                 }
             } else {
@@ -222,6 +239,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
                 std::string shorter = v.substr(0, v.size() - 1);
                 if (seek_text(shorter) && !truthy(prop(s, "BOF"_sym))) {
                     n = recno();
+                    load_rows(key_upper(rt::string_or_text(TAG()) + shorter));
                     set_search_value(shorter);
                 }
                 CTYPEDVALUE.clear();
@@ -235,6 +253,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
     }
     // Tab completes the search text as far as this row and the next agree.
     if (e->wparam == gui::VK_TAB && SELECTABLE) {
+        start_search();
         std::string v = search_value();
         rt::Value n = recno();
         rt::send(s, "SKIP"_sym, {rt::Value(1)});
@@ -449,7 +468,7 @@ const rt::Class& TBTABLE::static_class() {
                         return v;
                     }))
             .method("TBSELECT", &T::TBSELECT)
-            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return t.TBSELECT({}); }))
+            .method("CELLDOUBLECLICK", Method<T>([](T& t, rt::Args) { return rt::send(t, "TBSELECT"_sym); }))
             .method("REPOSITIONFORSLE", &T::REPOSITIONFORSLE);
         struct Switch {
             const char* word;

@@ -805,7 +805,9 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
     }
     if (what & gui::kChangeVisible) {
         bool v = e.visible();
-        if (v != p.outer->isVisible() || (v && p.outer->isHidden())) {
+        // A child hidden before its window shows must be hidden explicitly:
+        // it is not visible yet, but would show with its window.
+        if (v != p.outer->isVisible() || v == p.outer->isHidden()) {
             p.outer->setVisible(v);
             if (v && p.outer->isWindow() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
                 p.outer->raise();

@@ -1,0 +1,169 @@
+#include "admin/company.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace COMPANY_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"COISNO", "COISNO", "CHARACTER5"},
+    {"CONAME", "CONAME", "CHARACTER50"},
+    {"CODIR", "CODIR", "CHARACTER10"},
+    {"COADDRESS", "COADDRESS", "CHARACTER80"},
+    {"COADDRESS1", "COADDRESS1", "CHARACTER136"},
+    {"COADDRESS2", "COADDRESS2", "CHARACTER136"},
+    {"COSTATION", "COSTATION", "CHARACTER20"},
+    {"COPHONE1", "COPHONE1", "CHARACTER20"},
+    {"COPHONE2", "COPHONE2", "CHARACTER20"},
+    {"CORESPHONE", "CORESPHONE", "CHARACTER20"},
+    {"COMOBILE", "COMOBILE", "CHARACTER20"},
+    {"COSTATE", "COSTATE", "CHARACTER20"},
+    {"COCOUNTRY", "COCOUNTRY", "CHARACTER20"},
+    {"COPIN", "COPIN", "CHARACTER10"},
+    {"COTELEX", "COTELEX", "CHARACTER20"},
+    {"COFAX", "COFAX", "CHARACTER20"},
+    {"COEMAIL", "COEMAIL", "CHARACTER50"},
+    {"COSIGNAUTH", "COSIGNAUTH", "CHARACTER20"},
+    {"COSTARTDT", "COSTARTDT", "DATEFS"},
+    {"COENDDT", "COENDDT", "DATEFS"},
+    {"COPASSWORD", "COPASSWORD", "CHARACTER8"},
+    {"COSUPERPWD", "COSUPERPWD", "CHARACTER8"},
+    {"CORSTNO", "CORSTNO", "CHARACTER20"},
+    {"CORSTDATE", "CORSTDATE", "DATEFS"},
+    {"COCSTNO", "COCSTNO", "CHARACTER20"},
+    {"COCSTDATE", "COCSTDATE", "DATEFS"},
+    {"COLICNO", "COLICNO", "CHARACTER20"},
+    {"COLICNO2", "COLICNO2", "CHARACTER20"},
+    {"COLICDATE", "COLICDATE", "DATEFS"},
+    {"COPANNO", "COPANNO", "CHARACTER10"},
+    {"COTDSACNO", "COTDSACNO", "CHARACTER10"},
+    {"COSTREGNO", "COSTREGNO", "CHARACTER30"},
+    {"COFOODLIC", "COFOODLIC", "CHARACTER50"},
+    {"COCIN", "COCIN", "CHARACTER50"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"CO_NM", "UPPER(CONAME)", "", core::kKeyBlock},
+    {"CO_SR", "COISNO       ", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"COMPANY.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace COMPANY_decl
+
+namespace {
+
+bool filter_company_on() {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    return app.is_object() && rt::is_true(rt::access(app, "FILTERCOMPANY"_sym));
+}
+
+std::string with_backslash(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
+}
+
+bool has_folder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
+
+}  // namespace
+
+Value COMPANY::INIT(rt::Args a) {
+    // The file is COMPANY.DBF in the folder the caller named, else in the
+    // program folder (never in the default folder of the open company).
+    std::string name = rt::alltrim(rt::string_or_name(a[0]));
+    std::string folder;
+    if (has_folder(name)) {
+        folder = name.substr(0, name.find_last_of("\\/") + 1);
+    } else {
+        std::string given = rt::alltrim(rt::string_or_name(a[8]));
+        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+        if (!given.empty() && app.is_object())
+            given = rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(given)}));
+        if (given.empty() || with_backslash(given) == with_backslash(rt::settings().default_dir))
+            folder = admin::program_folder();
+        else
+            folder = given;
+    }
+    Value args[9] = {
+        Value(with_backslash(folder) + "COMPANY.DBF"), a[1], a[2], Value("DBFCDX"), a[4], a[5], a[6], a[7], Value()};
+    DBFSERVER::INIT(rt::Args(args, 9));
+    if (used() && filter_company_on()) SETFILTER(Value(), Value(admin::kHiddenCompanyFilter));
+    return Value(this);
+}
+
+Value COMPANY::SETFILTER(const Value& filter, const Value& text) {
+    Value f = filter, t = text;
+    std::string current = rt::string_or_empty(rt::access(*this, "FILTER"_sym));
+    if (!rt::alltrim(current).empty() && filter_company_on()) {
+        const std::string tail = ") .and.  " + std::string(admin::kHiddenCompanyFilter);
+        if (f.is_string() && t.is_nil())
+            f = Value("(" + std::string(f.string_value()) + tail);
+        else if (t.is_string() && f.is_nil())
+            t = Value("(" + std::string(t.string_value()) + tail);
+    }
+    return DBFSERVER::SETFILTER(f, t);
+}
+
+namespace admin {
+
+std::string program_folder() {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    return app.is_object() ? rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)) : rt::settings().default_dir;
+}
+
+rt::Array COMPANYBROWSERCOLS() {
+    struct Col {
+        const char* caption;
+        const char* field;
+        int width;
+    };
+    static const Col cols[] = {
+        {"Company", "CONAME", 50},
+        {"Alias", "COISNO", 6},
+        {"Data Dir", "CODIR", 15},
+        {"Books From", "COSTARTDT", 11},
+        {"Books UpTo", "COENDDT", 11},
+        {"Address for Report", "COADDRESS", 50},
+        {"Address..", "COADDRESS1", 80},
+        {"..Address", "COADDRESS2", 80},
+        {"Station", "COSTATION", 20},
+        {"Phone", "COPHONE1", 20},
+        {"Phone..", "COPHONE2", 20},
+        {"Res.Phone", "CORESPHONE", 20},
+        {"State", "COSTATE", 20},
+        {"Country", "COCOUNTRY", 20},
+        {"Pin Code", "COPIN", 10},
+        {"Telex", "COTELEX", 20},
+        {"Fax", "COFAX", 20},
+        {"Sign.Auth.", "COSIGNAUTH", 20},
+        {"TIN", "CORSTNO", 20},
+        {"TIN Date", "CORSTDATE", 11},
+        {"C.S.T.No.", "COCSTNO", 20},
+        {"C.S.T.Date", "COCSTDATE", 11},
+        {"Lic.No", "COLICNO", 20},
+        {"Lic.Date", "COLICDATE", 11},
+        {"PAN No.", "COPANNO", 10},
+        {"TDS A/C NO", "COTDSACNO", 10},
+        {"Service Tax No", "COSTREGNO", 30},
+        {"Food Lic. ", "COFOODLIC", 50},
+        {"CinNo", "COCIN", 50},
+    };
+    rt::Array out;
+    for (const Col& c : cols) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    return out;
+}
+
+}  // namespace admin
+
+const rt::Class& COMPANY::static_class() {
+    static const rt::Class& c = core::table_class<COMPANY>("COMPANY", DBFSERVER::static_class(), COMPANY_decl::kTable)
+                                    .method("INIT", &COMPANY::INIT)
+                                    .method("SETFILTER", &COMPANY::SETFILTER)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,36 @@
+// COMPANY: the company table COMPANY.DBF of the program folder, one row per
+// firm and financial year with the data folder of that year. A server made
+// without a folder of its own opens the program folder's table whatever the
+// default folder is. While the application object's FILTERCOMPANY is on,
+// companies whose trimmed name begins with "###" are hidden from the server.
+#pragma once
+
+#include "core/dbfserver.h"
+
+class COMPANY : public DBFSERVER {
+    RT_CLASS(COMPANY)
+public:
+    // INIT with the nine arguments of DBFSERVER:INIT; the file is always
+    // COMPANY.DBF with the compound-index driver.
+    rt::Value INIT(rt::Args a);
+    // SETFILTER(filter, text): a lone filter text set while the hidden-company
+    // filter is on keeps the hidden companies out.
+    rt::Value SETFILTER(const rt::Value& filter, const rt::Value& text);
+};
+
+#include <string>
+
+namespace admin {
+
+// The program folder (the application object's), else the default folder.
+std::string program_folder();
+
+// The hidden-company condition of the company table.
+inline constexpr const char* kHiddenCompanyFilter = "'###'<>Left(AllTrim(CONAME),3)";
+
+// The columns of the company list and the company look-ups: rows
+// {caption, field symbol, width}. The two password fields are not shown:
+// their stored form gives the passwords back to anyone who sees it.
+rt::Array COMPANYBROWSERCOLS();
+
+}  // namespace admin

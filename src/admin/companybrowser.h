@@ -1,0 +1,40 @@
+// COMPANYBROWSER: the company list through which the user picks the company
+// (one firm and one financial year) to work in. It opens at start-up and on
+// "&Change Company"; choosing a row asks the company's password, loads the
+// row into GOCURCOMPANY, closes the list and makes the company current with
+// the application object's restore block. The list creates, upgrades and
+// reindexes COMPANY.DBF in the program folder each time it opens.
+#pragma once
+
+#include "ui/window/table.h"
+
+class COMPANYBROWSER : public ui::TBTABLE {
+    RT_CLASS(COMPANYBROWSER)
+public:
+    rt::Value SYSCONSTFUNCTION;
+    rt::Value SYSCONSTFILENAME{std::string()};
+    rt::Value SYMMAINMENU;
+    rt::Value PDEFAULTDIR{std::string()};
+    rt::Value DEFAULTDATADIR{std::string()};
+    bool LFROMCHANGECOMPANY = false;
+
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    // SETCOMPANY(server): the list over the program folder's company table.
+    bool SETCOMPANY(const rt::Value& server);
+    // SHOW(show state, from change company).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value TBSELECT_(rt::Args a);
+    // TBEXIT(selected).
+    rt::Value TBEXIT_(rt::Args a);
+    // SELECTBYDIR(folder): selects the company of that data folder without
+    // showing the list; the list is shown when no company has it.
+    bool SELECTBYDIR(const rt::Value& folder);
+    int32_t TOTALCOMPANY();
+};
+
+namespace admin {
+
+void register_classes();
+
+}  // namespace admin

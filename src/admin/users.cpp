@@ -1,0 +1,126 @@
+#include "admin/users.h"
+
+#include "core/context.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/inifile.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace USERSERVER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"URCODE", "URCODE", "CHARACTER5", "Code"},
+    {"URNAME", "URNAME", "CHARACTER25", "Name"},
+    {"URPASSWORD", "URPASSWORD", "CHARACTER8", "Password"},
+    {"URADDRESS1", "URADDRESS1", "CHARACTER30", "Address 1"},
+    {"URADDRESS2", "URADDRESS2", "CHARACTER30", "Address 2"},
+    {"URSTATION", "URSTATION", "CHARACTER15", "Station"},
+    {"URPHONE", "URPHONE", "CHARACTER15", "Phone"},
+    {"URDESIG", "URDESIG", "CHARACTER20", "Designation"},
+    {"URSUPER", "URSUPER", "LOGICALFS", "Superwiser"},
+    {"URLOCKDATE", "URLOCKDATE", "DATEFS", "Lock Date"},
+    {"URLOCKDAYS", "URLOCKDAYS", "NUMERIC3", "Lock Days"},
+    {"URSSR", "URSSR", "CHARACTER1", "Preferred Series"},
+    {"URMACHINE", "URMACHINE", "CHARACTER15", "Machine ID"},
+    {"URMENUHIDE", "URMENUHIDE", "LOGICALFS", "Menu Hide"},
+    {"URSSRP", "URSSRP", "CHARACTER1", "Preferred Series(Purchase)"},
+    {"URMOBILE", "URMOBILE", "CHARACTER50", "Mobile"},
+    {"UREMAIL", "UREMAIL", "CHARACTER100", "Email"},
+    {"URSHOWEXP", "URSHOWEXP", "LOGICALFS", "Show Expiry"},
+    {"URNETCHK", "URNETCHK", "LOGICALFS", "Check Net Connection"},
+    {"URMAXLIMIT", "URMAXLIMIT", "NUMERIC8_2", "User Limit"},
+    {"URSOFTCODE", "URSOFTCODE", "CHARACTER2", "Software Code"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"UR_CD", "URCODE", "", core::kKeyBlock},
+    {"UR_NM", "Upper(URNAME)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"USER.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace USERSERVER_decl
+
+namespace {
+
+// The company's stored password for a built-in user, else the
+// installation's initial one scrambled as stored.
+Value built_in_password(const char* user) {
+    const bool super = std::string(user) != "USER";
+    Value company = core::setting(GOCURCOMPANY, super ? "SUPERPWD"_sym : "PASSWORD"_sym);
+    if (!rt::alltrim(rt::string_or_empty(company)).empty()) return company;
+    return Value(ENCRYPT(Value(rt::padr(admin::initial_password(user), 8))));
+}
+
+void maintain_user_table(const std::string& prefix) {
+    rt::Array rows{Value(rt::Array{Value("USER"), Value(prefix)})};
+    for (const char* op : {"V", "I"}) {
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+        rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+    }
+}
+
+}  // namespace
+
+Value USERSERVER::PREINIT(rt::Args a) {
+    CNAME = Value("USER.DBF");
+    return DBFSERVER::PREINIT(a);
+}
+
+Value USERSERVER::OPEN(rt::Args a) {
+    CREATEIFNOTEXIST();
+    DBFSERVER::OPEN({Value("UR_CD"), a[1], a[2]});
+    if (!used()) return Value(false);
+    Value shared = a[1].is_logical() ? a[1] : Value(!rt::settings().exclusive);
+    if (rt::is_true(shared) && ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) {
+        CLOSE();
+        maintain_user_table(PCOMP());
+        DBFSERVER::OPEN({Value("UR_CD"), a[1], a[2]});
+    } else {
+        SETORDER(Value("UR_CD"), Value());
+        for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
+            if (rt::is_true(rt::send(*this, "SEEK"_sym, {Value(rt::padr(user, 5))}))) continue;
+            if (!APPEND(Value())) continue;
+            put("URNAME"_sym, Value(user));
+            put("URCODE"_sym, Value(user));
+            put("URPASSWORD"_sym, built_in_password(user));
+            put("URSUPER"_sym, Value(std::string(user) != "USER"));
+            COMMITANDUNLOCK();
+        }
+    }
+    if (!a[0].is_nil() && used()) SETORDER(a[0], Value());
+    return Value(used());
+}
+
+namespace admin {
+
+Value open_user_table(const Value& order) {
+    return Value(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), order}));
+}
+
+std::string initial_password(const std::string& user) {
+    auto* ini = GOINIFILE.is_object() ? dynamic_cast<INIFILESPEC*>(GOINIFILE.object_value()) : nullptr;
+    if (!ini) return std::string();
+    return rt::alltrim(ini->GETSTRING(Value("Users"), Value(user + "Password"), Value(std::string(8, ' '))));
+}
+
+}  // namespace admin
+
+const rt::Class& USERSERVER::static_class() {
+    using U = USERSERVER;
+    static const rt::Class& c = core::table_class<U>("USERSERVER", DBFSERVER::static_class(), USERSERVER_decl::kTable)
+                                    .ivar("USEURSSR", &U::USEURSSR)
+                                    .method("PREINIT", &U::PREINIT)
+                                    .method("OPEN", &U::OPEN)
+                                    .build();
+    return c;
+}
+
+const rt::Class& USER::static_class() {
+    static const rt::Class& c = rt::ClassDef<USER>("USER", USERSERVER::static_class()).creatable().build();
+    return c;
+}

@@ -1,0 +1,168 @@
+#include "app/comsettings.h"
+
+#include <cstdlib>
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace app {
+namespace {
+
+enum class Kind { Whole, Decimal, Text };
+
+struct Key {
+    const char* key;
+    const char* field;
+    Kind kind;
+};
+
+// Every key of the company-level and VELT settings, in their order.
+constexpr Key kKeys[] = {
+    {"BHNOWIDTH", "BHNOWIDTH", Kind::Whole},
+    {"REBATEAC", "REBATEAC", Kind::Text},
+    {"INTRAC", "INTRAC", Kind::Text},
+    {"LASTYEARCOIS", "LASTYEARCOIS", Kind::Text},
+    {"LAST2YEARCOIS", "SECLASTYEARCOIS", Kind::Text},
+    {"LAST3YEARCOIS", "THILASTYEARCOIS", Kind::Text},
+    {"LAST4YEARCOIS", "FOULASTYEARCOIS", Kind::Text},
+    {"LAST5YEARCOIS", "FIVLASTYEARCOIS", Kind::Text},
+    {"SLASTYEARCO", "SLASTYEARCO", Kind::Text},
+    {"SSECLASTYEARCO", "SSECLASTYEARCO", Kind::Text},
+    {"STHILASTYEARCO", "STHILASTYEARCO", Kind::Text},
+    {"SFOULASTYEARCO", "SFOULASTYEARCO", Kind::Text},
+    {"SFIVLASTYEARCO", "SFIVLASTYEARCO", Kind::Text},
+    {"TXRATE1", "TAXRATE1", Kind::Decimal},
+    {"TXRATE4", "TAXRATE4", Kind::Decimal},
+    {"TXRATE12", "TAXRATE12", Kind::Decimal},
+    {"GPCDWIDTH", "GPCDWIDTH", Kind::Whole},
+    {"PDCODEWIDTH", "PDCDWIDTH", Kind::Whole},
+};
+
+const Key* key_of(const char* key) {
+    for (const Key& k : kKeys)
+        if (std::string(k.key) == key) return &k;
+    return nullptr;
+}
+
+Value row(const char* key, const Value& value, const char* type, const Value& principal, const Value& group) {
+    return Value(rt::Array{Value(key), value, value, value, Value(type), principal, group});
+}
+
+Value setting_row(const char* key, const Value& principal, const Value& group) {
+    const Key* k = key_of(key);
+    return row(key, core::setting(GOGLOBALCONST, rt::Symbol(k->field)), k->kind == Kind::Text ? "S" : "N", principal,
+               group);
+}
+
+rt::Array company_rows(const Value& group) {
+    static const char* const keys[] = {"BHNOWIDTH",      "LASTYEARCOIS",   "LAST2YEARCOIS",  "LAST3YEARCOIS",
+                                       "LAST4YEARCOIS",  "LAST5YEARCOIS",  "SLASTYEARCO",    "SSECLASTYEARCO",
+                                       "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"};
+    Value principal = core::setting(GOKNCONST, "PCOMP"_sym);
+    rt::Array rows;
+    for (const char* k : keys) rows.add(setting_row(k, principal, group));
+    return rows;
+}
+
+rt::Array velt_rows(const Value& principal, const Value& group) {
+    rt::Array rows;
+    for (const char* k : {"REBATEAC", "INTRAC", "TXRATE1", "TXRATE4", "TXRATE12"})
+        rows.add(setting_row(k, principal, group));
+    return rows;
+}
+
+void add_multi_principal(rt::Array& rows) {
+    rows.add(row("MULTIPCOMP", core::setting(GOSYSCONST, "MULTIPCOMP"_sym), "L", core::setting(GOKNCONST, "PCOMP"_sym),
+                 core::setting(GOKNCONST, "CONSTDBF"_sym)));
+}
+
+// Sets each listed key's setting from element 4 of its first row.
+void read_back(const rt::Array& rows, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const Key* k = key_of(key);
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            rt::Array r = rows.get(i).array_value();
+            if (rt::string_or_empty(r.get(1)) != key) continue;
+            std::string text = rt::string_or_text(r.get(4));
+            Value v = k->kind == Kind::Text      ? Value(text)
+                      : k->kind == Kind::Decimal ? Value(std::atof(rt::alltrim(text).c_str()))
+                                                 : Value(static_cast<int32_t>(std::atol(rt::alltrim(text).c_str())));
+            rt::assign(GOGLOBALCONST, rt::Symbol(k->field), v);
+            break;
+        }
+    }
+}
+
+#define COMPANY_KEYS                                                                                                \
+    "BHNOWIDTH", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS", "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", \
+        "SSECLASTYEARCO", "STHILASTYEARCO", "SFOULASTYEARCO", "SFIVLASTYEARCO", "GPCDWIDTH"
+
+}  // namespace
+
+rt::Array VELTKNCOMTABARRAY() { return company_rows(core::setting(GOKNCONST, "CONSTDBF"_sym)); }
+
+rt::Array VELTQXCOMTABARRAY() {
+    rt::Array rows = company_rows(core::setting(GOQXCONST, "CONSTDBF"_sym));
+    rows.add(
+        setting_row("PDCODEWIDTH", core::setting(GOKNCONST, "PCOMP"_sym), core::setting(GOQXCONST, "CONSTDBF"_sym)));
+    return rows;
+}
+
+rt::Array VELTKNTABARRAY() {
+    return velt_rows(core::setting(GOKNCONST, "PCOMP"_sym), core::setting(GOKNCONST, "CONSTDBF"_sym));
+}
+
+rt::Array VELTQXTABARRAY() { return velt_rows(Value(""), core::setting(GOQXCONST, "CONSTDBF"_sym)); }
+
+bool INITKNCOMVELTVAR() {
+    rt::Array rows = VELTKNCOMTABARRAY();
+    add_multi_principal(rows);
+    UPDATEKNSYSPARAMETERS(rows);
+    read_back(rows, {COMPANY_KEYS});
+    return true;
+}
+
+bool INITQXCOMVELTVAR() {
+    rt::Array rows = VELTQXCOMTABARRAY();
+    UPDATEQXSYSPARAMETERS(rows);
+    read_back(rows, {COMPANY_KEYS});
+    return true;
+}
+
+bool INITKNVELTVAR() {
+    rt::Array rows = VELTKNTABARRAY();
+    UPDATEKNSYSPARAMETERS(rows);
+    read_back(rows, {"BHNOWIDTH", "REBATEAC", "INTRAC", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS",
+                     "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO",
+                     "SFOULASTYEARCO", "SFIVLASTYEARCO", "TXRATE1", "TXRATE4", "TXRATE12", "GPCDWIDTH"});
+    return true;
+}
+
+bool INITQXVELTVAR() {
+    rt::Array rows = VELTQXTABARRAY();
+    UPDATEQXSYSPARAMETERS(rows);
+    read_back(rows, {"BHNOWIDTH", "REBATEAC", "INTRAC", "LASTYEARCOIS", "LAST2YEARCOIS", "LAST3YEARCOIS",
+                     "LAST4YEARCOIS", "LAST5YEARCOIS", "SLASTYEARCO", "SSECLASTYEARCO", "STHILASTYEARCO",
+                     "SFOULASTYEARCO", "SFIVLASTYEARCO", "TXRATE1", "TXRATE4", "TXRATE12", "GPCDWIDTH"});
+    return true;
+}
+
+bool SAVEKNCOMVELTVAR() {
+    rt::Array rows = VELTKNCOMTABARRAY();
+    add_multi_principal(rows);
+    UPDATEKNSYSPARAMETERS(rows, true);
+    return true;
+}
+
+bool SAVEQXCOMVELTVAR() {
+    UPDATEQXSYSPARAMETERS(VELTQXCOMTABARRAY(), true);
+    return true;
+}
+
+}  // namespace app

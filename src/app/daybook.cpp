@@ -1,0 +1,100 @@
+#include "app/daybook.h"
+
+#include "core/context.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace app {
+namespace {
+
+struct Book {
+    Value name, type, account_or_series, debit, credit, page_skip, block;
+};
+
+// The definition of a day book by its code (order "BK_SR").
+bool book_info(const Value& table, const Value& code, Book& b) {
+    if (!rt::is_true(rt::send(table, "USED"_sym))) return false;
+    Value order = rt::send(table, "INDEXORD"_sym);
+    rt::send(table, "SETORDER"_sym, {Value("BK_SR")});
+    bool found = rt::is_true(rt::send(table, "SEEK"_sym, {code})) &&
+                 rt::string_or_empty(rt::send(table, "FIELDGET"_sym, {Value("BKISNO")})) ==
+                     rt::padr(rt::string_or_empty(code), 2);
+    if (found) {
+        auto f = [&table](const char* n) { return rt::send(table, "FIELDGET"_sym, {Value(n)}); };
+        b.name = f("BKNAME");
+        b.type = f("BKTYPE");
+        std::string type = rt::string_or_empty(b.type);
+        b.account_or_series = type == "A" || type == "C" ? f("BKACISNO") : f("BKVTSERIES");
+        b.debit = f("BKDRAMT");
+        b.credit = f("BKCRAMT");
+        b.page_skip = type == "C" ? Value(true) : f("BKPAGESKIP");
+        b.block = f("BKWBLOCK");
+    }
+    rt::send(table, "SETORDER"_sym, {order});
+    return found;
+}
+
+}  // namespace
+
+bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const Value& run_block) {
+    Value table(rt::create("BKTYPE"_sym));
+    if (rt::alltrim(rt::string_or_empty(code)).empty()) {
+        rt::try_send(table, "CLOSE"_sym);
+        return false;
+    }
+    Book b;
+    if (!book_info(table, code, b)) {
+        rt::Ref<rt::Object> box = rt::create(
+            "TBINFOBOX"_sym,
+            {GOMAINWINDOW, Value("Information"),
+             Value("Please Create User Defined Report from Day Book with Code as : " + rt::string_or_empty(code))});
+        rt::send(*box, "SHOW"_sym);
+        rt::try_send(table, "CLOSE"_sym);
+        return false;
+    }
+    rt::try_send(table, "CLOSE"_sym);
+    const Value values[] = {code, b.name, b.type, b.account_or_series, b.debit, b.credit, b.page_skip, Value(true)};
+    if (rt::string_or_empty(b.type) != "M") {
+        rt::Ref<rt::Object> report = rt::create("BK_PRINTACJ"_sym, {owner, Value(false), Value(false)});
+        rt::send(*report, "EXPOSE"_sym, rt::Args(values, 8));
+        return true;
+    }
+    const std::string block = rt::alltrim(rt::string_or_empty(b.block));
+    if (!block.empty() && (run_block.is_nil() || rt::is_true(run_block))) {
+        Value compiled(rt::compile(block));
+        rt::eval(compiled, {b.name, code, b.account_or_series, b.page_skip, Value(), owner});
+        return true;
+    }
+    if (!linked.is_object()) {
+        rt::Ref<rt::Object> report = rt::create("BK_PRINTCOL"_sym, {owner, Value(false), Value(false)});
+        rt::send(*report, "EXPOSE"_sym, rt::Args(values, 8));
+        return true;
+    }
+    rt::Ref<rt::Object> report = rt::create("BK_PRINTCOLLINK"_sym);
+    const Value update[] = {code,        b.name,       b.type, b.account_or_series, b.debit, b.credit,
+                            b.page_skip, Value(false), linked};
+    rt::send(*report, "UPDATEVARS"_sym, rt::Args(update, 9));
+    rt::send(linked, "UPDATEBKPRINT"_sym, {Value(report)});
+    rt::send(*report, "DEFINECOLUMNS"_sym);
+    rt::send(*report, "START"_sym);
+    return true;
+}
+
+bool bk_print_command(const Value& show_list, const Value& code) {
+    if (show_list.is_nil() || rt::is_true(show_list)) {
+        Value options(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")});
+        rt::Ref<rt::Object> list = rt::create("DAYBOOKBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), options});
+        rt::send(*list, "SHOW"_sym);
+        return true;
+    }
+    BK_PRINT(code, GOMAINWINDOW);
+    return true;
+}
+
+}  // namespace app

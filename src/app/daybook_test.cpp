@@ -1,0 +1,73 @@
+// The day-book print command: an empty code does nothing, an unknown code
+// is reported, a multi-column book with a code block of its own runs it.
+#include "app/daybook.h"
+
+#include <gtest/gtest.h>
+
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/settings.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using gui::test::Box;
+using gui::test::Match;
+using gui::test::Robot;
+using rt::Value;
+
+namespace {
+
+class DayBook : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        Value t(rt::create("BKTYPE"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("BKISNO"), Value("M1")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKNAME"), Value("SALES BOOK")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKTYPE"), Value("M")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKVTSERIES"), Value("SS\\")});
+        rt::send(t, "FIELDPUT"_sym, {Value("BKWBLOCK"), Value("{|n,c,s,k,x,o| BOOKRAN := AllTrim(n)+'/'+c }")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+};
+
+TEST_F(DayBook, AnEmptyCodeDoesNothing) { EXPECT_FALSE(app::BK_PRINT(Value(""), Value())); }
+
+TEST_F(DayBook, AnUnknownCodeIsReported) {
+    robot->answer_box(
+        Match::caption("Information").text("Please Create User Defined Report from Day Book with Code as : Z9"),
+        Box::Ok);
+    EXPECT_FALSE(app::BK_PRINT(Value("Z9"), Value()));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+TEST_F(DayBook, AMultiColumnBookRunsItsOwnCodeBlock) {
+    rt::dyn::set("BOOKRAN"_sym, Value(""));
+    EXPECT_TRUE(app::BK_PRINT(Value("M1"), Value()));
+    EXPECT_EQ(rt::dyn::get("BOOKRAN"_sym).to_text(), "SALES BOOK/M1");
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The edition's start for a company made current, and the menu definers.
+#include <cstdio>
+#include <fstream>
+
+#include "admin/curpcompany.h"
+#include "admin/users.h"
+#include "app/mainwindow.h"
+#include "app/notify.h"
+#include "app/tempclass.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace {
+
+// A file of the company folder (the default folder).
+bool company_file(const char* name) {
+    std::string folder = rt::settings().default_dir;
+    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    return os::exists(folder + name);
+}
+
+void run_maintenance(const char* table, const char* op) {
+    rt::Array rows{Value(rt::Array{Value(table), Value("")})};
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+}
+
+bool multi_principal() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+
+std::string package() { return rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)); }
+
+void remember_company_as_principal_one() {
+    if (!GOCURPCOMPANY.is_object()) return;
+    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, Value("1"));
+    rt::assign(GOCURPCOMPANY, "OLDCOISNO"_sym, core::setting(GOCURCOMPANY, "ISNO"_sym));
+}
+
+}  // namespace
+
+namespace app {
+
+std::string session_id(const std::string& network_name, long session) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04ld", session % 10000);
+    return rt::padr(rt::padr(network_name, 15).substr(0, 9), 9) + digits + "  ";
+}
+
+long terminal_session() {
+    std::ifstream in("/proc/self/sessionid");
+    long long id = 0;
+    if (!(in >> id) || id < 0 || id == 4294967295LL) return 0;
+    return static_cast<long>(id % 10000);
+}
+
+bool CREATEDEFAULTPRINCIPLE() {
+    if (!company_file("PCOMPANY.DBF")) run_maintenance("PCOMPANY", "D");
+    if (!company_file("PCOMPANY.CDX")) run_maintenance("PCOMPANY", "I");
+    // A table that could not be made (another station works on the data):
+    // the start goes on without the default row.
+    if (!company_file("PCOMPANY.DBF")) return true;
+    Value t(rt::create("PCOMPANY"_sym));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    rt::send(t, "SETORDER"_sym, {Value("PC_CD")});
+    if (!rt::is_true(rt::send(t, "SEEK"_sym, {Value("1")})) && rt::is_true(rt::send(t, "APPEND"_sym))) {
+        rt::send(t, "FIELDPUT"_sym, {Value("PCCODE"), Value("1")});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCNAME"), Value("NO PRINCIPLE")});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCALIAS"), Value("")});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCDCFLAG"), Value("R")});
+        rt::send(t, "FIELDPUT"_sym, {Value("PCREMARKS"), Value("Retail Data")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+    }
+    rt::send(t, "CLOSE"_sym);
+    return true;
+}
+
+rt::Array CRMULTIPCOMP() {
+    if (!multi_principal()) return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array()) return list.array_value();
+    }
+    // Every principal of the company's table, in code order.
+    rt::Array out;
+    Value t(rt::create("PCOMPANY"_sym));
+    if (rt::is_true(rt::send(t, "USED"_sym))) {
+        rt::send(t, "SETORDER"_sym, {Value("PC_CD")});
+        rt::send(t, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(t, "EOF"_sym))) {
+            out.add(
+                Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})))),
+                                rt::send(t, "FIELDGET"_sym, {Value("PCALIAS")})}));
+            rt::send(t, "SKIP"_sym, {Value(1)});
+        }
+        rt::send(t, "CLOSE"_sym);
+    }
+    return out;
+}
+
+bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
+    Value t = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+    if (!t.is_object() || !rt::is_instance_of(*t.object_value(), "USERSERVER"_sym))
+        throw rt::Error::make(rt::EG_ARG, "URUPDPWD", "The user table is not a USERSERVER");
+    auto give = [&t](const char* user, const Value& pw) {
+        if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
+        if (!rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::padr(user, 5))}))) return;
+        if (!rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URPASSWORD")}))).empty()) return;
+        if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
+        rt::send(t, "FIELDPUT"_sym, {Value("URPASSWORD"), Value(ENCRYPT(pw))});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+    };
+    give("ADMIN", super_pw);
+    give("ACCNT", super_pw);
+    give("USER", data_pw);
+    rt::send(t, "CLOSE"_sym);
+    return true;
+}
+
+bool MOVECOMPANYPASS(const Value& super_pw, const Value& data_pw) {
+    const Value remembered = core::setting(GOKNCONST, "PCOMP"_sym);
+    const bool multi = multi_principal();
+    const std::string kept = rt::alltrim(rt::string_or_empty(remembered));
+    rt::Array list = CRMULTIPCOMP();
+    for (size_t i = 1; i <= list.size(); ++i) {
+        Value row = list.get(i);
+        std::string c = row.is_array() ? rt::alltrim(rt::string_or_empty(row.array_value().get(1))) : std::string();
+        if (c != "1" && multi) {
+            rt::assign(GOKNCONST, "PCOMP"_sym, Value(c));
+            rt::send(GOKNCONST, "INITFILENAME"_sym, {Value(c)});
+            RESKNCONST();
+            URUPDPWD(super_pw, data_pw);
+        } else if (c == "1") {
+            rt::send(GOKNCONST, "INITFILENAME"_sym, {remembered});
+            URUPDPWD(super_pw, data_pw);
+        }
+    }
+    if (kept != "1" && multi) {
+        rt::assign(GOKNCONST, "PCOMP"_sym, remembered);
+        rt::send(GOKNCONST, "INITFILENAME"_sym, {remembered});
+        RESKNCONST();
+    }
+    return true;
+}
+
+}  // namespace app
+
+bool TEMPCLASS::DEFINEKNQXMENU(const Value& flag, const Value& edition) {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const std::string machine = rt::padr(core::network_name(), 15).substr(0, 15);
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(machine));
+    const std::string session = app::session_id(machine, app::terminal_session());
+    rt::assign(GOGLOBALCONST, "SESSIONID"_sym, Value(session));
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value(session));
+    GLOBALCLOSE();
+    GLOBALOPEN();
+    if (app.is_object()) rt::try_send(app, "CHECK151OLDVERSION"_sym);
+    app::CREATEDEFAULTPRINCIPLE();
+    Value super_pw = core::setting(GOCURCOMPANY, "SUPERPWD"_sym), data_pw = core::setting(GOCURCOMPANY, "PASSWORD"_sym);
+    if (!rt::alltrim(rt::string_or_empty(super_pw)).empty() || !rt::alltrim(rt::string_or_empty(data_pw)).empty())
+        app::MOVECOMPANYPASS(Value(ENCRYPT(super_pw)), Value(ENCRYPT(data_pw)));
+    if (multi_principal()) {
+        if (core::flag(GOKNCONST, "CNFFLAG"_sym)) rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
+        if (rt::string_or_empty(core::setting(GOCURPCOMPANY, "OLDPCCODE"_sym)) != "DontOpenPCBrowser") {
+            rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {GOMAINWINDOW});
+            rt::send(*list, "SHOW"_sym);
+        }
+        if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value("KN")});
+        rt::Symbol menu = !core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) ? "MAINMENU"_sym
+                          : rt::string_or_empty(edition) == "QX"        ? "VRQEMPTYMENUBRASKSEP"_sym
+                                                                        : "VRQEMPTYMENUSEP"_sym;
+        if (app.is_object()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
+        return true;
+    }
+    // The backup prompt at start belongs to the backup window; without it
+    // the start goes straight on to the login.
+    rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym);
+    rt::send(GOMAINWINDOW, "CHECKUSERANDLOGIN"_sym, {flag, edition});
+    return true;
+}
+
+bool TEMPCLASS::DEFINEKNMENU(rt::Args) {
+    if (core::flag(GOKNCONST, "CNFFLAG"_sym)) rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
+    if (!multi_principal()) {
+        rt::send(GOMAINWINDOW, "CHECKKNDATASECURITY"_sym, {Value()});
+        remember_company_as_principal_one();
+    }
+    return true;
+}
+
+bool TEMPCLASS::DEFINEQXMENU(rt::Args) {
+    rt::send(GOMAINWINDOW, "CHECKQXDATASECURITY"_sym);
+    remember_company_as_principal_one();
+    return true;
+}
+
+bool TEMPCLASS::MENUITEMENABLEALL(rt::Args) {
+    const Value& panel = package() == "QX" ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
+    if (panel.is_object()) rt::try_send(panel, "MENUITEMENABLEALL"_sym);
+    return true;
+}
+
+namespace app {
+
+void append_series(const std::string& c) {
+    const bool yom = core::flag(GOKNCONST, "YOMFLAG"_sym);
+    std::string series = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym));
+    std::string returns = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANRETSR"_sym));
+    static const char* const all[] = {"C", "S", "A", "O", "P", "I"};
+    for (size_t i = yom ? 4 : 0; i < 6; ++i) series += c + all[i] + "\\";
+    for (const char* letter : {"o", "t", "m"}) returns += c + letter + "\\";
+    rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(series));
+    rt::assign(GOGLOBALCONST, "TRANRETSR"_sym, Value(returns));
+}
+
+bool DELURENTRIES() {
+    if (!company_file("LOGDTL.DBF")) return true;
+    Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
+    auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+    s->go_top();
+    while (!s->eof()) {
+        Value login = s->get("LOGINDATE"_sym);
+        if (rt::string_or_empty(s->get("LOGSTATUS"_sym)) == "F" && login.is_date() && login.date_value() < limit &&
+            s->RECLOCK(Value())) {
+            s->delete_record();
+            s->COMMITANDUNLOCK();
+        }
+        s->skip(1);
+    }
+    s->CLOSE();
+    return true;
+}
+
+}  // namespace app
+
+bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
+    // The steps of the company-open sequence built so far, in their order.
+    if (core::flag(GOKNCONST, "REPORTSONLY"_sym)) rt::assign(GOGLOBALCONST, "REPORTSONLY"_sym, Value(true));
+    for (rt::Symbol s : {"SALESINBOX"_sym, "PURCHINBOX"_sym, "STQTYWIDTH"_sym, "PDBOXWIDTH"_sym, "DISCWIDTH"_sym,
+                         "DISCTYPE"_sym, "EDTDISCTYPE"_sym, "INVREMWIDTH"_sym, "CARGOWIDTH"_sym, "STRATEWIDTH"_sym})
+        rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
+    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "CONSTDBF"_sym)));
+    if (!constants.empty() && company_file(constants.c_str())) {
+        rt::assign(GOGLOBALCONST, "ISKNRUNNING"_sym, Value(true));
+        rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
+        if (core::flag(GOKNCONST, "CNFFLAG"_sym)) {
+            rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
+            rt::try_send(rt::access(GOMAINWINDOW, "MENU"_sym), "SYSTEMCONTROL"_sym);
+        }
+        rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym,
+                   multi_principal() ? core::setting(GOKNCONST, "PCOMP"_sym) : Value("1"));
+        // The series lists of every principal.
+        if (multi_principal()) {
+            if (company_file("PCOMPANY.DBF")) {
+                Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+                rt::send(t, "GOTOP"_sym);
+                while (!rt::is_true(rt::send(t, "EOF"_sym))) {
+                    app::append_series(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})));
+                    rt::send(t, "SKIP"_sym, {Value(1)});
+                }
+                rt::send(t, "CLOSE"_sym);
+            }
+        } else {
+            app::append_series("1");
+        }
+        GLOBALCLOSE();
+        GLOBALOPEN();
+    }
+    // The expiry-lock period: up to 12 is months, kept as days from now on.
+    Value months = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+    if (months.is_number() && months.number_value() <= 12) {
+        RESKNCONST();
+        Value m = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+        rt::assign(GOSYSCONST, "LOCKEXMONTH"_sym, Value(static_cast<int32_t>(m.number_value() * 30)));
+        SAVEKNCONST();
+    }
+    app::DELURENTRIES();
+    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    return true;
+}
+
+bool TEMPCLASS::CHECKQXDATASECURITY(rt::Args) {
+    // The second edition's company-open steps built so far: the purge of old
+    // login sessions and the near-expiry list with the timer.
+    app::DELURENTRIES();
+    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    return true;
+}
+
+bool TEMPCLASS::CHECKUSERSECURITY(rt::Args) {
+    if (package() != "QX" && rt::is_function("RESKNREPCONST"_sym)) rt::call_function("RESKNREPCONST"_sym, {});
+    return true;
+}
+
+bool TEMPCLASS::RESKNCONST_(rt::Args) { return RESKNCONST(); }

@@ -1,0 +1,441 @@
+#include "app/mainwindow.h"
+
+#include <vector>
+
+#include "admin/users.h"
+#include "app/diagnostics.h"
+#include "app/sessionend.h"
+#include "app/verinfo.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/serverhelp.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/dispatch.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/process.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+rt::Value GOKNMAINOPTIONWIN;
+rt::Value GOQXMAINOPTIONWIN;
+
+namespace {
+
+Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
+
+std::string app_text(rt::Symbol name) {
+    Value app = app_object();
+    return app.is_object() ? rt::string_or_empty(rt::access(app, name)) : std::string();
+}
+
+bool is_minimised(const gui::WINDOW& w) { return w.show_state() == gui::kShowMinimized; }
+
+// The program's window classes whose activation keeps the program's colours.
+bool keeps_program_colours(gui::Element& e) {
+    Value v(&e);
+    if (rt::is_instance_of(e, "USERACCESSWINDOW"_sym)) return true;
+    if (!rt::is_access(e, "OWNER"_sym)) return false;
+    Value owner = rt::access(v, "OWNER"_sym);
+    if (!owner.is_object()) return false;
+    if (rt::is_instance_of(e, "APP"_sym) || rt::is_instance_of(*owner.object_value(), "APP"_sym)) return true;
+    rt::Object& o = *owner.object_value();
+    return rt::is_instance_of(o, "MAINWINDOW"_sym) || rt::is_instance_of(o, "DATAWINDOW"_sym) ||
+           rt::is_instance_of(o, "DATADIALOG"_sym) || rt::is_instance_of(o, "DIALOGWINDOW"_sym);
+}
+
+}  // namespace
+
+namespace app {
+
+std::string status_date_text(const Value& date) {
+    if (!date.is_date() || date.date_value() == 0) return ", " + DTWORDS(date);
+    return std::string(rt::day_name(rt::day_of_week(date.date_value()))).substr(0, 3) + ", " + DTWORDS(date);
+}
+
+}  // namespace app
+
+Value MAINWINDOW::INIT(rt::Args a) {
+    Value self(this);
+    rt::send(self, "PREINIT"_sym, {a[0], a[1]});
+    gui::SHELLWINDOW::INIT({a[0], a[1]});
+    set_caption("Application Name");
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("MAINWINDOW"_sym, "Application Name"));
+    set_origin({19, 262});
+    set_size({400, 300});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return Value();
+}
+
+Value MAINWINDOW::POSTINIT(rt::Args a) {
+    Value self(this);
+    Value icon(rt::create("ICON"_sym, {Value(5001)}));
+    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, "ICONSM"_sym, icon);
+    // The size first: the origin counts from the bottom of the screen.
+    set_size(gui::to_size(FULLWINSIZE()));
+    set_origin({0, 0});
+    colours.INITIALIZECOLORARRAYS(false);
+    gui::SHELLWINDOW::POSTINIT(a);
+    client_painter = [this](gui::Canvas& c, gui::Size s) { paint_background(c, s); };
+    UPDATESTATUSBAR(Value(true));
+    return Value();
+}
+
+void MAINWINDOW::set_caption(std::string c) { gui::SHELLWINDOW::set_caption(app_text("CAPPNAME"_sym) + " : " + c); }
+
+void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
+    gui::ColorRef back = gui::to_colorref(core::setting(GOGLOBALCONST, "APPBKGND"_sym), gui::rgb(128, 128, 128));
+    c.set_pen(back);
+    c.set_brush(back);
+    c.rectangle({0, 0}, client);
+    Value app = app_object();
+    if (app.is_object() && rt::is_true(rt::access(app, "DISPLAYMRWLSCREEN"_sym))) return;
+    gui::ResourceId logo;
+    logo.name = "MRWLBMP2";
+    c.bitmap({client.width / 4, client.height / 4}, {client.width / 2, client.height / 2}, logo);
+}
+
+Value MAINWINDOW::ACTIVATE(gui::EVENT* e) {
+    gui::SHELLWINDOW::ACTIVATE(e);
+    if (is_minimised(*this))
+        colours.RESTORESYSTEMCOLOR();
+    else
+        colours.SETAPPCOLOR(false);
+    return Value();
+}
+
+Value MAINWINDOW::DEACTIVATE(gui::EVENT* e) {
+    gui::SHELLWINDOW::DEACTIVATE(e);
+    gui::Element* next = e ? gui::model().find(static_cast<gui::Handle>(e->lparam)) : nullptr;
+    if (!next) return Value();  // another program's window
+    if (keeps_program_colours(*next))
+        colours.SETAPPCOLOR(false);
+    else
+        colours.RESTORESYSTEMCOLOR();
+    return Value();
+}
+
+Value MAINWINDOW::PREMENUCOMMAND(gui::EVENT* e) {
+    auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
+    if (m && !m->namesym.is_null() && SENDNOMETHODEVENT(Value(m->namesym))) return Value(true);
+    return gui::SHELLWINDOW::PREMENUCOMMAND(e);
+}
+
+bool MAINWINDOW::SENDNOMETHODEVENT(const Value& name) {
+    std::string text = name.is_symbol() ? name.symbol_value().name() : rt::string_or_empty(name);
+    return gui::send_nomethod_event(*this, text);
+}
+
+Value MAINWINDOW::QUERYCLOSE(gui::EVENT* e) {
+    Value self(this);
+    if (is_minimised(*this)) show_window(gui::kShowNormal);
+    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(true)});
+    Value answer = rt::is_method(*this, "ENDAPPLICATION"_sym) ? rt::send(self, "ENDAPPLICATION"_sym) : Value(true);
+    if (answer.is_logical() && !answer.logical_value()) return Value(false);
+    CLOSEALLWINDOW();
+    gui::SHELLWINDOW::QUERYCLOSE(e);
+    return Value(true);
+}
+
+Value MAINWINDOW::TIMER(rt::Args) { return Value(forward("TIMER"_sym, {})); }
+
+bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
+    if (!status_bar) return true;
+    Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    std::string date_text = app::status_date_text(date);
+    std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
+    std::string version = app_text("CVERSION"_sym);
+    if (rt::is_true(create)) {
+        auto item = [](const char* name, int width) {
+            return Value(rt::create("STATUSBARITEM"_sym, {Value(rt::Symbol(name)), Value(width), Value(0)}));
+        };
+        Value date_item = item("SBDATEITEM", 96), user_item = item("SBUSER", 64), version_item = item("SBVERSION", 64),
+              text_item = item("SBTXTITEM", 800);
+        status_bar->insert_indicator = true;
+        for (const Value* it : {&text_item, &version_item, &user_item, &date_item}) status_bar->ADDITEM({*it});
+        status_bar->clock = true;
+    }
+    status_bar->SETTEXT({Value(user), Value("SBUSER"_sym)});
+    status_bar->SETTEXT({Value(version), Value("SBVERSION"_sym)});
+    status_bar->SETTEXT({Value(date_text), Value("SBDATEITEM"_sym)});
+    return true;
+}
+
+Value MAINWINDOW::STATUSMESSAGE(rt::Args a) {
+    Value kind = a[1];
+    if (kind.is_number() && (kind.number_value() == 2 || kind.number_value() == 3)) kind = Value(1);
+    return gui::SHELLWINDOW::STATUSMESSAGE({a[0], kind});
+}
+
+bool MAINWINDOW::CLOSEALLWINDOW() {
+    Value all = GETALLCHILDREN({});
+    if (all.is_array()) {
+        rt::Array list = all.array_value();
+        for (size_t i = 1; i <= list.size(); ++i)
+            if (list.get(i).is_object()) rt::send(list.get(i), "DESTROY"_sym);
+    }
+    return true;
+}
+
+bool MAINWINDOW::CLOSECURRENTWINDOW() {
+    for (;;) {
+        Value w = CURRENTWINDOW;
+        if (!w.is_object()) return true;
+        if (!rt::is_instance_of(*w.object_value(), "TBFORM"_sym)) {
+            rt::send(w, "DESTROY"_sym);
+            return true;
+        }
+        CURRENTWINDOW = rt::is_true(rt::access(w, "ISMASTER"_sym)) ? rt::access(w, "TBMASTERWINDOW"_sym)
+                                                                   : rt::access(w, "TBMASTERBROWSER"_sym);
+        rt::send(w, "DESTROY"_sym);
+    }
+}
+
+Value MAINWINDOW::WINDOWCASCADE() {
+    ARRANGECHILDREN({Value(1)});
+    return Value(this);
+}
+
+Value MAINWINDOW::WINDOWTILEHORIZONTAL() {
+    ARRANGECHILDREN({Value(3)});
+    return Value(this);
+}
+
+Value MAINWINDOW::WINDOWTILEVERTICAL() {
+    ARRANGECHILDREN({Value(2)});
+    return Value(this);
+}
+
+bool MAINWINDOW::DISPCALCULATOR() {
+    CALCDISPLAY();
+    return true;
+}
+
+bool MAINWINDOW::DISPNOTEPAD() {
+    NOTEPADDISPLAY();
+    return true;
+}
+
+bool MAINWINDOW::DISPSCHEDULER() {
+    // My Computer, (Control Panel,) Scheduled Tasks; a failed start is not reported.
+    rt::Ref<rt::Object> version = rt::create("WINDLLVERSION"_sym, {Value("COMCTL32")});
+    if (rt::is_true(rt::access(*version, "ISWINNT"_sym)))
+        (void)os::start("explorer.exe", {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{21EC2020-3AEA-1069-A2DD-"
+                                         "08002B30309D}\\::{D6277990-4C6A-11CF-8D87-00AA0060F5BF}"});
+    else
+        (void)os::start("explorer.exe", {"",
+                                         "::{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\::{D6277990-4C6A-11CF-8D87-"
+                                         "00AA0060F5BF}"});
+    return true;
+}
+
+bool MAINWINDOW::MEMORYSTATUS() {
+    NOTEPADDISPLAY(Value(app::write_memory_status()));
+    return true;
+}
+
+bool MAINWINDOW::HELPINDEX() {
+    Value help = rt::access(*this, "HELPDISPLAY"_sym);
+    if (help.is_object()) rt::send(help, "SHOW"_sym, {Value("HelpIndex")});
+    return true;
+}
+
+bool MAINWINDOW::HELPONHELP() {
+    Value help = rt::access(*this, "HELPDISPLAY"_sym);
+    if (help.is_object()) rt::send(help, "SHOW"_sym, {Value("HelpOnHelp")});
+    return true;
+}
+
+Value MAINWINDOW::TBQUIT() {
+    GLOBALCLOSE();
+    colours.RESTORESYSTEMCOLOR();
+    app::SOFTQUIT(Value(true), Value(false));
+    throw app::ProgramEnd{};
+}
+
+bool MAINWINDOW::forward(rt::Symbol command, rt::Args a) {
+    if (!rt::is_class("TEMPCLASS"_sym)) return true;
+    CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+    rt::send(CALLCLASS, command, a);
+    return true;
+}
+
+Value MAINWINDOW::ENDAPPLICATION(rt::Args a) {
+    if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
+    CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+    if (!rt::is_method(*CALLCLASS.object_value(), "ENDAPPLICATION"_sym)) return Value(true);
+    return rt::send(CALLCLASS, "ENDAPPLICATION"_sym, a);
+}
+
+bool MAINWINDOW::COMPANYTBSELECT(rt::Args a) { return forward("COMPANYTBSELECT"_sym, {a[0]}); }
+
+Value MAINWINDOW::CHANGECOMPANY() {
+    CLOSEALLWINDOW();
+    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(true)});
+    rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {Value(this)});
+    return rt::send(*list, "SHOW"_sym, {Value(), Value(true)});
+}
+
+bool MAINWINDOW::DEFINERETAILMENU(const Value&) { return CHECKRETAILDATASECURITY(); }
+
+bool MAINWINDOW::CHECKRETAILDATASECURITY() {
+    Value self(this);
+    Value menu = GETMAINMENU();
+    if (menu.is_object()) {
+        rt::assign(self, "MENU"_sym, menu);
+        rt::try_send(menu, "SYSTEMCONTROL"_sym);
+    }
+    GLOBALCLOSE();
+    GLOBALOPEN();
+    rt::Array table{Value(rt::Array{Value("ATest"), Value("")})};
+    for (const char* op : {"D", "I"}) {
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(table)});
+        rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+    }
+    Value app = app_object();
+    if (app.is_object() && rt::is_method(*this, "UPDATEVERINFO"_sym))
+        rt::send(
+            self, "UPDATEVERINFO"_sym,
+            {rt::access(app, "CVERINFO"_sym), rt::access(app, "CVERSION"_sym), rt::access(app, "DVERDELDATE"_sym),
+             Value(), Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), rt::access(app, "DVERINSTDATE"_sym)});
+    return true;
+}
+
+Value MAINWINDOW::GETUSERTABLE(const Value& order) { return admin::open_user_table(order); }
+
+bool MAINWINDOW::GETUSERID() {
+    if (!admin::login(Value(this))) TBQUIT();
+    return true;
+}
+
+bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
+    Value self(this);
+    GETUSERID();
+    rt::Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    rt::assign(GOSYSCONST, "PRVPACKAGE"_sym, package);
+    const bool qx_package = rt::string_or_empty(package) == "QX";
+    Value app = app_object();
+    if (app.is_object()) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value(qx_package ? "QX" : "KN")});
+    std::string edition = core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym)
+                              ? rt::string_or_empty(core::setting(GOGLOBALCONST, "USERSOFTCODE"_sym))
+                              : rt::string_or_empty(package);
+    const bool transfer = core::flag(GOKNCONST, "VRQSALETRANSFER"_sym);
+    if (edition == "QX") {
+        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("QX"));
+        rt::Symbol menu = transfer                                ? "VRQEMPTYMENUBRASKSEP"_sym
+                          : core::flag(GOQXCONST, "BRASKVAT"_sym) ? "QZMAINMENU"_sym
+                                                                  : "MAINMENU"_sym;
+        if (app.is_object()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
+        forward("DEFINEQXMENU"_sym, {menu_arg});
+    } else {
+        rt::assign(GOSYSCONST, "PACKAGE"_sym, Value("KN"));
+        if (app.is_object())
+            rt::assign(app, "SYMMAINMENU"_sym, Value(transfer ? "VRQEMPTYMENUSEP"_sym : "MAINMENU"_sym));
+        forward("DEFINEKNMENU"_sym, {menu_arg});
+    }
+    Value menu = GETMAINMENU();
+    if (menu.is_object()) {
+        rt::assign(self, "MENU"_sym, menu);
+        if (transfer) rt::try_send(menu, "SYSTEMCONTROL"_sym);
+    }
+    return true;
+}
+
+bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    const Value& panel = qx ? GOQXMAINOPTIONWIN : GOKNMAINOPTIONWIN;
+    if (panel.is_object()) rt::try_send(panel, "MENUITEMDISABLE"_sym, {item});
+    return true;
+}
+
+bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a); }
+
+bool MAINWINDOW::CHECKDBFFORVARIFY() {
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    rt::send(*runner, "SHOW"_sym, {Value("V")});
+    return true;
+}
+
+bool MAINWINDOW::CREATENTX(const Value& preselected, const Value& ask) {
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    rt::send(*runner, "SHOW"_sym, {Value("I"), preselected, ask});
+    return true;
+}
+
+const rt::Class& MAINWINDOW::static_class() {
+    using W = MAINWINDOW;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<W> def("MAINWINDOW", gui::SHELLWINDOW::static_class());
+        def.creatable()
+            .ivar("CURRENTWINDOW", &W::CURRENTWINDOW)
+            .ivar("CALLCLASS", &W::CALLCLASS)
+            .ivar("HBITMAP", &W::HBITMAP)
+            .ivar("SBITMAP", &W::SBITMAP)
+            .ivar("CTITLE", &W::CTITLE)
+            .ivar("CCOUNTER", &W::CCOUNTER)
+            .method("INIT", &W::INIT)
+            .method("TIMER", &W::TIMER)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("UPDATESTATUSBAR", &W::UPDATESTATUSBAR)
+            .method("STATUSMESSAGE", &W::STATUSMESSAGE)
+            .method("SENDNOMETHODEVENT", &W::SENDNOMETHODEVENT)
+            .method("CLOSEALLWINDOW", &W::CLOSEALLWINDOW)
+            .method("CLOSECURRENTWINDOW", &W::CLOSECURRENTWINDOW)
+            .method("WINDOWCASCADE", &W::WINDOWCASCADE)
+            .method("WINDOWTILEHORIZONTAL", &W::WINDOWTILEHORIZONTAL)
+            .method("WINDOWTILEVERTICAL", &W::WINDOWTILEVERTICAL)
+            .method("DISPCALCULATOR", &W::DISPCALCULATOR)
+            .method("DISPNOTEPAD", &W::DISPNOTEPAD)
+            .method("DISPSCHEDULER", &W::DISPSCHEDULER)
+            .method("MEMORYSTATUS", &W::MEMORYSTATUS)
+            .method("HELPINDEX", &W::HELPINDEX)
+            .method("HELPONHELP", &W::HELPONHELP)
+            .method("DRAWBACKGROUND", &W::DRAWBACKGROUND)
+            .method("TBQUIT", &W::TBQUIT)
+            .method("COMPANYTBSELECT", &W::COMPANYTBSELECT)
+            .method("CHANGECOMPANY", &W::CHANGECOMPANY)
+            .method("DEFINERETAILMENU", &W::DEFINERETAILMENU)
+            .method("CHECKRETAILDATASECURITY", &W::CHECKRETAILDATASECURITY)
+            .method("ENDAPPLICATION", &W::ENDAPPLICATION)
+            .method("GETUSERTABLE", &W::GETUSERTABLE)
+            .method("GETUSERID", &W::GETUSERID)
+            .method("CHECKUSERANDLOGIN", &W::CHECKUSERANDLOGIN)
+            .method("MENUITEMDISABLE", &W::MENUITEMDISABLE)
+            .method("UPDATEVERINFO", &W::UPDATEVERINFO)
+            .method("CHECKDBFFORVARIFY", &W::CHECKDBFFORVARIFY)
+            .method("CREATENTX", &W::CREATENTX);
+        // Commands kept in the command class.
+        struct Forward {
+            const char* name;
+            size_t args;
+        };
+        static const Forward forwards[] = {
+            {"DEFINEKNQXMENU", 2},    {"DEFINEKNMENU", 1},        {"DEFINEQXMENU", 1},     {"DEFINEACMENU", 1},
+            {"MENUITEMENABLEALL", 0}, {"CHECKKNDATASECURITY", 1}, {"INITKNCOMVELTVAR", 0}, {"INITQXCOMVELTVAR", 0},
+            {"SAVEKNCOMVELTVAR", 0},  {"SAVEQXCOMVELTVAR", 0},    {"INITKNVELTVAR", 0},    {"INITQXVELTVAR", 0},
+            {"BK_PRINT", 2},          {"CHECKUSERSECURITY", 0},   {"RESKNCONST", 0},       {"CHECKQXDATASECURITY", 0}};
+        for (const Forward& f : forwards) {
+            rt::Symbol name(f.name);
+            size_t n = f.args;
+            def.method(f.name, std::function<Value(W&, rt::Args)>([name, n](W& w, rt::Args a) {
+                           std::vector<Value> args;
+                           for (size_t i = 0; i < n; ++i) args.push_back(a[i]);
+                           return Value(w.forward(name, rt::Args(args)));
+                       }));
+        }
+        settings::add_colour_methods(def, &W::colours);
+        return def.build();
+    }();
+    return c;
+}

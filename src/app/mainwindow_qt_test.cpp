@@ -1,0 +1,104 @@
+// The road from the start to the main window on the Qt backend without a
+// screen: the package dialog is clicked through Qt's widgets, the main
+// window shows with its caption, status bar and the company list, a picture
+// of it is taken, and leaving the company list ends the program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/window.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "settings/inifile.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+gui::WINDOW* open_window(const char* cls) {
+    for (gui::WINDOW* w : gui::model().top_windows()) {
+        if (w->alive() && rt::is_instance_of(*w, rt::Symbol(cls))) return w;
+        for (gui::WINDOW* k : w->owned_windows())
+            if (k->alive() && rt::is_instance_of(*k, rt::Symbol(cls))) return k;
+    }
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows())
+            if (rt::is_instance_of(*k, rt::Symbol(cls))) return k;
+    return nullptr;
+}
+
+// Runs step once a window of the class is open and on the screen
+// (checked every 50 ms).
+void when_open(const char* cls, std::function<void(gui::WINDOW&)> step, int tries = 200) {
+    qtgui::after(50, [cls, step, tries] {
+        gui::WINDOW* w = open_window(cls);
+        if (w && qtgui::widget_visible(*w))
+            step(*w);
+        else if (tries > 0)
+            when_open(cls, step, tries - 1);
+    });
+}
+
+}  // namespace
+
+TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
+    rt::SettingsScope settings_scope;
+    testkit::TempDir program, windows, cdrive;
+    std::string home = std::filesystem::current_path().string();
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    {
+        ui::WindowBoxes boxes;
+        cdrive.map_drive('C');
+        os::set_windows_dir(windows.str());
+        ASSERT_TRUE(os::change_dir(program.str()).ok());
+        std::string png = ::testing::TempDir() + "mainwindow-" + std::to_string(::getpid()) + ".png";
+        bool seen = false;
+        when_open("VRQFIRSTWIN", [](gui::WINDOW& w) { qtgui::click(*w.control("PBSELECT"_sym)); });
+        when_open("COMPANYBROWSER", [&](gui::WINDOW& list) {
+            auto* main = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
+            ASSERT_NE(main, nullptr);
+            EXPECT_TRUE(qtgui::widget_visible(*main));
+            EXPECT_EQ(main->caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
+            EXPECT_EQ(main->status_bar->item_text("SBVERSION"_sym), "VRQ 14.1");
+            EXPECT_TRUE(qtgui::save_png(*main, png));
+            seen = true;
+            rt::send(list, "TBEXIT"_sym);
+        });
+        // A program that does not end within twenty seconds fails.
+        bool timed_out = false;
+        qtgui::after(20000, [&] {
+            if (!GOMAINWINDOW.is_object()) return;
+            timed_out = true;
+            rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+        });
+        app::run_program();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(timed_out);
+        qtgui::PngInfo info = qtgui::read_png(png);
+        ASSERT_TRUE(info.ok);
+        EXPECT_GT(info.colors, 2);
+        std::remove(png.c_str());
+        (void)os::change_dir(home);
+        for (Value* g : {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST,
+                         &GOSYSCONST, &GOINIFILE})
+            *g = Value();
+    }
+    gui::Model::reset(gui::make_headless_backend());
+}

@@ -1,0 +1,147 @@
+// The main window's timer: the near-expiry list of a company's batches,
+// the ticker that shows it one row per tick, the login heartbeat, and the
+// timer's interval chosen by the periodic work there is.
+#include "app/notify.h"
+
+#include <gtest/gtest.h>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/robot.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using gui::test::Robot;
+using rt::Value;
+
+namespace {
+
+int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+
+class Timer : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+    rt::Ref<MAINWINDOW> main;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        rt::settings().default_dir = company.win();
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(rt::create("APPLICATIONID"_sym))}));
+        put("CURRENTDATE", Value::date(day(2026, 2, 10)));
+        main = rt::ref_cast<MAINWINDOW>(rt::create("MAINWINDOW"_sym, {Value()}));
+        GOMAINWINDOW = Value(main);
+    }
+    void TearDown() override {
+        if (main && main->alive()) rt::send(*main, "DESTROY"_sym);
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
+        boxes.reset();
+        robot.reset();
+    }
+    void put(const char* f, const Value& v) { rt::assign(GOGLOBALCONST, rt::Symbol(f), v); }
+    Value get(const char* f) { return rt::access(GOGLOBALCONST, rt::Symbol(f)); }
+    static Value open(const char* cls) {
+        return Value(
+            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    }
+    void batch(const char* code, const char* no, double qty, int32_t expiry, double mrp, double box) {
+        Value t = open("BATCH");
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("BHPDCODE"), Value(code)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BHNO"), Value(no)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BHCURQTY"), Value(qty)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BHEXPIRY"), expiry ? Value::date(expiry) : Value::empty_date()});
+        rt::send(t, "FIELDPUT"_sym, {Value("BHMRP"), Value(mrp)});
+        rt::send(t, "FIELDPUT"_sym, {Value("BHBOXSIZE"), Value(box)});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    }
+    void product(const char* code, const char* name, const char* packing) {
+        Value t = open("PRODUCT");
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("PDCODE"), Value(code)});
+        rt::send(t, "FIELDPUT"_sym, {Value("PDNAME"), Value(name)});
+        rt::send(t, "FIELDPUT"_sym, {Value("PDPACKING"), Value(packing)});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    }
+    std::string ticker() { return main->status_bar->item_text("SBTXTITEM"_sym); }
+};
+
+TEST_F(Timer, TheTickerShowsExpiredAndNearExpiryBatchesInTurn) {
+    product("P1", "Paracetamol", "10x10");
+    batch("P1", "B12", 40, day(2026, 3, 5), 100, 10);  // near expiry
+    batch("P1", "B07", -2, day(2026, 2, 9), 50, 0);    // expired, negative stock counts
+    batch("P1", "B99", 0, day(2026, 2, 1), 50, 1);     // no stock: left out
+    batch("P1", "B00", 5, 0, 50, 1);                   // no expiry date: left out
+    batch("P1", "B50", 5, day(2026, 9, 1), 50, 1);     // beyond the limit
+    batch("NOPD", "X1", 3, day(2026, 2, 10), 9, 1);    // no product: listed without name
+    put("USERSHOWEXP", Value(true));
+    ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));
+    ASSERT_EQ(get("MAINARRAY").array_value().size(), 3u);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        robot->advance(5);
+        seen.push_back(ticker());
+    }
+    EXPECT_EQ(seen[3], seen[0]);  // round again after the last row
+    bool near = false, expired = false, unnamed = false;
+    for (const std::string& s : seen) {
+        if (s == "NEAR EXPIRY    **  PARACETAMOL,10X10 BATCH- B12 QTY IS- 40.00 MRP- 10.00 EXP.DT- MAR'26  ")
+            near = true;
+        if (s.rfind("EXPIRED    **  PARACETAMOL,10X10 BATCH- B07 QTY IS- -2.00 MRP- 50.00", 0) == 0) expired = true;
+        if (s.rfind("NEAR EXPIRY    **  , BATCH- X1", 0) == 0) unnamed = true;  // expiring on the working date
+    }
+    EXPECT_TRUE(near) << seen[0] << "\n" << seen[1] << "\n" << seen[2];
+    EXPECT_TRUE(expired);
+    EXPECT_TRUE(unnamed);
+}
+
+TEST_F(Timer, WithoutPeriodicWorkTheTimerRunsEveryMinuteAndTheHeartbeatCountsTicks) {
+    put("DOWNLOADMEDICSVTIMER", Value(0));  // the companion program's interval alone asks for the short one
+    ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));
+    EXPECT_TRUE(ticker().empty());
+    robot->advance(59);
+    EXPECT_EQ(get("USERTIMER").number_value(), 0);
+    robot->advance(1);
+    EXPECT_EQ(get("USERTIMER").number_value(), 5);  // five seconds a tick, whatever the interval
+}
+
+TEST_F(Timer, TheHeartbeatStampsThisLoginsRow) {
+    Value t = open("LOGDTL");
+    ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+    rt::send(t, "FIELDPUT"_sym, {Value("LOGID"), Value(42)});
+    rt::send(t, "COMMITANDUNLOCK"_sym);
+    rt::send(t, "CLOSE"_sym);
+    put("USERLOGID", Value(42));
+    put("USERSHOWEXP", Value(true));  // the short interval
+    ASSERT_TRUE(app::GETNEAREXP(Value(0), Value(false)));
+    robot->advance(60);
+    Value r(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+    ASSERT_TRUE(rt::is_true(rt::send(r, "SEEK"_sym, {Value("000042")})));
+    EXPECT_EQ(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDDT")}).date_value(), day(2026, 2, 10));
+    EXPECT_EQ(rt::string_or_empty(rt::send(r, "FIELDGET"_sym, {Value("LASTUPDTM")})).size(), 8u);
+    rt::send(r, "CLOSE"_sym);
+}
+
+TEST_F(Timer, CompanionProgramArgumentLine) {
+    EXPECT_EQ(app::pellucor_arguments(Value(), Value(), "Z:\\DATA\\", Value(" S1 "), Value(" My Store ")),
+              "C .T. Z:\\DATA\\ S1 My Store");
+    EXPECT_EQ(app::pellucor_arguments(Value(""), Value(false), "D", Value(""), Value("")), " .F. D  ");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "app/sessionend.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/mainwindow.h"
+#include "app/tempclass.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace app {
+namespace {
+
+bool default_file(const char* name) { return os::exists(DEFAULTDIR(Value(name))); }
+
+std::string log_key() {
+    long id = static_cast<long>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    char b[16];
+    std::snprintf(b, sizeof b, "%06ld", id);
+    return b;
+}
+
+// Writes the log-off date and time in the row found under the key.
+void write_logoff(const Value& t, bool with_status) {
+    if (!rt::is_true(rt::send(t, "RECLOCK"_sym))) return;
+    if (with_status) rt::send(t, "FIELDPUT"_sym, {Value("LOGSTATUS"), Value("F")});
+    rt::send(t, "FIELDPUT"_sym, {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, "CURRENTDATE"_sym)});
+    rt::send(t, "FIELDPUT"_sym, {Value("LOGOFFTIME"), Value(rt::time_of_day())});
+    rt::send(t, "COMMITANDUNLOCK"_sym);
+}
+
+bool ask_quit_with_pending_sale() {
+    rt::Ref<rt::Object> box = rt::create(
+        "TBYESNOBOX"_sym,
+        {GOMAINWINDOW, Value("Quit"), Value("Counter Sale is Pending\r\nDo you want to Quit from Application?")});
+    return rt::is_true(rt::send(*box, "SHOW"_sym));
+}
+
+// The second edition's counter-sale checks; TRUE lets the close go on.
+bool counter_sales_allow_close(bool& checked) {
+    checked = false;
+    if (core::flag(GOQXCONST, "BRASKVAT"_sym)) return true;
+    const std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
+    if (core::flag(GOQXCONST, "USERCNTSALES"_sym)) {
+        if (!default_file("C_COUNT.Dbf")) return true;
+        checked = true;
+        Value tokens(rt::create("C_COUNT"_sym, {Value(), Value(false), Value(), Value(), Value("CO_US")}));
+        Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        bool super = rt::is_true(rt::send(users, "SEEK"_sym, {Value(user)})) &&
+                     rt::is_true(rt::send(users, "FIELDGET"_sym, {Value("URSUPER")}));
+        bool pending = false;
+        if (rt::is_true(rt::send(tokens, "USED"_sym))) {
+            rt::send(tokens, "PACK"_sym);
+            pending = super ? rt::send(tokens, "RECCOUNT"_sym).number_value() > 0
+                            : rt::is_true(rt::send(tokens, "SEEK"_sym, {Value(rt::upper(user))}));
+        }
+        bool go_on = !pending || ask_quit_with_pending_sale();
+        rt::send(tokens, "CLOSE"_sym);
+        rt::send(users, "CLOSE"_sym);
+        return go_on;
+    }
+    if (!default_file("C_STOCK.Dbf")) return true;
+    checked = true;
+    Value stock(rt::create("C_STOCK"_sym, {Value(), Value(), Value(true), Value(), Value("St_no")}));
+    rt::Ymd now = rt::day_to_ymd(rt::today());
+    char key[16];
+    std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
+    bool pending =
+        rt::is_true(rt::send(stock, "USED"_sym)) && rt::is_true(rt::send(stock, "SEEK"_sym, {Value(key), Value(true)}));
+    bool go_on = !pending || ask_quit_with_pending_sale();
+    rt::send(stock, "CLOSE"_sym);
+    if (!go_on) {
+        if (rt::Ref<rt::Object> panel = rt::try_create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW}))
+            rt::send(*panel, "SHOW"_sym);
+    }
+    return go_on;
+}
+
+}  // namespace
+
+bool UPDURLOGOUT(const Value&) {
+    if (!default_file("LOGDTL.DBF")) return true;
+    const std::string key = log_key();
+    const std::string session = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "SESSIONID"_sym)));
+    Value dtl(rt::create("LOGDTL"_sym, {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
+    if (rt::is_true(rt::send(dtl, "USED"_sym))) {
+        if (rt::is_true(rt::send(dtl, "SEEK"_sym, {Value(key)})) &&
+            rt::alltrim(rt::string_or_empty(rt::send(dtl, "FIELDGET"_sym, {Value("LOGMACHID")}))) == session)
+            write_logoff(dtl, true);
+        rt::send(dtl, "CLOSE"_sym);
+    }
+    if (default_file("LOGHIS.DBF")) {
+        Value his(rt::create("LOGHIS"_sym, {Value(), Value(true), Value(), Value(), Value("LH_ID")}));
+        if (rt::is_true(rt::send(his, "USED"_sym))) {
+            if (rt::is_true(rt::send(his, "SEEK"_sym, {Value(key)}))) write_logoff(his, false);
+            rt::send(his, "CLOSE"_sym);
+        }
+    }
+    if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, "UPDATEGLOBAL"_sym, {Value(session)});
+    return true;
+}
+
+bool SOFTQUIT(const Value& quit, const Value& backup) {
+    const bool q = quit.is_nil() || rt::is_true(quit);
+    const bool b = rt::is_true(backup);
+    if (!q) return true;
+    if (GOGLOBALTABLE.is_object()) {
+        GLOBALOPEN();
+        UPDURLOGOUT(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
+        // The backup prompt belongs to the backup window, where the program has one.
+        if (b) rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym);
+        GLOBALCLOSE();
+    }
+    if (!b) throw ProgramEnd{};
+    return true;
+}
+
+bool end_application() {
+    // The marker file stays in the company folder, empty.
+    std::ofstream marker(os::resolve(DEFAULTDIR(Value("DRUNNING.TMP"))), std::ios::trunc);
+    if (!marker) {
+        Value fallback = core::setting(GOGLOBALCONST, "LOCKDATEFORTRAN"_sym);
+        if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, fallback);
+    }
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    if (!qx) {
+        if (core::flag(GOSYSCONST, "MULTIPCOMP"_sym) && rt::is_function("UPDATELOG"_sym))
+            rt::call_function("UPDATELOG"_sym, {Value(true), core::setting(GOKNCONST, "PCOMP"_sym)});
+        SOFTQUIT(Value(true), Value(true));
+        return true;
+    }
+    bool checked = false;
+    if (!counter_sales_allow_close(checked)) return false;
+    if (checked) SOFTQUIT(Value(true), Value(true));
+    return true;
+}
+
+void register_session_end() {
+    rt::register_function("SOFTQUIT", [](rt::Args a) { return Value(SOFTQUIT(a[0], a[1])); });
+    rt::register_function("UPDURLOGOUT", [](rt::Args a) { return Value(UPDURLOGOUT(a[0])); });
+}
+
+}  // namespace app

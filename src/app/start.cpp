@@ -1,0 +1,405 @@
+#include "app/start.h"
+
+#include <mutex>
+
+#include "admin/curpcompany.h"
+#include "admin/register.h"
+#include "app/atest.h"
+#include "app/daybook.h"
+#include "app/diagnostics.h"
+#include "app/errhandler.h"
+#include "app/mainwindow.h"
+#include "app/notify.h"
+#include "app/sessionend.h"
+#include "app/tempclass.h"
+#include "app/verinfo.h"
+#include "app/vrqfirstwin.h"
+#include "core/context.h"
+#include "core/curcompany.h"
+#include "core/globaltable.h"
+#include "core/register.h"
+#include "core/serverhelp.h"
+#include "platform/ado/ado.h"
+#include "platform/gui/app.h"
+#include "platform/gui/types.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/inifile.h"
+#include "settings/printer.h"
+#include "tables/register.h"
+#include "ui/register.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace app {
+namespace {
+
+constexpr const char* kMaker = "Merrowind (India) Pvt. Ltd.";
+
+std::string text_of(const Value& o, rt::Symbol name) {
+    return o.is_object() ? rt::string_or_empty(rt::access(o, name)) : std::string();
+}
+
+std::string slash_ended(std::string f) {
+    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
+    return f;
+}
+
+// The settings restore an accounting edition runs each time a company is
+// made current: company-selection hook, edition constants, the VELT and
+// printer settings, then the edition's start with login and menu.
+Value restore_block(const char* edition) {
+    std::string code = edition;
+    return Value(rt::make_block(
+        [code](rt::Args a) {
+            const Value& window = a[0];
+            rt::send(window, "COMPANYTBSELECT"_sym, {Value(true)});
+            RESKNCONST();
+            if (rt::is_function("RESVELTCONST"_sym)) rt::call_function("RESVELTCONST"_sym, {});
+            RESPRNCONST();
+            rt::send(window, "DEFINEKNQXMENU"_sym, {Value(true), Value(code)});
+            return Value();
+        },
+        "{|oWin| RestoreBlock" + code + "(oWin) }", 1));
+}
+
+Value retail_restore_block() {
+    return Value(rt::make_block(
+        [](rt::Args a) {
+            rt::send(a[0], "COMPANYTBSELECT"_sym);
+            rt::send(a[0], "DEFINERETAILMENU"_sym, {Value(true)});
+            return Value();
+        },
+        "{|oWin| RestoreBlockRetail(oWin) }", 1));
+}
+
+Value heading_block() {
+    return Value(rt::make_block([](rt::Args) { return start_heading(); }, "{|| StartHeading() }"));
+}
+
+// The application object of a package, with the texts of its column.
+Value make_application(bool retail, bool update_version, Value restore, rt::Symbol menu) {
+    Value app(rt::create("APPLICATIONID"_sym));
+    if (update_version) rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value()});
+    rt::assign(app, "CVERINFO"_sym, Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
+    rt::assign(app, "CVERSION"_sym, Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
+    rt::assign(app, "DVERDELDATE"_sym, Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
+    rt::assign(app, "DVERINSTDATE"_sym, Value::date(rt::today()));
+    rt::assign(app, "CAPPNAME"_sym, Value("V.R.Q."));
+    rt::assign(app, "CBRESCONSTFUN"_sym, restore);
+    rt::assign(app, "CBHEADING"_sym, heading_block());
+    if (!menu.is_null()) rt::assign(app, "SYMMAINMENU"_sym, Value(menu));
+    rt::assign(app, "CRDDNAME"_sym, Value("DBFCDX"));
+    return app;
+}
+
+bool ok_cancel(const std::string& caption, const std::string& text) {
+    rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {GOMAINWINDOW, Value(caption), Value(text)});
+    Value answer = rt::send(*box, "SHOW"_sym);
+    return rt::is_true(answer);
+}
+
+// ---- the methods added to APP --------------------------------------------------------------
+
+Value APP_START(rt::Object& self, rt::Args) {
+    std::string letter = choose_package();
+    if (letter == "C") {
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    } else {
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    }
+    GOCURPCOMPANY = Value(rt::create("CURPCOMPANYCLASS"_sym));
+    rt::assign(GOKNCONST, "VRQSALETRANSFER"_sym, Value(true));
+
+    Value me(&self);
+    if (letter == "U") {
+        Value app = make_application(false, true, restore_block("KN"), "VRQEMPTYMENUSEP"_sym);
+        return rt::send(me, "MAINSCREEN"_sym, {app});
+    }
+    if (letter == "C") {
+        Value app = make_application(false, false, restore_block("QX"), "VRQEMPTYMENUBRASKSEP"_sym);
+        return rt::send(me, "MAINSCREEN"_sym, {app});
+    }
+    if (letter == "R") {
+        if (!ISDIREXIST(Value("C:\\Retail"))) (void)os::make_dir("C:\\Retail");
+        Value app(rt::create("APPLICATIONID"_sym));
+        Value company = rt::send(me, "CURRETAILCOMPANY"_sym, {app});
+        if (!company.is_object() || !rt::is_instance_of(*company.object_value(), "CURCOMPANYCLASS"_sym))
+            throw rt::Error::make(rt::EG_ARG, "CURRETAILCOMPANY", "Company object expected");
+        rt::send(app, "UPDATEVERINFO"_sym, {Value(), Value(), Value()});
+        Value filled = make_application(true, false, retail_restore_block(), rt::Symbol());
+        for (rt::Symbol f : {"CVERINFO"_sym, "CVERSION"_sym, "DVERDELDATE"_sym, "DVERINSTDATE"_sym, "CAPPNAME"_sym,
+                             "CBRESCONSTFUN"_sym, "CBHEADING"_sym, "CRDDNAME"_sym})
+            rt::assign(app, f, rt::access(filled, f));
+        rt::send(app, "INITFORRETAIL"_sym);
+        return rt::send(me, "MAINSCREEN"_sym, {app, company});
+    }
+    rt::try_send(me, "DESTROY"_sym);
+    return Value();
+}
+
+Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
+    std::string folder = rt::string_or_empty(rt::send(a[0], "ADDEXECPATH"_sym, {Value("Retail")}));
+    Value company(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(company, "ISNO"_sym, Value("Retail"));
+    rt::assign(company, "NAME"_sym, Value("Larkspindle"));
+    rt::assign(company, "DIR"_sym, Value("Retail"));
+    rt::Ymd now = rt::day_to_ymd(rt::today());
+    int32_t start = rt::ymd_to_day(now.year, 4, 1);
+    int32_t end = start + 364;
+    if (rt::day_to_ymd(end + 1).day != 1) ++end;  // a year holding 29 February
+    rt::assign(company, "STARTDT"_sym, Value::date(start));
+    rt::assign(company, "ENDDT"_sym, Value::date(end));
+    if (!ISDIREXIST(Value(folder))) (void)os::make_dir(folder);
+    return company;
+}
+
+[[noreturn]] void quit_program() {
+    GLOBALCLOSE();
+    throw ProgramEnd{};
+}
+
+Value APP_TBQUIT(rt::Object&, rt::Args) { quit_program(); }
+
+Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
+    const Value& app = a[0];
+    _INITPROC1();
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {app}));
+    GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
+    GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create("CURCOMPANYCLASS"_sym));
+    Value help(DEFAULTDIR(rt::access(app, "CHELPFILENAME"_sym), Value("C:\\Window")));
+    rt::assign(app, "CHELPFILENAME"_sym, help);
+    rt::assign(app, "OHELPDISPLAY"_sym, Value(rt::create("HELPDISPLAY"_sym, {help})));
+    rt::assign(GOGLOBALCONST, "APPID"_sym, app);
+
+    std::string program = text_of(app, "EXECUTABLEDIR"_sym);
+    if (!ISDIREXIST(Value(program))) {
+        int32_t err = MAKEDIR(Value(program));
+        if (err != 0 || !ISDIREXIST(Value(program))) {
+            if (!ok_cancel("Fail to Create Executable Directory",
+                           "Please Create " + program + " manually and select ok if ready"))
+                rt::send(self, "TBQUIT"_sym);
+        }
+    }
+    for (const char* sub : {"MRWLTEMP", "PADATA"}) {
+        Value folder = rt::send(app, "ADDEXECPATH"_sym, {Value(sub)});
+        if (!ISDIREXIST(folder)) MAKEDIR(folder);
+    }
+    rt::settings().default_dir = slash_ended(program);
+    std::string driver = text_of(app, "CRDDNAME"_sym);
+    if (!driver.empty()) rt::settings().driver = driver;
+    if (core::flag(GOGLOBALCONST, "DESKJET"_sym)) rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(16));
+    return Value(true);
+}
+
+Value APP_CHECKCURRENTDATE(rt::Object& self, rt::Args) { return Value(check_current_date(Value(&self), rt::today())); }
+
+}  // namespace
+
+bool check_current_date(const Value& owner, int32_t today) {
+    int32_t d = today;
+    auto in_range = [](int32_t day) {
+        if (day == 0) return false;
+        int y = rt::day_to_ymd(day).year;
+        return y >= 2000 && y <= 2079;
+    };
+    if (!in_range(d)) {
+        Value shown = Value::date(d);
+        for (;;) {
+            rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {owner});
+            Value answer = rt::send(*box, "SHOW"_sym,
+                                    {Value(), Value("Enter Current Date"), Value(rt::create("DATEFS"_sym)), shown});
+            d = answer.is_date() ? answer.date_value() : 0;
+            if (in_range(d)) break;
+            shown = answer.is_date() ? answer : Value::empty_date();
+            rt::Ref<rt::Object> err =
+                rt::create("TBERRORBOX"_sym, {owner, Value("Year of the date must be in between 2000 and 2079")});
+            rt::send(*err, "SHOW"_sym);
+        }
+    }
+    if (GOGLOBALCONST.is_object())
+        for (rt::Symbol f : {"CURRENTDATE"_sym, "STMTDATE"_sym, "TDATE"_sym, "LDATE"_sym, "FDATE"_sym})
+            rt::assign(GOGLOBALCONST, f, Value::date(d));
+    return true;
+}
+
+namespace {
+
+Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
+    Value me(&self);
+    const Value app = a[0];
+    const Value company = a[1];
+    const Value folder = a[2];
+    bool run = true, first = true;
+    Value result;
+    rt::ErrorHandlerScope handler(TBDEFERROR);
+    try {
+        for (;;) {
+            bool done = false;
+            rt::recover([&] {
+                if (first) {
+                    first = false;
+                    rt::send(me, "MAINSETUP"_sym, {app, company});
+                    rt::send(me, "CHECKCURRENTDATE"_sym);
+                    Value main(rt::create("MAINWINDOW"_sym, {me}));
+                    rt::assign(main, "HELPDISPLAY"_sym, rt::access(app, "OHELPDISPLAY"_sym));
+                    if (!company.is_object()) {
+                        rt::assign(main, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
+                        rt::assign(main, "CAPTION"_sym, Value(kMaker));
+                    }
+                    GOMAINWINDOW = main;
+                    rt::send(main, "SHOW"_sym, {Value(static_cast<int>(gui::kShowNormal))});
+                    if (!company.is_object()) {
+                        rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {main});
+                        std::string codir = rt::alltrim(text_of(app, "CODIR"_sym));
+                        std::string given = rt::alltrim(rt::string_or_empty(folder));
+                        if (!codir.empty()) {
+                            rt::send(*list, "SELECTBYDIR"_sym, {Value(codir)});
+                        } else if (!given.empty()) {
+                            rt::assign(app, "CODIR"_sym, Value(given));
+                            rt::send(*list, "SELECTBYDIR"_sym, {Value(given)});
+                        } else {
+                            rt::send(*list, "SHOW"_sym);
+                        }
+                    } else {
+                        run = rt::is_true(rt::send(company, "SETASCURRENT"_sym,
+                                                   {main, rt::access(app, "CBRESCONSTFUN"_sym), Value(true)}));
+                    }
+                }
+                if (run) result = rt::send(me, "EXEC"_sym);
+                done = true;
+                return Value();
+            });
+            if (done) break;
+        }
+    } catch (const ProgramEnd&) {
+    }
+    return result;
+}
+
+Value APP_EXECWITHOUTERROR(rt::Object& self, rt::Args) {
+    Value me(&self), result;
+    rt::ErrorHandlerScope handler(TBDEFERROR);
+    for (;;) {
+        bool done = false;
+        rt::recover([&] {
+            result = rt::send(me, "EXEC"_sym);
+            done = true;
+            return Value();
+        });
+        if (done) return result;
+    }
+}
+
+Value APP_SHOWSPLASH(rt::Object&, rt::Args a) {
+    if (rt::Ref<rt::Object> splash = rt::try_create("MAINSPLASH"_sym)) {
+        rt::send(*splash, "SHOW"_sym, {Value(3), Value(true), a[0]});
+        gui::pump_events();
+    }
+    return Value(true);
+}
+
+Value always_true(rt::Object&, rt::Args) { return Value(true); }
+
+}  // namespace
+
+void _INITPROC1() {
+    rt::Settings& s = rt::settings();
+    s.deleted_hidden = true;
+    s.exact = true;
+    s.exclusive = false;
+    s.ansi = false;
+    s.driver = "DBFCDX";
+    s.date_country = 3;
+    s.date_format = s.century() ? "DD/MM/YYYY" : "DD/MM/YY";
+    s.lock_tries = 5;
+    s.epoch = 1950;
+    s.error_log = true;
+}
+
+std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
+    if (!app.is_object()) return std::string();
+    std::string file = rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value("LASTSELC.DBF")}));
+    if (rt::is_true(read)) {
+        os::Result<std::string> r = os::read_file(file);
+        return r.ok() ? r.value : std::string();
+    }
+    std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym));
+    if (!GOCURCOMPANY.is_object() || rt::alltrim(dir).empty()) return std::string();
+    (void)os::write_file(file, dir);
+    return dir;
+}
+
+Value start_heading() {
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    if (name.size() > 45) name.resize(45);
+    size_t pad = 45 - name.size();
+    return Value(std::string(kMaker) + "  " + std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ') +
+                 " Session : " + SESSION(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+}
+
+void register_start() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        ui::register_classes();
+        core::register_classes();
+        ado::register_library();
+        tables::register_classes();
+        admin::register_classes();
+        // The main window's class first: other areas add their commands to it.
+        MAINWINDOW::static_class();
+        app::register_classes();
+        TEMPCLASS::static_class();
+        ATEST::static_class();
+        VERINFO::static_class();
+        auto& cls = const_cast<rt::Class&>(gui::APP::static_class());
+        cls.add_method("START"_sym, APP_START);
+        cls.add_method("MAINSCREEN"_sym, APP_MAINSCREEN);
+        cls.add_method("MAINSETUP"_sym, APP_MAINSETUP);
+        cls.add_method("CHECKCURRENTDATE"_sym, APP_CHECKCURRENTDATE);
+        cls.add_method("DISABLE"_sym, always_true);
+        cls.add_method("ENABLE"_sym, always_true);
+        cls.add_method("EXECWITHOUTERROR"_sym, APP_EXECWITHOUTERROR);
+        cls.add_method("SHOWSPLASH"_sym, APP_SHOWSPLASH);
+        cls.add_method("TBQUIT"_sym, APP_TBQUIT);
+        cls.add_method("CURRETAILCOMPANY"_sym, APP_CURRETAILCOMPANY);
+        register_session_end();
+        register_diagnostics();
+        rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
+        rt::register_function("GETNEAREXP", [](rt::Args a) { return Value(GETNEAREXP(a[0], a[1])); });
+        rt::register_function("CHECKNETCONNECTION", [](rt::Args) { return Value(CHECKNETCONNECTION()); });
+        rt::register_function("UPDLASTDTTM", [](rt::Args) { return Value(UPDLASTDTTM()); });
+        rt::register_function("EXPORTPELLUCORDATA",
+                              [](rt::Args a) { return Value(EXPORTPELLUCORDATA(a[0], a[1], a[2], a[3])); });
+        rt::register_function("LASTSELECTEDDIR", [](rt::Args a) { return Value(LASTSELECTEDDIR(a[0], a[1])); });
+    });
+}
+
+Value run_program(rt::Symbol app_class) {
+    register_start();
+    rt::Ref<rt::Object> application = rt::create(app_class.is_null() ? "APP"_sym : app_class);
+    Value result;
+    try {
+        result = rt::send(*application, "START"_sym);
+    } catch (const ProgramEnd&) {
+    }
+    GOMAINWINDOW = Value();
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,547 @@
+// The road from the start to the main window on the headless backend, as a
+// user walks it: the package dialog, the main window with its caption and
+// status bar, the company list over the program folder's company table, the
+// choice of a company (or the retail package's own company), and the way
+// out. Steps after the package choice run as jobs of the event loop, as the
+// user's input does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "admin/curpcompany.h"
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/app.h"
+#include "platform/gui/model.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/inifile.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/testkit.h"
+
+using gui::test::Box;
+using gui::test::Dialog;
+using gui::test::Match;
+using gui::test::Robot;
+using rt::Value;
+
+namespace {
+
+// The application object of the tests: the user's next steps are queued
+// as the event loop starts, so they run as the loop's first work.
+class TESTAPP : public gui::APP {
+    RT_CLASS(TESTAPP)
+public:
+    static std::function<void()> next;
+    rt::Value EXEC(rt::Args a) override {
+        if (next) gui::model().post_job(std::exchange(next, nullptr));
+        return gui::APP::EXEC(a);
+    }
+};
+std::function<void()> TESTAPP::next;
+
+const rt::Class& TESTAPP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TESTAPP>("TESTAPP", gui::APP::static_class()).creatable().method("EXEC", &TESTAPP::EXEC).build();
+    return c;
+}
+
+class StartRoad : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir program, windows, cdrive;
+    std::string home = std::filesystem::current_path().string();
+    std::unique_ptr<Robot> robot;
+    std::unique_ptr<ui::WindowBoxes> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        TESTAPP::static_class();
+        robot = std::make_unique<Robot>();
+        boxes = std::make_unique<ui::WindowBoxes>();
+        cdrive.map_drive('C');
+        os::set_windows_dir(windows.str());
+        ASSERT_TRUE(os::change_dir(program.str()).ok());
+    }
+    void TearDown() override {
+        (void)os::change_dir(home);
+        for (Value* g : {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST,
+                         &GOSYSCONST, &GOINIFILE, &GOCURPCOMPANY})
+            *g = Value();
+        TESTAPP::next = nullptr;
+        boxes.reset();
+        robot.reset();
+    }
+
+    // Companies in the program folder's table.
+    void add_company(const char* code, const char* name, const char* dir, const char* super_pw = "",
+                     const char* data_pw = "") {
+        rt::settings().default_dir = program.win();
+        Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+        ASSERT_TRUE(s && s->used());
+        ASSERT_TRUE(s->APPEND(Value()));
+        auto pw = [](const char* p) { return Value(ENCRYPT(Value(rt::padr(p, 8)))); };
+        s->put("COISNO"_sym, Value(code));
+        s->put("CONAME"_sym, Value(name));
+        s->put("CODIR"_sym, Value(dir));
+        int32_t today = rt::today();
+        rt::Ymd y = rt::day_to_ymd(today);
+        int32_t start = rt::ymd_to_day(y.month < 4 ? y.year - 1 : y.year, 4, 1);
+        s->put("COSTARTDT"_sym, Value::date(start));
+        s->put("COENDDT"_sym, Value::date(rt::ymd_to_day(rt::day_to_ymd(start).year + 1, 3, 31)));
+        s->put("COSUPERPWD"_sym, pw(super_pw));
+        s->put("COPASSWORD"_sym, pw(data_pw));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+        std::filesystem::create_directories(program.file(dir));
+        rt::settings().default_dir.clear();
+    }
+
+    // The user's next step, run by the event loop once the set-up after the
+    // package choice is done.
+    static void then(std::function<void()> step) { TESTAPP::next = std::move(step); }
+    static rt::Value run() { return app::run_program("TESTAPP"_sym); }
+
+    void choose(const char* radio) {
+        std::string r = radio;
+        robot->on_modal(Match::cls("VRQFIRSTWIN").caption("Select Package"), [r](Dialog& d) {
+            if (!r.empty()) d.click(r);
+            d.click("PBSELECT");
+        });
+    }
+    MAINWINDOW& main_window() {
+        auto* w = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
+        if (!w) throw std::runtime_error("no main window");
+        return *w;
+    }
+    std::string item(rt::Symbol name) { return main_window().status_bar->item_text(name); }
+};
+
+TEST_F(StartRoad, ExitFromThePackageDialogStartsNothing) {
+    robot->on_modal(Match::cls("VRQFIRSTWIN"), [](Dialog& d) { d.click("PBEXIT"); });
+    Value r = run();
+    EXPECT_TRUE(r.is_nil());
+    EXPECT_TRUE(robot->all_expectations_met());
+    // The settings objects exist, nothing else does.
+    EXPECT_TRUE(GOSYSCONST.is_object());
+    EXPECT_TRUE(GOKNCONST.is_object());
+    EXPECT_TRUE(GOQXCONST.is_object());
+    EXPECT_TRUE(GOCURPCOMPANY.is_object());
+    EXPECT_FALSE(GOGLOBALCONST.is_object());
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+    EXPECT_FALSE(std::filesystem::exists(program.file("MRWLTEMP")));
+}
+
+TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheListEndsTheProgram) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    choose("");
+    bool walked = false;
+    then([&] {
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(w.caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), "EMPTYENTRYMENU"_sym));
+        EXPECT_EQ(item("SBVERSION"_sym), "VRQ 14.1");
+        EXPECT_EQ(item("SBDATEITEM"_sym), app::status_date_text(Value::date(rt::today())));
+        ASSERT_EQ(w.status_bar->items.size(), 4u);
+        EXPECT_EQ(w.status_bar->items[0]->NAMESYM, "SBTXTITEM"_sym);
+        EXPECT_EQ(w.status_bar->items[0]->WIDTH, 800);
+        EXPECT_TRUE(w.status_bar->clock);
+        // The package's settings and application object.
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "KN");
+        EXPECT_TRUE(rt::is_true(rt::access(GOKNCONST, "VRQSALETRANSFER"_sym)));
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQEMPTYMENUSEP"_sym);
+        EXPECT_EQ(rt::string_or_empty(rt::access(app, "CHELPFILENAME"_sym)), "C:\\Window\\Kestrune.HLP");
+        EXPECT_TRUE(std::filesystem::exists(program.file("MRWLTEMP")));
+        EXPECT_TRUE(std::filesystem::exists(program.file("PADATA")));
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
+        walked = true;
+        // Leaving the list with no company open ends the program.
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, AMissingCompanyTableIsCreatedWhenTheListOpens) {
+    choose("MBRASK");
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 0);
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(program.exists("COMPANY.DBF"));
+    EXPECT_TRUE(program.exists("COMPANY.CDX"));
+}
+
+TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
+    const std::string garbage = "this is not a table at all, just some bytes";
+    { std::ofstream(program.file("COMPANY.DBF"), std::ios::binary) << garbage; }
+    choose("");
+    bool walked = false;
+    then([&] {
+        walked = true;
+        robot->driver(main_window()).close();
+    });
+    // The error names the table and is logged; the user quits the work and
+    // sends no report; the program keeps running with the main window, which
+    // the user then closes.
+    robot->answer_box(Match::caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
+    robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Send Error Report to"), "Don't Send");
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(program.file("COMPANY.DBF")), garbage);
+    std::string log = testkit::read_file(program.file("MRWLERR.LOG"));
+    EXPECT_EQ(log.rfind("***********************ERROR", 0), 0u) << log;
+    EXPECT_NE(log.find("COMPANY.DBF"), std::string::npos);
+}
+
+TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
+    add_company("01", "ACME PHARMA", "FIRM1", "SUP", "DAT");
+    choose("");
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        // A wrong password leaves the list open and no company current.
+        robot->on_modal(Match::cls("PASSWORDDIALOG").caption("Enter PassWord"), [this](Dialog& d) {
+            d.type("MPASSWORD", "XYZ");
+            robot->answer_box(Match::cls("TBRETRYCANCELBOX").caption("Warning").text("Invalid PassWord"), "&Cancel");
+            d.click("OK");
+        });
+        list.double_click("BROWSER");
+        EXPECT_TRUE(list.is_open());
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+// Logs in at the login window: each entry {name, password}; every entry
+// but the last is refused with its message.
+struct Entry {
+    const char* name;
+    const char* password;
+    const char* refusal;  // nullptr for the accepted one
+};
+
+void expect_login(Robot& robot, std::vector<Entry> entries) {
+    robot.on_modal(Match::cls("LOGINWINDOW").caption("User Login "), [&robot, entries](Dialog& d) {
+        for (const Entry& e : entries) {
+            d.set("MURNAME", e.name);
+            d.set("MURPASSWORD", e.password);
+            if (e.refusal)
+                robot.on_modal(Match::cls("TBERRORBOX").text(e.refusal), [](Dialog& box) { box.click("PBYES"); });
+            d.click("PBOK");
+            if (e.refusal) {
+                EXPECT_TRUE(d.is_open()) << e.refusal;
+            }
+        }
+    });
+}
+
+TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsStart) {
+    add_company("01", "ACME PHARMA", "FIRM1", "BOSS", "CLERK");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "BOSS");
+            d.click("OK");
+        });
+        expect_login(*robot, {{"", "", "Empty User Name"},
+                              {"NOBODY", "", "Invalid User Name"},
+                              {"ADMIN", "WRONG", "Sorry, Wrong Password"},
+                              {"ADMIN", "BOSS", nullptr}});
+        list.double_click("BROWSER");
+        EXPECT_FALSE(list.is_open());
+        MAINWINDOW& w = main_window();
+        // The company is current: its folder, the caption of an open company,
+        // the user in the status bar, the workstation's identity.
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        EXPECT_NE(rt::settings().default_dir.find("FIRM1"), std::string::npos);
+        // The login made the application the first edition's product.
+        EXPECT_EQ(w.caption().substr(0, 18), "KESTRUNE : #MRWL# ");
+        EXPECT_NE(w.caption().find("ACME PHARMA"), std::string::npos);
+        EXPECT_EQ(item("SBUSER"_sym), "ADMIN");
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "ADMIN");
+        EXPECT_TRUE(rt::is_true(rt::access(GOGLOBALCONST, "USERSUPER"_sym)));
+        std::string session = rt::string_or_empty(rt::access(GOGLOBALCONST, "SESSIONID"_sym));
+        EXPECT_EQ(session.size(), 15u);
+        EXPECT_EQ(rt::access(GOGLOBALCONST, "MACHINEID"_sym).to_text(), session);
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PRVPACKAGE"_sym)), "KN");
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym))), "1");
+        EXPECT_TRUE(GOGLOBALTABLE.is_object());
+        // The default principal and the built-in users with the company's passwords.
+        Value p(rt::create("PCOMPANY"_sym));
+        rt::send(p, "SETORDER"_sym, {Value("PC_CD")});
+        EXPECT_TRUE(rt::is_true(rt::send(p, "SEEK"_sym, {Value("1")})));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(p, "FIELDGET"_sym, {Value("PCNAME")}))), "NO PRINCIPLE");
+        rt::send(p, "CLOSE"_sym);
+        Value u = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("USER ")})));
+        EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "CLERK   ");
+        rt::send(u, "CLOSE"_sym);
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+    // The close left its marker in the company folder and logged off.
+    EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1") + "/DRUNNING.TMP"));
+    EXPECT_EQ(testkit::read_file(program.file("FIRM1") + "/DRUNNING.TMP"), "");
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, TheLogOffClosesThisSessionsLoginRowsOnly) {
+    rt::settings().default_dir = program.win();
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "SESSIONID"_sym, Value("PC7      0000  "));
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::ymd_to_day(2014, 7, 15)));
+    auto add = [](const char* cls, int id, const char* machine) {
+        Value t(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(rt::is_true(rt::send(t, "APPEND"_sym)));
+        rt::send(t, "FIELDPUT"_sym, {Value("LOGID"), Value(id)});
+        rt::send(t, "FIELDPUT"_sym, {Value("USERID"), Value("ADMIN")});
+        rt::send(t, "FIELDPUT"_sym, {Value("LOGMACHID"), Value(machine)});
+        if (std::string(cls) == "LOGDTL") rt::send(t, "FIELDPUT"_sym, {Value("LOGSTATUS"), Value("C")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+    };
+    add("LOGDTL", 7, "PC7      0000  ");
+    add("LOGDTL", 8, "OTHER    0001  ");
+    add("LOGHIS", 7, "PC7      0000  ");
+    add("LOGHIS", 8, "OTHER    0001  ");
+    auto status = [](int id) {
+        Value t(rt::create("LOGDTL"_sym, {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+        char key[8];
+        std::snprintf(key, sizeof key, "%06d", id);
+        EXPECT_TRUE(rt::is_true(rt::send(t, "SEEK"_sym, {Value(key)})));
+        std::string s = rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("LOGSTATUS")})) + "|" +
+                        rt::send(t, "FIELDGET"_sym, {Value("LOGOFFDATE")}).to_text();
+        rt::send(t, "CLOSE"_sym);
+        return s;
+    };
+    for (int id : {7, 8}) {
+        rt::assign(GOGLOBALCONST, "USERLOGID"_sym, Value(id));
+        EXPECT_TRUE(rt::is_true(rt::call_function("UPDURLOGOUT"_sym, {Value("ADMIN")})));
+    }
+    EXPECT_EQ(status(7), "F|15/07/2014");
+    EXPECT_EQ(status(8).substr(0, 2), "C|");  // another workstation session's login
+}
+
+TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEnds) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("MBRASK");
+    bool walked = false;
+    then([&] {
+        expect_login(*robot, {{"USER", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQEMPTYMENUBRASKSEP"_sym);
+        EXPECT_EQ(w.caption().substr(0, 5), "BRASK");  // the second edition's product
+        EXPECT_NE(w.caption().find(" : #MRWL# "), std::string::npos);
+        EXPECT_EQ(item("SBUSER"_sym), "USER ");  // the user code as the user table holds it
+        EXPECT_FALSE(rt::is_true(rt::access(GOGLOBALCONST, "USERSUPER"_sym)));
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("");
+    then([&] {
+        robot->on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
+            // The built-in users are there: no name is offered.
+            EXPECT_EQ(d.text("MURNAME"), "");
+            EXPECT_EQ(d.focus_name(), "MURNAME");
+            d.click("PBCANCEL");
+        });
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ADD_FAILURE() << "the program went on after the login was cancelled";
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    std::filesystem::path marker = std::filesystem::path(program.file("FIRM1")) / "KEEP.TXT";
+    { std::ofstream(marker) << "data"; }
+    // Another copy of the program holds the company's folder.
+    rt::Ref<APPLICATIONID> other = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+    other->CAPPNAME = Value("V.R.Q.");
+    ASSERT_FALSE(other->ALREADYRUNNINGINDIRECTORY(Value(false), Value(program.win() + "FIRM1")));
+    choose("");
+    bool walked = false;
+    then([&] {
+        robot->answer_box(Match::any().text("Already running in the company"), Box::Ok);
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(w.caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), "EMPTYENTRYMENU"_sym));
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(marker.string()), "data");
+    EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
+}
+
+TEST_F(StartRoad, ACompanyReindexedOnAnotherStationEndsTheOpeningAndLosesNothing) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    // The other station's indexing run holds the company's number table
+    // open with its marker.
+    rt::settings().default_dir = program.win() + "FIRM1\\";
+    Value other(rt::create("GLOBALTABLE"_sym, {Value(), Value(true)}));
+    ASSERT_TRUE(rt::is_true(rt::send(other, "USED"_sym)));
+    rt::send(other, "ADDSTRUINDEXINGLOBAL"_sym, {Value("INDEX")});
+    rt::settings().default_dir.clear();
+    std::filesystem::path marker = std::filesystem::path(program.file("FIRM1")) / "KEEP.TXT";
+    { std::ofstream(marker) << "data"; }
+    choose("");
+    then([&] {
+        // The principals table cannot be made while the other station works.
+        for (int i = 0; i < 2; ++i)
+            robot->on_modal(Match::caption("Sharing By Others").text("First Close program from all nodes"),
+                            [](Dialog& d) { d.click("PBYES"); });
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        robot->on_modal(Match::caption("Warning").text("Software Run Indexing"), [](Dialog& d) { d.click("PBYES"); });
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ADD_FAILURE() << "the program went on into a company that is being reindexed";
+    });
+    run();
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+    EXPECT_EQ(testkit::read_file(marker.string()), "data");
+    rt::send(other, "CLOSE"_sym);
+}
+
+TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {
+    choose("MLARKSPINDLE");
+    bool walked = false;
+    then([&] {
+        MAINWINDOW& w = main_window();
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOCURCOMPANY, "NAME"_sym)), "Larkspindle");
+        EXPECT_EQ(w.caption().substr(0, std::string("V.R.Q. : #MRWL# ").size()), "V.R.Q. : #MRWL# ");
+        EXPECT_NE(w.caption().find("Larkspindle"), std::string::npos);
+        EXPECT_TRUE(program.exists("Retail"));
+        EXPECT_TRUE(std::filesystem::exists(program.file("Retail") + "/ATEST.DBF") ||
+                    std::filesystem::exists(program.file("Retail") + "/ATest.dbf"));
+        EXPECT_TRUE(GOGLOBALTABLE.is_object());
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQRETAILMENU"_sym);
+        EXPECT_EQ(rt::string_or_empty(rt::access(app, "CVERSION"_sym)), "VRQ 15.1");
+        walked = true;
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+}
+
+TEST_F(StartRoad, AnErrorInACommandLeavesTheProgramRunningWithItsWindows) {
+    choose("MLARKSPINDLE");
+    bool after = false;
+    then([] { throw rt::Error::make(rt::EG_ARG, "MENUCOMMAND", "Something went wrong"); });
+    robot->answer_box(Match::caption("ERROR").text("Something went wrong"), Box::Ok);
+    robot->on_modal(Match::cls("TBYESNOBOX").caption("Error"), [&](Dialog& d) {
+        d.click("PBNO");  // Don't Send
+        // The user's next input, once the event loop runs again.
+        gui::model().post_job([&] {
+            after = true;
+            EXPECT_TRUE(main_window().alive());
+            robot->driver(main_window()).close();
+        });
+    });
+    run();
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    // Logged in the company's folder.
+    EXPECT_NE(testkit::read_file(program.file("Retail") + "/MRWLERR.LOG").find("Something went wrong"),
+              std::string::npos);
+}
+
+TEST_F(StartRoad, RetailCompanyRunsFromTheFirstOfAprilToTheNextThirtyFirstOfMarch) {
+    Value app(rt::create("APPLICATIONID"_sym));
+    rt::Ref<rt::Object> a = rt::create("APP"_sym);
+    Value company = rt::send(*a, "CURRETAILCOMPANY"_sym, {app});
+    rt::Ymd now = rt::day_to_ymd(rt::today());
+    EXPECT_EQ(rt::access(company, "STARTDT"_sym).date_value(), rt::ymd_to_day(now.year, 4, 1));
+    EXPECT_EQ(rt::access(company, "ENDDT"_sym).date_value(), rt::ymd_to_day(now.year + 1, 3, 31));
+    EXPECT_EQ(rt::string_or_empty(rt::access(company, "DIR"_sym)), "Retail");
+    EXPECT_TRUE(program.exists("Retail"));
+}
+
+TEST_F(StartRoad, ADateOutsideTheYearsTwoThousandTo2079IsAskedForAgain) {
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    int32_t in2080 = rt::ymd_to_day(2080, 6, 1);
+    const char* typed[] = {"01/01/1999", "31/12/2079"};
+    for (const char* t : typed) {
+        std::string text = t;
+        robot->on_modal(Match::cls("INPUTBOX").caption("Enter Current Date"), [text](Dialog& d) {
+            d.set("CONTROL", text);
+            d.click("PBOK");
+        });
+        if (text == "01/01/1999")
+            robot->on_modal(Match::cls("TBERRORBOX").text("Year of the date must be in between 2000 and 2079"),
+                            [](Dialog& d) { d.click("PBYES"); });
+    }
+    EXPECT_TRUE(app::check_current_date(Value(), in2080));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "CURRENTDATE"_sym).date_value(), rt::ymd_to_day(2079, 12, 31));
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "STMTDATE"_sym).date_value(), rt::ymd_to_day(2079, 12, 31));
+}
+
+TEST_F(StartRoad, LastSelectedFolderIsPlainTextWithoutLineEnd) {
+    Value app(rt::create("APPLICATIONID"_sym));
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(true)), "");
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "DIR"_sym, Value("FIRM1"));
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(false)), "FIRM1");
+    EXPECT_EQ(testkit::read_file(program.file("LASTSELC.DBF")), "FIRM1");
+    EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(true)), "FIRM1");
+    EXPECT_EQ(app::LASTSELECTEDDIR(Value(), Value(true)), "");
+}
+
+}  // namespace

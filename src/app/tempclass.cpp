@@ -1,0 +1,85 @@
+#include "app/tempclass.h"
+
+#include <functional>
+
+#include "app/comsettings.h"
+#include "app/daybook.h"
+#include "app/notify.h"
+#include "app/sessionend.h"
+#include "core/context.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/rtcall.h"
+
+using rt::Value;
+
+namespace app {
+
+Value company_heading() {
+    const Value& g = GOGLOBALCONST;
+    std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    if (name.size() > 45) name.resize(45);
+    size_t pad = 45 - name.size();
+    std::string centred = std::string(pad / 2, ' ') + name + std::string(pad - pad / 2, ' ');
+    Value date = core::setting(g, "CURRENTDATE"_sym);
+    std::string date_text = date.is_date() ? rt::dtoc(date.date_value()) : std::string();
+    bool active = core::flag(g, "LACTIVECONNECTION"_sym), net = core::flag(g, "USERNETCONNECT"_sym);
+    return Value("#MRWL# " + centred + date_text + " * " + SESSION(core::setting(g, "SDATE"_sym)) +
+                 std::string(8, ' ') + " ( Active User : " + rt::string_or_empty(core::setting(g, "CUSERCODE"_sym)) +
+                 " Internet :" + (active ? "Active " : "InActive") + " User Rights:" + (net ? "Yes" : "No") +
+                 " Access :" + (active && net ? "Yes" : "No") + ")");
+}
+
+}  // namespace app
+
+bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    Value constants = qx ? GOQXCONST : GOKNCONST;
+    if (constants.is_object()) rt::send(constants, "INIT"_sym);
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (app.is_object())
+        rt::assign(app, "CBHEADING"_sym,
+                   Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
+    return true;
+}
+
+bool TEMPCLASS::ENDAPPLICATION(rt::Args) { return app::end_application(); }
+
+const rt::Class& TEMPCLASS::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TEMPCLASS>("TEMPCLASS")
+            .creatable()
+            .method("COMPANYTBSELECT", &TEMPCLASS::COMPANYTBSELECT)
+            .method("DEFINEKNQXMENU", &TEMPCLASS::DEFINEKNQXMENU)
+            .method("DEFINEKNMENU", &TEMPCLASS::DEFINEKNMENU)
+            .method("DEFINEQXMENU", &TEMPCLASS::DEFINEQXMENU)
+            .method("DEFINEACMENU", &TEMPCLASS::DEFINEACMENU)
+            .method("MENUITEMENABLEALL", &TEMPCLASS::MENUITEMENABLEALL)
+            .method("CHECKKNDATASECURITY", &TEMPCLASS::CHECKKNDATASECURITY)
+            .method("ENDAPPLICATION", &TEMPCLASS::ENDAPPLICATION)
+            .method("CHECKUSERSECURITY", &TEMPCLASS::CHECKUSERSECURITY)
+            .method("CHECKQXDATASECURITY", &TEMPCLASS::CHECKQXDATASECURITY)
+            .method("RESKNCONST", &TEMPCLASS::RESKNCONST_)
+            .method("BK_PRINT", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                    [](TEMPCLASS&, rt::Args a) { return Value(app::bk_print_command(a[0], a[1])); }))
+            .method("TIMER", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                 [](TEMPCLASS&, rt::Args) { return Value(app::timer_tick()); }))
+            .method("INITKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::INITKNCOMVELTVAR()); }))
+            .method("INITQXCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::INITQXCOMVELTVAR()); }))
+            .method("INITKNVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                         [](TEMPCLASS&, rt::Args) { return Value(app::INITKNVELTVAR()); }))
+            .method("INITQXVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                         [](TEMPCLASS&, rt::Args) { return Value(app::INITQXVELTVAR()); }))
+            .method("SAVEKNCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::SAVEKNCOMVELTVAR()); }))
+            .method("SAVEQXCOMVELTVAR", std::function<Value(TEMPCLASS&, rt::Args)>(
+                                            [](TEMPCLASS&, rt::Args) { return Value(app::SAVEQXCOMVELTVAR()); }))
+            .build();
+    return c;
+}

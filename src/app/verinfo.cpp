@@ -1,0 +1,217 @@
+#include "app/verinfo.h"
+
+#include <cstdlib>
+
+#include "app/mainwindow.h"
+#include "core/context.h"
+#include "core/globaltable.h"
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/version.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace VERINFO_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"VERNAME", "VERNAME", "CHARACTER25", "Version Name"},
+    {"VERDATE", "VERDATE", "DATEFS", "Version Date"},
+    {"VERWINFLAG", "VERWINFLAG", "LOGICALFS", "Version Windows/Dos"},
+    {"VERID", "VERID", "CHARACTER12", "Version ID"},
+    {"VERPCCODE", "VERPCCODE", "CHARACTER1", "Principle Code"},
+    {"VERFLAG", "VERFLAG", "CHARACTER1", "DOS/Windows Flag"},
+    {"VERPKFLAG", "VERPKFLAG", "CHARACTER2", "KN/QX/AC Flag"},
+    {"VERINSTDT", "VERINSTDT", "DATEFS", "Installation Date"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"VER_ID", "VERID+DTOS(VERDATE)+VERPKFLAG", "", core::kKeyBlock},
+    {"VER_FLAG", "VERFLAG+VERID+VERPKFLAG", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"VERINFO.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace VERINFO_decl
+
+Value VERINFO::OPEN(rt::Args a) {
+    CREATEIFNOTEXIST();
+    return DBFSERVER::OPEN(a);
+}
+
+Value VERINFO::POSTCHANGE(rt::Args a) {
+    bool had_principal = false;
+    if (a[0].is_array()) {
+        rt::Array old = a[0].array_value();
+        for (size_t i = 1; i <= old.size(); ++i) {
+            Value row = old.get(i);
+            if (row.is_array() && rt::upper(rt::alltrim(rt::string_or_empty(row.array_value().get(1)))) == "VERPCCODE")
+                had_principal = true;
+        }
+    }
+    if (!had_principal) {
+        Value t(rt::create("VERINFO"_sym));
+        if (rt::is_true(rt::send(t, "USED"_sym))) {
+            auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+            s->go_top();
+            while (!s->eof()) {
+                if (s->RECLOCK(Value())) {
+                    if (rt::alltrim(rt::string_or_empty(s->get("VERPCCODE"_sym))).empty())
+                        s->put("VERPCCODE"_sym, Value("1"));
+                    s->put("VERFLAG"_sym, Value(rt::is_true(s->get("VERWINFLAG"_sym)) ? "W" : "D"));
+                    s->COMMITANDUNLOCK();
+                }
+                s->skip(1);
+            }
+            s->CLOSE();
+        }
+    }
+    return Value(true);
+}
+
+const rt::Class& VERINFO::static_class() {
+    static const rt::Class& c = core::table_class<VERINFO>("VERINFO", DBFSERVER::static_class(), VERINFO_decl::kTable)
+                                    .method("OPEN", &VERINFO::OPEN)
+                                    .method("POSTCHANGE", &VERINFO::POSTCHANGE)
+                                    .build();
+    return c;
+}
+
+namespace app {
+namespace {
+
+std::string nine(const std::string& id) {
+    std::string t = rt::alltrim(id);
+    if (t.size() < 9) t += std::string(9 - t.size(), '0');
+    return t.substr(0, 9);
+}
+
+long long six_value(const std::string& id) { return std::atoll(nine(id).substr(0, 6).c_str()); }
+
+struct Newest {
+    bool found = false;
+    std::string id;  // nine digits
+    std::string name;
+};
+
+// The newest row of a group (last in VER_ID order).
+Newest newest(DBFSERVER& t, bool windows, const std::string& principal, const std::string& package) {
+    Newest n;
+    t.SETORDER(Value("VER_ID"), Value());
+    t.go_top();
+    while (!t.eof()) {
+        if (rt::is_true(t.get("VERWINFLAG"_sym)) == windows &&
+            rt::string_or_empty(t.get("VERPCCODE"_sym)) == rt::padr(principal, 1) &&
+            rt::string_or_empty(t.get("VERPKFLAG"_sym)) == rt::padr(package, 2)) {
+            n.found = true;
+            n.id = rt::string_or_empty(t.get("VERID"_sym));
+            n.name = rt::string_or_empty(t.get("VERNAME"_sym));
+        }
+        t.skip(1);
+    }
+    if (!windows && n.found && rt::alltrim(n.id).empty()) n.id = CVERSION2CVERID(n.name);
+    n.id = nine(n.id);
+    return n;
+}
+
+[[noreturn]] void refuse(DBFSERVER& t, const std::string& text) {
+    t.CLOSE();
+    rt::Ref<rt::Object> box = rt::create("TBERRORBOX"_sym, {GOMAINWINDOW, Value(text)});
+    rt::send(*box, "SHOW"_sym);
+    // The program ends as the application's TBQUIT ends it.
+    GLOBALCLOSE();
+    throw ProgramEnd{};
+}
+
+}  // namespace
+
+long long version_value(const std::string& id) { return std::atoll(nine(id).c_str()); }
+
+std::string version_display(const std::string& prefix, const std::string& id) {
+    std::string n = nine(id);
+    if (version_value(n) == 0) return std::string();
+    int major = std::atoi(n.substr(0, 3).c_str()), minor = std::atoi(n.substr(3, 3).c_str()),
+        patch = std::atoi(n.substr(6, 3).c_str());
+    std::string out = prefix + std::to_string(major) + "." + std::to_string(minor);
+    if (patch > 0) out += "." + std::to_string(patch);
+    return out;
+}
+
+bool update_version_info(rt::Args a) {
+    const std::string principal = a[5].is_nil() ? "1" : rt::string_or_empty(a[5]);
+    const std::string package = a[6].is_nil() ? "AC" : rt::string_or_empty(a[6]);
+    Value table(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    if (!t || !t->used()) return false;
+    std::string prefix;
+    std::string id = rt::upper(CVERSION2CVERID(rt::string_or_empty(a[1]), &prefix));
+    const std::string running = nine(id);
+    const long long run_value = version_value(running);
+
+    Newest w = newest(*t, true, principal, package);
+    bool is_new = !w.found || version_value(w.id) < run_value;
+    bool same_major_minor = true;
+    if (w.found && version_value(w.id) > run_value) {
+        refuse(*t, "You are trying to run\r\nWindows version " + version_display(prefix, running) +
+                       "\r\n\r\nYou have already run a\r\nlater windows version " + version_display(prefix, w.id) +
+                       "\r\n\r\nYou may face problems\r\nCan't continue");
+    }
+    if (w.found && is_new) same_major_minor = six_value(w.id) == six_value(running);
+
+    Newest d = newest(*t, false, principal, package);
+    bool dos_warning = false;
+    if (!d.found || six_value(d.id) < six_value(running)) {
+        if (d.found && ((six_value(d.id) + 1000 == six_value(running) && !same_major_minor) || !w.found))
+            dos_warning = true;
+    } else if (version_value(d.id) > run_value) {
+        refuse(*t, "You are trying to run\r\nwindows version " + version_display(prefix, running) +
+                       "\r\n\r\nYou have already run a\r\nlater Dos version " + version_display(prefix, d.id) +
+                       "\r\n\r\nYou may face problems\r\nCan't continue");
+    }
+    if (!is_new) {
+        t->CLOSE();
+        return false;
+    }
+    const std::string rule(38, '_');
+    std::string question =
+        "New Windows Version " + version_display(prefix, running) + "\r\nIs Running for first time\r\n";
+    if (dos_warning)
+        question += rule + "\r\nYou are also Using Dos version " + version_display(prefix, d.id) +
+                    "\r\nYou must have new Dos version\r\nto run with this version\r\n" + rule + "\r\n";
+    question += "It will take time. Do you want to continue ? ";
+
+    bool empty_data = false;
+    std::string data_file = rt::alltrim(rt::string_or_empty(a[4]));
+    if (!data_file.empty()) {
+        Value data(rt::create("DBFSERVER"_sym, {Value(data_file), Value(), Value(true)}));
+        empty_data = rt::is_true(rt::send(data, "USED"_sym)) && rt::send(data, "COUNT"_sym).number_value() == 0;
+        rt::try_send(data, "CLOSE"_sym);
+    }
+    if (!empty_data) {
+        rt::Ref<rt::Object> box = rt::create("TBYESNOBOX"_sym, {GOMAINWINDOW, Value("New Version"), Value(question)});
+        if (!rt::is_true(rt::send(*box, "SHOW"_sym))) {
+            t->CLOSE();
+            GLOBALCLOSE();
+            throw ProgramEnd{};
+        }
+    }
+    if (t->APPEND(Value())) {
+        t->put("VERDATE"_sym, a[2]);
+        t->put("VERNAME"_sym, a[0]);
+        t->put("VERWINFLAG"_sym, Value(true));
+        t->put("VERID"_sym, Value(rt::padr(id, 12)));
+        t->put("VERPCCODE"_sym, Value(principal));
+        t->put("VERFLAG"_sym, Value("W"));
+        t->put("VERPKFLAG"_sym, Value(package));
+        t->put("VERINSTDT"_sym, a[7]);
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    if (!empty_data) {
+        rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
+        rt::send(GOMAINWINDOW, "CREATENTX"_sym, {Value(true), Value(false)});
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,636 @@
+// The lookup edit over rows held in memory.
+#include "ui/lookups/arraysle.h"
+
+#include <cctype>
+
+#include "core/ui.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/arraytable.h"
+#include "util/words.h"
+
+namespace ui {
+
+namespace arraysle {
+
+std::string sle_upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string sle_rtrim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string sle_trim(std::string s) {
+    s = sle_rtrim(std::move(s));
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+bool is_entry_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
+
+}  // namespace arraysle
+
+using namespace arraysle;
+
+rt::Value first_non_data_window(const rt::Value& w) {
+    rt::Value o = w;
+    for (int guard = 0; guard < 100 && as<gui::DATAWINDOW>(o); ++guard) o = as<gui::DATAWINDOW>(o)->owner();
+    return o;
+}
+
+TBTABLEBARRAY* TBTABLEBARRAYSLE::table() { return as<TBTABLEBARRAY>(OTABLE); }
+
+rt::Value TBTABLEBARRAYSLE::owner_window() { return owner(); }
+
+bool TBTABLEBARRAYSLE::names_this(const rt::Value& v) const {
+    return v.is_symbol() && v.symbol_value() == name_symbol();
+}
+
+void TBTABLEBARRAYSLE::set_hyperlabel(const rt::Value& hl) {
+    TBSINGLELINEEDIT::set_hyperlabel(hl);
+    bind_handlers();
+}
+
+// ---- creation ---------------------------------------------------------------------------
+
+rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
+    TBSINGLELINEEDIT::INIT(a);
+    set_style(gui::ES_AUTOHSCROLL, false);
+    // The drop button at the right end of the edit.
+    trailing_button = 2;
+    rt::assign(rt::Value(this), "VALUE"_sym, rt::Value("     "));
+    rt::send(*this, "PREINIT"_sym, a);
+    rt::send(*this, "POSTINIT"_sym, a);
+    bind_handlers();
+    return rt::Value();
+}
+
+rt::Value TBTABLEBARRAYSLE::PREINIT(rt::Args) { return CREATETABLE({}); }
+
+rt::Value TBTABLEBARRAYSLE::POSTINIT(rt::Args) { return rt::Value(); }
+
+rt::Value EMPTYTBTABLEBARRAYSLE::PREINIT(rt::Args) { return rt::Value(); }
+
+rt::Value TBTABLEBARRAYSLE::CREATETABLE(rt::Args a) {
+    rt::Ref<TBTABLEBARRAYSLE> keep(this);
+    rt::Value self(this);
+    // The new list first: when it cannot be made, the edit keeps the one
+    // it has.
+    rt::Value list = a[0];
+    bool made = false;
+    if (list.is_nil()) {
+        rt::Value start = owner();
+        if (as<gui::DATAWINDOW>(start)) start = as<gui::DATAWINDOW>(start)->owner();
+        rt::Symbol cls = TBTABLESYM.is_symbol() ? TBTABLESYM.symbol_value() : "TBTABLEBARRAY"_sym;
+        list = rt::Value(rt::create(cls, {first_non_data_window(start), rt::Value(), a[1],
+                                          rt::Value(rt::Array{rt::Value(true), rt::Value(true), self, TBINDEXORD})}));
+        made = true;
+    }
+    TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list);
+    if (!t) {
+        if (made) {
+            if (auto* other = as<TBTABLE>(list)) {
+                other->FOREIGNSLE = rt::Value();
+                other->AUTOCLOSESERVER = false;
+                if (TBBROWSER* g = other->grid()) g->auto_close = false;
+            }
+            send_if(list, "DESTROY"_sym);
+        }
+        throw rt::Error::make(
+            rt::EG_ARG, "CREATETABLE",
+            "The pick list of an array lookup edit must be a TBTABLEBARRAY, not " +
+                (list.is_object() ? list.object_value()->class_name().name() : std::string("nothing")));
+    }
+    OPENBYENTER = flag(a[2], false);
+    if (TBTABLEBARRAY* old = table(); old && old != t) {
+        old->FOREIGNSLE = rt::Value();
+        // The edit's server is the edit's: the old list must not close it.
+        old->AUTOCLOSESERVER = false;
+        if (old->alive()) rt::send(OTABLE, "DESTROY"_sym);
+    }
+    OTABLE = list;
+    t->AUTOCLOSESERVER = false;
+    OSERVER = t->server();
+    t->ODBF = a[3];
+    PERFORMVALIDATION = true;
+    if (!is_a(rt::access(self, "FIELDSPEC"_sym), "FIELDSPEC"_sym)) core::ui().error_box(owner(), "FieldSpec Required");
+    send_if(self, "POSTCREATETABLE"_sym);
+    return rt::Value(true);
+}
+
+void TBTABLEBARRAYSLE::set_fieldspec(const rt::Value& spec) {
+    rt::Value self(this);
+    fieldspec = spec;
+    set_value(stored_value());
+    // A dialog checks its controls through their field specs: this one's
+    // asks the edit itself.
+    rt::Value w = owner();
+    if (is_a(spec, "FIELDSPEC"_sym) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+        rt::Ref<TBTABLEBARRAYSLE> edit(this);
+        rt::send(spec, "SETVALIDATION"_sym,
+                 {rt::Value(rt::make_block(
+                     [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
+                     "{|u| oControl:SLEValidation() }", 1))});
+        validating_spec_ = spec;
+    }
+}
+
+void TBTABLEBARRAYSLE::on_detach() {
+    // The rule given to a dialog's field spec holds the edit: let it go.
+    if (validating_spec_.is_object()) rt::send(validating_spec_, "SETVALIDATION"_sym, {rt::Value()});
+    validating_spec_ = rt::Value();
+    // The edit leaves (destroyed, or its window closed): its list ends with
+    // it, leaving the edit's server alone.
+    rt::Value list = OTABLE;
+    OTABLE = OSERVER = rt::Value();
+    if (TBTABLEBARRAY* t = as<TBTABLEBARRAY>(list)) {
+        t->FOREIGNSLE = rt::Value();
+        t->AUTOCLOSESERVER = false;
+        if (t->alive()) rt::send(list, "TBEXIT"_sym);
+    }
+    TBSINGLELINEEDIT::on_detach();
+}
+
+void TBTABLEBARRAYSLE::bind_handlers() {
+    rt::Value w = owner();
+    if (is_a(w, "PARAMETERDATAWINDOW"_sym)) {
+        SYMVALIDATION = rt::Value("TbSLEValid"_sym);
+        SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
+    } else if (!name_symbol().is_null()) {
+        SYMVALIDATION = rt::Value(rt::Symbol("TbSLEValid_" + name_symbol().name()));
+        SYMDOUBLECLICK = rt::Value(rt::Symbol("TbSLECellDoubleClick_" + name_symbol().name()));
+    } else {
+        SYMVALIDATION = SYMDOUBLECLICK = rt::Value();
+    }
+    LHASVALIDATION = SYMVALIDATION.is_symbol() && has_method(w, SYMVALIDATION.symbol_value());
+    LHASDOUBLECLICK = SYMDOUBLECLICK.is_symbol() && has_method(w, SYMDOUBLECLICK.symbol_value());
+}
+
+// ---- the server -------------------------------------------------------------------------
+
+rt::Value TBTABLEBARRAYSLE::server_order() {
+    if (auto* s = as<gui::BARRAYSERVER>(OSERVER)) return rt::Value(s->order());
+    return prop(OSERVER, "INDEXORD"_sym);
+}
+
+bool TBTABLEBARRAYSLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, "EOF"_sym)); }
+
+rt::Value TBTABLEBARRAYSLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    if (auto* s = as<gui::BARRAYSERVER>(OSERVER)) return s->field(1);
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(1)});
+}
+
+std::string TBTABLEBARRAYSLE::key_text() { return rt::string_or_text(ORDERKEYVAL()); }
+
+rt::Value TBTABLEBARRAYSLE::SETORDER(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(0);
+    rt::Value before = server_order();
+    rt::send(OSERVER, "SETORDER"_sym, {a[0]});
+    rt::send(OSERVER, "SKIP"_sym, {rt::Value(0)});
+    return before;
+}
+
+rt::Value TBTABLEBARRAYSLE::SERVERSEEK(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(false);
+    return rt::send(OSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
+}
+
+bool TBTABLEBARRAYSLE::TBSEEK() {
+    if (!OSERVER.is_object()) return ALLOWNEW;
+    rt::Value self(this);
+    bool soft = rt::settings().softseek;
+    rt::settings().softseek = false;
+    send_if(OSERVER, "SUSPENDNOTIFICATION"_sym);
+    rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(self, "SETORDER"_sym, {TBINDEXORD});
+    std::string v = rt::string_or_text(rt::access(self, "VALUE"_sym));
+    // Keys compare without their trailing blanks: an edit and an array may
+    // pad the same key differently.
+    auto same = [&] { return sle_upper(sle_rtrim(v)) == sle_upper(sle_rtrim(key_text())); };
+    bool ok = true;
+    if (ALLOWBLANK && sle_trim(v).empty()) {
+        if (at_end() || !same()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+    } else if (at_end() || !same()) {
+        // Sought without its trailing blanks, so that a key held shorter
+        // than the edit's width is found; the test below is exact.
+        rt::send(self, "SERVERSEEK"_sym, {rt::Value(sle_upper(CTAG + sle_rtrim(v))), rt::Value(false)});
+        if (!ALLOWNEW) ok = !at_end() && same();
+    }
+    rt::settings().softseek = soft;
+    if (!old.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {old});
+    send_if(OSERVER, "RESETNOTIFICATION"_sym);
+    return ok;
+}
+
+rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value& read_order,
+                                          bool raw) {
+    if (!OSERVER.is_object()) return rt::Value("");
+    rt::Value old = server_order();
+    if (!seek_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {seek_order});
+    rt::Value key = raw ? v : rt::Value(sle_upper(rt::string_or_text(v)));
+    rt::send(rt::Value(this), "SERVERSEEK"_sym, {key, rt::Value(false)});
+    if (!read_order.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {read_order});
+    rt::Value k = ORDERKEYVAL();
+    rt::send(OSERVER, "SETORDER"_sym, {old});
+    return k;
+}
+
+rt::Value TBTABLEBARRAYSLE::RETURNVALUE() {
+    return seek_and_read(rt::access(rt::Value(this), "VALUE"_sym), TBINDEXORD, TBINDEXORDFORRETURNVAL, false);
+}
+
+rt::Value TBTABLEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
+    rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, TBINDEXORD, true);
+    rt::assign(rt::Value(this), "VALUE"_sym, k);
+    return rt::access(rt::Value(this), "VALUE"_sym);
+}
+
+rt::Value TBTABLEBARRAYSLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::access(rt::Value(this), "VALUE"_sym)); }
+
+rt::Value TBTABLEBARRAYSLE::set_DISPLAYVALUE(const rt::Value& v) {
+    rt::Value k = seek_and_read(v, TBINDEXORD, rt::Value(), false);
+    rt::assign(rt::Value(this), "VALUE"_sym, k);
+    return rt::access(rt::Value(this), "VALUE"_sym);
+}
+
+rt::Value TBTABLEBARRAYSLE::FIELDGET(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value();
+    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
+    return rt::send(OSERVER, "FIELDGET"_sym, {a[0]});
+}
+
+rt::Value TBTABLEBARRAYSLE::FIELDPUT(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value();
+    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
+    return rt::send(OSERVER, "FIELDPUT"_sym, {a[0], a[1]});
+}
+
+// ---- the pick list ----------------------------------------------------------------------
+
+rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
+    rt::Ref<TBTABLEBARRAYSLE> keep(this);
+    rt::Value self(this);
+    bool force = truthy(a[0]);
+    PERFORMVALIDATION = false;
+    int caret_at = caret();
+    rt::Value w = owner_window();
+    send_if(w, "SETFOCUS"_sym);
+    if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
+    PERFORMVALIDATION = true;
+    rt::send(self, "GETDATA"_sym, {rt::access(self, "VALUE"_sym), rt::Value(true)});
+    TBTABLEBARRAY* t = table();
+    if (!t || !alive()) return rt::Value();
+    if (!TBSEEK() || force) {
+        PERFORMVALIDATION = false;
+        if (as<TBTABLEBARRAYSLE>(t->FOREIGNSLE) != this) {
+            t->FOREIGNSLE = self;
+            if (gui::Element* e = t->search_edit())
+                rt::assign(rt::Value(e), "FIELDSPEC"_sym, rt::access(self, "FIELDSPEC"_sym));
+        }
+        NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, "SETORDER"_sym, {TBINDEXORD});
+        if (is_entry_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
+            !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
+            return rt::Value();
+        rt::Ref<TBTABLEBARRAY> list(t);
+        // A modal list gives the focus back to where it found it: the edit.
+        if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
+        {
+            // The focus that goes back and forth as a modal list ends is
+            // no user leaving the edit.
+            bool modal = list->ASDIALOG;
+            if (modal) in_modal_list_ = true;
+            struct Done {
+                bool& flag;
+                bool on;
+                ~Done() {
+                    if (on) flag = false;
+                }
+            } done{in_modal_list_, modal};
+            rt::send(OTABLE, "SHOW"_sym);
+        }
+        if (!list->ASDIALOG) {
+            if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
+        } else if (alive() && list->alive() && !list->visible()) {
+            // The modal list has hidden itself: the edit gets the keys back
+            // (its window's modal end may have left them with the list).
+            gui::Element* f = gui::model().focus();
+            while (f && f != list.get()) f = f->parent();
+            if (f) gui::model().set_focus(this);
+        }
+    }
+    return rt::Value();
+}
+
+rt::Value TBTABLEBARRAYSLE::CLOSETABLE(rt::Args) {
+    PERFORMVALIDATION = true;
+    send_if(owner_window(), "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(1)});
+    if (OSERVER.is_object()) rt::send(OSERVER, "SETORDER"_sym, {NSAVEDORDER});
+    return rt::Value(true);
+}
+
+rt::Value TBTABLEBARRAYSLE::OPENINDIRECT(rt::Args) {
+    post(gui::WM_SETFOCUS);
+    post(gui::WM_KEYDOWN, gui::VK_F4, 0);
+    return rt::Value(true);
+}
+
+rt::Value TBTABLEBARRAYSLE::GETDATA(rt::Args a) {
+    if (table()) rt::send(OTABLE, "GETDATA"_sym, {a[0], a[1]});
+    return rt::Value(true);
+}
+
+bool TBTABLEBARRAYSLE::KEYF4(rt::Args) { return true; }
+
+rt::Value TBTABLEBARRAYSLE::CELLDOUBLECLICK(rt::Args) {
+    NRECNO = int_of(prop(OSERVER, "RECNO"_sym));
+    if (LHASDOUBLECLICK)
+        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(),
+                 {rt::Value(sle_upper(rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)))), rt::Value(this)});
+    return rt::Value(true);
+}
+
+// ---- validation ------------------------------------------------------------------------
+
+bool TBTABLEBARRAYSLE::SLEVALIDATION() {
+    rt::Ref<TBTABLEBARRAYSLE> keep(this);
+    rt::Value self(this);
+    rt::Value w = owner_window();
+    gui::Element* we = as<gui::Element>(w);
+    bool ok = true;
+    if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
+        !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+        if (TBSEEK()) {
+            PERFORMVALIDATION = false;
+            if (LHASVALIDATION) {
+                std::string v = sle_upper(rt::string_or_text(rt::access(self, "VALUE"_sym)));
+                try {
+                    ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(), {rt::Value(v), self, rt::Value(false)}));
+                } catch (...) {
+                    // A handler that failed has not passed the value.
+                    PERFORMVALIDATION = true;
+                    throw;
+                }
+                if (!ok) {
+                    // Refused: the edit is asked again when it is left again.
+                    PERFORMVALIDATION = true;
+                    if (alive()) gui::model().set_focus(this);
+                }
+            }
+        } else {
+            PRESSEXTRATAB = false;
+            // A dialog checks the edit in the middle of moving the focus;
+            // its list, modal there, opens once the move is done.
+            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
+                if (!open_posted_) post(kOpenList, 0, 0);
+                open_posted_ = true;
+            } else
+                OPENTABLE({rt::Value(false)});
+            ok = false;
+        }
+    }
+    if (PRESSEXTRATAB && ok) {
+        PRESSEXTRATAB = false;
+        gui::Element* next = next_tab_stop(*this, false);
+        if (!next) next = gui::model().focus();
+        if (auto* n = dynamic_cast<TBTABLEBARRAYSLE*>(next)) n->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
+    }
+    return ok;
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
+    if (!e) return TBSINGLELINEEDIT::DISPATCH(e);
+    rt::Ref<TBTABLEBARRAYSLE> keep(this);
+    auto handled = [&](int r) {
+        event_return_ = rt::Value(r);
+        return rt::Value(r);
+    };
+    auto text_empty = [&] {
+        // All blanks count as empty, as does the search mark alone.
+        std::string t = sle_trim(text_value());
+        return t.empty() || t == "_";
+    };
+    gui::Model& m = gui::model();
+    switch (e->msg) {
+        case gui::WM_GETDLGCODE:
+            if (e->wparam == gui::VK_TAB) {
+                PERFORMVALIDATION = true;
+            } else if (e->wparam == gui::VK_RETURN) {
+                if (OPENBYENTER && text_empty()) {
+                    post(kOpenList, 1, 0);
+                    return handled(0);
+                }
+                if (TABONENTER && !text_value().empty()) PRESSEXTRATAB = true;
+            }
+            break;
+        case gui::WM_KEYDOWN:
+            if (e->wparam == gui::VK_F4 &&
+                KEYF4({rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
+                       rt::Value(m.key_down(gui::VK_CONTROL))})) {
+                send(kOpenList, 1, 0);
+                return handled(0);
+            }
+            break;
+        case gui::WM_KEYUP:
+            if (e->wparam == gui::VK_ESCAPE) PERFORMVALIDATION = false;
+            if (e->wparam == gui::VK_DELETE) PERFORMVALIDATION = true;
+            break;
+        case gui::WM_CHAR:
+        case gui::WM_SYSCHAR: {
+            if (e->wparam == 8 || e->wparam == 46) {
+                PERFORMVALIDATION = true;
+                break;
+            }
+            rt::Value r = TBSINGLELINEEDIT::DISPATCH(e);
+            if (is_zero(r) || !alive()) return r;
+            if (CALLWINDOW) {
+                if (!CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(text_value())))
+                    post(kOpenList, sle_trim(text_value()).size() <= 1 ? 1 : 0, 0);
+            } else {
+                PERFORMVALIDATION = true;
+            }
+            return r;
+        }
+        case gui::WM_NCLBUTTONDOWN:
+            if (e->wparam == gui::HT_EDITBUTTON) {
+                m.set_focus(this);
+                rt::Value w = owner_window();
+                if (!alive()) return handled(0);
+                if (!is_entry_form(w) || truthy(get_if(w, "LASTCONTROLOK"_sym)) ||
+                    names_this(get_if(w, "LASTINVALIDCONTROL"_sym))) {
+                    send(kOpenList, 1, 0);
+                    return handled(0);
+                }
+                send_if(w, "SETFOCUS"_sym);
+            }
+            break;
+        case kOpenList:
+            open_posted_ = false;
+            OPENTABLE({rt::Value(e->wparam == 1)});
+            return handled(0);
+        default:
+            break;
+    }
+    return TBSINGLELINEEDIT::DISPATCH(e);
+}
+
+rt::Value TBTABLEBARRAYSLE::GETBUTTONAREA(rt::Args a) {
+    // The drop button's strip, relative to the window's top-left corner:
+    // {left, top, right, bottom} into an array given.
+    int sw = gui::model().backend().frame_metrics().scroll;
+    gui::Size c = client_size();
+    if (a[0].is_array()) {
+        rt::Array r = a[0].array_value();
+        rt::Value vals[4] = {rt::Value(c.width - sw), rt::Value(0), rt::Value(c.width), rt::Value(c.height)};
+        for (size_t i = 0; i < 4; ++i)
+            if (i < r.size()) r.at(i + 1) = vals[i];
+    }
+    return rt::Value(true);
+}
+
+// The window layer draws the drop button of an edit that has one.
+rt::Value TBTABLEBARRAYSLE::DRAWBUTTON(rt::Args) { return rt::Value(true); }
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& TBTABLEBARRAYSLE::static_class() {
+    using T = TBTABLEBARRAYSLE;
+    auto flag_prop = [](rt::ClassDef<T>& d, const char* name, bool T::*m) {
+        d.access(name, Getter<T>([m](T& t) { return rt::Value(t.*m); }));
+        d.assign(name, Setter<T>([m](T& t, const rt::Value& v) {
+                     t.*m = truthy(v);
+                     return v;
+                 }));
+    };
+    static const rt::Class& c = [&]() -> const rt::Class& {
+        rt::ClassDef<T> d("TBTABLEBARRAYSLE", TBSINGLELINEEDIT::static_class());
+        d.creatable()
+            .ivar("OPENBYENTER", &T::OPENBYENTER)
+            .ivar("TABONENTER", &T::TABONENTER)
+            .ivar("PRESSEXTRATAB", &T::PRESSEXTRATAB)
+            .ivar("USEARCHVALUE", &T::USEARCHVALUE)
+            .ivar("NARRAYROWS", &T::NARRAYROWS)
+            .method("INIT", &T::INIT)
+            .method("PREINIT", &T::PREINIT)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("CREATETABLE", &T::CREATETABLE)
+            .method("POSTCREATETABLE", Method<T>([](T&, rt::Args) { return rt::Value(true); }))
+            .method("SETORDER", &T::SETORDER)
+            .method("SERVERSEEK", &T::SERVERSEEK)
+            .method("TBSEEK", &T::TBSEEK)
+            .method("SLEVALIDATION", &T::SLEVALIDATION)
+            .method("OPENTABLE", &T::OPENTABLE)
+            .method("CLOSETABLE", &T::CLOSETABLE)
+            .method("OPENINDIRECT", &T::OPENINDIRECT)
+            .method("GETDATA", &T::GETDATA)
+            .method("KEYF4", &T::KEYF4)
+            .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
+            .method("FIELDGET", &T::FIELDGET)
+            .method("FIELDPUT", &T::FIELDPUT)
+            .method("GETBUTTONAREA", &T::GETBUTTONAREA)
+            .method("DRAWBUTTON", &T::DRAWBUTTON)
+            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
+            .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
+                        t.set_fieldspec(v);
+                        return v;
+                    }))
+            .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
+            .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
+            .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))
+            .access("MODIFIED", Getter<T>([](T&) { return rt::Value(true); }))
+            .access("VALUECHANGED", Getter<T>([](T&) { return rt::Value(true); }))
+            .access("TBTABLESYM", Getter<T>([](T& t) { return t.TBTABLESYM; }))
+            .assign("TBTABLESYM", Setter<T>([](T& t, const rt::Value& v) { return t.TBTABLESYM = v; }))
+            .access("TBINDEXORD", Getter<T>([](T& t) { return t.TBINDEXORD; }))
+            .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
+                        t.TBINDEXORD = v;
+                        if (t.TBINDEXORDFORRETURNVAL.is_empty()) t.TBINDEXORDFORRETURNVAL = v;
+                        return v;
+                    }))
+            .access("TBINDEXORDFORRETURNVAL", Getter<T>([](T& t) { return t.TBINDEXORDFORRETURNVAL; }))
+            .assign("TBINDEXORDFORRETURNVAL",
+                    Setter<T>([](T& t, const rt::Value& v) { return t.TBINDEXORDFORRETURNVAL = v; }))
+            .access("TAG", Getter<T>([](T& t) { return rt::Value(t.CTAG); }))
+            .assign("TAG", Setter<T>([](T& t, const rt::Value& v) {
+                        if (!v.is_string())
+                            throw rt::Error::make(rt::EG_ARG, "TAG", "The tag of a lookup edit must be a text");
+                        t.CTAG = rt::string_or_text(v);
+                        return v;
+                    }))
+            .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) {
+                        if (v.is_empty())
+                            send_if(t.OSERVER, "CLEARFILTER"_sym);
+                        else
+                            send_if(t.OSERVER, "SETFILTER"_sym, {v});
+                        if (TBTABLEBARRAY* l = t.table())
+                            if (TBBROWSER* g = l->grid()) {
+                                rt::send(*g, "GOTOP"_sym);
+                                g->REFRESH({});
+                            }
+                        return v;
+                    }))
+            .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), v});
+                        return v;
+                    }))
+            .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), v});
+                        return v;
+                    }))
+            .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
+            .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
+                        if (t.OSERVER.is_object()) {
+                            rt::send(t.OSERVER, "GOTO"_sym, {v});
+                            t.NRECNO = int_of(prop(t.OSERVER, "RECNO"_sym));
+                        }
+                        return v;
+                    }))
+            .access("RETURNVALUE", Getter<T>([](T& t) { return t.RETURNVALUE(); }))
+            .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
+            .access("DISPLAYVALUE", Getter<T>([](T& t) { return t.DISPLAYVALUE(); }))
+            .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }))
+            .access("TOOLTIPTEXT", Getter<T>([](T& t) {
+                        std::string base = rt::string_or_empty(t.tooltip_);
+                        return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
+                    }));
+        flag_prop(d, "ALLOWBLANK", &T::ALLOWBLANK);
+        flag_prop(d, "ALLOWNEW", &T::ALLOWNEW);
+        flag_prop(d, "CALLWINDOW", &T::CALLWINDOW);
+        flag_prop(d, "CALLWINDOWONLYONALPHAKEY", &T::CALLWINDOWONLYONALPHAKEY);
+        flag_prop(d, "KEYDOWNONSELECTION", &T::KEYDOWNONSELECTION);
+        flag_prop(d, "LOSTFOCUSONDOUBLECLICK", &T::LOSTFOCUSONDOUBLECLICK);
+        flag_prop(d, "PERFORMVALIDATION", &T::PERFORMVALIDATION);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<EMPTYTBTABLEBARRAYSLE>("EMPTYTBTABLEBARRAYSLE", TBTABLEBARRAYSLE::static_class())
+            .creatable()
+            .method("PREINIT", &EMPTYTBTABLEBARRAYSLE::PREINIT)
+            .build();
+    return c;
+}
+
+void register_lookup_classes() {
+    TBTABLEBARRAY::static_class();
+    TBTABLEBARRAYSLE::static_class();
+    EMPTYTBTABLEBARRAYSLE::static_class();
+}
+
+}  // namespace ui
