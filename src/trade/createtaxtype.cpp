@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "trade/standardtaxes.h"
@@ -159,6 +162,15 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
 Value CREATETAXTYPE::SHOW(rt::Args a) {
     rt::send(*this, "SHOWINCENTER"_sym);
     return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value CREATETAXTYPE::KEYUP(gui::KEYEVENT* e) {
+    ui::TBDATAWINDOW::KEYDOWN(e);
+    if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
+    const gui::Model& m = gui::model();
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
+        rt::send(*this, "DESTROY"_sym);
+    return Value();
 }
 
 Value CREATETAXTYPE::PBOK(rt::Args) {

@@ -13,6 +13,8 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
+    // Esc released without Shift, Ctrl or Alt closes the window.
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value PBOK(rt::Args a);
 };
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "tables/tablekit.h"
+#include "trade/createtaxtype.h"
 #include "trade/testkit.h"
 #include "ui/windecl.h"
 
@@ -154,4 +157,16 @@ TEST_F(StandardTaxTypes, UnattendedThroughTheFunctionTicksEverything) {
     EXPECT_TRUE(rt::is_true(rt::call_function("CREATTXTYPES"_sym, {Value(false)})));
     EXPECT_EQ(codes("TAXTYPE", "TXSEQNO").size(), 25u);
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(StandardTaxTypes, EscapeClosesTheWindowWithoutWriting) {
+    auto w = rt::ref_cast<CREATETAXTYPE>(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(true)}));
+    auto key = rt::ref_cast<gui::KEYEVENT>(rt::create("KEYEVENT"_sym));
+    key->wparam = 'A';
+    w->KEYUP(key.get());
+    EXPECT_FALSE(w->LCLOSING);
+    key->wparam = gui::VK_ESCAPE;
+    w->KEYUP(key.get());
+    EXPECT_TRUE(w->LCLOSING);
+    EXPECT_TRUE(codes("TAXTYPE", "TXSEQNO").empty());
 }
