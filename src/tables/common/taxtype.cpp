@@ -196,6 +196,17 @@ double TAXTYPE::GETTAXSCAMOUNTNEW(rt::Args a) {
         .total;
 }
 
+rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
+    static constexpr const char* kFields[] = {"TXSEQNO",   "TXDESC",     "TXRSTRATE",  "TXABTRATE", "TXCSTRATE",
+                                              "TXPOSTAC",  "TXTAXAC",    "TXFLAG",     "TXABTFLAG", "TXABTDESC",
+                                              "TXTAXDESC", "TXSCDESC",   "TXADSCDESC", "TXVATFLAG", "TXCSTFLAG",
+                                              "TXMRPFLAG", "TXFQTYFLAG", "TXABATERT",  "TXLTEFLAG", "TXVATINCL"};
+    if (seek(Value(rt::padr(rt::string_or_empty(a[0]), 7)), false)) return Value(this);
+    if (!APPEND(Value())) return Value(this);
+    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
+    return Value(this);
+}
+
 std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     const std::string kind = rt::string_or_empty(kind_value);
     // A kind matches a letter when it is contained in the one-letter text.
@@ -228,6 +239,7 @@ const rt::Class& TAXTYPE::static_class() {
                                     .method("GETADSCAMT", &T::GETADSCAMT)
                                     .method("GETTAXSCAMOUNT", &T::GETTAXSCAMOUNT)
                                     .method("GETTAXSCAMOUNTNEW", &T::GETTAXSCAMOUNTNEW)
+                                    .method("ADDONEREC", &T::ADDONEREC)
                                     .method("CDPOSTAC", &T::CDPOSTAC)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();

@@ -40,6 +40,13 @@ public:
     // decimals, surcharge decimals): the total. The three amounts reach a
     // caller by name only through tax_amounts.
     double GETTAXSCAMOUNTNEW(rt::Args a);
+    // (code, description, L.S.T. rate, I.C. rate, C.S.T. rate, posting
+    // account, tax account, S/P letter, I.C. before/after letter, I.C., tax,
+    // surcharge and additional surcharge descriptions, VAT flag, C.S.T.
+    // flag, MRP flag, free-goods flag, abatement rate, LTE flag,
+    // VAT-inclusive flag): appends the tax type unless its code (padded to
+    // 7) is found under the active order; not committed. The table itself.
+    rt::Value ADDONEREC(rt::Args a);
     // (note kind, type): the ledger account of a note line.
     std::string CDPOSTAC(const rt::Value& kind, const rt::Value& type);
     rt::Value POSTCHANGE(rt::Args a);

@@ -1,0 +1,163 @@
+#include "trade/codesuggest.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/taxcodes.h"
+
+using rt::Value;
+
+namespace codesuggest_cpp {
+
+constexpr const char* kCompositionCodes = "PC0/PC1/PC2/PC3/PC4/SC0/SC1/SC2/SC3/SC4";
+
+bool one_of(const std::string& c, const char* set) {
+    return c.size() == 1 && std::string(set).find(c) != std::string::npos;
+}
+
+std::string company_state() {
+    const Value state = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "STATE"_sym) : Value();
+    std::string s = rt::alltrim(rt::string_or_empty(state));
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace codesuggest_cpp
+
+namespace trade {
+
+std::string CGETTAXTYPE(const Value& code, bool third) {
+    const std::string c = rt::alltrim(rt::substr(rt::alltrim(rt::string_or_empty(code)), 1, 3));
+    std::string taken = "V";
+    if (c.size() == 3)
+        taken = codesuggest_cpp::one_of(c.substr(2, 1), "012346789") && !third ? c.substr(1, 1) : c.substr(2, 1);
+    return codesuggest_cpp::one_of(taken, "MRCVT") ? taken : "S";
+}
+
+std::string CGETTAXRATE(double rate, bool between_states) {
+    if (between_states) {
+        for (int r = 0; r <= 4; ++r)
+            if (rate == r) return std::to_string(r);
+        return "";
+    }
+    if (rate == 0) return "0";
+    if (rate == 1) return "3";
+    if (rate == 4) return "1";
+    const bool rajasthan = codesuggest_cpp::company_state() == "RAJASTHAN";
+    if (rate == (rajasthan ? 14 : 12.5)) return "2";
+    return "4";
+}
+
+std::string CGETTAXCODE(const Value& first, const Value& second, const Value& third) {
+    return rt::string_or_empty(first) + rt::string_or_empty(second) + rt::string_or_empty(third);
+}
+
+rt::Array GENTAXCODE() {
+    rt::Array out;
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value());
+    if (!taxes) return out;
+    std::vector<std::string> taken;
+    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) taken.push_back(tables::trimmed(*taxes, "TXSEQNO"_sym));
+    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
+        DBFSERVER& t = *taxes;
+        const std::string seq = rt::string_or_empty(t.get("TXSEQNO"_sym));
+        const std::string trimmed = rt::alltrim(seq);
+        const std::string flag = rt::string_or_empty(t.get("TXFLAG"_sym));
+        const bool between = rt::is_true(t.get("TXCSTFLAG"_sym));
+        const double rate = tables::num(t.get("TXRSTRATE"_sym));
+        std::string type, slab, form, base;
+        if (between) {
+            type = "V";
+            slab = rt::substr(seq, 3, 1);
+            const std::string f = tables::trimmed(t, "TXFORM"_sym);
+            form = f == "C" ? CGETTAXRATE(rate, true) : f;
+            base = std::string(flag == "S" ? "I" : "C") + form + slab;
+        } else {
+            type = CGETTAXTYPE(Value(seq));
+            slab = CGETTAXRATE(rate);
+            const std::string first3 = rt::substr(seq, 1, 3), first3_trimmed = rt::substr(trimmed, 1, 3);
+            const std::string& list = flag == "S" ? standard_sale_codes() : standard_purchase_codes();
+            if ((!rt::alltrim(first3).empty() &&
+                 std::string(codesuggest_cpp::kCompositionCodes).find(first3) != std::string::npos) ||
+                (!first3_trimmed.empty() && list.find(first3_trimmed) != std::string::npos))
+                base = rt::alltrim(first3);
+            else
+                base = flag + type + slab;
+        }
+        const std::string stem = rt::alltrim(base + rt::substr(seq, 4));
+        std::string candidate = stem;
+        if (candidate != trimmed) {
+            for (int n = 1; std::find(taken.begin(), taken.end(), candidate) != taken.end(); ++n)
+                candidate = stem + "_" + std::to_string(n);
+        }
+        if (candidate == trimmed) continue;
+        rt::Array row;
+        for (const Value& v :
+             {Value(false), Value(seq), Value(type), Value(slab), t.get("TXCSTFLAG"_sym), t.get("TXFORM"_sym),
+              Value(form), Value(candidate), Value(candidate.empty() ? "Insufficient Data to Suggest Code" : ""),
+              t.get("TXRSTRATE"_sym), t.get("TXPOSTAC"_sym), t.get("TXTAXAC"_sym), t.get("TXSCHRG"_sym),
+              t.get("TXABTRATE"_sym), t.get("TXABTFLAG"_sym), t.get("TXMRPFLAG"_sym), t.get("TXFLAG"_sym)})
+            row.add(v);
+        out.add(Value(row));
+        taken.push_back(candidate);
+    }
+    tables::close_table(taxes);
+    return out;
+}
+
+}  // namespace trade
+
+namespace trade {
+
+rt::Array CHECKTAXMAST() {
+    rt::Array out;
+    // Every code a looked-up field holds, gathered once per table: the
+    // permanent orders of the tables stay as they are.
+    struct Lookup {
+        rt::Symbol table;
+        std::initializer_list<const char*> fields;
+    };
+    const Lookup lookups[] = {{"PRODUCT"_sym, {"PDSTXSEQNO", "PDPTXSEQNO"}},
+                              {"CATMST"_sym, {"TXSCD", "TXPCD"}},
+                              {"C_STOCK"_sym, {"TXCD"}},
+                              {"C_NCDTL"_sym, {"TXCD"}},
+                              {"PERDTL"_sym, {"TXCD"}},
+                              {"C_PKDTL"_sym, {"TXCD"}},
+                              {"PACKING"_sym, {"PKTXSEQNO"}},
+                              {"C_SVDTL2"_sym, {"TXCD"}},
+                              {"C_DISMST"_sym, {"TXPCD"}}};
+    auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };
+    std::set<std::string> used;
+    for (const Lookup& l : lookups) {
+        auto t = tables::open_checked(l.table, Value(), true);
+        if (!t) continue;
+        for (t->go_top(); !t->eof(); t->skip(1))
+            for (const char* f : l.fields) used.insert(key(t->get(rt::Symbol(f))));
+        tables::close_table(t);
+    }
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value());
+    if (!taxes) return out;
+    for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
+        DBFSERVER& t = *taxes;
+        if (used.count(key(t.get("TXSEQNO"_sym)))) continue;
+        rt::Array row;
+        row.add(Value(true));
+        row.add(t.get("TXSEQNO"_sym));
+        for (int i = 0; i < 7; ++i) row.add(Value(""));
+        for (const char* f :
+             {"TXRSTRATE", "TXPOSTAC", "TXTAXAC", "TXSCHRG", "TXABTRATE", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"})
+            row.add(t.get(rt::Symbol(f)));
+        out.add(Value(row));
+    }
+    tables::close_table(taxes);
+    return out;
+}
+
+}  // namespace trade

@@ -1,0 +1,107 @@
+#include "trade/discounts.h"
+
+#include <cmath>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/text.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/packing.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace discounts_cpp {
+
+struct LineFields {
+    rt::Symbol type, scheme, scheme_type, lot;
+};
+
+// The discount fields of a first-edition line, or null for another class.
+const LineFields* first_edition_fields(DBFSERVER* line) {
+    static const LineFields stock{"STDISCTYPE"_sym, "STSDISCOUN"_sym, "STSDISCTYP"_sym, "STLOTDISC"_sym};
+    static const LineFields packing{"PKDISCTYPE"_sym, "PKSDISCOUN"_sym, "PKSDISCTYP"_sym, "PKLOTDISC"_sym};
+    static const LineFields note{"CDDISCTYPE"_sym, "CDSDISCOUN"_sym, "CDSDISCTYP"_sym, "CDLOTDISC"_sym};
+    if (dynamic_cast<STOCK*>(line)) return &stock;
+    if (dynamic_cast<PACKING*>(line)) return &packing;
+    if (dynamic_cast<CRDRDTL*>(line) || dynamic_cast<CR2DTL*>(line)) return &note;
+    return nullptr;
+}
+
+DBFSERVER* second_edition_line(DBFSERVER* line) {
+    if (dynamic_cast<C_STOCK*>(line) || dynamic_cast<C_PKDTL*>(line) || dynamic_cast<C_SPKDTL*>(line)) return line;
+    return nullptr;
+}
+
+std::string known_type(const Value& v) {
+    const std::string t = rt::string_or_empty(v);
+    return t == "R" || t == "W" ? t : std::string("%");
+}
+
+// The company lets lines carry their own main discount type.
+bool line_types_honoured() {
+    const std::string setting = tables::sys_text("DISCTYPE"_sym);
+    const bool in_rw = !setting.empty() && std::string("RW").find(setting) != std::string::npos;
+    return in_rw || tables::sys_flag("EDTDISCTYPE"_sym);
+}
+
+}  // namespace discounts_cpp
+
+namespace trade {
+
+using discounts_cpp::first_edition_fields;
+using discounts_cpp::second_edition_line;
+
+std::string GETDISCTYPE(const Value& line) {
+    if (!discounts_cpp::line_types_honoured()) return "%";
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = first_edition_fields(t);
+    return f ? discounts_cpp::known_type(t->get(f->type)) : std::string("%");
+}
+
+double GETSCHDISC(const Value& line) {
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = first_edition_fields(t);
+    return f ? tables::num(t->get(f->scheme)) : 0;
+}
+
+std::string GETSDISCTYPE(const Value& line) {
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = first_edition_fields(t);
+    return f ? discounts_cpp::known_type(t->get(f->scheme_type)) : std::string("%");
+}
+
+double GETLOTDISC(const Value& line) {
+    DBFSERVER* t = tables::table_of(line);
+    const auto* f = first_edition_fields(t);
+    return f ? tables::num(t->get(f->lot)) : 0;
+}
+
+std::string CGETDISCTYPE(const Value& line) {
+    DBFSERVER* t = second_edition_line(tables::table_of(line));
+    return t && rt::string_or_empty(t->get("DISCTYPE"_sym)) == "R" ? "R" : "%";
+}
+
+double CGETSCHDISC(const Value& line) {
+    if (!tables::sys_flag("EDITSCHDISC"_sym)) return 0;
+    DBFSERVER* t = second_edition_line(tables::table_of(line));
+    return t ? tables::num(t->get("SDISCRT"_sym)) : 0;
+}
+
+std::string CGETSDISCTYPE(const Value& line) {
+    if (!tables::sys_flag("EDITSCHDISC"_sym)) return "%";
+    DBFSERVER* t = second_edition_line(tables::table_of(line));
+    return t && rt::string_or_empty(t->get("SDISCTYPE"_sym)) == "R" ? "R" : "%";
+}
+
+double CGETLOTDISC(const Value& line) {
+    if (!tables::sys_flag("EDITLOTDISC"_sym)) return 0;
+    DBFSERVER* t = second_edition_line(tables::table_of(line));
+    return t ? tables::num(t->get("LOTDISC"_sym)) : 0;
+}
+
+double decpart(double n) { return rt::round_half_away(n - std::trunc(n), 2); }
+
+}  // namespace trade

@@ -1,0 +1,163 @@
+#include "trade/lastpurchase.h"
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "trade/discounts.h"
+#include "trade/margin.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace lastpurchase_cpp {
+
+std::string fixed(double x, int width, int dec) { return rt::alltrim(rt::format_number(x, width, dec)); }
+
+// What the message shows of the purchase found.
+struct Found {
+    std::string entry, supplier, disc_type = "%", sdisc_type = "%";
+    Value date;
+    double charged = 0, free = 0, box = 0, rate = 0, disc = 0, sdisc = 0, lot = 0, margin = 0;
+};
+
+// Walks back from the end of the product's lines in date order to the
+// latest line of the series letter.
+bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
+    stock.seek(Value(code + "99999999"), true);
+    for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
+        if (tables::trimmed(stock, "STPDCODE"_sym) != rt::alltrim(code)) return false;
+        if (tables::text_of(stock, "STSR"_sym) == letter) return true;
+    }
+    return false;
+}
+
+Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
+    if (!purmas) return Value(rt::create("PMINFO"_sym));
+    return rt::send(Value(purmas), "GETPMINFO"_sym, {name});
+}
+
+}  // namespace lastpurchase_cpp
+
+namespace trade {
+
+Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value& show) {
+    using lastpurchase_cpp::fixed;
+    const std::string code_in = rt::string_or_empty(product_code);
+    if (rt::alltrim(code_in).empty()) return Value(0);
+    const std::string code = rt::padr(code_in, 12);
+    std::string bhno = rt::string_or_empty(batch_no);
+    if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
+
+    auto stock = tables::open_checked("STOCK"_sym, Value("ST_PB"), true);
+    auto batches = tables::open_checked("BATCH"_sym, Value("BH_PB"));
+    auto product = tables::open_checked("PRODUCT"_sym, Value("PD_CD"));
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    auto purmas = tables::open_checked("PURMAS"_sym, Value("PM_NM"));
+    if (product) product->seek(Value(code), false);
+
+    lastpurchase_cpp::Found f;
+    const char* found = nullptr;
+    if (stock && !rt::alltrim(bhno).empty()) {
+        stock->SETORDER(Value("ST_PB"), Value());
+        stock->seek(Value(code + bhno + "Q"), true);
+        stock->skip(-1);
+        const bool same = !stock->bof() && rt::rtrim(tables::text_of(*stock, "STPDCODE"_sym)) == rt::rtrim(code) &&
+                          rt::rtrim(tables::text_of(*stock, "STBHNO"_sym)) == rt::rtrim(bhno);
+        const std::string sr = tables::text_of(*stock, "STSR"_sym);
+        if (same && sr == "P") found = "P";
+        if (same && sr == "I") found = "I";
+    } else if (stock) {
+        stock->SETORDER(Value("ST_DT"), Value());
+        if (lastpurchase_cpp::latest_of(*stock, code, "P"))
+            found = "P";
+        else if (lastpurchase_cpp::latest_of(*stock, code, "I"))
+            found = "I";
+        if (found) bhno = tables::text_of(*stock, "STBHNO"_sym);
+    }
+
+    if (found) {
+        auto header =
+            tables::open_checked(*found == 'P' ? "PIHDR"_sym : "TIHDR"_sym, Value(*found == 'P' ? "PI_NO" : "TI_NO"));
+        Value pm(rt::create("PMINFO"_sym));
+        double header_discount = 0;
+        if (header) {
+            header->seek(Value(tables::text_of(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym))),
+                         false);
+            pm = lastpurchase_cpp::purchase_type(purmas, header->get("PIPMNAME"_sym));
+            header_discount = tables::num(header->get("PIDISCOUNT"_sym));
+            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get("PISEQNO"_sym));
+            f.date = header->get("PIDATE"_sym);
+            f.supplier = tables::text_of(*header, "PISPCD"_sym);
+        }
+        const std::vector<Value> a{Value(taxes),
+                                   Value(stock),
+                                   Value(product),
+                                   Value(batches),
+                                   pm,
+                                   stock->get("STPDCODE"_sym),
+                                   stock->get("STBHNO"_sym),
+                                   Value(0),
+                                   Value(header_discount),
+                                   Value(true)};
+        f.margin = CALCBHMARGIN(rt::Args(a));
+        f.charged = tables::num(rt::access(Value(stock), "STCHARGEDQTY"_sym));
+        f.free = tables::num(stock->get("STFREEQTY"_sym)) + tables::num(stock->get("STREPLQTY"_sym));
+        f.box = tables::at_least_one(stock->get("STBOXSIZE"_sym));
+        f.rate = tables::num(stock->get("STRATE"_sym));
+        f.disc = tables::num(stock->get("STDISCOUNT"_sym));
+        f.disc_type = GETDISCTYPE(Value(stock));
+        f.sdisc = GETSCHDISC(Value(stock));
+        f.sdisc_type = GETSDISCTYPE(Value(stock));
+        f.lot = GETLOTDISC(Value(stock));
+        tables::close_table(header);
+    } else if (!rt::alltrim(bhno).empty() && batches) {
+        // No purchase of the batch: its opening stock.
+        Value pm(rt::create("PMINFO"_sym));
+        if (auto group = tables::open_checked("GROUP"_sym, Value("GP_CD"))) {
+            group->seek(product ? product->get("PDGPCODE"_sym) : Value(""), false);
+            pm = lastpurchase_cpp::purchase_type(purmas, group->get("GPPMNAME"_sym));
+            tables::close_table(group);
+        }
+        batches->seek(Value(code + tables::batch_key("", Value(bhno))), false);
+        f.entry = "Op.Bal";
+        f.supplier = std::string(7, ' ');
+        f.date = batches->get("BHSTOCKDT"_sym);
+        f.charged = tables::num(batches->get("BHOPQTY"_sym)) - tables::num(batches->get("BHOPFRQTY"_sym));
+        f.free = tables::num(batches->get("BHOPFRQTY"_sym));
+        f.box = tables::at_least_one(batches->get("BHBOXSIZE"_sym));
+        f.rate = tables::num(batches->get("BHPPRICE"_sym));
+        if (taxes) taxes->seek(batches->get("BHPTXSEQNO"_sym), false);
+        const std::vector<Value> a{Value(taxes),   Value(),  Value(product),
+                                   Value(batches), pm,       Value(code),
+                                   Value(bhno),    Value(0), product ? product->get("PDPDISC"_sym) : Value(0),
+                                   Value(false)};
+        f.margin = CALCBHMARGIN(rt::Args(a));
+    }
+
+    const double per_unit = f.box == 0 ? 0 : f.rate / f.box;
+    if (rt::is_true(show) && !rt::alltrim(bhno).empty()) {
+        const std::string nl = "\r\n";
+        const std::string date = f.date.is_date() ? rt::dtoc(f.date.date_value()) : std::string();
+        const std::string text =
+            "Entry No. : " + f.entry + nl + "Entry Dt. : " + date + nl + "Supplier  : " + f.supplier + "-" +
+            ACCOUNTNAME(Value(f.supplier)) + nl + "Quantity  : " + fixed(f.charged, 10, 1) + "-" +
+            fixed(f.free, 10, 1) + nl + "Rate      : " + fixed(per_unit, 10, 2) + nl + tables::sys_text("BTNAME"_sym) +
+            ": " + rt::alltrim(bhno) + nl + "Discount  : " + fixed(f.disc, 10, 2) + f.disc_type + nl +
+            "Sch.Disc. : " + fixed(f.sdisc, 10, 2) + f.sdisc_type + nl + "Lot Disc. : " + fixed(f.lot, 10, 2) + nl +
+            "____________________" + nl + "Margin    : " + fixed(f.margin, 10, 4);
+        core::ui().info_box(GOMAINWINDOW, "Last Purchase Detail", text);
+    }
+    for (const auto& t : {stock, batches, product, taxes, purmas}) tables::close_table(t);
+    return Value(fixed(per_unit, 10, 2));
+}
+
+}  // namespace trade

@@ -1,0 +1,147 @@
+#include "trade/netrates.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "trade/taxline.h"
+#include "util/context.h"
+
+using rt::Value;
+using trade::round2;
+
+namespace netrates_cpp {
+
+// V raised to the next hundredth when its third or fourth decimal is set.
+double up_to_hundredth(double v) {
+    const long long n = std::llround(v * 10000);
+    if (n % 100 == 0) return static_cast<double>(n) / 10000;
+    return static_cast<double>(n / 100) / 100 + 0.01;
+}
+
+int32_t first_of_working_month() {
+    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const int32_t day = today.is_date() ? today.date_value() : 0;
+    const rt::Ymd d = rt::day_to_ymd(day);
+    return day == 0 ? 0 : rt::ymd_to_day(d.year, d.month, 1);
+}
+
+int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+// The tax, surcharge and I.C. of one unit bought at the purchase rate,
+// through the second edition's tax system.
+double unit_tax(rt::Args a) {
+    Value system(rt::create("TAXSYSTEM"_sym, {a[0], Value("P"), a[2]}));
+    rt::Array line;
+    for (size_t i = 2; i <= 16; ++i) line.add(a[i]);
+    line.add(a[19]);
+    line.add(a[20]);
+    rt::send(system, "PCALCITVALUE"_sym, {a[0], a[1], Value(1), Value(line)});
+    rt::send(system, "PCALCAMT"_sym, {});
+    const Value item = rt::access(system, "CURITEM"_sym);
+    if (!item.is_object()) return 0;
+    return tables::num(rt::access(item, "TAXVAL"_sym)) + tables::num(rt::access(item, "SCVAL"_sym)) +
+           tables::num(rt::access(item, "ABTVAL"_sym));
+}
+
+}  // namespace netrates_cpp
+
+namespace trade {
+
+double CALC_SNETRATE(rt::Args a) {
+    double R = tables::num(a[0]);
+    const std::string flag = rt::string_or_empty(a[1]);
+    const std::string tpr_type = rt::string_or_empty(a[4]);
+    if (tables::sys_flag("INCLUDETPR"_sym) && !a[3].is_nil() && !tpr_type.empty() &&
+        (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
+        R += tables::num(a[3]);
+    double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
+    DBFSERVER* taxes = tables::table_of(a[6]);
+    double IP = 0;
+    bool lte = false;
+    if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
+        taxes->seek(a[7], false);
+        IP = tables::num(taxes->get("TXINCL"_sym));
+        lte = rt::is_true(taxes->get("TXINCLLTE"_sym));
+    }
+    const bool vat_incl = taxes && rt::is_true(taxes->get("TXVATINCL"_sym));
+    if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
+        const double B = taxes && rt::is_true(taxes->get("TXMRPFLAG"_sym)) ? tables::num(a[8]) : D;
+        if (!vat_incl) {
+            const double V = netrates_cpp::up_to_hundredth(round_to(B * IP / 100, 4));
+            D = round2(D - V);
+        }
+        return D;
+    }
+    if (tables::sys_flag("COMPOSITION"_sym) && tables::sys_flag("INCLUDEVAT"_sym)) D = round2(D + tables::num(a[5]));
+    return D;
+}
+
+double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_rate, double mrp, const Value& flag,
+                     const Value& code) {
+    if (!(trade_rate > 0)) return purchase_rate;
+    DBFSERVER* taxes = tables::table_of(taxes_v);
+    if (!taxes) return purchase_rate;
+    taxes->seek(code, false);
+    const double incl = tables::num(taxes->get("TXINCL"_sym));
+    if (rt::string_or_empty(taxes->get("TXFLAG"_sym)) == "P" && incl > 0) {
+        double B = trade_rate;
+        if (rt::is_true(taxes->get("TXMRPFLAG"_sym))) {
+            B = mrp;
+            if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get("TXLTEFLAG"_sym)))
+                B = mrp - mrp * tables::num(taxes->get("TXABATERT"_sym)) / 100;
+        }
+        purchase_rate = trade_rate + B * incl / 100;
+    }
+    return purchase_rate;
+}
+
+double CALCSALERATE(rt::Args a) {
+    double result = tables::num(a[24]);
+    const std::string basis = tables::sys_text("SALRTBASIS"_sym);
+    const double P6 = tables::num(a[5]);
+    const double mrp = tables::num(a[15]), tpr = tables::num(a[18]);
+    if ((basis == "MAT" || basis == "PAT") && P6 != 0) {
+        std::vector<Value> v(a.begin(), a.end());
+        v.resize(25);
+        v[3] = Value(1), v[4] = Value(0), v[7] = Value(0), v[10] = Value(0), v[12] = Value(0);
+        const double U = netrates_cpp::unit_tax(rt::Args(v));
+        return basis == "MAT" ? mrp + tpr + U : P6 + U;
+    }
+    if (basis == "PRT") return P6;
+    if (basis == "MLT" || P6 == 0) {
+        const std::vector<Value> v{Value(mrp), a[16],   a[17],     Value(tpr), Value("S"),
+                                   Value(0),   Value(), Value(""), Value(0)};
+        return CALC_SNETRATE(rt::Args(v));
+    }
+    const double prev = tables::num(a[21]) + tables::num(a[22]), prev_rate = tables::num(a[23]);
+    if (prev > 0 && prev_rate > 0 && mrp + tpr > 0) result = prev_rate * (mrp + tpr) / prev;
+    return result;
+}
+
+bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& reference) {
+    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : netrates_cpp::day_of(as_on_v);
+    if (!tables::sys_flag("USEEXPIRY"_sym)) return false;
+    const int32_t exp = netrates_cpp::day_of(expiry);
+    if (exp == 0) return false;
+    const int limit = tables::sys_int("EXPLIMIT"_sym, 0);
+    if (exp > as_on + limit) return false;
+    const int32_t ref = netrates_cpp::day_of(reference);
+    if (ref == 0) return true;
+    return exp >= ref + limit;
+}
+
+bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
+    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : netrates_cpp::day_of(as_on_v);
+    const int32_t exp = netrates_cpp::day_of(expiry);
+    return tables::sys_flag("USEEXPIRY"_sym) && exp != 0 && exp <= as_on;
+}
+
+}  // namespace trade

@@ -1,0 +1,24 @@
+// Derived rates of second-edition batches: the proposed sale rate, the sale
+// rate from the MRP, the purchase rate from the trade rate, and the expiry
+// tests of the new-batch windows.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace trade {
+
+// (rate, local-tax flag, local tax %, TPR, TPR type, VAT amount, tax types,
+// tax code, MRP)
+double CALC_SNETRATE(rt::Args a);
+// (tax types, purchase rate, trade rate, MRP, local-tax flag, tax code)
+double CALCPURCHRATE(const rt::Value& taxes, double purchase_rate, double trade_rate, double mrp,
+                     const rt::Value& lte_flag, const rt::Value& code);
+// The 25 positions of the sale-rate proposal; position 25 is the current
+// sale rate, returned when no rule gives another.
+double CALCSALERATE(rt::Args a);
+// (expiry, as on, reference) and (expiry, as on); as on defaults to the
+// first of the working date's month.
+bool ISNEAREXPBH(const rt::Value& expiry, const rt::Value& as_on, const rt::Value& reference);
+bool ISCEXPIREDBH(const rt::Value& expiry, const rt::Value& as_on);
+
+}  // namespace trade

@@ -1,0 +1,135 @@
+#include "trade/netrates.h"
+
+#include "platform/runtime/functions.h"
+#include "trade/testkit.h"
+
+using namespace tradetest;
+
+namespace {
+
+class NetRates : public TradeFixture {
+protected:
+    void SetUp() override {
+        TradeFixture::SetUp();
+        set_sys("INCLUDETPR"_sym, Value(false));
+        set_sys("COMPOSITION"_sym, Value(false));
+        set_sys("INCLUDEVAT"_sym, Value(false));
+        tax("TI", {{"TXINCL", Value(5)}});
+        tax("TJ", {{"TXINCL", Value(12.5)}});
+        tax("TL", {{"TXINCL", Value(5)}, {"TXINCLLTE", Value(true)}});
+        tax("TM", {{"TXINCL", Value(10)}, {"TXMRPFLAG", Value(true)}});
+        tax("TV", {{"TXINCL", Value(5)}, {"TXVATINCL", Value(true)}});
+        tax("PI", {{"TXFLAG", Value("P")}, {"TXINCL", Value(5)}});
+        tax("PM", {{"TXFLAG", Value("P")}, {"TXINCL", Value(5)}, {"TXMRPFLAG", Value(true)}, {"TXABATERT", Value(40)}});
+        tax("SI", {{"TXFLAG", Value("S")}, {"TXINCL", Value(5)}});
+    }
+    double snet(double rate, const char* flag, double local, Value tpr, const char* code, double vat = 0,
+                double mrp = 0) {
+        const std::vector<Value> a{Value(rate), Value(flag),  Value(local), tpr,       Value("S"),
+                                   Value(vat),  Value(taxes), Value(code),  Value(mrp)};
+        return trade::CALC_SNETRATE(rt::Args(a));
+    }
+    // The sale-rate proposal for a purchase rate, MRP, flag, local tax and
+    // TPR, previous MRP, TPR and sale rate, and the current sale rate.
+    double proposal(double purchase, double mrp, double prev_mrp, double prev_sale, Value current) {
+        std::vector<Value> a(25);
+        a[0] = Value(taxes), a[1] = Value(batches), a[2] = Value("PI"), a[5] = Value(purchase);
+        a[15] = Value(mrp), a[16] = Value("E"), a[17] = Value(4), a[18] = Value(0);
+        a[21] = Value(prev_mrp), a[22] = Value(0), a[23] = Value(prev_sale), a[24] = current;
+        return trade::CALCSALERATE(rt::Args(a));
+    }
+};
+
+}  // namespace
+
+TEST_F(NetRates, SaleRateFromTheMrp) {
+    struct Case {
+        const char* what;
+        double rate;
+        const char* flag;
+        double local;
+        const char* code;
+        double mrp, expected;
+    };
+    const Case cases[] = {
+        {"local tax extra", 100, "E", 4, "", 0, 104},
+        {"included, raised to the next hundredth", 10.01, "I", 0, "TI", 0, 9.5},  // 0.5005 -> 0.51
+        {"included, exact", 100, "I", 0, "TJ", 0, 87.5},
+        {"included on the MRP", 40, "I", 0, "TM", 50, 35},
+        {"extra local tax, but included for LTE", 100, "E", 4, "TL", 0, 98.8},  // 104 less 5.2
+        {"extra local tax, not included", 100, "E", 4, "TI", 0, 104},
+        {"VAT-inclusive rates stay", 100, "I", 0, "TV", 0, 100},
+        {"unknown tax type", 100, "I", 0, "ZZ", 0, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(snet(c.rate, c.flag, c.local, Value(), c.code, 0, c.mrp), c.expected) << c.what;
+    set_sys("INCLUDETPR"_sym, Value(true));
+    EXPECT_DOUBLE_EQ(snet(100, "E", 4, Value(2), ""), 106.08);  // local tax on 102
+    set_sys("COMPOSITION"_sym, Value(true));
+    set_sys("INCLUDEVAT"_sym, Value(true));
+    EXPECT_DOUBLE_EQ(snet(100, "I", 0, Value(), "", 3.333), 103.33);
+}
+
+TEST_F(NetRates, PurchaseRateFromTheTradeRate) {
+    struct Case {
+        const char* code;
+        double trade, mrp;
+        const char* flag;
+        double expected;
+    };
+    const Case cases[] = {
+        {"PI", 0, 0, "I", 77},       // no trade rate: unchanged
+        {"PI", 100, 0, "E", 105},    // 5% included
+        {"PM", 100, 200, "I", 106},  // on the MRP abated by 40%: 5% of 120
+        {"PM", 100, 200, "E", 110},  // on the whole MRP
+        {"SI", 100, 0, "I", 77},     // a sales tax type: unchanged
+        {"ZZ", 100, 0, "I", 77},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(trade::CALCPURCHRATE(Value(taxes), 77, c.trade, c.mrp, Value(c.flag), Value(c.code)),
+                         c.expected)
+            << c.code << " " << c.trade;
+}
+
+TEST_F(NetRates, SaleRateProposalByBasis) {
+    struct Case {
+        const char* basis;
+        double purchase, mrp, prev_mrp, prev_sale;
+        Value current;
+        double expected;
+    };
+    const Case cases[] = {
+        {"PRT", 80, 100, 0, 0, Value(), 80},     {"PRT", 0, 100, 0, 0, Value(), 0},
+        {"MLT", 80, 100, 0, 0, Value(), 104},    {"PAT", 0, 100, 0, 0, Value(), 104},  // no purchase rate: as MLT
+        {"MAT", 0, 100, 0, 0, Value(), 104},     {"UDF", 80, 110, 100, 90, Value(), 99},
+        {"UDF", 80, 110, 100, 0, Value(95), 95},  // nothing to keep in proportion
+        {"XYZ", 80, 110, 100, 90, Value(), 99},  {"UDF", 80, 110, 0, 90, Value(), 0},
+    };
+    for (const Case& c : cases) {
+        set_sys("SALRTBASIS"_sym, Value(c.basis));
+        EXPECT_DOUBLE_EQ(proposal(c.purchase, c.mrp, c.prev_mrp, c.prev_sale, c.current), c.expected)
+            << c.basis << " " << c.purchase;
+    }
+}
+
+TEST_F(NetRates, ExpiryTests) {
+    set_global("CURRENTDATE"_sym, date(2026, 3, 15));
+    set_sys("USEEXPIRY"_sym, Value(true));
+    set_sys("EXPLIMIT"_sym, Value(90));
+    const int32_t as_on = rt::ymd_to_day(2026, 3, 1);
+    auto day = [](int32_t d) { return Value::date(d); };
+    EXPECT_TRUE(trade::ISNEAREXPBH(day(as_on + 89), Value(), Value()));
+    EXPECT_TRUE(trade::ISNEAREXPBH(day(as_on + 90), Value(), Value()));
+    EXPECT_FALSE(trade::ISNEAREXPBH(day(as_on + 91), Value(), Value()));
+    EXPECT_FALSE(trade::ISNEAREXPBH(Value::date(0), Value(), Value()));
+    EXPECT_TRUE(trade::ISNEAREXPBH(day(as_on + 80), Value(), day(as_on - 20)));
+    EXPECT_FALSE(trade::ISNEAREXPBH(day(as_on + 80), Value(), day(as_on)));
+    EXPECT_TRUE(trade::ISNEAREXPBH(day(as_on + 100), day(as_on + 20), Value()));
+    EXPECT_TRUE(trade::ISCEXPIREDBH(day(as_on), Value()));
+    EXPECT_FALSE(trade::ISCEXPIREDBH(day(as_on + 1), Value()));
+    EXPECT_TRUE(trade::ISCEXPIREDBH(day(as_on + 1), day(as_on + 1)));
+    EXPECT_FALSE(trade::ISCEXPIREDBH(Value::date(0), Value()));
+    set_sys("USEEXPIRY"_sym, Value(false));
+    EXPECT_FALSE(trade::ISNEAREXPBH(day(as_on + 1), Value(), Value()));
+    EXPECT_FALSE(trade::ISCEXPIREDBH(day(as_on - 1), Value()));
+}

@@ -1,0 +1,59 @@
+// First-edition purchase lines: their amounts (PCALCAMT) and the purchase
+// tax engine that gathers them per purchase tax type.
+#pragma once
+
+#include "trade/taxline.h"
+
+namespace trade {
+
+// The amounts PCALCAMT hands back beside the line's net amount (its
+// by-reference positions 12 to 16, 18, 20 and 22 to 28).
+struct PurchaseLineAmounts {
+    double lot = 0, gross = 0, trade = 0, scheme = 0, excise = 0, ic = 0, tpr = 0, header = 0, tax = 0, surcharge = 0,
+           additional = 0, taxable = 0, free_taxable = 0, promotion = 0;
+};
+
+// (taxes, batches, tax code, qty, free qty, rate, excise or TD amount,
+// trade discount, its type, scheme discount, its type, lot discount, -, -,
+// -, -, quantity factor, -, TPR per unit, -, header discount %, -, -, -, -,
+// -, -, -, product code, batch no, MRP per unit, local-tax flag, purchase
+// type (PMINFO), amount factor): the line's net amount.
+double PCALCAMT(rt::Args a, PurchaseLineAmounts* out = nullptr);
+
+}  // namespace trade
+
+class PITAXSYSITEM : public KNTAXSYSITEM {
+    RT_CLASS(PITAXSYSITEM)
+public:
+    double PIGAMT = 0, PIDDAMT = 0, PIABTAMT = 0, PITPRAMT = 0, PIHDAMT = 0, PITAXABLE = 0, PIFTAXABLE = 0, PITXAMT = 0,
+           PIFTXAMT = 0, PISCAMT = 0, PIADSCAMT = 0, PIPROMOAMT = 0, PILOTDIS = 0;
+
+    rt::Value INITWITHZERO() override;
+    double PINETAMT() const;
+    double PTAXABLE(const rt::Value& header_discount) const;
+    double PTAXABLEOFFREE(const rt::Value&) const { return TXFQTYFLAG ? PIFTAXABLE - FCDVAL : 0; }
+    double PTAXABLEOFMRP() const { return TXMRPFLAG ? PITAXABLE - CDMRPTAXABLE : 0; }
+    double PTAXABLEOFMRPFREE() const { return TXMRPFLAG ? PIFTAXABLE - CDFMRPTAXABLE : 0; }
+};
+
+// The results of PCALCPINETAMT (its positions 4 to 18).
+struct PurchaseDocumentTotals {
+    double value = 0, gross = 0, notes = 0, tax = 0, surcharge = 0, additional = 0, header = 0, lot = 0, net = 0,
+           taxable = 0, central_tax = 0, local_tax = 0, promotion = 0, discounts = 0, on_account = 0;
+};
+
+class PITAXSYSTEM : public KNTAXSYSTEM {
+    RT_CLASS(PITAXSYSTEM)
+public:
+    rt::Value INIT(rt::Args a);
+    void build(const rt::Value& taxes, const rt::Value& only_code, rt::Value* other_code);
+    // One line through PCALCAMT into its item: the item's position, or 0.
+    uint32_t add_line(rt::Args a, trade::PurchaseLineAmounts* out = nullptr);
+    rt::Value PCALCAMTTX(rt::Args a);
+    // (header discount %, freight, other adjustment): the document's totals.
+    PurchaseDocumentTotals finish(double header_discount, double freight, double other_adjustment);
+    rt::Value PCALCPINETAMT(rt::Args a);
+    uint32_t add_note(const rt::Value& code, const rt::Value& note, double* running = nullptr);
+
+    PITAXSYSITEM* purchase_item(size_t n) const { return dynamic_cast<PITAXSYSITEM*>(item(n)); }
+};

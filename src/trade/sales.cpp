@@ -1,0 +1,417 @@
+#include "trade/sales.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/discounts.h"
+#include "trade/mrpamounts.h"
+#include "util/context.h"
+
+using rt::Value;
+using trade::round2;
+
+namespace sales_cpp {
+
+void add(double& to, double v) { to = round2(to + v); }
+
+bool per_unit(const Value& type) {
+    const std::string t = rt::string_or_empty(type);
+    return t == "R" || t == "W";
+}
+
+double setting_epsilon() {
+    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    return v.is_number() ? v.number_value() : 0.01;
+}
+
+}  // namespace sales_cpp
+
+// ---- SITAXSYSITEM
+
+Value SITAXSYSITEM::INITWITHZERO() {
+    for (double* m :
+         {&DISCTVAL, &WODISCVAL, &DISTDISC, &TAXVAL, &FTAXVAL, &SCVAL, &ADSCVAL, &PACKING, &EXDUTY, &MRPTAXABLE,
+          &FMRPTAXABLE, &ABTAMT, &PROMOAMT, &FDISCTVAL, &FWODISCVAL, &FDISTDISC, &LOTDISC, &WSDISCTVAL, &FWSDISCTVAL})
+        *m = 0;
+    INITWITHZEROCD();
+    return Value(true);
+}
+
+double SITAXSYSITEM::STAXABLE() const {
+    const bool taxed = TAXRT >= sales_cpp::setting_epsilon();
+    double v = 0;
+    if (taxed && TXMRPFLAG)
+        v = MRPTAXABLE - CDMRPTAXABLE;
+    else if (taxed && TXBEFOREDS)
+        v = ((WODISCVAL - CDVAL) - CDDISC) + PACKING;
+    else
+        v = DISTDISC + PACKING;
+    if (taxed && TXFQTYFLAG && !TXMRPFLAG) {
+        v += TXBEFOREDS ? (FWODISCVAL - FCDVAL) - FCDDISC : FDISTDISC;
+        if (TXICFQFLAG) v += FCDABTTXABLE;
+    }
+    return v;
+}
+
+double SITAXSYSITEM::STAXABLEOFFREE() const {
+    if (!TXFQTYFLAG) return 0;
+    if (TXMRPFLAG) return FMRPTAXABLE - CDFMRPTAXABLE;
+    double v = TXBEFOREDS ? (FWODISCVAL - FCDVAL) - FCDDISC : FDISTDISC;
+    if (TXICFQFLAG) v += FCDABTTXABLE;
+    return v;
+}
+
+double SITAXSYSITEM::POSTAMT() const {
+    const bool discount_posted = !rt::alltrim(tables::sys_text("DISC_AC"_sym)).empty();
+    const bool only_taxed_net = tables::sys_int("ONLYTPDISC"_sym, 0) == 1 && TAXVAL != 0;
+    if (discount_posted && !only_taxed_net)
+        return TXBEFOREDS ? round2((WODISCVAL - CDVAL) - CDDISC) : round2(WODISCVAL - CDVAL);
+    return DISTDISC;
+}
+
+Value SITAXSYSITEM::ADDVALUEBYOTHER(const Value& other_value) {
+    auto* o = other_value.is_object() ? dynamic_cast<SITAXSYSITEM*>(other_value.object_value()) : nullptr;
+    if (!o) return Value(true);
+    using M = double SITAXSYSITEM::*;
+    static constexpr M kAdded[] = {
+        &SITAXSYSITEM::DISCTVAL,     &SITAXSYSITEM::WODISCVAL,   &SITAXSYSITEM::DISTDISC,
+        &SITAXSYSITEM::CDVAL,        &SITAXSYSITEM::TAXVAL,      &SITAXSYSITEM::FTAXVAL,
+        &SITAXSYSITEM::SCVAL,        &SITAXSYSITEM::ADSCVAL,     &SITAXSYSITEM::PACKING,
+        &SITAXSYSITEM::EXDUTY,       &SITAXSYSITEM::CDDISC,      &SITAXSYSITEM::MRPTAXABLE,
+        &SITAXSYSITEM::CDMRPTAXABLE, &SITAXSYSITEM::FMRPTAXABLE, &SITAXSYSITEM::CDFMRPTAXABLE,
+        &SITAXSYSITEM::ABTAMT,       &SITAXSYSITEM::CDABTAMT,    &SITAXSYSITEM::FCDABTAMT,
+        &SITAXSYSITEM::FCDABTTXABLE, &SITAXSYSITEM::PROMOAMT,    &SITAXSYSITEM::CDPROMOAMT,
+        &SITAXSYSITEM::FDISCTVAL,    &SITAXSYSITEM::FWODISCVAL,  &SITAXSYSITEM::FDISTDISC,
+        &SITAXSYSITEM::FCDVAL,       &SITAXSYSITEM::FCDDISC,     &SITAXSYSITEM::LOTDISC,
+        &SITAXSYSITEM::CDLOTDISC};
+    for (M m : kAdded) this->*m += o->*m;
+    // These follow the other item rather than adding up.
+    static constexpr M kTaken[] = {&SITAXSYSITEM::WSDISCTVAL, &SITAXSYSITEM::FWSDISCTVAL, &SITAXSYSITEM::CDRAMT,
+                                   &SITAXSYSITEM::CDEAMT,     &SITAXSYSITEM::CDBAMT,      &SITAXSYSITEM::CDACAMT,
+                                   &SITAXSYSITEM::CDRVAL,     &SITAXSYSITEM::CDEVAL,      &SITAXSYSITEM::CDBVAL,
+                                   &SITAXSYSITEM::CDACVAL};
+    for (M m : kTaken) this->*m = o->*m;
+    return Value(true);
+}
+
+const rt::Class& SITAXSYSITEM::static_class() {
+    using T = SITAXSYSITEM;
+    static const rt::Class& c = rt::ClassDef<T>("SITAXSYSITEM", KNTAXSYSITEM::static_class())
+                                    .creatable()
+                                    .ivar("DISCTVAL", &T::DISCTVAL)
+                                    .ivar("WODISCVAL", &T::WODISCVAL)
+                                    .ivar("DISTDISC", &T::DISTDISC)
+                                    .ivar("TAXVAL", &T::TAXVAL)
+                                    .ivar("FTAXVAL", &T::FTAXVAL)
+                                    .ivar("SCVAL", &T::SCVAL)
+                                    .ivar("ADSCVAL", &T::ADSCVAL)
+                                    .ivar("PACKING", &T::PACKING)
+                                    .ivar("EXDUTY", &T::EXDUTY)
+                                    .ivar("MRPTAXABLE", &T::MRPTAXABLE)
+                                    .ivar("FMRPTAXABLE", &T::FMRPTAXABLE)
+                                    .ivar("ABTAMT", &T::ABTAMT)
+                                    .ivar("PROMOAMT", &T::PROMOAMT)
+                                    .ivar("FDISCTVAL", &T::FDISCTVAL)
+                                    .ivar("FWODISCVAL", &T::FWODISCVAL)
+                                    .ivar("FDISTDISC", &T::FDISTDISC)
+                                    .ivar("LOTDISC", &T::LOTDISC)
+                                    .ivar("WSDISCTVAL", &T::WSDISCTVAL)
+                                    .ivar("FWSDISCTVAL", &T::FWSDISCTVAL)
+                                    .method("INITWITHZERO", &T::INITWITHZERO)
+                                    .method("STAXABLE", &T::STAXABLE)
+                                    .method("STAXABLEOFFREE", &T::STAXABLEOFFREE)
+                                    .method("STAXABLEOFMRP", &T::STAXABLEOFMRP)
+                                    .method("STAXABLEOFMRPFREE", &T::STAXABLEOFMRPFREE)
+                                    .access("POSTAMT", &T::POSTAMT)
+                                    .method("ADDVALUEBYOTHER", &T::ADDVALUEBYOTHER)
+                                    .build();
+    return c;
+}
+
+// ---- SITAXSYSTEM
+
+Value SITAXSYSTEM::INIT(rt::Args a) {
+    build(a[0], a[2], nullptr);
+    return Value(this);
+}
+
+void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value* other_code) {
+    ATAXTYPE = rt::Array();
+    DBFSERVER* taxes = tables::table_of(taxes_value);
+    const std::string only = rt::alltrim(rt::string_or_empty(only_code));
+    const std::string other_ac = rt::rtrim(tables::sys_text("OTH_AC"_sym));
+    if (taxes) {
+        if (only.empty())
+            taxes->go_top();
+        else
+            taxes->seek(Value(only), false);
+    }
+    for (; taxes && !taxes->eof(); taxes->skip(1)) {
+        const std::string code = tables::text_of(*taxes, "TXSEQNO"_sym);
+        if (!only.empty() && rt::alltrim(code) != only) break;
+        if (tables::text_of(*taxes, "TXFLAG"_sym) != "S") continue;
+        if (tables::num(taxes->get("TXADSCHRG"_sym)) != 0 && tables::trimmed(*taxes, "TXADSCHAC"_sym).empty()) {
+            core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Additional Surcharge A/c in TaxType " + code);
+            ATAXTYPE = rt::Array();
+            return;
+        }
+        if (tables::num(taxes->get("TXSCHRG"_sym)) != 0 && tables::trimmed(*taxes, "TXSCHAC"_sym).empty()) {
+            core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Surcharge A/c in TaxType " + code);
+            ATAXTYPE = rt::Array();
+            return;
+        }
+        ATAXTYPE.add(Value(rt::create("SITAXSYSITEM"_sym, {taxes_value})));
+        const std::string post = rt::rtrim(tables::text_of(*taxes, "TXPOSTAC"_sym));
+        if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
+    }
+    TAXITEMCOUNT = static_cast<uint32_t>(ATAXTYPE.size());
+    if (TAXITEMCOUNT > 0)
+        set_curitemno(TAXITEMCOUNT);
+    else
+        core::ui().error_box(GOMAINWINDOW, "No Tax Type Found");
+}
+
+uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const Value& code, const Value& line,
+                               const Value* extra, SaleLineTotals* totals) {
+    using sales_cpp::add;
+    using sales_cpp::per_unit;
+    const uint32_t n = SCANCURITEM(code);
+    if (n == 0) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "Undefined Sales Tax Type :" + rt::string_or_empty(code) + " in Invoice. Please Check. ");
+        return 0;
+    }
+    SITAXSYSITEM& it = *sale_item(n);
+    SaleLineTotals scratch;
+    SaleLineTotals& out = totals ? *totals : scratch;
+    rt::Array arr = line.is_array() ? line.array_value() : rt::Array();
+    auto el = [&](size_t i) { return i <= arr.size() ? arr.at(i) : Value(); };
+    const double Q = tables::num(el(1)), F = tables::num(el(2)), R = tables::num(el(3)), D = tables::num(el(4));
+    const double SD = tables::num(el(6)), S = tables::num(el(12));
+    const Value dtype = el(5), sdtype = el(7), pdcode = el(8), bhno = el(9), date = el(10), mrp = el(13);
+    const bool minus = S == -1;
+    const double L = S * tables::num(el(11));
+    const double B = Q > 0 ? Q - trade::decpart(F) : 0;
+    const double G = round2(B * S * R);
+    double N = B * S * R;
+    const double C = per_unit(sdtype) ? B * (minus ? -SD : SD) : N * SD / 100;
+    const double K = per_unit(dtype) ? B * (minus ? -D : D) : (N - C) * D / 100;
+    N = round2((N - K) - C);
+
+    // The free goods' scheme discount and net value before any I.C.
+    auto free_scheme = [&](double V) { return per_unit(sdtype) ? F * (minus ? -SD : SD) : V * SD / 100; };
+    auto free_discount = [&](double V, double FC) {
+        return per_unit(dtype) ? F * (minus ? -D : D) : (V - FC) * D / 100;
+    };
+    const bool before = rt::string_or_empty(it.ABTFLAG) == "B";
+    double A = 0, ic_free_scheme = 0;
+    bool ic_valued_free = false;
+    if (it.TXABTONMRP) {
+        double unused = 0;
+        A = trade::GETABTTAXABLE(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode, bhno, date, mrp,
+                                           Value(), Value(), Value(true), Value(S)}),
+                                 &unused);
+    } else if (it.TXICFQFLAG && F != 0) {
+        if (before) {
+            A = (Q + std::trunc(F)) * S * R;
+        } else {
+            const double V = F * S * R;
+            ic_free_scheme = free_scheme(V);
+            ic_valued_free = true;
+            A = N + round2(V - free_discount(V, ic_free_scheme) - ic_free_scheme);
+        }
+    } else {
+        A = before ? B * S * R : N;
+    }
+    const double I = round2(A * it.ABTRT / 100);
+    out.ic = I;
+    const double P = it.TXPROMORT != 0
+                         ? trade::GETPROMOAMT(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode,
+                                                        bhno, date, mrp, Value(), Value(), Value(S)}))
+                         : 0;
+    add(it.WODISCVAL, (G + I) + P);
+    add(it.ABTAMT, I);
+    add(it.PROMOAMT, P);
+    N = round2((N + I) + P);
+    add(it.DISCTVAL, N);
+    add(it.WSDISCTVAL, N - C);
+    add(it.LOTDISC, L);
+
+    double FN = 0, FI = 0;
+    if (F != 0 && it.TXFQTYFLAG && !it.TXMRPFLAG) {
+        const double FG = round2(F * S * R);
+        double FC = 0;
+        if (it.TXFQGVFLAG) {
+            FN = round2(F * S * R);
+            FC = ic_valued_free ? ic_free_scheme : 0;
+        } else {
+            const double V = F * S * R;
+            FC = free_scheme(V);
+            FN = round2((V - free_discount(V, FC)) - FC);
+            if (it.TXABTONMRP || it.TXICFQFLAG)
+                FI = 0;
+            else
+                FI = before ? round2(F * S * R * it.ABTRT / 100) : round2(FN * it.ABTRT / 100);
+            FN = round2(FN + FI);
+        }
+        add(it.FWODISCVAL, FG + FI);
+        add(it.FDISCTVAL, FN);
+        add(it.FWSDISCTVAL, FN - FC);
+    }
+
+    auto mrp_taxable = [&] {
+        double TF = 0;
+        const double T =
+            trade::GETMRPTAXABLE(rt::Args({taxes, batches, Value(Q), Value(F), Value(R), code, pdcode, bhno, date, mrp,
+                                           Value(), Value(), Value(true), Value(I), Value(S)}),
+                                 &TF);
+        it.MRPTAXABLE += T;
+        it.FMRPTAXABLE += TF;
+        out.taxable = T;
+        out.free_taxable = TF;
+        return T;
+    };
+    if (!extra) {
+        if (it.TXMRPFLAG) mrp_taxable();
+        return n;
+    }
+
+    add(out.gross, (G + I) + P);
+    add(out.net, N);
+    add(out.promotion, P);
+    add(out.lot, L);
+    add(out.scheme, C);
+    const double x = tables::num(*extra);
+    if (x >= sales_cpp::setting_epsilon()) {
+        N = round2(N - N * x / 100);
+        FN = round2(FN - FN * x / 100);
+    }
+    add(it.DISTDISC, N - L);
+    add(it.FDISTDISC, FN);
+    add(out.after_extra, N - L);
+    N = N - L;
+    double X = 0;
+    if (it.TXMRPFLAG) {
+        X = mrp_taxable() + FN;
+    } else {
+        if (it.TXBEFOREDS) {
+            N = round2((B * S * R + I) + P);
+            FN = it.TXFQTYFLAG ? round2(F * S * R + FI) : 0;
+        }
+        out.free_taxable = it.TXFQTYFLAG ? FN : 0;
+        out.taxable = N + out.free_taxable;
+        X = N + FN;
+    }
+    KNTAXSYSITEM::TaxAmounts t;
+    KNTAXSYSITEM::GETTAXSCAMOUNTNEW(X, t, it.TAXRT, it.SCRT, it.ADSCRT, rt::string_or_empty(it.SCON),
+                                    rt::string_or_empty(it.ADSCON), 5, 5);
+    add(it.TAXVAL, t.tax);
+    add(out.tax, t.tax);
+    add(it.FTAXVAL, FN * it.TAXRT / 100);
+    add(it.SCVAL, t.surcharge);
+    add(out.surcharge, t.surcharge);
+    add(it.ADSCVAL, t.additional);
+    add(out.additional, t.additional);
+    return n;
+}
+
+Value SITAXSYSTEM::SCALCITVALUE(rt::Args a) {
+    if (a.size() < 5) return Value(static_cast<int64_t>(add_line(a[0], a[1], a[2], a[3])));
+    // By name the running totals arrive by value: the items gain, the caller sees the item's number.
+    SaleLineTotals totals;
+    return Value(static_cast<int64_t>(add_line(a[0], a[1], a[2], a[3], &a[4], &totals)));
+}
+
+uint32_t SITAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
+    Value code = code_value;
+    if (!note.is_number() && rt::alltrim(rt::string_or_empty(code)).empty() && note.is_object()) {
+        const std::string type = rt::string_or_empty(rt::access(note, "CDTYPE"_sym));
+        if (!type.empty() && std::string("CD").find(type) != std::string::npos && item(1)) code = item(1)->TAXCD;
+    }
+    const uint32_t n = SCANCURITEM(code);
+    if (n == 0) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "Undefined Tax Type :" + rt::string_or_empty(code) + " in Credit Note. Please Check.");
+        return 0;
+    }
+    double scratch = 0;
+    CCALCITVALUE(code, note, running ? running : &scratch, *current());
+    return n;
+}
+
+SaleDocumentTotals SITAXSYSTEM::finish(double h) {
+    using sales_cpp::add;
+    SaleDocumentTotals r;
+    const double epsilon = sales_cpp::setting_epsilon();
+    const bool discounted = std::fabs(h) >= epsilon;
+    auto less_h = [h](double v) { return round2(v - v * h / 100); };
+    for (uint32_t i = 1; i <= TAXITEMCOUNT; ++i) {
+        set_curitemno(i);
+        SITAXSYSITEM* it = sale_item(i);
+        if (!it) continue;
+        add(r.ic, it->ABTAMT);
+        const double v = it->DISCTVAL - it->CDVAL;
+        it->DISTDISC = discounted ? less_h(v) : v;
+        it->CDRVAL = less_h(it->CDRAMT);
+        it->CDEVAL = less_h(it->CDEAMT);
+        it->CDBVAL = less_h(it->CDBAMT);
+        it->CDACVAL = round2(it->CDACAMT);
+        if (it->TXFQTYFLAG && !it->TXMRPFLAG) {
+            const double fv = it->FDISCTVAL - it->FCDVAL;
+            const double fi = it->TXICFQFLAG ? it->FCDABTAMT : 0;
+            const bool free_discounted = !it->TXFQGVFLAG && discounted;
+            it->FDISTDISC = free_discounted ? less_h(fv) : fv;
+            it->FCDABTTXABLE = free_discounted ? less_h(fi) : fi;
+        }
+        const double nv = it->ITXCDNOTVAL() + it->CDACVAL;
+        const double na = (it->CDVAL + it->ITXCDNOTAMT()) + it->CDACVAL;
+        it->DISTDISC = round2(it->DISTDISC - (it->LOTDISC - it->CDLOTDISC));
+        r.gross = round2((r.gross + it->WODISCVAL) - na);
+        add(r.net, it->DISCTVAL);
+        add(r.notes, na);
+        add(r.on_account, it->CDACVAL);
+        r.scheme = round2((r.scheme + it->DISCTVAL) - it->WSDISCTVAL);
+        const double x = it->STAXABLE(), fx = it->STAXABLEOFFREE();
+        KNTAXSYSITEM::TaxAmounts t;
+        KNTAXSYSITEM::GETTAXSCAMOUNTNEW(x, t, it->TAXRT, it->SCRT, it->ADSCRT, rt::string_or_empty(it->SCON),
+                                        rt::string_or_empty(it->ADSCON), 2, 2);
+        it->TAXVAL = round2(t.tax);
+        it->FTAXVAL = round2(fx * it->TAXRT / 100);
+        add(r.tax, it->TAXVAL);
+        if (it->CSTRT > 0) add(r.central_tax, it->TAXVAL);
+        it->SCVAL = round2(t.surcharge);
+        add(r.surcharge, it->SCVAL);
+        it->ADSCVAL = round2(t.additional);
+        add(r.additional, it->ADSCVAL);
+        r.after_discount = round2((r.after_discount + it->DISTDISC) - nv);
+        r.promotion = round2((r.promotion + it->PROMOAMT) - it->CDPROMOAMT);
+        r.lot = round2((r.lot + it->LOTDISC) - it->CDLOTDISC);
+    }
+    return r;
+}
+
+Value SITAXSYSTEM::SCALCTAXANDHDDISC(rt::Args a) {
+    // By name the totals cannot reach the caller; the items hold the values.
+    finish(tables::num(a[0]));
+    return Value(true);
+}
+
+const rt::Class& SITAXSYSTEM::static_class() {
+    using T = SITAXSYSTEM;
+    static const rt::Class& c = rt::ClassDef<T>("SITAXSYSTEM", KNTAXSYSTEM::static_class())
+                                    .creatable()
+                                    .method("INIT", &T::INIT)
+                                    .method("SCALCITVALUE", &T::SCALCITVALUE)
+                                    .method("SCALCTAXANDHDDISC", &T::SCALCTAXANDHDDISC)
+                                    .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
+                                                return Value(static_cast<int64_t>(s.add_note(a[0], a[1])));
+                                            }))
+                                    .build();
+    return c;
+}

@@ -1,0 +1,65 @@
+// The first edition's sales tax engine: one item per sales tax type, fed
+// with the lines and note lines of one document at a time.
+#pragma once
+
+#include "trade/taxline.h"
+
+class SITAXSYSITEM : public KNTAXSYSITEM {
+    RT_CLASS(SITAXSYSITEM)
+public:
+    double DISCTVAL = 0, WODISCVAL = 0, DISTDISC = 0, TAXVAL = 0, FTAXVAL = 0, SCVAL = 0, ADSCVAL = 0, PACKING = 0,
+           EXDUTY = 0, MRPTAXABLE = 0, FMRPTAXABLE = 0, ABTAMT = 0, PROMOAMT = 0, FDISCTVAL = 0, FWODISCVAL = 0,
+           FDISTDISC = 0, LOTDISC = 0, WSDISCTVAL = 0, FWSDISCTVAL = 0;
+
+    rt::Value INITWITHZERO() override;
+    // Taxable values: the whole (free goods included when taxed), of the free
+    // goods, and on the MRP; none rounded.
+    double STAXABLE() const;
+    double STAXABLEOFFREE() const;
+    double STAXABLEOFMRP() const { return TXMRPFLAG ? MRPTAXABLE - CDMRPTAXABLE : 0; }
+    double STAXABLEOFMRPFREE() const { return TXMRPFLAG ? FMRPTAXABLE - CDFMRPTAXABLE : 0; }
+    // The amount posted to the item's sales account.
+    double POSTAMT() const;
+    rt::Value ADDVALUEBYOTHER(const rt::Value& other);
+};
+
+// The document totals of SCALCTAXANDHDDISC (its arguments 2 to 14).
+struct SaleDocumentTotals {
+    double gross = 0, tax = 0, notes = 0, net = 0, after_discount = 0, surcharge = 0, additional = 0, lot = 0,
+           scheme = 0, central_tax = 0, ic = 0, promotion = 0, on_account = 0;
+};
+
+// What a line adds to a caller's running totals (the by-reference
+// arguments 6 to 18 of SCALCITVALUE).
+struct SaleLineTotals {
+    double gross = 0, net = 0, after_extra = 0, tax = 0, surcharge = 0, additional = 0;
+    double ic = 0;  // the line's I.C. charge (overwritten)
+    double lot = 0, scheme = 0, promotion = 0;
+    double taxable = 0, free_taxable = 0;  // the line's (overwritten)
+};
+
+class SITAXSYSTEM : public KNTAXSYSTEM {
+    RT_CLASS(SITAXSYSTEM)
+public:
+    // (tax types[, other-adjustment code, only code])
+    rt::Value INIT(rt::Args a);
+    // Builds the items; `other_code` receives the code of the (last) type
+    // posted to the other-adjustment account.
+    void build(const rt::Value& taxes, const rt::Value& only_code, rt::Value* other_code);
+
+    // One line (the 14-value line array). Without `extra` the line's values
+    // are added to its item only (tax is left to the whole-document
+    // computation); with it the line is taxed and `totals` are added to.
+    uint32_t add_line(const rt::Value& taxes, const rt::Value& batches, const rt::Value& code, const rt::Value& line,
+                      const rt::Value* extra = nullptr, SaleLineTotals* totals = nullptr);
+    rt::Value SCALCITVALUE(rt::Args a);
+    // (tax code, note or value[, running total]): the item's number, or 0.
+    uint32_t add_note(const rt::Value& code, const rt::Value& note, double* running = nullptr);
+
+    // Spreads the header discount (percent), taxes every item afresh and
+    // returns the document's totals.
+    SaleDocumentTotals finish(double header_discount);
+    rt::Value SCALCTAXANDHDDISC(rt::Args a);
+
+    SITAXSYSITEM* sale_item(size_t n) const { return dynamic_cast<SITAXSYSITEM*>(item(n)); }
+};

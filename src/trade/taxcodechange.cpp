@@ -1,0 +1,202 @@
+#include "trade/taxcodechange.h"
+
+#include <cctype>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace taxcodechange_cpp {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string replace_all(std::string s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+bool same_code(const Value& field, const std::string& code) {
+    return rt::rtrim(rt::string_or_empty(field)) == rt::rtrim(code);
+}
+
+// Every row of the table whose field holds the old code gets the new one,
+// in record order (key fields change under the walk).
+void rename_in(DBFSERVER& t, rt::Symbol field, const std::string& old_code, const std::string& new_code) {
+    tables::each_record_natural(t, [&] {
+        if (same_code(t.get(field), old_code)) t.put(field, Value(new_code));
+    });
+}
+
+}  // namespace taxcodechange_cpp
+
+namespace trade {
+
+std::string format_line_with_new_code(const std::string& line, const std::string& old_code,
+                                      const std::string& new_code) {
+    using taxcodechange_cpp::upper;
+    std::string out = line;
+    const std::string q = "\"";
+    const std::string old1 = q + upper(rt::alltrim(old_code)) + q, new1 = q + upper(rt::alltrim(new_code)) + q;
+    if (upper(out).find(old1) != std::string::npos) out = taxcodechange_cpp::replace_all(upper(out), old1, new1);
+    const std::string old2 = q + rt::padr(upper(old_code), 5) + q, new2 = q + rt::padr(upper(new_code), 5) + q;
+    if (upper(out).find(old2) != std::string::npos) out = taxcodechange_cpp::replace_all(upper(out), old2, new2);
+    return out;
+}
+
+std::string code_list_with_new_code(const std::string& list, const std::string& old_code, const std::string& new_code) {
+    const std::string L = rt::alltrim(list);
+    const std::string old_t = "/" + rt::alltrim(old_code) + "/", new_t = "/" + rt::alltrim(new_code) + "/";
+    if (L.find(old_t) == std::string::npos)
+        return taxcodechange_cpp::replace_all(L, "/" + rt::substr(old_code, 1, 3) + "/", new_t);
+    if (L.find(new_t) == std::string::npos) return taxcodechange_cpp::replace_all(L, old_t, new_t);
+    return L;
+}
+
+bool UPDDBLINV(const Value& new_code, const Value& old_code) {
+    if (!tables::kn_flag("DBLINVOPT"_sym)) return true;
+    auto inv = tables::open_checked("VINVHDR"_sym, Value());
+    if (!inv) return true;
+    for (inv->go_top(); !inv->eof(); inv->skip(1)) {
+        const std::string L = code_list_with_new_code(rt::string_or_empty(inv->get("VIHTXSEQNO"_sym)),
+                                                      rt::string_or_empty(old_code), rt::string_or_empty(new_code));
+        if (!inv->RECLOCK(Value())) continue;
+        inv->put("VIHTXSEQNO"_sym, Value(L));
+        inv->COMMITANDUNLOCK();
+    }
+    tables::close_table(inv);
+    return true;
+}
+
+void change_tax_code(const std::string& old_code, const std::string& new_code, bool sales) {
+    const char* kTables[] = {"FORMAT", "TAXTYPE", "STOCK", "PRODUCT", "BATCH",   "EXBATCH", "CMHDR",
+                             "SIHDR",  "SI2HDR",  "TOHDR", "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2"};
+    struct Step {
+        const char* text;
+        const char* table;  // nullptr: a step of its own
+        const char* field;
+    };
+    const Step steps[] = {
+        {"Changing TaxType In Format", nullptr, "FORMAT"},
+        {"Changing TaxType In Product", "PRODUCT", "PDSTXSEQNO"},
+        {"Changing TaxType In Product", "PRODUCT", "PDPTXSEQNO"},
+        {"Changing TaxType In Batch", "BATCH", "BHSTXSEQNO"},
+        {"Changing TaxType In Batch", "BATCH", "BHPTXSEQNO"},
+        {"Changing TaxType In ExBatch", "EXBATCH", "BHSTXSEQNO"},
+        {"Changing TaxType In ExBatch", "EXBATCH", "BHPTXSEQNO"},
+        {"Changing TaxType In Whole Sale Invoice", "CMHDR", "SITXSEQNO"},
+        {"Changing TaxType In Distribution Invoice", "SIHDR", "SITXSEQNO"},
+        {"Changing TaxType In Third Type Invoice", "SI2HDR", "SITXSEQNO"},
+        {"Changing TaxType In Transfer Out Invoice", "TOHDR", "SITXSEQNO"},
+        {"Changing TaxType In Packing Slip", "PACKING", "PKTXSEQNO"},
+        {"Changing TaxType In Stock", "STOCK", "STTXSEQNO"},
+        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", "CDTXSEQNO"},
+        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", "CDTXSEQNO"},
+        {"Changing TaxType In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
+        {"Changing TaxType In VinVhdr ", nullptr, "VINVHDR"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXCSTSEQNO"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXNTSEQNO"},
+        {"Changing TaxType In Tax ", "TAXTYPE", "TXSEQNO"},
+    };
+    core::ui().run_progress(
+        GOMAINWINDOW, "Changeing Tax Type " + old_code + " To " + new_code, false, [&](util::Progress& progress) {
+            std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
+            for (const char* name : kTables) open.push_back({name, tables::open_checked(rt::Symbol(name), Value())});
+            auto table = [&](const char* name) -> DBFSERVER* {
+                for (auto& [n, t] : open)
+                    if (n == name) return t.get();
+                return nullptr;
+            };
+            long done = 0;
+            for (const Step& s : steps) {
+                progress.update(++done, 20, s.text, false);
+                if (!s.table && std::string(s.field) == "FORMAT") {
+                    if (DBFSERVER* f = table("FORMAT"))
+                        tables::each_record_natural(*f, [&] {
+                            const std::string line = rt::string_or_empty(f->get("FMTLINE"_sym));
+                            const std::string changed = format_line_with_new_code(line, old_code, new_code);
+                            if (changed != line) f->put("FMTLINE"_sym, Value(changed));
+                        });
+                    continue;
+                }
+                if (!s.table) {
+                    UPDDBLINV(Value(new_code), Value(old_code));
+                    if (tables::kn_text("CONSTDBF"_sym) != "WUCONST.DBF" && GOKNCONST.is_object()) {
+                        rt::assign(GOKNCONST, "CONSTDBF"_sym, Value("WUCONST.DBF"));
+                        if (rt::is_function("RESKNCONST"_sym)) rt::call_function("RESKNCONST"_sym, {});
+                    }
+                    const std::string std_code = tables::sys_text("STD_TXTYPE"_sym);
+                    if (sales && !rt::alltrim(std_code).empty() && rt::rtrim(std_code) == rt::rtrim(old_code))
+                        rt::assign(GOSYSCONST, "STD_TXTYPE"_sym, Value(new_code));
+                    const std::string list = taxcodechange_cpp::upper(tables::sys_text("VATINVTXSEQNO"_sym));
+                    rt::assign(GOSYSCONST, "VATINVTXSEQNO"_sym,
+                               Value(taxcodechange_cpp::replace_all(
+                                   list, "/" + taxcodechange_cpp::upper(rt::padr(rt::substr(old_code, 1, 3), 3)) + "/",
+                                   "/" + taxcodechange_cpp::upper(rt::substr(new_code, 1, 3)) + "/")));
+                    if (rt::is_function("SAVEKNCONST"_sym)) rt::call_function("SAVEKNCONST"_sym, {});
+                    continue;
+                }
+                DBFSERVER* t = table(s.table);
+                if (!t) continue;
+                const rt::Symbol field(s.field);
+                taxcodechange_cpp::rename_in(*t, field, old_code, new_code);
+            }
+            for (auto& [n, t] : open) tables::close_table(t);
+        });
+}
+
+void change_tax_code_second(const std::string& old_code, const std::string& new_code, bool between_states,
+                            const Value& form) {
+    auto taxes = tables::open_checked("TAXTYPE"_sym, Value("TX_NO"));
+    if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false) && taxes->RECLOCK(Value())) {
+        taxes->put("TXCSTFLAG"_sym, Value(between_states));
+        taxes->put("TXFORM"_sym, form);
+        taxes->COMMITANDUNLOCK();
+    }
+    struct Step {
+        const char* text;
+        const char* table;
+        std::initializer_list<const char*> fields;
+    };
+    const Step steps[] = {
+        {"Changing TaxType In Product", "PRODUCT", {"PDSTXSEQNO", "PDPTXSEQNO"}},
+        {"Changing TaxType In Product Type", "CATMST", {"TXSCD", "TXPCD"}},
+        {"Changing TaxType In Stock", "C_STOCK", {"TXCD"}},
+        {"Changing TaxType In NAC", "C_NCDTL", {"TXCD"}},
+        {"Changing TaxType In Performa", "PERDTL", {"TXCD"}},
+        {"Changing TaxType In Purchase Challan", "C_PKDTL", {"TXCD"}},
+        {"Changing TaxType In Wholesale Challan", "PACKING", {"PKTXSEQNO"}},
+        {"Changing TaxType In Stock Valuation", "C_SVDTL2", {"TXCD"}},
+        {"Changing TaxType In Tax Type Master", "TAXTYPE", {"TXSEQNO"}},
+    };
+    core::ui().run_progress(GOMAINWINDOW, "Changing Tax Type. . .", false, [&](util::Progress& progress) {
+        std::vector<rt::Ref<DBFSERVER>> open;
+        for (const Step& s : steps)
+            open.push_back(std::string(s.table) == "TAXTYPE" ? taxes
+                                                             : tables::open_checked(rt::Symbol(s.table), Value()));
+        long done = 0;
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            progress.update(done++, 9, steps[i].text, false);
+            if (!open[i]) continue;
+            for (const char* f : steps[i].fields)
+                taxcodechange_cpp::rename_in(*open[i], rt::Symbol(f), old_code, new_code);
+        }
+        for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);
+    });
+    tables::close_table(taxes);
+}
+
+}  // namespace trade

@@ -1,0 +1,379 @@
+#include "trade/taxline.h"
+
+#include <algorithm>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/common/taxtype.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace trade {
+
+double round2(double x) { return rt::round_half_away(x, 2); }
+double round_to(double x, int decimals) { return rt::round_half_away(x, decimals); }
+
+}  // namespace trade
+
+namespace taxline_cpp {
+
+// A surcharge base letter as the items keep it: "T", "S" or "N".
+Value base_letter(const Value& v) {
+    const std::string s = rt::string_or_empty(v);
+    return s.empty() || std::string("TSN").find(s) == std::string::npos ? Value("T") : v;
+}
+
+double surcharge_base(const std::string& on, double tax, double taxable) {
+    if (on == "S") return taxable;
+    if (on == "N") return taxable + tax;
+    return tax;
+}
+
+}  // namespace taxline_cpp
+
+// ---- CDAMTINFO
+
+Value CDAMTINFO::REINIT() {
+    for (double* m : {&MAMT, &MFAMT, &MDISC, &MFDISC, &MSDISC, &MFSDISC, &MLOTDISC, &MABTAMT, &FABTAMT, &MTAXAMT,
+                      &MSCAMT, &MADSCAMT, &MMRPTAXABLE, &MFMRPTAXABLE, &MPROMOAMT, &MTAXABLEAMT, &MFTAXABLEAMT})
+        *m = 0;
+    MRPTOMRPFLAG = REPLFLAG = false;
+    CDTXMETHOD = "N";
+    CDTYPE = "B";
+    return Value(this);
+}
+
+Value CDAMTINFO::NAGATIVE() {
+    for (double* m : {&MAMT, &MFAMT, &MDISC, &MFDISC, &MSDISC, &MFSDISC, &MLOTDISC, &MABTAMT, &FABTAMT, &MTAXAMT,
+                      &MSCAMT, &MADSCAMT, &MMRPTAXABLE, &MFMRPTAXABLE, &MPROMOAMT, &MTAXABLEAMT, &MFTAXABLEAMT})
+        *m = -*m;
+    return Value(this);
+}
+
+const rt::Class& CDAMTINFO::static_class() {
+    using T = CDAMTINFO;
+    static const rt::Class& c = rt::ClassDef<T>("CDAMTINFO")
+                                    .creatable()
+                                    .ivar("MAMT", &T::MAMT)
+                                    .ivar("MFAMT", &T::MFAMT)
+                                    .ivar("MDISC", &T::MDISC)
+                                    .ivar("MFDISC", &T::MFDISC)
+                                    .ivar("MSDISC", &T::MSDISC)
+                                    .ivar("MFSDISC", &T::MFSDISC)
+                                    .ivar("MLOTDISC", &T::MLOTDISC)
+                                    .ivar("MABTAMT", &T::MABTAMT)
+                                    .ivar("FABTAMT", &T::FABTAMT)
+                                    .ivar("MTAXAMT", &T::MTAXAMT)
+                                    .ivar("MSCAMT", &T::MSCAMT)
+                                    .ivar("MADSCAMT", &T::MADSCAMT)
+                                    .ivar("MMRPTAXABLE", &T::MMRPTAXABLE)
+                                    .ivar("MFMRPTAXABLE", &T::MFMRPTAXABLE)
+                                    .ivar("MPROMOAMT", &T::MPROMOAMT)
+                                    .ivar("MTAXABLEAMT", &T::MTAXABLEAMT)
+                                    .ivar("MFTAXABLEAMT", &T::MFTAXABLEAMT)
+                                    .ivar("MRPTOMRPFLAG", &T::MRPTOMRPFLAG)
+                                    .ivar("REPLFLAG", &T::REPLFLAG)
+                                    .ivar("CDTXMETHOD", &T::CDTXMETHOD)
+                                    .ivar("CDTYPE", &T::CDTYPE)
+                                    .method("REINIT", &T::REINIT)
+                                    .method("NAGATIVE", &T::NAGATIVE)
+                                    .access("TOTALTAX", &T::TOTALTAX)
+                                    .access("DISCOUNTEDAMT", &T::DISCOUNTEDAMT)
+                                    .access("TOTALDISCOUNT", &T::TOTALDISCOUNT)
+                                    .access("NETAMT", &T::NETAMT)
+                                    .build();
+    return c;
+}
+
+// ---- KNTAXSYSITEM
+
+void KNTAXSYSITEM::load(DBFSERVER& t) {
+    auto num = [&](const char* f) { return tables::num(t.get(rt::Symbol(f))); };
+    auto flag = [&](const char* f) { return rt::is_true(t.get(rt::Symbol(f))); };
+    TAXCD = t.get("TXSEQNO"_sym);
+    TAXDESC = t.get("TXDESC"_sym);
+    SALEAC = POSTAC = t.get("TXPOSTAC"_sym);
+    TAXAC = t.get("TXTAXAC"_sym);
+    const double rate = num("TXRSTRATE");
+    const bool cst = flag("TXCSTFLAG");
+    TAXRT = trade::round_to(100 * rate / 100, 5);
+    CSTRT = cst ? rate : 0;
+    RSTRT = cst ? 0 : rate;
+    ABTFLAG = t.get("TXABTFLAG"_sym);
+    ABTAC = t.get("TXABTAC"_sym);
+    ABTRT = num("TXABTRATE");
+    SCRT = num("TXSCHRG");
+    SCON = taxline_cpp::base_letter(t.get("TXSCON"_sym));
+    SCAC = t.get("TXSCHAC"_sym);
+    ADSCRT = num("TXADSCHRG");
+    ADSCON = taxline_cpp::base_letter(t.get("TXADSCON"_sym));
+    ADSCAC = t.get("TXADSCHAC"_sym);
+    TXBEFOREDS = flag("TXBEFOREDS");
+    TXMRPFLAG = flag("TXMRPFLAG");
+    TXABATERT = num("TXABATERT");
+    TXLTEFLAG = flag("TXLTEFLAG");
+    TXFQTYFLAG = flag("TXFQTYFLAG");
+    TXICFQFLAG = flag("TXICFQFLAG");
+    TXABTONMRP = flag("TXABTONMRP");
+    TXFQGVFLAG = flag("TXFQGVFLAG");
+    TXPROMORT = num("TXPROMORT");
+    TXVATFLAG = flag("TXVATFLAG");
+    rt::send(*this, "INITWITHZERO"_sym, {});
+}
+
+Value KNTAXSYSITEM::INIT(rt::Args a) {
+    if (DBFSERVER* t = tables::table_of(a[0])) load(*t);
+    return Value(this);
+}
+
+Value KNTAXSYSITEM::INITWITHZERO() { return Value(true); }
+
+Value KNTAXSYSITEM::INITWITHZEROCD() {
+    for (double* m :
+         {&CDVAL, &CDDISC, &CDMRPTAXABLE, &CDFMRPTAXABLE, &CDABTAMT, &FCDABTAMT, &FCDABTTXABLE, &CDPROMOAMT, &FCDVAL,
+          &FCDDISC, &CDLOTDISC, &CDRAMT, &CDBAMT, &CDEAMT, &CDACAMT, &CDRVAL, &CDBVAL, &CDEVAL, &CDACVAL})
+        *m = 0;
+    return Value(true);
+}
+
+double KNTAXSYSITEM::GETSCAMT(double tax, double taxable) const {
+    return taxline_cpp::surcharge_base(rt::string_or_empty(SCON), tax, taxable) * SCRT / 100;
+}
+
+double KNTAXSYSITEM::GETADSCAMT(double tax, double taxable) const {
+    return taxline_cpp::surcharge_base(rt::string_or_empty(ADSCON), tax, taxable) * ADSCRT / 100;
+}
+
+double KNTAXSYSITEM::GETTAXSCAMOUNT(double taxable) const {
+    const double t = GETTAXAMT(taxable);
+    return trade::round2((t + GETSCAMT(t, taxable)) + GETADSCAMT(t, taxable));
+}
+
+double KNTAXSYSITEM::GETTAXSCAMOUNTNEW(double taxable, TaxAmounts& out, double tax_rate, double sc_rate,
+                                       double adsc_rate, const std::string& sc_on, const std::string& adsc_on,
+                                       int tax_decimals, int sc_decimals) {
+    if (tax_decimals == 0) tax_decimals = 5;
+    if (sc_decimals == 0) sc_decimals = 5;
+    out.tax = trade::round_to(taxable * tax_rate / 100, tax_decimals);
+    out.surcharge = trade::round_to(taxline_cpp::surcharge_base(sc_on, out.tax, taxable) * sc_rate / 100, sc_decimals);
+    out.additional =
+        trade::round_to(taxline_cpp::surcharge_base(adsc_on, out.tax, taxable) * adsc_rate / 100, sc_decimals);
+    return trade::round2((out.tax + out.surcharge) + out.additional);
+}
+
+const rt::Class& KNTAXSYSITEM::static_class() {
+    using T = KNTAXSYSITEM;
+    static const rt::Class& c =
+        rt::ClassDef<T>("KNTAXSYSITEM")
+            .creatable()
+            .ivar("TAXCD", &T::TAXCD)
+            .ivar("TAXDESC", &T::TAXDESC)
+            .ivar("SALEAC", &T::SALEAC)
+            .ivar("POSTAC", &T::POSTAC)
+            .ivar("TAXAC", &T::TAXAC)
+            .ivar("TAXRT", &T::TAXRT)
+            .ivar("CSTRT", &T::CSTRT)
+            .ivar("RSTRT", &T::RSTRT)
+            .ivar("ABTAC", &T::ABTAC)
+            .ivar("ABTFLAG", &T::ABTFLAG)
+            .ivar("ABTRT", &T::ABTRT)
+            .ivar("SCRT", &T::SCRT)
+            .ivar("SCON", &T::SCON)
+            .ivar("SCAC", &T::SCAC)
+            .ivar("ADSCRT", &T::ADSCRT)
+            .ivar("ADSCON", &T::ADSCON)
+            .ivar("ADSCAC", &T::ADSCAC)
+            .ivar("TXBEFOREDS", &T::TXBEFOREDS)
+            .ivar("TXMRPFLAG", &T::TXMRPFLAG)
+            .ivar("TXABATERT", &T::TXABATERT)
+            .ivar("TXLTEFLAG", &T::TXLTEFLAG)
+            .ivar("TXFQTYFLAG", &T::TXFQTYFLAG)
+            .ivar("TXICFQFLAG", &T::TXICFQFLAG)
+            .ivar("TXABTONMRP", &T::TXABTONMRP)
+            .ivar("TXFQGVFLAG", &T::TXFQGVFLAG)
+            .ivar("TXPROMORT", &T::TXPROMORT)
+            .ivar("TXVATFLAG", &T::TXVATFLAG)
+            .ivar("CDVAL", &T::CDVAL)
+            .ivar("CDDISC", &T::CDDISC)
+            .ivar("CDMRPTAXABLE", &T::CDMRPTAXABLE)
+            .ivar("CDFMRPTAXABLE", &T::CDFMRPTAXABLE)
+            .ivar("CDABTAMT", &T::CDABTAMT)
+            .ivar("FCDABTAMT", &T::FCDABTAMT)
+            .ivar("FCDABTTXABLE", &T::FCDABTTXABLE)
+            .ivar("CDPROMOAMT", &T::CDPROMOAMT)
+            .ivar("FCDVAL", &T::FCDVAL)
+            .ivar("FCDDISC", &T::FCDDISC)
+            .ivar("CDLOTDISC", &T::CDLOTDISC)
+            .ivar("CDRAMT", &T::CDRAMT)
+            .ivar("CDBAMT", &T::CDBAMT)
+            .ivar("CDEAMT", &T::CDEAMT)
+            .ivar("CDACAMT", &T::CDACAMT)
+            .ivar("CDRVAL", &T::CDRVAL)
+            .ivar("CDBVAL", &T::CDBVAL)
+            .ivar("CDEVAL", &T::CDEVAL)
+            .ivar("CDACVAL", &T::CDACVAL)
+            .method("INIT", &T::INIT)
+            .method("INITWITHZERO", &T::INITWITHZERO)
+            .method("INITWITHZEROCD", &T::INITWITHZEROCD)
+            .method("GETTAXAMT", std::function<Value(T&, rt::Args)>(
+                                     [](T& i, rt::Args a) { return Value(i.GETTAXAMT(tables::num(a[0]))); }))
+            .method("GETSCAMT", std::function<Value(T&, rt::Args)>([](T& i, rt::Args a) {
+                        return Value(i.GETSCAMT(tables::num(a[0]), tables::num(a[1])));
+                    }))
+            .method("GETADSCAMT", std::function<Value(T&, rt::Args)>([](T& i, rt::Args a) {
+                        return Value(i.GETADSCAMT(tables::num(a[0]), tables::num(a[1])));
+                    }))
+            .method("GETTAXSCAMOUNT", std::function<Value(T&, rt::Args)>(
+                                          [](T& i, rt::Args a) { return Value(i.GETTAXSCAMOUNT(tables::num(a[0]))); }))
+            // Called by name the three amounts cannot reach the caller: the answer is the total.
+            .method("GETTAXSCAMOUNTNEW", std::function<Value(T&, rt::Args)>([](T&, rt::Args a) {
+                        TaxAmounts out;
+                        return Value(GETTAXSCAMOUNTNEW(tables::num(a[0]), out, tables::num(a[4]), tables::num(a[5]),
+                                                       tables::num(a[6]), rt::string_or_empty(a[7]),
+                                                       rt::string_or_empty(a[8]), static_cast<int>(tables::num(a[9])),
+                                                       static_cast<int>(tables::num(a[10]))));
+                    }))
+            .method("ITXCDACAMT", &T::ITXCDACAMT)
+            .method("ITXCDNOTAMT", &T::ITXCDNOTAMT)
+            .method("ITXCDNOTVAL", &T::ITXCDNOTVAL)
+            .access("CSTFLAG", &T::CSTFLAG)
+            .build();
+    return c;
+}
+
+// ---- KNTAXSYSTEM
+
+Value KNTAXSYSTEM::INIT(rt::Args) {
+    ATAXTYPE = rt::Array();
+    return Value(this);
+}
+
+KNTAXSYSITEM* KNTAXSYSTEM::item(size_t n) const {
+    if (n < 1 || n > ATAXTYPE.size()) return nullptr;
+    const Value& v = const_cast<rt::Array&>(ATAXTYPE).at(n);
+    return v.is_object() ? dynamic_cast<KNTAXSYSITEM*>(v.object_value()) : nullptr;
+}
+
+KNTAXSYSITEM* KNTAXSYSTEM::current() const { return item(current_); }
+
+Value KNTAXSYSTEM::INITWITHZERO() {
+    for (const Value& i : ATAXTYPE) rt::send(i, "INITWITHZERO"_sym, {});
+    return Value(true);
+}
+
+Value KNTAXSYSTEM::INITWITHZEROCD() {
+    MRPRECDAMT = MRPREPLAMT = 0;
+    for (const Value& i : ATAXTYPE) rt::send(i, "INITWITHZEROCD"_sym, {});
+    return Value(true);
+}
+
+uint32_t KNTAXSYSTEM::set_curitemno(int64_t n) {
+    if (n > 0 && n <= static_cast<int64_t>(TAXITEMCOUNT) && static_cast<size_t>(n) <= ATAXTYPE.size()) {
+        CURITEM = ATAXTYPE.at(static_cast<size_t>(n));
+        current_ = static_cast<uint32_t>(n);
+    }
+    return current_;
+}
+
+Value KNTAXSYSTEM::EVAL(const Value& block) {
+    for (const Value& i : ATAXTYPE) rt::eval(block, {i});
+    return Value(true);
+}
+
+uint32_t KNTAXSYSTEM::SCANCURITEM(const Value& code) {
+    const std::string wanted = rt::alltrim(rt::string_or_empty(code));
+    for (size_t n = 1; n <= ATAXTYPE.size(); ++n) {
+        const KNTAXSYSITEM* i = item(n);
+        if (i && rt::alltrim(rt::string_or_empty(i->TAXCD)) == wanted) {
+            set_curitemno(static_cast<int64_t>(n));
+            return static_cast<uint32_t>(n);
+        }
+    }
+    return 0;
+}
+
+rt::Array KNTAXSYSTEM::SORT(const Value& block) {
+    std::vector<Value> items(ATAXTYPE.begin(), ATAXTYPE.end());
+    std::stable_sort(items.begin(), items.end(), [&](const Value& a, const Value& b) {
+        return rt::is_true(rt::eval(block, {a, b}));
+    });
+    for (size_t n = 0; n < items.size(); ++n) ATAXTYPE.at(n + 1) = items[n];
+    return ATAXTYPE;
+}
+
+double KNTAXSYSTEM::CCALCITVALUE(const Value&, const Value& note, double* running, KNTAXSYSITEM& it) {
+    using trade::round2;
+    auto add = [](double& to, double v) { to = round2(to + v); };
+    if (note.is_number()) {
+        add(it.CDVAL, note.number_value());
+        if (running) add(*running, note.number_value());
+        return 0;
+    }
+    auto* n = note.is_object() ? dynamic_cast<CDAMTINFO*>(note.object_value()) : nullptr;
+    if (!n) return 0;
+    if (n->MRPTOMRPFLAG) {
+        add(n->REPLFLAG ? MRPREPLAMT : MRPRECDAMT, n->DISCOUNTEDAMT());
+        return 0;
+    }
+    if (n->CDTXMETHOD != "T") {
+        const double v = n->DISCOUNTEDAMT() + n->TOTALTAX();
+        const std::string& type = n->CDTYPE;
+        if (type == "E")
+            add(it.CDEAMT, v);
+        else if (type == "B")
+            add(it.CDBAMT, v);
+        else if (!type.empty() && std::string("CD").find(type) != std::string::npos)
+            add(it.CDACAMT, v);
+        else
+            add(it.CDRAMT, v);
+        if (running) add(*running, v);
+        return 0;
+    }
+    const double d = n->MDISC + n->MSDISC;
+    it.CDVAL = round2((it.CDVAL + n->MAMT) - d);
+    add(it.CDDISC, d);
+    add(it.CDMRPTAXABLE, n->MMRPTAXABLE);
+    add(it.CDFMRPTAXABLE, n->MFMRPTAXABLE);
+    add(it.CDPROMOAMT, n->MPROMOAMT);
+    add(it.CDABTAMT, n->MABTAMT);
+    add(it.FCDABTAMT, n->FABTAMT);
+    it.FCDVAL = round2((it.FCDVAL + n->MFAMT) - n->MFDISC);
+    add(it.FCDDISC, n->MFDISC);
+    add(it.CDLOTDISC, n->MLOTDISC);
+    if (running) add(*running, n->MAMT);
+    return 0;
+}
+
+const rt::Class& KNTAXSYSTEM::static_class() {
+    using T = KNTAXSYSTEM;
+    static const rt::Class& c =
+        rt::ClassDef<T>("KNTAXSYSTEM")
+            .creatable()
+            .ivar("ATAXTYPE", &T::ATAXTYPE)
+            .ivar("TAXITEMCOUNT", &T::TAXITEMCOUNT)
+            .ivar("MRPREPLAMT", &T::MRPREPLAMT)
+            .ivar("MRPRECDAMT", &T::MRPRECDAMT)
+            .ivar("CURITEM", &T::CURITEM)
+            .method("INIT", &T::INIT)
+            .method("INITWITHZERO", &T::INITWITHZERO)
+            .method("INITWITHZEROCD", &T::INITWITHZEROCD)
+            .access("CURITEMNO", &T::CURITEMNO)
+            .assign("CURITEMNO", std::function<Value(T&, const Value&)>([](T& s, const Value& n) {
+                        return Value(static_cast<int64_t>(s.set_curitemno(static_cast<int64_t>(tables::num(n)))));
+                    }))
+            .method("EVAL", &T::EVAL)
+            .method("SCANCURITEM", &T::SCANCURITEM)
+            .method("SORT", &T::SORT)
+            // By name the running total arrives by value: the item gains, the caller's total does not.
+            .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
+                        auto* it = a[3].is_object() ? dynamic_cast<KNTAXSYSITEM*>(a[3].object_value()) : nullptr;
+                        if (it) s.CCALCITVALUE(a[0], a[1], nullptr, *it);
+                        return Value(0);
+                    }))
+            .build();
+    return c;
+}

@@ -1,0 +1,110 @@
+// The first edition's document tax engine base: one item per tax type with
+// the type's settings, its credit/debit note values and the tax formulas;
+// and CDAMTINFO, the amounts of one credit or debit note line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+class DBFSERVER;
+
+// The amounts of one credit or debit note line.
+class CDAMTINFO : public rt::Object {
+    RT_CLASS(CDAMTINFO)
+public:
+    double MAMT = 0, MFAMT = 0, MDISC = 0, MFDISC = 0, MSDISC = 0, MFSDISC = 0, MLOTDISC = 0, MABTAMT = 0, FABTAMT = 0,
+           MTAXAMT = 0, MSCAMT = 0, MADSCAMT = 0, MMRPTAXABLE = 0, MFMRPTAXABLE = 0, MPROMOAMT = 0, MTAXABLEAMT = 0,
+           MFTAXABLEAMT = 0;
+    bool MRPTOMRPFLAG = false, REPLFLAG = false;
+    std::string CDTXMETHOD, CDTYPE;
+
+    rt::Value REINIT();
+    rt::Value NAGATIVE();
+    double TOTALTAX() const { return MTAXAMT + MSCAMT + MADSCAMT; }
+    double DISCOUNTEDAMT() const { return MAMT - MDISC - MSDISC - MLOTDISC; }
+    double TOTALDISCOUNT() const { return MDISC + MSDISC + MLOTDISC; }
+    double NETAMT() const { return MAMT + MTAXAMT + MSCAMT + MADSCAMT; }
+};
+
+// One tax type of a document: the settings copied from its TAXTYPE row and
+// the values of the note lines of that type.
+class KNTAXSYSITEM : public rt::Object {
+    RT_CLASS(KNTAXSYSITEM)
+public:
+    rt::Value TAXCD, TAXDESC, SALEAC, POSTAC, TAXAC;
+    double TAXRT = 0, CSTRT = 0, RSTRT = 0;
+    rt::Value ABTAC, ABTFLAG;
+    double ABTRT = 0, SCRT = 0;
+    rt::Value SCON, SCAC;
+    double ADSCRT = 0;
+    rt::Value ADSCON, ADSCAC;
+    bool TXBEFOREDS = false, TXMRPFLAG = false;
+    double TXABATERT = 0;
+    bool TXLTEFLAG = false, TXFQTYFLAG = false, TXICFQFLAG = false, TXABTONMRP = false, TXFQGVFLAG = false;
+    double TXPROMORT = 0;
+    bool TXVATFLAG = false;
+    // Note values.
+    double CDVAL = 0, CDDISC = 0, CDMRPTAXABLE = 0, CDFMRPTAXABLE = 0, CDABTAMT = 0, FCDABTAMT = 0, FCDABTTXABLE = 0,
+           CDPROMOAMT = 0, FCDVAL = 0, FCDDISC = 0, CDLOTDISC = 0, CDRAMT = 0, CDBAMT = 0, CDEAMT = 0, CDACAMT = 0,
+           CDRVAL = 0, CDBVAL = 0, CDEVAL = 0, CDACVAL = 0;
+
+    // (TAXTYPE table on the type's row): copies the settings, then zeroes.
+    virtual rt::Value INIT(rt::Args a);
+    void load(DBFSERVER& taxes);
+    virtual rt::Value INITWITHZERO();
+    rt::Value INITWITHZEROCD();
+    double GETTAXAMT(double taxable) const { return taxable * TAXRT / 100; }
+    double GETSCAMT(double tax, double taxable) const;
+    double GETADSCAMT(double tax, double taxable) const;
+    double GETTAXSCAMOUNT(double taxable) const;
+    struct TaxAmounts {
+        double tax = 0, surcharge = 0, additional = 0;
+    };
+    // (taxable value, tax, surcharge and additional surcharge out, tax rate,
+    // surcharge rate, additional rate, surcharge base, additional base, tax
+    // decimals, surcharge decimals); decimals 0 count as 5.
+    static double GETTAXSCAMOUNTNEW(double taxable, TaxAmounts& out, double tax_rate, double sc_rate, double adsc_rate,
+                                    const std::string& sc_on, const std::string& adsc_on, int tax_decimals,
+                                    int sc_decimals);
+    double ITXCDACAMT() const { return CDACAMT; }
+    double ITXCDNOTAMT() const { return (CDRAMT + CDEAMT) + CDBAMT; }
+    double ITXCDNOTVAL() const { return (CDRVAL + CDEVAL) + CDBVAL; }
+    bool CSTFLAG() const { return CSTRT > 0; }
+};
+
+// The engine base: the items, the current one and the MRP-to-MRP note totals.
+class KNTAXSYSTEM : public rt::Object {
+    RT_CLASS(KNTAXSYSTEM)
+public:
+    rt::Array ATAXTYPE;
+    uint32_t TAXITEMCOUNT = 0;
+    double MRPREPLAMT = 0, MRPRECDAMT = 0;
+    rt::Value CURITEM;
+
+    rt::Value INIT(rt::Args a);
+    rt::Value INITWITHZERO();
+    rt::Value INITWITHZEROCD();
+    uint32_t CURITEMNO() const { return current_; }
+    uint32_t set_curitemno(int64_t n);
+    rt::Value EVAL(const rt::Value& block);
+    uint32_t SCANCURITEM(const rt::Value& code);
+    rt::Array SORT(const rt::Value& block);
+    // Adds a note line (a CDAMTINFO) or a plain value to the item, or to the
+    // MRP-to-MRP totals; `running` (optional) receives what the caller's total
+    // gains.
+    double CCALCITVALUE(const rt::Value& code, const rt::Value& note, double* running, KNTAXSYSITEM& item);
+
+    // The current item, or null.
+    KNTAXSYSITEM* current() const;
+    KNTAXSYSITEM* item(size_t n) const;
+
+protected:
+    uint32_t current_ = 0;
+};
+
+namespace trade {
+double round2(double x);
+double round_to(double x, int decimals);
+}  // namespace trade

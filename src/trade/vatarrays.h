@@ -1,0 +1,16 @@
+// In-memory rows of the VAT register: one per voucher, one per tax line.
+#pragma once
+
+#include "platform/gui/arrayserver.h"
+
+class VATHDRARRAY : public gui::BARRAYSERVER {
+    RT_CLASS(VATHDRARRAY)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
+
+class VATDTLARRAY : public gui::BARRAYSERVER {
+    RT_CLASS(VATDTLARRAY)
+public:
+    rt::Value INIT(rt::Args a) override;
+};
