@@ -6,6 +6,7 @@
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "transfer/register.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 
@@ -121,6 +122,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_classes();
+        transfer::register_classes();
         VRQFIRSTWIN::static_class();
     });
 }
