@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/gui/grid.h"
 #include "platform/runtime/convert.h"
 #include "transfer/testkit.h"
 
@@ -171,6 +172,16 @@ TEST_F(MrpPtrExport, FirstEditionPurchasesOfTheMonthsGoIntoTheMonthsPriceFile) {
     // The window closed after its export; the entered months were saved.
     EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
     EXPECT_TRUE(exists(file("VRQPTR.REP")));
+    // The viewer of the MRP/PTR menu shows the month's file.
+    frame().choose_menu(31302);
+    Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    v.set("MTRANDATE", "31/05/2014");
+    v.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    auto& g = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));
+    ASSERT_FALSE(g.open_columns().empty());
+    EXPECT_EQ(rt::string_or_empty(g.open_columns()[0]->footer), "Total ->    6");
+    v.click("DESTROY");
 }
 
 TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt) {

@@ -8,6 +8,7 @@
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqtables.h"
+#include "transfer/vrqviewer.h"
 #include "ui/register.h"
 
 namespace transfer {
@@ -20,6 +21,7 @@ void register_transfer_windows() {
         register_menu_classes();
         register_vrq_price_tables();
         VRQMRPPTREXPORTSEP::static_class();
+        register_viewer_classes();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });
