@@ -5,6 +5,7 @@
 #include "platform/runtime/object.h"
 #include "tables/register.h"
 #include "transfer/mrpptr.h"
+#include "transfer/obrix.h"
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqtables.h"
@@ -22,6 +23,7 @@ void register_transfer_windows() {
         register_vrq_price_tables();
         VRQMRPPTREXPORTSEP::static_class();
         register_viewer_classes();
+        register_obrix_classes();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });

@@ -140,6 +140,9 @@ constexpr Command kCommands[] = {
     {"TRANSFERPURCHFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, true, menu_package(m)); }},
     {"TRANSFERMRPPTRFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, menu_package(m)); }},
     {"TRANSFERMRPPTRBRASKFILESSEP", [](rt::Object& m, rt::Args) { return transfer_files(m, false, false, Value("C")); }},
+    {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
+    {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
     {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
 };
 // clang-format on
