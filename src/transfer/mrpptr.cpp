@@ -92,29 +92,6 @@ double tax_rate(DBFSERVER& taxtype) {
     return rt::access(taxtype, "CSTRATE"_sym).number_value() + rt::access(taxtype, "RSTRATE"_sym).number_value();
 }
 
-// The progress window of an export.
-class Steps {
-public:
-    Steps() {
-        if (!rt::is_class("SCROLLBARPROCESS"_sym)) return;
-        win_ = rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW});
-        if (win_) rt::send(*win_, "SHOW"_sym);
-    }
-    ~Steps() { close(); }
-    void step(int n, const char* title, const char* message) {
-        if (win_)
-            rt::send(*win_, "UPDATEVALUE"_sym,
-                     {Value(n), Value(5), Value(title), Value(false), Value(), Value(message)});
-    }
-    void close() {
-        if (win_) rt::send(*win_, "DESTROY"_sym);
-        win_ = nullptr;
-    }
-
-private:
-    rt::Ref<rt::Object> win_;
-};
-
 bool user_sets_available() {
     return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
 }
@@ -228,7 +205,7 @@ namespace VRQMRPPTREXPORTSEP_decl {
 
 // Runs one edition's export into the output table made by CREATEFILES.
 // Answers FALSE when a table could not be read (nothing is written then).
-bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER& headers, Steps& steps) {
+bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps) {
     auto out = output.open();
     auto lines = open_table(e.lines_class, "ST_NO");
     auto product = open_table("PRODUCT"_sym, "PD_CD");
@@ -306,7 +283,7 @@ bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER
 
 // The export of either edition: file, tables, rows, final name.
 Value export_edition(VRQMRPPTREXPORTSEP& w, const Edition& e, const std::function<rt::Ref<DBFSERVER>()>& headers) {
-    Steps steps;
+    ProgressSteps steps;
     steps.step(1, "Please Wait", "Creating Files...");
     const std::string name = w.file_name(e.letter);
     bool created = e.letter == 'M' ? w.CREATEFILES(Value(name)) : w.CREATEFILESBRASK(Value(name));

@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "platform/ado/ado.h"
 #include "platform/runtime/object.h"
 #include "tables/register.h"
 #include "transfer/mrpptr.h"
 #include "transfer/obrix.h"
+#include "transfer/retailmrpptr.h"
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqtables.h"
@@ -24,6 +26,8 @@ void register_transfer_windows() {
         VRQMRPPTREXPORTSEP::static_class();
         register_viewer_classes();
         register_obrix_classes();
+        ado::register_library();
+        VRQLARKSPINDLEMRPPTR::static_class();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });

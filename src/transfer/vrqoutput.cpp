@@ -16,21 +16,28 @@ void erase_if_there(const std::string& file) {
 
 }  // namespace
 
-OutputTable::OutputTable(rt::Symbol cls, std::string name) : cls_(cls), name_(std::move(name)) {}
+OutputTable::OutputTable(rt::Symbol cls, std::string name, std::string folder, bool indexes)
+    : cls_(cls), name_(std::move(name)), indexes_(indexes) {
+    if (!folder.empty()) folder_ = folder.back() == '\\' ? folder : folder + "\\";
+}
 
 OutputTable::~OutputTable() { discard(); }
 
 bool OutputTable::create() {
     // A server of the class on the bare name, not opened: its folder is
     // the default folder.
-    auto probe = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(name_), rt::Value(), rt::Value(), rt::Value(),
-                                                           rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
-    folder_ = probe ? probe->DBFPATH() : std::string();
+    if (folder_.empty()) {
+        auto probe =
+            rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(name_), rt::Value(), rt::Value(), rt::Value(),
+                                                      rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+        folder_ = probe ? probe->DBFPATH() : std::string();
+    }
     const std::string work = "~" + name_;
     erase_if_there(folder_ + work);
     erase_if_there(folder_ + stem_of(work) + ".CDX");
-    auto server = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(work), rt::Value(), rt::Value(), rt::Value(),
-                                                            rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+    auto server =
+        rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + work), rt::Value(), rt::Value(), rt::Value(),
+                                                  rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
     if (!server || !rt::is_true(server->DBFCREATE({rt::Value(folder_ + work)}))) {
         util::error_box("Can not Create " + folder_ + name_);
         return false;
@@ -42,13 +49,13 @@ bool OutputTable::create() {
         discard();
         return false;
     }
-    server->CREATEALLINDEX({rt::Value("")});
+    if (indexes_) server->CREATEALLINDEX({rt::Value("")});
     server->CLOSE();
     return true;
 }
 
 rt::Ref<DBFSERVER> OutputTable::open() {
-    table_ = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value("~" + name_)}));
+    table_ = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + "~" + name_)}));
     if (table_ && !table_->used()) table_ = nullptr;
     return table_;
 }
@@ -86,6 +93,25 @@ void OutputTable::discard() {
     erase_if_there(folder_ + work);
     erase_if_there(folder_ + stem_of(work) + ".CDX");
     created_ = false;
+}
+
+ProgressSteps::ProgressSteps() {
+    if (!rt::is_class("SCROLLBARPROCESS"_sym)) return;
+    win_ = rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW});
+    if (win_) rt::send(*win_, "SHOW"_sym);
+}
+
+ProgressSteps::~ProgressSteps() { close(); }
+
+void ProgressSteps::step(int n, const char* title, const char* message) {
+    if (win_)
+        rt::send(*win_, "UPDATEVALUE"_sym,
+                 {rt::Value(n), rt::Value(5), rt::Value(title), rt::Value(false), rt::Value(), rt::Value(message)});
+}
+
+void ProgressSteps::close() {
+    if (win_) rt::send(*win_, "DESTROY"_sym);
+    win_ = nullptr;
 }
 
 }  // namespace transfer

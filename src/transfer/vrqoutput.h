@@ -14,9 +14,10 @@ namespace transfer {
 
 class OutputTable {
 public:
-    // The table of class `cls` named `name` in the default folder (the
-    // company's data folder).
-    OutputTable(rt::Symbol cls, std::string name);
+    // The table of class `cls` named `name` in the folder given, or in the
+    // default folder (the company's data folder) when none is; with or
+    // without the class's indexes.
+    OutputTable(rt::Symbol cls, std::string name, std::string folder = {}, bool indexes = true);
     ~OutputTable();
     OutputTable(const OutputTable&) = delete;
     OutputTable& operator=(const OutputTable&) = delete;
@@ -41,7 +42,23 @@ private:
     std::string name_;
     std::string folder_;
     rt::Ref<DBFSERVER> table_;
+    bool indexes_ = true;
     bool created_ = false;
+};
+
+// The progress window of an export ("Please Wait" and its numbered steps),
+// owned by the main window and closed when it goes.
+class ProgressSteps {
+public:
+    ProgressSteps();
+    ~ProgressSteps();
+    ProgressSteps(const ProgressSteps&) = delete;
+    ProgressSteps& operator=(const ProgressSteps&) = delete;
+    void step(int n, const char* title, const char* message);
+    void close();
+
+private:
+    rt::Ref<rt::Object> win_;
 };
 
 }  // namespace transfer

@@ -1,0 +1,167 @@
+// The retail database's MRP/PTR extraction end to end: the transfer menu,
+// the window's settings and connection, the statement run against a real
+// SQL server (PostgreSQL started for the test, with the retail tables), the
+// month's file read back by an independent DBF reader.
+#include "transfer/retail.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/ado/ado.h"
+#include "platform/ado/retail_schema.h"
+#include "platform/ado/test_server.h"
+#include "platform/runtime/convert.h"
+#include "transfer/testkit.h"
+
+namespace {
+
+using namespace transfertest;
+using ado::test::PgServer;
+using tablestest::date;
+
+const char* kPassword = "p;w}d{=x 'q\"";  // no connection string carries it unquoted
+
+// The T-SQL date-only comparison has no PostgreSQL spelling; its nearest
+// form is CAST(x AS DATE). The one rewrite of the program's statements.
+std::string postgres_dialect(const std::string& tsql) {
+    static const std::regex convert(
+        R"(CAST\(Convert\(VARCHAR\(Max\),\s*('[^']*'|\?|[A-Za-z_.]+)\s*,101\) AS\s+DATETIME\))");
+    return std::regex_replace(tsql, convert, "CAST($1 AS DATE)");
+}
+
+class RetailExtraction : public TransferFixture {
+protected:
+    static void SetUpTestSuite() {
+        PgServer* s = PgServer::get();
+        if (!s) return;
+        std::string role = "CREATE ROLE sa LOGIN PASSWORD '";
+        for (const char* p = kPassword; *p; ++p) role += *p == '\'' ? std::string("''") : std::string(1, *p);
+        loaded_ = s->psql("postgres", role + "';CREATE DATABASE retail OWNER sa;") &&
+                  s->psql("retail", std::string("SET ROLE sa;") + ado::test::kRetailSchema);
+    }
+
+    void SetUp() override {
+        TransferFixture::SetUp();
+        server = PgServer::get();
+        if (!server) {
+            if (!PgServer::skip_reason().empty()) GTEST_SKIP() << PgServer::skip_reason();
+            FAIL() << "The PostgreSQL test server could not be started: " << PgServer::error();
+        }
+        ASSERT_TRUE(loaded_) << server->log();
+        ado::register_library();
+        ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
+        ado::set_datetime_as_date(false);
+        transfer::set_retail_dialect(postgres_dialect);
+        // Working date 10 April 2014: the default period is 26 March to 25 April.
+        set_global("CURRENTDATE"_sym, date(2014, 4, 10));
+        set_global("PDCDWIDTH"_sym, Value(6));
+        std::filesystem::create_directories(dir.file("OUT"));
+    }
+    void TearDown() override {
+        transfer::set_retail_dialect(nullptr);
+        ado::set_sql_server_driver("FreeTDS");
+        TransferFixture::TearDown();
+    }
+
+    Dialog open_window() {
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+        answer_stockist("0123");
+        frame().choose_menu(31053);  // "MRP/PTR Data Transfer"
+        return robot->find(Match::cls("VRQLARKSPINDLEMRPPTR"));
+    }
+    void set(Dialog& d, const char* name, const std::string& text) {
+        rt::assign(Value(&d.control(name)), "VALUE"_sym, Value(text));
+    }
+
+    std::string folder() const { return dir.win() + "OUT"; }
+    std::string out(const std::string& name) const { return dir.file("OUT/" + name); }
+
+    PgServer* server = nullptr;
+    static bool loaded_;
+};
+
+bool RetailExtraction::loaded_ = false;
+
+std::string row_text(const DbfRow& r) {
+    std::string out;
+    for (const char* f :
+         {"STK_CODE", "INV_NO", "INV_DATE", "PROD_CODE", "PROD_NAME", "PACK_SIZE", "COMP_NAME", "COMP_CODE", "BATCHNUM",
+          "EXPDATE", "PTS", "PTR", "MRP", "MRP_INCVAT", "PTR_INCVAT", "VAT_VALUE"}) {
+        auto it = r.find(f);
+        out += (out.empty() ? "" : ";") + (it == r.end() ? std::string("?") : it->second);
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
+    Dialog d = open_window();
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle MRP/PTR");
+    // First use: the defaults.
+    EXPECT_EQ(d.text("MUSERNAME"), "sa");
+    EXPECT_EQ(d.text("MPATH"), "C:\\RETAIL\\Retail");
+    EXPECT_EQ(d.text("ODBCDATASOURCE"), "");
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 3, 26));
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 25));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBSAVE");
+    // The password is not kept in the settings file as typed.
+    {
+        std::ifstream in(dir.file("VRQRETAIL.DBF"), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_NE(s.str().find("retail"), std::string::npos);
+        EXPECT_EQ(s.str().find("w}d{"), std::string::npos);
+    }
+    d.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: entries of 26 March 09:00, 10 April
+    // (no lines: one row of empty detail) and 25 April 18:00 (two lines);
+    // 26 April is after the period. Entry-date order; the two lines of one
+    // entry in either order.
+    std::vector<DbfRow> rows = read_dbf(out("M0123044.Dbf"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(row_text(rows[0]),
+              "0123;GR-1;2014-03-25;1234;Paracetamol 500 Tablets;10x10;Sun Pharma;SUN;B01;2017-08-31;8.0;9.5;12.0;N;"
+              "N;5.0");
+    EXPECT_EQ(row_text(rows[1]), "0123;GR-4;;;;;;;;;0.0;0.0;0.0;N;Y;0.0");
+    std::vector<std::string> last = {row_text(rows[2]), row_text(rows[3])};
+    std::sort(last.begin(), last.end());
+    EXPECT_EQ(last[0], "0123;GR-2;2014-04-24;1300;Cough Syrup;100ml;;;B02;;45.0;50.0;60.0;Y;Y;0.0");
+    EXPECT_EQ(last[1], "0123;GR-2;2014-04-24;1400;Amoxicillin;;Cipla;CIP;;2016-12-31;18.0;20.0;25.0;N;N;12.5");
+    d.click("PBEXIT");
+
+    // The settings come back in the next window, the password with them.
+    Dialog again = open_window();
+    EXPECT_EQ(again.text("MPATH"), folder());
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(&again.control("MPASSWARD")), "VALUE"_sym)), kPassword);
+    // A refused login: the database layer's error, and the month's file as it was.
+    set(again, "MPASSWARD", "wrong");
+    try {
+        again.click("PBOK");
+    } catch (const rt::Error& e) {
+        errors.push_back(e);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].description.find("password authentication failed"), std::string::npos) << errors[0].description;
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});  // nothing more said as done
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    // An export folder that does not exist: "Can not Create" with the full name.
+    ui.shown.clear();
+    set(again, "MPASSWARD", kPassword);
+    set(again, "MPATH", dir.win() + "NOWHERE");
+    again.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Create " + dir.win() + "NOWHERE\\M0123044.Dbf"});
+    again.click("PBEXIT");
+}
+
+}  // namespace
