@@ -48,43 +48,16 @@ std::string doc_key(const std::string& series, const Value& number) {
     return series + rt::padl(std::to_string(number.is_number() ? number.as_long() : 0), 6, '0');
 }
 
-// The dates of the live purchase headers of each document key. Two headers
-// of one key (numbering begun again, a copied document) share their stock
-// lines' key; the dates tell their lines apart.
-class Twins {
-public:
-    Twins(DBFSERVER& headers, rt::Symbol series, rt::Symbol number, rt::Symbol date) {
-        Value order = rt::send(headers, "INDEXORD"_sym);
-        headers.lib_setorder(Value(0));
-        for (headers.go_top(); !headers.eof(); headers.skip(1))
-            dates_[doc_key(text(headers, series), headers.get(number))].push_back(day(headers, date));
-        headers.lib_setorder(order);
-    }
-
-    // Whether a stock line of the key dated `line_day` belongs to the
-    // header of that key dated `header_day`: always when the key has one
-    // header; else the header of the same date, or for a line dated
-    // otherwise (a challan's date) the latest header dated on or before the
-    // line, the earliest header when none is.
-    bool belongs(const std::string& key, int32_t header_day, int32_t line_day) const {
-        auto it = dates_.find(key);
-        if (it == dates_.end() || it->second.size() < 2) return true;
-        const std::vector<int32_t>& ds = it->second;
-        int32_t best = 0;
-        bool found = false;
-        for (int32_t d : ds)
-            if (d == line_day) return header_day == line_day;
-        for (int32_t d : ds)
-            if (d <= line_day && (!found || d > best)) best = d, found = true;
-        if (!found)
-            for (int32_t d : ds)
-                if (!found || d < best) best = d, found = true;
-        return header_day == best;
-    }
-
-private:
-    std::map<std::string, std::vector<int32_t>> dates_;
-};
+// The dates of the live purchase headers of each document key.
+DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number, rt::Symbol date) {
+    DocumentTwins t;
+    Value order = rt::send(headers, "INDEXORD"_sym);
+    headers.lib_setorder(Value(0));
+    for (headers.go_top(); !headers.eof(); headers.skip(1))
+        t.add(doc_key(text(headers, series), headers.get(number)), day(headers, date));
+    headers.lib_setorder(order);
+    return t;
+}
 
 // The tax rate of the product's sales tax type (TAXTYPE positioned on it).
 double tax_rate(DBFSERVER& taxtype) {
@@ -215,7 +188,7 @@ bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER
     if (!out || !lines || !product || !taxtype || !group || !batch) return false;
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-    Twins twins(headers, e.h_series, e.h_number, e.h_date);
+    DocumentTwins twins = twins_of(headers, e.h_series, e.h_number, e.h_date);
     std::set<long> taken;  // stock lines already written
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);

@@ -179,6 +179,7 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
                                     .method("SHOW", &W::SHOW)
                                     .method("PBGROUPLIST", &W::PBGROUPLIST)
                                     .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
+                                    .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
                                     .build();
     return c;
 }

@@ -31,6 +31,8 @@ public:
     // PBGROUPLIST([show = TRUE, select all = FALSE]).
     rt::Value PBGROUPLIST(rt::Args a);
     rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // The rural export of second-edition data.
+    bool EXPORTRURALSALESBRASK();
 };
 
 void register_obrix_classes();

@@ -6,7 +6,9 @@
 // half-written file behind.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "core/dbfserver.h"
 
@@ -44,6 +46,23 @@ private:
     rt::Ref<DBFSERVER> table_;
     bool indexes_ = true;
     bool created_ = false;
+};
+
+// The dates of the live documents of each document key (series and
+// number). Two documents of one key (numbering begun again, a copied
+// document) share their stock lines' key; the dates tell their lines apart.
+class DocumentTwins {
+public:
+    void add(const std::string& key, int32_t day) { dates_[key].push_back(day); }
+    // Whether a stock line of the key dated `line_day` belongs to the
+    // document of that key dated `header_day`: always when the key has one
+    // document; else the document of the same date, or for a line dated
+    // otherwise (a challan's date) the latest document dated on or before
+    // the line, the earliest when none is.
+    bool belongs(const std::string& key, int32_t header_day, int32_t line_day) const;
+
+private:
+    std::map<std::string, std::vector<int32_t>> dates_;
 };
 
 // The progress window of an export ("Please Wait" and its numbered steps),
