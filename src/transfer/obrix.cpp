@@ -180,6 +180,7 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
                                     .method("PBGROUPLIST", &W::PBGROUPLIST)
                                     .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
                                     .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
+                                    .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
                                     .build();
     return c;
 }

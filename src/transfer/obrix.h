@@ -33,6 +33,8 @@ public:
     rt::Value PUSHOKBUTTON(rt::Args a) override;
     // The rural export of second-edition data.
     bool EXPORTRURALSALESBRASK();
+    // The sales export of second-edition data.
+    bool EXPORTSALESBRASK();
 };
 
 void register_obrix_classes();
