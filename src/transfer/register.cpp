@@ -7,6 +7,7 @@
 #include "tables/register.h"
 #include "transfer/mrpptr.h"
 #include "transfer/obrix.h"
+#include "transfer/obrixretail.h"
 #include "transfer/retailmrpptr.h"
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
@@ -28,6 +29,7 @@ void register_transfer_windows() {
         register_obrix_classes();
         ado::register_library();
         VRQLARKSPINDLEMRPPTR::static_class();
+        OBRIXLARKSPINDLE::static_class();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });

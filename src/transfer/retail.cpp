@@ -48,6 +48,15 @@ std::string RetailWindow::edit_text(const char* member) {
 }
 
 Value RetailWindow::POSTINIT(rt::Args a) {
+    restore_settings();
+    default_period();
+    MSTKCODE = rt::string_or_empty(a[1]);
+    for (const char* option : {"OCCVRQEXPORTSALESFILES", "OCCVRQEXPORTPURCHASEFILES"})
+        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), "SETFOCUS"_sym);
+    return TBDATAWINDOW::POSTINIT(a);
+}
+
+void RetailWindow::restore_settings() {
     Value server, database, path, user, password;
     if (os::is_file(DEFAULTDIR(Value("VRQRETAIL.DBF"))))
         RESTPARAMSREP(Value("VRQRETAIL.DBF"), {&server, &database, &path, &user, &password});
@@ -58,11 +67,6 @@ Value RetailWindow::POSTINIT(rt::Args a) {
     std::string pw = rt::string_or_empty(password);
     if (pw == kProtectedMark) pw = settings::secret_store().get(secret_key()).value_or("");
     set_text(*this, "ODCMPASSWARD", pw);
-    default_period();
-    MSTKCODE = rt::string_or_empty(a[1]);
-    for (const char* option : {"OCCVRQEXPORTSALESFILES", "OCCVRQEXPORTPURCHASEFILES"})
-        if (ctl(*this, option).is_object()) rt::send(ctl(*this, option), "SETFOCUS"_sym);
-    return TBDATAWINDOW::POSTINIT(a);
 }
 
 void RetailWindow::default_period() {
@@ -91,7 +95,7 @@ Value RetailWindow::PBEXIT() { return rt::send(*this, "DESTROY"_sym); }
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();
     OCONN = Value(rt::create("ADOCONNECTION"_sym));
-    rt::assign(OCONN, "CONNECTIONTIMEOUT"_sym, Value(0));
+    if (!integrated_login) rt::assign(OCONN, "CONNECTIONTIMEOUT"_sym, Value(0));
     rt::assign(OCONN, "PROVIDER"_sym, Value("SQLOLEDB"));
     rt::assign(rt::send(OCONN, "PROPERTIES"_sym, {Value("Prompt")}), "VALUE"_sym, Value(2));
     // Each typed value quoted, so that a ";" or "=" in it stays part of it.
@@ -99,7 +103,11 @@ void RetailWindow::OPENCONNECTION() {
                Value("Data Source=" + ado::quote_value(edit_text("ODCODBCDATASOURCE")) + ";" +
                      "Initial Catalog=" + ado::quote_value(edit_text("ODCODBCDATANAME")) +
                      " ;User Id=" + ado::quote_value(edit_text("ODCMUSERNAME")) +
-                     ";Password=" + ado::quote_value(edit_text("ODCMPASSWARD")) + "; "));
+                     ";Password=" + ado::quote_value(edit_text("ODCMPASSWARD")) +
+                     // The system's account logs in only when no login name is typed:
+                     // a typed login is the database's own and is used as typed.
+                     (integrated_login && rt::alltrim(edit_text("ODCMUSERNAME")).empty() ? "; Integrated Security=SSPI;"
+                                                                                         : "; ")));
     rt::assign(OCONN, "CURSORLOCATION"_sym, Value(2));
     rt::send(OCONN, "OPEN"_sym);
 }
@@ -108,12 +116,12 @@ void RetailWindow::CLOSECONNECTION() {
     if (OCONN.is_object()) rt::send(OCONN, "CLOSE"_sym);
 }
 
-Value RetailWindow::execute(const std::string& statement, const rt::Array& parameters) {
+Value RetailWindow::execute(const std::string& statement, const rt::Array& parameters, int type, int timeout) {
     Value cmd(rt::create("ADOCOMMAND"_sym));
+    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(timeout));
     rt::assign(cmd, "ACTIVECONNECTION"_sym, OCONN);
-    rt::assign(cmd, "COMMANDTEXT"_sym, Value(dialect() ? dialect()(statement) : statement));
-    rt::assign(cmd, "COMMANDTYPE"_sym, Value(1));
-    rt::assign(cmd, "COMMANDTIMEOUT"_sym, Value(1200));
+    rt::assign(cmd, "COMMANDTEXT"_sym, Value(dialect() && type == 1 ? dialect()(statement) : statement));
+    rt::assign(cmd, "COMMANDTYPE"_sym, Value(type));
     return rt::send(cmd, "EXECUTE"_sym, {Value(), Value(parameters)});
 }
 

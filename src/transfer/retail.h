@@ -18,6 +18,9 @@ class RetailWindow : public ui::TBDATAWINDOW {
 public:
     rt::Value OCONN;
     std::string MSTKCODE;
+    // The OBRIX window's connection: the library's own open time limit,
+    // and the system's account when no login name is typed.
+    bool integrated_login = false;
 
     rt::Value POSTINIT(rt::Args a) override;
     bool PBSAVE();
@@ -25,6 +28,8 @@ public:
     void OPENCONNECTION();
     void CLOSECONNECTION();
 
+    // Puts the saved settings (or their defaults) into the edits.
+    void restore_settings();
     // The text of an edit of the window.
     std::string edit_text(const char* member);
     // The export folder as typed.
@@ -32,9 +37,9 @@ public:
     // Fills the two dates with the default period: the 26th of the month
     // before the working date's month to the 25th of its month.
     void default_period();
-    // Runs a statement on the open connection with the parameters; answers
-    // the record set.
-    rt::Value execute(const std::string& statement, const rt::Array& parameters);
+    // Runs a statement (type 1) or a stored procedure (type 4) on the open
+    // connection with the parameters; answers the record set.
+    rt::Value execute(const std::string& statement, const rt::Array& parameters, int type = 1, int timeout = 1200);
 };
 
 // The statements as the server reads them: the retail database speaks

@@ -14,6 +14,7 @@
 #include "platform/ado/ado.h"
 #include "platform/ado/retail_schema.h"
 #include "platform/ado/test_server.h"
+#include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "transfer/testkit.h"
 
@@ -162,6 +163,72 @@ TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
     again.click("PBOK");
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Create " + dir.win() + "NOWHERE\\M0123044.Dbf"});
     again.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> sales_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        std::string line = text.substr(start, end - start), joined, field;
+        std::stringstream fs(line);
+        while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+        out.push_back(joined);
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, ObrixSalesFileFromTheStoredProcedure) {
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer/OBRIX Data Transfer");
+    Dialog d = robot->find(Match::cls("OBRIXLARKSPINDLE"));
+    EXPECT_EQ(d.window().caption(), "Export OBRIX Data From Larkspindle");
+    // The dates start empty.
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), 0);
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "01/04/2014");
+    d.set("MDATEUPTO", "30/04/2014");
+    d.click("PBEXPORT");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(out("S0130044.TXT")));
+    const std::string zip = out("S0130044.zip");
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(os::extract_zip(zip, dir.file("got")).ok());
+    // Worked out from the retail tables for April: product 1234 sold 10 + 5
+    // (1 free), bought 30 on 26 April; 1300 sold 2.5, bought 50; 1400 bought
+    // 20 (its sale of invoice 58 series 2 has no such invoice). Numbers keep
+    // the decimals the procedure sends: its sums and rates two, its
+    // constant columns (opening, returns, shortage) none.
+    const std::vector<std::string> expected = {
+        "H1|1.0|0123|01042014|30042014",
+        "T1|1|Sun Pharma|Sun Pharma|P1234|Paracetamol 500 Tablets|10 TAB||9.50|8.00|12.00|0|15.00|1.00|0|0|0|0|0|"
+        "30.00|0|0|0|15.00",
+        "T1|2|||P1300|Cough Syrup|10 TAB||50.00|45.00|60.00|0|2.50|0.00|0|0|0|0|0|50.00|0|0|0|47.50",
+        "T1|3|Cipla|Cipla||Amoxicillin|10 TAB||20.00|18.00|25.00|0|0.00|0.00|0|0|0|0|0|20.00|0|0|0|20.00",
+        "F1|COMPLETED",
+        "H2|1.0|0123|01042014|30042014",
+        "F2|COMPLETED",
+        "H3|1.0|0123|01042014|30042014",
+        "F3|COMPLETED",
+        "FF|KES03",
+    };
+    EXPECT_EQ(sales_lines(dir.file("got/S0130044.TXT")), expected);
+    d.click("PBEXIT");
 }
 
 }  // namespace
