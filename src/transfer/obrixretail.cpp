@@ -113,15 +113,7 @@ Value OBRIXLARKSPINDLE::POSTINIT(rt::Args a) {
     return TBDATAWINDOW::POSTINIT(a);
 }
 
-Value OBRIXLARKSPINDLE::PBEXPORT() {
-    if (LRURAL) {
-        // The rural kind's routine is reached by name.
-        if (rt::is_method(*this, "EXPORTSALESRURAL"_sym)) return rt::send(*this, "EXPORTSALESRURAL"_sym);
-        util::error_box("This export (EXPORTSALESRURAL) is not available in this version");
-        return Value(false);
-    }
-    return Value(EXPORTSALES());
-}
+Value OBRIXLARKSPINDLE::PBEXPORT() { return Value(LRURAL ? EXPORTSALESRURAL() : EXPORTSALES()); }
 
 bool OBRIXLARKSPINDLE::EXPORTSALES() {
     Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
@@ -183,6 +175,7 @@ const rt::Class& OBRIXLARKSPINDLE::static_class() {
             .method("POSTINIT", &W::POSTINIT)
             .method("PBEXPORT", &W::PBEXPORT)
             .method("EXPORTSALES", &W::EXPORTSALES)
+            .method("EXPORTSALESRURAL", &W::EXPORTSALESRURAL)
             .build();
     }();
     return c;

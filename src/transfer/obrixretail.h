@@ -17,6 +17,8 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value PBEXPORT();
     bool EXPORTSALES();
+    // The rural files from the retail database.
+    bool EXPORTSALESRURAL();
 };
 
 }  // namespace transfer

@@ -232,3 +232,88 @@ TEST_F(RetailExtraction, ObrixSalesFileFromTheStoredProcedure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each line of a scrambled rural file, its fields trimmed and joined by "|".
+std::vector<std::string> rural_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string plain = s.str();
+    for (char& c : plain) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t end = plain.find("\r\n", start);
+        std::string line = plain.substr(start, end == std::string::npos ? std::string::npos : end - start), joined,
+                    field;
+        std::stringstream fs(line);
+        while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+        out.push_back(joined);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, ObrixRuralFilesFromTheFourQueries) {
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer/OBRIX Data Transfer (Rural)");
+    Dialog d = robot->find(Match::cls("OBRIXLARKSPINDLE"));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "01/04/2014");
+    d.set("MDATEUPTO", "30/04/2014");
+    d.click("PBEXPORT");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    const std::string zip = out("R0130044.zip");
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_FALSE(std::filesystem::exists(out("R0130044")));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(os::extract_zip(zip, dir.file("got")).ok());
+    const std::string f = dir.file("got/R0130044/");
+    const std::string p = "|01042014|30042014";
+    // Worked out from the retail tables.
+    EXPECT_EQ(rural_lines(f + "C0104141.TXT"),
+              (std::vector<std::string>{
+                  rural_lines(f + "C0104141.TXT")[0],
+                  "0123|C10|Ravi Medicals|Shop 4  MG Road|||Pune, West|Kothrud  Pune|411001|020-111|98220|R" + p,
+                  "0123||Caf\x82 Chemist||||Nashik||0|||R" + p, "COMPLETED"}));
+    EXPECT_EQ(rural_lines(f + "P0104141.TXT"),
+              (std::vector<std::string>{
+                  rural_lines(f + "P0104141.TXT")[0], "0123|SUN|Sun Pharma|P1234||Paracetamol|10x10" + p,
+                  "0123|||P1300||Cough Syrup|100ml" + p, "0123|CIP|Cipla|||Amoxicillin|" + p, "COMPLETED"}));
+    // Sales in entry-date order: invoice 57 of 1 April (two lines, in
+    // either order), 61 of 15 April (no lines), 58 of 30 April 23:59 with
+    // its one line of series 1; the line of invoice 58 series 2 has no
+    // invoice and is not written. Then the purchases: 104 of 10 April (no
+    // lines), 102 of 25 April and 103 of 26 April; 101 of 26 March is
+    // before the period. Quantities keep their columns' two decimals, the
+    // missing ones of a header without lines too.
+    std::vector<std::string> t = rural_lines(f + "T0104141.TXT");
+    ASSERT_EQ(t.size(), 10u);
+    std::vector<std::string> first = {t[1], t[2]};
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first[0],
+              "0123|Ravi Medi|P1234|Paracetamol|10x10|01/04/2014|57|B01|082017|10.00|1.00|2.00|9.50|4.75|S" + p);
+    EXPECT_EQ(first[1], "0123|Ravi Medi|P1300|Cough Syrup|100ml|01/04/2014|57|B02||2.50|0.00|0.00|50.00|0.00|S" + p);
+    EXPECT_EQ(t[3], "0123|Caf\x82 Chem||||15/04/2014|61|||0.00|0.00|0.00|0.00|0.00|S" + p);
+    EXPECT_EQ(t[4],
+              "0123|Caf\x82 Chem|P1234|Paracetamol|10x10|30/04/2014|58|B01|082017|5.00|0.00|0.00|9.50|5.94|S" + p);
+    EXPECT_EQ(t[5], "0123|Apex Phar||||10/04/2014|104|||0.00|0.00|0.00|0.00|0.00|P" + p);
+    std::vector<std::string> bought = {t[6], t[7]};
+    std::sort(bought.begin(), bought.end());
+    EXPECT_EQ(bought[1], "0123|Apex Phar||Amoxicillin||25/04/2014|102|B03|122016|20.00|2.00|1.00|18.00|45.00|P" + p);
+    EXPECT_EQ(bought[0], "0123|Apex Phar|P1300|Cough Syrup|100ml|25/04/2014|102|B02||50.00|0.00|0.00|45.00|0.00|P" + p);
+    EXPECT_EQ(t[8],
+              "0123|Apex Phar|P1234|Paracetamol|10x10|26/04/2014|103|B01|082017|30.00|0.00|0.00|8.00|12.00|P" + p);
+    EXPECT_EQ(t[9], "COMPLETED");
+    d.click("PBEXIT");
+}
+
+}  // namespace
