@@ -26,7 +26,7 @@ namespace obrixsales_detail {
 
 using rt::Value;
 
-std::string two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
+std::string os_two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
 rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const char* order, const Value& file = {}) {
     auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
@@ -54,12 +54,13 @@ std::string os_batch_key(const std::string& product, const std::string& batch) {
 
 }  // namespace obrixsales_detail
 
-using namespace obrixsales_detail;
+using rt::Value;
 
 std::string obrix_sales_file_name(int32_t from, int32_t upto) {
     rt::Ymd f = rt::day_to_ymd(from), u = rt::day_to_ymd(upto);
     std::string y = std::to_string(f.year);
-    return "S" + two_digits(f.day) + two_digits(u.day) + two_digits(f.month) + y.substr(y.size() - 1) + ".TXT";
+    return "S" + obrixsales_detail::os_two_digits(f.day) + obrixsales_detail::os_two_digits(u.day) +
+           obrixsales_detail::os_two_digits(f.month) + y.substr(y.size() - 1) + ".TXT";
 }
 
 std::string sales_text(const Value& v, int width) {
@@ -133,12 +134,12 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = os_table("PRODUCT"_sym, "PD_CD");
+        auto pd = obrixsales_detail::os_table("PRODUCT"_sym, "PD_CD");
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
-        const bool found = !pd->eof() && rt::alltrim(os_str(*pd, "PDCODE")) == code;
-        factor = found ? os_num(*pd, "PDLOWUNIT") : 0;
-        std::string pdcode = found ? os_str(*pd, "PDCODE") : std::string();
+        const bool found = !pd->eof() && rt::alltrim(obrixsales_detail::os_str(*pd, "PDCODE")) == code;
+        factor = found ? obrixsales_detail::os_num(*pd, "PDLOWUNIT") : 0;
+        std::string pdcode = found ? obrixsales_detail::os_str(*pd, "PDCODE") : std::string();
         pd->CLOSE();
         if (!found) return false;
         if (factor <= 0) {
@@ -165,15 +166,16 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
-    if (auto b = os_table("BATCH"_sym, "BH_PB")) {
-        b->seek(Value(bh.empty() ? code : os_batch_key(code, bh)), true);
-        for (; !b->eof() && os_str(*b, "BHPDCODE") == code && (bh.empty() || rt::alltrim(os_str(*b, "BHNO")) == bh);
+    if (auto b = obrixsales_detail::os_table("BATCH"_sym, "BH_PB")) {
+        b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
+        for (; !b->eof() && obrixsales_detail::os_str(*b, "BHPDCODE") == code &&
+               (bh.empty() || rt::alltrim(obrixsales_detail::os_str(*b, "BHNO")) == bh);
              b->skip(1)) {
-            p += os_num(*b, "BHOPQTY");
-            l += os_num(*b, "BHOPQTY2");
+            p += obrixsales_detail::os_num(*b, "BHOPQTY");
+            l += obrixsales_detail::os_num(*b, "BHOPQTY2");
             if (adjustments) {
-                p += os_num(*b, "ADJQTY1");
-                l += os_num(*b, "ADJQTY2");
+                p += obrixsales_detail::os_num(*b, "ADJQTY1");
+                l += obrixsales_detail::os_num(*b, "ADJQTY2");
             }
         }
         b->CLOSE();

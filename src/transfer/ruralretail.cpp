@@ -78,7 +78,7 @@ std::string rr_text(const Value& v) {
 
 }  // namespace ruralretail_detail
 
-using namespace ruralretail_detail;
+using rt::Value;
 
 bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
     Value from = rt::access(ui::control(*this, "ODCMDATEFROM"_sym), "VALUE"_sym);
@@ -109,23 +109,23 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
     {
         RuralFile f(p.customer_file);
         f.line(customer_header());
-        Value rs = run(kCustomers, {});
+        Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
             rt::send(rs, "MOVEFIRST"_sym);
             while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
                 util::ui().status_text("Generate Data For Customer " + rt::string_or_text(col(rs, "Alias")));
                 Value station = col(rs, "Station");
                 f.line({{code, 15},
-                        {rr_text(col(rs, "Alias")), 9},
-                        {rr_text(col(rs, "Customer")), 30},
-                        {rr_text(col(rs, "Address")), 30},
+                        {ruralretail_detail::rr_text(col(rs, "Alias")), 9},
+                        {ruralretail_detail::rr_text(col(rs, "Customer")), 30},
+                        {ruralretail_detail::rr_text(col(rs, "Address")), 30},
                         {"", 30},
                         {"", 30},
                         {station.is_nil() ? std::string() : rt::alltrim(rt::string_or_text(station)), 15},
-                        {rr_text(col(rs, "Locality")), 20},
-                        {rr_number(col(rs, "PinCode")), 7},
-                        {rr_text(col(rs, "Phone1")), 20},
-                        {rr_text(col(rs, "Phone2")), 50},
+                        {ruralretail_detail::rr_text(col(rs, "Locality")), 20},
+                        {ruralretail_detail::rr_number(col(rs, "PinCode")), 7},
+                        {ruralretail_detail::rr_text(col(rs, "Phone1")), 20},
+                        {ruralretail_detail::rr_text(col(rs, "Phone2")), 50},
                         {"R", 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
@@ -139,18 +139,18 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
     {
         RuralFile f(p.product_file);
         f.line(product_header());
-        Value rs = run(kProducts, {});
+        Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
             rt::send(rs, "MOVEFIRST"_sym);
             while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
                 util::ui().status_text("Generate Data For Product " + rt::string_or_text(col(rs, "PAlias")));
                 f.line({{code, 15},
-                        {rr_text(col(rs, "MAlias")), 9},
-                        {rr_text(col(rs, "GroupName")), 30},
-                        {rr_text(col(rs, "PAlias")), 12},
+                        {ruralretail_detail::rr_text(col(rs, "MAlias")), 9},
+                        {ruralretail_detail::rr_text(col(rs, "GroupName")), 30},
+                        {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
                         {"", 16},
-                        {rr_text(col(rs, "Product")), 12},
-                        {rr_text(col(rs, "Strength")), 10},
+                        {ruralretail_detail::rr_text(col(rs, "Product")), 12},
+                        {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
                         {p.from_text, 10},
                         {p.to_text, 10}});
                 rt::send(rs, "MOVENEXT"_sym);
@@ -166,11 +166,11 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         f.line(header);
         const int batch_width = header[7].width;
         for (bool sales : {true, false}) {
-            Value rs = run(invoice_query(sales), rt::Array{from, upto});
+            Value rs = run(ruralretail_detail::invoice_query(sales), rt::Array{from, upto});
             if (rt::is_true(rt::access(rs, "EOF"_sym))) continue;
             rt::send(rs, "MOVEFIRST"_sym);
             while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
-                const std::string entry = rr_number(col(rs, "EntryNo"));
+                const std::string entry = ruralretail_detail::rr_number(col(rs, "EntryNo"));
                 util::ui().status_text(std::string("Generate Data For ") + (sales ? "Sales " : "Purchase ") + entry);
                 Value entered = col(rs, "EntryDate");
                 Value expiry = col(rs, "ExpiryDate");
@@ -178,19 +178,19 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
                 f.line(
                     {{code, 15},
                      {rt::alltrim(rt::left(party, 9)), 9},
-                     {rr_text(col(rs, "PAlias")), 12},
-                     {rr_text(col(rs, "Product")), 12},
-                     {rr_text(col(rs, "Strength")), 10},
+                     {ruralretail_detail::rr_text(col(rs, "PAlias")), 12},
+                     {ruralretail_detail::rr_text(col(rs, "Product")), 12},
+                     {ruralretail_detail::rr_text(col(rs, "Strength")), 10},
                      {entered.is_date() ? rt::dtoc(entered.date_value(), "DD/MM/YYYY") : std::string(), 10},
                      {entry, 20},
-                     {rr_text(col(rs, "Batch")), batch_width},
+                     {ruralretail_detail::rr_text(col(rs, "Batch")), batch_width},
                      {expiry.is_date() && expiry.date_value() ? ddmmyyyy(expiry.date_value()).substr(2) : std::string(),
                       8},
-                     {rr_number(col(rs, "Qty")), 15},
-                     {rr_number(col(rs, "FreeQty")), 10},
-                     {rr_number(col(rs, "TradeDisc")), 10},
-                     {rr_number(col(rs, "Rate")), 10},
-                     {rr_number(col(rs, "TaxAmt")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "Qty")), 15},
+                     {ruralretail_detail::rr_number(col(rs, "FreeQty")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "TradeDisc")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "Rate")), 10},
+                     {ruralretail_detail::rr_number(col(rs, "TaxAmt")), 10},
                      {sales ? "S" : "P", 10},
                      {p.from_text, 10},
                      {p.to_text, 10}});

@@ -189,9 +189,8 @@ bool has_principal_item(const MenuDecl& m) {
 
 }  // namespace transfermenu_decl
 
-using namespace transfermenu_decl;
-
 rt::Value TransferMenu::INIT(rt::Args) {
+    using namespace transfermenu_decl;
     const MenuDecl* d = decl_of(&rt_class());
     if (!d) return rt::Value();
     gui::MENU::INIT({rt::Value(d->resource)});
@@ -206,6 +205,7 @@ rt::Value TransferMenu::INIT(rt::Args) {
 }
 
 rt::Value TransferMenu::SYSTEMCONTROL(rt::Args) {
+    using namespace transfermenu_decl;
     const MenuDecl* d = decl_of(&rt_class());
     if (!d || !has_principal_item(*d)) return rt::Value();
     bool shown = rt::is_true(ISVISIBLE({rt::Value(kChangePrincipalId)}));
@@ -232,6 +232,7 @@ rt::Value init_with_package(T& m, rt::Args a) {
 
 template <class T>
 const rt::Class& define(const char* name, const rt::Class& base) {
+    using namespace transfermenu_decl;
     for (const MenuDecl& m : kMenus)
         if (rt::Symbol(m.cls) == rt::Symbol(name)) add_resource(m);
     rt::ClassDef<T> def(name, base);

@@ -50,7 +50,7 @@ Value col(const char* caption, const char* field, int width) {
 
 rt::Array columns(std::initializer_list<Value> rows) { return rt::Array(std::vector<Value>(rows)); }
 
-int32_t first_of_month(int32_t d) {
+int32_t month_start(int32_t d) {
     rt::Ymd y = rt::day_to_ymd(d);
     return rt::ymd_to_day(y.year, y.month, 1);
 }
@@ -123,7 +123,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
         rt::send(month, "SETFOCUS"_sym);
         return false;
     }
-    const int32_t first = first_of_month(m.date_value());
+    const int32_t first = month_start(m.date_value());
     rt::assign(month, "VALUE"_sym, Value::date(first));
     const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym));
     set_stockist_code(code);
