@@ -306,6 +306,61 @@ Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() {
     });
 }
 
+Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
+    if (rt::send(*this, "GETCONTROL"_sym, {Value("MDATEFROM"_sym)}).is_object()) return PARAMETERDATAWINDOW::SHOW({});
+    MSTKCODE = rt::string_or_empty(a[0]);
+    LPACKAGE = "U";
+    rt::Ymd today = rt::day_to_ymd(util::current_date());
+    const int pm = today.month == 1 ? 12 : today.month - 1, py = today.month == 1 ? today.year - 1 : today.year;
+    DATEUPTO = Value::date(rt::ymd_to_day(today.year, today.month, 25));
+    DATEFROM = Value::date(rt::ymd_to_day(py, pm, 26));
+    const Value edit("TBSINGLELINEEDIT"_sym), none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("MDATEFROM"_sym), Value(9), DATEFROM,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(1), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(1.7), Value(18), Value("UpTo:"), Value(5), Value("MDATEUPTO"_sym), Value(9), DATEUPTO,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(2), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(16), Value("MDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
+    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(true);
+}
+
+Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
+    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
+    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+    for (const Value* v : {&from, &upto}) {
+        if (!v->is_date() || v->date_value() == 0) {
+            util::error_box("Empty Date");
+            return Value(false);
+        }
+    }
+    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    DATEUPTO = upto;
+    EXPORTPURCHASE();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& VRQMRPPTREXPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<VRQMRPPTREXPORT>("VRQMRPPTREXPORT", VRQMRPPTREXPORTSEP::static_class())
+                                    .creatable()
+                                    .method("SHOW", &VRQMRPPTREXPORT::SHOW)
+                                    .method("PUSHOKBUTTON", &VRQMRPPTREXPORT::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}
+
 const rt::Class& VRQMRPPTREXPORTSEP::static_class() {
     static const rt::Class& c =
         rt::ClassDef<VRQMRPPTREXPORTSEP>("VRQMRPPTREXPORTSEP", ui::PARAMETERDATAWINDOW::static_class())

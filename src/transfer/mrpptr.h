@@ -40,4 +40,15 @@ public:
     std::shared_ptr<OutputTable> output_;
 };
 
+// VRQMRPPTREXPORT: the same first-edition export in the full products'
+// menus: typed dates, the default period the 26th of last month to the
+// 25th of this one, nothing kept between runs.
+class VRQMRPPTREXPORT : public VRQMRPPTREXPORTSEP {
+    RT_CLASS(VRQMRPPTREXPORT)
+public:
+    // SHOW(stockist code).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+};
+
 }  // namespace transfer

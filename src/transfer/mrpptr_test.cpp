@@ -278,3 +278,27 @@ TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MrpPtrExport, FullProductWindowProposesTheMonthAndWritesTheSameFile) {
+    first_edition();
+    set_global("STARTFY"_sym, date(2014, 4, 1));
+    set_global("ENDFY"_sym, date(2015, 3, 31));
+    set_global("CURRENTDATE"_sym, date(2014, 5, 10));
+    auto w = rt::create("VRQMRPPTREXPORT"_sym, {Value(main)});
+    rt::send(*w, "SHOW"_sym, {Value("AB12")});
+    Dialog d = robot->find(Match::cls("VRQMRPPTREXPORT"));
+    EXPECT_EQ(d.window().caption(), "Export MRP/PTR Data To VRQ Files");
+    // The default period: 26 April to 25 May; From is taken from the 1st of its month.
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 26));
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 5, 25));
+    d.set("MDATEUPTO", "31/05/2014");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    // The same rows as the transfer edition's window gives for April and May.
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 6u);
+    EXPECT_FALSE(exists(file("VRQPTR.REP")));  // nothing kept between runs
+}
+
+}  // namespace

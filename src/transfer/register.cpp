@@ -25,6 +25,7 @@ void register_transfer_windows() {
         register_menu_classes();
         register_vrq_price_tables();
         VRQMRPPTREXPORTSEP::static_class();
+        VRQMRPPTREXPORT::static_class();
         register_viewer_classes();
         register_obrix_classes();
         ado::register_library();
