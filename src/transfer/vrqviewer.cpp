@@ -7,6 +7,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
 #include "ui/windecl.h"
@@ -37,6 +38,28 @@ constexpr ui::WindowDecl kWindow{
     "ViewFileWindowSep", {0, 0, 488, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
 }  // namespace VIEWFILEWINDOWSEP_decl
 
+namespace VIEWFILEWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMSTKCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
+    {101, "ODCSC_STKCODE", "TBFIXEDTEXT", ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
+    {102,
+     "ODCSC_TRANDATE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter Month/Year for Data Transfer",
+     {156, 6, 144, 12},
+     0,
+     "Enter Month/Year for Data Transfer"},
+    {103, "ODCMTRANDATE", "TBEXPIRYSLE", ControlKind::Edit, "", {310, 5, 48, 12}, 0, "Month/Year"},
+    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
+    {105, "ODCMSERVERBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
+    {106, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{
+    "ViewFileWindow", {0, 0, 487, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
+}  // namespace VIEWFILEWINDOW_decl
+
 namespace {
 
 using rt::Value;
@@ -58,7 +81,12 @@ int32_t month_start(int32_t d) {
 }  // namespace
 
 Value VIEWFILEWINDOWSEP::INIT(rt::Args a) {
-    begin(VIEWFILEWINDOWSEP_decl::kWindow, a);
+    build(VIEWFILEWINDOWSEP_decl::kWindow, a);
+    return Value();
+}
+
+void VIEWFILEWINDOWSEP::build(const ui::WindowDecl& decl, rt::Args a) {
+    begin(decl, a);
     Value bold = Value(gui::make_font([] {
         gui::FontSpec f;
         f.face = "MS Sans Serif";
@@ -70,8 +98,20 @@ Value VIEWFILEWINDOWSEP::INIT(rt::Args a) {
         rt::assign(ctl(*this, m), "FONT"_sym, bold);
     for (const char* m : {"ODCSC_STKCODE", "ODCSC_TRANDATE"})
         rt::assign(ctl(*this, m), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
-    finish(VIEWFILEWINDOWSEP_decl::kWindow, a);
+    finish(decl, a);
+}
+
+Value VIEWFILEWINDOW::INIT(rt::Args a) {
+    keeps_code_ = false;
+    build(VIEWFILEWINDOW_decl::kWindow, a);
     return Value();
+}
+
+Value VIEWFILEWINDOW::SHOW(rt::Args a) {
+    // The full products' stockist code, when the program has set one.
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    return VIEWFILEWINDOWSEP::SHOW(
+        {a[0], a[1], Value(""), Value(code ? rt::string_or_empty(*code) : std::string()), Value("U")});
 }
 
 Value VIEWFILEWINDOWSEP::POSTINIT(rt::Args a) {
@@ -126,7 +166,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     const int32_t first = month_start(m.date_value());
     rt::assign(month, "VALUE"_sym, Value::date(first));
     const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym));
-    set_stockist_code(code);
+    if (keeps_code_) set_stockist_code(code);
     CFILENAME = vrq_name(code, first, StockistPad::kZerosLeft);
     bool ok = false;
     if (CFILEFLAG == "T")
@@ -285,6 +325,15 @@ const rt::Class& VIEWFILEWINDOWSEP::static_class() {
     return c;
 }
 
+const rt::Class& VIEWFILEWINDOW::static_class() {
+    static const rt::Class& c = ui::window_class<VIEWFILEWINDOW>("VIEWFILEWINDOW", VIEWFILEWINDOWSEP::static_class(),
+                                                                 VIEWFILEWINDOW_decl::kWindow)
+                                    .method("INIT", &VIEWFILEWINDOW::INIT)
+                                    .method("SHOW", &VIEWFILEWINDOW::SHOW)
+                                    .build();
+    return c;
+}
+
 // The month/year edit under the name the layouts give it, unless the
 // program already has one.
 const rt::Class& MonthYearEdit::static_class() {
@@ -296,6 +345,7 @@ const rt::Class& MonthYearEdit::static_class() {
 void register_viewer_classes() {
     if (!rt::is_class("TBEXPIRYSLE"_sym)) MonthYearEdit::static_class();
     VIEWFILEWINDOWSEP::static_class();
+    VIEWFILEWINDOW::static_class();
 }
 
 }  // namespace transfer

@@ -10,6 +10,7 @@
 
 #include "ui/controls/controls.h"
 #include "ui/framework/datawin.h"
+#include "ui/windecl.h"
 
 namespace transfer {
 
@@ -37,12 +38,28 @@ public:
     // The month's file of a type letter (full name).
     std::string file_of(char letter) const;
 
+protected:
+    // Builds the window on a declaration (the two viewers differ in it).
+    void build(const ui::WindowDecl& decl, rt::Args a);
+    // Whether "&Show" keeps the code as the transfer's stockist code.
+    bool keeps_code_ = true;
+
 private:
     // Opens the file of the letter as the class, binds the grid with the
     // columns and sets the filter; FALSE with the "Does not exist" box.
     bool fill(char letter, rt::Symbol cls, const rt::Array& columns, const char* filter);
     rt::Value table_;   // the table the grid shows
     rt::Value master_;  // the "D" table of the purchase transactions
+};
+
+// VIEWFILEWINDOW: the same viewer in the full products' menus, on the
+// files of the company's data folder, for the code GCSTOCKIST.
+class VIEWFILEWINDOW : public VIEWFILEWINDOWSEP {
+    RT_CLASS(VIEWFILEWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    // SHOW(type letter, caption).
+    rt::Value SHOW(rt::Args a) override;
 };
 
 // The month/year edit: a date edit whose value is a date; the viewer takes

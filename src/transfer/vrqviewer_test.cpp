@@ -165,3 +165,25 @@ TEST_F(VrqViewer, NoMonthIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VrqViewer, FullProductViewerShowsTheCompanysFileForItsOwnCode) {
+    price_file();
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("0123"));
+    auto w = rt::create("VIEWFILEWINDOW"_sym, {Value(main)});
+    rt::send(*w, "SHOW"_sym, {Value("M"), Value("MRP/PTR Data File")});
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOW"));
+    EXPECT_EQ(d.window().caption(), "MRP/PTR Data File");
+    EXPECT_EQ(d.text("MSTKCODE"), "0123");
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(rows(d).size(), 2u);
+    EXPECT_EQ(footer(d), "Total ->    2");
+    // The transfer edition's stockist code is not touched.
+    EXPECT_EQ(transfer::stockist_code(), "");
+    d.click("DESTROY");
+    rt::dyn::release_public("GCSTOCKIST"_sym);
+}
+
+}  // namespace
