@@ -9,6 +9,7 @@
 #include "transfer/obrix.h"
 #include "transfer/obrixretail.h"
 #include "transfer/retailmrpptr.h"
+#include "transfer/retailsales.h"
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqtables.h"
@@ -31,6 +32,7 @@ void register_transfer_windows() {
         ado::register_library();
         VRQLARKSPINDLEMRPPTR::static_class();
         OBRIXLARKSPINDLE::static_class();
+        VRQLARKSPINDLE::static_class();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/strfuncs.h"
 #include "ui/framework/datawin.h"
 
 namespace transfer {

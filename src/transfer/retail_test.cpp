@@ -317,3 +317,88 @@ TEST_F(RetailExtraction, ObrixRuralFilesFromTheFourQueries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetailExtraction, SalesWindowOptionsAndTheViewOfTheExportFolder) {
+    set_global("CURRENTDATE"_sym, date(2014, 5, 10));
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Sales Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLE"));
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle");
+    EXPECT_TRUE(d.control("MDATEFROM").enabled());
+    // Another option greys the month and the transfer details; Export
+    // brings them back.
+    d.click("VIEWSALESTRANSFILE");
+    for (const char* c : {"MTRANSFEROPTION", "MDATEFROM", "TRANSADDR", "TRANSDISC", "TRANSFRQTY", "TRANSTEL"})
+        EXPECT_FALSE(d.control(c).enabled()) << c;
+    EXPECT_EQ(open_windows("VIEWFILEWINDOW"), 0);  // choosing an option runs nothing
+    // OK with "View Transaction File": the viewer on the export folder,
+    // whose month has no file yet.
+    set(d, "MPATH", folder());
+    d.click("PBOK");
+    Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    v.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: " + folder() + "\\S0123044.Dbf Does not exist"});
+    v.click("DESTROY");
+    d.click("VRQEXPORTSALESFILES");
+    for (const char* c : {"MTRANSFEROPTION", "MDATEFROM", "TRANSADDR", "TRANSDISC", "TRANSFRQTY", "TRANSTEL"})
+        EXPECT_TRUE(d.control(c).enabled()) << c;
+    d.click("PBEXIT");
+}
+
+TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
+    if (!rt::is_class("VRQSST"_sym)) GTEST_SKIP() << "the VRQ sales tables are not part of this build";
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Sales Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLE"));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "15/04/2014");
+    for (const char* box : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(box);
+    d.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: the lines of invoices 57 (1 April)
+    // and 58 (30 April 23:59, its series-1 line); invoice 61 has no lines,
+    // 59 is of May, 60 of March.
+    std::vector<DbfRow> s = read_dbf(out("S0123044.Dbf"));
+    ASSERT_EQ(s.size(), 4u);
+    auto srow = [](const DbfRow& r) {
+        std::string o;
+        for (const char* f : {"STK_CODE", "CUST_CODE", "PROD_CODE", "TRAN_DATE", "INV_NUM", "BATCH_NUM", "EXP_DATE",
+                              "QTY", "FREE_UNITS", "DISCOUNTS", "SALE_PRICE", "SALE_TAX", "TRAN_TYPE"})
+            o += (o.empty() ? "" : ";") + r.at(f);
+        return o;
+    };
+    std::vector<std::string> first = {srow(s[0]), srow(s[1])};
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first[0], "0123;10;1234;2014-04-01;A000057;B01;082017;10.0;1.0;2;9.5;5.0;SO");
+    EXPECT_EQ(first[1], "0123;10;1300;2014-04-01;A000057;B02;;2.5;0.0;0;50.0;0.0;SO");
+    EXPECT_EQ(srow(s[2]), "0123;11;1234;2014-04-30;A000058;;082017;5.0;0.0;0;9.5;12.5;SO");
+    EXPECT_EQ(s[3].at("STK_CODE") + ";" + s[3].at("CUST_CODE"), "9999;         4");
+    std::vector<DbfRow> p = read_dbf(out("P0123044.Dbf"));
+    ASSERT_EQ(p.size(), 3u);
+    std::vector<std::string> prods;
+    for (size_t i = 0; i < 2; ++i)
+        prods.push_back(p[i].at("PROD_CODE") + ";" + p[i].at("COMP_CODE") + ";" + p[i].at("COMP_NAME") + ";" +
+                        p[i].at("PROD_NAME") + ";" + p[i].at("PACK_NAME"));
+    std::sort(prods.begin(), prods.end());
+    EXPECT_EQ(prods[0], "1234;SUN;Sun Pharma;Paracetamol 500 Tablets;10x10");
+    EXPECT_EQ(prods[1], "1300;;;Cough Syrup;100ml");
+    EXPECT_EQ(p[2].at("PROD_CODE"), "         3");
+    std::vector<DbfRow> c = read_dbf(out("C0123044.Dbf"));
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].at("CUST_CODE") + ";" + c[0].at("CUST_NAME") + ";" + c[0].at("CUST_ADD") + ";" + c[0].at("CITY") +
+                  ";" + c[0].at("ZIP") + ";" + c[0].at("TEL"),
+              "10;Ravi Medicals;Shop 4, MG Road;Pune, West;411001;020-111");
+    EXPECT_EQ(c[1].at("CUST_CODE") + ";" + c[1].at("CITY") + ";" + c[1].at("ZIP"), "11;Nashik;");
+    EXPECT_EQ(c[2].at("CUST_CODE"), "         3");
+    d.click("PBEXIT");
+}
+
+}  // namespace

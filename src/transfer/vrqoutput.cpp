@@ -111,7 +111,7 @@ bool DocumentTwins::belongs(const std::string& key, int32_t header_day, int32_t 
     return header_day == best;
 }
 
-ProgressSteps::ProgressSteps() {
+ProgressSteps::ProgressSteps(int steps) : steps_(steps) {
     if (!rt::is_class("SCROLLBARPROCESS"_sym)) return;
     win_ = rt::create("SCROLLBARPROCESS"_sym, {GOMAINWINDOW});
     if (win_) rt::send(*win_, "SHOW"_sym);
@@ -121,8 +121,9 @@ ProgressSteps::~ProgressSteps() { close(); }
 
 void ProgressSteps::step(int n, const char* title, const char* message) {
     if (win_)
-        rt::send(*win_, "UPDATEVALUE"_sym,
-                 {rt::Value(n), rt::Value(5), rt::Value(title), rt::Value(false), rt::Value(), rt::Value(message)});
+        rt::send(
+            *win_, "UPDATEVALUE"_sym,
+            {rt::Value(n), rt::Value(steps_), rt::Value(title), rt::Value(false), rt::Value(), rt::Value(message)});
 }
 
 void ProgressSteps::close() {

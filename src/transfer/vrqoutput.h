@@ -69,7 +69,7 @@ private:
 // owned by the main window and closed when it goes.
 class ProgressSteps {
 public:
-    ProgressSteps();
+    explicit ProgressSteps(int steps = 5);
     ~ProgressSteps();
     ProgressSteps(const ProgressSteps&) = delete;
     ProgressSteps& operator=(const ProgressSteps&) = delete;
@@ -78,6 +78,7 @@ public:
 
 private:
     rt::Ref<rt::Object> win_;
+    int steps_ = 5;
 };
 
 }  // namespace transfer
