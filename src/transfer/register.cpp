@@ -9,6 +9,7 @@
 #include "transfer/obrix.h"
 #include "transfer/obrixretail.h"
 #include "transfer/retailmrpptr.h"
+#include "transfer/retailpurchase.h"
 #include "transfer/retailsales.h"
 #include "transfer/transfermenu.h"
 #include "transfer/vrqnames.h"
@@ -33,6 +34,7 @@ void register_transfer_windows() {
         VRQLARKSPINDLEMRPPTR::static_class();
         OBRIXLARKSPINDLE::static_class();
         VRQLARKSPINDLE::static_class();
+        VRQLARKSPINDLEPURCHASE::static_class();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });

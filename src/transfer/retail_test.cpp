@@ -402,3 +402,54 @@ TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RetailExtraction, PurchaseFilesOfThePeriod) {
+    if (!rt::is_class("VRQPST"_sym)) GTEST_SKIP() << "the VRQ purchase tables are not part of this build";
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Purchase Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLEPURCHASE"));
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle Purchase");
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBOK");  // the default period: 26 March to 25 April
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: purchases 101 of 26 March and 102
+    // of 25 April (two lines); 104 of 10 April has no lines and writes
+    // nothing; 103 of 26 April is after the period. Then the return 201 of
+    // 5 April (2.5 written as a whole number). Product codes padded to the
+    // code width 6.
+    std::vector<DbfRow> t = read_dbf(out("T0123044.Dbf"));
+    ASSERT_EQ(t.size(), 5u);
+    auto trow = [](const DbfRow& r) {
+        std::string o;
+        for (const char* f : {"STKCODE", "PRODCD", "TRANDATE", "BILLNO", "BATCHNO", "TRANTYPE", "UNITS", "PRICE"})
+            o += (o.empty() ? "" : ";") + r.at(f);
+        return o;
+    };
+    EXPECT_EQ(trow(t[0]), "0123;1234;2014-03-26;GR-1;B01;P;100;8.0");
+    std::vector<std::string> mid = {trow(t[1]), trow(t[2])};
+    std::sort(mid.begin(), mid.end());
+    EXPECT_EQ(mid[0], "0123;1300;2014-04-25;GR-2;B02;P;50;45.0");
+    EXPECT_EQ(mid[1], "0123;1400;2014-04-25;GR-2;;P;20;18.0");
+    EXPECT_EQ(trow(t[3]), "0123;1234;2014-04-05;RT-1;B01;R;3;8.0");
+    EXPECT_EQ(t[4].at("STKCODE") + ";" + t[4].at("PRODCD"), "9999;           5");
+    std::vector<DbfRow> m = read_dbf(out("D0123044.Dbf"));
+    ASSERT_EQ(m.size(), 4u);
+    std::vector<std::string> prods;
+    for (size_t i = 0; i < 3; ++i)
+        prods.push_back(m[i].at("PRODCD") + ";" + m[i].at("SOURCECD") + ";" + m[i].at("PRODDESC"));
+    std::sort(prods.begin(), prods.end());
+    EXPECT_EQ(prods, (std::vector<std::string>{"1234;Apex Pharma Distributors;Paracetamol 500 Tablets 10x10",
+                                               "1300;Apex Pharma Distributors;Cough Syrup 100ml",
+                                               "1400;Apex Pharma Distributors;Amoxicillin"}));
+    EXPECT_EQ(m[3].at("PRODCD"), "           4");
+    d.click("PBEXIT");
+}
+
+}  // namespace
