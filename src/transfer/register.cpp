@@ -5,6 +5,7 @@
 #include "platform/ado/ado.h"
 #include "platform/runtime/object.h"
 #include "tables/register.h"
+#include "transfer/fulltransfer.h"
 #include "transfer/mrpptr.h"
 #include "transfer/obrix.h"
 #include "transfer/obrixretail.h"
@@ -35,6 +36,7 @@ void register_transfer_windows() {
         OBRIXLARKSPINDLE::static_class();
         VRQLARKSPINDLE::static_class();
         VRQLARKSPINDLEPURCHASE::static_class();
+        TRANSFERFILESVRQ::static_class();
         reset_transfer_state();
         if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) add_main_window_commands(*main);
     });
