@@ -156,9 +156,21 @@ TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
     EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
     for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
         EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    // A server that cannot be reached: the same, and nothing written.
+    errors.clear();
+    set(again, "MPASSWARD", kPassword);
+    set(again, "ODBCDATASOURCE", "127.0.0.1,1");
+    try {
+        again.click("PBOK");
+    } catch (const rt::Error& e) {
+        errors.push_back(e);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].subsystem, "ADO");
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
+    set(again, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
     // An export folder that does not exist: "Can not Create" with the full name.
     ui.shown.clear();
-    set(again, "MPASSWARD", kPassword);
     set(again, "MPATH", dir.win() + "NOWHERE");
     again.click("PBOK");
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Create " + dir.win() + "NOWHERE\\M0123044.Dbf"});
