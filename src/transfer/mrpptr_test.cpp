@@ -175,7 +175,7 @@ TEST_F(MrpPtrExport, FirstEditionPurchasesOfTheMonthsGoIntoTheMonthsPriceFile) {
     // The viewer of the MRP/PTR menu shows the month's file.
     frame().choose_menu(31302);
     Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
-    v.set("MTRANDATE", "31/05/2014");
+    v.set("MTRANDATE", "05/2014");
     v.click("PBSHOW");
     EXPECT_EQ(boxes(), std::vector<std::string>{});
     auto& g = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));

@@ -370,7 +370,7 @@ TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
     set(d, "ODBCDATANAME", "retail");
     set(d, "MPASSWARD", kPassword);
     set(d, "MPATH", folder());
-    d.set("MDATEFROM", "15/04/2014");
+    d.set("MDATEFROM", "04/2014");
     for (const char* box : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(box);
     d.click("PBOK");
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});

@@ -334,16 +334,7 @@ const rt::Class& VIEWFILEWINDOW::static_class() {
     return c;
 }
 
-// The month/year edit under the name the layouts give it, unless the
-// program already has one.
-const rt::Class& MonthYearEdit::static_class() {
-    static const rt::Class& c =
-        rt::ClassDef<MonthYearEdit>("TBEXPIRYSLE", ui::TBDATESLE::static_class()).creatable().build();
-    return c;
-}
-
 void register_viewer_classes() {
-    if (!rt::is_class("TBEXPIRYSLE"_sym)) MonthYearEdit::static_class();
     VIEWFILEWINDOWSEP::static_class();
     VIEWFILEWINDOW::static_class();
 }

@@ -62,12 +62,6 @@ public:
     rt::Value SHOW(rt::Args a) override;
 };
 
-// The month/year edit: a date edit whose value is a date; the viewer takes
-// the first day of its month.
-class MonthYearEdit : public ui::TBDATESLE {
-    RT_CLASS(MonthYearEdit)
-};
-
 void register_viewer_classes();
 
 }  // namespace transfer

@@ -92,7 +92,9 @@ TEST_F(VrqViewer, ShowsTheMonthsPriceFileWithoutMarkerRowsAndChangesMonth) {
     EXPECT_EQ(d.window().caption(), "MRP/PTR Data File");
     EXPECT_EQ(d.text("MSTKCODE"), "123            ");  // the code as the run holds it
     EXPECT_FALSE(d.control("MSTKCODE").enabled());
-    EXPECT_EQ(rt::access(Value(&d.control("MTRANDATE")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 22));
+    // The proposed day, 22 April, as the month/year edit holds it: April 2014.
+    EXPECT_EQ(d.text("MTRANDATE"), "04/2014");
+    EXPECT_EQ(rt::access(Value(&d.control("MTRANDATE")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 1));
     // The code 123 is shown as 0123: the file of April 2014 is M0123044.Dbf.
     d.click("PBSHOW");
     EXPECT_EQ(boxes(), std::vector<std::string>{});
@@ -114,7 +116,7 @@ TEST_F(VrqViewer, ShowsTheMonthsPriceFileWithoutMarkerRowsAndChangesMonth) {
     EXPECT_TRUE(d.control("MTRANDATE").enabled());
     EXPECT_EQ(d.control("PBSHOW").caption(), "&Show");
     // Another month without a file: the box, the window stays choosing.
-    d.set("MTRANDATE", "15/05/2014");
+    d.set("MTRANDATE", "05/2014");
     d.click("PBSHOW");
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: File M0123054.Dbf Does not exist"});
     EXPECT_EQ(d.control("PBSHOW").caption(), "&Show");
