@@ -41,10 +41,10 @@ const rt::Class& EMAILWINDOW::static_class() {
     return c;
 }
 
-class TransferRun : public TransferFixture {
+class TransferRun : public VrqFixture {
 protected:
     void SetUp() override {
-        TransferFixture::SetUp();
+        VrqFixture::SetUp();
         EMAILWINDOW::static_class();
         mails().clear();
         rows("CMHDR", {{{"SISERIES", Value("A")},

@@ -9,7 +9,7 @@ using namespace vrqtest;
 
 namespace {
 
-class VrqFiles : public TransferFixture {};
+class VrqFiles : public VrqFixture {};
 
 TEST_F(VrqFiles, WidthsFollowTheSettings) {
     struct Case {

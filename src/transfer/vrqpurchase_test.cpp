@@ -8,7 +8,7 @@ using namespace vrqtest;
 
 namespace {
 
-class VrqPurchase : public TransferFixture {
+class VrqPurchase : public VrqFixture {
 protected:
     // February 1 to March 25, 2024: invoices on both ends of the range and
     // one on each side of it, a cancelled one, two live invoices B/8 of

@@ -17,7 +17,7 @@ using namespace vrqtest;
 
 namespace {
 
-class VrqSales : public TransferFixture {
+class VrqSales : public VrqFixture {
 protected:
     // A first-edition March 2024: invoices of the three kinds, one on the
     // first and one on the last day, one before and one after the month, a

@@ -62,7 +62,7 @@ inline std::vector<std::string> dbfread(const std::string& path, const std::stri
 // products P1 (G01), P2 (G02), P3 (G03), tax types T1 (local 5%) and T2
 // (central 4%), batches B1 of P1 (expiry March 2027) and B2 of P2 (none),
 // customers C001 and C002, the company's state KERALA.
-class TransferFixture : public TablesFixture {
+class VrqFixture : public TablesFixture {
 protected:
     void SetUp() override {
         TablesFixture::SetUp();

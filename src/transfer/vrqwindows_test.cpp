@@ -67,13 +67,13 @@ const rt::Class& VRQTESTMAIN::static_class() {
     return c;
 }
 
-class VrqWindows : public TransferFixture {
+class VrqWindows : public VrqFixture {
 protected:
     gui::test::Robot robot;
     std::optional<os::Drive> q_before;
 
     void SetUp() override {
-        TransferFixture::SetUp();
+        VrqFixture::SetUp();
         VRQTESTPARAMS::static_class();
         VRQTESTMAIN::static_class();
         saved_sets().clear();
@@ -99,7 +99,7 @@ protected:
         else
             os::set_drive('Q', "");
         GCSTOCKISTSEP = Value("");
-        TransferFixture::TearDown();
+        VrqFixture::TearDown();
     }
 
     // The export window of the sales mode run for March 2024 with every option.

@@ -1,0 +1,383 @@
+#include "transfer/mrpptr.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "ui/classdef.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/params.h"
+
+namespace transfer {
+
+namespace {
+
+using rt::Value;
+
+// A table of a class, opened in an order (null, after the error handler has
+// had its say, when it cannot be opened).
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
+    if (t && !t->used()) t = nullptr;
+    return t;
+}
+
+std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
+int32_t day(DBFSERVER& t, rt::Symbol f) {
+    Value v = t.get(f);
+    return v.is_date() ? v.date_value() : 0;
+}
+Value num(DBFSERVER& t, rt::Symbol f) {
+    Value v = t.get(f);
+    return v.is_number() ? v : Value(0);
+}
+
+// The key of a document in the stock lines: series + number padded with
+// "0" to the document-number width.
+std::string doc_key(const std::string& series, const Value& number) {
+    return series + rt::padl(std::to_string(number.is_number() ? number.as_long() : 0), 6, '0');
+}
+
+// The dates of the live purchase headers of each document key.
+DocumentTwins twins_of(DBFSERVER& headers, rt::Symbol series, rt::Symbol number, rt::Symbol date) {
+    DocumentTwins t;
+    Value order = rt::send(headers, "INDEXORD"_sym);
+    headers.lib_setorder(Value(0));
+    for (headers.go_top(); !headers.eof(); headers.skip(1))
+        t.add(doc_key(text(headers, series), headers.get(number)), day(headers, date));
+    headers.lib_setorder(order);
+    return t;
+}
+
+// The tax rate of the product's sales tax type (TAXTYPE positioned on it).
+double tax_rate(DBFSERVER& taxtype) {
+    if (taxtype.eof()) return 0;
+    return rt::access(taxtype, "CSTRATE"_sym).number_value() + rt::access(taxtype, "RSTRATE"_sym).number_value();
+}
+
+bool user_sets_available() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+}  // namespace
+
+Value VRQMRPPTREXPORTSEP::INIT(rt::Args a) {
+    DATEFROM = Value::empty_date();
+    DATEUPTO = Value::empty_date();
+    return PARAMETERDATAWINDOW::INIT(a);
+}
+
+Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
+    MSTKCODE = rt::string_or_empty(a[0]);
+    LPACKAGE = rt::string_or_empty(a[1]);
+    Value self(this);
+    rt::Value names[] = {Value("DATEFROM"_sym), Value("DATEUPTO"_sym)};
+    if (user_sets_available())
+        RESTPARAMSOFCLASSUSER(self, Value("VRQPTR.REP"), rt::Args(names, 2));
+    else {
+        std::vector<Value*> vars{&DATEFROM, &DATEUPTO};
+        RESTPARAMSREP(Value("VRQPTR.REP"), vars);
+        if (!DATEFROM.is_date()) DATEFROM = Value::empty_date();
+        if (!DATEUPTO.is_date()) DATEUPTO = Value::empty_date();
+    }
+    Value months;
+    GETMONTHARRAY(months);
+    const Value combo("TBCOMBOBOX"_sym);
+    const Value help("Report PARAMETERS, Reporting Month");
+    const Value none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("DATEFROM"_sym), Value(15), DATEFROM,
+         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
+    add({Value(1.7), Value(24), Value("UpTo:"), Value(5), Value("DATEUPTO"_sym), Value(15), DATEUPTO,
+         DBFSERVER::spec("DATEFS"), combo, months, none, none, none, help});
+    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(28), Value("MDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
+    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value();
+}
+
+std::string VRQMRPPTREXPORTSEP::file_name(char letter) const {
+    return std::string(1, letter) +
+           vrq_name(MSTKCODE, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0, StockistPad::kBlanksRight);
+}
+
+Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {
+    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEFROM"_sym)});
+    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("DATEUPTO"_sym)});
+    for (const Value* v : {&from, &upto}) {
+        if (!v->is_date() || v->date_value() == 0) {
+            util::error_box("Empty Date");
+            return Value(false);
+        }
+    }
+    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    DATEUPTO = upto;
+    rt::Value saved[] = {from, upto};
+    if (user_sets_available())
+        SAVEPARAMSUSER(Value("VRQPTR.REP"), rt::Args(saved, 2));
+    else
+        SAVEPARAMSREP(Value("VRQPTR.REP"), rt::Args(saved, 2));
+    if (LPACKAGE == "U")
+        EXPORTPURCHASE();
+    else
+        EXPORTPURCHASEBRASK();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool VRQMRPPTREXPORTSEP::CREATEFILES(const Value& file) {
+    output_ = std::make_shared<OutputTable>("VRQPRICE"_sym, rt::string_or_empty(file));
+    return output_->create();
+}
+
+bool VRQMRPPTREXPORTSEP::CREATEFILESBRASK(const Value& file) {
+    output_ = std::make_shared<OutputTable>("VRQRMRP"_sym, rt::string_or_empty(file));
+    return output_->create();
+}
+
+namespace {
+
+// What differs between the two editions' exports.
+struct Edition {
+    char letter;
+    rt::Symbol lines_class;
+    rt::Symbol series;   // line field: the document's series
+    rt::Symbol product;  // line field: product code
+    rt::Symbol batch;    // line field: batch number
+    rt::Symbol h_date, h_series, h_number;
+};
+
+// The batch key: product + batch number trimmed and padded on the left
+// with blanks to the batch-number width.
+std::string batch_key(const std::string& product, const std::string& batch) {
+    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
+}
+
+}  // namespace
+
+namespace VRQMRPPTREXPORTSEP_decl {
+
+// Runs one edition's export into the output table made by CREATEFILES.
+// Answers FALSE when a table could not be read (nothing is written then).
+bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps) {
+    auto out = output.open();
+    auto lines = open_table(e.lines_class, "ST_NO");
+    auto product = open_table("PRODUCT"_sym, "PD_CD");
+    auto taxtype = open_table("TAXTYPE"_sym, "TX_NO");
+    auto group = open_table("GROUP"_sym, "GP_CD");
+    auto batch = open_table("BATCH"_sym, "BH_PB");
+    if (!out || !lines || !product || !taxtype || !group || !batch) return false;
+
+    steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
+    DocumentTwins twins = twins_of(headers, e.h_series, e.h_number, e.h_date);
+    std::set<long> taken;  // stock lines already written
+    const int32_t upto = w.DATEUPTO.date_value();
+    headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
+    for (; !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
+        const std::string series = text(headers, e.h_series);
+        const Value number = headers.get(e.h_number);
+        const int32_t h_day = day(headers, e.h_date);
+        const std::string key = doc_key(series, number);
+        lines->seek(Value("P" + key), false);
+        for (; !lines->eof() && text(*lines, "STSR"_sym) == "P" &&
+               lines->get("STSEQNO"_sym).as_long() == number.as_long() && text(*lines, e.series) == series;
+             lines->skip(1)) {
+            if (taken.count(lines->recno()) || !twins.belongs(key, h_day, day(*lines, "STDATE"_sym))) continue;
+            taken.insert(lines->recno());
+            const std::string pd = text(*lines, e.product);
+            product->seek(Value(pd), false);
+            group->seek(Value(text(*product, "PDGPCODE"_sym)), false);
+            batch->seek(Value(batch_key(pd, text(*lines, e.batch))), false);
+            taxtype->seek(Value(text(*product, "PDSTXSEQNO"_sym)), false);
+            if (!out->APPEND(Value())) continue;
+            const double rate = tax_rate(*taxtype);
+            const bool lti = rt::is_true(batch->get("BHLTI"_sym));
+            const Value expiry = batch->eof() ? Value::empty_date() : batch->get("BHEXPIRY"_sym);
+            if (e.letter == 'M') {
+                out->put("STK_CODE"_sym, Value(w.MSTKCODE));
+                out->put("INV_NO"_sym, headers.get("PIINVNO"_sym));
+                out->put("INV_DATE"_sym, lines->get("STDATE"_sym));
+                out->put("PROD_CODE"_sym, Value(pd));
+                out->put("PROD_NAME"_sym, product->get("PDNAME"_sym));
+                out->put("PACK_SIZE"_sym, product->get("PDPACKING"_sym));
+                out->put("COMP_NAME"_sym, group->get("GPNAME"_sym));
+                out->put("COMP_CODE"_sym, group->get("GPCODE"_sym));
+                out->put("BATCHNUM"_sym, lines->get(e.batch));
+                out->put("EXPDATE"_sym, expiry);
+                out->put("PTS"_sym, num(*batch, "BHPPRICE"_sym));
+                out->put("PTRS"_sym, num(*batch, "BHSPRICE"_sym));
+                out->put("MRP"_sym, num(*batch, "BHMRP"_sym));
+                out->put("MRP_INCVAT"_sym, Value(lti ? "Y" : "N"));
+                out->put("PTR_INCVAT"_sym, Value(rate > 0 ? "N" : "Y"));
+                out->put("VAT_VALUE"_sym, Value(rate));
+            } else {
+                out->put("RET_CODE"_sym, Value(w.MSTKCODE));
+                out->put("PROD_CODE"_sym, Value(pd));
+                out->put("PROD_NAME"_sym, product->get("PDNAME"_sym));
+                out->put("PACK_NAME"_sym, product->get("PDPACKING"_sym));
+                out->put("COMP_CODE"_sym, group->get("GPCODE"_sym));
+                out->put("COMP_NAME"_sym, group->get("GPNAME"_sym));
+                out->put("BATCH_NUM"_sym, lines->get(e.batch));
+                out->put("EXP_DATE"_sym, expiry);
+                out->put("PUR_QTY"_sym, num(*lines, "SCHBASEQTY"_sym));
+                out->put("FREE_QTY"_sym, num(*lines, "SCHFREEQTY"_sym));
+                out->put("PTR"_sym, num(*batch, "BHPPRICE"_sym));
+                out->put("PTR_INCVAT"_sym, Value(rate > 0 ? "N" : "Y"));
+                out->put("VAT_VALUE"_sym, Value(rate));
+                out->put("MRP"_sym, num(*batch, "BHMRP"_sym));
+                out->put("MRP_INCVAT"_sym, Value(lti ? "Y" : "N"));
+                out->put("MRP_VALUE"_sym, Value(rate));
+                out->commit();
+            }
+        }
+    }
+    for (auto* t : {lines.get(), product.get(), taxtype.get(), group.get(), batch.get()}) t->CLOSE();
+    return true;
+}
+
+// The export of either edition: file, tables, rows, final name.
+Value export_edition(VRQMRPPTREXPORTSEP& w, const Edition& e, const std::function<rt::Ref<DBFSERVER>()>& headers) {
+    ProgressSteps steps;
+    steps.step(1, "Please Wait", "Creating Files...");
+    const std::string name = w.file_name(e.letter);
+    bool created = e.letter == 'M' ? w.CREATEFILES(Value(name)) : w.CREATEFILESBRASK(Value(name));
+    std::shared_ptr<OutputTable> output = std::move(w.output_);
+    if (!created || !output) return Value(false);
+    steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
+    bool ok = false;
+    try {
+        rt::Ref<DBFSERVER> h = headers();
+        if (h) {
+            ok = run(w, *output, e, *h, steps);
+            h->CLOSE();
+        } else {
+            // The second edition without its purchase headers: an empty file.
+            ok = e.letter == 'R' && !os::is_file(DEFAULTDIR(Value("C_PIHDR.DBF")));
+            if (ok) ok = static_cast<bool>(output->open());
+        }
+        if (ok) ok = output->finish();
+    } catch (...) {
+        steps.close();
+        throw;  // the output table's destructor removes the half-written file
+    }
+    output.reset();
+    steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    steps.close();
+    if (!ok)
+        util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
+                        " was not written.");
+    return Value(ok);
+}
+
+}  // namespace VRQMRPPTREXPORTSEP_decl
+
+Value VRQMRPPTREXPORTSEP::EXPORTPURCHASE() {
+    static const Edition e{'M',          "STOCK"_sym,  "STSERIES"_sym, "STPDCODE"_sym,
+                           "STBHNO"_sym, "PIDATE"_sym, "PISERIES"_sym, "PISEQNO"_sym};
+    return VRQMRPPTREXPORTSEP_decl::export_edition(*this, e, [] { return open_table("PIHDR"_sym, "PI_DT"); });
+}
+
+Value VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK() {
+    static const Edition e{'R',        "C_STOCK"_sym, "STSEQSR"_sym, "PDCD"_sym,
+                           "BHNO"_sym, "PHDATE"_sym,  "PHSSR"_sym,   "PHSEQNO"_sym};
+    return VRQMRPPTREXPORTSEP_decl::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
+        std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
+        if (!os::is_file(file)) return nullptr;
+        return open_table("DBFSERVER"_sym, "PH_DT", Value(file));
+    });
+}
+
+Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
+    if (rt::send(*this, "GETCONTROL"_sym, {Value("MDATEFROM"_sym)}).is_object()) return PARAMETERDATAWINDOW::SHOW({});
+    MSTKCODE = rt::string_or_empty(a[0]);
+    LPACKAGE = "U";
+    rt::Ymd today = rt::day_to_ymd(util::current_date());
+    const int pm = today.month == 1 ? 12 : today.month - 1, py = today.month == 1 ? today.year - 1 : today.year;
+    DATEUPTO = Value::date(rt::ymd_to_day(today.year, today.month, 25));
+    DATEFROM = Value::date(rt::ymd_to_day(py, pm, 26));
+    const Value edit("TBSINGLELINEEDIT"_sym), none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    add({Value(1.7), Value(2), Value("From:"), Value(5), Value("MDATEFROM"_sym), Value(9), DATEFROM,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(1), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(1.7), Value(18), Value("UpTo:"), Value(5), Value("MDATEUPTO"_sym), Value(9), DATEUPTO,
+         DBFSERVER::spec("VALIDREPORTDATE"), edit, none, Value(0), Value(2), Value("TBDATESLE"_sym),
+         Value("Date Range")});
+    add({Value(0.9), Value(1), Value("Enter Date Range"), Value(16), Value("MDATERANGE"_sym), Value(17), none, none,
+         Value("TBGROUPBOX"_sym), none, Value(1.1), Value(3)});
+    add({Value(2.8), Value(1), Value(""), Value(1), Value("EMPTYLINE"_sym), Value(1), none, none,
+         Value("TBFIXEDTEXT"_sym)});
+    DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
+    PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(true);
+}
+
+Value VRQMRPPTREXPORT::PUSHOKBUTTON(rt::Args a) {
+    Value from = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
+    Value upto = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+    for (const Value* v : {&from, &upto}) {
+        if (!v->is_date() || v->date_value() == 0) {
+            util::error_box("Empty Date");
+            return Value(false);
+        }
+    }
+    rt::Ymd f = rt::day_to_ymd(from.date_value());
+    DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+    DATEUPTO = upto;
+    EXPORTPURCHASE();
+    return PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+const rt::Class& VRQMRPPTREXPORT::static_class() {
+    static const rt::Class& c = rt::ClassDef<VRQMRPPTREXPORT>("VRQMRPPTREXPORT", VRQMRPPTREXPORTSEP::static_class())
+                                    .creatable()
+                                    .method("SHOW", &VRQMRPPTREXPORT::SHOW)
+                                    .method("PUSHOKBUTTON", &VRQMRPPTREXPORT::PUSHOKBUTTON)
+                                    .build();
+    return c;
+}
+
+const rt::Class& VRQMRPPTREXPORTSEP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VRQMRPPTREXPORTSEP>("VRQMRPPTREXPORTSEP", ui::PARAMETERDATAWINDOW::static_class())
+            .creatable()
+            .ivar("MSTKCODE", &VRQMRPPTREXPORTSEP::MSTKCODE)
+            .ivar("DATEFROM", &VRQMRPPTREXPORTSEP::DATEFROM)
+            .ivar("DATEUPTO", &VRQMRPPTREXPORTSEP::DATEUPTO)
+            .ivar("LPACKAGE", &VRQMRPPTREXPORTSEP::LPACKAGE)
+            .method("INIT", &VRQMRPPTREXPORTSEP::INIT)
+            .method("SHOW", &VRQMRPPTREXPORTSEP::SHOW)
+            .method("PUSHOKBUTTON", &VRQMRPPTREXPORTSEP::PUSHOKBUTTON)
+            .method("CREATEFILES", &VRQMRPPTREXPORTSEP::CREATEFILES)
+            .method("CREATEFILESBRASK", &VRQMRPPTREXPORTSEP::CREATEFILESBRASK)
+            .method("EXPORTPURCHASE", &VRQMRPPTREXPORTSEP::EXPORTPURCHASE)
+            .method("EXPORTPURCHASEBRASK", &VRQMRPPTREXPORTSEP::EXPORTPURCHASEBRASK)
+            .build();
+    return c;
+}
+
+}  // namespace transfer

@@ -1,0 +1,304 @@
+// The MRP/PTR export from the menus to the file, read back by an
+// independent DBF reader.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/gui/grid.h"
+#include "platform/runtime/convert.h"
+#include "transfer/testkit.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+class MrpPtrExport : public TransferFixture {
+protected:
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("CURRENTDATE"_sym, date(2014, 6, 10));
+    }
+
+    // Masters shared by both editions: three products (P3 is missing from
+    // the product table), two groups, a local and a central tax type, two
+    // batches.
+    void masters() {
+        auto product = open("PRODUCT", Value(2));
+        add(*product, {{"PDCODE", Value("P1")},
+                       {"PDNAME", Value("PARACIP 500")},
+                       {"PDPACKING", Value("10X10")},
+                       {"PDGPCODE", Value("G01")},
+                       {"PDSTXSEQNO", Value("T5")}});
+        add(*product, {{"PDCODE", Value("P2")},
+                       {"PDNAME", Value("COFREX SYRUP")},
+                       {"PDPACKING", Value("100ML")},
+                       {"PDGPCODE", Value("G02")},
+                       {"PDSTXSEQNO", Value("T4")}});
+        product->CLOSE();
+        auto group = open("GROUP", Value(2));
+        add(*group, {{"GPCODE", Value("G01")}, {"GPNAME", Value("ALPHA PHARMA")}});
+        add(*group, {{"GPCODE", Value("G02")}, {"GPNAME", Value("BETA LABS")}});
+        group->CLOSE();
+        auto tax = open("TAXTYPE", Value(2));
+        add(*tax, {{"TXSEQNO", Value("T5")}, {"TXRSTRATE", Value(5.0)}, {"TXCSTFLAG", Value(false)}});
+        add(*tax, {{"TXSEQNO", Value("T4")}, {"TXRSTRATE", Value(4.0)}, {"TXCSTFLAG", Value(true)}});
+        tax->CLOSE();
+        auto batch = open("BATCH", Value(2));
+        add(*batch, {{"BHPDCODE", Value("P1")},
+                     {"BHNO", Value("B1")},
+                     {"BHEXPIRY", date(2016, 3, 31)},
+                     {"BHPPRICE", Value(12.346)},
+                     {"BHSPRICE", Value(15.5)},
+                     {"BHMRP", Value(20.0)},
+                     {"BHLTI", Value(true)}});
+        add(*batch, {{"BHPDCODE", Value("P2")},
+                     {"BHNO", Value("B2")},
+                     {"BHEXPIRY", date(2015, 12, 1)},
+                     {"BHPPRICE", Value(40.25)},
+                     {"BHSPRICE", Value(45.0)},
+                     {"BHMRP", Value(60.0)},
+                     {"BHLTI", Value(false)}});
+        batch->CLOSE();
+    }
+
+    // First-edition purchases around April and May 2014. Header A/1 exists
+    // twice (1 April and 10 May): each has its own lines.
+    void first_edition() {
+        masters();
+        auto hdr = open("PIHDR", Value(2));
+        auto head = [&](int y, int m, int d, const char* series, int no, const char* bill) {
+            add(*hdr, {{"PIDATE", date(y, m, d)},
+                       {"PISERIES", Value(series)},
+                       {"PISEQNO", Value(no)},
+                       {"PIINVNO", Value(bill)}});
+        };
+        head(2014, 3, 31, "A", 4, "B-004");  // before the period
+        head(2014, 4, 1, "A", 1, "B-101");   // first day of the period
+        head(2014, 4, 15, "B", 2, "B-301");
+        head(2014, 5, 10, "A", 1, "B-201");  // the same series and number again
+        head(2014, 5, 31, "A", 2, "B-102");  // last day of the period
+        head(2014, 6, 1, "A", 3, "B-103");   // after it
+        hdr->CLOSE();
+        auto st = open("STOCK", Value(2));
+        auto line = [&](const char* sr, const char* series, int no, int y, int m, int d, const char* pd,
+                        const char* bh) {
+            add(*st, {{"STSR", Value(sr)},
+                      {"STSERIES", Value(series)},
+                      {"STSEQNO", Value(no)},
+                      {"STDATE", date(y, m, d)},
+                      {"STPDCODE", Value(pd)},
+                      {"STBHNO", Value(bh)}});
+        };
+        line("P", "A", 4, 2014, 3, 31, "P1", "B1");
+        line("P", "A", 1, 2014, 4, 1, "P1", "B1");
+        line("P", "A", 1, 2014, 4, 1, "P2", "B9");  // a batch that is not in the batch table
+        line("C", "A", 1, 2014, 4, 1, "P1", "B1");  // a sale of the same number
+        line("P", "A", 1, 2014, 4, 1, "P1", "B1");  // the same product and batch again
+        line("P", "B", 2, 2014, 4, 15, "P1", "B1");
+        line("P", "A", 1, 2014, 5, 10, "P2", "B2");  // the May document's line
+        line("P", "A", 2, 2014, 5, 28, "P3", "B1");  // from a challan of 28 May; product unknown
+        line("P", "A", 3, 2014, 6, 1, "P1", "B1");
+        st->CLOSE();
+    }
+
+    // Opens the MRP/PTR menu of the edition with the code and runs the
+    // export for the months.
+    void run_export(const char* code, int first_level_item, int export_item, const char* from, const char* upto) {
+        rt::assign(Value(main), "MENU"_sym,
+                   Value(rt::create(first_level_item == 31003 ? "VRQEMPTYMENUSEP"_sym : "VRQEMPTYMENUBRASKSEP"_sym,
+                                    {Value(main)})));
+        answer_stockist(code);
+        frame().choose_menu(first_level_item);
+        frame().choose_menu(export_item);
+        Dialog d = robot->find(Match::cls("VRQMRPPTREXPORTSEP"));
+        EXPECT_EQ(d.window().caption(), "Export MRP/PTR Data To VRQ Files");
+        if (*from) d.select("DATEFROM", from);
+        if (*upto) d.select("DATEUPTO", upto);
+        d.click("PUSHOKBUTTON");
+    }
+
+    std::string file(const std::string& name) const { return dir.file(name); }
+    static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // The names of the files of the company folder that begin with the letter.
+    std::vector<std::string> files_of(char letter) const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().filename().string()[0] == letter || e.path().filename().string()[0] == '~')
+                out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+std::string row_text(const DbfRow& r, std::initializer_list<const char*> fields) {
+    std::string out;
+    for (const char* f : fields) {
+        auto it = r.find(f);
+        out += (out.empty() ? "" : ";") + (it == r.end() ? std::string("?") : it->second);
+    }
+    return out;
+}
+
+TEST_F(MrpPtrExport, FirstEditionPurchasesOfTheMonthsGoIntoTheMonthsPriceFile) {
+    first_edition();
+    run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_TRUE(errors.empty());
+    // Named after the UpTo month; index beside it; nothing left over.
+    EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
+    // Worked out from the rows above: header order date, series, number;
+    // lines in their order; masters not found give empty fields.
+    const char* expected[] = {
+        "AB12;B-101;2014-04-01;P1;PARACIP 500;10X10;ALPHA PHARMA;G01;B1;2016-03-31;12.35;15.5;20.0;Y;N;5.0",
+        "AB12;B-101;2014-04-01;P2;COFREX SYRUP;100ML;BETA LABS;G02;B9;;0.0;0.0;0.0;N;N;4.0",
+        "AB12;B-101;2014-04-01;P1;PARACIP 500;10X10;ALPHA PHARMA;G01;B1;2016-03-31;12.35;15.5;20.0;Y;N;5.0",
+        "AB12;B-301;2014-04-15;P1;PARACIP 500;10X10;ALPHA PHARMA;G01;B1;2016-03-31;12.35;15.5;20.0;Y;N;5.0",
+        "AB12;B-201;2014-05-10;P2;COFREX SYRUP;100ML;BETA LABS;G02;B2;2015-12-01;40.25;45.0;60.0;N;N;4.0",
+        "AB12;B-102;2014-05-28;P3;;;;;B1;;0.0;0.0;0.0;N;Y;0.0",
+    };
+    std::vector<DbfRow> rows = read_dbf(file("MAB12054.Dbf"));
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(row_text(rows[i], {"STK_CODE", "INV_NO", "INV_DATE", "PROD_CODE", "PROD_NAME", "PACK_SIZE",
+                                     "COMP_NAME", "COMP_CODE", "BATCHNUM", "EXPDATE", "PTS", "PTR", "MRP", "MRP_INCVAT",
+                                     "PTR_INCVAT", "VAT_VALUE"}),
+                  expected[i])
+            << "row " << i + 1;
+    // The window closed after its export; the entered months were saved.
+    EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
+    EXPECT_TRUE(exists(file("VRQPTR.REP")));
+    // The viewer of the MRP/PTR menu shows the month's file.
+    frame().choose_menu(31302);
+    Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    v.set("MTRANDATE", "05/2014");
+    v.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    auto& g = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));
+    ASSERT_FALSE(g.open_columns().empty());
+    EXPECT_EQ(rt::string_or_empty(g.open_columns()[0]->footer), "Total ->    6");
+    v.click("DESTROY");
+}
+
+TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt) {
+    first_edition();
+    run_export("AB12", 31003, 31301, "APR 2014", "APR 2014");
+    ASSERT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 2u);
+    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 4u);
+    // From after UpTo: the month's file is written again, empty.
+    run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
+    EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 0u);
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+}
+
+TEST_F(MrpPtrExport, SecondEditionPurchasesGoIntoTheRFile) {
+    masters();
+    old_table("C_PIHDR.DBF", {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0", "BILLNO C 10 0"},
+              {{{"PHSSR", Value("P")}, {"PHSEQNO", Value(7)}, {"PHDATE", date(2014, 5, 2)}, {"BILLNO", Value("X1")}},
+               {{"PHSSR", Value("P")}, {"PHSEQNO", Value(8)}, {"PHDATE", date(2014, 6, 2)}, {"BILLNO", Value("X2")}}});
+    make_tag("C_PIHDR.DBF", "PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')");
+    auto st = open("C_STOCK", Value(2));
+    add(*st, {{"STSR", Value("P")},
+              {"STSEQSR", Value("P")},
+              {"STSEQNO", Value(7)},
+              {"STDATE", date(2014, 5, 2)},
+              {"PDCD", Value("P2")},
+              {"BHNO", Value("B2")},
+              {"SCHBASEQTY", Value(10.0)},
+              {"SCHFREEQTY", Value(1.0)}});
+    add(*st, {{"STSR", Value("I")},
+              {"STSEQSR", Value("P")},
+              {"STSEQNO", Value(7)},
+              {"STDATE", date(2014, 5, 2)},
+              {"PDCD", Value("P1")},
+              {"BHNO", Value("B1")}});
+    add(*st, {{"STSR", Value("P")},
+              {"STSEQSR", Value("P")},
+              {"STSEQNO", Value(8)},
+              {"STDATE", date(2014, 6, 2)},
+              {"PDCD", Value("P1")},
+              {"BHNO", Value("B1")}});
+    st->CLOSE();
+    run_export("0042", 31032, 31401, "MAY 2014", "MAY 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    std::vector<DbfRow> rows = read_dbf(file("R0042054.Dbf"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(row_text(rows[0], {"RET_CODE", "PROD_CODE", "PROD_NAME", "PACK_NAME", "COMP_CODE", "COMP_NAME",
+                                 "BATCH_NUM", "EXP_DATE", "PUR_QTY", "FREE_QTY", "PTR", "PTR_INCVAT", "VAT_VALUE",
+                                 "MRP", "MRP_INCVAT", "MRP_VALUE"}),
+              "0042;P2;COFREX SYRUP;100ML;G02;BETA LABS;B2;2015-12-01;10.0;1.0;40.25;N;4.0;60.0;N;4.0");
+}
+
+TEST_F(MrpPtrExport, SecondEditionWithoutPurchaseHeadersWritesAnEmptyFile) {
+    masters();
+    open("C_STOCK", Value(2))->CLOSE();
+    run_export("0042", 31032, 31401, "MAY 2014", "MAY 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(read_dbf(file("R0042054.Dbf")).size(), 0u);
+}
+
+TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
+    first_edition();
+    // An empty month (nothing saved yet): the window refuses and stays open.
+    run_export("AB12", 31003, 31301, "", "MAY 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Empty Date"});
+    Dialog open_win = robot->find(Match::cls("VRQMRPPTREXPORTSEP"));
+    open_win.click("PUSHEXITBUTTON");
+    EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
+    EXPECT_TRUE(files_of('M').empty());
+    ui.shown.clear();
+
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    const auto before = read_dbf(file("MAB12054.Dbf"));
+    ASSERT_EQ(before.size(), 2u);
+
+    // The stock lines cannot be read: the month's earlier file stays as it was.
+    std::filesystem::remove(file("STOCK.DBF"));
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    ASSERT_FALSE(errors.empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("MAB12054.Dbf was not written"), std::string::npos) << boxes()[0];
+    EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), before);
+    ui.shown.clear();
+    errors.clear();
+
+    // The target cannot be written: "Can not Create", nothing left.
+    std::filesystem::create_directory(file("~MAB12064.Dbf"));
+    run_export("AB12", 31003, 31301, "JUN 2014", "JUN 2014");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "error: Can not Create " + dir.win() + "MAB12064.Dbf");
+    EXPECT_FALSE(exists(file("MAB12064.Dbf")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MrpPtrExport, FullProductWindowProposesTheMonthAndWritesTheSameFile) {
+    first_edition();
+    set_global("STARTFY"_sym, date(2014, 4, 1));
+    set_global("ENDFY"_sym, date(2015, 3, 31));
+    set_global("CURRENTDATE"_sym, date(2014, 5, 10));
+    auto w = rt::create("VRQMRPPTREXPORT"_sym, {Value(main)});
+    rt::send(*w, "SHOW"_sym, {Value("AB12")});
+    Dialog d = robot->find(Match::cls("VRQMRPPTREXPORT"));
+    EXPECT_EQ(d.window().caption(), "Export MRP/PTR Data To VRQ Files");
+    // The default period: 26 April to 25 May; From is taken from the 1st of its month.
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 26));
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 5, 25));
+    d.set("MDATEUPTO", "31/05/2014");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    // The same rows as the transfer edition's window gives for April and May.
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 6u);
+    EXPECT_FALSE(exists(file("VRQPTR.REP")));  // nothing kept between runs
+}
+
+}  // namespace

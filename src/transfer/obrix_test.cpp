@@ -1,0 +1,222 @@
+// The OBRIX export window (its two kinds, checks and group choice) and the
+// rural file layout with its scramble and archive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/archive.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "transfer/rural.h"
+#include "transfer/testkit.h"
+#include "util/helpers.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+class ObrixWindow : public TransferFixture {
+protected:
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        set_global("ENDFY"_sym, date(2015, 3, 31));
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUSEP"_sym, {Value(main)})));
+    }
+    Dialog open_kind(const char* item) {
+        answer_stockist("0123");
+        frame().choose_menu(item);
+        return robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    }
+    rt::Ref<rt::Object> window() {
+        for (gui::WINDOW* w : main->owned_windows())
+            if (!w->destroyed() && rt::is_instance_of(*w, "OBRIXEXPORTTXTSALESSEP"_sym)) return rt::Ref<rt::Object>(w);
+        return nullptr;
+    }
+};
+
+TEST_F(ObrixWindow, RuralKindChecksItsEntriesInOrder) {
+    Dialog d = open_kind("OBRIX Data Transfer/Export Data For OBRIX Rural");
+    EXPECT_EQ(d.window().caption(), "Export Data to OBRIX Rural Files");
+    EXPECT_FALSE(d.has("PBGROUPLIST"));
+    EXPECT_FALSE(d.has("LSENDOMBREL"));
+    EXPECT_TRUE(d.has("MCAPTION"));
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "STKCODE"_sym)), "0123           ");
+    struct Step {
+        const char* field;
+        const char* text;
+        const char* message;
+    } steps[] = {
+        {"ZZDATEFROM", "01/04/2014", "error: Enter Path"},
+        {"PATH", dir.win().c_str(), "error: Enter Date From for Data Transfer "},
+    };
+    d.set(steps[0].field, steps[0].text);
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{steps[0].message});
+    ui.shown.clear();
+    d.set("ZZDATEFROM", "\b");
+    d.set("PATH", dir.win());
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{steps[1].message});
+    ui.shown.clear();
+    d.set("ZZDATEFROM", "01/04/2014");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Enter Date Upto for Data Transfer"});
+    ui.shown.clear();
+    // All entered: the first edition's rural routine is not part of this
+    // program yet; the window says so and stays open.
+    d.set("ZZDATEUPTO", "30/04/2014");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(),
+              std::vector<std::string>{"error: This export (EXPORTRURALSALES) is not available in this version"});
+    EXPECT_TRUE(window());
+    d.click("PUSHEXITBUTTON");
+}
+
+TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {
+    auto group = open("GROUP", Value(2));
+    add(*group, {{"GPCODE", Value("G02")}, {"GPNAME", Value("ALPHA")}});
+    add(*group, {{"GPCODE", Value("G01")}, {"GPNAME", Value("GAMMA")}});
+    add(*group, {{"GPCODE", Value("G03")}, {"GPNAME", Value("BETA")}});
+    group->CLOSE();
+    Dialog d = open_kind("OBRIX Data Transfer/Export Data For OBRIX");
+    EXPECT_EQ(d.window().caption(), "Export Data to OBRIX Files");
+    EXPECT_TRUE(d.has("PBGROUPLIST"));
+    EXPECT_TRUE(d.has("LSENDOMBREL"));
+    d.set("PATH", dir.win());
+    d.set("ZZDATEFROM", "01/04/2014");
+    d.set("ZZDATEUPTO", "30/04/2014");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Select Groups for Data Transfer"});
+    ui.shown.clear();
+    // The picker lists the groups by name; ALPHA and GAMMA are chosen.
+    std::vector<std::string> listed;
+    ui.on_select = [&](const rt::Array& choices, const rt::Array& rows) {
+        for (const Value& c : choices) listed.push_back(rt::alltrim(rt::string_or_empty(c.array_value().get(1))));
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            std::string name = rt::alltrim(rt::string_or_empty(row.get(3)));
+            row.at(2) = Value(name == "ALPHA" || name == "GAMMA");
+        }
+        return true;
+    };
+    d.click("PBGROUPLIST");
+    EXPECT_EQ(listed, (std::vector<std::string>{"ALPHA", "BETA", "GAMMA"}));
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    // Cancelling the picker keeps the choice.
+    ui.on_select = [](const rt::Array&, const rt::Array&) { return false; };
+    d.click("PBGROUPLIST");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    d.click("PUSHEXITBUTTON");
+    // The next sales window opens with the saved choice.
+    Dialog again = open_kind("OBRIX Data Transfer/Export Data For OBRIX");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    again.click("PUSHEXITBUTTON");
+}
+
+// ---- The rural files
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string unscramble(const std::string& s) { return ENCRYPT(Value(s)); }
+
+class RuralFiles : public TransferFixture {};
+
+TEST_F(RuralFiles, PeriodCodeFoldersAndNames) {
+    struct Case {
+        int fy, fm, fd, uy, um, ud;
+        const char* code;
+        const char* customer;
+    } cases[] = {
+        {2014, 4, 1, 2014, 4, 30, "R0130044", "R0130044\\R0130044\\C0104141.TXT"},
+        {2014, 3, 25, 2014, 4, 5, "R2505034", "R2505034\\R2505034\\C2503141.TXT"},
+    };
+    for (const Case& c : cases) {
+        transfer::RuralPeriod p =
+            transfer::rural_period(" D:\\OUT ", rt::ymd_to_day(c.fy, c.fm, c.fd), rt::ymd_to_day(c.uy, c.um, c.ud));
+        EXPECT_EQ(p.code, c.code);
+        EXPECT_EQ(p.customer_file, std::string("D:\\OUT\\") + c.customer);
+        EXPECT_EQ(p.archive, std::string("D:\\OUT\\") + c.code + ".zip");
+    }
+}
+
+TEST_F(RuralFiles, LinesAreScrambledWithHeaderAndTrailerAndArchived) {
+    transfer::RuralPeriod p =
+        transfer::rural_period(dir.win(), rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    ASSERT_TRUE(transfer::make_rural_folders(p));
+    {
+        transfer::RuralFile f(p.customer_file);
+        f.line(transfer::customer_header());
+        auto fields = transfer::customer_header();
+        std::vector<std::string> values = {"0123",
+                                           "C001",
+                                           transfer::no_commas(Value("SHARMA, MEDICALS")),
+                                           "A very long first address line that goes on",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "R",
+                                           p.from_text,
+                                           p.to_text};
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].text = values[i];
+        f.line(fields);
+        f.finish();
+        ASSERT_TRUE(f.ok());
+    }
+    for (const std::string& name : {p.product_file, p.transaction_file}) {
+        transfer::RuralFile f(name);
+        f.line(name == p.product_file ? transfer::product_header() : transfer::transaction_header());
+        f.finish();
+        ASSERT_TRUE(f.ok());
+    }
+    std::string plain = unscramble(read_all(os::resolve(p.customer_file)));
+    std::string header =
+        "ACode          |Cust_Code|Cust_Name                     |Cust_Add                      |Cust_Add1             "
+        " "
+        "       |Cust_Add2                     |City           |State               |Pin    |Tel                 "
+        "|Mobile                                            |Cust_Type |From_Date |To_Date   \r\n";
+    ASSERT_GE(plain.size(), header.size());
+    EXPECT_EQ(plain.substr(0, header.size()), header);
+    std::string line = plain.substr(header.size(), plain.find("\r\n", header.size()) - header.size());
+    EXPECT_EQ(line.substr(0, 57), "0123           |C001     |SHARMA  MEDICALS              |");
+    EXPECT_EQ(line.substr(57, 31), "A very long first address line|");
+    EXPECT_EQ(line.substr(line.size() - 32), "R         |01042014  |30042014  ");
+    EXPECT_EQ(plain.substr(plain.size() - 11), "\r\nCOMPLETED");
+    // The raw file holds no plain text.
+    EXPECT_EQ(read_all(os::resolve(p.customer_file)).find("ACode"), std::string::npos);
+    // A file with no records: header and trailer only.
+    std::string product = unscramble(read_all(os::resolve(p.product_file)));
+    EXPECT_EQ(product.substr(product.size() - 21), "To_Date   \r\nCOMPLETED");
+
+    ASSERT_TRUE(transfer::archive_rural_files(p));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    const std::string zip = os::resolve(p.archive);
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    std::vector<os::ZipEntry> entries;
+    ASSERT_TRUE(os::list_zip(zip, entries).ok());
+    std::vector<std::string> names;
+    for (const auto& e : entries)
+        if (!e.is_dir) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"R0130044/C0104141.TXT", "R0130044/P0104141.TXT", "R0130044/T0104141.TXT"}));
+    // Only the archive remains.
+    EXPECT_FALSE(std::filesystem::exists(os::resolve(p.export_folder)));
+    EXPECT_TRUE(std::filesystem::exists(zip));
+}
+
+}  // namespace

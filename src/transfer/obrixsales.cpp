@@ -1,0 +1,196 @@
+#include "transfer/obrixsales.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <utility>
+
+#include "core/dbfserver.h"
+#include "platform/os/archive.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "transfer/obrix.h"
+#include "transfer/rural.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace obrixsales_detail {
+
+using rt::Value;
+
+std::string os_two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
+
+rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
+    return t && t->used() ? t : nullptr;
+}
+
+double os_num(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_number() ? v.number_value() : 0;
+}
+std::string os_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+int32_t os_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+
+int bh_width() {
+    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    return w.is_number() ? static_cast<int>(w.as_long()) : 10;
+}
+
+std::string os_batch_key(const std::string& product, const std::string& batch) {
+    return product + rt::padl(rt::alltrim(batch), bh_width());
+}
+
+}  // namespace obrixsales_detail
+
+using rt::Value;
+
+std::string obrix_sales_file_name(int32_t from, int32_t upto) {
+    rt::Ymd f = rt::day_to_ymd(from), u = rt::day_to_ymd(upto);
+    std::string y = std::to_string(f.year);
+    return "S" + obrixsales_detail::os_two_digits(f.day) + obrixsales_detail::os_two_digits(u.day) +
+           obrixsales_detail::os_two_digits(f.month) + y.substr(y.size() - 1) + ".TXT";
+}
+
+std::string sales_text(const Value& v, int width) {
+    return rt::padr(rt::left(rt::alltrim(no_commas(v)), width), width);
+}
+std::string sales_raw(const std::string& s, int width) { return rt::padr(rt::left(s, width), width); }
+std::string sales_serial(long n) { return rt::padl(std::to_string(n), 5); }
+std::string sales_date(int32_t day, int width) { return rt::padr(day ? ddmmyyyy(day) : std::string(8, ' '), width); }
+std::string sales_number(const Num& n, int width) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", n.decimals, n.value);
+    return rt::padr(rt::left(buf, width), width);
+}
+
+std::string SalesFile::text() const {
+    std::string out;
+    auto line = [&](const std::string& l) { out += l + "\r\n"; };
+    const std::string head =
+        "|1.0|" + no_commas(Value(stockist)) + "|" + sales_date(from, 8) + "|" + sales_date(upto, 8);
+    const std::vector<std::string>* sections[] = {&t1, &t2, &t3};
+    for (int i = 0; i < 3; ++i) {
+        line("H" + std::to_string(i + 1) + head);
+        for (const std::string& l : *sections[i]) line(l);
+        line("F" + std::to_string(i + 1) + "|COMPLETED");
+    }
+    line("FF|KES03");
+    return out;
+}
+
+bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
+    const std::string base = rt::alltrim(folder);
+    const std::string name = obrix_sales_file_name(f.from, f.upto);
+    const std::string file = base + "\\" + name;
+    const std::string archive = base + "\\" + name.substr(0, name.size() - 4) + ".zip";
+    {
+        std::ofstream out(os::resolve(file), std::ios::binary | std::ios::trunc);
+        const std::string text = f.text();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            if (os::is_file(file)) os::erase_file(file);
+            util::error_box("The OBRIX file " + file + " could not be written; nothing was exported.");
+            return false;
+        }
+    }
+    os::ArchiveResult r = os::write_zip(archive, {{file, name}});
+    if (r.ok()) r = os::test_zip(archive);
+    if (!r.ok()) {
+        util::error_box("The archive " + archive + " could not be made: " + r.message + ". The file " + file +
+                        " stays.");
+        return false;
+    }
+    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (os::is_file(file)) os::erase_file(file);
+    util::ui().status_text("");
+    return true;
+}
+
+bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, const Value& factor_given) {
+    const double l = loose.is_number() ? loose.number_value() : 0;
+    if (l == 0) return false;
+    double factor = 0;
+    if (!factor_given.is_nil()) {
+        factor = factor_given.is_number() ? factor_given.number_value() : 0;
+        if (factor <= 0) {
+            util::ui().info_box(
+                GOMAINWINDOW, "Error",
+                "Convfactor Factor " + rt::padl(std::to_string(static_cast<long>(factor)), 4) + "is negative or zero.");
+            return false;
+        }
+    } else {
+        const std::string code = rt::alltrim(rt::string_or_empty(product));
+        if (code.empty()) return false;
+        auto pd = obrixsales_detail::os_table("PRODUCT"_sym, "PD_CD");
+        if (!pd) return false;
+        pd->seek(Value(rt::padr(code, 12)), false);
+        const bool found = !pd->eof() && rt::alltrim(obrixsales_detail::os_str(*pd, "PDCODE")) == code;
+        factor = found ? obrixsales_detail::os_num(*pd, "PDLOWUNIT") : 0;
+        std::string pdcode = found ? obrixsales_detail::os_str(*pd, "PDCODE") : std::string();
+        pd->CLOSE();
+        if (!found) return false;
+        if (factor <= 0) {
+            util::ui().info_box(GOMAINWINDOW, "Error",
+                                "Convfactor Factor " + rt::padl(std::to_string(static_cast<long>(factor)), 4) +
+                                    "of Product (" + pdcode + ") is negative or zero.");
+            return false;
+        }
+    }
+    const double total = (packs.is_number() ? packs.number_value() : 0) * factor + l;
+    Value eps = util::setting_of(GOGLOBALCONST, "EPSILON"_sym, Value(0.01));
+    double whole = 0;
+    if (std::fabs(total) >= (eps.is_number() ? eps.number_value() : 0.01)) {
+        whole = std::trunc(std::fabs(total) / factor);
+        if (total < 0) whole = -whole;
+    }
+    packs = Value(whole);
+    loose = Value(total - whole * factor);
+    return true;
+}
+
+bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date, Value& packs, Value& loose,
+                    bool adjustments) {
+    const std::string code = rt::string_or_empty(product);
+    const std::string bh = rt::alltrim(rt::string_or_empty(batch));
+    double p = 0, l = 0;
+    if (auto b = obrixsales_detail::os_table("BATCH"_sym, "BH_PB")) {
+        b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
+        for (; !b->eof() && obrixsales_detail::os_str(*b, "BHPDCODE") == code &&
+               (bh.empty() || rt::alltrim(obrixsales_detail::os_str(*b, "BHNO")) == bh);
+             b->skip(1)) {
+            p += obrixsales_detail::os_num(*b, "BHOPQTY");
+            l += obrixsales_detail::os_num(*b, "BHOPQTY2");
+            if (adjustments) {
+                p += obrixsales_detail::os_num(*b, "ADJQTY1");
+                l += obrixsales_detail::os_num(*b, "ADJQTY2");
+            }
+        }
+        b->CLOSE();
+    }
+    Value q1(p), q2(l);
+    if (auto st =
+            rt::ref_cast<C_STOCK>(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_DT")}));
+        st && st->used()) {
+        st->CALCQTY(product, batch, date, q1, q2);
+        st->CLOSE();
+    }
+    packs = q1;
+    loose = q2;
+    NCONV_STRIP_TABBRASK(product, packs, loose);
+    return true;
+}
+
+}  // namespace transfer

@@ -1,0 +1,200 @@
+// The OBRIX sales file of second-edition data end to end, and the stock
+// helpers it uses.
+#include "transfer/obrixsales.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/archive.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/testkit.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+class ObrixSales : public TransferFixture {
+protected:
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        set_global("ENDFY"_sym, date(2015, 3, 31));
+        set_global("EPSILON"_sym, Value(0.01));
+    }
+
+    void company() {
+        auto gp = open("GROUP", Value(2));
+        add(*gp, {{"GPCODE", Value("G01")}, {"GPNAME", Value("ALPHA, PHARMA")}});
+        add(*gp, {{"GPCODE", Value("G02")}, {"GPNAME", Value("BETA")}});
+        gp->CLOSE();
+        auto pd = open("PRODUCT", Value(2));
+        add(*pd, {{"PDCODE", Value("P1")},
+                  {"PDNAME", Value("PARACETAMOL, 500")},
+                  {"PDPACKING", Value("10X10")},
+                  {"UPC", Value("890")},
+                  {"PDGPCODE", Value("G01")},
+                  {"PDOPQTY", Value(100)},
+                  {"PDSTXSEQNO", Value("T5")},
+                  {"PDLOWUNIT", Value(10.0)}});
+        add(*pd, {{"PDCODE", Value("P2")},
+                  {"PDNAME", Value("OLD DROPS")},
+                  {"PDGPCODE", Value("G01")},
+                  {"PDDISDT", date(2014, 3, 31)}});  // discontinued before the period
+        add(*pd, {{"PDCODE", Value("P3")}, {"PDNAME", Value("OTHER")}, {"PDGPCODE", Value("G02")}});
+        pd->CLOSE();
+        auto tx = open("TAXTYPE", Value(2));
+        add(*tx, {{"TXSEQNO", Value("T5")}, {"TXRSTRATE", Value(4.0)}, {"TXABTRATE", Value(1.0)}});
+        tx->CLOSE();
+        auto bh = open("BATCH", Value(2));
+        add(*bh, {{"BHPDCODE", Value("P1")},
+                  {"BHNO", Value("B1")},
+                  {"BHOPQTY", Value(100)},
+                  {"BHEXPIRY", date(2016, 3, 31)},
+                  {"BHSPRICE", Value(10.0)},
+                  {"BHTPRICE", Value(9.0)},
+                  {"BHMRP", Value(12.0)}});
+        add(*bh, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B2")}, {"BHOPQTY", Value(20)}});
+        add(*bh, {{"BHPDCODE", Value("P1")},
+                  {"BHNO", Value("B3")},
+                  {"BHSPRICE", Value(11.0)},
+                  {"BHTPRICE", Value(10.0)},
+                  {"BHMRP", Value(13.0)}});
+        bh->CLOSE();
+        auto su = open("SUPPLIER", Value(2));
+        add(*su, {{"SUCODE", Value("S01")}, {"SUNAME", Value("APEX, DISTRIBUTORS")}});
+        su->CLOSE();
+        auto st = open("C_STOCK", Value(2));
+        auto line = [&](const char* sr, int y, int m, int d, double q1, double q2, double free) {
+            add(*st, {{"STSR", Value(sr)},
+                      {"STSEQSR", Value("A")},
+                      {"STSEQNO", Value(1)},
+                      {"STDATE", date(y, m, d)},
+                      {"PDCD", Value("P1")},
+                      {"BHNO", Value("B1")},
+                      {"TOTQTY1", Value(q1)},
+                      {"TOTQTY2", Value(q2)},
+                      {"CONVFACTOR", Value(10)},
+                      {"STFREEQTY", Value(free)}});
+        };
+        line("I", 2014, 4, 10, 5, 0, 0);   // before the period: part of its opening
+        line("I", 2014, 5, 2, 10, 5, 1);   // a sale of 10.5 packs and 1 free
+        line("P", 2014, 5, 10, 20, 0, 0);  // a purchase
+        line("R", 2014, 5, 20, 2, 0, 0);   // a sales return
+        line("I", 2014, 6, 1, 7, 0, 0);    // after the period
+        st->CLOSE();
+        old_table("C_PIHDR.DBF",
+                  {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0", "BILLNO C 10 0", "BILLDT D 8 0",
+                   "NETAMT N 10 2"},
+                  {{{"PHSSR", Value("P")},
+                    {"PHSEQNO", Value(9)},
+                    {"PHDATE", date(2014, 5, 10)},
+                    {"SUPCD", Value("S01")},
+                    {"BILLNO", Value("INV,77")},
+                    {"BILLDT", date(2014, 5, 9)},
+                    {"NETAMT", Value(250.5)}},
+                   {{"PHSSR", Value("P")},
+                    {"PHSEQNO", Value(10)},
+                    {"PHDATE", date(2014, 6, 2)},
+                    {"SUPCD", Value("S01")},
+                    {"BILLNO", Value("INV78")},
+                    {"NETAMT", Value(10.0)}}});
+        make_tag("C_PIHDR.DBF", "PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')");
+    }
+
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> out;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find("\r\n", start);
+            std::string line = text.substr(start, end - start), joined, field;
+            std::stringstream fs(line);
+            while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+            out.push_back(joined);
+            start = end == std::string::npos ? text.size() : end + 2;
+        }
+        return out;
+    }
+};
+
+TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
+    company();
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
+    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            row.at(2) = Value(rt::alltrim(rt::string_or_empty(row.get(1))) == "G01");
+        }
+        return true;
+    };
+    d.click("PBGROUPLIST");
+    d.set("ZZDATEFROM", "01/05/2014");
+    d.set("ZZDATEUPTO", "31/05/2014");
+    d.set("PATH", dir.win());
+    d.click("PUSHOKBUTTON");
+    ui.shown.erase(ui.shown.begin());  // the group list
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT")));
+    const std::string zip = dir.file("S0131054.zip");
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(os::extract_zip(zip, dir.file("got")).ok());
+    std::ifstream in(dir.file("got/S0131054.TXT"), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    // Worked out by hand. Opening: 100 of the year less the 5 sold on 10
+    // April = 95.00; sales 10 packs + 5 of 10 loose = 10.50 with 1 free;
+    // return 2, purchase 20; closing 95 - 10.5 + 20 + 2 = 106.50. Batch B1
+    // on 1 June: 100 - 5 - 10.5 + 20 + 2 = 106.5 = 106 whole packs; B2 keeps
+    // its 20; B3 has none and gets no line, but its rates are the last seen.
+    const std::vector<std::string> expected = {
+        "H1|1.0|0123|01052014|31052014",
+        "T1|1|G01|ALPHA  PHARMA|P1|PARACETAMOL  500|10X10|890|11.00|10.00|13.00|95.00|10.50|1.00|2.00|0|0|0|5.00000|"
+        "20.00|0|0|0|106.50",
+        "F1|COMPLETED",
+        "H2|1.0|0123|01052014|31052014",
+        "T2|1|PARACETAMOL  500|10X10|890|B1|31032016|106",
+        "T2|2|PARACETAMOL  500|10X10|890|B2||20",
+        "F2|COMPLETED",
+        "H3|1.0|0123|01052014|31052014",
+        "T3|1|S01|APEX  DISTRIBUTORS|INV,77|09052014|250.50",
+        "F3|COMPLETED",
+        "FF|KES03",
+    };
+    EXPECT_EQ(lines(s.str()), expected);
+}
+
+TEST_F(ObrixSales, PacksAndLooseUnitsAreNormalised) {
+    struct Case {
+        double packs, loose, factor;
+        bool done;
+        double out_packs, out_loose;
+    } cases[] = {
+        {3, 25, 10, true, 5, 5},
+        {1, -15, 10, true, 0, -5},
+        {-2, -5, 10, true, -2, -5},
+        {4, 0, 0, false, 4, 0},
+    };
+    for (const Case& c : cases) {
+        Value p(c.packs), l(c.loose);
+        EXPECT_EQ(transfer::NCONV_STRIP_TABBRASK(Value(), p, l, c.factor ? Value(c.factor) : Value(0)), c.done);
+        EXPECT_DOUBLE_EQ(p.number_value(), c.out_packs);
+        EXPECT_DOUBLE_EQ(l.number_value(), c.out_loose);
+    }
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    Value p(1), l(5);
+    EXPECT_FALSE(transfer::NCONV_STRIP_TABBRASK(Value(), p, l, Value(0)));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Convfactor Factor    0is negative or zero."});
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The OBRIX sales file from second-edition data: per product of the chosen
+// groups its movements of the period by kind, per batch its closing stock,
+// and the period's purchase bills.
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "core/dbfserver.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/second-edition-stock/cstock.h"
+#include "transfer/obrix.h"
+#include "transfer/obrixsales.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace obrixsalesbrask_detail {
+
+using rt::Value;
+
+rt::Ref<DBFSERVER> sb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
+    return t && t->used() ? t : nullptr;
+}
+double sb_num(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_number() ? v.number_value() : 0;
+}
+std::string sb_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+int32_t sb_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+
+// The T1 field a stock row's movement goes to (0: none); sales rows also
+// carry their free quantity.
+int movement_field(const std::string& sr, const std::string& sub) {
+    auto in = [](const std::string& s, std::initializer_list<const char*> set) {
+        for (const char* x : set)
+            if (s == x) return true;
+        return false;
+    };
+    const bool plain = !in(sub, {"M", "P", "e", "b"});
+    if ((sr == "S" && in(sub, {"S", "x"})) || in(sr, {"C", "I", "Y", "D", "H"})) return 13;
+    if (in(sr, {"R", "r"}) || (in(sr, {"o", "i"}) && plain) || (in(sr, {"N", "n"}) && plain)) return 15;
+    if (sr == "U" && in(sub, {"-", "+"})) return 23;
+    if (in(sr, {"P", "Q", "Z", "K"})) return 20;
+    if ((in(sr, {"T", "t"}) && plain) || (in(sr, {"M", "m"}) && plain) || (in(sr, {"N", "n"}) && sub == "M")) return 21;
+    if (sr == "o" && sub == "e") return 16;
+    if (sr == "T" && sub == "e") return 22;
+    return 0;
+}
+
+}  // namespace obrixsalesbrask_detail
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
+    using namespace obrixsalesbrask_detail;
+    const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
+    auto stock = rt::ref_cast<C_STOCK>(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_DT")}));
+    auto product = sb_table("PRODUCT"_sym, "PD_GP");
+    auto batch = sb_table("BATCH"_sym, "BH_PB");
+    auto group = sb_table("GROUP"_sym, "GP_CD");
+    auto taxtype = sb_table("TAXTYPE"_sym, "TX_NO");
+    auto supplier = sb_table("SUPPLIER"_sym, "SU_CD");
+    if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier) {
+        util::error_box("Data not Exported: a table of the company could not be read.");
+        return false;
+    }
+    SalesFile file;
+    file.stockist = STKCODE;
+    file.from = from;
+    file.upto = upto;
+    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    const long bh_width = w.is_number() ? w.as_long() : 10;
+    Value start_fy = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value());
+    const int32_t fy_start = start_fy.is_date() ? start_fy.date_value() : 0;
+    std::set<std::pair<std::string, std::string>> written;
+    long t1_serial = 0, t2_serial = 0;
+
+    auto closing_of = [&](const std::string& pd, const std::string& bh) {
+        Value packs, loose;
+        CALCOPQTYBRASK(Value(pd), Value(bh), Value::date(upto + 1), packs, loose, true);
+        return packs.is_number() ? std::trunc(packs.number_value()) : 0.0;
+    };
+    auto add_t2 = [&](const std::string& pd_name, const std::string& packing, const std::string& upc,
+                      const std::string& bh, int32_t expiry, double closing) {
+        file.t2.push_back("T2|" + sales_serial(++t2_serial) + "|" + sales_text(Value(pd_name), 40) + "|" +
+                          sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                          sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" +
+                          sales_number(Num{closing, 0}, 7));
+    };
+
+    std::string list = MGLIST.size() > 1 ? MGLIST.substr(1) : std::string();
+    while (!list.empty()) {
+        size_t slash = list.find('/');
+        const std::string gcode = list.substr(0, slash);
+        list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
+        product->seek(Value(gcode), true);
+        for (; !product->eof() && rt::alltrim(sb_str(*product, "PDGPCODE")) == rt::alltrim(gcode); product->skip(1)) {
+            const int32_t disc = sb_day(*product, "PDDISDT");
+            if (disc != 0 && (disc < from || disc > upto)) continue;
+            const std::string pd = sb_str(*product, "PDCODE");
+            util::ui().status_text("Generate Data For Product " + pd);
+            const std::string name = sb_str(*product, "PDNAME"), packing = sb_str(*product, "PDPACKING"),
+                              upc = sb_str(*product, "UPC");
+            Num f[24];
+            Num opening{sb_num(*product, "PDOPQTY"), 0};
+            // The period's opening: the year's opening and the movements of
+            // the financial year before the period's first day.
+            Num closing = opening;
+            auto move = [&](Num& into) {
+                const std::string sr = sb_str(*stock, "STSR"), sub = sb_str(*stock, "STISEQSR");
+                const double factor = sb_num(*stock, "CONVFACTOR");
+                const double qty = sb_num(*stock, "TOTQTY1") + (factor != 0 ? sb_num(*stock, "TOTQTY2") / factor : 0);
+                const int dec = factor != 0 ? 2 : 0;
+                if (sr == "D" || sr == "N") return std::make_pair(qty, dec);
+                into.add(stock->ISRECEIPTSR(Value(sr), Value(sub)) ? qty : -qty, dec);
+                return std::make_pair(qty, dec);
+            };
+            if (fy_start && from > fy_start) {
+                stock->seek(Value(pd + rt::dtos(fy_start)), true);
+                for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") < from;
+                     stock->skip(1)) {
+                    move(opening);
+                }
+                closing = opening;
+            }
+            stock->seek(Value(pd + rt::dtos(from)), true);
+            for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") <= upto; stock->skip(1)) {
+                batch->seek(Value(pd + rt::padl(rt::alltrim(sb_str(*stock, "BHNO")), bh_width)), false);
+                const std::string bh = batch->eof() ? std::string() : sb_str(*batch, "BHNO");
+                if (written.insert({pd, bh}).second)
+                    add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, "BHEXPIRY"),
+                           batch->eof() ? 0.0 : closing_of(pd, bh));
+                const std::string sr = sb_str(*stock, "STSR"), sub = sb_str(*stock, "STISEQSR");
+                auto [qty, dec] = move(closing);
+                const int field = movement_field(sr, sub);
+                if (field) f[field].add(qty, dec);
+                if (field == 13) f[14].add(sb_num(*stock, "STFREEQTY"), 2);
+            }
+            Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
+            batch->seek(Value(pd), true);
+            for (; !batch->eof() && sb_str(*batch, "BHPDCODE") == pd; batch->skip(1)) {
+                sale.value = sb_num(*batch, "BHSPRICE");
+                trade.value = sb_num(*batch, "BHTPRICE");
+                mrp.value = sb_num(*batch, "BHMRP");
+                const std::string bh = sb_str(*batch, "BHNO");
+                if (written.count({pd, bh})) continue;
+                const double c = closing_of(pd, bh);
+                if (c > 0) {
+                    written.insert({pd, bh});
+                    add_t2(name, packing, upc, bh, sb_day(*batch, "BHEXPIRY"), c);
+                }
+            }
+            group->seek(product->get("PDGPCODE"_sym), false);
+            taxtype->seek(product->get("PDSTXSEQNO"_sym), false);
+            Num tax{taxtype->eof() ? 0.0 : sb_num(*taxtype, "TXRSTRATE") + sb_num(*taxtype, "TXABTRATE"), 5};
+            std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
+                            sales_text(group->eof() ? Value("") : group->get("GPCODE"_sym), 10) + "|" +
+                            sales_text(group->eof() ? Value("") : group->get("GPNAME"_sym), 30) + "|" +
+                            sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                            sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                            sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
+                            sales_number(opening, 9) + "|" + sales_number(f[13], 9) + "|" + sales_number(f[14], 9) +
+                            "|" + sales_number(f[15], 8) + "|" + sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" +
+                            rt::padr("0", 12) + "|" + sales_number(tax, 8) + "|" + sales_number(f[20], 7) + "|" +
+                            sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" + sales_number(f[23], 7) + "|" +
+                            sales_number(closing, 7);
+            file.t1.push_back(l);
+        }
+    }
+    const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
+    if (os::is_file(pih)) {
+        if (auto h = sb_table("DBFSERVER"_sym, "PH_DT", Value(pih))) {
+            long serial = 0;
+            h->seek(Value(rt::dtos(from)), true);
+            for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
+                supplier->seek(h->get("SUPCD"_sym), false);
+                util::ui().status_text("Generating Invoice P" + std::to_string(h->get("PHSEQNO"_sym).as_long()) +
+                                       ",Please Wait....");
+                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("SUPCD"_sym), 10) + "|" +
+                                  sales_text(supplier->eof() ? Value("") : supplier->get("SUNAME"_sym), 30) + "|" +
+                                  sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) +
+                                  "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+            }
+            h->CLOSE();
+        }
+    }
+    for (DBFSERVER* t :
+         {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), group.get(), taxtype.get(), supplier.get()})
+        t->CLOSE();
+    return write_and_zip_sales_file(file, PATH);
+}
+
+}  // namespace transfer

@@ -1,0 +1,62 @@
+// The frame the retail-database windows share: the "Define Data Source"
+// group (server, database, login, password, export folder) with Save, the
+// settings file "VRQRETAIL.DBF" that all of them read and write, the ADO
+// connection opened for an export and closed at its end, and Exit.
+//
+// Typed values never become part of SQL text: the connection string
+// quotes each value, and the statements take their dates as parameters.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/runtime/strfuncs.h"
+#include "ui/framework/datawin.h"
+
+namespace transfer {
+
+class RetailWindow : public ui::TBDATAWINDOW {
+public:
+    rt::Value OCONN;
+    std::string MSTKCODE;
+    // The OBRIX window's connection: the library's own open time limit,
+    // and the system's account when no login name is typed.
+    bool integrated_login = false;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    bool PBSAVE();
+    rt::Value PBEXIT();
+    void OPENCONNECTION();
+    void CLOSECONNECTION();
+
+    // Puts the saved settings (or their defaults) into the edits.
+    void restore_settings();
+    // The text of an edit of the window.
+    std::string edit_text(const char* member);
+    // The export folder as typed.
+    std::string folder() { return rt::alltrim(edit_text("ODCMPATH")); }
+    // Fills the two dates with the default period: the 26th of the month
+    // before the working date's month to the 25th of its month.
+    void default_period();
+    // Runs a statement (type 1) or a stored procedure (type 4) on the open
+    // connection with the parameters; answers the record set.
+    rt::Value execute(const std::string& statement, const rt::Array& parameters, int type = 1, int timeout = 1200);
+};
+
+// The statements as the server reads them: the retail database speaks
+// T-SQL; tests against another SQL server put their spelling here.
+void set_retail_dialect(std::function<std::string(const std::string&)> rewrite);
+
+// The registration helper of the retail windows' classes.
+template <class T>
+void retail_members(rt::ClassDef<T>& def) {
+    def.ivar("OCONN", static_cast<rt::Value T::*>(&T::OCONN))
+        .ivar("MSTKCODE", static_cast<std::string T::*>(&T::MSTKCODE))
+        .method("POSTINIT", static_cast<rt::Value (T::*)(rt::Args)>(&T::POSTINIT))
+        .method("PBSAVE", static_cast<bool (T::*)()>(&T::PBSAVE))
+        .method("PBEXIT", static_cast<rt::Value (T::*)()>(&T::PBEXIT))
+        .method("OPENCONNECTION", static_cast<void (T::*)()>(&T::OPENCONNECTION))
+        .method("CLOSECONNECTION", static_cast<void (T::*)()>(&T::CLOSECONNECTION));
+}
+
+}  // namespace transfer

@@ -1,0 +1,467 @@
+// The retail database's MRP/PTR extraction end to end: the transfer menu,
+// the window's settings and connection, the statement run against a real
+// SQL server (PostgreSQL started for the test, with the retail tables), the
+// month's file read back by an independent DBF reader.
+#include "transfer/retail.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/ado/ado.h"
+#include "platform/ado/retail_schema.h"
+#include "platform/ado/test_server.h"
+#include "platform/os/archive.h"
+#include "platform/runtime/convert.h"
+#include "transfer/testkit.h"
+
+namespace {
+
+using namespace transfertest;
+using ado::test::PgServer;
+using tablestest::date;
+
+const char* kPassword = "p;w}d{=x 'q\"";  // no connection string carries it unquoted
+
+// The T-SQL date-only comparison has no PostgreSQL spelling; its nearest
+// form is CAST(x AS DATE). The one rewrite of the program's statements.
+std::string postgres_dialect(const std::string& tsql) {
+    static const std::regex convert(
+        R"(CAST\(Convert\(VARCHAR\(Max\),\s*('[^']*'|\?|[A-Za-z_.]+)\s*,101\) AS\s+DATETIME\))");
+    return std::regex_replace(tsql, convert, "CAST($1 AS DATE)");
+}
+
+class RetailExtraction : public TransferFixture {
+protected:
+    static void SetUpTestSuite() {
+        PgServer* s = PgServer::get();
+        if (!s) return;
+        std::string role = "CREATE ROLE sa LOGIN PASSWORD '";
+        for (const char* p = kPassword; *p; ++p) role += *p == '\'' ? std::string("''") : std::string(1, *p);
+        loaded_ = s->psql("postgres", role + "';CREATE DATABASE retail OWNER sa;") &&
+                  s->psql("retail", std::string("SET ROLE sa;") + ado::test::kRetailSchema);
+    }
+
+    void SetUp() override {
+        TransferFixture::SetUp();
+        server = PgServer::get();
+        if (!server) {
+            if (!PgServer::skip_reason().empty()) GTEST_SKIP() << PgServer::skip_reason();
+            FAIL() << "The PostgreSQL test server could not be started: " << PgServer::error();
+        }
+        ASSERT_TRUE(loaded_) << server->log();
+        ado::register_library();
+        ado::set_sql_server_driver("PostgreSQL Unicode", "CommLog=0;Debug=0;", ado::Braces::PasswordOnly);
+        ado::set_datetime_as_date(false);
+        transfer::set_retail_dialect(postgres_dialect);
+        // Working date 10 April 2014: the default period is 26 March to 25 April.
+        set_global("CURRENTDATE"_sym, date(2014, 4, 10));
+        set_global("PDCDWIDTH"_sym, Value(6));
+        std::filesystem::create_directories(dir.file("OUT"));
+    }
+    void TearDown() override {
+        transfer::set_retail_dialect(nullptr);
+        ado::set_sql_server_driver("FreeTDS");
+        TransferFixture::TearDown();
+    }
+
+    Dialog open_window() {
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+        answer_stockist("0123");
+        frame().choose_menu(31053);  // "MRP/PTR Data Transfer"
+        return robot->find(Match::cls("VRQLARKSPINDLEMRPPTR"));
+    }
+    void set(Dialog& d, const char* name, const std::string& text) {
+        rt::assign(Value(&d.control(name)), "VALUE"_sym, Value(text));
+    }
+
+    std::string folder() const { return dir.win() + "OUT"; }
+    std::string out(const std::string& name) const { return dir.file("OUT/" + name); }
+
+    PgServer* server = nullptr;
+    static bool loaded_;
+};
+
+bool RetailExtraction::loaded_ = false;
+
+std::string row_text(const DbfRow& r) {
+    std::string out;
+    for (const char* f :
+         {"STK_CODE", "INV_NO", "INV_DATE", "PROD_CODE", "PROD_NAME", "PACK_SIZE", "COMP_NAME", "COMP_CODE", "BATCHNUM",
+          "EXPDATE", "PTS", "PTR", "MRP", "MRP_INCVAT", "PTR_INCVAT", "VAT_VALUE"}) {
+        auto it = r.find(f);
+        out += (out.empty() ? "" : ";") + (it == r.end() ? std::string("?") : it->second);
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, MrpPtrFileFromThePurchasesOfThePeriod) {
+    Dialog d = open_window();
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle MRP/PTR");
+    // First use: the defaults.
+    EXPECT_EQ(d.text("MUSERNAME"), "sa");
+    EXPECT_EQ(d.text("MPATH"), "C:\\RETAIL\\Retail");
+    EXPECT_EQ(d.text("ODBCDATASOURCE"), "");
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 3, 26));
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEUPTO")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 25));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBSAVE");
+    // The password is not kept in the settings file as typed.
+    {
+        std::ifstream in(dir.file("VRQRETAIL.DBF"), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_NE(s.str().find("retail"), std::string::npos);
+        EXPECT_EQ(s.str().find("w}d{"), std::string::npos);
+    }
+    d.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: entries of 26 March 09:00, 10 April
+    // (no lines: one row of empty detail) and 25 April 18:00 (two lines);
+    // 26 April is after the period. Entry-date order; the two lines of one
+    // entry in either order.
+    std::vector<DbfRow> rows = read_dbf(out("M0123044.Dbf"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(row_text(rows[0]),
+              "0123;GR-1;2014-03-25;1234;Paracetamol 500 Tablets;10x10;Sun Pharma;SUN;B01;2017-08-31;8.0;9.5;12.0;N;"
+              "N;5.0");
+    EXPECT_EQ(row_text(rows[1]), "0123;GR-4;;;;;;;;;0.0;0.0;0.0;N;Y;0.0");
+    std::vector<std::string> last = {row_text(rows[2]), row_text(rows[3])};
+    std::sort(last.begin(), last.end());
+    EXPECT_EQ(last[0], "0123;GR-2;2014-04-24;1300;Cough Syrup;100ml;;;B02;;45.0;50.0;60.0;Y;Y;0.0");
+    EXPECT_EQ(last[1], "0123;GR-2;2014-04-24;1400;Amoxicillin;;Cipla;CIP;;2016-12-31;18.0;20.0;25.0;N;N;12.5");
+    d.click("PBEXIT");
+
+    // The settings come back in the next window, the password with them.
+    Dialog again = open_window();
+    EXPECT_EQ(again.text("MPATH"), folder());
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(&again.control("MPASSWARD")), "VALUE"_sym)), kPassword);
+    // A refused login: the database layer's error, and the month's file as it was.
+    set(again, "MPASSWARD", "wrong");
+    try {
+        again.click("PBOK");
+    } catch (const rt::Error& e) {
+        errors.push_back(e);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].description.find("password authentication failed"), std::string::npos) << errors[0].description;
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});  // nothing more said as done
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    // A server that cannot be reached: the same, and nothing written.
+    errors.clear();
+    set(again, "MPASSWARD", kPassword);
+    set(again, "ODBCDATASOURCE", "127.0.0.1,1");
+    try {
+        again.click("PBOK");
+    } catch (const rt::Error& e) {
+        errors.push_back(e);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].subsystem, "ADO");
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")).size(), 4u);
+    set(again, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    // An export folder that does not exist: "Can not Create" with the full name.
+    ui.shown.clear();
+    set(again, "MPATH", dir.win() + "NOWHERE");
+    again.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Create " + dir.win() + "NOWHERE\\M0123044.Dbf"});
+    again.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> sales_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        std::string line = text.substr(start, end - start), joined, field;
+        std::stringstream fs(line);
+        while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+        out.push_back(joined);
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, ObrixSalesFileFromTheStoredProcedure) {
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer/OBRIX Data Transfer");
+    Dialog d = robot->find(Match::cls("OBRIXLARKSPINDLE"));
+    EXPECT_EQ(d.window().caption(), "Export OBRIX Data From Larkspindle");
+    // The dates start empty.
+    EXPECT_EQ(rt::access(Value(&d.control("MDATEFROM")), "VALUE"_sym).date_value(), 0);
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "01/04/2014");
+    d.set("MDATEUPTO", "30/04/2014");
+    d.click("PBEXPORT");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(std::filesystem::exists(out("S0130044.TXT")));
+    const std::string zip = out("S0130044.zip");
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(os::extract_zip(zip, dir.file("got")).ok());
+    // Worked out from the retail tables for April: product 1234 sold 10 + 5
+    // (1 free), bought 30 on 26 April; 1300 sold 2.5, bought 50; 1400 bought
+    // 20 (its sale of invoice 58 series 2 has no such invoice). Numbers keep
+    // the decimals the procedure sends: its sums and rates two, its
+    // constant columns (opening, returns, shortage) none.
+    const std::vector<std::string> expected = {
+        "H1|1.0|0123|01042014|30042014",
+        "T1|1|Sun Pharma|Sun Pharma|P1234|Paracetamol 500 Tablets|10 TAB||9.50|8.00|12.00|0|15.00|1.00|0|0|0|0|0|"
+        "30.00|0|0|0|15.00",
+        "T1|2|||P1300|Cough Syrup|10 TAB||50.00|45.00|60.00|0|2.50|0.00|0|0|0|0|0|50.00|0|0|0|47.50",
+        "T1|3|Cipla|Cipla||Amoxicillin|10 TAB||20.00|18.00|25.00|0|0.00|0.00|0|0|0|0|0|20.00|0|0|0|20.00",
+        "F1|COMPLETED",
+        "H2|1.0|0123|01042014|30042014",
+        "F2|COMPLETED",
+        "H3|1.0|0123|01042014|30042014",
+        "F3|COMPLETED",
+        "FF|KES03",
+    };
+    EXPECT_EQ(sales_lines(dir.file("got/S0130044.TXT")), expected);
+    d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+// Each line of a scrambled rural file, its fields trimmed and joined by "|".
+std::vector<std::string> rural_lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string plain = s.str();
+    for (char& c : plain) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t end = plain.find("\r\n", start);
+        std::string line = plain.substr(start, end == std::string::npos ? std::string::npos : end - start), joined,
+                    field;
+        std::stringstream fs(line);
+        while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+        out.push_back(joined);
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST_F(RetailExtraction, ObrixRuralFilesFromTheFourQueries) {
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer/OBRIX Data Transfer (Rural)");
+    Dialog d = robot->find(Match::cls("OBRIXLARKSPINDLE"));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "01/04/2014");
+    d.set("MDATEUPTO", "30/04/2014");
+    d.click("PBEXPORT");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    const std::string zip = out("R0130044.zip");
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_FALSE(std::filesystem::exists(out("R0130044")));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(os::extract_zip(zip, dir.file("got")).ok());
+    const std::string f = dir.file("got/R0130044/");
+    const std::string p = "|01042014|30042014";
+    // Worked out from the retail tables.
+    EXPECT_EQ(rural_lines(f + "C0104141.TXT"),
+              (std::vector<std::string>{
+                  rural_lines(f + "C0104141.TXT")[0],
+                  "0123|C10|Ravi Medicals|Shop 4  MG Road|||Pune, West|Kothrud  Pune|411001|020-111|98220|R" + p,
+                  "0123||Caf\x82 Chemist||||Nashik||0|||R" + p, "COMPLETED"}));
+    EXPECT_EQ(rural_lines(f + "P0104141.TXT"),
+              (std::vector<std::string>{
+                  rural_lines(f + "P0104141.TXT")[0], "0123|SUN|Sun Pharma|P1234||Paracetamol|10x10" + p,
+                  "0123|||P1300||Cough Syrup|100ml" + p, "0123|CIP|Cipla|||Amoxicillin|" + p, "COMPLETED"}));
+    // Sales in entry-date order: invoice 57 of 1 April (two lines, in
+    // either order), 61 of 15 April (no lines), 58 of 30 April 23:59 with
+    // its one line of series 1; the line of invoice 58 series 2 has no
+    // invoice and is not written. Then the purchases: 104 of 10 April (no
+    // lines), 102 of 25 April and 103 of 26 April; 101 of 26 March is
+    // before the period. Quantities keep their columns' two decimals, the
+    // missing ones of a header without lines too.
+    std::vector<std::string> t = rural_lines(f + "T0104141.TXT");
+    ASSERT_EQ(t.size(), 10u);
+    std::vector<std::string> first = {t[1], t[2]};
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first[0],
+              "0123|Ravi Medi|P1234|Paracetamol|10x10|01/04/2014|57|B01|082017|10.00|1.00|2.00|9.50|4.75|S" + p);
+    EXPECT_EQ(first[1], "0123|Ravi Medi|P1300|Cough Syrup|100ml|01/04/2014|57|B02||2.50|0.00|0.00|50.00|0.00|S" + p);
+    EXPECT_EQ(t[3], "0123|Caf\x82 Chem||||15/04/2014|61|||0.00|0.00|0.00|0.00|0.00|S" + p);
+    EXPECT_EQ(t[4],
+              "0123|Caf\x82 Chem|P1234|Paracetamol|10x10|30/04/2014|58|B01|082017|5.00|0.00|0.00|9.50|5.94|S" + p);
+    EXPECT_EQ(t[5], "0123|Apex Phar||||10/04/2014|104|||0.00|0.00|0.00|0.00|0.00|P" + p);
+    std::vector<std::string> bought = {t[6], t[7]};
+    std::sort(bought.begin(), bought.end());
+    EXPECT_EQ(bought[1], "0123|Apex Phar||Amoxicillin||25/04/2014|102|B03|122016|20.00|2.00|1.00|18.00|45.00|P" + p);
+    EXPECT_EQ(bought[0], "0123|Apex Phar|P1300|Cough Syrup|100ml|25/04/2014|102|B02||50.00|0.00|0.00|45.00|0.00|P" + p);
+    EXPECT_EQ(t[8],
+              "0123|Apex Phar|P1234|Paracetamol|10x10|26/04/2014|103|B01|082017|30.00|0.00|0.00|8.00|12.00|P" + p);
+    EXPECT_EQ(t[9], "COMPLETED");
+    d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RetailExtraction, SalesWindowOptionsAndTheViewOfTheExportFolder) {
+    set_global("CURRENTDATE"_sym, date(2014, 5, 10));
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Sales Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLE"));
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle");
+    EXPECT_TRUE(d.control("MDATEFROM").enabled());
+    // Another option greys the month and the transfer details; Export
+    // brings them back.
+    d.click("VIEWSALESTRANSFILE");
+    for (const char* c : {"MTRANSFEROPTION", "MDATEFROM", "TRANSADDR", "TRANSDISC", "TRANSFRQTY", "TRANSTEL"})
+        EXPECT_FALSE(d.control(c).enabled()) << c;
+    EXPECT_EQ(open_windows("VIEWFILEWINDOW"), 0);  // choosing an option runs nothing
+    // OK with "View Transaction File": the viewer on the export folder,
+    // whose month has no file yet.
+    set(d, "MPATH", folder());
+    d.click("PBOK");
+    Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    v.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: " + folder() + "\\S0123044.Dbf Does not exist"});
+    v.click("DESTROY");
+    d.click("VRQEXPORTSALESFILES");
+    for (const char* c : {"MTRANSFEROPTION", "MDATEFROM", "TRANSADDR", "TRANSDISC", "TRANSFRQTY", "TRANSTEL"})
+        EXPECT_TRUE(d.control(c).enabled()) << c;
+    d.click("PBEXIT");
+}
+
+TEST_F(RetailExtraction, SalesFilesOfTheMonth) {
+    if (!rt::is_class("VRQSST"_sym)) GTEST_SKIP() << "the VRQ sales tables are not part of this build";
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Sales Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLE"));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "04/2014");
+    for (const char* box : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(box);
+    d.click("PBOK");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: the lines of invoices 57 (1 April)
+    // and 58 (30 April 23:59, its series-1 line); invoice 61 has no lines,
+    // 59 is of May, 60 of March.
+    std::vector<DbfRow> s = read_dbf(out("S0123044.Dbf"));
+    ASSERT_EQ(s.size(), 4u);
+    auto srow = [](const DbfRow& r) {
+        std::string o;
+        for (const char* f : {"STK_CODE", "CUST_CODE", "PROD_CODE", "TRAN_DATE", "INV_NUM", "BATCH_NUM", "EXP_DATE",
+                              "QTY", "FREE_UNITS", "DISCOUNTS", "SALE_PRICE", "SALE_TAX", "TRAN_TYPE"})
+            o += (o.empty() ? "" : ";") + r.at(f);
+        return o;
+    };
+    std::vector<std::string> first = {srow(s[0]), srow(s[1])};
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first[0], "0123;10;1234;2014-04-01;A000057;B01;082017;10.0;1.0;2;9.5;5.0;SO");
+    EXPECT_EQ(first[1], "0123;10;1300;2014-04-01;A000057;B02;;2.5;0.0;0;50.0;0.0;SO");
+    EXPECT_EQ(srow(s[2]), "0123;11;1234;2014-04-30;A000058;;082017;5.0;0.0;0;9.5;12.5;SO");
+    EXPECT_EQ(s[3].at("STK_CODE") + ";" + s[3].at("CUST_CODE"), "9999;         4");
+    std::vector<DbfRow> p = read_dbf(out("P0123044.Dbf"));
+    ASSERT_EQ(p.size(), 3u);
+    std::vector<std::string> prods;
+    for (size_t i = 0; i < 2; ++i)
+        prods.push_back(p[i].at("PROD_CODE") + ";" + p[i].at("COMP_CODE") + ";" + p[i].at("COMP_NAME") + ";" +
+                        p[i].at("PROD_NAME") + ";" + p[i].at("PACK_NAME"));
+    std::sort(prods.begin(), prods.end());
+    EXPECT_EQ(prods[0], "1234;SUN;Sun Pharma;Paracetamol 500 Tablets;10x10");
+    EXPECT_EQ(prods[1], "1300;;;Cough Syrup;100ml");
+    EXPECT_EQ(p[2].at("PROD_CODE"), "         3");
+    std::vector<DbfRow> c = read_dbf(out("C0123044.Dbf"));
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].at("CUST_CODE") + ";" + c[0].at("CUST_NAME") + ";" + c[0].at("CUST_ADD") + ";" + c[0].at("CITY") +
+                  ";" + c[0].at("ZIP") + ";" + c[0].at("TEL"),
+              "10;Ravi Medicals;Shop 4, MG Road;Pune, West;411001;020-111");
+    EXPECT_EQ(c[1].at("CUST_CODE") + ";" + c[1].at("CITY") + ";" + c[1].at("ZIP"), "11;Nashik;");
+    EXPECT_EQ(c[2].at("CUST_CODE"), "         3");
+    d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RetailExtraction, PurchaseFilesOfThePeriod) {
+    if (!rt::is_class("VRQPST"_sym)) GTEST_SKIP() << "the VRQ purchase tables are not part of this build";
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Purchase Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLEPURCHASE"));
+    EXPECT_EQ(d.window().caption(), "VRQ For Larkspindle Purchase");
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBOK");  // the default period: 26 March to 25 April
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    // Worked out from the retail tables: purchases 101 of 26 March and 102
+    // of 25 April (two lines); 104 of 10 April has no lines and writes
+    // nothing; 103 of 26 April is after the period. Then the return 201 of
+    // 5 April (2.5 written as a whole number). Product codes padded to the
+    // code width 6.
+    std::vector<DbfRow> t = read_dbf(out("T0123044.Dbf"));
+    ASSERT_EQ(t.size(), 5u);
+    auto trow = [](const DbfRow& r) {
+        std::string o;
+        for (const char* f : {"STKCODE", "PRODCD", "TRANDATE", "BILLNO", "BATCHNO", "TRANTYPE", "UNITS", "PRICE"})
+            o += (o.empty() ? "" : ";") + r.at(f);
+        return o;
+    };
+    EXPECT_EQ(trow(t[0]), "0123;1234;2014-03-26;GR-1;B01;P;100;8.0");
+    std::vector<std::string> mid = {trow(t[1]), trow(t[2])};
+    std::sort(mid.begin(), mid.end());
+    EXPECT_EQ(mid[0], "0123;1300;2014-04-25;GR-2;B02;P;50;45.0");
+    EXPECT_EQ(mid[1], "0123;1400;2014-04-25;GR-2;;P;20;18.0");
+    EXPECT_EQ(trow(t[3]), "0123;1234;2014-04-05;RT-1;B01;R;3;8.0");
+    EXPECT_EQ(t[4].at("STKCODE") + ";" + t[4].at("PRODCD"), "9999;           5");
+    std::vector<DbfRow> m = read_dbf(out("D0123044.Dbf"));
+    ASSERT_EQ(m.size(), 4u);
+    std::vector<std::string> prods;
+    for (size_t i = 0; i < 3; ++i)
+        prods.push_back(m[i].at("PRODCD") + ";" + m[i].at("SOURCECD") + ";" + m[i].at("PRODDESC"));
+    std::sort(prods.begin(), prods.end());
+    EXPECT_EQ(prods, (std::vector<std::string>{"1234;Apex Pharma Distributors;Paracetamol 500 Tablets 10x10",
+                                               "1300;Apex Pharma Distributors;Cough Syrup 100ml",
+                                               "1400;Apex Pharma Distributors;Amoxicillin"}));
+    EXPECT_EQ(m[3].at("PRODCD"), "           4");
+    d.click("PBEXIT");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "transfer/rural.h"
+
+#include <filesystem>
+
+#include "platform/os/archive.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace {
+
+std::string two(int n) { return rt::padl(std::to_string(n), 2, '0'); }
+
+int batch_width() {
+    rt::Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, rt::Value(10));
+    return w.is_number() ? static_cast<int>(w.as_long()) : 10;
+}
+
+}  // namespace
+
+std::string ddmmyyyy(int32_t day) {
+    if (day == 0) return std::string();
+    rt::Ymd d = rt::day_to_ymd(day);
+    return two(d.day) + two(d.month) + rt::padl(std::to_string(d.year), 4, '0');
+}
+
+RuralPeriod rural_period(const std::string& base, int32_t from, int32_t upto) {
+    RuralPeriod p;
+    p.from = from;
+    p.upto = upto;
+    rt::Ymd f = rt::day_to_ymd(from), u = rt::day_to_ymd(upto);
+    std::string year = std::to_string(f.year);
+    std::string yy = year.substr(year.size() - 2), y = year.substr(year.size() - 1);
+    p.code = "R" + two(f.day) + two(u.day) + two(f.month) + y;
+    p.export_folder = rt::alltrim(base) + "\\" + p.code;
+    p.file_folder = p.export_folder + "\\" + p.code;
+    const std::string stem = two(f.day) + two(f.month) + yy + "1.TXT";
+    p.customer_file = p.file_folder + "\\C" + stem;
+    p.product_file = p.file_folder + "\\P" + stem;
+    p.transaction_file = p.file_folder + "\\T" + stem;
+    p.archive = p.export_folder + ".zip";
+    p.from_text = ddmmyyyy(from);
+    p.to_text = ddmmyyyy(upto);
+    return p;
+}
+
+std::vector<Field> customer_header() {
+    return {{"ACode", 15},     {"Cust_Code", 9},  {"Cust_Name", 30}, {"Cust_Add", 30}, {"Cust_Add1", 30},
+            {"Cust_Add2", 30}, {"City", 15},      {"State", 20},     {"Pin", 7},       {"Tel", 20},
+            {"Mobile", 50},    {"Cust_Type", 10}, {"From_Date", 10}, {"To_Date", 10}};
+}
+
+std::vector<Field> product_header() {
+    return {{"ACode", 15},     {"Manu_Code", 9},  {"Manu_Name", 30}, {"Item_Code", 12}, {"UPC", 16},
+            {"Item_Name", 12}, {"Pack_Size", 10}, {"From_Date", 10}, {"To_Date", 10}};
+}
+
+std::vector<Field> transaction_header() {
+    return {{"ACode", 15},     {"Cust_Code", 9},   {"Item_Code", 12},  {"Item_Name", 12},
+            {"Pack_Size", 10}, {"Trans_Date", 10}, {"Inv_Num", 20},    {"Batch_Num", batch_width()},
+            {"Exp_Date", 8},   {"Units", 15},      {"Free_Units", 10}, {"Discounts", 10},
+            {"Price", 10},     {"Sale_Tax", 10},   {"Tran_Type", 10},  {"From_Date", 10},
+            {"To_Date", 10}};
+}
+
+std::string no_commas(const rt::Value& v) {
+    std::string s = rt::string_or_empty(v);
+    for (char& c : s)
+        if (c == ',') c = ' ';
+    return s;
+}
+
+RuralFile::RuralFile(const std::string& name) : name_(name) {
+    f_ = std::fopen(os::resolve(name).c_str(), "wb");
+    ok_ = f_ != nullptr;
+}
+
+RuralFile::~RuralFile() {
+    if (f_) std::fclose(f_);
+}
+
+void RuralFile::put(const std::string& plain) {
+    if (!ok_) return;
+    std::string s = ENCRYPT(rt::Value(plain), rt::Value("KAVDENOPU"));
+    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
+}
+
+void RuralFile::line(const std::vector<Field>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        std::string t = rt::padr(rt::left(rt::alltrim(fields[i].text), fields[i].width), fields[i].width);
+        put(i + 1 < fields.size() ? t + "|" : t);
+    }
+    put("\r\n");
+}
+
+void RuralFile::finish() {
+    put("COMPLETED");
+    if (f_) {
+        if (std::fflush(f_) != 0) ok_ = false;
+        if (std::fclose(f_) != 0) ok_ = false;
+        f_ = nullptr;
+    }
+}
+
+bool make_rural_folders(const RuralPeriod& p) {
+    for (const std::string& d : {p.export_folder, p.file_folder}) {
+        if (os::is_dir(d)) continue;
+        os::Status s = os::make_dir(d);
+        if (!s.ok()) {
+            util::error_box("Can not create the folder " + d + ": " + os::error_text(s.code));
+            return false;
+        }
+    }
+    return true;
+}
+
+void remove_rural_files(const RuralPeriod& p) {
+    for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file})
+        if (os::is_file(f)) os::erase_file(f);
+    for (const std::string& d : {p.file_folder, p.export_folder})
+        if (os::is_dir(d)) os::remove_dir(d);
+}
+
+bool archive_rural_files(const RuralPeriod& p) {
+    os::ArchiveResult r = os::write_zip(p.archive, {{p.file_folder, p.code}});
+    if (r.ok()) r = os::test_zip(p.archive);
+    if (!r.ok()) {
+        util::error_box("The archive " + p.archive + " could not be made: " + r.message + ". The files stay in " +
+                        p.file_folder + ".");
+        return false;
+    }
+    util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    util::ui().status_text("");
+    remove_rural_files(p);
+    return true;
+}
+
+}  // namespace transfer

@@ -1,0 +1,88 @@
+// The OBRIX rural files: for a period, a folder named by the period code
+// ("R" + day from + day to + month + last year digit, all of the first
+// day but the day to) under the folder entered, holding a folder of the
+// same name with the customer, product and transaction files; each file a
+// header line, one line per record and the trailer "COMPLETED", fields of
+// fixed widths separated by "|", every byte scrambled. The files are
+// packed into the zip archive beside the period folder (period code +
+// ".zip"), in the process, and removed once the archive is whole.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace transfer {
+
+struct RuralPeriod {
+    int32_t from = 0, upto = 0;
+    std::string code;           // R0130044
+    std::string export_folder;  // base\R0130044
+    std::string file_folder;    // base\R0130044\R0130044
+    std::string customer_file, product_file, transaction_file;
+    std::string archive;             // base\R0130044.zip
+    std::string from_text, to_text;  // DDMMYYYY
+};
+
+RuralPeriod rural_period(const std::string& base, int32_t from, int32_t upto);
+
+// A date as eight digits DDMMYYYY ("" for the empty date).
+std::string ddmmyyyy(int32_t day);
+
+// One field of a line: the text, its width.
+struct Field {
+    std::string text;
+    int width;
+};
+
+// The fields of the three files (name, width); the batch field takes the
+// batch-number width of the settings.
+std::vector<Field> customer_header();
+std::vector<Field> product_header();
+std::vector<Field> transaction_header();
+
+// A table value as a field text: every "," turned into a blank.
+std::string no_commas(const rt::Value& v);
+
+// A scrambled text file written line by line. Writing stops at the first
+// failure; `ok()` tells whether everything was written.
+class RuralFile {
+public:
+    explicit RuralFile(const std::string& name);
+    ~RuralFile();
+    RuralFile(const RuralFile&) = delete;
+    RuralFile& operator=(const RuralFile&) = delete;
+
+    // The fields stripped, padded or cut to their widths, "|" between them,
+    // then the line end.
+    void line(const std::vector<Field>& fields);
+    // "COMPLETED", no line end, and closes the file.
+    void finish();
+    bool ok() const { return ok_; }
+    const std::string& name() const { return name_; }
+
+private:
+    void put(const std::string& plain);
+    std::FILE* f_ = nullptr;
+    std::string name_;
+    bool ok_ = false;
+};
+
+// Makes the two folders of the period (existing ones are reused).
+bool make_rural_folders(const RuralPeriod& p);
+
+// The archive step: the file folder goes into the archive under the period
+// code; when the archive is whole and reads back, "Completed" is shown, the
+// status text cleared, the text files and both folders removed and TRUE
+// answered. Otherwise the reason is shown, the text files stay and FALSE is
+// answered.
+bool archive_rural_files(const RuralPeriod& p);
+
+// Removes the text files and the folders of an export that could not be
+// finished, so that nothing half-written stays behind.
+void remove_rural_files(const RuralPeriod& p);
+
+}  // namespace transfer

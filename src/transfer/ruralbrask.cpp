@@ -1,0 +1,220 @@
+// The OBRIX rural export of second-edition data: every customer, every
+// product, and one transaction line per item row of the period's sales
+// invoices (stock series "I") and purchase invoices ("P").
+#include <cmath>
+#include <cstdio>
+
+#include "core/dbfserver.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/obrix.h"
+#include "transfer/rural.h"
+#include "transfer/vrqoutput.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace ruralbrask_detail {
+
+using rt::Value;
+
+rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
+    return t && t->used() ? t : nullptr;
+}
+
+std::string rb_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+double rb_num(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_number() ? v.number_value() : 0;
+}
+int32_t rb_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+
+// A number as decimal text with the decimals given.
+std::string rb_fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
+
+std::string rb_batch_key(const std::string& product, const std::string& batch) {
+    Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    return product + rt::padl(rt::alltrim(batch), w.is_number() ? w.as_long() : 10);
+}
+
+void rb_status(const std::string& text) { util::ui().status_text(text); }
+
+}  // namespace ruralbrask_detail
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
+    using namespace ruralbrask_detail;  // rb_ helpers
+    const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
+    RuralPeriod p = rural_period(PATH, from, upto);
+    auto customer = rb_table("CUSTOMER"_sym, "CU_CD");
+    auto product = rb_table("PRODUCT"_sym, "PD_CD");
+    auto group = rb_table("GROUP"_sym, "GP_CD");
+    auto taxtype = rb_table("TAXTYPE"_sym, "TX_NO");
+    auto stock = rb_table("C_STOCK"_sym, "ST_NO");
+    auto batch = rb_table("BATCH"_sym, "BH_PB");
+    if (!customer || !product || !group || !taxtype || !stock || !batch) {
+        util::error_box("Data not Exported: a table of the company could not be read.");
+        return false;
+    }
+    if (!make_rural_folders(p)) return false;
+    PATH = p.export_folder;
+    const std::string code = rt::alltrim(STKCODE);
+    bool written = true;
+    // Should the run stop half-way (a runtime error), its files go with it.
+    struct Cleanup {
+        const RuralPeriod& p;
+        bool armed = true;
+        ~Cleanup() {
+            if (armed) remove_rural_files(p);
+        }
+    } cleanup{p};
+
+    {
+        RuralFile f(p.customer_file);
+        f.line(customer_header());
+        const Value pos = rt::send(*customer, "FIELDPOS"_sym, {Value("CUADDRESS3"_sym)});
+        const bool has_add3 = pos.is_number() && pos.as_long() > 0;
+        for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+            rb_status("Generate Data For Customer " + rb_str(*customer, "CUCODE"));
+            auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
+            f.line({{code, 15},
+                    {v("CUCODE"), 9},
+                    {v("CUNAME"), 30},
+                    {v("CUADDRESS1"), 30},
+                    {v("CUADDRESS2"), 30},
+                    {has_add3 ? v("CUADDRESS3") : std::string(), 30},
+                    {v("CUSTATION"), 15},
+                    {v("CULOCALITY"), 20},
+                    {v("CUPINCODE"), 7},
+                    {v("CUPHONE"), 20},
+                    {v("CUMOBILE"), 50},
+                    {"R", 10},
+                    {p.from_text, 10},
+                    {p.to_text, 10}});
+        }
+        f.finish();
+        written = written && f.ok();
+    }
+    {
+        RuralFile f(p.product_file);
+        f.line(product_header());
+        for (product->go_top(); !product->eof(); product->skip(1)) {
+            rb_status("Generate Data For Product " + rb_str(*product, "PDCODE"));
+            group->seek(product->get("PDGPCODE"_sym), false);
+            std::string gcode = group->eof() ? std::string() : no_commas(group->get("GPCODE"_sym));
+            std::string gname = group->eof() ? std::string() : no_commas(group->get("GPNAME"_sym));
+            f.line({{code, 15},
+                    {gcode, 9},
+                    {gname, 30},
+                    {no_commas(product->get("PDCODE"_sym)), 12},
+                    {"", 16},
+                    {no_commas(product->get("PDNAME"_sym)), 12},
+                    {no_commas(product->get("PDPACKING"_sym)), 10},
+                    {p.from_text, 10},
+                    {p.to_text, 10}});
+        }
+        f.finish();
+        written = written && f.ok();
+    }
+    {
+        RuralFile f(p.transaction_file);
+        std::vector<Field> header = transaction_header();
+        f.line(header);
+        const int batch_width = header[7].width;
+        // One document walk: headers of the period in date order, each with
+        // its stock rows of the series letter.
+        auto walk = [&](const char* file, const char* order, const char* date_f, const char* series_f,
+                        const char* number_f, const char* party_f, const char* letter, bool sales) {
+            const std::string name = DEFAULTDIR(Value(file));
+            if (!os::is_file(name)) return;
+            auto headers = rb_table("DBFSERVER"_sym, order, Value(name));
+            if (!headers) return;
+            DocumentTwins twins;
+            for (headers->go_top(); !headers->eof(); headers->skip(1))
+                twins.add(rb_str(*headers, series_f) + rb_key6(headers->get(rt::Symbol(number_f))),
+                          rb_day(*headers, date_f));
+            headers->seek(Value(rt::dtos(from)), true);
+            for (; !headers->eof() && rb_day(*headers, date_f) <= upto; headers->skip(1)) {
+                const std::string series = rb_str(*headers, series_f);
+                const Value number = headers->get(rt::Symbol(number_f));
+                const int32_t h_day = rb_day(*headers, date_f);
+                const std::string key = series + rb_key6(number);
+                rb_status(std::string("Generate Data For ") + (sales ? "Sales" : "Purchase") +
+                          " Invoice No: " + series + rt::padl(std::to_string(number.as_long()), sales ? 6 : 5, '0') +
+                          " Dated: " + rt::dtoc(h_day, "DD/MM/YYYY"));
+                stock->seek(Value(letter + key), false);
+                for (; !stock->eof() && rb_str(*stock, "STSR") == letter && rb_str(*stock, "STSEQSR") == series &&
+                       stock->get("STSEQNO"_sym).as_long() == number.as_long();
+                     stock->skip(1)) {
+                    if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE"))) continue;
+                    const std::string pd = rb_str(*stock, "PDCD");
+                    product->seek(Value(pd), false);
+                    batch->seek(Value(rb_batch_key(pd, rb_str(*stock, "BHNO"))), false);
+                    const double factor = rb_num(*stock, "CONVFACTOR");
+                    const double units =
+                        rb_num(*stock, "TOTQTY1") + (factor != 0 ? rb_num(*stock, "TOTQTY2") / factor : 0);
+                    const double rate = rb_num(*stock, "RATE");
+                    double tax = 0;
+                    if (sales) {
+                        taxtype->seek(stock->get("TXCD"_sym), false);
+                        if (!taxtype->eof())
+                            tax = units * rate * (rb_num(*taxtype, "TXRSTRATE") + rb_num(*taxtype, "TXABTRATE")) / 100;
+                    }
+                    const int32_t expiry = batch->eof() ? 0 : rb_day(*batch, "BHEXPIRY");
+                    const std::string exp = expiry ? ddmmyyyy(expiry).substr(2) : std::string();
+                    const bool found = !product->eof();
+                    f.line({{code, 15},
+                            {rt::alltrim(rb_str(*headers, party_f)), 9},
+                            {no_commas(Value(pd)), 12},
+                            {found ? no_commas(product->get("PDNAME"_sym)) : std::string(), 12},
+                            {found ? no_commas(product->get("PDPACKING"_sym)) : std::string(), 10},
+                            {ddmmyyyy(h_day), 10},
+                            {std::to_string(number.as_long()), 20},
+                            {no_commas(stock->get("BHNO"_sym)), batch_width},
+                            {exp, 8},
+                            {rb_fixed(units, factor != 0 ? 2 : 0), 15},
+                            {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
+                            {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
+                            {rb_fixed(rate, 2), 10},
+                            {rb_fixed(std::round(tax * 100) / 100, 2), 10},
+                            {sales ? "S" : "P", 10},
+                            {p.from_text, 10},
+                            {p.to_text, 10}});
+                }
+            }
+            headers->CLOSE();
+        };
+        walk("C_INVHDR.DBF", "SI_DT", "SIDATE", "SISSR", "SISEQNO", "CUCD", "I", true);
+        walk("C_PIHDR.DBF", "PH_DT", "PHDATE", "PHSSR", "PHSEQNO", "SUPCD", "P", false);
+        f.finish();
+        written = written && f.ok();
+    }
+    for (DBFSERVER* t : {customer.get(), product.get(), group.get(), taxtype.get(), stock.get(), batch.get()})
+        t->CLOSE();
+    cleanup.armed = false;
+    if (!written) {
+        // A file that could not be written whole (a full disk): nothing of
+        // the period stays behind to be taken for complete.
+        remove_rural_files(p);
+        util::ui().status_text("");
+        util::error_box("The OBRIX files of " + p.code + " could not be written in " + p.export_folder +
+                        "; nothing was exported.");
+        return false;
+    }
+    return archive_rural_files(p);
+}
+
+}  // namespace transfer

@@ -1,0 +1,182 @@
+// The OBRIX rural export of second-edition data end to end: the transfer
+// menu, the window, the three scrambled files as the archive holds them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/archive.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/testkit.h"
+#include "util/helpers.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+class RuralBrask : public TransferFixture {
+protected:
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        set_global("ENDFY"_sym, date(2015, 3, 31));
+        company();
+    }
+
+    void company() {
+        auto cu = open("CUSTOMER", Value(2));
+        add(*cu, {{"CUCODE", Value("C001")},
+                  {"CUNAME", Value("SHARMA, MEDICALS")},
+                  {"CUADDRESS2", Value("MG ROAD, PUNE")},
+                  {"CUSTATION", Value("PUNE")}});
+        add(*cu, {{"CUCODE", Value("C002")}, {"CUNAME", Value("GUPTA STORES")}});
+        cu->CLOSE();
+        auto pd = open("PRODUCT", Value(2));
+        add(*pd, {{"PDCODE", Value("P1")},
+                  {"PDNAME", Value("PARACETAMOL 500")},
+                  {"PDPACKING", Value("10X10")},
+                  {"PDGPCODE", Value("G01")}});
+        add(*pd, {{"PDCODE", Value("P2")}, {"PDNAME", Value("COFREX")}, {"PDGPCODE", Value("G99")}});
+        pd->CLOSE();
+        auto gp = open("GROUP", Value(2));
+        add(*gp, {{"GPCODE", Value("G01")}, {"GPNAME", Value("ALPHA, PHARMA")}});
+        gp->CLOSE();
+        auto tx = open("TAXTYPE", Value(2));
+        add(*tx, {{"TXSEQNO", Value("T5")}, {"TXRSTRATE", Value(4.0)}, {"TXABTRATE", Value(1.0)}});
+        tx->CLOSE();
+        auto bh = open("BATCH", Value(2));
+        add(*bh, {{"BHPDCODE", Value("P1")}, {"BHNO", Value("B1")}, {"BHEXPIRY", date(2016, 3, 31)}});
+        add(*bh, {{"BHPDCODE", Value("P2")}, {"BHNO", Value("B2")}});
+        bh->CLOSE();
+        old_table(
+            "C_INVHDR.DBF", {"SISSR C 1 0", "SISEQNO N 6 0", "SIDATE D 8 0", "CUCD C 7 0"},
+            {{{"SISSR", Value("A")}, {"SISEQNO", Value(4)}, {"SIDATE", date(2014, 3, 31)}, {"CUCD", Value("C001")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(5)}, {"SIDATE", date(2014, 4, 1)}, {"CUCD", Value("C001")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(6)}, {"SIDATE", date(2014, 4, 30)}, {"CUCD", Value("C002")}},
+             {{"SISSR", Value("A")}, {"SISEQNO", Value(7)}, {"SIDATE", date(2014, 5, 1)}, {"CUCD", Value("C001")}}});
+        make_tag("C_INVHDR.DBF", "SI_DT", "DTOS(SIDATE)+SISSR+Padl(SISEQNO,6,'0')");
+        old_table(
+            "C_PIHDR.DBF", {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0"},
+            {{{"PHSSR", Value("X")}, {"PHSEQNO", Value(9)}, {"PHDATE", date(2014, 4, 15)}, {"SUPCD", Value("S01")}}});
+        make_tag("C_PIHDR.DBF", "PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')");
+        auto st = open("C_STOCK", Value(2));
+        auto line = [&](const char* sr, const char* ser, int no, int y, int m, int d, const char* pd, const char* bh,
+                        double q1, double q2, double conv, double rate, const char* tax, double free, double disc) {
+            add(*st, {{"STSR", Value(sr)},
+                      {"STSEQSR", Value(ser)},
+                      {"STSEQNO", Value(no)},
+                      {"STDATE", date(y, m, d)},
+                      {"PDCD", Value(pd)},
+                      {"BHNO", Value(bh)},
+                      {"TOTQTY1", Value(q1)},
+                      {"TOTQTY2", Value(q2)},
+                      {"CONVFACTOR", Value(conv)},
+                      {"RATE", Value(rate)},
+                      {"TXCD", Value(tax)},
+                      {"STFREEQTY", Value(free)},
+                      {"NETDISCRT", Value(disc)}});
+        };
+        line("I", "A", 4, 2014, 3, 31, "P1", "B1", 9, 0, 10, 20, "T5", 0, 0);  // before the period
+        line("I", "A", 5, 2014, 4, 1, "P1", "B1", 1, 5, 10, 20, "T5", 1, 2.5);
+        line("R", "A", 5, 2014, 4, 1, "P1", "B1", 1, 0, 10, 20, "T5", 0, 0);  // a return of the same number
+        line("I", "A", 6, 2014, 4, 30, "P2", "B2", 3, 0, 0, 12.5, "", 0, 0);
+        line("I", "A", 7, 2014, 5, 1, "P1", "B1", 2, 0, 10, 20, "T5", 0, 0);  // after it
+        line("P", "X", 9, 2014, 4, 15, "P1", "B1", 10, 0, 10, 15, "T5", 0, 0);
+        st->CLOSE();
+    }
+
+    // Each line of a file in the archive, unscrambled, its fields trimmed
+    // and joined by "|".
+    static std::vector<std::string> lines_of(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        std::string plain = ENCRYPT(Value(s.str()));
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (;;) {
+            size_t end = plain.find("\r\n", start);
+            std::string line = plain.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string joined, field;
+            std::stringstream fs(line);
+            while (std::getline(fs, field, '|')) joined += (joined.empty() ? "" : "|") + rt::alltrim(field);
+            out.push_back(joined);
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+        return out;
+    }
+};
+
+TEST_F(RuralBrask, ThePeriodsFilesGoIntoTheArchive) {
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX Rural");
+    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    d.set("ZZDATEFROM", "01/04/2014");
+    d.set("ZZDATEUPTO", "30/04/2014");
+    d.set("PATH", dir.win());
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(open_windows("OBRIXEXPORTTXTSALESSEP"), 0);
+    // Only the archive remains, and the system's unzip reads it whole.
+    const std::string zip = dir.file("R0130044.zip");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044")));
+    ASSERT_TRUE(std::filesystem::exists(zip));
+    EXPECT_EQ(std::system(("unzip -tq '" + zip + "' >/dev/null").c_str()), 0);
+    const std::string got = dir.file("got");
+    ASSERT_TRUE(os::extract_zip(zip, got).ok());
+    const std::string folder = got + "/R0130044/";
+
+    std::vector<std::string> customers = lines_of(folder + "C0104141.TXT");
+    ASSERT_EQ(customers.size(), 4u);
+    EXPECT_EQ(customers[0].substr(0, 24), "ACode|Cust_Code|Cust_Nam");
+    EXPECT_EQ(customers[1], "0123|C001|SHARMA  MEDICALS||MG ROAD  PUNE||PUNE|||||R|01042014|30042014");
+    EXPECT_EQ(customers[2], "0123|C002|GUPTA STORES|||||||||R|01042014|30042014");
+    EXPECT_EQ(customers[3], "COMPLETED");
+
+    std::vector<std::string> products = lines_of(folder + "P0104141.TXT");
+    ASSERT_EQ(products.size(), 4u);
+    EXPECT_EQ(products[1], "0123|G01|ALPHA  PHARMA|P1||PARACETAMOL|10X10|01042014|30042014");
+    EXPECT_EQ(products[2], "0123|||P2||COFREX||01042014|30042014");
+
+    // Worked out by hand: sales of 1 and 30 April (1 pack 5 of 10 loose =
+    // 1.50 units; tax 1.50 x 20 x (4 + 1) / 100 = 1.50; no factor: 3 packs,
+    // no tax type: 0), then the purchase of 15 April; the return, the sales
+    // of 31 March and 1 May are not written.
+    std::vector<std::string> trans = lines_of(folder + "T0104141.TXT");
+    ASSERT_EQ(trans.size(), 5u);
+    EXPECT_EQ(trans[0].substr(trans[0].size() - 17), "From_Date|To_Date");
+    EXPECT_EQ(trans[1],
+              "0123|C001|P1|PARACETAMOL|10X10|01042014|5|B1|032016|1.50|1.00|2.50|20.00|1.50|S|01042014|30042014");
+    EXPECT_EQ(trans[2], "0123|C002|P2|COFREX||30042014|6|B2||3|0.00|0.00|12.50|0.00|S|01042014|30042014");
+    EXPECT_EQ(trans[3],
+              "0123|S01|P1|PARACETAMOL|10X10|15042014|9|B1|032016|10.00|0.00|0.00|15.00|0.00|P|01042014|30042014");
+    EXPECT_EQ(trans[4], "COMPLETED");
+}
+
+TEST_F(RuralBrask, ATableThatCannotBeReadStopsBeforeAnyFile) {
+    std::filesystem::remove(dir.file("C_STOCK.DBF"));
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX Rural");
+    Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+    d.set("ZZDATEFROM", "01/04/2014");
+    d.set("ZZDATEUPTO", "30/04/2014");
+    d.set("PATH", dir.win());
+    d.click("PUSHOKBUTTON");
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Data not Exported: a table of the company could not be read."});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044.zip")));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "transfer/vrqnames.h"
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqexport.h"
+
+namespace transfer {
+
+namespace {
+
+rt::Value run_value(rt::Symbol name, const rt::Value& start) {
+    const rt::Value* v = rt::dyn::find(name);
+    return v ? *v : start;
+}
+
+}  // namespace
+
+// The stockist code lives in GCSTOCKISTSEP, which the export window reads too.
+std::string stockist_code() { return rt::string_or_empty(GCSTOCKISTSEP); }
+
+void set_stockist_code(const std::string& code) {
+    GCSTOCKISTSEP = rt::Value(rt::padr(rt::left(code, 15), 15));
+}
+
+bool sale_transfer() { return rt::is_true(run_value("GLSALETRANSFER"_sym, rt::Value(true))); }
+bool purchase_transfer() { return rt::is_true(run_value("GLPURCHASETRANSFER"_sym, rt::Value(false))); }
+
+void set_transfer(bool sale, bool purchase) {
+    rt::dyn::set_public("GLSALETRANSFER"_sym, rt::Value(sale));
+    rt::dyn::set_public("GLPURCHASETRANSFER"_sym, rt::Value(purchase));
+}
+
+void reset_transfer_state() {
+    GCSTOCKISTSEP = rt::Value("");
+    set_transfer(true, false);
+}
+
+std::string stockist_part(const std::string& code, StockistPad pad) {
+    std::string c = rt::left(rt::alltrim(code), 4);
+    return pad == StockistPad::kZerosLeft ? rt::padl(c, 4, '0') : rt::padr(c, 4, ' ');
+}
+
+std::string vrq_name(const std::string& code, int32_t day, StockistPad pad) {
+    rt::Ymd d = rt::day_to_ymd(day);
+    std::string month = rt::padl(std::to_string(d.month), 2, '0');
+    std::string year = std::to_string(d.year);
+    return stockist_part(code, pad) + month + year.substr(year.size() - 1) + ".Dbf";
+}
+
+std::string VRQFILENAMESEP(const rt::Value& date) {
+    StockistPad pad = sale_transfer() || !purchase_transfer() ? StockistPad::kZerosLeft : StockistPad::kBlanksRight;
+    return vrq_name(stockist_code(), date.is_date() ? date.date_value() : 0, pad);
+}
+
+}  // namespace transfer

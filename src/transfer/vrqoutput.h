@@ -1,0 +1,84 @@
+// An output table of a VRQ export, written whole or not at all. The table
+// is created and filled under a working name beside its final name ("~"
+// in front) and takes its final name only when the export has finished;
+// an export that stops early (an error, a table that cannot be read, a
+// full disk) leaves the earlier file of that name as it was and no
+// half-written file behind.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+
+namespace transfer {
+
+class OutputTable {
+public:
+    // The table of class `cls` named `name` in the folder given, or in the
+    // default folder (the company's data folder) when none is; with or
+    // without the class's indexes.
+    OutputTable(rt::Symbol cls, std::string name, std::string folder = {}, bool indexes = true);
+    ~OutputTable();
+    OutputTable(const OutputTable&) = delete;
+    OutputTable& operator=(const OutputTable&) = delete;
+
+    // Creates the empty table with its indexes; on failure shows "Can not
+    // Create " + folder + name and answers FALSE.
+    bool create();
+    // The new table opened as its class (null when it cannot be opened).
+    rt::Ref<DBFSERVER> open();
+    // Closes the table and gives it (and its index) the final name,
+    // replacing an earlier file of that name. FALSE, with a message, when
+    // the rename fails.
+    bool finish();
+
+    const std::string& folder() const { return folder_; }
+    const std::string& name() const { return name_; }
+
+private:
+    void discard();
+
+    rt::Symbol cls_;
+    std::string name_;
+    std::string folder_;
+    rt::Ref<DBFSERVER> table_;
+    bool indexes_ = true;
+    bool created_ = false;
+};
+
+// The dates of the live documents of each document key (series and
+// number). Two documents of one key (numbering begun again, a copied
+// document) share their stock lines' key; the dates tell their lines apart.
+class DocumentTwins {
+public:
+    void add(const std::string& key, int32_t day) { dates_[key].push_back(day); }
+    // Whether a stock line of the key dated `line_day` belongs to the
+    // document of that key dated `header_day`: always when the key has one
+    // document; else the document of the same date, or for a line dated
+    // otherwise (a challan's date) the latest document dated on or before
+    // the line, the earliest when none is.
+    bool belongs(const std::string& key, int32_t header_day, int32_t line_day) const;
+
+private:
+    std::map<std::string, std::vector<int32_t>> dates_;
+};
+
+// The progress window of an export ("Please Wait" and its numbered steps),
+// owned by the main window and closed when it goes.
+class ProgressSteps {
+public:
+    explicit ProgressSteps(int steps = 5);
+    ~ProgressSteps();
+    ProgressSteps(const ProgressSteps&) = delete;
+    ProgressSteps& operator=(const ProgressSteps&) = delete;
+    void step(int n, const char* title, const char* message);
+    void close();
+
+private:
+    rt::Ref<rt::Object> win_;
+    int steps_ = 5;
+};
+
+}  // namespace transfer

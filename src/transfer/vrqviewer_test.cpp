@@ -1,0 +1,191 @@
+// The VRQ file viewer opened from the second menus: the month's file of a
+// kind, its columns, the count marker rows hidden, the missing files.
+#include <gtest/gtest.h>
+
+#include "platform/gui/grid.h"
+#include "platform/runtime/convert.h"
+#include "transfer/testkit.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+class VrqViewer : public TransferFixture {
+protected:
+    void SetUp() override {
+        TransferFixture::SetUp();
+        // The proposed month: the working date less 28 days (April 2014).
+        set_global("CURRENTDATE"_sym, date(2014, 5, 20));
+    }
+
+    // Installs the second menu of a transfer for the code.
+    void second_menu(const char* first_level, int item, const char* code) {
+        rt::assign(Value(main), "MENU"_sym, Value(rt::create(rt::Symbol(first_level), {Value(main)})));
+        answer_stockist(code);
+        frame().choose_menu(item);
+    }
+
+    // The viewer's grid: the texts of its rows and its first footer.
+    gui::BBROWSER& grid(Dialog& d) { return dynamic_cast<gui::BBROWSER&>(d.control("MSERVERBROWSER")); }
+    std::vector<std::string> rows(Dialog& d) {
+        gui::BBROWSER& g = grid(d);
+        std::vector<std::string> out;
+        DBFSERVER* t = dynamic_cast<DBFSERVER*>(g.server_object().object_value());
+        if (!t) return out;
+        long keep = t->recno();
+        for (t->go_top(); !t->eof(); t->skip(1)) {
+            std::string line;
+            for (gui::BDATACOLUMN* c : g.open_columns())
+                line += (line.empty() ? "" : "|") + rt::alltrim(g.cell_text(*c));
+            out.push_back(line);
+        }
+        t->go_to(keep);
+        return out;
+    }
+    std::vector<std::string> captions(Dialog& d) {
+        std::vector<std::string> out;
+        for (gui::BDATACOLUMN* c : grid(d).open_columns()) out.push_back(c->caption);
+        return out;
+    }
+    std::string footer(Dialog& d) {
+        gui::BBROWSER& g = grid(d);
+        return g.open_columns().empty() ? std::string() : rt::string_or_empty(g.open_columns()[0]->footer);
+    }
+
+    // A price file of April 2014 for the code 0123 with a marker row.
+    void price_file() {
+        auto m = tablestest::make_server("VRQPRICE", Value(2), Value(), Value("M0123044.Dbf"));
+        ASSERT_TRUE(m->used());
+        add(*m, {{"STK_CODE", Value("0123")},
+                 {"INV_NO", Value("B-101")},
+                 {"INV_DATE", date(2014, 4, 1)},
+                 {"PROD_CODE", Value("P1")},
+                 {"PROD_NAME", Value("PARACIP 500")},
+                 {"COMP_NAME", Value("ALPHA PHARMA")},
+                 {"BATCHNUM", Value("B1")},
+                 {"PTS", Value(12.35)},
+                 {"PTRS", Value(15.5)},
+                 {"MRP", Value(20.0)},
+                 {"MRP_INCVAT", Value("Y")},
+                 {"PTR_INCVAT", Value("N")},
+                 {"VAT_VALUE", Value(5.0)}});
+        add(*m, {{"STK_CODE", Value("9999")}, {"INV_NO", Value("COUNT")}});
+        add(*m, {{"STK_CODE", Value("0123")},
+                 {"INV_NO", Value("B-102")},
+                 {"INV_DATE", date(2014, 4, 30)},
+                 {"PROD_CODE", Value("P2")},
+                 {"PROD_NAME", Value("COFREX SYRUP")},
+                 {"BATCHNUM", Value("B2")},
+                 {"MRP_INCVAT", Value("N")},
+                 {"PTR_INCVAT", Value("Y")}});
+        m->CLOSE();
+    }
+};
+
+TEST_F(VrqViewer, ShowsTheMonthsPriceFileWithoutMarkerRowsAndChangesMonth) {
+    price_file();
+    second_menu("VRQEMPTYMENUSEP", 31003, "123");
+    frame().choose_menu(31302);
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    EXPECT_EQ(d.window().caption(), "MRP/PTR Data File");
+    EXPECT_EQ(d.text("MSTKCODE"), "123            ");  // the code as the run holds it
+    EXPECT_FALSE(d.control("MSTKCODE").enabled());
+    // The proposed day, 22 April, as the month/year edit holds it: April 2014.
+    EXPECT_EQ(d.text("MTRANDATE"), "04/2014");
+    EXPECT_EQ(rt::access(Value(&d.control("MTRANDATE")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 1));
+    // The code 123 is shown as 0123: the file of April 2014 is M0123044.Dbf.
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(captions(d), (std::vector<std::string>{"Invoice No.", "Date", "Product", "Company", "Batch No.", "Expiry",
+                                                     "PTS", "PTR", "MRP", "MRP Incl VAT", "PTR Incl VAT", "VAT"}));
+    std::vector<std::string> r = rows(d);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].substr(0, 16), "B-101|01/04/2014");
+    EXPECT_EQ(r[1].substr(0, 16), "B-102|30/04/2014");
+    EXPECT_EQ(footer(d), "Total ->    2");
+    EXPECT_EQ(d.control("PBSHOW").caption(), "&Change");
+    EXPECT_FALSE(d.control("MTRANDATE").enabled());
+    // The month edit holds the first day of the month now.
+    EXPECT_EQ(rt::access(Value(&d.control("MTRANDATE")), "VALUE"_sym).date_value(), rt::ymd_to_day(2014, 4, 1));
+    EXPECT_EQ(transfer::stockist_code(), "123            ");
+
+    d.click("PBSHOW");  // "&Change"
+    EXPECT_TRUE(grid(d).open_columns().empty());
+    EXPECT_TRUE(d.control("MTRANDATE").enabled());
+    EXPECT_EQ(d.control("PBSHOW").caption(), "&Show");
+    // Another month without a file: the box, the window stays choosing.
+    d.set("MTRANDATE", "05/2014");
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: File M0123054.Dbf Does not exist"});
+    EXPECT_EQ(d.control("PBSHOW").caption(), "&Show");
+    EXPECT_TRUE(grid(d).open_columns().empty());
+    d.click("DESTROY");
+    EXPECT_EQ(open_windows("VIEWFILEWINDOWSEP"), 0);
+}
+
+TEST_F(VrqViewer, SecondEditionShowsTheRFileAndPurchaseTransactionsNeedTheMasterFile) {
+    auto r = tablestest::make_server("VRQRMRP", Value(2), Value(), Value("R0123044.Dbf"));
+    add(*r, {{"RET_CODE", Value("0123")},
+             {"PROD_NAME", Value("COFREX SYRUP")},
+             {"PUR_QTY", Value(10.0)},
+             {"FREE_QTY", Value(1.0)}});
+    r->CLOSE();
+    second_menu("VRQEMPTYMENUBRASKSEP", 31032, "0123");
+    frame().choose_menu(31402);
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(captions(d)[4], "Qty");
+    ASSERT_EQ(rows(d).size(), 1u);
+    EXPECT_EQ(rows(d)[0].substr(0, 12), "COFREX SYRUP");
+    EXPECT_EQ(footer(d), "Total ->    1");
+    d.click("DESTROY");
+
+    // Purchase transactions: the "T" file is there, its "D" file is not.
+    old_table("T0123044.Dbf", {"STKCODE C 10 0", "PRODCD C 12 0", "BILLNO C 20 0"},
+              {{{"STKCODE", Value("0123")}, {"PRODCD", Value("P1")}, {"BILLNO", Value("X1")}}});
+    second_menu("VRQEMPTYMENUSEP", 31002, "0123");
+    frame().choose_menu(31202);
+    Dialog t = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    t.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: File D0123044.Dbf Does not exist"});
+    t.click("DESTROY");
+}
+
+TEST_F(VrqViewer, NoMonthIsRefused) {
+    second_menu("VRQEMPTYMENUSEP", 31001, "0123");
+    frame().choose_menu(31102);
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+    EXPECT_EQ(d.window().caption(), "Sales Transaction File");
+    d.set("MTRANDATE", "\b");
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Enter Transaction Month/Year"});
+    EXPECT_EQ(d.focus_name(), "MTRANDATE");
+    d.click("DESTROY");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VrqViewer, FullProductViewerShowsTheCompanysFileForItsOwnCode) {
+    price_file();
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("0123"));
+    auto w = rt::create("VIEWFILEWINDOW"_sym, {Value(main)});
+    rt::send(*w, "SHOW"_sym, {Value("M"), Value("MRP/PTR Data File")});
+    Dialog d = robot->find(Match::cls("VIEWFILEWINDOW"));
+    EXPECT_EQ(d.window().caption(), "MRP/PTR Data File");
+    EXPECT_EQ(d.text("MSTKCODE"), "0123");
+    d.click("PBSHOW");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(rows(d).size(), 2u);
+    EXPECT_EQ(footer(d), "Total ->    2");
+    // The transfer edition's stockist code is not touched.
+    EXPECT_EQ(transfer::stockist_code(), "");
+    d.click("DESTROY");
+    rt::dyn::release_public("GCSTOCKIST"_sym);
+}
+
+}  // namespace
