@@ -3,7 +3,7 @@
 // a full walk in key order. A plain program: each figure is measured once
 // and printed as rows per second (or seconds per million).
 //   dbf_bench [rows] [part ...]    (default 1000000 rows, every part)
-// Parts: append, shappend, build, idxappend, shidxappend, seek, keywalk,
+// Cases: append, shappend, build, idxappend, shidxappend, seek, keywalk,
 // shseek.
 #include <stdlib.h>
 #include <unistd.h>

@@ -248,7 +248,7 @@ TEST_F(FieldSpecs, ReportDatesRunFromTheStartDate) {
     for (const Case& c : cases) {
         size_t before = ui.count("error");
         EXPECT_EQ(core::VALIDREPDATE(Value::date(c.day)), c.ok) << c.day;
-        // the spec reports the same but never fails the window's validation
+        // the report-date field spec reports the same but never fails the window's validation
         EXPECT_TRUE(rt::send(report, "VALIDATE"_sym, {Value::date(c.day)}).logical_value());
         EXPECT_EQ(ui.count("error"), before + (c.ok ? 0 : 2));
     }

@@ -35,7 +35,7 @@ TEST_F(MrpAmounts, IcBaseOnMrpWithAndWithoutFreeGoods) {
     };
     const Case cases[] = {
         {"IC", 10, 2.03, 1, 119.64, 0},    // charged 10 - 0.03 = 9.97
-        {"ICF", 10, 2.03, 1, 144, 24.36},  // 10 + 2 whole free units; free part 2.03 x 12
+        {"ICF", 10, 2.03, 1, 144, 24.36},  // 10 + 2 whole free units; free share 2.03 x 12
         {"ICF", 10, 2.03, -1, -144, -24.36},
         {"IC", -5, 2.5, 1, 0, 0},      // nothing charged on a negative quantity
         {"ICF", -5, 2.5, 1, -36, 30},  // (-5 + 2) x 12

@@ -331,7 +331,7 @@ TEST_F(SalesEngine, TaxableValuesOfFreeGoodsMrpAndTaxFreeItems) {
         {"FG", 81 + 20, 20, 10.1},     // no header discount on the free goods' gross value
         {"FB", 100 + 20, 20, 12},      // before discount: 100 and the free 20
         {"Z", 81, 40, 0},              // tax free: the value after discounts, no MRP
-        {"M", 240, 40, 24},            // MRP: (10 + 2) x 20 with its free part 40
+        {"M", 240, 40, 24},            // MRP: (10 + 2) x 20 with its free share 40
     };
     for (const Case& c : cases) {
         SITAXSYSITEM& it = *e->sale_item(e->SCANCURITEM(Value(c.code)));

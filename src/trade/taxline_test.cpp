@@ -97,7 +97,7 @@ TEST_F(TaxLineModel, SurchargesOnTheirBases) {
         EXPECT_DOUBLE_EQ(i->GETADSCAMT(10, 100), c.adsc) << c.code;
         EXPECT_DOUBLE_EQ(i->GETTAXSCAMOUNT(100), c.total) << c.code;
     }
-    // Unrounded parts, a rounded total: 33.333 x 10% = 3.3333, + 5% = 0.166665.
+    // Unrounded terms, a rounded total: 33.333 x 10% = 3.3333, + 5% = 0.166665.
     EXPECT_DOUBLE_EQ(item("T")->GETTAXSCAMOUNT(33.333), 3.5);
 }
 

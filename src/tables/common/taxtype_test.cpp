@@ -114,7 +114,7 @@ TEST_F(TaxTypeTable, TaxAndSurchargesOnTheirBases) {
     EXPECT_DOUBLE_EQ(t->GETADSCAMT(Value(125), Value(1000)), 20);
     EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(1000), Value("")), 157.5);
 
-    // Parts keep 5 decimals, the total 2; an unknown code gives 0.
+    // The rates summed keep 5 decimals, the total 2; an unknown code gives 0.
     EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(33.33), Value("SV4")), 1.33);
     EXPECT_DOUBLE_EQ(t->GETTAXAMT(Value(33.33)), 1.3332);
     EXPECT_DOUBLE_EQ(t->GETTAXSCAMOUNT(Value(1000), Value("ZZ")), 0);

@@ -84,7 +84,7 @@ Value lot_number(const Value& product, const Value& batch) {
 }
 
 // Whether the value fits the field: a number passes the validation of the
-// field's spec as FIELDPUT would write it, a text is no longer than the
+// field spec as FIELDPUT would write it, a text is no longer than the
 // field. When it does not, FIELDPUT's message is shown.
 bool fits(DBFSERVER& t, rt::Symbol field, const Value& v) {
     Value spec = rt::send(t, "FIELDSPEC"_sym, {Value(field)});

@@ -88,8 +88,8 @@ TEST_F(Asking, InputBoxAnswersTheTypedValueOnOkAndTheEmptyValueOtherwise) {
         d.set("CONTROL", "V0042");
         d.type("\r");
     });
-    EXPECT_EQ(rt::string_or_empty(r), "V0042     ");  // as wide as the spec
-    // A starting value wider than the spec, confirmed as it is, comes back whole.
+    EXPECT_EQ(rt::string_or_empty(r), "V0042     ");  // as wide as the field spec
+    // A starting value wider than the field spec, confirmed as it is, comes back whole.
     r = ask("INPUTBOX", {{}, rt::Value("Find"), spec("C", 4), rt::Value("ABCDEFG")},
             [](Dialog& d) { d.click("PBOK"); });
     EXPECT_EQ(rt::string_or_empty(r), "ABCDEFG");
@@ -167,7 +167,7 @@ TEST_F(Asking, ModifyBoxJoinsPrefixAndPaddedNumber) {
         d.click("PBOK");
     });
     EXPECT_EQ(rt::string_or_empty(r), "b000345");
-    // Longer numbers are kept whole; Exit gives the spec's empty value.
+    // Longer numbers are kept whole; Exit gives the field spec's empty value.
     r = ask("MODIFYBOX", {{}, rt::Value("V"), spec("C", 9), rt::Value("X12345678")},
             [](Dialog& d) { d.click("PBOK"); });
     EXPECT_EQ(rt::string_or_empty(r), "X12345678");

@@ -71,7 +71,7 @@ void bold_buttons(rt::Object& w) {
 }
 
 // The box's caption, the field spec on CONTROL and, for dates, the caret
-// at the start and the text scrolled with it. Answers the spec's length.
+// at the start and the text scrolled with it. Answers the field spec's length.
 int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
     rt::assign(rt::Value(&w), "CAPTION"_sym, rt::Value(text_of(caption)));
     rt::Value edit = ui::control(w, "ODCCONTROL"_sym);
@@ -83,7 +83,7 @@ int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
     return spec_length(fs);
 }
 
-// Widens the box to the caption and the spec's length; answers its width.
+// Widens the box to the caption and the field spec's length; answers its width.
 int widen_box(gui::WINDOW& w, double caption_width, int n) {
     int width = static_cast<int>(std::max({caption_width, (n + 2) * 6.7, 90.0}));
     rt::assign(rt::Value(&w), "SIZE"_sym, gui::make_dimension({width, w.size().height}));

@@ -3,7 +3,7 @@
 //
 //   INPUTBOX:SHOW(show state, caption, field spec, start value, Exit flag)
 //       one edit typed by the field spec; answers the value confirmed with
-//       OK, else the empty value of the spec's type ("", 0, the empty date,
+//       OK, else the empty value of the field spec's type ("", 0, the empty date,
 //       FALSE; NIL for other types).
 //   INPUTBOXCOMBO:SHOW(show state, caption, field spec, start value,
 //       choices, Exit flag, list size, label text, label size)
