@@ -55,18 +55,34 @@ public:
 
     int32_t stored() const { return stored_; }
 
+    // Cuts the lines as PARSING with CR LF would, walking the block once
+    // instead of shortening it line by line.
     void feed(std::string& block, std::string& rest, bool at_end) {
-        while (!block.empty()) {
-            bool closed = fmt_ends(block, "\r\n");
-            std::string line = PARSING(block, rt::Value("\r\n"));
-            bool complete = !block.empty() || (closed && !fmt_blank(line));
+        const std::string_view all(block);
+        const bool closed = fmt_ends(all, "\r\n");
+        size_t pos = 0;
+        while (pos < all.size()) {
+            std::string_view line;
+            for (;;) {
+                size_t at = all.find("\r\n", pos);
+                if (at == std::string_view::npos) {
+                    line = all.substr(pos);
+                    pos = all.size();
+                } else {
+                    line = all.substr(pos, at - pos);
+                    pos = at + 2;
+                }
+                if (!fmt_blank(line) || fmt_blank(all.substr(pos))) break;
+            }
+            bool complete = pos < all.size() || (closed && !fmt_blank(line));
             if (!complete) {
-                rest = line;
+                rest = std::string(line);
                 break;
             }
-            handle(line);
+            handle(std::string(line));
             fmt_status(owner_, std::to_string(stored_));
         }
+        block.clear();
         if (at_end) {
             std::string left;
             for (char c : rest)

@@ -194,7 +194,11 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
         rt::send(OTRNLOGBROWSER, "TBEXIT"_sym);
         rt::Value log(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(false)}));
         bool used = rt::is_true(rt::access(log, "USED"_sym));
-        if (!used) log = rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+        if (!used) {
+            // Another user has the log open: row by row through a shared open.
+            rt::send(log, "CLOSE"_sym);
+            log = rt::Value(rt::create("TRNLOG"_sym, {rt::Value(), rt::Value(true)}));
+        }
         rt::send(log, "SUSPENDNOTIFICATION"_sym);
         if (used) {
             rt::send(log, "ZAP"_sym);
