@@ -32,6 +32,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
+#include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "tables/register.h"
 #include "ui/register.h"
@@ -363,6 +364,7 @@ void register_start() {
         admin::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
+        settings_pages::register_classes();
         app::register_classes();
         TEMPCLASS::static_class();
         ATEST::static_class();

@@ -10,6 +10,7 @@ namespace ui {
 gui::DialogTemplate layout_of(const WindowDecl& w) {
     gui::DialogTemplate t(w.layout, w.place.x, w.place.y, w.place.width, w.place.height);
     t.with_caption(w.caption).with_font(w.font.face, w.font.points);
+    if (w.style) t.with_style(w.style);
     for (const ControlDecl& c : w.controls)
         t.control(c.id, c.kind, c.text, c.place.x, c.place.y, c.place.width, c.place.height, c.style);
     return t;

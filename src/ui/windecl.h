@@ -67,6 +67,9 @@ struct WindowDecl {
     // The table class a data window opens for itself when it is created
     // without a server (nullptr: none).
     const char* server = nullptr;
+    // The window's style when not the dialog default (gui::WS_CHILD for a
+    // page that lies inside its owner); 0: the default.
+    uint32_t style = 0;
 };
 
 // The dialog template of a declaration.

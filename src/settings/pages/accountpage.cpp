@@ -1,0 +1,877 @@
+#include "settings/pages/accountpage.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/rezu.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace VIZOROZAVIZORUZ_decl {
+using gui::ControlKind;
+constexpr const char* kHelp = "System Parameters-Accounts";
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCINTRATE", "SINGLELINEEDIT", ControlKind::Edit, "", {40, 7, 27, 12}, 0, "", kHelp},
+    {101, "ODCSDATE", "TBDATESLE", ControlKind::Edit, "", {158, 7, 53, 12}, 0, "", kHelp},
+    {102, "ODCMREBATEAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 28, 30, 13}, gui::ES_UPPERCASE, ""},
+    {103, "ODCMREBATEACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 28, 112, 72}, gui::CBS_DROPDOWNLIST, ""},
+    {104, "ODCMINTRAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 42, 30, 13}, gui::ES_UPPERCASE, ""},
+    {105, "ODCMINTRACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 42, 112, 72}, gui::CBS_DROPDOWNLIST, ""},
+    {106, "ODCMEDUCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 56, 30, 12}, gui::ES_UPPERCASE, ""},
+    {107, "ODCMEDUCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 56, 112, 72}, gui::CBS_DROPDOWNLIST, ""},
+    {108, "ODCMHECAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 69, 30, 13}, gui::ES_UPPERCASE, ""},
+    {109, "ODCMHECACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 69, 112, 72}, gui::CBS_DROPDOWNLIST, ""},
+    {110,
+     "ODCDIRECTADDMODE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Direct Add Mode",
+     {213, 0, 80, 11},
+     0,
+     "Direct Add Mode"},
+    {111,
+     "ODCMENABLEMAIL",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Enable E-Mail\\SMS Options",
+     {212, 11, 119, 12},
+     0,
+     "Enable E-Mail\\SMS Options"},
+    {112,
+     "ODCMSHOWMAILWIN",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Mail Confirm. Window",
+     {213, 22, 120, 11},
+     0,
+     "Show Mail Confirm. Window"},
+    {113, "ODCMGPCDWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {271, 51, 20, 11}, 0, ""},
+    {114, "ODCMPDCDWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {271, 63, 20, 11}, 0, ""},
+    {115, "ODCMPARTYNAMEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {271, 75, 20, 11}, 0, ""},
+    {116, "ODCMTXCDWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {339, 51, 20, 11}, 0, ""},
+    {117, "ODCMBHNOWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {339, 64, 20, 11}, 0, ""},
+    {118, "ODCPURCHSNO", "COMBOBOX", ControlKind::ComboBox, "", {92, 94, 94, 40}, gui::CBS_DROPDOWNLIST, "", kHelp},
+    {119, "ODCSALESNO", "COMBOBOX", ControlKind::ComboBox, "", {92, 107, 94, 41}, gui::CBS_DROPDOWNLIST, "", kHelp},
+    {120, "ODCEXPSNO", "COMBOBOX", ControlKind::ComboBox, "", {92, 121, 94, 41}, gui::CBS_DROPDOWNLIST, "", kHelp},
+    {121, "ODCCOMMODITY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {265, 92, 94, 13}, 0, ""},
+    {122, "ODCCLSTKSNO", "COMBOBOX", ControlKind::ComboBox, "", {265, 105, 95, 42}, gui::CBS_DROPDOWNLIST, "", kHelp},
+    {123, "ODCOPSTKSNO", "COMBOBOX", ControlKind::ComboBox, "", {265, 119, 95, 41}, gui::CBS_DROPDOWNLIST, "", kHelp},
+    {124,
+     "ODCMLASTYEARCONAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {138, 139, 100, 31},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {125,
+     "ODCMSECLASTYEARCONAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {138, 153, 100, 31},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {126,
+     "ODCMTHILASTYEARCONAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {138, 168, 100, 30},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {127,
+     "ODCMFOULASTYEARCONAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {138, 182, 100, 30},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {128,
+     "ODCMFIVLASTYEARCONAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {138, 196, 100, 31},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {129, "ODCCASH", "SINGLELINEEDIT", ControlKind::Edit, "", {309, 139, 55, 13}, 0, "", kHelp},
+    {130,
+     "ODCSUSOB",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "Diff. in Opening Bal.A/c Code",
+     {309, 153, 55, 13},
+     0,
+     "",
+     kHelp},
+    {131, "ODCLOCKDATE", "TBDATESLE", ControlKind::Edit, "", {272, 169, 44, 13}, 0, "", kHelp},
+    {132, "ODCLOCKDAYS", "SINGLELINEEDIT", ControlKind::Edit, "", {340, 169, 24, 13}, 0, "", kHelp},
+    {133,
+     "ODCPRINTVNO",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Print Voucher Seq. No. in Books",
+     {3, 212, 135, 12},
+     0,
+     "Print Voucher Seq. No. in Books",
+     kHelp},
+    {134, "ODCWITHCODES", "CHECKBOX", ControlKind::CheckBox, "With Codes", {140, 214, 50, 10}, 0, "With Codes", kHelp},
+    {135,
+     "ODCMSHOWCASHBOOK",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Cash Book",
+     {192, 214, 80, 13},
+     0,
+     "Show Cash Book"},
+    {136,
+     "ODCMSETRESOLUTION",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Set According To Resolution",
+     {240, 195, 124, 14},
+     0,
+     "Set According To Resolution"},
+    {137, "ODCMOMBRELFLAG", "CHECKBOX", ControlKind::CheckBox, "Vendalo", {240, 206, 64, 10}, 0, "Vendalo"},
+    {138,
+     "ODCMSHOWOPBALDIFF",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Op. Bal Diff.",
+     {276, 217, 88, 10},
+     0,
+     "Show Op. Bal Diff."},
+    {139,
+     "ODCUSERCODEASMACHINEID",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Use User Code As Machine Id",
+     {3, 226, 129, 10},
+     0,
+     "Use User Code As Machine Id",
+     kHelp},
+    {140, "ODCMVATSCHNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {192, 226, 45, 12}, 0, ""},
+    {141,
+     "ODCMVATSCHSRNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "Print Voucher Seq. No. in Books",
+     {302, 226, 48, 12},
+     0,
+     ""},
+    {142, "ODCMTAXRATE1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 240, 49, 12}, 0, ""},
+    {143, "ODCMTAXRATE4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 240, 49, 12}, 0, ""},
+    {144, "ODCMTAXRATE12", "TBSINGLELINEEDIT", ControlKind::Edit, "", {302, 240, 48, 12}, 0, ""},
+    {145, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "Default Width", {213, 42, 150, 47}, 0, "Default Width"},
+    {146,
+     "ODCGROUPBOX1",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c ",
+     {3, 20, 207, 64},
+     0,
+     "Define Posting A/c "},
+    {147,
+     "ODCGROUPACCOUNT",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Accounting System Constants",
+     {5, 86, 358, 51},
+     0,
+     "Accounting System Constants",
+     kHelp},
+    {148, "ODCSOUND", "RADIOBUTTONGROUP", ControlKind::GroupBox, "", {336, 0, 28, 23}, gui::WS_GROUP, "", kHelp},
+    {149, "OCCSOUNDOFF", "RADIOBUTTON", ControlKind::RadioButton, "OFF", {336, 3, 28, 8}, 0, "OFF", kHelp},
+    {150, "OCCSOUNDON", "RADIOBUTTON", ControlKind::RadioButton, "ON", {336, 11, 28, 9}, 0, "ON", kHelp},
+    {151, "ODCMSG_TIME", "SINGLELINEEDIT", ControlKind::Edit, "", {346, 241, 18, 12}, 0, "", kHelp},
+    {152, "ODCHELPFILE", "SINGLELINEEDIT", ControlKind::Edit, "", {353, 229, 13, 12}, 0, "", kHelp},
+    {153, "ODCCHECKSD", "CHECKBOX", ControlKind::CheckBox, "Use Security", {356, 229, 9, 11}, 0, "Use Security", kHelp},
+    {154,
+     "ODCTXTMSG_TIME",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Waiting Time for Message",
+     {352, 247, 12, 11},
+     0,
+     "Waiting Time for Message",
+     kHelp},
+    {155,
+     "ODCTXTHELPFILE",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Help file name for user help file",
+     {351, 226, 15, 12},
+     0,
+     "Help file name for user help file",
+     kHelp},
+    {156, "ODCTXTINTRATE", "FIXEDTEXT", ControlKind::Text, "Int Rate", {4, 8, 36, 10}, 0, "Int Rate", kHelp},
+    {157,
+     "ODCTXTSDATE",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Start Date of The Year",
+     {67, 8, 89, 10},
+     0,
+     "Start Date of The Year",
+     kHelp},
+    {158, "ODCTXTSOUND", "FIXEDTEXT", ControlKind::Text, "Sound", {296, 0, 32, 11}, 0, "Sound", kHelp},
+    {159, "ODCTXTINTRAC", "TBFIXEDTEXT", ControlKind::Text, "Interest:", {10, 43, 33, 12}, 0, "Interest:"},
+    {160, "ODCTXTREBATEAC", "TBFIXEDTEXT", ControlKind::Text, "Rebate:", {10, 29, 34, 10}, 0, "Rebate:"},
+    {161, "ODCMFIVLASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 196, 33, 14}, 0, ""},
+    {162, "ODCMSFIVLASTYEARCO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {97, 196, 6, 14}, 0, ""},
+    {163,
+     "ODCTXTFIVLASTYEARCOIS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "5 th Last Year Data Dir",
+     {4, 198, 90, 10},
+     0,
+     "5 th Last Year Data Dir"},
+    {164, "ODCMFOULASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 182, 33, 13}, 0, ""},
+    {165, "ODCMSFOULASTYEARCO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {97, 181, 6, 14}, 0, ""},
+    {166,
+     "ODCTXTFOULASTYEARCOIS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "4 th Last Year Data Dir",
+     {4, 182, 90, 11},
+     0,
+     "4 th Last Year Data Dir"},
+    {167, "ODCMTHILASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 168, 33, 13}, 0, ""},
+    {168, "ODCMSTHILASTYEARCO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {97, 167, 6, 13}, 0, ""},
+    {169,
+     "ODCTXTTHILASTYEARCOIS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "3 rd Last Year Data Dir",
+     {4, 168, 92, 11},
+     0,
+     "3 rd Last Year Data Dir"},
+    {170, "ODCMSECLASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 153, 33, 14}, 0, ""},
+    {171, "ODCMSSECLASTYEARCO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {97, 152, 6, 14}, 0, ""},
+    {172,
+     "ODCTXTSECLASTYEARCOIS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "2 nd Last Year Data Dir",
+     {4, 153, 92, 11},
+     0,
+     "2 nd Last Year Data Dir"},
+    {173, "ODCMLASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 139, 33, 14}, 0, ""},
+    {174, "ODCMSLASTYEARCO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {97, 139, 6, 13}, 0, ""},
+    {175,
+     "ODCTXTLASTYEARCOIS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Last Year Data Dir",
+     {4, 140, 72, 10},
+     0,
+     "Last Year Data Dir"},
+    {176, "ODCTXTSCHNO", "TBFIXEDTEXT", ControlKind::Text, "Schedule No.", {138, 227, 51, 11}, 0, "Schedule No."},
+    {177, "ODCTXTSCHNO1", "TBFIXEDTEXT", ControlKind::Text, "Schedule SrNo.", {239, 227, 59, 10}, 0, "Schedule SrNo."},
+    {178, "ODCTXTINTRAC1", "TBFIXEDTEXT", ControlKind::Text, "Edu. Cess:", {10, 56, 44, 12}, 0, "Edu. Cess:"},
+    {179, "ODCTXTINTRAC2", "TBFIXEDTEXT", ControlKind::Text, "H.Edu. Cess:", {10, 70, 52, 12}, 0, "H.Edu. Cess:"},
+    {180, "ODCTXTSCHNO2", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate For 1%", {3, 240, 51, 14}, 0, "Tax Rate For 1%"},
+    {181,
+     "ODCTXTSCHNO3",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Tax Rate For 4%",
+     {122, 240, 51, 14},
+     0,
+     "Tax Rate For 4%"},
+    {182,
+     "ODCTXTSCHNO4",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Tax Rate For 12.5%",
+     {239, 240, 53, 17},
+     0,
+     "Tax Rate For 12.5%"},
+    {183, "ODCTXTGROUPCODEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Group Code", {216, 50, 47, 12}, 0, "Group Code"},
+    {184, "ODCTXTTAXCODEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Tax Code", {295, 51, 38, 12}, 0, "Tax Code"},
+    {185,
+     "ODCTXTTAXCODEWIDTH1",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Product Code",
+     {216, 63, 55, 12},
+     0,
+     "Product Code"},
+    {186, "ODCTXTTAXCODEWIDTH2", "TBFIXEDTEXT", ControlKind::Text, "Party Name", {216, 76, 48, 12}, 0, "Party Name"},
+    {187, "ODCTXTBATCHNOWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Batch No", {295, 64, 38, 12}, 0, "Batch No"},
+    {188,
+     "ODCTXTOPSTKSNO",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Op.Stock Schedule",
+     {188, 120, 75, 12},
+     0,
+     "Op.Stock Schedule",
+     kHelp},
+    {189,
+     "ODCTXTCLSTKSNO",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Cl.Stock Schedule",
+     {188, 107, 72, 12},
+     0,
+     "Cl.Stock Schedule",
+     kHelp},
+    {190, "ODCTXTCOMMODITY", "TBFIXEDTEXT", ControlKind::Text, "Commodity", {188, 94, 43, 11}, 0, "Commodity"},
+    {191,
+     "ODCTXTCLSTKSNO3",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Expen.Schedule",
+     {9, 121, 73, 13},
+     0,
+     "Expen.Schedule",
+     kHelp},
+    {192,
+     "ODCTXTCLSTKSNO2",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Sales Schedule",
+     {8, 108, 73, 12},
+     0,
+     "Sales Schedule",
+     kHelp},
+    {193,
+     "ODCTXTCLSTKSNO1",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Purchase Schedule",
+     {8, 94, 82, 12},
+     0,
+     "Purchase Schedule",
+     kHelp},
+    {194, "ODCTXTLOCKDAYS", "FIXEDTEXT", ControlKind::Text, "Days", {316, 169, 22, 13}, 0, "Days", kHelp},
+    {195, "ODCTXTLOCKDATE", "FIXEDTEXT", ControlKind::Text, "Lock Dt.", {238, 169, 34, 13}, 0, "Lock Dt.", kHelp},
+    {196,
+     "ODCTXTSUSOB",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Diff.in Op. Bal.A/c",
+     {238, 154, 70, 12},
+     0,
+     "Diff.in Op. Bal.A/c",
+     kHelp},
+    {197,
+     "ODCTXTCASH",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Cash in Hand A/c",
+     {238, 141, 68, 12},
+     0,
+     "Cash in Hand A/c",
+     kHelp},
+    {198, "ODCMMAILURADD", "TBSINGLELINEEDIT", ControlKind::Edit, "Mailuradd", {308, 206, 20, 9}, 0, ""},
+    {199,
+     "ODCMMAILURPASS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "MAILURPASS",
+     {320, 206, 20, 9},
+     gui::ES_PASSWORD,
+     ""},
+    {200, "ODCMMAILSERVER", "TBSINGLELINEEDIT", ControlKind::Edit, "MAILSERVER", {328, 206, 20, 9}, 0, ""},
+    {201,
+     "ODCMSHOWREMIND",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Remainder",
+     {216, 33, 80, 11},
+     0,
+     "Show Remainder"},
+    {202, "ODCMEDITACOPBAL", "CHECKBOX", ControlKind::CheckBox, "Edit Op Bal", {300, 33, 56, 11}, 0, "Edit Op Bal"},
+    {203,
+     "ODCTXTMAILATTACH",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Mail Attachment",
+     {240, 184, 68, 12},
+     0,
+     "Mail Attachment",
+     kHelp},
+    {204, "ODCMMAILATTACHMENT", "TBCOMBOBOX", ControlKind::ComboBox, "", {312, 184, 52, 30}, gui::CBS_DROPDOWNLIST, ""},
+};
+constexpr ui::WindowDecl kWindow{"VizOrozaVIZOruz", {0, 0, 367, 260}, "",           {"MS Shell Dlg", 8},
+                                 kControls,         nullptr,          gui::WS_CHILD};
+
+// How a row's value text comes into a control and how the control's value
+// goes back into its setting.
+enum class Kind { Sound, Whole, Text, Decimal, Date, Logical, Schedule, Width };
+struct Pair {
+    const char* member;
+    const char* row;
+    const char* setting;
+    Kind kind;
+    int schedule_default = 0;          // a schedule's fixed default
+    const char* remembered = nullptr;  // a width's remembered field
+    const char* list = nullptr;        // a last-year serial's list
+};
+constexpr Pair kPairs[] = {
+    {"ODCSOUND", "SOUND", "SOUND", Kind::Sound},
+    {"ODCMSG_TIME", "MSG_TIME", "MSG_TIME", Kind::Whole},
+    {"ODCHELPFILE", "HELPFILE", "HELPFILE", Kind::Text},
+    {"ODCINTRATE", "_INTRATE", "INTRATE", Kind::Decimal},
+    {"ODCSDATE", "SDATE", "SDATE", Kind::Date},
+    {"ODCCASH", "CASH", "CASH", Kind::Text},
+    {"ODCSUSOB", "SUSOB", "SUSOB", Kind::Text},
+    {"ODCCLSTKSNO", "CLSTKSNO", "CLSTKSNO", Kind::Schedule, 15},
+    {"ODCOPSTKSNO", "OPSTKSNO", "OPSTKSNO", Kind::Schedule, 14},
+    {"ODCPURCHSNO", "PURCHSNO", "PURCHSNO", Kind::Schedule, 12},
+    {"ODCSALESNO", "SALESNO", "SALESNO", Kind::Schedule, 13},
+    {"ODCEXPSNO", "EXPSNO", "EXPSNO", Kind::Schedule, 16},
+    {"ODCLOCKDATE", "LOCKDATE", "LOCKDATE", Kind::Date},
+    {"ODCLOCKDAYS", "LOCKDAYS", "LOCKDAYS", Kind::Whole},
+    {"ODCPRINTVNO", "_PRINTVNO", "PRINTVNO", Kind::Logical},
+    {"ODCCHECKSD", "CHECKSD", "CHECKSD", Kind::Logical},
+    {"ODCWITHCODES", "WITHCODES", "WITHCODES", Kind::Logical},
+    {"ODCUSERCODEASMACHINEID", "UIDASMACHID", "USERCODEASMACHINEID", Kind::Logical},
+    {"ODCCOMMODITY", "_COMMODITY", "COMMODITY", Kind::Text},
+    {"ODCMREBATEAC", "REBATEAC", "REBATEAC", Kind::Text},
+    {"ODCMINTRAC", "INTRAC", "INTRAC", Kind::Text},
+    {"ODCMEDUCAC", "EDUCESSAC", "EDUCESSAC", Kind::Text},
+    {"ODCMHECAC", "HEDUCESSAC", "HEDUCESSAC", Kind::Text},
+    {"ODCDIRECTADDMODE", "DIRECTADDMODE", "DIRECTADDMODE", Kind::Logical},
+    {"ODCMLASTYEARCOIS", "LASTYEARCOIS", "LASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMLASTYEARCONAME"},
+    {"ODCMSECLASTYEARCOIS", "LAST2YEARCOIS", "SECLASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMSECLASTYEARCONAME"},
+    {"ODCMTHILASTYEARCOIS", "LAST3YEARCOIS", "THILASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMTHILASTYEARCONAME"},
+    {"ODCMFOULASTYEARCOIS", "LAST4YEARCOIS", "FOULASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMFOULASTYEARCONAME"},
+    {"ODCMFIVLASTYEARCOIS", "LAST5YEARCOIS", "FIVLASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMFIVLASTYEARCONAME"},
+    {"ODCMSLASTYEARCO", "SLASTYEARCO", "SLASTYEARCO", Kind::Text},
+    {"ODCMSSECLASTYEARCO", "SSECLASTYEARCO", "SSECLASTYEARCO", Kind::Text},
+    {"ODCMSTHILASTYEARCO", "STHILASTYEARCO", "STHILASTYEARCO", Kind::Text},
+    {"ODCMSFOULASTYEARCO", "SFOULASTYEARCO", "SFOULASTYEARCO", Kind::Text},
+    {"ODCMSFIVLASTYEARCO", "SFIVLASTYEARCO", "SFIVLASTYEARCO", Kind::Text},
+    {"ODCMSHOWCASHBOOK", "SHOWCASHBOOK", "SHOWCASHBOOK", Kind::Logical},
+    {"ODCMVATSCHNAME", "_VATSCHNAME", "VATSCHNAME", Kind::Text},
+    {"ODCMVATSCHSRNO", "_VATSCHSRNO", "VATSCHSRNO", Kind::Text},
+    {"ODCMTAXRATE1", "TXRATE1", "TAXRATE1", Kind::Decimal},
+    {"ODCMTAXRATE4", "TXRATE4", "TAXRATE4", Kind::Decimal},
+    {"ODCMTAXRATE12", "TXRATE12", "TAXRATE12", Kind::Decimal},
+    {"ODCMENABLEMAIL", "ENABLEMAIL", "ENABLEMAIL", Kind::Logical},
+    {"ODCMSHOWMAILWIN", "SHOWMAILWIN", "SHOWMAILWIN", Kind::Logical},
+    {"ODCMSHOWREMIND", "SHOWREMIND", "SHOWREMIND", Kind::Logical},
+    {"ODCMEDITACOPBAL", "EDITACOPBAL", "EDITACOPBAL", Kind::Logical},
+    {"ODCMGPCDWIDTH", "GPCDWIDTH", "GPCDWIDTH", Kind::Width, 0, "PGPCDWIDTH"},
+    {"ODCMPDCDWIDTH", "PDCDWIDTH", "PDCDWIDTH", Kind::Width, 0, "PPDCDWIDTH"},
+    {"ODCMTXCDWIDTH", "ACTXCDDWIDTH", "TXCDWIDTH", Kind::Width, 0, "PTXCDWIDTH"},
+    {"ODCMPARTYNAMEWIDTH", "PARTYNMWIDTH", "PARTYNAMEWIDTH", Kind::Width, 0, "PPARTYNAMEWIDTH"},
+    {"ODCMBHNOWIDTH", "BHNOWIDTH", "BHNOWIDTH", Kind::Width, 0, "PBHNOWIDTH"},
+    {"ODCMSETRESOLUTION", "LSETRESOLUTION", "LSETRESOLUTION", Kind::Logical},
+    {"ODCMOMBRELFLAG", "OMBRELFLAG", "OMBRELFLAG", Kind::Logical},
+    {"ODCMSHOWOPBALDIFF", "SHOWOPBALDIFF", "SHOWOPBALDIFF", Kind::Logical},
+    {"ODCMMAILURADD", "MAILURADD", "MAILURADD", Kind::Text},
+    {"ODCMMAILURPASS", "MAILURPASS", "MAILURPASS", Kind::Text},
+    {"ODCMMAILSERVER", "MAILSERVER", "MAILSERVER", Kind::Text},
+    {"ODCMMAILATTACHMENT", "MAILATTACHMENT", "MAILATTACHMENT", Kind::Text},
+};
+
+// The four posting accounts: code edit, name list, setting.
+struct Account {
+    const char* code;
+    const char* list;
+    const char* setting;
+};
+constexpr Account kAccounts[] = {{"MREBATEAC", "MREBATEACNAME", "REBATEAC"},
+                                 {"MINTRAC", "MINTRACNAME", "INTRAC"},
+                                 {"MEDUCAC", "MEDUCACNAME", "EDUCESSAC"},
+                                 {"MHECAC", "MHECACNAME", "HEDUCESSAC"}};
+// The five last-year levels: list, serial edit, year edit, serial and year settings.
+struct Level {
+    const char* list;
+    const char* serial;
+    const char* year;
+    const char* serial_setting;
+    const char* year_setting;
+};
+constexpr Level kLevels[] = {
+    {"MLASTYEARCONAME", "MLASTYEARCOIS", "MSLASTYEARCO", "LASTYEARCOIS", "SLASTYEARCO"},
+    {"MSECLASTYEARCONAME", "MSECLASTYEARCOIS", "MSSECLASTYEARCO", "SECLASTYEARCOIS", "SSECLASTYEARCO"},
+    {"MTHILASTYEARCONAME", "MTHILASTYEARCOIS", "MSTHILASTYEARCO", "THILASTYEARCOIS", "STHILASTYEARCO"},
+    {"MFOULASTYEARCONAME", "MFOULASTYEARCOIS", "MSFOULASTYEARCO", "FOULASTYEARCOIS", "SFOULASTYEARCO"},
+    {"MFIVLASTYEARCONAME", "MFIVLASTYEARCOIS", "MSFIVLASTYEARCO", "FIVLASTYEARCOIS", "SFIVLASTYEARCO"},
+};
+// The width edits: name, lowest, highest.
+struct Width {
+    const char* name;
+    int64_t low, high;
+};
+constexpr Width kWidths[] = {
+    {"MGPCDWIDTH", 5, 7}, {"MPDCDWIDTH", 5, 12}, {"MTXCDWIDTH", 5, 7}, {"MPARTYNAMEWIDTH", 30, 40}};
+}  // namespace VIZOROZAVIZORUZ_decl
+
+namespace {
+namespace A = VIZOROZAVIZORUZ_decl;
+
+rt::Symbol odc(std::string_view name) { return rt::Symbol("ODC" + std::string(name)); }
+
+bool is_control(const rt::Value& ev_control, const rt::Value& c) {
+    return c.is_object() && ev_control.is_object() && ev_control.object_value() == c.object_value();
+}
+
+int64_t whole_of(const rt::Value& v) {
+    if (v.is_number()) return static_cast<int64_t>(v.number_value());
+    return static_cast<int64_t>(rt::val(rt::string_or_empty(v)).number_value());
+}
+
+double number_of(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+
+// Fills a list with the rows of a table: entry text and value from two fields.
+void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_field, rt::Symbol value_field) {
+    rt::Ref<rt::Object> t = rt::try_create(table);
+    if (!t) return;
+    rt::Value tv(t.get());
+    rt::Array entries;
+    if (rt::is_true(rt::access(tv, "USED"_sym))) {
+        for (rt::send(tv, "GOTOP"_sym); !rt::is_true(rt::access(tv, "EOF"_sym)); rt::send(tv, "SKIP"_sym)) {
+            rt::Value text = rt::send(tv, "FIELDGET"_sym, {rt::Value(text_field)});
+            rt::Value value = rt::send(tv, "FIELDGET"_sym, {rt::Value(value_field)});
+            entries.add(rt::Value(rt::Array{rt::Value(rt::rtrim(rt::string_or_empty(text))), value}));
+        }
+    }
+    rt::send(tv, "CLOSE"_sym);
+    // The lists keep their entries sorted by text.
+    std::stable_sort(entries.begin(), entries.end(), [](const rt::Value& x, const rt::Value& y) {
+        return rt::string_or_empty(x.array_value().get(1)) < rt::string_or_empty(y.array_value().get(1));
+    });
+    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(entries)});
+}
+
+std::string company_file(std::string_view name) {
+    rt::Value app = setting("APPID"_sym);
+    rt::Value dir = app.is_object() ? rt::access(app, "EXECUTABLEDIR"_sym) : rt::Value();
+    return DEFAULTDIR(rt::Value(std::string(name)), dir);
+}
+
+}  // namespace
+
+int64_t* VIZOROZAVIZORUZ::remembered(std::string_view name) {
+    if (name == "PGPCDWIDTH") return &PGPCDWIDTH;
+    if (name == "PPDCDWIDTH") return &PPDCDWIDTH;
+    if (name == "PTXCDWIDTH") return &PTXCDWIDTH;
+    if (name == "PPARTYNAMEWIDTH") return &PPARTYNAMEWIDTH;
+    if (name == "PBHNOWIDTH") return &PBHNOWIDTH;
+    return nullptr;
+}
+
+rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
+    begin(A::kWindow, a);
+    rt::Value bold = bold_font(), courier = plain_font("Courier New", 8);
+    for (const ui::ControlDecl& c : A::kControls) {
+        rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
+        switch (c.kind) {
+            case gui::ControlKind::CheckBox:
+            case gui::ControlKind::RadioButton:
+            case gui::ControlKind::GroupBox:
+            case gui::ControlKind::Text:
+                set_font(ctl, bold);
+                break;
+            default:
+                break;
+        }
+        if (c.kind == gui::ControlKind::Edit && *c.text) set_value(ctl, rt::Value(c.text));
+    }
+    for (const A::Level& l : A::kLevels) set_font(ctl(odc(l.list)), courier);
+    struct Input {
+        const char* member;
+        int limit;
+        const char* picture;
+    };
+    static constexpr Input kInputs[] = {
+        {"ODCINTRATE", 5, "99.99"},   {"ODCSDATE", 10, "@D"},       {"ODCMREBATEAC", 0, "XXXXXXX"},
+        {"ODCMINTRAC", 0, "XXXXXXX"}, {"ODCMEDUCAC", 0, "XXXXXXX"}, {"ODCMHECAC", 0, "XXXXXXX"},
+        {"ODCMGPCDWIDTH", 2, "99"},   {"ODCMPDCDWIDTH", 2, "99"},   {"ODCMPARTYNAMEWIDTH", 2, "99"},
+        {"ODCMTXCDWIDTH", 2, "99"},   {"ODCMBHNOWIDTH", 2, "99"},   {"ODCCASH", 7, "!!!!!!!"},
+        {"ODCSUSOB", 7, "!!!!!!!"},   {"ODCLOCKDATE", 10, "@D"},    {"ODCLOCKDAYS", 3, "999"},
+        {"ODCMSG_TIME", 2, "99"},     {"ODCHELPFILE", 30, "@!X"},
+    };
+    for (const Input& in : kInputs) {
+        rt::Value c = ctl(rt::Symbol(in.member));
+        if (in.limit) set_limit(c, in.limit);
+        set_picture(c, in.picture);
+    }
+    set_value(ctl("ODCCASH"_sym), rt::Value());
+    rt::assign(ctl("ODCDIRECTADDMODE"_sym), "FIELDSPEC"_sym, rt::Value(rt::try_create("LOGICALFS"_sym).get()));
+    for (const char* m : {"ODCMTAXRATE1", "ODCMTAXRATE4", "ODCMTAXRATE12"})
+        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC6_2"_sym))
+            rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+    rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
+    rt::assign(ctl("ODCTXTGROUPCODEWIDTH"_sym), "TEXTCOLOR"_sym, red);
+    for (const char* m :
+         {"ODCMSG_TIME", "ODCHELPFILE", "ODCCHECKSD", "ODCTXTMSG_TIME", "ODCTXTHELPFILE", "ODCMSFIVLASTYEARCO",
+          "ODCMSFOULASTYEARCO", "ODCMSTHILASTYEARCO", "ODCMSSECLASTYEARCO", "ODCMSLASTYEARCO"}) {
+        hide(ctl(rt::Symbol(m)));
+        enable(ctl(rt::Symbol(m)), false);
+    }
+    for (const char* m : {"ODCMFIVLASTYEARCOIS", "ODCMFOULASTYEARCOIS", "ODCMTHILASTYEARCOIS", "ODCMSECLASTYEARCOIS",
+                          "ODCMLASTYEARCOIS", "ODCTXTSOUND"})
+        enable(ctl(rt::Symbol(m)), false);
+    for (const char* m : {"ODCMMAILURADD", "ODCMMAILURPASS", "ODCMMAILSERVER"}) hide(ctl(rt::Symbol(m)));
+    auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
+    rt::send(ctl("ODCSOUND"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{pair(ctl("OCCSOUNDOFF"_sym), "N"), pair(ctl("OCCSOUNDON"_sym), "Y")})});
+    rt::Value self(this);
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("VIZOROZAVIZORUZ"_sym, "", "System Parameters-Accounts"));
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    for (const char* list : {"ODCCLSTKSNO", "ODCOPSTKSNO", "ODCPURCHSNO", "ODCSALESNO", "ODCEXPSNO"}) {
+        if (os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF"))))
+            fill_from_table(ctl(rt::Symbol(list)), "SCHEDULE"_sym, "SCNAME"_sym, "SCISNO"_sym);
+        else
+            enable(ctl(rt::Symbol(list)), false);
+    }
+    rt::send(ctl("ODCMMAILATTACHMENT"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value("CSV"), rt::Value("C")}),
+                                  rt::Value(rt::Array{rt::Value("PRN"), rt::Value("P")})})});
+    if (os::exists(company_file("COMPANY.DBF"))) {
+        // Years that ended before the current one began.
+        rt::Value start = GOCURCOMPANY.is_object() ? rt::access(GOCURCOMPANY, "STARTDT"_sym) : rt::Value();
+        int32_t limit = start.is_date() ? start.date_value() - 1 : 0;
+        rt::Value cond(rt::make_block([limit](rt::Args b) {
+            rt::Value end = b[0].is_object() ? rt::send(b[0], "FIELDGET"_sym, {rt::Value("COENDDT"_sym)}) : rt::Value();
+            return rt::Value(end.is_date() && end.date_value() != 0 && end.date_value() <= limit);
+        }));
+        for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(odc(l.list)), rt::Value(), rt::Value(true), cond);
+    } else {
+        for (const A::Level& l : A::kLevels) enable(ctl(odc(l.list)), false);
+    }
+    set_setting("FLAGG"_sym, rt::Value(true));
+    set_setting("CFLAGG"_sym, rt::Value(true));
+    if (GOMAINWINDOW.is_object()) {
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITKNCOMFASTVAR"_sym))
+            rt::send(GOMAINWINDOW, "INITKNCOMFASTVAR"_sym);
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITQXCOMFASTVAR"_sym))
+            rt::send(GOMAINWINDOW, "INITQXCOMFASTVAR"_sym);
+    }
+    rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
+    for (const A::Pair& p : A::kPairs) {
+        rt::Value row = find_row(rows, p.row, std::string_view(p.row) == "CASH");
+        if (row.is_nil()) continue;
+        rt::Value c = ctl(rt::Symbol(p.member));
+        std::string text = row_text(row);
+        switch (p.kind) {
+            case A::Kind::Sound:
+                set_value(c, rt::Value(rt::alltrim(text) == "ON" ? "Y" : "N"));
+                break;
+            case A::Kind::Whole:
+            case A::Kind::Schedule:
+                set_value(c, rt::Value(static_cast<int64_t>(row_number(row))));
+                break;
+            case A::Kind::Decimal:
+                set_value(c, rt::Value(row_number(row)));
+                break;
+            case A::Kind::Date:
+                set_value(c, rt::Value::date(rt::ctod(text)));
+                break;
+            case A::Kind::Logical:
+                set_value(c, rt::Value(text == "T"));
+                break;
+            case A::Kind::Text:
+                set_value(c, rt::Value(text));
+                if (p.list) set_value(ctl(rt::Symbol(p.list)), rt::Value(text));
+                break;
+            case A::Kind::Width: {
+                int64_t w = static_cast<int64_t>(row_number(row));
+                set_value(c, rt::Value(w));
+                if (int64_t* r = remembered(p.remembered)) *r = w;
+                break;
+            }
+        }
+    }
+    // Settings the main window's reloads and the object itself hold win.
+    set_value(ctl("ODCMTAXRATE1"_sym), setting("TAXRATE1"_sym));
+    set_value(ctl("ODCMTAXRATE4"_sym), setting("TAXRATE4"_sym));
+    set_value(ctl("ODCMTAXRATE12"_sym), setting("TAXRATE12"_sym));
+    PBHNOWIDTH = whole_of(setting("BHNOWIDTH"_sym));
+    set_value(ctl("ODCMBHNOWIDTH"_sym), rt::Value(PBHNOWIDTH));
+    PGPCDWIDTH = whole_of(setting("GPCDWIDTH"_sym));
+    set_value(ctl("ODCMGPCDWIDTH"_sym), rt::Value(PGPCDWIDTH));
+    set_value(ctl("ODCMREBATEAC"_sym), setting("REBATEAC"_sym));
+    set_value(ctl("ODCMINTRAC"_sym), setting("INTRAC"_sym));
+    for (const A::Level& l : A::kLevels) {
+        rt::Value serial = setting(rt::Symbol(l.serial_setting));
+        set_value(ctl(odc(l.serial)), serial);
+        set_value(ctl(odc(l.list)), serial);
+    }
+    for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(rt::Symbol(l.year_setting)));
+    set_value(ctl("ODCMMAILATTACHMENT"_sym), setting("MAILATTACHMENT"_sym));
+    if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
+        for (const A::Account& acc : A::kAccounts) {
+            rt::Value list = ctl(odc(acc.list));
+            fill_from_table(list, "ACCOUNT"_sym, "ACNAME"_sym, "ACISNO"_sym);
+            set_value(list, setting(rt::Symbol(acc.setting)));
+        }
+    } else {
+        for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
+    }
+    rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "PACKAGE"_sym) : rt::Value();
+    rt::assign(ctl("ODCMOMBRELFLAG"_sym), "CAPTION"_sym,
+               rt::Value(rt::string_or_empty(package) == "KN" ? "Vendalo/Kelbrin" : "Quorpa"));
+    return rt::Value();
+}
+
+rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
+    bool schedules = os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF")));
+    for (const A::Pair& p : A::kPairs) {
+        rt::Value v = value_of(ctl(rt::Symbol(p.member)));
+        rt::Value out;
+        switch (p.kind) {
+            case A::Kind::Sound:
+                out = rt::Value(rt::string_or_empty(v) == "Y" ? "ON " : "OFF");
+                break;
+            case A::Kind::Whole:
+            case A::Kind::Width:
+                out = rt::Value(whole_of(v));
+                break;
+            case A::Kind::Decimal:
+                out = rt::Value(number_of(v));
+                break;
+            case A::Kind::Date:
+                out = v.is_date() ? v : rt::Value::date(0);
+                break;
+            case A::Kind::Logical:
+                out = rt::Value(rt::is_true(v));
+                break;
+            case A::Kind::Text:
+                out = rt::Value(rt::string_or_empty(v));
+                break;
+            case A::Kind::Schedule: {
+                rt::Value list = ctl(rt::Symbol(p.member));
+                bool chosen = list.is_object() && whole_of(rt::access(list, "CURRENTITEMNO"_sym)) > 0;
+                out =
+                    schedules && chosen ? rt::Value(whole_of(v)) : rt::Value(static_cast<int64_t>(p.schedule_default));
+                break;
+            }
+        }
+        set_setting(rt::Symbol(p.setting), out);
+    }
+    UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
+    if (GOMAINWINDOW.is_object()) {
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "SAVEKNCOMFASTVAR"_sym))
+            rt::send(GOMAINWINDOW, "SAVEKNCOMFASTVAR"_sym);
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "SAVEQXCOMFASTVAR"_sym))
+            rt::send(GOMAINWINDOW, "SAVEQXCOMFASTVAR"_sym);
+    }
+    return rt::Value(true);
+}
+
+rt::Value VIZOROZAVIZORUZ::BUTTONCLICK(gui::EVENT* e) {
+    gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return rt::Value();
+    rt::Value cash = ctl("ODCMSHOWCASHBOOK"_sym);
+    if (is_control(ce->control, cash)) {
+        if (ticked(cash) &&
+            !util::ui().yes_no_box(GOMAINWINDOW, "Warning",
+                                   "If You Use This Option, Your Data Will Be Lost ,Do You Want To Continue"))
+            set_value(cash, rt::Value(false));
+        return rt::Value();
+    }
+    rt::Value mail = ctl("ODCMENABLEMAIL"_sym), online = ctl("ODCMOMBRELFLAG"_sym);
+    if ((is_control(ce->control, mail) || is_control(ce->control, online)) && (ticked(mail) || ticked(online))) {
+        if (rt::is_function("SETOBRIXEMAILPARAMETERS"_sym))
+            rt::call_function("SETOBRIXEMAILPARAMETERS"_sym, {rt::Value()});
+    }
+    return rt::Value();
+}
+
+rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
+    gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return rt::Value();
+    rt::Ref<rt::Object> companies = rt::try_create("COMPANY"_sym);
+    rt::Value co(companies.get());
+    if (companies) rt::send(co, "SETORDER"_sym, {rt::Value("CO_SR")});
+    for (const A::Account& acc : A::kAccounts)
+        if (is_control(ce->control, ctl(odc(acc.list)))) set_value(ctl(odc(acc.code)), value_of(ctl(odc(acc.list))));
+    for (const A::Level& l : A::kLevels) {
+        rt::Value list = ctl(odc(l.list));
+        if (!is_control(ce->control, list)) continue;
+        rt::Value serial = value_of(list);
+        set_value(ctl(odc(l.serial)), serial);
+        int from = 0, to = 0;
+        if (companies) {
+            rt::send(co, "GOTOP"_sym);
+            if (rt::is_true(rt::send(co, "SEEK"_sym, {rt::Value(rt::string_or_empty(serial))}))) {
+                rt::Value s = rt::send(co, "FIELDGET"_sym, {rt::Value("COSTARTDT"_sym)});
+                rt::Value t = rt::send(co, "FIELDGET"_sym, {rt::Value("COENDDT"_sym)});
+                if (s.is_date() && s.date_value()) from = rt::day_to_ymd(s.date_value()).year;
+                if (t.is_date() && t.date_value()) to = rt::day_to_ymd(t.date_value()).year;
+            }
+        }
+        set_value(ctl(odc(l.year)),
+                  rt::Value(rt::padl(std::to_string(from), 4) + "-" + rt::padl(std::to_string(to), 4)));
+    }
+    if (companies) rt::send(co, "CLOSE"_sym);
+    return rt::Value();
+}
+
+rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus || !f->control.is_object()) return r;
+    for (const A::Account& acc : A::kAccounts)
+        if (is_control(f->control, ctl(odc(acc.code)))) {
+            if (rt::is_function("CHECKACCODE"_sym))
+                rt::call_function("CHECKACCODE"_sym, {ctl(odc(acc.code)), ctl(odc(acc.list)), rt::Value(this)});
+            return r;
+        }
+    for (const A::Width& w : A::kWidths)
+        if (is_control(f->control, ctl(odc(w.name)))) {
+            int64_t v = whole_of(value_of(f->control));
+            set_value(f->control, rt::Value(std::clamp(v, w.low, w.high)));
+            return r;
+        }
+    if (is_control(f->control, ctl("ODCMBHNOWIDTH"_sym))) {
+        int64_t v = whole_of(value_of(f->control));
+        if (PBHNOWIDTH > v)
+            v = PBHNOWIDTH;
+        else
+            v = std::clamp<int64_t>(v, 10, 20);
+        set_value(f->control, rt::Value(v));
+    }
+    return r;
+}
+
+const rt::Class& VIZOROZAVIZORUZ::static_class() {
+    using W = VIZOROZAVIZORUZ;
+    static const rt::Class& c = ui::window_class<W>("VIZOROZAVIZORUZ", gui::DIALOGWINDOW::static_class(), A::kWindow)
+                                    .ivar("PGPCDWIDTH", &W::PGPCDWIDTH)
+                                    .ivar("PPDCDWIDTH", &W::PPDCDWIDTH)
+                                    .ivar("PTXCDWIDTH", &W::PTXCDWIDTH)
+                                    .ivar("PPARTYNAMEWIDTH", &W::PPARTYNAMEWIDTH)
+                                    .ivar("PBHNOWIDTH", &W::PBHNOWIDTH)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,369 @@
+#include "settings/pages/colourpage.h"
+
+#include "core/context.h"
+#include "core/globalconst.h"
+#include "platform/gui/control.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/transform.h"
+#include "settings/colour.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTCOLORTAB_decl {
+using gui::ControlKind;
+constexpr const char* kHelp = "System Parameters-Accounts";
+// The samples: bordered, sunken, multi-line, no tab stop, no text.
+constexpr uint32_t kSample = gui::WS_BORDER | gui::ES_MULTILINE;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBAPPBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 16, 14, 12}, 0, "...", kHelp},
+    {101, "OCCPBDTLWINBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 44, 14, 12}, 0, "...", kHelp},
+    {102, "OCCPBWINTEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 57, 14, 12}, 0, "...", kHelp},
+    {103, "OCCPBACTIVEBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 71, 14, 12}, 0, "...", kHelp},
+    {104, "OCCPBACTIVETEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 84, 14, 12}, 0, "...", kHelp},
+    {105, "OCCPBINACTIVEBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 98, 14, 12}, 0, "...", kHelp},
+    {106, "OCCPBINACTIVETEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 112, 14, 12}, 0, "...", kHelp},
+    {107, "OCCPBMENUBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 125, 14, 12}, 0, "...", kHelp},
+    {108, "OCCPBMENUTEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 139, 14, 12}, 0, "...", kHelp},
+    {109, "OCCPBBUTTONTEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 152, 14, 12}, 0, "...", kHelp},
+    {110, "OCCPBDISABLETEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 166, 14, 12}, 0, "...", kHelp},
+    {111, "OCCPBHLGHTBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 179, 14, 12}, 0, "...", kHelp},
+    {112, "OCCPBHLGHTTEXT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 193, 14, 12}, 0, "...", kHelp},
+    {113,
+     "OCCPBDEFSETTING",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Set &Default Settings",
+     {68, 236, 100, 13},
+     0,
+     "Set &Default Settings"},
+    {114,
+     "OCCPBSYSSETTING",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Set &System Settings",
+     {199, 236, 100, 13},
+     0,
+     "Set &System Settings"},
+    {115,
+     "ODCGPCOLORSET",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Set Colors For",
+     {32, 1, 267, 232},
+     0,
+     "Set Colors For"},
+    {116, "ODCTXTCURRENT", "TBFIXEDTEXT", ControlKind::Text, "Current", {188, 7, 40, 8}, 0, "Current"},
+    {117, "ODCTXTCHANGETO", "TBFIXEDTEXT", ControlKind::Text, "Change To", {233, 7, 44, 8}, 0, "Change To"},
+    {118,
+     "ODCTXTDTLWINBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Detail Window Background",
+     {51, 44, 120, 12},
+     0,
+     "Detail Window Background",
+     kHelp},
+    {119, "ODCPDTLWINBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 44, 40, 12}, kSample, "", kHelp},
+    {120, "ODCMDTLWINBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 44, 40, 12}, kSample, "", kHelp},
+    {121, "ODCTXTWINTEXT", "TBFIXEDTEXT", ControlKind::Text, "Window Text", {51, 57, 120, 12}, 0, "Window Text", kHelp},
+    {122, "ODCPWINTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 57, 40, 12}, kSample, "", kHelp},
+    {123, "ODCMWINTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 57, 40, 12}, kSample, "", kHelp},
+    {124,
+     "ODCTXTACTIVEBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Active Caption Background",
+     {51, 71, 120, 12},
+     0,
+     "Active Caption Background",
+     kHelp},
+    {125, "ODCPACTIVEBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 71, 40, 12}, kSample, "", kHelp},
+    {126, "ODCMACTIVEBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 71, 40, 12}, kSample, "", kHelp},
+    {127,
+     "ODCTXTACTIVETEXT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Active Caption Text",
+     {51, 84, 120, 12},
+     0,
+     "Active Caption Text",
+     kHelp},
+    {128, "ODCPACTIVETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 84, 40, 12}, kSample, "", kHelp},
+    {129, "ODCMACTIVETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 84, 40, 12}, kSample, "", kHelp},
+    {130,
+     "ODCTXTINACTIVEBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Inactive Caption Background",
+     {51, 98, 120, 12},
+     0,
+     "Inactive Caption Background",
+     kHelp},
+    {131, "ODCPINACTIVEBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 98, 40, 12}, kSample, "", kHelp},
+    {132, "ODCMINACTIVEBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 98, 40, 12}, kSample, "", kHelp},
+    {133,
+     "ODCTXTINACTIVETEXT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Inactive Caption Text",
+     {51, 112, 120, 12},
+     0,
+     "Inactive Caption Text",
+     kHelp},
+    {134, "ODCPINACTIVETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 112, 40, 12}, kSample, "", kHelp},
+    {135, "ODCMINACTIVETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 112, 40, 12}, kSample, "", kHelp},
+    {136,
+     "ODCTXTMENUBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Menu Background",
+     {51, 125, 120, 12},
+     0,
+     "Menu Background",
+     kHelp},
+    {137, "ODCPMENUBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 125, 40, 12}, kSample, "", kHelp},
+    {138, "ODCMMENUBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 125, 40, 12}, kSample, "", kHelp},
+    {139, "ODCTXTMENUTEXT", "TBFIXEDTEXT", ControlKind::Text, "Menu Text", {51, 139, 120, 12}, 0, "Menu Text", kHelp},
+    {140, "ODCPMENUTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 139, 40, 12}, kSample, "", kHelp},
+    {141, "ODCMMENUTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 139, 40, 12}, kSample, "", kHelp},
+    {142,
+     "ODCTXTBUTTONTEXT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Button Text",
+     {51, 152, 120, 12},
+     0,
+     "Button Text",
+     kHelp},
+    {143, "ODCPBUTTONTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 152, 40, 12}, kSample, "", kHelp},
+    {144, "ODCMBUTTONTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 152, 40, 12}, kSample, "", kHelp},
+    {145,
+     "ODCTXTDISABLETEXT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Disabled Text",
+     {51, 166, 120, 12},
+     0,
+     "Disabled Text",
+     kHelp},
+    {146, "ODCPDISABLETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 166, 40, 12}, kSample, "", kHelp},
+    {147, "ODCMDISABLETEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 166, 40, 12}, kSample, "", kHelp},
+    {148,
+     "ODCTXTHLGHTTEXT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Highlight Text",
+     {51, 193, 120, 12},
+     0,
+     "Highlight Text",
+     kHelp},
+    {149, "ODCPHLGHTTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {182, 193, 40, 12}, kSample, "", kHelp},
+    {150, "ODCMHLGHTTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {235, 193, 40, 12}, kSample, "", kHelp},
+    {151, "ODCMHLGHTBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 179, 40, 12}, kSample, "", kHelp},
+    {152, "ODCPHLGHTBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 179, 40, 12}, kSample, "", kHelp},
+    {153,
+     "ODCTXTHLGHTBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Highlight Background",
+     {51, 179, 120, 12},
+     0,
+     "Highlight Background",
+     kHelp},
+    {154,
+     "ODCTXTAPPBKGND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Application Background",
+     {51, 16, 120, 12},
+     0,
+     "Application Background",
+     kHelp},
+    {155, "ODCPAPPBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 16, 40, 12}, kSample, "", kHelp},
+    {156, "ODCMAPPBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 16, 40, 12}, kSample, "", kHelp},
+    {157,
+     "ODCTXTOTHCTRLBKGRND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Other Control BackGround",
+     {51, 220, 120, 12},
+     0,
+     "Other Control BackGround",
+     kHelp},
+    {158,
+     "ODCTXTCURCTRLBKGRND",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Current Control Background",
+     {51, 206, 120, 12},
+     0,
+     "Current Control Background",
+     kHelp},
+    {159, "ODCMCURCTRLBKGRND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 206, 40, 12}, kSample, "", kHelp},
+    {160, "ODCMOTHCTRLBKGRND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 220, 40, 12}, kSample, "", kHelp},
+    {161, "OCCPBOTHCTRLBKGRND", "TBPUSHBUTTON", ControlKind::PushButton, "....", {277, 220, 14, 12}, 0, "....", kHelp},
+    {162, "OCCPBCURCTRLBKGRND", "TBPUSHBUTTON", ControlKind::PushButton, "....", {277, 206, 14, 12}, 0, "....", kHelp},
+    {163, "ODCPOTHCTRLBKGRND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 220, 40, 12}, kSample, "", kHelp},
+    {164, "ODCPCURCTRLBKGRND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 206, 40, 12}, kSample, "", kHelp},
+    {165, "OCCPBWINBKGND", "TBPUSHBUTTON", ControlKind::PushButton, "...", {277, 30, 14, 12}, 0, "...", kHelp},
+    {166, "ODCMWINBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {235, 30, 40, 12}, kSample, "", kHelp},
+    {167, "ODCPWINBKGND", "RICHEDIT20", ControlKind::RichEdit, "", {182, 30, 40, 12}, kSample, "", kHelp},
+    {168,
+     "ODCTXTWINBKGND1",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Window Background",
+     {51, 30, 120, 12},
+     0,
+     "Window Background",
+     kHelp},
+};
+constexpr ui::WindowDecl kWindow{"SysConstColorTab", {0, 0, 367, 251}, "",           {"MS Shell Dlg", 8},
+                                 kControls,          nullptr,          gui::WS_CHILD};
+
+// The sixteen rows top to bottom: the key the row's controls are named
+// after and the colour setting it edits.
+struct Row {
+    const char* key;
+    const char* setting;
+};
+constexpr Row kRows[] = {
+    {"APPBKGND", "APPBKGND"},           {"WINBKGND", "WINBKGND"},
+    {"DTLWINBKGND", "DTLWINBKGND"},     {"WINTEXT", "WINTEXT"},
+    {"ACTIVEBKGND", "ACTIVEBKGND"},     {"ACTIVETEXT", "ACTIVETEXT"},
+    {"INACTIVEBKGND", "INACTIVEBKGND"}, {"INACTIVETEXT", "INACTIVETEXT"},
+    {"MENUBKGND", "MENUBKGND"},         {"MENUTEXT", "MENUTEXT"},
+    {"BUTTONTEXT", "BUTTONTEXT"},       {"DISABLETEXT", "DISABLETEXT"},
+    {"HLGHTBKGND", "HLGHTBKGND"},       {"HLGHTTEXT", "HLGHTTEXT"},
+    {"CURCTRLBKGRND", "CURCTRLBKGND"},  {"OTHCTRLBKGRND", "OTHCTRLBKGND"},
+};
+}  // namespace SYSCONSTCOLORTAB_decl
+
+namespace {
+namespace C = SYSCONSTCOLORTAB_decl;
+
+rt::Value sample_colour(const rt::Value& sample) {
+    return sample.is_object() ? rt::access(sample, "BACKGROUNDCOLOR"_sym) : rt::Value();
+}
+void set_sample_colour(const rt::Value& sample, const rt::Value& colour) {
+    if (sample.is_object()) rt::assign(sample, "BACKGROUNDCOLOR"_sym, colour);
+}
+// A colour reference (red in the lowest byte) as a colour value.
+rt::Value colour_of_ref(uint32_t ref) {
+    return core::make_colour(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
+                             static_cast<int>((ref >> 16) & 0xFF));
+}
+rt::Symbol member(const char* prefix, const C::Row& r) { return rt::Symbol(std::string(prefix) + r.key); }
+}  // namespace
+
+rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
+    begin(C::kWindow, a);
+    rt::Value bold8 = bold_font(8, "MS Sans Serif"), bold10 = bold_font(10, "MS Sans Serif");
+    rt::Value white = core::make_colour(255, 255, 255);
+    for (const ui::ControlDecl& c : C::kControls) {
+        rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
+        if (c.kind == gui::ControlKind::RichEdit) {
+            set_sample_colour(ctl, white);
+            if (auto* w = dynamic_cast<gui::CONTROL*>(ctl.object_value())) w->set_style(gui::WS_TABSTOP, false);
+        } else {
+            set_font(ctl, bold8);
+        }
+    }
+    set_font(ctl("OCCPBDEFSETTING"_sym), bold10);
+    set_font(ctl("OCCPBSYSSETTING"_sym), bold10);
+    finish(C::kWindow, "SYSCONSTCOLORTAB"_sym, "", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTCOLORTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    for (const C::Row& r : C::kRows) {
+        rt::Value v = setting(rt::Symbol(r.setting));
+        set_sample_colour(ctl(member("ODCP", r)), v);
+        set_sample_colour(ctl(member("ODCM", r)), v);
+    }
+    // The last row stays hidden; it keeps its value and is saved with the rest.
+    const C::Row& last = C::kRows[15];
+    rt::Symbol label = member("ODCTXT", last);
+    for (rt::Symbol m : {label, member("ODCP", last), member("ODCM", last), member("OCCPB", last)}) hide(ctl(m));
+    return rt::Value();
+}
+
+rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
+    gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce || !ce->control.is_object()) return rt::Value();
+    for (const C::Row& r : C::kRows) {
+        rt::Value button = ctl(member("OCCPB", r));
+        if (!button.is_object() || button.object_value() != ce->control.object_value()) continue;
+        rt::Value sample = ctl(member("ODCM", r));
+        rt::Ref<SYSCONSTCOLORTAB> keep(this);
+        OCOLORDIALOG = rt::Value(rt::create("STANDARDCOLORDIALOG"_sym, {rt::Value(this), sample_colour(sample)}));
+        rt::send(OCOLORDIALOG, "SHOW"_sym);
+        set_sample_colour(sample, colour_of_ref(gui::to_colorref(rt::access(OCOLORDIALOG, "COLOR"_sym))));
+        if (rt::is_method(*OCOLORDIALOG.object_value(), "DESTROY"_sym)) rt::send(OCOLORDIALOG, "DESTROY"_sym);
+        break;
+    }
+    return rt::Value();
+}
+
+rt::Value SYSCONSTCOLORTAB::PBDEFSETTING() {
+    for (size_t i = 0; i < 14; ++i)
+        set_sample_colour(ctl(member("ODCM", C::kRows[i])),
+                          setting(rt::Symbol(std::string("DEF") + C::kRows[i].setting)));
+    set_sample_colour(ctl(member("ODCM", C::kRows[14])), core::make_colour(214, 214, 214));
+    set_sample_colour(ctl(member("ODCM", C::kRows[15])), core::make_colour(230, 200, 160));
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTCOLORTAB::PBSYSSETTING() {
+    rt::Value original = GOMAINWINDOW.is_object() && rt::is_access(*GOMAINWINDOW.object_value(), "ORIGINALCOLOR"_sym)
+                             ? rt::access(GOMAINWINDOW, "ORIGINALCOLOR"_sym)
+                             : rt::Value();
+    rt::Array refs = original.is_array() ? original.array_value() : rt::Array();
+    auto ref_at = [&](size_t pos) {
+        rt::Value v = refs.get(pos);
+        return v.is_number() ? static_cast<uint32_t>(v.number_value()) : 0u;
+    };
+    rt::Value app = colour_of_ref(ref_at(1));
+    set_sample_colour(ctl(member("ODCM", C::kRows[0])), app);
+    set_sample_colour(ctl(member("ODCM", C::kRows[1])), colour_of_ref(ref_at(2)));
+    set_sample_colour(ctl(member("ODCM", C::kRows[2])), app);
+    for (size_t i = 3; i < 14; ++i) set_sample_colour(ctl(member("ODCM", C::kRows[i])), colour_of_ref(ref_at(i)));
+    rt::Value white = core::make_colour(255, 255, 255);
+    set_sample_colour(ctl(member("ODCM", C::kRows[14])), white);
+    set_sample_colour(ctl(member("ODCM", C::kRows[15])), white);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTCOLORTAB::SCSAVETAB() {
+    for (const C::Row& r : C::kRows) set_setting(rt::Symbol(r.setting), sample_colour(ctl(member("ODCM", r))));
+    SAVECOLORCONST();
+    if (GOMAINWINDOW.is_object()) {
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "INITIALIZECOLORARRAYS"_sym))
+            rt::send(GOMAINWINDOW, "INITIALIZECOLORARRAYS"_sym, {rt::Value(true)});
+        if (rt::is_method(*GOMAINWINDOW.object_value(), "SETAPPCOLOR"_sym))
+            rt::send(GOMAINWINDOW, "SETAPPCOLOR"_sym, {rt::Value(true)});
+    }
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTCOLORTAB::static_class() {
+    using W = SYSCONSTCOLORTAB;
+    static const rt::Class& c = ui::window_class<W>("SYSCONSTCOLORTAB", gui::DIALOGWINDOW::static_class(), C::kWindow)
+                                    .ivar("OCOLORDIALOG", &W::OCOLORDIALOG)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("PBDEFSETTING", &W::PBDEFSETTING)
+                                    .method("PBSYSSETTING", &W::PBSYSSETTING)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

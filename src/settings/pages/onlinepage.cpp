@@ -1,0 +1,248 @@
+#include "settings/pages/onlinepage.h"
+
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/rezu.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTTHIRDTAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Registration", {0, 0, 168, 81}, 0, "Registration"},
+    {101, "ODCMOBRIXDEVID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 14, 94, 13}, 0, ""},
+    {102, "ODCMOBRIXCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 29, 94, 12}, 0, ""},
+    {103, "ODCMOBRIXPASSWORD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 44, 94, 12}, gui::ES_PASSWORD, ""},
+    {104, "ODCMOBRIXISSUEDT", "TBDATESLE", ControlKind::Edit, "", {64, 59, 53, 12}, 0, ""},
+    {105, "ODCMSTOCKTIMER", "COMBOBOX", ControlKind::ComboBox, "", {248, 14, 94, 33}, gui::CBS_DROPDOWNLIST, ""},
+    {106, "ODCMPRICETIMER", "COMBOBOX", ControlKind::ComboBox, "", {248, 33, 94, 32}, gui::CBS_DROPDOWNLIST, ""},
+    {107, "ODCMSCHEMETIMER", "COMBOBOX", ControlKind::ComboBox, "", {248, 51, 94, 33}, gui::CBS_DROPDOWNLIST, ""},
+    {108, "ODCMPARTNERCATTIMER", "COMBOBOX", ControlKind::ComboBox, "", {248, 70, 94, 32}, gui::CBS_DROPDOWNLIST, ""},
+    {109, "ODCMORDERDOWNLOAD", "COMBOBOX", ControlKind::ComboBox, "", {248, 88, 94, 33}, gui::CBS_DROPDOWNLIST, ""},
+    {110,
+     "ODCMINVOICEUPLOADTIMER",
+     "COMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {248, 107, 94, 32},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {111, "ODCMOBRIXUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 114, 94, 12}, 0, ""},
+    {112, "ODCTXTCOMMODITY", "TBFIXEDTEXT", ControlKind::Text, "OBRIX Code", {4, 29, 60, 11}, 0, "OBRIX Code"},
+    {113, "ODCTXTCOMMODITY1", "TBFIXEDTEXT", ControlKind::Text, "User Name", {12, 114, 56, 11}, 0, "User Name"},
+    {114, "ODCTXTCOMMODITY2", "TBFIXEDTEXT", ControlKind::Text, "Password", {4, 44, 56, 11}, 0, "Password"},
+    {115, "ODCTXTIDATE", "FIXEDTEXT", ControlKind::Text, "Issue Date", {4, 60, 52, 10}, 0, "Issue Date"},
+    {116, "ODCTXTCOMMODITY7", "TBFIXEDTEXT", ControlKind::Text, "DevID", {4, 14, 60, 11}, 0, "DevID"},
+    {117,
+     "ODCMOMBRELTEST",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Use Production Server",
+     {12, 96, 100, 9},
+     0,
+     "Use Production Server"},
+    {118, "ODCTXTCOMMODITY8", "TBFIXEDTEXT", ControlKind::Text, "Upload Stock", {176, 14, 52, 11}, 0, "Upload Stock"},
+    {119, "ODCTXTCOMMODITY9", "TBFIXEDTEXT", ControlKind::Text, "Upload Price", {176, 33, 72, 11}, 0, "Upload Price"},
+    {120,
+     "ODCTXTCOMMODITY10",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Upload Scheme",
+     {176, 51, 72, 11},
+     0,
+     "Upload Scheme"},
+    {121,
+     "ODCTXTCOMMODITY11",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Download/Upload Orders",
+     {176, 84, 72, 19},
+     0,
+     "Download/Upload Orders"},
+    {122,
+     "ODCTXTCOMMODITY12",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Download/Upload Invoices",
+     {176, 107, 72, 18},
+     0,
+     "Download/Upload Invoices"},
+    {123,
+     "ODCTXTCOMMODITY13",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Upload Category",
+     {176, 70, 72, 11},
+     0,
+     "Upload Category"},
+    {124, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "Schedule", {172, 3, 172, 155}, 0, "Schedule"},
+    {125, "ODCMEMAILSMS", "COMBOBOX", ControlKind::ComboBox, "", {248, 125, 94, 33}, gui::CBS_DROPDOWNLIST, ""},
+    {126, "ODCTXTCOMMODITY14", "TBFIXEDTEXT", ControlKind::Text, "EMail/SMS", {176, 129, 48, 11}, 0, "EMail/SMS"},
+    {127,
+     "OCCPBREGISTER",
+     "PUSHBUTTON",
+     ControlKind::PushButton,
+     "Register Dll",
+     {172, 162, 58, 15},
+     0,
+     "Register Dll"},
+    {128,
+     "OCCPBUNREGISTER",
+     "PUSHBUTTON",
+     ControlKind::PushButton,
+     "Un Register Dll",
+     {232, 162, 58, 15},
+     0,
+     "Un Register Dll"},
+};
+constexpr ui::WindowDecl kWindow{"SysConstThirdTab", {0, 0, 357, 249}, "Dialog Caption", {"MS Shell Dlg", 8},
+                                 kControls,          nullptr,          gui::WS_CHILD};
+
+// The seven job lists in the order they are filled.
+constexpr const char* kLists[] = {"ODCMSTOCKTIMER", "ODCMORDERDOWNLOAD", "ODCMINVOICEUPLOADTIMER",
+                                  "ODCMPRICETIMER", "ODCMSCHEMETIMER",   "ODCMPARTNERCATTIMER",
+                                  "ODCMEMAILSMS"};
+
+enum class Kind { Text, Date, Tick, Seconds };
+struct Binding {
+    const char* member;
+    const char* row;
+    const char* setting;
+    Kind kind;
+};
+constexpr Binding kBindings[] = {
+    {"ODCMOBRIXCODE", "OBRIXCODE", "OBRIXCODE", Kind::Text},
+    {"ODCMOBRIXDEVID", "OBRIXDEVID", "OBRIXDEVID", Kind::Text},
+    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME", "OBRIXUSERNAME", Kind::Text},
+    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD", "OBRIXPASSWORD", Kind::Text},
+    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT", "OBRIXISSUEDT", Kind::Date},
+    {"ODCMOMBRELTEST", "OMBRELTEST", "OMBRELTEST", Kind::Tick},
+    {"ODCMSTOCKTIMER", "STOCKTIMER", "STOCKTIMER", Kind::Seconds},
+    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER", "ORDERDOWNLOADTIMER", Kind::Seconds},
+    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", Kind::Seconds},
+    {"ODCMPRICETIMER", "PRICELISTTIMER", "PRICELISTTIMER", Kind::Seconds},
+    {"ODCMSCHEMETIMER", "SCHEMETIMER", "SCHEMETIMER", Kind::Seconds},
+    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER", "PARTNERCATTIMER", Kind::Seconds},
+    {"ODCMEMAILSMS", "EMAILSMSTIMER", "EMAILSMSTIMER", Kind::Seconds},
+};
+}  // namespace SYSCONSTTHIRDTAB_decl
+
+namespace {
+namespace T = SYSCONSTTHIRDTAB_decl;
+
+// Registers or unregisters the online service's helper components where
+// the program has that routine.
+void run_dlls(bool unregister) {
+    if (rt::find_function("RUNDLLS"_sym)) rt::call_function("RUNDLLS"_sym, {rt::Value(unregister)});
+}
+}  // namespace
+
+rt::Array schedule_choices() {
+    struct Choice {
+        const char* caption;
+        int64_t seconds;
+    };
+    static constexpr Choice kChoices[] = {{"Undefined", 0}, {"5 Min", 300},    {"15 Min", 900},   {"30 Min", 1800},
+                                          {"45 Min", 2700}, {"1 Hours", 3600}, {"2 Hours", 7200}, {"4 Hours", 14400}};
+    rt::Array out;
+    for (const Choice& c : kChoices) out.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.seconds)}));
+    return out;
+}
+
+rt::Value SYSCONSTTHIRDTAB::INIT(rt::Args a) {
+    begin(T::kWindow, a);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : T::kControls)
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox ||
+            c.kind == gui::ControlKind::CheckBox)
+            set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    enable(ctl("ODCMOBRIXDEVID"_sym), false);
+    set_limit(ctl("ODCMOBRIXISSUEDT"_sym), 10);
+    for (const char* hidden : {"ODCMOBRIXUSERNAME", "ODCTXTCOMMODITY1", "ODCMOMBRELTEST"})
+        hide(ctl(rt::Symbol(hidden)));
+    finish(T::kWindow, "SYSCONSTTHIRDTAB"_sym, "Dialog Caption", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTTHIRDTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array choices = schedule_choices();
+    for (const char* list : T::kLists) {
+        rt::Value l = ctl(rt::Symbol(list));
+        if (l.is_object()) rt::send(l, "FILLUSING"_sym, {rt::Value(choices)});
+    }
+    rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
+    for (const T::Binding& b : T::kBindings) {
+        rt::Value row = find_row(rows, b.row);
+        if (row.is_nil()) continue;
+        rt::Value c = ctl(rt::Symbol(b.member));
+        switch (b.kind) {
+            case T::Kind::Text:
+                set_value(c, rt::Value(row_text(row)));
+                break;
+            case T::Kind::Date:
+                set_value(c, rt::Value::date(rt::ctod(row_text(row))));
+                break;
+            case T::Kind::Tick:
+                set_value(c, rt::Value(row_is_t(row)));
+                break;
+            case T::Kind::Seconds:
+                set_value(c, rt::Value(static_cast<int64_t>(row_number(row))));
+                break;
+        }
+    }
+    return rt::Value();
+}
+
+rt::Value SYSCONSTTHIRDTAB::SCSAVETAB() {
+    for (const T::Binding& b : T::kBindings) {
+        rt::Value v = value_of(ctl(rt::Symbol(b.member)));
+        switch (b.kind) {
+            case T::Kind::Text:
+                v = rt::Value(rt::string_or_empty(v));
+                break;
+            case T::Kind::Date:
+                break;
+            case T::Kind::Tick:
+                v = rt::Value(rt::is_true(v));
+                break;
+            case T::Kind::Seconds:
+                v = rt::Value(static_cast<int64_t>(v.is_number() ? v.number_value() : 0));
+                break;
+        }
+        set_setting(rt::Symbol(b.setting), v);
+    }
+    UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTTHIRDTAB::PBREGISTER() {
+    run_dlls(false);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTTHIRDTAB::PBUNREGISTER() {
+    run_dlls(true);
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTTHIRDTAB::static_class() {
+    using W = SYSCONSTTHIRDTAB;
+    static const rt::Class& c = ui::window_class<W>("SYSCONSTTHIRDTAB", gui::DIALOGWINDOW::static_class(), T::kWindow)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .method("PBREGISTER", &W::PBREGISTER)
+                                    .method("PBUNREGISTER", &W::PBUNREGISTER)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,128 @@
+#include "settings/pages/pagekit.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/control.h"
+#include "platform/gui/edit.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace settings_pages {
+
+void SETTINGSPAGE::begin(const ui::WindowDecl& w, rt::Args a) {
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
+    ui::create_controls(*this, w);
+}
+
+void SETTINGSPAGE::finish(const ui::WindowDecl&, rt::Symbol name, std::string_view caption, rt::Args a) {
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value(std::string(caption)));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel(name, std::string(caption)));
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+}
+
+rt::Value SETTINGSPAGE::ctl(rt::Symbol member) const { return ui::control(const_cast<SETTINGSPAGE&>(*this), member); }
+
+rt::Value find_row(const rt::Array& rows, std::string_view name, bool trimmed) {
+    for (const rt::Value& r : rows) {
+        if (!r.is_array()) continue;
+        rt::Value n = r.array_value().get(1);
+        if (!n.is_string()) continue;
+        std::string_view s = n.string_value();
+        if (trimmed ? rt::alltrim(s) == name : s == name) return r;
+    }
+    return rt::Value();
+}
+
+std::string row_text(const rt::Value& row) {
+    if (!row.is_array()) return {};
+    rt::Value v = row.array_value().get(4);
+    return v.is_string() ? std::string(v.string_value()) : rt::string_or_empty(v);
+}
+
+double row_number(const rt::Value& row) { return rt::val(row_text(row)).number_value(); }
+
+bool row_is_t(const rt::Value& row) { return row_text(row) == "T"; }
+
+rt::Value setting(rt::Symbol name) { return GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, name) : rt::Value(); }
+
+void set_setting(rt::Symbol name, const rt::Value& v) {
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, name, v);
+}
+
+rt::Value value_of(const rt::Value& control) {
+    return control.is_object() ? rt::access(control, "VALUE"_sym) : rt::Value();
+}
+
+void set_value(const rt::Value& control, const rt::Value& v) {
+    if (control.is_object()) rt::assign(control, "VALUE"_sym, v);
+}
+
+bool ticked(const rt::Value& control) { return rt::is_true(value_of(control)); }
+
+void enable(const rt::Value& control, bool on) {
+    if (control.is_object()) rt::send(control, on ? "ENABLE"_sym : "DISABLE"_sym);
+}
+
+void hide(const rt::Value& control) {
+    if (control.is_object()) rt::send(control, "HIDE"_sym);
+}
+
+void set_font(const rt::Value& control, const rt::Value& font) {
+    if (control.is_object()) rt::assign(control, "FONT"_sym, font);
+}
+
+void set_limit(const rt::Value& control, int chars) {
+    if (auto* e = control.is_object() ? dynamic_cast<gui::EDIT*>(control.object_value()) : nullptr)
+        e->text_limit = chars;
+}
+
+void set_picture(const rt::Value& control, std::string_view picture) {
+    if (control.is_object()) rt::assign(control, "PICTURE"_sym, rt::Value(std::string(picture)));
+}
+
+void set_help(const rt::Value& control, std::string_view topic) {
+    if (!control.is_object()) return;
+    rt::Value label = rt::access(control, "HYPERLABEL"_sym);
+    if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, rt::Value(std::string(topic)));
+}
+
+rt::Value bold_font(int points, const char* face) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = points;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+rt::Value plain_font(const char* face, int points) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = points;
+    return gui::make_font(f);
+}
+
+void centre_over_owner(gui::WINDOW& dialog) {
+    gui::WINDOW* o = dialog.owner_window();
+    gui::Size ref = o && o->alive() ? o->client_size() : gui::model().backend().screen_size();
+    gui::Size s = dialog.size();
+    gui::Point p{std::max(ref.width - s.width, 1) / 2, std::max(ref.height - s.height, 1) / 2};
+    if (o && o->alive()) {
+        gui::Rect f = o->frame_insets();
+        p.x += f.x;
+        p.y += f.height;
+    }
+    rt::assign(rt::Value(&dialog), "ORIGIN"_sym, gui::make_point(p));
+}
+
+}  // namespace settings_pages

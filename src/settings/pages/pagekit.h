@@ -1,0 +1,56 @@
+// What the settings pages share: building a page on its layout inside its
+// host, finding a setting row by name, and reading and writing the global
+// settings object and the controls by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/dialog.h"
+#include "platform/runtime/value.h"
+#include "ui/windecl.h"
+
+namespace settings_pages {
+
+// A page: the window layer's dialog window, built as a modeless child of
+// its host dialog. SCSAVETAB writes its controls back and stores them.
+class SETTINGSPAGE : public gui::DIALOGWINDOW {
+public:
+    // PREINIT(owner, extra), the creation on the layout inside the owner,
+    // the declared controls.
+    void begin(const ui::WindowDecl& w, rt::Args a);
+    // The page's caption and name, then POSTINIT(owner, extra).
+    void finish(const ui::WindowDecl& w, rt::Symbol name, std::string_view caption, rt::Args a);
+    rt::Value ctl(rt::Symbol member) const;
+};
+
+// The row of a setting-row list whose name (element 1) equals `name`
+// (compared after trimming the row's name when `trimmed`); nil when none.
+rt::Value find_row(const rt::Array& rows, std::string_view name, bool trimmed = false);
+// Element 4 of a row: the value text as the parameter table held it.
+std::string row_text(const rt::Value& row);
+double row_number(const rt::Value& row);
+bool row_is_t(const rt::Value& row);
+
+rt::Value setting(rt::Symbol name);
+void set_setting(rt::Symbol name, const rt::Value& v);
+
+rt::Value value_of(const rt::Value& control);
+void set_value(const rt::Value& control, const rt::Value& v);
+bool ticked(const rt::Value& control);
+void enable(const rt::Value& control, bool on);
+void hide(const rt::Value& control);
+void set_font(const rt::Value& control, const rt::Value& font);
+void set_limit(const rt::Value& control, int chars);
+void set_picture(const rt::Value& control, std::string_view picture);
+void set_help(const rt::Value& control, std::string_view topic);
+
+rt::Value bold_font(int points = 8, const char* face = "Microsoft Sans Serif");
+rt::Value plain_font(const char* face, int points);
+
+// The screen, or the owner's client area when the owner is a window other
+// than the application object: the dialog placed in its middle (at the
+// corner on an axis where it is larger).
+void centre_over_owner(gui::WINDOW& dialog);
+
+}  // namespace settings_pages

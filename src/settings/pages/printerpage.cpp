@@ -1,0 +1,490 @@
+#include "settings/pages/printerpage.h"
+
+#include "core/context.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/printer.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTPRINTERTAB_decl {
+using gui::ControlKind;
+constexpr const char* kHelp = "System Parameters-Accounts";
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCUSEZEROTEAR",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Use Zero Tear Facility",
+     {8, 4, 121, 11},
+     0,
+     "Use Zero Tear Facility",
+     "set Zero Tear"},
+    {101, "ODCNOOFLINES", "SINGLELINEEDIT", ControlKind::Edit, "", {310, 3, 28, 12}, 0, "", "Set Zero Tear"},
+    {102, "ODCPRINTERTYPE", "TBBROWSER", ControlKind::Custom, "", {6, 16, 337, 130}, 0, "", "Set zero Tear"},
+    {103, "ODCPRINTERCOL", "RADIOBUTTONGROUP", ControlKind::GroupBox, "", {8, 155, 73, 29}, gui::WS_GROUP, "", kHelp},
+    {104,
+     "OCCPRINTERCOL132",
+     "RADIOBUTTON",
+     ControlKind::RadioButton,
+     "132 Col Printer",
+     {10, 160, 68, 9},
+     0,
+     "132 Col Printer",
+     kHelp},
+    {105,
+     "OCCPRINTERCOL80",
+     "RADIOBUTTON",
+     ControlKind::RadioButton,
+     "80 Col Printer",
+     {10, 171, 68, 9},
+     0,
+     "80 Col Printer",
+     kHelp},
+    {106, "ODCPRINTMODE", "RADIOBUTTONGROUP", ControlKind::GroupBox, "", {82, 155, 83, 29}, gui::WS_GROUP, "", kHelp},
+    {107,
+     "OCCPRINTMODES",
+     "RADIOBUTTON",
+     ControlKind::RadioButton,
+     "Standard Mode",
+     {87, 160, 71, 11},
+     0,
+     "Standard Mode",
+     kHelp},
+    {108,
+     "OCCPRINTMODED",
+     "RADIOBUTTON",
+     ControlKind::RadioButton,
+     "Draft Mode",
+     {87, 171, 58, 11},
+     0,
+     "Draft Mode",
+     kHelp},
+    {109, "ODCUNDERCHAR", "TBRICHEDIT", ControlKind::Edit, "", {145, 188, 20, 13}, 0, "", kHelp},
+    {110, "ODCPRNSETUPSTR", "SINGLELINEEDIT", ControlKind::Edit, "", {111, 203, 53, 12}, 0, "", kHelp},
+    {111, "ODCPRNRESETSTR", "SINGLELINEEDIT", ControlKind::Edit, "", {112, 217, 53, 12}, 0, "", kHelp},
+    {112, "ODCPRINTERPORT", "SINGLELINEEDIT", ControlKind::Edit, "", {112, 231, 53, 12}, 0, "", kHelp},
+    {113,
+     "ODCMSP_IBM",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     " Is MSP Printer used in IBM Mode",
+     {175, 154, 161, 11},
+     0,
+     " Is MSP Printer used in IBM Mode",
+     kHelp},
+    {114,
+     "ODCISMASTER",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Use Master Command for Compress",
+     {175, 167, 161, 11},
+     0,
+     "Use Master Command for Compress",
+     kHelp},
+    {115,
+     "ODCDESKJET",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Set Printing for HP DESKJET 500C",
+     {175, 180, 161, 11},
+     0,
+     "Set Printing for HP DESKJET 500C",
+     kHelp},
+    {116,
+     "ODCBUBBLEJET",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Set Printing for CANON BUBBLEJET",
+     {175, 193, 161, 11},
+     0,
+     "Set Printing for CANON BUBBLEJET",
+     kHelp},
+    {117,
+     "ODCCHECKPRINTER",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Check PRINTER is ready or not",
+     {175, 206, 161, 11},
+     0,
+     "Check PRINTER is ready or not",
+     kHelp},
+    {118,
+     "ODCUSEDOTMATRIX",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Use dot matrix printer efficiently.",
+     {175, 218, 161, 11},
+     0,
+     "Use dot matrix printer efficiently.",
+     kHelp},
+    {119,
+     "ODCPRINTDATE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Print Date of Printing on Reports",
+     {175, 230, 161, 11},
+     0,
+     "Print Date of Printing on Reports",
+     kHelp},
+    {120,
+     "ODCTXTNOOFLINES",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "No. Of Lines to Move Forward:",
+     {185, 3, 121, 12},
+     0,
+     "No. Of Lines to Move Forward:"},
+    {121,
+     "ODCGROUPPRINTING",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Printer && Reports",
+     {4, 147, 336, 99},
+     0,
+     "Printer && Reports"},
+    {122,
+     "ODCTXTPRINTERPORT",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Default Printer Port Name",
+     {10, 233, 100, 10},
+     0,
+     "Default Printer Port Name"},
+    {123,
+     "ODCTXTPRNRESETSTR",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Printer End Setting",
+     {10, 219, 87, 10},
+     0,
+     "Printer End Setting"},
+    {124,
+     "ODCTXTPRNSETUPSTR",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Printer Startup Setting",
+     {11, 204, 97, 10},
+     0,
+     "Printer Startup Setting"},
+    {125,
+     "ODCTXTUNDERCHAR",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Underline Character for reports",
+     {11, 191, 119, 10},
+     0,
+     "Underline Character for reports"},
+};
+constexpr ui::WindowDecl kWindow{
+    "SysConstPrinterTab", {0, 0, 357, 249}, "Dialog Caption", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
+
+// The printer models: the text, DIP switches and remark of each.
+struct Model {
+    const char* printer;
+    const char* dip;
+    const char* remark;
+};
+constexpr Model kModels[] = {
+    {"01 EPSON EX - 1000     ", "1-3 , 2-1              ", " SET SWITCH UP                 "},
+    {"02 EPSON EX - 1050     ", "1-3 , 2-1 , 2-2        ", " SET SWITCH UP                 "},
+    {"03 EPSON LQ - 1050+    ", "1-4 , 2-1 , 2-7        ", " SET SWITCH UP                 "},
+    {"04 L & T 32/300        ", "1-2 , 2-7              ", " Zero Tear Not Possible        "},
+    {"05 L & T PARAGON XL    ", "1-2,1-3,1-4,1-5,1-6,1-7", " USE FORM Menu TO Set Zero Tear"},
+    {"06 L & T SCRIBE  36    ", "1-2 , 1-3              ", " USE FORM Menu TO Set Zero Tear"},
+    {"07 TVSE  MSP - 45      ", "2-5 , 2-7              ", " USE Software TO Set Zero Tear "},
+    {"08 TVSE  MSP - 55  PLUS", "2-5 , 2-7              ", " USE Software TO Set Zero Tear "},
+    {"09 TVSE  MSP - 145 PLUS", "1-5 , 1-7              ", " USE Software TO Set Zero Tear "},
+    {"10 TVSE  MSP - 155     ", "1-5 , 1-7              ", " USE Software TO Set Zero Tear "},
+};
+// The printer whose remark says zero tear is not possible.
+constexpr int64_t kNoZeroTear = 4;
+}  // namespace SYSCONSTPRINTERTAB_decl
+
+namespace {
+
+namespace P = SYSCONSTPRINTERTAB_decl;
+
+std::string trim_right(const rt::Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
+
+rt::Value grid_server(const rt::Value& grid) { return grid.is_object() ? rt::access(grid, "SERVER"_sym) : rt::Value(); }
+
+}  // namespace
+
+rt::Value SYSCONSTPRINTERTAB::INIT(rt::Args a) {
+    begin(P::kWindow, a);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : P::kControls) {
+        rt::Value ctl = ui::control(*this, rt::Symbol(c.member));
+        if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::Custom) set_font(ctl, bold);
+    }
+    set_font(ctl("ODCUNDERCHAR"_sym), plain_font("Courier New", 8));
+    set_limit(ctl("ODCUNDERCHAR"_sym), 1);
+    set_limit(ctl("ODCNOOFLINES"_sym), 2);
+    set_picture(ctl("ODCNOOFLINES"_sym), "99");
+    set_limit(ctl("ODCPRNSETUPSTR"_sym), 10);
+    set_limit(ctl("ODCPRNRESETSTR"_sym), 120);
+    set_limit(ctl("ODCPRINTERPORT"_sym), 50);
+    auto pair = [](const rt::Value& b, const char* v) { return rt::Value(rt::Array{b, rt::Value(v)}); };
+    rt::send(ctl("ODCPRINTERCOL"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{pair(ctl("OCCPRINTERCOL132"_sym), "132"), pair(ctl("OCCPRINTERCOL80"_sym), "80")})});
+    rt::send(ctl("ODCPRINTMODE"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{pair(ctl("OCCPRINTMODES"_sym), "S"), pair(ctl("OCCPRINTMODED"_sym), "D")})});
+    finish(P::kWindow, "SYSCONSTPRINTERTAB"_sym, "Dialog Caption", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Value owner = a[0];
+    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "DEFPRINTERCONSTWINDOW"_sym))
+        USERCODE = rt::string_or_empty(rt::access(owner, "USERCODE"_sym));
+    else
+        USERCODE = rt::string_or_empty(setting("CUSERCODE"_sym));
+    if (owner.is_object()) {
+        std::string caption = rt::string_or_empty(rt::access(owner, "CAPTION"_sym));
+        rt::assign(owner, "CAPTION"_sym, rt::Value(caption + " For User : " + USERCODE));
+    }
+    RESPRNCONST(rt::Value(USERCODE));
+    rt::Array rows = UPDATEPRNPARAMETERS(PRNTABARRAY(rt::Value(USERCODE)), false);
+
+    auto load = [&](const char* name, auto&& apply) {
+        rt::Value row = find_row(rows, name);
+        if (!row.is_nil()) apply(row);
+    };
+    auto tick = [&](const char* name, rt::Symbol member) {
+        load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_is_t(r))); });
+    };
+    auto text = [&](const char* name, rt::Symbol member) {
+        load(name, [&](const rt::Value& r) { set_value(ctl(member), rt::Value(row_text(r))); });
+    };
+    text("UNDERCHAR", "ODCUNDERCHAR"_sym);
+    load("PRINTERCOL", [&](const rt::Value& r) {
+        set_value(ctl("ODCPRINTERCOL"_sym), rt::Value(row_number(r) <= 80 ? "80" : "132"));
+    });
+    text("_PRINTMODE", "ODCPRINTMODE"_sym);
+    tick("MSP_IBM", "ODCMSP_IBM"_sym);
+    tick("DESKJET", "ODCDESKJET"_sym);
+    tick("BUBBLEJET", "ODCBUBBLEJET"_sym);
+    tick("ISMASTER", "ODCISMASTER"_sym);
+    tick("CHECKPRINTER", "ODCCHECKPRINTER"_sym);
+    text("_PRNSETUPSTR", "ODCPRNSETUPSTR"_sym);
+    text("_PRNRESETSTR", "ODCPRNRESETSTR"_sym);
+    text("_PRINTERPORT", "ODCPRINTERPORT"_sym);
+    tick("lUSEDOTMATRIX", "ODCUSEDOTMATRIX"_sym);
+    load("PRINTERTYPE", [&](const rt::Value& r) { PRINTERNO = static_cast<int64_t>(row_number(r)); });
+    tick("_PRINTDATE", "ODCPRINTDATE"_sym);
+    tick("USEZEROTEAR", "ODCUSEZEROTEAR"_sym);
+    load("FWDLFNOS", [&](const rt::Value& r) {
+        set_value(ctl("ODCNOOFLINES"_sym), rt::Value(static_cast<int64_t>(row_number(r))));
+    });
+
+    FILLPRINTERTYPE();
+    if (!rt::is_true(setting("USEZEROTEAR"_sym))) {
+        enable(ctl("ODCNOOFLINES"_sym), false);
+        enable(ctl("ODCPRINTERTYPE"_sym), false);
+    }
+    CHECKPRINTER();
+    rt::Value zt = ctl("ODCUSEZEROTEAR"_sym);
+    if (zt.is_object()) rt::send(zt, "SETFOCUS"_sym);
+    return rt::Value();
+}
+
+rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
+    rt::Array structure{rt::Value(rt::Array{rt::Value("SELECTED"), rt::Value("L"), rt::Value(1), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("PRINTER"), rt::Value("C"), rt::Value(25), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("DIPSWITCH"), rt::Value("C"), rt::Value(25), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("REMARKS"), rt::Value("C"), rt::Value(30), rt::Value(0)})};
+    rt::Array rows;
+    int64_t n = 0;
+    for (const P::Model& m : P::kModels) {
+        ++n;
+        rows.add(rt::Value(
+            rt::Array{rt::Value(PRINTERNO == n), rt::Value(m.printer), rt::Value(m.dip), rt::Value(m.remark)}));
+    }
+    rt::Value server(rt::create("BARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    auto col = [](const char* caption, const char* field, int width) {
+        return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+    };
+    rt::Array columns{col(".", "SELECTED", 3), col("   P R I N T E R       ", "PRINTER", 25),
+                      col("DIP SWITCH SETTING (ON)", "DIPSWITCH", 25), col("REMARKS                ", "REMARKS", 30)};
+    rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
+    if (grid.is_object())
+        rt::send(grid, "USEWITHFS"_sym, {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(columns)});
+    if (PRINTERNO > 0) rt::send(server, "GOTO"_sym, {rt::Value(PRINTERNO)});
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICKARGS(rt::Args a) {
+    return CELLDOUBLECLICK(gui::event_arg<gui::EVENT>(a[0]));
+}
+
+rt::Value SYSCONSTPRINTERTAB::CELLDOUBLECLICK(gui::EVENT* e) {
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    rt::Value grid = ctl("ODCPRINTERTYPE"_sym);
+    if (!ce || !grid.is_object() || ce->control.object_value() != grid.object_value()) return rt::Value();
+    rt::Value server = grid_server(grid);
+    auto* s = server.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(server.object_value()) : nullptr;
+    if (!s) return rt::Value();
+    int n = s->recno();
+    if (n < 1 || n > s->last_rec()) return rt::Value();
+    const int pos = 1;  // SELECTED
+    for (int r = 1; r <= s->last_rec(); ++r) {
+        s->go_to(r);
+        if (rt::is_true(s->field(pos)) || r == n) s->set_field(pos, rt::Value(r == n));
+    }
+    s->go_to(n);
+    rt::send(grid, "REFRESH"_sym);
+    PRINTERNO = n;
+    CHECKPRINTER();
+    return rt::Value();
+}
+
+rt::Value SYSCONSTPRINTERTAB::BUTTONCLICK(gui::EVENT* e) {
+    gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    rt::Value zt = ctl("ODCUSEZEROTEAR"_sym);
+    if (!ce || !zt.is_object() || ce->control.object_value() != zt.object_value()) return rt::Value();
+    bool on = ticked(zt);
+    enable(ctl("ODCPRINTERTYPE"_sym), on);
+    enable(ctl("ODCNOOFLINES"_sym), on);
+    if (on) rt::send(ctl("ODCPRINTERTYPE"_sym), "SETFOCUS"_sym);
+    return rt::Value();
+}
+
+rt::Value SYSCONSTPRINTERTAB::CHECKPRINTER() {
+    bool allow = ticked(ctl("ODCUSEZEROTEAR"_sym)) && (PRINTERNO < 2 || PRINTERNO > 6);
+    enable(ctl("ODCNOOFLINES"_sym), allow);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTPRINTERTAB::SCSAVETAB() {
+    std::string under = rt::alltrim(rt::string_or_empty(value_of(ctl("ODCUNDERCHAR"_sym))));
+    set_setting("UNDERCHAR"_sym, rt::Value(under.substr(0, 1)));
+    set_setting("PRINTERCOL"_sym,
+                rt::Value(static_cast<int64_t>(
+                    rt::val(rt::string_or_empty(value_of(ctl("ODCPRINTERCOL"_sym)))).number_value())));
+    set_setting("PRINTMODE"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCPRINTMODE"_sym)))));
+    set_setting("MSP_IBM"_sym, rt::Value(ticked(ctl("ODCMSP_IBM"_sym))));
+    set_setting("DESKJET"_sym, rt::Value(ticked(ctl("ODCDESKJET"_sym))));
+    set_setting("BUBBLEJET"_sym, rt::Value(ticked(ctl("ODCBUBBLEJET"_sym))));
+    set_setting("ISMASTER"_sym, rt::Value(ticked(ctl("ODCISMASTER"_sym))));
+    set_setting("CHECKPRINTER"_sym, rt::Value(ticked(ctl("ODCCHECKPRINTER"_sym))));
+    set_setting("PRINTDATE"_sym, rt::Value(ticked(ctl("ODCPRINTDATE"_sym))));
+    set_setting("PRNSETUPSTR"_sym, rt::Value(trim_right(value_of(ctl("ODCPRNSETUPSTR"_sym)))));
+    set_setting("PRNRESETSTR"_sym, rt::Value(trim_right(value_of(ctl("ODCPRNRESETSTR"_sym)))));
+    set_setting("PRINTERPORT"_sym, rt::Value(trim_right(value_of(ctl("ODCPRINTERPORT"_sym)))));
+    set_setting("LUSEDOTMATRIX"_sym, rt::Value(ticked(ctl("ODCUSEDOTMATRIX"_sym))));
+    if (PRINTERNO == P::kNoZeroTear) set_value(ctl("ODCUSEZEROTEAR"_sym), rt::Value(false));
+    set_setting("USEZEROTEAR"_sym, rt::Value(ticked(ctl("ODCUSEZEROTEAR"_sym))));
+    set_setting("PRINTERTYPEN"_sym, rt::Value(PRINTERNO));
+    rt::Value lines = value_of(ctl("ODCNOOFLINES"_sym));
+    set_setting("FWDLFNOS"_sym,
+                rt::Value(static_cast<int64_t>(
+                    lines.is_number() ? lines.number_value() : rt::val(rt::string_or_empty(lines)).number_value())));
+    SAVEPRNCONST(rt::Value(USERCODE));
+    UPDATEPRNPARAMETERS(PRNTABARRAY(rt::Value(USERCODE)), true);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTPRINTERTAB::DESTROY(rt::Args a) {
+    rt::Ref<SYSCONSTPRINTERTAB> keep(this);
+    rt::Value current = setting("CUSERCODE"_sym);
+    if (alive() && USERCODE != rt::string_or_empty(current)) RESPRNCONST(current);
+    return gui::DIALOGWINDOW::DESTROY(a);
+}
+
+const rt::Class& SYSCONSTPRINTERTAB::static_class() {
+    using W = SYSCONSTPRINTERTAB;
+    static const rt::Class& c = ui::window_class<W>("SYSCONSTPRINTERTAB", gui::DIALOGWINDOW::static_class(), P::kWindow)
+                                    .ivar("PRINTERNO", &W::PRINTERNO)
+                                    .ivar("USERCODE", &W::USERCODE)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("FILLPRINTERTYPE", &W::FILLPRINTERTYPE)
+                                    .method("CELLDOUBLECLICK", &W::CELLDOUBLECLICKARGS)
+                                    .method("CHECKPRINTER", &W::CHECKPRINTER)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+// ---- DEFPRINTERCONSTWINDOW -------------------------------------------------------------
+
+namespace DEFPRINTERCONSTWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {3, 0, 366, 264}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 266, 58, 17}, 0, "&OK"},
+    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {246, 266, 54, 17}, 0, "&Cancel"},
+    {103, "OCCUPDATEPRINTERCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {308, 266, 54, 17}, 0, "&Apply"},
+};
+constexpr ui::WindowDecl kWindow{
+    "DefPrinterConstWindow", {0, 0, 373, 287}, "System Parameter", {"MS Shell Dlg", 8}, kControls};
+}  // namespace DEFPRINTERCONSTWINDOW_decl
+
+rt::Value DEFPRINTERCONSTWINDOW::PREINIT(rt::Args a) {
+    std::string code = rt::string_or_empty(a[1]);
+    USERCODE = rt::alltrim(code).empty() ? rt::string_or_empty(setting("CUSERCODE"_sym)) : code;
+    return ui::TBDIALOGWINDOW::PREINIT(a);
+}
+
+rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
+    namespace D = DEFPRINTERCONSTWINDOW_decl;
+    begin(D::kWindow, a, true);
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    set_font(tabs, bold_font());
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameter"));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFPRINTERCONSTWINDOW"_sym, "System Parameter"));
+    OTPSYSCONSTPRINTERTAB = rt::Value(rt::create("SYSCONSTPRINTERTAB"_sym, {self}));
+    rt::send(tabs, "APPENDTAB"_sym, {rt::Value("SYSCONSTPRINTERTAB"_sym), rt::Value("Printer"), OTPSYSCONSTPRINTERTAB});
+    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("SYSCONSTPRINTERTAB"_sym)});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value DEFPRINTERCONSTWINDOW::SHOW(rt::Args a) {
+    centre_over_owner(*this);
+    RTNVAL = false;
+    ui::TBDIALOGWINDOW::SHOW(a);
+    return rt::Value(RTNVAL);
+}
+
+rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
+    UPDATEPRINTERCONST();
+    RTNVAL = true;
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+rt::Value DEFPRINTERCONSTWINDOW::UPDATEPRINTERCONST() {
+    if (OTPSYSCONSTPRINTERTAB.is_object()) rt::send(OTPSYSCONSTPRINTERTAB, "SCSAVETAB"_sym);
+    return rt::Value(true);
+}
+
+const rt::Class& DEFPRINTERCONSTWINDOW::static_class() {
+    using W = DEFPRINTERCONSTWINDOW;
+    static const rt::Class& c = ui::window_class<W>("DEFPRINTERCONSTWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    DEFPRINTERCONSTWINDOW_decl::kWindow)
+                                    .ivar("USERCODE", &W::USERCODE)
+                                    .ivar("RTNVAL", &W::RTNVAL)
+                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
+                                    .method("PREINIT", &W::PREINIT)
+                                    .method("INIT", &W::INIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+                                    .method("UPDATEPRINTERCONST", &W::UPDATEPRINTERCONST)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

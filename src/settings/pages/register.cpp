@@ -1,0 +1,38 @@
+#include "settings/pages/register.h"
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/transform.h"
+#include "settings/pages/accountpage.h"
+#include "settings/pages/colourpage.h"
+#include "settings/pages/onlinepage.h"
+#include "settings/pages/printerpage.h"
+#include "settings/pages/sysparamdlg.h"
+#include "util/context.h"
+#include "util/files.h"
+
+namespace settings_pages {
+
+void register_classes() {
+    SYSCONSTPRINTERTAB::static_class();
+    DEFPRINTERCONSTWINDOW::static_class();
+    SYSCONSTTHIRDTAB::static_class();
+    SYSCONSTCOLORTAB::static_class();
+    VIZOROZAVIZORUZ::static_class();
+    DEFFASTCONSTWINDOW::static_class();
+    // The main window's two commands that open the printer-only dialog for
+    // a user (the logged-in one when none is given); the main window is
+    // returned.
+    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym)) {
+        rt::Class& c = const_cast<rt::Class&>(*main);
+        auto open = [](rt::Object& w, rt::Args a) {
+            rt::Value self(&w);
+            rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {self, a[0]});
+            rt::send(*dlg, "SHOW"_sym);
+            return self;
+        };
+        c.add_method("DEFPRINTERCONST"_sym, open);
+        c.add_method("SETZEROTEAR"_sym, open);
+    }
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,109 @@
+#include "settings/pages/sysparamdlg.h"
+
+#include "core/context.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/inifile.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace DEFFASTCONSTWINDOW_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {3, 0, 366, 264}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 266, 58, 17}, 0, "&OK"},
+    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {246, 266, 54, 17}, 0, "&Cancel"},
+    {103, "OCCUPDATEFASTCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {308, 266, 54, 17}, 0, "&Apply"},
+};
+constexpr ui::WindowDecl kWindow{
+    "DefRezuConstWindow", {0, 0, 373, 288}, "System Parameter", {"MS Shell Dlg", 8}, kControls};
+}  // namespace DEFFASTCONSTWINDOW_decl
+
+std::pair<std::string, std::string> sysparam_passwords() {
+    auto* ini = GOINIFILE.is_object() ? dynamic_cast<INIFILESPEC*>(GOINIFILE.object_value()) : nullptr;
+    if (!ini) return {};
+    auto read = [&](const char* key) {
+        return rt::alltrim(
+            ini->GETSTRING(rt::Value("SysParamPasswords"), rt::Value(key), rt::Value(std::string(64, ' '))));
+    };
+    return {read("First"), read("Second")};
+}
+
+rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
+    namespace D = DEFFASTCONSTWINDOW_decl;
+    begin(D::kWindow, a, true);
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    set_font(tabs, bold_font());
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameter"));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFFASTCONSTWINDOW"_sym, "System Parameter"));
+    struct Tab {
+        rt::Value DEFFASTCONSTWINDOW::*member;
+        const char* cls;
+        const char* caption;
+    };
+    static const Tab kTabs[] = {
+        {&DEFFASTCONSTWINDOW::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTTHIRDTAB, "SYSCONSTTHIRDTAB", "Ombrel"},
+    };
+    for (const Tab& t : kTabs) {
+        rt::Symbol cls(t.cls);
+        this->*t.member = rt::Value(rt::create(cls, {self}));
+        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.member});
+    }
+    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("VIZOROZAVIZORUZ"_sym)});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value DEFFASTCONSTWINDOW::SHOW(rt::Args a) {
+    centre_over_owner(*this);
+    return ui::TBDIALOGWINDOW::SHOW(a);
+}
+
+rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
+    auto [first, second] = sysparam_passwords();
+    util::PasswordMatch m = util::PasswordMatch::None;
+    if (!first.empty() || !second.empty()) m = util::ui().ask_password(rt::Value(this), first, second, "");
+    if (m != util::PasswordMatch::None) {
+        for (const rt::Value* page :
+             {&OTPVIZOROZAVIZORUZ, &OTPSYSCONSTCOLORTAB, &OTPSYSCONSTPRINTERTAB, &OTPSYSCONSTTHIRDTAB})
+            if (page->is_object()) rt::send(*page, "SCSAVETAB"_sym);
+    } else {
+        util::ui().info_box(GOMAINWINDOW, "Information", "Sorry You Can not change the Account System Constant");
+    }
+    return rt::Value(true);
+}
+
+rt::Value DEFFASTCONSTWINDOW::SYSTEMPARAMOK() {
+    rt::Ref<DEFFASTCONSTWINDOW> keep(this);
+    UPDATEFASTCONST();
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+const rt::Class& DEFFASTCONSTWINDOW::static_class() {
+    using W = DEFFASTCONSTWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("DEFFASTCONSTWINDOW", ui::TBDIALOGWINDOW::static_class(), DEFFASTCONSTWINDOW_decl::kWindow)
+            .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
+            .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
+            .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
+            .ivar("OTPSYSCONSTTHIRDTAB", &W::OTPSYSCONSTTHIRDTAB)
+            .method("UPDATEFASTCONST", &W::UPDATEFASTCONST)
+            .method("INIT", &W::INIT)
+            .method("SHOW", &W::SHOW)
+            .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages
