@@ -3,18 +3,19 @@
 #include <mutex>
 
 #include "core/register.h"
-#include "platform/runtime/functions.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "settings/colour.h"
 #include "settings/edconst.h"
 #include "settings/format.h"
 #include "settings/inifile.h"
-#include "settings/knparam.h"
 #include "settings/knconst.h"
+#include "settings/knparam.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/printer.h"
 #include "settings/qxconst.h"
+#include "settings/repconst.h"
 #include "settings/rezu.h"
 #include "settings/sysconst.h"
 #include "settings/version.h"
@@ -35,6 +36,7 @@ void register_all() {
     KNPARAM::static_class();
     FORMAT::static_class();
     register_edition_constants();
+    register_report_constants();
 
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
     reg("ENCRYPT2", [](Args a) { return Value(ENCRYPT2(a[0].as_string("ENCRYPT2"), rt::is_true(a[1]))); });

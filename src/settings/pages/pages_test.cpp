@@ -15,6 +15,7 @@
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "settings/register.h"
+#include "settings/repconst.h"
 #include "settings/rezu.h"
 #include "settings/secrets.h"
 #include "tables/register.h"
@@ -329,6 +330,61 @@ TEST_F(Pages, SystemParametersWithoutPasswordsAreRefusedWithoutAPrompt) {
     Value dlg(rt::create("DEFFASTCONSTWINDOW"_sym, {Value()}));
     rt::send(dlg, "SHOW"_sym);
     EXPECT_TRUE(robot.all_expectations_met());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- report constants dialog -------------------------------------------------------
+
+class ReportConstants : public Pages {
+protected:
+    void SetUp() override {
+        Pages::SetUp();
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    }
+    std::string stored(const char* name) {
+        rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
+        for (const Value& r : rows)
+            if (rt::string_or_empty(r.array_value().get(1)) == name) return rt::string_or_empty(r.array_value().get(4));
+        return "<none>";
+    }
+};
+
+TEST_F(ReportConstants, OkRewritesTheSharedRowsWithWhatTheDialogShows) {
+    UPDATEREPPARAMETERS(rt::Array(), false);
+    rt::assign(GOSYSCONST, "REPCUSTLISTOPT"_sym, Value("AR"));
+    UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
+    robot.on_modal(Match::cls("DEFREPCONST").caption("Report Constants"), [&](Dialog& d) {
+        EXPECT_EQ(d.text("CUSTLISTOPT"), "Area");
+        EXPECT_EQ(d.text("AGEINGBYDATE"), "Bill Date");
+        EXPECT_TRUE(rt::is_true(d.peek("MLESSDISC")));
+        d.select("AGEINGBYDATE", "Due Date");
+        d.click("MADDTAX");
+        d.set("USERRATEPROMPT", "Special");
+        d.click("Ok");
+    });
+    Value dlg(rt::create("DEFREPCONST"_sym, {Value()}));
+    rt::send(dlg, "SHOW"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(stored("REPAGEBYDT"), "GLDUEDATE");
+    EXPECT_EQ(stored("ADDTAX"), "T");
+    EXPECT_EQ(stored("REPUSERRT"), "Special");
+    EXPECT_EQ(stored("REPCULSTOPT"), "AR");
+    EXPECT_TRUE(rt::is_true(get("ADDTAX"_sym)));
+}
+
+TEST_F(ReportConstants, CancelWritesNothing) {
+    robot.on_modal(Match::cls("DEFREPCONST"), [&](Dialog& d) {
+        d.select("CUSTLISTOPT", "MSR");
+        d.click("Cancel");
+    });
+    Value dlg(rt::create("DEFREPCONST"_sym, {Value()}));
+    rt::send(dlg, "SHOW"_sym);
+    EXPECT_EQ(stored("REPCULSTOPT"), "SC");  // the restore added the rows with their defaults
 }
 
 }  // namespace

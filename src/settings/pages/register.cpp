@@ -6,6 +6,7 @@
 #include "settings/pages/colourpage.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
+#include "settings/pages/repconstdlg.h"
 #include "settings/pages/sysparamdlg.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -19,6 +20,7 @@ void register_classes() {
     SYSCONSTCOLORTAB::static_class();
     VIZOROZAVIZORUZ::static_class();
     DEFFASTCONSTWINDOW::static_class();
+    DEFREPCONST::static_class();
     // The main window's two commands that open the printer-only dialog for
     // a user (the logged-in one when none is given); the main window is
     // returned.

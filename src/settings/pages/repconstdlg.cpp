@@ -1,0 +1,249 @@
+#include "settings/pages/repconstdlg.h"
+
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "settings/pages/pagekit.h"
+#include "settings/repconst.h"
+#include "util/context.h"
+
+namespace settings_pages {
+
+namespace DEFREPCONST_decl {
+using gui::ControlKind;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCCUSTLISTOPT", "COMBOBOX", ControlKind::ComboBox, "", {100, 6, 90, 80}, kList, "Customer Selection By:"},
+    {101,
+     "ODCAGEINGBYDATE",
+     "COMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {306, 6, 90, 40},
+     kList,
+     "Outstanding/Ageing From:"},
+    {102, "ODCPRODLISTOPT", "COMBOBOX", ControlKind::ComboBox, "", {100, 22, 90, 40}, kList, "Product Selection By:"},
+    {103, "ODCUSERRATEPROMPT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 52, 60, 12}, 0, "Prompt:"},
+    {104, "ODCUSERRATECB", "TBSINGLELINEEDIT", ControlKind::Edit, "", {162, 52, 234, 12}, 0, "Code Block:"},
+    {105,
+     "ODCMINCLCHLNQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Include Challan Qty",
+     {8, 76, 120, 10},
+     0,
+     "Include Challan Qty"},
+    {106,
+     "ODCMINCLFREEQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Include Free Qty",
+     {140, 76, 120, 10},
+     0,
+     "Include Free Qty"},
+    {107,
+     "ODCMINCLRPLQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Include Repl Qty",
+     {272, 76, 120, 10},
+     0,
+     "Include Repl Qty"},
+    {108, "ODCMADDTAX", "CHECKBOX", ControlKind::CheckBox, "Add Tax And Sc", {8, 92, 120, 10}, 0, "Add Tax And Sc"},
+    {109, "ODCMADDABT", "CHECKBOX", ControlKind::CheckBox, "Add l.Charges", {140, 92, 120, 10}, 0, "Add l.Charges"},
+    {110, "ODCMLESSDISC", "CHECKBOX", ControlKind::CheckBox, "Less Discount", {8, 108, 120, 10}, 0, "Less Discount"},
+    {111, "ODCMLESSRTN", "CHECKBOX", ControlKind::CheckBox, "Less Returns", {140, 108, 120, 10}, 0, "Less Returns"},
+    {112,
+     "ODCMLESSEXPBRK",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Less Expiry/Breakage",
+     {272, 108, 120, 10},
+     0,
+     "Less Expiry/Breakage"},
+    {113,
+     "ODCMPRINTZEROQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Print Zero Qty Product",
+     {8, 124, 120, 10},
+     0,
+     "Print Zero Qty Product"},
+    {114,
+     "ODCMPRINTFREEQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Print Free Qty",
+     {140, 124, 120, 10},
+     0,
+     "Print Free Qty"},
+    {115,
+     "ODCMPRINTREPLQTY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Print Repl Qty",
+     {272, 124, 120, 10},
+     0,
+     "Print Repl Qty"},
+    {116,
+     "ODCMNILTRANPROD",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Nil Transaction Products",
+     {8, 140, 120, 10},
+     0,
+     "Nil Transaction Products"},
+    {117, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {286, 160, 52, 14}, 0, "&Ok"},
+    {118, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {344, 160, 52, 14}, 0, "&Cancel"},
+    {119,
+     "ODCFIXEDTEXT1",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Customer Selection By:",
+     {8, 8, 90, 10},
+     0,
+     "Customer Selection By:"},
+    {120,
+     "ODCFIXEDTEXT2",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Outstanding/Ageing From:",
+     {206, 8, 98, 10},
+     0,
+     "Outstanding/Ageing From:"},
+    {121, "ODCFIXEDTEXT3", "FIXEDTEXT", ControlKind::Text, "Prompt:", {12, 54, 32, 10}, 0, "Prompt:"},
+    {122, "ODCFIXEDTEXT4", "FIXEDTEXT", ControlKind::Text, "Code Block:", {114, 54, 46, 10}, 0, "Code Block:"},
+    {123,
+     "ODCGROUPBOX1",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "User Defined Rate",
+     {4, 40, 398, 30},
+     0,
+     "User Defined Rate"},
+    {124,
+     "ODCFIXEDTEXT5",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Product Selection By:",
+     {8, 24, 90, 10},
+     0,
+     "Product Selection By:"},
+};
+constexpr ui::WindowDecl kWindow{"DefRepConst", {0, 0, 406, 182}, "Report Constants", {"MS Shell Dlg", 8}, kControls};
+
+struct Choice {
+    const char* caption;
+    const char* code;
+};
+constexpr Choice kCustomers[] = {{"Schedule", "SC"},     {"Station", "SN"},  {"Area", "AR"}, {"Region", "RG"},
+                                 {"Sales Person", "SP"}, {"Locality", "LC"}, {"MSR", "MR"},  {"User Defined", "UD"}};
+constexpr Choice kAgeing[] = {{"Bill Date", "GLDATE"}, {"Due Date", "GLDUEDATE"}};
+constexpr Choice kProducts[] = {{"Attributes", "ATT"}, {"Generic Names", "GEN"}};
+
+struct Bound {
+    const char* member;
+    const char* row;
+    const char* setting;
+};
+// The lists and edits, then the switches.
+constexpr Bound kTexts[] = {{"ODCCUSTLISTOPT", "REPCULSTOPT", "REPCUSTLISTOPT"},
+                            {"ODCAGEINGBYDATE", "REPAGEBYDT", "REPAGEINGBYDATE"},
+                            {"ODCUSERRATEPROMPT", "REPUSERRT", "REPUSERRATEPROMPT"},
+                            {"ODCUSERRATECB", "REPUSERRTCB", "REPUSERRATECB"},
+                            {"ODCPRODLISTOPT", "REPPRODLISTOPT", "REPPRODLISTOPT"}};
+constexpr const char* kSwitches[] = {"INCLCHLNQTY",  "INCLFREEQTY",  "INCLRPLQTY",   "ADDTAX",
+                                     "ADDABT",       "LESSDISC",     "LESSRTN",      "LESSEXPBRK",
+                                     "PRINTZEROQTY", "PRINTFREEQTY", "PRINTREPLQTY", "NILTRANPROD"};
+}  // namespace DEFREPCONST_decl
+
+namespace {
+namespace R = DEFREPCONST_decl;
+
+template <size_t N>
+void fill(const rt::Value& list, const R::Choice (&choices)[N]) {
+    std::vector<R::Choice> sorted(std::begin(choices), std::end(choices));
+    std::sort(sorted.begin(), sorted.end(),
+              [](const R::Choice& x, const R::Choice& y) { return std::string_view(x.caption) < y.caption; });
+    rt::Array entries;
+    for (const R::Choice& c : sorted) entries.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.code)}));
+    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(entries)});
+}
+
+rt::Symbol switch_member(const char* s) { return rt::Symbol(std::string("ODCM") + s); }
+}  // namespace
+
+rt::Value DEFREPCONST::INIT(rt::Args a) {
+    begin(R::kWindow, a, true);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : R::kControls)
+        if (c.kind != gui::ControlKind::Edit && c.kind != gui::ControlKind::ComboBox)
+            set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    for (auto [member, spec] :
+         {std::pair{"ODCUSERRATEPROMPT", "CHARACTER10"}, std::pair{"ODCUSERRATECB", "CHARACTER250"}})
+        if (rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(spec)))
+            rt::assign(ui::control(*this, rt::Symbol(member)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+    set_limit(ui::control(*this, "ODCUSERRATEPROMPT"_sym), 10);
+    set_limit(ui::control(*this, "ODCUSERRATECB"_sym), 250);
+    finish(R::kWindow, a);
+    return rt::Value(this);
+}
+
+rt::Value DEFREPCONST::POSTINIT(rt::Args a) {
+    ui::TBDIALOGWINDOW::POSTINIT(a);
+    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    return rt::Value();
+}
+
+rt::Value DEFREPCONST::SHOW(rt::Args a) {
+    rt::Ref<DEFREPCONST> keep(this);
+    RESKNREPCONST();
+    fill(ui::control(*this, "ODCCUSTLISTOPT"_sym), R::kCustomers);
+    fill(ui::control(*this, "ODCAGEINGBYDATE"_sym), R::kAgeing);
+    fill(ui::control(*this, "ODCPRODLISTOPT"_sym), R::kProducts);
+    rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
+    for (const R::Bound& b : R::kTexts) {
+        rt::Value row = find_row(rows, b.row);
+        if (!row.is_nil()) set_value(ui::control(*this, rt::Symbol(b.member)), rt::Value(row_text(row)));
+    }
+    for (const char* s : R::kSwitches) {
+        rt::Value row = find_row(rows, s);
+        if (!row.is_nil()) set_value(ui::control(*this, switch_member(s)), rt::Value(row_is_t(row)));
+    }
+    SHOWINCENTER({});
+    return ui::TBDIALOGWINDOW::SHOW(a);
+}
+
+rt::Value DEFREPCONST::PBOK() {
+    rt::Ref<DEFREPCONST> keep(this);
+    for (const R::Bound& b : R::kTexts)
+        if (GOSYSCONST.is_object())
+            rt::assign(GOSYSCONST, rt::Symbol(b.setting),
+                       rt::Value(rt::string_or_empty(value_of(ui::control(*this, rt::Symbol(b.member))))));
+    for (const char* s : R::kSwitches)
+        set_setting(rt::Symbol(s), rt::Value(ticked(ui::control(*this, switch_member(s)))));
+    SAVEKNREPCONST();
+    UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+rt::Value DEFREPCONST::PBCANCEL() {
+    rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+const rt::Class& DEFREPCONST::static_class() {
+    using W = DEFREPCONST;
+    static const rt::Class& c = ui::window_class<W>("DEFREPCONST", ui::TBDIALOGWINDOW::static_class(), R::kWindow)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PBOK", &W::PBOK)
+                                    .method("PBCANCEL", &W::PBCANCEL)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

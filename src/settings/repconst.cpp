@@ -1,0 +1,187 @@
+#include "settings/repconst.h"
+
+#include "core/globalconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/paramtable.h"
+#include "settings/paramtext.h"
+#include "util/context.h"
+#include "util/params.h"
+
+namespace {
+
+using rt::Value;
+
+struct ReportConstant {
+    const char* setting;
+    const char* stored;  // the row's name; nullptr: kept only in the user's set
+    bool is_switch;
+};
+
+// In the order of the stored rows.
+constexpr ReportConstant kStored[] = {
+    {"REPCUSTLISTOPT", "REPCULSTOPT", false},
+    {"REPPRODLISTOPT", "REPPRODLISTOPT", false},
+    {"REPAGEINGBYDATE", "REPAGEBYDT", false},
+    {"REPUSERRATEPROMPT", "REPUSERRT", false},
+    {"REPUSERRATECB", "REPUSERRTCB", false},
+    {"INCLCHLNQTY", "INCLCHLNQTY", true},
+    {"INCLFREEQTY", "INCLFREEQTY", true},
+    {"INCLRPLQTY", "INCLRPLQTY", true},
+    {"ADDTAX", "ADDTAX", true},
+    {"ADDABT", "ADDABT", true},
+    {"LESSRTN", "LESSRTN", true},
+    {"LESSEXPBRK", "LESSEXPBRK", true},
+    {"LESSDISC", "LESSDISC", true},
+    {"PRINTZEROQTY", "PRINTZEROQTY", true},
+    {"PRINTFREEQTY", "PRINTFREEQTY", true},
+    {"PRINTREPLQTY", "PRINTREPLQTY", true},
+    {"NILTRANPROD", "NILTRANPROD", true},
+};
+
+// The user's own set, in its order.
+constexpr const char* kUserSet[] = {
+    "REPCUSTLISTOPT", "REPAGEINGBYDATE", "REPUSERRATEPROMPT", "REPUSERRATECB", "REPPRODLISTOPT", "REPSUPLISTOPT",
+    "INCLCHLNQTY",    "INCLFREEQTY",     "INCLRPLQTY",        "ADDTAX",        "ADDABT",         "LESSRTN",
+    "LESSEXPBRK",     "LESSDISC",        "PRINTZEROQTY",      "PRINTFREEQTY",  "PRINTREPLQTY",   "NILTRANPROD"};
+
+Value get(const Value& o, const char* name) { return o.is_object() ? rt::access(o, rt::Symbol(name)) : Value(); }
+void put(const Value& o, const char* name, const Value& v) {
+    if (o.is_object()) rt::assign(o, rt::Symbol(name), v);
+}
+
+std::string pcomp() { return rt::string_or_empty(get(GOKNCONST, "PCOMP")); }
+std::string const_dbf() { return rt::string_or_empty(get(GOKNCONST, "CONSTDBF")); }
+std::string principal_code() { return rt::is_true(get(GOSYSCONST, "MULTIPCOMP")) ? pcomp() : std::string("1"); }
+Value user_set_name() { return Value(pcomp() + "REPCONS.REP"); }
+// The users' own sets live in the company's user table, reached through
+// the main window.
+bool user_sets_available() {
+    return GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "GETURFILETABLE"_sym);
+}
+
+Value row_of(const ReportConstant& c) {
+    Value v = c.is_switch ? Value(rt::is_true(get(GOGLOBALCONST, c.setting)))
+                          : Value(rt::string_or_empty(get(GOSYSCONST, c.setting)));
+    return Value(
+        rt::Array{Value(c.stored), v, v, v, Value(c.is_switch ? "L" : "S"), Value(pcomp()), Value("REPCONS.REP")});
+}
+
+std::string element_text(const rt::Array& row, size_t i) {
+    Value v = row.get(i);
+    return v.is_string() ? std::string(v.string_value()) : std::string();
+}
+
+}  // namespace
+
+rt::Array REPORTTABARRAY() {
+    rt::Array rows;
+    for (const ReportConstant& c : kStored) rows.add(row_of(c));
+    return rows;
+}
+
+void ADDREPPARAMETERS() {
+    rt::Array list;
+    for (const Value& r : REPORTTABARRAY()) list.add(Value(r.array_value().clone()));
+    put(GOGLOBALCONST, "SYSCONSTARRAY", Value(list));
+}
+
+rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
+    const std::string pp = principal_code();
+    if (!settings::knparam_exists()) UPDATEKNSYSPARAMETERS(rt::Array());
+    if (!settings::knparam_exists()) return rows;
+    std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
+    if (!t) return rows;
+    if (!settings::knparam_cdx_exists() || !t->has_order("PP_FP")) t->create_order("PP_FP");
+    t->set_order("PP_FP");
+    if (rows.size() == 0) {
+        ADDREPPARAMETERS();
+        Value list = get(GOGLOBALCONST, "SYSCONSTARRAY");
+        if (list.is_array())
+            for (const Value& r : list.array_value()) {
+                rt::Array copy = r.array_value().clone();
+                copy.at(6) = Value(pcomp());
+                copy.at(7) = Value(const_dbf());
+                rows.add(Value(copy));
+            }
+    }
+    for (const Value& rv : rows) {
+        if (!rv.is_array()) continue;
+        rt::Array row = rv.array_value();
+        const std::string name = rt::upper(element_text(row, 1));
+        const std::string type = element_text(row, 5);
+        const std::string text = rt::alltrim(CONVERTINTOSTR(row.get(3), type));
+        if (t->find(pp, name)) {
+            row.at(4) = Value(rt::alltrim(t->value_text()));
+            if (write) t->write_value(text);
+        } else {
+            t->append(const_dbf(), pp, name, text);
+            row.at(4) = Value(text);
+        }
+    }
+    return rows;
+}
+
+void RESKNREPCONST() {
+    if (GOSYSCONST.is_object() && rt::is_method(*GOSYSCONST.object_value(), "INITREPCONST"_sym))
+        rt::send(GOSYSCONST, "INITREPCONST"_sym);
+    rt::Array rows = UPDATEREPPARAMETERS(REPORTTABARRAY(), false);
+    for (const ReportConstant& c : kStored) {
+        for (const Value& rv : rows) {
+            rt::Array row = rv.array_value();
+            if (element_text(row, 1) != c.stored) continue;
+            std::string text = element_text(row, 4);
+            if (c.is_switch) {
+                put(GOSYSCONST, c.setting, Value(text == "T"));
+                put(GOGLOBALCONST, c.setting, Value(text == "T"));
+            } else {
+                put(GOSYSCONST, c.setting, Value(text));
+            }
+            break;
+        }
+    }
+    // A switch without a row: the system copy follows the working value.
+    for (const ReportConstant& c : kStored)
+        if (c.is_switch && !settings::knparam_exists())
+            put(GOSYSCONST, c.setting, Value(rt::is_true(get(GOGLOBALCONST, c.setting))));
+    if (GOSYSCONST.is_object() && user_sets_available()) {
+        std::vector<Value> names;
+        for (const char* n : kUserSet) names.emplace_back(rt::Symbol(n));
+        RESTPARAMSOFCLASSUSER(GOSYSCONST, user_set_name(), rt::Args(names));
+    }
+    SAVEKNREPCONST();
+}
+
+void SAVEKNREPCONST() {
+    if (!user_sets_available()) return;
+    std::vector<Value> values;
+    for (const char* n : kUserSet) values.push_back(get(GOSYSCONST, n));
+    SAVEPARAMSUSER(user_set_name(), rt::Args(values));
+}
+
+namespace settings {
+
+void register_report_constants() {
+    using rt::Args;
+    rt::register_function("REPORTTABARRAY", [](Args) { return Value(REPORTTABARRAY()); });
+    rt::register_function("ADDREPPARAMETERS", [](Args) {
+        ADDREPPARAMETERS();
+        return Value();
+    });
+    rt::register_function("UPDATEREPPARAMETERS", [](Args a) {
+        return Value(UPDATEREPPARAMETERS(a[0].is_array() ? a[0].array_value() : rt::Array(), rt::is_true(a[1])));
+    });
+    rt::register_function("RESKNREPCONST", [](Args) {
+        RESKNREPCONST();
+        return Value();
+    });
+    rt::register_function("SAVEKNREPCONST", [](Args) {
+        SAVEKNREPCONST();
+        return Value();
+    });
+}
+
+}  // namespace settings
