@@ -33,6 +33,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/inifile.h"
+#include "settings/paramtable.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -82,6 +83,17 @@ protected:
         cdrive.map_drive('C');
         os::set_windows_dir(windows.str());
         ASSERT_TRUE(os::change_dir(program.str()).ok());
+        keep_constants(program.win());
+    }
+    // A parameter table holding the first edition's constants, so that the
+    // road does not stop in the system parameters dialog of a company
+    // without any.
+    static void keep_constants(const std::string& folder) {
+        std::string before = rt::settings().default_dir;
+        rt::settings().default_dir = folder;
+        settings::create_knparam("PP_FP");
+        settings::ParamTable::open()->append("WUCONST.DBF", "1", "MULTIPCOMP", "F");
+        rt::settings().default_dir = before;
     }
     void TearDown() override {
         (void)os::change_dir(home);
@@ -115,6 +127,7 @@ protected:
         s->COMMITANDUNLOCK();
         s->CLOSE();
         std::filesystem::create_directories(program.file(dir));
+        keep_constants(os::to_windows(program.file(dir)) + "\\");
         rt::settings().default_dir.clear();
     }
 

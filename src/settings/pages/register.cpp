@@ -1,9 +1,11 @@
 #include "settings/pages/register.h"
 
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/transform.h"
 #include "settings/pages/accountpage.h"
 #include "settings/pages/colourpage.h"
+#include "settings/pages/knpages.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/repconstdlg.h"
@@ -21,6 +23,13 @@ void register_classes() {
     VIZOROZAVIZORUZ::static_class();
     DEFFASTCONSTWINDOW::static_class();
     DEFREPCONST::static_class();
+    SYSCONSTDEFAULTTAB::static_class();
+    SYSCONSTEDITCONTROLTAB::static_class();
+    SYSCONSTPROMPTTAB::static_class();
+    DEFKNCONST::static_class();
+    rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
+        return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
+    });
     // The main window's two commands that open the printer-only dialog for
     // a user (the logged-in one when none is given); the main window is
     // returned.

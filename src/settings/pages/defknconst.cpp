@@ -1,0 +1,302 @@
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/edconst.h"
+#include "settings/pages/knpages.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace DEFKNCONST_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 385, 281}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 282, 59, 13}, 0, "&OK"},
+    {102, "OCCCANCELKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {244, 283, 57, 12}, 0, "&Cancel"},
+    {103, "OCCUPDATEKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {306, 283, 56, 12}, 0, "&Apply"},
+};
+constexpr ui::WindowDecl kWindow{"DefKnConst", {0, 0, 398, 298}, "System Parameters ", {"MS Shell Dlg", 8}, kControls};
+
+struct Tab {
+    rt::Value DEFKNCONST::*page;
+    const char* cls;
+    const char* caption;
+};
+constexpr Tab kTabs[] = {
+    {&DEFKNCONST::OTPSYSCONSTSYSTEMTAB, "SYSCONSTSYSTEMTAB", "System"},
+    {&DEFKNCONST::OTPSYSCONSTDEFAULTTAB, "SYSCONSTDEFAULTTAB", "Standard"},
+    {&DEFKNCONST::OTPSYSCONSTPOSTINGTAB, "SYSCONSTPOSTINGTAB", "Posting A/c"},
+    {&DEFKNCONST::OTPSYSCONSTEDITCONTROLTAB, "SYSCONSTEDITCONTROLTAB", "Edit"},
+    {&DEFKNCONST::OTPSYSCONSTPROMPTTAB, "SYSCONSTPROMPTTAB", "Prompt"},
+    {&DEFKNCONST::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
+    {&DEFKNCONST::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
+    {&DEFKNCONST::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
+    {&DEFKNCONST::OTPSYSCONSTOTHERSTAB, "SYSCONSTOTHERSTAB", "Others"},
+};
+// The order in which the pages save.
+constexpr rt::Value DEFKNCONST::*kSaveOrder[] = {
+    &DEFKNCONST::OTPSYSCONSTSYSTEMTAB, &DEFKNCONST::OTPSYSCONSTDEFAULTTAB, &DEFKNCONST::OTPSYSCONSTEDITCONTROLTAB,
+    &DEFKNCONST::OTPSYSCONSTOTHERSTAB, &DEFKNCONST::OTPVIZOROZAVIZORUZ,    &DEFKNCONST::OTPSYSCONSTPOSTINGTAB,
+    &DEFKNCONST::OTPSYSCONSTCOLORTAB,  &DEFKNCONST::OTPSYSCONSTPRINTERTAB, &DEFKNCONST::OTPSYSCONSTPROMPTTAB,
+};
+}  // namespace DEFKNCONST_decl
+
+namespace {
+namespace K = DEFKNCONST_decl;
+
+rt::Value sys(const char* name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+}
+rt::Value glob(const char* name) {
+    return GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, rt::Symbol(name)) : rt::Value();
+}
+rt::Value kn(const char* name) { return GOKNCONST.is_object() ? rt::access(GOKNCONST, rt::Symbol(name)) : rt::Value(); }
+
+double number(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+bool same(const rt::Value& a, const rt::Value& b) {
+    if (a.is_number() || b.is_number()) return number(a) == number(b);
+    if (a.is_logical() || b.is_logical()) return rt::is_true(a) == rt::is_true(b);
+    return rt::alltrim(rt::string_or_empty(a)) == rt::alltrim(rt::string_or_empty(b));
+}
+std::string principal_prefix() {
+    return rt::is_function("GETPCODE"_sym) ? rt::string_or_empty(rt::call_function("GETPCODE"_sym, {kn("PCOMP")}))
+                                           : std::string();
+}
+bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
+}  // namespace
+
+rt::Value DEFKNCONST::INIT(rt::Args a) {
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(K::kWindow.layout), rt::Value(true)});
+    ui::create_controls(*this, K::kWindow);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : K::kControls) set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value("System Parameters "));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFKNCONST"_sym, "System Parameters "));
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    for (const K::Tab& t : K::kTabs) {
+        rt::Symbol cls(t.cls);
+        if (!rt::is_class(cls)) continue;  // a page this build does not carry yet
+        this->*t.page = rt::Value(rt::create(cls, {self}));
+        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
+    }
+    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("SYSCONSTSYSTEMTAB"_sym)});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value DEFKNCONST::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    if (tabs.is_object()) rt::send(tabs, "SETFOCUS"_sym);
+    PVATINVTXSEQNO = sys("VATINVTXSEQNO");
+    if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
+    INVRWIDTH = sys("INVREMWIDTH");
+    INVRPRMPT = sys("INVREMPROMPT");
+    INVRSELECT = sys("INVREMSELECT");
+    EDTDISCTYPE = sys("EDTDISCTYPE");
+    CARWIDTH = sys("CARGOWIDTH");
+    CMWIDTH = sys("CMNOWIDTH");
+    PBOXWIDTH = sys("PDBOXWIDTH");
+    SRATEWIDTH = sys("STRATEWIDTH");
+    SQTYWIDTH = sys("STQTYWIDTH");
+    DISCOUNTWIDTH = sys("DISCWIDTH");
+    STBYBATCH = sys("STOCKBYBATCH");
+    MLINKPO = sys("LINKPO");
+    PBATCHNOWIDTH = glob("BHNOWIDTH");
+    PGPCDWIDTH = glob("GPCDWIDTH");
+    PTXCDWIDTH = glob("TXCDWIDTH");
+    PMULTIGODOWN = sys("MULTIGODOWN");
+    PPR3DECIMAL = glob("PR3DECIMAL");
+    return rt::Value();
+}
+
+rt::Value DEFKNCONST::SHOW(rt::Args a) {
+    LFIRSTTIME = rt::is_true(a[1]);
+    rt::Ref<DEFKNCONST> keep(this);
+    rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
+    if (ok.is_object()) rt::send(ok, "SETFOCUS"_sym);
+    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    gui::DIALOGWINDOW::SHOW({rt::Value(3)});
+    return rt::Value(RTNVAL);
+}
+
+rt::Value DEFKNCONST::page_control(const rt::Value& page, rt::Symbol member) const {
+    return page.is_object() && rt::is_access(*page.object_value(), member) ? rt::access(page, member) : rt::Value();
+}
+
+rt::Value DEFKNCONST::TABSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::TABSELECT(e);
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    if (!tabs.is_object() || !OTPSYSCONSTOTHERSTAB.is_object()) return r;
+    rt::Value current = rt::access(tabs, "CURRENTTAB"_sym);
+    if (!current.is_symbol() || current.symbol_value() != "SYSCONSTOTHERSTAB"_sym) return r;
+    rt::Value sinv = page_control(OTPSYSCONSTOTHERSTAB, "ODCMSINVTYPE"_sym);
+    rt::Value pkinv = page_control(OTPSYSCONSTOTHERSTAB, "ODCMPKINVTYPE"_sym);
+    rt::Value dist = value_of(page_control(OTPSYSCONSTPROMPTTAB, "ODCMDISTPRMPT"_sym));
+    if (sinv.is_object()) {
+        rt::assign(sinv, "CAPTION"_sym, rt::Value(rt::string_or_empty(dist)));
+        std::string menu = rt::string_or_empty(value_of(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMMENUITEMS"_sym)));
+        enable(sinv, !menu.empty() && std::string("D/B").find(menu) != std::string::npos);
+    }
+    std::string pk =
+        rt::alltrim(rt::string_or_empty(value_of(page_control(OTPSYSCONSTPROMPTTAB, "ODCMPKINVNAME"_sym))));
+    if (pkinv.is_object()) {
+        if (pk.empty()) {
+            enable(pkinv, false);
+        } else {
+            rt::assign(pkinv, "CAPTION"_sym, rt::Value(pk + " Invoice"));
+            enable(pkinv, true);
+        }
+    }
+    return r;
+}
+
+rt::Value DEFKNCONST::KEYUP(gui::KEYEVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_MENU))
+        CANCELKNCONST();
+    return r;
+}
+
+bool DEFKNCONST::constants_file_exists() const {
+    std::string name = rt::alltrim(rt::string_or_empty(kn("CONSTDBF")));
+    return !name.empty() && os::exists(DEFAULTDIR(rt::Value(name)));
+}
+
+rt::Value DEFKNCONST::CANCELKNCONST() {
+    rt::Ref<DEFKNCONST> keep(this);
+    RTNVAL = false;
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+    if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
+        rt::Value app = glob("APPID");
+        if (has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
+        return rt::Value(false);
+    }
+    return rt::Value(true);
+}
+
+bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol member, rt::Symbol tab) {
+    util::ui().error_box(rt::Value(this), text);
+    if (!tab.is_null()) rt::send(ui::control(*this, "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym, {rt::Value(tab)});
+    rt::Value c = page_control(page, member);
+    if (c.is_object()) rt::send(c, "SETFOCUS"_sym);
+    return false;
+}
+
+rt::Value DEFKNCONST::UPDATEKNCONST() {
+    rt::Ref<DEFKNCONST> keep(this);
+    // The checks of pages this build carries.
+    auto text_of = [&](const rt::Value& page, rt::Symbol m) {
+        return rt::alltrim(rt::string_or_empty(value_of(page_control(page, m))));
+    };
+    if (OTPSYSCONSTPOSTINGTAB.is_object()) {
+        if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB, "ODCMROUNDIT"_sym)) &&
+            text_of(OTPSYSCONSTPOSTINGTAB, "ODCMROUND_AC"_sym).empty())
+            return rt::Value(refuse("Please Enter The Posting A/c Of Round Off Amt.", OTPSYSCONSTPOSTINGTAB,
+                                    "ODCMROUND_AC"_sym, "SYSCONSTPOSTINGTAB"_sym));
+        if (text_of(OTPSYSCONSTPOSTINGTAB, "ODCMCASHDISCAC"_sym).empty())
+            return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
+                                    "ODCMCASHDISCAC"_sym, "SYSCONSTPOSTINGTAB"_sym));
+    }
+    if (OTPVIZOROZAVIZORUZ.is_object() && value_of(page_control(OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym)).is_nil())
+        return rt::Value(
+            refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym, {}));
+    if (OTPSYSCONSTSYSTEMTAB.is_object() && !ticked(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBYBATCH"_sym)) &&
+        text_of(OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym).empty())
+        return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym, {}));
+    const std::string prefix = principal_prefix();
+    bool batch_step = false;
+    if (OTPSYSCONSTSYSTEMTAB.is_object() && os::exists(DEFAULTDIR(rt::Value(prefix + "Batch.DBF"))))
+        batch_step =
+            number(value_of(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBASIS"_sym))) != number(sys("STOCKBASIS"));
+    for (rt::Value DEFKNCONST::*p : K::kSaveOrder)
+        if ((this->*p).is_object()) rt::send(this->*p, "SCSAVETAB"_sym);
+    SAVEKNCONST();
+    rt::Value owner = this->owner();
+    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
+        rt::is_function("GETMAINMENU"_sym))
+        rt::assign(owner, "MENU"_sym, rt::call_function("GETMAINMENU"_sym, {}));
+    if (batch_step && rt::is_class("TBFILESYSTEM"_sym)) {
+        rt::Array list{rt::Value(rt::Array{rt::Value("BATCH"), rt::Value(prefix)})};
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {rt::Value(list)});
+        rt::send(*runner, "SHOW"_sym, {rt::Value("D"), rt::Value(true), rt::Value(false)});
+    }
+    return rt::Value(true);
+}
+
+rt::Value DEFKNCONST::SYSTEMPARAMOK() {
+    rt::Ref<DEFKNCONST> keep(this);
+    RTNVAL = true;
+    if (rt::is_true(UPDATEKNCONST())) {
+        if (alive()) rt::send(*this, "DESTROY"_sym);
+        if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
+            rt::Value app = glob("APPID");
+            if (has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
+        }
+    }
+    if (rt::is_true(kn("DBLINVOPT")) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
+        !rt::alltrim(rt::string_or_empty(sys("VATINVTXSEQNO"))).empty() &&
+        util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
+                              "Update VAT Invoice No & MRP Invoice No in All Invoices ?") &&
+        rt::is_function("UPDALLVIHTBL"_sym))
+        rt::call_function("UPDALLVIHTBL"_sym, {});
+    if (rt::is_true(sys("MULTIPCOMP")) && rt::alltrim(rt::string_or_empty(kn("PCOMP"))) == "1") return rt::Value(true);
+    const bool all_same = same(INVRWIDTH, sys("INVREMWIDTH")) && same(INVRPRMPT, sys("INVREMPROMPT")) &&
+                          same(INVRSELECT, sys("INVREMSELECT")) && same(EDTDISCTYPE, sys("EDTDISCTYPE")) &&
+                          same(CARWIDTH, sys("CARGOWIDTH")) && same(CMWIDTH, sys("CMNOWIDTH")) &&
+                          same(PBOXWIDTH, sys("PDBOXWIDTH")) && same(SRATEWIDTH, sys("STRATEWIDTH")) &&
+                          same(DISCOUNTWIDTH, sys("DISCWIDTH")) && same(STBYBATCH, sys("STOCKBYBATCH")) &&
+                          same(SQTYWIDTH, sys("STQTYWIDTH")) && same(PBATCHNOWIDTH, glob("BHNOWIDTH")) &&
+                          same(PPR3DECIMAL, glob("PR3DECIMAL"));
+    if (!all_same && !LFIRSTTIME) {
+        if (has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym)) rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
+        if (!same(PBATCHNOWIDTH, glob("BHNOWIDTH")) && has_method(GOMAINWINDOW, "CREATENTX"_sym))
+            rt::send(GOMAINWINDOW, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
+    }
+    if (rt::is_true(sys("MULTIGODOWN")) && !same(PMULTIGODOWN, sys("MULTIGODOWN")) &&
+        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))) && rt::is_function("STKLOCBALVALID"_sym))
+        rt::call_function("STKLOCBALVALID"_sym, {});
+    return rt::Value(true);
+}
+
+const rt::Class& DEFKNCONST::static_class() {
+    using W = DEFKNCONST;
+    static const rt::Class& c = ui::window_class<W>("DEFKNCONST", gui::DIALOGWINDOW::static_class(), K::kWindow)
+                                    .ivar("RTNVAL", &W::RTNVAL)
+                                    .ivar("LFIRSTTIME", &W::LFIRSTTIME)
+                                    .ivar("OTPSYSCONSTSYSTEMTAB", &W::OTPSYSCONSTSYSTEMTAB)
+                                    .ivar("OTPSYSCONSTDEFAULTTAB", &W::OTPSYSCONSTDEFAULTTAB)
+                                    .ivar("OTPSYSCONSTPOSTINGTAB", &W::OTPSYSCONSTPOSTINGTAB)
+                                    .ivar("OTPSYSCONSTEDITCONTROLTAB", &W::OTPSYSCONSTEDITCONTROLTAB)
+                                    .ivar("OTPSYSCONSTPROMPTTAB", &W::OTPSYSCONSTPROMPTTAB)
+                                    .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
+                                    .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
+                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
+                                    .ivar("OTPSYSCONSTOTHERSTAB", &W::OTPSYSCONSTOTHERSTAB)
+                                    .ivar("PVATINVTXSEQNO", &W::PVATINVTXSEQNO)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("CANCELKNCONST", &W::CANCELKNCONST)
+                                    .method("UPDATEKNCONST", &W::UPDATEKNCONST)
+                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

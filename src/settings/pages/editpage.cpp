@@ -1,0 +1,318 @@
+// The first edition's "Edit" page: which invoice and note fields may be
+// edited during entry, invoice rounding, the hold-quantity message, the
+// first bar-code number and the purchase-rate decimals.
+#include <algorithm>
+
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/pages/knpages.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTEDITCONTROLTAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMEDTPRICE", "TBCHECKBOX", ControlKind::CheckBox, "Price ", {10, 14, 112, 10}, 0, "Price "},
+    {101, "ODCMEDTBATCH", "TBCHECKBOX", ControlKind::CheckBox, "Batch No", {130, 14, 112, 10}, 0, "Batch No"},
+    {102,
+     "ODCMEDTSCHDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Scheme Discount(Sale)",
+     {250, 14, 112, 10},
+     0,
+     "Scheme Discount(Sale)"},
+    {103,
+     "ODCMEDTSCHDISCP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Scheme Discount(Purchase)",
+     {10, 28, 112, 10},
+     0,
+     "Scheme Discount(Purchase)"},
+    {104,
+     "ODCMEDTBILLINGRATE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Billing Rate",
+     {130, 28, 112, 10},
+     0,
+     "Billing Rate"},
+    {105, "ODCMEDTFREEQTY", "TBCHECKBOX", ControlKind::CheckBox, "Free Qty", {250, 28, 112, 10}, 0, "Free Qty"},
+    {106,
+     "ODCMEDTEXDUTY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Excise Duty In Pur.Invoice",
+     {10, 42, 112, 10},
+     0,
+     "Excise Duty In Pur.Invoice"},
+    {107, "ODCMEDTTAXTYPE", "TBCHECKBOX", ControlKind::CheckBox, "Tax Type", {130, 42, 112, 10}, 0, "Tax Type"},
+    {108, "ODCMEDTREPLQTY", "TBCHECKBOX", ControlKind::CheckBox, "Repl. Qty", {250, 42, 112, 10}, 0, "Repl. Qty"},
+    {109, "ODCEDTCDISC", "CHECKBOX", ControlKind::CheckBox, "Cash Discount", {10, 56, 112, 10}, 0, "Cash Discount"},
+    {110,
+     "ODCMEDTCASHRECD",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Cash Received",
+     {130, 56, 112, 10},
+     0,
+     "Cash Received"},
+    {111,
+     "ODCMEDTDISCTYPE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Discount Type",
+     {250, 56, 112, 10},
+     0,
+     "Discount Type"},
+    {112,
+     "ODCEDTCDISCON",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Amount For Cash Discount",
+     {10, 70, 112, 10},
+     0,
+     "Amount For Cash Discount"},
+    {113, "ODCMEDTDISCOUNT", "TBCHECKBOX", ControlKind::CheckBox, "Discount", {130, 70, 112, 10}, 0, "Discount"},
+    {114,
+     "ODCMEDTLOTDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Lot Discount(Sale)",
+     {250, 70, 112, 10},
+     0,
+     "Lot Discount(Sale)"},
+    {115,
+     "ODCMEDTLOTDISCP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Lot Discount(Purchase)",
+     {10, 84, 112, 10},
+     0,
+     "Lot Discount(Purchase)"},
+    {116,
+     "ODCEDTDDINFO",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Advance Cheque/DD Info",
+     {130, 84, 112, 10},
+     0,
+     "Advance Cheque/DD Info"},
+    {117,
+     "ODCMEDTHDRDISC",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Header Discount In Invoice",
+     {250, 84, 112, 10},
+     0,
+     "Header Discount In Invoice"},
+    {118,
+     "ODCMEDTPDOPSTK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Product Opening Stock",
+     {10, 98, 112, 10},
+     0,
+     "Product Opening Stock"},
+    {119,
+     "ODCMEDTOTHADJ",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Other Adjustments",
+     {130, 98, 112, 10},
+     0,
+     "Other Adjustments"},
+    {120,
+     "ODCGROUPBOX1",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Edit Following In Invoice",
+     {4, 2, 364, 112},
+     0,
+     "Edit Following In Invoice"},
+    {121, "ODCMEDTCDPRICE", "TBCHECKBOX", ControlKind::CheckBox, "Price ", {10, 130, 80, 10}, 0, "Price "},
+    {122,
+     "ODCEDITCRNOTE",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Edit Following In Cr Dr Note",
+     {4, 118, 364, 28},
+     0,
+     "Edit Following In Cr Dr Note"},
+    {123,
+     "ODCMROUNDIT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Round Invoice Amount",
+     {10, 154, 110, 10},
+     0,
+     "Round Invoice Amount"},
+    {124, "ODCMROUNDDT", "TBDATESLE", ControlKind::Edit, "", {190, 152, 53, 12}, 0, ""},
+    {125, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Rounding From ", {128, 154, 60, 10}, 0, "Rounding From "},
+    {127, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Rounding From ", {200, 130, 60, 10}, 0, "Rounding From "},
+    {128, "ODCMROUNDDTCR", "TBDATESLE", ControlKind::Edit, "", {262, 128, 53, 12}, 0, ""},
+    {129, "ODCMROUNDITCR", "TBCHECKBOX", ControlKind::CheckBox, "Round Amount", {120, 130, 70, 10}, 0, "Round Amount"},
+    {130,
+     "ODCMSHOWHOLDMSG",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Message for Hold Quantity",
+     {10, 170, 130, 10},
+     0,
+     "Message for Hold Quantity"},
+    {131,
+     "ODCSC_FIRSTLOTNO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "First Bar Code :",
+     {10, 188, 70, 10},
+     0,
+     "First Bar Code :"},
+    {132, "ODCMPR3DECIMAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {140, 202, 20, 12}, 0, ""},
+    {133,
+     "ODCMSHOWDISCPD",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Discontinue Product",
+     {10, 230, 110, 10},
+     0,
+     "Show Discontinue Product"},
+    {134,
+     "ODCMSHOWDISCCU",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Discoutinue Customer",
+     {10, 242, 110, 10},
+     0,
+     "Show Discoutinue Customer"},
+    {135,
+     "ODCMSHOWDISCSU",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Discountinue Supplier",
+     {10, 254, 110, 10},
+     0,
+     "Show Discountinue Supplier"},
+    {136,
+     "ODCTXTPDCODEWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Purchase Rate Decimal Width",
+     {10, 204, 120, 10},
+     0,
+     "Purchase Rate Decimal Width"},
+    {137, "ODCMFIRSTLOTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 186, 80, 12}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{"SysConstEditControlTab",
+                                 {0, 0, 372, 268},
+                                 "Dialog Caption",
+                                 {"MS Shell Dlg", 8},
+                                 kControls,
+                                 nullptr,
+                                 gui::WS_CHILD};
+
+// In the order of the group's rows.
+constexpr Binding kBindings[] = {
+    {"ODCMROUNDDT", "ROUNDDT", "ROUNDDT", Bind::Date},
+    {"ODCMROUNDIT", "ROUNDIT", "ROUNDIT", Bind::Tick},
+    {"ODCMROUNDDTCR", "ROUNDDTCR", "ROUNDDTCR", Bind::Date},
+    {"ODCMROUNDITCR", "ROUNDITCR", "ROUNDITCR", Bind::Tick},
+    {"ODCMEDTDISCTYPE", "EDTDISCTYPE", "EDTDISCTYPE", Bind::Tick},
+    {"ODCMEDTREPLQTY", "EDTREPLQTY", "EDTREPLQTY", Bind::Tick},
+    {"ODCMEDTFREEQTY", "EDTFREEQTY", "EDTFREEQTY", Bind::Tick},
+    {"ODCMEDTBATCH", "EDTBATCH", "EDTBATCH", Bind::Tick},
+    {"ODCMEDTDISCOUNT", "EDTDISCOUNT", "EDTDISCOUNT", Bind::Tick},
+    {"ODCMEDTCASHRECD", "EDTCASHRECD", "EDTCASHRECD", Bind::Tick},
+    {"ODCMEDTTAXTYPE", "EDTTAXTYPE", "EDTTAXTYPE", Bind::Tick},
+    {"ODCMEDTPRICE", "EDTPRICE", "EDTPRICE", Bind::Tick},
+    {"ODCMEDTBILLINGRATE", "EDTBILLINGRATE", "EDTBILLINGRATE", Bind::Tick},
+    {"ODCMEDTLOTDISC", "EDTLOTDISC", "EDTLOTDISC", Bind::Tick},
+    {"ODCMEDTSCHDISC", "EDTSCHDISC", "EDTSCHDISC", Bind::Tick},
+    {"ODCMEDTEXDUTY", "EDTEXDUTY", "EDTEXDUTY", Bind::Tick},
+    {"ODCEDTCDISC", "EDTCDISC", "EDTCDISC", Bind::Tick},
+    {"ODCEDTCDISCON", "EDTCDISCON", "EDTCDISCON", Bind::Tick},
+    {"ODCEDTDDINFO", "EDTDDINFO", "EDTDDINFO", Bind::Tick},
+    {"ODCMEDTCDPRICE", "EDTCDPRICE", "EDTCDPRICE", Bind::Tick},
+    {"ODCMEDTHDRDISC", "EDTHDRDISC", "EDTHDRDISC", Bind::Tick},
+    {"ODCMEDTPDOPSTK", "EDTPDOPSTK", "EDTPDOPSTK", Bind::Tick},
+    {"ODCMSHOWHOLDMSG", "SHOWHOLDMSG", "SHOWHOLDMSG", Bind::Tick},
+    {"ODCMFIRSTLOTNO", "FIRSTLOTNO", "FIRSTLOTNO", Bind::Float},
+    {"ODCMSHOWDISCPD", "SHOWDISCPD", "SHOWDISCPD", Bind::Tick},
+    {"ODCMSHOWDISCCU", "SHOWDISCCU", "SHOWDISCCU", Bind::Tick},
+    {"ODCMSHOWDISCSU", "SHOWDISCSU", "SHOWDISCSU", Bind::Tick},
+    {"ODCMPR3DECIMAL", "PR3DECIMAL", "PR3DECIMAL", Bind::Whole, true},
+    {"ODCMEDTLOTDISCP", "PEDTLOTDISC", "EDTLOTDISCP", Bind::Tick},
+    {"ODCMEDTSCHDISCP", "PEDTSCHDISCP", "EDTSCHDISCP", Bind::Tick},
+    {"ODCMEDTOTHADJ", "EDTOTHADJ", "EDTOTHADJ", Bind::Tick},
+};
+}  // namespace SYSCONSTEDITCONTROLTAB_decl
+
+namespace {
+namespace EC = SYSCONSTEDITCONTROLTAB_decl;
+}
+
+rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
+    begin(EC::kWindow, a);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : EC::kControls)
+        if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::Text)
+            set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    for (const char* d : {"ODCMROUNDDT", "ODCMROUNDDTCR"}) set_limit(ctl(rt::Symbol(d)), 10);
+    rt::Value decimals = ctl("ODCMPR3DECIMAL"_sym);
+    set_limit(decimals, 2);
+    if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC2"_sym))
+        rt::assign(decimals, "FIELDSPEC"_sym, rt::Value(fs.get()));
+    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    set_limit(lot, 15);
+    set_picture(lot, "999999999999999");
+    for (const char* hidden :
+         {"ODCMROUNDDTCR", "ODCFIXEDTEXT2", "ODCMROUNDITCR", "ODCMSHOWDISCPD", "ODCMSHOWDISCCU", "ODCMSHOWDISCSU"})
+        hide(ctl(rt::Symbol(hidden)));
+    finish(EC::kWindow, "SYSCONSTEDITCONTROLTAB"_sym, "Dialog Caption", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTEDITCONTROLTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    load(kn_group_rows("EDITKNTABARRAY", true), EC::kBindings);
+    // The first bar-code number stands right-aligned in its fifteen places.
+    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    rt::Value n = value_of(lot);
+    if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
+    return rt::Value();
+}
+
+rt::Value SYSCONSTEDITCONTROLTAB::SCSAVETAB() {
+    save(EC::kBindings);
+    kn_group_rows("EDITKNTABARRAY", true);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTEDITCONTROLTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    rt::Value decimals = ctl("ODCMPR3DECIMAL"_sym);
+    if (f && !f->gotfocus && decimals.is_object() && f->control.object_value() == decimals.object_value()) {
+        rt::Value v = value_of(decimals);
+        double d = v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+        set_value(decimals, rt::Value(static_cast<int64_t>(std::clamp(d, 2.0, 3.0))));
+    }
+    return r;
+}
+
+const rt::Class& SYSCONSTEDITCONTROLTAB::static_class() {
+    using W = SYSCONSTEDITCONTROLTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("SYSCONSTEDITCONTROLTAB", gui::DIALOGWINDOW::static_class(), EC::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages

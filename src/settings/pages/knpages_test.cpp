@@ -1,0 +1,205 @@
+// The first edition's system parameters dialog and its Standard, Edit and
+// Prompt pages on a scratch company folder.
+#include "settings/pages/knpages.h"
+
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "core/globalconst.h"
+#include "platform/gui/control.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/pages/register.h"
+#include "settings/register.h"
+#include "settings/secrets.h"
+#include "tables/register.h"
+#include "tables/testkit.h"
+#include "ui/testkit.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/testkit.h"
+
+namespace {
+
+using rt::Value;
+using uitest::Box;
+using uitest::Dialog;
+using uitest::Match;
+
+class KnPages : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        settings::register_library();
+        tables::register_classes();
+        settings_pages::register_classes();
+        rt::settings().default_dir = dir.win();
+        secrets = settings::make_file_secret_store(dir.file("secrets.txt"));
+        previous = settings::set_secret_store(secrets.get());
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        if (!gui::resources().dialog("KnHost"))
+            gui::resources().add(gui::DialogTemplate("KnHost", 0, 0, 400, 300).with_caption("Host"));
+    }
+    void TearDown() override {
+        settings::set_secret_store(previous);
+        UiFixture::TearDown();
+    }
+
+    Value sys(const char* n) { return rt::access(GOSYSCONST, rt::Symbol(n)); }
+    void set_sys(const char* n, const Value& v) { rt::assign(GOSYSCONST, rt::Symbol(n), v); }
+    // A page inside a shown host, in front.
+    Value page(const char* cls) {
+        host = Value(rt::create("DIALOGWINDOW"_sym, {Value(), Value("KnHost"), Value(false)}));
+        Value p(rt::create(rt::Symbol(cls), {host}));
+        rt::send(host, "SHOW"_sym);
+        rt::send(p, "SHOW"_sym);
+        return p;
+    }
+    Value ctl(const Value& w, const char* m) { return rt::access(w, rt::Symbol(m)); }
+    Dialog drive(const Value& w) { return robot.driver(*uitest::as_window(w)); }
+    // Stores the settings object's groups as a fresh company would hold them.
+    void store_constants() { SAVEKNCONST(); }
+
+    testkit::TempDir dir;
+    std::unique_ptr<settings::SecretStore> secrets;
+    settings::SecretStore* previous = nullptr;
+    Value host;
+};
+
+TEST_F(KnPages, CdTaxMethodWording) {
+    for (int kind : {4, 6})
+        EXPECT_EQ(rt::string_or_empty(settings_pages::GETCDTXMETHOD(kind).get(1).array_value().get(1)),
+                  "T-Claim Tax & Adjust    ");
+    for (int kind : {0, 1, 2, 3, 5, 9}) {
+        rt::Array c = settings_pages::GETCDTXMETHOD(kind);
+        ASSERT_EQ(c.size(), 3u);
+        EXPECT_EQ(rt::string_or_empty(c.get(2).array_value().get(1)), "R-Refund Tax & Not Adjust");
+        EXPECT_EQ(rt::string_or_empty(c.get(3).array_value().get(2)), "N");
+    }
+}
+
+TEST_F(KnPages, StandardPageShowsStoredTextsAndSavesTheGroup) {
+    set_sys("CDTAXOPT", Value("TRNT"));
+    set_sys("AUTORCPOST", Value(true));
+    set_sys("SALESINBOX", Value(false));
+    set_sys("BOXLOOSEFLAG", Value("B"));
+    store_constants();
+    // In memory other values: the page shows the stored ones.
+    set_sys("CDTAXOPT", Value("NNNN"));
+    Value pg = page("SYSCONSTDEFAULTTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCSRCDTAXOPT"), "VALUE"_sym)), "T");
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCEXCDTAXOPT"), "VALUE"_sym)), "R");
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCBRCDTAXOPT"), "VALUE"_sym)), "N");
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCNRCDTAXOPT"), "VALUE"_sym)), "T");
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCMBOXLOOSEFLAG"), "VALUE"_sym)), "L");  // not in boxes
+    EXPECT_TRUE(rt::is_true(rt::access(ctl(pg, "ODCAUTORCPOST"), "VALUE"_sym)));
+    EXPECT_FALSE(p.control("MSTD_TXTYPE").enabled());  // no tax-type table
+    EXPECT_FALSE(p.control("MDEFAULTBATCH").enabled());
+    EXPECT_FALSE(p.control("HISTORYDT").visible());
+    // Ticking the batch-master switch warns each time.
+    robot.answer_box(Match::any().caption("Warning").text("Use this, with Caution .\r\nIt may create problem"),
+                     Box::Ok);
+    p.click("UPDTXINBATCH");
+    p.click("UPDTXINBATCH");  // unticking says nothing
+    EXPECT_TRUE(robot.all_expectations_met());
+    p.click("AUTORCPOST");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(rt::string_or_empty(sys("CDTAXOPT")), "TRNT");
+    EXPECT_EQ(rt::string_or_empty(sys("BOXLOOSEFLAG")), "L");
+    EXPECT_FALSE(rt::is_true(sys("AUTORCPOST")));
+    // The group's rows hold the saved values.
+    rt::Array rows = settings_pages::kn_group_rows("DEFAULTKNTABARRAY", false);
+    EXPECT_EQ(settings_pages::row_text(settings_pages::find_row(rows, "AUTORCPOST")), "F");
+    EXPECT_EQ(settings_pages::row_text(settings_pages::find_row(rows, "CDTAXOPT")), "TRNT");
+}
+
+TEST_F(KnPages, EditPageClampsDecimalsAndKeepsHiddenSwitches) {
+    set_sys("SHOWDISCCU", Value(true));
+    store_constants();
+    Value pg = page("SYSCONSTEDITCONTROLTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(p.text("MFIRSTLOTNO"), "   999000000001");
+    EXPECT_FALSE(p.control("MSHOWDISCCU").visible());
+    for (auto [typed, kept] : {std::pair{"1", 2}, std::pair{"9", 3}, std::pair{"3", 3}}) {
+        p.set("MPR3DECIMAL", typed);
+        p.type("\t");
+        EXPECT_EQ(rt::access(ctl(pg, "ODCMPR3DECIMAL"), "VALUE"_sym).as_long(), kept) << typed;
+    }
+    p.click("MEDTPRICE");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_TRUE(rt::is_true(sys("EDTPRICE")));
+    EXPECT_TRUE(rt::is_true(sys("SHOWDISCCU")));
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "PR3DECIMAL"_sym).as_long(), 3);
+    EXPECT_EQ(sys("FIRSTLOTNO").number_value(), 999000000001.0);
+}
+
+TEST_F(KnPages, PromptPageFallsBackForBlankNames) {
+    Value pg = page("SYSCONSTPROMPTTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(rt::alltrim(p.text("MWSALEPRMPT")), "Wholesale");
+    for (const char* e : {"MWSALEPRMPT", "MDISTPRMPT", "MMSRPRMPT", "MZMPRMPT", "MPKINVNAME", "MTOINVNAME"})
+        p.set(e, "\b");
+    p.set("MBTNAME", "Lot No");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(rt::string_or_empty(sys("WSALEPRMPT")), "Wholesale Invoice");
+    EXPECT_EQ(rt::string_or_empty(sys("DISTPRMPT")), "Distribution Invoice");
+    EXPECT_EQ(rt::string_or_empty(sys("MSRPRMPT")), "MSR");
+    EXPECT_EQ(rt::string_or_empty(sys("ZMPRMPT")), "ZM");
+    EXPECT_EQ(rt::string_or_empty(sys("PKINVNAME")), "");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("TOINVNAME"))), "");  // no fallback
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("BTNAME"))), "Lot No");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("WILDBHNO"))), "***");  // hidden, saved back
+}
+
+TEST_F(KnPages, DialogWithoutConstantsHasNoCloseBoxAndApplyWritesThem) {
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
+    ASSERT_FALSE(constants.empty());
+    {  // the closing-stock schedule the Account page requires
+        auto t = tablestest::make_server("SCHEDULE", Value(2));
+        tablestest::add(*t, {{"SCISNO", Value(int64_t(15))}, {"SCNAME", Value("Closing Stock")}});
+        t->CLOSE();
+    }
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+        EXPECT_FALSE(d.window().has_style(gui::WS_SYSMENU));
+        Value prompt = rt::access(Value(&d.window()), "OTPSYSCONSTPROMPTTAB"_sym);
+        rt::send(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym,
+                 {Value("SYSCONSTPROMPTTAB"_sym)});
+        Dialog pp = drive(prompt);
+        pp.set("MDMPRMPT", "Area Manager");
+        d.click("Apply");
+        EXPECT_TRUE(d.is_open());
+        EXPECT_TRUE(dir.exists(constants));
+        d.click("OK");
+    });
+    Value dlg(rt::create("DEFKNCONST"_sym));
+    EXPECT_TRUE(rt::is_true(rt::send(dlg, "SHOW"_sym, {Value(), Value(true)})));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("DMPRMPT"))), "Area Manager");
+}
+
+TEST_F(KnPages, EscapeOnAPageCancelsUnlessAModifierIsHeld) {
+    store_constants();
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+        EXPECT_TRUE(d.window().has_style(gui::WS_SYSMENU));  // the constants file exists
+        Value edit = rt::access(Value(&d.window()), "OTPSYSCONSTEDITCONTROLTAB"_sym);
+        rt::send(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym,
+                 {Value("SYSCONSTEDITCONTROLTAB"_sym)});
+        Dialog e = drive(edit);
+        e.focus("MEDTPRICE");
+        e.key(gui::VK_ESCAPE, gui::test::kShift);
+        EXPECT_TRUE(d.is_open());
+        e.key(gui::VK_ESCAPE);
+    });
+    Value dlg(rt::create("DEFKNCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+}  // namespace

@@ -1,0 +1,558 @@
+// The first edition's "Standard" page: the default group (default batch,
+// tax type and salesman, schedules, return-tax options, the detail entry
+// unit, packing-slip and history switches, and the switches of sales,
+// purchase and receipt entry).
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/pages/knpages.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTDEFAULTTAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMDEFAULTBATCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 4, 60, 12}, gui::ES_UPPERCASE, ""},
+    {101, "ODCMSTD_TXTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {84, 18, 90, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {102, "ODCMSTD_SP", "TBCOMBOBOX", ControlKind::ComboBox, "", {84, 32, 90, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {103, "ODCMPDCODEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 46, 20, 12}, 0, ""},
+    {104, "ODCTAXPERIOD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 60, 20, 12}, 0, ""},
+    {105,
+     "ODCMBOXLOOSEFLAG",
+     "RADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Detail Entry In",
+     {130, 44, 54, 30},
+     gui::WS_GROUP,
+     "Detail Entry In"},
+    {106, "OCCMBOX", "RADIOBUTTON", ControlKind::RadioButton, "Box", {134, 54, 40, 9}, 0, "Box"},
+    {107, "OCCMLOOSE", "RADIOBUTTON", ControlKind::RadioButton, "Loose", {134, 64, 40, 9}, 0, "Loose"},
+    {108, "ODCMSUPSCISNO", "TBCOMBOBOX", ControlKind::ComboBox, "", {84, 76, 90, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {109, "ODCMSCH_CUST", "TBCOMBOBOX", ControlKind::ComboBox, "", {84, 90, 90, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {110, "ODCSRCDTAXOPT", "TBCOMBOBOX", ControlKind::ComboBox, "", {96, 114, 86, 40}, gui::CBS_DROPDOWNLIST, ""},
+    {111, "ODCNRCDTAXOPT", "TBCOMBOBOX", ControlKind::ComboBox, "", {96, 128, 86, 40}, gui::CBS_DROPDOWNLIST, ""},
+    {112, "ODCEXCDTAXOPT", "TBCOMBOBOX", ControlKind::ComboBox, "", {96, 142, 86, 40}, gui::CBS_DROPDOWNLIST, ""},
+    {113, "ODCBRCDTAXOPT", "TBCOMBOBOX", ControlKind::ComboBox, "", {96, 156, 86, 40}, gui::CBS_DROPDOWNLIST, ""},
+    {114,
+     "ODCEDTCDBYDD",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Cash Disc. By Adv. Cheque/DD",
+     {4, 174, 178, 10},
+     0,
+     "Allow Cash Disc. By Adv. Cheque/DD"},
+    {115,
+     "ODCMPKTOINV",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Ask for Convert Packing Slip to Invoice",
+     {4, 185, 178, 10},
+     0,
+     "Ask for Convert Packing Slip to Invoice"},
+    {116,
+     "ODCMPKCRLIMIT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Consider Packing Slip Amount in Credit Limit",
+     {4, 196, 178, 10},
+     0,
+     "Consider Packing Slip Amount in Credit Limit"},
+    {117,
+     "ODCMCHECKPKTOSALE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Check Previous Subject to Sales in Packing Slip",
+     {4, 207, 178, 10},
+     0,
+     "Check Previous Subject to Sales in Packing Slip"},
+    {118,
+     "ODCMINVEDIT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Changes In Todays Invoice",
+     {192, 6, 172, 10},
+     0,
+     "Changes In Todays Invoice"},
+    {119,
+     "ODCAUTORCPOST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Automatic Receipt Posting",
+     {192, 17, 172, 10},
+     0,
+     "Automatic Receipt Posting"},
+    {120,
+     "ODCEDTPIVOUCHER",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Posting Voucher in Pur. Invoice",
+     {192, 28, 172, 10},
+     0,
+     "Posting Voucher in Pur. Invoice"},
+    {121, "ODCRECALLRATES", "CHECKBOX", ControlKind::CheckBox, "Recall Rates", {192, 39, 172, 10}, 0, "Recall Rates"},
+    {122,
+     "ODCHISTPURCH",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "History Lock Except A/c and Recpt",
+     {192, 50, 172, 10},
+     0,
+     "History Lock Except A/c and Recpt"},
+    {123,
+     "ODCLYHISTORY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Update History For Last Years",
+     {192, 61, 172, 10},
+     0,
+     "Update History For Last Years"},
+    {124,
+     "ODCHISTLOCKSALE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "History Lock For Sale",
+     {192, 72, 172, 10},
+     0,
+     "History Lock For Sale"},
+    {125,
+     "ODCUPDTXINBATCH",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Update Tax Type in Batch Master",
+     {192, 83, 172, 10},
+     0,
+     "Update Tax Type in Batch Master"},
+    {126,
+     "ODCCASHCOUNTER",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Cash Counter",
+     {192, 94, 172, 10},
+     0,
+     "Show Cash Counter"},
+    {127,
+     "ODCMCUDLBILLLOCK",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Lock Sale By Customer DL Date",
+     {192, 105, 172, 10},
+     0,
+     "Lock Sale By Customer DL Date"},
+    {128,
+     "ODCMLOCKPRINTEDINVOICE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Lock Printed Sales Invoice",
+     {192, 116, 172, 10},
+     0,
+     "Lock Printed Sales Invoice"},
+    {129,
+     "ODCMLOCKINVDATE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Lock Inv No and Date",
+     {192, 127, 172, 10},
+     0,
+     "Lock Inv No and Date"},
+    {130,
+     "ODCSHOWDISCINRCPT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Discount Column",
+     {192, 154, 172, 10},
+     0,
+     "Show Discount Column"},
+    {131,
+     "ODCMRCPTCUSPWISE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Select Customer by Sales Person",
+     {192, 165, 172, 10},
+     0,
+     "Select Customer by Sales Person"},
+    {132,
+     "ODCMASKUPDSCHEME",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Update Scheme For Sales",
+     {188, 180, 176, 10},
+     0,
+     "Update Scheme For Sales"},
+    {133,
+     "ODCMTRNLAST3PDTL",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Disp,Last 3 Purchase",
+     {188, 191, 88, 10},
+     0,
+     "Disp,Last 3 Purchase"},
+    {134, "ODCMANYSUP", "CHECKBOX", ControlKind::CheckBox, "Any Supplier", {280, 191, 84, 10}, 0, "Any Supplier"},
+    {135,
+     "ODCMTRNLAST3SDTL",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Display Last 3 Sale",
+     {188, 202, 88, 10},
+     0,
+     "Display Last 3 Sale"},
+    {136, "ODCMANYCUST", "CHECKBOX", ControlKind::CheckBox, "Any Customer", {280, 202, 84, 10}, 0, "Any Customer"},
+    {137,
+     "ODCMDISPNETSALERATE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Display Net Sales Rate in Sales",
+     {188, 213, 176, 10},
+     0,
+     "Display Net Sales Rate in Sales"},
+    {138,
+     "ODCMSHORTKEYONVIEW",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Shortcut Keys on View",
+     {188, 224, 176, 10},
+     0,
+     "Allow Shortcut Keys on View"},
+    {139,
+     "ODCMEDTBHINSALE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Change Sales Batch For Operaters",
+     {188, 235, 176, 10},
+     0,
+     "Change Sales Batch For Operaters"},
+    {140, "ODCMSTD_MSG", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 254, 298, 12}, 0, ""},
+    {141,
+     "ODCTXTDEFAULTBATCH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Default Batch ",
+     {4, 5, 80, 10},
+     0,
+     "Default Batch "},
+    {142,
+     "ODCTXTSTD_TXTYPE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Default TaxType",
+     {4, 19, 80, 10},
+     0,
+     "Default TaxType"},
+    {143, "ODCTXTSTD_SP", "TBFIXEDTEXT", ControlKind::Text, "Sales Man", {4, 33, 80, 10}, 0, "Sales Man"},
+    {144,
+     "ODCTXTSUPSCISNO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Supplier Schedule",
+     {4, 77, 80, 10},
+     0,
+     "Supplier Schedule"},
+    {145,
+     "ODCTXTSCH_CUST",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Customer Schedule",
+     {4, 91, 80, 10},
+     0,
+     "Customer Schedule"},
+    {146,
+     "ODCTXTPDCODEWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Product Code Width",
+     {4, 47, 80, 10},
+     0,
+     "Product Code Width"},
+    {147, "ODCTXTSTD_MSG", "TBFIXEDTEXT", ControlKind::Text, "Invoice Message", {4, 255, 80, 10}, 0, "Invoice Message"},
+    {148, "ODCTXTDISTPRMPT1", "TBFIXEDTEXT", ControlKind::Text, "Tax Period", {4, 61, 80, 10}, 0, "Tax Period"},
+    {149, "ODCTXTDISTPRMPT2", "TBFIXEDTEXT", ControlKind::Text, "Months", {106, 61, 80, 10}, 0, "Months"},
+    {150,
+     "ODCGROUPBOX1",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Tax Option for Returns",
+     {4, 104, 182, 68},
+     0,
+     "Tax Option for Returns"},
+    {151,
+     "ODCTXTDISTPRMPT3",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Return Within Tax Period",
+     {8, 115, 80, 10},
+     0,
+     "Return Within Tax Period"},
+    {152,
+     "ODCTXTDISTPRMPT4",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Return After Tax Period",
+     {8, 129, 80, 10},
+     0,
+     "Return After Tax Period"},
+    {153, "ODCTXTDISTPRMPT5", "TBFIXEDTEXT", ControlKind::Text, "Breakage", {8, 157, 80, 10}, 0, "Breakage"},
+    {154, "ODCTXTDISTPRMPT6", "TBFIXEDTEXT", ControlKind::Text, "Expiry", {8, 143, 80, 10}, 0, "Expiry"},
+    {155, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "", {188, 0, 180, 151}, 0, ""},
+    {156, "ODCHISTORYDT", "TBDATESLE", ControlKind::Edit, "", {360, 262, 8, 4}, 0, ""},
+    {157, "ODCHISTNODAYS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {364, 262, 4, 4}, 0, ""},
+    {158,
+     "ODCTXTDISTPRMPT7",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Pack.Slip Def. Payment",
+     {188, 247, 90, 10},
+     0,
+     "Pack.Slip Def. Payment"},
+    {159,
+     "ODCMSCHNOTISSUE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Message Master Scheme Not Issue",
+     {4, 218, 178, 10},
+     0,
+     "Message Master Scheme Not Issue"},
+    {160,
+     "ODCMMSGBLNKSCH",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Batch Scheme Greater than  in Sales",
+     {4, 229, 178, 10},
+     0,
+     "Batch Scheme Greater than  in Sales"},
+    {161,
+     "ODCMMSGSCHDIFF",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Batch Scheme Not Equal  in Sales",
+     {4, 240, 178, 10},
+     0,
+     "Batch Scheme Not Equal  in Sales"},
+    {162, "ODCPKPYTOPT", "TBCOMBOBOX", ControlKind::ComboBox, "", {280, 245, 86, 40}, gui::CBS_DROPDOWNLIST, ""},
+    {163, "ODCGROUPBOX3", "GROUPBOX", ControlKind::GroupBox, "", {188, 150, 180, 28}, 0, ""},
+    {164,
+     "ODCMCUDLLOCKDT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Customer Dl Lock With Date Range",
+     {192, 138, 172, 10},
+     0,
+     "Customer Dl Lock With Date Range"},
+};
+constexpr ui::WindowDecl kWindow{"SysConstDefaultTab", {0, 0, 373, 268}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
+                                 gui::WS_CHILD};
+
+// The settings of the group bound to one control each, in the order of
+// the group's rows (CDTAXOPT and BOXLOOSEFLAG are handled apart).
+constexpr Binding kBindings[] = {
+    {"ODCMDEFAULTBATCH", "DEFAULTBATCH", "DEFAULTBATCH", Bind::Text},
+    {"ODCMSTD_TXTYPE", "STD_TXTYPE", "STD_TXTYPE", Bind::Text},
+    {"ODCMSTD_SP", "STD_SP", "STD_SP", Bind::Text},
+    {"ODCMSUPSCISNO", "SUPSCISNO", "SUPSCISNO", Bind::Whole},
+    {"ODCMSCH_CUST", "SCH_CUST", "SCH_CUST", Bind::Whole},
+    {"ODCMPDCODEWIDTH", "PDCODEWIDTH", "PDCODEWIDTH", Bind::Whole},
+    {"ODCMSTD_MSG", "STD_MSG", "STD_MSG", Bind::Text},
+    {"ODCTAXPERIOD", "TAXPERIOD", "TAXPERIOD", Bind::Whole},
+    {"ODCMINVEDIT", "INVEDIT", "INVEDIT", Bind::Tick},
+    {"ODCAUTORCPOST", "AUTORCPOST", "AUTORCPOST", Bind::Tick},
+    {"ODCEDTPIVOUCHER", "EDTPIVOUCHER", "EDTPIVOUCHER", Bind::Tick},
+    {"ODCRECALLRATES", "RECALLRATES", "RECALLRATES", Bind::Tick},
+    {"ODCEDTCDBYDD", "EDTCDBYDD", "EDTCDBYDD", Bind::Tick},
+    {"ODCMPKTOINV", "PKTOINV", "PKTOINV", Bind::Tick},
+    {"ODCMPKCRLIMIT", "PKDUELOCKED", "PKCRLIMIT", Bind::Tick},
+    {"ODCMCHECKPKTOSALE", "CHECKPKTOSALE", "CHECKPKTOSALE", Bind::Tick},
+    {"ODCHISTORYDT", "HISTORYDT", "HISTORYDT", Bind::Date},
+    {"ODCHISTNODAYS", "HISTNODAYS", "HISTNODAYS", Bind::Whole},
+    {"ODCHISTPURCH", "HISTPURCH", "HISTPURCH", Bind::Tick},
+    {"ODCLYHISTORY", "LYHISTORY", "LYHISTORY", Bind::Tick},
+    {"ODCHISTLOCKSALE", "HISTLOCKSALE", "HISTLOCKSALE", Bind::Tick},
+    {"ODCUPDTXINBATCH", "UPDTXINBATCH", "UPDTXINBATCH", Bind::Tick},
+    {"ODCSHOWDISCINRCPT", "SHOWDISCRCPT", "SHOWDISCRCPT", Bind::Tick},
+    {"ODCCASHCOUNTER", "CASHCOUNTER", "CASHCOUNTER", Bind::Tick},
+    {"ODCMRCPTCUSPWISE", "RCPTCUSPWISE", "RCPTCUSPWISE", Bind::Tick},
+    {"ODCMCUDLBILLLOCK", "CUDLBILLLOCK", "CUDLBILLLOCK", Bind::Tick},
+    {"ODCPKPYTOPT", "PKPYTOPT", "PKPYTOPT", Bind::Text},
+    {"ODCMASKUPDSCHEME", "ASKUPDSCHEME", "ASKUPDSCHEME", Bind::Tick},
+    {"ODCMMSGBLNKSCH", "MSGBLNKSCH", "MSGBLNKSCH", Bind::Tick},
+    {"ODCMTRNLAST3PDTL", "TRNLAST3PDTL", "TRNLAST3PDTL", Bind::Tick},
+    {"ODCMTRNLAST3SDTL", "TRNLAST3SDTL", "TRNLAST3SDTL", Bind::Tick},
+    {"ODCMSCHNOTISSUE", "SCHNOTISSUE", "SCHNOTISSUE", Bind::Tick},
+    {"ODCMLOCKPRINTEDINVOICE", "LOCKSPRINT", "LOCKPRINTEDINVOICE", Bind::Tick},
+    {"ODCMDISPNETSALERATE", "SHOWNPRICE", "DISPNETSALERATE", Bind::Tick},
+    {"ODCMSHORTKEYONVIEW", "SHORTKEYONVIEW", "SHORTKEYONVIEW", Bind::Tick},
+    {"ODCMLOCKINVDATE", "LOCKINVDATE", "LOCKINVDATE", Bind::Tick},
+    {"ODCMCUDLLOCKDT", "CUDLLOCKDT", "CUDLLOCKDT", Bind::Tick},
+    {"ODCMEDTBHINSALE", "EDTBHINSALE", "EDTBHINSALE", Bind::Tick},
+    {"ODCMMSGSCHDIFF", "MSGSCHDIFF", "MSGSCHDIFF", Bind::Tick},
+    {"ODCMANYSUP", "ANYSUP", "ANYSUP", Bind::Tick},
+    {"ODCMANYCUST", "ANYCUST", "ANYCUST", Bind::Tick},
+};
+// The four return-tax lists in the order of CDTAXOPT's characters.
+constexpr const char* kReturnLists[] = {"ODCSRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCNRCDTAXOPT"};
+}  // namespace SYSCONSTDEFAULTTAB_decl
+
+namespace {
+namespace SD = SYSCONSTDEFAULTTAB_decl;
+
+rt::Value pair(const char* text, const char* code) { return rt::Value(rt::Array{rt::Value(text), rt::Value(code)}); }
+
+std::string principal_prefix() {
+    rt::Value p = GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value();
+    return rt::is_function("GETPCODE"_sym) ? rt::string_or_empty(rt::call_function("GETPCODE"_sym, {p}))
+                                           : std::string();
+}
+
+bool company_has(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
+
+// A list from a table: a blank first entry, then one per record.
+void fill_blank(const rt::Value& list, const char* table, const char* shown, const char* carried,
+                const rt::Value& filter = {}) {
+    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(table));
+    if (!t) return;
+    rt::Value tv(t.get());
+    if (!filter.is_nil()) {
+        rt::send(tv, "SETFILTER"_sym, {filter});
+        rt::send(tv, "GOTOP"_sym);
+    }
+    if (list.is_object())
+        rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(carried))});
+    rt::send(tv, "CLOSE"_sym);
+}
+}  // namespace
+
+rt::Array GETCDTXMETHOD(int kind) {
+    if (kind == 6 || kind == 4)
+        return rt::Array{pair("T-Claim Tax & Adjust    ", "T"), pair("R-Claim Tax & Not Adjust", "R"),
+                         pair("N-Do not refund tax     ", "N")};
+    return rt::Array{pair("T-Refund Tax & Adjust    ", "T"), pair("R-Refund Tax & Not Adjust", "R"),
+                     pair("N-Do not refund tax      ", "N")};
+}
+
+rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
+    begin(SD::kWindow, a);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : SD::kControls)
+        if (c.kind == gui::ControlKind::CheckBox || c.kind == gui::ControlKind::RadioButton ||
+            c.kind == gui::ControlKind::Text || std::string_view(c.member) == "ODCMBOXLOOSEFLAG")
+            set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    rt::Value batch = ctl("ODCMDEFAULTBATCH"_sym);
+    set_picture(batch, std::string(10, 'X'));
+    enable(batch, false);
+    auto spec = [](const char* name) {
+        rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
+        return fs ? rt::Value(fs.get()) : rt::Value();
+    };
+    rt::assign(ctl("ODCMPDCODEWIDTH"_sym), "FIELDSPEC"_sym, spec("NUMERIC2"));
+    set_limit(ctl("ODCMPDCODEWIDTH"_sym), 2);
+    rt::assign(ctl("ODCTAXPERIOD"_sym), "FIELDSPEC"_sym, spec("NUMERIC2"));
+    set_limit(ctl("ODCTAXPERIOD"_sym), 20);
+    set_picture(ctl("ODCMSTD_MSG"_sym), std::string(82, 'X'));
+    set_limit(ctl("ODCHISTORYDT"_sym), 10);
+    set_picture(ctl("ODCHISTNODAYS"_sym), "999");
+    hide(ctl("ODCHISTORYDT"_sym));
+    hide(ctl("ODCHISTNODAYS"_sym));
+    for (const char* m :
+         {"ODCSRCDTAXOPT", "ODCNRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCPKPYTOPT", "ODCMBOXLOOSEFLAG"})
+        rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, spec("CHARACTER1"));
+    rt::send(ctl("ODCMBOXLOOSEFLAG"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMBOX"_sym), rt::Value("B")}),
+                                  rt::Value(rt::Array{ctl("OCCMLOOSE"_sym), rt::Value("L")})})});
+    finish(SD::kWindow, "SYSCONSTDEFAULTTAB"_sym, "", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    const std::string prefix = principal_prefix();
+    if (company_has(prefix + "TaxType.dbf")) {
+        rt::Value only_sales(rt::make_block([](rt::Args b) {
+            rt::Value flag = b[0].is_object() ? rt::send(b[0], "FIELDGET"_sym, {rt::Value("TXFLAG"_sym)}) : rt::Value();
+            return rt::Value(rt::alltrim(rt::string_or_empty(flag)) == "S");
+        }));
+        fill_blank(ctl("ODCMSTD_TXTYPE"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", only_sales);
+    } else {
+        enable(ctl("ODCMSTD_TXTYPE"_sym), false);
+    }
+    if (company_has("SPMAS.DBF"))
+        fill_blank(ctl("ODCMSTD_SP"_sym), "SPMAS", "SPNAME", "SPCODE");
+    else
+        enable(ctl("ODCMSTD_SP"_sym), false);
+    for (const char* list : {"ODCMSUPSCISNO", "ODCMSCH_CUST"}) {
+        if (company_has("Schedule.dbf"))
+            fill_blank(ctl(rt::Symbol(list)), "SCHEDULE", "SCNAME", "SCISNO");
+        else
+            enable(ctl(rt::Symbol(list)), false);
+    }
+    rt::Value choices(GETCDTXMETHOD(1));
+    for (const char* list : SD::kReturnLists) {
+        rt::Value l = ctl(rt::Symbol(list));
+        rt::send(l, "FILLUSING"_sym, {choices});
+        if (rt::is_method(*l.object_value(), "SETDROPPEDWIDTH"_sym))
+            rt::send(l, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});
+    }
+    const bool in_box = GOSYSCONST.is_object() && rt::is_true(rt::access(GOSYSCONST, "SALESINBOX"_sym));
+    if (!in_box && company_has(prefix + "STOCK.DBF")) {
+        enable(ctl("OCCMBOX"_sym), false);
+        enable(ctl("OCCMLOOSE"_sym), false);
+    }
+    rt::Value pay = ctl("ODCPKPYTOPT"_sym);
+    rt::send(
+        pay, "FILLUSING"_sym,
+        {rt::Value(rt::Array{pair("Always Credit", "R"), pair("Always Cash", "C"), pair("Based On Cr.Days", "D")})});
+    if (rt::is_method(*pay.object_value(), "SETDROPPEDWIDTH"_sym))
+        rt::send(pay, "SETDROPPEDWIDTH"_sym, {rt::Value(25)});
+
+    rt::Array rows = kn_group_rows("DEFAULTKNTABARRAY", true);
+    load(rows, SD::kBindings);
+    rt::Value cd = find_row(rows, "CDTAXOPT");
+    if (!cd.is_nil()) {
+        std::string text = row_text(cd);
+        for (size_t i = 0; i < 4; ++i)
+            set_value(ctl(rt::Symbol(SD::kReturnLists[i])),
+                      rt::Value(i < text.size() ? text.substr(i, 1) : std::string()));
+    }
+    rt::Value box = find_row(rows, "BOXLOOSEFLAG");
+    if (!box.is_nil()) set_value(ctl("ODCMBOXLOOSEFLAG"_sym), rt::Value(in_box ? row_text(box) : std::string("L")));
+    return rt::Value();
+}
+
+rt::Value SYSCONSTDEFAULTTAB::BUTTONCLICK(gui::EVENT* e) {
+    gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    rt::Value upd = ctl("ODCUPDTXINBATCH"_sym);
+    if (ce && upd.is_object() && ce->control.object_value() == upd.object_value() && ticked(upd))
+        util::ui().info_box(GOMAINWINDOW, "Warning", "Use this, with Caution .\r\nIt may create problem");
+    return rt::Value();
+}
+
+rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
+    save(SD::kBindings);
+    std::string cd;
+    for (const char* list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(rt::Symbol(list))));
+    if (GOSYSCONST.is_object()) {
+        rt::assign(GOSYSCONST, "CDTAXOPT"_sym, rt::Value(cd));
+        rt::assign(GOSYSCONST, "BOXLOOSEFLAG"_sym,
+                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMBOXLOOSEFLAG"_sym)))));
+    }
+    kn_group_rows("DEFAULTKNTABARRAY", true);
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTDEFAULTTAB::static_class() {
+    using W = SYSCONSTDEFAULTTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("SYSCONSTDEFAULTTAB", gui::DIALOGWINDOW::static_class(), SD::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages
