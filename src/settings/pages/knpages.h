@@ -33,6 +33,22 @@ public:
     rt::Value SCSAVETAB();
 };
 
+class SYSCONSTPOSTINGTAB : public KNSETTINGSPAGE {
+    RT_CLASS(SYSCONSTPOSTINGTAB)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    rt::Value SCSAVETAB();
+};
+
+// Checks the code in a code control against the company's chart of
+// accounts: an empty code empties the name control, a known code selects
+// its name, an unknown one says "Account Code Doesn't Exist" and empties
+// both. Nothing happens without an account table. Always TRUE.
+bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, const rt::Value& owner);
+
 // The choices of a credit/debit-note tax method list {shown text, code}:
 // the claim wording for kinds 4 and 6, else the refund wording.
 rt::Array GETCDTXMETHOD(int kind);

@@ -203,3 +203,66 @@ TEST_F(KnPages, EscapeOnAPageCancelsUnlessAModifierIsHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+class PostingPage : public KnPages {
+protected:
+    void SetUp() override {
+        KnPages::SetUp();
+        auto t = tablestest::make_server("ACCOUNT", Value(2));
+        tablestest::add(*t, {{"ACISNO", Value("DISC01 ")}, {"ACNAME", Value("Discount Allowed")}});
+        tablestest::add(*t, {{"ACISNO", Value("ROUND  ")}, {"ACNAME", Value("Round Off")}});
+        // The accounts the settings start with.
+        for (const char* code : {"DISCOUN", "REBATE ", "ROA    ", "FRGHT-O", "FREIGHT", "OCTROI ", "TXDIFAC"})
+            tablestest::add(*t, {{"ACISNO", Value(code)}, {"ACNAME", Value(std::string("Default ") + code)}});
+        t->CLOSE();
+    }
+};
+
+TEST_F(PostingPage, CodesAreCheckedAgainstTheChartOfAccounts) {
+    Value pg = page("SYSCONSTPOSTINGTAB");
+    Dialog p = drive(pg);
+    p.set("MROUND_AC", "ROUND");
+    p.type("\t");
+    EXPECT_EQ(rt::alltrim(p.text("MROUND_ACNAME")), "Round Off");
+    robot.answer_box(Match::any().text("Account Code Doesn't Exist"), Box::Ok);
+    p.set("MOCT_AC", "NOSUCH");
+    p.type("\t");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::alltrim(p.text("MOCT_AC")), "");
+    p.set("MFREIGHT_AC", "\b");
+    p.type("\t");  // empty: no message
+    p.select("MDISC_ACNAME", "Discount Allowed");
+    EXPECT_EQ(rt::alltrim(p.text("MDISC_AC")), "DISC01");
+    rt::assign(GOGLOBALCONST, "REBATEAC"_sym, Value("REB1   "));
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("ROUND_AC"))), "ROUND");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("DISC_AC"))), "DISC01");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("OCT_AC"))), "");
+    EXPECT_EQ(rt::string_or_empty(sys("REBATEAC")), "REB1   ");
+}
+
+TEST_F(PostingPage, ApplyRefusesAnEmptyCashDiscountAccount) {
+    store_constants();
+    {
+        auto t = tablestest::make_server("SCHEDULE", Value(2));
+        tablestest::add(*t, {{"SCISNO", Value(int64_t(15))}, {"SCNAME", Value("Closing Stock")}});
+        t->CLOSE();
+    }
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+        Value posting = rt::access(Value(&d.window()), "OTPSYSCONSTPOSTINGTAB"_sym);
+        rt::send(rt::access(posting, "ODCMCASHDISCAC"_sym), "SHOW"_sym);
+        rt::assign(rt::access(posting, "ODCMCASHDISCAC"_sym), "VALUE"_sym, Value(""));
+        robot.answer_box(Match::any().text("Please Enter The Posting A/c Of Cash Discount Amt."), Box::Ok);
+        d.click("Apply");
+        EXPECT_EQ(rt::access(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "CURRENTTAB"_sym).symbol_value(),
+                  "SYSCONSTPOSTINGTAB"_sym);
+        d.click("Cancel");
+    });
+    Value dlg(rt::create("DEFKNCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+}  // namespace

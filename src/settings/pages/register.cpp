@@ -26,6 +26,8 @@ void register_classes() {
     SYSCONSTDEFAULTTAB::static_class();
     SYSCONSTEDITCONTROLTAB::static_class();
     SYSCONSTPROMPTTAB::static_class();
+    SYSCONSTPOSTINGTAB::static_class();
+    rt::register_function("CHECKACCODE", [](rt::Args a) { return rt::Value(CHECKACCODE(a[0], a[1], a[2])); });
     DEFKNCONST::static_class();
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));

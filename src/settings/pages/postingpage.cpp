@@ -1,0 +1,213 @@
+// The first edition's "Posting A/c" page: the seven accounts the edition
+// posts side amounts to, each typed as a code or picked by name, and the
+// account-code check other settings windows use too.
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/pages/knpages.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTPOSTINGTAB_decl {
+using gui::ControlKind;
+constexpr uint32_t kCode = gui::ES_UPPERCASE;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMDISC_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 20, 40, 12}, kCode, ""},
+    {101, "ODCMDISC_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 20, 150, 80}, kList, ""},
+    {102, "ODCMCASHDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 36, 40, 12}, kCode, ""},
+    {103, "ODCMCASHDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 36, 150, 80}, kList, ""},
+    {104, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 52, 40, 12}, kCode, ""},
+    {105, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 52, 150, 80}, kList, ""},
+    {106, "ODCMOTH_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 68, 40, 12}, kCode, ""},
+    {107, "ODCMOTHAC_NAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 68, 150, 80}, kList, ""},
+    {108, "ODCMFREIGHT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 84, 40, 12}, kCode, ""},
+    {109, "ODCMFREIGHT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 84, 150, 80}, kList, ""},
+    {110, "ODCMOCT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 100, 40, 12}, kCode, ""},
+    {111, "ODCMOCT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 100, 150, 80}, kList, ""},
+    {112, "ODCTXTDISC_AC", "TBFIXEDTEXT", ControlKind::Text, "Discount:", {12, 22, 56, 10}, 0, "Discount:"},
+    {113, "ODCTXTCASHDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Cash Disc.:", {12, 38, 56, 10}, 0, "Cash Disc.:"},
+    {114, "ODCTXTROUND_AC", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {12, 54, 56, 10}, 0, "Round Off:"},
+    {115, "ODCTXTOTH_AC", "TBFIXEDTEXT", ControlKind::Text, "Other Adj.:", {12, 70, 56, 10}, 0, "Other Adj.:"},
+    {116, "ODCTXTFREIGHT_AC", "TBFIXEDTEXT", ControlKind::Text, "Freight:", {12, 86, 56, 10}, 0, "Freight:"},
+    {117, "ODCTXTOCT_AC", "TBFIXEDTEXT", ControlKind::Text, "Octroi:", {12, 102, 56, 10}, 0, "Octroi:"},
+    {118,
+     "ODCGROUPBOX1",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c ",
+     {4, 6, 270, 130},
+     0,
+     "Define Posting A/c "},
+    {119, "ODCTXTINTRAC1", "TBFIXEDTEXT", ControlKind::Text, "Tax Diff.", {12, 118, 56, 10}, 0, "Tax Diff."},
+    {120, "ODCMTXDIFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 116, 40, 12}, kCode, ""},
+    {121, "ODCMTXDIFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 116, 150, 80}, kList, ""},
+};
+constexpr ui::WindowDecl kWindow{"SYSCONSTPOSTINGTAB", {0, 0, 373, 268}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
+                                 gui::WS_CHILD};
+
+struct Account {
+    const char* setting;
+    const char* code;  // the code edit's member
+    const char* list;  // the name list's member
+};
+constexpr Account kAccounts[] = {
+    {"DISC_AC", "ODCMDISC_AC", "ODCMDISC_ACNAME"},          {"CDISC_AC", "ODCMCASHDISCAC", "ODCMCASHDISCACNAME"},
+    {"ROUND_AC", "ODCMROUND_AC", "ODCMROUND_ACNAME"},       {"OTH_AC", "ODCMOTH_AC", "ODCMOTHAC_NAME"},
+    {"FREIGHT_AC", "ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME"}, {"OCT_AC", "ODCMOCT_AC", "ODCMOCT_ACNAME"},
+    {"TXDIFAC", "ODCMTXDIFAC", "ODCMTXDIFACNAME"},
+};
+// Settings the Account page edits in the global settings object, kept in
+// the system constants too.
+constexpr const char* kCopied[] = {"REBATEAC",        "INTRAC",          "LASTYEARCOIS",    "SECLASTYEARCOIS",
+                                   "THILASTYEARCOIS", "FOULASTYEARCOIS", "FIVLASTYEARCOIS", "SLASTYEARCO",
+                                   "SSECLASTYEARCO",  "STHILASTYEARCO",  "SFOULASTYEARCO",  "SFIVLASTYEARCO"};
+}  // namespace SYSCONSTPOSTINGTAB_decl
+
+namespace {
+namespace PO = SYSCONSTPOSTINGTAB_decl;
+
+bool accounts_exist() { return os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))); }
+bool same_object(const rt::Value& a, const rt::Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+}  // namespace
+
+bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, const rt::Value& owner) {
+    if (!accounts_exist()) return true;
+    std::string code = rt::string_or_empty(value_of(code_control));
+    if (rt::alltrim(code).empty()) {
+        set_value(name_control, rt::Value(""));
+        return true;
+    }
+    bool found = false;
+    if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
+        rt::Value tv(t.get());
+        if (rt::is_true(rt::access(tv, "USED"_sym))) {
+            rt::send(tv, "SETORDER"_sym, {rt::Value("AC_SR")});
+            found = rt::is_true(rt::send(tv, "SEEK"_sym, {rt::Value(code)}));
+        }
+        rt::send(tv, "CLOSE"_sym);
+    }
+    if (found) {
+        set_value(name_control, rt::Value(code));
+    } else {
+        util::ui().error_box(owner, "Account Code Doesn't Exist");
+        set_value(code_control, rt::Value(""));
+        set_value(name_control, rt::Value(""));
+    }
+    return true;
+}
+
+rt::Value SYSCONSTPOSTINGTAB::INIT(rt::Args a) {
+    begin(PO::kWindow, a);
+    rt::Value bold = bold_font();
+    for (const ui::ControlDecl& c : PO::kControls)
+        if (c.kind == gui::ControlKind::Text || c.kind == gui::ControlKind::GroupBox)
+            set_font(ui::control(*this, rt::Symbol(c.member)), bold);
+    for (const PO::Account& acc : PO::kAccounts) set_picture(ctl(rt::Symbol(acc.code)), "XXXXXXX");
+    finish(PO::kWindow, "SYSCONSTPOSTINGTAB"_sym, "", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array rows = kn_group_rows("POSTINGKNTABARRAY", true);
+    for (const PO::Account& acc : PO::kAccounts) {
+        rt::Value row = find_row(rows, acc.setting);
+        if (!row.is_nil()) set_value(ctl(rt::Symbol(acc.code)), rt::Value(row_text(row)));
+    }
+    if (accounts_exist()) {
+        rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym);
+        rt::Value tv(t.get());
+        for (const PO::Account& acc : PO::kAccounts) {
+            rt::Value list = ctl(rt::Symbol(acc.list));
+            if (t) {
+                rt::send(tv, "GOTOP"_sym);
+                rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value("ACNAME"_sym), rt::Value("ACISNO"_sym)});
+            }
+            rt::Value row = find_row(rows, acc.setting);
+            if (!row.is_nil()) set_value(list, rt::Value(row_text(row)));
+        }
+        if (t) rt::send(tv, "CLOSE"_sym);
+    } else {
+        for (const PO::Account& acc : PO::kAccounts) enable(ctl(rt::Symbol(acc.list)), false);
+    }
+    return rt::Value();
+}
+
+rt::Value SYSCONSTPOSTINGTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return r;
+    for (const PO::Account& acc : PO::kAccounts)
+        if (same_object(f->control, ctl(rt::Symbol(acc.code)))) {
+            CHECKACCODE(ctl(rt::Symbol(acc.code)), ctl(rt::Symbol(acc.list)), rt::Value(this));
+            break;
+        }
+    return r;
+}
+
+rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return r;
+    rt::Value disc = ctl("ODCMDISC_ACNAME"_sym);
+    if (same_object(ce->control, disc)) {
+        // The discount account is found by its name.
+        std::string name = rt::string_or_empty(rt::access(disc, "CURRENTITEM"_sym));
+        rt::Value code;
+        if (rt::Ref<rt::Object> t = rt::try_create("ACCOUNT"_sym)) {
+            rt::Value tv(t.get());
+            rt::send(tv, "SETORDER"_sym, {rt::Value("AC_NM")});
+            rt::send(tv, "SEEK"_sym, {rt::Value(rt::upper(name))});
+            code = rt::send(tv, "FIELDGET"_sym, {rt::Value("ACISNO"_sym)});
+            rt::send(tv, "CLOSE"_sym);
+        }
+        set_value(ctl("ODCMDISC_AC"_sym), rt::Value(rt::string_or_empty(code)));
+        rt::Value system = owner().is_object() && rt::is_access(*owner().object_value(), "OTPSYSCONSTSYSTEMTAB"_sym)
+                               ? rt::access(owner(), "OTPSYSCONSTSYSTEMTAB"_sym)
+                               : rt::Value();
+        rt::Value only_tp = system.is_object() && rt::is_access(*system.object_value(), "ODCMONLYTPDISC"_sym)
+                                ? rt::access(system, "ODCMONLYTPDISC"_sym)
+                                : rt::Value();
+        enable(only_tp, !rt::alltrim(name).empty());
+        return r;
+    }
+    for (const PO::Account& acc : PO::kAccounts)
+        if (same_object(ce->control, ctl(rt::Symbol(acc.list))))
+            set_value(ctl(rt::Symbol(acc.code)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+    return r;
+}
+
+rt::Value SYSCONSTPOSTINGTAB::SCSAVETAB() {
+    for (const PO::Account& acc : PO::kAccounts)
+        if (GOSYSCONST.is_object())
+            rt::assign(GOSYSCONST, rt::Symbol(acc.setting),
+                       rt::Value(rt::string_or_empty(value_of(ctl(rt::Symbol(acc.code))))));
+    kn_group_rows("POSTINGKNTABARRAY", true);
+    if (GOSYSCONST.is_object() && GOGLOBALCONST.is_object())
+        for (const char* s : PO::kCopied)
+            rt::assign(GOSYSCONST, rt::Symbol(s), rt::access(GOGLOBALCONST, rt::Symbol(s)));
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTPOSTINGTAB::static_class() {
+    using W = SYSCONSTPOSTINGTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("SYSCONSTPOSTINGTAB", gui::DIALOGWINDOW::static_class(), PO::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages
