@@ -156,3 +156,21 @@ TEST_F(TaxTypeTable, PostingAccountOfNoteLines) {
     t->go_to(99);
     EXPECT_EQ(rt::alltrim(t->CDPOSTAC(Value("B"), Value("R"))), "");
 }
+
+TEST_F(TaxTypeTable, PickListRowsOfTheSaleOrPurchaseTypes) {
+    check("TAXTYPE");
+    auto t = open("TAXTYPE", Value(true), Value("TX_NO"));
+    for (auto [code, letter] : {std::pair{"S12", "S"}, {"P4", "P"}, {"S4", "S"}})
+        add(*t, {{"TXSEQNO", Value(code)}, {"TXFLAG", Value(letter)}});
+    auto rows = [&](const char* letter) {
+        Texts out;
+        for (const Value& r : static_cast<TAXTYPE&>(*t).FILLFROMTAX(Value(letter)))
+            out.push_back(shown(r.array_value().get(1)) + "=" + shown(r.array_value().get(2)));
+        return out;
+    };
+    EXPECT_EQ(rows("S"), (Texts{"S12=S12", "S4=S4"}));
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(rows("P"), (Texts{"P4=P4"}));
+    EXPECT_EQ(rows("X"), Texts{});
+    t->CLOSE();
+}
