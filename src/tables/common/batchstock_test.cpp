@@ -149,6 +149,14 @@ TEST_F(BatchWorth, AtARateOfTheBatch) {
     EXPECT_DOUBLE_EQ(free_left, 0);
     // An unknown rate code is worth nothing.
     EXPECT_EQ(worth(10, Value(), "Z"), (V{"C/0/10/0/0/A"}));
+    // Taxed at the purchase rate: 5% on the 76 net; the net rate "W" pays tax only on MRP.
+    add(*taxes, {{"TXSEQNO", Value("P5")}, {"TXRSTRATE", Value(5)}, {"TXFLAG", Value("P")}});
+    batches->seek(Value(rt::padr("P1", 12) + rt::padl("B1", 10)), false);
+    edit(*batches, {{"BHPTXSEQNO", Value("P5")}});
+    rt::Array pieces;
+    EXPECT_EQ(worth(10, Value(), "P", 2, nullptr, true, nullptr, nullptr, &pieces), (V{"C/0/10/79.8/0/A"}));
+    EXPECT_DOUBLE_EQ(pieces.at(1).array_value().get(6).array_value().get(14).number_value(), 3.8);
+    EXPECT_EQ(worth(10, Value(), "W", 2), (V{"C/0/10/900/0/A"}));
 }
 
 TEST_F(BatchWorth, AnAgentValuesAtTheReceiptRate) {
