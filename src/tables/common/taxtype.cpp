@@ -208,6 +208,18 @@ rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
     return Value(this);
 }
 
+bool TAXTYPE::APPENDRECORD(rt::Args a) {
+    static constexpr const char* kFields[] = {"TXSEQNO", "TXDESC", "TXRSTRATE", "TXCSTFLAG", "TXPOSTAC",
+                                              "TXTAXAC", "TXFLAG", "TXSCHRG",   "TXSCHAC"};
+    if (!APPEND(Value())) return true;
+    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
+    put("TXABTFLAG"_sym, Value("B"));
+    put("TXSCON"_sym, Value("T"));
+    put("TXADSCON"_sym, Value("T"));
+    COMMITANDUNLOCK();
+    return true;
+}
+
 rt::Array TAXTYPE::FILLFROMTAX(const Value& letter) {
     rt::Array rows;
     for (go_top(); !eof(); skip(1)) {
@@ -253,6 +265,7 @@ const rt::Class& TAXTYPE::static_class() {
                                     .method("GETTAXSCAMOUNT", &T::GETTAXSCAMOUNT)
                                     .method("GETTAXSCAMOUNTNEW", &T::GETTAXSCAMOUNTNEW)
                                     .method("FILLFROMTAX", &T::FILLFROMTAX)
+                                    .method("APPENDRECORD", &T::APPENDRECORD)
                                     .method("ADDONEREC", &T::ADDONEREC)
                                     .method("CDPOSTAC", &T::CDPOSTAC)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
