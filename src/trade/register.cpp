@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/runtime/functions.h"
+#include "tables/common/batch.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/register.h"
 #include "tables/tablekit.h"
@@ -91,6 +92,7 @@ void register_classes() {
         ui::register_classes();
         tables::register_classes();
         register_functions();
+        tables::set_purchase_line(&PCALCAMT);
         CDAMTINFO::static_class();
         KNTAXSYSITEM::static_class();
         KNTAXSYSTEM::static_class();

@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
+#include "tables/accounts/voucherlist.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
@@ -767,6 +768,9 @@ const rt::Class& GRLEDGER::static_class() {
                                     .method("PREPBILLARRAY", &G::PREPBILLARRAY)
                                     .method("PREPRECARRAY", &G::PREPRECARRAY)
                                     .method("UPDATERECORD", &G::UPDATERECORD)
+                                    .method("OPENBROWSER", std::function<Value(G&, rt::Args)>([](G& g, rt::Args a) {
+                                                return Value(tables::open_voucher_of_line(g, a[0]));
+                                            }))
                                     .build();
     return c;
 }

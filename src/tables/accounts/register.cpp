@@ -6,6 +6,7 @@
 #include "tables/accounts/places.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/voucherlist.h"
 
 namespace tables {
 
@@ -31,6 +32,7 @@ void register_accounts() {
     BKTYPE::static_class();
     BKDETAIL::static_class();
     VNTYPE::static_class();
+    VOUCHERBROWSER::static_class();
     STDPART::static_class();
     BLEDGER::static_class();
     CHQISSUE::static_class();

@@ -70,6 +70,16 @@ public:
 
     rt::Value POSTCHANGE(rt::Args a);
 
+    // (stock lines, products, tax types, purchase types, product groups,
+    // purchase headers, transfer-in headers or nil, quantity, as-on date,
+    // detail flag, rate code := "C", free quantity, receipt letters := "Pp",
+    // caller text): the worth of a quantity of the current batch, one piece
+    // array per receipt line it is matched against (newest first) and one
+    // for what they leave on the opening terms, or one piece at a rate of
+    // the batch. `qty_left` receives the quantity no receipt covered,
+    // `free_left` the free quantity (0 after the net rates "N" and "W").
+    rt::Array GETSTOCKDT(rt::Args a, double* qty_left = nullptr, double* free_left = nullptr);
+
 protected:
     // The tax types (and, for the batch table itself, the group code and the
     // scheme text) that an older layout lacked.
@@ -94,3 +104,17 @@ std::string batch_pb_key(DBFSERVER&);
 // The key of the batches of a product in the order stock is used: by expiry
 // date (STOCKBASIS 1) or by stock date.
 std::string batch_px_key(DBFSERVER&);
+
+namespace trade {
+struct PurchaseLineAmounts;
+}
+
+namespace tables {
+
+// The first edition's purchase-line calculation (the trade calculations
+// install it): the line's net amount, its parts into the amounts given.
+using PurchaseLineFn = double (*)(rt::Args, trade::PurchaseLineAmounts*);
+void set_purchase_line(PurchaseLineFn fn);
+PurchaseLineFn purchase_line();
+
+}  // namespace tables

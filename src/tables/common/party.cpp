@@ -397,12 +397,25 @@ rt::Array SUPPLIER::PARTYBROWSERCOLS(const Value& name_first) {
     return party_browser_cols(rt::is_true(name_first), "SUNAME", "SUCODE", rest);
 }
 
+std::string CUSTOMER::CUSTDCODE() {
+    const Value station(rt::upper(rt::string_or_empty(get("CUSTATION"_sym))));
+    if (tables::attached(OSTATION))
+        return rt::string_or_empty(tables::attached_field(OSTATION, station, "SNSTDCODE"_sym));
+    rt::Ref<DBFSERVER> stations = tables::open_checked("STATION"_sym, Value("Sn_nm"), true);
+    if (!stations) return std::string();
+    const std::string code =
+        stations->seek(station, false) ? rt::string_or_empty(stations->get("SNSTDCODE"_sym)) : std::string();
+    stations->CLOSE();
+    return code;
+}
+
 const rt::Class& CUSTOMER::static_class() {
     using T = CUSTOMER;
     static const rt::Class& c = core::table_class<T>("CUSTOMER", DBFSERVER::static_class(), CUSTOMER_decl::kTable)
                                     .ivar("ACCOUNT", &T::ACCOUNT)
                                     .ivar("OSTATION", &T::OSTATION)
                                     .access("RATEHIKE", &T::RATEHIKE)
+                                    .access("CUSTDCODE", &T::CUSTDCODE)
                                     .method("PAIMPORT", &T::PAIMPORT)
                                     .method("CHKSTATUS", &T::CHKSTATUS)
                                     .method("POSTCHANGE", &T::POSTCHANGE)

@@ -15,6 +15,9 @@ public:
 
     // The rate multiplier: 1 without a rate hike, else (100 + hike) / 100.
     rt::Value RATEHIKE();
+    // The telephone (STD) code of the customer's station, from the station
+    // table in OSTATION (by upper-cased name), else from the company's.
+    std::string CUSTDCODE();
     // The mailing-list import record of the current row.
     rt::Value PAIMPORT();
     // (status or NIL for the row's): a warning for a discontinued party; TRUE.

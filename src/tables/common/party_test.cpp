@@ -162,3 +162,24 @@ TEST_F(PartyTables, ImportRecordStartsEmpty) {
         EXPECT_EQ(text(rt::access(*r, rt::Symbol(f))), "") << f;
     EXPECT_EQ(r->rt_class().ivar_names().size(), 18u);
 }
+
+TEST_F(PartyTables, ACustomersTelephoneCodeIsItsStations) {
+    check("STATION");
+    auto stations = open("STATION", Value(true), Value("Sn_nm"));
+    add(*stations, {{"SNNAME", Value("PUNE")}, {"SNSTDCODE", Value("020")}});
+    stations->CLOSE();
+    check("CUSTOMER");
+    auto cu = open("CUSTOMER");
+    add(*cu, {{"CUCODE", Value("C1")}, {"CUSTATION", Value("Pune")}});
+    // Without a station table of its user's, the company's is read.
+    EXPECT_EQ(rt::rtrim(text(rt::access(Value(cu), "CUSTDCODE"_sym))), "020");
+    edit(*cu, {{"CUSTATION", Value("Nowhere")}});
+    EXPECT_EQ(rt::rtrim(text(rt::access(Value(cu), "CUSTDCODE"_sym))), "");
+    // One the user attached is used as it stands.
+    stations = open("STATION", Value(true), Value("Sn_nm"));
+    add(*stations, {{"SNNAME", Value("NOWHERE")}, {"SNSTDCODE", Value("099")}});
+    rt::assign(Value(cu), "OSTATION"_sym, Value(stations));
+    EXPECT_EQ(rt::rtrim(text(rt::access(Value(cu), "CUSTDCODE"_sym))), "099");
+    stations->CLOSE();
+    cu->CLOSE();
+}

@@ -2,6 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/tablekit.h"
@@ -207,6 +208,30 @@ rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
     return Value(this);
 }
 
+bool TAXTYPE::APPENDRECORD(rt::Args a) {
+    static constexpr const char* kFields[] = {"TXSEQNO", "TXDESC", "TXRSTRATE", "TXCSTFLAG", "TXPOSTAC",
+                                              "TXTAXAC", "TXFLAG", "TXSCHRG",   "TXSCHAC"};
+    if (!APPEND(Value())) return true;
+    for (size_t i = 0; i < std::size(kFields); ++i) put(rt::Symbol(kFields[i]), a[i]);
+    put("TXABTFLAG"_sym, Value("B"));
+    put("TXSCON"_sym, Value("T"));
+    put("TXADSCON"_sym, Value("T"));
+    COMMITANDUNLOCK();
+    return true;
+}
+
+rt::Array TAXTYPE::FILLFROMTAX(const Value& letter) {
+    rt::Array rows;
+    for (go_top(); !eof(); skip(1)) {
+        if (rt::exact_equal(get("TXFLAG"_sym), letter)) {
+            const Value code = get("TXSEQNO"_sym);
+            rows.add(Value(rt::Array{code, code}));
+        }
+        tables::let_window_events_run();
+    }
+    return rows;
+}
+
 std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     const std::string kind = rt::string_or_empty(kind_value);
     // A kind matches a letter when it is contained in the one-letter text.
@@ -239,6 +264,8 @@ const rt::Class& TAXTYPE::static_class() {
                                     .method("GETADSCAMT", &T::GETADSCAMT)
                                     .method("GETTAXSCAMOUNT", &T::GETTAXSCAMOUNT)
                                     .method("GETTAXSCAMOUNTNEW", &T::GETTAXSCAMOUNTNEW)
+                                    .method("FILLFROMTAX", &T::FILLFROMTAX)
+                                    .method("APPENDRECORD", &T::APPENDRECORD)
                                     .method("ADDONEREC", &T::ADDONEREC)
                                     .method("CDPOSTAC", &T::CDPOSTAC)
                                     .method("POSTCHANGE", &T::POSTCHANGE)

@@ -47,6 +47,13 @@ public:
     // VAT-inclusive flag): appends the tax type unless its code (padded to
     // 7) is found under the active order; not committed. The table itself.
     rt::Value ADDONEREC(rt::Args a);
+    // (code, description, rate, C.S.T. flag, posting account, tax account,
+    // sale/purchase letter, surcharge rate, surcharge account): one more tax
+    // type, its code not looked for first; TRUE.
+    bool APPENDRECORD(rt::Args a);
+    // (letter): {code, code} of every tax type of that letter ("S" or "P"),
+    // in the table's order; the table is left at its end.
+    rt::Array FILLFROMTAX(const rt::Value& letter);
     // (note kind, type): the ledger account of a note line.
     std::string CDPOSTAC(const rt::Value& kind, const rt::Value& type);
     rt::Value POSTCHANGE(rt::Args a);

@@ -156,3 +156,44 @@ TEST_F(TaxTypeTable, PostingAccountOfNoteLines) {
     t->go_to(99);
     EXPECT_EQ(rt::alltrim(t->CDPOSTAC(Value("B"), Value("R"))), "");
 }
+
+TEST_F(TaxTypeTable, PickListRowsOfTheSaleOrPurchaseTypes) {
+    check("TAXTYPE");
+    auto t = open("TAXTYPE", Value(true), Value("TX_NO"));
+    for (auto [code, letter] : {std::pair{"S12", "S"}, {"P4", "P"}, {"S4", "S"}})
+        add(*t, {{"TXSEQNO", Value(code)}, {"TXFLAG", Value(letter)}});
+    auto rows = [&](const char* letter) {
+        Texts out;
+        for (const Value& r : static_cast<TAXTYPE&>(*t).FILLFROMTAX(Value(letter)))
+            out.push_back(shown(r.array_value().get(1)) + "=" + shown(r.array_value().get(2)));
+        return out;
+    };
+    EXPECT_EQ(rows("S"), (Texts{"S12=S12", "S4=S4"}));
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(rows("P"), (Texts{"P4=P4"}));
+    EXPECT_EQ(rows("X"), Texts{});
+    t->CLOSE();
+}
+
+TEST_F(TaxTypeTable, AppendedTypesTakeTheirValuesAndTheDefaults) {
+    check("TAXTYPE");
+    auto t = open("TAXTYPE", Value(true), Value("TX_NO"));
+    auto& types = static_cast<TAXTYPE&>(*t);
+    const auto append = [&] {
+        return types.APPENDRECORD({Value("S5"), Value("VAT 5%"), Value(5), Value(false), Value("SALE5"), Value("VAT5"),
+                                   Value("S"), Value(1.5), Value("SUR5")});
+    };
+    EXPECT_TRUE(append());
+    // The code is not looked for: a second call makes a second row.
+    EXPECT_TRUE(append());
+    Texts seen;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        seen.push_back(shown(t->get("TXSEQNO"_sym)) + "/" + shown(t->get("TXDESC"_sym)) + "/" +
+                       shown(t->get("TXPOSTAC"_sym)) + "/" + shown(t->get("TXSCHAC"_sym)) + "/" +
+                       shown(t->get("TXABTFLAG"_sym)) + shown(t->get("TXSCON"_sym)) + shown(t->get("TXADSCON"_sym)));
+    EXPECT_EQ(seen, (Texts{"S5/VAT 5%/SALE5/SUR5/BTT", "S5/VAT 5%/SALE5/SUR5/BTT"}));
+    t->go_top();
+    EXPECT_DOUBLE_EQ(t->get("TXSCHRG"_sym).number_value(), 1.5);
+    EXPECT_DOUBLE_EQ(t->get("TXRSTRATE"_sym).number_value(), 5);
+    t->CLOSE();
+}

@@ -99,3 +99,23 @@ TEST_F(MasterMethods, RepresentativeTablesNameTheirCustomersAndProducts) {
     EXPECT_EQ(rt::rtrim(text(access(*targets, "MPPDNAME"))), "Coughex");
     EXPECT_EQ(rt::rtrim(text(access(*targets, "MPPDPACKING"))), "100ML");
 }
+
+TEST_F(MasterMethods, TheMailingListIsTheAddressBooksFile) {
+    check("NAME");
+    auto book = open("NAME", Value(true), Value("NM_CD"));
+    add(*book, {{"CSCD", Value("A01")}, {"CSNAME", Value("Mehta Traders")}, {"CSPIN", Value("400001")}});
+    book->CLOSE();
+    auto list = open("PAMAILINGLIST", Value(2), Value("NM_CD"));
+    ASSERT_TRUE(list->used());
+    EXPECT_TRUE(dir.exists("NAME.DBF"));
+    EXPECT_FALSE(dir.exists("PAMAILINGLIST.DBF"));
+    EXPECT_TRUE(list->seek(Value("A01"), false));
+    EXPECT_EQ(shown(list->get("CSNAME"_sym)), "Mehta Traders");
+    // What the view writes, the address book reads.
+    add(*list, {{"CSCD", Value("B02")}, {"CSNAME", Value("Rao Medicals")}});
+    list->CLOSE();
+    book = open("NAME", Value(true), Value("NM_NM"));
+    EXPECT_TRUE(book->seek(Value("RAO MEDICALS"), false));
+    EXPECT_EQ(shown(book->get("CSCD"_sym)), "B02");
+    book->CLOSE();
+}

@@ -17,6 +17,7 @@
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-masters/series.h"
 #include "tables/kn-masters/transporter.h"
+#include "tables/kn-masters/userviews.h"
 #include "tables/kn-stock/notes.h"
 
 namespace tables {
@@ -31,6 +32,9 @@ void register_kn_masters() {
     LOCKDTL::static_class();
     CURATES::static_class();
     PADBFSERVER::static_class();
+    NAME::static_class();
+    PAMAILINGLIST::static_class();
+    register_user_views();
     LOG::static_class();
     PRODMAS::static_class();
     ATTRIBS::static_class();

@@ -6,6 +6,8 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "tables/common/batch.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -116,6 +118,83 @@ Value STTFDTL::STKPACKING() {
         rt::try_send(OPRODUCT, "GETPACKSIZE"_sym, {Value(), get("STKBOXSIZE"_sym), get("STKPDCODE"_sym)});
     return text ? *text : p->get("PDPACKING"_sym);
 }
+
+namespace kn_location {
+
+// Adds a quantity to the row of one batch in one location; a missing row is
+// made unless asked not to (or when every quantity is 0). False when the row
+// could not be locked or added.
+bool add_to_location(DBFSERVER& rows, DBFSERVER* batches, const std::string& location, const Value& code,
+                     const Value& batch_no, double qty, bool no_new_row, double op_free, double cur_free) {
+    const std::string product = rt::padr(rt::string_or_empty(code), 12);
+    if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {
+        if (!rows.RECLOCK(Value())) return false;
+        rows.put("CURQTY"_sym, Value(tables::num(rows.get("CURQTY"_sym)) + qty));
+        return rows.COMMITANDUNLOCK();
+    }
+    if (no_new_row || (qty == 0 && op_free == 0 && cur_free == 0)) return true;
+    auto* batch_table = dynamic_cast<BATCH*>(batches);
+    const bool batch_found = batch_table && batch_table->SEEKBATCH(Value(product), batch_no, Value());
+    if (!rows.APPEND(Value())) return false;
+    rows.put("LCLOCCODE"_sym, Value(location));
+    rows.put("LCPDCODE"_sym, code);
+    rows.put("LCBHNO"_sym, batch_no);
+    if (batch_found) {
+        const Value box = batches->get("BHBOXSIZE"_sym);
+        rows.put("LCBBOXSIZE"_sym, box);
+        rows.put("LCBHMRP"_sym,
+                 Value(tables::num(box) == 0 ? 0.0 : tables::num(batches->get("BHMRP"_sym)) / tables::num(box)));
+        rows.put("LCBHEXPIRY"_sym, batches->get("BHEXPIRY"_sym));
+    }
+    rows.put("CURQTY"_sym, Value(qty));
+    rows.put("CURQTY2"_sym, Value(0));
+    rows.put("OPFRQTY"_sym, Value(op_free));
+    rows.put("CURFRQTY"_sym, Value(cur_free));
+    return rows.COMMITANDUNLOCK();
+}
+
+}  // namespace kn_location
+
+namespace tables {
+
+// UPDSTKLOCWISE(old location, location, product code, batch number,
+// quantity, location table, batch table, no new row, opening free qty,
+// current free qty): only while stock is kept per location. The tables not
+// passed are opened for the call and closed after it.
+bool UPDSTKLOCWISE(rt::Args a) {
+    if (!sys_flag("MULTIGODOWN"_sym)) return true;
+    rt::Ref<DBFSERVER> own_rows, own_batches;
+    DBFSERVER* rows = table_of(a[5]);
+    DBFSERVER* batches = table_of(a[6]);
+    if (!rows) {
+        own_rows = open_checked("STKLOC"_sym, Value("STK_LC"));
+        rows = own_rows.get();
+    }
+    if (!batches) {
+        own_batches = open_checked("BATCH"_sym, Value("BH_PB"), true);
+        batches = own_batches.get();
+    }
+    bool ok = rows != nullptr;
+    if (rows) {
+        const double qty = num(a[4]);
+        const std::string old_location = rt::string_or_empty(a[0]);
+        // The quantity leaves the old location before it reaches the new one.
+        if (!rt::alltrim(old_location).empty())
+            ok = kn_location::add_to_location(*rows, batches, old_location, a[2], a[3], -qty, rt::is_true(a[7]), 0, 0);
+        if (ok)
+            ok = kn_location::add_to_location(*rows, batches, rt::string_or_empty(a[1]), a[2], a[3], qty,
+                                              rt::is_true(a[7]), num(a[8]), num(a[9]));
+    }
+    close_table(own_rows);
+    close_table(own_batches);
+    return ok;
+}
+
+void register_location_functions() {
+    rt::register_function("UPDSTKLOCWISE", [](rt::Args a) { return Value(UPDSTKLOCWISE(a)); });
+}
+
+}  // namespace tables
 
 const rt::Class& LOCATION::static_class() {
     static const rt::Class& c =

@@ -36,3 +36,13 @@ public:
     std::string STKPRODNAME();
     rt::Value STKPACKING();
 };
+
+namespace tables {
+
+// Adds a quantity to the stock of a product's batch in a location (and takes
+// it off the old location when one is given); see location.cpp.
+bool UPDSTKLOCWISE(rt::Args a);
+// Makes UPDSTKLOCWISE callable by name.
+void register_location_functions();
+
+}  // namespace tables

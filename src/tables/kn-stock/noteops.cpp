@@ -14,6 +14,7 @@
 #include "tables/common/crdrarray.h"
 #include "tables/common/product.h"
 #include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/location.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -182,12 +183,10 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
     noteops_cpp::Keep keep(*this, false);
     noteops_cpp::set_order(*this, "CD_SINO");
     seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
-    const bool line_amounts = rt::is_function("CALCCDRECAMT"_sym);
     while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
         noteops_cpp::add_once(notes, tables::text_of(*this, "CDSERIES"_sym) + tables::six_digits(get("CDSEQNO"_sym)));
         UPDCDACARRAY(a[7], Value(rows));
-        if (line_amounts)
-            rt::call_function("CALCCDRECAMT"_sym, {Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
+        tables::CALCCDRECAMT({Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
         skip(1);
     }
     return notes;
@@ -199,9 +198,85 @@ rt::Array CRDRDTLSERVER::CDTOTAXSYSINVOICE(rt::Args a) {
 }
 
 Value CRDRDTLSERVER::CALCRECAMT(rt::Args a) {
-    if (!rt::is_function("CALCCDRECAMT"_sym)) return Value();
-    return rt::call_function("CALCCDRECAMT"_sym, {Value(this), a[0], a[1], a[2], a[3], a[4], a[5], Value()});
+    return tables::CALCCDRECAMT({Value(this), a[0], a[1], a[2], a[3], a[4], a[5], Value()});
 }
+
+namespace noteops_cpp {
+
+// A discount reading of the trade calculations (GETDISCTYPE, ...) on the
+// line, else the line's own field.
+Value line_reading(DBFSERVER& line, rt::Symbol function, rt::Symbol field) {
+    if (rt::is_function(function)) return rt::call_function(function, {Value(&line)});
+    return line.get(field);
+}
+
+}  // namespace noteops_cpp
+
+namespace tables {
+
+Value CALCCDRECAMT(rt::Args a) {
+    DBFSERVER* line = table_of(a[0]);
+    if (!line) return Value();
+    const std::string category = text_of(*line, "CDTYPE"_sym);
+    Value info;
+    Value tax_code;
+    if (category == "C" || category == "D") {
+        info = Value(rt::create("CDAMTINFO"_sym));
+        rt::assign(info, "MAMT"_sym, line->get("CDAMOUNT"_sym));
+        rt::assign(info, "CDTXMETHOD"_sym, Value("N"));
+        rt::assign(info, "CDTYPE"_sym, Value(category));
+        rt::assign(info, "MRPTOMRPFLAG"_sym, Value(false));
+        rt::assign(info, "REPLFLAG"_sym, Value(false));
+        tax_code = Value(std::string(7, ' '));
+    } else {
+        if (DBFSERVER* header = table_of(a[1])) {
+            const bool on_note = rt::exact_equal(header->get("CHSERIES"_sym), line->get("CDSERIES"_sym)) &&
+                                 num(header->get("CHSEQNO"_sym)) == num(line->get("CDSEQNO"_sym));
+            if (!on_note)
+                header->seek(Value(text_of(*line, "CDSERIES"_sym) + text_of(*line, "CDSSR"_sym) +
+                                   six_digits(line->get("CDSEQNO"_sym))),
+                             false);
+        }
+        if (!rt::is_function("CALCCDAMT"_sym))
+            throw rt::Error::arg("CALCCDRECAMT", {}, "The note line calculation CALCCDAMT is not part of the program");
+        const Value option = a[4].is_nil() ? rt::call_function("GETCDOPT"_sym, {line->get("CDSERIES"_sym)}) : a[4];
+        const Value qty = rt::call_function("DECCDQTY"_sym, {line->get("CDQTY"_sym), line->get("CDLOWUNIT"_sym)});
+        using noteops_cpp::line_reading;
+        info = rt::call_function("CALCCDAMT"_sym, {a[2],
+                                                   a[3],
+                                                   option,
+                                                   line->get("CDTYPE"_sym),
+                                                   line->get("CDPDCODE"_sym),
+                                                   line->get("CDBHNO"_sym),
+                                                   line->get("CDDATE"_sym),
+                                                   qty,
+                                                   line->get("CDAMOUNT"_sym),
+                                                   line->get("CDBASEQTY"_sym),
+                                                   line->get("CDFREEQTY"_sym),
+                                                   line->get("CDPRICE"_sym),
+                                                   line->get("CDLESSBY"_sym),
+                                                   line->get("CDDISCOUNT"_sym),
+                                                   line_reading(*line, "GETDISCTYPE"_sym, "CDDISCTYPE"_sym),
+                                                   a[7],
+                                                   line->get("CDBOXSIZE"_sym),
+                                                   line->get("CDTXSEQNO"_sym),
+                                                   line->get("CDTXMETHOD"_sym),
+                                                   line_reading(*line, "GETSCHDISC"_sym, "CDSDISCOUN"_sym),
+                                                   line_reading(*line, "GETSDISCTYPE"_sym, "CDSDISCTYP"_sym),
+                                                   line_reading(*line, "GETLOTDISC"_sym, "CDLOTDISC"_sym),
+                                                   line->get("CDTAXAC"_sym),
+                                                   line->get("CDRTTYPE"_sym),
+                                                   line->get("CDMRP"_sym),
+                                                   line->get("CDEXTDON"_sym),
+                                                   line->get("CDTPR"_sym),
+                                                   a[6]});
+        tax_code = line->get("CDTXSEQNO"_sym);
+    }
+    if (a[5].is_object()) rt::send(a[5], "CCALCITVALUE"_sym, {tax_code, info});
+    return info;
+}
+
+}  // namespace tables
 
 bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
     DBFSERVER* batches = tables::table_of(a[0]);
@@ -280,11 +355,10 @@ bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
         const double moved = sign * qty;
         // The product moves with the batch; at end of file no batch row changes.
         batches->UPDATEBHPDBAL(a[2], Value(moved), Value(sign * noteops_cpp::free_part(qty, base, free)));
-        if (!a[5].is_nil() && rt::is_function("UPDSTKLOCWISE"_sym))
-            rt::call_function("UPDSTKLOCWISE"_sym,
-                              {Value(), a[5], get("CDPDCODE"_sym), get("CDBHNO"_sym), Value(moved), Value(), Value(),
-                               Value(reverse), Value(sign * tables::num(batches->get("BHOPFRQTY"_sym))),
-                               Value(sign * tables::num(batches->get("BHCURFRQTY"_sym)))});
+        if (!a[5].is_nil())
+            tables::UPDSTKLOCWISE({Value(), a[5], get("CDPDCODE"_sym), get("CDBHNO"_sym), Value(moved), Value(),
+                                   Value(), Value(reverse), Value(sign * tables::num(batches->get("BHOPFRQTY"_sym))),
+                                   Value(sign * tables::num(batches->get("BHCURFRQTY"_sym)))});
         return true;
     }
     if ((kind == "E" || kind == "B") && expired) {

@@ -3,8 +3,11 @@
 
 #include "tables/common/batch.h"
 #include "tables/common/crdrarray.h"
+#include "tables/kn-stock/location.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/testkit.h"
+#include "trade/register.h"
+#include "trade/sales.h"
 
 using namespace tablestest;
 using rt::Value;
@@ -15,6 +18,7 @@ protected:
 
     void SetUp() override {
         TablesFixture::SetUp();
+        trade::register_classes();  // the note lines are valued by the trade calculations
         check("CRDRDTL");
         lines = rt::ref_cast<CRDRDTLSERVER>(open("CRDRDTL", Value(true), Value("CD_DT")));
     }
@@ -230,4 +234,126 @@ TEST_F(NoteLines, StockMovesOfNoteLines) {
     EXPECT_TRUE(guard(7));
     EXPECT_EQ(ui.shown.size(), 1u);
     for (auto& t : {batches, expired, products}) t->CLOSE();
+}
+
+TEST_F(NoteLines, NoteLinesMoveTheStockOfTheirLocation) {
+    for (const char* t : {"BATCH", "EXBATCH", "PRODUCT", "STKLOC"}) check(t);
+    set_sys("MULTIGODOWN"_sym, Value(true));
+    auto batches = open("BATCH", Value(true), Value("BH_PB"));
+    auto products = open("PRODUCT", Value(true), Value("PD_CD"));
+    const Value p1(rt::padr("P1", 12));
+    add(*products, {{"PDCODE", p1}, {"PDCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", p1},
+                   {"BHNO", Value("B1")},
+                   {"BHCURQTY", Value(10)},
+                   {"BHBOXSIZE", Value(10)},
+                   {"BHMRP", Value(125)},
+                   {"BHEXPIRY", date(2027, 6, 30)},
+                   {"BHOPFRQTY", Value(2)}});
+    line(1, "R", 0,
+         {{"CDPDCODE", p1},
+          {"CDBHNO", Value("B1")},
+          {"CDQTY", Value(11)},
+          {"CDBASEQTY", Value(10)},
+          {"CDFREEQTY", Value(1)}});
+    auto move = [&](bool reverse, const char* location) {
+        return rt::is_true(
+            rt::send(*lines, "UPDATESTOCKFORONEREC"_sym,
+                     {Value(reverse), Value(1), Value(products), Value(batches), Value(), Value(location)}));
+    };
+    auto rows = [&] {
+        auto s = open("STKLOC", Value(true), Value("STK_LC"));
+        std::vector<std::string> out;
+        for (s->go_top(); !s->eof(); s->skip(1))
+            out.push_back(shown(s->get("LCLOCCODE"_sym)) + ":" + shown(s->get("CURQTY"_sym)) + "/" +
+                          shown(s->get("OPFRQTY"_sym)) + "/" + shown(s->get("CURFRQTY"_sym)));
+        s->CLOSE();
+        return out;
+    };
+    using V = std::vector<std::string>;
+    // The first move into a location makes its row from the batch.
+    EXPECT_TRUE(move(false, "01"));
+    EXPECT_EQ(rows(), (V{"01:11/2.0000/1.0000"}));
+    {
+        auto s = open("STKLOC", Value(true), Value("STK_LC"));
+        EXPECT_EQ(shown(s->get("LCPDCODE"_sym)), "P1");
+        EXPECT_EQ(shown(s->get("LCBHNO"_sym)), "B1");
+        EXPECT_DOUBLE_EQ(s->get("LCBBOXSIZE"_sym).number_value(), 10);
+        EXPECT_DOUBLE_EQ(s->get("LCBHMRP"_sym).number_value(), 12.5);
+        EXPECT_EQ(shown(s->get("LCBHEXPIRY"_sym)), "20270630");
+        s->CLOSE();
+    }
+    // Reversed, the row keeps its place with nothing in it; a reversal never makes a row.
+    EXPECT_TRUE(move(true, "01"));
+    EXPECT_TRUE(move(true, "02"));
+    EXPECT_EQ(rows(), (V{"01:0/2.0000/1.0000"}));
+    // A move between locations: off the old row, onto the new one.
+    EXPECT_TRUE(tables::UPDSTKLOCWISE({Value("01"), Value("03"), p1, Value("B1"), Value(4)}));
+    EXPECT_EQ(rows(), (V{"01:-4/2.0000/1.0000", "03:4/0.0000/0.0000"}));
+    // Stock not kept per location: nothing moves.
+    set_sys("MULTIGODOWN"_sym, Value(false));
+    EXPECT_TRUE(move(false, "03"));
+    EXPECT_EQ(rows(), (V{"01:-4/2.0000/1.0000", "03:4/0.0000/0.0000"}));
+    for (auto& t : {batches, products}) t->CLOSE();
+}
+
+TEST_F(NoteLines, NoteLinesAreValuedIntoTheTaxEngine) {
+    trade::register_classes();
+    check("TAXTYPE");
+    auto taxes = open("TAXTYPE", Value(true), Value("TX_NO"));
+    add(*taxes, {{"TXSEQNO", Value("R4")}, {"TXRSTRATE", Value(4)}, {"TXFLAG", Value("S")}});
+    check("CRDRHDR");
+    auto headers = open("CRDRHDR", Value(true), Value("CH_NO"));
+    add(*headers, {{"CHSERIES", Value("s")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(2)}});
+    add(*headers, {{"CHSERIES", Value("s")}, {"CHSSR", Value("A")}, {"CHSEQNO", Value(1)}});
+    line(2, "R", 7,
+         {{"CDPDCODE", Value("P1")},
+          {"CDQTY", Value(10)},
+          {"CDPRICE", Value(12)},
+          {"CDBOXSIZE", Value(1)},
+          {"CDTXSEQNO", Value("R4")},
+          {"CDTXMETHOD", Value("T")}});
+    line(2, "C", 7, {{"CDAMOUNT", Value(250.5)}, {"CDTXSEQNO", Value("R4")}, {"CDPOSTAC", Value("AC1")}});
+    line(2, "D", 7, {{"CDAMOUNT", Value(-30)}});
+
+    auto valued = [&](const Value& engine) {
+        return tables::CALCCDRECAMT({Value(lines), Value(headers), Value(taxes), Value(), Value(), engine, Value()});
+    };
+    auto number = [](const Value& info, const char* member) {
+        return rt::access(info, rt::Symbol(member)).number_value();
+    };
+    // The money lines: their amount as stored, no tax, whatever tax type they name.
+    lines->go_to(3);
+    Value d = valued(Value());
+    EXPECT_DOUBLE_EQ(number(d, "MAMT"), -30);
+    EXPECT_EQ(shown(rt::access(d, "CDTXMETHOD"_sym)), "N");
+    EXPECT_EQ(shown(rt::access(d, "CDTYPE"_sym)), "D");
+    lines->go_to(2);
+    Value c = valued(Value());
+    EXPECT_DOUBLE_EQ(number(c, "MAMT"), 250.5);
+    EXPECT_DOUBLE_EQ(number(c, "MTAXAMT"), 0);
+    EXPECT_FALSE(rt::is_true(rt::access(c, "MRPTOMRPFLAG"_sym)));
+    // A goods line: valued by the note calculation, the header moved onto its note.
+    lines->go_to(1);
+    headers->go_top();
+    ASSERT_EQ(headers->get("CHSEQNO"_sym).as_int(), 1);
+    Value r = valued(Value());
+    EXPECT_DOUBLE_EQ(number(r, "MAMT"), 120);
+    EXPECT_DOUBLE_EQ(number(r, "MTAXAMT"), 4.8);
+    EXPECT_EQ(headers->get("CHSEQNO"_sym).as_int(), 2);
+
+    // The invoice's notes fed to a sale tax engine: one tax item per tax type.
+    Value engine(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+    rt::Array rows;
+    rt::Array notes = lines->CDTOTAXSYSINVOICE({engine, Value(headers), Value(taxes), Value(), Value("S"), Value(7),
+                                                Value(), Value(), Value(rows), Value("A")});
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(shown(notes.at(1)), "s000002");
+    auto* system = dynamic_cast<SITAXSYSTEM*>(engine.object_value());
+    ASSERT_NE(system, nullptr);
+    const uint32_t n = system->SCANCURITEM(Value("R4"));
+    ASSERT_GE(n, 1u);
+    EXPECT_DOUBLE_EQ(system->item(n)->CDVAL, 120);      // the goods line's value
+    EXPECT_DOUBLE_EQ(system->item(n)->CDACAMT, 220.5);  // the money lines, under the first tax type
+    for (auto& t : {taxes, headers}) t->CLOSE();
 }

@@ -160,3 +160,14 @@ public:
     rt::Value OPEN(rt::Args a);
     bool SETORDER(const rt::Value& order, const rt::Value& index_file);
 };
+
+namespace tables {
+
+// CALCCDRECAMT(note line table, note header table, tax-type table, batch
+// table, cash-discount option, tax engine, purchase-type settings, value):
+// the CDAMTINFO of the note line the table stands on (goods lines through
+// the trade calculation CALCCDAMT, money lines with their amount alone),
+// also handed to the tax engine when one is given.
+rt::Value CALCCDRECAMT(rt::Args a);
+
+}  // namespace tables

@@ -1,5 +1,6 @@
 #include "tables/kn-stock/register.h"
 
+#include "platform/runtime/functions.h"
 #include "tables/kn-stock/challan.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/notes.h"
@@ -36,6 +37,8 @@ void register_kn_stock() {
     CHLNDTL::static_class();
     CHLNHDRBROWSERDETAIL_CHLNHDR::static_class();
     CHLNDTLWINDOW_CHLNDTL::static_class();
+    register_location_functions();
+    rt::register_function("CALCCDRECAMT", [](rt::Args a) { return CALCCDRECAMT(a); });
 }
 
 }  // namespace tables

@@ -147,6 +147,9 @@ Value SSALEDTL::SSLCLQTY() { return get(month_field("SSLCLQTY")); }
 Value SSALEDTL::SET_SSLCLQTY(const Value& v) { return FIELDPUT(Value(month_field("SSLCLQTY")), v); }
 Value SSALEDTL::SSLBOXSIZE() { return get(month_field("SSLBOXSZ")); }
 Value SSALEDTL::SET_SSLBOXSIZE(const Value& v) { return FIELDPUT(Value(month_field("SSLBOXSZ")), v); }
+std::string SSALEDTL::SSLRCBOXLOOSEQTY() { return tables::box_loose_qty(SSLRCQTY(), SSLBOXSIZE()); }
+std::string SSALEDTL::SSLISBOXLOOSEQTY() { return tables::box_loose_qty(SSLISQTY(), SSLBOXSIZE()); }
+std::string SSALEDTL::SSLCLBOXLOOSEQTY() { return tables::box_loose_qty(SSLCLQTY(), SSLBOXSIZE()); }
 
 Value SSALEDTL::POSTCHANGE(rt::Args a) {
     // A file made before the box-size columns: one unit per box in every month.
@@ -178,6 +181,9 @@ const rt::Class& SSALEDTL::static_class() {
                                     .assign("SSLCLQTY", &T::SET_SSLCLQTY)
                                     .access("SSLBOXSIZE", &T::SSLBOXSIZE)
                                     .assign("SSLBOXSIZE", &T::SET_SSLBOXSIZE)
+                                    .access("SSLRCBOXLOOSEQTY", &T::SSLRCBOXLOOSEQTY)
+                                    .access("SSLISBOXLOOSEQTY", &T::SSLISBOXLOOSEQTY)
+                                    .access("SSLCLBOXLOOSEQTY", &T::SSLCLBOXLOOSEQTY)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();
     return c;

@@ -32,6 +32,11 @@ public:
     rt::Value SET_SSLCLQTY(const rt::Value& v);
     rt::Value SSLBOXSIZE();
     rt::Value SET_SSLBOXSIZE(const rt::Value& v);
+    // The month's receipt, sale and closing quantities as box and loose
+    // text, by the month's box size.
+    std::string SSLRCBOXLOOSEQTY();
+    std::string SSLISBOXLOOSEQTY();
+    std::string SSLCLBOXLOOSEQTY();
     // Upgrade of a file made before the box-size columns: box size 1 in every month.
     rt::Value POSTCHANGE(rt::Args a);
 

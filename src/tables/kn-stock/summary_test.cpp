@@ -67,6 +67,25 @@ TEST_F(MonthlySummary, MonthlyPropertiesAddressTheCurrentMonthsColumns) {
     EXPECT_EQ(wide, 61);
 }
 
+TEST_F(MonthlySummary, BoxAndLooseTextsByTheMonthsBoxSize) {
+    set("SSLRCQTY05", 25);
+    set("SSLISQTY05", 7);
+    set("SSLCLQTY05", 18);
+    set("SSLBOXSZ05", 10);
+    set("SSLCLQTY06", 18);
+    set("SSLBOXSZ06", 4);
+    month(5);
+    auto text = [&](const char* name) { return rt::string_or_empty(rt::access(Value(s), rt::Symbol(name))); };
+    // Neither sales nor purchases in boxes: the plain quantity.
+    EXPECT_EQ(rt::alltrim(text("SSLCLBOXLOOSEQTY")), "18");
+    set_sys("SALESINBOX"_sym, Value(true));
+    EXPECT_EQ(rt::alltrim(text("SSLRCBOXLOOSEQTY")), "2+     5");
+    EXPECT_EQ(rt::alltrim(text("SSLISBOXLOOSEQTY")), "0+     7");
+    // Each month by its own box size.
+    month(6);
+    EXPECT_EQ(rt::alltrim(text("SSLCLBOXLOOSEQTY")), "4+     2");
+}
+
 TEST_F(MonthlySummary, UpgradeGivesEveryMonthBoxSizeOneWhenTheColumnsWereMissing) {
     s->CLOSE();
     std::filesystem::remove(dir.file("SSALEDTL.DBF"));

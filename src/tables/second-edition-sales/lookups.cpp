@@ -33,6 +33,23 @@ Value column(const char* caption, const char* field, int width) {
     return Value(row);
 }
 
+// The opening balance of the customer a master stands on: that of its
+// posting account. A master whose user attached no account table reads it
+// from the company's accounts, opened for this reading only.
+double customer_opening_balance(DBFSERVER& customer) {
+    if (!rt::is_access(customer, "OPBAL"_sym)) return tables::num(customer.get("OPBAL"_sym));
+    if (rt::is_instance_of(customer, "C_CUMST"_sym) && !tables::attached(rt::access(customer, "ACCOUNT"_sym))) {
+        rt::Ref<DBFSERVER> accounts = tables::open_checked("ACCOUNT"_sym, Value("AC_SR"), true);
+        if (!accounts) return 0;
+        rt::assign(customer, "ACCOUNT"_sym, Value(accounts));
+        const double balance = tables::num(rt::access(customer, "OPBAL"_sym));
+        rt::assign(customer, "ACCOUNT"_sym, Value());
+        tables::close_table(accounts);
+        return balance;
+    }
+    return tables::num(rt::access(customer, "OPBAL"_sym));
+}
+
 // The master's PARTYNAME after a seek of the code (not tested).
 Value party_name(const Value& master, const Value& code) {
     if (!master.is_object()) return Value();
@@ -306,8 +323,8 @@ double C_RCDTL::RCDBILLAMT() {
     if (sr == "A" && (s = found(ADVRCHTBL, get("SRNO"_sym)))) return tables::num(s->get("ADVAMT"_sym));
     if (sr == "O" && ssr == "O" && (s = found(PATMSTTBL, Value(rt::left(rt::string_or_empty(get("PTCD"_sym)), 5)))))
         return -tables::num(s->get("OPBAL"_sym));
-    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get("PTCD"_sym))) && rt::is_access(*s, "OPBAL"_sym))
-        return -tables::num(rt::access(*s, "OPBAL"_sym));
+    if (sr == "O" && ssr == "C" && (s = found(CUMSTTBL, get("PTCD"_sym))))
+        return -qx_saleslookups::customer_opening_balance(*s);
     return 0;
 }
 

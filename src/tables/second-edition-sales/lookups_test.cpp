@@ -218,6 +218,34 @@ TEST_F(SalesLookups, ReceiptsKnowTheBillsTheySettle) {
     }
 }
 
+TEST_F(SalesLookups, ACustomersOpeningBillIsItsAccountsOpeningBalance) {
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("AC1")}, {"ACOPBAL", Value(800)}});
+    accounts->CLOSE();
+    auto customers = open("C_CUMST");
+    add(*customers, {{"CUCD", Value("C001")}, {"CUNAME", Value("Shah Stores")}, {"ACISNO", Value("AC1")}});
+    add(*customers, {{"CUCD", Value("C002")}, {"CUNAME", Value("No Account")}, {"ACISNO", Value("AC9")}});
+    customers->SETORDER(Value("CU_CD"), Value());
+    auto lines = open("C_RCDTL");
+    static_cast<C_RCDTL&>(*lines).CUMSTTBL = Value(customers);
+    const std::pair<const char*, double> cases[] = {{"C001", -800}, {"C002", 0}, {"C404", 0}};
+    for (auto [code, amount] : cases) {
+        SCOPED_TRACE(code);
+        add(*lines, {{"SR", Value("O")}, {"SRSSR", Value("C")}, {"PTCD", Value(code)}});
+        // No account table attached to the master: the class reads the company's.
+        EXPECT_DOUBLE_EQ(access(*lines, "RCDBILLAMT").number_value(), amount);
+        EXPECT_TRUE(rt::access(Value(customers), "ACCOUNT"_sym).is_nil());
+    }
+    // One the user attached is used as it stands.
+    auto attached = open("ACCOUNT");
+    attached->SETORDER(Value("AC_SR"), Value());
+    edit(*attached, {{"ACOPBAL", Value(-250)}});
+    rt::assign(Value(customers), "ACCOUNT"_sym, Value(attached));
+    edit(*lines, {{"PTCD", Value("C001")}});
+    EXPECT_DOUBLE_EQ(access(*lines, "RCDBILLAMT").number_value(), 250);
+    EXPECT_TRUE(attached->used());
+}
+
 TEST_F(SalesLookups, ReceivedAgainstABillAsOnADate) {
     auto lines = open("C_RCDTL");
     const std::pair<int, double> receipts[] = {{1, 100.0}, {10, 50.0}, {20, 25.0}};

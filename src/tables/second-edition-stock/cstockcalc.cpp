@@ -7,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 #include "util/helpers.h"
 
 using rt::Value;

@@ -35,6 +35,10 @@ rt::Symbol TBSYMFIELDMODE(gui::BDATACOLUMN& c) { return c.block.is_block() ? "EX
 rt::Value column_value(gui::BDATACOLUMN& c) {
     if (c.block.is_block()) return rt::eval(c.block, {c.server});
     if (c.field.is_null() || !c.server.is_object()) return rt::Value();
+    // A column may name a computed access of the server instead of a field.
+    if (rt::is_access(*c.server.object_value(), c.field) &&
+        rt::send(c.server, "FIELDPOS"_sym, {rt::Value(c.field)}).as_long() == 0)
+        return rt::access(c.server, c.field);
     return rt::send(c.server, "FIELDGET"_sym, {rt::Value(c.field)});
 }
 
@@ -61,6 +65,12 @@ rt::Value FIELDSPECEXPLICIT(gui::BDATACOLUMN& c) {
     if (t.empty()) return rt::Value();
     rt::Value label = c.hyperlabel.is_object() ? c.hyperlabel : gui::make_hyperlabel(c.namesym, CAPTIONASTEXT(c));
     int dec = int_of(rt::access(rt::Value(&c), "DECIMALS"_sym));
+    // A computed column: the kind and decimals of its value.
+    if (rt::Value v = c.block.is_block() || !c.server.is_object() ? rt::Value() : column_value(c);
+        !v.is_nil() && !v.is_string()) {
+        t = std::string(1, rt::kind_letter(v.kind()));
+        if (v.is_number()) dec = std::max(dec, v.decimals());
+    }
     return rt::Value(rt::create("FIELDSPEC"_sym, {label, rt::Value(t), rt::Value(TBLENGTH(c)), rt::Value(dec)}));
 }
 

@@ -1,0 +1,102 @@
+#include "tables/accounts/voucherlist.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace voucherlist_cpp {
+
+Value column(const char* caption, const char* field, int width) {
+    return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+}
+
+// The user code block text of the voucher type of a series ("" when the
+// series has no type).
+std::string type_block(const std::string& series) {
+    rt::Ref<DBFSERVER> types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true);
+    if (!types) return std::string();
+    std::string block;
+    if (types->seek(Value(series), false)) block = rt::alltrim(rt::string_or_empty(types->get("VTWBLOCK"_sym)));
+    types->CLOSE();
+    return block;
+}
+
+}  // namespace voucherlist_cpp
+
+Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = Value("VOUCHERWINDOW"_sym);
+    Value vouchers = a[2];
+    if (!vouchers.is_object()) {
+        vouchers =
+            Value(tables::open_table("VHEADER"_sym, {Value(), Value(), Value(READONLY), Value(), Value("VH_SR")}));
+        if (vouchers.is_object()) rt::send(vouchers, "GOTOP"_sym);
+    }
+    rt::assign(Value(this), "CAPTION"_sym, Value("Voucher Information"));
+    if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
+        g->USEWITHFS(
+            {vouchers, Value(), Value(), Value(),
+             Value(rt::Array{
+                 voucherlist_cpp::column("Type", "VHVTSERIES", 6), voucherlist_cpp::column("Voucher No.", "VHNO", 12),
+                 voucherlist_cpp::column("Date", "VHDATE", 12), voucherlist_cpp::column("A/c Code", "VHACISNO", 10),
+                 voucherlist_cpp::column("Amount", "VHAMOUNT", 15),
+                 voucherlist_cpp::column("Ref.V.No.", "VHREFVNO", 12),
+                 voucherlist_cpp::column("Date", "VHREFDATE", 12)})});
+    TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
+    ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
+    if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
+    return Value(true);
+}
+
+const rt::Class& VOUCHERBROWSER::static_class() {
+    using B = VOUCHERBROWSER;
+    static const rt::Class& c = rt::ClassDef<B>("VOUCHERBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("DEFAULTVTSERIES", &B::DEFAULTVTSERIES)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .build();
+    return c;
+}
+
+namespace tables {
+
+bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
+    const std::string series = text_of(ledger, "GLVTSERIES"_sym);
+    if (rt::alltrim(series).empty()) return false;
+    const std::string number = text_of(ledger, "GLVHNO"_sym);
+    if (!number.empty() && number[0] == ' ' && series != "CB ") {
+        // An opening bill: the account's opening bills.
+        if (rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) {
+            Value bills(
+                rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
+            rt::send(bills, "SHOW"_sym);
+        }
+        return true;
+    }
+    const std::string block = voucherlist_cpp::type_block(series);
+    if (!block.empty()) {
+        rt::eval(rt::macro(block), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
+        return true;
+    }
+    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
+    if (rt::is_true(rt::send(list, "SEEK"_sym, {Value(series + number)}))) {
+        if (window.is_object()) rt::assign(list, "ORIGIN"_sym, rt::access(window, "ORIGIN"_sym));
+        rt::send(list, "SHOWINCENTER"_sym);
+        rt::assign(list, "QUERYFLAG"_sym, Value(true));
+        rt::send(list, "TBVIEW"_sym);
+    } else {
+        rt::send(list, "TBEXIT"_sym);
+        core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
+    }
+    return true;
+}
+
+}  // namespace tables

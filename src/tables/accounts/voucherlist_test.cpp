@@ -1,0 +1,101 @@
+// The drill-down from a ledger line: the voucher list opened on the line's
+// voucher in view mode, the voucher type's own code block, the refusal of a
+// voucher the list cannot find, and the list's columns over the vouchers.
+#include "tables/accounts/voucherlist.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/robot.h"
+#include "tables/testkit.h"
+#include "ui/grid/browser.h"
+#include "ui/register.h"
+
+using namespace tablestest;
+using rt::Value;
+
+namespace {
+
+class VoucherDrillDown : public TablesFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<DBFSERVER> ledger;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        ui::register_classes();
+        GOMAINWINDOW = Value();
+        for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
+        auto types = open("VNTYPE");
+        add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}});
+        // A type whose own code block opens its vouchers: here it moves the ledger to its end.
+        add(*types, {{"VTSERIES", Value("XX ")}, {"VTWBLOCK", Value("{|m, a, b, c, l, w| l:GOBOTTOM()}")}});
+        types->CLOSE();
+        auto vouchers = open("VHEADER");
+        for (const char* no : {"000011", "000012"})
+            add(*vouchers, {{"VHVTSERIES", Value("JV ")},
+                            {"VHNO", Value(no)},
+                            {"VHACISNO", Value("AC1")},
+                            {"VHAMOUNT", Value(500)},
+                            {"VHDATE", date(2024, 5, 2)}});
+        vouchers->CLOSE();
+        ledger = open("GRLEDGER", Value(true), Value("GL_SR"));
+    }
+    void TearDown() override {
+        ledger->CLOSE();
+        TablesFixture::TearDown();
+    }
+    // A ledger line of the series and voucher number; the ledger stands on it.
+    void line(const char* series, const char* number) {
+        add(*ledger, {{"GLVTSERIES", Value(series)},
+                      {"GLVHNO", Value(number)},
+                      {"GLACISNO", Value("AC1")},
+                      {"GLAMOUNT", Value(-500)}});
+    }
+    bool open_voucher() { return rt::is_true(rt::send(*ledger, "OPENBROWSER"_sym, {Value()})); }
+};
+
+}  // namespace
+
+TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
+    line("JV ", "000012");
+    ASSERT_TRUE(open_voucher());
+    gui::test::Dialog list = robot.find(gui::test::Match::cls("VOUCHERBROWSER"));
+    auto* vl = dynamic_cast<VOUCHERBROWSER*>(&list.window());
+    ASSERT_NE(vl, nullptr);
+    Value w(vl);
+    EXPECT_TRUE(rt::is_true(rt::access(w, "QUERYFLAG"_sym)));
+    EXPECT_EQ(rt::string_or_empty(rt::access(w, "CAPTION"_sym)), "Voucher Information");
+    // The list stands on the line's voucher, its grid showing the vouchers' columns.
+    Value vouchers = vl->server();
+    EXPECT_EQ(shown(rt::send(vouchers, "FIELDGET"_sym, {Value("VHNO"_sym)})), "000012");
+    ui::TBBROWSER* grid = vl->grid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> captions;
+    for (gui::BDATACOLUMN* c : grid->open_columns()) captions.push_back(ui::CAPTIONASTEXT(*c));
+    EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date"}));
+    EXPECT_TRUE(ui.shown.empty());
+    rt::send(w, "TBEXIT"_sym);
+}
+
+TEST_F(VoucherDrillDown, AVoucherTheListCannotFindIsRefused) {
+    line("JV ", "000099");
+    ASSERT_TRUE(open_voucher());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Edit");
+    EXPECT_EQ(ui.shown[0].text, "Can not edit");
+}
+
+TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
+    line("", "000012");
+    EXPECT_FALSE(open_voucher());
+    // The type's block gets the ledger: it moves it to its last line.
+    line("XX ", "000001");
+    line("ZZ ", "000001");
+    ledger->go_to(2);
+    ASSERT_TRUE(open_voucher());
+    EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
+    // An opening bill of another series than "CB " opens no voucher.
+    line("JV ", " 00012");
+    EXPECT_TRUE(open_voucher());
+    EXPECT_TRUE(ui.shown.empty());
+}

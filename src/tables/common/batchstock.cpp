@@ -1,0 +1,389 @@
+// The worth of a quantity of one batch (BATCH:GETSTOCKDT): matched against
+// the batch's receipt lines in the stock ledger, newest first, each piece
+// valued on its receipt's purchase terms and the rest on the batch's
+// opening terms; or valued whole at one of the batch's rates.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.h"
+#include "tables/common/taxtype.h"
+#include "tables/kn-masters/schemetext.h"
+#include "tables/tablekit.h"
+#include "trade/purchase.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace batchstock_cpp {
+
+tables::PurchaseLineFn g_purchase_line = nullptr;
+
+double round2(double x) { return std::round(x * 100 + (x >= 0 ? 1e-9 : -1e-9)) / 100; }
+double div_or_zero(double a, double b) { return b == 0 ? 0 : a / b; }
+
+// The component amounts of one purchase-line calculation.
+struct Parts {
+    double gross = 0, header = 0, discount = 0, excise = 0, tpr = 0, taxes = 0;
+    double result = 0;
+    // The piece's amount: net of the header discount, with TPR and taxes.
+    double amount() const { return round2(result - header + tpr + taxes); }
+};
+
+// A reading of the trade calculations on a line table (GETDISCTYPE, ...);
+// the fallback when they are not part of the program.
+Value line_reading(DBFSERVER& line, rt::Symbol function, const Value& fallback) {
+    return rt::is_function(function) ? rt::call_function(function, {Value(&line)}) : fallback;
+}
+
+struct Valuation {
+    BATCH& batch;
+    rt::Args a;
+    DBFSERVER* stock = nullptr;
+    DBFSERVER* taxes = nullptr;
+    DBFSERVER* purchase_types = nullptr;
+    DBFSERVER* group = nullptr;
+    DBFSERVER* invoices = nullptr;
+    DBFSERVER* transfers = nullptr;
+    bool detail = false;
+    bool agent = false;
+    std::string caller;
+    // The batch.
+    Value code, bhno, ptx, stockdt, mrp, lti;
+    std::string stx, part;
+    double opqty = 0, opfree = 0, pprice = 0, box = 1, exduty = 0, tpr = 0, pdisc = 0;
+
+    Valuation(BATCH& b, rt::Args args) : batch(b), a(args) {
+        stock = tables::table_of(a[0]);
+        taxes = tables::table_of(a[2]);
+        purchase_types = tables::table_of(a[3]);
+        group = tables::table_of(a[4]);
+        invoices = tables::table_of(a[5]);
+        transfers = tables::table_of(a[6]);
+        detail = rt::is_true(a[9]);
+        agent = tables::kn_flag("CNFFLAG"_sym);
+        caller = rt::string_or_empty(a[13]);
+        code = b.get("BHPDCODE"_sym);
+        bhno = b.get("BHNO"_sym);
+        opqty = tables::num(b.get("BHOPQTY"_sym));
+        opfree = tables::num(b.get("BHOPFRQTY"_sym));
+        ptx = b.get("BHPTXSEQNO"_sym);
+        stx = rt::string_or_empty(b.get("BHSTXSEQNO"_sym));
+        stockdt = b.get("BHSTOCKDT"_sym);
+        pprice = tables::num(b.get("BHPPRICE"_sym));
+        box = std::max(tables::num(b.get("BHBOXSIZE"_sym)), 1.0);
+        exduty = tables::num(b.get("BHEXDUTY"_sym));
+        tpr = tables::num(b.get("BHTPR"_sym));
+        mrp = b.get("BHMRP"_sym);
+        lti = b.get("BHLTI"_sym);
+        part = rt::string_or_empty(b.get("BHPART"_sym));
+        if (DBFSERVER* products = tables::table_of(a[1])) pdisc = tables::num(products->get("PDPDISC"_sym));
+    }
+
+    Value stock_field(const char* f) const { return stock->get(rt::Symbol(f)); }
+    double stock_num(const char* f) const { return tables::num(stock_field(f)); }
+
+    Value pm_info(const Value& name) const {
+        if (!purchase_types) return Value(rt::create("PMINFO"_sym));
+        return rt::send(*purchase_types, "GETPMINFO"_sym, {name});
+    }
+    static std::string td_flag(const Value& pm) {
+        return pm.is_object() ? rt::string_or_empty(rt::access(pm, "MTDFLAG"_sym)) : std::string();
+    }
+    std::string group_pm_name() const {
+        return group ? rt::string_or_empty(group->get("GPPMNAME"_sym)) : std::string();
+    }
+
+    // The header of a receipt line, when its letter has one: the purchase
+    // type's name and the header discount %.
+    bool header_of(const std::string& letter, std::string& name, double& discount) const {
+        DBFSERVER* header = letter == "P" ? invoices : (letter == "I" ? transfers : nullptr);
+        if (!header) return false;
+        name.clear();
+        discount = 0;
+        if (header->seek(
+                Value(rt::string_or_empty(stock_field("STSERIES")) + tables::six_digits(stock_field("STSEQNO"))),
+                false)) {
+            name = rt::string_or_empty(header->get("PIPMNAME"_sym));
+            discount = tables::num(header->get("PIDISCOUNT"_sym));
+        }
+        return true;
+    }
+
+    // The purchase-line calculation over 34 arguments, the fixed ones filled in.
+    Parts purchase(const Value& tax_code, double qty, double free, double rate, double excise, const Value& disc,
+                   const Value& disc_type, const Value& sch_disc, const Value& sch_type, const Value& lot, double share,
+                   double tpr_unit, double header_pct, const Value& pd, const Value& bh, const Value& pm) const {
+        Parts p;
+        if (taxes) taxes->seek(tax_code, false);
+        if (!g_purchase_line) return p;
+        std::vector<Value> args(34);
+        args[0] = a[2];
+        args[1] = Value(&batch);
+        args[2] = tax_code;
+        args[3] = Value(qty);
+        args[4] = Value(free);
+        args[5] = Value(rate);
+        args[6] = Value(excise);
+        args[7] = disc;
+        args[8] = disc_type;
+        args[9] = sch_disc;
+        args[10] = sch_type;
+        args[11] = lot;
+        args[16] = Value(share);
+        args[18] = Value(tpr_unit);
+        args[20] = Value(header_pct);
+        args[28] = pd;
+        args[29] = bh;
+        args[32] = pm;
+        args[33] = Value(1);
+        trade::PurchaseLineAmounts out;
+        p.result = g_purchase_line(rt::Args(args), &out);
+        p.gross = out.gross;
+        p.header = out.header;
+        p.discount = out.trade;
+        p.excise = out.excise;
+        p.tpr = out.tpr;
+        p.taxes = out.tax + out.surcharge + out.additional;
+        return p;
+    }
+
+    // The detail of a piece valued on a receipt line.
+    Value line_detail(const std::string& pm_name, double taken, double header_pct, const Value& pm, const Parts& p,
+                      bool with_scheme = true) const {
+        const double qty_in = stock_num("STQTYIN"), free = stock_num("STFREEQTY");
+        const double stock_box = std::max(stock_num("STBOXSIZE"), 1.0);
+        const double excise_div = td_flag(pm) != "A" ? stock_box : 1;
+        const Value scheme = with_scheme ? Value(GETSCHEMESTRING(stock_field("STQTYIN"), stock_field("STFREEQTY"),
+                                                                 stock_field("STSDISCOUN"), stock_field("STSDISCTYP")))
+                                         : Value("");
+        return Value(rt::Array{
+            Value(pm_name), Value(div_or_zero(free * taken, qty_in + std::trunc(free))),
+            Value(stock_num("STRATE") / stock_box), Value(header_pct), stock_field("STDISCOUNT"),
+            Value(stock_num("STEXTDON") / excise_div), stock_field("STDISCTPR"), stock_field("STTXSEQNO"),
+            Value(p.gross), Value(p.header), Value(p.discount), Value(p.excise), Value(p.tpr), Value(p.taxes),
+            rt::access(Value(stock), "STCHARGEDQTY"_sym), stock_field("STFREEQTY"), scheme, Value(caller), Value(stx)});
+    }
+
+    Value opening_detail(const std::string& pm_name, double left, double opq, double opf, const Parts& p) const {
+        return Value(rt::Array{Value(pm_name), Value(agent ? 0 : div_or_zero(opf * left, opq)),
+                               Value(round2(pprice / box)), Value(pdisc), Value(0), Value(round2(exduty / box)),
+                               Value(round2(tpr / box)), ptx, Value(p.gross), Value(p.header), Value(0),
+                               Value(p.excise), Value(p.tpr), Value(p.taxes), Value(agent ? 0 : opq - opf),
+                               Value(agent ? 0 : opf), Value(part), Value(caller), Value(stx)});
+    }
+
+    static Value piece(const Value& letter, const Value& number, const Value& date, double qty, double amount,
+                       const Value& detail, double excise, const Value& series) {
+        return Value(rt::Array{letter, number, date, Value(qty), Value(amount), detail, Value(excise), series});
+    }
+
+    rt::Array from_receipts(double& qty);
+    rt::Array at_rate(double& qty, double& free);
+    // Tax of a quantity at a rate on the batch's purchase tax type when it
+    // is taxed on MRP (only when `only_on_mrp`), else on the amount.
+    double rate_taxes(double amount, double qty, double free, double rate, bool only_on_mrp) const;
+};
+
+rt::Array Valuation::from_receipts(double& qty) {
+    rt::Array pieces;
+    if (!stock) return pieces;
+    const bool positive_only = tables::sys_text("STOCKCTRL"_sym, "1") == "1";
+    auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
+    const Value order = rt::send(*stock, "INDEXORD"_sym);
+    stock->SETORDER(Value("ST_PB"), Value());
+    const std::string letters = a[12].is_nil() ? std::string("Pp") : rt::string_or_empty(a[12]);
+    const bool as_on = a[8].is_date() && a[8].date_value() != 0;
+    const std::string code_text = rt::string_or_empty(code), bhno_text = rt::string_or_empty(bhno);
+    struct Receipt {
+        std::string letter;
+        int32_t date;
+        long record;
+    };
+    std::vector<Receipt> receipts;
+    for (char l : letters) {
+        const std::string letter(1, l);
+        stock->seek(Value(code_text + bhno_text + letter), true);
+        for (; !stock->eof(); stock->skip(1)) {
+            const Value d = stock_field("STDATE");
+            const int32_t day = d.is_date() ? d.date_value() : 0;
+            if (rt::string_or_empty(stock_field("STPDCODE")) != code_text ||
+                rt::string_or_empty(stock_field("STBHNO")) != bhno_text ||
+                rt::string_or_empty(stock_field("STSR")) != letter || (as_on && day > a[8].date_value()))
+                break;
+            receipts.push_back({letter, day, stock->recno()});
+        }
+    }
+    std::stable_sort(receipts.begin(), receipts.end(),
+                     [](const Receipt& x, const Receipt& y) { return x.date > y.date; });
+
+    long last_used = 0;
+    std::string last_letter;
+    double last_taken = 0;
+    for (const Receipt& r : receipts) {
+        if (!more()) break;
+        stock->go_to(r.record);
+        const double total = stock_num("STQTYIN") + std::trunc(stock_num("STFREEQTY"));
+        const double taken = std::min(qty, total);
+        qty -= taken;
+        last_taken = taken;
+        const double share = div_or_zero(taken, total);
+        std::string pm_name;
+        double header_pct = 0, amount = 0, excise = 0;
+        Parts p;
+        Value pm;
+        if (!header_of(r.letter, pm_name, header_pct)) {
+            pm = pm_info(Value(group_pm_name()));
+            amount = round2(tables::num(rt::access(Value(stock), "STCHARGEDQTY"_sym)) * stock_num("STRATE") * share /
+                            std::max(stock_num("STBOXSIZE"), 1.0));
+        } else {
+            last_used = r.record;
+            last_letter = r.letter;
+            pm = pm_info(Value(pm_name));
+            if (agent) {
+                amount = round2(taken * stock_num("STRATE"));
+                excise = round2(taken * stock_num("STEXTDON"));
+                p.excise = excise;
+            } else {
+                const double stock_box = std::max(stock_num("STBOXSIZE"), 1.0);
+                DBFSERVER& line = *stock;
+                p = purchase(
+                    stock_field("STTXSEQNO"), stock_num("STQTYIN"), stock_num("STFREEQTY"),
+                    stock_num("STRATE") / stock_box, stock_num("STEXTDON") / (td_flag(pm) != "A" ? stock_box : 1),
+                    stock_field("STDISCOUNT"), line_reading(line, "GETDISCTYPE"_sym, stock_field("STDISCTYPE")),
+                    line_reading(line, "GETSCHDISC"_sym, stock_field("STSDISCOUN")),
+                    line_reading(line, "GETSDISCTYPE"_sym, stock_field("STSDISCTYP")),
+                    line_reading(line, "GETLOTDISC"_sym, stock_field("STLOTDISC")), share,
+                    stock_num("STDISCTPR") / stock_box, header_pct, stock_field("STPDCODE"), stock_field("STBHNO"), pm);
+                amount = p.amount();
+                excise = p.excise;
+            }
+        }
+        const Value d = detail ? line_detail(pm_name, taken, header_pct, pm, p) : Value();
+        pieces.add(piece(Value(r.letter), stock_field("STSEQNO"), stock_field("STDATE"), taken, amount, d, excise,
+                         stock_field("STSERIES")));
+    }
+
+    if (more()) {
+        std::string pm_name = group_pm_name();
+        double header_pct = pdisc, amount = 0, excise = 0;
+        Parts p;
+        double opq = qty, opf = 0;
+        if (opqty != 0 || opfree != 0) {
+            opq = opqty;
+            opf = std::max(opfree, 0.0);
+        }
+        Value detail_value;
+        if (agent) {
+            amount = round2(qty * pprice / box);
+            excise = round2(qty * exduty / box);
+            p.excise = excise;
+        } else {
+            const double share = div_or_zero(qty, opq);
+            if (last_used) {
+                stock->go_to(last_used);
+                header_of(last_letter, pm_name, header_pct);
+                const Value pm = pm_info(Value(pm_name));
+                const double stock_box = stock_num("STBOXSIZE");
+                p = purchase(stock_field("STTXSEQNO"), opq, opf, div_or_zero(stock_num("STRATE"), stock_box),
+                             div_or_zero(stock_num("STEXTDON"), td_flag(pm) != "A" ? stock_box : 1),
+                             stock_field("STDISCOUNT"), Value("%"), Value(0), Value("%"), Value(0), share,
+                             div_or_zero(stock_num("STDISCTPR"), stock_box), header_pct, stock_field("STPDCODE"),
+                             stock_field("STBHNO"), pm);
+                if (detail) {
+                    const bool with_scheme =
+                        stock_num("STFREEQTY") >= tables::num(core::setting(GOGLOBALCONST, "EPSILON"_sym, Value(0.01)));
+                    detail_value = line_detail(pm_name, last_taken, header_pct, pm, p, with_scheme);
+                }
+            } else {
+                const Value pm = pm_info(Value(pm_name));
+                p = purchase(ptx, opq, opf, pprice / box, exduty / (td_flag(pm) != "A" ? box : 1), Value(0), Value("%"),
+                             Value(0), Value("%"), Value(0), share, tpr / box, pdisc, code, bhno, pm);
+            }
+            amount = p.amount();
+            excise = p.excise;
+        }
+        if (detail && detail_value.is_nil()) detail_value = opening_detail(pm_name, qty, opq, opf, p);
+        pieces.add(piece(Value("O"), Value(0), stockdt, qty, amount, detail_value, excise, Value("A")));
+    }
+    stock->lib_setorder(order);
+    return pieces;
+}
+
+double Valuation::rate_taxes(double amount, double qty, double free, double rate, bool only_on_mrp) const {
+    if (!taxes || !taxes->seek(ptx, false)) return 0;
+    const bool on_mrp = rt::is_true(taxes->get("TXMRPFLAG"_sym));
+    if (only_on_mrp && !on_mrp) return 0;
+    double taxable = amount;
+    if (on_mrp && rt::is_function("GETABTTAXABLE"_sym) && rt::is_function("GETMRPTAXABLE"_sym)) {
+        std::vector<Value> args{a[2], Value(), Value(qty), Value(free), Value(rate), ptx,        code,
+                                bhno, Value(), mrp,        lti,         Value(),     Value(true)};
+        std::vector<Value> abt_args = args;
+        abt_args.push_back(Value(1));
+        const Value abatement = rt::call_function("GETABTTAXABLE"_sym, rt::Args(abt_args));
+        args.push_back(abatement);
+        args.push_back(Value(1));
+        taxable = tables::num(rt::call_function("GETMRPTAXABLE"_sym, rt::Args(args)));
+    }
+    auto* types = dynamic_cast<TAXTYPE*>(taxes);
+    if (!types) return 0;
+    return types->GETTAXSCAMOUNTNEW({Value(taxable), Value(), Value(), Value(), taxes->get("TXRSTRATE"_sym),
+                                     taxes->get("TXSCHRG"_sym), taxes->get("TXADSCHRG"_sym), taxes->get("TXSCON"_sym),
+                                     taxes->get("TXADSCON"_sym), Value(2), Value(2)});
+}
+
+rt::Array Valuation::at_rate(double& qty, double& free) {
+    const std::string rate_code = rt::string_or_empty(a[10]);
+    const double charged = qty - free;
+    double rate = 0, amount = 0, tax_total = 0;
+    if (rate_code == "P") {
+        rate = pprice / box;
+        amount = round2(charged * (rate - rate * pdisc / 100));
+        tax_total = rate_taxes(amount, qty, free, rate, false);
+        amount = round2(amount + tax_total);
+    } else {
+        rate = batch.GETBHPRICE(Value(rate_code), a[1], Value(false));
+        if (rate_code != "N" && rate_code != "W") {
+            amount = round2(charged * rate);
+        } else {
+            amount = round2(qty * rate);
+            free = 0;
+            if (rate_code == "W") {
+                tax_total = rate_taxes(amount, qty, 0, rate, true);
+                amount = round2(amount + tax_total);
+            }
+        }
+    }
+    Value d;
+    if (detail)
+        d = Value(rt::Array{Value(""), Value(free), Value(round2(rate)), Value(pdisc), Value(0),
+                            Value(round2(exduty / box)), Value(round2(tpr / box)), ptx, Value(0), Value(0), Value(0),
+                            Value(0), Value(0), Value(tax_total), Value(charged), Value(free), Value(part),
+                            Value(caller), Value(stx)});
+    return rt::Array{piece(Value("C"), Value(0), stockdt, qty, amount, d, 0, Value("A"))};
+}
+
+}  // namespace batchstock_cpp
+
+rt::Array BATCH::GETSTOCKDT(rt::Args a, double* qty_left, double* free_left) {
+    batchstock_cpp::Valuation v(*this, a);
+    double qty = tables::num(a[7]);
+    double free = tables::num(a[11]);
+    const std::string rate_code = a[10].is_nil() ? std::string("C") : rt::string_or_empty(a[10]);
+    rt::Array pieces = rate_code == "C" ? v.from_receipts(qty) : v.at_rate(qty, free);
+    if (qty_left) *qty_left = qty;
+    if (free_left) *free_left = free;
+    return pieces;
+}
+
+namespace tables {
+
+void set_purchase_line(PurchaseLineFn fn) { batchstock_cpp::g_purchase_line = fn; }
+PurchaseLineFn purchase_line() { return batchstock_cpp::g_purchase_line; }
+
+}  // namespace tables
