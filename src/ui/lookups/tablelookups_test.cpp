@@ -16,6 +16,7 @@
 #include "ui/classdef.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/lookups/lookupclasses.h"
 #include "ui/testkit.h"
@@ -759,6 +760,125 @@ TEST_F(TableLookups, TheRemarkEditIsAPlainEditUnlessRemarksArePickedFromAList) {
     robot.run_until_idle();
     EXPECT_EQ(d.focus_name(), "NEXT");
     EXPECT_EQ(value_of(o.edit), "DELIVER BEFORE NOON");
+}
+
+// ---- the voucher review ---------------------------------------------------------------------
+
+class VoucherReview : public TableLookups {
+protected:
+    rt::Array codes, amounts;
+    void SetUp() override {
+        TableLookups::SetUp();
+        auto ac = tablestest::make_server("ACCOUNT", rt::Value(2));
+        for (auto [code, acname] : {std::pair{"A001", "PURCHASE ACCOUNT"}, std::pair{"A002", "MEDICO DISTRIBUTORS"},
+                                    std::pair{"A003", "VAT INPUT"}, std::pair{"A009", "FREIGHT INWARD"}})
+            tablestest::add(*ac, Row{{"ACISNO", rt::Value(code)}, {"ACNAME", rt::Value(acname)}});
+        ac->CLOSE();
+        tablestest::make_server("GRLEDGER", rt::Value(2))->CLOSE();
+        codes = rt::Array{rt::Value("A001   "), rt::Value("A002   "), rt::Value("A003   ")};
+        amounts = rt::Array{rt::Value(1000.0), rt::Value(-900.0), rt::Value(-100.0)};
+    }
+    bool review(bool posted, std::function<void(Dialog&, ui::EDITCODEAMTARRAY&)> script) {
+        robot.on_modal(Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
+                       [&](Dialog& d) { script(d, dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window())); });
+        rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
+        bool ok = rt::is_true(rt::send(*w, "SHOW"_sym,
+                                       {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes),
+                                        rt::Value(amounts), rt::Value(posted)}));
+        EXPECT_TRUE(robot.all_expectations_met());
+        return ok;
+    }
+    // The rows as "code name posted side calculated side".
+    static std::vector<std::string> rows(ui::EDITCODEAMTARRAY& w) {
+        std::vector<std::string> out;
+        rt::Value s = w.CODEAMTSERVER;
+        auto f = [&](const char* n) {
+            rt::Value v = rt::send(s, "FIELDGET"_sym, {rt::Value(rt::Symbol(n))});
+            return v.is_number() ? rt::alltrim(rt::str(v, 10, 2)) : ui::lookup_rtrim(rt::string_or_text(v));
+        };
+        for (rt::send(s, "GOTOP"_sym); !rt::is_true(rt::access(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)}))
+            out.push_back(f("ACISNO") + " " + f("ACNAME") + " " + f("PAMOUNT") + " " + f("PCDPRMPT") + " " +
+                          f("CAMOUNT") + " " + f("CCDPRMPT"));
+        return out;
+    }
+    std::string returned() {
+        std::string r;
+        for (size_t i = 1; i <= codes.size(); ++i)
+            r += (i > 1 ? " " : "") + ui::lookup_rtrim(rt::string_or_text(codes.get(i))) + "=" +
+                 rt::alltrim(rt::str(amounts.get(i), 10, 2));
+        return r;
+    }
+};
+
+TEST_F(VoucherReview, ABalancedVoucherWithNothingPostedPassesAsCalculated) {
+    std::vector<std::string> shown;
+    EXPECT_TRUE(review(true, [&](Dialog& d, ui::EDITCODEAMTARRAY& w) {
+        shown = rows(w);
+        d.click("PBOK");
+    }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"A001 PURCHASE ACCOUNT 1000.00 Cr 1000.00 Cr",
+                                               "A002 MEDICO DISTRIBUTORS 900.00 Dr 900.00 Dr",
+                                               "A003 VAT INPUT 100.00 Dr 100.00 Dr"}));
+    EXPECT_EQ(returned(), "A001=1000.00 A002=-900.00 A003=-100.00");
+}
+
+TEST_F(VoucherReview, AnUnbalancedCorrectionIsRefusedUntilF10RestoresTheCalculation) {
+    bool refused_first_row = false;
+    EXPECT_TRUE(review(false, [&](Dialog& d, ui::EDITCODEAMTARRAY& w) {
+        ui::TBBROWSER* g = w.grid();
+        d.focus("MPOSTINGBROWSER");
+        // The first row's posting amount cannot be typed over.
+        rt::send(w.CODEAMTSERVER, "GOTOP"_sym);
+        rt::send(*g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});
+        d.type("5");
+        refused_first_row =
+            !g->editing() &&
+            rt::send(w.CODEAMTSERVER, "FIELDGET"_sym, {rt::Value("PAMOUNT"_sym)}).number_value() == 1000;
+        // The second one can: 950 against 900 calculated.
+        rt::send(w.CODEAMTSERVER, "GOTO"_sym, {rt::Value(2)});
+        rt::send(*g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});
+        d.type("950\r");
+        EXPECT_EQ(rows(w)[1], "A002 MEDICO DISTRIBUTORS 950.00 Dr 900.00 Dr");
+        robot.answer_box(Match::any().text("Voucher Is unbalanced By 50.00 DB"), Box::Ok);
+        d.click("PBOK");
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_TRUE(w.alive());
+        // F10 with Shift does nothing; plain F10 restores the amounts.
+        d.key(gui::VK_F10, gui::test::kShift);
+        EXPECT_EQ(rows(w)[1], "A002 MEDICO DISTRIBUTORS 950.00 Dr 900.00 Dr");
+        d.key(gui::VK_F10);
+        EXPECT_EQ(rows(w)[1], "A002 MEDICO DISTRIBUTORS 900.00 Dr 900.00 Dr");
+        d.click("PBOK");
+    }));
+    EXPECT_TRUE(refused_first_row);
+    EXPECT_EQ(returned(), "A001=1000.00 A002=-900.00 A003=-100.00");
+}
+
+TEST_F(VoucherReview, LinesPostedEarlierAreShownAndCancelReturnsThem) {
+    auto gl = tablestest::make_server("GRLEDGER", rt::Value(true));
+    const std::string first_code = {static_cast<char>(128), static_cast<char>(129)};
+    const std::string first_row = {static_cast<char>(254), '1'};
+    struct Line {
+        std::string item;
+        const char* ac;
+        double amount;
+    } lines[] = {{first_code, "ZZZ", 1000}, {"02", "A002", -880}, {"03", "A009", -100}, {first_row, "A077", 5}};
+    for (const Line& l : lines)
+        tablestest::add(*gl, Row{{"GLVTSERIES", rt::Value("P  ")},
+                                 {"GLVHNO", rt::Value("000007")},
+                                 {"GLISNO", rt::Value(l.item)},
+                                 {"GLACISNO", rt::Value(l.ac)},
+                                 {"GLAMOUNT", rt::Value(l.amount)}});
+    gl->CLOSE();
+    std::vector<std::string> shown;
+    EXPECT_FALSE(review(true, [&](Dialog& d, ui::EDITCODEAMTARRAY& w) {
+        shown = rows(w);
+        d.click("DESTROY");
+    }));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "A001 PURCHASE ACCOUNT 1005.00 Cr 1000.00 Cr", "A002 MEDICO DISTRIBUTORS 880.00 Dr 900.00 Dr",
+                         "A003 VAT INPUT 0.00 Cr 100.00 Dr", "A009 FREIGHT INWARD 100.00 Dr 0.00 Cr"}));
+    EXPECT_EQ(returned(), "A001=1005.00 A002=-880.00 A003=0.00 A009=-100.00");
 }
 
 // ---- the catalogue ---------------------------------------------------------------------------
