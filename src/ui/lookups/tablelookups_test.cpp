@@ -7,6 +7,7 @@
 // and the group-list picker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/gui/model.h"
@@ -565,6 +566,15 @@ TEST_F(TableLookups, TheCashCustomerIsAcceptedWithoutARowAndListsFollowThePrinci
     EXPECT_TRUE(e->ISCASH());
     EXPECT_EQ(e->CUCODE(), "CA0001");
     EXPECT_EQ(e->CUNAME(), "CASH SALES AT COUNTER" + std::string(19, ' '));
+    // The code edit holds the cash account's code and answers the name unpadded.
+    One o = one("ECUSTOMERCODESLE", rt::Value(tablestest::make_server("CUSTOMER", rt::Value(true))));
+    auto* code = ui::as<ui::ECUSTOMERCODESLE>(rt::Value(o.edit));
+    ASSERT_TRUE(code);
+    code->ALLOWCASH = true;
+    rt::assign(rt::Value(code), "VALUE"_sym, rt::Value("CA0001"));
+    EXPECT_TRUE(code->ISCASH());
+    EXPECT_EQ(code->CUNAME(), "CASH SALES AT COUNTER");
+    rt::send(*o.win, "DESTROY"_sym);
     // Without ALLOWCASH the cash name is looked up like any other.
     e->ALLOWCASH = false;
     d.focus("CUST");
@@ -667,6 +677,22 @@ TEST_F(TableLookups, TheReportScheduleListsFollowTheScheduleOfTheSettings) {
     EXPECT_EQ(names("EREPCUSTSCHEDULENAMESLE"), (std::vector<std::string>{"DEBTORS - CITY", "SUNDRY DEBTORS"}));
     rt::assign(GOSYSCONST, "SUPSCISNO"_sym, rt::Value(0));
     EXPECT_EQ(names("EREPSUPSCHEDULENAMESLE").size(), 3u);
+}
+
+TEST_F(TableLookups, TheRegionDivisionLookupsReadTheirKeyFromDmfieldAndKeepTheOrder) {
+    rt::Array structure{rt::Value(rt::Array{rt::Value("DMFIELD"), rt::Value("C"), rt::Value(20), rt::Value(0)}),
+                        rt::Value(rt::Array{rt::Value("DMNAME"), rt::Value("C"), rt::Value(20), rt::Value(0)})};
+    rt::Array rows{rt::Value(rt::Array{rt::Value("NORTH"), rt::Value("N")}),
+                   rt::Value(rt::Array{rt::Value("SOUTH"), rt::Value("S")})};
+    rt::Value regions(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    One o = one("EDMREGDIVSLE", regions);
+    EXPECT_EQ(rt::send(rt::Value(o.edit), "SETORDER"_sym, {rt::Value("ANY")}).as_long(), 1);
+    rt::send(regions, "GOTO"_sym, {rt::Value(2)});
+    EXPECT_EQ(ui::lookup_rtrim(rt::string_or_text(rt::access(rt::Value(o.edit), "ORDERKEYVAL"_sym))), "SOUTH");
+    // The remark-style free text of EDMRMSLE passes whatever is typed.
+    One rm = one("EDMRMSLE", regions);
+    rt::assign(rt::Value(rm.edit), "VALUE"_sym, rt::Value("EAST"));
+    EXPECT_TRUE(rt::is_true(rt::send(rt::Value(rm.edit), "TBSEEK"_sym)));
 }
 
 // ---- batches, units and remarks --------------------------------------------------------------
@@ -881,6 +907,16 @@ TEST_F(VoucherReview, LinesPostedEarlierAreShownAndCancelReturnsThem) {
     EXPECT_EQ(returned(), "A001=1005.00 A002=-880.00 A003=0.00 A009=-100.00");
 }
 
+TEST_F(VoucherReview, AMissingLedgerIsAnErrorAndTheAmountsStayAsGiven) {
+    std::filesystem::remove(dir.file("GRLEDGER.DBF"));
+    rt::Ref<rt::Object> w = rt::create("EDITCODEAMTARRAY"_sym, {rt::Value()});
+    EXPECT_THROW(rt::send(*w, "SHOW"_sym,
+                          {rt::Value(), rt::Value("P  "), rt::Value(7), rt::Value(), rt::Value(codes),
+                           rt::Value(amounts), rt::Value(true)}),
+                 rt::Error);
+    EXPECT_EQ(returned(), "A001=1000.00 A002=-900.00 A003=-100.00");
+}
+
 // ---- the catalogue ---------------------------------------------------------------------------
 
 TEST_F(TableLookups, EveryCatalogueEditIsMadeWithItsListSpecAndOrders) {
@@ -974,6 +1010,11 @@ TEST_F(TableLookups, TheGroupListIsReadOnceSortedByNameWithTheChosenGroupsMarked
     EXPECT_EQ(data.size(), 3u);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(rt::is_true(data.get(3).array_value().get(2)));
+    // Expressions call it by name: with fresh arrays it reads the table again.
+    rt::Array d1, r1;
+    EXPECT_TRUE(rt::is_true(
+        rt::call_function("GETMGLIST"_sym, {table, rt::Value(d1), rt::Value(r1), rt::Value(), rt::Value(1)})));
+    EXPECT_EQ(r1.size(), 4u);
     // A master-group kind over a product-group table is refused.
     rt::Array d2, r2;
     EXPECT_THROW(ui::GETMGLIST({table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(2)}), rt::Error);
