@@ -405,7 +405,11 @@ TEST_F(TableLookups, AnUnknownCodeKeepsTheFocusAndEscLeavesTheOldValue) {
 
 TEST_F(TableLookups, DigitsTypedIntoTheProductNameAreALotNumberOrACode) {
     rt::assign(GOSYSCONST, "FIRSTLOTNO"_sym, rt::Value(1000001));
-    rt::Value b = batches({{"P0004", "C1", 1000002, 0}, {"P0004", "C2", 1000002, 6}, {"77001", "D1", 1000003, 0}});
+    rt::Value b = batches({{"P0004", "C1", 1000002, 0},
+                           {"P0004", "C2", 1000002, 6},
+                           {"77001", "D1", 1000003, 0},
+                           {"P0003", "E1", 1000005, 2},
+                           {"P0003", "E2", 1000005, 3}});
     open_sale();
     name->BATCHTBL = b;
     Dialog d = drive(*win);
@@ -424,6 +428,16 @@ TEST_F(TableLookups, DigitsTypedIntoTheProductNameAreALotNumberOrACode) {
     d.type("\t");
     robot.run_until_idle();
     EXPECT_EQ(value_of(name), "CROCIN");
+    // A batch number already on the line narrows a lot of several batches.
+    rt::Value batch_edit = ui::control(*win, "ODCQTY"_sym);
+    name->STBHNAME = batch_edit;
+    rt::assign(batch_edit, "VALUE"_sym, rt::Value("E2"));
+    EXPECT_TRUE(name->VALIDLOTNO(rt::Value("1000005")));
+    EXPECT_EQ(ui::lookup_rtrim(name->MBHNOOFLOT), "E2");
+    rt::assign(batch_edit, "VALUE"_sym, rt::Value(""));
+    EXPECT_TRUE(name->VALIDLOTNO(rt::Value("1000005")));
+    EXPECT_EQ(ui::lookup_rtrim(name->MBHNOOFLOT), "E1");
+    name->STBHNAME = rt::Value();
     // A lot without stock is no lot: the digits are then tried as a code.
     d.set("NAME", "1000003");
     d.type("\t");
