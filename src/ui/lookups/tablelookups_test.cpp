@@ -79,6 +79,7 @@ public:
     // A product found: its packing comes into the line.
     rt::Value product_found(rt::Args a) {
         heard.push_back("valid " + rt::string_or_text(a[0]));
+        if (ui::lookup_trim(rt::string_or_text(a[0])).empty()) return rt::Value(true);
         rt::Value s = rt::access(a[1], "TBSERVER"_sym);
         rt::assign(ui::control(*this, "ODCPACK"_sym), "VALUE"_sym,
                    rt::send(s, "FIELDGET"_sym, {rt::Value("PDPACKING"_sym)}));
@@ -285,7 +286,8 @@ protected:
         rt::Ref<TLONEWIN> win;
         ui::TBTABLESLE* edit = nullptr;
     };
-    One one(const char* cls, const rt::Value& server = {}, const char* list = "TLPICKLIST") {
+    One one(const char* cls, const rt::Value& server = {}, const char* list = "TLPICKLIST",
+            bool open_by_enter = false) {
         One o;
         o.win = make<TLONEWIN>("TLONEWIN");
         rt::Value e(rt::create(rt::Symbol(cls), {rt::Value(o.win.get()), rt::Value(100), gui::make_point({40, 10}),
@@ -294,7 +296,7 @@ protected:
         rt::assign(e, "HYPERLABEL"_sym, gui::make_hyperlabel("EDIT"_sym, "Edit"));
         if (list) {
             rt::assign(e, "TBTABLESYM"_sym, rt::Value(rt::Symbol(list)));
-            rt::send(e, "CREATETABLE"_sym, {rt::Value(), server});
+            rt::send(e, "CREATETABLE"_sym, {rt::Value(), server, rt::Value(open_by_enter)});
         }
         rt::send(*o.win, "SHOW"_sym);
         robot.run_until_idle();
@@ -334,6 +336,48 @@ TEST_F(TableLookups, AnExactCodeFillsTheEditAndTheFieldsTakenFromItsRow) {
     if (name->table()->visible()) drive(*name->table()).type("\x1b");
     rt::assign(rt::Value(name), "VALUE"_sym, rt::Value("dolo 650"));
     EXPECT_EQ(ui::lookup_rtrim(rt::string_or_text(rt::access(rt::Value(name), "DISPLAYVALUE"_sym))), "DOLO 650");
+}
+
+TEST_F(TableLookups, EnterAfterACodePassesOverTheNameLookup) {
+    open_sale();
+    Dialog d = drive(*win);
+    // The code edit arms an extra Tab on Enter: the name lookup that
+    // follows is passed over once the code is found.
+    d.set("CODE", "P0001");
+    d.type("\r");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "PACK");
+    EXPECT_EQ(packing(), "14 TAB");
+    // A code not found disarms it: the list opens and nothing is skipped.
+    d.set("CODE", "P0000");
+    d.type("\r");
+    robot.run_until_idle();
+    EXPECT_TRUE(code->table()->visible());
+    EXPECT_FALSE(code->PRESSEXTRATAB);
+}
+
+TEST_F(TableLookups, TheUnitNameLookupOpensOnEnterAndTakesNewNames) {
+    auto units = tablestest::make_server("C_UNIT", rt::Value(2));
+    tablestest::add(*units,
+                    Row{{"UNITCD", rt::Value("STRIP")}, {"UNIT1", rt::Value("BOX")}, {"UNIT2", rt::Value("STRIP")}});
+    // The window's CREATETABLE decides whether Enter opens the list.
+    One o = one("EUNITNAMESLE", rt::Value(units), "TLPICKLIST", true);
+    Dialog d = drive(*o.win);
+    d.set("EDIT", "");
+    d.type("\r");
+    robot.run_until_idle();
+    EXPECT_TRUE(o.edit->table()->visible());
+    drive(*o.edit->table()).type("\x1b");
+    robot.run_until_idle();
+    // Any name passes (new units are allowed); the search is soft.
+    rt::assign(rt::Value(o.edit), "VALUE"_sym, rt::Value("CAPSULE"));
+    d.focus("EDIT");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "NEXT");
+    // Asked for an exact seek it still seeks soft: it stops on the next name.
+    EXPECT_FALSE(rt::is_true(o.edit->SERVERSEEK({rt::Value("CAP"), rt::Value(false)})));
+    EXPECT_FALSE(o.edit->at_end());
 }
 
 TEST_F(TableLookups, APartialNameOpensTheListOnTheNearestProductAndEnterTakesIt) {
