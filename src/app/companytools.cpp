@@ -3,10 +3,12 @@
 #include <mutex>
 
 #include "app/backup.h"
+#include "app/infowin.h"
 #include "app/mainwindow.h"
 #include "app/principals.h"
 #include "app/restore.h"
 #include "app/tempclass.h"
+#include "app/whatsnew.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
 
@@ -20,6 +22,7 @@ void register_company_tools() {
         register_backup();
         register_restore();
         register_principals();
+        register_info_windows();
         // The second edition's constants restored on demand.
         auto& t = const_cast<rt::Class&>(TEMPCLASS::static_class());
         t.add_method("RESQXCONST"_sym, [](rt::Object&, rt::Args) { return Value(RESQXCONST()); });
@@ -29,6 +32,21 @@ void register_company_tools() {
             if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();
             m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
             return rt::send(m->CALLCLASS, "RESQXCONST"_sym);
+        });
+        // The release notes.
+        w.add_method("CREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CREATEWHATSNEW()); });
+        w.add_method("CCREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CCREATEWHATSNEW()); });
+        w.add_method("WHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(WHATSNEW()); });
+        // The sales-history update offered at company open.
+        t.add_method("HISTORYWINDOW"_sym, [](rt::Object&, rt::Args) {
+            if (rt::is_function("HISTORYWINDOW"_sym)) rt::call_function("HISTORYWINDOW"_sym, {Value(false)});
+            return Value(true);
+        });
+        w.add_method("HISTORYWINDOW"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m) return Value(true);
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            return rt::send(m->CALLCLASS, "HISTORYWINDOW"_sym);
         });
     });
 }
