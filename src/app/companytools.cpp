@@ -3,10 +3,12 @@
 #include <mutex>
 
 #include "app/backup.h"
+#include "app/hosysconst.h"
 #include "app/infowin.h"
 #include "app/mainwindow.h"
 #include "app/principals.h"
 #include "app/restore.h"
+#include "app/splash.h"
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
 #include "platform/runtime/functions.h"
@@ -23,6 +25,8 @@ void register_company_tools() {
         register_restore();
         register_principals();
         register_info_windows();
+        register_splash();
+        register_ho_window();
         // The second edition's constants restored on demand.
         auto& t = const_cast<rt::Class&>(TEMPCLASS::static_class());
         t.add_method("RESQXCONST"_sym, [](rt::Object&, rt::Args) { return Value(RESQXCONST()); });

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/hosysconst.h"
 #include "app/infowin.h"
 #include "app/principals.h"
+#include "app/splash.h"
 #include "app/start.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
@@ -214,6 +216,66 @@ TEST_F(OpenChecks, ThePrincipalListHoldsOnlyPrincipalsAtTheProgramsVersion) {
     EXPECT_EQ(rt::string_or_empty(list.get(2).array_value().get(1)), "2");
     EXPECT_EQ(rt::string_or_empty(list.get(2).array_value().get(2)), "SEC  ");
     EXPECT_FALSE(app::CHKVERUPD(Value("3")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenChecks, TheSplashShowsTheApplicationAndClosesOnOkOrAfterThreeSeconds) {
+    Value app_id(rt::create("APPLICATIONID"_sym));
+    rt::assign(app_id, "CAPPNAME"_sym, Value("  KESTRUNE "));
+    rt::assign(app_id, "CVERINFO"_sym, Value("#Release 15.1.6# Jan 2016"));
+    rt::Ref<MAINSPLASH> splash = rt::ref_cast<MAINSPLASH>(rt::create("MAINSPLASH"_sym));
+    rt::send(*splash, "SHOW"_sym, {Value(1), Value(false), app_id});
+    Dialog d = robot->driver(*splash);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*splash, "CAPTION"_sym)), "  KESTRUNE ");
+    EXPECT_EQ(d.text("VERSION"), "KESTRUNE #Release 15.1.6# Jan 2016");
+    d.click("OK");
+    EXPECT_FALSE(splash->alive());
+    // Timed: gone three seconds later without the user.
+    splash = rt::ref_cast<MAINSPLASH>(rt::create("MAINSPLASH"_sym));
+    rt::send(*splash, "SHOW"_sym, {Value(1), Value(true), app_id});
+    EXPECT_TRUE(splash->alive());
+    robot->backend().advance(3.5);
+    robot->run_until_idle();
+    EXPECT_FALSE(splash->alive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenChecks, TheHeadOfficeParametersAreStoredOnOkAndCheckedAgainstTheAccounts) {
+    rt::assign(GOSYSCONST, "ROUND_AC"_sym, Value("0000001"));
+    rt::assign(GOSYSCONST, "GENRETCOMSRNO"_sym, Value(true));
+    for (rt::Symbol s : {"OTH_AC"_sym, "FREIGHT_AC"_sym, "OCT_AC"_sym}) rt::assign(GOSYSCONST, s, Value(""));
+    for (rt::Symbol s : {"REBATEAC"_sym, "INTRAC"_sym}) rt::assign(GOGLOBALCONST, s, Value(""));
+    Value accounts = table("ACCOUNT");
+    add(accounts, {{"ACISNO", Value("0000001")}, {"ACNAME", Value("ROUND OFF")}});
+    add(accounts, {{"ACISNO", Value("0000002")}, {"ACNAME", Value("INTEREST RECEIVED")}});
+    rt::send(accounts, "CLOSE"_sym);
+
+    rt::Ref<HOSYSCONSTWINDOW> w = rt::ref_cast<HOSYSCONSTWINDOW>(rt::create("HOSYSCONSTWINDOW"_sym));
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->driver(*w);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*w, "CAPTION"_sym)), "System Parameters");
+    EXPECT_EQ(d.text("MROUND_AC"), "0000001");
+    EXPECT_TRUE(rt::is_true(d.peek("GENRETCOMSRNO")));
+    // An unknown account is refused and the pair emptied.
+    robot->on_modal(Match::cls("TBERRORBOX").text("Account Code Doesn't Exist"), [](Dialog& b) { b.click("PBYES"); });
+    d.type("MOTH_AC", "9999999");
+    d.focus("MFREIGHT_AC");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(d.text("MOTH_AC"), "");
+    // A known one is typed; OK stores the edits and the switches.
+    d.type("MINTRAC", "0000002");
+    d.click("GENRETCOMSRNO");
+    d.click("SYSTEMPARAMOK");
+    EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "INTRAC"_sym)), "0000002");
+    EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "ROUND_AC"_sym)), "0000001");
+    EXPECT_FALSE(rt::is_true(rt::access(GOSYSCONST, "GENRETCOMSRNO"_sym)));
+    EXPECT_FALSE(w->alive());
 }
 
 }  // namespace
