@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "admin/curpcompany.h"
+#include "app/principalform.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/os/files.h"
@@ -160,6 +161,7 @@ rt::Array GETPCOMPANYARRAY() {
 void register_principals() {
     static std::once_flag once;
     std::call_once(once, [] {
+        PCOMPANYWINDOW::static_class();
         PCOMPANYBROWSER::static_class();
         PCOMPANYSELECTIONBROWSER::static_class();
         rt::register_function("GETPCOMPANYARRAY", [](rt::Args) { return Value(GETPCOMPANYARRAY()); });
