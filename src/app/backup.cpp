@@ -23,6 +23,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/paramwin.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -302,11 +303,11 @@ Value BACKUPDATA::SHOW(rt::Args a) {
     rt::send(OPARAMWIN, "DRAWPARAM"_sym,
              {Value(caption), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value(""), Value(),
               gui::make_font(bold)});
-    for (auto [arg, button] : {std::pair{9, "OKBUTTON"_sym}, std::pair{10, "EXITBUTTON"_sym}}) {
-        std::string text = rt::string_or_empty(a[static_cast<size_t>(arg)]);
-        Value b = rt::access(OPARAMWIN, button);
-        if (!text.empty() && b.is_object()) rt::assign(b, "CAPTION"_sym, Value(text));
-    }
+    if (auto* p = dynamic_cast<ui::ParamProtocol*>(OPARAMWIN.object_value()))
+        for (auto [arg, button] : {std::pair{9, &p->OKBUTTON}, std::pair{10, &p->EXITBUTTON}}) {
+            std::string text = rt::string_or_empty(a[static_cast<size_t>(arg)]);
+            if (!text.empty() && button->is_object()) rt::assign(*button, "CAPTION"_sym, Value(text));
+        }
     BACKUPOK = false;
     rt::send(OPARAMWIN, "SHOW"_sym);
     return Value(BACKUPOK);
