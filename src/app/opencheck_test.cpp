@@ -279,3 +279,46 @@ TEST_F(OpenChecks, TheHeadOfficeParametersAreStoredOnOkAndCheckedAgainstTheAccou
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenChecks, AWiderBatchNumberInTheTableRaisesTheSettings) {
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(12));
+    Value t = table("BATCH");
+    rt::send(t, "CLOSE"_sym);
+    for (const Value* g : {&GOGLOBALCONST, &GOSYSCONST}) rt::assign(*g, "BHNOWIDTH"_sym, Value(10));
+    ASSERT_TRUE(app::CHECKBHWIDTH());
+    EXPECT_EQ(rt::access(GOSYSCONST, "BHNOWIDTH"_sym).number_value(), 12);
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym).number_value(), 12);
+    // A narrower one leaves the settings alone.
+    for (const Value* g : {&GOGLOBALCONST, &GOSYSCONST}) rt::assign(*g, "BHNOWIDTH"_sym, Value(14));
+    ASSERT_TRUE(app::CHECKBHWIDTH());
+    EXPECT_EQ(rt::access(GOSYSCONST, "BHNOWIDTH"_sym).number_value(), 14);
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym).number_value(), 14);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenChecks, AnEmptySalesHistoryIsAnnouncedWhenLastYearsHistoryIsKept) {
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
+    { std::ofstream(company.file(constants)) << ""; }
+    rt::assign(GOKNCONST, "HISTORY"_sym, Value(true));
+    rt::assign(GOKNCONST, "VRQSALETRANSFER"_sym, Value(true));
+    Value h = table("HISTORY");
+    rt::send(h, "CLOSE"_sym);
+    // Kept off: no word.
+    rt::assign(GOSYSCONST, "LYHISTORY"_sym, Value(false));
+    EXPECT_TRUE(app::check_kn_data(Value()));
+    EXPECT_TRUE(robot->all_expectations_met());
+    // On: the information, at every open while the history is empty.
+    rt::assign(GOSYSCONST, "LYHISTORY"_sym, Value(true));
+    robot->on_modal(Match::cls("TBINFOBOX").caption("Information").text("For number of days"),
+                    [](Dialog& b) { b.click("PBYES"); });
+    EXPECT_TRUE(app::check_kn_data(Value()));
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(app::history_message().substr(0, 20), "For number of days\r\n");
+}
+
+}  // namespace
