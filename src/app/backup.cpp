@@ -722,7 +722,8 @@ Value backup_at_app_end(rt::Object& w, rt::Args a) {
         std::shared_ptr<dbf::WorkArea> probe;
         try {
             probe = dbf::WorkArea::open(global, dbf::OpenOptions{false, true, false, "BKPROBE"});
-        } catch (const std::exception&) {
+        } catch (...) {
+            // Held by another station (or not there): no backup from here.
             return Value(true);
         }
         if (!probe) return Value(true);

@@ -182,6 +182,17 @@ TEST_F(Backups, ARestoreThatCannotFinishLeavesTheCompanyAsItWas) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(snapshot(program.str()), held);
     EXPECT_EQ(testkit::read_file(program.file("FIRM1/Party.dbf")), "party changed");
+    // A restore cut off half-way (the company's files set aside, one new
+    // file in place): the next restore first puts the company back.
+    fs::remove_all(program.file("FIRM1/STOCK.DBF"));
+    fs::create_directories(program.file("FIRM1/RESTORE.OLD"));
+    write(program.file("FIRM1/RESTORE.OLD/STOCK.DBF"), "stock before");
+    write(program.file("FIRM1/RESTORE.OLD/Party.dbf"), "party before");
+    write(program.file("FIRM1/Party.dbf"), "party half-way");
+    EXPECT_FALSE(app::restore_files(target.file("DAMAGED.ZIP"), program.win() + "FIRM1", {}).ok);
+    EXPECT_EQ(testkit::read_file(program.file("FIRM1/STOCK.DBF")), "stock before");
+    EXPECT_EQ(testkit::read_file(program.file("FIRM1/Party.dbf")), "party before");
+    EXPECT_FALSE(fs::exists(program.file("FIRM1/RESTORE.OLD")));
     // A company folder that is not there.
     EXPECT_FALSE(app::restore_files(archive, program.win() + "NOFIRM", {}).ok);
     EXPECT_FALSE(fs::exists(program.file("NOFIRM")));

@@ -63,6 +63,25 @@ RestoreResult restore_files(const std::string& archive, const std::string& folde
         out.message = "The company folder " + folder + " is missing";
         return out;
     }
+    const fs::path stage = fs::path(target) / "RESTORE.$$$";
+    const fs::path saved = fs::path(target) / "RESTORE.OLD";
+    std::error_code ec;
+    // A restore that was cut off half-way left the company's own files
+    // aside: they go back first, so the company is as it was before it.
+    if (fs::is_directory(saved, ec)) {
+        for (const auto& e : fs::directory_iterator(saved, ec)) {
+            if (!e.is_regular_file()) continue;
+            std::string existing = os::find_case_insensitive(target, e.path().filename().string());
+            fs::path dest = existing.empty() ? fs::path(target) / e.path().filename() : fs::path(existing);
+            fs::rename(e.path(), dest, ec);
+            if (ec) {
+                out.message = "The files of an unfinished restore could not be put back from " + saved.string();
+                return out;
+            }
+        }
+        fs::remove_all(saved, ec);
+    }
+    fs::remove_all(stage, ec);
     // 1. The whole archive is read and checked before anything is touched.
     std::vector<os::ZipEntry> entries;
     os::ArchiveResult r = os::test_zip(archive, &entries);
@@ -97,11 +116,6 @@ RestoreResult restore_files(const std::string& archive, const std::string& folde
         return out;
     }
     // 3. Unpacked into a folder of its own beside the data.
-    const fs::path stage = fs::path(target) / "RESTORE.$$$";
-    const fs::path saved = fs::path(target) / "RESTORE.OLD";
-    std::error_code ec;
-    fs::remove_all(stage, ec);
-    fs::remove_all(saved, ec);
     os::ExtractOptions opt;
     opt.keep_folders = false;
     opt.only = only;
