@@ -11,6 +11,7 @@
 #include "app/splash.h"
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
+#include "core/context.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
 
@@ -36,6 +37,16 @@ void register_company_tools() {
             if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();
             m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
             return rt::send(m->CALLCLASS, "RESQXCONST"_sym);
+        });
+        // The principal list, after the windows of the principal in use
+        // have closed and its start marker is gone.
+        w.add_method("CHANGEPRINCIPLE"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !m->CLOSEALLWINDOW()) return Value(false);
+            if (rt::is_function("UPDATELOG"_sym))
+                rt::call_function("UPDATELOG"_sym, {Value(true), core::setting(GOKNCONST, "PCOMP"_sym)});
+            rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {Value(&o)});
+            return rt::send(*list, "SHOW"_sym);
         });
         // The release notes.
         w.add_method("CREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CREATEWHATSNEW()); });
