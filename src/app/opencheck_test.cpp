@@ -322,3 +322,23 @@ TEST_F(OpenChecks, AnEmptySalesHistoryIsAnnouncedWhenLastYearsHistoryIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenChecks, CounterSaleLinesGetTheirDateAsNumber) {
+    Value t = table("C_STOCK");
+    const Value day = Value::date(rt::ymd_to_day(2014, 9, 5));
+    add(t, {{"STSR", Value("C")}, {"STSEQNO", Value(12345)}, {"STDATE", day}});
+    add(t, {{"STSR", Value("Q")}, {"STSEQNO", Value(7)}, {"STDATE", day}});
+    add(t, {{"STSR", Value("C")}, {"STSEQNO", Value(123456)}, {"STDATE", day}});
+    add(t, {{"STSR", Value("S")}, {"STSEQNO", Value(9)}, {"STDATE", day}});
+    rt::send(t, "CLOSE"_sym);
+    ASSERT_TRUE(app::UPDATECOUNTERDATE());
+    t = table("C_STOCK");
+    std::vector<std::string> numbers = column(t, "STSEQNO");
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"123456", "140905", "140905", "9"}));
+    rt::send(t, "CLOSE"_sym);
+}
+
+}  // namespace
