@@ -166,3 +166,43 @@ TEST_F(BackupWindows, TheBackupAtTheEndIsLeftToTheLastStationInTheCompany) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackupWindows, ARestoredTableGetsItsIndexBuiltAgain) {
+    auto table = [] {
+        return Value(rt::create("LOCALITY"_sym,
+                                {Value(), Value(), Value(), Value(), Value("LOC_NM"), Value(), Value(), Value(2)}));
+    };
+    auto add = [](const Value& t, const char* name) {
+        rt::send(t, "APPEND"_sym);
+        rt::send(t, "FIELDPUT"_sym, {Value("LOCNAME"), Value(name)});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+    };
+    Value t = table();
+    add(t, "KOTHRUD");
+    rt::send(t, "CLOSE"_sym);
+    const std::string archive = program.file("FIRM1/BK150914.ZIP");
+    ASSERT_TRUE(
+        app::write_backup(archive, app::backup_sources(program.win(), "FIRM1", app::company_backup_masks())).ok());
+    t = table();
+    add(t, "AUNDH");
+    add(t, "BANER");
+    rt::send(t, "CLOSE"_sym);
+
+    rt::Ref<RESTOREDATA> w = rt::ref_cast<RESTOREDATA>(rt::create("RESTOREDATA"_sym, {Value()}));
+    w->MBACKUPFILE = Value("BK150914");
+    w->AFILENAMES = rt::Array{Value("LOCALITY")};
+    w->chosen_rows_ = rt::Array{Value(rt::Array{Value("LOCALITY"), Value("")})};
+    EXPECT_TRUE(rt::is_true(w->RUN()));
+    // The table is the one of the backup, and its index agrees with it.
+    t = table();
+    EXPECT_EQ(rt::send(t, "RECCOUNT"_sym).number_value(), 1);
+    EXPECT_TRUE(rt::is_true(rt::send(t, "SEEK"_sym, {Value("KOTHRUD")})));
+    EXPECT_FALSE(rt::is_true(rt::send(t, "SEEK"_sym, {Value("BANER")})));
+    rt::send(t, "GOTOP"_sym);
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("LOCNAME")}))), "KOTHRUD");
+    rt::send(t, "CLOSE"_sym);
+}
+
+}  // namespace
