@@ -245,60 +245,6 @@ bool DELURENTRIES() {
 
 }  // namespace app
 
-bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args) {
-    // The steps of the company-open sequence built so far, in their order.
-    if (core::flag(GOKNCONST, "REPORTSONLY"_sym)) rt::assign(GOGLOBALCONST, "REPORTSONLY"_sym, Value(true));
-    for (rt::Symbol s : {"SALESINBOX"_sym, "PURCHINBOX"_sym, "STQTYWIDTH"_sym, "PDBOXWIDTH"_sym, "DISCWIDTH"_sym,
-                         "DISCTYPE"_sym, "EDTDISCTYPE"_sym, "INVREMWIDTH"_sym, "CARGOWIDTH"_sym, "STRATEWIDTH"_sym})
-        rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
-    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "CONSTDBF"_sym)));
-    if (!constants.empty() && company_file(constants.c_str())) {
-        rt::assign(GOGLOBALCONST, "ISKNRUNNING"_sym, Value(true));
-        rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
-        if (core::flag(GOKNCONST, "CNFFLAG"_sym)) {
-            rt::send(GOMAINWINDOW, "DEFINECNFCONST"_sym);
-            rt::try_send(rt::access(GOMAINWINDOW, "MENU"_sym), "SYSTEMCONTROL"_sym);
-        }
-        rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym,
-                   multi_principal() ? core::setting(GOKNCONST, "PCOMP"_sym) : Value("1"));
-        // The series lists of every principal.
-        if (multi_principal()) {
-            if (company_file("PCOMPANY.DBF")) {
-                Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
-                rt::send(t, "GOTOP"_sym);
-                while (!rt::is_true(rt::send(t, "EOF"_sym))) {
-                    app::append_series(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})));
-                    rt::send(t, "SKIP"_sym, {Value(1)});
-                }
-                rt::send(t, "CLOSE"_sym);
-            }
-        } else {
-            app::append_series("1");
-        }
-        GLOBALCLOSE();
-        GLOBALOPEN();
-    }
-    // The expiry-lock period: up to 12 is months, kept as days from now on.
-    Value months = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
-    if (months.is_number() && months.number_value() <= 12) {
-        RESKNCONST();
-        Value m = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
-        rt::assign(GOSYSCONST, "LOCKEXMONTH"_sym, Value(static_cast<int32_t>(m.number_value() * 30)));
-        SAVEKNCONST();
-    }
-    app::DELURENTRIES();
-    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
-    return true;
-}
-
-bool TEMPCLASS::CHECKQXDATASECURITY(rt::Args) {
-    // The second edition's company-open steps built so far: the purge of old
-    // login sessions and the near-expiry list with the timer.
-    app::DELURENTRIES();
-    app::GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
-    return true;
-}
-
 bool TEMPCLASS::CHECKUSERSECURITY(rt::Args) {
     if (package() != "QX" && rt::is_function("RESKNREPCONST"_sym)) rt::call_function("RESKNREPCONST"_sym, {});
     return true;

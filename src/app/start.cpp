@@ -5,6 +5,7 @@
 #include "admin/curpcompany.h"
 #include "admin/register.h"
 #include "app/atest.h"
+#include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/diagnostics.h"
 #include "app/errhandler.h"
@@ -367,6 +368,7 @@ void register_start() {
         settings_pages::register_classes();
         app::register_classes();
         TEMPCLASS::static_class();
+        app::register_company_tools();
         ATEST::static_class();
         VERINFO::static_class();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "admin/curpcompany.h"
+#include "app/backup.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/appid.h"
@@ -25,6 +26,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -151,6 +153,13 @@ protected:
     std::string item(rt::Symbol name) { return main_window().status_bar->item_text(name); }
 };
 
+// The backup prompt when work in a company starts and when the program
+// ends, answered with the button named.
+void backup_prompt(Robot& robot, const char* button) {
+    std::string b = button;
+    robot.on_modal(Match::cls("BACKUPDATAATSTART").caption("Do You Have Back Up?"), [b](Dialog& d) { d.click(b); });
+}
+
 TEST_F(StartRoad, ExitFromThePackageDialogStartsNothing) {
     robot->on_modal(Match::cls("VRQFIRSTWIN"), [](Dialog& d) { d.click("PBEXIT"); });
     Value r = run();
@@ -228,6 +237,7 @@ TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     // the user then closes.
     robot->answer_box(Match::caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Send Error Report to"), "Don't Send");
+    backup_prompt(*robot, "PBNO");  // at the close, with no company to keep
     run();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
@@ -290,6 +300,7 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
             d.type("MPASSWORD", "BOSS");
             d.click("OK");
         });
+        backup_prompt(*robot, "PBNO");
         expect_login(*robot, {{"", "", "Empty User Name"},
                               {"NOBODY", "", "Invalid User Name"},
                               {"ADMIN", "WRONG", "Sorry, Wrong Password"},
@@ -324,12 +335,27 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
         EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "CLERK   ");
         rt::send(u, "CLOSE"_sym);
         walked = true;
+        // Yes at the close: today's archive is there already, none is made.
+        backup_prompt(*robot, "PBYES");
         robot->driver(w).close();
     });
     run();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_FALSE(GOMAINWINDOW.is_object());
+    // The backup taken at the start: the company list and the company's
+    // tables, read back whole.
+    std::vector<os::ZipEntry> entries;
+    const std::string archive = program.file("FIRM1") + "/" + app::backup_date_name(rt::today(), ".ZIP");
+    ASSERT_TRUE(os::test_zip(archive, &entries).ok()) << archive;
+    auto has = [&entries](const std::string& name) {
+        for (const os::ZipEntry& e : entries)
+            if (rt::upper(e.name) == name) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("COMPANY.DBF"));
+    EXPECT_TRUE(has("FIRM1/USER.DBF"));
+    EXPECT_TRUE(has("FIRM1/PCOMPANY.DBF"));
     // The close left its marker in the company folder and logged off.
     EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1") + "/DRUNNING.TMP"));
     EXPECT_EQ(testkit::read_file(program.file("FIRM1") + "/DRUNNING.TMP"), "");
@@ -378,6 +404,7 @@ TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEn
     choose("MBRASK");
     bool walked = false;
     then([&] {
+        backup_prompt(*robot, "PBYES");
         expect_login(*robot, {{"USER", "", nullptr}});
         robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
         MAINWINDOW& w = main_window();
@@ -400,6 +427,7 @@ TEST_F(StartRoad, CancellingTheLoginEndsTheProgram) {
     add_company("01", "ACME PHARMA", "FIRM1");
     choose("");
     then([&] {
+        backup_prompt(*robot, "PBNO");
         robot->on_modal(Match::cls("LOGINWINDOW"), [](Dialog& d) {
             // The built-in users are there: no name is offered.
             EXPECT_EQ(d.text("MURNAME"), "");
@@ -441,6 +469,37 @@ TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
     EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
 }
 
+TEST_F(StartRoad, TheOpenCompanyPickedAgainAfterChangeCompanyOpensWhileAnotherCopyIsStillRefused) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("");
+    bool walked = false;
+    then([&] {
+        backup_prompt(*robot, "PBNO");
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ASSERT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        // "&Change Company", and the same company again: no word of another
+        // copy, the company opens as before.
+        backup_prompt(*robot, "PBYES");
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        rt::send(GOMAINWINDOW, "CHANGECOMPANY"_sym);
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        EXPECT_NE(main_window().caption().find("ACME PHARMA"), std::string::npos);
+        // Another running copy still finds the folder taken.
+        rt::Ref<APPLICATIONID> other = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        other->CAPPNAME = rt::access(rt::access(GOGLOBALCONST, "APPID"_sym), "CAPPNAME"_sym);
+        EXPECT_TRUE(other->ALREADYRUNNINGINDIRECTORY(Value(false), Value(program.win() + "FIRM1")));
+        walked = true;
+        backup_prompt(*robot, "PBYES");
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    for (const std::string& t : robot->transcript()) EXPECT_EQ(t.find("Already running"), std::string::npos) << t;
+}
+
 TEST_F(StartRoad, ACompanyReindexedOnAnotherStationEndsTheOpeningAndLosesNothing) {
     add_company("01", "ACME PHARMA", "FIRM1");
     // The other station's indexing run holds the company's number table
@@ -458,6 +517,7 @@ TEST_F(StartRoad, ACompanyReindexedOnAnotherStationEndsTheOpeningAndLosesNothing
         for (int i = 0; i < 2; ++i)
             robot->on_modal(Match::caption("Sharing By Others").text("First Close program from all nodes"),
                             [](Dialog& d) { d.click("PBYES"); });
+        backup_prompt(*robot, "PBNO");
         expect_login(*robot, {{"ADMIN", "", nullptr}});
         robot->on_modal(Match::caption("Warning").text("Software Run Indexing"), [](Dialog& d) { d.click("PBYES"); });
         robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
@@ -486,6 +546,7 @@ TEST_F(StartRoad, RetailMakesItsOwnCompanyCurrentAndCreatesItsTestTable) {
         EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), "VRQRETAILMENU"_sym);
         EXPECT_EQ(rt::string_or_empty(rt::access(app, "CVERSION"_sym)), "VRQ 15.1");
         walked = true;
+        backup_prompt(*robot, "PBNO");
         robot->driver(w).close();
     });
     run();
@@ -504,6 +565,7 @@ TEST_F(StartRoad, AnErrorInACommandLeavesTheProgramRunningWithItsWindows) {
         gui::model().post_job([&] {
             after = true;
             EXPECT_TRUE(main_window().alive());
+            backup_prompt(*robot, "PBYES");
             robot->driver(main_window()).close();
         });
     });

@@ -176,6 +176,9 @@ std::string APPLICATIONID::mutex_name(std::string_view folder) const {
 
 bool APPLICATIONID::ALREADYRUNNINGINDIRECTORY(const Value& show_message, const Value& folder) {
     std::string dir = folder.is_nil() ? rt::settings().default_dir : rt::string_or_empty(folder);
+    // This instance holds the folder already (the company that is open was
+    // picked again): nothing to take, and no other copy to warn about.
+    if (mutex_ && mutex_->held() && mutex_->path() == os::NamedMutex::lock_path(mutex_name(dir))) return false;
     auto attempt = std::make_unique<os::NamedMutex>();
     os::Status s = attempt->acquire(mutex_name(dir));
     if (!s.ok()) {

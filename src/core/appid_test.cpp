@@ -107,17 +107,23 @@ TEST_F(AppId, OneInstancePerCompanyFolder) {
     EXPECT_FALSE(first->mutex_handle().pointer_value() == nullptr);
     EXPECT_EQ(ui.count("info"), 0u);
 
-    // The same company made current again in the same instance: the box,
-    // but the change goes ahead (DIR equals CODIR).
+    // The same company made current again in the same instance (picked
+    // again after changing company): no box, the folder stays held, even
+    // when the company row names another folder.
+    set(GOCURCOMPANY, "DIR"_sym, Value(folder + "X"));
     EXPECT_FALSE(first->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    EXPECT_EQ(ui.count("info"), 0u);
+    EXPECT_FALSE(first->mutex_handle().pointer_value() == nullptr);
+    set(GOCURCOMPANY, "DIR"_sym, Value(folder));
+
+    // Another instance asking for the folder is refused, with the box when asked.
+    second->CODIR = Value("");
+    EXPECT_TRUE(second->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
+    EXPECT_EQ(ui.count("info"), 0u);
+    EXPECT_TRUE(second->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
     ASSERT_EQ(ui.count("info"), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Application");
     EXPECT_EQ(ui.shown[0].text, "Already running in the company");
-
-    // Another instance asking for the folder is refused, without a box when not asked.
-    second->CODIR = Value("");
-    EXPECT_TRUE(second->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)));
-    EXPECT_EQ(ui.count("info"), 1u);
     EXPECT_TRUE(second->mutex_handle().pointer_value() == nullptr);
     // ... unless the folder was named on its command line in the same letters.
     second->CODIR = Value(folder);

@@ -77,6 +77,8 @@ public:
     Status acquire(std::string_view name);
     void release() noexcept;
     bool held() const noexcept { return fd_ >= 0; }
+    // The lock file of the name held (empty when none is).
+    const std::string& path() const noexcept { return path_; }
 
     // The lock file that stands for a name.
     static std::string lock_path(std::string_view name);

@@ -1,0 +1,765 @@
+#include "app/backup.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "app/mainwindow.h"
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "platform/dbf/workarea.h"
+#include "platform/gui/values.h"
+#include "platform/os/drives.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/dialogs/paramwin.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/params.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace backup_parts {
+
+namespace fs = std::filesystem;
+
+std::string two(int n) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", n % 100);
+    return b;
+}
+
+std::string program_dir() {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) {
+        std::string d = a->EXECUTABLEDIR();
+        if (!d.empty()) return d;
+    }
+    return os::current_dir_full();
+}
+
+std::string with_exec_path(const std::string& folder) {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr)
+        return a->ADDEXECPATH(Value(folder));
+    return folder;
+}
+
+std::string upper_ext(const fs::path& p) {
+    std::string e = p.extension().string();
+    if (!e.empty()) e.erase(0, 1);
+    return rt::upper(e);
+}
+
+bool is_diskette(const std::string& drive) {
+    return !drive.empty() && std::string("A/B").find(drive) != std::string::npos;
+}
+
+// The local date a file was last written (0 when it has none).
+int32_t file_date(const std::string& name) {
+    auto info = os::file_info(name);
+    if (!info.ok()) return 0;
+    std::time_t t = static_cast<std::time_t>(info.value.mtime);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return rt::ymd_to_day(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+Value param(const Value& win, const char* field) { return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))}); }
+std::string param_text(const Value& win, const char* field) {
+    return rt::string_or_empty(rt::send(win, "GETPARAMVALUE"_sym, {Value(rt::Symbol(field))}));
+}
+
+std::string restore_backup_app() {
+    Value app("PKZIP");
+    RESTPARAMSREP(Value("WBKUPAPP.REP"), {&app});
+    std::string s = rt::alltrim(rt::string_or_empty(app));
+    return s.empty() ? "PKZIP" : s;
+}
+
+// The working date, or today when the settings have none.
+int32_t working_date() {
+    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    return d.is_date() && d.date_value() ? d.date_value() : rt::today();
+}
+
+bool ok_cancel(const Value& owner, const std::string& caption, const std::string& text) {
+    rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {owner, Value(caption), Value(text)});
+    return rt::is_true(rt::send(*box, "SHOW"_sym));
+}
+
+void report(const os::ArchiveResult& r, const std::string& archive) {
+    util::ui().error_box(GOMAINWINDOW, "The backup " + archive + " could not be made: " + r.message);
+}
+
+}  // namespace backup_parts
+
+using namespace backup_parts;
+
+namespace app {
+
+std::string backup_date_name(int32_t date, const std::string& ext) {
+    rt::Ymd d = rt::day_to_ymd(date);
+    return "BK" + two(d.day) + two(d.month) + two(d.year) + ext;
+}
+
+const std::vector<std::string>& company_backup_masks() {
+    static const std::vector<std::string> m{"DBF", "FPT", "DBT", "REP", "PRN", "XML", "QRY"};
+    return m;
+}
+
+std::vector<os::ZipSource> backup_sources(const std::string& program, const std::string& data_dir,
+                                          const std::vector<std::string>& masks) {
+    std::vector<os::ZipSource> out;
+    const fs::path root = os::resolve(program);
+    std::error_code ec;
+    auto wanted = [&masks](const fs::path& p) {
+        return std::find(masks.begin(), masks.end(), upper_ext(p)) != masks.end();
+    };
+    if (rt::alltrim(data_dir).empty()) {
+        // The whole program folder, with its sub-folders.
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec) && wanted(it->path())) files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) out.push_back({f.string(), fs::relative(f, root, ec).generic_string()});
+        return out;
+    }
+    // The program folder's own tables at the top.
+    std::vector<fs::path> top;
+    for (const auto& e : fs::directory_iterator(root, ec))
+        if (e.is_regular_file(ec) && upper_ext(e.path()) == "DBF") top.push_back(e.path());
+    std::sort(top.begin(), top.end());
+    for (const fs::path& f : top) out.push_back({f.string(), f.filename().string()});
+    // The company's files under its folder's name.
+    const std::string dir = rt::alltrim(data_dir);
+    const fs::path company =
+        os::resolve(os::has_folder(dir) && (dir.find(':') != std::string::npos || dir[0] == '\\' || dir[0] == '/')
+                        ? dir
+                        : program + "\\" + dir);
+    std::string inside = os::windows_name(dir);
+    while (!inside.empty() && (inside.back() == '\\' || inside.back() == '/')) inside.pop_back();
+    inside = std::string(os::base_name(inside));
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(company, ec))
+        if (e.is_regular_file(ec) && wanted(e.path())) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) out.push_back({f.string(), inside + "/" + f.filename().string()});
+    return out;
+}
+
+os::ArchiveResult write_backup(const std::string& archive, const std::vector<os::ZipSource>& sources) {
+    // The archive is written beside its final name and read back whole
+    // before it takes that name; a failure leaves no half archive and keeps
+    // the previous one.
+    const std::string temp = archive + ".TMP";
+    os::ArchiveResult r = os::write_zip(temp, sources);
+    if (r.ok()) r = os::test_zip(temp);
+    if (r.ok()) {
+        os::Status s = os::rename_file(temp, archive);
+        if (!s.ok() && os::exists(archive)) {
+            // Replacing an earlier archive of that name.
+            std::string old = archive + ".OLD";
+            (void)os::erase_file(old);
+            s = os::rename_file(archive, old);
+            if (s.ok()) {
+                s = os::rename_file(temp, archive);
+                if (s.ok())
+                    (void)os::erase_file(old);
+                else
+                    (void)os::rename_file(old, archive);
+            }
+        }
+        if (!s.ok()) r = os::ArchiveResult{s, archive, "Cannot write " + archive};
+    }
+    if (!r.ok()) (void)os::erase_file(temp);
+    return r;
+}
+
+bool CHECK_DRIVE(const Value& drive) {
+    const std::string d = rt::alltrim(rt::string_or_empty(drive));
+    for (;;) {
+        const std::string probe = d + ":\\CONTROL";
+        int h = rt::file_create(probe);
+        if (h >= 0) {
+            rt::file_close(h);
+            (void)os::erase_file(probe);
+            return true;
+        }
+        const std::string text = NPADC(Value("There is no disk in Drive " + d + "."), Value(41)) + "\r\n" +
+                                 "Insert Disk in drive, and then try again.";
+        if (!util::ui().retry_cancel_box(GOMAINWINDOW, "ALERT", text)) return false;
+    }
+}
+
+}  // namespace app
+
+// ---------------------------------------------------------------- BACKUPDATA
+
+bool BACKUPDATA::diskette() const { return BACKUP != 3 && is_diskette(DRIVEL); }
+
+std::string BACKUPDATA::archive_name() const {
+    const std::string date_name = app::backup_date_name(working_date(), CEXT);
+    switch (BACKUP) {
+        case 2:
+            if (CFILENAME.find('.') != std::string::npos) return date_name;
+            return CFILENAME + two(rt::day_to_ymd(rt::today()).month) + CEXT;
+        case 3: {
+            std::string d = rt::alltrim(MDATADIR);
+            return d.empty() ? std::string() : d + "\\" + date_name;
+        }
+        default:
+            return date_name;
+    }
+}
+
+std::string BACKUPDATA::archive_path() const {
+    if (diskette()) return PATH + "\\" + EXTENSION(Value(CFILENAME), Value(CEXT));
+    if (BACKUP == 3) {
+        std::string name = archive_name();
+        // Without a company the whole program folder goes into an archive
+        // in the program folder.
+        if (name.empty()) return program_dir() + "\\" + app::backup_date_name(working_date(), CEXT);
+        return with_exec_path(name);
+    }
+    return rt::alltrim(PATH) + "\\" + archive_name();
+}
+
+Value BACKUPDATA::SHOW(rt::Args a) {
+    OOWNER = a[0];
+    BACKUP = a[1].is_number() ? static_cast<int32_t>(a[1].number_value()) : 1;
+    const std::string caption = rt::string_or_empty(a[2]);
+    CFILENAME = a[3].is_string() ? rt::string_or_empty(a[3]) : "KnData";
+    LALLDRIVES = a[4].is_logical() ? a[4].logical_value() : true;
+    CEXT = a[5].is_string() ? rt::string_or_empty(a[5]) : ".Zip";
+    LASKMNTH = rt::is_true(a[6]);
+    MDATADIR = rt::string_or_empty(a[7]);
+    ASKCOMPANY = rt::alltrim(MDATADIR).empty();
+    const std::string company_name = rt::string_or_empty(a[8]);
+    OPARAMWIN = Value(rt::create(ASKCOMPANY ? "PARAMETERDATAWINDOW"_sym : "PARAMETERWINDOW"_sym, {OOWNER}));
+    const Value none;
+    int row = 0;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v{Value(++row), Value(2)};
+        v.insert(v.end(), args);
+        v.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
+    };
+    const Value edit("TBSINGLELINEEDIT"_sym);
+    if (ASKCOMPANY)
+        add({Value("Company Name"), Value(15), Value("MCOMPANY"_sym), Value(50), Value(MCOMPANY),
+             DBFSERVER::spec("CHARACTER50"), edit, none, none, none,
+             rt::is_class("ECOMPANYNAMESLE"_sym) ? Value("ECOMPANYNAMESLE"_sym) : none});
+    else
+        add({Value("Company Name"), Value(15), Value("MCOMPANYNAME"_sym), Value(50), Value(company_name),
+             DBFSERVER::spec("CHARACTER50"), edit});
+    if (LASKMNTH) MMONTH = GETMONTHARRAY(month_table_);
+    if (BACKUP != 3 && LASKMNTH) {
+        add({Value("Station"), Value(15), Value("MSTATION"_sym), Value(22), Value(MSTATION),
+             DBFSERVER::spec("CHARACTER20"), edit});
+        add({Value("Backup Month"), Value(15), Value("MMONTH"_sym), Value(12), Value(MMONTH), DBFSERVER::spec("DATEFS"),
+             Value("TBCOMBOBOX"_sym), month_table_});
+    }
+    if (BACKUP != 3) {
+        add({Value("Drive Letter"), Value(15), Value("DRIVEL"_sym), Value(5), Value(DRIVEL),
+             DBFSERVER::spec("CHARACTER1"), Value("TBCOMBOBOX"_sym),
+             Value(rt::Array{Value(rt::Array{Value("A"), Value("A")})})});
+        add({Value("Specify Path"), Value(15), Value("PATH"_sym), Value(40), Value(PATH),
+             DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none,
+             rt::is_class("TBFOLDERDIALOGSLE"_sym) ? Value("TBFOLDERDIALOGSLE"_sym) : none});
+    }
+    {
+        std::vector<Value> v{Value(++row),
+                             Value(1),
+                             Value(""),
+                             Value(1),
+                             Value("EMPTYLINE"_sym),
+                             Value(1),
+                             none,
+                             none,
+                             Value("TBFIXEDTEXT"_sym)};
+        v.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(v.data(), v.size()));
+    }
+    gui::FontSpec bold;
+    bold.face = "MS Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value(caption), Value(rt::Array{Value(0), Value(0)}), Value(this), Value(), Value(""), Value(),
+              gui::make_font(bold)});
+    if (auto* p = dynamic_cast<ui::ParamProtocol*>(OPARAMWIN.object_value()))
+        for (auto [arg, button] : {std::pair{9, &p->OKBUTTON}, std::pair{10, &p->EXITBUTTON}}) {
+            std::string text = rt::string_or_empty(a[static_cast<size_t>(arg)]);
+            if (!text.empty() && button->is_object()) rt::assign(*button, "CAPTION"_sym, Value(text));
+        }
+    BACKUPOK = false;
+    rt::send(OPARAMWIN, "SHOW"_sym);
+    return Value(BACKUPOK);
+}
+
+Value BACKUPDATA::POSTINIT(rt::Args) {
+    if (BACKUP == 1 || BACKUP == 2) {
+        Value drive(std::string("A")), path(std::string("A:"));
+        RESTPARAMSREP(Value("WBACKUP.REP"), {&drive, &path});
+        DRIVEL = rt::string_or_empty(drive);
+        PATH = rt::string_or_empty(path);
+    }
+    BACKUPAPP = restore_backup_app();
+    rt::Array drives;
+    for (char l = 'A'; l <= 'Z'; ++l) {
+        int t = static_cast<int>(os::drive_type(l));
+        if (LALLDRIVES ? (t != 0 && t != 1) : t == 2)
+            drives.add(Value(rt::Array{Value(std::string(1, l)), Value(std::string(1, l))}));
+    }
+    if (BACKUP == 1 || BACKUP == 2) {
+        Value combo = param(OPARAMWIN, "DRIVEL");
+        rt::send(combo, "FILLUSING"_sym, {Value(drives)});
+        rt::assign(combo, "VALUE"_sym, Value(DRIVEL));
+        Value path = param(OPARAMWIN, "PATH");
+        rt::assign(path, "VALUE"_sym, Value(PATH));
+        const bool removable = DRIVEL.size() == 1 && os::drive_type(DRIVEL[0]) == os::DriveType::Removable;
+        rt::send(path, removable ? "DISABLE"_sym : "ENABLE"_sym);
+    }
+    if (ASKCOMPANY) {
+        Value c = param(OPARAMWIN, "MCOMPANY");
+        rt::try_send(c, "OPENSERVER"_sym);
+        rt::assign(c, "TEXTVALUE"_sym, Value(std::string(40, ' ')));
+    } else {
+        rt::send(param(OPARAMWIN, "MCOMPANYNAME"), "DISABLE"_sym);
+    }
+    if (LASKMNTH && BACKUP != 3) {
+        rt::assign(param(OPARAMWIN, "DRIVEL"), "VALUE"_sym, Value(DRIVEL));
+        rt::send(param(OPARAMWIN, "MSTATION"), "DISABLE"_sym);
+        rt::try_send(param(OPARAMWIN, "MMONTH"), "SELECTITEM"_sym, {Value(MMONTH)});
+    }
+    return Value(true);
+}
+
+Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
+    Value combo = param(OPARAMWIN, "DRIVEL");
+    if (!combo.is_object()) return Value(true);
+    const std::string d = rt::alltrim(rt::string_or_empty(rt::access(combo, "VALUE"_sym)));
+    rt::assign(combo, "VALUE"_sym, Value(d));
+    Value path = param(OPARAMWIN, "PATH");
+    rt::assign(path, "VALUE"_sym, Value(d + ":\\Backup\\" + rt::alltrim(MDATADIR)));
+    rt::send(path, "ENABLE"_sym);
+    return Value(true);
+}
+
+Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
+    if (!ASKCOMPANY) return Value(true);
+    Value c = param(OPARAMWIN, "MCOMPANY");
+    Value server =
+        rt::is_method(*c.object_value(), "SERVER"_sym) ? rt::send(c, "SERVER"_sym) : rt::access(c, "SERVER"_sym);
+    auto field = [&server](const char* f) {
+        return server.is_object() ? rt::send(server, "FIELDGET"_sym, {Value(f)}) : Value();
+    };
+    MDATADIR = rt::alltrim(rt::string_or_empty(field("CODIR")));
+    if (LASKMNTH) rt::assign(param(OPARAMWIN, "MSTATION"), "VALUE"_sym, field("COSTATION"));
+    if (BACKUP == 1 || BACKUP == 2) {
+        const std::string d = rt::alltrim(rt::string_or_empty(rt::access(param(OPARAMWIN, "DRIVEL"), "VALUE"_sym)));
+        if (!MDATADIR.empty() && !d.empty() && !is_diskette(d))
+            rt::assign(param(OPARAMWIN, "PATH"), "VALUE"_sym, Value(d + ":\\Backup\\" + MDATADIR));
+    }
+    return Value(true);
+}
+
+Value BACKUPDATA::UPDATEPARAM(rt::Args) {
+    if (ASKCOMPANY) MCOMPANY = rt::string_or_empty(rt::access(param(OPARAMWIN, "MCOMPANY"), "TEXTVALUE"_sym));
+    if (BACKUP == 1 || BACKUP == 2) {
+        DRIVEL = rt::alltrim(param_text(OPARAMWIN, "DRIVEL"));
+        PATH = param_text(OPARAMWIN, "PATH");
+        if (rt::alltrim(PATH).empty()) {
+            util::ui().error_box(OPARAMWIN, "Enter Path");
+            return Value(false);
+        }
+        if (LASKMNTH) {
+            MSTATION = param_text(OPARAMWIN, "MSTATION");
+            Value combo = param(OPARAMWIN, "MMONTH");
+            MMONTH = rt::string_or_empty(rt::access(combo, "TEXTVALUE"_sym));
+            MDATE = rt::access(combo, "VALUE"_sym);
+        }
+    }
+    PATH = rt::alltrim(PATH);
+    BACKUPAPP = "PKZIP";
+    if (BACKUP == 1 || BACKUP == 2) {
+        Value values[] = {Value(DRIVEL), Value(PATH)};
+        SAVEPARAMSREP(Value("WBACKUP.REP"), rt::Args(values, 2));
+    }
+    Value app[] = {Value(BACKUPAPP)};
+    SAVEPARAMSREP(Value("WBKUPAPP.REP"), rt::Args(app, 1));
+    RUN();
+    return Value(true);
+}
+
+Value BACKUPDATA::RUN(rt::Args) {
+    if (BACKUPAPP == "NTBACKUP")
+        RUNNTBACKUP();
+    else
+        RUN7ZIP();
+    return Value(this);
+}
+
+bool BACKUPDATA::RUN7ZIP() {
+    util::Ui& ui = util::ui();
+    const int32_t today = rt::today();
+    const rt::Ymd t = rt::day_to_ymd(today);
+    if (BACKUP == 1) {
+        const std::string month = rt::month_name(t.month);
+        if (t.day == 1)
+            ui.info_box(OOWNER, "",
+                        "It's first " + month +
+                            ".\r\nPlease take Monthly Backup of the Last Month\r\nbefore proceeding further\r\nif the "
+                            "Monthly Backup is not taken by you.");
+        else if (rt::day_to_ymd(today + 1).month != t.month)
+            ui.info_box(OOWNER, "",
+                        "It's the last day of " + month +
+                            " month.\r\nYou should also take Monthly Backup\r\n in MONTHLY BACKUP SET DISKETTE.");
+        else if (rt::day_to_ymd(today + 2).month != t.month)
+            ui.info_box(OOWNER, "",
+                        "It's Second last day of " + month +
+                            " month.\r\nTomorrow, You should also take Monthly Backup\r\n In MONTHLY BACKUP SET "
+                            "DISKETTE.");
+    }
+    if (diskette()) {
+        const std::string weekday = rt::day_name(rt::day_of_week(today));
+        const std::string insert =
+            BACKUP == 1 ? "Insert the floppy of " + weekday + " Backup Disk Set in Drive " + DRIVEL + " ."
+                        : "Insert the floppy of Monthly Backup Disk Set in Drive " + DRIVEL + " .";
+        if (!ok_cancel(OOWNER, "Alert", insert + "\r\nThen Press Ok to Continue")) return false;
+        if (!app::CHECK_DRIVE(Value(DRIVEL))) return false;
+        const std::string on_disk = DRIVEL + ":\\" + EXTENSION(Value(CFILENAME), Value(CEXT));
+        if (os::is_file(on_disk)) {
+            if (BACKUP == 1) {
+                const std::string its = rt::day_name(rt::day_of_week(file_date(on_disk)));
+                if (its != weekday &&
+                    !ok_cancel(OOWNER, "Alert",
+                               "This floppy is not from " + weekday + " backup set. It is from " + its +
+                                   " backup set. Please Insert the floppy from " + weekday +
+                                   " backup set or a new floppy. \r\nThen Press Ok to Continue and Cancel to "
+                                   "Quit."))
+                    return false;
+            }
+        } else if (!ui.yes_no_box(OOWNER, "Alert", "You are using new floppy to take backup")) {
+            return false;
+        }
+    }
+    if (ASKCOMPANY) rt::try_send(param(OPARAMWIN, "MCOMPANY"), "CLOSESERVER"_sym);
+    const std::string archive = archive_path();
+    if (BACKUP != 3 && MAKEDIR(Value(rt::alltrim(PATH))) != 0) return false;
+    const std::string data = BACKUP == 3 && rt::alltrim(MDATADIR).empty() ? std::string() : MDATADIR;
+    std::vector<std::string> masks = app::company_backup_masks();
+    os::ArchiveResult r = app::write_backup(archive, app::backup_sources(program_dir(), data, masks));
+    if (!r.ok()) {
+        report(r, archive);
+        return false;
+    }
+    if (LASKMNTH) {
+        ui.warning_box(OOWNER, "WARNING", "After Closing,You won't be able to Enter or Modify any data for the month");
+        if (rt::is_function("RESFASTCONST"_sym)) rt::call_function("RESFASTCONST"_sym, {});
+        Value lock = core::setting(GOGLOBALCONST, "LOCKDATE"_sym);
+        if (lock.is_date() && MDATE.is_date() && lock.date_value() >= MDATE.date_value()) {
+            ui.info_box(OOWNER, "INFORMATION", "Closing Already Done for " + MMONTH);
+            return false;
+        }
+        rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, MDATE);
+        if (rt::is_function("SAVEFASTCONST"_sym)) rt::call_function("SAVEFASTCONST"_sym, {});
+    }
+    BACKUPOK = true;
+    return true;
+}
+
+bool BACKUPDATA::RUNNTBACKUP() {
+    // The Windows backup program has no place here: the same archive is
+    // written in the process, under the name that program's file would have.
+    std::string name = archive_name();
+    if (name.empty()) name = program_dir() + "\\" + app::backup_date_name(working_date(), ".BKF");
+    size_t dot = name.rfind('.');
+    size_t slash = name.find_last_of("\\/");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.resize(dot);
+    const std::string archive = with_exec_path(name + ".BKF");
+    os::ArchiveResult r =
+        app::write_backup(archive, app::backup_sources(program_dir(), MDATADIR, app::company_backup_masks()));
+    if (!r.ok()) {
+        report(r, archive);
+        return false;
+    }
+    BACKUPOK = true;
+    return true;
+}
+
+Value BACKUPDATA::DIRECTHDBACKUP(rt::Args a) {
+    BACKUPAPP = restore_backup_app();
+    OOWNER = a[0];
+    BACKUP = 3;
+    CFILENAME =
+        a[1].is_string() ? rt::string_or_empty(a[1]) : "KnData" + two(rt::day_of_week(rt::today()) + 1) + ".ZIP";
+    LALLDRIVES = LASKMNTH = ASKCOMPANY = false;
+    CEXT = ".ZIP";
+    DRIVEL = "C";
+    MDATADIR = with_exec_path(rt::alltrim(rt::string_or_empty(a[2])));
+    PATH = MDATADIR;
+    RUN();
+    return Value(this);
+}
+
+const rt::Class& BACKUPDATA::static_class() {
+    using B = BACKUPDATA;
+    static const rt::Class& c =
+        rt::ClassDef<B>("BACKUPDATA")
+            .creatable()
+            .ivar("PATH", &B::PATH)
+            .ivar("DRIVEL", &B::DRIVEL)
+            .ivar("MCOMPANY", &B::MCOMPANY)
+            .ivar("MDATADIR", &B::MDATADIR)
+            .ivar("OPARAMWIN", &B::OPARAMWIN)
+            .ivar("OOWNER", &B::OOWNER)
+            .ivar("BACKUP", &B::BACKUP)
+            .ivar("CFILENAME", &B::CFILENAME)
+            .ivar("CEXT", &B::CEXT)
+            .ivar("MSTATION", &B::MSTATION)
+            .ivar("MMONTH", &B::MMONTH)
+            .ivar("MDATE", &B::MDATE)
+            .ivar("LALLDRIVES", &B::LALLDRIVES)
+            .ivar("LASKMNTH", &B::LASKMNTH)
+            .ivar("ASKCOMPANY", &B::ASKCOMPANY)
+            .ivar("BACKUPOK", &B::BACKUPOK)
+            .ivar("BACKUPAPP", &B::BACKUPAPP)
+            .method("SHOW", &B::SHOW)
+            .method("POSTINIT", &B::POSTINIT)
+            .method("LISTBOXSELECT", &B::LISTBOXSELECT)
+            .method("TBSLEVALID_MCOMPANY", &B::TBSLEVALID_MCOMPANY)
+            .method("UPDATEPARAM", &B::UPDATEPARAM)
+            .method("RUN", &B::RUN)
+            .method("RUN7ZIP", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUN7ZIP()); }))
+            .method("RUNNTBACKUP",
+                    std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.RUNNTBACKUP()); }))
+            .method("DIRECTHDBACKUP", &B::DIRECTHDBACKUP)
+            .build();
+    return c;
+}
+
+// ---------------------------------------------------------- BACKUPDATAATSTART
+
+namespace BACKUPDATAATSTART_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCTXTPATH", "TBFIXEDTEXT", ControlKind::Text, "BackUp Path", {7, 9, 48, 10}, 0, "BackUp Path"},
+    {101, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {58, 7, 160, 13}, gui::WS_BORDER, "BackUp Path"},
+    {102, "OCCPBYES", "TBPUSHBUTTON", ControlKind::PushButton, "Yes", {64, 28, 45, 14}, 0, "Yes"},
+    {103, "OCCPBNO", "TBPUSHBUTTON", ControlKind::PushButton, "No", {117, 28, 45, 14}, 0, "No"},
+};
+constexpr ui::WindowDecl kWindow{
+    "BackUpDataAtStart", {0, 0, 226, 50}, "Do You Have Back Up?", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace BACKUPDATAATSTART_decl
+
+Value BACKUPDATAATSTART::INIT(rt::Args a) {
+    begin(BACKUPDATAATSTART_decl::kWindow, a);
+    finish(BACKUPDATAATSTART_decl::kWindow, a);
+    return Value();
+}
+
+Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
+    Value first, folder;
+    RESTPARAMSREP(Value("AUTOBK.REP"), {&first, &folder});
+    std::string f = rt::string_or_empty(folder);
+    if (rt::alltrim(f).empty()) {
+        f = rt::settings().default_dir;
+        if (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+        f = rt::alltrim(f);
+    }
+    rt::assign(ui::control(*this, "ODCMPATH"_sym), "TEXTVALUE"_sym, Value(f));
+    rt::send(ui::control(*this, "OCCPBYES"_sym), "SETFOCUS"_sym);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value BACKUPDATAATSTART::SHOW(rt::Args a) {
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    ui::TBDIALOGWINDOW::SHOW(a);
+    return Value(LBACKUP);
+}
+
+Value BACKUPDATAATSTART::PBYES(rt::Args) { return rt::send(*this, "DESTROY"_sym, {Value(true)}); }
+Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, "DESTROY"_sym, {Value(false)}); }
+
+std::string BACKUPDATAATSTART::folder() {
+    return rt::alltrim(rt::string_or_empty(rt::access(ui::control(*this, "ODCMPATH"_sym), "TEXTVALUE"_sym)));
+}
+
+Value BACKUPDATAATSTART::DESTROY(rt::Args a) {
+    if (!closing_ && alive()) {
+        closing_ = true;
+        const std::string f = folder();
+        if (a[0].is_logical() && !a[0].logical_value())
+            NOOPTION();
+        else
+            YESOPTION();
+        Value values[] = {Value(""), Value(f)};
+        SAVEPARAMSREP(Value("AUTOBK.REP"), rt::Args(values, 2));
+    }
+    return ui::TBDIALOGWINDOW::DESTROY({});
+}
+
+bool BACKUPDATAATSTART::YESOPTION() {
+    const std::string name = app::backup_date_name(working_date(), ".ZIP");
+    if (os::is_file(folder() + "\\" + name)) return true;
+    return NOOPTION(true);
+}
+
+bool BACKUPDATAATSTART::NOOPTION(bool) {
+    const std::string archive = folder() + "\\" + app::backup_date_name(working_date(), ".ZIP");
+    const std::string machine = core::network_name();
+    std::optional<Value> lock;
+    if (GOGLOBALTABLE.is_object())
+        lock = rt::try_send(GOGLOBALTABLE, "ADDSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+    const bool locked = lock && rt::is_true(*lock);
+    std::string data = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym)));
+    if (data.empty() || data == ".") {
+        // No company is open: there is nothing of a company to keep.
+        if (locked) rt::try_send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+        return false;
+    }
+    std::vector<os::ZipSource> files;
+    const std::string program = program_dir();
+    if (std::string company = os::resolve(program + "\\Company.dbf"); !company.empty() && os::is_file(company))
+        files.push_back({company, "Company.dbf"});
+    for (os::ZipSource& s : app::backup_sources(program, data, {"DBF", "FPT", "DBT", "XML"}))
+        if (s.name.find('/') != std::string::npos) files.push_back(std::move(s));
+    os::ArchiveResult r = MAKEDIR(Value(folder())) == 0 ? app::write_backup(archive, files)
+                                                        : os::ArchiveResult{os::Status::error(3), archive, ""};
+    if (locked) rt::try_send(GOGLOBALTABLE, "DELSTRUINDEXINGLOBAL"_sym, {Value("BKUP "), Value(machine)});
+    if (!r.ok()) {
+        if (!r.message.empty()) report(r, archive);
+        return false;
+    }
+    LBACKUP = true;
+    return true;
+}
+
+const rt::Class& BACKUPDATAATSTART::static_class() {
+    using B = BACKUPDATAATSTART;
+    static const rt::Class& c =
+        ui::window_class<B>("BACKUPDATAATSTART", ui::TBDIALOGWINDOW::static_class(), BACKUPDATAATSTART_decl::kWindow)
+            .ivar("LBACKUP", &B::LBACKUP)
+            .method("INIT", &B::INIT)
+            .method("POSTINIT", &B::POSTINIT)
+            .method("SHOW", &B::SHOW)
+            .method("PBYES", &B::PBYES)
+            .method("PBNO", &B::PBNO)
+            .method("DESTROY", &B::DESTROY)
+            .method("YESOPTION",
+                    std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.YESOPTION()); }))
+            .method("NOOPTION", std::function<Value(B&, rt::Args)>([](B& b, rt::Args) { return Value(b.NOOPTION()); }))
+            .build();
+    return c;
+}
+
+// ------------------------------------------------------ main-window commands
+
+namespace backup_parts {
+
+Value open_backup(rt::Object& w, int kind) {
+    if (!rt::is_class("BACKUPDATA"_sym)) return Value();
+    const bool qx = rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX";
+    Value b(rt::create("BACKUPDATA"_sym));
+    if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
+    Value self(&w);
+    static const char* const captions[] = {"", "Daily Backup", "Monthly Backup", "Hard Disk Backup"};
+    if (kind == 2 && !qx && core::flag(GOKNCONST, "CNFFLAG"_sym)) {
+        // The C&F agent's month sent to the head office.
+        std::string ext = ".";
+        Value locs = core::setting(GOKNCONST, "CNFLOCARRAY"_sym),
+              prefixes = core::setting(GOKNCONST, "CNFPREFIXARRAY"_sym);
+        Value loc = core::setting(GOKNCONST, "CNFLOC"_sym);
+        if (locs.is_array() && prefixes.is_array())
+            for (size_t i = 1; i <= locs.array_value().size(); ++i)
+                if (rt::string_or_empty(locs.array_value().get(i)) == rt::string_or_empty(loc) &&
+                    i <= prefixes.array_value().size())
+                    ext += rt::string_or_empty(prefixes.array_value().get(i));
+        rt::send(b, "SHOW"_sym, {self, Value(2), Value("Send Data To HO"), Value(), Value(), Value(ext), Value(true)});
+        return Value();
+    }
+    if (qx)
+        rt::send(b, "SHOW"_sym, {self, Value(kind), Value(captions[kind]), Value("QxData")});
+    else
+        rt::send(b, "SHOW"_sym, {self, Value(kind), Value(captions[kind])});
+    return Value();
+}
+
+Value backup_at_app_start(rt::Object& w, rt::Args) {
+    if (!rt::is_class("BACKUPDATAATSTART"_sym)) return Value(true);
+    rt::Ref<rt::Object> dlg = rt::create("BACKUPDATAATSTART"_sym, {Value(&w)});
+    rt::send(*dlg, "SHOW"_sym);
+    return Value(true);
+}
+
+Value backup_at_app_end(rt::Object& w, rt::Args a) {
+    GLOBALCLOSE();
+    GOGLOBALTABLE = Value();
+    const std::string data_dir = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym)));
+    const std::string global = os::resolve(DEFAULTDIR(Value("GLOBAL.Dbf")));
+    {
+        // Only the last station in the company takes the backup.
+        std::shared_ptr<dbf::WorkArea> probe;
+        try {
+            probe = dbf::WorkArea::open(global, dbf::OpenOptions{false, true, false, "BKPROBE"});
+        } catch (...) {
+            // Held by another station (or not there): no backup from here.
+            return Value(true);
+        }
+        if (!probe) return Value(true);
+        probe->close();
+    }
+    Value self(&w);
+    Value b(rt::create("BACKUPDATA"_sym));
+    if (auto* m = dynamic_cast<MAINWINDOW*>(&w)) m->CALLCLASS = b;
+    Value done = rt::send(b, "SHOW"_sym,
+                          {self, Value(1), Value("Daily Backup"), a[0], Value(), Value(), Value(), Value(data_dir),
+                           core::setting(GOCURCOMPANY, "NAME"_sym), Value(), Value("&Quit")});
+    if (rt::is_true(done)) return Value(true);
+    const std::string ext = restore_backup_app() == "NTBACKUP" ? ".BKF" : ".ZIP";
+    const std::string name = app::backup_date_name(working_date(), ext);
+    const std::string existing = DEFAULTDIR(Value(name));
+    if (os::is_file(existing) && file_date(existing) == working_date()) return Value(true);
+    rt::send(b, "DIRECTHDBACKUP"_sym, {self, Value(name), Value(data_dir)});
+    return Value(true);
+}
+
+}  // namespace backup_parts
+
+namespace app {
+
+void register_backup() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        BACKUPDATA::static_class();
+        BACKUPDATAATSTART::static_class();
+        auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
+        w.add_method("DAILYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 1); });
+        w.add_method("MONTHLYBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 2); });
+        w.add_method("HARDDISKBACKUP"_sym, [](rt::Object& o, rt::Args) { return open_backup(o, 3); });
+        w.add_method("BACKUPDATAATAPPSTART"_sym, backup_at_app_start);
+        w.add_method("BACKUPDATAATAPPEND"_sym, backup_at_app_end);
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/companytools.h"
+
+#include <mutex>
+
+#include "app/backup.h"
+#include "app/hosysconst.h"
+#include "app/infowin.h"
+#include "app/mainwindow.h"
+#include "app/principals.h"
+#include "app/restore.h"
+#include "app/splash.h"
+#include "app/tempclass.h"
+#include "app/whatsnew.h"
+#include "core/context.h"
+#include "platform/runtime/functions.h"
+#include "settings/edconst.h"
+
+using rt::Value;
+
+namespace app {
+
+void register_company_tools() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        register_backup();
+        register_restore();
+        register_principals();
+        register_info_windows();
+        register_splash();
+        register_ho_window();
+        // The second edition's constants restored on demand.
+        auto& t = const_cast<rt::Class&>(TEMPCLASS::static_class());
+        t.add_method("RESQXCONST"_sym, [](rt::Object&, rt::Args) { return Value(RESQXCONST()); });
+        auto& w = const_cast<rt::Class&>(MAINWINDOW::static_class());
+        w.add_method("RESQXCONST"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !rt::is_class("TEMPCLASS"_sym)) return Value();
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            return rt::send(m->CALLCLASS, "RESQXCONST"_sym);
+        });
+        // The principal list, after the windows of the principal in use
+        // have closed and its start marker is gone.
+        w.add_method("CHANGEPRINCIPLE"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m || !m->CLOSEALLWINDOW()) return Value(false);
+            if (rt::is_function("UPDATELOG"_sym))
+                rt::call_function("UPDATELOG"_sym, {Value(true), core::setting(GOKNCONST, "PCOMP"_sym)});
+            rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {Value(&o)});
+            return rt::send(*list, "SHOW"_sym);
+        });
+        // The release notes.
+        w.add_method("CREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CREATEWHATSNEW()); });
+        w.add_method("CCREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CCREATEWHATSNEW()); });
+        w.add_method("WHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(WHATSNEW()); });
+        // The sales-history update offered at company open.
+        t.add_method("HISTORYWINDOW"_sym, [](rt::Object&, rt::Args) {
+            if (rt::is_function("HISTORYWINDOW"_sym)) rt::call_function("HISTORYWINDOW"_sym, {Value(false)});
+            return Value(true);
+        });
+        w.add_method("HISTORYWINDOW"_sym, [](rt::Object& o, rt::Args) {
+            auto* m = dynamic_cast<MAINWINDOW*>(&o);
+            if (!m) return Value(true);
+            m->CALLCLASS = Value(rt::create("TEMPCLASS"_sym));
+            return rt::send(m->CALLCLASS, "HISTORYWINDOW"_sym);
+        });
+    });
+}
+
+}  // namespace app

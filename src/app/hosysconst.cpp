@@ -1,0 +1,298 @@
+#include "app/hosysconst.h"
+
+#include <mutex>
+
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace hosys_parts {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kList = 0x0003;  // a drop-down list
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Last Year Company", {4, 8, 52, 10}},
+    {101, "ODCMLASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 6, 214, 12}, kEdit, "Last Year Company"},
+    {102, "OCCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {4, 24, 52, 10}},
+    {103, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 22, 40, 12}, kEdit, "Round Off"},
+    {104, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 22, 170, 80}, kList, "Round Off"},
+    {105, "OCCTXT3", "TBFIXEDTEXT", ControlKind::Text, "Other Adj.:", {4, 40, 52, 10}},
+    {106, "ODCMOTH_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 38, 40, 12}, kEdit, "Other Adj."},
+    {107, "ODCMOTHAC_NAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 38, 170, 80}, kList, "Other Adj."},
+    {108, "OCCTXT4", "TBFIXEDTEXT", ControlKind::Text, "Freight:", {4, 56, 52, 10}},
+    {109, "ODCMFREIGHT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 54, 40, 12}, kEdit, "Freight"},
+    {110, "ODCMFREIGHT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 54, 170, 80}, kList, "Freight"},
+    {111, "OCCTXT5", "TBFIXEDTEXT", ControlKind::Text, "Octroi:", {4, 72, 52, 10}},
+    {112, "ODCMOCT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 70, 40, 12}, kEdit, "Octroi"},
+    {113, "ODCMOCT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 70, 170, 80}, kList, "Octroi"},
+    {114, "OCCTXT6", "TBFIXEDTEXT", ControlKind::Text, "Rebate:", {4, 88, 52, 10}},
+    {115, "ODCMREBATEAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 86, 40, 12}, kEdit, "Rebate"},
+    {116, "ODCMREBATEACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 86, 170, 80}, kList, "Rebate"},
+    {117, "OCCTXT7", "TBFIXEDTEXT", ControlKind::Text, "Interest:", {4, 104, 52, 10}},
+    {118, "ODCMINTRAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 102, 40, 12}, kEdit, "Interest"},
+    {119, "ODCMINTRACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 102, 170, 80}, kList, "Interest"},
+    {120,
+     "ODCGENCOMSRNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Generate Common Inv. No For Sale",
+     {8, 124, 260, 11},
+     0,
+     "Generate Common Inv. No For Sale"},
+    {121,
+     "ODCGENRETCOMSRNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Generate Common Inv. No For Sale and Purch. Return",
+     {8, 138, 260, 11},
+     0,
+     "Generate Common Inv. No For Sale and Purch. Return"},
+    {122,
+     "ODCSHOWDISCMAST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Discount Master ",
+     {8, 152, 260, 11},
+     0,
+     "Show Discount Master "},
+    {123,
+     "ODCEDTCDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Edit Cash Discount",
+     {8, 166, 260, 11},
+     0,
+     "Edit Cash Discount"},
+    {124,
+     "ODCYOMPRINTINVOICE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Do Not Allow Print After Once In Sales Invoice",
+     {8, 180, 260, 11},
+     0,
+     "Do Not Allow Print After Once In Sales Invoice"},
+    {125,
+     "ODCHIDEMODRCPT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Hide the Modify and Remove option in Receipt",
+     {8, 194, 260, 11},
+     0,
+     "Hide the Modify and Remove option in Receipt"},
+    {126,
+     "ODCLRNOTMODIFICATION",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "LR Info Modification Not Allowed After Month Closing",
+     {8, 208, 260, 11},
+     0,
+     "LR Info Modification Not Allowed After Month Closing"},
+    {127,
+     "ODCINVDATELOCK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Invoice Date wise locking",
+     {8, 222, 260, 11},
+     0,
+     "Invoice Date wise locking"},
+    {128, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {86, 250, 50, 14}, 0, "&OK"},
+    {129,
+     "OCCDESTROY",
+     "TBPUSHBUTTONNOVALIDATION",
+     ControlKind::PushButton,
+     "&Cancel",
+     {142, 250, 50, 14},
+     0,
+     "&Cancel"},
+};
+constexpr ui::WindowDecl kWindow{
+    "HOSysConstWindow", {0, 0, 279, 275}, "System Parameters", {"MS Shell Dlg", 8}, kControls};
+
+// The six account pairs: edit, list, setting, owner, blank first entry.
+struct Pair {
+    const char* edit;
+    const char* list;
+    rt::Symbol setting;
+    bool global;
+    bool blank;
+};
+const Pair kPairs[] = {
+    {"ODCMROUND_AC", "ODCMROUND_ACNAME", "ROUND_AC"_sym, false, true},
+    {"ODCMOTH_AC", "ODCMOTHAC_NAME", "OTH_AC"_sym, false, true},
+    {"ODCMFREIGHT_AC", "ODCMFREIGHT_ACNAME", "FREIGHT_AC"_sym, false, true},
+    {"ODCMOCT_AC", "ODCMOCT_ACNAME", "OCT_AC"_sym, false, true},
+    {"ODCMREBATEAC", "ODCMREBATEACNAME", "REBATEAC"_sym, true, false},
+    {"ODCMINTRAC", "ODCMINTRACNAME", "INTRAC"_sym, true, false},
+};
+
+const char* const kBoxes[] = {"GENCOMSRNO",      "GENRETCOMSRNO", "SHOWDISCMAST",      "EDTCDISC",
+                              "YOMPRINTINVOICE", "HIDEMODRCPT",   "LRNOTMODIFICATION", "INVDATELOCK"};
+
+const Value& owner_of(const Pair& p) { return p.global ? GOGLOBALCONST : GOSYSCONST; }
+
+bool accounts_there() { return os::exists(DEFAULTDIR(Value("ACCOUNT.DBF"), Value(), Value(""))); }
+
+}  // namespace hosys_parts
+
+using namespace hosys_parts;
+
+Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
+    begin(kWindow, a);
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    const Value bold = gui::make_font(f);
+    for (const ui::ControlDecl& c : kControls) {
+        const std::string m = c.member;
+        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::Text || c.kind == ControlKind::PushButton)
+            rt::assign(ui::control(*this, rt::Symbol(m)), "FONT"_sym, bold);
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
+    ui::TBDATAWINDOW::POSTINIT(a);
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    // The companies whose year ends the day before this one begins.
+    Value company = c("ODCMLASTYEARCOIS");
+    Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym);
+    if (rt::is_method(*company.object_value(), "CREATETABLE"_sym)) {
+        rt::send(company, "CREATETABLE"_sym);
+        Value server = rt::send(company, "TBSERVER"_sym);
+        if (server.is_object() && start.is_date())
+            rt::send(server, "SETFILTER"_sym,
+                     {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
+        rt::try_send(company, "DISPLAYVALUE"_sym, {Value("")});
+        rt::try_send(company, "RETURNVALUE"_sym, {core::setting(GOSYSCONST, "LASTYEARCOIS"_sym)});
+    } else {
+        rt::assign(company, "TEXTVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
+    }
+    for (const Pair& p : kPairs) rt::assign(c(p.edit), "TEXTVALUE"_sym, core::setting(owner_of(p), p.setting));
+    for (const char* box : kBoxes)
+        rt::assign(c((std::string("ODC") + box).c_str()), "CHECKED"_sym,
+                   Value(core::flag(GOSYSCONST, rt::Symbol(box))));
+    rt::send(c("ODCGENCOMSRNO"), core::flag(GOKNCONST, "YOMFLAG"_sym) ? "SHOW"_sym : "HIDE"_sym);
+    if (accounts_there()) {
+        for (const Pair& p : kPairs) {
+            Value accounts(rt::create("ACCOUNT"_sym));
+            if (!rt::is_true(rt::send(accounts, "USED"_sym))) continue;
+            rt::send(c(p.list), "FILLUSINGBLANK"_sym,
+                     {accounts, Value("ACNAME"_sym), Value("ACISNO"_sym), Value(p.blank)});
+            rt::send(accounts, "CLOSE"_sym);
+            rt::assign(c(p.list), "VALUE"_sym, core::setting(owner_of(p), p.setting));
+        }
+    } else {
+        for (const Pair& p : kPairs) rt::send(c(p.list), "DISABLE"_sym);
+    }
+    return Value();
+}
+
+Value HOSYSCONSTWINDOW::KEYUP(gui::KEYEVENT* e) {
+    ui::TBDATAWINDOW::KEYDOWN(e);
+    const gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_MENU))
+        rt::send(*this, "ENDWINDOW"_sym);
+    return Value();
+}
+
+Value HOSYSCONSTWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus || !accounts_there()) return Value();
+    for (const Pair& p : kPairs) {
+        Value edit = ui::control(*this, rt::Symbol(p.edit));
+        if (!rt::equal(edit, f->control)) continue;
+        check_account(edit, ui::control(*this, rt::Symbol(p.list)));
+    }
+    return Value();
+}
+
+bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)));
+    if (code.empty()) {
+        rt::assign(list, "VALUE"_sym, Value(""));
+        return true;
+    }
+    Value accounts(rt::create("ACCOUNT"_sym, {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    const bool found =
+        rt::is_true(rt::send(accounts, "USED"_sym)) && rt::is_true(rt::send(accounts, "SEEK"_sym, {Value(code)}));
+    Value number = found ? rt::send(accounts, "FIELDGET"_sym, {Value("ACISNO")}) : Value();
+    rt::send(accounts, "CLOSE"_sym);
+    if (found) {
+        rt::assign(list, "VALUE"_sym, number);
+        return true;
+    }
+    util::ui().error_box(Value(this), "Account Code Doesn't Exist");
+    rt::assign(edit, "TEXTVALUE"_sym, Value(""));
+    rt::assign(list, "VALUE"_sym, Value(""));
+    return false;
+}
+
+Value HOSYSCONSTWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    ui::TBDATAWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return Value();
+    for (const Pair& p : kPairs) {
+        Value list = ui::control(*this, rt::Symbol(p.list));
+        if (rt::equal(list, ce->control))
+            rt::assign(ui::control(*this, rt::Symbol(p.edit)), "TEXTVALUE"_sym, rt::access(list, "VALUE"_sym));
+    }
+    return Value();
+}
+
+Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
+    rt::Ref<HOSYSCONSTWINDOW> keep(this);
+    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    Value company = c("ODCMLASTYEARCOIS");
+    Value chosen = rt::is_method(*company.object_value(), "RETURNVALUE"_sym) ? rt::send(company, "RETURNVALUE"_sym)
+                                                                             : rt::access(company, "TEXTVALUE"_sym);
+    rt::assign(GOSYSCONST, "LASTYEARCOIS"_sym, chosen);
+    for (const Pair& p : kPairs)
+        rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), "TEXTVALUE"_sym))));
+    for (const char* box : kBoxes)
+        rt::assign(GOSYSCONST, rt::Symbol(box),
+                   Value(rt::is_true(rt::access(c((std::string("ODC") + box).c_str()), "CHECKED"_sym))));
+    SAVEKNCONST();
+    rt::send(*this, "ENDWINDOW"_sym);
+    return Value(true);
+}
+
+const rt::Class& HOSYSCONSTWINDOW::static_class() {
+    using H = HOSYSCONSTWINDOW;
+    static const rt::Class& c = ui::window_class<H>("HOSYSCONSTWINDOW", ui::TBDATAWINDOW::static_class(), kWindow)
+                                    .method("INIT", &H::INIT)
+                                    .method("POSTINIT", &H::POSTINIT)
+                                    .method("SYSTEMPARAMOK", &H::SYSTEMPARAMOK)
+
+                                    .build();
+    return c;
+}
+
+namespace app {
+
+void register_ho_window() {
+    static std::once_flag once;
+    std::call_once(once, [] { HOSYSCONSTWINDOW::static_class(); });
+}
+
+}  // namespace app

@@ -1,0 +1,523 @@
+// The checks that run each time a company of either edition is opened: the
+// data brought up to what the running program expects before the user
+// works in it. Steps that belong to other areas (data checks, default
+// data, conversions, mail, the online service) are reached by name and
+// skipped while the program has no such routine.
+#include "app/opencheck.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "app/notify.h"
+#include "app/tempclass.h"
+#include "app/verinfo.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/serverhelp.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/version.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace opencheck_parts {
+
+// A file of the company folder (the default folder).
+bool in_company(const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
+
+std::optional<Value> call(const char* fn, std::vector<Value> args = {}) {
+    rt::Symbol name(fn);
+    if (!rt::is_function(name)) return std::nullopt;
+    return rt::call_function(name, rt::Args(args.data(), args.size()));
+}
+
+std::optional<Value> to_main(const char* method, std::vector<Value> args = {}) {
+    if (!GOMAINWINDOW.is_object()) return std::nullopt;
+    return rt::try_send(GOMAINWINDOW, rt::Symbol(method), rt::Args(args.data(), args.size()));
+}
+
+bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v); }
+
+bool multi() { return core::flag(GOSYSCONST, "MULTIPCOMP"_sym); }
+
+Value app_setting(rt::Symbol s) {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    return app.is_object() ? rt::access(app, s) : Value();
+}
+
+// The first six digits of a version id as a number.
+long long six(const std::string& id) {
+    std::string t = rt::alltrim(id);
+    while (t.size() < 9) t += '0';
+    return std::atoll(t.substr(0, 6).c_str());
+}
+
+// The newest row of the version table for an edition: its id, or nothing.
+std::optional<std::string> last_version(const char* package) {
+    Value t(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+    if (!s || !s->used()) return std::nullopt;
+    std::optional<std::string> id;
+    rt::send(t, "GOBOTTOM"_sym);
+    while (!rt::is_true(rt::send(t, "BOF"_sym)) && !rt::is_true(rt::send(t, "EOF"_sym))) {
+        if (rt::string_or_empty(s->get("VERPKFLAG"_sym)) == package) {
+            id = rt::string_or_empty(s->get("VERID"_sym));
+            break;
+        }
+        s->skip(-1);
+    }
+    s->CLOSE();
+    return id;
+}
+
+std::string running_id() { return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting("CVERSION"_sym)))); }
+
+void omb(const char* key, bool last) {
+    to_main("OMBRELMAIN",
+            {core::setting(GOSYSCONST, "PACKAGE"_sym), core::setting(GOKNCONST, "PCOMP"_sym),
+             Value(multi() ? "TRUE" : "FALSE"), Value(key), Value("TRUE"), Value(), Value(), Value(last)});
+}
+
+}  // namespace opencheck_parts
+
+using namespace opencheck_parts;
+
+namespace app {
+
+const char* const kHomeTown = "PUNE";
+
+const std::vector<std::string>& built_in_localities() {
+    // 76 names; "KOTHRUD" stands twice.
+    static const std::vector<std::string> names{
+        "AUNDH",         "BANER",          "BAVDHAN",      "BHOSARI",       "BIBWEWADI",
+        "BOPODI",        "BUDHWAR PETH",   "CAMP",         "CHAKAN",        "CHINCHWAD",
+        "DAPODI",        "DECCAN",         "DHANKAWADI",   "DHAYARI",       "ERANDWANE",
+        "FATIMA NAGAR",  "GHORPADI",       "GULTEKDI",     "HADAPSAR",      "HINJEWADI",
+        "KALYANI NAGAR", "KARVE NAGAR",    "KATRAJ",       "KHADAKI",       "KHARADI",
+        "KONDHWA",       "KOREGAON PARK",  "KOTHRUD",      "LOHEGAON",      "MAGARPATTA",
+        "MANJARI",       "MARKET YARD",    "MODEL COLONY", "MUNDHWA",       "NANA PETH",
+        "NARHE",         "NIGDI",          "PASHAN",       "PARVATI",       "PIMPLE SAUDAGAR",
+        "PIMPRI",        "PRABHAT ROAD",   "RASTA PETH",   "RAVIWAR PETH",  "SADASHIV PETH",
+        "SAHAKAR NAGAR", "SALISBURY PARK", "SANGVI",       "SHANIWAR PETH", "SHIVAJI NAGAR",
+        "SINHGAD ROAD",  "SOMWAR PETH",    "SUS",          "SWARGATE",      "TALEGAON",
+        "THERGAON",      "TINGRE NAGAR",   "UNDRI",        "VADGAON",       "VIMAN NAGAR",
+        "VISHRANTWADI",  "WAGHOLI",        "WAKAD",        "WANOWRIE",      "WARJE",
+        "YERAWADA",      "AKURDI",         "ALANDI",       "AMBEGAON",      "BALEWADI",
+        "BHUGAON",       "DEHU ROAD",      "KOTHRUD",      "LONAVALA",      "MOSHI",
+        "RAVET"};
+    return names;
+}
+
+bool CHECKBHWIDTH() {
+    Value t(rt::create("BATCH"_sym));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    Value st = rt::send(t, "DBSTRUCT"_sym);
+    if (!st.is_array()) st = rt::send(t, "GETDBSTRUCT"_sym);
+    const double global = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(0)).number_value();
+    std::optional<int32_t> width;
+    if (st.is_array())
+        for (const Value& row : st.array_value()) {
+            if (!row.is_array()) continue;
+            const rt::Array& r = row.array_value();
+            if (rt::upper(rt::alltrim(rt::string_or_name(r.get(1)))) == "BHNO" && r.get(3).number_value() != global) {
+                width = static_cast<int32_t>(r.get(3).number_value());
+                break;
+            }
+        }
+    if (!width) {
+        rt::send(t, "CLOSE"_sym);
+        return true;
+    }
+    if (core::setting(GOSYSCONST, "BHNOWIDTH"_sym, Value(0)).number_value() < *width) {
+        RESKNCONST();
+        rt::assign(GOSYSCONST, "BHNOWIDTH"_sym, Value(*width));
+        SAVEKNCONST();
+        to_main("STATUSMESSAGE", {Value("Updating Batch Width Please Wait.....")});
+        call("RESVELTCONST");
+        rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(*width));
+        call("SAVEVELTCONST");
+    }
+    rt::send(t, "CLOSE"_sym);
+    to_main("CHECKDBFFORVARIFY");
+    to_main("CREATENTX", {Value(true), Value(false)});
+    return true;
+}
+
+bool ADDLOCALITYINMASTER() {
+    Value t(rt::create("LOCALITY"_sym, {Value(), Value(), Value(), Value(), Value("LOC_NM")}));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return true;
+    if (rt::send(t, "RECCOUNT"_sym).number_value() == 0) {
+        for (const std::string& name : built_in_localities()) {
+            if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(name))}))) continue;
+            if (!rt::is_true(rt::send(t, "APPEND"_sym))) continue;
+            rt::send(t, "FIELDPUT"_sym, {Value("LOCNAME"), Value(rt::upper(name))});
+            rt::send(t, "COMMITANDUNLOCK"_sym);
+        }
+    }
+    rt::send(t, "CLOSE"_sym);
+    return true;
+}
+
+bool INSERTWISHESINTOMRWLMAIL() { return true; }
+
+std::string history_message() {
+    static const char* const lines[] = {"For number of days",
+                                        "",
+                                        "Please Enter Number Of Days to update data in history ,",
+                                        "When you Select Daily Posting, your data will be update ",
+                                        "from (The Posting Date - Number Of Days) in history. ",
+                                        "Like Posting Date is 10/07/2008 and No. Of Days is 3 ,",
+                                        "it will Update till  07/07/2008 in history ",
+                                        "Remember Daily Posting,Sales,Sales Return ",
+                                        "are lock upto dated 07/07/2008 and you will also  ",
+                                        "not Change No. of Days After Selection.",
+                                        "",
+                                        "______________________________",
+                                        "For Company Selection",
+                                        "",
+                                        "Select Company Information Year Wise Sequentially to Update History"};
+    std::string out;
+    for (const char* l : lines) out += std::string(l) + "\r\n";
+    return out + "Like First Year 2005-2006 ,Second Year 2006-2007 Etc.";
+}
+
+bool check_kn_data(const Value& mail_queued) {
+    if (core::flag(GOKNCONST, "REPORTSONLY"_sym)) rt::assign(GOGLOBALCONST, "REPORTSONLY"_sym, Value(true));
+    for (rt::Symbol s : {"SALESINBOX"_sym, "PURCHINBOX"_sym, "STQTYWIDTH"_sym, "PDBOXWIDTH"_sym, "DISCWIDTH"_sym,
+                         "DISCTYPE"_sym, "EDTDISCTYPE"_sym, "INVREMWIDTH"_sym, "CARGOWIDTH"_sym, "STRATEWIDTH"_sym})
+        rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
+    const bool transfer = core::flag(GOKNCONST, "VRQSALETRANSFER"_sym);
+    const bool cnf = core::flag(GOKNCONST, "CNFFLAG"_sym);
+    const Value principal = multi() ? core::setting(GOKNCONST, "PCOMP"_sym) : Value("1");
+    Value queued = mail_queued.is_logical() ? mail_queued : Value(false);
+    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "CONSTDBF"_sym)));
+    if (!constants.empty() && in_company(constants)) {
+        rt::assign(GOGLOBALCONST, "ISKNRUNNING"_sym, Value(true));
+        rt::assign(GOKNCONST, "LOCKINVOICE"_sym, Value(true));
+        if (cnf) {
+            to_main("DEFINECNFCONST");
+            rt::try_send(rt::access(GOMAINWINDOW, "MENU"_sym), "SYSTEMCONTROL"_sym);
+        }
+        rt::assign(GOGLOBALCONST, "CURPRINCIPLE"_sym, principal);
+        const std::string prefix = GETPCODE(core::setting(GOKNCONST, "PCOMP"_sym));
+        // The series lists of every principal.
+        if (multi()) {
+            if (in_company("PCOMPANY.DBF")) {
+                Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+                rt::send(t, "GOTOP"_sym);
+                while (!rt::is_true(rt::send(t, "EOF"_sym))) {
+                    append_series(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("PCCODE")})));
+                    rt::send(t, "SKIP"_sym, {Value(1)});
+                }
+                rt::send(t, "CLOSE"_sym);
+            }
+        } else {
+            append_series("1");
+        }
+        // After an upgrade the data are checked before anything else.
+        const bool has_data = in_company("ACCOUNT.DBF") || in_company(prefix + "PRODUCT.DBF");
+        if (has_data) {
+            std::optional<std::string> last = last_version("KN");
+            const bool due = !last || six(*last) < six(running_id());
+            if (due && !transfer && answered_true(to_main("CHECKCORRUPTION", {Value(prefix)})))
+                rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+        }
+        if (!in_company("ACCOUNT.DBF") || !in_company(prefix + "PRODUCT.DBF")) {
+            to_main("CREATEDBF");
+            to_main("CREATEACDATA");
+            to_main("CREATEKNDATA", {Value(false)});
+        }
+        GLOBALCLOSE();
+        GLOBALOPEN();
+        if (in_company("BATCH.DBF")) CHECKBHWIDTH();
+        if (core::flag(GOKNCONST, "HISTORY"_sym)) {
+            if (!in_company(prefix + "HISTORY.dbf")) {
+                to_main("CREATEDBF");
+                to_main("CREATEACDATA");
+                to_main("CREATEKNDATA", {Value(false)});
+            }
+            Value h(rt::create("HISTORY"_sym));
+            double count = 0;
+            if (rt::is_true(rt::send(h, "USED"_sym))) {
+                count = rt::send(h, "RECCOUNT"_sym).number_value();
+                rt::send(h, "CLOSE"_sym);
+            }
+            if (count == 0 && core::flag(GOSYSCONST, "LYHISTORY"_sym)) {
+                util::ui().info_box(GOMAINWINDOW, "Information", history_message());
+                to_main("HISTORYWINDOW");
+            }
+        }
+        bool new_version = false;
+        if (!transfer) {
+            if (!cnf || core::flag(GOKNCONST, "YOMFLAG"_sym))
+                to_main("CHECKLOGTBL", {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
+            new_version = answered_true(
+                to_main("UPDATEVERINFO",
+                        {app_setting("CVERINFO"_sym), app_setting("CVERSION"_sym), app_setting("DVERDELDATE"_sym),
+                         Value(), Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
+                         Value("KN"), app_setting("DVERINSTDATE"_sym)}));
+        }
+        if (new_version &&
+            rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)))) == kHomeTown)
+            ADDLOCALITYINMASTER();
+        if (new_version && core::flag(GOKNCONST, "ZUDFLAG"_sym)) to_main("CONVZUDFROMDOSTOWIN");
+        const bool mail = core::flag(GOGLOBALCONST, "ENABLEMAIL"_sym);
+        if (in_company("MRWLMAIL.DBF") && mail && in_company("MAILSCH.CDX")) INSERTWISHESINTOMRWLMAIL();
+        if (in_company("MAILSCH.DBF") && mail && in_company("MAILSCH.CDX")) {
+            if (auto r = call("INSERTREPORTSINTOMRWLMAIL", {queued})) queued = Value(rt::is_true(*r));
+        }
+        if (in_company(prefix + "LOCKDTL.DBF") && in_company(prefix + "LOCKDTL.CDX") && in_company("CATMST.DBF") &&
+            in_company("CATMST.CDX"))
+            call("CREATEPDCATAGORY");
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
+        call("UPDATESERIESLOCATION");
+        call("UPDATEQUERYDATA");
+        call("RESKNREPCONST");
+    }
+    // The expiry-lock period: up to 12 is months, kept as days from now on.
+    Value months = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+    if (months.is_number() && months.number_value() <= 12) {
+        RESKNCONST();
+        Value m = core::setting(GOSYSCONST, "LOCKEXMONTH"_sym);
+        rt::assign(GOSYSCONST, "LOCKEXMONTH"_sym, Value(static_cast<int32_t>(m.number_value() * 30)));
+        SAVEKNCONST();
+    }
+    to_main("CREATEWHATSNEW");
+    if (in_company("GLLINK.DBF") && in_company("GLLINK.CDX")) call("GLLINKUPD", {Value(true)});
+    if (!cnf && !core::flag(GOSYSCONST, "HIDEMENUWINDOW"_sym) && rt::is_class("MAINOPTIONWINDOW"_sym)) {
+        rt::Ref<rt::Object> panel = rt::create("MAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
+        rt::send(*panel, "SHOW"_sym);
+    }
+    UPDATEKNSYSPARAMETERS(rt::Array());
+    call("UPDATEREPPARAMETERS", {Value(rt::Array())});
+    if (core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym) &&
+        core::flag(GOGLOBALCONST, "SHOWOPBALDIFF"_sym))
+        to_main("OPBALDIFFWIN");
+    DELURENTRIES();
+    call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("KN")});
+    GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    if (core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym))
+        for (const char* key : {"AUTODOWNLOADVRQ", "UPLOADVRQDATA", "AUTOUPLOADOBRIX"}) omb(key, false);
+    if (core::flag(GOGLOBALCONST, "OMBRELFLAG"_sym)) omb("GENSALESSTOCK", true);
+    return true;
+}
+
+bool check_qx_data() {
+    static const char* const kSeries = "rS\\rR\\rP\\rT\\rI\\ro\\rM\\";
+    rt::assign(GOGLOBALCONST, "TRANSERIES"_sym, Value(kSeries));
+    rt::assign(GOGLOBALCONST, "STRATEWIDTH"_sym, core::setting(GOSYSCONST, "STRATEWIDTH"_sym));
+    const bool vat = core::flag(GOQXCONST, "BRASKVAT"_sym);
+    bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
+    std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, "CONSTDBF"_sym)));
+    if (!constants.empty() && in_company(constants)) {
+        rt::assign(GOGLOBALCONST, "ISQXRUNNING"_sym, Value(true));
+        if (vat) {
+            rt::assign(GOQXCONST, "SYSADMIN"_sym, Value(false));
+            rt::assign(GOSYSCONST, "BRASKASQZ"_sym, Value(true));
+        }
+        if (!in_company("C_PD1MST.DBF") && (in_company("ACCOUNT.DBF") || in_company("Product.DBF"))) {
+            std::optional<std::string> last = last_version("QX");
+            const long long stored = last ? version_value(*last) : 0;
+            before_1219 = stored < 12001009;
+            before_1327 = stored < 13002007;
+            if ((!last || six(*last) < six(running_id())) &&
+                answered_true(to_main("CHECKCORRUPTION", {Value(rt::settings().default_dir)})))
+                rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+            tested = true;
+        }
+        if (!in_company("ACCOUNT.DBF") || (!in_company("Product.DBF") && !in_company("C_PD1MST.DBF"))) {
+            to_main("CREATEDBF");
+            to_main("CREATEACDATA");
+            to_main("CREATEQXDATANEW");
+            if (util::ui().yes_no_box(GOMAINWINDOW, "New Company",
+                                      "Do You Want To Load 'MASTER DATA' In This Company?")) {
+                to_main("UNZIPMASTERDATA");
+                util::ui().info_box(GOMAINWINDOW, "New Company", "It will Run Indexing,It will take time");
+                WAITSECONDS(Value(5));
+                to_main("CREATENTX", {Value(true), Value(false)});
+                loaded = true;
+            }
+        }
+        if (in_company("BATCH.DBF")) CHECKBHWIDTH();
+        GLOBALCLOSE();
+        GLOBALOPEN();
+        DELURENTRIES();
+        const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
+        to_main("UPDATEVERINFO",
+                {app_setting("CVERINFO"_sym), app_setting("CVERSION"_sym), app_setting("DVERDELDATE"_sym), Value(),
+                 Value(fresh), Value("1"), Value("QX"), app_setting("DVERINSTDATE"_sym)});
+        to_main("CHECKLOGTBL", {Value(2500), Value("Facility->View Log")});
+        if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call("CREATEMRWLFORMAT");
+        call("UPDATESERIESLOCATION");
+        call("UPDATEQUERYDATA");
+    }
+    Value menu = GETMAINMENU();
+    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, "MENU"_sym, menu);
+    if (vat) to_main("BRASKVATPARAMS");
+    to_main("CCREATEWHATSNEW");
+    if (in_company("LINK.DBF") && core::flag(GOSYSCONST, "UPDFIRSTTIME"_sym)) {
+        Value link(rt::create("LINK"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+        if (rt::is_true(rt::send(link, "USED"_sym))) {
+            UPDATELINKSR(link);
+            rt::send(link, "CLOSE"_sym);
+        }
+        if (in_company("C_Stock.Dbf")) UPDATECOUNTERDATE();
+        rt::assign(GOSYSCONST, "UPDFIRSTTIME"_sym, Value(false));
+        call("SAVEQXPARAM");
+    }
+    if (in_company("GLLINK.DBF")) call("GLLINKUPD", {Value(true)});
+    if (!core::flag(GOSYSCONST, "HIDEMENUWINDOW"_sym) &&
+        rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "CUSERCODE"_sym))) != "ACCNT" &&
+        rt::is_class("CMAINOPTIONWINDOW"_sym)) {
+        rt::Ref<rt::Object> panel = rt::create("CMAINOPTIONWINDOW"_sym, {GOMAINWINDOW});
+        rt::send(*panel, "SHOW"_sym);
+    }
+    // The conversions of tables left by older releases.
+    struct Conversion {
+        const char* table;
+        const char* routine;
+        int pause;
+    };
+    static const Conversion masters[] = {
+        {"C_GROUP.DBF", "UPDATEDATAINNEWGROUP", 15},     {"C_PD1MST.DBF", "UPDATEDATAINNEWPRODUCT", 15},
+        {"C_BATCH.DBF", "UPDATEDATAINNEWBATCH", 15},     {"C_GENMST.DBF", "UPDATEDATAINNEWGENMAST", 0},
+        {"C_TAXMST.DBF", "UPDATEDATAINNEWTAX", 15},      {nullptr, "UPDATETAXBEFOREDISCOUNT", 0},
+        {"C_PERDTL.DBF", "UPDATEDATAINNEWPERFORMA", 15}, {"C_CUMST.DBF", "UPDATEDATAINNEWCUSTOMER", 10},
+        {"C_COUNTER.DBF", "ADDDATATOCOUNTER", 10},       {"C_SUPMST.DBF", "UPDATEDATAINNEWSUPPLIER", 10},
+        {"C_PDTYPE.DBF", "UPDATEDATAINPDCAT", 10}};
+    bool paused = false;
+    for (const Conversion& c : masters) {
+        if (!c.table) {
+            if (before_1219) UPDATETAXBEFOREDISCOUNT();
+            continue;
+        }
+        if (!in_company(c.table) || !rt::is_function(rt::Symbol(c.routine))) continue;
+        if (!paused) {
+            if (c.pause > 0) WAITSECONDS(Value(c.pause));
+            paused = true;
+        }
+        call(c.routine);
+        converted = true;
+        if (std::string(c.routine) == "UPDATEDATAINNEWTAX") before_1219 = false;
+        if (std::string(c.routine) == "UPDATEDATAINPDCAT") {
+            to_main("CHECKDBFFORVARIFY");
+            to_main("CREATENTX", {Value(true), Value(false)});
+        }
+    }
+    if (in_company("C_ORDHDR.DBF") || in_company("C_ORDDTL.DBF")) {
+        call("UPDATESERIESLOCATION");
+        call("UPDATEDATAINKNSALEORDER");
+    }
+    if (in_company("C_SPKHDR.DBF") || in_company("C_SPKDTL.DBF")) call("UPDATEDATAINKNPACKING");
+    if (in_company("C_INVHDR.DBF") && rt::is_function("UPDATEDATAINKNINVOICE"_sym)) {
+        if (answered_true(call("UPDATEDATAINKNINVOICE"))) {
+            rt::assign(GOSYSCONST, "OTHPRICE"_sym, Value("Wh.Sale"));
+            rt::assign(GOSYSCONST, "MULTIGODOWN"_sym, Value(true));
+            rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(true));
+            const Value pc = core::setting(GOKNCONST, "PCOMP"_sym), file = core::setting(GOKNCONST, "CONSTDBF"_sym);
+            auto row = [&](const char* name, const Value& v, const char* type) {
+                return Value(rt::Array{Value(name), v, v, v, Value(type), pc, file});
+            };
+            UPDATEKNSYSPARAMETERS(rt::Array{row("OTHPRICE", Value("Wh.Sale"), "S"),
+                                            row("MULTIGODOWN", Value(true), "L"), row("MULTISERIES", Value(true), "L")},
+                                  true);
+        }
+        for (const char* r : {"UPDATEBATCHTABLE", "STKLOCBALVALID", "UPDATECUSTOMER", "UPDATEGROUP"}) call(r);
+    }
+    if (in_company("C_DICMST.DBF")) call("UPDATEDATAINKNDISCOUNT");
+    if (in_company("C_CSCHMS.DBF")) call("UPDATEDATAINKNSCHEME");
+    if (in_company("C_RETHDR.DBF"))
+        for (const char* r :
+             {"UPDATEDATAINKNSRETURN", "UPDATEDATAINKNRECEIPT", "DELETEFROMGRLEDGER", "UPDATEPARTYDATA"})
+            call(r);
+    if (converted || before_1327) call("CONVERTFORMAT");
+    if (!tested) to_main("CHECKCORRUPTION", {Value(rt::settings().default_dir)});
+    UPDATEQXSYSPARAMETERS(rt::Array());
+    if (core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym) &&
+        core::flag(GOGLOBALCONST, "SHOWOPBALDIFF"_sym))
+        to_main("OPBALDIFFWIN");
+    call("SETOBRIXEMAILPARAMETERS", {Value(false), Value("QX")});
+    GETNEAREXP(core::setting(GOSYSCONST, "EXPLIMIT"_sym), Value(false));
+    return true;
+}
+
+bool UPDATELINKSR(const Value& link) {
+    to_main("STATUSMESSAGE", {Value("Updateing Link,Please wait...")});
+    const std::string list = rt::string_or_empty(core::setting(GOGLOBALCONST, "TRANSERIES"_sym));
+    auto member = [&list](const Value& sr) {
+        std::string s = rt::alltrim(rt::string_or_empty(sr));
+        return !s.empty() && list.find(s + "\\") != std::string::npos;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        rt::send(link, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(link, "EOF"_sym))) {
+            Value sr = rt::send(link, "FIELDGET"_sym, {Value("LINKEDGLSR")});
+            std::string vn = rt::string_or_empty(rt::send(link, "FIELDGET"_sym, {Value("LINKEDGLVN")}));
+            const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
+            if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, "RECLOCK"_sym))) {
+                std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
+                rt::send(link, "FIELDPUT"_sym,
+                         {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
+                rt::send(link, "COMMITANDUNLOCK"_sym);
+            }
+            rt::send(link, "SKIP"_sym, {Value(1)});
+        }
+    }
+    to_main("STATUSMESSAGE", {Value("")});
+    return true;
+}
+
+bool UPDATECOUNTERDATE() {
+    Value t(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+    auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+    if (!s || !s->used()) return true;
+    s->go_top();
+    while (!s->eof()) {
+        const std::string sr = rt::alltrim(rt::string_or_empty(s->get("STSR"_sym)));
+        Value no = s->get("STSEQNO"_sym);
+        std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
+                                                        : rt::string_or_empty(no));
+        Value date = s->get("STDATE"_sym);
+        if ((sr == "C" || sr == "Q") && digits.size() <= 5 && date.is_date() && s->RECLOCK(Value())) {
+            std::string d = rt::dtos(date.date_value());
+            s->put("STSEQNO"_sym, Value(static_cast<double>(std::atoll(d.substr(d.size() - 6).c_str()))));
+            s->COMMITANDUNLOCK();
+        }
+        s->skip(1);
+    }
+    s->CLOSE();
+    return true;
+}
+
+bool UPDATETAXBEFOREDISCOUNT() {
+    Value t(rt::create("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value(0)}));
+    auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+    if (!s || !s->used()) return true;
+    s->go_top();
+    while (!s->eof()) {
+        if (rt::is_true(s->get("TXVATINCL"_sym)) && s->RECLOCK(Value())) {
+            s->put("TXBEFOREDS"_sym, Value(true));
+            s->COMMITANDUNLOCK();
+        }
+        s->skip(1);
+    }
+    s->CLOSE();
+    return true;
+}
+
+}  // namespace app
+
+bool TEMPCLASS::CHECKKNDATASECURITY(rt::Args a) { return app::check_kn_data(a[0]); }
+
+bool TEMPCLASS::CHECKQXDATASECURITY(rt::Args) { return app::check_qx_data(); }

@@ -1,0 +1,183 @@
+// PCOMPANYWINDOW: the entry form of a principal, opened by the principal
+// list's Add, Modify, View and Remove.
+#include "app/principalform.h"
+
+#include "core/context.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace principalform_parts {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMPCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 6, 150, 12}, kEdit, "Name"},
+    {101, "ODCMPCCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 22, 20, 12}, kEdit | gui::ES_UPPERCASE, "Code"},
+    {102, "ODCMPCADDR1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 38, 150, 12}, kEdit, "Address"},
+    {103, "ODCMPCADDR2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 54, 150, 12}, kEdit, "Address"},
+    {104,
+     "ODCMPCALIAS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {62, 70, 30, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Code (Printing)"},
+    {105, "ODCMPCREMARKS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 86, 210, 12}, kEdit, "Remarks"},
+    {106, "ODCMPCDCFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {62, 100, 210, 22}, gui::WS_GROUP, "Flag"},
+    {107, "OCCMDFLAF", "TBRADIOBUTTON", ControlKind::RadioButton, "Distribution", {66, 108, 60, 10}, 0, "Distribution"},
+    {108, "OCCMCFLAG", "TBRADIOBUTTON", ControlKind::RadioButton, "C && F", {132, 108, 50, 10}, 0, "C && F"},
+    {109, "OCCMRFLAG", "TBRADIOBUTTON", ControlKind::RadioButton, "Retail", {188, 108, 50, 10}, 0, "Retail"},
+    {110, "ODCSC_PCCODE", "TBFIXEDTEXT", ControlKind::Text, "Code:", {4, 24, 56, 10}},
+    {111, "ODCSC_PCALIAS", "TBFIXEDTEXT", ControlKind::Text, "Code (Printing):", {4, 72, 56, 10}},
+    {112, "ODCSC_PCNAME", "TBFIXEDTEXT", ControlKind::Text, "Name:", {4, 8, 56, 10}},
+    {113, "ODCSC_PCADDR", "TBFIXEDTEXT", ControlKind::Text, "Address:", {4, 40, 56, 10}},
+    {114, "ODCSC_PCREMARKS", "TBFIXEDTEXT", ControlKind::Text, "Remarks:", {4, 88, 56, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "PCompanyWindow", {0, 0, 280, 130}, "Edit Principal Information", {"MS Shell Dlg", 8}, kControls};
+
+// The seven edited fields: control, table field, field spec, append default.
+struct Field {
+    const char* control;
+    const char* field;
+    const char* spec;
+    size_t blanks;
+};
+const Field kFields[] = {
+    {"ODCMPCNAME", "PCNAME", "CHARACTER30", 30},   {"ODCMPCCODE", "PCCODE", "CHARACTER1", 1},
+    {"ODCMPCADDR1", "PCADDR1", "CHARACTER30", 30}, {"ODCMPCADDR2", "PCADDR2", "CHARACTER30", 30},
+    {"ODCMPCALIAS", "PCALIAS", "CHARACTER3", 3},   {"ODCMPCREMARKS", "PCREMARKS", "CHARACTER80", 80},
+    {"ODCMPCDCFLAG", "PCDCFLAG", "CHARACTER1", 0}};
+
+}  // namespace principalform_parts
+
+using namespace principalform_parts;
+
+Value PCOMPANYWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+
+Value PCOMPANYWINDOW::INIT(rt::Args a) {
+    begin(kWindow, a);
+    for (const Field& f : kFields) rt::assign(ctl(f.control), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(f.spec))));
+    gui::FontSpec spec;
+    spec.face = "Microsoft Sans Serif";
+    spec.point_size = 8;
+    spec.bold = true;
+    const Value bold = gui::make_font(spec);
+    for (const char* m : {"OCCMDFLAF", "OCCMCFLAG", "OCCMRFLAG", "ODCSC_PCCODE", "ODCSC_PCALIAS", "ODCSC_PCNAME",
+                          "ODCSC_PCADDR", "ODCSC_PCREMARKS"})
+        rt::assign(ctl(m), "FONT"_sym, bold);
+    rt::send(
+        ctl("ODCMPCDCFLAG"), "FILLUSING"_sym,
+        {Value(rt::Array{Value(rt::Array{ctl("OCCMDFLAF"), Value("D")}), Value(rt::Array{ctl("OCCMCFLAG"), Value("C")}),
+                         Value(rt::Array{ctl("OCCMRFLAG"), Value("R")})})});
+    finish(kWindow, a);
+    return Value();
+}
+
+Value PCOMPANYWINDOW::TBINIT(rt::Args) {
+    rt::send(ctl("ODCMPCCODE"), "ENABLE"_sym);
+    for (const Field& f : kFields)
+        rt::assign(ctl(f.control), "VALUE"_sym, Value(f.blanks ? std::string(f.blanks, ' ') : std::string("D")));
+    rt::send(ctl("ODCMPCNAME"), "SETFOCUS"_sym);
+    return Value();
+}
+
+Value PCOMPANYWINDOW::TBREAD(rt::Args) {
+    rt::send(ctl("ODCMPCCODE"), "DISABLE"_sym);
+    Value s = server_value();
+    for (const Field& f : kFields) {
+        Value v = rt::send(s, "FIELDGET"_sym, {Value(f.field)});
+        if (std::string(f.field) == "PCALIAS") v = Value(rt::string_or_empty(v).substr(0, 3));
+        rt::assign(ctl(f.control), "VALUE"_sym, v);
+    }
+    return Value();
+}
+
+Value PCOMPANYWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    for (const Field& f : kFields)
+        rt::send(s, "FIELDPUT"_sym, {Value(f.field), rt::access(ctl(f.control), "VALUE"_sym)});
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+Value PCOMPANYWINDOW::TBVALID_MPCCODE(rt::Args a) {
+    const std::string code = rt::alltrim(rt::string_or_empty(a[0]));
+    if (code.empty()) return Value(true);
+    if (code == "D" || code == "R" || code == "1") {
+        util::ui().error_box(Value(this), "Code ' D ' , ' R ' and ' 1 ' are not Allowed");
+        return Value(false);
+    }
+    return Value(UNIQUECHECKNEW(a[0], a[1], server_value(), Value("PC_CD"), Value(true)));
+}
+
+Value PCOMPANYWINDOW::TBVALID_MPCNAME(rt::Args a) {
+    return Value(
+        UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("PC_NM"), Value(true)));
+}
+
+Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), "VALUE"_sym))).empty()) {
+        rt::send(ctl("ODCMPCCODE"), "SETFOCUS"_sym);
+        return Value("Blank Code");
+    }
+    if (rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCNAME"), "VALUE"_sym))).empty()) {
+        rt::send(ctl("ODCMPCNAME"), "SETFOCUS"_sym);
+        return Value("Blank Name");
+    }
+    return Value("");
+}
+
+Value PCOMPANYWINDOW::TBDEL_(rt::Args a) {
+    rt::Ref<PCOMPANYWINDOW> keep(this);
+    const std::string code = rt::alltrim(rt::string_or_empty(rt::access(ctl("ODCMPCCODE"), "VALUE"_sym)));
+    const Value current = core::setting(GOKNCONST, "PCOMP"_sym);
+    if (code == rt::alltrim(rt::string_or_empty(current))) {
+        util::ui().error_box(Value(this), "This is current Principle, Can't delete");
+        return Value(false);
+    }
+    auto here = [](const std::string& name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); };
+    if (here(code + "Stock.dbf") && here(code + "Product.dbf")) {
+        // The principal's own tables, opened under its code.
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(code));
+        Value stock(rt::create("STOCK"_sym)), product(rt::create("PRODUCT"_sym));
+        rt::assign(GOKNCONST, "PCOMP"_sym, current);
+        auto count = [](const Value& t) {
+            return rt::is_true(rt::send(t, "USED"_sym)) ? rt::send(t, "RECCOUNT"_sym).number_value() : 0.0;
+        };
+        const double stocks = count(stock), products = count(product);
+        rt::send(stock, "CLOSE"_sym);
+        rt::send(product, "CLOSE"_sym);
+        if (stocks > 0) {
+            util::ui().error_box(Value(this), "Transactions Exist For This Principle, Can't delete");
+            return Value(false);
+        }
+        if (products > 0) {
+            util::ui().error_box(Value(this), "Product Exist For This Principle, Can't delete");
+            return Value(false);
+        }
+    }
+    return ui::TBFORM::TBDEL(a);
+}
+
+const rt::Class& PCOMPANYWINDOW::static_class() {
+    using P = PCOMPANYWINDOW;
+    static const rt::Class& c = ui::window_class<P>("PCOMPANYWINDOW", ui::TBFORM::static_class(), kWindow)
+                                    .method("INIT", &P::INIT)
+                                    .method("TBValid_MPCCODE", &P::TBVALID_MPCCODE)
+                                    .method("TBValid_MPCNAME", &P::TBVALID_MPCNAME)
+                                    .method("TBDEL", &P::TBDEL_)
+                                    .build();
+    return c;
+}

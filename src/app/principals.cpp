@@ -1,0 +1,272 @@
+#include "app/principals.h"
+
+#include <mutex>
+
+#include "admin/curpcompany.h"
+#include "app/principalform.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/version.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace principal_parts {
+
+bool data_file(const char* name) { return os::exists(DEFAULTDIR(Value(name), Value(), Value(""))); }
+
+void maintain(const char* op) {
+    rt::Array rows{Value(rt::Array{Value("PCOMPANY"), Value("")})};
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+}
+
+rt::Array columns() {
+    struct Col {
+        const char* caption;
+        const char* field;
+        int width;
+    };
+    static const Col cols[] = {{"NAME", "PCNAME", 36},
+                               {"Code", "PCCODE", 6},
+                               {"Code(Printing)", "PCALIAS", 16},
+                               {"Address1", "PCADDR1", 31},
+                               {"Address2", "PCADDR2", 31},
+                               {"Remarks", "PCREMARKS", 80},
+                               {"Distribution/C&F", "PCDCFLAG", 18}};
+    rt::Array out;
+    for (const Col& c : cols) out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    return out;
+}
+
+// The steps both principal lists take when they open.
+void bind(ui::TBTABLE& list, Value& prev, bool probe) {
+    list.TBWINDOWSYM = Value("PCOMPANYWINDOW"_sym);
+    rt::assign(Value(&list), "CAPTION"_sym, Value("Principal Information"));
+    if (!data_file("PCOMPANY.DBF")) maintain("D");
+    if (!data_file("PCOMPANY.CDX")) maintain("I");
+    prev = core::setting(GOKNCONST, "PCOMP"_sym);
+    if (probe) {
+        Value t(rt::create("PCOMPANY"_sym));
+        if (rt::is_true(rt::send(t, "USED"_sym))) {
+            rt::send(t, "SETORDER"_sym, {Value("PC_NM")});
+            rt::send(t, "CLOSE"_sym);
+        }
+    }
+    Value s(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
+    if (ui::TBBROWSER* g = list.grid()) g->USEWITHFS({s, Value(), Value(), Value(), Value(columns())});
+    if (rt::is_true(rt::send(s, "USED"_sym))) {
+        rt::send(s, "SETORDER"_sym, {Value("PC_NM")});
+        rt::send(s, "GOTOP"_sym);
+    }
+}
+
+Value field_of(const Value& s, const char* f) {
+    return s.is_object() && rt::is_true(rt::send(s, "USED"_sym)) && !rt::is_true(rt::send(s, "EOF"_sym))
+               ? rt::send(s, "FIELDGET"_sym, {Value(f)})
+               : Value("");
+}
+
+// The current principal loaded from the row of that code.
+bool load_principal(const Value& code, const Value& table) {
+    if (!GOCURPCOMPANY.is_object()) return false;
+    if (rt::is_method(*GOCURPCOMPANY.object_value(), "UPDATE"_sym))
+        return rt::is_true(rt::send(GOCURPCOMPANY, "UPDATE"_sym, {code, table}));
+    // Without the object's own loading: the row's fields, found by code.
+    Value order = rt::send(table, "INDEXORD"_sym);
+    rt::send(table, "SETORDER"_sym, {Value("PC_CD")});
+    bool found = rt::is_true(rt::send(table, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}));
+    if (found) {
+        static const char* const pairs[][2] = {{"NAME", "PCNAME"},   {"PCCODE", "PCCODE"},  {"ADDR1", "PCADDR1"},
+                                               {"ADDR2", "PCADDR2"}, {"DIR", "PCDIR"},      {"REMARKS", "PCREMARKS"},
+                                               {"ALIAS", "PCALIAS"}, {"DCFLAG", "PCDCFLAG"}};
+        for (auto& p : pairs)
+            rt::assign(GOCURPCOMPANY, rt::Symbol(p[0]), rt::send(table, "FIELDGET"_sym, {Value(p[1])}));
+        rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, code);
+        rt::assign(GOCURPCOMPANY, "OLDCOISNO"_sym, core::setting(GOCURCOMPANY, "ISNO"_sym));
+    }
+    rt::send(table, "SETORDER"_sym, {order});
+    return found;
+}
+
+bool make_principal_current(const Value& owner) {
+    if (!GOCURPCOMPANY.is_object() || !rt::is_method(*GOCURPCOMPANY.object_value(), "SETASCURRENT"_sym)) {
+        // The principal's code at least becomes the prefix in force.
+        rt::assign(GOKNCONST, "PCOMP"_sym, rt::access(GOCURPCOMPANY, "PCCODE"_sym));
+        return true;
+    }
+    return rt::is_true(rt::send(GOCURPCOMPANY, "SETASCURRENT"_sym, {owner}));
+}
+
+void update_log(bool exit, const Value& code) {
+    if (rt::is_function("UPDATELOG"_sym)) rt::call_function("UPDATELOG"_sym, {Value(exit), code});
+}
+
+}  // namespace principal_parts
+
+using namespace principal_parts;
+
+namespace app {
+
+bool CHKVERUPD(const Value& code) {
+    if (!data_file("VERINFO.DBF")) return false;
+    Value t(rt::create("VERINFO"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return false;
+    if (!data_file("VERINFO.CDX"))
+        rt::send(t, "CREATEORDER"_sym, {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
+    rt::send(t, "SETORDER"_sym, {Value("VER_ID")});
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    std::string version = app.is_object() ? rt::string_or_empty(rt::access(app, "CVERSION"_sym)) : std::string();
+    const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
+    const std::string wanted = rt::string_or_empty(code);
+    bool found = false;
+    if (rt::is_true(rt::send(t, "SEEK"_sym, {Value(id)}))) {
+        while (!rt::is_true(rt::send(t, "EOF"_sym)) &&
+               rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("VERID")})) == id) {
+            if (rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("VERPCCODE")})) == wanted &&
+                rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("VERWINFLAG")})))
+                found = true;
+            rt::send(t, "SKIP"_sym, {Value(1)});
+        }
+    }
+    rt::send(t, "CLOSE"_sym);
+    return found;
+}
+
+rt::Array GETPCOMPANYARRAY() {
+    if (!core::flag(GOSYSCONST, "MULTIPCOMP"_sym)) return rt::Array{Value(rt::Array{Value("1"), Value("")})};
+    rt::Array out;
+    Value t(rt::create("PCOMPANY"_sym, {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return out;
+    rt::send(t, "GOTOP"_sym);
+    while (!rt::is_true(rt::send(t, "EOF"_sym))) {
+        Value code = rt::send(t, "FIELDGET"_sym, {Value("PCCODE")});
+        if (CHKVERUPD(code))
+            out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(code))),
+                                    rt::send(t, "FIELDGET"_sym, {Value("PCALIAS")})}));
+        rt::send(t, "SKIP"_sym, {Value(1)});
+    }
+    rt::send(t, "CLOSE"_sym);
+    return out;
+}
+
+void register_principals() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        PCOMPANYWINDOW::static_class();
+        PCOMPANYBROWSER::static_class();
+        PCOMPANYSELECTIONBROWSER::static_class();
+        rt::register_function("GETPCOMPANYARRAY", [](rt::Args) { return Value(GETPCOMPANYARRAY()); });
+        rt::register_function("CHKVERUPD", [](rt::Args a) { return Value(CHKVERUPD(a[0])); });
+    });
+}
+
+}  // namespace app
+
+// ------------------------------------------------------------ PCOMPANYBROWSER
+
+Value PCOMPANYBROWSER::POSTINIT(rt::Args a) {
+    bind(*this, PREVPCOMP, true);
+    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(false), Value()});
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(), Value(), Value(), Value(), Value(), Value(true),
+                                  Value(true), Value(true), Value(true)});
+}
+
+Value PCOMPANYBROWSER::ADDTOOLBAR(rt::Args a) {
+    SELECTBYENTER = true;
+    return ui::TBTABLE::ADDTOOLBAR(a);
+}
+
+Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
+    if (FOREIGNSLE.is_object()) return ui::TBTABLE::TBSELECT(a);
+    rt::Ref<PCOMPANYBROWSER> keep(this);
+    Value s = server();
+    Value code = field_of(s, "PCCODE");
+    if (rt::string_or_empty(code).empty() || rt::alltrim(rt::string_or_empty(code)).empty()) {
+        util::ui().error_box(Value(this), "No Principle Selected");
+        return Value(false);
+    }
+    load_principal(code, s);
+    Value owner = rt::access(*this, "OWNER"_sym);
+    ui::TBTABLE::TBEXIT({});
+    rt::try_send(GOMAINWINDOW, "BACKUPDATAATAPPSTART"_sym, {Value(false)});
+    if (make_principal_current(owner)) update_log(false, code);
+    return Value(true);
+}
+
+Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
+    rt::Ref<PCOMPANYBROWSER> keep(this);
+    update_log(true, Value("1"));
+    Value owner = rt::access(*this, "OWNER"_sym);
+    const std::string last = GOCURPCOMPANY.is_object()
+                                 ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym)))
+                                 : std::string();
+    if (last.empty()) {
+        ui::TBTABLE::TBEXIT({});
+        rt::try_send(owner, "TBQUIT"_sym);
+        return Value(true);
+    }
+    // The company and the principal current before come back.
+    const Value kept = rt::access(GOCURPCOMPANY, "OLDPCCODE"_sym);
+    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, Value("DontOpenPCBrowser"));
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    rt::send(GOCURCOMPANY, "UPDATE"_sym,
+             {rt::access(GOCURPCOMPANY, "OLDCOISNO"_sym), Value(rt::create("COMPANY"_sym))});
+    bool ok =
+        rt::is_true(rt::send(GOCURCOMPANY, "SETASCURRENT"_sym,
+                             {owner, app.is_object() ? rt::access(app, "CBRESCONSTFUN"_sym) : Value(), Value(false)}));
+    rt::assign(GOCURPCOMPANY, "OLDPCCODE"_sym, kept);
+    if (!ok) return Value(false);
+    if (core::flag(GOSYSCONST, "MULTIPCOMP"_sym)) {
+        load_principal(kept, server());
+        if (!make_principal_current(owner)) return Value(false);
+    }
+    ui::TBTABLE::TBEXIT({});
+    return Value(true);
+}
+
+Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
+    rt::send(*this, "TBSELECT"_sym);
+    rt::send(*this, "SHOW"_sym);
+    rt::try_send(GOMAINWINDOW, "STRUCTUREVERIFYFORALLPRINCIPLES"_sym);
+    return Value(true);
+}
+
+const rt::Class& PCOMPANYBROWSER::static_class() {
+    using P = PCOMPANYBROWSER;
+    static const rt::Class& c = rt::ClassDef<P>("PCOMPANYBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("PREVPCOMP", &P::PREVPCOMP)
+                                    .method("POSTINIT", &P::POSTINIT)
+                                    .method("ADDTOOLBAR", &P::ADDTOOLBAR)
+                                    .method("TBSELECT", &P::TBSELECT_)
+                                    .method("TBEXIT", &P::TBEXIT_)
+                                    .method("SVERIFY", &P::SVERIFY)
+                                    .build();
+    return c;
+}
+
+Value PCOMPANYSELECTIONBROWSER::POSTINIT(rt::Args a) {
+    bind(*this, PREVPCOMP, false);
+    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(false), Value()});
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(), Value(), Value(), Value(), Value(), Value(false),
+                                  Value(false), Value(false), Value(true)});
+}
+
+const rt::Class& PCOMPANYSELECTIONBROWSER::static_class() {
+    using P = PCOMPANYSELECTIONBROWSER;
+    static const rt::Class& c = rt::ClassDef<P>("PCOMPANYSELECTIONBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("PREVPCOMP", &P::PREVPCOMP)
+                                    .method("POSTINIT", &P::POSTINIT)
+                                    .build();
+    return c;
+}

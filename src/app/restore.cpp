@@ -1,0 +1,369 @@
+#include "app/restore.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+#include "app/backup.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/values.h"
+#include "platform/os/archive.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace restore_parts {
+
+namespace fs = std::filesystem;
+
+std::string last_part(const std::string& name) {
+    size_t p = name.find_last_of("\\/");
+    return p == std::string::npos ? name : name.substr(p + 1);
+}
+
+std::string stem(const std::string& name) {
+    size_t p = name.rfind('.');
+    return rt::upper(p == std::string::npos ? name : name.substr(0, p));
+}
+
+int32_t local_date(int64_t mtime) {
+    std::time_t t = static_cast<std::time_t>(mtime);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return rt::ymd_to_day(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+}
+
+Value row_control(const Value& win, const char* field) {
+    return rt::send(win, "GETCONTROL"_sym, {Value(rt::Symbol(field))});
+}
+
+}  // namespace restore_parts
+
+using namespace restore_parts;
+
+namespace app {
+
+RestoreResult restore_files(const std::string& archive, const std::string& folder,
+                            const std::vector<std::string>& names) {
+    RestoreResult out;
+    const std::string target = os::resolve(folder);
+    if (target.empty() || !fs::is_directory(target)) {
+        out.message = "The company folder " + folder + " is missing";
+        return out;
+    }
+    const fs::path stage = fs::path(target) / "RESTORE.$$$";
+    const fs::path saved = fs::path(target) / "RESTORE.OLD";
+    std::error_code ec;
+    // A restore that was cut off half-way left the company's own files
+    // aside: they go back first, so the company is as it was before it.
+    if (fs::is_directory(saved, ec)) {
+        for (const auto& e : fs::directory_iterator(saved, ec)) {
+            if (!e.is_regular_file()) continue;
+            std::string existing = os::find_case_insensitive(target, e.path().filename().string());
+            fs::path dest = existing.empty() ? fs::path(target) / e.path().filename() : fs::path(existing);
+            fs::rename(e.path(), dest, ec);
+            if (ec) {
+                out.message = "The files of an unfinished restore could not be put back from " + saved.string();
+                return out;
+            }
+        }
+        fs::remove_all(saved, ec);
+    }
+    fs::remove_all(stage, ec);
+    // 1. The whole archive is read and checked before anything is touched.
+    std::vector<os::ZipEntry> entries;
+    os::ArchiveResult r = os::test_zip(archive, &entries);
+    if (!r.ok()) {
+        out.message = "The backup " + archive + " cannot be read: " + r.message;
+        return out;
+    }
+    // 2. The entries wanted: by name, with the memo files of the tables.
+    std::set<std::string> stems, exact;
+    for (const std::string& n : names) {
+        std::string u = rt::upper(rt::alltrim(last_part(n)));
+        if (u.empty()) continue;
+        exact.insert(u);
+        if (u.size() > 4 && u.substr(u.size() - 4) == ".DBF") stems.insert(stem(u));
+    }
+    std::vector<std::string> only;
+    std::set<std::string> seen;
+    for (const os::ZipEntry& e : entries) {
+        if (e.is_dir) continue;
+        std::string base = rt::upper(last_part(e.name));
+        bool memo = base.size() > 4 &&
+                    (base.substr(base.size() - 4) == ".FPT" || base.substr(base.size() - 4) == ".DBT") &&
+                    stems.count(stem(base));
+        if (!exact.empty() && !exact.count(base) && !memo) continue;
+        // Two entries of one name in different folders would land on the
+        // same file: the first one counts.
+        if (!seen.insert(base).second) continue;
+        only.push_back(e.name);
+    }
+    if (only.empty()) {
+        out.message = "The backup " + archive + " holds none of the files chosen";
+        return out;
+    }
+    // 3. Unpacked into a folder of its own beside the data.
+    os::ExtractOptions opt;
+    opt.keep_folders = false;
+    opt.only = only;
+    os::ExtractResult x = os::extract_zip(archive, stage.string(), opt);
+    if (!x.ok()) {
+        fs::remove_all(stage, ec);
+        out.message = "The backup " + archive + " cannot be restored: " + x.message;
+        return out;
+    }
+    // 4. Every file put in place; the files they replace are kept aside
+    // until all are in, and put back when one cannot be.
+    std::vector<std::pair<fs::path, fs::path>> moved;  // (in place, kept aside)
+    std::vector<fs::path> placed;
+    fs::create_directory(saved, ec);
+    bool failed = static_cast<bool>(ec);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(stage, ec))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        if (failed) break;
+        std::string existing = os::find_case_insensitive(target, f.filename().string());
+        fs::path dest = existing.empty() ? fs::path(target) / f.filename() : fs::path(existing);
+        if (fs::exists(dest) && !fs::is_regular_file(dest)) {
+            // Something other than a file holds the name: left alone.
+            failed = true;
+            break;
+        }
+        if (fs::exists(dest)) {
+            fs::path aside = saved / dest.filename();
+            fs::rename(dest, aside, ec);
+            if (ec) {
+                failed = true;
+                break;
+            }
+            moved.push_back({dest, aside});
+        }
+        fs::rename(f, dest, ec);
+        if (ec) {
+            failed = true;
+            break;
+        }
+        placed.push_back(dest);
+    }
+    if (failed) {
+        for (const fs::path& p : placed) fs::remove(p, ec);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it) fs::rename(it->second, it->first, ec);
+        fs::remove_all(stage, ec);
+        fs::remove_all(saved, ec);
+        out.message = "The backup " + archive + " cannot be restored: the files of the company could not be replaced";
+        return out;
+    }
+    fs::remove_all(stage, ec);
+    fs::remove_all(saved, ec);
+    for (const fs::path& p : placed) out.restored.push_back(p.filename().string());
+    out.ok = true;
+    return out;
+}
+
+rt::Array STRARRAYFROMSTRING(const Value& text, const Value& delimiter) {
+    rt::Array out;
+    std::string rest = rt::string_or_empty(text);
+    const std::string delim = delimiter.is_string() && !rt::string_or_empty(delimiter).empty()
+                                  ? rt::string_or_empty(delimiter)
+                                  : std::string(",");
+    auto blank = [](const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; };
+    while (!blank(rest)) {
+        size_t p = rest.find(delim);
+        if (p == std::string::npos) {
+            out.add(Value(rest));
+            break;
+        }
+        out.add(Value(rest.substr(0, p)));
+        rest.erase(0, p + delim.size());
+    }
+    return out;
+}
+
+}  // namespace app
+
+// ---------------------------------------------------------------- RESTOREDATA
+
+Value RESTOREDATA::SHOW(rt::Args a) {
+    rt::Ref<RESTOREDATA> keep(this);
+    const Value none;
+    auto add = [&](std::initializer_list<Value> args) {
+        std::vector<Value> v(args);
+        v.resize(14);
+        ADDPARAM(rt::Args(v.data(), v.size()));
+    };
+    const Value edit("TBSINGLELINEEDIT"_sym);
+    add({Value(1), Value(2), Value("Company Name"), Value(17), Value("MCOMPANYNAME"_sym), Value(40),
+         core::setting(GOCURCOMPANY, "NAME"_sym), DBFSERVER::spec("CHARACTER40"), edit});
+    add({Value(2), Value(2), Value("Backup Date"), Value(17), Value("MDATE"_sym), Value(12), Value(),
+         DBFSERVER::spec("DATEFS"), edit, none, none, none,
+         rt::is_class("TBDATESLE"_sym) ? Value("TBDATESLE"_sym) : none});
+    add({Value(3), Value(2), Value("Backup File Name"), Value(17), Value("MBACKUPFILE"_sym), Value(40), Value(""),
+         DBFSERVER::spec("CHARACTER40"), edit, Value(false), none, none, Value("TBFILEOPENDIALOGSLE"_sym)});
+    add({Value(4), Value(2), Value("Select Files to Restore"), Value(20), Value("GETFILENAMES"_sym), Value(10), none,
+         none, Value("TBPUSHBUTTON"_sym)});
+    gui::FontSpec bold;
+    bold.face = "MS Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    DRAWPARAM({Value("Restore Backup"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(),
+               gui::make_font(bold)});
+    MDATE = Value::date(util::current_date() - 1);
+    rt::assign(row_control(Value(this), "MDATE"), "VALUE"_sym, MDATE);
+    Value file = row_control(Value(this), "MBACKUPFILE");
+    rt::assign(file, "VALUE"_sym, Value(""));
+    if (file.is_object() && rt::is_assign(*file.object_value(), "FILTER"_sym)) {
+        rt::assign(file, "CAPTION"_sym, Value("Backup File Name"));
+        rt::assign(file, "FILTER"_sym, Value(rt::Array{Value("*.ZIP"), Value("*.*")}));
+        rt::assign(file, "FILTERDESC"_sym, Value(rt::Array{Value("Backup Files"), Value("All Files")}));
+    }
+    return ui::PARAMETERWINDOW::SHOW(a);
+}
+
+Value RESTOREDATA::GETFILENAMES(rt::Args) {
+    rt::Ref<rt::Object> fsys = rt::create("TBFILESYSTEM"_sym, {Value(), core::setting(GOKNCONST, "PCOMP"_sym)});
+    Value list = rt::access(*fsys, "AFILELIST"_sym);
+    rt::Array choices, rows, pairs;
+    if (list.is_array()) {
+        for (const Value& e : list.array_value()) {
+            std::string name, shown;
+            Value pair;
+            if (e.is_array()) {
+                const rt::Array& r = e.array_value();
+                std::string cls = rt::string_or_empty(r.get(1));
+                if (r.get(1).is_symbol()) cls = r.get(1).symbol_value().name();
+                name = rt::alltrim(rt::string_or_empty(r.get(2))) + cls;
+                shown = (r.size() >= 3 ? rt::string_or_empty(r.get(3)) : std::string()) + " " + name;
+                pair = Value(rt::Array{Value(cls), r.get(2)});
+            } else {
+                name = rt::string_or_empty(e);
+                shown = " " + name;
+            }
+            bool ticked = false;
+            for (const Value& f : AFILENAMES)
+                if (rt::string_or_empty(f) == name) ticked = true;
+            choices.add(Value(shown));
+            rows.add(Value(rt::Array{Value(name), Value(ticked)}));
+            pairs.add(pair);
+        }
+    }
+    if (!util::ui().select_rows(Value(this), choices, rows, "Select Files to Restore", 25, 25)) return Value(false);
+    AFILENAMES = rt::Array();
+    chosen_rows_ = rt::Array();
+    for (size_t i = 1; i <= rows.size(); ++i) {
+        const rt::Array& r = rows.get(i).array_value();
+        if (!rt::is_true(r.get(2))) continue;
+        AFILENAMES.add(r.get(1));
+        if (pairs.get(i).is_array()) chosen_rows_.add(pairs.get(i));
+    }
+    return Value(true);
+}
+
+Value RESTOREDATA::refuse(const char* text, const char* field) {
+    util::ui().info_box(Value(this), "Restore data", text);
+    rt::send(row_control(Value(this), field), "SETFOCUS"_sym);
+    return Value(false);
+}
+
+std::string RESTOREDATA::completed_archive() const { return DEFAULTDIR(MBACKUPFILE, Value(), Value(".ZIP")); }
+
+Value RESTOREDATA::PUSHOKBUTTON(rt::Args a) {
+    rt::Ref<RESTOREDATA> keep(this);
+    MDATE = rt::send(*this, "GETPARAMVALUE"_sym, {Value("MDATE"_sym)});
+    MBACKUPFILE =
+        Value(rt::alltrim(rt::string_or_empty(rt::send(*this, "GETPARAMVALUE"_sym, {Value("MBACKUPFILE"_sym)}))));
+    if (!MDATE.is_date() || MDATE.date_value() == 0) return refuse("Enter Backup Date", "MDATE");
+    if (rt::string_or_empty(MBACKUPFILE).empty()) return refuse("Enter Backup File Name", "MBACKUPFILE");
+    const std::string archive = completed_archive();
+    auto info = os::file_info(archive);
+    if (!info.ok() || info.value.is_dir) return refuse("Backup File Not Found", "MBACKUPFILE");
+    if (local_date(info.value.mtime) != MDATE.date_value())
+        return refuse("Date of Backup file is not matching", "MBACKUPFILE");
+    RUN();
+    return ui::PARAMETERWINDOW::PUSHOKBUTTON(a);
+}
+
+Value RESTOREDATA::RUN(rt::Args) {
+    const std::string archive = completed_archive();
+    MBACKUPFILE = Value(archive);
+    std::vector<std::string> names;
+    for (const Value& f : AFILENAMES) {
+        std::string n = rt::alltrim(rt::string_or_empty(f));
+        if (n.empty()) continue;
+        names.push_back(last_part(DEFAULTDIR(Value(n), Value(), Value(".DBF"))));
+    }
+    app::RestoreResult r = app::restore_files(archive, rt::settings().default_dir, names);
+    if (!r.ok) {
+        util::ui().error_box(GOMAINWINDOW, r.message);
+        return Value(false);
+    }
+    // The indexes of the tables put back are built again from their rows.
+    if (!chosen_rows_.empty() && rt::is_class("TBFILESYSTEM"_sym)) {
+        rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(chosen_rows_)});
+        rt::send(*runner, "SHOW"_sym, {Value("I"), Value(true), Value(false)});
+    }
+    return Value(true);
+}
+
+Value RESTOREDATA::GETFILES(rt::Args a) {
+    auto text = os::read_file(rt::string_or_empty(a[0]));
+    std::string all = text.ok() ? text.value : std::string();
+    for (char& c : all)
+        if (c == '/') c = '\\';
+    const std::string dir = rt::string_or_empty(core::setting(GOCURCOMPANY, "DIR"_sym));
+    const bool filter = all.find(dir + "\\GLOBAL.DBF") != std::string::npos;
+    const std::string key = rt::upper(rt::alltrim(dir));
+    rt::Array choices, rows;
+    for (const Value& line : app::STRARRAYFROMSTRING(Value(all), Value("\r\n"))) {
+        std::string l = rt::string_or_empty(line);
+        if (filter && rt::upper(l).find(key) == std::string::npos) continue;
+        choices.add(Value(rt::padr(l, 25)));
+        rows.add(Value(rt::Array{Value(rt::padr(l, 25)), Value(false)}));
+    }
+    if (!util::ui().select_rows(Value(this), choices, rows, "Select Files to Restore", 20, 30))
+        return Value(rt::Array());
+    return Value(rows);
+}
+
+const rt::Class& RESTOREDATA::static_class() {
+    using R = RESTOREDATA;
+    static const rt::Class& c =
+        rt::ClassDef<R>("RESTOREDATA", ui::PARAMETERWINDOW::static_class())
+            .creatable()
+            .ivar("MBACKUPFILE", &R::MBACKUPFILE)
+            .ivar("MDATE", &R::MDATE)
+            .access("AFILENAMES", std::function<Value(R&)>([](R& r) { return Value(r.AFILENAMES); }))
+            .method("SHOW", &R::SHOW)
+            .method("GETFILENAMES", &R::GETFILENAMES)
+            .method("PUSHOKBUTTON", &R::PUSHOKBUTTON)
+            .method("RUN", &R::RUN)
+            .method("GETFILES", &R::GETFILES)
+            .build();
+    return c;
+}
+
+namespace app {
+
+void register_restore() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RESTOREDATA::static_class();
+        rt::register_function("STRARRAYFROMSTRING", [](rt::Args a) { return Value(STRARRAYFROMSTRING(a[0], a[1])); });
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// MAINSPLASH: the start-up window with the maker's logo, the application's
+// name and version and the maker's addresses. SHOW(show state, timed,
+// application object): timed, it closes itself three seconds later;
+// otherwise its "&OK" button closes it. TBHYPERLINKSUPPORT: a link that
+// shows the support text.
+#pragma once
+
+#include "platform/gui/control.h"
+#include "platform/gui/dialog.h"
+
+class MAINSPLASH : public gui::DIALOGWINDOW {
+    RT_CLASS(MAINSPLASH)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value TIMER(rt::Args a) override;
+    rt::Value OK(rt::Args a);
+};
+
+class TBHYPERLINKSUPPORT : public gui::HYPERLINK {
+    RT_CLASS(TBHYPERLINKSUPPORT)
+public:
+    rt::Value OPENLINK(rt::Args a) override;
+};
+
+namespace app {
+
+void register_splash();
+
+}  // namespace app
