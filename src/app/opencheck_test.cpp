@@ -23,6 +23,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -283,6 +284,7 @@ TEST_F(OpenChecks, TheHeadOfficeParametersAreStoredOnOkAndCheckedAgainstTheAccou
 namespace {
 
 TEST_F(OpenChecks, AWiderBatchNumberInTheTableRaisesTheSettings) {
+    SAVEKNCONST();  // a company with its constants: no system parameters dialog
     rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(12));
     Value t = table("BATCH");
     rt::send(t, "CLOSE"_sym);
