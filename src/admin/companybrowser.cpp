@@ -6,7 +6,11 @@
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
+#include "admin/passwords.h"
 #include "admin/pcompany.h"
+#include "admin/sessions.h"
+#include "admin/urfile.h"
+#include "admin/urmenu.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
@@ -238,6 +242,15 @@ void register_classes() {
         LOGINWINDOW::static_class();
         LOGDTL::static_class();
         LOGHIS::static_class();
+        GLBMSG::static_class();
+        URFILESERVER::static_class();
+        URFILE::static_class();
+        URMENUSERVER::static_class();
+        URMENU::static_class();
+        SHOWMSGWIN::static_class();
+        CHANGEPASSWORDWINDOW::static_class();
+        USERPASSWORDWIN::static_class();
+        admin::register_sessions();
     });
 }
 

@@ -159,12 +159,14 @@ bool LOGINWINDOW::PBOK() {
         return refuse("Invalid Password", "ODCMURPASSWORD"_sym);
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
-    if (rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
+    // Older user tables have no edition code.
+    if (server->ISFIELDEXIST(Value("URSOFTCODE")) && rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() &&
+        server->RECLOCK(Value())) {
         server->put("URSOFTCODE"_sym, core::setting(GOSYSCONST, "PACKAGE"_sym));
         server->COMMITANDUNLOCK();
     }
     if (!core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) && rt::is_function("CHKEXISTINGLOG"_sym))
-        rt::call_function("CHKEXISTINGLOG"_sym, {Value(code)});
+        rt::call_function("CHKEXISTINGLOG"_sym, {Value(this), Value(code)});
 
     put_setting("CUSERCODE"_sym, Value(code));
     put_setting("USERSUPER"_sym, field("URSUPER"));

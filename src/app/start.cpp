@@ -4,6 +4,7 @@
 
 #include "admin/curpcompany.h"
 #include "admin/register.h"
+#include "admin/usercommands.h"
 #include "app/atest.h"
 #include "app/daybook.h"
 #include "app/diagnostics.h"
@@ -363,6 +364,7 @@ void register_start() {
         admin::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
+        admin::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         TEMPCLASS::static_class();
         ATEST::static_class();
