@@ -7,6 +7,7 @@
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
 #include "admin/passwords.h"
+#include "admin/rights.h"
 #include "admin/pcompany.h"
 #include "admin/sessions.h"
 #include "admin/urfile.h"
@@ -250,6 +251,9 @@ void register_classes() {
         SHOWMSGWIN::static_class();
         CHANGEPASSWORDWINDOW::static_class();
         USERPASSWORDWIN::static_class();
+        USEROPTIONSELECTIONWINDOW::static_class();
+        USERACCESSWINDOW::static_class();
+        MENUVIEWWINDOW::static_class();
         admin::register_sessions();
     });
 }

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/gui/app.h"
+#include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
