@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "admin/company.h"
+#include "admin/companywindow.h"
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
@@ -236,6 +237,7 @@ void register_classes() {
     std::call_once(once, [] {
         COMPANY::static_class();
         COMPANYBROWSER::static_class();
+        COMPANYWINDOW::static_class();
         CURPCOMPANYCLASS::static_class();
         PCOMPANY::static_class();
         USERSERVER::static_class();

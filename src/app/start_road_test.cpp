@@ -20,7 +20,10 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/app.h"
+#include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
@@ -188,17 +191,57 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
 }
 
-TEST_F(StartRoad, AMissingCompanyTableIsCreatedWhenTheListOpens) {
+TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheCompanyForm) {
     choose("MBRASK");
+    bool walked = false;
     then([&] {
-        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
-        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 0);
         EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        // No company yet: the list opens its entry form for a new one.
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW").caption("Company Information"));
+        rt::Ymd today = rt::day_to_ymd(rt::today());
+        int first_year = today.month >= 4 ? today.year : today.year - 1;
+        std::string yy = std::to_string(first_year).substr(2);
+        form.set("MCONAME", "Alpha Traders");
+        form.focus("MCOADDRESS");
+        // Leaving the name proposed the code and the folder.
+        auto text = [&form](const char* c) {
+            return rt::alltrim(rt::string_or_empty(rt::access(Value(&form.control(c)), "TEXTVALUE"_sym)));
+        };
+        EXPECT_EQ(text("MCOISNO"), "A01" + yy);
+        EXPECT_EQ(text("MCODIR"), "A01" + yy);
+        form.set("MCOADDRESS", "1 Market Road");
+        form.set("MCOSUPERPWD", "BOSS");
+        form.set("MCOSUPERPWDCONFIRM", "BOSS");
+        form.set("MCOPASSWORD", "CLERK");
+        // A confirmation left different is refused at OK.
+        form.set("MCOPASSWORDCONFIRM", "CLARK");
+        // Leaving the confirmation reports it, and so does the check at OK.
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"), [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"), [](Dialog& b) { b.click("PBYES"); });
+        form.key('O', gui::test::kAlt);
+        EXPECT_TRUE(form.is_open());
+        form.set("MCOPASSWORDCONFIRM", "CLERK");
+        form.key('O', gui::test::kAlt);
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 1);
+        walked = true;
         list.key('X', gui::test::kAlt);
     });
     run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_TRUE(program.exists("COMPANY.DBF"));
     EXPECT_TRUE(program.exists("COMPANY.CDX"));
+    // The row with its passwords scrambled as stored, and the empty folder.
+    auto a = dbf::WorkArea::open(program.file("COMPANY.DBF"), dbf::OpenOptions{true, true, false, "COCHECK"});
+    ASSERT_EQ(a->lastrec(), 1u);
+    a->go_top();
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(a->get(2))), "Alpha Traders");
+    std::string code = rt::alltrim(rt::string_or_empty(a->get(1)));
+    EXPECT_EQ(ENCRYPT(a->get(22)), "BOSS    ");
+    EXPECT_EQ(ENCRYPT(a->get(21)), "CLERK   ");
+    a->close();
+    EXPECT_TRUE(std::filesystem::is_directory(program.file(code)));
 }
 
 TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
