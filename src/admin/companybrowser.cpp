@@ -7,6 +7,7 @@
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
+#include "admin/newcompany.h"
 #include "admin/passwords.h"
 #include "admin/rights.h"
 #include "admin/pcompany.h"
@@ -257,6 +258,7 @@ void register_classes() {
         USERACCESSWINDOW::static_class();
         MENUVIEWWINDOW::static_class();
         admin::register_sessions();
+        admin::register_new_company();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "admin/usercommands.h"
 
+#include "admin/newcompany.h"
 #include "admin/passwords.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
@@ -170,6 +171,7 @@ void add_main_window_commands(const rt::Class& main_window) {
     c.add_method("CHECKLOGTBL"_sym, CHECKLOGTBL);
     c.add_method("VIEWLOG"_sym, VIEWLOG);
     c.add_method("KNLOGFILEDESCARR"_sym, [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
+    c.add_method("CREATEKNDATA"_sym, [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
     c.add_method("VIEWLOGKN"_sym,
                  [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
 }

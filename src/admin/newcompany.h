@@ -1,0 +1,23 @@
+// The default data of a new first-edition company: CREATEKNDATA, run by the
+// company-open checks when the company has no accounts or the principal no
+// products (and from the main window's command of the same name), adds
+// what is missing and never deletes: the seeds of the other areas, the
+// default accounts, the tax types, series and voucher types, the purchase
+// types and the import format. ACNAMEPOST writes one account of the chart.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace admin {
+
+// ACNAMEPOST(account table or NIL, code, name, group, station, credit days, print name).
+void ACNAMEPOST(const rt::Value& table, const rt::Value& code, const rt::Value& name, const rt::Value& group,
+                const rt::Value& station, const rt::Value& days, const rt::Value& print_name);
+
+// CREATEKNDATA(show = TRUE): TRUE; with show, "Master Data Information" /
+// "Completed" at the end.
+bool CREATEKNDATA(const rt::Value& show = {});
+
+void register_new_company();
+
+}  // namespace admin

@@ -1,0 +1,107 @@
+// The default data of a new first-edition company in a real company folder
+// with the table classes of both areas: the default accounts, the tax
+// types, the purchase types, and a second run that adds nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "admin/newcompany.h"
+#include "admin/register.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/register.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/register.h"
+#include "trade/register.h"
+#include "ui/register.h"
+#include "util/context.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+class NewCompany : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir company;
+    std::unique_ptr<testkit::BoxLog> boxes;
+
+    void SetUp() override {
+        rt::register_library();
+        ui::register_classes();
+        core::register_classes();
+        tables::register_classes();
+        trade::register_classes();
+        admin::register_classes();
+        boxes = std::make_unique<testkit::BoxLog>();
+        rt::settings().default_dir = company.win();
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        rt::assign(GOSYSCONST, "ROUND_AC"_sym, Value("ROUNDAC"));
+        rt::assign(GOSYSCONST, "INTRAC"_sym, Value(""));
+        // The tables the company-open checks create before the seed runs.
+        for (const char* t : {"ACCOUNT", "BKTYPE", "BKDETAIL", "FORMAT", "PURMAS", "TAXTYPE"}) {
+            Value s(rt::create(rt::Symbol(t), {Value(), Value(), Value(), Value(), Value(), Value(), Value(),
+                                               Value(2)}));
+            rt::send(s, "CLOSE"_sym);
+        }
+    }
+    void TearDown() override {
+        for (Value* g : {&GOGLOBALCONST, &GOSYSCONST, &GOKNCONST}) *g = Value();
+        boxes.reset();
+    }
+    std::vector<std::string> column(const char* table, const char* field) {
+        std::vector<std::string> out;
+        Value t(rt::create(rt::Symbol(table)));
+        auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
+        for (s->go_top(); !s->eof(); s->skip(1)) out.push_back(rt::rtrim(s->get(rt::Symbol(field)).to_text()));
+        s->CLOSE();
+        return out;
+    }
+    static bool has(const std::vector<std::string>& v, const std::string& x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    }
+};
+
+TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
+    // An account already there keeps its name.
+    admin::ACNAMEPOST(Value(), Value("DEPAC"), Value("MY DEPRECIATION"), Value(16), Value(""), Value(0), Value(""));
+    EXPECT_TRUE(admin::CREATEKNDATA(Value(false)));
+    EXPECT_TRUE(boxes->boxes.empty());
+    std::vector<std::string> codes = column("ACCOUNT", "ACISNO"), names = column("ACCOUNT", "ACNAME");
+    EXPECT_TRUE(has(codes, "VPAYAC"));
+    EXPECT_TRUE(has(codes, "ROUNDAC"));
+    EXPECT_TRUE(has(names, "MY DEPRECIATION"));
+    EXPECT_FALSE(has(names, "DEPRECIATION A/C"));
+    EXPECT_FALSE(has(codes, ""));  // an empty setting code adds nothing
+    EXPECT_TRUE(has(column("TAXTYPE", "TXSEQNO"), "SV1"));
+    // In name order.
+    EXPECT_EQ(column("PURMAS", "PMNAME"), (std::vector<std::string>{"EXCISE", "GENERAL"}));
+    EXPECT_EQ(column("PURMAS", "PMEXFLAG"), (std::vector<std::string>{"I", "N"}));
+    // Again, with the box: nothing more is added.
+    const size_t accounts = codes.size(), types = column("TAXTYPE", "TXSEQNO").size();
+    EXPECT_TRUE(admin::CREATEKNDATA(Value()));
+    EXPECT_EQ(column("ACCOUNT", "ACISNO").size(), accounts);
+    EXPECT_EQ(column("TAXTYPE", "TXSEQNO").size(), types);
+    EXPECT_EQ(column("PURMAS", "PMNAME").size(), 2u);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].caption, "Master Data Information");
+    EXPECT_EQ(boxes->boxes[0].text, "Completed");
+}
+
+TEST_F(NewCompany, PostingAnAccountRewritesNameAndKeepsThePrintNameOfAnUnchangedName) {
+    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(3), Value("PUNE"), Value(0), Value("CASH PRN"));
+    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH A/C"), Value(0), Value(""), Value(0), Value(""));
+    EXPECT_EQ(column("ACCOUNT", "ACPNAME"), (std::vector<std::string>{"CASH PRN"}));
+    EXPECT_EQ(column("ACCOUNT", "ACSCISNO"), (std::vector<std::string>{"  3"}));
+    EXPECT_EQ(column("ACCOUNT", "ACSTATION"), (std::vector<std::string>{"PUNE"}));
+    admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH IN HAND"), Value(0), Value(""), Value(0), Value(""));
+    EXPECT_EQ(column("ACCOUNT", "ACPNAME"), (std::vector<std::string>{"CASH IN HAND"}));
+}
+
+}  // namespace
