@@ -14,6 +14,8 @@
 #include "admin/sessions.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
+#include "admin/userlist.h"
+#include "admin/usermaster.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
@@ -239,6 +241,8 @@ void register_classes() {
         COMPANY::static_class();
         COMPANYBROWSER::static_class();
         COMPANYWINDOW::static_class();
+        WINUSERWINDOW::static_class();
+        WINUSERBROWSER::static_class();
         CURPCOMPANYCLASS::static_class();
         PCOMPANY::static_class();
         USERSERVER::static_class();

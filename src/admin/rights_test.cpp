@@ -8,6 +8,7 @@
 
 #include "admin/register.h"
 #include "admin/rights.h"
+#include "admin/userlist.h"
 #include "admin/urmenu.h"
 #include "admin/usercommands.h"
 #include "admin/users.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/mainmenu.h"
 #include "ui/register.h"
 #include "util/context.h"
+#include "util/helpers.h"
 #include "util/testkit.h"
 
 using gui::test::Dialog;
@@ -211,6 +213,48 @@ TEST_F(Rights, AllowingEveryItemRemovesTheUsersStoredRights) {
     upper.key(gui::VK_ESCAPE);
     EXPECT_FALSE(upper.is_open());
     EXPECT_TRUE(dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value())->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rights, AUserAddedThroughTheUserListGetsTheRightsOfTheChosenUser) {
+    admin::open_user_table(Value("UR_CD"));
+    store("USER ", "00150");
+    rt::assign(GOGLOBALCONST, "CUSERCODE"_sym, Value("ACCNT"));
+    rt::Ref<rt::Object> list = rt::create("WINUSERBROWSER"_sym, {GOMAINWINDOW});
+    rt::send(*list, "SHOW"_sym);
+    Dialog l = robot->find(Match::cls("WINUSERBROWSER").caption("User List"));
+    // Everyone but ADMIN sees the list without ADMIN.
+    Value users = dynamic_cast<WINUSERBROWSER&>(*list).server();
+    std::vector<std::string> names;
+    for (rt::send(users, "GOTOP"_sym); !rt::is_true(rt::send(users, "EOF"_sym)); rt::send(users, "SKIP"_sym, {Value(1)}))
+        names.push_back(rt::alltrim(rt::string_or_empty(rt::send(users, "FIELDGET"_sym, {Value("URNAME")}))));
+    EXPECT_EQ(names, (std::vector<std::string>{"ACCNT", "USER"}));
+    // ACCNT cannot be removed.
+    rt::send(users, "GOTOP"_sym);
+    EXPECT_FALSE(rt::is_true(rt::send(*list, "TBREMOVE"_sym)));
+    EXPECT_EQ(boxes->boxes.back().text, "You can't remove Account");
+    // Add: without a user to copy from, the form refuses.
+    l.focus("BROWSER");
+    l.key('A', gui::test::kAlt);
+    Dialog f = robot->find(Match::cls("WINUSERWINDOW").caption("User Information"));
+    f.set("MURNAME", "CLERK");
+    f.set("MURCODE", "CLK");
+    f.set("MURPASSWORD", "PW");
+    f.set("MRETYPEPWD", "PW");
+    f.key('O', gui::test::kAlt);
+    EXPECT_EQ(boxes->boxes.back().text, "Empty User");
+    f.select("MUMCOPYNAME", "USER");
+    f.key('O', gui::test::kAlt);
+    Value u = admin::open_user_table(Value("UR_CD"));
+    auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+    ASSERT_TRUE(s->seek(Value("CLK  "), false));
+    EXPECT_EQ(rt::string_or_empty(s->get("URPASSWORD"_sym)), ENCRYPT(Value("PW      ")));
+    EXPECT_FALSE(rt::is_true(s->get("URSUPER"_sym)));
+    s->CLOSE();
+    EXPECT_EQ(stored("CLK  "), (std::vector<std::string>{"00150"}));
 }
 
 }  // namespace
