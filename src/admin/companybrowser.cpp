@@ -12,6 +12,7 @@
 #include "admin/rights.h"
 #include "admin/pcompany.h"
 #include "admin/sessions.h"
+#include "admin/tickets.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/userlist.h"
@@ -243,6 +244,8 @@ void register_classes() {
         COMPANYWINDOW::static_class();
         WINUSERWINDOW::static_class();
         WINUSERBROWSER::static_class();
+        PROBMAS::static_class();
+        PROBACT::static_class();
         CURPCOMPANYCLASS::static_class();
         PCOMPANY::static_class();
         USERSERVER::static_class();

@@ -59,3 +59,20 @@ TEST_F(UserUpgrade, ARebuildFromAFileWithoutThePurchaseSeriesCopiesTheSalesSerie
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserUpgrade, TicketTablesAreCreatedIndexedAndFoundByTheirSixDigitKeys) {
+    for (const char* cls : {"PROBMAS", "PROBACT"}) check(cls);
+    auto tickets = open("PROBMAS", Value(true), Value("PBMS_ID"));
+    tablestest::add(*tickets, {{"PKPROBID", Value(7)}, {"PROBLEM", Value("Printer jams")}});
+    EXPECT_TRUE(tickets->seek(Value("000007"), false));
+    tickets->CLOSE();
+    auto actions = open("PROBACT", Value(true), Value("PBAT_FK"));
+    tablestest::add(*actions, {{"PKID", Value(1)}, {"FKPROBID", Value(7)}, {"DATEMODIFY", Value(140715)}});
+    EXPECT_TRUE(actions->seek(Value("000007"), false));
+    EXPECT_EQ(actions->get("DATEMODIFY"_sym).number_value(), 140715);
+    actions->CLOSE();
+}
+
+}  // namespace
