@@ -4,6 +4,7 @@
 
 #include "admin/company.h"
 #include "admin/companywindow.h"
+#include "admin/copyuser.h"
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
@@ -245,6 +246,7 @@ void register_classes() {
         WINUSERWINDOW::static_class();
         WINUSERBROWSER::static_class();
         PROBMAS::static_class();
+        COPYUSERWIN::static_class();
         PROBACT::static_class();
         CURPCOMPANYCLASS::static_class();
         PCOMPANY::static_class();

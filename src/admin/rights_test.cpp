@@ -16,6 +16,7 @@
 #include "core/dbfserver.h"
 #include "core/register.h"
 #include "platform/gui/control.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
@@ -255,6 +256,60 @@ TEST_F(Rights, AUserAddedThroughTheUserListGetsTheRightsOfTheChosenUser) {
     EXPECT_FALSE(rt::is_true(s->get("URSUPER"_sym)));
     s->CLOSE();
     EXPECT_EQ(stored("CLK  "), (std::vector<std::string>{"00150"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rights, ANewUserCopiedFromAnotherGetsItsSettingsAndEveryRightsRow) {
+    admin::open_user_table(Value("UR_CD"));
+    std::string ids;
+    for (int i = 1; i <= 17; ++i) ids += admin::menu_id_text(i);
+    store("USER ", ids.c_str());
+    {
+        Value u = admin::open_user_table(Value("UR_CD"));
+        auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+        ASSERT_TRUE(s->seek(Value("USER "), false));
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->put("URSTATION"_sym, Value("PUNE"));
+        s->put("UREMAIL"_sym, Value("user@example.com"));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+    }
+    // Not a supervisor: ADMIN and ACCNT are not offered as the source.
+    rt::assign(GOGLOBALCONST, "USERSUPER"_sym, Value(false));
+    rt::Ref<rt::Object> w = rt::create("COPYUSERWIN"_sym, {GOMAINWINDOW});
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->find(Match::cls("COPYUSERWIN"));
+    auto* list = dynamic_cast<gui::LISTBOX*>(&d.control("MUMCOPYNAME"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items().size(), 1u);
+    EXPECT_EQ(list->items()[0].text, "USER");
+    d.set("MURNAME", "CLERK");
+    d.set("MURCODE", "CLK");
+    d.set("MURPASSWORD", "PW");
+    d.select("MUMCOPYNAME", "USER");
+    d.click("PBCOPY");
+    EXPECT_FALSE(d.is_open());
+    EXPECT_EQ(rt::rtrim(boxes->boxes.back().text), "Saved for User: CLERK");
+    EXPECT_EQ(stored("CLK  ").size(), 17u);
+    Value u = admin::open_user_table(Value("UR_CD"));
+    auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+    ASSERT_TRUE(s->seek(Value("CLK  "), false));
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("URSTATION"_sym))), "PUNE");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("UREMAIL"_sym))), "");
+    s->CLOSE();
+    // The same code again is refused and the dialog closes.
+    rt::Ref<rt::Object> again = rt::create("COPYUSERWIN"_sym, {GOMAINWINDOW});
+    rt::send(*again, "SHOW"_sym);
+    Dialog d2 = robot->find(Match::cls("COPYUSERWIN"));
+    d2.set("MURNAME", "CLERK TWO");
+    d2.set("MURCODE", "CLK");
+    d2.click("PBCOPY");
+    EXPECT_EQ(boxes->boxes.back().text, "User Already Exist");
+    EXPECT_FALSE(d2.is_open());
+    EXPECT_EQ(stored("CLK  ").size(), 17u);
 }
 
 }  // namespace
