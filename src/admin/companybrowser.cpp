@@ -245,6 +245,7 @@ void register_classes() {
         COMPANYWINDOW::static_class();
         WINUSERWINDOW::static_class();
         WINUSERBROWSER::static_class();
+        WINUSERREPFILEBROWSER::static_class();
         PROBMAS::static_class();
         COPYUSERWIN::static_class();
         PROBACT::static_class();

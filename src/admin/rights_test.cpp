@@ -9,6 +9,7 @@
 #include "admin/register.h"
 #include "admin/rights.h"
 #include "admin/userlist.h"
+#include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/usercommands.h"
 #include "admin/users.h"
@@ -310,6 +311,51 @@ TEST_F(Rights, ANewUserCopiedFromAnotherGetsItsSettingsAndEveryRightsRow) {
     EXPECT_EQ(boxes->boxes.back().text, "User Already Exist");
     EXPECT_FALSE(d2.is_open());
     EXPECT_EQ(stored("CLK  ").size(), 17u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rights, TheParameterFileListShowsEachSavedSetOnceAndRemovesAllItsRows) {
+    {
+        Value t(rt::create("URFILE"_sym, {Value(), Value(), Value(), Value(), Value("UR_CN")}));
+        auto* u = dynamic_cast<URFILESERVER*>(t.object_value());
+        u->PUTDESC(Value("ADMIN"), Value("SALES.REP"), std::string(250, 'x'));  // four rows
+        u->PUTDESC(Value("ADMIN"), Value("STOCK.REP"), "ST001A");
+        u->PUTDESC(Value("USER "), Value("SALES.REP"), "ST001B");
+        u->CLOSE();
+    }
+    rt::Ref<rt::Object> list = rt::create("WINUSERREPFILEBROWSER"_sym, {GOMAINWINDOW});
+    rt::send(*list, "SHOW"_sym);
+    auto& browser = dynamic_cast<WINUSERREPFILEBROWSER&>(*list);
+    EXPECT_EQ(rt::string_or_empty(rt::access(*list, "CAPTION"_sym)), "Parameter File List");
+    Value sets = browser.server();
+    EXPECT_EQ(rt::access(sets, "RECCOUNT"_sym).number_value(), 3);
+    rt::send(sets, "GOTOP"_sym);
+    // No keeps everything; Yes removes the set's four rows and its list row.
+    struct Answers : testkit::BoxLog {
+        std::vector<bool> replies;
+        std::vector<std::string> asked;
+        bool yes_no_box(const Value&, const std::string& caption, const std::string& text, bool) override {
+            asked.push_back(caption + "|" + text);
+            bool r = replies.front();
+            replies.erase(replies.begin());
+            return r;
+        }
+    } answers;
+    answers.replies = {false, true};
+    rt::send(*list, "TBREMOVE"_sym);
+    EXPECT_EQ(rt::access(sets, "RECCOUNT"_sym).number_value(), 3);
+    rt::send(*list, "TBREMOVE"_sym);
+    EXPECT_EQ(answers.asked, (std::vector<std::string>{"Parameter File List|Delete this Entry",
+                                                       "Parameter File List|Delete this Entry"}));
+    Value t(rt::create("URFILE"_sym, {Value(), Value(), Value(), Value(), Value("UR_CN")}));
+    auto* u = dynamic_cast<URFILESERVER*>(t.object_value());
+    EXPECT_EQ(u->GETDESC(Value("ADMIN"), Value("SALES.REP")), "");
+    EXPECT_EQ(rt::rtrim(u->GETDESC(Value("ADMIN"), Value("STOCK.REP"))), "ST001A");
+    u->CLOSE();
+    rt::send(*list, "DESTROY"_sym);
 }
 
 }  // namespace

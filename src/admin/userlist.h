@@ -6,6 +6,18 @@
 
 #include "ui/window/table.h"
 
+// WINUSERREPFILEBROWSER: the users' saved parameter sets, one row per set
+// (user code and set name), for looking through them and removing them.
+class WINUSERREPFILEBROWSER : public ui::TBTABLE {
+    RT_CLASS(WINUSERREPFILEBROWSER)
+public:
+    rt::Value OURFILESERVER;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBREMOVE_(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+};
+
 class WINUSERBROWSER : public ui::TBTABLE {
     RT_CLASS(WINUSERBROWSER)
 public:
