@@ -23,7 +23,9 @@
 #include "core/curcompany.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
+#include "platform/gui/values.h"
 #include "platform/os/files.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -102,9 +104,45 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     }
     if (ui::TBBROWSER* g = grid()) {
         g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        // The companies whose books hold the working date stand out.
+        Value current(rt::make_block(
+            [](rt::Args b) {
+                int32_t today = util::current_date();
+                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
+                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                return Value(from.is_date() && to.is_date() && from.date_value() <= today &&
+                             to.date_value() >= today);
+            },
+            {}, 1));
+        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
+        if (g->color_conditions->items.empty())
+            g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
         rt::send(s, "GOTOP"_sym);
     }
     return true;
+}
+
+namespace {
+
+// The supervisor password of the highlighted company, when it has one.
+bool supervisor_given(COMPANYBROWSER& list) {
+    Value s = list.server();
+    if (!s.is_object() || rt::is_true(rt::send(s, "EOF"_sym))) return true;
+    Value super_pw(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("COSUPERPWD")})));
+    if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
+    return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
+}
+
+}  // namespace
+
+Value COMPANYBROWSER::TBMODIFY_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBMODIFY(a);
+}
+
+Value COMPANYBROWSER::TBREMOVE_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBREMOVE(a);
 }
 
 Value COMPANYBROWSER::SHOW(rt::Args a) {
@@ -230,6 +268,8 @@ const rt::Class& COMPANYBROWSER::static_class() {
                                     .method("TBSELECT", &C::TBSELECT_)
                                     .method("TBEXIT", &C::TBEXIT_)
                                     .method("SELECTBYDIR", &C::SELECTBYDIR)
+                                    .method("TBMODIFY", &C::TBMODIFY_)
+                                    .method("TBREMOVE", &C::TBREMOVE_)
                                     .access("TOTALCOMPANY", &C::TOTALCOMPANY)
                                     .build();
     return c;

@@ -287,6 +287,40 @@ TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
+TEST_F(StartRoad, ModifyingACompanyAsksForItsSupervisorPassword) {
+    add_company("01", "ACME PHARMA", "FIRM1", "SUP", "DAT");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        list.focus("BROWSER");
+        // The operator password does not open the form.
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [this](Dialog& d) {
+            d.type("MPASSWORD", "DAT");
+            robot->answer_box(Match::cls("TBRETRYCANCELBOX").text("Invalid PassWord"), "&Cancel");
+            d.click("OK");
+        });
+        EXPECT_FALSE(rt::is_true(rt::send(Value(&list.window()), "TBMODIFY"_sym)));
+        Value form_value = rt::access(Value(&list.window()), "TBWINDOW"_sym);
+        auto* unopened = dynamic_cast<gui::WINDOW*>(form_value.object_value());
+        EXPECT_TRUE(!unopened || !unopened->visible());
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "SUP");
+            d.click("OK");
+        });
+        rt::send(Value(&list.window()), "TBMODIFY"_sym);
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW"));
+        EXPECT_TRUE(form.window().visible());
+        EXPECT_FALSE(form.control("MCOISNO").enabled());
+        walked = true;
+        form.key('C', gui::test::kAlt);
+        robot->find(Match::cls("COMPANYBROWSER")).key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
 // Logs in at the login window: each entry {name, password}; every entry
 // but the last is refused with its message.
 struct Entry {
