@@ -400,6 +400,42 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
 }
 
+TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {
+    add_company("01", "ACME PHARMA", "FIRM1", "BOSS", "CLERK");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "BOSS");
+            d.click("OK");
+        });
+        expect_login(*robot, {{"ADMIN", "BOSS", nullptr}});
+        list.double_click("BROWSER");
+        robot->on_modal(Match::cls("CHANGEPASSWORDWINDOW").caption("Change Password"), [](Dialog& d) {
+            d.set("MOLDPWD", "BOSS");
+            d.set("MNEWPWD", "NEWPW");
+            d.set("MCONFIRMPWD", "NEWPW");
+            d.click("PBOK");
+        });
+        rt::send(GOMAINWINDOW, "CHANGEUSERPASSWORD"_sym);
+        Value u = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("ADMIN")})));
+        EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "NEWPW   ");
+        rt::send(u, "CLOSE"_sym);
+        // Another user signs in in place of ADMIN.
+        expect_login(*robot, {{"USER", "WRONG", "Sorry, Wrong Password"}, {"USER", "CLERK", nullptr}});
+        EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "CHANGEUSER"_sym)));
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "USER ");
+        EXPECT_EQ(rt::alltrim(item("SBUSER"_sym)), "USER");
+        walked = true;
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
 TEST_F(StartRoad, TheLogOffClosesThisSessionsLoginRowsOnly) {
     rt::settings().default_dir = program.win();
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
