@@ -160,9 +160,10 @@ bool LOGINWINDOW::PBOK() {
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
     // Older user tables have no edition code.
-    if (server->ISFIELDEXIST(Value("URSOFTCODE")) && rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() &&
-        server->RECLOCK(Value())) {
-        server->put("URSOFTCODE"_sym, core::setting(GOSYSCONST, "PACKAGE"_sym));
+    Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
+        rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
+        server->put("URSOFTCODE"_sym, package);
         server->COMMITANDUNLOCK();
     }
     if (!core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) && rt::is_function("CHKEXISTINGLOG"_sym))

@@ -371,3 +371,69 @@ TEST_F(Users, TheSupervisorCheckPassesOnlyASuperUsersNameAndPassword) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Users, TheLoginBindsUsersToTheirMachineAndRollsTheLockDateForward) {
+    {
+        Value u = admin::open_user_table(Value("UR_CD"));
+        auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+        struct Set {
+            const char* code;
+            const char* machine;
+            int lock_days;
+        };
+        for (Set x : {Set{"USER ", "PC2", 3}, Set{"ADMIN", "PC2", 0}, Set{"ACCNT", "C1      0001", 0}}) {
+            ASSERT_TRUE(s->seek(Value(x.code), false));
+            ASSERT_TRUE(s->RECLOCK(Value()));
+            s->put("URMACHINE"_sym, Value(x.machine));
+            s->put("URLOCKDAYS"_sym, Value(x.lock_days));
+            s->put("URLOCKDATE"_sym, Value::date(today - 10));
+            s->COMMITANDUNLOCK();
+        }
+        s->CLOSE();
+    }
+    rt::assign(GOGLOBALCONST, "MACHINEID"_sym, Value("PC1      0001  "));
+    rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, Value::date(today - 1));
+    auto login = [this](const char* name, bool node_refused) {
+        robot->on_modal(Match::cls("LOGINWINDOW"), [this, name, node_refused](Dialog& d) {
+            d.set("MURNAME", name);
+            d.set("MURPASSWORD", "");
+            if (node_refused)
+                robot->answer_box(Match::any().caption("Invalid Node").text("Sorry, You can not log on this node"),
+                                  "&OK");
+            d.click("PBOK");
+            if (node_refused) d.click("PBCANCEL");
+        });
+        return admin::login(Value());
+    };
+    // USER is bound to another machine; ADMIN never is; ACCNT's machine is
+    // this one without its first character.
+    EXPECT_FALSE(login("USER", true));
+    EXPECT_TRUE(login("ADMIN", false));
+    EXPECT_TRUE(login("ACCNT", false));
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "ACCNT");
+    // Lock days 0 leave the lock date; the global lock date never moves back.
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "LOCKDATE"_sym).date_value(), today - 1);
+    // USER, unbound now, with 3 lock days: the lock date moves to three days back.
+    {
+        Value u = admin::open_user_table(Value("UR_CD"));
+        auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+        ASSERT_TRUE(s->seek(Value("USER "), false));
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->put("URMACHINE"_sym, Value(""));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+    }
+    rt::assign(GOGLOBALCONST, "LOCKDATE"_sym, Value::date(today - 20));
+    EXPECT_TRUE(login("USER", false));
+    EXPECT_EQ(rt::access(GOGLOBALCONST, "LOCKDATE"_sym).date_value(), today - 3);
+    Value u = admin::open_user_table(Value("UR_CD"));
+    auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+    ASSERT_TRUE(s->seek(Value("USER "), false));
+    EXPECT_EQ(s->get("URLOCKDATE"_sym).date_value(), today - 3);
+    s->CLOSE();
+}
+
+}  // namespace
