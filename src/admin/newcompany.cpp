@@ -145,7 +145,140 @@ bool CREATEKNDATA(const Value& show) {
     return true;
 }
 
+bool CREATEPDCATAGORY() {
+    Value categories = open_table("CATMST"_sym, nullptr);
+    Value locks = open_table("LOCKDTL"_sym, nullptr);
+    if (DBFSERVER* l = server_of(locks); l && l->used()) {
+        l->go_top();
+        if (l->eof() && l->APPEND(Value())) {
+            l->put("ILBHNO"_sym, core::setting(GOSYSCONST, "WILDBHNO"_sym, Value("")));
+            l->COMMITANDUNLOCK();
+        }
+        l->CLOSE();
+    }
+    struct Category {
+        const char* code;
+        const char* name;
+        bool counter_sale;
+        const char* colour;
+    };
+    static const Category defaults[] = {
+        {"M", "MEDICINE", true, nullptr},
+        {"S", "SURGICAL", true, nullptr},
+        {"C", "COSMETIC", true, nullptr},
+        {"G", "GENERAL", true, nullptr},
+        {"E", "EXEMPTED", true, nullptr},
+        {"N", "NARCOTICS", false, "255000000"},
+        {"FI", "FOOD ITEMS", true, nullptr},
+        {"BD", "BRANDED DRUGS", true, nullptr},
+        {"GD", "GENERIC DRUGS", true, nullptr},
+        {"BD3", "DRUGS-DPCO 2013", true, nullptr},
+        {"BDC", "DRUGS-PRICE CONTROLLED", true, nullptr},
+        {"BDD", "DRUGS-DECONTROLLED", true, nullptr},
+    };
+    if (DBFSERVER* c = server_of(categories); c && c->used()) {
+        c->SETORDER(Value("CT_CD"), Value());
+        for (const Category& cat : defaults) {
+            if (c->seek(Value(rt::padr(cat.code, 3)), false) || !c->APPEND(Value())) continue;
+            c->put("PDCATCD"_sym, Value(cat.code));
+            c->put("PDCATNAME"_sym, Value(cat.name));
+            c->put("TXSCD"_sym, Value(""));
+            c->put("TXPCD"_sym, Value(""));
+            c->put("ALLOWCSALE"_sym, Value(cat.counter_sale));
+            if (cat.colour) c->put("PDCATCOLOR"_sym, Value(cat.colour));
+        }
+        c->COMMITANDUNLOCK();
+        c->CLOSE();
+    }
+    return true;
+}
+
+namespace {
+
+// The caption of a spreadsheet column: "Column (A )", "Column (AA)".
+std::string column_caption(int n) {
+    std::string letters;
+    for (int k = n; k > 0; k = (k - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return "Column (" + rt::padr(letters, 2) + ")";
+}
+
+}  // namespace
+
+bool CREATEMRWLFORMAT() {
+    Value hdr = open_table("IMCSVHDR"_sym, nullptr), dtl = open_table("IMCSVDTL"_sym, nullptr);
+    DBFSERVER* h = server_of(hdr);
+    DBFSERVER* d = server_of(dtl);
+    if (h && d && h->used() && d->used()) {
+        h->SETORDER(Value(1), Value());
+        d->SETORDER(Value(1), Value());
+        if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
+            if (h->APPEND(Value())) {
+                h->put("FNAME"_sym, Value("MRWL FORMAT"));
+                h->put("SEPARATOR"_sym, Value(","));
+                h->put("FPATH"_sym, Value("C:\\Export\\MRWLFMT.CSV"));
+                h->put("HDRDATA"_sym, Value(true));
+                h->put("COLHEADING"_sym, Value(false));
+                h->put("FOOTDATA"_sym, Value(true));
+                h->COMMITANDUNLOCK();
+            }
+            struct Row {
+                const char* field;
+                const char* format;
+            };
+            static const Row header[] = {
+                {"Type Of Record H", "Z"}, {"Document Format", "Z"},   {"Invoice No", "Z"},
+                {"Invoice Date", "A"},     {"Purchase Order No", "Z"}, {"Order Date", "A"},
+                {"Document Through", "Z"}, {"Payment", "K"},           {"Cheque No", "Z"},
+                {"Payment Due Date", "A"}, {"Transport No", "Z"},      {"LR Number", "Z"},
+                {"LR Date", "A"},          {"Destination", "Z"},       {"Nos.of Cases", "Z"},
+                {"Calculation Method", "Z"},
+            };
+            static const char* const transaction[] = {
+                "Type of Record T", "Company Code", "Company Name", "Company Product Code", "Uniform Product Code",
+                "Product Name", "Packing", "Manufacture Name", "Batch", "Expiry date", "VAT Applied On",
+                "VAT On Free Qty", "VAT Percentage", "ptr (W/o Tax)", "PTS (W/o Tax)", "CST Amount", "MRP",
+                "MRP Inclusive", "Excise Duty", "Education Cess", "Quantity", "Free Qty", "ptr Discount %",
+                "ptr Discount Amt", "Special Discount % on PTS", "Special Discount Amt On PTS", "BarCode",
+            };
+            static const char* const footer[] = {
+                "Type of Record F", "Total Gross Amount", "ptr Discount Amount", "Special Discount Amount (on PTS)",
+                "Excise Amount Total", "Education Cess Total", "VAT (MRP)", "VAT (PTS)", "VAT on Free Goods",
+                "CST Suffered Amount", "Octori Reimbursement", "Debit Note No", "Debit Note Amount",
+                "Credit Note No (1)", "Credit Note Amount(1)", "Credit Note No (2)", "Credit Note Amount(2)",
+                "Credit Note No (3)", "Credit Note Amount(3)", "any Other (+/-)", "Bill Discount %",
+                "Bill Discount Amount", "Round Off", "Net Amount",
+            };
+            auto add = [d](const char* line, int col, const char* field, const char* format) {
+                if (!d->APPEND(Value())) return;
+                d->put("FNAME"_sym, Value("MRWL FORMAT"));
+                d->put("SEPARATOR"_sym, Value(","));
+                d->put("LINEID"_sym, Value(line));
+                d->put("MRWLFLD"_sym, Value(field));
+                d->put("MAPFLD"_sym, Value(column_caption(col)));
+                d->put("MAPVAL"_sym, Value(col));
+                d->put("COLWIDTH"_sym, Value(0));
+                d->put("FORMATID"_sym, Value(format));
+            };
+            int col = 0;
+            for (const Row& r : header) add("H", ++col, r.field, r.format);
+            col = 0;
+            for (const char* f : transaction) {
+                ++col;
+                add("T", col, f, col == 10 ? "E" : "Z");
+            }
+            col = 0;
+            for (const char* f : footer) add("F", ++col, f, "Z");
+            d->COMMITANDUNLOCK();
+        }
+    }
+    for (const Value* t : {&hdr, &dtl})
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+    return true;
+}
+
 void register_new_company() {
+    rt::register_function("CREATEPDCATAGORY", [](rt::Args) { return Value(CREATEPDCATAGORY()); });
+    rt::register_function("CREATEMRWLFORMAT", [](rt::Args) { return Value(CREATEMRWLFORMAT()); });
     rt::register_function("ACNAMEPOST", [](rt::Args a) {
         ACNAMEPOST(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
         return Value();

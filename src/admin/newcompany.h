@@ -18,6 +18,12 @@ void ACNAMEPOST(const rt::Value& table, const rt::Value& code, const rt::Value& 
 // "Completed" at the end.
 bool CREATEKNDATA(const rt::Value& show = {});
 
+// The default product categories and the first invoice-lock row of the
+// current principal; only what is missing is added.
+bool CREATEPDCATAGORY();
+// The built-in interchange-CSV import format "MRWL FORMAT", when missing.
+bool CREATEMRWLFORMAT();
+
 void register_new_company();
 
 }  // namespace admin

@@ -45,7 +45,8 @@ protected:
         rt::assign(GOSYSCONST, "ROUND_AC"_sym, Value("ROUNDAC"));
         rt::assign(GOSYSCONST, "INTRAC"_sym, Value(""));
         // The tables the company-open checks create before the seed runs.
-        for (const char* t : {"ACCOUNT", "BKTYPE", "BKDETAIL", "FORMAT", "PURMAS", "TAXTYPE"}) {
+        for (const char* t : {"ACCOUNT", "BKTYPE", "BKDETAIL", "FORMAT", "PURMAS", "TAXTYPE", "CATMST", "LOCKDTL",
+                              "IMCSVHDR", "IMCSVDTL"}) {
             Value s(rt::create(rt::Symbol(t), {Value(), Value(), Value(), Value(), Value(), Value(), Value(),
                                                Value(2)}));
             rt::send(s, "CLOSE"_sym);
@@ -80,6 +81,8 @@ TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
     EXPECT_FALSE(has(names, "DEPRECIATION A/C"));
     EXPECT_FALSE(has(codes, ""));  // an empty setting code adds nothing
     EXPECT_TRUE(has(column("TAXTYPE", "TXSEQNO"), "SV1"));
+    EXPECT_EQ(column("CATMST", "PDCATCD").size(), 12u);
+    EXPECT_EQ(column("IMCSVHDR", "FNAME"), (std::vector<std::string>{"MRWL FORMAT"}));
     // In name order.
     EXPECT_EQ(column("PURMAS", "PMNAME"), (std::vector<std::string>{"EXCISE", "GENERAL"}));
     EXPECT_EQ(column("PURMAS", "PMEXFLAG"), (std::vector<std::string>{"I", "N"}));
@@ -102,6 +105,35 @@ TEST_F(NewCompany, PostingAnAccountRewritesNameAndKeepsThePrintNameOfAnUnchanged
     EXPECT_EQ(column("ACCOUNT", "ACSTATION"), (std::vector<std::string>{"PUNE"}));
     admin::ACNAMEPOST(Value(), Value("CASH"), Value("CASH IN HAND"), Value(0), Value(""), Value(0), Value(""));
     EXPECT_EQ(column("ACCOUNT", "ACPNAME"), (std::vector<std::string>{"CASH IN HAND"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewCompany, CategoriesTheLockRowAndTheImportFormatAreSeededOnce) {
+    rt::assign(GOSYSCONST, "WILDBHNO"_sym, Value("WILD"));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_TRUE(admin::CREATEPDCATAGORY());
+        EXPECT_TRUE(admin::CREATEMRWLFORMAT());
+    }
+    std::vector<std::string> codes = column("CATMST", "PDCATCD");
+    EXPECT_EQ(codes.size(), 12u);
+    EXPECT_TRUE(has(codes, "BDD"));
+    // Only the narcotics refuse counter sale and carry a colour.
+    std::vector<std::string> sale = column("CATMST", "ALLOWCSALE"), colour = column("CATMST", "PDCATCOLOR");
+    for (size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_EQ(sale[i], codes[i] == "N" ? ".F." : ".T.") << codes[i];
+        EXPECT_EQ(colour[i], codes[i] == "N" ? "255000000" : "") << codes[i];
+    }
+    EXPECT_EQ(column("LOCKDTL", "ILBHNO"), (std::vector<std::string>{"WILD"}));
+    EXPECT_EQ(column("IMCSVHDR", "FNAME"), (std::vector<std::string>{"MRWL FORMAT"}));
+    std::vector<std::string> fields = column("IMCSVDTL", "MRWLFLD"), captions = column("IMCSVDTL", "MAPFLD");
+    ASSERT_EQ(fields.size(), 67u);
+    EXPECT_EQ(fields[16], "Type of Record T");
+    EXPECT_EQ(captions[16 + 26], "Column (AA)");
+    EXPECT_EQ(captions[0], "Column (A )");
+    EXPECT_EQ(column("IMCSVDTL", "FORMATID")[16 + 9], "E");
 }
 
 }  // namespace
