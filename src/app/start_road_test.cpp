@@ -423,6 +423,23 @@ TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {
         ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("ADMIN")})));
         EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "NEWPW   ");
         rt::send(u, "CLOSE"_sym);
+        // The menu rights editor opens only for a super user's name and password.
+        robot->on_modal(Match::cls("USERPASSWORDWIN").caption("User Window"), [this](Dialog& d) {
+            d.set("MURNAME", "USER");
+            d.set("MURPASSWORD", "CLERK");
+            robot->on_modal(Match::cls("TBERRORBOX").text("Invalid User Name or Invalid Password"),
+                            [](Dialog& box) { box.click("PBYES"); });
+            d.click("PBOK");
+            EXPECT_TRUE(d.is_open());
+            d.set("MURNAME", "ADMIN");
+            d.set("MURPASSWORD", "NEWPW");
+            d.click("PBOK");
+        });
+        rt::send(GOMAINWINDOW, "USEROPTIONSELECTION"_sym);
+        Dialog upper = robot->find(Match::cls("USERACCESSWINDOW"));
+        EXPECT_FALSE(main_window().enabled());
+        upper.click("PBEXIT");
+        EXPECT_TRUE(main_window().enabled());
         // Another user signs in in place of ADMIN.
         expect_login(*robot, {{"USER", "WRONG", "Sorry, Wrong Password"}, {"USER", "CLERK", nullptr}});
         EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "CHANGEUSER"_sym)));
