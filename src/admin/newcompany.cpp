@@ -277,6 +277,7 @@ bool CREATEMRWLFORMAT() {
 }
 
 void register_new_company() {
+    register_voucher_types();
     rt::register_function("CREATEPDCATAGORY", [](rt::Args) { return Value(CREATEPDCATAGORY()); });
     rt::register_function("CREATEMRWLFORMAT", [](rt::Args) { return Value(CREATEMRWLFORMAT()); });
     rt::register_function("ACNAMEPOST", [](rt::Args a) {

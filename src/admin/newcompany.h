@@ -24,6 +24,14 @@ bool CREATEPDCATAGORY();
 // The built-in interchange-CSV import format "MRWL FORMAT", when missing.
 bool CREATEMRWLFORMAT();
 
+// The voucher types of every principal, document kind and series (or of
+// the one series given); existing ones keep their blocks and get their names.
+void UPDATEVNTYPE(const rt::Value& only_series = {});
+// Remarks without a sub-series get their document's series, else the
+// default sale series.
+void UPDNOTESR();
+
 void register_new_company();
+void register_voucher_types();
 
 }  // namespace admin

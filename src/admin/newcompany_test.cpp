@@ -46,7 +46,7 @@ protected:
         rt::assign(GOSYSCONST, "INTRAC"_sym, Value(""));
         // The tables the company-open checks create before the seed runs.
         for (const char* t : {"ACCOUNT", "BKTYPE", "BKDETAIL", "FORMAT", "PURMAS", "TAXTYPE", "CATMST", "LOCKDTL",
-                              "IMCSVHDR", "IMCSVDTL"}) {
+                              "IMCSVHDR", "IMCSVDTL", "VNTYPE", "SERIES", "NOTE"}) {
             Value s(rt::create(rt::Symbol(t), {Value(), Value(), Value(), Value(), Value(), Value(), Value(),
                                                Value(2)}));
             rt::send(s, "CLOSE"_sym);
@@ -134,6 +134,44 @@ TEST_F(NewCompany, CategoriesTheLockRowAndTheImportFormatAreSeededOnce) {
     EXPECT_EQ(captions[16 + 26], "Column (AA)");
     EXPECT_EQ(captions[0], "Column (A )");
     EXPECT_EQ(column("IMCSVDTL", "FORMATID")[16 + 9], "E");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NewCompany, VoucherTypesAreMadeForEverySeriesAndNamedAsTheWorkedExampleShows) {
+    {
+        Value s(rt::create("SERIES"_sym));
+        auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
+        for (const char* sr : {"A", "C", "I", "O", "P", "S"}) {
+            ASSERT_TRUE(t->APPEND(Value()));
+            t->put("SRSERIES"_sym, Value(sr));
+            t->put("SRLOCCODE"_sym, Value("01"));
+            t->COMMITANDUNLOCK();
+        }
+        t->CLOSE();
+    }
+    rt::assign(GOSYSCONST, "TOINVNAME"_sym, Value("Transfer"));
+    rt::assign(GOSYSCONST, "PKINVNAME"_sym, Value(std::string(15, ' ')));
+    rt::assign(GOSYSCONST, "MULTISERIES"_sym, Value(false));
+    admin::UPDATEVNTYPE();
+    admin::UPDATEVNTYPE();  // again: nothing is added
+    std::vector<std::string> series = column("VNTYPE", "VTSERIES"), names = column("VNTYPE", "VTNAME");
+    std::vector<std::pair<std::string, std::string>> got;
+    for (size_t i = 0; i < series.size(); ++i) got.push_back({series[i], names[i]});
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"1CC", "WHOLESALE INVOICE(C)"},
+                                                                     {"1II", "Transfer In (I)"},
+                                                                     {"1OO", "Transfer"},
+                                                                     {"1PP", "PURCHASE INVOICE (P)"},
+                                                                     {"1SS", "DISTRIBUTION INV.(S)"},
+                                                                     {"1mA", "Replacement Note (A)"},
+                                                                     {"1oA", "CREDIT/DEBIT NOTES(A"},
+                                                                     {"1tA", "Purchase Return (A)"},
+                                                                     {"Rc", "RECEIPT"}}));
+    EXPECT_TRUE(has(column("VNTYPE", "VTBLOCK"), "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.})}"));
+    EXPECT_TRUE(has(column("VNTYPE", "VTTALLYID"), "RCPT"));
 }
 
 }  // namespace
