@@ -119,6 +119,11 @@ bool CREATEKNDATA(const Value& show) {
     }
     if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(false)});
     seed("UPDATEVNTYPE");
+    seed_day_books(bktype, bkdetail);
+    for (const Value* t : {&bktype, &bkdetail})
+        if (DBFSERVER* s = server_of(*t); s && s->used()) s->COMMITANDUNLOCK();
+    seed_print_formats(format);
+    if (DBFSERVER* f = server_of(format); f && f->used()) f->commit();
 
     if (DBFSERVER* p = server_of(purmas); p && p->used() && rt::send(purmas, "RECCOUNT"_sym).number_value() == 0) {
         for (const char* type : {"GENERAL", "EXCISE"}) {

@@ -31,6 +31,12 @@ void UPDATEVNTYPE(const rt::Value& only_series = {});
 // default sale series.
 void UPDNOTESR();
 
+// The registers of every principal (only the missing ones, with their
+// columns; found ones get their names again) and, into an empty format
+// store, the default print-format names. The tables are open.
+void seed_day_books(const rt::Value& bktype, const rt::Value& bkdetail);
+void seed_print_formats(const rt::Value& format);
+
 void register_new_company();
 void register_voucher_types();
 

@@ -86,12 +86,25 @@ TEST_F(NewCompany, TheDefaultAccountsTaxTypesAndPurchaseTypesAreAddedOnce) {
     // In name order.
     EXPECT_EQ(column("PURMAS", "PMNAME"), (std::vector<std::string>{"EXCISE", "GENERAL"}));
     EXPECT_EQ(column("PURMAS", "PMEXFLAG"), (std::vector<std::string>{"I", "N"}));
+    // The registers of the one principal, with their columns, and the format names.
+    std::vector<std::string> books = column("BKTYPE", "BKISNO");
+    std::sort(books.begin(), books.end());
+    EXPECT_EQ(books, (std::vector<std::string>{"1C", "1M", "1P", "1S", "RR"}));
+    EXPECT_TRUE(has(column("BKTYPE", "BKNAME"), "Sales Register"));
+    std::vector<std::string> book_of_column = column("BKDETAIL", "BDBKISNO");
+    EXPECT_EQ(std::count(book_of_column.begin(), book_of_column.end(), "RR"), 4);
+    EXPECT_EQ(std::count(book_of_column.begin(), book_of_column.end(), "1P"), 3);
+    std::vector<std::string> formats = column("FORMAT", "FMTBLOCK");
+    EXPECT_TRUE(has(formats, "PRINTED HOLD RELEASE"));
     // Again, with the box: nothing more is added.
     const size_t accounts = codes.size(), types = column("TAXTYPE", "TXSEQNO").size();
+    const size_t columns = book_of_column.size(), format_rows = formats.size();
     EXPECT_TRUE(admin::CREATEKNDATA(Value()));
     EXPECT_EQ(column("ACCOUNT", "ACISNO").size(), accounts);
     EXPECT_EQ(column("TAXTYPE", "TXSEQNO").size(), types);
     EXPECT_EQ(column("PURMAS", "PMNAME").size(), 2u);
+    EXPECT_EQ(column("BKDETAIL", "BDBKISNO").size(), columns);
+    EXPECT_EQ(column("FORMAT", "FMTBLOCK").size(), format_rows);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].caption, "Master Data Information");
     EXPECT_EQ(boxes->boxes[0].text, "Completed");
