@@ -301,6 +301,7 @@ void register_classes() {
         URFILE::static_class();
         URMENUSERVER::static_class();
         URMENU::static_class();
+        LOGARRAYSERVER::static_class();
         SHOWMSGWIN::static_class();
         CHANGEPASSWORDWINDOW::static_class();
         USERPASSWORDWIN::static_class();

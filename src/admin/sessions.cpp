@@ -17,12 +17,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
 #include "util/ui.h"
-#include "util/words.h"
 
 using rt::Value;
 
@@ -32,7 +32,7 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {156, 247, 54, 13}, 0, "Ok"},
-    {101, "ODCMBROWSER", "TBLISTBOX", ControlKind::ListBox, "", {4, 40, 380, 204}, gui::WS_BORDER | gui::WS_VSCROLL},
+    {101, "ODCMBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 40, 380, 204}, 0, "bBrowser"},
     {102, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "", {12, 3, 320, 13}},
     {103, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "", {12, 22, 320, 13}},
     {104, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "", {336, 3, 44, 33}},
@@ -308,6 +308,35 @@ void register_sessions() {
 
 }  // namespace admin
 
+Value LOGARRAYSERVER::INIT(rt::Args) {
+    rt::Array structure{Value(rt::Array{Value("USERID"), Value("C"), Value(5), Value(0)}),
+                        Value(rt::Array{Value("LOGMACHID"), Value("C"), Value(100), Value(0)}),
+                        Value(rt::Array{Value("LASTUPDDT"), Value("D"), Value(10), Value(0)}),
+                        Value(rt::Array{Value("LASTUPDTM"), Value("C"), Value(8), Value(0)})};
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
+    Value self(this);
+    if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, "APPEND"_sym))) return false;
+    rt::send(self, "FIELDPUT"_sym, {Value("USERID"_sym), a[1]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LOGMACHID"_sym), a[2]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDDT"_sym), a[3]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDTM"_sym), a[4]});
+    rt::try_send(self, "COMMIT"_sym);
+    return true;
+}
+
+const rt::Class& LOGARRAYSERVER::static_class() {
+    using S = LOGARRAYSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("LOGARRAYSERVER", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .method("UPDATEDATA", &S::UPDATEDATA)
+                                    .build();
+    return c;
+}
+
 Value SHOWMSGWIN::INIT(rt::Args a) {
     begin(SHOWMSGWIN_decl::kWindow, a, false);
     finish(SHOWMSGWIN_decl::kWindow, a);
@@ -316,6 +345,9 @@ Value SHOWMSGWIN::INIT(rt::Args a) {
 
 Value SHOWMSGWIN::POSTINIT(rt::Args a) {
     OLOGDTL = Value(open_log("LOGDTL"_sym, "LG_ID").get());
+    OARRSERVER = Value(rt::create("LOGARRAYSERVER"_sym));
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCMBROWSER"_sym).object_value()))
+        g->USEWITHFS({OARRSERVER, Value(), Value(), Value(), Value(GETBROWSERCOL())});
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -335,17 +367,16 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     set_text("ODCFIXEDTEXT1"_sym, kWaitNotice);
     set_text("ODCFIXEDTEXT2"_sym, kCheckNotice);
     set_text("ODCFIXEDTEXT3"_sym, std::to_string(admin::wait_seconds()));
-    Value list_box = ui::control(*this, "ODCMBROWSER"_sym);
-    if (a[0].is_array()) {
+    Value grid = ui::control(*this, "ODCMBROWSER"_sym);
+    if (a[0].is_array() && OARRSERVER.is_object())
         for (const Value& e : a[0].array_value()) {
             const rt::Array& row = e.array_value();
-            std::string line = rt::padr(rt::string_or_empty(row.get(1)), 8) + " " +
-                               rt::padr(rt::alltrim(rt::string_or_empty(row.get(2))), 15) + " " +
-                               DTOC2(row.get(3)) + " " + rt::string_or_empty(row.get(4));
-            rt::send(list_box, "ADDITEM"_sym, {Value(line)});
+            rt::send(OARRSERVER, "UPDATEDATA"_sym, {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
         }
-    }
-    rt::send(list_box, "SETFOCUS"_sym);
+    if (OARRSERVER.is_object()) rt::send(OARRSERVER, "SKIP"_sym, {Value(0)});
+    rt::try_send(grid, "REFRESH"_sym);
+    rt::try_send(grid, "GOBOTTOM"_sym);
+    rt::send(grid, "SETFOCUS"_sym);
     rt::try_send(Value(this), "SHOWINCENTER"_sym);
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
@@ -388,6 +419,7 @@ const rt::Class& SHOWMSGWIN::static_class() {
         ui::window_class<W>("SHOWMSGWIN", ui::TBDIALOGWINDOW::static_class(), SHOWMSGWIN_decl::kWindow)
             .ivar("LESCPRESSED", &W::LESCPRESSED)
             .ivar("OLOGDTL", &W::OLOGDTL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
             .method("INIT", &W::INIT)
             .method("POSTINIT", &W::POSTINIT)
             .method("SHOW", &W::SHOW)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/runtime/value.h"
+#include "platform/gui/arrayserver.h"
 #include "ui/framework/dialogwin.h"
 
 namespace admin {
@@ -38,12 +39,23 @@ void register_sessions();
 
 }  // namespace admin
 
+// The rows of the session wait window's grid: user, session identity and
+// the last heartbeat's date and time.
+class LOGARRAYSERVER : public gui::BARRAYSERVER {
+    RT_CLASS(LOGARRAYSERVER)
+public:
+    rt::Value INIT(rt::Args a) override;
+    // UPDATEDATA(append, user, session identity, date, time).
+    bool UPDATEDATA(rt::Args a);
+};
+
 // The session wait window: the other sessions, a countdown, and "Ok".
 class SHOWMSGWIN : public ui::TBDIALOGWINDOW {
     RT_CLASS(SHOWMSGWIN)
 public:
     bool LESCPRESSED = false;
     rt::Value OLOGDTL;
+    rt::Value OARRSERVER;
 
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;

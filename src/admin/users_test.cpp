@@ -290,6 +290,10 @@ TEST_F(Users, OkInTheWaitWindowEndsTheWaitAndClosesNothing) {
         EXPECT_EQ(rt::string_or_empty(rt::access(rt::access(Value(&w.window()), "ODCFIXEDTEXT2"_sym),
                                                  "TEXTVALUE"_sym)),
                   "Checkin if there is any User entry with abnormal shutdown ");
+        // The grid lists the other machine's session.
+        Value rows = rt::access(Value(&w.window()), "OARRSERVER"_sym);
+        EXPECT_EQ(rt::access(rows, "RECCOUNT"_sym).number_value(), 1);
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(rows, "LOGMACHID"_sym))), "PC7      0003");
         seen = true;
         w.click("PBOK");
     });
