@@ -10,8 +10,8 @@
 #include "admin/logtables.h"
 #include "admin/newcompany.h"
 #include "admin/passwords.h"
-#include "admin/rights.h"
 #include "admin/pcompany.h"
+#include "admin/rights.h"
 #include "admin/sessions.h"
 #include "admin/tickets.h"
 #include "admin/urfile.h"
@@ -110,8 +110,7 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
                 int32_t today = util::current_date();
                 Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
                 Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
-                return Value(from.is_date() && to.is_date() && from.date_value() <= today &&
-                             to.date_value() >= today);
+                return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             {}, 1));
         Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));

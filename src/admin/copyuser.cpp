@@ -25,17 +25,32 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "ODCSC_URCODE", "TBFIXEDTEXT", ControlKind::Text, "User Code ", {6, 22, 60, 10}},
     {103, "ODCMURCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 20, 40, 12}, kCaps, "User Code"},
     {104, "ODCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "User Password", {6, 36, 60, 10}},
-    {105, "ODCMURPASSWORD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 34, 60, 12}, kCaps | gui::ES_PASSWORD,
+    {105,
+     "ODCMURPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 34, 60, 12},
+     kCaps | gui::ES_PASSWORD,
      "User Password"},
-    {106, "ODCSC_COPYSTR", "TBFIXEDTEXT", ControlKind::Text, "Enter User whose menu settings to be copy",
+    {106,
+     "ODCSC_COPYSTR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter User whose menu settings to be copy",
      {6, 52, 180, 12}},
-    {107, "ODCMUMCOPYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {6, 66, 130, 80},
-     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL, "Copy User"},
+    {107,
+     "ODCMUMCOPYNAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {6, 66, 130, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Copy User"},
     {108, "OCCPBCOPY", "TBPUSHBUTTON", ControlKind::PushButton, "&Copy", {150, 82, 50, 14}, 0, "Copy"},
     {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {206, 82, 50, 14}, 0, "Exit"},
 };
-constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace COPYUSERWIN_decl
 

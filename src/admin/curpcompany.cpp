@@ -65,8 +65,7 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     // The caption block the company selection installed gives the caption.
     Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
     Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
-    if (heading.is_block() && owner.is_object())
-        rt::assign(owner, "CAPTION"_sym, rt::eval(heading, {}));
+    if (heading.is_block() && owner.is_object()) rt::assign(owner, "CAPTION"_sym, rt::eval(heading, {}));
     return true;
 }
 

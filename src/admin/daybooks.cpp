@@ -47,42 +47,43 @@ std::vector<Column> sales_columns() {
 }
 
 std::vector<Column> register_columns(char kind) {
-    const std::string oth = setting_text(GOSYSCONST, "OTH_AC"_sym), freight = setting_text(GOSYSCONST, "FREIGHT_AC"_sym),
+    const std::string oth = setting_text(GOSYSCONST, "OTH_AC"_sym),
+                      freight = setting_text(GOSYSCONST, "FREIGHT_AC"_sym),
                       oct = setting_text(GOSYSCONST, "OCT_AC"_sym);
     const Column oth_column{"11", 'A', oth, 0, "Y", "B", "Freight", 8};
     const bool oth_used = !rt::alltrim(oth).empty() && rt::alltrim(oth)[0] != 'S';
     std::vector<Column> cols;
     switch (kind) {
-    case 'R': {
-        const std::string cash = setting_text(GOGLOBALCONST, "CASH"_sym);
-        cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
-                {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
-                {"03", 'A', setting_text(GOSYSCONST, "REBATEAC"_sym), 0, "Y", "B", "Rebate", 10},
-                {"04", 'A', setting_text(GOSYSCONST, "INTRAC"_sym), 0, "B", "Y", "Interest", 10}};
-        break;
-    }
-    case 'C':
-        cols = sales_columns();
-        if (oth_used) cols.push_back(oth_column);
-        break;
-    case 'S':
-    case 'A':
-        cols = sales_columns();
-        if (!rt::alltrim(freight).empty()) cols.push_back({"11", 'A', freight, 0, "Y", "B", "Freight", 8});
-        if (!rt::alltrim(oct).empty()) cols.push_back({"12", 'A', oct, 0, "Y", "B", "Octroi", 8});
-        break;
-    case 'M': {
-        cols = sales_columns();
-        cols[0] = {"01", 'S', "", 13, "B", "Y", "Total Sales", 12};
-        if (oth_used) cols.push_back(oth_column);
-        break;
-    }
-    default: {  // purchases
-        const std::string r4 = rate_text("TAXRATE4"_sym), r12 = rate_text("TAXRATE12"_sym);
-        cols = {{"01", 'A', "PVAT1", 0, "B", "Y", "Taxable " + r4 + "%", 12},
-                {"02", 'A', "PVAT2", 0, "B", "Y", "Taxable " + r12 + "%", 12},
-                {"03", 'A', "PVAT0", 0, "B", "Y", "Tax Paid", 11}};
-    }
+        case 'R': {
+            const std::string cash = setting_text(GOGLOBALCONST, "CASH"_sym);
+            cols = {{"01", 'A', cash, 0, "Y", "B", "Cash Recd.", 10},
+                    {"02", 'A', "BANK", 0, "Y", "B", "Cheque/DD", 11},
+                    {"03", 'A', setting_text(GOSYSCONST, "REBATEAC"_sym), 0, "Y", "B", "Rebate", 10},
+                    {"04", 'A', setting_text(GOSYSCONST, "INTRAC"_sym), 0, "B", "Y", "Interest", 10}};
+            break;
+        }
+        case 'C':
+            cols = sales_columns();
+            if (oth_used) cols.push_back(oth_column);
+            break;
+        case 'S':
+        case 'A':
+            cols = sales_columns();
+            if (!rt::alltrim(freight).empty()) cols.push_back({"11", 'A', freight, 0, "Y", "B", "Freight", 8});
+            if (!rt::alltrim(oct).empty()) cols.push_back({"12", 'A', oct, 0, "Y", "B", "Octroi", 8});
+            break;
+        case 'M': {
+            cols = sales_columns();
+            cols[0] = {"01", 'S', "", 13, "B", "Y", "Total Sales", 12};
+            if (oth_used) cols.push_back(oth_column);
+            break;
+        }
+        default: {  // purchases
+            const std::string r4 = rate_text("TAXRATE4"_sym), r12 = rate_text("TAXRATE12"_sym);
+            cols = {{"01", 'A', "PVAT1", 0, "B", "Y", "Taxable " + r4 + "%", 12},
+                    {"02", 'A', "PVAT2", 0, "B", "Y", "Taxable " + r12 + "%", 12},
+                    {"03", 'A', "PVAT0", 0, "B", "Y", "Tax Paid", 11}};
+        }
     }
     return cols;
 }
@@ -167,10 +168,10 @@ void seed_day_books(const Value& bktype, const Value& bkdetail) {
             }
             if (b->APPEND(Value())) new_book(*b, book, code);
             for (const Column& c : register_columns(book.kind))
-                rt::send(*d, "APPENDRECORD"_sym,
-                         {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account),
-                          Value(c.schedule), Value(c.dr), Value(c.cr), Value(rt::left(c.heading, 20)),
-                          Value(c.width), Value("")});
+                rt::send(
+                    *d, "APPENDRECORD"_sym,
+                    {Value(book.code), Value(c.no), Value(std::string(1, c.type)), Value(c.account), Value(c.schedule),
+                     Value(c.dr), Value(c.cr), Value(rt::left(c.heading, 20)), Value(c.width), Value("")});
         }
     }
 }
@@ -207,12 +208,15 @@ void seed_print_formats(const Value& format) {
         const char* name;
     };
     static const Pair pairs[] = {
-        {"PK", "PACKING SLIP"},      {"RC", "RECEIPT ENTRY"},     {"PI", "PURCHASE INVOICE"},
-        {"PI", "TRANSFER IN"},       {"SH", "SCHEME CIRCULAR"},   {"OF", "ORDER FORM"},
-        {"PR", "RETURN TO SUPPLIER"}, {"SR", "CR/DR NOTE"},       {"VS", "VAT SUMMARY"},
-        {"RL", "REMAINDER LETTER"},  {"CH", "ISSUE CHEQUE"},      {"LC", "STOCK LOCATION"},
-        {"OG", "SALES ORDER FORM"},  {"SL", "SAMPLE DISTRIBUTION"}, {"HR", "SHORTAGE"},
-        {"SU", "SURPLUS"},           {"EB", "BREAKAGE"},          {"HD", "HOLD RELEASE"},
+        {"PK", "PACKING SLIP"},       {"RC", "RECEIPT ENTRY"},
+        {"PI", "PURCHASE INVOICE"},   {"PI", "TRANSFER IN"},
+        {"SH", "SCHEME CIRCULAR"},    {"OF", "ORDER FORM"},
+        {"PR", "RETURN TO SUPPLIER"}, {"SR", "CR/DR NOTE"},
+        {"VS", "VAT SUMMARY"},        {"RL", "REMAINDER LETTER"},
+        {"CH", "ISSUE CHEQUE"},       {"LC", "STOCK LOCATION"},
+        {"OG", "SALES ORDER FORM"},   {"SL", "SAMPLE DISTRIBUTION"},
+        {"HR", "SHORTAGE"},           {"SU", "SURPLUS"},
+        {"EB", "BREAKAGE"},           {"HD", "HOLD RELEASE"},
     };
     for (const Pair& p : pairs) {
         add(p.type, p.name, 0);

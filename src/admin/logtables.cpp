@@ -52,10 +52,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLBMSG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MESSAGE", "MESSAGE", "CHARACTER255", "Message"},
-    {"SENDERURID", "SENDERURID", "CHARACTER5", "senderid"},
-    {"RECDURID", "RECDURID", "CHARACTER5", "recdurid"},
-    {"RECDMACHID", "RECDMACHID", "CHARACTER100", "recdmacid"},
+    {"MESSAGE", "MESSAGE", "CHARACTER255", "Message"},     {"SENDERURID", "SENDERURID", "CHARACTER5", "senderid"},
+    {"RECDURID", "RECDURID", "CHARACTER5", "recdurid"},    {"RECDMACHID", "RECDMACHID", "CHARACTER100", "recdmacid"},
     {"MSGSTATUS", "MSGSTATUS", "CHARACTER1", "Msgstatus"},
 };
 constexpr core::TagDecl kTags[] = {

@@ -84,9 +84,9 @@ bool CREATEKNDATA(const Value& show) {
 
     // The default accounts: fixed codes, and codes the settings name.
     struct Acc {
-        const char* code;        // a fixed code, or nullptr
-        rt::Symbol setting;      // else the setting holding the code
-        bool system;             // the setting is the system settings', else the global settings'
+        const char* code;    // a fixed code, or nullptr
+        rt::Symbol setting;  // else the setting holding the code
+        bool system;         // the setting is the system settings', else the global settings'
         const char* name;
         int group;
         const char* print;
@@ -107,14 +107,13 @@ bool CREATEKNDATA(const Value& show) {
     };
     if (DBFSERVER* a = server_of(account); a && a->used()) {
         for (const Acc& acc : accounts) {
-            std::string code = acc.code ? acc.code
-                                        : rt::string_or_empty(
-                                              core::setting(acc.system ? GOSYSCONST : GOGLOBALCONST, acc.setting));
+            std::string code =
+                acc.code ? acc.code
+                         : rt::string_or_empty(core::setting(acc.system ? GOSYSCONST : GOGLOBALCONST, acc.setting));
             // An empty code names no account: nothing is added for it.
             if (rt::alltrim(code).empty()) continue;
             if (a->seek(Value(rt::padr(code, 7)), false)) continue;
-            ACNAMEPOST(account, Value(code), Value(acc.name), Value(acc.group), Value(""), Value(0),
-                       Value(acc.print));
+            ACNAMEPOST(account, Value(code), Value(acc.name), Value(acc.group), Value(""), Value(0), Value(acc.print));
         }
     }
     if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(false)});
@@ -145,8 +144,7 @@ bool CREATEKNDATA(const Value& show) {
     seed("UPDNOTESR");
     for (const Value* t : {&account, &bktype, &bkdetail, &format, &purmas})
         if (t->is_object()) rt::send(*t, "CLOSE"_sym);
-    if (show.is_nil() || rt::is_true(show))
-        util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
+    if (show.is_nil() || rt::is_true(show)) util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
     return true;
 }
 
@@ -231,27 +229,69 @@ bool CREATEMRWLFORMAT() {
                 const char* format;
             };
             static const Row header[] = {
-                {"Type Of Record H", "Z"}, {"Document Format", "Z"},   {"Invoice No", "Z"},
-                {"Invoice Date", "A"},     {"Purchase Order No", "Z"}, {"Order Date", "A"},
-                {"Document Through", "Z"}, {"Payment", "K"},           {"Cheque No", "Z"},
-                {"Payment Due Date", "A"}, {"Transport No", "Z"},      {"LR Number", "Z"},
-                {"LR Date", "A"},          {"Destination", "Z"},       {"Nos.of Cases", "Z"},
-                {"Calculation Method", "Z"},
+                {"Type Of Record H", "Z"},  {"Document Format", "Z"},
+                {"Invoice No", "Z"},        {"Invoice Date", "A"},
+                {"Purchase Order No", "Z"}, {"Order Date", "A"},
+                {"Document Through", "Z"},  {"Payment", "K"},
+                {"Cheque No", "Z"},         {"Payment Due Date", "A"},
+                {"Transport No", "Z"},      {"LR Number", "Z"},
+                {"LR Date", "A"},           {"Destination", "Z"},
+                {"Nos.of Cases", "Z"},      {"Calculation Method", "Z"},
             };
             static const char* const transaction[] = {
-                "Type of Record T", "Company Code", "Company Name", "Company Product Code", "Uniform Product Code",
-                "Product Name", "Packing", "Manufacture Name", "Batch", "Expiry date", "VAT Applied On",
-                "VAT On Free Qty", "VAT Percentage", "ptr (W/o Tax)", "PTS (W/o Tax)", "CST Amount", "MRP",
-                "MRP Inclusive", "Excise Duty", "Education Cess", "Quantity", "Free Qty", "ptr Discount %",
-                "ptr Discount Amt", "Special Discount % on PTS", "Special Discount Amt On PTS", "BarCode",
+                "Type of Record T",
+                "Company Code",
+                "Company Name",
+                "Company Product Code",
+                "Uniform Product Code",
+                "Product Name",
+                "Packing",
+                "Manufacture Name",
+                "Batch",
+                "Expiry date",
+                "VAT Applied On",
+                "VAT On Free Qty",
+                "VAT Percentage",
+                "ptr (W/o Tax)",
+                "PTS (W/o Tax)",
+                "CST Amount",
+                "MRP",
+                "MRP Inclusive",
+                "Excise Duty",
+                "Education Cess",
+                "Quantity",
+                "Free Qty",
+                "ptr Discount %",
+                "ptr Discount Amt",
+                "Special Discount % on PTS",
+                "Special Discount Amt On PTS",
+                "BarCode",
             };
             static const char* const footer[] = {
-                "Type of Record F", "Total Gross Amount", "ptr Discount Amount", "Special Discount Amount (on PTS)",
-                "Excise Amount Total", "Education Cess Total", "VAT (MRP)", "VAT (PTS)", "VAT on Free Goods",
-                "CST Suffered Amount", "Octori Reimbursement", "Debit Note No", "Debit Note Amount",
-                "Credit Note No (1)", "Credit Note Amount(1)", "Credit Note No (2)", "Credit Note Amount(2)",
-                "Credit Note No (3)", "Credit Note Amount(3)", "any Other (+/-)", "Bill Discount %",
-                "Bill Discount Amount", "Round Off", "Net Amount",
+                "Type of Record F",
+                "Total Gross Amount",
+                "ptr Discount Amount",
+                "Special Discount Amount (on PTS)",
+                "Excise Amount Total",
+                "Education Cess Total",
+                "VAT (MRP)",
+                "VAT (PTS)",
+                "VAT on Free Goods",
+                "CST Suffered Amount",
+                "Octori Reimbursement",
+                "Debit Note No",
+                "Debit Note Amount",
+                "Credit Note No (1)",
+                "Credit Note Amount(1)",
+                "Credit Note No (2)",
+                "Credit Note Amount(2)",
+                "Credit Note No (3)",
+                "Credit Note Amount(3)",
+                "any Other (+/-)",
+                "Bill Discount %",
+                "Bill Discount Amount",
+                "Round Off",
+                "Net Amount",
             };
             auto add = [d](const char* line, int col, const char* field, const char* format) {
                 if (!d->APPEND(Value())) return;

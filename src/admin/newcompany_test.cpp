@@ -1,11 +1,12 @@
 // The default data of a new first-edition company in a real company folder
 // with the table classes of both areas: the default accounts, the tax
 // types, the purchase types, and a second run that adds nothing.
+#include "admin/newcompany.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "admin/newcompany.h"
 #include "admin/register.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -47,8 +48,8 @@ protected:
         // The tables the company-open checks create before the seed runs.
         for (const char* t : {"ACCOUNT", "BKTYPE", "BKDETAIL", "FORMAT", "PURMAS", "TAXTYPE", "CATMST", "LOCKDTL",
                               "IMCSVHDR", "IMCSVDTL", "VNTYPE", "SERIES", "NOTE"}) {
-            Value s(rt::create(rt::Symbol(t), {Value(), Value(), Value(), Value(), Value(), Value(), Value(),
-                                               Value(2)}));
+            Value s(
+                rt::create(rt::Symbol(t), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
             rt::send(s, "CLOSE"_sym);
         }
     }

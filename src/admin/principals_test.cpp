@@ -106,9 +106,9 @@ TEST_F(Principals, MakingAPrincipalCurrentSetsItsPrefixLogsInAndRebuildsTheCapti
         EXPECT_TRUE(current().SETASCURRENT(GOMAINWINDOW));
         EXPECT_EQ(current().changed_prefix, s.changed) << s.code;
         EXPECT_EQ(rt::string_or_empty(rt::access(GOKNCONST, "PCOMP"_sym)), s.code);
-        EXPECT_EQ(main().calls, (std::vector<std::string>{"GETUSERID", "RESKNCONST",
-                                                          s.changed ? "CHECKKNDATASECURITY(T)"
-                                                                    : "CHECKKNDATASECURITY(F)"}));
+        EXPECT_EQ(main().calls,
+                  (std::vector<std::string>{"GETUSERID", "RESKNCONST",
+                                            s.changed ? "CHECKKNDATASECURITY(T)" : "CHECKKNDATASECURITY(F)"}));
         EXPECT_EQ(rt::string_or_empty(main().CAPTION), std::string("#MRWL# AL") + s.code + "  ");
     }
     // A code not in the table blanks the object.

@@ -27,19 +27,32 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCSC_NAME", "TBFIXEDTEXT", ControlKind::Text, "User Name     ", {6, 8, 54, 12}},
     {102, "OCCPBSHOWMENU", "TBPUSHBUTTON", ControlKind::PushButton, "Show &Menu", {190, 5, 60, 14}, 0, "Show Menu"},
     {103, "OCCPBDEFAULT", "TBPUSHBUTTON", ControlKind::PushButton, "De&fault", {254, 5, 50, 14}, 0, "Default"},
-    {104, "OCCPBDISABLEALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Disable All", {308, 5, 56, 14}, 0,
+    {104,
+     "OCCPBDISABLEALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Disable All",
+     {308, 5, 56, 14},
+     0,
      "Disable All"},
-    {105, "OCCPBENABLEALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Enable All", {368, 5, 56, 14}, 0,
-     "Enable All"},
+    {105, "OCCPBENABLEALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Enable All", {368, 5, 56, 14}, 0, "Enable All"},
     {106, "OCCPBCOPYUSER", "TBPUSHBUTTON", ControlKind::PushButton, "&CopyUser", {428, 5, 50, 14}, 0, "CopyUser"},
     {107, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {482, 5, 40, 14}, 0, "OK"},
     {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {526, 5, 40, 14}, 0, "Exit"},
-    {109, "ODCTXTINFO", "TBFIXEDTEXT", ControlKind::Text,
-     "Click on Menu Items to toggle between Disable/Enable option for the selected user ...", {6, 26, 330, 12}},
+    {109,
+     "ODCTXTINFO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Click on Menu Items to toggle between Disable/Enable option for the selected user ...",
+     {6, 26, 330, 12}},
     {110, "ODCTXTDESC1", "TBFIXEDTEXT", ControlKind::Text, "[ ", {340, 26, 8, 12}},
     {111, "ODCBRASKBMP", "FIXEDBITMAP", ControlKind::Bitmap, "BmpDisableMenu", {350, 24, 14, 14}},
     {112, "ODCTXTDESC2", "TBFIXEDTEXT", ControlKind::Text, "= Disabled Menu Item ]", {366, 26, 100, 12}},
-    {113, "ODCSC_COPYSTR", "TBFIXEDTEXT", ControlKind::Text, "Enter User whose menu settings to be copy",
+    {113,
+     "ODCSC_COPYSTR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter User whose menu settings to be copy",
      {6, 26, 170, 12}},
     {114, "ODCMUMCOPYNAME", "COMBOBOX", ControlKind::ComboBox, "", {180, 24, 120, 80}, kList, "Copy User"},
     {115, "OCCPBCOPYOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {306, 24, 40, 14}, 0, "Ok"},
@@ -80,8 +93,8 @@ const std::initializer_list<rt::Symbol>& copy_row() {
     return l;
 }
 const std::initializer_list<rt::Symbol>& edit_buttons() {
-    static const std::initializer_list<rt::Symbol> l = {"OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym,
-                                                        "OCCPBENABLEALL"_sym, "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym};
+    static const std::initializer_list<rt::Symbol> l = {"OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
+                                                        "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym};
     return l;
 }
 
@@ -285,7 +298,7 @@ void USERACCESSWINDOW::PBCOPYUSER() { HIDECOPYUSER(false); }
 void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
 
 void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
-    auto six = {"OCCPBSHOWMENU"_sym, "OCCPBCOPYUSER"_sym, "OCCPBDEFAULT"_sym,
+    auto six = {"OCCPBSHOWMENU"_sym,  "OCCPBCOPYUSER"_sym,   "OCCPBDEFAULT"_sym,
                 "OCCPBENABLEALL"_sym, "OCCPBDISABLEALL"_sym, "OCCPBOK"_sym};
     send_each(*this, copy_row(), hide ? "HIDE"_sym : "SHOW"_sym);
     send_each(*this, legend(), hide ? "SHOW"_sym : "HIDE"_sym);
@@ -450,7 +463,8 @@ void MENUVIEWWINDOW::COPYUSER(const rt::Array& rows) {
     for (int id : registered_ids(menu())) {
         bool barred = false;
         for (const Value& r : rows)
-            if (r.is_array() && rt::val(rt::string_or_empty(r.array_value().get(1))).number_value() == id) barred = true;
+            if (r.is_array() && rt::val(rt::string_or_empty(r.array_value().get(1))).number_value() == id)
+                barred = true;
         INVERTITEMS(id, barred ? "DISABLE" : "ENABLE");
     }
 }

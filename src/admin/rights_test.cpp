@@ -2,16 +2,17 @@
 // a user's menu shown with the barred items ticked, toggling, the bulk
 // buttons, copying another user's rights, saving, and the main window's new
 // menu that bars the stored items.
+#include "admin/rights.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "admin/register.h"
-#include "admin/rights.h"
-#include "admin/userlist.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "admin/usercommands.h"
+#include "admin/userlist.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -45,8 +46,8 @@ public:
     rt::Value INIT(rt::Args) override {
         ui::TBMAINMENU::INIT({Value("RightsTestMenu")});
         for (int id : {100, 150, 200})
-            REGISTERITEM({Value(id), gui::make_hyperlabel(rt::Symbol("CMD" + std::to_string(id)),
-                                                          "Item " + std::to_string(id))});
+            REGISTERITEM({Value(id),
+                          gui::make_hyperlabel(rt::Symbol("CMD" + std::to_string(id)), "Item " + std::to_string(id))});
         rt::send(*this, "SETAUTOUPDATE"_sym, {Value(1)});
         return Value();
     }
@@ -62,14 +63,13 @@ class RIGHTSTESTMAIN : public gui::SHELLWINDOW {
     RT_CLASS(RIGHTSTESTMAIN)
 };
 const rt::Class& RIGHTSTESTMAIN::static_class() {
-    static const rt::Class& c = [] () -> const rt::Class& {
-        const rt::Class& k = rt::ClassDef<RIGHTSTESTMAIN>("RIGHTSTESTMAIN", gui::SHELLWINDOW::static_class())
-                                 .creatable()
-                                 .method("GETUSERTABLE", std::function<Value(RIGHTSTESTMAIN&, rt::Args)>(
-                                                             [](RIGHTSTESTMAIN&, rt::Args a) {
-                                                                 return admin::open_user_table(a[0]);
-                                                             }))
-                                 .build();
+    static const rt::Class& c = []() -> const rt::Class& {
+        const rt::Class& k =
+            rt::ClassDef<RIGHTSTESTMAIN>("RIGHTSTESTMAIN", gui::SHELLWINDOW::static_class())
+                .creatable()
+                .method("GETUSERTABLE", std::function<Value(RIGHTSTESTMAIN&, rt::Args)>(
+                                            [](RIGHTSTESTMAIN&, rt::Args a) { return admin::open_user_table(a[0]); }))
+                .build();
         admin::add_main_window_commands(k);
         return k;
     }();
@@ -231,7 +231,8 @@ TEST_F(Rights, AUserAddedThroughTheUserListGetsTheRightsOfTheChosenUser) {
     // Everyone but ADMIN sees the list without ADMIN.
     Value users = dynamic_cast<WINUSERBROWSER&>(*list).server();
     std::vector<std::string> names;
-    for (rt::send(users, "GOTOP"_sym); !rt::is_true(rt::send(users, "EOF"_sym)); rt::send(users, "SKIP"_sym, {Value(1)}))
+    for (rt::send(users, "GOTOP"_sym); !rt::is_true(rt::send(users, "EOF"_sym));
+         rt::send(users, "SKIP"_sym, {Value(1)}))
         names.push_back(rt::alltrim(rt::string_or_empty(rt::send(users, "FIELDGET"_sym, {Value("URNAME")}))));
     EXPECT_EQ(names, (std::vector<std::string>{"ACCNT", "USER"}));
     // ACCNT cannot be removed.

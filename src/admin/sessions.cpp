@@ -37,8 +37,7 @@ constexpr ui::ControlDecl kControls[] = {
     {103, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "", {12, 22, 320, 13}},
     {104, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "", {336, 3, 44, 33}},
 };
-constexpr ui::WindowDecl kWindow{
-    "ShowMsgWin", {0, 0, 386, 265}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace SHOWMSGWIN_decl
 
@@ -187,7 +186,8 @@ bool UPDFLOGSTATUS(const Value& user) {
         const Row& newest = rows.front();
         for (size_t i = 1; i < rows.size(); ++i) {
             const Row& r = rows[i];
-            bool older_day = r.date.is_date() && newest.date.is_date() && r.date.date_value() < newest.date.date_value();
+            bool older_day =
+                r.date.is_date() && newest.date.is_date() && r.date.date_value() < newest.date.date_value();
             if (older_day || std::labs(time_seconds(r.time) - time_seconds(newest.time)) > 120) {
                 if (t->seek(Value(id_key(r.id)), false)) finish_row(*t);
             }
@@ -213,9 +213,10 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
             Value upd = t->get("LASTUPDDT"_sym);
             std::string tm = text(*t, "LASTUPDTM"_sym);
             double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
-            list.add(Value(rt::Array{t->get("USERID"_sym), Value(machine), upd, Value(tm), t->get("LOGID"_sym),
-                                     Value(static_cast<int32_t>(days)),
-                                     Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
+            list.add(Value(
+                rt::Array{t->get("USERID"_sym), Value(machine), upd, Value(tm), t->get("LOGID"_sym),
+                          Value(static_cast<int32_t>(days)),
+                          Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
         }
         t->skip(1);
     }
@@ -257,8 +258,8 @@ bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
         for (const Value& old_entry : before) {
             const rt::Array& o = old_entry.array_value();
             if (o.get(5).number_value() != e.get(5).number_value()) continue;
-            bool still = rt::string_or_empty(o.get(4)) == rt::string_or_empty(e.get(4)) &&
-                         o.get(3).is_date() && e.get(3).is_date() && o.get(3).date_value() == e.get(3).date_value();
+            bool still = rt::string_or_empty(o.get(4)) == rt::string_or_empty(e.get(4)) && o.get(3).is_date() &&
+                         e.get(3).is_date() && o.get(3).date_value() == e.get(3).date_value();
             if (still && t->seek(Value(id_key(e.get(5).number_value())), false)) finish_row(*t);
             break;
         }
@@ -273,8 +274,8 @@ bool CHKEXISTINGLOG(const Value& user) {
         const char* file;
         const char* order;
     };
-    const Table tables[] = {{"LOGDTL"_sym, "LOGDTL", "LG_ID"}, {"LOGHIS"_sym, "LOGHIS", "LH_ID"},
-                            {"GLBMSG"_sym, "GLBMSG", "GL_URID"}};
+    const Table tables[] = {
+        {"LOGDTL"_sym, "LOGDTL", "LG_ID"}, {"LOGHIS"_sym, "LOGHIS", "LH_ID"}, {"GLBMSG"_sym, "GLBMSG", "GL_URID"}};
     for (const Table& t : tables) {
         std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
         std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));

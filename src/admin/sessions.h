@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "platform/runtime/value.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/runtime/value.h"
 #include "ui/framework/dialogwin.h"
 
 namespace admin {

@@ -1,8 +1,8 @@
 #include "admin/urfile.h"
 
 #include "core/context.h"
-#include "core/tabletools.h"
 #include "core/tabledecl.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -49,39 +49,46 @@ std::string session_user() { return rt::padr(rt::string_or_empty(core::setting(G
 std::string param_to_text(const Value& v) {
     std::string kind = "VO", data;
     switch (v.kind()) {
-    case rt::Kind::Logical:
-        kind = "LO";
-        data = v.logical_value() ? "T" : "F";
-        break;
-    case rt::Kind::String:
-        kind = "ST";
-        data = std::string(v.string_value());
-        break;
-    case rt::Kind::Long:
-        kind = "LI";
-        data = rt::alltrim(rt::str(v, 15));
-        break;
-    case rt::Kind::Float:
-        kind = "FL";
-        data = rt::alltrim(rt::str(v, 15, 4));
-        break;
-    case rt::Kind::Date:
-        kind = "DT";
-        if (v.date_value() == 0) {
-            data = std::string(8, ' ');
-        } else {
-            rt::Ymd d = rt::day_to_ymd(v.date_value());
-            data = rt::strzero(Value(d.year), 4) + rt::strzero(Value(d.month), 2) + rt::strzero(Value(d.day), 2);
-        }
-        break;
-    case rt::Kind::Symbol:
-        kind = "SY";
-        data = v.symbol_value().name();
-        break;
-    case rt::Kind::Array: kind = "AR"; break;
-    case rt::Kind::Object: kind = "OB"; break;
-    case rt::Kind::Pointer: kind = "PT"; break;
-    default: break;
+        case rt::Kind::Logical:
+            kind = "LO";
+            data = v.logical_value() ? "T" : "F";
+            break;
+        case rt::Kind::String:
+            kind = "ST";
+            data = std::string(v.string_value());
+            break;
+        case rt::Kind::Long:
+            kind = "LI";
+            data = rt::alltrim(rt::str(v, 15));
+            break;
+        case rt::Kind::Float:
+            kind = "FL";
+            data = rt::alltrim(rt::str(v, 15, 4));
+            break;
+        case rt::Kind::Date:
+            kind = "DT";
+            if (v.date_value() == 0) {
+                data = std::string(8, ' ');
+            } else {
+                rt::Ymd d = rt::day_to_ymd(v.date_value());
+                data = rt::strzero(Value(d.year), 4) + rt::strzero(Value(d.month), 2) + rt::strzero(Value(d.day), 2);
+            }
+            break;
+        case rt::Kind::Symbol:
+            kind = "SY";
+            data = v.symbol_value().name();
+            break;
+        case rt::Kind::Array:
+            kind = "AR";
+            break;
+        case rt::Kind::Object:
+            kind = "OB";
+            break;
+        case rt::Kind::Pointer:
+            kind = "PT";
+            break;
+        default:
+            break;
     }
     // The length has three digits: a longer text keeps its first 999 characters.
     if (data.size() > kMaxData) data.resize(kMaxData);
@@ -268,8 +275,8 @@ const rt::Class& URFILESERVER::static_class() {
             .method("PREINIT", &U::PREINIT)
             .method("OPEN", &U::OPEN)
             .method("POSTCHANGENEWDBF", &U::POSTCHANGENEWDBF)
-            .method("GETDESC", std::function<Value(U&, rt::Args)>(
-                                   [](U& u, rt::Args a) { return Value(u.GETDESC(a[0], a[1])); }))
+            .method("GETDESC",
+                    std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) { return Value(u.GETDESC(a[0], a[1])); }))
             .method("PUTDESC", std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) {
                         u.PUTDESC(a[0], a[1], rt::string_or_empty(a[2]));
                         return Value();

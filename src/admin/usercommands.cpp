@@ -130,8 +130,8 @@ rt::Array KNLOGFILEDESCARR() {
         out.add(Value(rt::Array{Value(caption), Value(table), Value(pre), Value(series), Value("")}));
     };
     auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
-    std::string wsale = setting("WSALEPRMPT"_sym), dist = setting("DISTPRMPT"_sym),
-                pk = setting("PKINVNAME"_sym), to = setting("TOINVNAME"_sym);
+    std::string wsale = setting("WSALEPRMPT"_sym), dist = setting("DISTPRMPT"_sym), pk = setting("PKINVNAME"_sym),
+                to = setting("TOINVNAME"_sym);
     if (!rt::alltrim(wsale).empty()) add(wsale, "CMHDR", prefix, "C");
     if (!rt::alltrim(dist).empty()) add(dist, "SIHDR", prefix, "S");
     if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), "SI2HDR", prefix, "A");
@@ -158,8 +158,10 @@ void add_main_window_commands(const rt::Class& main_window) {
         const char* method;
         const char* cls;
     };
-    static const Accessor accessors[] = {{"GETURFILETABLE", "URFILE"}, {"GETURMENUTABLE", "URMENU"},
-                                         {"GETLOGDTLTABLE", "LOGDTL"}, {"GETLOGHISTABLE", "LOGHIS"},
+    static const Accessor accessors[] = {{"GETURFILETABLE", "URFILE"},
+                                         {"GETURMENUTABLE", "URMENU"},
+                                         {"GETLOGDTLTABLE", "LOGDTL"},
+                                         {"GETLOGHISTABLE", "LOGHIS"},
                                          {"GETGLBMSGTABLE", "GLBMSG"}};
     for (const Accessor& acc : accessors) {
         rt::Symbol cls(acc.cls);
@@ -172,8 +174,7 @@ void add_main_window_commands(const rt::Class& main_window) {
     c.add_method("VIEWLOG"_sym, VIEWLOG);
     c.add_method("KNLOGFILEDESCARR"_sym, [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
     c.add_method("CREATEKNDATA"_sym, [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
-    c.add_method("VIEWLOGKN"_sym,
-                 [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
+    c.add_method("VIEWLOGKN"_sym, [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
 }
 
 }  // namespace admin

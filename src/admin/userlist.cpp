@@ -21,10 +21,12 @@ rt::Array user_columns() {
         int align;
     };
     static const Col cols[] = {
-        {"Name", "URNAME", 25, 1},         {"Code", "URCODE", 8, 1},        {"Address1", "URADDRESS1", 30, 1},
-        {"Address2", "URADDRESS2", 30, 1}, {"Station", "URSTATION", 15, 1}, {"Phone", "URPHONE", 15, 2},
-        {"Mobile", "URMOBILE", 21, 2},     {"Email", "UREMAIL", 30, 2},     {"Designation", "URDESIG", 20, 1},
-        {"Super User", "URSUPER", 20, 1},  {"Preferred Series", "URSSR", 2, 1},
+        {"Name", "URNAME", 25, 1},           {"Code", "URCODE", 8, 1},
+        {"Address1", "URADDRESS1", 30, 1},   {"Address2", "URADDRESS2", 30, 1},
+        {"Station", "URSTATION", 15, 1},     {"Phone", "URPHONE", 15, 2},
+        {"Mobile", "URMOBILE", 21, 2},       {"Email", "UREMAIL", 30, 2},
+        {"Designation", "URDESIG", 20, 1},   {"Super User", "URSUPER", 20, 1},
+        {"Preferred Series", "URSSR", 2, 1},
     };
     rt::Array out;
     for (const Col& c : cols)

@@ -39,9 +39,21 @@ constexpr ui::ControlDecl kControls[] = {
     {115, "ODCMUREMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 98, 170, 12}, kEdit, "Email"},
     {116, "ODCSC_DESIG", "TBFIXEDTEXT", ControlKind::Text, "Designation :", {8, 114, 56, 10}},
     {117, "ODCMURDESIG", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 112, 110, 12}, kEdit, "Designation"},
-    {118, "ODCMURSHOWEXP", "TBCHECKBOX", ControlKind::CheckBox, "Show Expiry Product Detail", {8, 130, 140, 12}, 0,
+    {118,
+     "ODCMURSHOWEXP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Expiry Product Detail",
+     {8, 130, 140, 12},
+     0,
      "Show Expiry"},
-    {119, "ODCMURNETCHK", "TBCHECKBOX", ControlKind::CheckBox, "Connect To Internet", {8, 146, 140, 12}, 0,
+    {119,
+     "ODCMURNETCHK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Connect To Internet",
+     {8, 146, 140, 12},
+     0,
      "Check Net Connection"},
     {120, "ODCGPSECURITYINFO", "TBGROUPBOX", ControlKind::GroupBox, "Security Inormation", {248, 2, 240, 110}},
     {121, "ODCSC_PASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password           :", {254, 16, 70, 10}},
@@ -61,19 +73,30 @@ constexpr ui::ControlDecl kControls[] = {
     {135, "ODCSC_URLOCKDAYS2", "TBFIXEDTEXT", ControlKind::Text, "For Mobile User", {394, 118, 70, 10}},
     {136, "ODCTXTURSSRS", "TBFIXEDTEXT", ControlKind::Text, "Preferred Sales Invoice Series :", {248, 132, 130, 10}},
     {137, "ODCMURSSRS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {380, 130, 14, 12}, kCaps, "Preferred Series"},
-    {138, "ODCTXTURSSRP", "TBFIXEDTEXT", ControlKind::Text, "Preferred Purchase Invoice Series :",
-     {248, 146, 130, 10}},
-    {139, "ODCMURSSRP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {380, 144, 14, 12}, kCaps,
+    {138, "ODCTXTURSSRP", "TBFIXEDTEXT", ControlKind::Text, "Preferred Purchase Invoice Series :", {248, 146, 130, 10}},
+    {139,
+     "ODCMURSSRP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {380, 144, 14, 12},
+     kCaps,
      "Preferred Series(Purchase)"},
-    {140, "OCCPBDEFPRINTERCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Printer Setting", {410, 144, 76, 14}, 0,
+    {140,
+     "OCCPBDEFPRINTERCONST",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Printer Setting",
+     {410, 144, 76, 14},
+     0,
      "Printer Setting"},
     {141, "ODCSC_COPYNAME", "TBFIXEDTEXT", ControlKind::Text, "Copy Rights With", {248, 162, 70, 10}},
     {142, "ODCMUMCOPYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {320, 160, 110, 80}, kList, "Copy Rights With"},
     {143, "ODCSC_PACKTYPE", "TBFIXEDTEXT", ControlKind::Text, "Select Software", {8, 162, 60, 10}},
     {144, "ODCMURSOFTCODE", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 160, 80, 40}, kList, "Software Code"},
 };
-constexpr ui::WindowDecl kWindow{"WinUserWindow", {0, 0, 491, 179}, "User Information", {"MS Shell Dlg", 8},
-                                 kControls, "USER"};
+constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "USER"};
 
 }  // namespace WINUSERWINDOW_decl
 
@@ -184,9 +207,18 @@ Value WINUSERWINDOW::TBINIT(rt::Args) {
         const char* member;
         size_t width;
     };
-    for (Blank b : {Blank{"ODCMURNAME", 25}, {"ODCMURCODE", 5}, {"ODCMURADDRESS1", 30}, {"ODCMURADDRESS2", 30},
-                    {"ODCMURSTATION", 15}, {"ODCMURPHONE", 15}, {"ODCMURDESIG", 20}, {"ODCMURMOBILE", 50},
-                    {"ODCMUREMAIL", 100}, {"ODCMURMACHINE", 20}, {"ODCMURSSRS", 1}, {"ODCMURSSRP", 1}})
+    for (Blank b : {Blank{"ODCMURNAME", 25},
+                    {"ODCMURCODE", 5},
+                    {"ODCMURADDRESS1", 30},
+                    {"ODCMURADDRESS2", 30},
+                    {"ODCMURSTATION", 15},
+                    {"ODCMURPHONE", 15},
+                    {"ODCMURDESIG", 20},
+                    {"ODCMURMOBILE", 50},
+                    {"ODCMUREMAIL", 100},
+                    {"ODCMURMACHINE", 20},
+                    {"ODCMURSSRS", 1},
+                    {"ODCMURSSRP", 1}})
         put(b.member, Value(std::string(b.width, ' ')));
     put("ODCMURPASSWORD", Value(""));
     put("ODCMRETYPEPWD", Value(""));
@@ -309,8 +341,8 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
 }
 
 Value WINUSERWINDOW::TBDELETE(rt::Args a) {
-    const std::string code = ENCRYPT(Value(rt::padr(
-        rt::string_or_empty(rt::send(server_value(), "FIELDGET"_sym, {Value("URCODE")})), 5)));
+    const std::string code =
+        ENCRYPT(Value(rt::padr(rt::string_or_empty(rt::send(server_value(), "FIELDGET"_sym, {Value("URCODE")})), 5)));
     Value m = open_rights();
     if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);

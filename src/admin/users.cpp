@@ -1,8 +1,8 @@
 #include "admin/users.h"
 
 #include "core/context.h"
-#include "core/tabletools.h"
 #include "core/tabledecl.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"

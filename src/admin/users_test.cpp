@@ -1,6 +1,8 @@
 // The users' tables and windows against real tables in a company folder:
 // saved parameter sets, menu rights, login sessions, the session wait
 // window, and the password dialogs driven through the robot.
+#include "admin/users.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "admin/sessions.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
-#include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/register.h"
@@ -154,7 +155,7 @@ TEST_F(Users, ASetIsSavedInRowsOf80AndRestoredIntoItsVariables) {
     EXPECT_EQ(a.to_text(), "AB");
     EXPECT_TRUE(b.logical_value());
     EXPECT_EQ(c.number_value(), 2.5);  // a long does not replace a float
-    EXPECT_EQ(d.to_text(), "keep");   // the padding reads as nils, which fill nothing
+    EXPECT_EQ(d.to_text(), "keep");    // the padding reads as nils, which fill nothing
     EXPECT_TRUE(e.is_nil());
     // 80 characters take one row, 81 two; a shorter set removes the surplus
     // rows, an empty one the whole set.
@@ -287,8 +288,7 @@ TEST_F(Users, OkInTheWaitWindowEndsTheWaitAndClosesNothing) {
     bool seen = false;
     robot->during_pump(1, [&] {
         Dialog w = robot->find(Match::cls("SHOWMSGWIN").caption("DataWindow Caption"));
-        EXPECT_EQ(rt::string_or_empty(rt::access(rt::access(Value(&w.window()), "ODCFIXEDTEXT2"_sym),
-                                                 "TEXTVALUE"_sym)),
+        EXPECT_EQ(rt::string_or_empty(rt::access(rt::access(Value(&w.window()), "ODCFIXEDTEXT2"_sym), "TEXTVALUE"_sym)),
                   "Checkin if there is any User entry with abnormal shutdown ");
         // The grid lists the other machine's session.
         Value rows = rt::access(Value(&w.window()), "OARRSERVER"_sym);

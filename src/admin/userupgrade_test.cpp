@@ -11,8 +11,8 @@
 
 namespace {
 
-using tablestest::Row;
 using rt::Value;
+using tablestest::Row;
 
 class UserUpgrade : public tablestest::TablesFixture {
 protected:
@@ -25,8 +25,9 @@ protected:
 TEST_F(UserUpgrade, AnOlderUserTableIsRebuiltWithItsUsersTheBuiltInUsersAndTheOlderUserFile) {
     old_table("USER.DBF", {"URCODE C 5 0", "URNAME C 25 0", "URPASSWORD C 8 0", "URSUPER L 1 0", "URSSR C 1 0"},
               {Row{{"URCODE", Value("CLK")}, {"URNAME", Value("CLERK")}, {"URSSR", Value("B")}}});
-    old_table("C_USER.DBF", {"URCD C 5 0", "URNAME C 25 0", "PASSWORD C 8 0", "ADDRESS1 C 30 0", "ADDRESS2 C 30 0",
-                             "STATION C 15 0", "PHONE C 15 0", "DESIG C 20 0", "URSSR C 1 0", "URSUPER L 1 0"},
+    old_table("C_USER.DBF",
+              {"URCD C 5 0", "URNAME C 25 0", "PASSWORD C 8 0", "ADDRESS1 C 30 0", "ADDRESS2 C 30 0", "STATION C 15 0",
+               "PHONE C 15 0", "DESIG C 20 0", "URSSR C 1 0", "URSUPER L 1 0"},
               {Row{{"URCD", Value("OLD01")}, {"URNAME", Value("OLD HAND")}, {"STATION", Value("PUNE")}},
                Row{{"URCD", Value("CLK")}, {"URNAME", Value("ANOTHER CLERK")}}});
     Value u = admin::open_user_table(Value("UR_CD"));

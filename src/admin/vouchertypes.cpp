@@ -1,10 +1,9 @@
 // The voucher types of the documents of a new first-edition company, one
 // per principal, document kind and series (UPDATEVNTYPE), and the series of
 // the remarks (UPDNOTESR).
-#include "admin/newcompany.h"
-
 #include <vector>
 
+#include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
@@ -61,81 +60,85 @@ KindValues kind_values(char kind, const std::string& s, const Principal& p, bool
     KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
     auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
     switch (kind) {
-    case 'o':
-        v.name = alias ? a + " Cr/Dr NOTES (" + s + ")" : "CREDIT/DEBIT NOTES(" + s + ")";
-        v.block = "{||cnhdr('o',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'o',,,'" + tail;
-        browse("CrDrNoteBrowser");
-        break;
-    case 't':
-        v.name = alias ? a + " Purchase Ret.(" + s + ")" : "Purchase Return (" + s + ")";
-        v.block = "{||cnhdr('t',VAL(GRLEDGER->GLVHNO),,4,4,23,,{.t.,},{.f.,.t.},'t',,,'" + tail;
-        v.tally = "PURC";
-        browse("ReturnToSupBrowser");
-        break;
-    case 'm':
-        v.name = alias ? a + " Repl. Note (" + s + ")" : "Replacement Note (" + s + ")";
-        v.block = "{||cnhdr('m',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'m',,,'" + tail;
-        browse("ReplNoteBrowser");
-        break;
-    case 'A':
-        v.name = alias ? a + " " + caption + " Inv. (" + s + ")" : caption + " Invoice (" + s + ")";
-        v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'A',,'" + tail;
-        v.prompt = "REF.V.No.";
-        browse("ThirdInvoiceBrowser");
-        break;
-    case 'C': {
-        v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
-        if (rt::alltrim(sys_text("WPOSTMETHOD"_sym, "B")) != "D")
-            v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
-        else
-            v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
-                      ",CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
-        browse("WholeSaleBrowser",
-               "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(Right(Alltrim(GL:FieldGet('GLREFVNO')),6),6,'0')");
-        break;
-    }
-    case 'S':
-        v.name = alias ? a + " DIST. INVOICE (" + s + ")" : "DISTRIBUTION INV.(" + s + ")";
-        v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'S',,'" + tail;
-        browse("DistributionBrowser");
-        break;
-    case 'O':
-        if (transfer.empty()) {
-            v.name = alias ? a + " Transfer Out (" + s + ")" : "Transfer Out (" + s + ")";
-            v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
-        } else {
-            v.name = alias ? a + " " + transfer : transfer;
+        case 'o':
+            v.name = alias ? a + " Cr/Dr NOTES (" + s + ")" : "CREDIT/DEBIT NOTES(" + s + ")";
+            v.block = "{||cnhdr('o',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'o',,,'" + tail;
+            browse("CrDrNoteBrowser");
+            break;
+        case 't':
+            v.name = alias ? a + " Purchase Ret.(" + s + ")" : "Purchase Return (" + s + ")";
+            v.block = "{||cnhdr('t',VAL(GRLEDGER->GLVHNO),,4,4,23,,{.t.,},{.f.,.t.},'t',,,'" + tail;
+            v.tally = "PURC";
+            browse("ReturnToSupBrowser");
+            break;
+        case 'm':
+            v.name = alias ? a + " Repl. Note (" + s + ")" : "Replacement Note (" + s + ")";
+            v.block = "{||cnhdr('m',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'m',,,'" + tail;
+            browse("ReplNoteBrowser");
+            break;
+        case 'A':
+            v.name = alias ? a + " " + caption + " Inv. (" + s + ")" : caption + " Invoice (" + s + ")";
+            v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'A',,'" + tail;
             v.prompt = "REF.V.No.";
-            v.block = multi ? "{||siheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,"
-                              "22,78,{.t.,},,{.f.,.t.},'O')}"
-                            : "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
+            browse("ThirdInvoiceBrowser");
+            break;
+        case 'C': {
+            v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
+            if (rt::alltrim(sys_text("WPOSTMETHOD"_sym, "B")) != "D")
+                v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
+            else
+                v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
+                          ",CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
+            browse("WholeSaleBrowser",
+                   "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(Right(Alltrim(GL:FieldGet('GLREFVNO')),6),6,'0')");
+            break;
         }
-        browse("TransferOutBrowser");
-        break;
-    case 'P':
-        v.name = alias ? a + " PURCHASE INV. (" + s + ")" : "PURCHASE INVOICE (" + s + ")";
-        v.block = multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
-                          "{.t.,},{.f.,.t.})}"
-                        : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.})}";
-        v.tally = "PURC";
-        browse("PurchaseBrowser");
-        break;
-    case 'I':
-        v.name = alias ? a + " Transfer In (" + s + ")" : "Transfer In (" + s + ")";
-        v.block = multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
-                          "{.t.,},{.f.,.t.},'I')}"
-                        : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'I')}";
-        v.tally = "PURC";
-        browse("TransferInBrowser");
-        break;
-    default:  // receipts
-        v.name = "RECEIPT";
-        v.block = "{||rhhdr(Val(GRLEDGER->GLREFVNO),4,40,22,78,{.t.,Left(GRLEDGER->glvhno,1)+'-'+Right(GRLEDGER->"
-                  "glvhno,5)},{.f.,.t.})}";
-        v.prompt = "REF.V.No.";
-        v.tally = "RCPT";
-        browse("RcHdrBrowser", "VAL(GL:FieldGet('GLREFVNO'))");
-        break;
+        case 'S':
+            v.name = alias ? a + " DIST. INVOICE (" + s + ")" : "DISTRIBUTION INV.(" + s + ")";
+            v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'S',,'" + tail;
+            browse("DistributionBrowser");
+            break;
+        case 'O':
+            if (transfer.empty()) {
+                v.name = alias ? a + " Transfer Out (" + s + ")" : "Transfer Out (" + s + ")";
+                v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
+            } else {
+                v.name = alias ? a + " " + transfer : transfer;
+                v.prompt = "REF.V.No.";
+                v.block = multi
+                              ? "{||siheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,"
+                                "22,78,{.t.,},,{.f.,.t.},'O')}"
+                              : "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
+            }
+            browse("TransferOutBrowser");
+            break;
+        case 'P':
+            v.name = alias ? a + " PURCHASE INV. (" + s + ")" : "PURCHASE INVOICE (" + s + ")";
+            v.block =
+                multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
+                        "{.t.,},{.f.,.t.})}"
+                      : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.})}";
+            v.tally = "PURC";
+            browse("PurchaseBrowser");
+            break;
+        case 'I':
+            v.name = alias ? a + " Transfer In (" + s + ")" : "Transfer In (" + s + ")";
+            v.block =
+                multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
+                        "{.t.,},{.f.,.t.},'I')}"
+                      : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'I')}";
+            v.tally = "PURC";
+            browse("TransferInBrowser");
+            break;
+        default:  // receipts
+            v.name = "RECEIPT";
+            v.block =
+                "{||rhhdr(Val(GRLEDGER->GLREFVNO),4,40,22,78,{.t.,Left(GRLEDGER->glvhno,1)+'-'+Right(GRLEDGER->"
+                "glvhno,5)},{.f.,.t.})}";
+            v.prompt = "REF.V.No.";
+            v.tally = "RCPT";
+            browse("RcHdrBrowser", "VAL(GL:FieldGet('GLREFVNO'))");
+            break;
     }
     v.name = cut20(v.name);
     return v;

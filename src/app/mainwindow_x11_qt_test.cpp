@@ -83,7 +83,8 @@ TEST(MainWindowOnXServer, Driven) {
         // One company, so that the list shows rather than the form for the first company.
         {
             rt::settings().default_dir = program.win();
-            Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            Value t(
+                rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
             rt::send(t, "APPEND"_sym);
             rt::send(t, "FIELDPUT"_sym, {Value("COISNO"_sym), Value("01")});
             rt::send(t, "FIELDPUT"_sym, {Value("CONAME"_sym), Value("ACME PHARMA")});

@@ -216,8 +216,10 @@ TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheC
         // A confirmation left different is refused at OK.
         form.set("MCOPASSWORDCONFIRM", "CLARK");
         // Leaving the confirmation reports it, and so does the check at OK.
-        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"), [](Dialog& b) { b.click("PBYES"); });
-        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"), [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"),
+                        [](Dialog& b) { b.click("PBYES"); });
         form.key('O', gui::test::kAlt);
         EXPECT_TRUE(form.is_open());
         form.set("MCOPASSWORDCONFIRM", "CLERK");
