@@ -360,3 +360,40 @@ TEST_F(Rights, TheParameterFileListShowsEachSavedSetOnceAndRemovesAllItsRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rights, TheLogSizeCheckWarnsASuperUserAndTheViewerIsForSuperUsersOnly) {
+    auto check = [](const Value& limit, const Value& option) {
+        rt::send(GOMAINWINDOW, "CHECKLOGTBL"_sym, {limit, option});
+    };
+    // Without the log file, or outside a super-user session, nothing is said.
+    rt::assign(GOGLOBALCONST, "SUPERPWD"_sym, Value(true));
+    check(Value(2), Value("X"));
+    EXPECT_TRUE(boxes->boxes.empty());
+    Value log(rt::create("TRNLOG"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+    auto* t = dynamic_cast<DBFSERVER*>(log.object_value());
+    ASSERT_TRUE(t && t->used());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(t->APPEND(Value()));
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    check(Value(2), Value("X"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].caption, "Log Full");
+    EXPECT_EQ(boxes->boxes[0].text, "Please Check Log Entries from X option");
+    check(Value(1), Value());
+    EXPECT_EQ(boxes->boxes.back().text, "Please Run File Repair For TRNLOG from System Menu");
+    rt::assign(GOGLOBALCONST, "SUPERPWD"_sym, Value(false));
+    check(Value(1), Value());
+    EXPECT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_FALSE(rt::is_true(rt::send(GOMAINWINDOW, "VIEWLOGKN"_sym)));
+    EXPECT_EQ(boxes->boxes.back().text, "No Log to View");
+    // The first edition's kinds: the four invoices only when they are named.
+    rt::Array kinds = rt::send(GOMAINWINDOW, "KNLOGFILEDESCARR"_sym).array_value();
+    EXPECT_EQ(kinds.size(), 13u);
+    EXPECT_EQ(rt::string_or_empty(kinds.get(1).array_value().get(1)), "Packing Slip/Challan");
+}
+
+}  // namespace
