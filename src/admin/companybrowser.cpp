@@ -3,16 +3,29 @@
 #include <mutex>
 
 #include "admin/company.h"
+#include "admin/companywindow.h"
+#include "admin/copyuser.h"
 #include "admin/curpcompany.h"
 #include "admin/loginwindow.h"
 #include "admin/logtables.h"
+#include "admin/newcompany.h"
+#include "admin/passwords.h"
 #include "admin/pcompany.h"
+#include "admin/rights.h"
+#include "admin/sessions.h"
+#include "admin/tickets.h"
+#include "admin/urfile.h"
+#include "admin/urmenu.h"
+#include "admin/userlist.h"
+#include "admin/usermaster.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/filesystem.h"
 #include "core/serverhelp.h"
+#include "platform/gui/values.h"
 #include "platform/os/files.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -91,9 +104,44 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     }
     if (ui::TBBROWSER* g = grid()) {
         g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        // The companies whose books hold the working date stand out.
+        Value current(rt::make_block(
+            [](rt::Args b) {
+                int32_t today = util::current_date();
+                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
+                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
+            },
+            {}, 1));
+        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
+        if (g->color_conditions->items.empty())
+            g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
         rt::send(s, "GOTOP"_sym);
     }
     return true;
+}
+
+namespace {
+
+// The supervisor password of the highlighted company, when it has one.
+bool supervisor_given(COMPANYBROWSER& list) {
+    Value s = list.server();
+    if (!s.is_object() || rt::is_true(rt::send(s, "EOF"_sym))) return true;
+    Value super_pw(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("COSUPERPWD")})));
+    if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
+    return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
+}
+
+}  // namespace
+
+Value COMPANYBROWSER::TBMODIFY_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBMODIFY(a);
+}
+
+Value COMPANYBROWSER::TBREMOVE_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBREMOVE(a);
 }
 
 Value COMPANYBROWSER::SHOW(rt::Args a) {
@@ -219,6 +267,8 @@ const rt::Class& COMPANYBROWSER::static_class() {
                                     .method("TBSELECT", &C::TBSELECT_)
                                     .method("TBEXIT", &C::TBEXIT_)
                                     .method("SELECTBYDIR", &C::SELECTBYDIR)
+                                    .method("TBMODIFY", &C::TBMODIFY_)
+                                    .method("TBREMOVE", &C::TBREMOVE_)
                                     .access("TOTALCOMPANY", &C::TOTALCOMPANY)
                                     .build();
     return c;
@@ -231,6 +281,13 @@ void register_classes() {
     std::call_once(once, [] {
         COMPANY::static_class();
         COMPANYBROWSER::static_class();
+        COMPANYWINDOW::static_class();
+        WINUSERWINDOW::static_class();
+        WINUSERBROWSER::static_class();
+        WINUSERREPFILEBROWSER::static_class();
+        PROBMAS::static_class();
+        COPYUSERWIN::static_class();
+        PROBACT::static_class();
         CURPCOMPANYCLASS::static_class();
         PCOMPANY::static_class();
         USERSERVER::static_class();
@@ -238,6 +295,20 @@ void register_classes() {
         LOGINWINDOW::static_class();
         LOGDTL::static_class();
         LOGHIS::static_class();
+        GLBMSG::static_class();
+        URFILESERVER::static_class();
+        URFILE::static_class();
+        URMENUSERVER::static_class();
+        URMENU::static_class();
+        LOGARRAYSERVER::static_class();
+        SHOWMSGWIN::static_class();
+        CHANGEPASSWORDWINDOW::static_class();
+        USERPASSWORDWIN::static_class();
+        USEROPTIONSELECTIONWINDOW::static_class();
+        USERACCESSWINDOW::static_class();
+        MENUVIEWWINDOW::static_class();
+        admin::register_sessions();
+        admin::register_new_company();
     });
 }
 

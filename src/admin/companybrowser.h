@@ -30,6 +30,9 @@ public:
     // SELECTBYDIR(folder): selects the company of that data folder without
     // showing the list; the list is shown when no company has it.
     bool SELECTBYDIR(const rt::Value& folder);
+    // Modify and Remove ask for the company's supervisor password first.
+    rt::Value TBMODIFY_(rt::Args a);
+    rt::Value TBREMOVE_(rt::Args a);
     int32_t TOTALCOMPANY();
 };
 

@@ -2,6 +2,15 @@
 
 #include <string>
 
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
 rt::Value GOCURPCOMPANY;
 
 rt::Value CURPCOMPANYCLASS::INIT(rt::Args) {
@@ -18,11 +27,55 @@ rt::Value CURPCOMPANYCLASS::INIT(rt::Args) {
     return rt::Value(this);
 }
 
+bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
+    Value order = rt::send(server, "INDEXORD"_sym);
+    rt::send(server, "SETORDER"_sym, {Value("PC_CD")});
+    if (rt::is_true(rt::send(server, "SEEK"_sym, {Value(rt::upper(rt::string_or_empty(code)))}))) {
+        auto field = [&server](const char* f) { return rt::send(server, "FIELDGET"_sym, {Value(f)}); };
+        NAME = field("PCNAME");
+        PCCODE = field("PCCODE");
+        ADDR1 = field("PCADDR1");
+        ADDR2 = field("PCADDR2");
+        DIR = field("PCDIR");
+        REMARKS = field("PCREMARKS");
+        ALIAS = field("PCALIAS");
+        DCFLAG = field("PCDCFLAG");
+        OLDPCCODE = PCCODE;
+        OLDCOISNO = core::setting(GOCURCOMPANY, "ISNO"_sym);
+    } else {
+        INIT({});
+    }
+    rt::send(server, "SETORDER"_sym, {order});
+    return true;
+}
+
+bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
+    const std::string before = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    const std::string code = rt::string_or_empty(PCCODE);
+    changed_prefix = before != rt::alltrim(code) && before != "1";
+    if (GOKNCONST.is_object()) {
+        rt::assign(GOKNCONST, "PCOMP"_sym, PCCODE);
+        rt::try_send(GOKNCONST, "INITFILENAME"_sym, {PCCODE});
+    }
+    rt::send(GOMAINWINDOW, "GETUSERID"_sym);
+    rt::try_send(owner, "RESKNCONST"_sym);
+    Value menu = GETMAINMENU();
+    if (menu.is_object() && GOMAINWINDOW.is_object()) rt::assign(GOMAINWINDOW, "MENU"_sym, menu);
+    rt::try_send(owner, "CHECKKNDATASECURITY"_sym, {Value(changed_prefix)});
+    // The caption block the company selection installed gives the caption.
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    Value heading = app.is_object() ? rt::access(app, "CBHEADING"_sym) : Value();
+    if (heading.is_block() && owner.is_object()) rt::assign(owner, "CAPTION"_sym, rt::eval(heading, {}));
+    return true;
+}
+
 const rt::Class& CURPCOMPANYCLASS::static_class() {
     using C = CURPCOMPANYCLASS;
     static const rt::Class& c = rt::ClassDef<C>("CURPCOMPANYCLASS")
                                     .creatable()
                                     .method("INIT", &C::INIT)
+                                    .method("UPDATE", &C::UPDATE)
+                                    .method("SETASCURRENT", &C::SETASCURRENT)
                                     .ivar("NAME", &C::NAME)
                                     .ivar("PCCODE", &C::PCCODE)
                                     .ivar("ADDR1", &C::ADDR1)

@@ -15,4 +15,13 @@ public:
 
     // Every field blank.
     rt::Value INIT(rt::Args a);
+    // UPDATE(code, PCOMPANY server): the principal's row, or blanks when the
+    // code is not in the table.
+    bool UPDATE(const rt::Value& code, const rt::Value& server);
+    // SETASCURRENT(owner): the principal's prefix for the constants and the
+    // tables, the login, the principal's constants, a new main menu, the
+    // company-open checks and the caption. Answers whether the prefix in
+    // force before was another principal's (not the default "1").
+    bool SETASCURRENT(const rt::Value& owner);
+    bool changed_prefix = false;
 };

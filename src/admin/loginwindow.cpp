@@ -159,12 +159,15 @@ bool LOGINWINDOW::PBOK() {
         return refuse("Invalid Password", "ODCMURPASSWORD"_sym);
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
-    if (rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
-        server->put("URSOFTCODE"_sym, core::setting(GOSYSCONST, "PACKAGE"_sym));
+    // Older user tables have no edition code.
+    Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
+        rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
+        server->put("URSOFTCODE"_sym, package);
         server->COMMITANDUNLOCK();
     }
     if (!core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) && rt::is_function("CHKEXISTINGLOG"_sym))
-        rt::call_function("CHKEXISTINGLOG"_sym, {Value(code)});
+        rt::call_function("CHKEXISTINGLOG"_sym, {Value(this), Value(code)});
 
     put_setting("CUSERCODE"_sym, Value(code));
     put_setting("USERSUPER"_sym, field("URSUPER"));

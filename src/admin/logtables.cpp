@@ -1,6 +1,10 @@
 #include "admin/logtables.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+
+using rt::Value;
 
 namespace LOGDTL_decl {
 
@@ -45,14 +49,58 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace LOGHIS_decl
 
+namespace GLBMSG_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"MESSAGE", "MESSAGE", "CHARACTER255", "Message"},     {"SENDERURID", "SENDERURID", "CHARACTER5", "senderid"},
+    {"RECDURID", "RECDURID", "CHARACTER5", "recdurid"},    {"RECDMACHID", "RECDMACHID", "CHARACTER100", "recdmacid"},
+    {"MSGSTATUS", "MSGSTATUS", "CHARACTER1", "Msgstatus"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"GL_URID", "RECDURID+RECDMACHID+MSGSTATUS", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"GLBMSG.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace GLBMSG_decl
+
+Value LOGTABLE::open_on(rt::Args a, const char* primary) {
+    CREATEIFNOTEXIST();
+    DBFSERVER::OPEN({Value(primary), a[1], a[2]});
+    if (!used()) return Value(false);
+    const bool shared = a[1].is_logical() ? a[1].logical_value() : !rt::settings().exclusive;
+    if (shared && ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) {
+        CLOSE();
+        rt::Array rows{Value(rt::Array{Value(class_name().name()), Value(PCOMP())})};
+        for (const char* op : {"V", "I"}) {
+            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+            rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+        }
+        DBFSERVER::OPEN({Value(primary), a[1], a[2]});
+    } else {
+        SETORDER(Value(primary), Value());
+    }
+    if (!a[0].is_nil() && used()) SETORDER(a[0], Value());
+    return Value(used());
+}
+
 const rt::Class& LOGDTL::static_class() {
-    static const rt::Class& c =
-        core::table_class<LOGDTL>("LOGDTL", DBFSERVER::static_class(), LOGDTL_decl::kTable).build();
+    static const rt::Class& c = core::table_class<LOGDTL>("LOGDTL", DBFSERVER::static_class(), LOGDTL_decl::kTable)
+                                    .method("OPEN", &LOGDTL::OPEN)
+                                    .build();
     return c;
 }
 
 const rt::Class& LOGHIS::static_class() {
-    static const rt::Class& c =
-        core::table_class<LOGHIS>("LOGHIS", DBFSERVER::static_class(), LOGHIS_decl::kTable).build();
+    static const rt::Class& c = core::table_class<LOGHIS>("LOGHIS", DBFSERVER::static_class(), LOGHIS_decl::kTable)
+                                    .method("OPEN", &LOGHIS::OPEN)
+                                    .build();
+    return c;
+}
+
+const rt::Class& GLBMSG::static_class() {
+    static const rt::Class& c = core::table_class<GLBMSG>("GLBMSG", DBFSERVER::static_class(), GLBMSG_decl::kTable)
+                                    .method("OPEN", &GLBMSG::OPEN)
+                                    .build();
     return c;
 }

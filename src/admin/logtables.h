@@ -1,15 +1,33 @@
 // The login-session tables of a company: LOGDTL.DBF, one row per login
 // with its state ("C" connected, "F" finished) and heartbeat, and
 // LOGHIS.DBF, the login history. Both rows of one login carry the same log
-// id; the tags LG_ID and LH_ID key the id as six digits.
+// id; the tags LG_ID and LH_ID key the id as six digits. GLBMSG.DBF is laid
+// out for messages between users and is only created. Opening any of them
+// creates a missing table and brings an outdated one up to date.
 #pragma once
 
 #include "core/dbfserver.h"
 
-class LOGDTL : public DBFSERVER {
-    RT_CLASS(LOGDTL)
+// The opening the three tables share: OPEN(order, shared, read-only).
+class LOGTABLE : public DBFSERVER {
+public:
+    rt::Value open_on(rt::Args a, const char* primary);
 };
 
-class LOGHIS : public DBFSERVER {
+class LOGDTL : public LOGTABLE {
+    RT_CLASS(LOGDTL)
+public:
+    rt::Value OPEN(rt::Args a) { return open_on(a, "LG_ID"); }
+};
+
+class LOGHIS : public LOGTABLE {
     RT_CLASS(LOGHIS)
+public:
+    rt::Value OPEN(rt::Args a) { return open_on(a, "LH_ID"); }
+};
+
+class GLBMSG : public LOGTABLE {
+    RT_CLASS(GLBMSG)
+public:
+    rt::Value OPEN(rt::Args a) { return open_on(a, "GL_URID"); }
 };

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -96,6 +97,59 @@ Value USERSERVER::OPEN(rt::Args a) {
     return Value(used());
 }
 
+Value USERSERVER::POSTCHANGE(rt::Args a) {
+    bool had_purchase_series = false;
+    if (a[0].is_array())
+        for (const Value& row : a[0].array_value())
+            if (row.is_array() && rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) == "URSSRP")
+                had_purchase_series = true;
+    if (!had_purchase_series) {
+        rt::Ref<rt::Object> fresh = rt::create(class_name(), {Value(), Value(), Value(), Value(), Value("UR_CD")});
+        auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
+        if (t && t->used()) {
+            t->SETORDER(Value(0), Value());
+            for (t->go_top(); !t->eof(); t->skip(1)) {
+                if (!rt::alltrim(rt::string_or_empty(t->get("URSSRP"_sym))).empty() || !t->RECLOCK(Value())) continue;
+                t->put("URSSRP"_sym, t->get("URSSR"_sym));
+                t->COMMITANDUNLOCK();
+            }
+            t->CLOSE();
+        }
+    }
+    return Value(true);
+}
+
+Value USER::POSTCHANGE(rt::Args) {
+    rt::Ref<rt::Object> fresh = rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")});
+    auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
+    if (!t || !t->used()) return Value(true);
+    const std::string old_name = DBFPATH() + "C_USER.DBF";
+    if (core::file_exists(old_name)) {
+        Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
+        if (rt::is_true(rt::send(old, "USED"_sym))) {
+            struct Pair {
+                const char* from;
+                rt::Symbol to;
+            };
+            const Pair pairs[] = {{"URCD", "URCODE"_sym},         {"URNAME", "URNAME"_sym},
+                                  {"PASSWORD", "URPASSWORD"_sym}, {"ADDRESS1", "URADDRESS1"_sym},
+                                  {"ADDRESS2", "URADDRESS2"_sym}, {"STATION", "URSTATION"_sym},
+                                  {"PHONE", "URPHONE"_sym},       {"DESIG", "URDESIG"_sym},
+                                  {"URSSR", "URSSR"_sym},         {"URSUPER", "URSUPER"_sym}};
+            for (rt::send(old, "GOTOP"_sym); !rt::is_true(rt::send(old, "EOF"_sym));
+                 rt::send(old, "SKIP"_sym, {Value(1)})) {
+                Value code = rt::send(old, "FIELDGET"_sym, {Value("URCD")});
+                if (t->seek(code, false) || !t->APPEND(Value())) continue;
+                for (const Pair& p : pairs) t->put(p.to, rt::send(old, "FIELDGET"_sym, {Value(p.from)}));
+                t->COMMITANDUNLOCK();
+            }
+        }
+        rt::send(old, "CLOSE"_sym);
+    }
+    t->CLOSE();
+    return Value(true);
+}
+
 namespace admin {
 
 Value open_user_table(const Value& order) {
@@ -116,11 +170,15 @@ const rt::Class& USERSERVER::static_class() {
                                     .ivar("USEURSSR", &U::USEURSSR)
                                     .method("PREINIT", &U::PREINIT)
                                     .method("OPEN", &U::OPEN)
+                                    .method("POSTCHANGE", &U::POSTCHANGE)
                                     .build();
     return c;
 }
 
 const rt::Class& USER::static_class() {
-    static const rt::Class& c = rt::ClassDef<USER>("USER", USERSERVER::static_class()).creatable().build();
+    static const rt::Class& c = rt::ClassDef<USER>("USER", USERSERVER::static_class())
+                                    .creatable()
+                                    .method("POSTCHANGE", &USER::POSTCHANGE)
+                                    .build();
     return c;
 }

@@ -21,12 +21,19 @@ public:
     rt::Value PREINIT(rt::Args a);
     // OPEN(order, shared, read-only): TRUE when the table is open.
     rt::Value OPEN(rt::Args a);
+    // After a structure rebuild from an older file without URSSRP, every
+    // empty purchase series takes the row's sales series.
+    rt::Value POSTCHANGE(rt::Args a);
 };
 
 class USER : public USERSERVER {
     RT_CLASS(USER)
 public:
     USER() { USEURSSR = true; }
+    // After a structure rebuild: the built-in users are made sure of and the
+    // users of an older C_USER.DBF in the company folder not yet in the
+    // table are taken over.
+    rt::Value POSTCHANGE(rt::Args a);
 };
 
 namespace admin {

@@ -80,6 +80,19 @@ TEST(MainWindowOnXServer, Driven) {
         cdrive.map_drive('C');
         os::set_windows_dir(windows.str());
         ASSERT_TRUE(os::change_dir(program.str()).ok());
+        // One company, so that the list shows rather than the form for the first company.
+        {
+            rt::settings().default_dir = program.win();
+            Value t(
+                rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+            rt::send(t, "APPEND"_sym);
+            rt::send(t, "FIELDPUT"_sym, {Value("COISNO"_sym), Value("01")});
+            rt::send(t, "FIELDPUT"_sym, {Value("CONAME"_sym), Value("ACME PHARMA")});
+            rt::send(t, "FIELDPUT"_sym, {Value("CODIR"_sym), Value("FIRM1")});
+            rt::send(t, "COMMITANDUNLOCK"_sym);
+            rt::send(t, "CLOSE"_sym);
+            rt::settings().default_dir.clear();
+        }
         bool seen = false;
         when_shown("VRQFIRSTWIN", [](gui::WINDOW& w) { qtgui::click(*w.control("PBSELECT"_sym)); });
         when_shown("COMPANYBROWSER", [&](gui::WINDOW& list) {

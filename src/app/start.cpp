@@ -4,6 +4,7 @@
 
 #include "admin/curpcompany.h"
 #include "admin/register.h"
+#include "admin/usercommands.h"
 #include "app/atest.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
@@ -366,6 +367,7 @@ void register_start() {
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
         settings_pages::register_classes();
+        admin::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         TEMPCLASS::static_class();
         app::register_company_tools();

@@ -21,7 +21,10 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/workarea.h"
 #include "platform/gui/app.h"
+#include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
@@ -210,17 +213,59 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
 }
 
-TEST_F(StartRoad, AMissingCompanyTableIsCreatedWhenTheListOpens) {
+TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheCompanyForm) {
     choose("MBRASK");
+    bool walked = false;
     then([&] {
-        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
-        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 0);
         EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
+        // No company yet: the list opens its entry form for a new one.
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW").caption("Company Information"));
+        rt::Ymd today = rt::day_to_ymd(rt::today());
+        int first_year = today.month >= 4 ? today.year : today.year - 1;
+        std::string yy = std::to_string(first_year).substr(2);
+        form.set("MCONAME", "Alpha Traders");
+        form.focus("MCOADDRESS");
+        // Leaving the name proposed the code and the folder.
+        auto text = [&form](const char* c) {
+            return rt::alltrim(rt::string_or_empty(rt::access(Value(&form.control(c)), "TEXTVALUE"_sym)));
+        };
+        EXPECT_EQ(text("MCOISNO"), "A01" + yy);
+        EXPECT_EQ(text("MCODIR"), "A01" + yy);
+        form.set("MCOADDRESS", "1 Market Road");
+        form.set("MCOSUPERPWD", "BOSS");
+        form.set("MCOSUPERPWDCONFIRM", "BOSS");
+        form.set("MCOPASSWORD", "CLERK");
+        // A confirmation left different is refused at OK.
+        form.set("MCOPASSWORDCONFIRM", "CLARK");
+        // Leaving the confirmation reports it, and so does the check at OK.
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Operator Password Mismatch"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        form.key('O', gui::test::kAlt);
+        EXPECT_TRUE(form.is_open());
+        form.set("MCOPASSWORDCONFIRM", "CLERK");
+        form.key('O', gui::test::kAlt);
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 1);
+        walked = true;
         list.key('X', gui::test::kAlt);
     });
     run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_TRUE(program.exists("COMPANY.DBF"));
     EXPECT_TRUE(program.exists("COMPANY.CDX"));
+    // The row with its passwords scrambled as stored, and the empty folder.
+    auto a = dbf::WorkArea::open(program.file("COMPANY.DBF"), dbf::OpenOptions{true, true, false, "COCHECK"});
+    ASSERT_EQ(a->lastrec(), 1u);
+    a->go_top();
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(a->get(2))), "Alpha Traders");
+    std::string code = rt::alltrim(rt::string_or_empty(a->get(1)));
+    EXPECT_EQ(ENCRYPT(a->get(22)), "BOSS    ");
+    EXPECT_EQ(ENCRYPT(a->get(21)), "CLERK   ");
+    a->close();
+    EXPECT_TRUE(std::filesystem::is_directory(program.file(code)));
 }
 
 TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
@@ -264,6 +309,40 @@ TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {
         list.key('X', gui::test::kAlt);
     });
     run();
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
+TEST_F(StartRoad, ModifyingACompanyAsksForItsSupervisorPassword) {
+    add_company("01", "ACME PHARMA", "FIRM1", "SUP", "DAT");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        list.focus("BROWSER");
+        // The operator password does not open the form.
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [this](Dialog& d) {
+            d.type("MPASSWORD", "DAT");
+            robot->answer_box(Match::cls("TBRETRYCANCELBOX").text("Invalid PassWord"), "&Cancel");
+            d.click("OK");
+        });
+        EXPECT_FALSE(rt::is_true(rt::send(Value(&list.window()), "TBMODIFY"_sym)));
+        Value form_value = rt::access(Value(&list.window()), "TBWINDOW"_sym);
+        auto* unopened = dynamic_cast<gui::WINDOW*>(form_value.object_value());
+        EXPECT_TRUE(!unopened || !unopened->visible());
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "SUP");
+            d.click("OK");
+        });
+        rt::send(Value(&list.window()), "TBMODIFY"_sym);
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW"));
+        EXPECT_TRUE(form.window().visible());
+        EXPECT_FALSE(form.control("MCOISNO").enabled());
+        walked = true;
+        form.key('C', gui::test::kAlt);
+        robot->find(Match::cls("COMPANYBROWSER")).key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
@@ -360,6 +439,59 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
     EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1") + "/DRUNNING.TMP"));
     EXPECT_EQ(testkit::read_file(program.file("FIRM1") + "/DRUNNING.TMP"), "");
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {
+    add_company("01", "ACME PHARMA", "FIRM1", "BOSS", "CLERK");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "BOSS");
+            d.click("OK");
+        });
+        expect_login(*robot, {{"ADMIN", "BOSS", nullptr}});
+        list.double_click("BROWSER");
+        robot->on_modal(Match::cls("CHANGEPASSWORDWINDOW").caption("Change Password"), [](Dialog& d) {
+            d.set("MOLDPWD", "BOSS");
+            d.set("MNEWPWD", "NEWPW");
+            d.set("MCONFIRMPWD", "NEWPW");
+            d.click("PBOK");
+        });
+        rt::send(GOMAINWINDOW, "CHANGEUSERPASSWORD"_sym);
+        Value u = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("ADMIN")})));
+        EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "NEWPW   ");
+        rt::send(u, "CLOSE"_sym);
+        // The menu rights editor opens only for a super user's name and password.
+        robot->on_modal(Match::cls("USERPASSWORDWIN").caption("User Window"), [this](Dialog& d) {
+            d.set("MURNAME", "USER");
+            d.set("MURPASSWORD", "CLERK");
+            robot->on_modal(Match::cls("TBERRORBOX").text("Invalid User Name or Invalid Password"),
+                            [](Dialog& box) { box.click("PBYES"); });
+            d.click("PBOK");
+            EXPECT_TRUE(d.is_open());
+            d.set("MURNAME", "ADMIN");
+            d.set("MURPASSWORD", "NEWPW");
+            d.click("PBOK");
+        });
+        rt::send(GOMAINWINDOW, "USEROPTIONSELECTION"_sym);
+        Dialog upper = robot->find(Match::cls("USERACCESSWINDOW"));
+        EXPECT_FALSE(main_window().enabled());
+        upper.click("PBEXIT");
+        EXPECT_TRUE(main_window().enabled());
+        // Another user signs in in place of ADMIN.
+        expect_login(*robot, {{"USER", "WRONG", "Sorry, Wrong Password"}, {"USER", "CLERK", nullptr}});
+        EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "CHANGEUSER"_sym)));
+        EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "USER ");
+        EXPECT_EQ(rt::alltrim(item("SBUSER"_sym)), "USER");
+        walked = true;
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
 TEST_F(StartRoad, TheLogOffClosesThisSessionsLoginRowsOnly) {

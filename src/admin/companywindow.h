@@ -1,0 +1,39 @@
+// COMPANYWINDOW: the entry form of the company table. Add proposes the
+// company code (first letter of the name, a counter, the year of the first
+// day of the books) and offers it as the data folder, which must not exist
+// in the program folder yet; saving writes the row and makes the folder,
+// empty: the company's tables come at its first opening. Modify keeps code
+// and folder. Remove deletes row and folder, and is refused while the folder
+// holds files. Passwords are stored scrambled as the other stations read
+// them.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/form.h"
+
+class COMPANYWINDOW : public ui::TBFORM {
+    RT_CLASS(COMPANYWINDOW)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    // GETDATADIR(name, first date): a free company code, or 5 blanks.
+    std::string GETDATADIR(const rt::Value& name, const rt::Value& first_date);
+    bool TBVALID_MCONAME(rt::Args a);
+    bool TBVALID_MCOISNO(rt::Args a);
+    bool TBVALID_MCODIR(rt::Args a);
+    bool TBVALID_MCOSUPERPWDCONFIRM(rt::Args a);
+    bool TBVALID_MCOPASSWORDCONFIRM(rt::Args a);
+
+private:
+    rt::Value ctl(const char* field);
+    rt::Value value(const char* field);
+    std::string text(const char* field);
+    void put(const char* field, const rt::Value& v);
+};

@@ -1,0 +1,24 @@
+// COPYUSERWIN: a new user made as a copy of an existing one: the name, code
+// and password typed, most settings and every menu-rights row of the chosen
+// user. The dialog closes after one Copy, whatever its outcome.
+#pragma once
+
+#include "ui/framework/datawin.h"
+
+class COPYUSERWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(COPYUSERWIN)
+public:
+    bool RTNVAL = false;
+    rt::Value USERTBL;
+    rt::Value MURCODE{std::string(5, ' ')};
+    rt::Value MCOPYURCODE{std::string()};
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+    bool PBCOPY();
+    bool COPYUSERRIGHT();
+    void PBEXIT();
+};

@@ -1,0 +1,335 @@
+#include "admin/newcompany.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
+
+Value open_table(rt::Symbol cls, const char* order) {
+    Value t(rt::create(cls, {Value(), Value(true)}));
+    if (order && rt::is_true(rt::send(t, "USED"_sym))) rt::send(t, "SETORDER"_sym, {Value(order)});
+    return t;
+}
+
+bool filled(const Value& v) {
+    if (v.is_nil()) return false;
+    if (v.is_number()) return v.number_value() != 0;
+    if (v.is_string()) return !rt::alltrim(v.string_value()).empty();
+    return true;
+}
+
+// Runs a seed of another area when the program has it.
+void seed(const char* name) {
+    rt::Symbol fn(name);
+    if (rt::is_function(fn)) rt::call_function(fn, {});
+}
+
+}  // namespace
+
+namespace admin {
+
+void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const Value& group, const Value& station,
+                const Value& days, const Value& print_name) {
+    const bool own = !table.is_object();
+    Value t = own ? open_table("ACCOUNT"_sym, nullptr) : table;
+    DBFSERVER* s = server_of(t);
+    if (!s || !s->used()) return;
+    Value order = rt::send(t, "INDEXORD"_sym);
+    s->SETORDER(Value("AC_SR"), Value());
+    bool ready;
+    if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
+        ready = s->APPEND(Value());
+        if (ready) s->put("ACISNO"_sym, code);
+    } else {
+        ready = s->RECLOCK(Value());
+    }
+    if (ready) {
+        const std::string new_name = rt::string_or_empty(name);
+        if (filled(print_name))
+            s->put("ACPNAME"_sym, print_name);
+        else if (rt::rtrim(rt::string_or_empty(s->get("ACNAME"_sym))) != rt::rtrim(new_name))
+            s->put("ACPNAME"_sym, Value(new_name));
+        s->put("ACNAME"_sym, Value(new_name));
+        if (filled(group)) s->put("ACSCISNO"_sym, group);
+        if (filled(station)) s->put("ACSTATION"_sym, station);
+        if (filled(days)) s->put("ACCREDITDY"_sym, days);
+        s->COMMITANDUNLOCK();
+    }
+    if (own)
+        s->CLOSE();
+    else
+        s->SETORDER(order, Value());
+}
+
+bool CREATEKNDATA(const Value& show) {
+    Value account = open_table("ACCOUNT"_sym, "AC_SR");
+    Value bktype = open_table("BKTYPE"_sym, "BK_SR");
+    Value bkdetail = open_table("BKDETAIL"_sym, "BD_SR");
+    Value format = open_table("FORMAT"_sym, nullptr);
+    Value purmas = open_table("PURMAS"_sym, "PM_NM");
+
+    for (const char* s : {"UPDATESERIESLOCATION", "CREATEPDCATAGORY", "UPDATEQUERYDATA", "CREATSCHEDULE",
+                          "UPDGENMASTER", "UPDBRANDMAS", "UPDATEFROMBRAND"})
+        seed(s);
+    rt::try_send(GOMAINWINDOW, "CREATEUNITMASTER"_sym);
+
+    // The default accounts: fixed codes, and codes the settings name.
+    struct Acc {
+        const char* code;    // a fixed code, or nullptr
+        rt::Symbol setting;  // else the setting holding the code
+        bool system;         // the setting is the system settings', else the global settings'
+        const char* name;
+        int group;
+        const char* print;
+    };
+    const Acc accounts[] = {
+        {"VPAYAC", {}, false, "VAT PAYABLE A/C", 11, "VAT PAYABLE A/C"},
+        {"DEPAC", {}, false, "DEPRECIATION A/C", 16, "DEPRECIATION A/C"},
+        {nullptr, "EDUCESSAC"_sym, false, "EDUCATION CESS", 11, "EDUCATION CESS"},
+        {nullptr, "HEDUCESSAC"_sym, false, "HIGHER EDUCATION CESS", 11, "HIGHER EDUCATION CESS"},
+        {nullptr, "INTRAC"_sym, true, "INTEREST RECEIVED", 17, "INTEREST RECEIVED"},
+        {nullptr, "REBATEAC"_sym, true, "REBATE (CASH DISCOUNT)", 16, "REBATE (CASH DISCOUNT)"},
+        {nullptr, "ROUND_AC"_sym, true, "ROUND OFF A/C", 16, "ROUND OFF A/C"},
+        {nullptr, "DISC_AC"_sym, true, "DISCOUNT", 16, "DISCOUNT"},
+        {nullptr, "OTH_AC"_sym, true, "FREIGHT (OTHER ADJ.)", 16, "FREIGHT (OTHER ADJ)"},
+        {nullptr, "FREIGHT_AC"_sym, true, "FREIGHT", 16, "FREIGHT"},
+        {nullptr, "OCT_AC"_sym, true, "OCTROI", 16, "OCTROI"},
+        {nullptr, "TXDIFAC"_sym, true, "CALCULATION DIFF.IN INVOICE", 13, "CALCULATION DIFF.IN INVOICE"},
+    };
+    if (DBFSERVER* a = server_of(account); a && a->used()) {
+        for (const Acc& acc : accounts) {
+            std::string code =
+                acc.code ? acc.code
+                         : rt::string_or_empty(core::setting(acc.system ? GOSYSCONST : GOGLOBALCONST, acc.setting));
+            // An empty code names no account: nothing is added for it.
+            if (rt::alltrim(code).empty()) continue;
+            if (a->seek(Value(rt::padr(code, 7)), false)) continue;
+            ACNAMEPOST(account, Value(code), Value(acc.name), Value(acc.group), Value(""), Value(0), Value(acc.print));
+        }
+    }
+    if (rt::is_function("CREATTXTYPES"_sym)) rt::call_function("CREATTXTYPES"_sym, {Value(false)});
+    seed("UPDATEVNTYPE");
+    seed_day_books(bktype, bkdetail);
+    for (const Value* t : {&bktype, &bkdetail})
+        if (DBFSERVER* s = server_of(*t); s && s->used()) s->COMMITANDUNLOCK();
+    seed_print_formats(format);
+    if (DBFSERVER* f = server_of(format); f && f->used()) f->commit();
+
+    if (DBFSERVER* p = server_of(purmas); p && p->used() && rt::send(purmas, "RECCOUNT"_sym).number_value() == 0) {
+        for (const char* type : {"GENERAL", "EXCISE"}) {
+            if (!p->APPEND(Value())) continue;
+            p->put("PMNAME"_sym, Value(type));
+            p->put("PMEXFLAG"_sym, Value(std::string(type) == "GENERAL" ? "N" : "I"));
+            p->put("PMTDFLAG"_sym, Value("R"));
+            p->put("PMTPFLAG"_sym, Value(false));
+            p->put("PMIPFLAG"_sym, Value(false));
+            p->put("PMSPFLAG"_sym, Value("N"));
+            p->put("PMFREIGHTA"_sym, Value("FREIGHT"));
+            p->put("PMOTHADJAC"_sym, Value("FRGHT-O"));
+            p->put("PMTXDIFFAC"_sym, Value("TXDIFAC"));
+            p->put("PMDISCAC"_sym, Value("DISCOUN"));
+        }
+        p->COMMITANDUNLOCK();
+    }
+    seed("CREATEMRWLFORMAT");
+    seed("UPDNOTESR");
+    for (const Value* t : {&account, &bktype, &bkdetail, &format, &purmas})
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+    if (show.is_nil() || rt::is_true(show)) util::ui().info_box(GOMAINWINDOW, "Master Data Information", "Completed");
+    return true;
+}
+
+bool CREATEPDCATAGORY() {
+    Value categories = open_table("CATMST"_sym, nullptr);
+    Value locks = open_table("LOCKDTL"_sym, nullptr);
+    if (DBFSERVER* l = server_of(locks); l && l->used()) {
+        l->go_top();
+        if (l->eof() && l->APPEND(Value())) {
+            l->put("ILBHNO"_sym, core::setting(GOSYSCONST, "WILDBHNO"_sym, Value("")));
+            l->COMMITANDUNLOCK();
+        }
+        l->CLOSE();
+    }
+    struct Category {
+        const char* code;
+        const char* name;
+        bool counter_sale;
+        const char* colour;
+    };
+    static const Category defaults[] = {
+        {"M", "MEDICINE", true, nullptr},
+        {"S", "SURGICAL", true, nullptr},
+        {"C", "COSMETIC", true, nullptr},
+        {"G", "GENERAL", true, nullptr},
+        {"E", "EXEMPTED", true, nullptr},
+        {"N", "NARCOTICS", false, "255000000"},
+        {"FI", "FOOD ITEMS", true, nullptr},
+        {"BD", "BRANDED DRUGS", true, nullptr},
+        {"GD", "GENERIC DRUGS", true, nullptr},
+        {"BD3", "DRUGS-DPCO 2013", true, nullptr},
+        {"BDC", "DRUGS-PRICE CONTROLLED", true, nullptr},
+        {"BDD", "DRUGS-DECONTROLLED", true, nullptr},
+    };
+    if (DBFSERVER* c = server_of(categories); c && c->used()) {
+        c->SETORDER(Value("CT_CD"), Value());
+        for (const Category& cat : defaults) {
+            if (c->seek(Value(rt::padr(cat.code, 3)), false) || !c->APPEND(Value())) continue;
+            c->put("PDCATCD"_sym, Value(cat.code));
+            c->put("PDCATNAME"_sym, Value(cat.name));
+            c->put("TXSCD"_sym, Value(""));
+            c->put("TXPCD"_sym, Value(""));
+            c->put("ALLOWCSALE"_sym, Value(cat.counter_sale));
+            if (cat.colour) c->put("PDCATCOLOR"_sym, Value(cat.colour));
+        }
+        c->COMMITANDUNLOCK();
+        c->CLOSE();
+    }
+    return true;
+}
+
+namespace {
+
+// The caption of a spreadsheet column: "Column (A )", "Column (AA)".
+std::string column_caption(int n) {
+    std::string letters;
+    for (int k = n; k > 0; k = (k - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return "Column (" + rt::padr(letters, 2) + ")";
+}
+
+}  // namespace
+
+bool CREATEMRWLFORMAT() {
+    Value hdr = open_table("IMCSVHDR"_sym, nullptr), dtl = open_table("IMCSVDTL"_sym, nullptr);
+    DBFSERVER* h = server_of(hdr);
+    DBFSERVER* d = server_of(dtl);
+    if (h && d && h->used() && d->used()) {
+        h->SETORDER(Value(1), Value());
+        d->SETORDER(Value(1), Value());
+        if (!h->seek(Value(rt::padr("MRWL FORMAT", 50)), false)) {
+            if (h->APPEND(Value())) {
+                h->put("FNAME"_sym, Value("MRWL FORMAT"));
+                h->put("SEPARATOR"_sym, Value(","));
+                h->put("FPATH"_sym, Value("C:\\Export\\MRWLFMT.CSV"));
+                h->put("HDRDATA"_sym, Value(true));
+                h->put("COLHEADING"_sym, Value(false));
+                h->put("FOOTDATA"_sym, Value(true));
+                h->COMMITANDUNLOCK();
+            }
+            struct Row {
+                const char* field;
+                const char* format;
+            };
+            static const Row header[] = {
+                {"Type Of Record H", "Z"},  {"Document Format", "Z"},
+                {"Invoice No", "Z"},        {"Invoice Date", "A"},
+                {"Purchase Order No", "Z"}, {"Order Date", "A"},
+                {"Document Through", "Z"},  {"Payment", "K"},
+                {"Cheque No", "Z"},         {"Payment Due Date", "A"},
+                {"Transport No", "Z"},      {"LR Number", "Z"},
+                {"LR Date", "A"},           {"Destination", "Z"},
+                {"Nos.of Cases", "Z"},      {"Calculation Method", "Z"},
+            };
+            static const char* const transaction[] = {
+                "Type of Record T",
+                "Company Code",
+                "Company Name",
+                "Company Product Code",
+                "Uniform Product Code",
+                "Product Name",
+                "Packing",
+                "Manufacture Name",
+                "Batch",
+                "Expiry date",
+                "VAT Applied On",
+                "VAT On Free Qty",
+                "VAT Percentage",
+                "ptr (W/o Tax)",
+                "PTS (W/o Tax)",
+                "CST Amount",
+                "MRP",
+                "MRP Inclusive",
+                "Excise Duty",
+                "Education Cess",
+                "Quantity",
+                "Free Qty",
+                "ptr Discount %",
+                "ptr Discount Amt",
+                "Special Discount % on PTS",
+                "Special Discount Amt On PTS",
+                "BarCode",
+            };
+            static const char* const footer[] = {
+                "Type of Record F",
+                "Total Gross Amount",
+                "ptr Discount Amount",
+                "Special Discount Amount (on PTS)",
+                "Excise Amount Total",
+                "Education Cess Total",
+                "VAT (MRP)",
+                "VAT (PTS)",
+                "VAT on Free Goods",
+                "CST Suffered Amount",
+                "Octori Reimbursement",
+                "Debit Note No",
+                "Debit Note Amount",
+                "Credit Note No (1)",
+                "Credit Note Amount(1)",
+                "Credit Note No (2)",
+                "Credit Note Amount(2)",
+                "Credit Note No (3)",
+                "Credit Note Amount(3)",
+                "any Other (+/-)",
+                "Bill Discount %",
+                "Bill Discount Amount",
+                "Round Off",
+                "Net Amount",
+            };
+            auto add = [d](const char* line, int col, const char* field, const char* format) {
+                if (!d->APPEND(Value())) return;
+                d->put("FNAME"_sym, Value("MRWL FORMAT"));
+                d->put("SEPARATOR"_sym, Value(","));
+                d->put("LINEID"_sym, Value(line));
+                d->put("MRWLFLD"_sym, Value(field));
+                d->put("MAPFLD"_sym, Value(column_caption(col)));
+                d->put("MAPVAL"_sym, Value(col));
+                d->put("COLWIDTH"_sym, Value(0));
+                d->put("FORMATID"_sym, Value(format));
+            };
+            int col = 0;
+            for (const Row& r : header) add("H", ++col, r.field, r.format);
+            col = 0;
+            for (const char* f : transaction) {
+                ++col;
+                add("T", col, f, col == 10 ? "E" : "Z");
+            }
+            col = 0;
+            for (const char* f : footer) add("F", ++col, f, "Z");
+            d->COMMITANDUNLOCK();
+        }
+    }
+    for (const Value* t : {&hdr, &dtl})
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+    return true;
+}
+
+void register_new_company() {
+    register_voucher_types();
+    rt::register_function("CREATEPDCATAGORY", [](rt::Args) { return Value(CREATEPDCATAGORY()); });
+    rt::register_function("CREATEMRWLFORMAT", [](rt::Args) { return Value(CREATEMRWLFORMAT()); });
+    rt::register_function("ACNAMEPOST", [](rt::Args a) {
+        ACNAMEPOST(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+        return Value();
+    });
+    rt::register_function("CREATEKNDATA", [](rt::Args a) { return Value(CREATEKNDATA(a[0])); });
+}
+
+}  // namespace admin

@@ -1,0 +1,68 @@
+// Login sessions. Every accepted login (while the first edition's transfer
+// flag is clear) is a row of LOGDTL.DBF, "C" while connected, with a
+// heartbeat stamp the main window's timer renews, and a row of LOGHIS.DBF.
+// The login closes the stale sessions of this workstation and computer and
+// refuses a second live login of the same user on another machine: it
+// names the machine, waits for the other session's heartbeat in the
+// session wait window (SHOWMSGWIN) and ends the program when that session
+// is still alive.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/arrayserver.h"
+#include "platform/runtime/value.h"
+#include "ui/framework/dialogwin.h"
+
+namespace admin {
+
+// CHKEXISTINGLOG(owner, user code): TRUE when the user was on no other machine.
+bool CHKEXISTINGLOG(const rt::Value& user);
+bool ADDRECURLOG(const rt::Value& user);
+int32_t GENLOGID();
+bool UPDFLOGSTATUS(const rt::Value& user);
+// The connected sessions of other session identities as rows {USERID,
+// LOGMACHID, LASTUPDDT, LASTUPDTM, LOGID, days to date, seconds apart};
+// answers the number of distinct identities.
+int32_t URLOGCOUNT(const rt::Value& user, const rt::Value& date, double seconds, rt::Array& list);
+bool CHECKALREADYLOG(const rt::Value& user);
+// Shows the sessions and waits; closes those whose heartbeat did not move.
+bool SHOWEXISTINGUSER(const rt::Value& user, rt::Array& list);
+
+// "hh:mm:ss" as seconds since midnight.
+long time_seconds(const std::string& t);
+
+// The length of the wait in seconds (120; tests shorten it).
+int& wait_seconds();
+
+void register_sessions();
+
+}  // namespace admin
+
+// The rows of the session wait window's grid: user, session identity and
+// the last heartbeat's date and time.
+class LOGARRAYSERVER : public gui::BARRAYSERVER {
+    RT_CLASS(LOGARRAYSERVER)
+public:
+    rt::Value INIT(rt::Args a) override;
+    // UPDATEDATA(append, user, session identity, date, time).
+    bool UPDATEDATA(rt::Args a);
+};
+
+// The session wait window: the other sessions, a countdown, and "Ok".
+class SHOWMSGWIN : public ui::TBDIALOGWINDOW {
+    RT_CLASS(SHOWMSGWIN)
+public:
+    bool LESCPRESSED = false;
+    rt::Value OLOGDTL;
+    rt::Value OARRSERVER;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    // SHOW(list of sessions): returns when the countdown ends or the user ends it.
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PBOK();
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Array GETBROWSERCOL();
+};

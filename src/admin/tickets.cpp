@@ -1,0 +1,59 @@
+#include "admin/tickets.h"
+
+#include "core/tabledecl.h"
+
+namespace PROBMAS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PKPROBID", "PKPROBID", "NUMERIC6", "ID"},
+    {"PROBLEM", "PROBLEM", "CHARACTERFS(255)", "PROBLEM Desc"},
+    {"URCODE", "URCODE", "CHARACTERFS(5)", "UserID"},
+    {"PROBDT", "PROBDT", "DATEFS", "PROBLEM date"},
+    {"TICKETDT", "TICKETDT", "DATEFS", "PROBLEM date"},
+    {"TICKSTATUS", "TICKSTATUS", "LOGICALFS", "PROBLEM date"},
+    {"MRWLTKTNO", "MRWLTKTNO", "NUMERIC20", "PROBLEM date"},
+    {"BRANCHNO", "BRANCHNO", "NUMERIC6", "PROBLEM date"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PBMS_ID", "PADL(PKPROBID,6,'0')", "", core::kKeyBlock},
+    {"PBMS_MR", "Padl(MRWLTKTNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PROBMAS.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PROBMAS_decl
+
+namespace PROBACT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"PKID", "PKID", "NUMERIC6", "ID"},
+    {"FKPROBID", "FKPROBID", "NUMERIC6", "PROBLEM ID"},
+    {"ACTIONDESC", "ACTIONDESC", "CHARACTERFS(255)", "Action Description"},
+    {"ACTIONBY", "ACTIONBY", "CHARACTERFS(255)", "Action By"},
+    {"ACTIONDT", "ACTIONDT", "DATEFS", "Action date"},
+    {"ACTSTATUS", "ACTSTATUS", "CHARACTERFS(100)", "Action Status"},
+    {"URCODE", "URCODE", "CHARACTERFS(5)", "User Code"},
+    {"DATEMODIFY", "DATEMODIFY", "NUMERIC6", "Modify date"},
+    {"MRWLACTNO", "MRWLACTNO", "NUMERIC20", "Mrwl Action No"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"PBAT_PK", "PADL(PKID,6,'0')", "", core::kKeyBlock},
+    {"PBAT_FK", "PADL(FKPROBID,6,'0')", "", core::kKeyBlock},
+    {"PBAT_MR", "PADL(MRWLACTNO,6,'0')", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"PROBACT.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace PROBACT_decl
+
+const rt::Class& PROBMAS::static_class() {
+    static const rt::Class& c =
+        core::table_class<PROBMAS>("PROBMAS", DBFSERVER::static_class(), PROBMAS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& PROBACT::static_class() {
+    static const rt::Class& c =
+        core::table_class<PROBACT>("PROBACT", DBFSERVER::static_class(), PROBACT_decl::kTable).build();
+    return c;
+}

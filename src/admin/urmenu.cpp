@@ -1,0 +1,133 @@
+#include "admin/urmenu.h"
+
+#include "core/tabledecl.h"
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace URMENUSERVER_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"UMURCODE", "UMURCODE", "CHARACTER5", "User Code"},
+    {"UMMENUID", "UMMENUID", "CHARACTER80", "Menu ID"},
+};
+constexpr core::TagDecl kTags[] = {{"UM_CD", "UMURCODE", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"URMENU.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace URMENUSERVER_decl
+
+namespace admin {
+
+std::string menu_id_text(long id) { return rt::padl(std::to_string(id), 5, '0'); }
+
+}  // namespace admin
+
+Value URMENUSERVER::PREINIT(rt::Args a) {
+    CNAME = Value("URMENU.DBF");
+    return DBFSERVER::PREINIT(a);
+}
+
+Value URMENUSERVER::OPEN(rt::Args a) {
+    CREATEIFNOTEXIST();
+    return DBFSERVER::OPEN(a);
+}
+
+Value URMENUSERVER::POSTCHANGENEWDBF(rt::Args) {
+    std::string old_name = pcomp_file(DBFPATH() + "USERMENU.DBF");
+    if (!core::file_exists(old_name)) return Value(true);
+    Value old(rt::create("DBSERVER"_sym, {Value(old_name), Value(true), Value(true)}));
+    Value fresh = rt::send(*this, "OPENNEW"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(fresh.object_value());
+    if (t && t->used() && rt::is_true(rt::send(old, "USED"_sym))) {
+        rt::send(old, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(old, "EOF"_sym))) {
+            if (t->APPEND(Value())) {
+                for (const char* f : {"UMURCODE", "UMMENUID"})
+                    t->put(rt::Symbol(f), rt::send(old, "FIELDGET"_sym, {Value(rt::Symbol(f))}));
+                t->COMMITANDUNLOCK();
+            }
+            rt::send(old, "SKIP"_sym, {Value(1)});
+        }
+    }
+    if (t) t->CLOSE();
+    rt::send(old, "CLOSE"_sym);
+    return Value(true);
+}
+
+rt::Array URMENUSERVER::GETMENUID(const Value& user) {
+    rt::Array out;
+    const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
+    if (key.empty()) return out;
+    seek(Value(key), true);
+    while (!eof() && rt::string_or_empty(get("UMURCODE"_sym)) == key) {
+        std::string ids = ENCRYPT(Value(rt::alltrim(rt::string_or_empty(get("UMMENUID"_sym)))));
+        for (size_t i = 0; i < ids.size(); i += 5) out.add(Value(rt::Array{Value(ids.substr(i, 5)), Value(true)}));
+        skip(1);
+    }
+    return out;
+}
+
+bool URMENUSERVER::UPDATEMENUID(const Value& user, const Value& ids) {
+    const std::string key = ENCRYPT(Value(rt::string_or_empty(user)));
+    std::string text = ENCRYPT(Value(rt::string_or_empty(ids)));
+    if (key.empty()) return true;
+    auto ours = [&] { return !eof() && rt::string_or_empty(get("UMURCODE"_sym)) == key; };
+    seek(Value(key), true);
+    while (ours() && !text.empty()) {
+        if (RECLOCK(Value())) {
+            put("UMURCODE"_sym, Value(key));
+            put("UMMENUID"_sym, Value(text.substr(0, 80)));
+            COMMITANDUNLOCK();
+        }
+        text.erase(0, std::min<size_t>(80, text.size()));
+        skip(1);
+    }
+    long last = 0;
+    while (!text.empty()) {
+        // A failed append (the base has asked for retries) ends the update
+        // rather than trying the same piece for ever.
+        if (!APPEND(Value())) break;
+        put("UMURCODE"_sym, Value(key));
+        put("UMMENUID"_sym, Value(text.substr(0, 80)));
+        COMMITANDUNLOCK();
+        last = static_cast<long>(rt::send(*this, "RECNO"_sym).number_value());
+        text.erase(0, std::min<size_t>(80, text.size()));
+    }
+    if (last) {
+        go_to(last);
+        skip(1);
+    }
+    while (ours()) {
+        if (RECLOCK(Value())) {
+            delete_record();
+            COMMITANDUNLOCK();
+        }
+        skip(1);
+    }
+    commit();
+    return true;
+}
+
+const rt::Class& URMENUSERVER::static_class() {
+    using U = URMENUSERVER;
+    static const rt::Class& c =
+        core::table_class<U>("URMENUSERVER", DBFSERVER::static_class(), URMENUSERVER_decl::kTable)
+            .method("PREINIT", &U::PREINIT)
+            .method("OPEN", &U::OPEN)
+            .method("POSTCHANGENEWDBF", &U::POSTCHANGENEWDBF)
+            .method("GETMENUID",
+                    std::function<Value(U&, rt::Args)>([](U& u, rt::Args a) { return Value(u.GETMENUID(a[0])); }))
+            .method("UPDATEMENUID", std::function<Value(U&, rt::Args)>(
+                                        [](U& u, rt::Args a) { return Value(u.UPDATEMENUID(a[0], a[1])); }))
+            .build();
+    return c;
+}
+
+const rt::Class& URMENU::static_class() {
+    static const rt::Class& c = rt::ClassDef<URMENU>("URMENU", URMENUSERVER::static_class()).creatable().build();
+    return c;
+}

@@ -1,0 +1,262 @@
+// The voucher types of the documents of a new first-edition company, one
+// per principal, document kind and series (UPDATEVNTYPE), and the series of
+// the remarks (UPDNOTESR).
+#include <vector>
+
+#include "admin/newcompany.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace {
+
+struct Principal {
+    std::string code, alias;
+};
+
+std::vector<Principal> principals() {
+    std::vector<Principal> out;
+    if (rt::is_function("GETPCOMPANYARRAY"_sym)) {
+        Value list = rt::call_function("GETPCOMPANYARRAY"_sym, {});
+        if (list.is_array())
+            for (const Value& row : list.array_value())
+                if (row.is_array())
+                    out.push_back({rt::string_or_empty(row.array_value().get(1)),
+                                   rt::alltrim(rt::string_or_empty(row.array_value().get(2)))});
+    }
+    if (out.empty()) out.push_back({"1", ""});
+    return out;
+}
+
+std::string sys_text(rt::Symbol s, const char* fallback) {
+    Value v = core::setting(GOSYSCONST, s);
+    return v.is_string() ? std::string(v.string_value()) : std::string(fallback);
+}
+
+std::string cut20(const std::string& s) { return s.size() > 20 ? s.substr(0, 20) : s; }
+
+// One document kind's voucher-type values for a principal and a series.
+struct KindValues {
+    std::string name, block, prompt, tally, browse;
+};
+
+const char* const kStandardKey = "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0')";
+
+std::string browse_block(const char* cls, const std::string& key) {
+    return std::string("{|p1,p2,p3,p4,GL,oWindow|OpenBrowser('") + cls + "',p1,p2,p3,p4," + key + ",oWindow)}";
+}
+
+KindValues kind_values(char kind, const std::string& s, const Principal& p, bool multi) {
+    const std::string& a = p.alias;
+    const bool alias = !a.empty();
+    const std::string caption = rt::alltrim(sys_text("PKINVNAME"_sym, ""));
+    const std::string transfer = rt::alltrim(sys_text("TOINVNAME"_sym, "Transfer"));
+    const std::string tail = s + "')}";
+    KindValues v{"", "", "Ref.V.No.", "SALE", browse_block("", kStandardKey)};
+    auto browse = [&v](const char* cls, const std::string& key = kStandardKey) { v.browse = browse_block(cls, key); };
+    switch (kind) {
+        case 'o':
+            v.name = alias ? a + " Cr/Dr NOTES (" + s + ")" : "CREDIT/DEBIT NOTES(" + s + ")";
+            v.block = "{||cnhdr('o',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'o',,,'" + tail;
+            browse("CrDrNoteBrowser");
+            break;
+        case 't':
+            v.name = alias ? a + " Purchase Ret.(" + s + ")" : "Purchase Return (" + s + ")";
+            v.block = "{||cnhdr('t',VAL(GRLEDGER->GLVHNO),,4,4,23,,{.t.,},{.f.,.t.},'t',,,'" + tail;
+            v.tally = "PURC";
+            browse("ReturnToSupBrowser");
+            break;
+        case 'm':
+            v.name = alias ? a + " Repl. Note (" + s + ")" : "Replacement Note (" + s + ")";
+            v.block = "{||cnhdr('m',VAL(GRLEDGER->GLVHNO),,1,4,23,,{.t.,},{.f.,.t.},'m',,,'" + tail;
+            browse("ReplNoteBrowser");
+            break;
+        case 'A':
+            v.name = alias ? a + " " + caption + " Inv. (" + s + ")" : caption + " Invoice (" + s + ")";
+            v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'A',,'" + tail;
+            v.prompt = "REF.V.No.";
+            browse("ThirdInvoiceBrowser");
+            break;
+        case 'C': {
+            v.name = alias ? a + " WHOLESALE INV. (" + s + ")" : "WHOLESALE INVOICE(" + s + ")";
+            if (rt::alltrim(sys_text("WPOSTMETHOD"_sym, "B")) != "D")
+                v.block = "{||cmheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
+            else
+                v.block = std::string("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,") + (p.code == "1" ? "3" : "4") +
+                          ",CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + tail;
+            browse("WholeSaleBrowser",
+                   "RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(Right(Alltrim(GL:FieldGet('GLREFVNO')),6),6,'0')");
+            break;
+        }
+        case 'S':
+            v.name = alias ? a + " DIST. INVOICE (" + s + ")" : "DISTRIBUTION INV.(" + s + ")";
+            v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'S',,'" + tail;
+            browse("DistributionBrowser");
+            break;
+        case 'O':
+            if (transfer.empty()) {
+                v.name = alias ? a + " Transfer Out (" + s + ")" : "Transfer Out (" + s + ")";
+                v.block = "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
+            } else {
+                v.name = alias ? a + " " + transfer : transfer;
+                v.prompt = "REF.V.No.";
+                v.block = multi
+                              ? "{||siheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,"
+                                "22,78,{.t.,},,{.f.,.t.},'O')}"
+                              : "{||siheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},,{.f.,.t.},'O',,'" + tail;
+            }
+            browse("TransferOutBrowser");
+            break;
+        case 'P':
+            v.name = alias ? a + " PURCHASE INV. (" + s + ")" : "PURCHASE INVOICE (" + s + ")";
+            v.block =
+                multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
+                        "{.t.,},{.f.,.t.})}"
+                      : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.})}";
+            v.tally = "PURC";
+            browse("PurchaseBrowser");
+            break;
+        case 'I':
+            v.name = alias ? a + " Transfer In (" + s + ")" : "Transfer In (" + s + ")";
+            v.block =
+                multi ? "{||piheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,"
+                        "{.t.,},{.f.,.t.},'I')}"
+                      : "{||piheader(VAL(GRLEDGER->GLVHNO),4,40,22,78,{.t.,},{.f.,.t.},'I')}";
+            v.tally = "PURC";
+            browse("TransferInBrowser");
+            break;
+        default:  // receipts
+            v.name = "RECEIPT";
+            v.block =
+                "{||rhhdr(Val(GRLEDGER->GLREFVNO),4,40,22,78,{.t.,Left(GRLEDGER->glvhno,1)+'-'+Right(GRLEDGER->"
+                "glvhno,5)},{.f.,.t.})}";
+            v.prompt = "REF.V.No.";
+            v.tally = "RCPT";
+            browse("RcHdrBrowser", "VAL(GL:FieldGet('GLREFVNO'))");
+            break;
+    }
+    v.name = cut20(v.name);
+    return v;
+}
+
+bool blank(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(t.get(f))).empty(); }
+
+// Adds the voucher type when its series is missing; an existing one gets
+// its print block and name, and its browse block, only where they are empty.
+void add_type(DBFSERVER& t, const std::string& series, const KindValues& v) {
+    if (!t.seek(Value(rt::padr(series, 3)), false)) {
+        if (!t.APPEND(Value())) return;
+        t.put("VTSERIES"_sym, Value(series));
+        t.put("VTNAME"_sym, Value(v.name));
+        for (rt::Symbol f : {"VTACDRCRFL"_sym, "VTACEDITFL"_sym, "VTPARTCONT"_sym, "VTPRNPART"_sym})
+            t.put(f, Value(true));
+        t.put("VTBLOCK"_sym, Value(v.block));
+        t.put("VTRVPROMPT"_sym, Value(v.prompt));
+        t.put("VTRVTYPE"_sym, Value("C"));
+        t.put("VTTALLYID"_sym, Value(v.tally));
+        t.put("VTWBLOCK"_sym, Value(v.browse));
+        t.COMMITANDUNLOCK();
+        return;
+    }
+    const bool block = blank(t, "VTBLOCK"_sym), browse = blank(t, "VTWBLOCK"_sym);
+    if ((!block && !browse) || !t.RECLOCK(Value())) return;
+    if (block) {
+        t.put("VTBLOCK"_sym, Value(v.block));
+        t.put("VTNAME"_sym, Value(v.name));
+    }
+    if (browse) t.put("VTWBLOCK"_sym, Value(v.browse));
+    t.COMMITANDUNLOCK();
+}
+
+void refresh_name(DBFSERVER& t, const std::string& series, const KindValues& v) {
+    if (!t.seek(Value(rt::padr(series, 3)), false) || !t.RECLOCK(Value())) return;
+    t.put("VTNAME"_sym, Value(v.name));
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace
+
+namespace admin {
+
+void UPDATEVNTYPE(const Value& only_series) {
+    Value vn(rt::create("VNTYPE"_sym, {Value(), Value(true)}));
+    Value sr(rt::create("SERIES"_sym, {Value(), Value(true)}));
+    auto* types = dynamic_cast<DBFSERVER*>(vn.object_value());
+    auto* series = dynamic_cast<DBFSERVER*>(sr.object_value());
+    if (types && series && types->used() && series->used()) {
+        types->SETORDER(Value("VT_SR"), Value());
+        series->SETORDER(Value("SR_SR"), Value());
+        const bool multi = core::flag(GOSYSCONST, "MULTISERIES"_sym);
+        const bool third = !rt::alltrim(sys_text("PKINVNAME"_sym, "")).empty();
+        const std::string given = rt::string_or_empty(only_series);
+        for (const Principal& p : principals()) {
+            auto add = [&](char kind, const std::string& s, bool pass) {
+                add_type(*types, p.code + kind + s, kind_values(kind, s, p, pass));
+            };
+            auto refresh = [&](char kind, const std::string& s, bool pass) {
+                refresh_name(*types, p.code + kind + s, kind_values(kind, s, p, pass));
+            };
+            series->go_top();
+            while (given.empty() ? !series->eof() : true) {
+                const std::string s = given.empty() ? rt::string_or_empty(series->get("SRSERIES"_sym)) : given;
+                if (s.find_first_of("SCOPI") == std::string::npos || s.size() != 1) {
+                    for (char k : {'o', 't', 'm'}) add(k, s, false);
+                    for (char k : {'o', 't', 'm'}) refresh(k, s, false);
+                    if (third) add('A', s, false);
+                    refresh('A', s, false);
+                    if (multi) {
+                        add('C', s, true);
+                        add('S', s, true);
+                        if (third) add('A', s, true);
+                        for (char k : {'O', 'P', 'I'}) add(k, s, true);
+                        for (char k : {'C', 'S', 'A', 'O', 'P', 'I'}) refresh(k, s, true);
+                    }
+                } else {
+                    add(s[0], s, false);
+                    refresh(s[0], s, false);
+                }
+                if (!given.empty()) break;
+                series->skip(1);
+            }
+            add_type(*types, "Rc", kind_values('R', "", p, false));
+        }
+        types->commit();
+    }
+    for (const Value* t : {&vn, &sr})
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+}
+
+void UPDNOTESR() {
+    Value nt(rt::create("NOTE"_sym, {Value(), Value(true)}));
+    auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
+    if (!t || !t->used()) return;
+    t->SETORDER(Value(0), Value());
+    const std::string fallback = sys_text("DEFAULTSSR"_sym, "A");
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        if (!blank(*t, "NTSERIES"_sym) || !t->RECLOCK(Value())) continue;
+        std::string sr = rt::alltrim(rt::string_or_empty(t->get("NTSR"_sym)));
+        bool own = sr.size() == 1 && std::string("CSAOPI").find(sr) != std::string::npos;
+        t->put("NTSERIES"_sym, Value(own ? sr : fallback));
+        t->COMMITANDUNLOCK();
+    }
+    t->commit();
+    t->CLOSE();
+}
+
+void register_voucher_types() {
+    rt::register_function("UPDATEVNTYPE", [](rt::Args a) {
+        UPDATEVNTYPE(a[0]);
+        return Value();
+    });
+    rt::register_function("UPDNOTESR", [](rt::Args) {
+        UPDNOTESR();
+        return Value();
+    });
+}
+
+}  // namespace admin
