@@ -45,10 +45,25 @@ std::string mailbox(std::string_view name, std::string_view address) {
     return display_name(n) + " <" + std::string(address) + ">";
 }
 
+// A text for a message or a log: control characters shown as escapes.
+std::string printable(std::string_view s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c >= 32 && c != 127) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
 bool all_valid(const std::vector<std::string>& list, std::string* error) {
     for (const std::string& a : list)
         if (!valid_address(a)) {
-            if (error) *error = "Invalid e-mail address: " + a;
+            if (error) *error = "Invalid e-mail address: " + printable(a);
             return false;
         }
     return true;
@@ -170,11 +185,11 @@ std::string build_message(const MailMessage& m, std::string_view date, std::stri
     }
     if (!all_valid(m.to, error) || !all_valid(m.cc, error) || !all_valid(m.bcc, error)) return {};
     if (!m.from_address.empty() && !valid_address(m.from_address)) {
-        if (error) *error = "Invalid e-mail address: " + m.from_address;
+        if (error) *error = "Invalid e-mail address: " + printable(m.from_address);
         return {};
     }
     if (!m.reply_to.empty() && !valid_address(m.reply_to)) {
-        if (error) *error = "Invalid e-mail address: " + m.reply_to;
+        if (error) *error = "Invalid e-mail address: " + printable(m.reply_to);
         return {};
     }
     std::string h;

@@ -17,13 +17,14 @@ p.add_argument('--key')
 p.add_argument('--user', default='')
 p.add_argument('--password', default='')
 p.add_argument('--drop', action='store_true', help='drop the connection at the end of DATA')
-p.add_argument('--delay-from', type=int, default=0, help='delay the reply to DATA from the Nth message on')
+p.add_argument('--delay-from', type=int, default=0, help='delay the reply to MAIL FROM from the Nth message on')
 p.add_argument('--delay', type=float, default=0)
 p.add_argument('--port', type=int, default=0)
 a = p.parse_args()
 
 lock = threading.Lock()
 count = [0]
+mails = [0]
 
 
 def event(text):
@@ -44,6 +45,12 @@ def authenticator(server, session, envelope, mechanism, auth_data):
 class Handler:
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         event('MAIL %s' % address)
+        with lock:
+            mails[0] += 1
+            n = mails[0]
+        if a.delay_from and n >= a.delay_from:
+            event('DELAY %d' % n)
+            time.sleep(a.delay)
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
         return '250 OK'
@@ -59,9 +66,6 @@ class Handler:
                 sock.shutdown(socket.SHUT_RDWR)
             server.transport.abort()
             return '421 dropped'
-        if a.delay_from and n >= a.delay_from:
-            event('DELAY %d' % n)
-            time.sleep(a.delay)
         base = os.path.join(a.out, 'msg-%d' % n)
         with open(base + '.eml.tmp', 'wb') as f:
             f.write(envelope.original_content)
