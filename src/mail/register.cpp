@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "core/register.h"
+#include "mail/account.h"
+#include "mail/emailwin.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "platform/runtime/convert.h"
@@ -36,6 +38,11 @@ void register_classes() {
         });
         reg("UPDSMS", [](Args a) { return Value(UPDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
         reg("CREATEEMAILTHREAD", [](Args) { return Value(CREATEEMAILTHREAD()); });
+        EMAILCONFIG::static_class();
+        EMAILWINDOW::static_class();
+        reg("CONV2ARRAY", [](Args a) {
+            return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
+        });
         reg("CREATESMSTHREAD", [](Args) { return Value(CREATESMSTHREAD()); });
     });
 }

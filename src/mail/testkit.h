@@ -37,46 +37,54 @@ inline bool wait_for(const std::function<bool()>& done, double seconds = 30) {
     return done();
 }
 
-class MailFixture : public tablestest::TablesFixture {
+// The mail set-up over a fixture with a company folder (TablesFixture or
+// one derived from it).
+template <class Base>
+class MailFixtureOf : public Base {
 protected:
     testkit::TempDir config;
     std::unique_ptr<settings::SecretStore> store;
     nettest::SmtpServer smtp;
+    std::string previous_config;
 
     void SetUp() override {
-        tablestest::TablesFixture::SetUp();
+        Base::SetUp();
         mail::register_classes();
         nettest::Certificate::trust();
         // The senders find the user's store under XDG_CONFIG_HOME, as the
         // program does.
         setenv("XDG_CONFIG_HOME", config.str().c_str(), 1);
         std::filesystem::create_directories(config.file("vrq"));
+        // The per-user settings (registry.ini) of this process too.
+        previous_config = os::config_dir();
+        os::set_config_dir(config.file("vrq"));
         store = settings::make_file_secret_store(config.file("vrq/secrets"));
         settings::set_secret_store(store.get());
         os::set_program_dir(VRQ_SENDERS_DIR);
-        set_global("CURRENTDATE"_sym, date(2014, 5, 10));
-        set_global("LACTIVECONNECTION"_sym, Value(false));
+        this->set_global("CURRENTDATE"_sym, date(2014, 5, 10));
+        this->set_global("LACTIVECONNECTION"_sym, Value(false));
     }
     void TearDown() override {
         settings::set_secret_store(nullptr);
+        os::set_config_dir(previous_config);
         unsetenv("XDG_CONFIG_HOME");
-        tablestest::TablesFixture::TearDown();
+        Base::TearDown();
     }
 
     // The mail account of the rezu settings, its password in the store.
     void mail_account(const std::string& server, const std::string& password = "s3cret pass") {
-        set_global("MAILURADD"_sym, Value("sender@example.test"));
-        set_global("MAILURPASS"_sym, Value(password));
-        set_global("MAILSERVER"_sym, Value(server));
+        this->set_global("MAILURADD"_sym, Value("sender@example.test"));
+        this->set_global("MAILURPASS"_sym, Value(password));
+        this->set_global("MAILSERVER"_sym, Value(server));
         store->put(settings::param_secret_key(" ", "MAILURPASS"), password);
-        set_global("LACTIVECONNECTION"_sym, Value(true));
+        this->set_global("LACTIVECONNECTION"_sym, Value(true));
     }
 
     static std::string sender(const char* name) { return std::string(VRQ_SENDERS_DIR) + "/" + name; }
 
     // The queue's rows in entry order: {ENTRYNO, field texts...}.
     std::vector<std::vector<std::string>> queue(const char* cls, std::initializer_list<const char*> fields) {
-        auto t = open(cls, Value(true), Value(1));
+        auto t = this->open(cls, Value(true), Value(1));
         std::vector<std::vector<std::string>> rows;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             std::vector<std::string> r;
@@ -87,5 +95,7 @@ protected:
         return rows;
     }
 };
+
+using MailFixture = MailFixtureOf<tablestest::TablesFixture>;
 
 }  // namespace mailtest
