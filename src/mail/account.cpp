@@ -39,19 +39,7 @@ std::string password_key() {
     return k.empty() ? "ZOHT" : k;
 }
 
-std::string Crypt(const std::string& text, const std::string& key) {
-    // A reflection inside the printable range, by a key character per
-    // position: applying it twice gives the text back.
-    std::string out = text;
-    const std::string k = key.empty() ? "ZOHT" : key;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c < 32 || c > 126) continue;
-        const int shift = static_cast<unsigned char>(k[i % k.size()]) % 95;
-        out[i] = static_cast<char>(32 + ((shift - (c - 32)) % 95 + 95) % 95);
-    }
-    return out;
-}
+std::string Crypt(const std::string& text, const std::string& key) { return rt::crypt_text(text, key); }
 
 UserAccount load_account() {
     const std::string p = user_prefix();

@@ -6,6 +6,8 @@
 #include "mail/account.h"
 #include "mail/emailwin.h"
 #include "mail/queue.h"
+#include "mail/reports.h"
+#include "mail/templates.h"
 #include "mail/tables.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -43,6 +45,9 @@ void register_classes() {
         reg("CONV2ARRAY", [](Args a) {
             return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
         });
+        reg("CREATEMRWLMESSAGE", [](Args a) { return Value(CREATEMRWLMESSAGE(a)); });
+        reg("KNCRMRWLMSG", [](Args a) { return Value(KNCRMRWLMSG(a)); });
+        reg("INSERTREPORTSINTOMRWLMAIL", [](Args a) { return Value(INSERTREPORTSINTOMRWLMAIL(a)); });
         reg("CREATESMSTHREAD", [](Args) { return Value(CREATESMSTHREAD()); });
     });
 }
