@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "mail/account.h"
 #include "mail/emailwin.h"
+#include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
 #include "mail/templates.h"
@@ -42,6 +43,7 @@ void register_classes() {
         reg("CREATEEMAILTHREAD", [](Args) { return Value(CREATEEMAILTHREAD()); });
         EMAILCONFIG::static_class();
         EMAILWINDOW::static_class();
+        MAILMESSAGEWIN::static_class();
         reg("CONV2ARRAY", [](Args a) {
             return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
         });
