@@ -8,6 +8,7 @@
 #include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
+#include "mail/sms.h"
 #include "mail/templates.h"
 #include "mail/tables.h"
 #include "platform/runtime/convert.h"
@@ -44,6 +45,10 @@ void register_classes() {
         EMAILCONFIG::static_class();
         EMAILWINDOW::static_class();
         MAILMESSAGEWIN::static_class();
+        SMSSETUP::static_class();
+        reg("SENDSMS", [](Args a) {
+            return Value(SENDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::is_true(a[2])));
+        });
         reg("CONV2ARRAY", [](Args a) {
             return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
         });
