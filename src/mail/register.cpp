@@ -8,6 +8,7 @@
 #include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
+#include "mail/sendwin.h"
 #include "mail/sms.h"
 #include "mail/templates.h"
 #include "mail/tables.h"
@@ -46,6 +47,7 @@ void register_classes() {
         EMAILWINDOW::static_class();
         MAILMESSAGEWIN::static_class();
         SMSSETUP::static_class();
+        SENDMAILSMSWIN::static_class();
         reg("SENDSMS", [](Args a) {
             return Value(SENDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::is_true(a[2])));
         });
