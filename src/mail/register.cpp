@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "mail/account.h"
 #include "mail/emailwin.h"
+#include "mail/mailsetup.h"
 #include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
@@ -48,6 +49,7 @@ void register_classes() {
         MAILMESSAGEWIN::static_class();
         SMSSETUP::static_class();
         SENDMAILSMSWIN::static_class();
+        MAILSETUP::static_class();
         reg("SENDSMS", [](Args a) {
             return Value(SENDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::is_true(a[2])));
         });

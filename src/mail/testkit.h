@@ -45,7 +45,7 @@ protected:
     testkit::TempDir config;
     std::unique_ptr<settings::SecretStore> store;
     nettest::SmtpServer smtp;
-    std::string previous_config;
+    std::string previous_config, previous_windows;
 
     void SetUp() override {
         Base::SetUp();
@@ -58,6 +58,9 @@ protected:
         // The per-user settings (registry.ini) of this process too.
         previous_config = os::config_dir();
         os::set_config_dir(config.file("vrq"));
+        previous_windows = os::windows_dir();
+        std::filesystem::create_directories(config.file("windows"));
+        os::set_windows_dir(config.file("windows"));
         store = settings::make_file_secret_store(config.file("vrq/secrets"));
         settings::set_secret_store(store.get());
         os::set_program_dir(VRQ_SENDERS_DIR);
@@ -67,6 +70,7 @@ protected:
     void TearDown() override {
         settings::set_secret_store(nullptr);
         os::set_config_dir(previous_config);
+        os::set_windows_dir(previous_windows);
         unsetenv("XDG_CONFIG_HOME");
         Base::TearDown();
     }
