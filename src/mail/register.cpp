@@ -9,12 +9,15 @@
 #include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
+#include "mail/schedule.h"
+#include "mail/scheduleform.h"
 #include "mail/sendwin.h"
 #include "mail/sms.h"
 #include "mail/templates.h"
 #include "mail/tables.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "ui/register.h"
 
 namespace mail {
 
@@ -36,6 +39,8 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         register_tables();
+        ui::register_classes();
+        add_form_methods();
         auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
         reg("INSERTINTOMRWLMAIL", [](Args a) { return Value(INSERTINTOMRWLMAIL(a)); });
         reg("UPDEMAIL", [](Args a) {
@@ -50,6 +55,10 @@ void register_classes() {
         SMSSETUP::static_class();
         SENDMAILSMSWIN::static_class();
         MAILSETUP::static_class();
+        MAILSCHEDULAR::static_class();
+        MAILSCHEDULARBROWSER::static_class();
+        reg("CREATEKNARRAY", [](Args) { return Value(CREATEKNARRAY()); });
+        reg("CREATEQXARRAY", [](Args) { return Value(CREATEQXARRAY()); });
         reg("SENDSMS", [](Args a) {
             return Value(SENDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::is_true(a[2])));
         });
