@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/regsetup.h"
+#include "mail/winkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
 #include "platform/gui/values.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/rezu.h"
 #include "settings/secrets.h"
-#include "mail/winkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -81,7 +81,7 @@ void save_rezu(std::initializer_list<std::pair<const char*, std::string>> rows) 
     rt::Array a;
     for (const auto& [name, value] : rows)
         a.add(Value(rt::Array{Value(name), Value(value), Value(value), Value(value), Value("S"), Value(" "),
-                                    Value("REZU.DBF")}));
+                              Value("REZU.DBF")}));
     UPDATEFASTPARAMETERS(a, true);
 }
 
@@ -99,20 +99,32 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "", nullptr, ControlKind::Text, "&Email address", {7, 63, 55, 10}},
     {103, "ODCSLEEMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 60, 143, 13}, 0, "Email address"},
     {115, "", nullptr, ControlKind::GroupBox, "Outgoing Mail Server (SMTP):", {2, 83, 213, 77}},
-    {105, "ODCAUTHENTICATION", "TBCHECKBOX", ControlKind::CheckBox, "SMTP Server Requires &Authentication",
-     {13, 96, 155, 11}, 0, "SMTP Server Requires &Authentication"},
+    {105,
+     "ODCAUTHENTICATION",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "SMTP Server Requires &Authentication",
+     {13, 96, 155, 11},
+     0,
+     "SMTP Server Requires &Authentication"},
     {106, "ODCSMTPUSERNAMEFT", "TBFIXEDTEXT", ControlKind::Text, "&User name", {8, 112, 55, 11}},
     {107, "ODCSLESMTPUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 110, 106, 13}, 0, "User name"},
     {108, "ODCSMTPPASSWORDFT", "TBFIXEDTEXT", ControlKind::Text, "&Password", {8, 127, 55, 11}},
-    {109, "ODCSLESMTPPASSWORD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 124, 106, 13}, gui::ES_PASSWORD,
+    {109,
+     "ODCSLESMTPPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {66, 124, 106, 13},
+     gui::ES_PASSWORD,
      "Password"},
     {104, "", nullptr, ControlKind::Text, "Server name", {8, 141, 56, 10}},
     {110, "ODCSLESMTPSERVER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 139, 143, 12}, 0, "Server name"},
     {111, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {104, 165, 53, 15}, 0, "&OK"},
     {112, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {160, 165, 53, 15}, 0, "&Cancel"},
 };
-constexpr ui::WindowDecl kWindow{"EmailConfig", {0, 0, 219, 184}, "Email  Configuration", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{
+    "EmailConfig", {0, 0, 219, 184}, "Email  Configuration", {"MS Shell Dlg", 8}, kControls};
 
 // Match words of public mail providers and their SMTP hosts, tried in order
 // on the user name.
@@ -121,12 +133,11 @@ struct Preset {
     const char* host;
 };
 constexpr Preset kPresets[] = {
-    {"GMAIL", "smtp.gmail.com"},          {"YAHOO", "smtp.mail.yahoo.com"}, {"REDIFFMAIL", "smtp.rediffmail.com"},
+    {"GMAIL", "smtp.gmail.com"},          {"YAHOO", "smtp.mail.yahoo.com"},     {"REDIFFMAIL", "smtp.rediffmail.com"},
     {"HOTMAIL", "smtp-mail.outlook.com"}, {"OUTLOOK", "smtp-mail.outlook.com"},
 };
 
 }  // namespace EMAILCONFIG_decl
-
 
 namespace mail {
 
@@ -162,8 +173,8 @@ Value EMAILCONFIG::POSTINIT(rt::Args a) {
 
 bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
     const bool enable = on.is_nil() || rt::is_true(on);
-    for (rt::Symbol m : {"ODCSLESMTPPASSWORD"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSMTPUSERNAMEFT"_sym,
-                         "ODCSMTPPASSWORDFT"_sym})
+    for (rt::Symbol m :
+         {"ODCSLESMTPPASSWORD"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSMTPUSERNAMEFT"_sym, "ODCSMTPPASSWORDFT"_sym})
         rt::send(ctl(*this, m), enable ? "ENABLE"_sym : "DISABLE"_sym);
     return true;
 }

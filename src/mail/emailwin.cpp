@@ -9,6 +9,7 @@
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/queue.h"
+#include "mail/winkit.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/event.h"
 #include "platform/gui/values.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "mail/winkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -34,22 +34,38 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCSC_FROM", "TBFIXEDTEXT", ControlKind::Text, "From:", {6, 5, 54, 11}},
     {101, "ODCMFROMADDRESS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 5, 229, 12}, gui::ES_AUTOHSCROLL, "From"},
-    {112, "OCCPBEMAILCONFIG", "PUSHBUTTON", ControlKind::PushButton, "Configure SMTP Server", {300, 4, 102, 13}, 0,
+    {112,
+     "OCCPBEMAILCONFIG",
+     "PUSHBUTTON",
+     ControlKind::PushButton,
+     "Configure SMTP Server",
+     {300, 4, 102, 13},
+     0,
      "Configure SMTP Server"},
     {113, "OCCPBTOBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "To", {7, 23, 41, 12}, 0, "To"},
     {102, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 21, 339, 12}, gui::ES_AUTOHSCROLL, "To"},
     {114, "OCCPBCCBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "CC", {7, 36, 41, 13}, 0, "CC"},
     {103, "ODCMCC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 36, 339, 12}, gui::ES_AUTOHSCROLL, "CC"},
     {104, "ODCSC_SUBJECT", "TBFIXEDTEXT", ControlKind::Text, "Subject :", {6, 52, 54, 12}},
-    {105, "ODCMSUBJECT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 52, 339, 12}, gui::ES_AUTOHSCROLL,
-     "Subject"},
+    {105, "ODCMSUBJECT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 52, 339, 12}, gui::ES_AUTOHSCROLL, "Subject"},
     {106, "ODCSC_ATTACHMENT", "TBFIXEDTEXT", ControlKind::Text, "Attachment:", {6, 70, 54, 11}},
-    {107, "ODCMATTACHMENT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 69, 297, 12}, gui::ES_AUTOHSCROLL,
+    {107,
+     "ODCMATTACHMENT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {63, 69, 297, 12},
+     gui::ES_AUTOHSCROLL,
      "Attachment"},
-    {108, "OCCPBATTACHFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Attach...", {361, 69, 41, 12}, 0,
-     "Attach..."},
-    {109, "ODCRTBODY", "RICHEDIT20", ControlKind::RichEdit, "", {4, 89, 398, 152},
-     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL, "Body"},
+    {108, "OCCPBATTACHFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Attach...", {361, 69, 41, 12}, 0, "Attach..."},
+    {109,
+     "ODCRTBODY",
+     "RICHEDIT20",
+     ControlKind::RichEdit,
+     "",
+     {4, 89, 398, 152},
+     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL,
+     "Body"},
     {110, "OCCSENDEMAIL", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {148, 243, 54, 12}, 0, "&Send"},
     {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
 };
@@ -60,7 +76,6 @@ constexpr ui::WindowDecl kWindow{"EmailWindow", {0, 0, 406, 260}, "Email", {"MS 
 namespace {
 
 std::string arg_text(rt::Args a, size_t i) { return a.has(i) && a[i].is_string() ? rt::string_or_empty(a[i]) : ""; }
-
 
 // An installation setting of the error report (per-user store, section
 // "Support").
@@ -118,8 +133,8 @@ Value EMAILWINDOW::INIT(rt::Args a) {
 Value EMAILWINDOW::POSTINIT(rt::Args a) {
     rt::assign(ctl(*this, "ODCRTBODY"_sym), "URLSET"_sym, Value(true));
     mail::win::set_caption(*this, "Untitled - Message");
-    for (rt::Symbol m : {"ODCMATTACHMENT"_sym, "ODCMCC"_sym, "ODCMTO"_sym, "ODCMFROMADDRESS"_sym, "ODCMSUBJECT"_sym,
-                         "ODCRTBODY"_sym})
+    for (rt::Symbol m :
+         {"ODCMATTACHMENT"_sym, "ODCMCC"_sym, "ODCMTO"_sym, "ODCMFROMADDRESS"_sym, "ODCMSUBJECT"_sym, "ODCRTBODY"_sym})
         put(*this, m, "");
     UPDATEFROMREG();
     if (a[1].is_nil()) return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -156,7 +171,8 @@ Value EMAILWINDOW::SHOW(rt::Args a) {
 }
 
 Value EMAILWINDOW::SETTITLE(const Value& title) {
-    mail::win::set_caption(*this, (title.is_string() ? rt::string_or_empty(title) : std::string("Untitled")) + " - Message");
+    mail::win::set_caption(*this,
+                           (title.is_string() ? rt::string_or_empty(title) : std::string("Untitled")) + " - Message");
     return Value(this);
 }
 
@@ -203,8 +219,8 @@ bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
     }
     // The book fills the two arrays it is given (arrays are shared).
     const Value entries = Value(rt::Array()), p = Value(rt::Array());
-    const Value ok = rt::send(book, "LOADEMAILBOOK"_sym,
-                              {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
+    const Value ok =
+        rt::send(book, "LOADEMAILBOOK"_sym, {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
     if (rt::is_true(ok)) {
         std::string list;
         if (p.is_array())
@@ -229,11 +245,11 @@ Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
 }
 
 bool EMAILWINDOW::SENDEMAIL() {
-    rt::call_function("INSERTINTOMRWLMAIL"_sym,
-                      {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),
-                       Value(txt(*this, "ODCRTBODY"_sym)), Value(true), Value(false),
-                       Value(txt(*this, "ODCMSUBJECT"_sym)), Value(txt(*this, "ODCMATTACHMENT"_sym)),
-                       Value(rt::rtrim(txt(*this, "ODCMCC"_sym)))});
+    rt::call_function(
+        "INSERTINTOMRWLMAIL"_sym,
+        {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),
+         Value(txt(*this, "ODCRTBODY"_sym)), Value(true), Value(false), Value(txt(*this, "ODCMSUBJECT"_sym)),
+         Value(txt(*this, "ODCMATTACHMENT"_sym)), Value(rt::rtrim(txt(*this, "ODCMCC"_sym)))});
     rt::send(*this, "DESTROY"_sym);
     return true;
 }
@@ -258,11 +274,12 @@ bool EMAILWINDOW::SENDEMAILOLD() {
     q.receiver = rt::rtrim(to);
     q.cc = rt::rtrim(txt(*this, "ODCMCC"_sym));
     q.body = rt::rtrim(txt(*this, "ODCRTBODY"_sym));
-    net::MailMessage m = mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
+    net::MailMessage m =
+        mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
     const std::string attach = txt(*this, "ODCMATTACHMENT"_sym);
     if (!attach.empty()) {
-        const rt::Array files = attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";")
-                                                                       : rt::Array{Value(attach)};
+        const rt::Array files =
+            attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";") : rt::Array{Value(attach)};
         for (const Value& f : files) {
             mail::QueuedMail one;
             one.attach = rt::alltrim(rt::string_or_empty(f));

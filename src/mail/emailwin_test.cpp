@@ -117,9 +117,9 @@ TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
         d.click("DESTROY");
     });
     rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym, {Value("Sales Data Export"), Value("S")});
-    EXPECT_EQ(seen, (std::vector<std::string>{"E-Mail - [Untitled]", "Ravi ( ravi@example.test )",
-                                              "E-Mail - [Stock report]", "E-Mail - [Sales Data Export]",
-                                              "E-Mail - [Sales Data Export]"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"E-Mail - [Untitled]", "Ravi ( ravi@example.test )", "E-Mail - [Stock report]",
+                                        "E-Mail - [Sales Data Export]", "E-Mail - [Sales Data Export]"}));
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);
 }
 

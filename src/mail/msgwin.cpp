@@ -25,29 +25,58 @@ constexpr uint32_t kMulti = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSC
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 0, 240, 12}, 0, "From"},
     {101, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 14, 240, 13}, gui::ES_AUTOHSCROLL, "To"},
-    {102, "ODCMMOBILE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 30, 240, 12}, gui::ES_AUTOHSCROLL,
-     "Mobile No"},
-    {103, "ODCMSMSMESSAGE", "TBMULTILINEEDIT", ControlKind::MultiLineEdit, "", {36, 48, 240, 45}, kMulti,
+    {102, "ODCMMOBILE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 30, 240, 12}, gui::ES_AUTOHSCROLL, "Mobile No"},
+    {103,
+     "ODCMSMSMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {36, 48, 240, 45},
+     kMulti,
      "Sms Message"},
-    {104, "ODCMEMAILMESSAGE", "TBMULTILINEEDIT", ControlKind::MultiLineEdit, "", {36, 98, 240, 46}, kMulti,
+    {104,
+     "ODCMEMAILMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {36, 98, 240, 46},
+     kMulti,
      "Email Message"},
-    {105, "ODCCHKATTACH", "TBCHECKBOX", ControlKind::CheckBox, "Attach EMail File", {36, 147, 64, 11}, 0,
+    {105,
+     "ODCCHKATTACH",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Attach EMail File",
+     {36, 147, 64, 11},
+     0,
      "Attach EMail File"},
     {106, "ODCCHKEMAIL", "TBCHECKBOX", ControlKind::CheckBox, "Email", {60, 166, 35, 11}, 0, "Email"},
     {107, "ODCCHKSMS", "TBCHECKBOX", ControlKind::CheckBox, "SMS", {100, 166, 35, 11}, 0, "SMS"},
     {108, "OCCPBSEND", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {142, 166, 53, 12}, 0, "&Send"},
-    {109, "OCCPBDONOTSEND", "TBPUSHBUTTON", ControlKind::PushButton, "&Don't Send", {200, 166, 52, 12}, 0,
+    {109,
+     "OCCPBDONOTSEND",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Don't Send",
+     {200, 166, 52, 12},
+     0,
      "&Don't Send"},
     {110, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Sms Message", {4, 66, 32, 20}},
     {111, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "From", {4, 1, 30, 12}},
     {112, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "To", {3, 16, 31, 12}},
     {113, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Mobile No", {3, 30, 33, 13}},
     {114, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Email Message", {4, 118, 30, 19}},
-    {115, "ODCMATTACH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 147, 172, 13}, gui::ES_AUTOHSCROLL,
+    {115,
+     "ODCMATTACH",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {104, 147, 172, 13},
+     gui::ES_AUTOHSCROLL,
      "Attachment"},
 };
-constexpr ui::WindowDecl kWindow{"MailMessageWin", {0, 0, 279, 186}, "Send Email and SMS", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{
+    "MailMessageWin", {0, 0, 279, 186}, "Send Email and SMS", {"MS Shell Dlg", 8}, kControls};
 
 }  // namespace MAILMESSAGEWIN_decl
 
@@ -77,7 +106,7 @@ Value MAILMESSAGEWIN::INIT(rt::Args a) {
 Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
     if (a[3].is_array()) {
         const rt::Array& d = a[3].array_value();
-        Value* members[] = {&FORMID, &TOMAIL,    &MPARTY,   &MPARTYNAME, &INVOICENO, &INVOICEDATE, &AMOUNT,
+        Value* members[] = {&FORMID,  &TOMAIL,    &MPARTY,   &MPARTYNAME, &INVOICENO, &INVOICEDATE, &AMOUNT,
                             &DUEDATE, &MMOBILENO, &MSUBJECT, &MLRNO,      &MLRDATE,   &MTRANS,      &MCASES};
         for (size_t i = 0; i < 14 && i < d.size(); ++i) *members[i] = d.get(i + 1);
     }

@@ -9,8 +9,8 @@
 class MAILMESSAGEWIN : public ui::TBDATADIALOG {
     RT_CLASS(MAILMESSAGEWIN)
 public:
-    rt::Value FORMID, TOMAIL, MPARTY, MPARTYNAME, INVOICENO, INVOICEDATE, AMOUNT = rt::Value(0.0), DUEDATE,
-        MMOBILENO, MSUBJECT, MLRNO, MLRDATE, MTRANS, MCASES;
+    rt::Value FORMID, TOMAIL, MPARTY, MPARTYNAME, INVOICENO, INVOICEDATE, AMOUNT = rt::Value(0.0), DUEDATE, MMOBILENO,
+                                                                          MSUBJECT, MLRNO, MLRDATE, MTRANS, MCASES;
 
     rt::Value INIT(rt::Args a);
     rt::Value POSTINIT(rt::Args a) override;

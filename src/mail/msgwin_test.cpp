@@ -74,9 +74,10 @@ TEST_F(MessageWindow, SentAtOnceTheSmsReachesTheGatewayExpanded) {
     ASSERT_TRUE(wait_for([&] { return queue("MRWLSMS", {"SENT"}) == std::vector<std::vector<std::string>>{{"T"}}; }));
     const auto r = gateway.requests();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], "{\"form\": [[\"user\", \"\"], [\"to\", \"98470\"], [\"msg\", \"Dear Ravi Medicals, bill SA12 "
-                    "Rs.    1234.50 & thanks\\r\\nBcc: x@example.test\\r\\n\\r\\n\\r\\n\\r\\n\"]], \"method\": \"POST\", "
-                    "\"path\": \"/send\", \"query\": [], \"type\": \"application/x-www-form-urlencoded\"}");
+    EXPECT_EQ(r[0],
+              "{\"form\": [[\"user\", \"\"], [\"to\", \"98470\"], [\"msg\", \"Dear Ravi Medicals, bill SA12 "
+              "Rs.    1234.50 & thanks\\r\\nBcc: x@example.test\\r\\n\\r\\n\\r\\n\\r\\n\"]], \"method\": \"POST\", "
+              "\"path\": \"/send\", \"query\": [], \"type\": \"application/x-www-form-urlencoded\"}");
     // The e-mail went into the queue beside it, without attachment (no export
     // of sales documents in this system).
     EXPECT_EQ(queue("MRWLMAIL", {"RECEIVER", "SUBJECT", "ATTACH", "ENTRYDT"}),
@@ -110,8 +111,9 @@ TEST_F(MessageWindow, ShownTheUserMayLeaveOutTheEmail) {
 
 TEST_F(MessageWindow, AKindWithoutRowsOpensNothing) {
     set_global("SHOWMAILWIN"_sym, Value(true));
-    Value w(rt::create("MAILMESSAGEWIN"_sym, {Value(), Value(), Value(),
-                                             Value(rt::Array{Value("3305"), Value("a@example.test"), Value("C001")})}));
+    Value w(rt::create(
+        "MAILMESSAGEWIN"_sym,
+        {Value(), Value(), Value(), Value(rt::Array{Value("3305"), Value("a@example.test"), Value("C001")})}));
     rt::send(w, "SHOW"_sym);  // no modal window: the robot would fail the test
     EXPECT_TRUE(queue("MRWLMAIL", {"RECEIVER"}).empty());
     EXPECT_TRUE(queue("MRWLSMS", {"MOBILE"}).empty());

@@ -27,7 +27,9 @@ Value today() {
     return d.is_date() ? d : Value::date(rt::today());
 }
 
-std::string global_text(rt::Symbol name) { return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name))); }
+std::string global_text(rt::Symbol name) {
+    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
+}
 
 // Appends a row numbered one after the last. The table is locked from
 // reading the last number to the commit (finish), so two stations queueing
@@ -62,8 +64,8 @@ void start_sender(const std::string& program, const std::vector<std::string>& ar
 }  // namespace
 
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) {
-    auto s = rt::ref_cast<DBFSERVER>(rt::create(cls, {Value(), Value(true), Value(readonly), Value(), Value(order),
-                                                      Value(), Value(), Value(false)}));
+    auto s = rt::ref_cast<DBFSERVER>(rt::create(
+        cls, {Value(), Value(true), Value(readonly), Value(), Value(order), Value(), Value(), Value(false)}));
     if (!readonly) s->CREATEIFNOTEXIST();
     rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(readonly)});
     return s;
@@ -143,14 +145,23 @@ std::string company_folder() {
     return f;
 }
 
-// The program in the program folder: its Linux name, or the same with
-// ".exe" as it is named on Windows.
+// The program in the program folder (as set, else the folder of the
+// running program file): its Linux name, or the same with ".exe" as it is
+// named on Windows.
 std::string program_in_folder(const char* name) {
-    const std::string dir = os::program_dir();
-    for (const std::string& n : {std::string(name), std::string(name) + ".exe"}) {
-        const std::string path = os::resolve(dir + "\\" + n);
-        if (::access(path.c_str(), X_OK) == 0) return path;
+    std::vector<std::string> dirs{os::resolve(os::program_dir())};
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string exe(self, static_cast<size_t>(n));
+        dirs.push_back(exe.substr(0, exe.find_last_of('/')));
     }
+    for (const std::string& dir : dirs)
+        for (const std::string& f : {std::string(name), std::string(name) + ".exe"}) {
+            const std::string found = os::find_case_insensitive(dir, f);
+            const std::string path = found.empty() ? dir + "/" + f : found;
+            if (::access(path.c_str(), X_OK) == 0) return path;
+        }
     return {};
 }
 
@@ -162,9 +173,9 @@ std::vector<std::string> mail_sender_args() {
 
 std::vector<std::string> sms_sender_args() {
     std::vector<std::string> args{company_folder()};
-    for (rt::Symbol s : {"SMSSENDMSG"_sym, "SMSUSERIDKEY"_sym, "SMSPASSWORD"_sym, "SMSSENDORIDKEY"_sym,
-                         "SMSUSERIDINFO"_sym, "SMSSENDERIDINFO"_sym, "SMSRECEIPTIDKEY"_sym, "SMSMESSAGEKEY"_sym,
-                         "SMSMETHOD"_sym})
+    for (rt::Symbol s :
+         {"SMSSENDMSG"_sym, "SMSUSERIDKEY"_sym, "SMSPASSWORD"_sym, "SMSSENDORIDKEY"_sym, "SMSUSERIDINFO"_sym,
+          "SMSSENDERIDINFO"_sym, "SMSRECEIPTIDKEY"_sym, "SMSMESSAGEKEY"_sym, "SMSMETHOD"_sym})
         args.push_back(global_text(s));
     return args;
 }

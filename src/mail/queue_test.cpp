@@ -25,11 +25,11 @@ TEST_F(Queue, RowsAreNumberedTrimmedAndCutToTheirFields) {
     const std::string zip = files.file("A.zip");
     std::ofstream(zip) << "zip";
     const std::string zip_win = os::to_windows(zip);
-    EXPECT_TRUE(rt::is_true(insert({Value("me"), Value(" to@x.test "), Value(" 98470 "), Value(" Body "),
-                                    Value(true), Value(true), Value(" Subject "), Value(" " + zip_win + " "),
-                                    Value("   "), date(2014, 4, 30), Value(" Sms text ")})));
-    insert({Value(), Value("b@x.test"), Value("1"), Value(std::string(300, 'm')), Value(true), Value(true),
-            Value("S2"), Value("C:\\NO\\SUCH.ZIP"), Value("cc@x.test")});
+    EXPECT_TRUE(rt::is_true(insert({Value("me"), Value(" to@x.test "), Value(" 98470 "), Value(" Body "), Value(true),
+                                    Value(true), Value(" Subject "), Value(" " + zip_win + " "), Value("   "),
+                                    date(2014, 4, 30), Value(" Sms text ")})));
+    insert({Value(), Value("b@x.test"), Value("1"), Value(std::string(300, 'm')), Value(true), Value(true), Value("S2"),
+            Value("C:\\NO\\SUCH.ZIP"), Value("cc@x.test")});
     insert({Value(), Value(), Value(), Value("x"), Value(false), Value(false), Value("S3")});
     EXPECT_EQ(queue("MRWLMAIL", {"ENTRYNO", "SUBJECT", "RECEIVER", "MESSAGE", "ATTACH", "CC", "SENT", "ENTRYDT",
                                  "MRWLDT", "CANCEL"}),
@@ -43,9 +43,9 @@ TEST_F(Queue, RowsAreNumberedTrimmedAndCutToTheirFields) {
     // The report mailing's writers date the rows today and write CC as given.
     EXPECT_TRUE(mail::UPDEMAIL(" R ", " r@x.test ", "  ", " M ", " C:\\A.CSV "));
     EXPECT_TRUE(mail::UPDSMS(" 12 ", " T "));
-    EXPECT_EQ(queue("MRWLMAIL", {"ENTRYNO", "SUBJECT", "RECEIVER", "CC", "MESSAGE", "ATTACH", "MRWLDT", "ENTRYDT"})
-                  .back(),
-              (std::vector<std::string>{"3", "R", "r@x.test", "", "M", "C:\\A.CSV", "20140510", "20140510"}));
+    EXPECT_EQ(
+        queue("MRWLMAIL", {"ENTRYNO", "SUBJECT", "RECEIVER", "CC", "MESSAGE", "ATTACH", "MRWLDT", "ENTRYDT"}).back(),
+        (std::vector<std::string>{"3", "R", "r@x.test", "", "M", "C:\\A.CSV", "20140510", "20140510"}));
     EXPECT_EQ(queue("MRWLSMS", {"ENTRYNO", "MOBILE", "MESSAGE", "MRWLDT"}).back(),
               (std::vector<std::string>{"3", "12", "T", "20140510"}));
 }
@@ -125,8 +125,8 @@ TEST_F(Queue, FailuresLeaveTheRowQueuedAndALaterRunSendsItOnce) {
     mail_account("127.0.0.1:1");
     set_global("LACTIVECONNECTION"_sym, Value(false));  // only the runs below send
     for (const char* s : {"one", "two"})
-        insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value(s),
-                Value(""), Value("")});
+        insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value(s), Value(""),
+                Value("")});
     const std::string folder = dir.win();
     struct Case {
         const char* name;
@@ -182,8 +182,8 @@ TEST_F(Queue, AReceiverThatIsNoAddressIsNotSentAndDoesNotHoldUpTheRest) {
     smtp.start();
     mail_account(smtp.address());
     set_global("LACTIVECONNECTION"_sym, Value(false));
-    insert({Value(), Value("to@example.test\r\nBcc: evil@example.test"), Value(), Value("b"), Value(true),
-            Value(false), Value("bad"), Value(""), Value("")});
+    insert({Value(), Value("to@example.test\r\nBcc: evil@example.test"), Value(), Value("b"), Value(true), Value(false),
+            Value("bad"), Value(""), Value("")});
     insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false),
             Value("Line\r\nBcc: evil@example.test"), Value(""), Value("")});
     EXPECT_EQ(run_mail_sender(dir.win(), smtp.address()), 0);
@@ -209,14 +209,15 @@ TEST_F(Queue, TheSmsSenderCallsTheGatewayWithTheSettingsNames) {
     set_global("SMSMESSAGEKEY"_sym, Value("text"));
     set_global("SMSMETHOD"_sym, Value("GET"));
     store->put(settings::param_secret_key(" ", "SMSPWD"), "gw pass");
-    insert({Value(), Value(), Value(" 9847012345 "), Value("Invoice & amount Rs. 1,234.50"), Value(false),
-            Value(true), Value(), Value(), Value()});
+    insert({Value(), Value(), Value(" 9847012345 "), Value("Invoice & amount Rs. 1,234.50"), Value(false), Value(true),
+            Value(), Value(), Value()});
     ASSERT_TRUE(wait_for([&] { return queue("MRWLSMS", {"SENT"}) == std::vector<std::vector<std::string>>{{"T"}}; }));
     auto r = gw.requests();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], "{\"form\": [], \"method\": \"GET\", \"path\": \"/api/send\", \"query\": [[\"uid\", \"acct1\"], "
-                    "[\"pwd\", \"gw pass\"], [\"sid\", \"MRWIND\"], [\"to\", \"9847012345\"], [\"text\", \"Invoice "
-                    "& amount Rs. 1,234.50\"]], \"type\": \"\"}");
+    EXPECT_EQ(r[0],
+              "{\"form\": [], \"method\": \"GET\", \"path\": \"/api/send\", \"query\": [[\"uid\", \"acct1\"], "
+              "[\"pwd\", \"gw pass\"], [\"sid\", \"MRWIND\"], [\"to\", \"9847012345\"], [\"text\", \"Invoice "
+              "& amount Rs. 1,234.50\"]], \"type\": \"\"}");
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
 
             auto serve = [&]() {
                 const bool msr = k->master == Master::Msr;
-                const std::string receiver =
-                    rt::alltrim(text(*master, mail_row ? (msr ? "MREMAIL" : "CUEMAIL") : (msr ? "MRMOBILE" : "CUMOBILE")));
+                const std::string receiver = rt::alltrim(
+                    text(*master, mail_row ? (msr ? "MREMAIL" : "CUEMAIL") : (msr ? "MRMOBILE" : "CUMOBILE")));
                 const std::string cc = mail_row ? rt::alltrim(text(*master, msr ? "MRCCMAIL" : "CUCCMAIL")) : "";
                 if (receiver.empty()) return;
                 if (k->needs_groups && rt::alltrim(text(*master, "MRGPCODE")).empty()) return;
@@ -147,8 +147,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
                 const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
                 const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
                 const std::string name = text(*master, msr ? "MRNAME" : "CUNAME");
-                const std::string message = KNCRMRWLMSG({sch->get("MESSAGE"_sym), Value(), Value(), Value(), Value(),
-                                                         Value(), Value(name), Value(true)});
+                const std::string message = KNCRMRWLMSG(
+                    {sch->get("MESSAGE"_sym), Value(), Value(), Value(), Value(), Value(), Value(name), Value(true)});
                 const std::string flag = text(*sch, "MAILFLAG");
                 if (flag == "E") {
                     UPDEMAIL(subject, receiver, cc, message, attachment);

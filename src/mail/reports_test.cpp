@@ -43,8 +43,11 @@ protected:
         set_global("STARTFY"_sym, date(2014, 4, 1));
         set_sys("MSRPRMPT"_sym, Value("MSR"));
         auto reps = open("MSR", Value(2));
-        add(*reps, {{"MRCODE", Value("M01")}, {"MRNAME", Value("Ravi")}, {"MREMAIL", Value("ravi@example.test")},
-                    {"MRCCMAIL", Value("boss@example.test")}, {"MRMOBILE", Value("98470")}});
+        add(*reps, {{"MRCODE", Value("M01")},
+                    {"MRNAME", Value("Ravi")},
+                    {"MREMAIL", Value("ravi@example.test")},
+                    {"MRCCMAIL", Value("boss@example.test")},
+                    {"MRMOBILE", Value("98470")}});
         add(*reps, {{"MRCODE", Value("M02")}, {"MRNAME", Value("Anil")}, {"MRMOBILE", Value("98471")}});
         reps->CLOSE();
         const std::string tmpl = rt::padr("To  &_REP_NAME, \r\nPlease find attached.", 300);
@@ -62,9 +65,9 @@ protected:
                        {"MESSAGE", Value(tmpl)}});
         };
         row(1, "E", "E", "", " 3346 ", "A");
-        row(2, "E", "W", "02", "3346", "A");   // Mondays only; 10 May 2014 is a Saturday
-        row(3, "S", "E", "", "3346", "S");     // to the listed representative, by SMS
-        row(4, "E", "E", "", "30300", "A");    // a second-edition report: passed over
+        row(2, "E", "W", "02", "3346", "A");  // Mondays only; 10 May 2014 is a Saturday
+        row(3, "S", "E", "", "3346", "S");    // to the listed representative, by SMS
+        row(4, "E", "E", "", "30300", "A");   // a second-edition report: passed over
         sch->CLOSE();
         auto links = open("MAILLINK", Value(2));
         add(*links, {{"ENTRYNO", Value(3)}, {"SENDTO", Value("MR")}, {"ACISNO", Value("M02")}});

@@ -171,8 +171,8 @@ void add_form_methods() {
     c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
         rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
         rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
-        return Value(pick_recipients(rt::string_or_empty(a[0]), shown, selection,
-                                     a[3].is_number() ? a[3].as_long() : 0, Value(&o)));
+        return Value(pick_recipients(rt::string_or_empty(a[0]), shown, selection, a[3].is_number() ? a[3].as_long() : 0,
+                                     Value(&o)));
     });
 }
 

@@ -32,22 +32,52 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "OCCOPTSMS", "TBRADIOBUTTON", ControlKind::RadioButton, "SMS", {4, 25, 29, 13}, 0, "SMS"},
     {103, "ODCGROUP3", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {36, 3, 60, 51}, gui::WS_GROUP, "Apply On"},
     {104, "OCCOPTBIRTHDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "BirthDay", {40, 10, 43, 11}, 0, "BirthDay"},
-    {105, "OCCOPTANNIVERSARY", "TBRADIOBUTTON", ControlKind::RadioButton, "Anniversary", {40, 21, 54, 11}, 0,
+    {105,
+     "OCCOPTANNIVERSARY",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Anniversary",
+     {40, 21, 54, 11},
+     0,
      "Anniversary"},
-    {106, "OCCOPTTRANSACTIONS", "TBRADIOBUTTON", ControlKind::RadioButton, "Transactions", {40, 32, 55, 11}, 0,
+    {106,
+     "OCCOPTTRANSACTIONS",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Transactions",
+     {40, 32, 55, 11},
+     0,
      "Transactions"},
     {107, "OCCOPTREPORTS", "TBRADIOBUTTON", ControlKind::RadioButton, "Reports", {40, 43, 39, 11}, 0, "Reports"},
     {126, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Transactions", {104, 11, 44, 12}},
     {108, "ODCMTRANSACTION", "TBCOMBOBOX", ControlKind::ComboBox, "", {152, 12, 113, 38}, kSorted, "Transactions"},
     {131, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Reports", {104, 29, 28, 12}},
     {109, "ODCMREPORT", "TBCOMBOBOX", ControlKind::ComboBox, "", {152, 30, 113, 38}, kSorted, "Reports"},
-    {110, "ODCGROUP4", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Report Options", {0, 59, 162, 51}, gui::WS_GROUP,
+    {110,
+     "ODCGROUP4",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Report Options",
+     {0, 59, 162, 51},
+     gui::WS_GROUP,
      "Report Options"},
     {111, "OCCOPTEVERYDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "EveryDay", {4, 66, 46, 11}, 0, "EveryDay"},
-    {112, "OCCOPTONTHISDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "On This Day Every Week", {4, 77, 95, 11}, 0,
+    {112,
+     "OCCOPTONTHISDAY",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "On This Day Every Week",
+     {4, 77, 95, 11},
+     0,
      "On This Day Every Week"},
-    {113, "OCCOPTONTHISDATE", "TBRADIOBUTTON", ControlKind::RadioButton, "On This Date Every Month", {4, 88, 99, 11},
-     0, "On This Date Every Month"},
+    {113,
+     "OCCOPTONTHISDATE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "On This Date Every Month",
+     {4, 88, 99, 11},
+     0,
+     "On This Date Every Month"},
     {114, "ODCMDAYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {104, 77, 56, 38}, kList, "Day Name"},
     {115, "ODCMDAY", "TBCOMBOBOX", ControlKind::ComboBox, "", {104, 92, 56, 38}, kSorted, "Day"},
     {127, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "From", {164, 66, 22, 12}},
@@ -56,27 +86,55 @@ constexpr ui::ControlDecl kControls[] = {
     {117, "ODCMTODAY", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 92, 76, 38}, kSorted, "To"},
     {129, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Send To", {4, 115, 30, 12}},
     {118, "ODCMSENDTO", "TBCOMBOBOX", ControlKind::ComboBox, "", {49, 114, 145, 38}, kSorted, "Send To"},
-    {119, "ODCGROUP5", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {48, 129, 96, 21}, gui::WS_GROUP, "Send To List"},
+    {119,
+     "ODCGROUP5",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "",
+     {48, 129, 96, 21},
+     gui::WS_GROUP,
+     "Send To List"},
     {120, "OCCOPTALL", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {50, 136, 22, 11}, 0, "All"},
     {121, "OCCOPTSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {92, 136, 44, 11}, 0, "Selected"},
     {122, "OCCPBLIST", "TBPUSHBUTTON", ControlKind::PushButton, "List", {152, 134, 40, 14}, 0, "List"},
-    {123, "OCCPBMAILSETUP", "TBPUSHBUTTON", ControlKind::PushButton, "Mail Setup", {204, 114, 44, 14}, 0,
-     "Mail Setup"},
+    {123, "OCCPBMAILSETUP", "TBPUSHBUTTON", ControlKind::PushButton, "Mail Setup", {204, 114, 44, 14}, 0, "Mail Setup"},
     {124, "OCCPBSMSSETUP", "TBPUSHBUTTON", ControlKind::PushButton, "SMS Setup", {204, 132, 45, 15}, 0, "SMS Setup"},
     {130, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Message", {4, 151, 30, 12}},
-    {125, "ODCMMESSAGE", "TBMULTILINEEDIT", ControlKind::MultiLineEdit, "", {5, 162, 263, 71},
-     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_HSCROLL | gui::ES_AUTOHSCROLL | gui::WS_BORDER, "Message"},
-    {132, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "Entry No.", {8, 137, 19, 11}, 0, "Entry No.",
+    {125,
+     "ODCMMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {5, 162, 263, 71},
+     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_HSCROLL | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "Message"},
+    {132,
+     "ODCMENTRYNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "Entry No.",
+     {8, 137, 19, 11},
+     0,
+     "Entry No.",
      "Entry No "},
 };
-constexpr ui::WindowDecl kWindow{"MailSchedular", {0, 0, 271, 242}, "Mail Schedular", {"MS Shell Dlg", 8},
-                                 kControls};
+constexpr ui::WindowDecl kWindow{"MailSchedular", {0, 0, 271, 242}, "Mail Schedular", {"MS Shell Dlg", 8}, kControls};
 
-const char* const kSalesInvoice[] = {"M/s  &_PARTYNAME, ", " An invoice has been raised of Rs. &_INVAMT. Invoice No. ",
-                                     " &_INVNO  Date &_INVDATE ", "", " Yours faithfully, ", "", " &mName ",
+const char* const kSalesInvoice[] = {"M/s  &_PARTYNAME, ",
+                                     " An invoice has been raised of Rs. &_INVAMT. Invoice No. ",
+                                     " &_INVNO  Date &_INVDATE ",
+                                     "",
+                                     " Yours faithfully, ",
+                                     "",
+                                     " &mName ",
                                      " &mSTATION "};
-const char* const kPurchaseOrder[] = {"M/s  &_PARTYNAME, ", " An Order has been raised of Order No. ",
-                                      " &_INVNO  Date &_INVDATE ", "", " Yours faithfully, ", "", " &mName ",
+const char* const kPurchaseOrder[] = {"M/s  &_PARTYNAME, ",
+                                      " An Order has been raised of Order No. ",
+                                      " &_INVNO  Date &_INVDATE ",
+                                      "",
+                                      " Yours faithfully, ",
+                                      "",
+                                      " &mName ",
                                       " &mSTATION "};
 const char* const kReport[] = {"To  &_REP_NAME, ",
                                "",
@@ -86,8 +144,15 @@ const char* const kReport[] = {"To  &_REP_NAME, ",
                                " Yours faithfully, ",
                                " &mName ",
                                " &mStation "};
-const char* const kBirthday[] = {"To &_PARTYNAME, ", "Dear Sir/Madam ", " Wish You Many Happy Returns Of The Day. ",
-                                 "", " Happy birthday!", " Yours faithfully, ", "", " &mName ", " &mSTATION "};
+const char* const kBirthday[] = {"To &_PARTYNAME, ",
+                                 "Dear Sir/Madam ",
+                                 " Wish You Many Happy Returns Of The Day. ",
+                                 "",
+                                 " Happy birthday!",
+                                 " Yours faithfully, ",
+                                 "",
+                                 " &mName ",
+                                 " &mSTATION "};
 const char* const kAnniversary[] = {"To &_PARTYNAME, ",
                                     "Dear Sir/Madam ",
                                     " It is a great pleasure to congratulate the couple. ",
@@ -269,16 +334,18 @@ Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
 Value MAILSCHEDULAR::TBFORMLOAD(rt::Args) {
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     if (LAPPENDMODE)
-        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym, {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"_sym), Value("SCH")});
-    return rt::send(GOGLOBALTABLE, "ADDREC"_sym,
-                    {Value(MACHINEID), Value(false), Value("SCH"), value(*this, "ODCMENTRYNO"_sym),
-                     ctl(*this, "ODCMENTRYNO"_sym)});
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym,
+                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"_sym), Value("SCH")});
+    return rt::send(
+        GOGLOBALTABLE, "ADDREC"_sym,
+        {Value(MACHINEID), Value(false), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), ctl(*this, "ODCMENTRYNO"_sym)});
 }
 
 Value MAILSCHEDULAR::TBFORMUNLOAD(rt::Args a) {
     if (GOGLOBALTABLE.is_object())
-        rt::send(GOGLOBALTABLE, "DELREC"_sym,
-                 {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), a[0], Value("T")});
+        rt::send(
+            GOGLOBALTABLE, "DELREC"_sym,
+            {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), a[0], Value("T")});
     return Value(true);
 }
 
@@ -349,7 +416,8 @@ Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
     links->seek(Value(mail::link_prefix(entry, val(*this, "ODCMSENDTO"_sym))), true);
     while (!links->eof()) {
         const Value e = links->get("ENTRYNO"_sym);
-        if (!e.is_number() || e.as_long() != entry || rt::alltrim(rt::string_or_empty(links->get("SENDTO"_sym))) != kind)
+        if (!e.is_number() || e.as_long() != entry ||
+            rt::alltrim(rt::string_or_empty(links->get("SENDTO"_sym))) != kind)
             break;
         if (links->RECLOCK(Value())) {
             links->delete_record();
@@ -367,7 +435,7 @@ Value MAILSCHEDULAR::BUTTONCLICK(gui::EVENT* e) {
     if (!c) return r;
     const rt::Symbol n = c->NAMESYM();
     const std::initializer_list<rt::Symbol> report_side = {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym,
-                                                           "ODCMTODAY"_sym, "ODCMDAY"_sym, "ODCMDAYNAME"_sym};
+                                                           "ODCMTODAY"_sym, "ODCMDAY"_sym,    "ODCMDAYNAME"_sym};
     if (n == "OPTBIRTHDAY"_sym || n == "OPTANNIVERSARY"_sym) {
         if (marked(*this, "OCCOPTBIRTHDAY"_sym) || marked(*this, "OCCOPTANNIVERSARY"_sym)) {
             enable_all(*this, report_side, false);

@@ -24,8 +24,8 @@ protected:
         robot = std::make_unique<gui::test::Robot>();
         mail::UPDEMAIL("First", "one@example.test", "", "Body one", "");
         mail::UPDEMAIL("Second", "two@example.test", "", "Body two", "");
-        rt::call_function("INSERTINTOMRWLMAIL"_sym, {Value(), Value("x@example.test"), Value(), Value("b"),
-                                                     Value(true), Value(false), Value("Undated"), Value(), Value()});
+        rt::call_function("INSERTINTOMRWLMAIL"_sym, {Value(), Value("x@example.test"), Value(), Value("b"), Value(true),
+                                                     Value(false), Value("Undated"), Value(), Value()});
         mail::UPDSMS("98470", "Text");
     }
     void TearDown() override {
@@ -33,8 +33,9 @@ protected:
         MailFixture::TearDown();
     }
     void mailset(const std::string& server, const std::string& password) {
-        std::ofstream(dir.file("MAILSET.TXT"), std::ios::binary)
-            << "sender@example.test\r\n" << server << "\r\nsender@example.test\r\n" << password;
+        std::ofstream(dir.file("MAILSET.TXT"), std::ios::binary) << "sender@example.test\r\n"
+                                                                 << server << "\r\nsender@example.test\r\n"
+                                                                 << password;
     }
     rt::Ref<SENDMAILSMSWIN> open_window() {
         auto w = rt::ref_cast<SENDMAILSMSWIN>(rt::create("SENDMAILSMSWIN"_sym, {Value()}));

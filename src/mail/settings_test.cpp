@@ -54,8 +54,8 @@ TEST_F(MailSettings, TheAccountIsSavedForTheUserAndHandedToTheSender) {
     EXPECT_EQ(a.password, "pass word");
     EXPECT_TRUE(a.authentication);
     EXPECT_EQ(*store->get("EMAIL|ADMINEmail_SmtpPassword"), "pass word");
-    EXPECT_EQ(testkit::read_file(config.file("windows/syspath.txt")), dir.win().substr(0, dir.win().size() - 1) +
-                                                                          "\r\n600000");
+    EXPECT_EQ(testkit::read_file(config.file("windows/syspath.txt")),
+              dir.win().substr(0, dir.win().size() - 1) + "\r\n600000");
     EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "MAILURPASS"_sym)), "pass word  ");
     // The sender's password is in the protected store, not in the shared table.
     EXPECT_EQ(*store->get(settings::param_secret_key(" ", "MAILURPASS")), "pass word");
@@ -86,8 +86,8 @@ TEST_F(MailSettings, TheMailSettingsFileKeepsNoPassword) {
     });
     rt::send(rt::create("MAILSETUP"_sym, {Value()}), "SHOW"_sym);
     // A file of two lines written elsewhere: the enciphered password is read.
-    std::ofstream(dir.file("email.sys"), std::ios::binary | std::ios::trunc)
-        << "old@example.test\r\n" << mail::Crypt("oldpw", "ZOHT") << "\r\n";
+    std::ofstream(dir.file("email.sys"), std::ios::binary | std::ios::trunc) << "old@example.test\r\n"
+                                                                             << mail::Crypt("oldpw", "ZOHT") << "\r\n";
     store->put("EMAILSYS|" + rt::upper(dir.win() + "EMAIL.SYS"), "");
     robot->on_modal(Match::cls("MAILSETUP"), [&](Dialog& d) {
         EXPECT_EQ(d.text("MPASSWORD"), "oldpw");

@@ -34,7 +34,7 @@ void publish_company_values() {
     if (!GOCURCOMPANY.is_object()) return;
     const struct {
         rt::Symbol var, member;
-    } rows[] = {{"MNAME"_sym, "NAME"_sym},      {"MSIGNAUTH"_sym, "SIGNAUTH"_sym}, {"MPHONE1"_sym, "PHONE1"_sym},
+    } rows[] = {{"MNAME"_sym, "NAME"_sym},     {"MSIGNAUTH"_sym, "SIGNAUTH"_sym}, {"MPHONE1"_sym, "PHONE1"_sym},
                 {"MPHONE2"_sym, "PHONE2"_sym}, {"MMOBILE"_sym, "MOBILE"_sym},     {"MSTATION"_sym, "STATION"_sym}};
     for (const auto& r : rows) rt::dyn::set(r.var, rt::access(GOCURCOMPANY, r.member));
 }

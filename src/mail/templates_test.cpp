@@ -33,11 +33,11 @@ TEST_F(Templates, ReportPeriods) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "", "E", 2014, 5, 5, "20140503 20140503"},    // Monday: the Saturday before
+        {"", "", "E", 2014, 5, 5, "20140503 20140503"},  // Monday: the Saturday before
         {"", "", "E", 2014, 5, 6, "20140505 20140505"},
         {"26", "25", "N", 2014, 3, 10, "20140226 20140325"},
         {"31", "10", "N", 2014, 5, 5, "20140430 20140510"},
-        {"29", "10", "N", 2014, 3, 5, "- 20140310"},         // 29 February 2014 does not exist
+        {"29", "10", "N", 2014, 3, 5, "- 20140310"},  // 29 February 2014 does not exist
         {"01", "31", "N", 2014, 6, 15, "20140501 20140531"},
         {"01", "31", "N", 2014, 6, 30, "20140501 20140531"},
         {"01", "31", "N", 2014, 7, 31, "20140701 20140731"},
@@ -53,8 +53,8 @@ TEST_F(Templates, ReportPeriods) {
         {"20", "10", "N", 2014, 1, 12, "20131220 20140110"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(period(c.f, c.t, c.opt, c.y, c.m, c.d), c.expected) << c.f << "-" << c.t << " " << c.opt << " "
-                                                                       << c.y << "/" << c.m << "/" << c.d;
+        EXPECT_EQ(period(c.f, c.t, c.opt, c.y, c.m, c.d), c.expected)
+            << c.f << "-" << c.t << " " << c.opt << " " << c.y << "/" << c.m << "/" << c.d;
 }
 
 TEST_F(Templates, DocumentMessagesExpandLineByLine) {
@@ -83,9 +83,9 @@ TEST_F(Templates, DocumentMessagesExpandLineByLine) {
 
 TEST_F(Templates, FirstEditionMessageWithOnlyAName) {
     company();
-    const std::string out = mail::KNCRMRWLMSG(
-        {Value(rt::padr("To &_REP_NAME|&_CUNAME|&_INVAMT|&_CASES|&_LRNO|&_TRANSPORT|&_INVNO|", 300)), Value(),
-         Value(), Value(), Value(), Value(), Value("  Suresh  "), Value(true)});
+    const std::string out =
+        mail::KNCRMRWLMSG({Value(rt::padr("To &_REP_NAME|&_CUNAME|&_INVAMT|&_CASES|&_LRNO|&_TRANSPORT|&_INVNO|", 300)),
+                           Value(), Value(), Value(), Value(), Value(), Value("  Suresh  "), Value(true)});
     EXPECT_EQ(out.substr(0, 30), "To Suresh|Suresh|0.00|0|||0|\r\n");
 }
 

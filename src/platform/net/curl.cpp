@@ -126,7 +126,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     }
     const std::string from = !message.from_address.empty() ? message.from_address
                              : valid_address(account.user) ? account.user
-                                                            : std::string();
+                                                           : std::string();
     const std::string mail_from = "<" + from + ">";
     curl_easy_setopt(e.h, CURLOPT_MAIL_FROM, mail_from.c_str());
     SList rcpt;
@@ -161,8 +161,7 @@ std::string url_encode(const std::string& text) {
     return out;
 }
 
-HttpResult http_request(const std::string& method, const std::string& url, const HttpParams& params,
-                        long timeout_ms) {
+HttpResult http_request(const std::string& method, const std::string& url, const HttpParams& params, long timeout_ms) {
     HttpResult res;
     std::string form;
     for (const auto& [k, v] : params) form += (form.empty() ? "" : "&") + url_encode(k) + "=" + url_encode(v);

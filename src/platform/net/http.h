@@ -10,10 +10,10 @@
 namespace net {
 
 struct HttpResult {
-    bool ok = false;     // a response came (any status)
-    long status = 0;     // the HTTP status code
-    std::string body;    // the response body
-    std::string error;   // when no response came
+    bool ok = false;    // a response came (any status)
+    long status = 0;    // the HTTP status code
+    std::string body;   // the response body
+    std::string error;  // when no response came
 };
 
 using HttpParams = std::vector<std::pair<std::string, std::string>>;

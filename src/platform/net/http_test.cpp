@@ -1,9 +1,10 @@
 // Requests to a real web server on 127.0.0.1: the method, and the
 // parameters in the query (GET) or the form body (POST), encoded so that
 // any character arrives as sent.
+#include "platform/net/http.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/net/http.h"
 #include "platform/net/test_servers.h"
 
 using namespace nettest;
@@ -24,8 +25,8 @@ TEST(Http, GetAndPostCarryTheirParameters) {
     ASSERT_EQ(r.size(), 2u);
     const std::string pairs =
         "[[\"user\", \"u1\"], [\"msg\", \"Rs. 5 & more = \\u20b9 \\r\\nline\"], [\"to\", \"+9198\"]]";
-    EXPECT_EQ(r[0], "{\"form\": [], \"method\": \"GET\", \"path\": \"/api/send\", \"query\": " + pairs +
-                        ", \"type\": \"\"}");
+    EXPECT_EQ(r[0],
+              "{\"form\": [], \"method\": \"GET\", \"path\": \"/api/send\", \"query\": " + pairs + ", \"type\": \"\"}");
     EXPECT_EQ(r[1], "{\"form\": " + pairs +
                         ", \"method\": \"POST\", \"path\": \"/api/send\", \"query\": [[\"fixed\", \"1\"]], "
                         "\"type\": \"application/x-www-form-urlencoded\"}");

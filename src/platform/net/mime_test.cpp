@@ -1,7 +1,7 @@
 // Addresses, receiver lists and header texts of mail messages.
-#include <gtest/gtest.h>
-
 #include "platform/net/mime.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,20 +11,19 @@ TEST(Mime, Addresses) {
         bool ok;
     };
     const Case cases[] = {
-        {"a@b.c", true},          {"first.last+tag@mail.example.test", true},
-        {"a@b", true},            {"", false},
-        {"@b.c", false},          {"a@", false},
-        {"a b@c.d", false},       {"a@b.c\r\nBcc: x@y.z", false},
-        {"a@b@c", false},         {"<a@b.c>", false},
-        {"a@b.c,d@e.f", false},   {"r\xC3\xA9@b.c", false},
-        {"\"q\"@b.c", false},     {"a@b.c\n", false},
+        {"a@b.c", true},        {"first.last+tag@mail.example.test", true},
+        {"a@b", true},          {"", false},
+        {"@b.c", false},        {"a@", false},
+        {"a b@c.d", false},     {"a@b.c\r\nBcc: x@y.z", false},
+        {"a@b@c", false},       {"<a@b.c>", false},
+        {"a@b.c,d@e.f", false}, {"r\xC3\xA9@b.c", false},
+        {"\"q\"@b.c", false},   {"a@b.c\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(net::valid_address(c.text), c.ok) << c.text;
 }
 
 TEST(Mime, ReceiverListsSplitOnCommasAndSemicolons) {
-    EXPECT_EQ(net::split_addresses(" a@b.c ,d@e.f; ;g@h.i ,"),
-              (std::vector<std::string>{"a@b.c", "d@e.f", "g@h.i"}));
+    EXPECT_EQ(net::split_addresses(" a@b.c ,d@e.f; ;g@h.i ,"), (std::vector<std::string>{"a@b.c", "d@e.f", "g@h.i"}));
     EXPECT_TRUE(net::split_addresses("   ").empty());
 }
 

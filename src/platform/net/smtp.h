@@ -20,8 +20,8 @@ enum class TlsMode {
 };
 
 struct SmtpAccount {
-    std::string server;    // host, or host:port (default port 25; 465 with Implicit)
-    std::string user;      // empty: no login
+    std::string server;  // host, or host:port (default port 25; 465 with Implicit)
+    std::string user;    // empty: no login
     std::string password;
     TlsMode tls = TlsMode::Auto;
     long timeout_ms = 60000;  // the whole exchange

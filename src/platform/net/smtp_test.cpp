@@ -2,9 +2,10 @@
 // headers, body, attachment bytes), and the refusals: a server without TLS
 // never sees a login, an untrusted certificate ends the exchange, a wrong
 // password, a dropped connection and a server that is down all fail.
+#include "platform/net/smtp.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/net/smtp.h"
 #include "platform/net/test_servers.h"
 
 using namespace nettest;
@@ -54,14 +55,15 @@ TEST_F(Smtp, StartTlsLoginAndTheWholeMessageArrive) {
     EXPECT_EQ(got[0].rcpt, (std::vector<std::string>{"one@example.test", "two@example.test", "copy@example.test",
                                                      "hidden@example.test"}));
     const std::string parsed = parse_mail(got[0].raw, s.dir());
-    EXPECT_EQ(parsed, "From: Merrowind India <sender@example.test>\n"
-                      "Reply-To: sender@example.test\n"
-                      "To: one@example.test, two@example.test\n"
-                      "Cc: copy@example.test\n"
-                      "Subject: Sales Data for Stockist: 1234 \xE2\x82\xB9 April\n"
-                      "Body: 'Dear Sir,\\r\\nPlease find the data attached.\\r\\n'\n"
-                      "Attachment: 1234044S.zip " +
-                          hex(m.attachments[0].content) + "\n");
+    EXPECT_EQ(parsed,
+              "From: Merrowind India <sender@example.test>\n"
+              "Reply-To: sender@example.test\n"
+              "To: one@example.test, two@example.test\n"
+              "Cc: copy@example.test\n"
+              "Subject: Sales Data for Stockist: 1234 \xE2\x82\xB9 April\n"
+              "Body: 'Dear Sir,\\r\\nPlease find the data attached.\\r\\n'\n"
+              "Attachment: 1234044S.zip " +
+                  hex(m.attachments[0].content) + "\n");
     EXPECT_NE(s.events().find("AUTH sender@example.test tls=True ok=True"), std::string::npos) << s.events();
 }
 

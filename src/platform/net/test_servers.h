@@ -48,12 +48,21 @@ struct Certificate {
             c.dir = scratch_dir("cert");
             c.cert = c.dir + "/cert.pem";
             c.key = c.dir + "/key.pem";
-            const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                                    "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                                    c.key + "' -out '" + c.cert + "' >/dev/null 2>&1";
+            const std::string cmd =
+                "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+                c.key + "' -out '" + c.cert + "' >/dev/null 2>&1";
             if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
             return c;
         }();
+        // The folder goes when the test binary ends.
+        static const struct Cleanup {
+            std::string dir;
+            ~Cleanup() {
+                std::error_code ec;
+                std::filesystem::remove_all(dir, ec);
+            }
+        } cleanup{c.dir};
         return c;
     }
     // Trusts the certificate in this process and the programs it starts.
@@ -65,10 +74,20 @@ public:
     PythonServer() = default;
     PythonServer(const PythonServer&) = delete;
     PythonServer& operator=(const PythonServer&) = delete;
-    ~PythonServer() { stop(); }
+    ~PythonServer() {
+        stop();
+        if (!out_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(out_, ec);
+        }
+    }
 
     void start(const std::string& script, std::vector<std::string> args, const std::string& tag) {
         stop();
+        if (!out_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(out_, ec);
+        }
         out_ = scratch_dir(tag);
         std::vector<std::string> argv{"/usr/bin/python3", script, "--out", out_};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -204,7 +223,8 @@ inline std::string parse_mail(const std::string& raw, const std::string& dir) {
         "b = m.get_body(preferencelist=('plain',))\n"
         "print('Body: ' + repr(b.get_content() if b is not None else None))\n"
         "for p in m.iter_attachments():\n"
-        "    print('Attachment: %s %s' % (p.get_filename(), p.get_content().hex() if isinstance(p.get_content(), bytes) else p.get_content().encode().hex()))\n";
+        "    print('Attachment: %s %s' % (p.get_filename(), p.get_content().hex() if isinstance(p.get_content(), "
+        "bytes) else p.get_content().encode().hex()))\n";
     const std::string sfile = dir + "/parse.py";
     {
         std::ofstream o(sfile);
