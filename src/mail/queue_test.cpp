@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "mail/testkit.h"
@@ -192,6 +193,45 @@ TEST_F(Queue, AReceiverThatIsNoAddressIsNotSentAndDoesNotHoldUpTheRest) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].rcpt, std::vector<std::string>{"to@example.test"});
     EXPECT_EQ(got[0].raw.find("\r\nBcc"), std::string::npos);
+}
+
+TEST_F(Queue, TwoSendersAtOnceSendEachRowOnce) {
+    smtp.start();
+    mail_account(smtp.address());
+    set_global("LACTIVECONNECTION"_sym, Value(false));
+    for (int i = 1; i <= 6; ++i)
+        insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false),
+                Value("Row " + std::to_string(i)), Value(""), Value("")});
+    std::vector<os::Process> senders;
+    for (int i = 0; i < 2; ++i) {
+        os::Result<os::Process> p = os::start(sender("SendEMail"), {dir.win(), "sender@example.test", smtp.address()});
+        ASSERT_TRUE(p.ok());
+        senders.push_back(std::move(p.value));
+    }
+    for (os::Process& p : senders) p.wait();
+    // A row another sender held was passed over; a later run takes what is left.
+    EXPECT_EQ(run_mail_sender(dir.win(), smtp.address()), 0);
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), std::vector<std::vector<std::string>>(6, {"T"}));
+    std::vector<std::string> subjects;
+    for (const auto& m : smtp.messages()) {
+        const size_t at = m.raw.find("Subject: ");
+        subjects.push_back(m.raw.substr(at + 9, m.raw.find("\r\n", at) - at - 9));
+    }
+    std::sort(subjects.begin(), subjects.end());
+    EXPECT_EQ(subjects, (std::vector<std::string>{"Row 1", "Row 2", "Row 3", "Row 4", "Row 5", "Row 6"}));
+}
+
+TEST_F(Queue, TextsInTheTablesCodePageArriveAsUnicode) {
+    smtp.start();
+    mail_account(smtp.address());
+    set_global("LACTIVECONNECTION"_sym, Value(false));
+    insert({Value(), Value("to@example.test"), Value(), Value("Caf\x82 \x9C 5"), Value(true), Value(false),
+            Value("Price \x9C 5"), Value(""), Value("")});
+    EXPECT_EQ(run_mail_sender(dir.win(), smtp.address()), 0);
+    ASSERT_EQ(smtp.messages().size(), 1u);
+    const std::string parsed = nettest::parse_mail(smtp.messages()[0].raw, smtp.dir());
+    EXPECT_NE(parsed.find("Subject: Price \xC2\xA3 5\n"), std::string::npos) << parsed;
+    EXPECT_NE(parsed.find("Body: 'Caf\xC3\xA9 \xC2\xA3 5'"), std::string::npos) << parsed;
 }
 
 TEST_F(Queue, TheSmsSenderCallsTheGatewayWithTheSettingsNames) {

@@ -8,6 +8,7 @@
 #include "mail/queue.h"
 #include "mail/winkit.h"
 #include "platform/gui/event.h"
+#include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
@@ -217,6 +218,14 @@ Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
 Value SENDMAILSMSWIN::SHOW(rt::Args a) {
     rt::send(*this, "SHOWINCENTER"_sym);
     return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value SENDMAILSMSWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !gui::model().key_down(gui::VK_SHIFT) &&
+        !gui::model().key_down(gui::VK_CONTROL) && !gui::model().key_down(gui::VK_MENU))
+        PBEXIT({});
+    return r;
 }
 
 void SENDMAILSMSWIN::mark(bool mail_list, int how) {

@@ -16,6 +16,7 @@ public:
     rt::Value INIT(rt::Args a) override;
     rt::Value POSTINIT(rt::Args a) override;
     rt::Value SHOW(rt::Args a) override;
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Array GETMRWLARRAY(const rt::Value& mail);
     rt::Array GETMAILCOLS(const rt::Value& mail);
     rt::Value PBEMAIL(rt::Args a);

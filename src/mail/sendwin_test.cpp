@@ -8,6 +8,7 @@
 #include "mail/queue.h"
 #include "mail/testkit.h"
 #include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "ui/register.h"
 
@@ -86,13 +87,16 @@ TEST_F(SendWindow, ARefusedMessageStopsTheRunAndKeepsTheWindow) {
     d.click("PBEXIT");
 }
 
-TEST_F(SendWindow, NoServerInTheFileIsRefused) {
+TEST_F(SendWindow, NoServerInTheFileIsRefusedAndEscClosesButNotWithCtrl) {
     auto w = open_window();
     gui::test::Dialog d = robot->driver(*w);
     d.click("PBEMAIL");
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text, "Please Configure SMTP Server");
-    d.click("PBEXIT");
+    d.key(gui::VK_ESCAPE, gui::test::kCtrl);
+    EXPECT_TRUE(d.is_open());
+    d.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(d.is_open());
 }
 
 }  // namespace
