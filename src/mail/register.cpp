@@ -13,6 +13,7 @@
 #include "mail/scheduleform.h"
 #include "mail/sendwin.h"
 #include "mail/sms.h"
+#include "mail/smtpclient.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "platform/runtime/convert.h"
@@ -55,6 +56,8 @@ void register_classes() {
         SMSSETUP::static_class();
         SENDMAILSMSWIN::static_class();
         MAILSETUP::static_class();
+        CEMAIL::static_class();
+        MYSMTP::static_class();
         MAILSCHEDULAR::static_class();
         MAILSCHEDULARBROWSER::static_class();
         reg("CREATEKNARRAY", [](Args) { return Value(CREATEKNARRAY()); });

@@ -119,7 +119,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
     curl_easy_setopt(e.h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     tls_options(e.h);
     curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, account.timeout_ms);
-    curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT_MS, std::min(account.timeout_ms, 20000L));
+    curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT_MS, std::min(account.timeout_ms, account.connect_timeout_ms));
     if (!account.user.empty()) {
         curl_easy_setopt(e.h, CURLOPT_USERNAME, account.user.c_str());
         curl_easy_setopt(e.h, CURLOPT_PASSWORD, account.password.c_str());

@@ -24,7 +24,8 @@ struct SmtpAccount {
     std::string user;    // empty: no login
     std::string password;
     TlsMode tls = TlsMode::Auto;
-    long timeout_ms = 60000;  // the whole exchange
+    long timeout_ms = 600000;         // the whole exchange
+    long connect_timeout_ms = 20000;  // reaching the server
 };
 
 struct SmtpResult {
