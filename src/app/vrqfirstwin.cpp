@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "mail/register.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
@@ -125,6 +126,7 @@ void register_classes() {
         ui::register_classes();
         trade::register_classes();
         transfer::register_classes();
+        mail::register_classes();
         VRQFIRSTWIN::static_class();
     });
 }

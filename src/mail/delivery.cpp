@@ -1,0 +1,167 @@
+#include "mail/delivery.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/dbfserver.h"
+#include "mail/queue.h"
+#include "platform/os/codepage.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace mail {
+
+namespace {
+
+std::string field(DBFSERVER& t, rt::Symbol f) { return rt::alltrim(rt::string_or_empty(t.get(f))); }
+
+bool read_file(const std::string& linux_path, std::string& out) {
+    std::ifstream in(linux_path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+std::string base_name(const std::string& windows_path) {
+    const size_t cut = windows_path.find_last_of("\\/:");
+    return cut == std::string::npos ? windows_path : windows_path.substr(cut + 1);
+}
+
+// Takes the row when no other sender holds it and it is still unsent.
+bool claim(DBFSERVER& t) {
+    if (!t.rlock_current()) return false;
+    t.skip(0);
+    if (rt::is_true(t.get("SENT"_sym))) {
+        t.unlock();
+        return false;
+    }
+    return true;
+}
+
+void mark_sent(DBFSERVER& t) {
+    t.put("SENT"_sym, Value(true));
+    t.commit();
+    t.unlock();
+}
+
+}  // namespace
+
+std::string to_utf8(const std::string& s) { return os::cp437_to_utf8(s); }
+
+QueuedMail queued_mail(DBFSERVER& t) {
+    QueuedMail q;
+    const Value n = t.get("ENTRYNO"_sym);
+    q.entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
+    q.subject = field(t, "SUBJECT"_sym);
+    q.receiver = field(t, "RECEIVER"_sym);
+    q.cc = field(t, "CC"_sym);
+    q.body = rt::rtrim(rt::string_or_empty(t.get("MESSAGE"_sym)));
+    q.attach = field(t, "ATTACH"_sym);
+    return q;
+}
+
+net::MailMessage message_of(const QueuedMail& row, const std::string& from_address, const std::string& from_name,
+                            std::string* warning) {
+    net::MailMessage m;
+    m.from_address = net::valid_address(from_address) ? from_address : std::string();
+    m.from_name = to_utf8(from_name);
+    m.reply_to = m.from_address;
+    m.to = net::split_addresses(to_utf8(row.receiver));
+    m.cc = net::split_addresses(to_utf8(row.cc));
+    m.subject = to_utf8(row.subject);
+    m.body = to_utf8(row.body);
+    if (!row.attach.empty()) {
+        net::Attachment a;
+        a.name = to_utf8(base_name(row.attach));
+        if (read_file(os::resolve(row.attach), a.content))
+            m.attachments.push_back(std::move(a));
+        else if (warning)
+            *warning = "The attachment " + row.attach + " was not found; the message goes without it.";
+    }
+    return m;
+}
+
+DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address) {
+    DeliveryReport r;
+    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    if (!t->used()) return r;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        if (rt::is_true(t->get("SENT"_sym)) || rt::is_true(t->get("CANCEL"_sym))) continue;
+        if (!claim(*t)) continue;
+        const QueuedMail q = queued_mail(*t);
+        std::string warning;
+        const net::MailMessage m = message_of(q, from_address, "", &warning);
+        if (!warning.empty()) r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + warning);
+        std::string err;
+        if (net::build_message(m, "-", "<-@->", &err).empty()) {
+            r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + err);
+            ++r.skipped;
+            t->unlock();
+            continue;
+        }
+        const net::SmtpResult s = net::smtp_send(account, m);
+        if (!s.ok) {
+            r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + s.error);
+            ++r.failed;
+            t->unlock();
+            break;
+        }
+        mark_sent(*t);
+        ++r.sent;
+    }
+    t->CLOSE();
+    return r;
+}
+
+bool send_sms(const SmsGateway& g, const std::string& mobile, const std::string& text, std::string* error) {
+    net::HttpParams p;
+    auto add = [&p](const std::string& key, const std::string& value) {
+        if (!rt::alltrim(key).empty()) p.emplace_back(rt::alltrim(key), value);
+    };
+    add(g.user_key, g.user);
+    add(g.password_key, g.password);
+    add(g.sender_key, g.sender);
+    add(g.receipt_key, rt::alltrim(mobile));
+    add(g.message_key, to_utf8(text));
+    const std::string method = rt::upper(rt::alltrim(g.method)) == "GET" ? "GET" : "POST";
+    const net::HttpResult r = net::http_request(method, rt::alltrim(g.url), p);
+    if (!r.ok) {
+        if (error) *error = r.error;
+        return false;
+    }
+    if (r.status < 200 || r.status > 299) {
+        if (error) *error = "The SMS gateway answered " + std::to_string(r.status);
+        return false;
+    }
+    return true;
+}
+
+DeliveryReport deliver_sms_queue(const SmsGateway& g) {
+    DeliveryReport r;
+    rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+    if (!t->used()) return r;
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        if (rt::is_true(t->get("SENT"_sym)) || rt::is_true(t->get("CANCEL"_sym))) continue;
+        if (!claim(*t)) continue;
+        const Value n = t->get("ENTRYNO"_sym);
+        const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
+        std::string err;
+        if (!send_sms(g, field(*t, "MOBILE"_sym), rt::rtrim(rt::string_or_empty(t->get("MESSAGE"_sym))), &err)) {
+            r.errors.push_back("Entry " + entry + ": " + err);
+            ++r.failed;
+            t->unlock();
+            break;
+        }
+        mark_sent(*t);
+        ++r.sent;
+    }
+    t->CLOSE();
+    return r;
+}
+
+}  // namespace mail

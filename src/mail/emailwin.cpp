@@ -1,0 +1,363 @@
+#include "mail/emailwin.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/context.h"
+#include "core/regsetup.h"
+#include "core/tabletools.h"
+#include "mail/account.h"
+#include "mail/delivery.h"
+#include "mail/queue.h"
+#include "mail/winkit.h"
+#include "platform/gui/commondlg.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/net/smtp.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+using namespace mail::win;
+
+namespace EMAILWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCSC_FROM", "TBFIXEDTEXT", ControlKind::Text, "From:", {6, 5, 54, 11}},
+    {101, "ODCMFROMADDRESS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 5, 229, 12}, gui::ES_AUTOHSCROLL, "From"},
+    {112,
+     "OCCPBEMAILCONFIG",
+     "PUSHBUTTON",
+     ControlKind::PushButton,
+     "Configure SMTP Server",
+     {300, 4, 102, 13},
+     0,
+     "Configure SMTP Server"},
+    {113, "OCCPBTOBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "To", {7, 23, 41, 12}, 0, "To"},
+    {102, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 21, 339, 12}, gui::ES_AUTOHSCROLL, "To"},
+    {114, "OCCPBCCBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "CC", {7, 36, 41, 13}, 0, "CC"},
+    {103, "ODCMCC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 36, 339, 12}, gui::ES_AUTOHSCROLL, "CC"},
+    {104, "ODCSC_SUBJECT", "TBFIXEDTEXT", ControlKind::Text, "Subject :", {6, 52, 54, 12}},
+    {105, "ODCMSUBJECT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 52, 339, 12}, gui::ES_AUTOHSCROLL, "Subject"},
+    {106, "ODCSC_ATTACHMENT", "TBFIXEDTEXT", ControlKind::Text, "Attachment:", {6, 70, 54, 11}},
+    {107,
+     "ODCMATTACHMENT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {63, 69, 297, 12},
+     gui::ES_AUTOHSCROLL,
+     "Attachment"},
+    {108, "OCCPBATTACHFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Attach...", {361, 69, 41, 12}, 0, "Attach..."},
+    {109,
+     "ODCRTBODY",
+     "RICHEDIT20",
+     ControlKind::RichEdit,
+     "",
+     {4, 89, 398, 152},
+     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL,
+     "Body"},
+    {110, "OCCSENDEMAIL", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {148, 243, 54, 12}, 0, "&Send"},
+    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
+};
+constexpr ui::WindowDecl kWindow{"EmailWindow", {0, 0, 406, 260}, "Email", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace EMAILWINDOW_decl
+
+namespace {
+
+std::string arg_text(rt::Args a, size_t i) { return a.has(i) && a[i].is_string() ? rt::string_or_empty(a[i]) : ""; }
+
+// An installation setting of the error report (per-user store, section
+// "Support").
+std::string support(const char* name) {
+    auto r = rt::ref_cast<core::REGSETUP>(rt::create("REGSETUP"_sym, {Value("Support")}));
+    return rt::alltrim(r->QUERYSTRING(Value(name)));
+}
+
+// Sends with STARTTLS, then with implicit TLS; never without TLS.
+bool send_both_ways(net::SmtpAccount account, const net::MailMessage& m, std::string* error) {
+    account.tls = net::TlsMode::StartTls;
+    net::SmtpResult r = net::smtp_send(account, m);
+    if (r.ok) return true;
+    account.tls = net::TlsMode::Implicit;
+    net::SmtpResult r2 = net::smtp_send(account, m);
+    if (error) *error = r2.ok ? "" : r.error;
+    return r2.ok;
+}
+
+}  // namespace
+
+rt::Array CONV2ARRAY(const std::string& text, const std::string& delimiter) {
+    const std::string d = delimiter.empty() ? "," : delimiter.substr(0, 1);
+    rt::Array out;
+    std::string rest = text;
+    for (size_t at; (at = rest.find(d)) != std::string::npos;) {
+        out.add(Value(rest.substr(0, at)));
+        rest = rest.substr(at + 1);
+    }
+    out.add(Value(rest));
+    return out;
+}
+
+Value EMAILWINDOW::INIT(rt::Args a) {
+    // The error handler passes the report as the third argument.
+    Value extra = a.has(1) && !a[1].is_nil() ? a[1] : (a.has(2) ? a[2] : Value());
+    begin(EMAILWINDOW_decl::kWindow, {a[0], extra});
+    gui::FontSpec bold_spec;
+    bold_spec.face = "MS Sans Serif";
+    bold_spec.point_size = 8;
+    bold_spec.bold = true;
+    Value bold = gui::make_font(bold_spec);
+    for (rt::Symbol m : {"ODCSC_FROM"_sym, "ODCSC_SUBJECT"_sym, "ODCSC_ATTACHMENT"_sym, "OCCPBTOBOOK"_sym,
+                         "OCCPBCCBOOK"_sym, "OCCPBATTACHFILES"_sym, "OCCSENDEMAIL"_sym, "OCCDESTROY"_sym})
+        rt::assign(ctl(*this, m), "FONT"_sym, bold);
+    gui::FontSpec body_spec;
+    body_spec.face = "Fixedsys";
+    body_spec.point_size = 12;
+    rt::assign(ctl(*this, "ODCRTBODY"_sym), "FONT"_sym, gui::make_font(body_spec));
+    rt::send(ctl(*this, "ODCMFROMADDRESS"_sym), "DISABLE"_sym);
+    finish(EMAILWINDOW_decl::kWindow, {a[0], extra});
+    return Value();
+}
+
+Value EMAILWINDOW::POSTINIT(rt::Args a) {
+    rt::assign(ctl(*this, "ODCRTBODY"_sym), "URLSET"_sym, Value(true));
+    mail::win::set_caption(*this, "Untitled - Message");
+    for (rt::Symbol m :
+         {"ODCMATTACHMENT"_sym, "ODCMCC"_sym, "ODCMTO"_sym, "ODCMFROMADDRESS"_sym, "ODCMSUBJECT"_sym, "ODCRTBODY"_sym})
+        put(*this, m, "");
+    UPDATEFROMREG();
+    if (a[1].is_nil()) return ui::TBDIALOGWINDOW::POSTINIT(a);
+    SENDDIRECTMAIL(a[1]);
+    return Value(false);
+}
+
+bool EMAILWINDOW::UPDATEFROMREG() {
+    const mail::UserAccount acc = mail::load_account();
+    EMAIL_ADDRESS = Value(acc.address);
+    EMAIL_SMTPSERVER = Value(acc.server);
+    EMAIL_FULLNAME = Value(acc.fullname);
+    EMAIL_SMTPPASSWORD = Value(acc.password);
+    EMAIL_SMTPUSERNAME = Value(acc.username);
+    EMAIL_SMTPAUTHENTICATION = Value(acc.authentication);
+    put(*this, "ODCMFROMADDRESS"_sym, rt::alltrim(acc.fullname) + " ( " + acc.address + " )");
+    return true;
+}
+
+Value EMAILWINDOW::SHOW(rt::Args a) {
+    const std::string title = arg_text(a, 0);
+    if (title.empty()) {
+        mail::win::set_caption(*this, "E-Mail - [Untitled]");
+        LCHANGECAPTION = Value(true);
+    } else {
+        mail::win::set_caption(*this, "E-Mail - [" + title + "]");
+        LCHANGECAPTION = Value(false);
+    }
+    put(*this, "ODCMSUBJECT"_sym, arg_text(a, 1));
+    put(*this, "ODCMATTACHMENT"_sym, arg_text(a, 2));
+    put(*this, "ODCRTBODY"_sym, arg_text(a, 3));
+    put(*this, "ODCMTO"_sym, arg_text(a, 4));
+    return ui::TBDIALOGWINDOW::SHOW({});
+}
+
+Value EMAILWINDOW::SETTITLE(const Value& title) {
+    mail::win::set_caption(*this,
+                           (title.is_string() ? rt::string_or_empty(title) : std::string("Untitled")) + " - Message");
+    return Value(this);
+}
+
+Value EMAILWINDOW::SETFILES(const Value& files) {
+    if (files.is_string()) {
+        if (!rt::string_or_empty(files).empty()) put(*this, "ODCMATTACHMENT"_sym, rt::string_or_empty(files));
+    } else if (files.is_array() && files.array_value().size() > 0) {
+        std::string joined;
+        for (const Value& f : files.array_value()) joined += (joined.empty() ? "" : ";") + rt::string_or_empty(f);
+        put(*this, "ODCMATTACHMENT"_sym, joined);
+    }
+    return Value();
+}
+
+Value EMAILWINDOW::GETFILE(const Value& files, const Value& target) {
+    const std::string f = rt::string_or_empty(files);
+    if (target.is_object() && target.object_value() == ctl(*this, "ODCRTBODY"_sym).object_value()) {
+        std::ifstream in(os::resolve(f), std::ios::binary);
+        std::ostringstream s;
+        if (in) s << in.rdbuf();
+        put(*this, "ODCRTBODY"_sym, s.str());
+    } else if (target.is_object() && target.object_value() == ctl(*this, "ODCMATTACHMENT"_sym).object_value()) {
+        put(*this, "ODCMATTACHMENT"_sym, f);
+    }
+    return Value(this);
+}
+
+Value EMAILWINDOW::PBATTACHFILES(rt::Args) {
+    Value dlg(rt::create("OPENDIALOG"_sym, {Value(this)}));
+    rt::send(dlg, "SHOW"_sym);
+    SETFILES(rt::access(dlg, "FILENAME"_sym));
+    return Value(this);
+}
+
+Value EMAILWINDOW::PBTOBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, "ODCMTO"_sym))); }
+Value EMAILWINDOW::PBCCBOOK(rt::Args) { return Value(PBADDRESSBOOK(ctl(*this, "ODCMCC"_sym))); }
+
+bool EMAILWINDOW::PBADDRESSBOOK(const Value& target) {
+    if (!rt::is_class("ACADDRES"_sym) || !core::file_exists(DEFAULTDIR(Value("ACADDRES.DBF")))) return false;
+    Value book(rt::create("ACADDRES"_sym));
+    if (!rt::is_method(*book.object_value(), "LOADEMAILBOOK"_sym)) {
+        rt::send(book, "CLOSE"_sym);
+        return false;
+    }
+    // The book fills the two arrays it is given (arrays are shared).
+    const Value entries = Value(rt::Array()), p = Value(rt::Array());
+    const Value ok =
+        rt::send(book, "LOADEMAILBOOK"_sym, {entries, p, Value(), Value(), Value(), Value(), Value(), Value(this)});
+    if (rt::is_true(ok)) {
+        std::string list;
+        if (p.is_array())
+            for (const Value& row : p.array_value())
+                if (row.is_array() && rt::is_true(row.array_value().get(2)))
+                    list += rt::alltrim(rt::string_or_empty(row.array_value().get(3))) + " ,";
+        std::string t = rt::alltrim(list);
+        if (!t.empty() && t.back() == ',') {
+            t.pop_back();
+            rt::assign(target, "TEXTVALUE"_sym, Value(t));
+        }
+    }
+    rt::send(book, "CLOSE"_sym);
+    return true;
+}
+
+Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
+    Value d(rt::create("EMAILCONFIG"_sym, {Value(this)}));
+    rt::send(d, "SHOW"_sym);
+    UPDATEFROMREG();
+    return Value(this);
+}
+
+bool EMAILWINDOW::SENDEMAIL() {
+    rt::call_function(
+        "INSERTINTOMRWLMAIL"_sym,
+        {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),
+         Value(txt(*this, "ODCRTBODY"_sym)), Value(true), Value(false), Value(txt(*this, "ODCMSUBJECT"_sym)),
+         Value(txt(*this, "ODCMATTACHMENT"_sym)), Value(rt::rtrim(txt(*this, "ODCMCC"_sym)))});
+    rt::send(*this, "DESTROY"_sym);
+    return true;
+}
+
+bool EMAILWINDOW::SENDEMAILOLD() {
+    const std::string address = rt::string_or_empty(EMAIL_ADDRESS), server = rt::string_or_empty(EMAIL_SMTPSERVER);
+    const std::string to = txt(*this, "ODCMTO"_sym);
+    auto refuse = [&](const char* text, rt::Symbol focus) {
+        util::ui().error_box(Value(this), text);
+        rt::send(ctl(*this, focus), "SETFOCUS"_sym);
+        return false;
+    };
+    auto plausible = [](const std::string& s) {
+        return s.find('@') != std::string::npos || s.find('.') != std::string::npos;
+    };
+    if (server.empty() || address.empty()) return refuse("Please Configure SMTP Server", "OCCPBEMAILCONFIG"_sym);
+    if (!plausible(address)) return refuse("Invalid Email Address", "OCCPBEMAILCONFIG"_sym);
+    if (to.empty()) return refuse("Enter 'To' Email Address", "ODCMTO"_sym);
+    if (!plausible(to)) return refuse("Invalid Email Address", "ODCMTO"_sym);
+    mail::QueuedMail q;
+    q.subject = rt::rtrim(txt(*this, "ODCMSUBJECT"_sym));
+    q.receiver = rt::rtrim(to);
+    q.cc = rt::rtrim(txt(*this, "ODCMCC"_sym));
+    q.body = rt::rtrim(txt(*this, "ODCRTBODY"_sym));
+    net::MailMessage m =
+        mail::message_of(q, rt::rtrim(address), rt::rtrim(rt::string_or_empty(EMAIL_FULLNAME)), nullptr);
+    const std::string attach = txt(*this, "ODCMATTACHMENT"_sym);
+    if (!attach.empty()) {
+        const rt::Array files =
+            attach.find(';') != std::string::npos ? CONV2ARRAY(attach, ";") : rt::Array{Value(attach)};
+        for (const Value& f : files) {
+            mail::QueuedMail one;
+            one.attach = rt::alltrim(rt::string_or_empty(f));
+            std::string warning;
+            net::MailMessage part = mail::message_of(one, "", "", &warning);
+            if (!warning.empty()) util::ui().error_box(Value(), "Attachment Error: " + one.attach);
+            for (auto& a : part.attachments) m.attachments.push_back(std::move(a));
+        }
+    }
+    net::SmtpAccount account;
+    account.server = server;
+    account.user = rt::alltrim(rt::string_or_empty(EMAIL_SMTPUSERNAME));
+    account.password = rt::string_or_empty(EMAIL_SMTPPASSWORD);
+    const bool ok = send_both_ways(account, m, nullptr);
+    if (ok)
+        util::ui().info_box(Value(this), "EMail", "Email Send Successfully");
+    else
+        util::ui().error_box(Value(this), "Email Can't Delivered");
+    return ok;
+}
+
+bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
+    net::MailMessage m;
+    m.subject = "Error in Running Application";
+    m.to = net::split_addresses(support("Mailbox"));
+    m.body = mail::to_utf8(rt::rtrim(rt::string_or_empty(error_text)));
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    std::string ident = app.is_object() ? rt::string_or_empty(rt::access(app, "IDENTIFICATION"_sym)) : "";
+    const std::string name = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "NAME"_sym)));
+    const std::string station = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)));
+    m.from_name = mail::to_utf8(rt::alltrim(ident) + "," + name + "," + station);
+    net::SmtpAccount account;
+    account.server = support("MailServer");
+    account.user = support("Sender");
+    bool ok = !m.to.empty() && !account.server.empty() && send_both_ways(account, m, nullptr);
+    if (ok)
+        util::ui().info_box(Value(this), "EMail", "Email Send Successfully");
+    else
+        util::ui().error_box(Value(this), "Email Can't Delivered");
+    return true;
+}
+
+Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (f && !f->gotfocus && f->NAMESYM() == "MSUBJECT"_sym && rt::is_true(LCHANGECAPTION)) {
+        const std::string s = rt::alltrim(txt(*this, "ODCMSUBJECT"_sym));
+        mail::win::set_caption(*this, s.empty() ? "E-Mail - [Untitled]" : "E-Mail - [" + s + "]");
+    }
+    return r;
+}
+
+const rt::Class& EMAILWINDOW::static_class() {
+    using W = EMAILWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("EMAILWINDOW", ui::TBDIALOGWINDOW::static_class(), EMAILWINDOW_decl::kWindow)
+            .ivar("LCHANGECAPTION", &W::LCHANGECAPTION)
+            .ivar("EMAIL_ADDRESS", &W::EMAIL_ADDRESS)
+            .ivar("EMAIL_SMTPSERVER", &W::EMAIL_SMTPSERVER)
+            .ivar("EMAIL_FULLNAME", &W::EMAIL_FULLNAME)
+            .ivar("EMAIL_SMTPPASSWORD", &W::EMAIL_SMTPPASSWORD)
+            .ivar("EMAIL_SMTPUSERNAME", &W::EMAIL_SMTPUSERNAME)
+            .ivar("EMAIL_SMTPAUTHENTICATION", &W::EMAIL_SMTPAUTHENTICATION)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("SETTITLE", &W::SETTITLE)
+            .method("SETFILES", &W::SETFILES)
+            .method("GETFILE", &W::GETFILE)
+            .method("PBATTACHFILES", &W::PBATTACHFILES)
+            .method("PBTOBOOK", &W::PBTOBOOK)
+            .method("PBCCBOOK", &W::PBCCBOOK)
+            .method("PBADDRESSBOOK", &W::PBADDRESSBOOK)
+            .method("PBEMAILCONFIG", &W::PBEMAILCONFIG)
+            .method("UPDATEFROMREG", &W::UPDATEFROMREG)
+            .method("SENDEMAIL", &W::SENDEMAIL)
+            .method("SENDEMAILOLD", &W::SENDEMAILOLD)
+            .method("SENDDIRECTMAIL", &W::SENDDIRECTMAIL)
+            .build();
+    return c;
+}

@@ -1,0 +1,45 @@
+// The e-mail window EMAILWINDOW: From (the user's account), To, CC,
+// Subject, Attachment and the body; Send queues the message (the outside
+// mail sender delivers it). A direct send over SMTP, and a silent mode that
+// mails an error report without showing the window.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/object.h"
+#include "ui/framework/dialogwin.h"
+
+class EMAILWINDOW : public ui::TBDIALOGWINDOW {
+    RT_CLASS(EMAILWINDOW)
+public:
+    rt::Value LCHANGECAPTION = rt::Value(true);
+    rt::Value EMAIL_ADDRESS = rt::Value("");
+    rt::Value EMAIL_SMTPSERVER = rt::Value("");
+    rt::Value EMAIL_FULLNAME = rt::Value("");
+    rt::Value EMAIL_SMTPPASSWORD = rt::Value("");
+    rt::Value EMAIL_SMTPUSERNAME = rt::Value("");
+    rt::Value EMAIL_SMTPAUTHENTICATION = rt::Value(false);
+
+    // (owner, extra): extra absent for the window, the error text for the
+    // silent mode.
+    rt::Value INIT(rt::Args a);
+    rt::Value POSTINIT(rt::Args a) override;
+    // (title, subject, attachment, body, to)
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value SETTITLE(const rt::Value& title);
+    rt::Value SETFILES(const rt::Value& files);
+    rt::Value GETFILE(const rt::Value& files, const rt::Value& target);
+    rt::Value PBATTACHFILES(rt::Args a);
+    rt::Value PBTOBOOK(rt::Args a);
+    rt::Value PBCCBOOK(rt::Args a);
+    bool PBADDRESSBOOK(const rt::Value& target);
+    rt::Value PBEMAILCONFIG(rt::Args a);
+    bool UPDATEFROMREG();
+    bool SENDEMAIL();
+    bool SENDEMAILOLD();
+    bool SENDDIRECTMAIL(const rt::Value& error_text);
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+};
+
+// CONV2ARRAY(text, delimiter = ","): the parts between the delimiters.
+rt::Array CONV2ARRAY(const std::string& text, const std::string& delimiter);

@@ -1,0 +1,143 @@
+// The e-mail window: the transfer's hand-over of its archive, queued by
+// Send and delivered by the started sender to a real mail server with the
+// archive's exact bytes; the caption rules; the user's account in From.
+#include "mail/emailwin.h"
+
+#include <fstream>
+
+#include "mail/account.h"
+#include "mail/testkit.h"
+#include "platform/gui/robot.h"
+#include "transfer/transferwin.h"
+#include "transfer/vrqtestkit.h"
+#include "ui/register.h"
+
+using namespace mailtest;
+using gui::test::Dialog;
+using gui::test::Match;
+
+namespace {
+
+class EmailWindow : public MailFixtureOf<vrqtest::VrqFixture> {
+protected:
+    std::unique_ptr<gui::test::Robot> robot;
+
+    void SetUp() override {
+        MailFixtureOf<vrqtest::VrqFixture>::SetUp();
+        ui::register_classes();
+        robot = std::make_unique<gui::test::Robot>();
+    }
+    void TearDown() override {
+        robot.reset();
+        MailFixtureOf<vrqtest::VrqFixture>::TearDown();
+    }
+
+    void april_sales() {
+        rows("CMHDR", {{{"SISERIES", Value("A")},
+                        {"SINO", Value(1)},
+                        {"SIDATE", date(2014, 4, 3)},
+                        {"SISTOCKIST", Value("C001")}}});
+        rows("STOCK", {{{"STSR", Value("C")},
+                        {"STSERIES", Value("A")},
+                        {"STSEQNO", Value(1)},
+                        {"STDATE", date(2014, 4, 3)},
+                        {"STPDCODE", Value("P1")},
+                        {"STBHNO", Value("B1")},
+                        {"STQTYIN", Value(6)},
+                        {"STRATE", Value(9)}}});
+        check("SIHDR");
+        check("SI2HDR");
+        int32_t upto = 0;
+        ASSERT_TRUE(vrq::export_sales_kn({"1234", rt::ymd_to_day(2014, 4, 1), false, false, false, "/G01/"}, upto, {}));
+    }
+};
+
+TEST_F(EmailWindow, TheTransferArchiveIsMailedWithItsExactBytes) {
+    smtp.start();
+    mail_account(smtp.address());
+    april_sales();
+    auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+    t->LSALEFLAG = Value(true);
+    t->LPURCHASEFLAG = Value(false);
+    t->MSTKCODE = Value("1234");
+    t->MPACKAGE = Value("U");
+    t->MTRANDATE = date(2014, 4, 1);
+    t->PATH = Value(dir.win() + "VRQDATA");
+    t->DRIVEL = Value("E-Mail");
+    std::string caption, subject, attachment;
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        caption = d.window().caption();
+        subject = d.text("MSUBJECT");
+        attachment = d.text("MATTACHMENT");
+        d.set("MTO", "stockist@example.test");
+        d.set("MCC", "copy@example.test");
+        d.set("RTBODY", "Please find the sales data attached.");
+        d.click("SENDEMAIL");
+    });
+    ASSERT_TRUE(t->RUN());
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(caption, "E-Mail - [Sales Data Export]");
+    EXPECT_EQ(subject, "Sales Data for Stockist: 1234 for the month of April");
+    EXPECT_EQ(attachment, dir.win() + "VRQDATA\\1234044S.zip");
+    ASSERT_TRUE(wait_for([&] { return smtp.messages().size() == 1; })) << smtp.events();
+    ASSERT_TRUE(wait_for([&] { return queue("MRWLMAIL", {"SENT"}) == std::vector<std::vector<std::string>>{{"T"}}; }));
+    const auto got = smtp.messages();
+    EXPECT_EQ(got[0].rcpt, (std::vector<std::string>{"stockist@example.test", "copy@example.test"}));
+    const std::string zip = testkit::read_file(dir.file("VRQDATA/1234044S.zip"));
+    ASSERT_FALSE(zip.empty());
+    EXPECT_EQ(nettest::parse_mail(got[0].raw, smtp.dir()),
+              "From: sender@example.test\nReply-To: sender@example.test\nTo: stockist@example.test\n"
+              "Cc: copy@example.test\nSubject: Sales Data for Stockist: 1234 for the month of April\n"
+              "Body: 'Please find the sales data attached.'\nAttachment: 1234044S.zip " +
+                  nettest::hex(zip) + "\n");
+}
+
+TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
+    mail::UserAccount acc;
+    acc.fullname = "  Ravi  ";
+    acc.address = "ravi@example.test";
+    mail::save_account(acc);
+    std::vector<std::string> seen;
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        seen.push_back(d.window().caption());
+        seen.push_back(d.text("MFROMADDRESS"));
+        d.focus("MSUBJECT");
+        d.type("Stock report");
+        d.focus("MTO");
+        seen.push_back(d.window().caption());
+        d.click("DESTROY");
+    });
+    rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym);
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        seen.push_back(d.window().caption());
+        d.focus("MSUBJECT");
+        d.type("Other");
+        d.focus("MTO");
+        seen.push_back(d.window().caption());
+        d.click("DESTROY");
+    });
+    rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym, {Value("Sales Data Export"), Value("S")});
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"E-Mail - [Untitled]", "Ravi ( ravi@example.test )", "E-Mail - [Stock report]",
+                                        "E-Mail - [Sales Data Export]", "E-Mail - [Sales Data Export]"}));
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);
+}
+
+TEST_F(EmailWindow, PasswordsAreKeptInTheProtectedStoreAndTheCipherTurnsBack) {
+    mail::UserAccount acc;
+    acc.password = "pass word  ";
+    acc.username = "u";
+    mail::save_account(acc);
+    EXPECT_EQ(mail::load_account().password, "pass word");
+    EXPECT_EQ(*store->get("EMAIL|Email_SmtpPassword"), "pass word");
+    for (const char* t : {"", "abc XYZ 123 ~!", "\x80\x81 mixed"})
+        EXPECT_EQ(mail::Crypt(mail::Crypt(t, "ZOHT"), "ZOHT"), t);
+    EXPECT_NE(mail::Crypt("secret", "ZOHT"), "secret");
+    const rt::Array parts = CONV2ARRAY("a;b;", ";");
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(rt::string_or_empty(parts.get(1)) + "|" + rt::string_or_empty(parts.get(2)) + "|" +
+                  rt::string_or_empty(parts.get(3)),
+              "a|b|");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The mail settings file "email.sys" of the data folder (address, password,
+// server) and its dialog MAILSETUP.
+#pragma once
+
+#include "platform/runtime/object.h"
+#include "ui/framework/dialogwin.h"
+
+class MAILSETUP : public ui::TBDIALOGWINDOW {
+    RT_CLASS(MAILSETUP)
+public:
+    rt::Value PPASSWORD = rt::Value("");
+    rt::Value INIT(rt::Args a);
+    rt::Value POSTINIT(rt::Args a) override;
+    bool PBSAVE();
+    rt::Value PBEXIT(rt::Args a);
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+};
+
+namespace mail {
+// The host of the first provider preset when its word is in the text.
+std::string preset_host(const std::string& text, bool first_only);
+}  // namespace mail

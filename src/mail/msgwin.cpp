@@ -1,0 +1,229 @@
+#include "mail/msgwin.h"
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "mail/queue.h"
+#include "mail/tables.h"
+#include "mail/templates.h"
+#include "mail/winkit.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+using namespace mail::win;
+
+namespace MAILMESSAGEWIN_decl {
+
+using gui::ControlKind;
+
+constexpr uint32_t kMulti = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 0, 240, 12}, 0, "From"},
+    {101, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 14, 240, 13}, gui::ES_AUTOHSCROLL, "To"},
+    {102, "ODCMMOBILE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 30, 240, 12}, gui::ES_AUTOHSCROLL, "Mobile No"},
+    {103,
+     "ODCMSMSMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {36, 48, 240, 45},
+     kMulti,
+     "Sms Message"},
+    {104,
+     "ODCMEMAILMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {36, 98, 240, 46},
+     kMulti,
+     "Email Message"},
+    {105,
+     "ODCCHKATTACH",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Attach EMail File",
+     {36, 147, 64, 11},
+     0,
+     "Attach EMail File"},
+    {106, "ODCCHKEMAIL", "TBCHECKBOX", ControlKind::CheckBox, "Email", {60, 166, 35, 11}, 0, "Email"},
+    {107, "ODCCHKSMS", "TBCHECKBOX", ControlKind::CheckBox, "SMS", {100, 166, 35, 11}, 0, "SMS"},
+    {108, "OCCPBSEND", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {142, 166, 53, 12}, 0, "&Send"},
+    {109,
+     "OCCPBDONOTSEND",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Don't Send",
+     {200, 166, 52, 12},
+     0,
+     "&Don't Send"},
+    {110, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Sms Message", {4, 66, 32, 20}},
+    {111, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "From", {4, 1, 30, 12}},
+    {112, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "To", {3, 16, 31, 12}},
+    {113, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Mobile No", {3, 30, 33, 13}},
+    {114, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Email Message", {4, 118, 30, 19}},
+    {115,
+     "ODCMATTACH",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {104, 147, 172, 13},
+     gui::ES_AUTOHSCROLL,
+     "Attachment"},
+};
+constexpr ui::WindowDecl kWindow{
+    "MailMessageWin", {0, 0, 279, 186}, "Send Email and SMS", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace MAILMESSAGEWIN_decl
+
+namespace {
+
+bool checked(rt::Object& w, rt::Symbol m) { return rt::is_true(rt::access(ctl(w, m), "CHECKED"_sym)); }
+void check(rt::Object& w, rt::Symbol m, bool on) { rt::assign(ctl(w, m), "CHECKED"_sym, Value(on)); }
+
+// The principal's prefix of document numbers and file names: none for the
+// code "1" (a company without principals).
+std::string principal_prefix() {
+    const std::string p = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    return p == "1" ? std::string() : p;
+}
+
+}  // namespace
+
+Value MAILMESSAGEWIN::INIT(rt::Args a) {
+    begin(MAILMESSAGEWIN_decl::kWindow, a);
+    for (rt::Symbol m : {"ODCMFROM"_sym, "ODCFIXEDTEXT6"_sym}) rt::send(ctl(*this, m), "HIDE"_sym);
+    enable(*this, "ODCMFROM"_sym, false);
+    enable(*this, "ODCMATTACH"_sym, false);
+    finish(MAILMESSAGEWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
+    if (a[3].is_array()) {
+        const rt::Array& d = a[3].array_value();
+        Value* members[] = {&FORMID,  &TOMAIL,    &MPARTY,   &MPARTYNAME, &INVOICENO, &INVOICEDATE, &AMOUNT,
+                            &DUEDATE, &MMOBILENO, &MSUBJECT, &MLRNO,      &MLRDATE,   &MTRANS,      &MCASES};
+        for (size_t i = 0; i < 14 && i < d.size(); ++i) *members[i] = d.get(i + 1);
+    }
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+void MAILMESSAGEWIN::close_window() { rt::send(*this, "DESTROY"_sym); }
+
+Value MAILMESSAGEWIN::SHOW(rt::Args a) {
+    rt::Ref<DBFSERVER> sch = mail::open_table("MAILSCH"_sym, "MSC_TRID");
+    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    const std::string form = rt::alltrim(rt::string_or_empty(FORMID));
+    const std::string party = rt::string_or_empty(MPARTY);
+    std::string email_text, sms_text;
+    bool want_mail = false, want_sms = false, found = false;
+    if (sch->used() && links->used() && sch->seek(FORMID, false)) {
+        for (; !sch->eof() && rt::alltrim(rt::string_or_empty(sch->get("TRANID"_sym))) == form; sch->skip(1)) {
+            const Value n = sch->get("ENTRYNO"_sym);
+            const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
+            const std::string sendto = rt::string_or_empty(sch->get("SENDTO"_sym));
+            const bool linked = links->seek(Value(mail::link_key(entry, sendto, party)), false) &&
+                                rt::string_or_empty(links->get("ACISNO"_sym)) == rt::padr(party, 7);
+            if (rt::string_or_empty(sch->get("TRANFLAG"_sym)) != "T" ||
+                !(rt::string_or_empty(sch->get("SENDTOLIST"_sym)) == "A" || linked))
+                continue;
+            const std::string text = mail::CREATEMRWLMESSAGE(
+                {sch->get("MESSAGE"_sym), MPARTYNAME, Value(principal_prefix() + rt::string_or_empty(INVOICENO)),
+                 INVOICEDATE, AMOUNT, DUEDATE, MLRNO, MLRDATE, MTRANS, MCASES});
+            const std::string flag = rt::string_or_empty(sch->get("MAILFLAG"_sym));
+            if (flag == "E") {
+                email_text = text;
+                want_mail = true;
+            } else if (flag == "S") {
+                sms_text = text;
+                want_sms = true;
+            }
+            found = true;
+        }
+    }
+    put(*this, "ODCMSMSMESSAGE"_sym, sms_text);
+    put(*this, "ODCMEMAILMESSAGE"_sym, email_text);
+    put(*this, "ODCMTO"_sym, rt::string_or_empty(TOMAIL));
+    put(*this, "ODCMMOBILE"_sym, rt::string_or_empty(MMOBILENO));
+    std::string attach;
+    const std::string no = rt::string_or_empty(INVOICENO);
+    if (want_mail) {
+        check(*this, "ODCCHKEMAIL"_sym, true);
+        check(*this, "ODCCHKATTACH"_sym, true);
+        if (!no.empty() && std::string("CSAOPIX").find(no[0]) != std::string::npos)
+            attach = rt::settings().default_dir + principal_prefix() + no + ".CSV";
+    }
+    if (want_sms) check(*this, "ODCCHKSMS"_sym, true);
+    put(*this, "ODCMATTACH"_sym, attach);
+    sch->CLOSE();
+    links->CLOSE();
+    if (!found) {
+        rt::send(*this, "DESTROY"_sym);
+        return Value();
+    }
+    if (core::flag(GOGLOBALCONST, "SHOWMAILWIN"_sym)) {
+        return ui::TBDATADIALOG::SHOW(a);
+    }
+    PBSEND({});
+    return Value();
+}
+
+Value MAILMESSAGEWIN::PBSEND(rt::Args) {
+    const std::string no = rt::string_or_empty(INVOICENO);
+    if (checked(*this, "ODCCHKATTACH"_sym) && !no.empty() && std::string("PIX").find(no[0]) != std::string::npos &&
+        rt::is_class("EXPORTINV"_sym)) {
+        Value exporter(rt::create("EXPORTINV"_sym, {GOMAINWINDOW}));
+        if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), "CALLCLASS"_sym))
+            rt::assign(GOMAINWINDOW, "CALLCLASS"_sym, exporter);
+        rt::send(exporter, "SHOWDIRECT"_sym,
+                 {Value(no[0] == 'X' ? "O" : std::string(1, no[0])), Value(no.substr(1, 1)),
+                  Value(std::atof(no.size() > 2 ? no.substr(2).c_str() : "0")), INVOICEDATE,
+                  Value(rt::settings().default_dir)});
+    }
+    const std::string attach = txt(*this, "ODCMATTACH"_sym);
+    rt::call_function("INSERTINTOMRWLMAIL"_sym,
+                      {Value(txt(*this, "ODCMFROM"_sym)), Value(txt(*this, "ODCMTO"_sym)),
+                       Value(txt(*this, "ODCMMOBILE"_sym)), Value(txt(*this, "ODCMEMAILMESSAGE"_sym)),
+                       Value(checked(*this, "ODCCHKEMAIL"_sym)), Value(checked(*this, "ODCCHKSMS"_sym)), MSUBJECT,
+                       Value(!attach.empty() && core::file_exists(attach) ? attach : std::string()), Value(""),
+                       INVOICEDATE, Value(txt(*this, "ODCMSMSMESSAGE"_sym))});
+    close_window();
+    return Value();
+}
+
+Value MAILMESSAGEWIN::PBDONOTSEND(rt::Args) {
+    close_window();
+    return Value();
+}
+
+const rt::Class& MAILMESSAGEWIN::static_class() {
+    using W = MAILMESSAGEWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("MAILMESSAGEWIN", ui::TBDATADIALOG::static_class(), MAILMESSAGEWIN_decl::kWindow)
+            .ivar("FORMID", &W::FORMID)
+            .ivar("TOMAIL", &W::TOMAIL)
+            .ivar("MPARTY", &W::MPARTY)
+            .ivar("MPARTYNAME", &W::MPARTYNAME)
+            .ivar("INVOICENO", &W::INVOICENO)
+            .ivar("INVOICEDATE", &W::INVOICEDATE)
+            .ivar("AMOUNT", &W::AMOUNT)
+            .ivar("DUEDATE", &W::DUEDATE)
+            .ivar("MMOBILENO", &W::MMOBILENO)
+            .ivar("MSUBJECT", &W::MSUBJECT)
+            .ivar("MLRNO", &W::MLRNO)
+            .ivar("MLRDATE", &W::MLRDATE)
+            .ivar("MTRANS", &W::MTRANS)
+            .ivar("MCASES", &W::MCASES)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBSEND", &W::PBSEND)
+            .method("PBDONOTSEND", &W::PBDONOTSEND)
+            .build();
+    return c;
+}

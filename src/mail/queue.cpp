@@ -1,0 +1,206 @@
+#include "mail/queue.h"
+
+#include <unistd.h>
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "platform/os/config.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace mail {
+
+namespace {
+
+std::string text(const Value& v) { return rt::string_or_empty(v); }
+std::string trimmed(const Value& v) { return rt::alltrim(text(v)); }
+
+Value today() {
+    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    return d.is_date() ? d : Value::date(rt::today());
+}
+
+std::string global_text(rt::Symbol name) {
+    return rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, name)));
+}
+
+// Appends a row numbered one after the last. The table is locked from
+// reading the last number to the commit (finish), so two stations queueing
+// at once never take the same number; when the lock cannot be had the row
+// is added all the same. False when no row could be added (the user was
+// told by the append).
+bool append_numbered(DBFSERVER& t) {
+    for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
+    rt::send(t, "SETORDER"_sym, {Value(1)});
+    rt::send(t, "GOBOTTOM"_sym);
+    const Value last = t.get("ENTRYNO"_sym);
+    const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;
+    if (!t.APPEND(Value())) return false;
+    t.put("ENTRYNO"_sym, Value(static_cast<int32_t>(next)));
+    return true;
+}
+
+void finish(DBFSERVER& t) {
+    if (t.used()) {
+        t.COMMITANDUNLOCK();
+        t.unlock();
+    }
+    t.CLOSE();
+}
+
+void start_sender(const std::string& program, const std::vector<std::string>& args) {
+    if (program.empty()) return;
+    os::Result<os::Process> p = os::start(program, args);
+    if (p.ok()) p.value.detach();
+}
+
+}  // namespace
+
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) {
+    auto s = rt::ref_cast<DBFSERVER>(rt::create(
+        cls, {Value(), Value(true), Value(readonly), Value(), Value(order), Value(), Value(), Value(false)}));
+    if (!readonly) s->CREATEIFNOTEXIST();
+    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(readonly)});
+    return s;
+}
+
+bool INSERTINTOMRWLMAIL(rt::Args a) {
+    const std::string to = a[1].is_string() ? text(a[1]) : std::string();
+    const Value date = a[9].is_date() ? a[9] : today();
+    const Value sms_text = a.has(10) && !a[10].is_nil() ? a[10] : a[3];
+    if (rt::is_true(a[4])) {
+        std::string attach = trimmed(a[7]);
+        if (!attach.empty() && !core::file_exists(attach)) attach.clear();
+        rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+        if (t->used() && append_numbered(*t)) {
+            t->put("ENTRYDT"_sym, date);
+            t->put("SUBJECT"_sym, Value(trimmed(a[6])));
+            t->put("RECEIVER"_sym, Value(rt::alltrim(to)));
+            t->put("MESSAGE"_sym, Value(trimmed(a[3])));
+            t->put("ATTACH"_sym, Value(attach));
+            if (!trimmed(a[8]).empty()) t->put("CC"_sym, Value(trimmed(a[8])));
+            t->put("SENT"_sym, Value(false));
+        }
+        finish(*t);
+        CREATEEMAILTHREAD();
+    }
+    if (rt::is_true(a[5])) {
+        rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+        if (t->used() && append_numbered(*t)) {
+            t->put("ENTRYDT"_sym, date);
+            t->put("MOBILE"_sym, Value(trimmed(a[2])));
+            t->put("MESSAGE"_sym, Value(trimmed(sms_text)));
+            t->put("SENT"_sym, Value(false));
+        }
+        finish(*t);
+        CREATESMSTHREAD();
+    }
+    return true;
+}
+
+bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
+              const std::string& message, const std::string& attachment) {
+    rt::Ref<DBFSERVER> t = open_table("MRWLMAIL"_sym, "SM_NO");
+    if (t->used() && append_numbered(*t)) {
+        t->put("ENTRYDT"_sym, today());
+        t->put("MRWLDT"_sym, today());
+        t->put("SUBJECT"_sym, Value(rt::alltrim(subject)));
+        t->put("RECEIVER"_sym, Value(rt::alltrim(receiver)));
+        t->put("CC"_sym, Value(rt::alltrim(cc)));
+        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
+        t->put("ATTACH"_sym, Value(rt::alltrim(attachment)));
+        t->put("SENT"_sym, Value(false));
+        t->put("CANCEL"_sym, Value(false));
+    }
+    finish(*t);
+    return true;
+}
+
+bool UPDSMS(const std::string& mobile, const std::string& message) {
+    rt::Ref<DBFSERVER> t = open_table("MRWLSMS"_sym, "SS_NO");
+    if (t->used() && append_numbered(*t)) {
+        t->put("ENTRYDT"_sym, today());
+        t->put("MRWLDT"_sym, today());
+        t->put("MOBILE"_sym, Value(rt::alltrim(mobile)));
+        t->put("MESSAGE"_sym, Value(rt::alltrim(message)));
+        t->put("SENT"_sym, Value(false));
+        t->put("CANCEL"_sym, Value(false));
+    }
+    finish(*t);
+    return true;
+}
+
+namespace {
+
+std::string company_folder() {
+    std::string f = rt::alltrim(rt::settings().default_dir);
+    while (!f.empty() && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
+// The program in the program folder (as set, else the folder of the
+// running program file): its Linux name, or the same with ".exe" as it is
+// named on Windows.
+std::string program_in_folder(const char* name) {
+    std::vector<std::string> dirs{os::resolve(os::program_dir())};
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string exe(self, static_cast<size_t>(n));
+        dirs.push_back(exe.substr(0, exe.find_last_of('/')));
+    }
+    for (const std::string& dir : dirs)
+        for (const std::string& f : {std::string(name), std::string(name) + ".exe"}) {
+            const std::string found = os::find_case_insensitive(dir, f);
+            const std::string path = found.empty() ? dir + "/" + f : found;
+            if (::access(path.c_str(), X_OK) == 0) return path;
+        }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> mail_sender_args() {
+    return {company_folder(), global_text("MAILURADD"_sym), global_text("MAILSERVER"_sym)};
+}
+
+std::vector<std::string> sms_sender_args() {
+    std::vector<std::string> args{company_folder()};
+    for (rt::Symbol s :
+         {"SMSSENDMSG"_sym, "SMSUSERIDKEY"_sym, "SMSPASSWORD"_sym, "SMSSENDORIDKEY"_sym, "SMSUSERIDINFO"_sym,
+          "SMSSENDERIDINFO"_sym, "SMSRECEIPTIDKEY"_sym, "SMSMESSAGEKEY"_sym, "SMSMETHOD"_sym})
+        args.push_back(global_text(s));
+    return args;
+}
+
+std::string mail_sender_program() { return program_in_folder("SendEMail"); }
+std::string sms_sender_program() { return program_in_folder("SendSms"); }
+
+bool CREATEEMAILTHREAD() {
+    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return true;
+    const std::string program = mail_sender_program();
+    if (program.empty()) return true;
+    if (global_text("MAILURADD"_sym).empty() || global_text("MAILURPASS"_sym).empty() ||
+        global_text("MAILSERVER"_sym).empty())
+        return true;
+    start_sender(program, mail_sender_args());
+    return true;
+}
+
+bool CREATESMSTHREAD() {
+    if (!core::flag(GOGLOBALCONST, "LACTIVECONNECTION"_sym)) return true;
+    const std::string program = sms_sender_program();
+    if (program.empty()) return true;
+    if (global_text("SMSUSERIDKEY"_sym).empty()) return true;
+    start_sender(program, sms_sender_args());
+    return true;
+}
+
+}  // namespace mail

@@ -1,0 +1,44 @@
+// Queueing e-mails and SMS messages in the company's queue tables, and
+// starting the outside sender programs that deliver them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/ref.h"
+#include "platform/runtime/value.h"
+
+namespace mail {
+
+// A table of the current company folder opened shared in the order given;
+// a missing table is created first with its index tags (not when read-only).
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly = false);
+
+// INSERTINTOMRWLMAIL(from, to, mobile, message, mail, sms, subject,
+// attachment, cc, date = CURRENTDATE, sms text = message): queues an
+// e-mail row and/or an SMS row and starts the matching sender. TRUE.
+bool INSERTINTOMRWLMAIL(rt::Args a);
+// UPDEMAIL(subject, receiver, cc, message, attachment): one mail row due
+// today. TRUE.
+bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
+              const std::string& message, const std::string& attachment);
+// UPDSMS(mobile, message): one SMS row due today. TRUE.
+bool UPDSMS(const std::string& mobile, const std::string& message);
+
+// The sender programs' command lines (without the program): the company
+// folder and the account, each value trimmed and passed as one argument.
+// No password is among them: the senders read it from the user's
+// protected settings store.
+std::vector<std::string> mail_sender_args();
+std::vector<std::string> sms_sender_args();
+// The sender programs in the program folder (Linux names; empty when absent).
+std::string mail_sender_program();
+std::string sms_sender_program();
+
+// CREATEEMAILTHREAD / CREATESMSTHREAD: start the sender when the connection
+// is active, the program is there and the account is set; never wait. TRUE.
+bool CREATEEMAILTHREAD();
+bool CREATESMSTHREAD();
+
+}  // namespace mail

@@ -1,0 +1,11 @@
+// Entry of the mail and SMS classes and functions into the runtime.
+#pragma once
+
+namespace mail {
+
+// The four tables only (what the sender programs need).
+void register_tables();
+// Every class and function of mail and SMS. Safe to call more than once.
+void register_classes();
+
+}  // namespace mail

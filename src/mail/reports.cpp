@@ -1,0 +1,194 @@
+#include "mail/reports.h"
+
+#include "core/context.h"
+#include "mail/queue.h"
+#include "mail/tables.h"
+#include "mail/templates.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+
+using rt::Value;
+
+namespace mail {
+
+namespace {
+
+enum class Master { Msr, Customer };
+
+struct ReportKind {
+    const char* code;
+    Master master;
+    bool needs_groups;
+    const char* file_suffix;  // after the recipient's code
+    bool entry_digits;        // the row's number follows the suffix
+    const char* subject;      // nullptr: the representatives' caption + " wise Outstanding"
+    const char* report_class;
+};
+
+// In the order the codes are tested.
+constexpr ReportKind kKinds[] = {
+    {"3346", Master::Msr, false, "_OS", true, nullptr, "RMDMOS"},
+    {"3329", Master::Customer, false, "_AG", true, "Party Bill Wise Aging", "CUAGREP"},
+    {"3324", Master::Msr, true, "_ST.CSV", false, "Sales And Stock Statement", "SALESTKST"},
+    {"3357", Master::Msr, true, "_PCUST.CSV", false, "Product Customer Wise", "PRODSALE"},
+    {"3984", Master::Msr, true, "_PCUSTBill.CSV", false, "Product Customer Bill Wise", "PRODSALE"},
+    {"3352", Master::Msr, true, "_GrpSales.CSV", false, "Group Wise Sales", "PRODSALE"},
+    {"3353", Master::Msr, true, "_GrpCustSales.CSV", false, "Group Customer Wise Sales", "PRODSALE"},
+    {"3356", Master::Msr, true, "_ProdSales.CSV", false, "Product Wise Sales", "PRODSALE"},
+};
+
+std::string text(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
+std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
+
+bool due(DBFSERVER& s, int32_t today) {
+    const Value stamp = s.get("UPDATEDT"_sym);
+    if (stamp.is_date() && stamp.date_value() == today) return false;
+    const std::string opt = text(s, "REPOPT");
+    const rt::Ymd d = rt::day_to_ymd(today);
+    if (opt == "E") return true;
+    if (opt == "W") return two(text(s, "REPDAYNAME")) == two(std::to_string(rt::day_of_week(today)));
+    if (opt == "N") return two(text(s, "REPDAY")) == two(std::to_string(d.day));
+    return false;
+}
+
+const ReportKind* kind_of(const std::string& code) {
+    for (const ReportKind& k : kKinds)
+        if (code == k.code) return &k;
+    return nullptr;
+}
+
+// The PRODSALE arguments by kind: grouping, detail, caption, bill-wise.
+void prodsale_args(const std::string& code, Value& by, Value& detail, std::string& caption, bool& bill_wise) {
+    bill_wise = code == "3984";
+    by = Value(code == "3352" || code == "3353" ? "GP"_sym : "PD"_sym);
+    detail = Value(code == "3357" || code == "3984" || code == "3353" ? "CUST"_sym : "NONE"_sym);
+    caption = code == "3357"   ? "Product-Customer Wise Sales"
+              : code == "3984" ? "Product-Customer Bill Wise Sales"
+              : code == "3352" ? "Group Wise Sales"
+              : code == "3353" ? "Group-Customer Wise Sales"
+                               : "Product Wise Sales";
+}
+
+void run_report(const ReportKind& k, const std::string& code, const std::string& file, int32_t from, int32_t to,
+                DBFSERVER& master, Value& ageing_text) {
+    const rt::Symbol cls(k.report_class);
+    if (!rt::is_class(cls)) return;
+    const Value f(file), df = Value::date(from), dt = Value::date(to);
+    if (std::string(k.report_class) == "RMDMOS") {
+        Value r(rt::create(cls, {GOMAINWINDOW}));
+        rt::send(r, "EXPOSE"_sym, {Value(true), f, df, dt, master.get("MRCODE"_sym)});
+    } else if (std::string(k.report_class) == "CUAGREP") {
+        Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
+        rt::send(r, "EXPOSE"_sym, {Value(1), master.get("CUCODE"_sym), ageing_text, dt, Value(true), f, df});
+    } else if (std::string(k.report_class) == "SALESTKST") {
+        Value r(rt::create(cls, {GOMAINWINDOW}));
+        rt::send(r, "EXPOSE"_sym, {Value(true), f, df, dt, master.get("MRGPCODE"_sym)});
+    } else {
+        Value by, detail;
+        std::string caption;
+        bool bill_wise = false;
+        prodsale_args(code, by, detail, caption, bill_wise);
+        Value r(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
+        rt::send(r, "EXPOSE"_sym,
+                 {by, Value(true), detail, Value(caption), Value(bill_wise), Value(false), Value(true), f, df, dt,
+                  master.get("MRGPCODE"_sym)});
+    }
+}
+
+}  // namespace
+
+bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
+    if (rt::is_function("RUNDLLS"_sym)) rt::call_function("RUNDLLS"_sym, {});
+    const Value cur = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    const int32_t today = cur.is_date() ? cur.date_value() : rt::today();
+    const Value start_fy = core::setting(GOGLOBALCONST, "STARTFY"_sym);
+    const std::string msr_prompt = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "MSRPRMPT"_sym)));
+    Value ageing_text = Value("");
+    bool queued = false;
+
+    rt::Ref<DBFSERVER> sch = open_table("MAILSCH"_sym, "MSC_TFLG");
+    rt::Ref<DBFSERVER> links = open_table("MAILLINK"_sym, "ML_NO");
+    if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
+        for (; !sch->eof() && text(*sch, "TRANFLAG") == "R"; sch->skip(1)) {
+            if (!due(*sch, today)) continue;
+            const std::string code = rt::alltrim(text(*sch, "TRANID"));
+            const ReportKind* k = kind_of(code);
+            if (!k) continue;
+            const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
+            if (!rt::is_class(rt::Symbol(master_class))) continue;
+            rt::Ref<DBFSERVER> master =
+                open_table(rt::Symbol(master_class), k->master == Master::Msr ? "MR_CD" : "CU_CD", true);
+            if (!master->used()) continue;
+            const Value n = sch->get("ENTRYNO"_sym);
+            const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
+            const std::string sendto = text(*sch, "SENDTO");
+            const bool mail_row = text(*sch, "MAILFLAG") == "E";
+
+            auto serve = [&]() {
+                const bool msr = k->master == Master::Msr;
+                const std::string receiver = rt::alltrim(
+                    text(*master, mail_row ? (msr ? "MREMAIL" : "CUEMAIL") : (msr ? "MRMOBILE" : "CUMOBILE")));
+                const std::string cc = mail_row ? rt::alltrim(text(*master, msr ? "MRCCMAIL" : "CUCCMAIL")) : "";
+                if (receiver.empty()) return;
+                if (k->needs_groups && rt::alltrim(text(*master, "MRGPCODE")).empty()) return;
+                std::string file;
+                if (msr)
+                    file = rt::alltrim(text(*master, "MRCODE")) + k->file_suffix;
+                else
+                    file = rt::padr(rt::alltrim(text(*master, "CUCODE")), 5) + k->file_suffix;
+                if (k->entry_digits) file += std::to_string(entry) + ".CSV";
+                int32_t from = start_fy.is_date() ? start_fy.date_value() : 0, to = today;
+                GETREPORTDATE(text(*sch, "FROMDAY"), text(*sch, "TODAY"), from, to, text(*sch, "REPOPT"));
+                run_report(*k, code, file, from, to, *master, ageing_text);
+                const std::string subject = k->subject ? k->subject : msr_prompt + " wise Outstanding";
+                const std::string attachment = DEFAULTDIR(Value(rt::alltrim(file)));
+                const std::string name = text(*master, msr ? "MRNAME" : "CUNAME");
+                const std::string message = KNCRMRWLMSG(
+                    {sch->get("MESSAGE"_sym), Value(), Value(), Value(), Value(), Value(), Value(name), Value(true)});
+                const std::string flag = text(*sch, "MAILFLAG");
+                if (flag == "E") {
+                    UPDEMAIL(subject, receiver, cc, message, attachment);
+                    queued = true;
+                } else if (flag == "S") {
+                    UPDSMS(receiver, message);
+                    queued = true;
+                }
+                if (sch->RECLOCK(Value())) {
+                    sch->put("UPDATEDT"_sym, Value::date(today));
+                    sch->COMMITANDUNLOCK();
+                }
+            };
+
+            if (text(*sch, "SENDTOLIST") != "A") {
+                const std::string prefix = link_prefix(entry, sendto);
+                if (links->seek(Value(prefix), false)) {
+                    auto same_row = [&] {
+                        const Value e = links->get("ENTRYNO"_sym);
+                        return e.is_number() && static_cast<long>(e.number_value()) == entry &&
+                               text(*links, "SENDTO") == rt::padr(sendto, 3);
+                    };
+                    for (; !links->eof() && same_row(); links->skip(1)) {
+                        if (master->seek(Value(text(*links, "ACISNO")), false)) serve();
+                    }
+                }
+            } else {
+                for (master->go_top(); !master->eof(); master->skip(1)) serve();
+            }
+            master->CLOSE();
+        }
+    }
+    sch->CLOSE();
+    links->CLOSE();
+    if (queued && core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym) && core::flag(GOGLOBALCONST, "ENABLEMAIL"_sym)) {
+        CREATEEMAILTHREAD();
+        CREATESMSTHREAD();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace mail

@@ -1,0 +1,16 @@
+// The scheduled report mailing of a first-edition company: each report row
+// of the mail schedule that falls due on the working date and has not run on
+// it writes one report file per recipient, queues one e-mail (the file
+// attached) or SMS per recipient, and is stamped with the date; the sender
+// programs are started at the end.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace mail {
+
+// INSERTREPORTSINTOMRWLMAIL([flag]) -> TRUE when something was queued and
+// the senders were started.
+bool INSERTREPORTSINTOMRWLMAIL(rt::Args a);
+
+}  // namespace mail

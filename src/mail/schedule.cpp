@@ -1,0 +1,179 @@
+#include "mail/schedule.h"
+
+#include "core/context.h"
+#include "mail/queue.h"
+#include "mail/tables.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace mail {
+
+namespace {
+
+Value pair(const std::string& shown, const std::string& value) { return Value(rt::Array{Value(shown), Value(value)}); }
+std::string sys(const char* name) { return rt::string_or_empty(core::setting(GOSYSCONST, rt::Symbol(name))); }
+bool second_edition() { return rt::alltrim(sys("PACKAGE")) == "QX"; }
+
+// Fills `target` in place with the rows of `rows`.
+void fill(rt::Array target, const rt::Array& rows) {
+    target.resize(0);
+    for (const Value& r : rows) target.add(r);
+}
+
+struct Master {
+    const char* kind;
+    const char* cls;
+    const char* order;
+    const char* name;
+    const char* code;
+};
+constexpr Master kFirstEdition[] = {
+    {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
+    {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
+    {"MR", "MSR", "MR_NM", "MRNAME", "MRCODE"},
+    {"DM", "DM", "Dm_nm", "DMNAME", "DMCODE"},
+};
+// The second edition's kinds of party reach these lists too.
+constexpr Master kSecondEdition[] = {
+    {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
+    {"PT", "C_PATMST", "PT_NM", "PTNAME", "PTCD"},
+    {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
+    {"DO", "C_DOCTOR", "DT_CD", "DTNAME", "DTCD"},
+};
+
+std::string caption_of(const std::string& kind) {
+    if (kind == "CU") return "Customer List";
+    if (kind == "SU") return "Supplier List";
+    if (kind == "MR") return rt::alltrim(sys("MSRPRMPT")) + " List";
+    if (kind == "DM") return rt::alltrim(sys("DMPRMPT")) + " List";
+    if (kind == "PT") return "Patient List";
+    if (kind == "DO") return "Doctor List";
+    return {};
+}
+
+}  // namespace
+
+rt::Array CREATEKNARRAY() {
+    rt::Array a{pair("Receipt Entry(KN)        ", "3303"), pair("Purchase Challan(KN)     ", "3306"),
+                pair("Cr/Dr Note(KN)           ", "3311"), pair("Replacement Note(KN)     ", "3312"),
+                pair("Return To Supplier(KN)   ", "3313"), pair("Packing Slip Challan(KN) ", "3279")};
+    const struct {
+        const char* setting;
+        const char* value;
+    } named[] = {{"WSALEPRMPT", "3269"}, {"DISTPRMPT", "3275"}, {"PKINVNAME", "3281"},
+                 {"TOINVNAME", "3316"},  {"PURPRMPT", "3305"},  {"TRNINPRMPT", "3315"}};
+    for (const auto& n : named) {
+        const std::string t = rt::alltrim(sys(n.setting));
+        if (!t.empty()) a.add(pair(t + "(KN)", n.value));
+    }
+    a.add(pair("Purchase Order(KN)", "3308"));
+    return a;
+}
+
+rt::Array CREATEQXARRAY() {
+    rt::Array a{pair("Sales Invoice(QX)          ", "30209"), pair("Sales Return(QX)           ", "30194"),
+                pair("Receipt Entry(QX)          ", "30196"), pair("Purchase Invoice(QX)       ", "30251"),
+                pair("Purchase Challan(QX)       ", "30252"), pair("Purchase Return(QX)        ", "30239")};
+    const struct {
+        const char *series, *name, *value;
+    } named[] = {{"TROSR", "TROPRMPT", "25202"},
+                 {"TROSREXP", "TROPRMPTEXP", "25203"},
+                 {"TRISR", "TRIPRMPT", "25234"},
+                 {"TRISREXP", "TRIPRMPTEXP", "25235"}};
+    for (const auto& n : named)
+        if (!rt::alltrim(sys(n.series)).empty()) a.add(pair(rt::alltrim(sys(n.name)) + "QX", n.value));
+    return a;
+}
+
+rt::Array transaction_list() {
+    const bool both = core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym);
+    rt::Array list = second_edition() ? CREATEQXARRAY() : CREATEKNARRAY();
+    if (both)
+        for (const Value& r : second_edition() ? CREATEKNARRAY() : CREATEQXARRAY())
+            list.add(pair(rt::string_or_empty(r.array_value().get(1)), rt::string_or_empty(r.array_value().get(2))));
+    return list;
+}
+
+rt::Array report_list() {
+    if (second_edition())
+        return rt::Array{pair("Doctor Company wise Sales Analysis", "30300"),
+                         pair("Doctor Product wise Sales Analysis", "30301"), pair("Doctor wise Sales", "30302"),
+                         pair("Doctor Product Generic wise Sales", "30303")};
+    return rt::Array{pair(sys("MSRPRMPT") + " wise Outstanding", "3346"),
+                     pair("Sales And Stock Statement", "3324"),
+                     pair("Party Bill Wise Aging", "3329"),
+                     pair("Group wise Sales", "3352"),
+                     pair("Group Customer wise Sales", "3353"),
+                     pair("Product Wise Sales ", "3356"),
+                     pair("Product Customer wise Sales", "3357"),
+                     pair("Product Customer Bill Wise Sales", "3984")};
+}
+
+rt::Array send_list() {
+    if (second_edition())
+        return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair("Patient", "PT"), pair("Doctor", "DO"),
+                         pair("Owner", "OW")};
+    return rt::Array{pair("Customer", "CU"), pair("Supplier", "SU"), pair(rt::alltrim(sys("MSRPRMPT")), "MR"),
+                     pair(rt::alltrim(sys("DMPRMPT")), "DM"), pair("Owner", "OW")};
+}
+
+bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selection, long rule, const Value& owner) {
+    shown.resize(0);
+    selection.resize(0);
+    const std::string k = rt::upper(rt::alltrim(kind));
+    const Master* m = nullptr;
+    for (const Master& x : second_edition() ? kSecondEdition : kFirstEdition)
+        if (k == x.kind) m = &x;
+    if (!m || !rt::is_class(rt::Symbol(m->cls))) return true;
+    rt::Ref<DBFSERVER> links = open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> master = open_table(rt::Symbol(m->cls), m->order, true);
+    rt::Array rows, picks;
+    if (master->used()) {
+        for (master->go_top(); !master->eof(); master->skip(1)) {
+            const std::string name = rt::string_or_empty(master->get(rt::Symbol(m->name)));
+            const std::string code = rt::string_or_empty(master->get(rt::Symbol(m->code)));
+            rows.add(Value(rt::Array{Value(name + " " + code)}));
+            const bool linked = links->used() && links->seek(Value(link_key(rule, k, code)), false);
+            picks.add(Value(rt::Array{Value(code), Value(linked), Value(name)}));
+        }
+    }
+    master->CLOSE();
+    if (rows.size() > 0) {
+        Value w(rt::create("SELECTIONWINDOW"_sym, {owner}));
+        rt::send(w, "SHOW"_sym,
+                 {Value(), Value(rows), Value(picks), Value(caption_of(k)), Value(rt::Array{Value(0), Value(0)})});
+        fill(shown, rows);
+        fill(selection, picks);
+    }
+    links->CLOSE();
+    return true;
+}
+
+void add_form_methods() {
+    if (!rt::is_class("TBFORM"_sym)) return;
+    rt::Class& c = const_cast<rt::Class&>(*rt::find_class("TBFORM"_sym));
+    c.add_method("GETTRANSACTIONARRAY"_sym, [](rt::Object&, rt::Args a) {
+        if (a[0].is_array()) fill(a[0].array_value(), transaction_list());
+        return Value(true);
+    });
+    c.add_method("GETREPORTARRAY"_sym, [](rt::Object&, rt::Args a) {
+        if (a[0].is_array()) fill(a[0].array_value(), report_list());
+        return Value(true);
+    });
+    c.add_method("GETSENDARRAY"_sym, [](rt::Object&, rt::Args a) {
+        if (a[0].is_array()) fill(a[0].array_value(), send_list());
+        return Value(true);
+    });
+    c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
+        rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
+        rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
+        return Value(pick_recipients(rt::string_or_empty(a[0]), shown, selection, a[3].is_number() ? a[3].as_long() : 0,
+                                     Value(&o)));
+    });
+}
+
+}  // namespace mail

@@ -1,0 +1,617 @@
+#include "mail/scheduleform.h"
+
+#include "core/context.h"
+#include "mail/queue.h"
+#include "mail/schedule.h"
+#include "mail/tables.h"
+#include "mail/winkit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using namespace mail::win;
+
+namespace MAILSCHEDULAR_decl {
+
+using gui::ControlKind;
+
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+constexpr uint32_t kCbsSort = 0x0100;  // the list keeps its entries sorted by text
+constexpr uint32_t kSorted = kList | kCbsSort;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUP1", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {0, 3, 36, 45}, gui::WS_GROUP, "Mail Flag"},
+    {101, "OCCOPTEMAIL", "TBRADIOBUTTON", ControlKind::RadioButton, "Email", {4, 11, 32, 11}, 0, "Email"},
+    {102, "OCCOPTSMS", "TBRADIOBUTTON", ControlKind::RadioButton, "SMS", {4, 25, 29, 13}, 0, "SMS"},
+    {103, "ODCGROUP3", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {36, 3, 60, 51}, gui::WS_GROUP, "Apply On"},
+    {104, "OCCOPTBIRTHDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "BirthDay", {40, 10, 43, 11}, 0, "BirthDay"},
+    {105,
+     "OCCOPTANNIVERSARY",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Anniversary",
+     {40, 21, 54, 11},
+     0,
+     "Anniversary"},
+    {106,
+     "OCCOPTTRANSACTIONS",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Transactions",
+     {40, 32, 55, 11},
+     0,
+     "Transactions"},
+    {107, "OCCOPTREPORTS", "TBRADIOBUTTON", ControlKind::RadioButton, "Reports", {40, 43, 39, 11}, 0, "Reports"},
+    {126, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Transactions", {104, 11, 44, 12}},
+    {108, "ODCMTRANSACTION", "TBCOMBOBOX", ControlKind::ComboBox, "", {152, 12, 113, 38}, kSorted, "Transactions"},
+    {131, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Reports", {104, 29, 28, 12}},
+    {109, "ODCMREPORT", "TBCOMBOBOX", ControlKind::ComboBox, "", {152, 30, 113, 38}, kSorted, "Reports"},
+    {110,
+     "ODCGROUP4",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Report Options",
+     {0, 59, 162, 51},
+     gui::WS_GROUP,
+     "Report Options"},
+    {111, "OCCOPTEVERYDAY", "TBRADIOBUTTON", ControlKind::RadioButton, "EveryDay", {4, 66, 46, 11}, 0, "EveryDay"},
+    {112,
+     "OCCOPTONTHISDAY",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "On This Day Every Week",
+     {4, 77, 95, 11},
+     0,
+     "On This Day Every Week"},
+    {113,
+     "OCCOPTONTHISDATE",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "On This Date Every Month",
+     {4, 88, 99, 11},
+     0,
+     "On This Date Every Month"},
+    {114, "ODCMDAYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {104, 77, 56, 38}, kList, "Day Name"},
+    {115, "ODCMDAY", "TBCOMBOBOX", ControlKind::ComboBox, "", {104, 92, 56, 38}, kSorted, "Day"},
+    {127, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "From", {164, 66, 22, 12}},
+    {116, "ODCMFROMDAY", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 66, 76, 38}, kSorted, "From"},
+    {128, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "To", {164, 92, 22, 12}},
+    {117, "ODCMTODAY", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 92, 76, 38}, kSorted, "To"},
+    {129, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Send To", {4, 115, 30, 12}},
+    {118, "ODCMSENDTO", "TBCOMBOBOX", ControlKind::ComboBox, "", {49, 114, 145, 38}, kSorted, "Send To"},
+    {119,
+     "ODCGROUP5",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "",
+     {48, 129, 96, 21},
+     gui::WS_GROUP,
+     "Send To List"},
+    {120, "OCCOPTALL", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {50, 136, 22, 11}, 0, "All"},
+    {121, "OCCOPTSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {92, 136, 44, 11}, 0, "Selected"},
+    {122, "OCCPBLIST", "TBPUSHBUTTON", ControlKind::PushButton, "List", {152, 134, 40, 14}, 0, "List"},
+    {123, "OCCPBMAILSETUP", "TBPUSHBUTTON", ControlKind::PushButton, "Mail Setup", {204, 114, 44, 14}, 0, "Mail Setup"},
+    {124, "OCCPBSMSSETUP", "TBPUSHBUTTON", ControlKind::PushButton, "SMS Setup", {204, 132, 45, 15}, 0, "SMS Setup"},
+    {130, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Message", {4, 151, 30, 12}},
+    {125,
+     "ODCMMESSAGE",
+     "TBMULTILINEEDIT",
+     ControlKind::MultiLineEdit,
+     "",
+     {5, 162, 263, 71},
+     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_HSCROLL | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "Message"},
+    {132,
+     "ODCMENTRYNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "Entry No.",
+     {8, 137, 19, 11},
+     0,
+     "Entry No.",
+     "Entry No "},
+};
+constexpr ui::WindowDecl kWindow{"MailSchedular", {0, 0, 271, 242}, "Mail Schedular", {"MS Shell Dlg", 8}, kControls};
+
+const char* const kSalesInvoice[] = {"M/s  &_PARTYNAME, ",
+                                     " An invoice has been raised of Rs. &_INVAMT. Invoice No. ",
+                                     " &_INVNO  Date &_INVDATE ",
+                                     "",
+                                     " Yours faithfully, ",
+                                     "",
+                                     " &mName ",
+                                     " &mSTATION "};
+const char* const kPurchaseOrder[] = {"M/s  &_PARTYNAME, ",
+                                      " An Order has been raised of Order No. ",
+                                      " &_INVNO  Date &_INVDATE ",
+                                      "",
+                                      " Yours faithfully, ",
+                                      "",
+                                      " &mName ",
+                                      " &mSTATION "};
+const char* const kReport[] = {"To  &_REP_NAME, ",
+                               "",
+                               "Dear Sir/Madam ",
+                               " Please find attached a report herewith for your reference and necessary action.",
+                               " You may open it through Excel or Notepad.",
+                               " Yours faithfully, ",
+                               " &mName ",
+                               " &mStation "};
+const char* const kBirthday[] = {"To &_PARTYNAME, ",
+                                 "Dear Sir/Madam ",
+                                 " Wish You Many Happy Returns Of The Day. ",
+                                 "",
+                                 " Happy birthday!",
+                                 " Yours faithfully, ",
+                                 "",
+                                 " &mName ",
+                                 " &mSTATION "};
+const char* const kAnniversary[] = {"To &_PARTYNAME, ",
+                                    "Dear Sir/Madam ",
+                                    " It is a great pleasure to congratulate the couple. ",
+                                    " We Wish your life to be full of love and understanding forever. ",
+                                    " Happy anniversary!",
+                                    " Yours faithfully, ",
+                                    " &mName ",
+                                    " &mSTATION "};
+
+}  // namespace MAILSCHEDULAR_decl
+
+namespace {
+
+template <size_t N>
+std::string joined(const char* const (&lines)[N]) {
+    std::string out;
+    for (size_t i = 0; i < N; ++i) out += (i ? "\r\n" : "") + std::string(lines[i]);
+    return out;
+}
+
+Value pair(const std::string& shown, const std::string& value) { return Value(rt::Array{Value(shown), Value(value)}); }
+
+std::string val(rt::Object& w, rt::Symbol m) { return rt::string_or_empty(value(w, m)); }
+
+long entry_of(rt::Object& w) {
+    const Value v = value(w, "ODCMENTRYNO"_sym);
+    if (v.is_number()) return v.as_long();
+    return std::atol(rt::alltrim(rt::string_or_empty(v)).c_str());
+}
+
+bool marked(rt::Object& w, rt::Symbol button) { return rt::is_true(rt::access(ctl(w, button), "VALUE"_sym)); }
+
+void enable_all(rt::Object& w, std::initializer_list<rt::Symbol> members, bool on) {
+    for (rt::Symbol m : members) enable(w, m, on);
+}
+
+const char* const kFirstEditionReports[] = {"3346", "3324", "3329", "3352", "3353", "3356", "3357", "3984"};
+
+}  // namespace
+
+Value MAILSCHEDULAR::INIT(rt::Args a) {
+    begin(MAILSCHEDULAR_decl::kWindow, a);
+    auto group = [&](rt::Symbol g, std::initializer_list<std::pair<rt::Symbol, const char*>> buttons) {
+        rt::Array pairs;
+        for (const auto& [b, v] : buttons) pairs.add(Value(rt::Array{ctl(*this, b), Value(v)}));
+        rt::send(ctl(*this, g), "FILLUSING"_sym, {Value(pairs)});
+    };
+    group("ODCGROUP1"_sym, {{"OCCOPTEMAIL"_sym, "E"}, {"OCCOPTSMS"_sym, "S"}});
+    group("ODCGROUP3"_sym, {{"OCCOPTBIRTHDAY"_sym, "B"},
+                            {"OCCOPTANNIVERSARY"_sym, "A"},
+                            {"OCCOPTTRANSACTIONS"_sym, "T"},
+                            {"OCCOPTREPORTS"_sym, "R"}});
+    group("ODCGROUP4"_sym, {{"OCCOPTEVERYDAY"_sym, "E"}, {"OCCOPTONTHISDAY"_sym, "W"}, {"OCCOPTONTHISDATE"_sym, "N"}});
+    group("ODCGROUP5"_sym, {{"OCCOPTALL"_sym, "A"}, {"OCCOPTSELECTED"_sym, "S"}});
+    gui::FontSpec bold;
+    bold.face = "MS Sans Serif";
+    bold.point_size = 8;
+    bold.bold = true;
+    for (rt::Symbol m : {"OCCPBLIST"_sym, "OCCPBMAILSETUP"_sym, "OCCPBSMSSETUP"_sym})
+        rt::assign(ctl(*this, m), "FONT"_sym, gui::make_font(bold));
+    rt::assign(ctl(*this, "ODCMENTRYNO"_sym), "FIELDSPEC"_sym, Value(rt::create("NUMERIC10"_sym)));
+    rt::send(ctl(*this, "ODCMENTRYNO"_sym), "HIDE"_sym);
+    finish(MAILSCHEDULAR_decl::kWindow, a);
+    return Value();
+}
+
+Value MAILSCHEDULAR::POSTINIT(rt::Args a) {
+    mail::win::set_caption(*this, "Mail Schedular");
+    rt::Array days, names;
+    for (int i = 0; i <= 31; ++i) {
+        const std::string d = rt::padl(std::to_string(i), 2, '0');
+        days.add(pair(d, d));
+    }
+    const char* weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int i = 0; i < 7; ++i) names.add(pair(weekdays[i], "0" + std::to_string(i + 1)));
+    auto fill = [&](rt::Symbol m, const rt::Array& rows) { rt::send(ctl(*this, m), "FILLUSING"_sym, {Value(rows)}); };
+    fill("ODCMTRANSACTION"_sym, mail::transaction_list());
+    fill("ODCMREPORT"_sym, mail::report_list());
+    fill("ODCMDAYNAME"_sym, names);
+    fill("ODCMDAY"_sym, days);
+    fill("ODCMFROMDAY"_sym, days);
+    fill("ODCMTODAY"_sym, days);
+    fill("ODCMSENDTO"_sym, mail::send_list());
+    return ui::TBFORM::POSTINIT(a);
+}
+
+bool MAILSCHEDULAR::SALESINVOICEFORMAT() {
+    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kSalesInvoice));
+    return true;
+}
+bool MAILSCHEDULAR::PURCHASEORDERFORMAT() {
+    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kPurchaseOrder));
+    return true;
+}
+bool MAILSCHEDULAR::REPORTFORMAT() {
+    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kReport));
+    return true;
+}
+bool MAILSCHEDULAR::BIRTHDAYMESSAGE() {
+    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kBirthday));
+    return true;
+}
+bool MAILSCHEDULAR::ANNIVERSARYMESSAGE() {
+    put(*this, "ODCMMESSAGE"_sym, joined(MAILSCHEDULAR_decl::kAnniversary));
+    return true;
+}
+
+Value MAILSCHEDULAR::TBINIT(rt::Args a) {
+    Value next(rt::make_block([](rt::Args b) {
+        const Value n = rt::send(b[0], "FIELDGET"_sym, {Value("ENTRYNO"_sym)});
+        return Value((n.is_number() ? n.as_long() : 0) + 1);
+    }));
+    set_value(*this, "ODCMENTRYNO"_sym, GENSEQNO(server_value(), next, Value("MSC_NO")));
+    set_value(*this, "ODCGROUP1"_sym, Value("E"));
+    set_value(*this, "ODCGROUP3"_sym, Value("T"));
+    set_value(*this, "ODCGROUP4"_sym, Value("E"));
+    set_value(*this, "ODCGROUP5"_sym, Value("A"));
+    for (rt::Symbol m : {"ODCMTRANSACTION"_sym, "ODCMREPORT"_sym, "ODCMDAYNAME"_sym, "ODCMDAY"_sym, "ODCMFROMDAY"_sym,
+                         "ODCMTODAY"_sym})
+        set_value(*this, m, Value(""));
+    enable_all(*this, {"ODCGROUP5"_sym, "ODCMTRANSACTION"_sym}, true);
+    enable_all(*this,
+               {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym, "ODCMTODAY"_sym, "OCCPBLIST"_sym, "ODCMDAY"_sym,
+                "ODCMDAYNAME"_sym},
+               false);
+    SALESINVOICEFORMAT();
+    return ui::TBFORM::TBINIT(a);
+}
+
+Value MAILSCHEDULAR::TBREAD(rt::Args a) {
+    auto f = [&](const char* name) { return rt::send(server_value(), "FIELDGET"_sym, {Value(rt::Symbol(name))}); };
+    set_value(*this, "ODCMENTRYNO"_sym, f("ENTRYNO"));
+    set_value(*this, "ODCGROUP1"_sym, f("MAILFLAG"));
+    set_value(*this, "ODCGROUP3"_sym, f("TRANFLAG"));
+    set_value(*this, "ODCMDAYNAME"_sym, f("REPDAYNAME"));
+    set_value(*this, "ODCMDAY"_sym, f("REPDAY"));
+    const std::string kind = rt::string_or_empty(f("TRANFLAG"));
+    if (kind == "T") {
+        set_value(*this, "ODCMTRANSACTION"_sym, Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+    } else if (kind == "R") {
+        set_value(*this, "ODCGROUP4"_sym, f("REPOPT"));
+        set_value(*this, "ODCMREPORT"_sym, Value(rt::alltrim(rt::string_or_empty(f("TRANID")))));
+    }
+    set_value(*this, "ODCMFROMDAY"_sym, Value(rt::padl(rt::alltrim(rt::string_or_empty(f("FROMDAY"))), 2, '0')));
+    set_value(*this, "ODCMTODAY"_sym, Value(rt::padl(rt::alltrim(rt::string_or_empty(f("TODAY"))), 2, '0')));
+    set_value(*this, "ODCMSENDTO"_sym, Value(rt::alltrim(rt::string_or_empty(f("SENDTO")))));
+    set_value(*this, "ODCGROUP5"_sym, f("SENDTOLIST"));
+    put(*this, "ODCMMESSAGE"_sym, rt::rtrim(rt::string_or_empty(f("MESSAGE"))));
+    const std::initializer_list<rt::Symbol> days = {"ODCMFROMDAY"_sym, "ODCMTODAY"_sym, "ODCMDAY"_sym,
+                                                    "ODCMDAYNAME"_sym};
+    if (marked(*this, "OCCOPTBIRTHDAY"_sym) || marked(*this, "OCCOPTANNIVERSARY"_sym)) {
+        enable_all(*this, {"ODCGROUP3"_sym, "ODCGROUP4"_sym, "ODCMTRANSACTION"_sym, "ODCMREPORT"_sym}, false);
+        enable_all(*this, days, false);
+    } else if (marked(*this, "OCCOPTTRANSACTIONS"_sym)) {
+        enable_all(*this, {"ODCGROUP4"_sym, "ODCMREPORT"_sym}, false);
+        enable_all(*this, days, false);
+        enable(*this, "ODCMTRANSACTION"_sym, true);
+    } else if (marked(*this, "OCCOPTREPORTS"_sym)) {
+        enable_all(*this, {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym, "ODCMTODAY"_sym}, true);
+        enable(*this, "ODCMTRANSACTION"_sym, false);
+    }
+    if (marked(*this, "OCCOPTEVERYDAY"_sym)) {
+        enable_all(*this, {"ODCMDAYNAME"_sym, "ODCMDAY"_sym}, false);
+    } else if (marked(*this, "OCCOPTONTHISDAY"_sym)) {
+        enable(*this, "ODCMDAYNAME"_sym, true);
+        enable(*this, "ODCMDAY"_sym, false);
+    } else if (marked(*this, "OCCOPTONTHISDATE"_sym)) {
+        enable(*this, "ODCMDAY"_sym, true);
+        enable(*this, "ODCMDAYNAME"_sym, false);
+    }
+    return ui::TBFORM::TBREAD(a);
+}
+
+Value MAILSCHEDULAR::TBFORMAT(rt::Args a) {
+    rt::send(ctl(*this, "OCCOPTEMAIL"_sym), "SETFOCUS"_sym);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value MAILSCHEDULAR::TBFORMLOAD(rt::Args) {
+    if (!GOGLOBALTABLE.is_object()) return Value(true);
+    if (LAPPENDMODE)
+        return rt::send(GOGLOBALTABLE, "GENERATENO"_sym,
+                        {Value(MACHINEID), ctl(*this, "ODCMENTRYNO"_sym), Value("SCH")});
+    return rt::send(
+        GOGLOBALTABLE, "ADDREC"_sym,
+        {Value(MACHINEID), Value(false), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), ctl(*this, "ODCMENTRYNO"_sym)});
+}
+
+Value MAILSCHEDULAR::TBFORMUNLOAD(rt::Args a) {
+    if (GOGLOBALTABLE.is_object())
+        rt::send(
+            GOGLOBALTABLE, "DELREC"_sym,
+            {Value(MACHINEID), Value(LAPPENDMODE), Value("SCH"), value(*this, "ODCMENTRYNO"_sym), a[0], Value("T")});
+    return Value(true);
+}
+
+Value MAILSCHEDULAR::TBVALIDATERECORD(rt::Args) {
+    const std::string kind = val(*this, "ODCGROUP3"_sym);
+    if ((kind == "T" || kind == "R") && rt::alltrim(val(*this, "ODCMTRANSACTION"_sym)).empty() &&
+        rt::alltrim(val(*this, "ODCMREPORT"_sym)).empty())
+        return Value("ENTER VALID TRANSACTION");
+    return Value("");
+}
+
+Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
+    const Value s = server_value();
+    auto put_field = [&](const char* f, const Value& v) { rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(f)), v}); };
+    put_field("ENTRYNO", Value(static_cast<int32_t>(entry_of(*this))));
+    put_field("MAILFLAG", value(*this, "ODCGROUP1"_sym));
+    const std::string kind = val(*this, "ODCGROUP3"_sym);
+    put_field("TRANFLAG", Value(kind));
+    put_field("REPDAYNAME", value(*this, "ODCMDAYNAME"_sym));
+    put_field("REPDAY", value(*this, "ODCMDAY"_sym));
+    if (kind == "T") {
+        put_field("TRANID", value(*this, "ODCMTRANSACTION"_sym));
+        put_field("TRANNAME", rt::access(ctl(*this, "ODCMTRANSACTION"_sym), "TEXTVALUE"_sym));
+    } else if (kind == "R") {
+        put_field("REPOPT", value(*this, "ODCGROUP4"_sym));
+        put_field("TRANID", value(*this, "ODCMREPORT"_sym));
+        put_field("TRANNAME", rt::access(ctl(*this, "ODCMREPORT"_sym), "TEXTVALUE"_sym));
+    }
+    put_field("FROMDAY", value(*this, "ODCMFROMDAY"_sym));
+    put_field("TODAY", value(*this, "ODCMTODAY"_sym));
+    put_field("SENDTOLIST", value(*this, "ODCGROUP5"_sym));
+    put_field("SENDTO", value(*this, "ODCMSENDTO"_sym));
+    put_field("MESSAGE", Value(txt(*this, "ODCMMESSAGE"_sym)));
+    UPDATEINMAILLINK();
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+bool MAILSCHEDULAR::UPDATEINMAILLINK() {
+    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    const long entry = entry_of(*this);
+    const std::string kind = rt::string_or_empty(value(*this, "ODCMSENDTO"_sym));
+    for (const Value& r : APARTYRNGARR.array_value()) {
+        const rt::Array row = r.array_value();
+        const std::string code = rt::string_or_empty(row.get(1));
+        const bool found = links->seek(Value(mail::link_key(entry, kind, code)), false);
+        if (rt::is_true(row.get(2)) && !found) {
+            if (links->APPEND(Value())) {
+                links->put("ENTRYNO"_sym, Value(static_cast<int32_t>(entry)));
+                links->put("SENDTO"_sym, Value(kind));
+                links->put("ACISNO"_sym, Value(code));
+                links->COMMITANDUNLOCK();
+            }
+        } else if (!rt::is_true(row.get(2)) && found) {
+            if (links->RECLOCK(Value())) {
+                links->delete_record();
+                links->COMMITANDUNLOCK();
+            }
+        }
+    }
+    links->CLOSE();
+    return true;
+}
+
+Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
+    rt::Ref<DBFSERVER> links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    const long entry = entry_of(*this);
+    const std::string kind = rt::alltrim(val(*this, "ODCMSENDTO"_sym));
+    links->seek(Value(mail::link_prefix(entry, val(*this, "ODCMSENDTO"_sym))), true);
+    while (!links->eof()) {
+        const Value e = links->get("ENTRYNO"_sym);
+        if (!e.is_number() || e.as_long() != entry ||
+            rt::alltrim(rt::string_or_empty(links->get("SENDTO"_sym))) != kind)
+            break;
+        if (links->RECLOCK(Value())) {
+            links->delete_record();
+            links->COMMITANDUNLOCK();
+        }
+        links->skip(1);
+    }
+    links->CLOSE();
+    return ui::TBFORM::TBDELETE(a);
+}
+
+Value MAILSCHEDULAR::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBFORM::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c) return r;
+    const rt::Symbol n = c->NAMESYM();
+    const std::initializer_list<rt::Symbol> report_side = {"ODCGROUP4"_sym, "ODCMREPORT"_sym, "ODCMFROMDAY"_sym,
+                                                           "ODCMTODAY"_sym, "ODCMDAY"_sym,    "ODCMDAYNAME"_sym};
+    if (n == "OPTBIRTHDAY"_sym || n == "OPTANNIVERSARY"_sym) {
+        if (marked(*this, "OCCOPTBIRTHDAY"_sym) || marked(*this, "OCCOPTANNIVERSARY"_sym)) {
+            enable_all(*this, report_side, false);
+            enable(*this, "ODCMTRANSACTION"_sym, false);
+            if (marked(*this, "OCCOPTBIRTHDAY"_sym))
+                BIRTHDAYMESSAGE();
+            else
+                ANNIVERSARYMESSAGE();
+        }
+    } else if (n == "OPTTRANSACTIONS"_sym && marked(*this, "OCCOPTTRANSACTIONS"_sym)) {
+        enable_all(*this, report_side, false);
+        enable(*this, "ODCMTRANSACTION"_sym, true);
+        if (val(*this, "ODCMTRANSACTION"_sym) == "3308")
+            PURCHASEORDERFORMAT();
+        else
+            SALESINVOICEFORMAT();
+    } else if (n == "OPTREPORTS"_sym && marked(*this, "OCCOPTREPORTS"_sym)) {
+        enable_all(*this, report_side, true);
+        enable(*this, "ODCMTRANSACTION"_sym, false);
+        REPORTFORMAT();
+    } else if (n == "OPTALL"_sym && marked(*this, "OCCOPTALL"_sym)) {
+        enable(*this, "OCCPBLIST"_sym, false);
+    } else if (n == "OPTSELECTED"_sym && marked(*this, "OCCOPTSELECTED"_sym)) {
+        enable(*this, "OCCPBLIST"_sym, true);
+    } else if (n == "OPTEVERYDAY"_sym) {
+        set_value(*this, "ODCGROUP4"_sym, Value("E"));
+        enable_all(*this, {"ODCMDAYNAME"_sym, "ODCMDAY"_sym}, false);
+    } else if (n == "OPTONTHISDAY"_sym && marked(*this, "OCCOPTONTHISDAY"_sym)) {
+        enable(*this, "ODCMDAYNAME"_sym, true);
+        enable(*this, "ODCMDAY"_sym, false);
+    } else if (n == "OPTONTHISDATE"_sym && marked(*this, "OCCOPTONTHISDATE"_sym)) {
+        enable(*this, "ODCMDAY"_sym, true);
+        enable(*this, "ODCMDAYNAME"_sym, false);
+    }
+    return r;
+}
+
+Value MAILSCHEDULAR::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBFORM::LISTBOXSELECT(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c) return r;
+    if (c->NAMESYM() == "MREPORT"_sym) {
+        const std::string v = rt::alltrim(val(*this, "ODCMREPORT"_sym));
+        for (const char* code : kFirstEditionReports)
+            if (v == code) set_value(*this, "ODCGROUP4"_sym, Value("N"));
+    } else if (c->NAMESYM() == "MTRANSACTION"_sym) {
+        if (rt::alltrim(val(*this, "ODCMTRANSACTION"_sym)) == "3308")
+            PURCHASEORDERFORMAT();
+        else
+            SALESINVOICEFORMAT();
+    }
+    return r;
+}
+
+bool MAILSCHEDULAR::PBLIST() {
+    rt::Array shown = APARTYARR.array_value(), selection = APARTYRNGARR.array_value();
+    shown = rt::Array();
+    selection = rt::Array();
+    mail::pick_recipients(rt::upper(rt::alltrim(val(*this, "ODCMSENDTO"_sym))), shown, selection, entry_of(*this),
+                          Value(this));
+    APARTYARR = Value(shown);
+    APARTYRNGARR = Value(selection);
+    return true;
+}
+
+Value MAILSCHEDULAR::PBMAILSETUP() {
+    rt::send(rt::create("EMAILCONFIG"_sym, {Value(this)}), "SHOW"_sym);
+    return Value(this);
+}
+
+bool MAILSCHEDULAR::PBSMSSETUP() {
+    rt::send(rt::create("SMSSETUP"_sym, {GOMAINWINDOW}), "SHOW"_sym);
+    return true;
+}
+
+const rt::Class& MAILSCHEDULAR::static_class() {
+    using F = MAILSCHEDULAR;
+    static const rt::Class& c =
+        ui::window_class<F>("MAILSCHEDULAR", ui::TBFORM::static_class(), MAILSCHEDULAR_decl::kWindow)
+            .ivar("APARTYARR", &F::APARTYARR)
+            .ivar("APARTYRNGARR", &F::APARTYRNGARR)
+            .access("GLOBALSR", &F::GLOBALSR)
+            .method("PBLIST", &F::PBLIST)
+            .method("PBMAILSETUP", &F::PBMAILSETUP)
+            .method("PBSMSSETUP", &F::PBSMSSETUP)
+            .method("UPDATEINMAILLINK", &F::UPDATEINMAILLINK)
+            .method("SALESINVOICEFORMAT", &F::SALESINVOICEFORMAT)
+            .method("PURCHASEORDERFORMAT", &F::PURCHASEORDERFORMAT)
+            .method("REPORTFORMAT", &F::REPORTFORMAT)
+            .method("BIRTHDAYMESSAGE", &F::BIRTHDAYMESSAGE)
+            .method("ANNIVERSARYMESSAGE", &F::ANNIVERSARYMESSAGE)
+            .build();
+    return c;
+}
+
+// ---- the list ----------------------------------------------------------------------------
+
+Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
+    mail::win::set_caption(*this, "Mail Schedular");
+    Value s(mail::open_table("MAILSCH"_sym, "MSC_NO"));
+    rt::send(s, "SETORDER"_sym, {Value(1)});
+    TBWINDOWSYM = Value("MAILSCHEDULAR"_sym);
+    auto col = [](const char* caption, rt::Symbol field, int width) {
+        return Value(rt::Array{Value(caption), Value(field), Value(width)});
+    };
+    grid()->USEWITHFS({s, Value(), Value(), Value(),
+                       Value(rt::Array{col("Entry No", "ENTRYNO"_sym, 10), col("EMail/SMS", "EMAIL"_sym, 10),
+                                       col("Apply On", "TRANS"_sym, 11), col("Transaction Name", "TRANNAME"_sym, 50),
+                                       col("ReportOpt", "REPOPT"_sym, 10), col("RepDayName", "REPDAYNAME"_sym, 10),
+                                       col("RepDay", "REPDAY"_sym, 7), col("Fromday", "FROMDAY"_sym, 10),
+                                       col("Today", "TODAY"_sym, 10), col("Message", "MESSAGE"_sym, 200)})});
+    rt::send(s, "GOBOTTOM"_sym);
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+Value MAILSCHEDULARBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return Value(true);
+    TBTBWIDTH = 40;
+    ui::TBTABLE::ADDTOOLBAR(a);
+    TBTOOLBARADD({Value("Copy"), Value("COPYMAILSCH"_sym), Value("Copy Mail Scheduler Entry "), Value(), Value(true),
+                  Value(true)});
+    TBTOOLBARSHOW({});
+    return Value(true);
+}
+
+bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
+    const Value server = rt::access(Value(grid()), "SERVER"_sym);
+    Value input(rt::create("INPUTBOX"_sym, {Value(this)}));
+    const Value answer = rt::send(input, "SHOW"_sym,
+                                  {Value(), Value("Enter Entry No to Copy"), Value(rt::create("NUMERIC6"_sym)),
+                                   rt::send(server, "FIELDGET"_sym, {Value("ENTRYNO"_sym)}), Value(true)});
+    const long number = answer.is_number() ? answer.as_long() : 0;
+    if (number == 0) return false;
+    rt::Ref<DBFSERVER> src_links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> new_links = mail::open_table("MAILLINK"_sym, "ML_NO");
+    rt::Ref<DBFSERVER> new_rule = mail::open_table("MAILSCH"_sym, "MSC_NO");
+    rt::Ref<DBFSERVER> src_rule = mail::open_table("MAILSCH"_sym, "MSC_NO");
+    if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
+        Value next(rt::make_block([](rt::Args b) {
+            const Value n = rt::send(b[0], "FIELDGET"_sym, {Value("ENTRYNO"_sym)});
+            return Value((n.is_number() ? n.as_long() : 0) + 1);
+        }));
+        const long fresh = GENSEQNO(server, next, Value("MSC_NO")).as_long();
+        // Links follow only a rule row that was written, so that they never
+        // wait under a number no rule carries.
+        if (new_rule->APPEND(Value())) {
+            new_rule->put("ENTRYNO"_sym, Value(static_cast<int32_t>(fresh)));
+            for (const char* f : {"MAILFLAG", "TRANFLAG", "REPDAYNAME", "REPDAY", "REPOPT", "TRANID", "TRANNAME",
+                                  "FROMDAY", "TODAY", "SENDTOLIST", "SENDTO", "MESSAGE"})
+                new_rule->put(rt::Symbol(f), src_rule->get(rt::Symbol(f)));
+            new_rule->COMMITANDUNLOCK();
+            src_links->seek(Value(rt::padl(std::to_string(number), 6, '0')), false);
+            for (; !src_links->eof(); src_links->skip(1)) {
+                const Value e = src_links->get("ENTRYNO"_sym);
+                if (!e.is_number() || e.as_long() != number) break;
+                if (new_links->APPEND(Value())) {
+                    new_links->put("ENTRYNO"_sym, Value(static_cast<int32_t>(fresh)));
+                    new_links->put("SENDTO"_sym, src_links->get("SENDTO"_sym));
+                    new_links->put("ACISNO"_sym, src_links->get("ACISNO"_sym));
+                    new_links->COMMITANDUNLOCK();
+                }
+            }
+        }
+    }
+    for (auto* t : {&src_links, &new_links, &new_rule, &src_rule}) (*t)->CLOSE();
+    rt::send(server, "GOBOTTOM"_sym);
+    return true;
+}
+
+const rt::Class& MAILSCHEDULARBROWSER::static_class() {
+    using L = MAILSCHEDULARBROWSER;
+    static const rt::Class& c = rt::ClassDef<L>("MAILSCHEDULARBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &L::POSTINIT)
+                                    .method("ADDTOOLBAR", &L::ADDTOOLBAR)
+                                    .method("COPYMAILSCH", &L::COPYMAILSCH)
+                                    .build();
+    return c;
+}

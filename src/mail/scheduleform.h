@@ -1,0 +1,46 @@
+// The mail schedule form MAILSCHEDULAR (one rule of MAILSCH with its
+// recipient links in MAILLINK) and the mail schedule list
+// MAILSCHEDULARBROWSER with its Copy command.
+#pragma once
+
+#include "platform/runtime/object.h"
+#include "ui/framework/form.h"
+#include "ui/window/table.h"
+
+class MAILSCHEDULAR : public ui::TBFORM {
+    RT_CLASS(MAILSCHEDULAR)
+public:
+    rt::Value APARTYARR = rt::Value(rt::Array());
+    rt::Value APARTYRNGARR = rt::Value(rt::Array());
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value TBINIT(rt::Args a) override;
+    rt::Value TBREAD(rt::Args a) override;
+    rt::Value TBFORMAT(rt::Args a) override;
+    rt::Value TBFORMLOAD(rt::Args a) override;
+    rt::Value TBFORMUNLOAD(rt::Args a) override;
+    rt::Value TBVALIDATERECORD(rt::Args a) override;
+    rt::Value TBUPDATE(rt::Args a) override;
+    rt::Value TBDELETE(rt::Args a) override;
+    rt::Value BUTTONCLICK(gui::EVENT* e) override;
+    rt::Value LISTBOXSELECT(gui::EVENT* e) override;
+    std::string GLOBALSR() { return "SCH"; }
+    bool PBLIST();
+    rt::Value PBMAILSETUP();
+    bool PBSMSSETUP();
+    bool UPDATEINMAILLINK();
+    bool SALESINVOICEFORMAT();
+    bool PURCHASEORDERFORMAT();
+    bool REPORTFORMAT();
+    bool BIRTHDAYMESSAGE();
+    bool ANNIVERSARYMESSAGE();
+};
+
+class MAILSCHEDULARBROWSER : public ui::TBTABLE {
+    RT_CLASS(MAILSCHEDULARBROWSER)
+public:
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a) override;
+    bool COPYMAILSCH();
+};

@@ -1,0 +1,31 @@
+// SendEMail <company folder> <SMTP user> <SMTP server>
+//
+// Delivers the unsent rows of the company's mail queue (MRWLMAIL) through
+// the SMTP server, logged in as the user with the password of the user's
+// protected settings store. Exit code 0 when nothing failed.
+#include <cstdio>
+
+#include "mail/delivery.h"
+#include "mail/senders/sender.h"
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: SendEMail <company folder> <SMTP user> <SMTP server>\n");
+        return 2;
+    }
+    try {
+        sender::start(argv[1]);
+        net::SmtpAccount account;
+        account.user = rt::alltrim(argv[2]);
+        account.server = rt::alltrim(argv[3]);
+        account.password = sender::secret("MAILURPASS");
+        const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user);
+        for (const std::string& e : r.errors) std::fprintf(stderr, "SendEMail: %s\n", e.c_str());
+        return r.failed ? 1 : 0;
+    } catch (const rt::Error& e) {
+        std::fprintf(stderr, "SendEMail: %s\n", e.description.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "SendEMail: %s\n", e.what());
+    }
+    return 1;
+}

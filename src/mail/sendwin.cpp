@@ -1,0 +1,343 @@
+#include "mail/sendwin.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/context.h"
+#include "mail/delivery.h"
+#include "mail/queue.h"
+#include "mail/winkit.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+using rt::Value;
+using namespace mail::win;
+
+namespace SENDMAILSMSWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCSLEEMAIL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {64, 2, 144, 12},
+     gui::ES_AUTOHSCROLL,
+     "Email address"},
+    {101,
+     "ODCSLESMTPSERVER",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {64, 16, 144, 12},
+     gui::ES_AUTOHSCROLL,
+     "Server name"},
+    {102,
+     "ODCSLESMTPUSERNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {64, 31, 107, 12},
+     gui::ES_AUTOHSCROLL,
+     "User name"},
+    {103,
+     "ODCSLESMTPPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {64, 45, 107, 12},
+     gui::ES_AUTOHSCROLL | gui::ES_PASSWORD,
+     "Password"},
+    {104, "ODCMEMAILBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 80, 253, 174}, 0, "Email"},
+    {105, "ODCMSMSBROWSER", "TBBROWSER", ControlKind::Custom, "", {259, 80, 247, 174}, 0, "SMS"},
+    {106, "OCCPBEMAIL", "TBPUSHBUTTON", ControlKind::PushButton, "Send &Email", {178, 257, 47, 16}, 0, "Send &Email"},
+    {107, "OCCPBSMS", "TBPUSHBUTTON", ControlKind::PushButton, "Send S&MS", {442, 257, 43, 16}, 0, "Send S&MS"},
+    {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {236, 257, 43, 16}, 0, "E&xit"},
+    {109, "ODCSMTPUSERNAMEFT", "TBFIXEDTEXT", ControlKind::Text, "&User name", {6, 33, 55, 11}},
+    {110, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Server name", {6, 19, 56, 9}},
+    {111, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "&Email address", {7, 4, 55, 10}},
+    {112, "ODCSMTPPASSWORDFT", "TBFIXEDTEXT", ControlKind::Text, "&Password", {5, 47, 55, 11}},
+    {113,
+     "OCCPBDESELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {130, 257, 48, 16},
+     0,
+     "&Deselect All"},
+    {114,
+     "OCCPBINVERTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {91, 257, 40, 16},
+     0,
+     "&Invert All"},
+    {115,
+     "OCCPBSELECTALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select &All",
+     {47, 257, 44, 16},
+     0,
+     "Select &All"},
+    {116, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {16, 257, 31, 16}, 0, "&Select"},
+    {117, "OCCPBSELECT1", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {284, 257, 31, 16}, 0, "&Select"},
+    {118,
+     "OCCPBSELECTALL1",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Select &All",
+     {315, 257, 39, 16},
+     0,
+     "Select &All"},
+    {119,
+     "OCCPBINVERTALL1",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Invert All",
+     {354, 257, 38, 16},
+     0,
+     "&Invert All"},
+    {120,
+     "OCCPBDESELECTALL1",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Deselect All",
+     {392, 257, 50, 16},
+     0,
+     "&Deselect All"},
+};
+constexpr ui::WindowDecl kWindow{
+    "SendMailSMSWin", {0, 0, 512, 275}, "Send Email And SMS", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace SENDMAILSMSWIN_decl
+
+namespace {
+
+Value field_row(const char* name, const char* type, int len) {
+    return Value(rt::Array{Value(name), Value(type), Value(len), Value(0)});
+}
+
+Value column(const char* caption, rt::Symbol field, int width) {
+    return Value(rt::Array{Value(caption), Value(field), Value(width)});
+}
+
+// The lines of "MAILSET.TXT": CR LF ends a line; a last line without it
+// counts when it is not blank.
+std::vector<std::string> mailset_lines() {
+    std::ifstream in(os::resolve(DEFAULTDIR(Value("MAILSET.TXT"))), std::ios::binary);
+    std::vector<std::string> lines;
+    if (!in) return lines;
+    std::ostringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) {
+        lines.push_back(text.substr(0, at));
+        text = text.substr(at + 2);
+    }
+    if (!rt::alltrim(text).empty()) lines.push_back(text);
+    return lines;
+}
+
+}  // namespace
+
+Value SENDMAILSMSWIN::INIT(rt::Args a) {
+    begin(SENDMAILSMSWIN_decl::kWindow, a);
+    for (rt::Symbol m : {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSLESMTPPASSWORD"_sym})
+        enable(*this, m, false);
+    for (rt::Symbol m : {"ODCSLESMTPPASSWORD"_sym, "ODCSMTPPASSWORDFT"_sym}) rt::send(ctl(*this, m), "HIDE"_sym);
+    finish(SENDMAILSMSWIN_decl::kWindow, a);
+    return Value();
+}
+
+rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
+    const bool m = rt::is_true(mail);
+    rt::Array rows;
+    auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
+    if (!t || !t->used()) return rows;
+    const Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    for (t->go_top(); !t->eof(); t->skip(1)) {
+        const Value due = t->get("MRWLDT"_sym);
+        if (rt::is_true(t->get("SENT"_sym)) || !due.is_date() || !today.is_date() ||
+            due.date_value() != today.date_value())
+            continue;
+        if (m)
+            rows.add(Value(rt::Array{Value(true), t->get("SUBJECT"_sym), t->get("RECEIVER"_sym), t->get("CC"_sym),
+                                     t->get("MESSAGE"_sym), t->get("ATTACH"_sym), t->get("ENTRYNO"_sym)}));
+        else
+            rows.add(Value(rt::Array{Value(true), t->get("MOBILE"_sym), t->get("MESSAGE"_sym), t->get("ENTRYNO"_sym)}));
+    }
+    return rows;
+}
+
+rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
+    if (rt::is_true(mail))
+        return rt::Array{column("", "SELECTED"_sym, 5), column("Receiver", "RECEIVER"_sym, 20),
+                         column("Message", "MESSAGE"_sym, 50), column("Attachment", "ATTACH"_sym, 15),
+                         column("Subject", "SUBJECT"_sym, 15)};
+    return rt::Array{column("", "SELECTED"_sym, 5), column("Mobile No", "MOBILE"_sym, 20),
+                     column("Message", "MESSAGE"_sym, 50)};
+}
+
+Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
+    OMRWLMAIL = Value(mail::open_table("MRWLMAIL"_sym, "SM_NO"));
+    OMRWLSMS = Value(mail::open_table("MRWLSMS"_sym, "SS_NO"));
+    AMAILARRAY = Value(GETMRWLARRAY(Value(true)));
+    Value mail_server(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {Value(rt::Array{field_row("Selected", "L", 1), field_row("SUBJECT", "C", 200), field_row("RECEIVER", "C", 200),
+                         field_row("CC", "C", 200), field_row("MESSAGE", "C", 255), field_row("ATTACH", "C", 100)}),
+         AMAILARRAY}));
+    rt::send(ctl(*this, "ODCMEMAILBROWSER"_sym), "USEWITHFS"_sym,
+             {mail_server, Value(), Value(), Value(), Value(GETMAILCOLS(Value(true)))});
+    ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
+    Value sms_server(rt::create(
+        "MRWLBARRAYSERVER"_sym,
+        {Value(rt::Array{field_row("Selected", "L", 1), field_row("MOBILE", "C", 100), field_row("MESSAGE", "C", 255)}),
+         ASMSARRAY}));
+    rt::send(ctl(*this, "ODCMSMSBROWSER"_sym), "USEWITHFS"_sym,
+             {sms_server, Value(), Value(), Value(), Value(GETMAILCOLS(Value(false)))});
+    const std::vector<std::string> lines = mailset_lines();
+    const rt::Symbol edits[] = {"ODCSLEEMAIL"_sym, "ODCSLESMTPSERVER"_sym, "ODCSLESMTPUSERNAME"_sym,
+                                "ODCSLESMTPPASSWORD"_sym};
+    for (size_t i = 0; i < 4; ++i) put(*this, edits[i], i < lines.size() ? lines[i] : "");
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value SENDMAILSMSWIN::SHOW(rt::Args a) {
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value SENDMAILSMSWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYDOWN(e);
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !gui::model().key_down(gui::VK_SHIFT) &&
+        !gui::model().key_down(gui::VK_CONTROL) && !gui::model().key_down(gui::VK_MENU))
+        PBEXIT({});
+    return r;
+}
+
+void SENDMAILSMSWIN::mark(bool mail_list, int how) {
+    const Value grid = ctl(*this, mail_list ? "ODCMEMAILBROWSER"_sym : "ODCMSMSBROWSER"_sym);
+    rt::Array rows = (mail_list ? AMAILARRAY : ASMSARRAY).array_value();
+    if (how == 0) {
+        const Value server = rt::access(grid, "SERVER"_sym);
+        const Value at = server.is_object() ? rt::access(server, "RECNO"_sym) : Value();
+        const long n = at.is_number() ? at.as_long() : 0;
+        if (rows.size() == 0 || n < 1 || static_cast<size_t>(n) > rows.size()) return;
+        rt::Array row = rows.get(static_cast<size_t>(n)).array_value();
+        row.at(1) = Value(!rt::is_true(row.get(1)));
+    } else {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            row.at(1) = how == 1 ? Value(true) : how == 2 ? Value(false) : Value(!rt::is_true(row.get(1)));
+        }
+    }
+    rt::send(grid, "REFRESH"_sym);
+}
+
+Value SENDMAILSMSWIN::PBSELECT(rt::Args) { return mark(true, 0), Value(); }
+Value SENDMAILSMSWIN::PBSELECTALL(rt::Args) { return mark(true, 1), Value(); }
+Value SENDMAILSMSWIN::PBDESELECTALL(rt::Args) { return mark(true, 2), Value(); }
+Value SENDMAILSMSWIN::PBINVERTALL(rt::Args) { return mark(true, 3), Value(); }
+Value SENDMAILSMSWIN::PBSELECT1(rt::Args) { return mark(false, 0), Value(); }
+Value SENDMAILSMSWIN::PBSELECTALL1(rt::Args) { return mark(false, 1), Value(); }
+Value SENDMAILSMSWIN::PBDESELECTALL1(rt::Args) { return mark(false, 2), Value(); }
+Value SENDMAILSMSWIN::PBINVERTALL1(rt::Args) { return mark(false, 3), Value(); }
+
+Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
+    const std::string server = txt(*this, "ODCSLESMTPSERVER"_sym), from = rt::rtrim(txt(*this, "ODCSLEEMAIL"_sym));
+    if (server.empty()) {
+        util::ui().error_box(Value(this), "Please Configure SMTP Server");
+        return Value();
+    }
+    if (from.empty()) {
+        util::ui().error_box(Value(this), "Enter 'To' Email Address");
+        return Value();
+    }
+    net::SmtpAccount account;
+    account.server = server;
+    account.user = rt::alltrim(txt(*this, "ODCSLESMTPUSERNAME"_sym));
+    account.password = rt::alltrim(txt(*this, "ODCSLESMTPPASSWORD"_sym));
+    auto* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
+    bool any = false, last_ok = false;
+    for (const Value& r : AMAILARRAY.array_value()) {
+        const rt::Array row = r.array_value();
+        if (!rt::is_true(row.get(1))) continue;
+        any = true;
+        mail::QueuedMail q;
+        q.subject = rt::rtrim(rt::string_or_empty(row.get(2)));
+        q.receiver = rt::rtrim(rt::string_or_empty(row.get(3)));
+        q.cc = rt::rtrim(rt::string_or_empty(row.get(4)));
+        q.body = rt::rtrim(rt::string_or_empty(row.get(5)));
+        q.attach = rt::rtrim(rt::string_or_empty(row.get(6)));
+        const net::MailMessage m = mail::message_of(q, from, "Merrowind India", nullptr);
+        // Secure SMTP on (implicit TLS), then off (STARTTLS): never plain text.
+        account.tls = net::TlsMode::Implicit;
+        last_ok = net::smtp_send(account, m).ok;
+        if (!last_ok) {
+            account.tls = net::TlsMode::StartTls;
+            last_ok = net::smtp_send(account, m).ok;
+        }
+        if (!last_ok) {
+            util::ui().error_box(Value(this), "Email Can't Delivered");
+            break;
+        }
+        if (queue && queue->used()) {
+            rt::send(*queue, "SETORDER"_sym, {Value("SM_NO")});
+            if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
+                queue->put("SENT"_sym, Value(true));
+                queue->COMMITANDUNLOCK();
+            }
+        }
+    }
+    if (any && last_ok) {
+        util::ui().info_box(GOMAINWINDOW, "Information", "Email Sent Successfully");
+        PBEXIT({});
+    }
+    return Value();
+}
+
+Value SENDMAILSMSWIN::PBEXIT(rt::Args) {
+    for (Value* t : {&OMRWLMAIL, &OMRWLSMS})
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+    return ui::TBDATAWINDOW::DESTROY({});
+}
+
+const rt::Class& SENDMAILSMSWIN::static_class() {
+    using W = SENDMAILSMSWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("SENDMAILSMSWIN", ui::TBDATAWINDOW::static_class(), SENDMAILSMSWIN_decl::kWindow)
+            .ivar("OMRWLMAIL", &W::OMRWLMAIL)
+            .ivar("OMRWLSMS", &W::OMRWLSMS)
+            .ivar("AMAILARRAY", &W::AMAILARRAY)
+            .ivar("ASMSARRAY", &W::ASMSARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("GETMRWLARRAY", &W::GETMRWLARRAY)
+            .method("GETMAILCOLS", &W::GETMAILCOLS)
+            .method("PBEMAIL", &W::PBEMAIL)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("PBSELECT", &W::PBSELECT)
+            .method("PBSELECTALL", &W::PBSELECTALL)
+            .method("PBDESELECTALL", &W::PBDESELECTALL)
+            .method("PBINVERTALL", &W::PBINVERTALL)
+            .method("PBSELECT1", &W::PBSELECT1)
+            .method("PBSELECTALL1", &W::PBSELECTALL1)
+            .method("PBDESELECTALL1", &W::PBDESELECTALL1)
+            .method("PBINVERTALL1", &W::PBINVERTALL1)
+            .build();
+    return c;
+}

@@ -1,0 +1,139 @@
+#include "mail/tables.h"
+
+#include "core/tabledecl.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+
+using rt::Value;
+
+namespace MAILSCH_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
+    {"MAILFLAG", "MAILFLAG", "CHARACTER1", "Mail Flag"},
+    {"TRANFLAG", "TRANFLAG", "CHARACTER1", "Transaction"},
+    {"UPDATEDT", "UPDATEDT", "DATEFS", "Update Date"},
+    {"REPOPT", "REPOPT", "CHARACTER1", "Report Option"},
+    {"REPDAYNAME", "REPDAYNAME", "CHARACTER2", "Report DayName"},
+    {"REPDAY", "REPDAY", "CHARACTER2", "Report Day"},
+    {"TRANID", "TRANID", "CHARACTER6", "TransactionId"},
+    {"TRANNAME", "TRANNAME", "CHARACTER50", "TransactionName"},
+    {"FROMDAY", "FROMDAY", "CHARACTER2", "From Day"},
+    {"TODAY", "TODAY", "CHARACTER2", "To Day"},
+    {"SENDTO", "SENDTO", "CHARACTER3", "SendTo"},
+    {"SENDTOLIST", "SENDTOLIST", "CHARACTER1", "SendToList"},
+    {"MESSAGE", "MESSAGE", "CHARACTER300", "Message"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"MSC_NO", "ENTRYNO", "", core::kKeyBlock},
+    {"MSC_TRID", "TRANID", "", core::kKeyBlock},
+    {"MSC_TFLG", "TRANFLAG", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"MailSch.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MAILSCH_decl
+
+namespace MRWLMAIL_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
+    {"SUBJECT", "SUBJECT", "CHARACTERFS(255)", "Subject"},
+    {"RECEIVER", "RECEIVER", "CHARACTERFS(255)", "Receiver"},
+    {"MRWLDT", "MRWLDT", "DATEFSYYYY", "Date"},
+    {"BCC", "BCC", "CHARACTERFS(255)", "Bcc"},
+    {"CC", "CC", "CHARACTERFS(255)", "CC"},
+    {"MESSAGE", "MESSAGE", "CHARACTERFS(255)", "Message"},
+    {"ATTACH", "ATTACH", "CHARACTERFS(255)", "Attachment"},
+    {"SENT", "SENT", "LOGICFS", "Sent"},
+    {"ENTRYDT", "ENTRYDT", "DATEFSYYYY", "Date"},
+    {"CANCEL", "CANCEL", "LOGICFS", "Cancel"},
+};
+constexpr core::TagDecl kTags[] = {
+    {"SM_NO", "ENTRYNO", "", core::kKeyBlock},
+    {"SM_DT", "DTOS(MRWLDT)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"MrwlMail.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MRWLMAIL_decl
+
+namespace MRWLSMS_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
+    {"MOBILE", "MOBILE", "CHARACTERFS(100)", "Mobile No"},
+    {"MRWLDT", "MRWLDT", "DATEFSYY", "Date"},
+    {"MESSAGE", "MESSAGE", "CHARACTERFS(255)", "Message"},
+    {"SENT", "SENT", "LOGICFS", "Sent"},
+    {"ENTRYDT", "ENTRYDT", "DATEFSYYYY", "Date"},
+    {"CANCEL", "CANCEL", "LOGICFS", "Cancel"},
+};
+constexpr core::TagDecl kTags[] = {{"SS_NO", "ENTRYNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"MrwlSms.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MRWLSMS_decl
+
+namespace MAILLINK_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
+    {"SENDTO", "SENDTO", "CHARACTER3", "Send To"},
+    {"ACISNO", "ACISNO", "CHARACTER7", "Party Code"},
+};
+constexpr core::TagDecl kTags[] = {{"ML_NO", "PADL(ENTRYNO,6,\"0\")+SENDTO+ACISNO", "", core::kKeyBlock}};
+constexpr core::IndexDecl kIndexes[] = {{"MAILLINK.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace MAILLINK_decl
+
+std::string MAILSCH::TRANS() {
+    const std::string f = rt::string_or_empty(get("TRANFLAG"_sym));
+    if (f == "A") return "Anniversary";
+    if (f == "B") return "BirthDay";
+    if (f == "R") return "Report";
+    return "Transaction";
+}
+
+std::string MAILSCH::EMAIL() { return rt::string_or_empty(get("MAILFLAG"_sym)) == "E" ? "Email" : "SMS"; }
+
+const rt::Class& MAILSCH::static_class() {
+    static const rt::Class& c = core::table_class<MAILSCH>("MAILSCH", DBFSERVER::static_class(), MAILSCH_decl::kTable)
+                                    .access("TRANS", &MAILSCH::TRANS)
+                                    .access("EMAIL", &MAILSCH::EMAIL)
+                                    .build();
+    return c;
+}
+
+const rt::Class& MRWLMAIL::static_class() {
+    static const rt::Class& c =
+        core::table_class<MRWLMAIL>("MRWLMAIL", DBFSERVER::static_class(), MRWLMAIL_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& MRWLSMS::static_class() {
+    static const rt::Class& c =
+        core::table_class<MRWLSMS>("MRWLSMS", DBFSERVER::static_class(), MRWLSMS_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& MAILLINK::static_class() {
+    static const rt::Class& c =
+        core::table_class<MAILLINK>("MAILLINK", DBFSERVER::static_class(), MAILLINK_decl::kTable).build();
+    return c;
+}
+
+namespace mail {
+
+std::string link_prefix(long entry, const std::string& kind) {
+    std::string n = std::to_string(entry);
+    if (n.size() < 6) n = std::string(6 - n.size(), '0') + n;
+    return n.substr(n.size() - 6) + rt::padr(kind, 3);
+}
+
+std::string link_key(long entry, const std::string& kind, const std::string& code) {
+    return link_prefix(entry, kind) + rt::padr(code, 7);
+}
+
+}  // namespace mail
