@@ -451,6 +451,7 @@ TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {
             d.type("MPASSWORD", "BOSS");
             d.click("OK");
         });
+        backup_prompt(*robot, "PBNO");
         expect_login(*robot, {{"ADMIN", "BOSS", nullptr}});
         list.double_click("BROWSER");
         robot->on_modal(Match::cls("CHANGEPASSWORDWINDOW").caption("Change Password"), [](Dialog& d) {
@@ -487,6 +488,7 @@ TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {
         EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CUSERCODE"_sym)), "USER ");
         EXPECT_EQ(rt::alltrim(item("SBUSER"_sym)), "USER");
         walked = true;
+        backup_prompt(*robot, "PBNO");
         robot->driver(main_window()).close();
     });
     run();
