@@ -181,6 +181,8 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
                                     .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
                                     .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
                                     .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
+                                    .method("EXPORTSALES", &W::EXPORTSALES)
+                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL)
                                     .build();
     return c;
 }

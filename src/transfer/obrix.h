@@ -31,6 +31,10 @@ public:
     // PBGROUPLIST([show = TRUE, select all = FALSE]).
     rt::Value PBGROUPLIST(rt::Args a);
     rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // The sales file of first-edition data, scrambled and zipped.
+    bool EXPORTSALES();
+    // The same records as a plain CSV file handed to the online service.
+    bool EXPORTSALESOMBREL();
     // The rural export of second-edition data.
     bool EXPORTRURALSALESBRASK();
     // The sales export of second-edition data.
