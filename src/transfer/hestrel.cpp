@@ -34,9 +34,18 @@ void hw_save(const char* set, std::vector<Value> values) {
 }
 
 void hw_restore(rt::Object& win, const char* set, std::vector<rt::Symbol> fields) {
-    std::vector<Value> names;
-    for (rt::Symbol s : fields) names.push_back(Value(s));
-    RESTPARAMSOFCLASSUSER(Value(&win), Value(set), rt::Args(names.data(), names.size()));
+    if (hw_user_sets()) {
+        std::vector<Value> names;
+        for (rt::Symbol s : fields) names.push_back(Value(s));
+        RESTPARAMSOFCLASSUSER(Value(&win), Value(set), rt::Args(names.data(), names.size()));
+        return;
+    }
+    std::vector<Value> values(fields.size());
+    std::vector<Value*> slots;
+    for (Value& v : values) slots.push_back(&v);
+    RESTPARAMSREP(Value(set), slots);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!values[i].is_nil()) rt::assign(Value(&win), fields[i], values[i]);
 }
 
 void hw_add(ui::PARAMETERDATAWINDOW& w, std::initializer_list<Value> args) {

@@ -353,4 +353,144 @@ TEST_F(HestrelMonth, UnwritableTargetLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
+TEST_F(HestrelMonth, SchemeFileByteForByte) {
+    auto tx = open("TAXTYPE", Value(2));
+    add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
+    add(*tx, {{"TXSEQNO", Value("T0")}, {"TXFLAG", Value("S")}});
+    tx->CLOSE();
+    auto st = open("STOCK", Value(2));
+    for (st->go_top(); !st->eof(); st->skip(1)) {
+        const bool s_line = tablestest::text(*st, "STSR") == "S";
+        tablestest::edit(*st, {{"STTXSEQNO", Value(s_line ? "T0" : "T5")}});
+        if (s_line && tablestest::number(*st, "STQTYIN") == 5)
+            tablestest::edit(*st, {{"STDISCTYPE", Value("R")}, {"STDISCOUNT", Value(1.5)}});
+    }
+    st->CLOSE();
+    // C01's own scheme on P1 from 10 units; a general one from 5 units.
+    auto sm = open("SCHMAS", Value(2));
+    add(*sm, {{"SMSTOCKIST", Value("C01")},
+              {"SMSR", Value("S")},
+              {"SMPDCODE", Value("P1")},
+              {"SMIDATE", date(2014, 12, 1)},
+              {"SMAUTO", Value(true)},
+              {"SMBASEQTY", Value(10)},
+              {"SMFREEQTY", Value(1)}});
+    add(*sm, {{"SMSR", Value("S")},
+              {"SMPDCODE", Value("P1")},
+              {"SMIDATE", date(2014, 12, 1)},
+              {"SMAUTO", Value(true)},
+              {"SMBASEQTY", Value(5)},
+              {"SMFREEQTY", Value(0)},
+              {"SMCATEGORY", Value("ABC")}});
+    sm->CLOSE();
+    auto cu = open("CUSTOMER", Value(2), Value("CU_CD"));
+    ASSERT_TRUE(cu->seek(Value("C02"), false));
+    tablestest::edit(*cu, {{"CUCATEGORY", Value("A")}});
+    cu->CLOSE();
+    auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
+    ASSERT_TRUE(w->EXPORTSCHEME()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    // C01's line of 10 (its own scheme from 10) taxed at 5%; C02's line of 5
+    // (the general scheme of its category from 5) with a rate discount of
+    // 1.50 and no tax; C02's line of 3 is below the scheme and the line
+    // without a party has none.
+    const std::string code = "0000000ST9", p1 = sp(6) + "P1" + sp(10);
+    EXPECT_EQ(
+        slurp(out + "/OrdSche.TXT"),
+        tabs({code,         "201412",    p1,          sp(13) + "C01    ",   sp(3),        sp(6),          "TIN123",
+              sp(20),       sp(20),      sp(20),      sp(11) + "CA-000001", "0000-00-00", "2014-12-20",   "    10.00",
+              "     1.00",  "    60.00", "    60.00", "     0.00",          "   5.0000",  "      600.00", "  0.00",
+              "      0.00", "    30.00", "   0.00",   "      0.00",         sp(9),        "     0.00",    "   630.00",
+              sp(9)}) +
+            tabs({code,
+                  "201501",
+                  p1,
+                  sp(13) + "C02    ",
+                  sp(3),
+                  sp(6),
+                  sp(6),
+                  sp(20),
+                  sp(20),
+                  sp(20),
+                  sp(11) + "SB-000005",
+                  "0000-00-00",
+                  "2015-01-03",
+                  "     5.00",
+                  "     0.00",
+                  "    60.00",
+                  "    60.00",
+                  "     0.00",
+                  "   0.0000",
+                  "      300.00",
+                  "0",
+                  "      1.50",
+                  "     0.00",
+                  "   0.00",
+                  "      0.00",
+                  sp(9),
+                  "     1.50",
+                  "   298.50",
+                  sp(9)}));
+    // A period without invoices still makes the file, empty.
+    ASSERT_TRUE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
+    EXPECT_EQ(slurp(out + "/OrdSche.TXT"), "");
+}
+
+TEST_F(HestrelMonth, WindowsAndMenu) {
+    // The menu switch asks for the stockist code and installs the menu.
+    answer_stockist("ab12");
+    rt::send(*main, "SETMENUFORHESTRELSALE"_sym);
+    EXPECT_EQ(transfer::stockist_code().substr(0, 4), "ab12");
+    Value menu = rt::access(Value(main), "MENU"_sym);
+    ASSERT_TRUE(menu.is_object());
+    EXPECT_TRUE(rt::is_instance_of(*menu.object_value(), "HESTRELSALEMAINMENU"_sym));
+    EXPECT_EQ(rt::string_or_empty(rt::access(menu, "MPACKAGE"_sym)), "U");
+    EXPECT_FALSE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10392)})));
+    EXPECT_TRUE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10386)})));
+    // The transaction window proposes the current month; OK refuses an
+    // empty folder, then runs the export and keeps the entries.
+    rt::send(*main, "HESTRELEXPORTTXTSALES"_sym);
+    ASSERT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
+    transfer::HESTRELEXPORTTXTSALES* w = nullptr;
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTSALES"_sym))
+            w = dynamic_cast<transfer::HESTRELEXPORTTXTSALES*>(x);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->caption(), "Export Data to Hestrel Files");
+    const rt::Ymd t = rt::day_to_ymd(rt::today());
+    EXPECT_EQ(w->DATEFROM.date_value(), day(t.year, t.month, 1));
+    EXPECT_EQ(w->STKCODE.substr(0, 4), "ab12");
+    Dialog d = robot->driver(*w);
+    d.set("PATH", "");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes().back(), "error: Enter Path");
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
+    d.set("ZZDATEFROM", "20/12/2014");
+    d.set("ZZDATEUPTO", "10/01/2015");
+    d.set("PATH", out);
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 0);
+    EXPECT_EQ(slurp(out + "/Sales.TXT").substr(0, 10), "000000AB12");
+    // The next opening shows the saved entries.
+    rt::send(*main, "HESTRELEXPORTTXTSCHEME"_sym);
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTSALES"_sym))
+            w = dynamic_cast<transfer::HESTRELEXPORTTXTSALES*>(x);
+    EXPECT_TRUE(w->MSCHEME);
+    EXPECT_EQ(w->DATEFROM.date_value(), day(2014, 12, 20));
+    EXPECT_EQ(rt::alltrim(w->PATH), out);
+    robot->driver(*w).click("PUSHEXITBUTTON");
+    // The master window.
+    rt::send(*main, "HESTRELEXPORTTXTMASTER"_sym);
+    ASSERT_EQ(open_windows("HESTRELEXPORTTXTMASTER"), 1);
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTMASTER"_sym)) {
+            EXPECT_EQ(x->caption(), "Export Master Data to Hestrel Files");
+            Dialog m = robot->driver(*x);
+            m.set("PATH", out);
+            m.click("PUSHOKBUTTON");
+        }
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTMASTER"), 0);
+    EXPECT_TRUE(std::filesystem::exists(out + "/Custmast.TXT"));
+}
+
 }  // namespace
