@@ -183,6 +183,7 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
                                     .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
                                     .method("EXPORTSALES", &W::EXPORTSALES)
                                     .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL)
+                                    .method("EXPORTSALESBRASKOMBREL", &W::EXPORTSALESBRASKOMBREL)
                                     .build();
     return c;
 }

@@ -37,6 +37,8 @@ public:
     bool EXPORTSALESOMBREL();
     // The rural export of second-edition data.
     bool EXPORTRURALSALESBRASK();
+    // Its records as a plain CSV file handed to the online service.
+    bool EXPORTSALESBRASKOMBREL();
     // The sales export of second-edition data.
     bool EXPORTSALESBRASK();
 };

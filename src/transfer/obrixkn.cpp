@@ -265,12 +265,15 @@ bool pack_obrix_file(const std::string& file, const std::string& archive, bool c
 }
 
 void ombrel_upload(const std::string& file) {
-    util::ui().status_text("");
-    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym)) return;
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym)) {
+        util::ui().status_text("");
+        return;
+    }
     const Value principal = tables::kn_text("PCOMP"_sym);
     rt::send(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym,
              {Value(tables::sys_text("PACKAGE"_sym)), principal, Value(util::multi_principal() ? "TRUE" : "FALSE"),
               Value("MTDFileUploads_FileUpload2010Patch"), Value("TRUE"), Value(), Value(file), Value(true)});
+    util::ui().status_text("");
 }
 
 namespace {

@@ -20,6 +20,10 @@ struct ObrixRequest {
 // The records of the period and groups (bar codes in T1 field 8 when
 // asked); FALSE, after saying why, when a table cannot be read.
 bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code);
+// The records of second-edition data; the period's opening counted from
+// the year's opening and movements when `year_opening`, else the product's
+// opening quantity as stored.
+bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening);
 // The file's bytes: scrambled (framing records with their line end, data
 // records before a plain CR LF) or plain.
 std::string obrix_sales_text(const SalesFile& f, bool scrambled);
