@@ -147,6 +147,7 @@ constexpr Command kCommands[] = {
     {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTMASTER"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
     {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
     {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
+    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window("VIEWOBRIXRURALFILESSEP"_sym, {Value(&m)}, {}); return Value(true); }},
     {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
 };
 // clang-format on
