@@ -1,5 +1,7 @@
 // The OBRIX export window (its two kinds, checks and group choice) and the
 // rural file layout with its scramble and archive.
+#include "transfer/obrix.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,7 +129,7 @@ std::string read_all(const std::string& path) {
     return s.str();
 }
 
-std::string unscramble(const std::string& s) { return ENCRYPT(Value(s)); }
+std::string unscramble(const std::string& s) { return transfer::restore_rural_text(s); }
 
 class RuralFiles : public TransferFixture {};
 

@@ -49,15 +49,14 @@ std::string ok_series(const char* name, const char* fixed) { return tables::kn_t
 
 std::string obrix_sales_text(const SalesFile& f, bool scrambled) {
     if (!scrambled) return f.text();
-    const Value key("KAVDENOPU");
     std::string out;
     const std::string head =
         "|1.0|" + no_commas(Value(f.stockist)) + "|" + sales_date(f.from, 8) + "|" + sales_date(f.upto, 8);
-    auto framing = [&](const std::string& rec) { out += ENCRYPT(Value(rec + "\r\n"), key); };
+    auto framing = [&](const std::string& rec) { out += obrix_scramble(rec + "\r\n"); };
     const std::vector<std::string>* sections[] = {&f.t1, &f.t2, &f.t3};
     for (int i = 0; i < 3; ++i) {
         framing("H" + std::to_string(i + 1) + head);
-        for (const std::string& l : *sections[i]) out += ENCRYPT(Value(l), key) + "\r\n";
+        for (const std::string& l : *sections[i]) out += obrix_scramble(l) + "\r\n";
         framing("F" + std::to_string(i + 1) + "|COMPLETED");
     }
     framing("FF|KES03");

@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/obrix.h"
 #include "transfer/obrixkn.h"
+#include "transfer/rural.h"
 #include "transfer/textout.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -137,18 +138,17 @@ const rt::Class& OBRIXEXPORTTXTSALES::static_class() {
 // ---- The viewers
 
 std::string restore_rural_text(const std::string& text) {
-    const Value key("KAVDENOPU");
-    const std::string end = ENCRYPT(Value("\r\n"), key);
+    const std::string end = obrix_scramble("\r\n");
     std::string out;
     size_t start = 0;
     for (;;) {
         const size_t at = text.find(end, start);
         if (at == std::string::npos) break;
         util::ui().status_text("Decrypting Data Please Wait..... ");
-        out += ENCRYPT(Value(text.substr(start, at - start)), key) + "\r\n";
+        out += obrix_scramble(text.substr(start, at - start)) + "\r\n";
         start = at + end.size();
     }
-    out += ENCRYPT(Value(text.substr(start)), key);
+    out += obrix_scramble(text.substr(start));
     return out;
 }
 
