@@ -3,6 +3,7 @@
 // (sales team, routes, customers).
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -208,6 +209,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         TextOut& sales = files.add(folder + "\\Sales.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Data...");
         const std::string from_key = rt::dtos(from);
+        std::map<std::string, Value> rates;
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
