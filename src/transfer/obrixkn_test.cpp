@@ -11,10 +11,12 @@
 
 #include "platform/os/archive.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
+#include "util/params.h"
 #include "vrqtestkit.h"
 
 namespace {
@@ -285,6 +287,43 @@ TEST_F(ObrixKn, RunThatCannotFinishLeavesNoFile) {
     EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u) << ui.shown.back().text;
     std::filesystem::remove(out + "/S2803124.CSV");
     EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("ST,9 "));
+    auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+    w->PATH = out;
+    w->SHOW({Value(false)});
+    EXPECT_EQ(w->caption(), "Export Data to OBRIX Files");
+    EXPECT_TRUE(w->LSENDOMBREL);
+    Dialog d = robot->driver(*w);
+    d.set("ZZDATEFROM", "28/12/2014");
+    d.set("ZZDATEUPTO", "03/01/2015");
+    // No group chosen yet: refused, the folder kept all the same.
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes().back(), "error: Select Groups for Data Transfer");
+    Value kept;
+    ASSERT_TRUE(RESTPARAMSREP(Value("WOBRIX.REP"), {&kept}));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(kept)), out);
+    ui.shown.clear();
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) r.array_value().at(2) = Value(true);
+        return true;
+    };
+    d.click("PBGROUPLIST");
+    w->MGLIST = "/G01/G09/";  // and a group code no longer in the group table
+    ui.shown.clear();
+    d.click("PUSHOKBUTTON");
+    EXPECT_FALSE(w->alive());
+    // The plain records with bar codes, zipped; no box, no CSV file left.
+    EXPECT_TRUE(ui.shown.empty()) << boxes().front();
+    EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.csv"));
+    int status = 0;
+    const std::string inside = vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.csv", &status);
+    EXPECT_EQ(status, 0);
+    std::string expected;
+    for (const std::string& rec : records(true)) expected += rec + "\r\n";
+    EXPECT_TRUE(inside == expected) << inside;
 }
 
 }  // namespace
