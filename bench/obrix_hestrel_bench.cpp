@@ -4,7 +4,7 @@
 // in 20 localities. Each export runs over June; its cost per line it reads
 // is given as a ratio to the table engine's own ordered skip over the same
 // lines of the stock ledger. A plain program: each figure is measured once.
-//   obrix_hestrel_bench [invoices] [lines per invoice]   (default 50000 20)
+//   obrix_hestrel_bench [invoices] [lines per invoice] [only the look-up]   (default 50000 20)
 #include <stdlib.h>
 
 #include <chrono>
@@ -22,6 +22,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "tables/tablekit.h"
+#include "trade/lastpurchase.h"
 #include "transfer/hestrel.h"
 #include "transfer/obrix.h"
 #include "transfer/register.h"
@@ -184,6 +185,13 @@ int main(int argc, char** argv) {
     const double skip = seconds_since(t0) / static_cast<double>(walked ? walked : 1);
     stock->CLOSE();
     std::printf("ordered skip: %ld lines, %.3f us a line\n", walked, skip * 1e6);
+
+    // The last purchase rate of a batch, which the Hestrel sales file takes
+    // once for each product and batch of the month.
+    t0 = Clock::now();
+    for (long p = 1; p <= 20; ++p) (void)trade::LASTPIDETAIL(Value(code("P", p)), Value("B1"), Value(false));
+    std::printf("last purchase rate: %.1f ms a look-up\n", seconds_since(t0) / 20 * 1e3);
+    if (argc > 3) return 0;
 
     const std::string out = os::to_windows(scratch.dir);
     int failures = 0;

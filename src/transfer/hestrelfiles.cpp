@@ -233,7 +233,14 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
                     const int32_t day = hs_day(*stock, "STDATE");
                     const Num charged = hs_charged(*stock);
                     const std::string code = tables::text_of(*stock, "STPDCODE"_sym);
-                    const Value rate = trade::LASTPIDETAIL(Value(code), stock->get("STBHNO"_sym), Value(false));
+                    // The last purchase rate of a batch does not change during
+                    // the run: looked up once per product and batch.
+                    const Value bh = stock->get("STBHNO"_sym);
+                    const std::string rate_key = code + "|" + rt::string_or_empty(bh);
+                    auto known = rates.find(rate_key);
+                    if (known == rates.end())
+                        known = rates.emplace(rate_key, trade::LASTPIDETAIL(Value(code), bh, Value(false))).first;
+                    const Value& rate = known->second;
                     Line l;
                     l.add(stockist, 10)
                         .add(hestrel::month_text(day), 6)
