@@ -493,4 +493,46 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     EXPECT_TRUE(std::filesystem::exists(out + "/Custmast.TXT"));
 }
 
+// A folder on a small file system of its own, filled but for `room` bytes
+// (a real full disk: needs the right to mount).
+struct FullFolder {
+    std::string path;
+    bool mounted = false;
+    explicit FullFolder(std::string p) : path(std::move(p)) {
+        std::filesystem::create_directories(path);
+        mounted = std::system(("mount -t tmpfs -o size=1m tmpfs '" + path + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~FullFolder() {
+        if (mounted) [[maybe_unused]]
+            int rc = std::system(("umount '" + path + "'").c_str());
+    }
+    void fill_leaving(uintmax_t room) {
+        std::FILE* f = std::fopen((path + "/filler").c_str(), "wb");
+        ASSERT_TRUE(f);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        std::filesystem::resize_file(path + "/filler",
+                                     std::filesystem::file_size(path + "/filler") / 4096 * 4096 - room);
+    }
+};
+
+TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
+    FullFolder disk(dir.file("small"));
+    if (!disk.mounted) GTEST_SKIP() << "no right to mount a small file system";
+    out = disk.path;
+    std::ofstream(out + "/Sales.TXT") << "earlier";
+    // Room for a little of the new sales file only.
+    disk.fill_leaving(200);
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), "earlier");
+    for (const auto& e : std::filesystem::directory_iterator(out)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "filler" || name == "Sales.TXT") << name;
+    }
+}
+
 }  // namespace
