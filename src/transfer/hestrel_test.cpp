@@ -446,6 +446,15 @@ TEST_F(HestrelMonth, WindowsAndMenu) {
     EXPECT_EQ(rt::string_or_empty(rt::access(menu, "MPACKAGE"_sym)), "U");
     EXPECT_FALSE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10392)})));
     EXPECT_TRUE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10386)})));
+    // With several principals the menu offers "Change &Principal", once.
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    for (int i = 0; i < 2; ++i) {
+        rt::Ref<rt::Object> m = rt::create("HESTRELSALEMAINMENU"_sym, {Value(main), Value("U")});
+        EXPECT_TRUE(rt::is_true(rt::send(*m, "ISVISIBLE"_sym, {Value(10392)})));
+        rt::send(*m, "SYSTEMCONTROL"_sym);
+        EXPECT_TRUE(rt::is_true(rt::send(*m, "ISVISIBLE"_sym, {Value(10392)})));
+    }
+    set_sys("MULTIPCOMP"_sym, Value(false));
     // The transaction window proposes the current month; OK refuses an
     // empty folder, then runs the export and keeps the entries.
     rt::send(*main, "HESTRELEXPORTTXTSALES"_sym);
@@ -533,6 +542,37 @@ TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
         const std::string name = e.path().filename().string();
         EXPECT_TRUE(name == "filler" || name == "Sales.TXT") << name;
     }
+}
+
+TEST_F(HestrelMonth, InventoryByKindOfMovement) {
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P4")}, {"PDNAME", Value("MOVER")}, {"PDOPQTY", Value(50)}});
+    pd->CLOSE();
+    auto st = open("STOCK", Value(2));
+    auto line = [&](const char* sr, int d, double in) {
+        add(*st, {{"STSR", Value(sr)},
+                  {"STSERIES", Value("Z")},
+                  {"STSEQNO", Value(9)},
+                  {"STDATE", date(2014, 12, d)},
+                  {"STPDCODE", Value("P4")},
+                  {"STQTYIN", Value(in)},
+                  {"STRATE", Value(10.0)},
+                  {"STBOXSIZE", Value(2)}});
+    };
+    line("N", 21, 5);  // replacement received: purchase totals, closing unchanged
+    line("I", 22, 4);  // transfer in: no totals, closing up
+    line("U", 23, 3);  // adjustment in: adjustment totals, closing up
+    line("E", 24, 2);  // purchase return: no totals, closing down
+    line("D", 26, 1);  // adjustment: totals, closing unchanged
+    st->CLOSE();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const std::string inventory = slurp(out + "/Inventory.TXT");
+    const std::string p4 =
+        tabs({"0000000ST9", "     0", "201501", "S", sp(6) + "P4" + sp(10), "        50", "        0.00", "         5",
+              "       25.00", "         0", "        0.00", "         0", "        0.00", "         4", "       20.00",
+              "         0", "        0.00", "        55", "        0.00"},
+             true);
+    EXPECT_NE(inventory.find(p4), std::string::npos) << inventory;
 }
 
 }  // namespace
