@@ -326,4 +326,20 @@ TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
     EXPECT_TRUE(inside == expected) << inside;
 }
 
+TEST_F(ObrixKn, NoGroupAndNoDocumentsGiveTheFramingRecordsOnly) {
+    auto w = window(false);
+    w->MGLIST = "/";
+    w->DATEFROM = date(2015, 2, 5);
+    w->DATEUPTO = date(2015, 2, 20);
+    ASSERT_TRUE(w->EXPORTSALES());
+    std::string expected;
+    for (const char* rec : {"H1", "F1|COMPLETED", "H2", "F2|COMPLETED", "H3", "F3|COMPLETED", "FF|KES03"}) {
+        const std::string r = rec[0] == 'H' ? std::string(rec) + "|1.0|ST 9 |05022015|20022015" : rec;
+        expected += scramble(r + "\r\n");  // each ending in bytes 141 138
+    }
+    int status = 0;
+    EXPECT_TRUE(vrqtest::run("unzip -p '" + out + "/S0520025.zip' S0520025.TXT", &status) == expected);
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace
