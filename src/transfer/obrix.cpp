@@ -181,10 +181,19 @@ const rt::Class& OBRIXEXPORTTXTSALESSEP::static_class() {
                                     .method("PUSHOKBUTTON", &W::PUSHOKBUTTON)
                                     .method("EXPORTRURALSALESBRASK", &W::EXPORTRURALSALESBRASK)
                                     .method("EXPORTSALESBRASK", &W::EXPORTSALESBRASK)
+                                    .method("EXPORTSALES", &W::EXPORTSALES)
+                                    .method("EXPORTSALESOMBREL", &W::EXPORTSALESOMBREL)
+                                    .method("EXPORTSALESBRASKOMBREL", &W::EXPORTSALESBRASKOMBREL)
+                                    .method("EXPORTRURALSALES", &W::EXPORTRURALSALES)
                                     .build();
     return c;
 }
 
-void register_obrix_classes() { OBRIXEXPORTTXTSALESSEP::static_class(); }
+void register_obrix_classes() {
+    OBRIXEXPORTTXTSALESSEP::static_class();
+    OBRIXEXPORTTXTSALES::static_class();
+    VIEWOBRIXRURALFILESSEP::static_class();
+    VIEWOBRIXRURALFILES::static_class();
+}
 
 }  // namespace transfer

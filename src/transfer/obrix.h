@@ -31,11 +31,55 @@ public:
     // PBGROUPLIST([show = TRUE, select all = FALSE]).
     rt::Value PBGROUPLIST(rt::Args a);
     rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // The sales file of first-edition data, scrambled and zipped.
+    bool EXPORTSALES();
+    // The same records as a plain CSV file handed to the online service.
+    bool EXPORTSALESOMBREL();
+    // The rural export of first-edition data.
+    bool EXPORTRURALSALES();
     // The rural export of second-edition data.
     bool EXPORTRURALSALESBRASK();
+    // Its records as a plain CSV file handed to the online service.
+    bool EXPORTSALESBRASKOMBREL();
     // The sales export of second-edition data.
     bool EXPORTSALESBRASK();
 };
+
+// OBRIXEXPORTTXTSALES: the OBRIX export window of the accounting
+// products' own menus. SHOW(rural): the rows of the mode, the folder
+// "C:\OBRIX" (made when missing) until another is entered, the stockist
+// code GCSTOCKIST. OK keeps the folder in "WOBRIX.REP", checks the entries
+// and runs the rural export, or the sales export scrambled or, with "Send
+// Through Ombrel", as a CSV file zipped beside it.
+class OBRIXEXPORTTXTSALES : public OBRIXEXPORTTXTSALESSEP {
+    RT_CLASS(OBRIXEXPORTTXTSALES)
+public:
+    rt::Value INIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    bool EXPORTSALESOMBREL_CSV();
+};
+
+// The viewer of a rural file: the file chosen is restored piece by piece
+// into "C:\a.txt" (VIEWOBRIXRURALFILESSEP) or "a.txt" of the company folder
+// (VIEWOBRIXRURALFILES) and shown in the text viewer.
+class VIEWOBRIXRURALFILESSEP : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VIEWOBRIXRURALFILESSEP)
+public:
+    std::string PATH;
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    virtual std::string view_file() const;
+};
+class VIEWOBRIXRURALFILES : public VIEWOBRIXRURALFILESSEP {
+    RT_CLASS(VIEWOBRIXRURALFILES)
+public:
+    std::string view_file() const override;
+};
+
+// The text of a rural file restored: each piece before a CR LF unscrambled
+// and followed by a plain CR LF, the rest unscrambled without one.
+std::string restore_rural_text(const std::string& scrambled);
 
 void register_obrix_classes();
 

@@ -1,5 +1,7 @@
 // The OBRIX export window (its two kinds, checks and group choice) and the
 // rural file layout with its scramble and archive.
+#include "transfer/obrix.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,14 +70,13 @@ TEST_F(ObrixWindow, RuralKindChecksItsEntriesInOrder) {
     d.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Enter Date Upto for Data Transfer"});
     ui.shown.clear();
-    // All entered: the first edition's rural routine is not part of this
-    // program yet; the window says so and stays open.
+    // All entered: the first edition's rural export runs; this company has
+    // no customer table, which it says, and the window closes.
     d.set("ZZDATEUPTO", "30/04/2014");
     d.click("PUSHOKBUTTON");
-    EXPECT_EQ(boxes(),
-              std::vector<std::string>{"error: This export (EXPORTRURALSALES) is not available in this version"});
-    EXPECT_TRUE(window());
-    d.click("PUSHEXITBUTTON");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"error: Can not Open CUSTOMER (CUSTOMER)\nThe OBRIX rural files were "
+                                                "not written."});
+    EXPECT_FALSE(window());
 }
 
 TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {
@@ -128,7 +129,7 @@ std::string read_all(const std::string& path) {
     return s.str();
 }
 
-std::string unscramble(const std::string& s) { return ENCRYPT(Value(s)); }
+std::string unscramble(const std::string& s) { return transfer::restore_rural_text(s); }
 
 class RuralFiles : public TransferFixture {};
 

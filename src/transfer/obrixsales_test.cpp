@@ -11,6 +11,7 @@
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/obrix.h"
 #include "transfer/testkit.h"
 
 namespace {
@@ -195,6 +196,55 @@ TEST_F(ObrixSales, PacksAndLooseUnitsAreNormalised) {
     Value p(1), l(5);
     EXPECT_FALSE(transfer::NCONV_STRIP_TABBRASK(Value(), p, l, Value(0)));
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Convfactor Factor    0is negative or zero."});
+}
+
+TEST_F(ObrixSales, SecondEditionFileForTheOnlineService) {
+    company();
+    static std::vector<std::string> request;
+    const_cast<rt::Class&>(TESTTRANSFERMAIN::static_class()).add_method("OMBRELMAIN"_sym, [](rt::Object&, rt::Args a) {
+        request.clear();
+        for (const Value& v : a)
+            request.push_back(v.is_nil()       ? "NIL"
+                              : v.is_logical() ? (v.logical_value() ? ".T." : ".F.")
+                                               : rt::string_or_name(v));
+        return Value();
+    });
+    auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALESSEP>(rt::create("OBRIXEXPORTTXTSALESSEP"_sym, {Value(main)}));
+    w->DATEFROM = date(2014, 5, 1);
+    w->DATEUPTO = date(2014, 5, 31);
+    w->MGLIST = "/G01/";
+    w->PATH = dir.str();
+    w->STKCODE = "0123";
+    ASSERT_TRUE(w->EXPORTSALESBRASKOMBREL());
+    const std::string csv = dir.file("S0131054.CSV");
+    std::ifstream in(csv, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    // As the scrambled file, but plain, with the opening as the product
+    // keeps it (100) and the closing moved from it by the period's lines:
+    // 100 - 10.5 + 20 + 2 = 111.50.
+    const std::vector<std::string> expected = {
+        "H1|1.0|0123|01052014|31052014",
+        "T1|1|G01|ALPHA  PHARMA|P1|PARACETAMOL  500|10X10|890|11.00|10.00|13.00|100|10.50|1.00|2.00|0|0|0|5.00000|"
+        "20.00|0|0|0|111.50",
+        "F1|COMPLETED",
+        "H2|1.0|0123|01052014|31052014",
+        "T2|1|PARACETAMOL  500|10X10|890|B1|31032016|106",
+        "T2|2|PARACETAMOL  500|10X10|890|B2||20",
+        "F2|COMPLETED",
+        "H3|1.0|0123|01052014|31052014",
+        "T3|1|S01|APEX  DISTRIBUTORS|INV,77|09052014|250.50",
+        "F3|COMPLETED",
+        "FF|KES03",
+    };
+    EXPECT_EQ(lines(s.str()), expected);
+    EXPECT_EQ(s.str().substr(s.str().size() - 10), "FF|KES03\r\n");
+    for (char c : s.str()) EXPECT_LT(static_cast<unsigned char>(c), 128u);
+    ASSERT_EQ(request.size(), 8u);
+    EXPECT_EQ(request[3], "MTDFileUploads_FileUpload2010Patch");
+    EXPECT_EQ(request[6], dir.str() + "\\S0131054.CSV");
+    EXPECT_EQ(request[7], ".T.");               // even when the service is switched off
+    EXPECT_TRUE(std::filesystem::exists(csv));  // left for the online-service program
 }
 
 }  // namespace

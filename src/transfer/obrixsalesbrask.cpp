@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "transfer/obrix.h"
+#include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -59,8 +60,28 @@ int movement_field(const std::string& sr, const std::string& sub) {
 }  // namespace obrixsalesbrask_detail
 
 bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
+    SalesFile file;
+    const ObrixRequest r{DATEFROM.date_value(), DATEUPTO.date_value(), MGLIST, STKCODE};
+    if (!gather_sales_brask(r, file, true)) return false;
+    return write_and_zip_sales_file(file, PATH);
+}
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASKOMBREL() {
+    SalesFile file;
+    const ObrixRequest r{DATEFROM.date_value(), DATEUPTO.date_value(), MGLIST, STKCODE};
+    if (!gather_sales_brask(r, file, false)) return false;
+    std::string folder = rt::alltrim(PATH);
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const std::string name = obrix_sales_file_name(r.from, r.upto);
+    const std::string csv = folder + "\\" + name.substr(0, name.size() - 4) + ".CSV";
+    if (!write_obrix_file(csv, file.text())) return false;
+    ombrel_upload(csv);
+    return true;
+}
+
+bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
-    const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
+    const int32_t from = r.from, upto = r.upto;
     auto stock = rt::ref_cast<C_STOCK>(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_DT")}));
     auto product = sb_table("PRODUCT"_sym, "PD_GP");
     auto batch = sb_table("BATCH"_sym, "BH_PB");
@@ -71,8 +92,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
     }
-    SalesFile file;
-    file.stockist = STKCODE;
+    file.stockist = r.stockist;
     file.from = from;
     file.upto = upto;
     Value w = util::setting_of(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
@@ -95,7 +115,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
                           sales_number(Num{closing, 0}, 7));
     };
 
-    std::string list = MGLIST.size() > 1 ? MGLIST.substr(1) : std::string();
+    std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
     while (!list.empty()) {
         size_t slash = list.find('/');
         const std::string gcode = list.substr(0, slash);
@@ -122,7 +142,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
                 into.add(stock->ISRECEIPTSR(Value(sr), Value(sub)) ? qty : -qty, dec);
                 return std::make_pair(qty, dec);
             };
-            if (fy_start && from > fy_start) {
+            if (year_opening && fy_start && from > fy_start) {
                 stock->seek(Value(pd + rt::dtos(fy_start)), true);
                 for (; !stock->eof() && sb_str(*stock, "PDCD") == pd && sb_day(*stock, "STDATE") < from;
                      stock->skip(1)) {
@@ -194,7 +214,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASK() {
     for (DBFSERVER* t :
          {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), group.get(), taxtype.get(), supplier.get()})
         t->CLOSE();
-    return write_and_zip_sales_file(file, PATH);
+    return true;
 }
 
 }  // namespace transfer

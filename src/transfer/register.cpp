@@ -5,7 +5,9 @@
 #include "platform/ado/ado.h"
 #include "platform/runtime/object.h"
 #include "tables/register.h"
+#include "trade/register.h"
 #include "transfer/fulltransfer.h"
+#include "transfer/hestrel.h"
 #include "transfer/mrpptr.h"
 #include "transfer/obrix.h"
 #include "transfer/obrixretail.h"
@@ -40,6 +42,7 @@ void register_transfer_windows() {
     VRQMRPPTREXPORT::static_class();
     register_viewer_classes();
     register_obrix_classes();
+    register_hestrel_classes();
     VRQLARKSPINDLEMRPPTR::static_class();
     OBRIXLARKSPINDLE::static_class();
     VRQLARKSPINDLE::static_class();
@@ -54,6 +57,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         tables::register_classes();
+        trade::register_classes();
         ado::register_library();
         register_vrq_export();
         register_transfer_windows();

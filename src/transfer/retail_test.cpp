@@ -16,6 +16,7 @@
 #include "platform/ado/test_server.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
+#include "transfer/obrix.h"
 #include "transfer/testkit.h"
 
 namespace {
@@ -252,8 +253,8 @@ std::vector<std::string> rural_lines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    std::string plain = s.str();
-    for (char& c : plain) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+    // Line ends stay plain; every other piece is scrambled.
+    std::string plain = transfer::restore_rural_text(s.str());
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {

@@ -70,6 +70,13 @@ std::vector<Field> transaction_header() {
             {"To_Date", 10}};
 }
 
+std::string obrix_scramble(std::string_view text) {
+    std::string s(text);
+    if (s.find_first_not_of(" \t\r\n") == std::string::npos) return s;
+    for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+    return s;
+}
+
 std::string no_commas(const rt::Value& v) {
     std::string s = rt::string_or_empty(v);
     for (char& c : s)
@@ -88,7 +95,7 @@ RuralFile::~RuralFile() {
 
 void RuralFile::put(const std::string& plain) {
     if (!ok_) return;
-    std::string s = ENCRYPT(rt::Value(plain), rt::Value("KAVDENOPU"));
+    std::string s = obrix_scramble(plain);
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -43,6 +44,11 @@ struct Field {
 std::vector<Field> customer_header();
 std::vector<Field> product_header();
 std::vector<Field> transaction_header();
+
+// The scramble of the OBRIX files: a text that is empty or holds only
+// blanks, tabs, CR and LF stays as it is; any other has every byte moved
+// by 128 (so applying it twice gives the text back).
+std::string obrix_scramble(std::string_view text);
 
 // A table value as a field text: every "," turned into a blank.
 std::string no_commas(const rt::Value& v);

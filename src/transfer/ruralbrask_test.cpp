@@ -11,6 +11,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/obrix.h"
 #include "transfer/testkit.h"
 #include "util/helpers.h"
 
@@ -98,7 +99,7 @@ protected:
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
-        std::string plain = ENCRYPT(Value(s.str()));
+        std::string plain = transfer::restore_rural_text(s.str());
         std::vector<std::string> out;
         size_t start = 0;
         for (;;) {

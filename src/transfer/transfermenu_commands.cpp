@@ -143,6 +143,11 @@ constexpr Command kCommands[] = {
     {"OBRIXEXPORTTXTSALESSEP", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("U")}); return Value(true); }},
     {"OBRIXEXPORTTXTSALESBRASK", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("C")}); return Value(true); }},
     {"OBRIXEXPORTTXTSALESRETAIL", [](rt::Object& m, rt::Args) { open_window("OBRIXEXPORTTXTSALESSEP"_sym, {Value(&m)}, {Value(true), Value("R")}); return Value(true); }},
+    {"SETMENUFORHESTRELSALE", [](rt::Object& m, rt::Args) { return menu_command(m, false, false, "HESTRELSALEMAINMENU"_sym, "U"); }},
+    {"HESTRELEXPORTTXTMASTER", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTMASTER"_sym, {Value(&m)}, {Value(false), Value("U")}); return Value(true); }},
+    {"HESTRELEXPORTTXTSALES", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(false)}); return Value(true); }},
+    {"HESTRELEXPORTTXTSCHEME", [](rt::Object& m, rt::Args) { open_window("HESTRELEXPORTTXTSALES"_sym, {Value(&m)}, {Value("U"), Value(true)}); return Value(true); }},
+    {"VIEWOBRIXRURALFILESSEP", [](rt::Object& m, rt::Args) { open_window("VIEWOBRIXRURALFILESSEP"_sym, {Value(&m)}, {}); return Value(true); }},
     {"VRQFILENAMESEP", [](rt::Object&, rt::Args a) { return Value(VRQFILENAMESEP(a.size() ? a[0] : Value())); }},
 };
 // clang-format on

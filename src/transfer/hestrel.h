@@ -1,0 +1,103 @@
+// The Hestrel manufacturer export: its menu (HESTRELMAINMENU,
+// HESTRELSALEMAINMENU), the transaction window HESTRELEXPORTTXTSALES (the
+// period's "Sales.TXT", "Inventory.TXT" and "Disteffe.TXT", or the scheme
+// file "OrdSche.TXT") and the master window HESTRELEXPORTTXTMASTER
+// ("SalesTeam.TXT", "Routmast.TXT", "Custmast.TXT"). The files are plain
+// text, fields of fixed widths right-aligned and joined by TAB, lines ended
+// by CR LF. A run writes its files under working names and gives them their
+// names only when all of them are complete; a run that stops (a table that
+// cannot be read, a failed write) says why and leaves the folder as it was.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gui/menu.h"
+#include "ui/dialogs/paramwin.h"
+
+namespace transfer {
+
+// The day of the year (1 January = 1; every fourth year has 29 days in
+// February), and the week of the year: weeks run Sunday to Saturday, week 1
+// holds 1 January. 0 for the empty date.
+int GETDAYOFYEAR(int32_t day);
+int WEEKOFYEAR(int32_t day);
+
+namespace hestrel {
+
+// A text right-aligned in the width with the fill in front, or cut to its
+// first characters.
+std::string field(const std::string& text, size_t width, char fill = ' ');
+// The stockist-code field: trimmed, upper case, "0" in front to 10, cut to 10.
+std::string stockist_field(const std::string& code);
+// YYYYMM, YYYYMMDD and YYYYMMWW of a date.
+std::string month_text(int32_t day);
+std::string date_text(int32_t day);
+std::string week_text(int32_t day);
+
+}  // namespace hestrel
+
+class HESTRELEXPORTTXTSALES : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(HESTRELEXPORTTXTSALES)
+public:
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value MGARRAY;
+    rt::Value MGRNGARRAY;
+    std::string MGLIST;
+    std::string PATH;
+    std::string STKCODE;
+    std::string MPACKAGE;
+    bool MSCHEME = false;
+
+    rt::Value INIT(rt::Args a) override;
+    // SHOW(package, scheme flag).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    rt::Value PBGROUPLIST(rt::Args a);
+    // The period's sales, inventory and distributor-effectiveness files.
+    bool EXPORTTRANSACTION();
+    // The period's scheme file.
+    bool EXPORTSCHEME();
+};
+
+class HESTRELEXPORTTXTMASTER : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(HESTRELEXPORTTXTMASTER)
+public:
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value MGARRAY;
+    rt::Value MGRNGARRAY;
+    std::string MGLIST;
+    std::string PATH;
+    std::string STKCODE;
+    bool LRURAL = false;
+    std::string MPACKAGE;
+
+    rt::Value INIT(rt::Args a) override;
+    // SHOW(rural flag, package).
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // The sales-team, route and customer files.
+    bool EXPORTMASTERDATA();
+};
+
+class HESTRELMAINMENU : public gui::MENU {
+    RT_CLASS(HESTRELMAINMENU)
+public:
+    rt::Value INIT(rt::Args a) override;
+    // "Change &Principal" shown by the multi-principal setting.
+    rt::Value SYSTEMCONTROL(rt::Args a);
+};
+
+class HESTRELSALEMAINMENU : public HESTRELMAINMENU {
+    RT_CLASS(HESTRELSALEMAINMENU)
+public:
+    std::string MPACKAGE;
+    // INIT(owner, package).
+    rt::Value INIT(rt::Args a) override;
+};
+
+void register_hestrel_classes();
+
+}  // namespace transfer

@@ -1,0 +1,578 @@
+// The Hestrel files end to end on a first-edition company: week numbers,
+// the master files, the transaction run and the scheme file, their windows
+// and menu, and runs that cannot finish.
+#include "transfer/hestrel.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/testkit.h"
+#include "transfer/vrqnames.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
+
+TEST(HestrelWeeks, DayAndWeekOfTheYear) {
+    struct Case {
+        int y, m, d, day_of_year, week;
+    };
+    const Case cases[] = {
+        {2014, 1, 1, 1, 1},      {2014, 1, 4, 4, 1},      {2014, 1, 5, 5, 2},      {2014, 1, 11, 11, 2},
+        {2014, 1, 12, 12, 3},    {2014, 12, 31, 365, 53}, {2017, 1, 1, 1, 1},      {2017, 1, 7, 7, 1},
+        {2017, 1, 8, 8, 2},      {2011, 1, 1, 1, 1},      {2011, 1, 2, 2, 2},      {2011, 12, 31, 365, 53},
+        {2000, 2, 29, 60, 10},   {2000, 3, 1, 61, 10},    {2000, 12, 31, 366, 54}, {2024, 12, 31, 366, 53},
+        {2023, 12, 31, 365, 53}, {2024, 1, 1, 1, 1},      {1972, 12, 31, 366, 54}, {2028, 12, 31, 366, 54},
+        {2056, 12, 31, 366, 54}, {2015, 3, 1, 60, 10},    {2016, 3, 1, 61, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
+        EXPECT_EQ(transfer::GETDAYOFYEAR(day(c.y, c.m, c.d)), c.day_of_year);
+        EXPECT_EQ(transfer::WEEKOFYEAR(day(c.y, c.m, c.d)), c.week);
+    }
+    // Every fourth year has a 29-day February, centuries too.
+    EXPECT_EQ(transfer::GETDAYOFYEAR(day(2100, 3, 1)), 61);
+    EXPECT_EQ(transfer::GETDAYOFYEAR(day(1900, 12, 31)), 366);
+    EXPECT_EQ(transfer::GETDAYOFYEAR(0), 0);
+    EXPECT_EQ(transfer::WEEKOFYEAR(0), 0);
+    EXPECT_EQ(transfer::hestrel::week_text(day(2014, 1, 5)), "20140102");
+    EXPECT_EQ(transfer::hestrel::week_text(day(2000, 12, 31)), "20001254");
+    EXPECT_EQ(transfer::hestrel::date_text(day(2014, 1, 5)), "20140105");
+    EXPECT_EQ(transfer::hestrel::stockist_field("ab12"), "000000AB12");
+    EXPECT_EQ(transfer::hestrel::stockist_field("  ABCDEFGHIJKL "), "ABCDEFGHIJ");
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A line of fields joined by TAB, ended by CR LF (with a TAB before it when asked).
+std::string tabs(std::initializer_list<std::string> fields, bool tab_at_end = false) {
+    std::string out;
+    for (const std::string& f : fields) {
+        if (!out.empty()) out += '\t';
+        out += f;
+    }
+    return out + (tab_at_end ? "\t\r\n" : "\r\n");
+}
+
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+class Hestrel : public TransferFixture {
+protected:
+    std::string out;
+
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        set_global("ENDFY"_sym, date(2015, 3, 31));
+        out = dir.file("OUT");
+        std::filesystem::create_directories(out);
+        transfer::set_stockist_code("st9");
+    }
+
+    rt::Ref<transfer::HESTRELEXPORTTXTSALES> sales_window(int32_t from, int32_t upto) {
+        auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTSALES>(rt::create("HESTRELEXPORTTXTSALES"_sym, {Value(main)}));
+        w->DATEFROM = Value::date(from);
+        w->DATEUPTO = Value::date(upto);
+        w->PATH = " " + os_out() + " ";
+        return w;
+    }
+    std::string os_out() const { return out; }
+
+    void masters() {
+        auto sp_t = open("SPMAS", Value(2));
+        add(*sp_t, {{"SPCODE", Value("s1")}, {"SPNAME", Value("ravi kumar")}});
+        add(*sp_t, {{"SPCODE", Value("A2")}, {"SPNAME", Value("ANIL")}});
+        sp_t->CLOSE();
+        auto loc = open("LOCALITY", Value(2));
+        add(*loc, {{"LOCNAME", Value("market road")}});
+        add(*loc, {{"LOCNAME", Value("BEACH")}});
+        loc->CLOSE();
+        auto sn = open("STATION", Value(2));
+        add(*sn, {{"SNNAME", Value("KOCHI")}, {"SNSTATE", Value("Kerala")}});
+        sn->CLOSE();
+        auto cu = open("CUSTOMER", Value(2));
+        add(*cu, {{"CUCODE", Value("C01")},
+                  {"CUNAME", Value("city medicals")},
+                  {"CULOCALITY", Value("market road")},
+                  {"CUSTATION", Value("KOCHI")},
+                  {"CUSTNO", Value("TIN1234567")},
+                  {"CUPINCODE", Value("682001")},
+                  {"CUSPCODE", Value("s1")}});
+        add(*cu, {{"CUCODE", Value("C02")},
+                  {"CUNAME", Value("HILL STORES")},
+                  {"CULOCALITY", Value("market road")},
+                  {"CUSTATION", Value("MUNNAR")},
+                  {"CUSPCODE", Value("A2")}});
+        add(*cu, {{"CUCODE", Value("C03")}, {"CUNAME", Value("NOWHERE")}, {"CULOCALITY", Value("LOST")}});
+        cu->CLOSE();
+    }
+};
+
+TEST_F(Hestrel, MasterFilesByteForByte) {
+    masters();
+    auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
+    w->PATH = out;
+    ASSERT_TRUE(w->EXPORTMASTERDATA()) << boxes().size();
+    const std::string code = "0000000ST9";
+    // Salesmen in code order, values upper-cased with their stored width.
+    EXPECT_EQ(slurp(out + "/SalesTeam.TXT"),
+              tabs({code, sp(15) + "A2   ", sp(10) + "ANIL" + sp(26), "     D"}) +
+                  tabs({code, sp(15) + "S1   ", sp(10) + "RAVI KUMAR" + sp(20), "     D"}));
+    // Routes by upper-cased name; the name twice.
+    EXPECT_EQ(slurp(out + "/Routmast.TXT"),
+              tabs({code, "BEACH" + sp(15), "     D", " 2", sp(20) + "BEACH" + sp(15)}) +
+                  tabs({code, "MARKET ROAD" + sp(9), "     D", " 2", sp(20) + "MARKET ROAD" + sp(9)}));
+    // Customers; a station not in the table gives 20 blanks of state.
+    const std::string c01 =
+        tabs({code, sp(13) + "C01    ", "CITY MEDICALS" + sp(27), "000000", "MARKET ROAD" + sp(9), sp(3), "N", "Y",
+              sp(5) + "TIN1234567" + sp(15), " ", sp(9) + "682001 ", sp(3) + "KOCHI" + sp(10), "KERALA" + sp(14)});
+    const std::string c02 = tabs({code, sp(13) + "C02    ", "HILL STORES" + sp(29), "000000", "MARKET ROAD" + sp(9),
+                                  sp(3), "N", "Y", sp(30), " ", sp(16), sp(3) + "MUNNAR" + sp(9), sp(20)});
+    const std::string c03 = tabs({code, sp(13) + "C03    ", "NOWHERE" + sp(33), "000000", "LOST" + sp(16), sp(3), "N",
+                                  "Y", sp(30), " ", sp(16), sp(18), sp(20)});
+    EXPECT_EQ(slurp(out + "/Custmast.TXT"), c01 + c02 + c03);
+    EXPECT_EQ(c01.size(), 198u + 2);  // tabs included
+    // A second run replaces the files.
+    ASSERT_TRUE(w->EXPORTMASTERDATA());
+    EXPECT_EQ(slurp(out + "/Custmast.TXT"), c01 + c02 + c03);
+}
+
+TEST_F(Hestrel, EmptyMastersGiveEmptyFiles) {
+    for (const char* t : {"SPMAS", "LOCALITY", "CUSTOMER", "STATION"}) check(t);
+    auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTMASTER>(rt::create("HESTRELEXPORTTXTMASTER"_sym, {Value(main)}));
+    w->PATH = out;
+    ASSERT_TRUE(w->EXPORTMASTERDATA());
+    for (const char* f : {"/SalesTeam.TXT", "/Routmast.TXT", "/Custmast.TXT"}) {
+        EXPECT_TRUE(std::filesystem::exists(out + f)) << f;
+        EXPECT_EQ(slurp(out + f), "") << f;
+    }
+}
+
+// A month over the year end: invoices of two kinds, a cancelled invoice, a
+// line without a customer, a purchase with free goods, a return, an
+// adjustment, lines on both sides of week boundaries, products outside
+// the period, orders of the localities' customers.
+class HestrelMonth : public Hestrel {
+protected:
+    void SetUp() override {
+        Hestrel::SetUp();
+        masters();
+        auto pd = open("PRODUCT", Value(2));
+        add(*pd, {{"PDCODE", Value("P1")}, {"PDNAME", Value("PARA")}, {"PDOPQTY", Value(100)}});
+        add(*pd, {{"PDCODE", Value("P2")},
+                  {"PDNAME", Value("OLD")},
+                  {"PDOPQTY", Value(5)},
+                  {"PDDISDT", date(2014, 11, 30)}});
+        add(*pd, {{"PDCODE", Value("P3")}, {"PDNAME", Value("NONE")}});
+        pd->CLOSE();
+        auto bh = open("BATCH", Value(2));
+        add(*bh, {{"BHPDCODE", Value("P1")},
+                  {"BHNO", Value("B1")},
+                  {"BHOPQTY", Value(100)},
+                  {"BHPPRICE", Value(50.0)},
+                  {"BHBOXSIZE", Value(10)},
+                  {"BHSPRICE", Value(60.0)},
+                  {"BHEXPIRY", date(2016, 1, 31)}});
+        bh->CLOSE();
+        auto cm = open("CMHDR", Value(2));
+        add(*cm, {{"SISERIES", Value("A")},
+                  {"SINO", Value(1)},
+                  {"SIDATE", date(2014, 12, 20)},
+                  {"SISTOCKIST", Value("C01")},
+                  {"SISPCODE", Value("s1")},
+                  {"SINETAMT", Value(123.45)}});
+        add(*cm, {{"SISERIES", Value("A")},
+                  {"SINO", Value(2)},
+                  {"SIDATE", date(2014, 12, 21)},
+                  {"SISTOCKIST", Value("C01")}});
+        ASSERT_TRUE(cm->RECLOCK(Value()));
+        cm->delete_record();  // cancelled
+        cm->COMMITANDUNLOCK();
+        cm->CLOSE();
+        auto si = open("SIHDR", Value(2));
+        add(*si, {{"SISERIES", Value("B")},
+                  {"SINO", Value(5)},
+                  {"SIDATE", date(2015, 1, 3)},
+                  {"SISTOCKIST", Value("C02")},
+                  {"SISPCODE", Value("A2")},
+                  {"SINETAMT", Value(480.0)}});
+        add(*si, {{"SISERIES", Value("B")},
+                  {"SINO", Value(6)},
+                  {"SIDATE", date(2015, 1, 11)},
+                  {"SISTOCKIST", Value("C02")}});
+        si->CLOSE();
+        check("SI2HDR");
+        auto st = open("STOCK", Value(2));
+        auto line = [&](const char* sr, const char* ser, int no, int32_t d, const char* party, double in, double free,
+                        double rate, double box, double out) {
+            add(*st, {{"STSR", Value(sr)},
+                      {"STSERIES", Value(ser)},
+                      {"STSEQNO", Value(no)},
+                      {"STDATE", Value::date(d)},
+                      {"STPDCODE", Value("P1")},
+                      {"STBHNO", Value("B1")},
+                      {"STSTOCKIST", Value(party)},
+                      {"STQTYIN", Value(in)},
+                      {"STFREEQTY", Value(free)},
+                      {"STRATE", Value(rate)},
+                      {"STBOXSIZE", Value(box)},
+                      {"STQTYOUT", Value(out)}});
+        };
+        line("C", "A", 1, day(2014, 12, 20), "C01", 10, 1.0, 60, 1, 12);
+        line("C", "A", 1, day(2014, 12, 20), "", 1, 0, 60, 1, 0);
+        line("P", "A", 1, day(2014, 12, 22), "S01", 20, 2.5, 50, 10, 0);
+        line("R", "A", 1, day(2014, 12, 23), "C01", 2, 0, 60, 1, 0);
+        line("D", "A", 1, day(2014, 12, 24), "", 1, 0, 60, 1, 0);
+        line("S", "B", 5, day(2015, 1, 3), "C02", 5, 0, 60, 1, 5);
+        line("S", "B", 5, day(2015, 1, 4), "C02", 3, 0, 60, 1, 1000);
+        line("S", "B", 6, day(2015, 1, 11), "C02", 4, 0, 60, 1, 0);
+        st->CLOSE();
+        auto po = open("PORDER", Value(2));
+        add(*po, {{"POCUCODE", Value("C01")},
+                  {"PODATE", date(2014, 12, 21)},
+                  {"POPDCODE", Value("P1")},
+                  {"POORDQTY", Value(10)}});
+        add(*po, {{"POCUCODE", Value("C01")},
+                  {"PODATE", date(2014, 11, 1)},
+                  {"POPDCODE", Value("P1")},
+                  {"POORDQTY", Value(9)}});
+        add(*po, {{"POCUCODE", Value("C02")},
+                  {"PODATE", date(2014, 11, 2)},
+                  {"POPDCODE", Value("P1")},
+                  {"POORDQTY", Value(9)}});
+        po->CLOSE();
+    }
+};
+
+TEST_F(HestrelMonth, TransactionFilesByteForByte) {
+    auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
+    ASSERT_TRUE(w->EXPORTTRANSACTION()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    const std::string code = "0000000ST9", p1 = sp(6) + "P1" + sp(10);
+    // Sales: the C invoice, then the S invoice; no line without a customer,
+    // none of the cancelled invoice or of the day after the period. Weeks
+    // run Sunday to Saturday: 20/12/2014 is week 51, 3/1/2015 week 1 and
+    // Sunday 4/1/2015 week 2.
+    EXPECT_EQ(slurp(out + "/Sales.TXT"),
+              tabs({code, "201412", p1, sp(13) + "C01    ", sp(15) + "s1   ", "    10.00", "      600.00",
+                    "       1.00", "        5.00", " 12", "      123.45", "20141251", "20141220"}) +
+                  tabs({code, "201501", p1, sp(13) + "C02    ", sp(15) + "A2   ", "     5.00", "      300.00",
+                        "       0.00", "        5.00", "  5", "      480.00", "20150101", "20150103"}) +
+                  tabs({code, "201501", p1, sp(13) + "C02    ", sp(15) + "A2   ", "     3.00", "      180.00",
+                        "       0.00", "        5.00", "100", "      480.00", "20150102", "20150104"}));
+    // Inventory: P1 only (P2 discontinued before the period, P3 has no stock).
+    // Opening 100; sales 10+1 free, 1, 5, 3 = 20.00 worth 11+1+5+3 units x 60;
+    // purchase 20 (+2 whole free) at 50 a box of 10; return 2; adjustment "D" 1
+    // (closing unchanged); closing 100-11-1+22+2-5-3 = 104, valued at the
+    // first line's batch, 5.00 a unit.
+    EXPECT_EQ(slurp(out + "/Inventory.TXT"),
+              tabs({code, "     0", "201501", "S", p1, "       100", "      500.00", "        20", "      100.00",
+                    "         2", "       10.00", "         2", "      120.00", "         1", "       60.00",
+                    "     20.00", "     1200.00", "       104", "      520.00"},
+                   true));
+    // Distributor effectiveness: every locality; C01 ordered once in the
+    // period (600.00, cut to four characters), C02 only before it; names as
+    // stored, not upper-cased.
+    EXPECT_EQ(slurp(out + "/Disteffe.TXT"),
+              tabs({code, "201501", sp(15) + "BEACH", sp(3), sp(2), "   0", sp(4), "   0", "   0", "0.00", sp(3),
+                    sp(12), sp(12), sp(20), sp(18), sp(20)},
+                   true) +
+                  tabs({code, "201501", sp(9) + "market road", sp(3), sp(2), "   2", sp(4), "   1", "   1", "600.",
+                        sp(3), sp(12), sp(12), sp(18) + "A2", sp(12) + "MUNNAR", sp(20)},
+                       true));
+}
+
+TEST_F(HestrelMonth, StartAfterEndGivesEmptySales) {
+    auto w = sales_window(day(2015, 1, 10), day(2014, 12, 20));
+    ASSERT_TRUE(w->EXPORTTRANSACTION());
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), "");
+    EXPECT_TRUE(std::filesystem::exists(out + "/Inventory.TXT"));
+}
+
+TEST_F(HestrelMonth, MissingDamagedOrLockedTableLeavesTheFolderAsItWas) {
+    // An earlier run's file stays as it was; no working file is left.
+    std::ofstream(out + "/Sales.TXT") << "earlier";
+    auto expect_untouched = [&](const char* what) {
+        EXPECT_EQ(slurp(out + "/Sales.TXT"), "earlier") << what;
+        EXPECT_FALSE(std::filesystem::exists(out + "/Inventory.TXT")) << what;
+        for (const auto& e : std::filesystem::directory_iterator(out))
+            EXPECT_NE(e.path().filename().string()[0], '~') << what << " " << e.path();
+        ASSERT_FALSE(ui.shown.empty()) << what;
+        EXPECT_NE(ui.shown.back().text.find("The Hestrel files were not written."), std::string::npos) << what;
+        ui.shown.clear();
+    };
+    // Held exclusively by another user.
+    {
+        auto holder = rt::ref_cast<DBFSERVER>(rt::create(
+            "PORDER"_sym, {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+        ASSERT_TRUE(holder->used());
+        EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+        expect_untouched("locked");
+        holder->CLOSE();
+    }
+    // Damaged: the header file cut inside its records.
+    ASSERT_EQ(truncate(dir.file("SIHDR.DBF").c_str(), 40), 0);
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    expect_untouched("damaged");
+}
+
+TEST_F(HestrelMonth, UnwritableTargetLeavesNoFile) {
+    // A folder in the way of a file's name.
+    std::filesystem::create_directory(out + "/Disteffe.TXT");
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u) << ui.shown.back().text;
+    EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(out + "/Inventory.TXT"));
+    std::filesystem::remove(out + "/Disteffe.TXT");
+    // A read-only folder (root writes anyway).
+    if (geteuid() == 0) return;
+    ui.shown.clear();
+    ASSERT_EQ(chmod(out.c_str(), 0555), 0);
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    chmod(out.c_str(), 0755);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+TEST_F(HestrelMonth, SchemeFileByteForByte) {
+    auto tx = open("TAXTYPE", Value(2));
+    add(*tx, {{"TXSEQNO", Value("T5")}, {"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5.0)}});
+    add(*tx, {{"TXSEQNO", Value("T0")}, {"TXFLAG", Value("S")}});
+    tx->CLOSE();
+    auto st = open("STOCK", Value(2));
+    for (st->go_top(); !st->eof(); st->skip(1)) {
+        const bool s_line = tablestest::text(*st, "STSR") == "S";
+        tablestest::edit(*st, {{"STTXSEQNO", Value(s_line ? "T0" : "T5")}});
+        if (s_line && tablestest::number(*st, "STQTYIN") == 5)
+            tablestest::edit(*st, {{"STDISCTYPE", Value("R")}, {"STDISCOUNT", Value(1.5)}});
+    }
+    st->CLOSE();
+    // C01's own scheme on P1 from 10 units; a general one from 5 units.
+    auto sm = open("SCHMAS", Value(2));
+    add(*sm, {{"SMSTOCKIST", Value("C01")},
+              {"SMSR", Value("S")},
+              {"SMPDCODE", Value("P1")},
+              {"SMIDATE", date(2014, 12, 1)},
+              {"SMAUTO", Value(true)},
+              {"SMBASEQTY", Value(10)},
+              {"SMFREEQTY", Value(1)}});
+    add(*sm, {{"SMSR", Value("S")},
+              {"SMPDCODE", Value("P1")},
+              {"SMIDATE", date(2014, 12, 1)},
+              {"SMAUTO", Value(true)},
+              {"SMBASEQTY", Value(5)},
+              {"SMFREEQTY", Value(0)},
+              {"SMCATEGORY", Value("ABC")}});
+    sm->CLOSE();
+    auto cu = open("CUSTOMER", Value(2), Value("CU_CD"));
+    ASSERT_TRUE(cu->seek(Value("C02"), false));
+    tablestest::edit(*cu, {{"CUCATEGORY", Value("A")}});
+    cu->CLOSE();
+    auto w = sales_window(day(2014, 12, 20), day(2015, 1, 10));
+    ASSERT_TRUE(w->EXPORTSCHEME()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    // C01's line of 10 (its own scheme from 10) taxed at 5%; C02's line of 5
+    // (the general scheme of its category from 5) with a rate discount of
+    // 1.50 and no tax; C02's line of 3 is below the scheme and the line
+    // without a party has none.
+    const std::string code = "0000000ST9", p1 = sp(6) + "P1" + sp(10);
+    EXPECT_EQ(
+        slurp(out + "/OrdSche.TXT"),
+        tabs({code,         "201412",    p1,          sp(13) + "C01    ",   sp(3),        sp(6),          "TIN123",
+              sp(20),       sp(20),      sp(20),      sp(11) + "CA-000001", "0000-00-00", "2014-12-20",   "    10.00",
+              "     1.00",  "    60.00", "    60.00", "     0.00",          "   5.0000",  "      600.00", "  0.00",
+              "      0.00", "    30.00", "   0.00",   "      0.00",         sp(9),        "     0.00",    "   630.00",
+              sp(9)}) +
+            tabs({code,
+                  "201501",
+                  p1,
+                  sp(13) + "C02    ",
+                  sp(3),
+                  sp(6),
+                  sp(6),
+                  sp(20),
+                  sp(20),
+                  sp(20),
+                  sp(11) + "SB-000005",
+                  "0000-00-00",
+                  "2015-01-03",
+                  "     5.00",
+                  "     0.00",
+                  "    60.00",
+                  "    60.00",
+                  "     0.00",
+                  "   0.0000",
+                  "      300.00",
+                  "0",
+                  "      1.50",
+                  "     0.00",
+                  "   0.00",
+                  "      0.00",
+                  sp(9),
+                  "     1.50",
+                  "   298.50",
+                  sp(9)}));
+    // A period without invoices still makes the file, empty.
+    ASSERT_TRUE(sales_window(day(2014, 4, 1), day(2014, 4, 30))->EXPORTSCHEME());
+    EXPECT_EQ(slurp(out + "/OrdSche.TXT"), "");
+}
+
+TEST_F(HestrelMonth, WindowsAndMenu) {
+    // The menu switch asks for the stockist code and installs the menu.
+    answer_stockist("ab12");
+    rt::send(*main, "SETMENUFORHESTRELSALE"_sym);
+    EXPECT_EQ(transfer::stockist_code().substr(0, 4), "ab12");
+    Value menu = rt::access(Value(main), "MENU"_sym);
+    ASSERT_TRUE(menu.is_object());
+    EXPECT_TRUE(rt::is_instance_of(*menu.object_value(), "HESTRELSALEMAINMENU"_sym));
+    EXPECT_EQ(rt::string_or_empty(rt::access(menu, "MPACKAGE"_sym)), "U");
+    EXPECT_FALSE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10392)})));
+    EXPECT_TRUE(rt::is_true(rt::send(*menu.object_value(), "ISVISIBLE"_sym, {Value(10386)})));
+    // With several principals the menu offers "Change &Principal", once.
+    set_sys("MULTIPCOMP"_sym, Value(true));
+    for (int i = 0; i < 2; ++i) {
+        rt::Ref<rt::Object> m = rt::create("HESTRELSALEMAINMENU"_sym, {Value(main), Value("U")});
+        EXPECT_TRUE(rt::is_true(rt::send(*m, "ISVISIBLE"_sym, {Value(10392)})));
+        rt::send(*m, "SYSTEMCONTROL"_sym);
+        EXPECT_TRUE(rt::is_true(rt::send(*m, "ISVISIBLE"_sym, {Value(10392)})));
+    }
+    set_sys("MULTIPCOMP"_sym, Value(false));
+    // The transaction window proposes the current month; OK refuses an
+    // empty folder, then runs the export and keeps the entries.
+    rt::send(*main, "HESTRELEXPORTTXTSALES"_sym);
+    ASSERT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
+    transfer::HESTRELEXPORTTXTSALES* w = nullptr;
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTSALES"_sym))
+            w = dynamic_cast<transfer::HESTRELEXPORTTXTSALES*>(x);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->caption(), "Export Data to Hestrel Files");
+    const rt::Ymd t = rt::day_to_ymd(rt::today());
+    EXPECT_EQ(w->DATEFROM.date_value(), day(t.year, t.month, 1));
+    EXPECT_EQ(w->STKCODE.substr(0, 4), "ab12");
+    Dialog d = robot->driver(*w);
+    d.set("PATH", "");
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes().back(), "error: Enter Path");
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 1);
+    d.set("ZZDATEFROM", "20/12/2014");
+    d.set("ZZDATEUPTO", "10/01/2015");
+    d.set("PATH", out);
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTSALES"), 0);
+    EXPECT_EQ(slurp(out + "/Sales.TXT").substr(0, 10), "000000AB12");
+    // The next opening shows the saved entries.
+    rt::send(*main, "HESTRELEXPORTTXTSCHEME"_sym);
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTSALES"_sym))
+            w = dynamic_cast<transfer::HESTRELEXPORTTXTSALES*>(x);
+    EXPECT_TRUE(w->MSCHEME);
+    EXPECT_EQ(w->DATEFROM.date_value(), day(2014, 12, 20));
+    EXPECT_EQ(rt::alltrim(w->PATH), out);
+    robot->driver(*w).click("PUSHEXITBUTTON");
+    // The master window.
+    rt::send(*main, "HESTRELEXPORTTXTMASTER"_sym);
+    ASSERT_EQ(open_windows("HESTRELEXPORTTXTMASTER"), 1);
+    for (gui::WINDOW* x : main->owned_windows())
+        if (!x->destroyed() && rt::is_instance_of(*x, "HESTRELEXPORTTXTMASTER"_sym)) {
+            EXPECT_EQ(x->caption(), "Export Master Data to Hestrel Files");
+            Dialog m = robot->driver(*x);
+            m.set("PATH", out);
+            m.click("PUSHOKBUTTON");
+        }
+    EXPECT_EQ(open_windows("HESTRELEXPORTTXTMASTER"), 0);
+    EXPECT_TRUE(std::filesystem::exists(out + "/Custmast.TXT"));
+}
+
+// A folder on a small file system of its own, filled but for `room` bytes
+// (a real full disk: needs the right to mount).
+struct FullFolder {
+    std::string path;
+    bool mounted = false;
+    explicit FullFolder(std::string p) : path(std::move(p)) {
+        std::filesystem::create_directories(path);
+        mounted = std::system(("mount -t tmpfs -o size=1m tmpfs '" + path + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~FullFolder() {
+        if (mounted) [[maybe_unused]]
+            int rc = std::system(("umount '" + path + "'").c_str());
+    }
+    void fill_leaving(uintmax_t room) {
+        std::FILE* f = std::fopen((path + "/filler").c_str(), "wb");
+        ASSERT_TRUE(f);
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        std::filesystem::resize_file(path + "/filler",
+                                     std::filesystem::file_size(path + "/filler") / 4096 * 4096 - room);
+    }
+};
+
+TEST_F(HestrelMonth, FullTargetDiskLeavesNoFile) {
+    FullFolder disk(dir.file("small"));
+    if (!disk.mounted) GTEST_SKIP() << "no right to mount a small file system";
+    out = disk.path;
+    std::ofstream(out + "/Sales.TXT") << "earlier";
+    // Room for a little of the new sales file only.
+    disk.fill_leaving(200);
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("No space left on device"), std::string::npos) << ui.shown.back().text;
+    EXPECT_EQ(slurp(out + "/Sales.TXT"), "earlier");
+    for (const auto& e : std::filesystem::directory_iterator(out)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "filler" || name == "Sales.TXT") << name;
+    }
+}
+
+TEST_F(HestrelMonth, InventoryByKindOfMovement) {
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P4")}, {"PDNAME", Value("MOVER")}, {"PDOPQTY", Value(50)}});
+    pd->CLOSE();
+    auto st = open("STOCK", Value(2));
+    auto line = [&](const char* sr, int d, double in) {
+        add(*st, {{"STSR", Value(sr)},
+                  {"STSERIES", Value("Z")},
+                  {"STSEQNO", Value(9)},
+                  {"STDATE", date(2014, 12, d)},
+                  {"STPDCODE", Value("P4")},
+                  {"STQTYIN", Value(in)},
+                  {"STRATE", Value(10.0)},
+                  {"STBOXSIZE", Value(2)}});
+    };
+    line("N", 21, 5);  // replacement received: purchase totals, closing unchanged
+    line("I", 22, 4);  // transfer in: no totals, closing up
+    line("U", 23, 3);  // adjustment in: adjustment totals, closing up
+    line("E", 24, 2);  // purchase return: no totals, closing down
+    line("D", 26, 1);  // adjustment: totals, closing unchanged
+    st->CLOSE();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const std::string inventory = slurp(out + "/Inventory.TXT");
+    const std::string p4 =
+        tabs({"0000000ST9", "     0", "201501", "S", sp(6) + "P4" + sp(10), "        50", "        0.00", "         5",
+              "       25.00", "         0", "        0.00", "         0", "        0.00", "         4", "       20.00",
+              "         0", "        0.00", "        55", "        0.00"},
+             true);
+    EXPECT_NE(inventory.find(p4), std::string::npos) << inventory;
+}
+
+}  // namespace

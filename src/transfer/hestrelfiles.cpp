@@ -1,0 +1,483 @@
+// The Hestrel files: week and day numbers, the transaction run (sales,
+// inventory and distributor-effectiveness files) and the master run
+// (sales team, routes, customers).
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+#include "trade/lastpurchase.h"
+#include "transfer/hestrel.h"
+#include "transfer/obrixsales.h"
+#include "transfer/textout.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+int GETDAYOFYEAR(int32_t day) {
+    if (day == 0) return 0;
+    const rt::Ymd d = rt::day_to_ymd(day);
+    static const int kLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int n = 0;
+    for (int m = 1; m < d.month; ++m) n += m == 2 ? (d.year % 4 == 0 ? 29 : 28) : kLength[m - 1];
+    return n + d.day;
+}
+
+int WEEKOFYEAR(int32_t day) {
+    if (day == 0) return 0;
+    const rt::Ymd d = rt::day_to_ymd(day);
+    const int32_t jan1 = rt::ymd_to_day(d.year, 1, 1);
+    const int j = rt::day_of_week(jan1) - 1, s = rt::day_of_week(day) - 1;
+    int w = (GETDAYOFYEAR(day) + 6) / 7;
+    if (s < j) ++w;
+    return w;
+}
+
+namespace hestrel {
+
+std::string field(const std::string& text, size_t width, char fill) {
+    if (text.size() >= width) return text.substr(0, width);
+    return std::string(width - text.size(), fill) + text;
+}
+
+std::string stockist_field(const std::string& code) { return field(rt::upper(rt::alltrim(code)), 10, '0'); }
+
+std::string month_text(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d%02d", d.year, d.month);
+    return b;
+}
+
+std::string date_text(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", d.day);
+    return month_text(day) + b;
+}
+
+std::string week_text(int32_t day) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", WEEKOFYEAR(day));
+    return month_text(day) + b;
+}
+
+}  // namespace hestrel
+
+namespace hestrelfiles_detail {
+
+using hestrel::field;
+using rt::Value;
+
+// A number with the decimals it carries, as decimal text.
+std::string hs_num(const Num& n) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", n.decimals, n.value);
+    std::string s = b;
+    if (s == "-0" || s.rfind("-0.", 0) == 0) {
+        bool zero = s.find_first_not_of("-0.") == std::string::npos;
+        if (zero) s.erase(0, 1);
+    }
+    return s;
+}
+Num hs_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
+Num hs_field(DBFSERVER& t, const char* f) { return hs_val(t.get(rt::Symbol(f))); }
+int32_t hs_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+Num hs_round2(double v) { return Num{std::round(v * 100) / 100, 2}; }
+
+// The charged quantity: STQTYIN less the two-decimal fraction of
+// STFREEQTY when STQTYIN is above 0, else 0.
+Num hs_charged(DBFSERVER& st) {
+    const double in = tables::num(st.get("STQTYIN"_sym));
+    if (in <= 0) return Num{0, 0};
+    return hs_val(rt::access(st, "STCHARGEDQTY"_sym));
+}
+
+// The line of tab-separated fields, with or without a TAB at its end.
+class Line {
+public:
+    Line& add(const std::string& text, size_t width, char fill = ' ') {
+        if (!text_.empty() || count_) text_ += '\t';
+        text_ += field(text, width, fill);
+        ++count_;
+        return *this;
+    }
+    std::string done(bool tab_at_end) const { return text_ + (tab_at_end ? "\t\r\n" : "\r\n"); }
+
+private:
+    std::string text_;
+    int count_ = 0;
+};
+
+struct InvoiceKind {
+    const char* header;
+    const char* order;
+    const char* letter;
+    const char* caption;
+};
+constexpr InvoiceKind kKinds[] = {
+    {"CMHDR", "CM_DT", "C", "WSALEPRMPT"},
+    {"SIHDR", "SI_DT", "S", "DISTPRMPT"},
+    {"SI2HDR", "S2_DT", "A", "PKINVNAME"},
+};
+
+std::string series_text(const char* name, const char* fixed) { return tables::kn_text(rt::Symbol(name), fixed); }
+
+struct Series {
+    std::string sales, returns, adjust, purchase, stock_in;
+    Series() {
+        const std::string repl_recd = series_text("REPLRECDSERIES", "NTtj");
+        returns = series_text("SRETSERIES", "Rcsakomu");
+        sales = "SCAOK" + series_text("REPLISUSERIES", "rMwdblv");
+        adjust = series_text("ADJSERIES", "HUBLD");
+        purchase = "Pp" + repl_recd;
+        stock_in = "PpIU" + repl_recd + returns;
+    }
+};
+
+std::string folder_of(const std::string& path) {
+    std::string f = rt::alltrim(path);
+    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
+// The files of one run: all of them or none take their names.
+class RunFiles {
+public:
+    TextOut& add(const std::string& name) {
+        files_.push_back(std::make_unique<TextOut>(name));
+        if (!files_.back()->open()) throw rt::Error::make(rt::EG_CREATE, name, files_.back()->error());
+        return *files_.back();
+    }
+    void check(const TextOut& f) const {
+        if (!f.ok()) throw rt::Error::make(rt::EG_WRITE, f.name(), f.error());
+    }
+    void finish() {
+        for (auto& f : files_) check(*f);
+        for (auto& f : files_)
+            if (!f->finish()) throw rt::Error::make(rt::EG_WRITE, f->name(), f->error());
+    }
+
+private:
+    std::vector<std::unique_ptr<TextOut>> files_;
+};
+
+void report(const std::string& what) {
+    util::ui().error_box(GOMAINWINDOW, what + "\nThe Hestrel files were not written.");
+}
+
+}  // namespace hestrelfiles_detail
+
+bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
+    using namespace hestrelfiles_detail;
+    const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
+    const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
+    const std::string folder = folder_of(PATH);
+    const std::string stockist = hestrel::stockist_field(stockist_code());
+    const std::string month_upto = hestrel::month_text(upto);
+    const Series series;
+    ProgressSteps progress(7);
+    RunFiles files;
+    try {
+        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_CD");
+        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
+        rt::Ref<DBFSERVER> locality = vrq::source("LOCALITY", "LOC_NM");
+        rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
+        rt::Ref<DBFSERVER> porder = vrq::source("PORDER", "PO_CU");
+        auto* stock = dynamic_cast<STOCK*>(stock_t.get());
+        if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
+
+        // Sales.
+        TextOut& sales = files.add(folder + "\\Sales.TXT");
+        progress.step(1, "Please Wait", "Genrating Sales Data...");
+        const std::string from_key = rt::dtos(from);
+        std::map<std::string, Value> rates;
+        for (size_t k = 0; k < std::size(kKinds); ++k) {
+            const InvoiceKind& kind = kKinds[k];
+            rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
+            const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
+            progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
+            for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
+                const int32_t date = hs_day(*header, "SIDATE");
+                if (date > upto) break;
+                const std::string ser = tables::text_of(*header, "SISERIES"_sym);
+                const Value number = header->get("SINO"_sym);
+                const std::string salesman = tables::text_of(*header, "SISPCODE"_sym);
+                const std::string net = hs_num(hs_field(*header, "SINETAMT"));
+                stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
+                for (; !stock->eof(); stock->skip(1)) {
+                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                        tables::text_of(*stock, "STSERIES"_sym) != ser)
+                        break;
+                    const std::string party = tables::text_of(*stock, "STSTOCKIST"_sym);
+                    if (rt::alltrim(party).empty()) continue;
+                    const int32_t day = hs_day(*stock, "STDATE");
+                    const Num charged = hs_charged(*stock);
+                    const std::string code = tables::text_of(*stock, "STPDCODE"_sym);
+                    // The last purchase rate of a batch does not change during
+                    // the run: looked up once per product and batch.
+                    const Value bh = stock->get("STBHNO"_sym);
+                    const std::string rate_key = code + "|" + rt::string_or_empty(bh);
+                    auto known = rates.find(rate_key);
+                    if (known == rates.end())
+                        known = rates.emplace(rate_key, trade::LASTPIDETAIL(Value(code), bh, Value(false))).first;
+                    const Value& rate = known->second;
+                    Line l;
+                    l.add(stockist, 10)
+                        .add(hestrel::month_text(day), 6)
+                        .add(code, 18)
+                        .add(party, 20)
+                        .add(salesman, 20)
+                        .add(hs_num(charged), 9)
+                        .add(hs_num(hs_round2(charged.value * tables::num(stock->get("STRATE"_sym)))), 12)
+                        .add(hs_num(hs_field(*stock, "STFREEQTY")), 11)
+                        .add(rate.is_string() ? rt::alltrim(rate.string_value()) : hs_num(hs_val(rate)), 12)
+                        .add(hs_num(hs_field(*stock, "STQTYOUT")), 3)
+                        .add(net, 12)
+                        .add(hestrel::week_text(day), 8)
+                        .add(hestrel::date_text(day), 8);
+                    sales.write(l.done(false));
+                    files.check(sales);
+                }
+            }
+            header->CLOSE();
+        }
+
+        // Inventory.
+        TextOut& inventory = files.add(folder + "\\Inventory.TXT");
+        progress.step(5, "Please Wait", "Genrating Inventory Data...");
+        stock->lib_setorder(Value("ST_DT"));
+        std::set<std::string> valued;
+        for (product->go_top(); !product->eof(); product->skip(1)) {
+            const std::string code = tables::text_of(*product, "PDCODE"_sym);
+            Num opening = hs_field(*product, "PDOPQTY");
+            opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
+            const int32_t disc = hs_day(*product, "PDDISDT");
+            if (disc != 0 && (disc < from || disc > upto)) continue;
+            Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
+            Num closing = opening;
+            double open_value = 0, close_value = 0;
+            bool lines = false;
+            for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
+                if (tables::text_of(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
+                const std::string sr = tables::text_of(*stock, "STSR"_sym);
+                const double in = tables::num(stock->get("STQTYIN"_sym));
+                const Num free = hs_field(*stock, "STFREEQTY");
+                const double repl = tables::num(stock->get("STREPLQTY"_sym));
+                const double moved = in + std::trunc(free.value) + repl;
+                const double unit =
+                    tables::num(stock->get("STRATE"_sym)) / tables::at_least_one(stock->get("STBOXSIZE"_sym));
+                if (!lines && valued.insert(code).second) {
+                    // The product is valued at the batch of its first line.
+                    const Value bh = stock->get("STBHNO"_sym);
+                    if (batch->seek(Value(tables::batch_key(code, bh)), false)) {
+                        const double price =
+                            tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
+                        const double op = tables::num(batch->get("BHOPQTY"_sym));
+                        open_value = op * price;
+                        close_value = (op + stock->STOCKASON(Value(code), bh, Value::date(upto))) * price;
+                    }
+                }
+                lines = true;
+                if (tables::letter_in(sr, series.sales)) {
+                    sq.add(hs_charged(*stock).value + repl + free.value, free.decimals);
+                    sv.add(std::round(moved * unit * 100) / 100, 2);
+                } else if (tables::letter_in(sr, series.returns)) {
+                    rq.add(moved, 0);
+                    rv.add(std::round(moved * unit * 100) / 100, 2);
+                } else if (tables::letter_in(sr, series.adjust)) {
+                    aq.add(moved, 0);
+                    av.add(std::round(moved * unit * 100) / 100, 2);
+                } else if (tables::letter_in(sr, series.purchase)) {
+                    pq.add(in + repl, 0);
+                    pv.add(std::round((in + repl) * unit * 100) / 100, 2);
+                    pfq.add(std::trunc(free.value), 0);
+                    pfv.add(std::round(std::trunc(free.value) * unit * 100) / 100, 2);
+                }
+                if (!tables::letter_in(sr, "D/N"))
+                    closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;
+            }
+            if (!lines && valued.insert(code).second) {
+                for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
+                    if (tables::text_of(*batch, "BHPDCODE"_sym) != code) break;
+                    const double price =
+                        tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
+                    const double op = tables::num(batch->get("BHOPQTY"_sym));
+                    open_value = close_value = op * price;
+                    if (op > 0) break;
+                }
+            }
+            if (closing.value <= 0) continue;
+            Line l;
+            l.add(stockist, 10)
+                .add("0", 6)
+                .add(month_upto, 6)
+                .add("S", 1)
+                .add(code, 18)
+                .add(hs_num(opening), 10)
+                .add(hs_num(hs_round2(open_value)), 12)
+                .add(hs_num(pq), 10)
+                .add(hs_num(pv), 12)
+                .add(hs_num(pfq), 10)
+                .add(hs_num(pfv), 12)
+                .add(hs_num(rq), 10)
+                .add(hs_num(rv), 12)
+                .add(hs_num(aq), 10)
+                .add(hs_num(av), 12)
+                .add(hs_num(sq), 10)
+                .add(hs_num(sv), 12)
+                .add(hs_num(closing), 10)
+                .add(hs_num(hs_round2(close_value)), 12);
+            inventory.write(l.done(true));
+            files.check(inventory);
+        }
+
+        // Distributor effectiveness.
+        TextOut& dist = files.add(folder + "\\Disteffe.TXT");
+        progress.step(6, "Please Wait", "Genrating DEM Data...");
+        batch->lib_setorder(Value("BH_PX"));
+        for (locality->go_top(); !locality->eof(); locality->skip(1)) {
+            const std::string name = tables::text_of(*locality, "LOCNAME"_sym);
+            long customers = 0, ordering = 0, lines = 0;
+            double value = 0;
+            std::string salesman, town, state;
+            for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+                if (tables::text_of(*customer, "CULOCALITY"_sym) != name) continue;
+                ++customers;
+                const std::string cu = tables::text_of(*customer, "CUCODE"_sym);
+                salesman = tables::text_of(*customer, "CUSPCODE"_sym);
+                town = tables::text_of(*customer, "CUSTATION"_sym);
+                state = station->seek(Value(rt::upper(town)), false) ? tables::text_of(*station, "SNSTATE"_sym) : "";
+                bool first = true;
+                for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
+                    if (tables::text_of(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
+                    if (first) ++ordering;
+                    first = false;
+                    const std::string pd = tables::text_of(*porder, "POPDCODE"_sym);
+                    double price = 0;
+                    for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
+                        if (tables::text_of(*batch, "BHPDCODE"_sym) != pd) break;
+                        price = tables::num(batch->get("BHSPRICE"_sym));
+                    }
+                    ++lines;
+                    value += price * tables::num(porder->get("POORDQTY"_sym)) /
+                             tables::at_least_one(porder->get("POBOXSIZE"_sym));
+                }
+            }
+            Line l;
+            l.add(stockist, 10)
+                .add(month_upto, 6)
+                .add(rt::alltrim(name), 20)
+                .add("", 3)
+                .add("", 2)
+                .add(std::to_string(customers), 4)
+                .add("", 4)
+                .add(std::to_string(ordering), 4)
+                .add(std::to_string(lines), 4)
+                .add(hs_num(hs_round2(value)).substr(0, 4), 4)
+                .add("", 3)
+                .add("", 12)
+                .add("", 12)
+                .add(rt::alltrim(salesman), 20)
+                .add(rt::alltrim(town), 18)
+                .add(rt::alltrim(state), 20);
+            dist.write(l.done(true));
+            files.check(dist);
+        }
+        for (DBFSERVER* t :
+             {batch.get(), stock_t.get(), product.get(), customer.get(), locality.get(), station.get(), porder.get()})
+            t->CLOSE();
+        files.finish();
+    } catch (rt::Error& e) {
+        progress.close();
+        report(e.text());
+        return false;
+    }
+    progress.close();
+    return true;
+}
+
+bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
+    using namespace hestrelfiles_detail;
+    const std::string folder = folder_of(PATH);
+    RunFiles files;
+    ProgressSteps progress(3);
+    try {
+        rt::Ref<DBFSERVER> spmas = vrq::source("SPMAS", "SP_CD");
+        rt::Ref<DBFSERVER> locality = vrq::source("LOCALITY", "LOC_NM");
+        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
+        rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
+        const std::string stockist = hestrel::stockist_field(stockist_code());
+        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::text_of(t, rt::Symbol(f))); };
+
+        TextOut& team = files.add(folder + "\\SalesTeam.TXT");
+        progress.step(1, "Please Wait", "Genrating Sales Team Data...");
+        for (spmas->go_top(); !spmas->eof(); spmas->skip(1)) {
+            Line l;
+            l.add(stockist, 10).add(up(*spmas, "SPCODE"), 20).add(up(*spmas, "SPNAME"), 40).add("D", 6);
+            team.write(l.done(false));
+            files.check(team);
+        }
+        TextOut& routes = files.add(folder + "\\Routmast.TXT");
+        progress.step(2, "Please Wait", "Genrating Route Data...");
+        for (locality->go_top(); !locality->eof(); locality->skip(1)) {
+            const std::string name = up(*locality, "LOCNAME");
+            Line l;
+            l.add(stockist, 10).add(name, 20).add("D", 6).add("2", 2).add(name, 40);
+            routes.write(l.done(false));
+            files.check(routes);
+        }
+        TextOut& custs = files.add(folder + "\\Custmast.TXT");
+        progress.step(3, "Please Wait", "Genrating Customer Data...");
+        for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+            const std::string town = tables::text_of(*customer, "CUSTATION"_sym);
+            const std::string state =
+                station->seek(Value(rt::upper(town)), false) ? up(*station, "SNSTATE") : std::string(20, ' ');
+            Line l;
+            l.add(stockist, 10)
+                .add(up(*customer, "CUCODE"), 20)
+                .add(up(*customer, "CUNAME"), 40)
+                .add("000000", 6)
+                .add(up(*customer, "CULOCALITY"), 20)
+                .add("", 3)
+                .add("N", 1)
+                .add("Y", 1)
+                .add(up(*customer, "CUSTNO"), 30)
+                .add("", 1)
+                .add(up(*customer, "CUPINCODE"), 16)
+                .add(rt::upper(town), 18)
+                .add(state, 20);
+            custs.write(l.done(false));
+            files.check(custs);
+        }
+        for (DBFSERVER* t : {spmas.get(), locality.get(), customer.get(), station.get()}) t->CLOSE();
+        files.finish();
+    } catch (rt::Error& e) {
+        progress.close();
+        report(e.text());
+        return false;
+    }
+    progress.close();
+    return true;
+}
+
+}  // namespace transfer

@@ -1,0 +1,231 @@
+// The Hestrel scheme file "OrdSche.TXT": every sale-invoice line of the
+// period to which a scheme of the scheme table applies.
+#include <cmath>
+#include <cstdio>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kn-masters/scheme.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+#include "trade/sales.h"
+#include "transfer/hestrel.h"
+#include "transfer/textout.h"
+#include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace hestrelscheme_detail {
+
+using hestrel::field;
+using rt::Value;
+
+std::string hsc_fixed(double v, int width, int decimals) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%*.*f", width, decimals, v);
+    return field(b, static_cast<size_t>(width));
+}
+
+// The value with its decimals, as wide as its column, blanks in front.
+std::string hsc_stored(const Value& v) {
+    const int dec = v.is_number() ? v.decimals() : 0;
+    char b[64];
+    std::snprintf(b, sizeof b, "%*.*f", v.is_number() ? v.width() : 0, dec, tables::num(v));
+    return b;
+}
+
+// A number as decimal text with the decimals it carries.
+std::string hsc_text(double v, int decimals) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
+    return b;
+}
+std::string hsc_text(const Value& v) { return hsc_text(tables::num(v), v.is_number() ? v.decimals() : 0); }
+
+std::string hsc_dash_date(const Value& v) {
+    if (!v.is_date() || v.date_value() == 0) return "0000-00-00";
+    const rt::Ymd d = rt::day_to_ymd(v.date_value());
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return b;
+}
+
+struct SchemeKind {
+    const char* header;
+    const char* order;
+    const char* letter;
+    const char* caption;
+};
+constexpr SchemeKind kSchemeKinds[] = {
+    {"CMHDR", "CM_DT", "C", "WSALEPRMPT"},
+    {"SIHDR", "SI_DT", "S", "DISTPRMPT"},
+    {"SI2HDR", "S2_DT", "A", "PKINVNAME"},
+};
+
+}  // namespace hestrelscheme_detail
+
+bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
+    using namespace hestrelscheme_detail;
+    const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
+    const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
+    std::string folder = rt::alltrim(PATH);
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const std::string stockist = hestrel::stockist_field(stockist_code());
+    const bool disc_less_ex = tables::sys_flag("DISCLESSEX"_sym);
+    ProgressSteps progress(4);
+    TextOut out(folder + "\\OrdSche.TXT");
+    try {
+        if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
+        progress.step(1, "Please Wait", "Genrating Scheme Data...");
+        rt::Ref<DBFSERVER> stock = vrq::source("STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> scheme_t = vrq::source("SCHMAS", "SM_SI");
+        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
+        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
+        auto* scheme = dynamic_cast<SCHMAS*>(scheme_t.get());
+        auto* lines = dynamic_cast<STOCK*>(stock.get());
+        auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxtype)}));
+        if (!scheme || !lines || !taxes) throw rt::Error::make(rt::EG_OPEN, "SCHMAS", "Can not Open SCHMAS");
+        const std::string from_key = rt::dtos(from);
+        for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
+            const SchemeKind& kind = kSchemeKinds[k];
+            rt::Ref<DBFSERVER> header = vrq::source(kind.header, kind.order);
+            const std::string caption = "Appending Data from " + tables::sys_text(rt::Symbol(kind.caption)) + "...";
+            progress.step(2 + static_cast<int>(k), "Please Wait", caption.c_str());
+            for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
+                const Value date = header->get("SIDATE"_sym);
+                if (!date.is_date() || date.date_value() > upto) break;
+                taxes->INITWITHZERO();
+                const std::string party = tables::text_of(*header, "SISTOCKIST"_sym);
+                const bool known = customer->seek(Value(party), false);
+                const Value category = known ? customer->get("CUCATEGORY"_sym) : Value("");
+                const std::string tax_no = known ? tables::text_of(*customer, "CUSTNO"_sym) : std::string();
+                const std::string ser = tables::text_of(*header, "SISERIES"_sym);
+                const Value number = header->get("SINO"_sym);
+                const std::string six = tables::six_digits(number);
+                stock->seek(Value(kind.letter + ser + six), false);
+                for (; !stock->eof(); stock->skip(1)) {
+                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                        tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                        tables::text_of(*stock, "STSERIES"_sym) != ser)
+                        break;
+                    if (rt::alltrim(party).empty()) continue;
+                    // The line's scheme: found for its party, product and date,
+                    // then its free quantity and discount for the line's own
+                    // charged quantity (counted in loose units).
+                    const Value pd = stock->get("STPDCODE"_sym);
+                    const Value qty = stock->get("STQTYIN"_sym);
+                    Value free_product;
+                    const bool found =
+                        scheme->SETSCHPTR(stock->get("STSTOCKIST"_sym), pd, Value(""), stock->get("STDATE"_sym),
+                                          stock->get("STDATE"_sym), Value("S"), qty, Value(), category, free_product);
+                    if (!found) continue;
+                    const double base = tables::num(scheme->get("SMBASEQTY"_sym));
+                    std::vector<Value> a = {stock->get("STSTOCKIST"_sym),
+                                            Value("S"),
+                                            pd,
+                                            Value(""),
+                                            Value(""),
+                                            Value(""),
+                                            stock->get("STDATE"_sym),
+                                            Value(0),
+                                            qty,
+                                            Value(-1),
+                                            Value(0),
+                                            Value(0),
+                                            Value(),
+                                            stock->get("STBOXSIZE"_sym),
+                                            Value(0),
+                                            Value(""),
+                                            Value(),
+                                            category};
+                    scheme->get_free_qty(a);
+                    const double free =
+                        tables::num(a[10]) * tables::at_least_one(stock->get("STBOXSIZE"_sym)) + tables::num(a[11]);
+                    if (!(free > 0 || tables::num(a[14]) > 0 || base > 0)) continue;
+                    const std::string code = rt::string_or_empty(pd);
+                    const bool bh = batch->seek(Value(tables::batch_key(code, stock->get("STBHNO"_sym))), false);
+                    taxtype->seek(stock->get("STTXSEQNO"_sym), false);
+                    SaleLineTotals t;
+                    const Value extra(0);
+                    taxes->add_line(Value(taxtype), Value(batch), stock->get("STTXSEQNO"_sym),
+                                    Value(lines->SICALCARRAY(Value(1))), &extra, &t);
+                    const Value price = bh ? batch->get("BHSPRICE"_sym) : Value::number(0, 2);
+                    const Value mrp = bh ? batch->get("BHMRP"_sym) : Value::number(0, 2);
+                    const double gross = tables::num(qty) * tables::num(price);
+                    const std::string dtype = tables::text_of(*stock, "STDISCTYPE"_sym);
+                    const std::string stype = tables::text_of(*stock, "STSDISCTYP"_sym);
+                    const double disc = dtype == "R" ? tables::num(stock->get("STDISCOUNT"_sym)) : 0;
+                    const double sdisc = stype == "R" ? tables::num(stock->get("STSDISCOUN"_sym)) : 0;
+                    const double tax = std::round(t.tax * 100) / 100;
+                    const Value dpct = disc_less_ex ? stock->get("STDISCTPR"_sym) : stock->get("STDISCOUNT"_sym);
+                    const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
+                    const bool spct_on = stype == "%" || rt::alltrim(stype).empty();
+                    const std::string dpct_text = dpct_on ? hsc_stored(dpct) : "0";
+                    const std::string spct_text = spct_on ? hsc_stored(stock->get("STSDISCOUN"_sym)) : "0";
+                    const Value rate = stock->get("STRATE"_sym);
+                    const double in = tables::num(qty);
+                    const std::string charged =
+                        in > 0 ? hsc_text(rt::access(*stock, "STCHARGEDQTY"_sym)) : std::string("0");
+                    const std::string fields[] = {
+                        stockist,
+                        field(hestrel::month_text(stock->get("STDATE"_sym).date_value()), 6),
+                        field(code, 18),
+                        field(party, 20),
+                        std::string(3, ' '),
+                        std::string(6, ' '),
+                        field(tax_no.substr(0, 6), 6),
+                        std::string(20, ' '),
+                        std::string(20, ' '),
+                        field(tables::text_of(*header, "SIORDERNO"_sym), 20),
+                        field(kind.letter + ser + "-" + six, 20),
+                        field(hsc_dash_date(header->get("SIORDATE"_sym)), 10),
+                        field(hsc_dash_date(date), 10),
+                        field(charged, 9),
+                        field(hsc_text(stock->get("STFREEQTY"_sym)), 9),
+                        field(hsc_text(rate), 9),
+                        field(hsc_text(price), 9),
+                        field(hsc_text(mrp), 9),
+                        field(hsc_text(taxtype->eof() ? Value(0) : taxtype->get("TXRSTRATE"_sym)), 9),
+                        field(hsc_text(gross, price.is_number() ? price.decimals() : 2), 12),
+                        dpct_text,
+                        hsc_fixed(disc, 10, 2),
+                        field(hsc_text(tax, 2), 9),
+                        spct_text,
+                        hsc_fixed(sdisc, 10, 2),
+                        std::string(9, ' '),
+                        hsc_fixed(disc + sdisc, 9, 2),
+                        hsc_fixed(gross + tax - disc - sdisc, 9, 2),
+                        std::string(9, ' '),
+                    };
+                    std::string l;
+                    for (const std::string& f : fields) {
+                        if (!l.empty()) l += '\t';
+                        l += f;
+                    }
+                    out.write(l + "\r\n");
+                    if (!out.ok()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+                }
+            }
+            header->CLOSE();
+        }
+        for (DBFSERVER* t : {stock.get(), scheme_t.get(), customer.get(), batch.get(), taxtype.get()}) t->CLOSE();
+        if (!out.finish()) throw rt::Error::make(rt::EG_WRITE, out.name(), out.error());
+    } catch (rt::Error& e) {
+        out.drop();
+        progress.close();
+        util::ui().error_box(GOMAINWINDOW, e.text() + "\nThe Hestrel files were not written.");
+        return false;
+    }
+    progress.close();
+    return true;
+}
+
+}  // namespace transfer

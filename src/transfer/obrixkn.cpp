@@ -1,0 +1,315 @@
+// The OBRIX sales file of first-edition data (scrambled and zipped, or as a
+// plain CSV file handed to the online service), and the online-service
+// file of second-edition data.
+#include "transfer/obrixkn.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "core/dbfserver.h"
+#include "platform/os/archive.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+#include "transfer/obrix.h"
+#include "transfer/obrixsales.h"
+#include "transfer/rural.h"
+#include "transfer/textout.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+#include "util/words.h"
+
+namespace transfer {
+
+namespace obrixkn_detail {
+
+using rt::Value;
+
+Num ok_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
+Num ok_field(DBFSERVER& t, const char* f) { return ok_val(t.get(rt::Symbol(f))); }
+int32_t ok_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+std::string ok_str(DBFSERVER& t, const char* f) { return tables::text_of(t, rt::Symbol(f)); }
+
+std::string ok_series(const char* name, const char* fixed) { return tables::kn_text(rt::Symbol(name), fixed); }
+
+}  // namespace obrixkn_detail
+
+std::string obrix_sales_text(const SalesFile& f, bool scrambled) {
+    if (!scrambled) return f.text();
+    std::string out;
+    const std::string head =
+        "|1.0|" + no_commas(Value(f.stockist)) + "|" + sales_date(f.from, 8) + "|" + sales_date(f.upto, 8);
+    auto framing = [&](const std::string& rec) { out += obrix_scramble(rec + "\r\n"); };
+    const std::vector<std::string>* sections[] = {&f.t1, &f.t2, &f.t3};
+    for (int i = 0; i < 3; ++i) {
+        framing("H" + std::to_string(i + 1) + head);
+        for (const std::string& l : *sections[i]) out += obrix_scramble(l) + "\r\n";
+        framing("F" + std::to_string(i + 1) + "|COMPLETED");
+    }
+    framing("FF|KES03");
+    return out;
+}
+
+bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
+    using namespace obrixkn_detail;
+    const int32_t from = r.from, upto = r.upto;
+    file.stockist = r.stockist;
+    file.from = from;
+    file.upto = upto;
+    const std::string sales_set = "SCAOK" + ok_series("REPLISUSERIES", "rMwdblv");
+    const std::string returns_set = ok_series("SRETSERIES", "Rcsakomu");
+    const std::string adjust_set = ok_series("ADJSERIES", "HUBLD");
+    const std::string repl_recd = ok_series("REPLRECDSERIES", "NTtj");
+    const std::string purchase_set = "Pp" + repl_recd;
+    const std::string pret_set = ok_series("PRETSERIES", "Eei");
+    const std::string stock_in = "PpIU" + repl_recd + returns_set;
+    ProgressSteps progress(7);
+    try {
+        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_DT");
+        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_GP");
+        rt::Ref<DBFSERVER> group = vrq::source("GROUP", "GP_CD");
+        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
+        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> supplier = vrq::source("SUPPLIER", "SU_CD");
+        rt::Ref<DBFSERVER> notes_in = vrq::source("CRDRDTL", "CD_DT");
+        rt::Ref<DBFSERVER> notes_out = vrq::source("CR2DTL", "CD2_DT");
+        auto* stock = dynamic_cast<STOCK*>(stock_t.get());
+        if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
+        progress.step(1, "Please Wait", "Genrating Data...");
+        std::set<std::pair<std::string, std::string>> written;
+        long t1_serial = 0, t2_serial = 0;
+        const std::string from_key = rt::dtos(from);
+        std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
+        while (!list.empty()) {
+            const size_t slash = list.find('/');
+            const std::string gcode = list.substr(0, slash);
+            list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
+            for (product->seek(Value(gcode), true); !product->eof(); product->skip(1)) {
+                if (ok_str(*product, "PDGPCODE") != rt::padr(gcode, 7) && ok_str(*product, "PDGPCODE") != gcode) break;
+                const std::string pd = ok_str(*product, "PDCODE");
+                Num opening = ok_field(*product, "PDOPQTY");
+                opening.value += stock->STOCKASON(Value(pd), Value(), Value::date(from - 1));
+                const int32_t disc = ok_day(*product, "PDDISDT");
+                if (disc != 0 && (disc < from || disc > upto)) continue;
+                util::ui().status_text("Generate Data For Product " + pd);
+                const std::string name = ok_str(*product, "PDNAME"), packing = ok_str(*product, "PDPACKING"),
+                                  upc = ok_str(*product, "UPC");
+                Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
+                Num closing = opening;
+                std::string last_batch;
+                auto add_t2 = [&](const std::string& bh, int32_t expiry, const Num& qty) {
+                    file.t2.push_back("T2|" + sales_serial(++t2_serial) + "|" + sales_text(Value(name), 40) + "|" +
+                                      sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                                      sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" +
+                                      sales_number(qty, 7));
+                };
+                for (stock->seek(Value(pd + from_key), true); !stock->eof(); stock->skip(1)) {
+                    if (ok_str(*stock, "STPDCODE") != pd || ok_day(*stock, "STDATE") > upto) break;
+                    const Value line_bh = stock->get("STBHNO"_sym);
+                    const bool found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
+                    const std::string bh = found ? ok_str(*batch, "BHNO") : std::string();
+                    last_batch = bh;
+                    progress.step(2, "Please Wait",
+                                  ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
+                    if (written.insert({pd, bh}).second) {
+                        Num q = found ? ok_field(*batch, "BHOPQTY") : Num{};
+                        q.value += stock->STOCKASON(Value(pd), line_bh, Value::date(upto));
+                        add_t2(bh, found ? ok_day(*batch, "BHEXPIRY") : 0, q);
+                    }
+                    const std::string sr = ok_str(*stock, "STSR");
+                    const Num free_qty = ok_field(*stock, "STFREEQTY");
+                    const double in = tables::num(stock->get("STQTYIN"_sym));
+                    const double repl = tables::num(stock->get("STREPLQTY"_sym));
+                    const double line_qty = in + std::trunc(free_qty.value) + repl;
+                    if (tables::letter_in(sr, sales_set)) {
+                        if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
+                        sales.add(repl, 0);
+                        free.add(free_qty.value, free_qty.decimals);
+                    } else if (tables::letter_in(sr, returns_set)) {
+                        sret.add(line_qty, 0);
+                    } else if (tables::letter_in(sr, adjust_set)) {
+                        adjust.add(line_qty, 0);
+                    } else if (tables::letter_in(sr, purchase_set)) {
+                        purchase.add(line_qty, 0);
+                    } else if (tables::letter_in(sr, pret_set)) {
+                        pret.add(line_qty, 0);
+                    }
+                    if (!tables::letter_in(sr, "D/N"))
+                        closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
+                }
+                const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
+                progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
+                for (notes_in->seek(Value(pd + from_key), true); !notes_in->eof(); notes_in->skip(1)) {
+                    if (ok_str(*notes_in, "CDPDCODE") != pd || ok_day(*notes_in, "CDDATE") > upto) break;
+                    if (ok_str(*notes_in, "CDTYPE") == "E") {
+                        const Num q = ok_field(*notes_in, "CDQTY");
+                        exp_in.add(q.value, q.decimals);
+                    }
+                }
+                progress.step(4, "Please Wait", ("Expiry Out Product : " + step_tail).c_str());
+                for (notes_out->seek(Value(pd + from_key), true); !notes_out->eof(); notes_out->skip(1)) {
+                    if (ok_str(*notes_out, "CDPDCODE") != pd || ok_day(*notes_out, "CDDATE") > upto) break;
+                    if (ok_str(*notes_out, "CDTYPE") == "E") {
+                        const Num q = ok_field(*notes_out, "CDQTY");
+                        exp_out.add(q.value, q.decimals);
+                    }
+                }
+                Num sale, trade, mrp;
+                for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
+                    if (ok_str(*batch, "BHPDCODE") != pd) break;
+                    const std::string bh = ok_str(*batch, "BHNO");
+                    progress.step(
+                        5, "Please Wait",
+                        ("Calculate On Batch Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
+                    sale = ok_field(*batch, "BHSPRICE");
+                    trade = ok_field(*batch, "BHTPRICE");
+                    mrp = ok_field(*batch, "BHMRP");
+                    const Num op = ok_field(*batch, "BHOPQTY");
+                    if (op.value > 0 && !written.count({pd, bh})) {
+                        written.insert({pd, bh});
+                        add_t2(bh, ok_day(*batch, "BHEXPIRY"), op);
+                    }
+                }
+                const bool gfound = group->seek(product->get("PDGPCODE"_sym), false);
+                Num tax;
+                if (taxtype->seek(product->get("PDSTXSEQNO"_sym), false)) {
+                    tax = ok_field(*taxtype, "TXRSTRATE");
+                    const Num ic = ok_field(*taxtype, "TXABTRATE");
+                    tax.add(ic.value, ic.decimals);
+                }
+                file.t1.push_back(
+                    "T1|" + sales_serial(++t1_serial) + "|" +
+                    sales_text(gfound ? group->get("GPCODE"_sym) : Value(""), 10) + "|" +
+                    sales_text(gfound ? group->get("GPNAME"_sym) : Value(""), 30) + "|" + sales_text(Value(pd), 10) +
+                    "|" + sales_text(Value(name), 40) + "|" + sales_text(Value(packing), 10) + "|" +
+                    (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
+                    "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
+                    sales_number(sales, 9) + "|" + sales_number(free, 9) + "|" + sales_number(sret, 8) + "|" +
+                    sales_number(exp_in, 8) + "|" + rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" +
+                    sales_number(tax, 8) + "|" + sales_number(purchase, 7) + "|" + sales_number(pret, 7) + "|" +
+                    sales_number(exp_out, 7) + "|" + sales_number(adjust, 7) + "|" + sales_number(closing, 7));
+            }
+        }
+        long serial = 0;
+        const std::pair<const char*, const char*> docs[] = {{"PIHDR", "PI_DT"}, {"TIHDR", "TI_DT"}};
+        for (const auto& [cls, order] : docs) {
+            const std::string letter = std::string(cls) == "PIHDR" ? "P" : "I";
+            rt::Ref<DBFSERVER> h = vrq::source(cls, order);
+            for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
+                if (ok_day(*h, "PIDATE") > upto) break;
+                const bool sfound = supplier->seek(h->get("PISPCD"_sym), false);
+                const std::string no = tables::number_text(h->get("PISEQNO"_sym));
+                util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
+                progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
+                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("PISPCD"_sym), 10) + "|" +
+                                  sales_text(sfound ? supplier->get("SUNAME"_sym) : Value(""), 30) + "|" +
+                                  sales_raw(ok_str(*h, "PIINVNO"), 15) + "|" + sales_date(ok_day(*h, "PIINVDATE"), 12) +
+                                  "|" + sales_number(ok_field(*h, "PINETAMT"), 12));
+            }
+            h->CLOSE();
+        }
+        progress.step(7, "Please Wait", "Encrypt Files Please Wait");
+        for (DBFSERVER* t : {stock_t.get(), product.get(), group.get(), taxtype.get(), batch.get(), supplier.get(),
+                             notes_in.get(), notes_out.get()})
+            t->CLOSE();
+    } catch (rt::Error& e) {
+        progress.close();
+        util::ui().status_text("");
+        util::ui().error_box(GOMAINWINDOW, e.text() + "\nThe OBRIX file was not written.");
+        return false;
+    }
+    progress.close();
+    return true;
+}
+
+bool write_obrix_file(const std::string& name, const std::string& text) {
+    TextOut out(name);
+    if (out.open()) {
+        out.write(text);
+        if (out.finish()) return true;
+    }
+    util::ui().status_text("");
+    util::ui().error_box(GOMAINWINDOW, out.error() + "\nThe OBRIX file was not written.");
+    return false;
+}
+
+bool pack_obrix_file(const std::string& file, const std::string& archive, bool completed_box) {
+    const std::string inner = file.substr(file.find_last_of("\\/") + 1);
+    os::ArchiveResult r = os::write_zip(archive, {{file, inner}});
+    if (r.ok()) r = os::test_zip(archive);
+    if (!r.ok()) {
+        util::ui().status_text("");
+        util::ui().error_box(GOMAINWINDOW, "The archive " + archive + " could not be made: " + r.message +
+                                               ". The file " + file + " stays.");
+        return false;
+    }
+    util::ui().status_text("Please Wait.....");
+    if (completed_box) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (os::is_file(file)) os::erase_file(file);
+    util::ui().status_text("");
+    return true;
+}
+
+void ombrel_upload(const std::string& file) {
+    if (!GOMAINWINDOW.is_object() || !rt::is_method(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym)) {
+        util::ui().status_text("");
+        return;
+    }
+    const Value principal = tables::kn_text("PCOMP"_sym);
+    rt::send(*GOMAINWINDOW.object_value(), "OMBRELMAIN"_sym,
+             {Value(tables::sys_text("PACKAGE"_sym)), principal, Value(util::multi_principal() ? "TRUE" : "FALSE"),
+              Value("MTDFileUploads_FileUpload2010Patch"), Value("TRUE"), Value(), Value(file), Value(true)});
+    util::ui().status_text("");
+}
+
+namespace {
+
+std::string obrix_folder(const std::string& path) {
+    std::string f = rt::alltrim(path);
+    while (f.size() > 1 && (f.back() == '\\' || f.back() == '/')) f.pop_back();
+    return f;
+}
+
+std::string stem_of(int32_t from, int32_t upto) {
+    const std::string n = obrix_sales_file_name(from, upto);
+    return n.substr(0, n.size() - 4);
+}
+
+}  // namespace
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTSALES() {
+    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
+                         MGLIST, STKCODE};
+    SalesFile f;
+    if (!gather_sales_kn(r, f, false)) return false;
+    const std::string base = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto);
+    if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
+    return pack_obrix_file(base + ".TXT", base + ".zip", true);
+}
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESOMBREL() {
+    const ObrixRequest r{DATEFROM.is_date() ? DATEFROM.date_value() : 0, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0,
+                         MGLIST, STKCODE};
+    SalesFile f;
+    if (!gather_sales_kn(r, f, true)) return false;
+    const std::string name = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto) + ".CSV";
+    if (!write_obrix_file(name, obrix_sales_text(f, false))) return false;
+    util::ui().status_text("Please Wait.....");
+    ombrel_upload(name);
+    return true;
+}
+
+}  // namespace transfer

@@ -1,0 +1,345 @@
+// The OBRIX sales file of first-edition data end to end through the export
+// window's OK: scrambled and zipped, or plain for the online service; and
+// runs that cannot finish.
+#include "transfer/obrixkn.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/archive.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/obrix.h"
+#include "transfer/testkit.h"
+#include "transfer/vrqnames.h"
+#include "util/params.h"
+#include "vrqtestkit.h"
+
+namespace {
+
+using namespace transfertest;
+using tablestest::add;
+using tablestest::date;
+
+std::string slurp_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The scramble of the OBRIX files: codes above 128 move down by 128, the
+// others up by 128; a text of blanks, tabs, CR and LF alone stays.
+std::string scramble(const std::string& s) {
+    if (s.find_first_not_of(" \t\r\n") == std::string::npos) return s;
+    std::string out = s;
+    for (char& c : out) {
+        const unsigned u = static_cast<unsigned char>(c);
+        c = static_cast<char>(u > 128 ? u - 128 : u + 128);
+    }
+    return out;
+}
+
+std::string L(const std::string& s, size_t w) {
+    return s.size() >= w ? s.substr(0, w) : s + std::string(w - s.size(), ' ');
+}
+
+class ObrixKn : public TransferFixture {
+protected:
+    std::string out;
+
+    void SetUp() override {
+        TransferFixture::SetUp();
+        set_global("SDATE"_sym, date(2014, 4, 1));
+        set_global("STARTFY"_sym, date(2014, 4, 1));
+        set_global("ENDFY"_sym, date(2015, 3, 31));
+        out = dir.file("OBRIX");
+        std::filesystem::create_directories(out);
+        company();
+    }
+
+    void company() {
+        auto gp = open("GROUP", Value(2));
+        add(*gp, {{"GPCODE", Value("G01")}, {"GPNAME", Value("ALPHA, PHARMA")}});
+        gp->CLOSE();
+        auto pd = open("PRODUCT", Value(2));
+        add(*pd, {{"PDCODE", Value("P1")},
+                  {"PDGPCODE", Value("G01")},
+                  {"PDNAME", Value("PARA, 500")},
+                  {"PDPACKING", Value("10X10")},
+                  {"UPC", Value("89,01")},
+                  {"PDOPQTY", Value(50)},
+                  {"PDSTXSEQNO", Value("T5")}});
+        add(*pd, {{"PDCODE", Value("P2")},
+                  {"PDGPCODE", Value("G01")},
+                  {"PDNAME", Value("LATER")},
+                  {"PDDISDT", date(2015, 2, 1)}});
+        add(*pd, {{"PDCODE", Value("P3")}, {"PDGPCODE", Value("G01")}, {"PDNAME", Value("SYRUP")}});
+        add(*pd, {{"PDCODE", Value("P5")}, {"PDGPCODE", Value("G09")}, {"PDNAME", Value("LOOSE")}});
+        pd->CLOSE();
+        auto tx = open("TAXTYPE", Value(2));
+        add(*tx, {{"TXSEQNO", Value("T5")}, {"TXRSTRATE", Value(4.0)}, {"TXABTRATE", Value(1.0)}});
+        tx->CLOSE();
+        auto bh = open("BATCH", Value(2));
+        add(*bh, {{"BHPDCODE", Value("P1")},
+                  {"BHNO", Value("B1")},
+                  {"BHOPQTY", Value(10)},
+                  {"BHEXPIRY", date(2016, 3, 31)},
+                  {"BHSPRICE", Value(10.0)},
+                  {"BHTPRICE", Value(9.0)},
+                  {"BHMRP", Value(12.0)}});
+        add(*bh, {{"BHPDCODE", Value("P1")},
+                  {"BHNO", Value("B2")},
+                  {"BHSPRICE", Value(11.0)},
+                  {"BHTPRICE", Value(10.0)},
+                  {"BHMRP", Value(13.0)}});
+        add(*bh, {{"BHPDCODE", Value("P3")}, {"BHNO", Value("B9")}, {"BHOPQTY", Value(7)}});
+        add(*bh, {{"BHPDCODE", Value("P3")}, {"BHNO", Value("B8")}});
+        bh->CLOSE();
+        auto su = open("SUPPLIER", Value(2));
+        add(*su, {{"SUCODE", Value("S01")}, {"SUNAME", Value("APEX, DIST")}});
+        su->CLOSE();
+        auto st = open("STOCK", Value(2));
+        auto line = [&](const char* sr, int y, int m, int d, const char* bhno, double in, double free) {
+            add(*st, {{"STSR", Value(sr)},
+                      {"STSERIES", Value("A")},
+                      {"STSEQNO", Value(1)},
+                      {"STDATE", date(y, m, d)},
+                      {"STPDCODE", Value("P1")},
+                      {"STBHNO", Value(bhno)},
+                      {"STQTYIN", Value(in)},
+                      {"STFREEQTY", Value(free)}});
+        };
+        line("P", 2014, 12, 1, "B1", 30, 0);
+        line("C", 2014, 12, 28, "B1", 10, 2.5);
+        line("R", 2014, 12, 29, "B1", 2, 0);
+        line("P", 2014, 12, 30, "B2", 5, 2.5);
+        line("D", 2014, 12, 31, "B1", 1, 0);
+        line("U", 2015, 1, 1, "ZZ", 1, 0);
+        line("E", 2015, 1, 2, "B1", 3, 0);
+        line("I", 2015, 1, 3, "B1", 4, 0);
+        line("C", 2015, 1, 4, "B1", 1, 0);
+        line("C", 2014, 12, 30, "B1", 100, 0);
+        ASSERT_TRUE(st->RECLOCK(Value()));
+        st->delete_record();  // a cancelled invoice's line
+        st->COMMITANDUNLOCK();
+        st->CLOSE();
+        auto cd = open("CRDRDTL", Value(2));
+        add(*cd,
+            {{"CDPDCODE", Value("P1")}, {"CDDATE", date(2014, 12, 29)}, {"CDTYPE", Value("E")}, {"CDQTY", Value(1.5)}});
+        add(*cd,
+            {{"CDPDCODE", Value("P1")}, {"CDDATE", date(2014, 12, 29)}, {"CDTYPE", Value("R")}, {"CDQTY", Value(2.0)}});
+        cd->CLOSE();
+        auto c2 = open("CR2DTL", Value(2));
+        add(*c2,
+            {{"CDPDCODE", Value("P1")}, {"CDDATE", date(2015, 1, 2)}, {"CDTYPE", Value("E")}, {"CDQTY", Value(0.5)}});
+        c2->CLOSE();
+        auto pi = open("PIHDR", Value(2));
+        add(*pi, {{"PISERIES", Value("A")},
+                  {"PISEQNO", Value(7)},
+                  {"PIDATE", date(2014, 12, 30)},
+                  {"PISPCD", Value("S01")},
+                  {"PIINVNO", Value("INV,1")},
+                  {"PIINVDATE", date(2014, 12, 29)},
+                  {"PINETAMT", Value(1234.5)}});
+        add(*pi,
+            {{"PISERIES", Value("A")}, {"PISEQNO", Value(8)}, {"PIDATE", date(2015, 1, 5)}, {"PISPCD", Value("S01")}});
+        pi->CLOSE();
+        auto ti = open("TIHDR", Value(2));
+        add(*ti,
+            {{"PISERIES", Value("A")}, {"PISEQNO", Value(3)}, {"PIDATE", date(2015, 1, 2)}, {"PISPCD", Value("S99")}});
+        ti->CLOSE();
+    }
+
+    rt::Ref<transfer::OBRIXEXPORTTXTSALESSEP> window(bool ombrel) {
+        auto w =
+            rt::ref_cast<transfer::OBRIXEXPORTTXTSALESSEP>(rt::create("OBRIXEXPORTTXTSALESSEP"_sym, {Value(main)}));
+        w->DATEFROM = date(2014, 12, 28);
+        w->DATEUPTO = date(2015, 1, 3);
+        w->MGLIST = "/G01/G09/";
+        w->PATH = out;
+        w->STKCODE = "ST,9 ";
+        w->MPACKAGE = "U";
+        w->LSENDOMBREL = ombrel;
+        return w;
+    }
+};
+
+// The records of the period, written out from the rules: products of G01
+// in print order (P2 is discontinued after the period), then P5 of the
+// unknown group G09; the batches met on the period's lines, then those with
+// opening stock; the purchase and transfer-in documents of the period.
+std::vector<std::string> records(bool bar_code, const std::string& stockist = "ST 9 ") {
+    const std::string upc = bar_code ? L("89 01", 16) : std::string(16, ' ');
+    const std::string head = "|1.0|" + stockist + "|28122014|03012015";
+    // P1: opening 50 + 30 bought before the period; sales 10 less the free
+    // fraction .50; free 2.50; return 2; expiry in 1.50; tax 4 + 1; purchase
+    // 5 + 2 whole free; purchase return 3; expiry out 0.50; adjustments D 1
+    // and U 1; closing 80 - 12 + 2 + 7 + 1 - 3 + 4 = 79 (D leaves it alone).
+    const std::string p1 = "T1|    1|" + L("G01", 10) + "|" + L("ALPHA  PHARMA", 30) + "|" + L("P1", 10) + "|" +
+                           L("PARA  500", 40) + "|" + L("10X10", 10) + "|" + upc + "|" + L("11.00", 12) + "|" +
+                           L("10.00", 12) + "|" + L("13.00", 12) + "|" + L("80", 9) + "|" + L("9.50", 9) + "|" +
+                           L("2.50", 9) + "|" + L("2", 8) + "|" + L("1.50", 8) + "|" + L("0", 8) + "|" + L("0", 12) +
+                           "|" + L("5.00000", 8) + "|" + L("7", 7) + "|" + L("3", 7) + "|" + L("0.50", 7) + "|" +
+                           L("2", 7) + "|" + L("79", 7);
+    auto quiet = [&](const char* serial, const char* gcode, const char* gname, const char* code, const char* name,
+                     const char* price) {
+        return std::string("T1|") + serial + "|" + L(gcode, 10) + "|" + L(gname, 30) + "|" + L(code, 10) + "|" +
+               L(name, 40) + "|" + L("", 10) + "|" + std::string(16, ' ') + "|" + L(price, 12) + "|" + L(price, 12) +
+               "|" + L(price, 12) + "|" + L("0", 9) + "|" + L("0", 9) + "|" + L("0", 9) + "|" + L("0", 8) + "|" +
+               L("0", 8) + "|" + L("0", 8) + "|" + L("0", 12) + "|" + L("0", 8) + "|" + L("0", 7) + "|" + L("0", 7) +
+               "|" + L("0", 7) + "|" + L("0", 7) + "|" + L("0", 7);
+    };
+    auto t2 = [&](const char* serial, const char* name, bool p1_batch, const char* bh, const char* expiry,
+                  const char* qty) {
+        return std::string("T2|") + serial + "|" + L(name, 40) + "|" + L(p1_batch ? "10X10" : "", 10) + "|" +
+               L(p1_batch ? "89 01" : "", 16) + "|" + L(bh, 12) + "|" + L(expiry, 12) + "|" + L(qty, 7);
+    };
+    return {"H1" + head, p1, quiet("    2", "G01", "ALPHA  PHARMA", "P3", "SYRUP", "0.00"),
+            quiet("    3", "", "", "P5", "LOOSE", "0"), "F1|COMPLETED", "H2" + head,
+            // B1: 10 opening + 30 + 2 - 12 - 3 + 4 to the period's end.
+            t2("    1", "PARA  500", true, "B1", "31032016", "31"), t2("    2", "PARA  500", true, "B2", "", "7"),
+            // A line's batch missing from the batch table.
+            t2("    3", "PARA  500", true, "", "", "1"), t2("    4", "SYRUP", false, "B9", "", "7"), "F2|COMPLETED",
+            "H3" + head,
+            "T3|    1|" + L("S01", 10) + "|" + L("APEX  DIST", 30) + "|" + L("INV,1", 15) + "|" + L("29122014", 12) +
+                "|" + L("1234.50", 12),
+            "T3|    2|" + L("S99", 10) + "|" + L("", 30) + "|" + L("", 15) + "|" + L("", 12) + "|" + L("0.00", 12),
+            "F3|COMPLETED", "FF|KES03"};
+}
+
+bool framing(const std::string& rec) { return rec[0] == 'H' || rec[0] == 'F'; }
+
+TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
+    // The window takes the transfer's stockist code, kept 15 wide.
+    transfer::set_stockist_code("ST,9");
+    auto w = window(false);
+    w->SHOW({Value(false), Value("U")});
+    // The group picker confirmed with G01 ticked.
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            rt::Array row = r.array_value();
+            row.at(2) = Value(rt::alltrim(rt::string_or_empty(row.get(1))) == "G01");
+        }
+        return true;
+    };
+    Dialog d = robot->driver(*w);
+    d.click("PBGROUPLIST");
+    ASSERT_EQ(w->MGLIST, "/G01/");
+    w->MGLIST = "/G01/G09/";  // and a group code no longer in the group table
+    d.set("ZZDATEFROM", "28/12/2014");
+    d.set("ZZDATEUPTO", "03/01/2015");
+    d.set("PATH", out);
+    d.set("LSENDOMBREL", "false");
+    d.click("PUSHOKBUTTON");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(boxes().back(), "info: Completed");
+    // Framing records are scrambled with their line end, data records
+    // before a plain one.
+    std::string expected;
+    for (const std::string& rec : records(false, "ST 9" + std::string(11, ' ')))
+        expected += framing(rec) ? scramble(rec + "\r\n") : scramble(rec) + "\r\n";
+    EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.TXT"));
+    int status = 0;
+    const std::string inside = vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.TXT", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(inside == expected) << "archive holds " << inside.size() << " bytes, " << expected.size()
+                                    << " expected";
+    EXPECT_NE(inside.find("\x8d\x8a"), std::string::npos);
+}
+
+TEST_F(ObrixKn, OnlineServiceFileIsPlainAndHandedOver) {
+    static std::vector<std::string> request;
+    const_cast<rt::Class&>(TESTTRANSFERMAIN::static_class()).add_method("OMBRELMAIN"_sym, [](rt::Object&, rt::Args a) {
+        request.clear();
+        for (const Value& v : a) request.push_back(v.is_nil() ? "NIL" : rt::string_or_name(v));
+        return Value();
+    });
+    auto w = window(true);
+    ASSERT_TRUE(w->EXPORTSALESOMBREL()) << (ui.shown.empty() ? "" : ui.shown.back().text);
+    std::string expected;
+    for (const std::string& rec : records(true)) expected += rec + "\r\n";
+    EXPECT_EQ(slurp_file(out + "/S2803124.CSV"), expected);
+    ASSERT_EQ(request.size(), 8u);
+    EXPECT_EQ(request[3], "MTDFileUploads_FileUpload2010Patch");
+    EXPECT_EQ(request[5], "NIL");
+    EXPECT_EQ(request[6], out + "\\S2803124.CSV");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ObrixKn, RunThatCannotFinishLeavesNoFile) {
+    // A note table gone: said so, nothing written.
+    ASSERT_TRUE(std::filesystem::remove(dir.file("CR2DTL.DBF")));
+    EXPECT_FALSE(window(false)->EXPORTSALES());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_NE(ui.shown.back().text.find("CR2DTL"), std::string::npos) << ui.shown.back().text;
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+    check("CR2DTL");
+    // A folder in the way of the file's name.
+    ui.shown.clear();
+    std::filesystem::create_directory(out + "/S2803124.CSV");
+    EXPECT_FALSE(window(true)->EXPORTSALESOMBREL());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u) << ui.shown.back().text;
+    std::filesystem::remove(out + "/S2803124.CSV");
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+TEST_F(ObrixKn, AccountingWindowZipsTheOnlineServiceFile) {
+    rt::dyn::set_public("GCSTOCKIST"_sym, Value("ST,9 "));
+    auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+    w->PATH = out;
+    w->SHOW({Value(false)});
+    EXPECT_EQ(w->caption(), "Export Data to OBRIX Files");
+    EXPECT_TRUE(w->LSENDOMBREL);
+    Dialog d = robot->driver(*w);
+    d.set("ZZDATEFROM", "28/12/2014");
+    d.set("ZZDATEUPTO", "03/01/2015");
+    // No group chosen yet: refused, the folder kept all the same.
+    d.click("PUSHOKBUTTON");
+    EXPECT_EQ(boxes().back(), "error: Select Groups for Data Transfer");
+    Value kept;
+    ASSERT_TRUE(RESTPARAMSREP(Value("WOBRIX.REP"), {&kept}));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(kept)), out);
+    ui.shown.clear();
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) r.array_value().at(2) = Value(true);
+        return true;
+    };
+    d.click("PBGROUPLIST");
+    w->MGLIST = "/G01/G09/";  // and a group code no longer in the group table
+    ui.shown.clear();
+    d.click("PUSHOKBUTTON");
+    EXPECT_FALSE(w->alive());
+    // The plain records with bar codes, zipped; no box, no CSV file left.
+    EXPECT_TRUE(ui.shown.empty()) << boxes().front();
+    EXPECT_FALSE(std::filesystem::exists(out + "/S2803124.csv"));
+    int status = 0;
+    const std::string inside = vrqtest::run("unzip -p '" + out + "/S2803124.zip' S2803124.csv", &status);
+    EXPECT_EQ(status, 0);
+    std::string expected;
+    for (const std::string& rec : records(true)) expected += rec + "\r\n";
+    EXPECT_TRUE(inside == expected) << inside;
+}
+
+TEST_F(ObrixKn, NoGroupAndNoDocumentsGiveTheFramingRecordsOnly) {
+    auto w = window(false);
+    w->MGLIST = "/";
+    w->DATEFROM = date(2015, 2, 5);
+    w->DATEUPTO = date(2015, 2, 20);
+    ASSERT_TRUE(w->EXPORTSALES());
+    std::string expected;
+    for (const char* rec : {"H1", "F1|COMPLETED", "H2", "F2|COMPLETED", "H3", "F3|COMPLETED", "FF|KES03"}) {
+        const std::string r = rec[0] == 'H' ? std::string(rec) + "|1.0|ST 9 |05022015|20022015" : rec;
+        expected += scramble(r + "\r\n");  // each ending in bytes 141 138
+    }
+    int status = 0;
+    EXPECT_TRUE(vrqtest::run("unzip -p '" + out + "/S0520025.zip' S0520025.TXT", &status) == expected);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace

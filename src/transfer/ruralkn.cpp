@@ -1,0 +1,345 @@
+// The OBRIX rural export of first-edition data: every customer, every
+// product, and one transaction line per line of the period's sale and
+// transfer-out invoices, purchase and transfer-in entries, and of the
+// customers' and suppliers' credit/debit notes of the kinds that count.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kn-documents/purmas.h"
+#include "tables/kn-masters/batchrates.h"
+#include "tables/kn-stock/stock.h"
+#include "tables/tablekit.h"
+#include "trade/cdnotes.h"
+#include "trade/discounts.h"
+#include "trade/purchase.h"
+#include "trade/sales.h"
+#include "trade/taxline.h"
+#include "transfer/obrix.h"
+#include "transfer/rural.h"
+#include "transfer/vrqwork.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace transfer {
+
+namespace ruralkn_detail {
+
+using rt::Value;
+
+std::string rk_text(const Value& v) {
+    if (!v.is_number()) return "0";
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", v.decimals(), v.number_value());
+    return b;
+}
+std::string rk_fixed(double v, int decimals) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimals, v);
+    return b;
+}
+int32_t rk_day(DBFSERVER& t, const char* f) {
+    Value v = t.get(rt::Symbol(f));
+    return v.is_date() ? v.date_value() : 0;
+}
+// Month and year of an expiry (six blanks when empty).
+std::string rk_expiry(int32_t d) { return d ? ddmmyyyy(d).substr(2) : std::string(6, ' '); }
+
+}  // namespace ruralkn_detail
+
+bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
+    using namespace ruralkn_detail;
+    const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
+    const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
+    const RuralPeriod p = rural_period(PATH, from, upto);
+    const std::string code = rt::alltrim(STKCODE);
+    bool written = true;
+    struct Cleanup {
+        const RuralPeriod& p;
+        bool armed = true;
+        ~Cleanup() {
+            if (armed) remove_rural_files(p);
+        }
+    };
+    try {
+        rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
+        rt::Ref<DBFSERVER> product = vrq::source("PRODUCT", "PD_CD");
+        rt::Ref<DBFSERVER> group = vrq::source("GROUP", "GP_CD");
+        rt::Ref<DBFSERVER> taxtype = vrq::source("TAXTYPE", "TX_NO");
+        rt::Ref<DBFSERVER> stock_t = vrq::source("STOCK", "ST_NO");
+        rt::Ref<DBFSERVER> batch = vrq::source("BATCH", "BH_PB");
+        rt::Ref<DBFSERVER> purmas_t = vrq::source("PURMAS", "PM_NM");
+        rt::Ref<DBFSERVER> notes_in = vrq::source("CRDRDTL", "CD_NO");
+        rt::Ref<DBFSERVER> notes_out = vrq::source("CR2DTL", "CD2_NO");
+        auto* stock = dynamic_cast<STOCK*>(stock_t.get());
+        auto* purmas = dynamic_cast<PURMAS*>(purmas_t.get());
+        if (!stock || !purmas) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
+        if (!make_rural_folders(p)) return false;
+        Cleanup cleanup{p};
+        {
+            RuralFile f(p.customer_file);
+            f.line(customer_header());
+            for (customer->go_top(); !customer->eof(); customer->skip(1)) {
+                util::ui().status_text("Generate Data For Customer " + tables::text_of(*customer, "CUCODE"_sym));
+                auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
+                f.line({{code, 15},
+                        {v("CUCODE"), 9},
+                        {v("CUNAME"), 30},
+                        {v("CUADDRESS1"), 30},
+                        {v("CUADDRESS2"), 30},
+                        {v("CUADDRESS3"), 30},
+                        {v("CUSTATION"), 15},
+                        {v("CULOCALITY"), 20},
+                        {v("CUPINCODE"), 7},
+                        {v("CUPHONE"), 20},
+                        {v("CUMOBILE"), 50},
+                        {"R", 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
+            }
+            f.finish();
+            written = written && f.ok();
+        }
+        {
+            RuralFile f(p.product_file);
+            f.line(product_header());
+            for (product->go_top(); !product->eof(); product->skip(1)) {
+                util::ui().status_text("Generate Data For Product " + tables::text_of(*product, "PDCODE"_sym));
+                const bool g = group->seek(product->get("PDGPCODE"_sym), false);
+                f.line({{code, 15},
+                        {g ? no_commas(group->get("GPCODE"_sym)) : std::string(), 9},
+                        {g ? no_commas(group->get("GPNAME"_sym)) : std::string(), 30},
+                        {no_commas(product->get("PDCODE"_sym)), 12},
+                        {"", 16},
+                        {no_commas(product->get("PDNAME"_sym)), 12},
+                        {no_commas(product->get("PDPACKING"_sym)), 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
+            }
+            f.finish();
+            written = written && f.ok();
+        }
+        {
+            RuralFile f(p.transaction_file);
+            const std::vector<Field> header = transaction_header();
+            f.line(header);
+            const int bh_width = header[7].width;
+            // The masters of a line: product and batch (blank when missing).
+            auto position = [&](const Value& pd, const Value& bh) {
+                const bool pd_found = product->seek(pd, false);
+                const bool bh_found = batch->seek(Value(tables::batch_key(rt::string_or_empty(pd), bh)), false);
+                return std::make_pair(pd_found, bh_found);
+            };
+            auto record = [&](const std::string& party, const Value& pd, bool pd_found, int32_t date,
+                              const Value& number, const Value& bh, bool bh_found, const std::string& units,
+                              const std::string& free, const std::string& disc, const std::string& price,
+                              const std::string& tax, const char* type) {
+                f.line({{code, 15},
+                        {rt::alltrim(party), 9},
+                        {no_commas(pd), 12},
+                        {pd_found ? no_commas(product->get("PDNAME"_sym)) : std::string(), 12},
+                        {pd_found ? no_commas(product->get("PDPACKING"_sym)) : std::string(), 10},
+                        {ddmmyyyy(date), 10},
+                        {tables::number_text(number), 20},
+                        {no_commas(bh), bh_width},
+                        {bh_found ? rk_expiry(rk_day(*batch, "BHEXPIRY")) : std::string(), 8},
+                        {units, 15},
+                        {free, 10},
+                        {disc, 10},
+                        {price, 10},
+                        {tax, 10},
+                        {type, 10},
+                        {p.from_text, 10},
+                        {p.to_text, 10}});
+            };
+            // Units of a stock line: the charged quantity and the replacements.
+            auto units_of = [&]() {
+                const Value repl = stock->get("STREPLQTY"_sym);
+                if (tables::num(stock->get("STQTYIN"_sym)) <= 0) return rk_text(repl);
+                const Value charged = rt::access(*stock, "STCHARGEDQTY"_sym);
+                return rk_fixed(tables::num(charged) + tables::num(repl),
+                                std::max(charged.decimals(), repl.is_number() ? repl.decimals() : 0));
+            };
+            const std::string from_key = rt::dtos(from);
+            struct Kind {
+                const char* header;
+                const char* order;
+                const char* letter;
+            };
+            // Sales.
+            auto sales_tax = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxtype)}));
+            for (const Kind& k : {Kind{"CMHDR", "CM_DT", "C"}, Kind{"SIHDR", "SI_DT", "S"},
+                                  Kind{"SI2HDR", "S2_DT", "A"}, Kind{"TOHDR", "TO_DT", "O"}}) {
+                rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
+                for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
+                    const int32_t date = rk_day(*h, "SIDATE");
+                    if (date > upto) break;
+                    const Value number = h->get("SINO"_sym);
+                    const std::string ser = tables::text_of(*h, "SISERIES"_sym);
+                    util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
+                                           tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                    stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    if (sales_tax) sales_tax->INITWITHZERO();
+                    for (; !stock->eof(); stock->skip(1)) {
+                        if (tables::text_of(*stock, "STSR"_sym) != k.letter ||
+                            tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                            tables::text_of(*stock, "STSERIES"_sym) != ser)
+                            break;
+                        const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
+                        const auto [pd_found, bh_found] = position(pd, bh);
+                        SaleLineTotals t;
+                        const Value extra(0);
+                        if (sales_tax)
+                            sales_tax->add_line(Value(taxtype), Value(batch), stock->get("STTXSEQNO"_sym),
+                                                Value(stock->SICALCARRAY(Value(1))), &extra, &t);
+                        record(tables::text_of(*h, "SISTOCKIST"_sym), pd, pd_found, date, number, bh, bh_found,
+                               units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
+                               rk_text(stock->get("STRATE"_sym)), rk_fixed(std::round(t.tax * 100) / 100, 2), "S");
+                    }
+                }
+                h->CLOSE();
+            }
+            // Purchases.
+            auto purchase_tax = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxtype)}));
+            for (const Kind& k : {Kind{"PIHDR", "PI_DT", "P"}, Kind{"TIHDR", "TI_DT", "I"}}) {
+                rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
+                for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
+                    const int32_t date = rk_day(*h, "PIDATE");
+                    if (date > upto) break;
+                    const Value number = h->get("PISEQNO"_sym);
+                    const std::string ser = tables::text_of(*h, "PISERIES"_sym);
+                    util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
+                                           tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
+                    stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
+                    if (purchase_tax) purchase_tax->INITWITHZERO();
+                    const Value method = purmas->GETPMINFO(h->get("PIPMNAME"_sym));
+                    const bool by_amount =
+                        method.is_object() && rt::string_or_empty(rt::access(method, "MTDFLAG"_sym)) == "A";
+                    for (; !stock->eof(); stock->skip(1)) {
+                        if (tables::text_of(*stock, "STSR"_sym) != k.letter ||
+                            tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
+                            tables::text_of(*stock, "STSERIES"_sym) != ser)
+                            break;
+                        const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
+                        const auto [pd_found, bh_found] = position(pd, bh);
+                        const double box = tables::at_least_one(stock->get("STBOXSIZE"_sym));
+                        const Value line(stock_t);
+                        const double extd = tables::num(stock->get("STEXTDON"_sym));
+                        std::vector<Value> a(34);
+                        a[0] = Value(taxtype);
+                        a[1] = Value(batch);
+                        a[2] = stock->get("STTXSEQNO"_sym);
+                        a[3] = stock->get("STQTYIN"_sym);
+                        a[4] = stock->get("STFREEQTY"_sym);
+                        a[5] = Value(tables::num(stock->get("STRATE"_sym)) / box);
+                        a[6] = Value(by_amount ? extd : extd / box);
+                        a[7] = stock->get("STDISCOUNT"_sym);
+                        a[8] = Value(trade::GETDISCTYPE(line));
+                        a[9] = Value(trade::GETSCHDISC(line));
+                        a[10] = Value(trade::GETSDISCTYPE(line));
+                        a[11] = Value(trade::GETLOTDISC(line));
+                        a[18] = Value(tables::num(stock->get("STDISCTPR"_sym)) / box);
+                        a[20] = Value(0);
+                        a[28] = pd;
+                        a[29] = bh;
+                        a[32] = method;
+                        a[33] = Value(1);
+                        trade::PurchaseLineAmounts amounts;
+                        double tax = 0;
+                        if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
+                            tax = std::round(amounts.tax * 100000) / 100000;
+                        record(tables::text_of(*h, "PISPCD"_sym), pd, pd_found, date, number, bh, bh_found, units_of(),
+                               rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
+                               rk_text(stock->get("STRATE"_sym)), rk_fixed(tax, 5), "P");
+                    }
+                }
+                h->CLOSE();
+            }
+            // Notes: the lines of the period in date order (lines of one date
+            // in stored order), gathered without touching the note tables'
+            // shared indexes.
+            auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
+                std::vector<std::pair<int32_t, long>> lines;
+                for (t.go_top(); !t.eof(); t.skip(1)) {
+                    const int32_t d = rk_day(t, "CDDATE");
+                    if (d >= from && d <= upto) lines.push_back({d, t.recno()});
+                }
+                std::sort(lines.begin(), lines.end());
+                for (const auto& [d, rec] : lines) {
+                    t.go_to(rec);
+                    const std::string type = tables::text_of(t, "CDTYPE"_sym);
+                    if (!tables::letter_in(type, kinds)) continue;
+                    util::ui().status_text("Generate Data For Sales Return No: " + tables::text_of(t, "CDSERIES"_sym) +
+                                           tables::text_of(t, "CDSSR"_sym) + tables::six_digits(t.get("CDSEQNO"_sym)) +
+                                           " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
+                    const Value pd = t.get("CDPDCODE"_sym), bh = t.get("CDBHNO"_sym);
+                    const auto [pd_found, bh_found] = position(pd, bh);
+                    const Value line(&t);
+                    const int option = trade::GETCDOPT(t.get("CDSERIES"_sym));
+                    const double qty = DECCDQTY(t.get("CDQTY"_sym), t.get("CDLOWUNIT"_sym));
+                    auto g = [&](const char* f) { return t.get(rt::Symbol(f)); };
+                    std::vector<Value> a = {Value(taxtype),
+                                            Value(batch),
+                                            Value(option),
+                                            g("CDTYPE"),
+                                            pd,
+                                            bh,
+                                            g("CDDATE"),
+                                            Value(qty),
+                                            g("CDAMOUNT"),
+                                            g("CDBASEQTY"),
+                                            g("CDFREEQTY"),
+                                            g("CDPRICE"),
+                                            g("CDLESSBY"),
+                                            g("CDDISCOUNT"),
+                                            Value(trade::GETDISCTYPE(line)),
+                                            bh_found ? batch->get("BHEXDUTY"_sym) : Value(0),
+                                            g("CDBOXSIZE"),
+                                            g("CDTXSEQNO"),
+                                            g("CDTXMETHOD"),
+                                            Value(trade::GETSCHDISC(line)),
+                                            Value(trade::GETSDISCTYPE(line)),
+                                            Value(trade::GETLOTDISC(line)),
+                                            g("CDTAXAC"),
+                                            g("CDRTTYPE"),
+                                            g("CDMRP"),
+                                            g("CDEXTDON"),
+                                            g("CDTPR"),
+                                            Value()};
+                    rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
+                    const double tax = amounts ? std::round(amounts->TOTALTAX() * 1000) / 1000 : 0;
+                    record(tables::text_of(t, "CDSTOCKIST"_sym), pd, pd_found, d, g("CDSEQNO"), bh, bh_found,
+                           rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")), rk_text(g("CDDISCOUNT")),
+                           rk_text(g("CDPRICE")), rk_fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                }
+            };
+            notes(*notes_in, "RE", "T", "E");
+            notes(*notes_out, "NE", "R", "O");
+            f.finish();
+            written = written && f.ok();
+        }
+        for (DBFSERVER* t : {customer.get(), product.get(), group.get(), stock_t.get(), batch.get(), taxtype.get(),
+                             purmas_t.get(), notes_in.get(), notes_out.get()})
+            t->CLOSE();
+        cleanup.armed = false;
+    } catch (rt::Error& e) {
+        util::ui().status_text("");
+        util::ui().error_box(GOMAINWINDOW, e.text() + "\nThe OBRIX rural files were not written.");
+        return false;
+    }
+    if (!written) {
+        remove_rural_files(p);
+        util::ui().status_text("");
+        util::ui().error_box(GOMAINWINDOW, "The OBRIX files of " + p.code + " could not be written in " +
+                                               p.export_folder + "; nothing was exported.");
+        return false;
+    }
+    return archive_rural_files(p);
+}
+
+}  // namespace transfer

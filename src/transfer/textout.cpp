@@ -1,0 +1,72 @@
+#include "transfer/textout.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/os/paths.h"
+
+namespace transfer {
+
+TextOut::TextOut(std::string name) : name_(std::move(name)) {
+    final_ = os::resolve(name_);
+    std::filesystem::path p(final_);
+    work_ = (p.parent_path() / ("~" + p.filename().string())).string();
+}
+
+TextOut::~TextOut() { drop(); }
+
+void TextOut::fail(const std::string& what) {
+    if (error_.empty()) error_ = what;
+}
+
+bool TextOut::open() {
+    drop();
+    error_.clear();
+    // A folder in the way of the final name can never be replaced.
+    std::error_code ec;
+    if (std::filesystem::is_directory(final_, ec)) {
+        fail("Can not Create " + name_);
+        return false;
+    }
+    f_ = std::fopen(work_.c_str(), "wb");
+    if (!f_) {
+        fail("Can not Create " + name_ + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+void TextOut::write(std::string_view text) {
+    if (!f_ || !error_.empty() || text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), f_) != text.size())
+        fail("Write error: " + std::string(std::strerror(errno)) + " (" + name_ + ")");
+}
+
+bool TextOut::finish() {
+    if (!f_) {
+        fail("Can not Create " + name_);
+        return false;
+    }
+    if (error_.empty() && std::fflush(f_) != 0)
+        fail("Write error: " + std::string(std::strerror(errno)) + " (" + name_ + ")");
+    if (std::fclose(f_) != 0) fail("Write error: " + std::string(std::strerror(errno)) + " (" + name_ + ")");
+    f_ = nullptr;
+    if (error_.empty() && std::rename(work_.c_str(), final_.c_str()) != 0)
+        fail("Can not Create " + name_ + ": " + std::strerror(errno));
+    if (!error_.empty()) {
+        std::remove(work_.c_str());
+        return false;
+    }
+    return true;
+}
+
+void TextOut::drop() {
+    if (f_) {
+        std::fclose(f_);
+        f_ = nullptr;
+        std::remove(work_.c_str());
+    }
+}
+
+}  // namespace transfer
