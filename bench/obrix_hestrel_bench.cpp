@@ -10,13 +10,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "platform/dbf/table.h"
+#include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -195,13 +198,56 @@ int main(int argc, char** argv) {
 
     const std::string out = os::to_windows(scratch.dir);
     int failures = 0;
+    // The files of the folder with their times, to tell what a run wrote.
+    namespace fs = std::filesystem;
+    auto files_now = [&] {
+        std::map<std::string, fs::file_time_type> m;
+        for (const auto& e : fs::directory_iterator(scratch.dir))
+            if (e.is_regular_file()) m[e.path().string()] = e.last_write_time();
+        return m;
+    };
+    auto count_lines = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        long n = 0;
+        for (char c; in.get(c);) n += c == '\n';
+        return n;
+    };
+    // The text lines a run wrote: in the files it wrote, and inside the
+    // archives it wrote.
+    auto lines_written = [&](const std::map<std::string, fs::file_time_type>& before) {
+        long lines = 0;
+        for (const auto& [path, when] : files_now()) {
+            auto it = before.find(path);
+            if (it != before.end() && it->second == when) continue;
+            std::string lower = path;
+            for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower.ends_with(".dbf") || lower.ends_with(".cdx") || lower.ends_with(".rep")) continue;
+            if (lower.ends_with(".zip")) {
+                const std::string unz = scratch.dir + "/unzipped";
+                fs::remove_all(unz);
+                fs::create_directories(unz);
+                (void)os::extract_zip(os::to_windows(path), os::to_windows(unz));
+                for (const auto& e : fs::recursive_directory_iterator(unz))
+                    if (e.is_regular_file()) lines += count_lines(e.path().string());
+                fs::remove_all(unz);
+            } else {
+                lines += count_lines(path);
+            }
+        }
+        return lines;
+    };
     auto measure = [&](const char* what, const std::function<bool()>& run) {
+        const auto before = files_now();
         const auto t = Clock::now();
         const bool ok = run();
-        const double per_line = seconds_since(t) / static_cast<double>(month_lines);
+        const double took = seconds_since(t);
+        const double per_line = took / static_cast<double>(month_lines);
+        const long written = lines_written(before);
+        const double per_written = written ? took / static_cast<double>(written) : 0;
         if (!ok) ++failures;
-        std::printf("%-34s %s  %8.2f us a line  ratio %.1f\n", what, ok ? "done  " : "FAILED", per_line * 1e6,
-                    per_line / skip);
+        std::printf("%-34s %s  %8.2f us a line read  ratio %.1f;  %ld lines written, %8.2f us a line written  ratio %.1f\n",
+                    what, ok ? "done  " : "FAILED", per_line * 1e6, per_line / skip, written, per_written * 1e6,
+                    per_written / skip);
     };
     auto hestrel = [&](bool scheme) {
         auto w = rt::ref_cast<transfer::HESTRELEXPORTTXTSALES>(rt::create("HESTRELEXPORTTXTSALES"_sym));
