@@ -21,6 +21,7 @@
 #include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
+#include "trade/taxsystem.h"
 #include "trade/vatarrays.h"
 #include "ui/register.h"
 
@@ -81,6 +82,10 @@ void register_functions() {
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
+    reg("GETPMRPTAXABLE", [](Args a) { return Value(::GETPMRPTAXABLE(a)); });
+    reg("OGETPMRPTAXABLE", [](Args a) { return Value(::OGETPMRPTAXABLE(a)); });
+    reg("CALCNETDISCRT", [](Args a) { return Value(::CALCNETDISCRT(a)); });
+    reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
 }
 
 }  // namespace
@@ -99,6 +104,7 @@ void register_classes() {
         PITAXSYSITEM::static_class();
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
+        TAXSYSTEM::static_class();
         CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();
