@@ -1,0 +1,37 @@
+#include "accounts/register.h"
+
+#include <mutex>
+
+#include "accounts/ledgerpost.h"
+#include "platform/runtime/functions.h"
+#include "trade/register.h"
+
+namespace accounts {
+
+namespace {
+
+using rt::Args;
+using rt::Value;
+
+void register_functions() {
+    auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
+    reg("LEDGERPOST", [](Args a) { return Value(LEDGERPOST(a)); });
+    reg("HISTLOCK", [](Args a) { return Value(HISTLOCK(a[0], a[1])); });
+    reg("DELETEGLVOUCHER", [](Args a) { return Value(DELETEGLVOUCHER(a[0], a[1])); });
+    reg("DELETEGLLINKS", [](Args a) { return Value(DELETEGLLINKS(a[0], a[1], a[2], a[3])); });
+    reg("LINKLEDDEL", [](Args a) { return Value(LINKLEDDEL(a[0], a[1], a[2], a[3])); });
+    reg("GLLINKUPD", [](Args a) { return Value(GLLINKUPD(a[0], a[1], a[2], a[3])); });
+    reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
+}
+
+}  // namespace
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        trade::register_classes();
+        register_functions();
+    });
+}
+
+}  // namespace accounts
