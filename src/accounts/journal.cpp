@@ -226,6 +226,14 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         touched.insert(field_text(l, "GLACISNO"_sym));
         rows.push_back(l.recno());
     }
+    // A row the writer appended but was killed before keying: blank key,
+    // no account, nothing in it (a row another writer holds is locked and
+    // stays).
+    const std::string blank(9, ' ');
+    for (l.seek(Value(blank), true); !l.eof() && field_text(l, "GLVTSERIES"_sym) + field_text(l, "GLVHNO"_sym) == blank;
+         l.skip(1))
+        if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
+            rows.push_back(l.recno());
     for (long rec : rows) {
         l.go_to(rec);
         l.DELETEWITHPART(Value(false));
