@@ -93,6 +93,7 @@ std::string encode(const PostVoucher& v, const std::vector<KeptLine>& kept,
     put_date(out, v.date);
     put(out, v.narration);
     put(out, std::string(v.serials_given ? "1" : "0"));
+    put(out, std::string(v.removal ? "1" : "0"));
     put(out, std::to_string(v.lines.size()));
     for (const PostLine& l : v.lines) {
         put(out, l.serial);
@@ -124,6 +125,8 @@ bool decode(const std::string& text, PostVoucher& v, std::vector<KeptLine>& kept
     if (!r.next(s) || s != kHead) return false;
     if (!r.next(v.series) || !r.next(v.number) || !r.date(v.date) || !r.next(v.narration) || !r.next(s)) return false;
     v.serials_given = s == "1";
+    if (!r.next(s)) return false;
+    v.removal = s == "1";
     if (!r.next(s)) return false;
     for (long n = std::atol(s.c_str()); n > 0; --n) {
         PostLine l;
@@ -219,7 +222,7 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
          l.skip(1)) {
         const std::string serial = field_text(l, "GLISNO"_sym);
         const bool attached = !serial.empty() && static_cast<unsigned char>(serial[0]) == 254;
-        if (attached && !serials.count(serial)) {
+        if (attached && !serials.count(serial) && !v.removal) {
             touched.insert(field_text(l, "GLACISNO"_sym));
             continue;
         }
@@ -244,7 +247,7 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     for (PostLine& p : v.lines)
         for (const KeptLine& k : kept)
             if (k.serial == p.serial && !p.set_due) p.due = k.due;
-    session.post_restoring(v, kept);
+    if (!v.removal) session.post_restoring(v, kept);
 }
 
 }  // namespace journal_cpp

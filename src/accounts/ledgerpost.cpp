@@ -263,7 +263,20 @@ void LedgerSession::remove(const std::string& series, const std::string& number)
     std::vector<long> rows;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(series + number), true);
-    for (; is_voucher_row(l, series, number); l.skip(1)) rows.push_back(l.recno());
+    std::vector<std::string> touched;
+    for (; is_voucher_row(l, series, number); l.skip(1)) {
+        rows.push_back(l.recno());
+        touched.push_back(field_text(l, "GLACISNO"_sym));
+    }
+    if (rows.empty()) return;
+    PostVoucher gone;
+    gone.series = series, gone.number = number, gone.removal = true;
+    Journal journal(gone, {}, touched);
+    if (!journal.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
+                                               "-" + rt::alltrim(number) + " was not removed.");
+        return;
+    }
     for (long rec : rows) {
         l.go_to(rec);
         accounts_->UPDATECURBAL(l.get("GLACISNO"_sym), Value(-tables::num(l.get("GLAMOUNT"_sym))), Value(false));
@@ -273,6 +286,17 @@ void LedgerSession::remove(const std::string& series, const std::string& number)
     }
 }
 
+namespace ledgerpost_cpp {
+LedgerSession* running = nullptr;
+}
+
+RunScope::RunScope() : outer_(running) {
+    finish_cut_short(session_);
+    running = &session_;
+}
+
+RunScope::~RunScope() { running = outer_; }
+
 }  // namespace accounts
 
 // ---- The routines by name ------------------------------------------------------------------
@@ -280,6 +304,7 @@ void LedgerSession::remove(const std::string& series, const std::string& number)
 using namespace accounts;
 
 bool LEDGERPOST(rt::Args a) {
+    if (running) return running->post(voucher_of(a));
     LedgerSession session;
     finish_cut_short(session);
     return session.post(voucher_of(a));
@@ -296,7 +321,12 @@ bool HISTLOCK(const Value& date, const Value& show) {
 }
 
 bool DELETEGLVOUCHER(const Value& series, const Value& number) {
+    const std::string s = rt::padr(text_of(series), 3).substr(0, 3);
+    if (running) {
+        running->remove(s, six(number));
+        return true;
+    }
     LedgerSession session;
-    session.remove(rt::padr(text_of(series), 3).substr(0, 3), six(number));
+    session.remove(s, six(number));
     return true;
 }

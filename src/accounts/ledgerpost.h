@@ -43,6 +43,7 @@ struct PostVoucher {
     std::string narration;
     std::vector<PostLine> lines;
     bool serials_given = false;  // the caller's serials: lines matched by serial
+    bool removal = false;        // the voucher is being removed, attached lines too
 };
 
 // The voucher of LEDGERPOST's twelve arguments (series, number, date, code
@@ -87,6 +88,22 @@ private:
     rt::Value ledger_value_, accounts_value_;
     GRLEDGER* ledger_ = nullptr;
     ACCOUNT* accounts_ = nullptr;
+};
+
+// A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER
+// write through its session instead of opening the tables for each
+// voucher, and the vouchers a killed run left are finished when it starts.
+class RunScope {
+public:
+    RunScope();
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    LedgerSession& session() { return session_; }
+
+private:
+    LedgerSession session_;
+    LedgerSession* outer_;
 };
 
 // The first serial of a voucher: the characters of codes 128 and 129.

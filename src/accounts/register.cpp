@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/purchasepost.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
 
@@ -22,6 +23,8 @@ void register_functions() {
     reg("LINKLEDDEL", [](Args a) { return Value(LINKLEDDEL(a[0], a[1], a[2], a[3])); });
     reg("GLLINKUPD", [](Args a) { return Value(GLLINKUPD(a[0], a[1], a[2], a[3])); });
     reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
+    reg("PHREPOST", [](Args a) { return Value(PHREPOST(a)); });
+    reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade::register_classes();
         register_functions();
+        PIPOST::static_class();
     });
 }
 
