@@ -144,7 +144,8 @@ bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     return true;
 }
 
-long repost_purchases(const PurchaseRange& range) {
+long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
+    PurchaseRunCounts read;
     if (range.first > range.last) {
         core::ui().info_box(GOMAINWINDOW, "Purchase Inv. Posting", "Purchase Inv. Posting Data does't Exist");
         return 0;
@@ -169,6 +170,7 @@ long repost_purchases(const PurchaseRange& range) {
                     DELETEGLVOUCHER(Value("rP" + sr), Value(N));
                     continue;
                 }
+                ++read.headers;
                 p.update(n - range.first + 1, range.last - range.first + 1,
                          "Invoice No." + sr + "-" + N + " is in Progress...", false);
                 PurchaseInvoice inv;
@@ -202,7 +204,7 @@ long repost_purchases(const PurchaseRange& range) {
                 for (stock->seek(Value(key), true);
                      !stock->eof() && field_text(*stock, "STSR"_sym) == "P" &&
                      field_text(*stock, "STSEQSR"_sym) == sr && tables::num(stock->get("STSEQNO"_sym)) == n;
-                     stock->skip(1))
+                     stock->skip(1), ++read.lines)
                     ts->purchase_line(
                         {Value(taxes), Value(batches), Value(1), rt::send(*stock, "PCALCARR"_sym, {Value(1)})});
                 ts->INITCDWITHZERO();
@@ -217,6 +219,7 @@ long repost_purchases(const PurchaseRange& range) {
                                                 six(static_cast<long>(tables::num(returns->get("CDSEQNO"_sym)))) +
                                                 field_text(*returns, "CDISEQNO"_sym);
                         stock->seek(Value(own), true);
+                        ++read.returns;
                         ts->return_line({Value(taxes), Value(batches), Value(0), Value(1),
                                          rt::send(*stock, "PRCALCARR"_sym, {Value(returns)})},
                                         running);
@@ -235,6 +238,7 @@ long repost_purchases(const PurchaseRange& range) {
     }
     for (auto* t : {&headers, &taxes, &batches, &stock, &returns, &suppliers})
         if (*t && (*t)->used()) (*t)->CLOSE();
+    if (counts) *counts = read;
     return handled;
 }
 

@@ -39,7 +39,11 @@ struct PurchaseRange {
     long first = 1, last = 0;
     bool recalc = false;
 };
-long repost_purchases(const PurchaseRange& range);
+// What a run read: invoice headers found, stock lines fed, return lines.
+struct PurchaseRunCounts {
+    long headers = 0, lines = 0, returns = 0;
+};
+long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts = nullptr);
 
 }  // namespace accounts
 
