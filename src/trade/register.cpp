@@ -58,6 +58,7 @@ void register_functions() {
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));

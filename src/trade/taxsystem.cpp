@@ -152,6 +152,12 @@ bool TAXSYSTEM::ADDTAXTYPE(const Value& taxes, const Value& kind) {
     return true;
 }
 
+void TAXSYSTEM::release() {
+    ATAXTYPE = rt::Array();
+    current_ = Value();
+    current_no_ = 0;
+}
+
 TAXSYSITEM* TAXSYSTEM::item(long n) const {
     if (n < 1 || n > ITEMCOUNT()) return nullptr;
     const Value& v = ATAXTYPE.get(static_cast<size_t>(n));

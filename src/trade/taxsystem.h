@@ -91,6 +91,9 @@ public:
     ReturnTotals return_totals();
     rt::Value PRCALCAMT(rt::Args a);
 
+    // Drops the items (each holds its tax system): the object is done with.
+    void release();
+
     TAXSYSITEM* item(long n) const;
     TAXSYSITEM* current() const;
 
