@@ -144,6 +144,35 @@ bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
     return true;
 }
 
+void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& kind, const std::string& sr, long n,
+                   PurchaseRunCounts& read) {
+    const std::string N = six(n);
+    const std::string key = kind + sr + N;
+    DBFSERVER& stock = t.stock;
+    for (stock.seek(Value(key), true);
+         !stock.eof() && field_text(stock, "STSR"_sym) == kind && field_text(stock, "STSEQSR"_sym) == sr &&
+         tables::num(stock.get("STSEQNO"_sym)) == n;
+         stock.skip(1), ++read.lines)
+        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, "PCALCARR"_sym, {Value(1)})});
+    ts.INITCDWITHZERO();
+    DBFSERVER* returns = t.returns;
+    if (!returns || !returns->used()) return;
+    ReturnRunning running;
+    for (returns->seek(Value(key), false);
+         !returns->eof() && field_text(*returns, "CDINVSTSR"_sym) == kind &&
+         field_text(*returns, "CDINVSSR"_sym) == sr && tables::num(returns->get("CDINVNO"_sym)) == n;
+         returns->skip(1)) {
+        const std::string own = field_text(*returns, "CNSERIES"_sym) + field_text(*returns, "CDSSR"_sym) +
+                                six(static_cast<long>(tables::num(returns->get("CDSEQNO"_sym)))) +
+                                field_text(*returns, "CDISEQNO"_sym);
+        stock.seek(Value(own), true);
+        ++read.returns;
+        ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),
+                        rt::send(stock, "PRCALCARR"_sym, {Value(returns)})},
+                       running);
+    }
+}
+
 long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
     PurchaseRunCounts read;
     if (range.first > range.last) {
@@ -200,31 +229,7 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
 
                 ts->INITWITHZERO();
                 ts->RATESINCLTAX = rt::is_true(headers->get("PURRTINCTX"_sym));
-                const std::string key = "P" + sr + N;
-                for (stock->seek(Value(key), true);
-                     !stock->eof() && field_text(*stock, "STSR"_sym) == "P" &&
-                     field_text(*stock, "STSEQSR"_sym) == sr && tables::num(stock->get("STSEQNO"_sym)) == n;
-                     stock->skip(1), ++read.lines)
-                    ts->purchase_line(
-                        {Value(taxes), Value(batches), Value(1), rt::send(*stock, "PCALCARR"_sym, {Value(1)})});
-                ts->INITCDWITHZERO();
-                if (returns->used()) {
-                    ReturnRunning running;
-                    for (returns->seek(Value(key), false);
-                         !returns->eof() && field_text(*returns, "CDINVSTSR"_sym) == "P" &&
-                         field_text(*returns, "CDINVSSR"_sym) == sr && tables::num(returns->get("CDINVNO"_sym)) == n;
-                         returns->skip(1)) {
-                        const std::string own = field_text(*returns, "CNSERIES"_sym) +
-                                                field_text(*returns, "CDSSR"_sym) +
-                                                six(static_cast<long>(tables::num(returns->get("CDSEQNO"_sym)))) +
-                                                field_text(*returns, "CDISEQNO"_sym);
-                        stock->seek(Value(own), true);
-                        ++read.returns;
-                        ts->return_line({Value(taxes), Value(batches), Value(0), Value(1),
-                                         rt::send(*stock, "PRCALCARR"_sym, {Value(returns)})},
-                                        running);
-                    }
-                }
+                feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
                 post_purchase(*ts, inv);
                 if (range.recalc) {
                     const PurchaseTotals t = ts->purchase_totals(Value(), false);
@@ -235,6 +240,7 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
                 }
             }
         });
+        ts->release();
     }
     for (auto* t : {&headers, &taxes, &batches, &stock, &returns, &suppliers})
         if (*t && (*t)->used()) (*t)->CLOSE();

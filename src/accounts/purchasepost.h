@@ -10,6 +10,7 @@
 
 #include "platform/runtime/object.h"
 
+class DBFSERVER;
 class TAXSYSTEM;
 
 namespace accounts {
@@ -44,6 +45,17 @@ struct PurchaseRunCounts {
     long headers = 0, lines = 0, returns = 0;
 };
 long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts = nullptr);
+
+// The open tables a run feeds a document's lines from.
+struct DocumentTables {
+    DBFSERVER &taxes, &batches, &stock;  // TAXTYPE, BATCH, C_STOCK (order St_no)
+    DBFSERVER* returns;                  // C_CNDTL (order CD_SINO), or none
+};
+// The stock lines of document kind + series + number fed into the tax
+// system as purchase-side lines, then (credit-note values cleared) the
+// return lines adjusted in it.
+void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& kind, const std::string& series, long n,
+                   PurchaseRunCounts& read);
 
 }  // namespace accounts
 
