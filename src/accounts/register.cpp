@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
+#include "accounts/receipts.h"
 #include "accounts/wholesalepost.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
@@ -26,6 +27,7 @@ void register_functions() {
     reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
     reg("PHREPOST", [](Args a) { return Value(PHREPOST(a)); });
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
+    reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
     reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
 }
@@ -39,6 +41,8 @@ void register_classes() {
         register_functions();
         PIPOST::static_class();
         SIPOST::static_class();
+        REPOSTINACC::static_class();
+        POSTPTCURBAL::static_class();
     });
 }
 
