@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/deletion.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
 #include "accounts/receipts.h"
@@ -43,6 +44,8 @@ void register_classes() {
         SIPOST::static_class();
         REPOSTINACC::static_class();
         POSTPTCURBAL::static_class();
+        DELETEPOSTING::static_class();
+        DELPOSTING::static_class();
     });
 }
 
