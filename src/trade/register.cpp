@@ -22,6 +22,7 @@
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
+#include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
 #include "ui/register.h"
 
@@ -58,6 +59,8 @@ void register_functions() {
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
+    reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
     reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
