@@ -24,6 +24,7 @@
 #include "trade/taxsystem.h"
 #include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
+#include "trade/vatforms.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -59,6 +60,8 @@ void register_functions() {
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
+    reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
     reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
     reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
     reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
