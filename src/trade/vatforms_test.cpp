@@ -14,18 +14,18 @@ std::vector<std::string>& opened() {
 }
 
 // Stand-ins for the windows the commands open: they note their SHOW.
-#define VRQ_TEST_WINDOW(NAME)                                                                                    \
-    class NAME : public rt::Object {                                                                             \
-        RT_CLASS(NAME)                                                                                           \
-    public:                                                                                                      \
-        rt::Value SHOW() {                                                                                       \
-            opened().push_back(#NAME);                                                                           \
-            return rt::Value(true);                                                                              \
-        }                                                                                                        \
-    };                                                                                                           \
-    const rt::Class& NAME::static_class() {                                                                      \
+#define VRQ_TEST_WINDOW(NAME)                                                                                  \
+    class NAME : public rt::Object {                                                                           \
+        RT_CLASS(NAME)                                                                                         \
+    public:                                                                                                    \
+        rt::Value SHOW() {                                                                                     \
+            opened().push_back(#NAME);                                                                         \
+            return rt::Value(true);                                                                            \
+        }                                                                                                      \
+    };                                                                                                         \
+    const rt::Class& NAME::static_class() {                                                                    \
         static const rt::Class& c = rt::ClassDef<NAME>(#NAME).creatable().method("SHOW", &NAME::SHOW).build(); \
-        return c;                                                                                                \
+        return c;                                                                                              \
     }
 VRQ_TEST_WINDOW(CUPDATETAXCODE)
 VRQ_TEST_WINDOW(DIRIVOZI)
