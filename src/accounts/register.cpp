@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
 #include "accounts/receipts.h"
+#include "accounts/salesposting.h"
 #include "accounts/wholesalepost.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
@@ -28,6 +29,8 @@ void register_functions() {
     reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
     reg("PHREPOST", [](Args a) { return Value(PHREPOST(a)); });
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
+    reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
+    reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
     reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
     reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
@@ -46,6 +49,7 @@ void register_classes() {
         POSTPTCURBAL::static_class();
         DELETEPOSTING::static_class();
         DELPOSTING::static_class();
+        SHPOSTING::static_class();
     });
 }
 
