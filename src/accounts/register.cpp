@@ -5,6 +5,7 @@
 #include "accounts/deletion.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
+#include "accounts/rangewindow.h"
 #include "accounts/receipts.h"
 #include "accounts/salesposting.h"
 #include "accounts/wholesalepost.h"
@@ -50,6 +51,7 @@ void register_classes() {
         DELETEPOSTING::static_class();
         DELPOSTING::static_class();
         SHPOSTING::static_class();
+        CPOSTINGRANGEWINDOW::static_class();
     });
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/rangewindow.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -49,6 +51,9 @@ double sp_raise(double t) {
 std::string sp_line_key(DBFSERVER& s) {
     return sp_text(s, "STSR") + sp_text(s, "STSEQSR") + sp_pad6(static_cast<int64_t>(sp_num(s, "STSEQNO")));
 }
+
+// The range window's place: the point (0, 0).
+Value gui_origin() { return gui::make_point({0, 0}); }
 
 }  // namespace salesposting_cpp
 
@@ -517,6 +522,7 @@ bool SHPOSTING::START(rt::Args a) {
     POSTDATE = today;
     const bool show = a[3].is_nil() || rt::is_true(a[3]);
     Value first = a[1], last = a[2];
+    rt::Array ranges;
     if (sp_day(first) == 0 || sp_day(last) == 0) {
         first = last = today;
         const rt::Array saved = RESTOREFILE(Value("WPOST.REP"));
@@ -524,8 +530,12 @@ bool SHPOSTING::START(rt::Args a) {
             first = saved.get(1), last = saved.get(2);
         first = Value::date(sp_day(first) + 1);
         last = Value::date(std::max(sp_day(first), sp_day(today)));
+        auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create("CPOSTINGRANGEWINDOW"_sym));
+        ranges = window->show_ranges(first, last, gui_origin(), Value("Invoice Posting"));
+    } else {
+        ranges = rt::Array{Value(rt::Array{first, Value(true), last})};
     }
-    if (sp_day(first) == 0) return false;
+    if (ranges.empty()) return false;
 
     accounts::RunScope run;
     auto due = open_sales_table("POSTDUE", "PP_SR");
@@ -558,12 +568,17 @@ bool SHPOSTING::START(rt::Args a) {
             }
         } else {
             core::ui().run_progress(GOMAINWINDOW, "Invoice Posting", true, [&](core::Progress& p) {
-                for (int32_t d = sp_day(first); d <= sp_day(last) && CONTINUE && !broken_; ++d) {
-                    SAVEFILE(Value("WPost.Rep"), {Value::date(d - 1), last});
-                    p.update(d - sp_day(first) + 1, sp_day(last) - sp_day(first) + 1, "DATE: " + sp_dmy(Value::date(d)),
-                             false);
-                    post_day(Value::date(d));
-                    if (!p.ok()) CONTINUE = false;
+                for (const Value& r : ranges) {
+                    if (!CONTINUE || broken_) break;
+                    if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
+                    const Value from = r.array_value().get(1), upto = r.array_value().get(3);
+                    for (int32_t d = sp_day(from); d <= sp_day(upto) && CONTINUE && !broken_; ++d) {
+                        SAVEFILE(Value("WPost.Rep"), {Value::date(d - 1), upto});
+                        p.update(d - sp_day(from) + 1, sp_day(upto) - sp_day(from) + 1,
+                                 "DATE: " + sp_dmy(Value::date(d)), false);
+                        post_day(Value::date(d));
+                        if (!p.ok()) CONTINUE = false;
+                    }
                 }
             });
         }

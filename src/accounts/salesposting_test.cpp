@@ -3,6 +3,7 @@
 // a day posted again or posted by day after bill by bill.
 #include "accounts/salesposting.h"
 
+#include "accounts/rangewindow.h"
 #include "accounts/testkit.h"
 #include "util/words.h"
 
@@ -128,4 +129,35 @@ TEST_F(SalesPosting, AnInvoiceWithoutAPostingAccountIsLeftOutAndTheDayStillBalan
     ui.shown.clear();
     EXPECT_NE(ledger_text().find("rSA|240502|128,131|SALES|300.00||"), std::string::npos);
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(SalesPosting, PendingDatesOutsideTheRangeAreOfferedAndPickedOnes) {
+    auto due = open("POSTDUE");
+    for (int day : {1, 5, 10}) add(*due, {{"PPSR", Value("P")}, {"PPDATE", date(2024, 4, day)}});
+    add(*due, {{"PPSR", Value("F")}, {"PPDATE", date(2024, 4, 2)}});
+    due->CLOSE();
+    auto dates = [](const rt::Array& rows) {
+        std::string out;
+        for (const Value& r : rows)
+            out += rt::dtos(r.array_value().get(1).date_value()).substr(6) + "-" +
+                   rt::dtos(r.array_value().get(3).date_value()).substr(6) +
+                   (rt::is_true(r.array_value().get(2)) ? "*" : "") + " ";
+        return out;
+    };
+    // No pending date outside the range: the range alone, nothing asked.
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 1), date(2024, 4, 10), Value())), "01-10* ");
+    EXPECT_TRUE(ui.shown.empty());
+    // Yes, and only 10/04 picked.
+    ui.yes_no_answers = {true};
+    ui.on_select = [](const rt::Array& choices, const rt::Array& rows) {
+        EXPECT_EQ(choices.size(), 2u);
+        rows.get(2).array_value().at(2) = Value(true);
+        return true;
+    };
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 5), date(2024, 4, 8), Value())),
+              "01-01 10-10* 05-08* ");
+    // No: the range alone.
+    ui.yes_no_answers = {false};
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 5), date(2024, 4, 8), Value())), "05-08* ");
+    ui.shown.clear();
 }
