@@ -7,6 +7,7 @@
 #include "accounts/purchasepost.h"
 #include "accounts/rangewindow.h"
 #include "accounts/receipts.h"
+#include "accounts/saleinvoice.h"
 #include "accounts/salesposting.h"
 #include "accounts/wholesalepost.h"
 #include "platform/runtime/functions.h"
@@ -32,6 +33,8 @@ void register_functions() {
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
     reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
+    reg("SIACPOST", [](Args a) { return Value(SIACPOST(a)); });
+    reg("GETSPACCODE", [](Args a) { return Value(GETSPACCODE(a[0])); });
     reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
     reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
