@@ -9,6 +9,7 @@
 #include "accounts/receipts.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/salesposting.h"
+#include "accounts/salesrepost.h"
 #include "accounts/wholesalepost.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
@@ -33,6 +34,7 @@ void register_functions() {
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
     reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
+    reg("SALEPOST", [](Args a) { return SALEPOST(a); });
     reg("SIACPOST", [](Args a) { return Value(SIACPOST(a)); });
     reg("GETSPACCODE", [](Args a) { return Value(GETSPACCODE(a[0])); });
     reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
@@ -55,6 +57,7 @@ void register_classes() {
         DELPOSTING::static_class();
         SHPOSTING::static_class();
         CPOSTINGRANGEWINDOW::static_class();
+        SALESPOST::static_class();
     });
 }
 
