@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -234,6 +235,17 @@ bool DELPOSTING::CHECKPAYSTATUS(const Value& series, const Value& number) {
     return free;
 }
 
+bool DELPOSTING::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
 const rt::Class& DELPOSTING::static_class() {
     using D = DELPOSTING;
     static const rt::Class& c = rt::ClassDef<D>("DELPOSTING")
@@ -248,6 +260,7 @@ const rt::Class& DELPOSTING::static_class() {
                                     .method("UPDATEPARAM", &D::UPDATEPARAM)
                                     .method("UPDATEPOSTTBL", &D::UPDATEPOSTTBL)
                                     .method("CHECKPAYSTATUS", &D::CHECKPAYSTATUS)
+                                    .method("PBSERIES", &D::PBSERIES)
                                     .build();
     return c;
 }

@@ -46,4 +46,6 @@ public:
     bool run();
     bool UPDATEPOSTTBL(const rt::Value& date);
     bool CHECKPAYSTATUS(const rt::Value& series, const rt::Value& number);
+    // The series button: every series of the master, picked by the user.
+    bool PBSERIES(const rt::Value& window);
 };

@@ -10,6 +10,7 @@
 #include "accounts/saleinvoice.h"
 #include "accounts/salesposting.h"
 #include "accounts/salesrepost.h"
+#include "accounts/serieslist.h"
 #include "accounts/wholesalepost.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
@@ -34,6 +35,7 @@ void register_functions() {
     reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
     reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
+    reg("GETSERIESLIST", [](Args a) { return Value(GETSERIESLIST(a)); });
     reg("SALEPOST", [](Args a) { return SALEPOST(a); });
     reg("SIACPOST", [](Args a) { return Value(SIACPOST(a)); });
     reg("GETSPACCODE", [](Args a) { return Value(GETSPACCODE(a[0])); });

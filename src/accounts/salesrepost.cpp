@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/saleinvoice.h"
+#include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -86,6 +87,7 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
         IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
         LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
     }
+    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) PBSERIES(window);
     const std::string def = tables::sys_text("DEFAULTSSR"_sym);
     if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
     if (MSRRNGARRAY.empty()) {
@@ -197,6 +199,18 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
     return true;
 }
 
+bool SALESPOST::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    o.kind = MSR;
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
 Value SALEPOST(rt::Args a) {
     auto p = rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym));
     const bool direct = a[1].is_nil() || rt::is_true(a[1]);
@@ -224,6 +238,7 @@ const rt::Class& SALESPOST::static_class() {
                                     .method("SHOW", &S::SHOW)
                                     .method("PBOK", &S::PBOK)
                                     .method("UPDATEPARAM", &S::UPDATEPARAM)
+                                    .method("PBSERIES", &S::PBSERIES)
                                     .build();
     return c;
 }

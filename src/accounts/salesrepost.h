@@ -23,6 +23,8 @@ public:
     rt::Value SHOW(const rt::Value& kind);
     bool PBOK(rt::Args a);
     bool UPDATEPARAM(const rt::Value& window);
+    // The series button: the series of the kind, picked by the user.
+    bool PBSERIES(const rt::Value& window);
 };
 
 // SALEPOST(kind, direct, from, up-to, number, series).
