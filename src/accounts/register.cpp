@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "accounts/deletion.h"
+#include "accounts/fereceipts.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
 #include "accounts/rangewindow.h"
@@ -60,6 +61,7 @@ void register_classes() {
         SHPOSTING::static_class();
         CPOSTINGRANGEWINDOW::static_class();
         SALESPOST::static_class();
+        RHREPOST::static_class();
     });
 }
 
