@@ -6,6 +6,7 @@
 #include "accounts/fereceipts.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
+#include "accounts/purchasevoucher.h"
 #include "accounts/rangewindow.h"
 #include "accounts/receipts.h"
 #include "accounts/saleinvoice.h"
@@ -37,6 +38,8 @@ void register_functions() {
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
     reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
     reg("GETSERIESLIST", [](Args a) { return Value(GETSERIESLIST(a)); });
+    reg("PIACPOST", [](Args a) { return Value(PIACPOST(a)); });
+    reg("GLCODEAMTARR", [](Args a) { return Value(GLCODEAMTARR(a)); });
     reg("SALEPOST", [](Args a) { return SALEPOST(a); });
     reg("SIACPOST", [](Args a) { return Value(SIACPOST(a)); });
     reg("GETSPACCODE", [](Args a) { return Value(GETSPACCODE(a[0])); });
