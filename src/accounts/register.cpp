@@ -6,6 +6,7 @@
 #include "accounts/fereceipts.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
+#include "accounts/purchaseposting.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/rangewindow.h"
 #include "accounts/receipts.h"
@@ -38,6 +39,8 @@ void register_functions() {
     reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
     reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
     reg("GETSERIESLIST", [](Args a) { return Value(GETSERIESLIST(a)); });
+    reg("PURCHASEPOST", [](Args a) { return PURCHASEPOST(a); });
+    reg("CRDRREPOST", [](Args a) { return CRDRREPOST(a); });
     reg("PIACPOST", [](Args a) { return Value(PIACPOST(a)); });
     reg("GLCODEAMTARR", [](Args a) { return Value(GLCODEAMTARR(a)); });
     reg("SALEPOST", [](Args a) { return SALEPOST(a); });
@@ -65,6 +68,7 @@ void register_classes() {
         CPOSTINGRANGEWINDOW::static_class();
         SALESPOST::static_class();
         RHREPOST::static_class();
+        PURCHPOST::static_class();
     });
 }
 
