@@ -10,8 +10,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
+#include "settings/sysconst.h"
 #include "tables/tablekit.h"
 #include "trade/taxline.h"
+#include "trade/taxsysitem.h"
+#include "trade/taxsystem.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -46,14 +49,41 @@ double unit_tax(rt::Args a) {
     rt::send(system, "PCALCITVALUE"_sym, {a[0], a[1], Value(1), Value(line)});
     rt::send(system, "PCALCAMT"_sym, {});
     const Value item = rt::access(system, "CURITEM"_sym);
-    if (!item.is_object()) return 0;
-    return tables::num(rt::access(item, "TAXVAL"_sym)) + tables::num(rt::access(item, "SCVAL"_sym)) +
-           tables::num(rt::access(item, "ABTVAL"_sym));
+    double tax = 0;
+    if (item.is_object())
+        tax = tables::num(rt::access(item, "TAXVAL"_sym)) + tables::num(rt::access(item, "SCVAL"_sym)) +
+              tables::num(rt::access(item, "ABTVAL"_sym));
+    if (auto* s = dynamic_cast<TAXSYSTEM*>(system.object_value())) s->release();
+    return tax;
 }
 
 }  // namespace netrates_cpp
 
 namespace trade {
+
+double CALC_PNETRATE(rt::Args a, double* tax_per_unit) {
+    auto system = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {a[0], Value("P"), a[2]}));
+    system->RATESINCLTAX = rt::is_true(a[20]);
+    rt::Array line;
+    for (size_t i = 2; i <= 18; ++i) line.add(a[i]);
+    system->purchase_line({a[0], a[1], Value(1), Value(line)});
+    const PurchaseTotals t = system->purchase_totals(Value(), false);
+    const double q = tables::num(a[3]) + tables::num(a[4]);
+    auto per_unit = [q](double x) { return q == 0 ? 0 : x / q; };
+    const TAXSYSITEM* item = system->current();
+    const std::string tax_ac = item ? rt::string_or_empty(item->TAXAC) : std::string();
+    const bool own_tax_account = item && rt::string_or_empty(item->PURCHAC) != tax_ac && !rt::alltrim(tax_ac).empty();
+    double r = own_tax_account ? per_unit(t.net - t.tax - t.surcharge) : per_unit(t.net);
+    if (tax_per_unit) {
+        const SYSCONSTCLASS* sys = settings::sys_const();
+        *tax_per_unit = rt::is_true(a[20])
+                            ? (sys ? sys->GETVATTXAMT(a[0], a[2], tables::num(a[5]), tables::num(a[15]), true) : 0)
+                            : per_unit(t.tax);
+    }
+    system->release();
+    if (r > util::epsilon()) r += tables::num(a[21]);
+    return r;
+}
 
 double CALC_SNETRATE(rt::Args a) {
     double R = tables::num(a[0]);

@@ -7,6 +7,12 @@
 
 namespace trade {
 
+// The net purchase rate of one unit of a purchase line (22 positions: tax
+// types, batches, tax code, charged and free quantity, rate, factor,
+// discount rate, net discount rate, type, scheme discount and type, lot
+// discount, product, batch no, MRP, mark, basis, basis value, -, rates
+// include tax, amount added); the tax of one unit through `tax_per_unit`.
+double CALC_PNETRATE(rt::Args a, double* tax_per_unit = nullptr);
 // (rate, local-tax flag, local tax %, TPR, TPR type, VAT amount, tax types,
 // tax code, MRP)
 double CALC_SNETRATE(rt::Args a);

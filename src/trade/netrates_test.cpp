@@ -112,6 +112,59 @@ TEST_F(NetRates, SaleRateProposalByBasis) {
     }
 }
 
+TEST_F(NetRates, NetPurchaseRateOfOneUnit) {
+    tax("PV", {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}, {"TXPOSTAC", Value("PUR")}, {"TXTAXAC", Value("VAT")}});
+    tax("PS", {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}, {"TXPOSTAC", Value("PUR")}, {"TXTAXAC", Value("PUR")}});
+    tax("PN", {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}, {"TXPOSTAC", Value("PUR")}, {"TXTAXAC", Value("")}});
+    struct Case {
+        const char* code;
+        double charged, free, rate, disc, add;
+        bool included;
+        double rate_out, tax_out;
+    } cases[] = {
+        // 10 charged and 2 free at 100: 1000 and 50 of tax over 12 units;
+        // tax booked to its own account comes out of the rate.
+        {"PV", 10, 2, 100, 0, 0, false, 1000.0 / 12, 50.0 / 12},
+        {"PS", 10, 2, 100, 0, 0, false, 1050.0 / 12, 50.0 / 12},
+        {"PN", 10, 2, 100, 0, 0, false, 1050.0 / 12, 50.0 / 12},
+        // A discount comes off before the tax.
+        {"PV", 10, 0, 100, 10, 0, false, 90, 4.5},
+        // The amount added only to a rate above a paisa.
+        {"PI", 1, 0, 0.01, 0, 5, false, 0.01, 0},
+        {"PI", 1, 0, 0.02, 0, 5, false, 5.02, 0},
+        // Nothing bought.
+        {"PV", 0, 0, 100, 0, 5, false, 0, 0},
+        // Rates that hold the tax: no tax worked out; the unit's tax is
+        // the tax the rate holds.
+        {"PV", 2, 0, 105, 0, 0, true, 105, 5},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> a(22);
+        a[0] = Value(taxes), a[1] = Value(batches), a[2] = Value(c.code), a[3] = Value(c.charged);
+        a[4] = Value(c.free), a[5] = Value(c.rate), a[6] = Value(1), a[7] = Value(c.disc), a[8] = Value(c.disc);
+        a[9] = Value("%"), a[10] = Value(0), a[11] = Value("%"), a[12] = Value(0), a[13] = Value("");
+        a[14] = Value(""), a[17] = Value("%"), a[18] = Value(0), a[20] = Value(c.included), a[21] = Value(c.add);
+        double tax_per_unit = -1;
+        EXPECT_NEAR(trade::CALC_PNETRATE(rt::Args(a), &tax_per_unit), c.rate_out, 1e-9) << c.code << " " << c.rate;
+        EXPECT_NEAR(tax_per_unit, c.tax_out, 1e-9) << c.code << " " << c.rate;
+    }
+}
+
+TEST_F(NetRates, SaleRateOnTheActualTax) {
+    tax("PA", {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(4)}, {"TXPOSTAC", Value("PUR")}, {"TXTAXAC", Value("VAT")}});
+    // MRP 100, TPR 2, bought at 80 with 3.20 of tax.
+    auto proposal_on = [&](const char* basis) {
+        set_sys("SALRTBASIS"_sym, Value(basis));
+        std::vector<Value> a(25);
+        a[0] = Value(taxes), a[1] = Value(batches), a[2] = Value("PA"), a[5] = Value(80.0), a[6] = Value(1);
+        a[9] = Value("%"), a[11] = Value("%"), a[15] = Value(100.0), a[16] = Value("E"), a[17] = Value(0);
+        a[18] = Value(2.0), a[19] = Value("%"), a[20] = Value(0);
+        return trade::CALCSALERATE(rt::Args(a));
+    };
+    EXPECT_NEAR(proposal_on("MAT"), 105.2, 1e-9);
+    EXPECT_NEAR(proposal_on("PAT"), 83.2, 1e-9);
+}
+
 TEST_F(NetRates, ExpiryTests) {
     set_global("CURRENTDATE"_sym, date(2026, 3, 15));
     set_sys("USEEXPIRY"_sym, Value(true));

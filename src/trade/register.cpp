@@ -22,7 +22,10 @@
 #include "trade/taxcodes.h"
 #include "trade/taxline.h"
 #include "trade/taxsysitem.h"
+#include "trade/taxsystem.h"
+#include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
+#include "trade/vatforms.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -58,6 +61,11 @@ void register_functions() {
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
     reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
+    reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
+    reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
+    reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
+    reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
+    reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));
@@ -82,6 +90,10 @@ void register_functions() {
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
     reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
     reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
+    reg("GETPMRPTAXABLE", [](Args a) { return Value(::GETPMRPTAXABLE(a)); });
+    reg("OGETPMRPTAXABLE", [](Args a) { return Value(::OGETPMRPTAXABLE(a)); });
+    reg("CALCNETDISCRT", [](Args a) { return Value(::CALCNETDISCRT(a)); });
+    reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
 }
 
 }  // namespace
@@ -101,6 +113,7 @@ void register_classes() {
         PITAXSYSITEM::static_class();
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
+        TAXSYSTEM::static_class();
         CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();

@@ -44,14 +44,14 @@ Value CDAMTINFO::REINIT() {
     MRPTOMRPFLAG = REPLFLAG = false;
     CDTXMETHOD = "N";
     CDTYPE = "B";
-    return Value(this);
+    return Value(true);
 }
 
 Value CDAMTINFO::NAGATIVE() {
     for (double* m : {&MAMT, &MFAMT, &MDISC, &MFDISC, &MSDISC, &MFSDISC, &MLOTDISC, &MABTAMT, &FABTAMT, &MTAXAMT,
                       &MSCAMT, &MADSCAMT, &MMRPTAXABLE, &MFMRPTAXABLE, &MPROMOAMT, &MTAXABLEAMT, &MFTAXABLEAMT})
         *m = -*m;
-    return Value(this);
+    return Value(true);
 }
 
 const rt::Class& CDAMTINFO::static_class() {
@@ -62,9 +62,6 @@ const rt::Class& CDAMTINFO::static_class() {
                                     .ivar("MFAMT", &T::MFAMT)
                                     .ivar("MDISC", &T::MDISC)
                                     .ivar("MFDISC", &T::MFDISC)
-                                    .ivar("MSDISC", &T::MSDISC)
-                                    .ivar("MFSDISC", &T::MFSDISC)
-                                    .ivar("MLOTDISC", &T::MLOTDISC)
                                     .ivar("MABTAMT", &T::MABTAMT)
                                     .ivar("FABTAMT", &T::FABTAMT)
                                     .ivar("MTAXAMT", &T::MTAXAMT)
@@ -73,6 +70,9 @@ const rt::Class& CDAMTINFO::static_class() {
                                     .ivar("MMRPTAXABLE", &T::MMRPTAXABLE)
                                     .ivar("MFMRPTAXABLE", &T::MFMRPTAXABLE)
                                     .ivar("MPROMOAMT", &T::MPROMOAMT)
+                                    .ivar("MSDISC", &T::MSDISC)
+                                    .ivar("MFSDISC", &T::MFSDISC)
+                                    .ivar("MLOTDISC", &T::MLOTDISC)
                                     .ivar("MTAXABLEAMT", &T::MTAXABLEAMT)
                                     .ivar("MFTAXABLEAMT", &T::MFTAXABLEAMT)
                                     .ivar("MRPTOMRPFLAG", &T::MRPTOMRPFLAG)

@@ -228,6 +228,41 @@ TEST_F(TaxLineModel, NoteLinesByTaxMethodAndCategory) {
     EXPECT_DOUBLE_EQ(it.CDACAMT, 0);
 }
 
+TEST(CreditDebitAmounts, AFreshRecordAndTheWorkedExample) {
+    trade::register_classes();
+    auto n = rt::ref_cast<CDAMTINFO>(rt::create("CDAMTINFO"_sym));
+    EXPECT_EQ(n->CDTXMETHOD, "");
+    EXPECT_EQ(n->CDTYPE, "");
+    EXPECT_FALSE(n->MRPTOMRPFLAG || n->REPLFLAG);
+    for (const char* p : {"TOTALTAX", "DISCOUNTEDAMT", "TOTALDISCOUNT", "NETAMT"})
+        EXPECT_EQ(rt::access(Value(n), rt::Symbol(p)).number_value(), 0) << p;
+    // The fields in their stored order.
+    const std::vector<rt::Symbol> names = n->rt_class().ivar_names();
+    const std::vector<const char*> order{
+        "MAMT",     "MFAMT",       "MDISC",        "MFDISC",       "MABTAMT",   "FABTAMT",    "MTAXAMT",
+        "MSCAMT",   "MADSCAMT",    "MMRPTAXABLE",  "MFMRPTAXABLE", "MPROMOAMT", "MSDISC",     "MFSDISC",
+        "MLOTDISC", "MTAXABLEAMT", "MFTAXABLEAMT", "MRPTOMRPFLAG", "REPLFLAG",  "CDTXMETHOD", "CDTYPE"};
+    ASSERT_GE(names.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(names[i], rt::Symbol(order[i])) << i;
+
+    n->MAMT = 1000, n->MDISC = 50, n->MSDISC = 20, n->MLOTDISC = 10, n->MTAXAMT = 46, n->MSCAMT = 2.30,
+    n->MADSCAMT = 1.15, n->MFAMT = 7;
+    n->CDTYPE = "B", n->REPLFLAG = true;
+    const struct {
+        const char* property;
+        double value;
+    } sums[] = {{"TOTALTAX", 49.45}, {"DISCOUNTEDAMT", 920}, {"TOTALDISCOUNT", 80}, {"NETAMT", 1049.45}};
+    for (double sign : {1.0, -1.0, 1.0}) {
+        for (const auto& p : sums)
+            EXPECT_NEAR(rt::access(Value(n), rt::Symbol(p.property)).number_value(), sign * p.value, 1e-9)
+                << p.property;
+        EXPECT_EQ(n->MFAMT, sign * 7);
+        EXPECT_EQ(n->CDTYPE, "B");
+        EXPECT_TRUE(n->REPLFLAG);
+        EXPECT_TRUE(rt::is_true(rt::send(Value(n), "NAGATIVE"_sym, {})));
+    }
+}
+
 TEST(CreditDebitAmounts, ReinitNegativeAndTotals) {
     trade::register_classes();
     auto n = rt::ref_cast<CDAMTINFO>(rt::create("CDAMTINFO"_sym));

@@ -1,0 +1,225 @@
+// Posting a year of purchase invoices and re-posting them: 100,000
+// second-edition invoices of three stock lines each, dated over one year,
+// from 500 suppliers, posted by the purchase re-posting run (each invoice's
+// voucher written through the voucher writer, with its journal), then the
+// same range re-posted over the vouchers the first run wrote. Each invoice
+// header is read once per run and each stock line once; the run says how
+// many it read. A plain program: each figure is measured once.
+//   posting_bench [invoices]   (default 100000)
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "accounts/purchasepost.h"
+#include "accounts/register.h"
+#include "core/appid.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "platform/dbf/table.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Scratch {
+    Scratch() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "postingbench-XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data()) ? tmpl : std::string("/tmp");
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+rt::Ref<DBFSERVER> server(const char* cls, const Value& how) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), how}));
+}
+
+// The table created empty with the class's layout (its file name asked of
+// the class), filled straight through the DBF layer, indexed by the class.
+template <class Fill>
+void build(const char* cls, Fill fill) {
+    auto s = server(cls, Value(2));
+    const std::string path = os::resolve(s->DBFPATH() + rt::string_or_empty(s->CNAME));
+    s->CLOSE();
+    auto t = dbf::Table::open(path, false, false);
+    std::string buf(t->record_length(), ' ');
+    auto put = [&](const char* field, const Value& v) { t->put(buf.data(), t->field_pos(field) - 1, v); };
+    auto row = [&](auto&& fields) {
+        t->blank_record(buf.data());
+        fields(put);
+        t->append_record(buf.data());
+    };
+    fill(row);
+    t->commit();
+    t->close();
+    auto x = server(cls, Value(false));
+    x->create_all_index("", 0, 0, nullptr);
+    x->CLOSE();
+}
+
+std::string six(long n) { return std::string(6 - std::to_string(n).size(), '0') + std::to_string(n); }
+std::string supplier(long i) { return "S" + six(i); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long invoices = argc > 1 ? std::atol(argv[1]) : 100000;
+    const long suppliers = 500;
+    Scratch s;
+    accounts::register_classes();
+    rt::settings().default_dir = os::to_windows(s.dir) + "\\";
+    GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+    GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+    GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+    auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+    app->CVERSION = Value("C 14.1");
+    rt::assign(GOGLOBALCONST, "APPID"_sym, Value(app));
+    rt::assign(GOGLOBALCONST, "CASH"_sym, Value("CASH"));
+    rt::assign(GOGLOBALCONST, "BHNOWIDTH"_sym, Value(10));
+    for (const char* name : {"PDISCAC", "PTAXDIFFAC", "PAMTDIFFAC", "POTHADJAC", "SECRETEPURSR", "TRISR", "TRISREXP"})
+        rt::assign(GOSYSCONST, rt::Symbol(name), Value(""));
+
+    const int32_t day0 = rt::ymd_to_day(2024, 4, 1);
+    Clock::time_point b0 = Clock::now();
+    for (const char* cls : {"GRLEDGER", "GLPART", "LINK", "GLLINK", "C_CNDTL", "BATCH"}) server(cls, Value(2))->CLOSE();
+    build("ACCOUNT", [&](auto row) {
+        for (const char* code : {"CASH", "PURCH5", "VAT5", "PURCH12", "VAT12", "PURCH0"})
+            row([&](auto put) {
+                put("ACISNO", Value(code));
+                put("ACNAME", Value(code));
+                put("ACSCISNO", Value(1));
+            });
+        for (long i = 1; i <= suppliers; ++i)
+            row([&](auto put) {
+                put("ACISNO", Value(supplier(i)));
+                put("ACNAME", Value("Supplier " + supplier(i)));
+                put("ACSCISNO", Value(2));
+            });
+    });
+    build("SUPPLIER", [&](auto row) {
+        for (long i = 1; i <= suppliers; ++i)
+            row([&](auto put) {
+                put("SUCODE", Value(supplier(i)));
+                put("SUNAME", Value("Supplier " + supplier(i)));
+                put("SUACISNO", Value(supplier(i)));
+            });
+    });
+    build("TAXTYPE", [&](auto row) {
+        const struct {
+            const char *code, *purch, *tax;
+            double rate;
+        } types[] = {{"P5", "PURCH5", "VAT5", 5}, {"P12", "PURCH12", "VAT12", 12.5}, {"P0", "PURCH0", "", 0}};
+        for (const auto& t : types)
+            row([&](auto put) {
+                put("TXSEQNO", Value(t.code));
+                put("TXFLAG", Value("P"));
+                put("TXRSTRATE", Value(t.rate));
+                put("TXPOSTAC", Value(t.purch));
+                put("TXTAXAC", Value(t.tax));
+            });
+    });
+    // Three lines an invoice: the amounts and the stored net worked out as
+    // the entry would (tax on the value after discount).
+    std::map<long, double> nets;
+    build("C_STOCK", [&](auto row) {
+        const char* codes[] = {"P5", "P12", "P0"};
+        const double rates[] = {5, 12.5, 0};
+        for (long n = 1; n <= invoices; ++n) {
+            double net = 0;
+            for (int k = 0; k < 3; ++k) {
+                const double qty = 1 + (n + k) % 20, rate = 10 + (n * 7 + k * 13) % 500, disc = (n + k) % 3 * 2.5;
+                const double value = std::round(qty * rate * 100) / 100;
+                const double d = std::round(value * disc) / 100;
+                net += value - d + std::round((value - d) * rates[k]) / 100;
+                row([&](auto put) {
+                    put("STSR", Value("P"));
+                    put("STSEQSR", Value("A"));
+                    put("STSEQNO", Value(n));
+                    put("STISEQNO", Value(std::string{static_cast<char>(128), static_cast<char>(129 + k)}));
+                    put("STDATE", Value::date(day0 + static_cast<int32_t>(n * 365 / invoices)));
+                    put("TXCD", Value(codes[k]));
+                    put("TOTQTY1", Value(qty));
+                    put("CONVFACTOR", Value(1));
+                    put("RATE", Value(rate));
+                    put("DISCRT", Value(disc));
+                    put("NETDISCRT", Value(disc));
+                });
+            }
+            nets[n] = std::round(net * 100) / 100;
+        }
+    });
+    build("C_PIHDR", [&](auto row) {
+        for (long n = 1; n <= invoices; ++n)
+            row([&](auto put) {
+                put("PHSSR", Value("A"));
+                put("PHSEQNO", Value(n));
+                put("PHDATE", Value::date(day0 + static_cast<int32_t>(n * 365 / invoices)));
+                put("SUPCD", Value(supplier(1 + n % suppliers)));
+                put("BILLNO", Value("B" + std::to_string(n)));
+                put("BILLDT", Value::date(day0 + static_cast<int32_t>(n * 365 / invoices)));
+                put("PYMTMODE", Value("R"));
+                put("NETAMT", Value(nets[n]));
+                put("DUEDT", Value::date(day0 + 30 + static_cast<int32_t>(n * 365 / invoices)));
+            });
+    });
+    std::printf("set-up: %ld invoices of 3 lines, %ld suppliers, in %.1f s\n", invoices, suppliers, seconds_since(b0));
+
+    auto pass = [&](const char* what) {
+        accounts::PurchaseRunCounts counts;
+        Clock::time_point t0 = Clock::now();
+        accounts::repost_purchases({"A", 1, invoices, false}, &counts);
+        const double secs = seconds_since(t0);
+        std::printf("%s: %ld invoices in %.1f s, %.0f documents/s (headers read %ld, stock lines read %ld)\n", what,
+                    invoices, secs, static_cast<double>(invoices) / secs, counts.headers, counts.lines);
+    };
+    pass("post");
+    pass("re-post");
+
+    // Check: every voucher balances and every account's balance is its lines.
+    auto gl = server("GRLEDGER", Value(true));
+    auto acc = server("ACCOUNT", Value(true));
+    std::map<std::string, long long> per_voucher, per_account;
+    long lines = 0;
+    gl->lib_setorder(Value(0));
+    for (gl->go_top(); !gl->eof(); gl->skip(1), ++lines) {
+        const long long p = std::llround(gl->get("GLAMOUNT"_sym).number_value() * 100);
+        per_voucher[rt::string_or_empty(gl->get("GLVHNO"_sym))] += p;
+        per_account[rt::string_or_empty(gl->get("GLACISNO"_sym))] += p;
+    }
+    long unbalanced = 0, off = 0;
+    for (const auto& [v, p] : per_voucher) unbalanced += p != 0;
+    acc->lib_setorder(Value(0));
+    for (acc->go_top(); !acc->eof(); acc->skip(1))
+        off += std::llround(acc->get("ACCURBAL"_sym).number_value() * 100) !=
+               per_account[rt::string_or_empty(acc->get("ACISNO"_sym))];
+    std::printf("check: %ld vouchers, %ld ledger lines; %ld unbalanced vouchers, %ld balances off their lines\n",
+                static_cast<long>(per_voucher.size()), lines, unbalanced, off);
+    gl->CLOSE();
+    acc->CLOSE();
+    GOGLOBALCONST = Value();
+    GOKNCONST = Value();
+    GOQXCONST = Value();
+    GOSYSCONST = Value();
+    return unbalanced == 0 && off == 0 && static_cast<long>(per_voucher.size()) == invoices ? 0 : 1;
+}

@@ -1,0 +1,82 @@
+// Deletion of postings over a date range: the second edition's postings of
+// one kind, the first edition's unsettled wholesale vouchers with their
+// dates marked pending.
+#include "accounts/deletion.h"
+
+#include "accounts/testkit.h"
+
+using namespace accountstest;
+
+namespace {
+
+class DeletingPostings : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        check("POSTDUE");
+        for (const char* c : {"CASH", "C1", "SALES"}) account(c);
+    }
+    void voucher(const char* series, const char* no, const Value& day, double amount) {
+        ASSERT_TRUE(LEDGERPOST({Value(series), Value(no), day, Value(rt::Array{Value("C1"), Value("SALES")}),
+                                Value(rt::Array{Value(-amount), Value(amount)})}));
+    }
+    std::string vouchers() {
+        std::string out;
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        std::string last;
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const std::string v = text(*l, "GLVTSERIES") + text(*l, "GLVHNO");
+            if (v != last) out += (out.empty() ? "" : ",") + v;
+            last = v;
+        }
+        l->CLOSE();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeletingPostings, SecondEditionPostingsOfOneKindInTheRangeGoWhole) {
+    voucher("rSA", "240501", date(2024, 5, 1), 100);
+    voucher("rSA", "240502", date(2024, 5, 2), 200);
+    voucher("rSB", "000007", date(2024, 5, 1), 50);
+    voucher("rIA", "000001", date(2024, 5, 1), 300);
+    voucher("rC ", "000003", date(2024, 5, 1), 400);
+    EXPECT_EQ(accounts::delete_postings("rS", date(2024, 5, 1), date(2024, 5, 1)), 2);
+    EXPECT_EQ(vouchers(), "rC 000003,rIA000001,rSA240502");
+    EXPECT_EQ(accounts::delete_postings("rC", date(2024, 4, 1), date(2024, 5, 31)), 1);
+    EXPECT_EQ(vouchers(), "rIA000001,rSA240502");
+    EXPECT_EQ(balance("C1"), -500);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(accounts::delete_postings("rP", date(2024, 4, 1), date(2024, 5, 31)), 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "No Posting Data Exist");
+    ui.shown.clear();
+}
+
+TEST_F(DeletingPostings, FirstEditionVouchersSettledByAReceiptStay) {
+    set_kn("PCOMP"_sym, Value(""));
+    set_kn("HISTORY"_sym, Value(false));
+    set_sys("MULTISERIES"_sym, Value(false));
+    voucher("1CC", "000001", date(2024, 5, 1), 100);
+    voucher("1CC", "000002", date(2024, 5, 1), 200);
+    voucher("1CC", "000003", date(2024, 5, 3), 300);
+    voucher("1CC", "000004", date(2024, 6, 3), 400);
+    auto links = rt::ref_cast<LINK>(open("LINK"));
+    links->UPDATERECORD({Value(true), Value("Rc "), Value("000009"), Value(serial(128, 129)), Value("1CC"),
+                         Value("000001"), Value(serial(128, 129)), Value(-100.0)});
+    links->CLOSE();
+    auto d = rt::ref_cast<DELPOSTING>(rt::create("DELPOSTING"_sym));
+    d->IDATE = date(2024, 5, 1), d->LDATE = date(2024, 5, 31);
+    EXPECT_TRUE(d->run());
+    EXPECT_EQ(vouchers(), "1CC000001,1CC000004");
+    auto due = open("POSTDUE");
+    EXPECT_EQ(column(*due, "PPDATE"), "20240501|20240503");
+    due->CLOSE();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].text, "Completed");
+    EXPECT_EQ(ui.shown[1].caption, "A L E R T");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -1,0 +1,246 @@
+#include "accounts/fereceipts.h"
+
+#include <algorithm>
+
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace fereceipts_cpp {
+
+rt::Ref<DBFSERVER> open_receipt_server(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+std::string fr_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double fr_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+int32_t fr_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string fr_date(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
+std::string amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2)); }
+std::string five(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 5, '0'); }
+std::string six_z(double n) { return rt::padl(std::to_string(static_cast<long>(n)), 6, '0'); }
+
+}  // namespace fereceipts_cpp
+
+using namespace fereceipts_cpp;
+
+Value RHREPOST::SHOW(const Value& owner) {
+    IDATE = util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date());
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, Value::empty_date());
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    auto row = [&](std::vector<Value> r) {
+        r.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
+    };
+    row({Value(1), Value(1), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
+    row({Value(1), Value(23), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Receipt Posting"), Value(), Value(this)});
+    return rt::send(OPARAMWIN, "SHOW"_sym);
+}
+
+bool RHREPOST::UPDATEPARAM(const Value& window) {
+    IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+    LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    return run();
+}
+
+bool RHREPOST::run() {
+    core::ui().status_text("Please Wait ...");
+    auto links = open_receipt_server("LINK", "LINK_SR");
+    auto ledger = open_receipt_server("GRLEDGER", "GL_SR");
+    auto accounts = open_receipt_server("ACCOUNT", "AC_SR");
+    auto headers = open_receipt_server("RCHDR", "RH_DT");
+    auto lines = open_receipt_server("RCDTL1", "RD1_NO");
+    auto bills = open_receipt_server("RCDTL2", "RD2_SR");
+    auto customers = open_receipt_server("CUSTOMER", "CU_CD");
+    const std::string first_serial = accounts::first_serial();
+    const std::string cash = tables::global_text("CASH"_sym);
+    const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
+    if (headers->used() && lines->used() && ledger->used()) {
+        accounts::RunScope run;
+        core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
+            for (headers->seek(Value(rt::dtos(from)), true);
+                 !headers->eof() && fr_day(headers->get("RHDATE"_sym)) <= to; headers->skip(1)) {
+                const double entry = fr_num(*headers, "RHSEQNO");
+                const std::string cash_ac = fr_text(*headers, "RHCASHAC");
+                for (lines->seek(headers->get("RHSEQNO"_sym), false);
+                     !lines->eof() && fr_num(*lines, "RD1SEQNO") == entry; lines->skip(1)) {
+                    const std::string sr = fr_text(*lines, "RD1SR");
+                    const std::string V = sr + five(fr_num(*lines, "RD1RCPTNO"));
+                    p.update(0, 0,
+                             "Posting Receipt No. " + six_z(entry) + "/" + sr + six_z(fr_num(*lines, "RD1RCPTNO")),
+                             true);
+                    const std::string type = rt::alltrim(fr_text(*lines, "RD1TYPE"));
+                    std::string party = fr_text(*lines, "RD1CUCODE");
+                    if (type != "O" && customers->used() && customers->seek(lines->get("RD1CUCODE"_sym), false))
+                        party = fr_text(*customers, "CUACISNO");
+                    std::string name;
+                    if (accounts->used() && accounts->seek(Value(rt::padr(party, 7)), false))
+                        name = rt::alltrim(fr_text(*accounts, "ACNAME"));
+                    double got = 0, rebates = 0, interests = 0;
+                    int32_t first_bill = 0, last_bill = 0;
+                    std::string list;
+                    if ((type == "B" || type == "S") && bills->used()) {
+                        for (bills->seek(Value(V), false);
+                             !bills->eof() && fr_text(*bills, "RD2SR") + five(fr_num(*bills, "RD2RCPTNO")) == V;
+                             bills->skip(1)) {
+                            std::string bill_sr = fr_text(*bills, "RD2BILLSR");
+                            const std::string two = rt::alltrim(bill_sr);
+                            if (!tables::sys_flag("MULTISERIES"_sym) && two.size() == 2) {
+                                std::string changed;
+                                if (tables::global_text("TRANSERIES"_sym).find(two + "\\") != std::string::npos)
+                                    changed = two + two.substr(1);
+                                else if (tables::global_text("TRANRETSR"_sym).find(two + "\\") != std::string::npos)
+                                    changed = two + "A";
+                                if (!changed.empty() && bills->RECLOCK(Value())) {
+                                    bills->put("RD2BILLSR"_sym, Value(changed));
+                                    bills->COMMITANDUNLOCK();
+                                    bill_sr = changed;
+                                }
+                            }
+                            const std::string bill_line =
+                                bill_sr + fr_text(*bills, "RD2GLVHNO") + fr_text(*bills, "RD2GLISNO");
+                            const bool found = ledger->seek(Value(bill_line), false);
+                            if (found && bill_sr.size() > 1 && (bill_sr[1] == 'o' || bill_sr[1] == 'm') &&
+                                bills->RECLOCK(Value())) {
+                                bills->put("RD2AMTRECD"_sym, ledger->get("GLLINKED"_sym));
+                                bills->COMMITANDUNLOCK();
+                            }
+                            const double amt = fr_num(*bills, "RD2AMTRECD"), reb = fr_num(*bills, "RD2REBATE"),
+                                         intr = fr_num(*bills, "RD2INTR");
+                            got += amt, rebates += reb, interests += intr;
+                            const int32_t day = found ? fr_day(ledger->get("GLDATE"_sym)) : 0;
+                            if (day && (!first_bill || day < first_bill)) first_bill = day;
+                            if (day > last_bill) last_bill = day;
+                            double number = fr_num(*bills, "RD2BILLNO");
+                            if (number == 0 && found) {
+                                if (!rt::alltrim(fr_text(*ledger, "GLREFVNO")).empty())
+                                    number = tables::num(RVAL(ledger->get("GLREFVNO"_sym)));
+                                if (number == 0) number = tables::num(RVAL(ledger->get("GLVHNO"_sym)));
+                            }
+                            if (!list.empty()) list += ", ";
+                            list += bill_sr + "-" + six_z(number) + (reb > 0 ? "(Re. " + amount12(reb) + ")" : "") +
+                                    (intr > 0 ? "(Int. " + amount12(intr) + ")" : "") + " Dt. " +
+                                    DTOC2(Value::date(day));
+                            // The link of the receipt's first line to this bill, once.
+                            bool linked = false;
+                            const std::string payer = "Rc " + V + first_serial;
+                            if (links->used()) {
+                                for (links->seek(Value(payer), false);
+                                     !links->eof() && fr_text(*links, "LINKGLSR") + fr_text(*links, "LINKGLVN") +
+                                                              fr_text(*links, "LINKGLIS") ==
+                                                          payer;
+                                     links->skip(1))
+                                    linked = linked || fr_text(*links, "LINKEDGLSR") + fr_text(*links, "LINKEDGLVN") +
+                                                               fr_text(*links, "LINKEDGLIS") ==
+                                                           bill_line;
+                                if (!linked && links->APPEND(Value())) {
+                                    links->put("LINKGLSR"_sym, Value("Rc "));
+                                    links->put("LINKGLVN"_sym, Value(V));
+                                    links->put("LINKGLIS"_sym, Value(first_serial));
+                                    links->put("LINKEDGLSR"_sym, Value(bill_sr));
+                                    links->put("LINKEDGLVN"_sym, bills->get("RD2GLVHNO"_sym));
+                                    links->put("LINKEDGLIS"_sym, bills->get("RD2GLISNO"_sym));
+                                    links->put("LINKAMOUNT"_sym, Value(-(amt + reb - intr)));
+                                    links->COMMITANDUNLOCK();
+                                }
+                            }
+                        }
+                    }
+                    std::string said;
+                    if (rt::alltrim(cash_ac) == rt::alltrim(cash)) {
+                        said = "Cash received against ";
+                    } else {
+                        const std::string cheque = rt::alltrim(fr_text(*lines, "RD1CHQNO"));
+                        const std::string bank = rt::alltrim(fr_text(*lines, "RD1BANK"));
+                        said = cheque.empty() ? (bank.empty() ? "" : "Bank ")
+                                              : "Cheque No. " + cheque + " Dt." +
+                                                    fr_date(fr_day(lines->get("RD1CHQDT"_sym))) + " of ";
+                        said += bank + " recd against ";
+                    }
+                    if (type == "B") said += " Bill Nos. " + list;
+                    if (type == "O") said += " on A/c.";
+                    if (type == "S") said += " Statement Dated " + fr_date(first_bill) + " to " + fr_date(last_bill);
+                    const double recd = fr_num(*lines, "RD1AMTRECD"), reb = fr_num(*lines, "RD1REBATE"),
+                                 intr = fr_num(*lines, "RD1INTR");
+                    std::string party_text = said;
+                    if (reb != 0) party_text += "(Rebate Allowed " + amount12(reb) + ")";
+                    if (intr != 0) party_text += "(Interest Charged " + amount12(intr) + ")";
+                    const std::string remark = rt::alltrim(fr_text(*lines, "RD1REMARK"));
+                    if (!remark.empty()) party_text += " " + remark;
+                    rt::Array codes{Value(party)}, amounts{Value(recd + reb - intr)}, texts{Value(party_text)};
+                    if (reb != 0) {
+                        codes.add(headers->get("RHREBATEAC"_sym));
+                        amounts.add(Value(-reb));
+                        texts.add(Value("Rebate allowed to " + name));
+                    }
+                    if (intr != 0) {
+                        codes.add(headers->get("RHINTRAC"_sym));
+                        amounts.add(Value(intr));
+                        texts.add(Value("Interest charged from " + name));
+                    }
+                    codes.add(Value(cash_ac));
+                    amounts.add(Value(-recd));
+                    texts.add(Value(said));
+                    LEDGERPOST({Value("Rc "), Value(V), headers->get("RHDATE"_sym), Value(codes), Value(amounts),
+                                Value(), Value(six_z(entry)), Value(), Value(texts)});
+                    if (type == "B" || type == "S") {
+                        const double linked_total =
+                            type == "S" ? -(recd + reb - intr) : -(round2(got) + round2(rebates) - round2(interests));
+                        GRLEDGER& gl = run.session().ledger();
+                        gl.lib_setorder(Value("GL_SR"));
+                        if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
+                            gl.put("GLLINK"_sym, Value(round2(linked_total)));
+                            gl.COMMITANDUNLOCK();
+                        }
+                    }
+                }
+            }
+            // Receipt-voucher lines of the range whose receipt is gone.
+            lines->lib_setorder(Value("RD1_SR"));
+            GRLEDGER& gl = run.session().ledger();
+            gl.lib_setorder(Value("GL_DT"));
+            std::vector<std::string> gone;
+            for (gl.seek(Value("Rc " + rt::dtos(from)), true);
+                 !gl.eof() && rt::alltrim(field_text(gl, "GLVTSERIES"_sym)) == "Rc" &&
+                 fr_day(gl.get("GLDATE"_sym)) <= to;
+                 gl.skip(1)) {
+                const std::string no = field_text(gl, "GLVHNO"_sym);
+                if (!lines->seek(Value(no), false) && (gone.empty() || gone.back() != no)) gone.push_back(no);
+            }
+            for (const std::string& no : gone) run.session().remove("Rc ", no);
+        });
+    }
+    for (auto* t : {&links, &ledger, &accounts, &headers, &lines, &bills, &customers})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    core::ui().status_text("");
+    core::ui().info_box(OPARAMWIN, "Information", "Completed");
+    return true;
+}
+
+const rt::Class& RHREPOST::static_class() {
+    using R = RHREPOST;
+    static const rt::Class& c = rt::ClassDef<R>("RHREPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
+                                    .ivar("IDATE", &R::IDATE)
+                                    .ivar("LDATE", &R::LDATE)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,88 @@
+// Re-posting of first-edition receipts: the voucher with its narrations,
+// the bill links added once, the party line's linked total, and receipt
+// vouchers whose receipt is gone.
+#include "accounts/fereceipts.h"
+
+#include "accounts/testkit.h"
+
+using namespace accountstest;
+
+namespace {
+
+class FirstEditionReceipts : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"RCHDR", "RCDTL1", "RCDTL2", "CUSTOMER"}) check(cls);
+        for (const char* c : {"CASH", "C1", "SALES", "REB"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+        set_sys("MULTISERIES"_sym, Value(true));
+        rt::settings().date_format = "DD/MM/YYYY";
+        auto customers = open("CUSTOMER");
+        add(*customers, {{"CUCODE", Value("K1")}, {"CUACISNO", Value("C1")}});
+        customers->CLOSE();
+        // Two bills of the customer.
+        for (int n : {1, 2})
+            ASSERT_TRUE(LEDGERPOST({Value("1CC"), Value(n), date(2012, 4, n == 1 ? 15 : 20),
+                                    Value(rt::Array{Value("C1"), Value("SALES")}),
+                                    Value(rt::Array{Value(-100.0 * n), Value(100.0 * n)})}));
+        auto h = open("RCHDR");
+        add(*h, {{"RHSEQNO", Value(4)},
+                 {"RHDATE", date(2012, 5, 2)},
+                 {"RHCASHAC", Value("CASH")},
+                 {"RHREBATEAC", Value("REB")}});
+        h->CLOSE();
+        auto d1 = open("RCDTL1");
+        add(*d1, {{"RD1SEQNO", Value(4)},
+                  {"RD1TYPE", Value("B")},
+                  {"RD1SR", Value("A")},
+                  {"RD1RCPTNO", Value(1)},
+                  {"RD1CUCODE", Value("K1")},
+                  {"RD1AMTRECD", Value(295.0)},
+                  {"RD1REBATE", Value(5.0)}});
+        d1->CLOSE();
+        auto d2 = open("RCDTL2");
+        for (int n : {1, 2})
+            add(*d2, {{"RD2SR", Value("A")},
+                      {"RD2RCPTNO", Value(1)},
+                      {"RD2BILLSR", Value("1CC")},
+                      {"RD2BILLNO", Value(n)},
+                      {"RD2GLVHNO", Value(rt::padl(std::to_string(n), 6, '0'))},
+                      {"RD2GLISNO", Value(serial(128, 129))},
+                      {"RD2AMTRECD", Value(n == 1 ? 95.0 : 200.0)},
+                      {"RD2REBATE", Value(n == 1 ? 5.0 : 0.0)}});
+        d2->CLOSE();
+    }
+};
+
+}  // namespace
+
+TEST_F(FirstEditionReceipts, AReceiptAgainstTwoBillsIsPostedAndLinkedOnce) {
+    // A receipt voucher in the range whose receipt no longer exists.
+    ASSERT_TRUE(
+        LEDGERPOST({Value("Rc "), Value("A00009"), date(2012, 5, 3), Value(rt::Array{Value("C1"), Value("CASH")}),
+                    Value(rt::Array{Value(50.0), Value(-50.0)})}));
+    auto r = rt::ref_cast<RHREPOST>(rt::create("RHREPOST"_sym));
+    r->IDATE = date(2012, 4, 1), r->LDATE = date(2012, 5, 31);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(r->run());
+        EXPECT_EQ(ui.count("info"), 1);
+        ui.shown.clear();
+    }
+    const std::string said =
+        "Cash received against  Bill Nos. 1CC-000001(Re. 5.00) Dt. 15/04/12, 1CC-000002 Dt. 20/04/12";
+    const std::string text = ledger_text();
+    EXPECT_NE(text.find("Rc |A00001|128,129|C1|300.00|" + said + "(Rebate Allowed 5.00)|"), std::string::npos) << text;
+    EXPECT_NE(text.find("Rc |A00001|128,130|REB|-5.00|Rebate allowed to Account C1|"), std::string::npos) << text;
+    EXPECT_NE(text.find("Rc |A00001|128,131|CASH|-295.00|" + said + "|"), std::string::npos) << text;
+    EXPECT_EQ(text.find("A00009"), std::string::npos);
+    auto links = open("LINK");
+    EXPECT_EQ(column(*links, "LINKAMOUNT"), "-100.00|-200.00");
+    links->CLOSE();
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(l->seek(Value("Rc A00001" + serial(128, 129)), false));
+    EXPECT_EQ(number(*l, "GLLINK"), -300);
+    l->CLOSE();
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -1,0 +1,310 @@
+#include "accounts/journal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "platform/os/paths.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts {
+
+namespace journal_cpp {
+
+constexpr const char* kHead = "VRQ-POSTING-JOURNAL 1";
+constexpr const char* kEnd = "END";
+
+std::string company_folder() {
+    std::string folder = os::resolve(rt::settings().default_dir);
+    if (folder.empty()) folder = ".";
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Fields are written as <length>:<bytes> so that any byte of a narration
+// survives.
+void put(std::string& out, const std::string& field) { out += std::to_string(field.size()) + ":" + field + "\n"; }
+void put(std::string& out, double amount) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.2f", amount);
+    put(out, std::string(buf));
+}
+void put_date(std::string& out, const Value& d) {
+    put(out, d.is_date() && d.date_value() != 0 ? rt::dtos(d.date_value()) : std::string());
+}
+
+class Reader {
+public:
+    explicit Reader(std::string text) : t_(std::move(text)) {}
+    bool next(std::string& out) {
+        const size_t colon = t_.find(':', at_);
+        if (colon == std::string::npos || colon == at_) return false;
+        size_t len = 0;
+        for (size_t i = at_; i < colon; ++i) {
+            if (t_[i] < '0' || t_[i] > '9') return false;
+            len = len * 10 + static_cast<size_t>(t_[i] - '0');
+        }
+        if (colon + 1 + len + 1 > t_.size() || t_[colon + 1 + len] != '\n') return false;
+        out = t_.substr(colon + 1, len);
+        at_ = colon + 2 + len;
+        return true;
+    }
+    bool number(double& out) {
+        std::string s;
+        if (!next(s)) return false;
+        out = std::strtod(s.c_str(), nullptr);
+        return true;
+    }
+    bool date(Value& out) {
+        std::string s;
+        if (!next(s)) return false;
+        out = Value::date(s.empty() ? 0 : rt::stod(s));
+        return true;
+    }
+
+private:
+    std::string t_;
+    size_t at_ = 0;
+};
+
+std::string encode(const PostVoucher& v, const std::vector<KeptLine>& kept,
+                   const std::vector<std::string>& old_accounts) {
+    std::string out;
+    put(out, std::string(kHead));
+    put(out, v.series);
+    put(out, v.number);
+    put_date(out, v.date);
+    put(out, v.narration);
+    put(out, std::string(v.serials_given ? "1" : "0"));
+    put(out, std::string(v.removal ? "1" : "0"));
+    put(out, std::to_string(v.lines.size()));
+    for (const PostLine& l : v.lines) {
+        put(out, l.serial);
+        put(out, l.account);
+        put(out, l.amount);
+        put(out, l.narration);
+        put(out, l.ref);
+        put_date(out, l.due);
+        put(out, std::string(l.set_due ? "1" : "0"));
+    }
+    put(out, std::to_string(kept.size()));
+    for (const KeptLine& k : kept) {
+        put(out, k.serial);
+        put(out, k.account);
+        put(out, k.link);
+        put(out, k.linked);
+        put(out, k.exported);
+        put_date(out, k.due);
+    }
+    put(out, std::to_string(old_accounts.size()));
+    for (const std::string& a : old_accounts) put(out, a);
+    put(out, std::string(kEnd));
+    return out;
+}
+
+bool decode(const std::string& text, PostVoucher& v, std::vector<KeptLine>& kept, std::vector<std::string>& accounts) {
+    Reader r(text);
+    std::string s;
+    if (!r.next(s) || s != kHead) return false;
+    if (!r.next(v.series) || !r.next(v.number) || !r.date(v.date) || !r.next(v.narration) || !r.next(s)) return false;
+    v.serials_given = s == "1";
+    if (!r.next(s)) return false;
+    v.removal = s == "1";
+    if (!r.next(s)) return false;
+    for (long n = std::atol(s.c_str()); n > 0; --n) {
+        PostLine l;
+        if (!r.next(l.serial) || !r.next(l.account) || !r.number(l.amount) || !r.next(l.narration) || !r.next(l.ref) ||
+            !r.date(l.due) || !r.next(s))
+            return false;
+        l.set_due = s == "1";
+        v.lines.push_back(std::move(l));
+    }
+    if (!r.next(s)) return false;
+    for (long n = std::atol(s.c_str()); n > 0; --n) {
+        KeptLine k;
+        if (!r.next(k.serial) || !r.next(k.account) || !r.number(k.link) || !r.number(k.linked) ||
+            !r.next(k.exported) || !r.date(k.due))
+            return false;
+        kept.push_back(std::move(k));
+    }
+    if (!r.next(s)) return false;
+    for (long n = std::atol(s.c_str()); n > 0; --n) {
+        if (!r.next(s)) return false;
+        accounts.push_back(s);
+    }
+    return r.next(s) && s == kEnd;
+}
+
+bool write_all(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string read_all(int fd) {
+    std::string out;
+    char buf[8192];
+    ::lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    return out;
+}
+
+// This process's journal name: its id and the time it first posted, so
+// that a later process with the same id never takes an old journal for its
+// own (a child made by fork names its own).
+std::string own_name() {
+    static pid_t owner = 0;
+    static std::string name;
+    if (owner != ::getpid()) {
+        owner = ::getpid();
+        const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "POST%d-%llx.JNL", static_cast<int>(owner),
+                      static_cast<unsigned long long>(t) & 0xffffffffull);
+        name = buf;
+    }
+    return name;
+}
+
+bool journal_name(const std::string& name) {
+    const std::string up = rt::upper(name);
+    return up.size() > 8 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 4, 4, ".JNL") == 0;
+}
+
+// The account's current balance made its opening balance plus its lines.
+void rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
+    const std::string key = rt::padr(code, 7);
+    tables::accounts::KeepOrder keep_accounts(accounts);
+    tables::accounts::KeepOrder keep_ledger(ledger);
+    accounts.lib_setorder(Value("AC_SR"));
+    if (!accounts.seek(Value(key), false)) return;
+    double balance = tables::num(accounts.get("ACOPBAL"_sym));
+    ledger.lib_setorder(Value("GL_AC"));
+    for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, "GLACISNO"_sym) == key; ledger.skip(1))
+        balance += tables::num(ledger.get("GLAMOUNT"_sym));
+    if (!accounts.RECLOCK(Value())) return;
+    accounts.put("ACCURBAL"_sym, Value(round2(balance)));
+    accounts.COMMITANDUNLOCK();
+}
+
+// The voucher of a dead writer written again: its rows out (attached ones
+// stay), the balances of its accounts rebuilt, then the voucher whole.
+void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
+            const std::vector<std::string>& old_accounts) {
+    GRLEDGER& l = session.ledger();
+    std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
+    for (const PostLine& p : v.lines) serials.insert(p.serial), touched.insert(p.account);
+    std::vector<long> rows;
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(v.series + v.number), true);
+    for (; !l.eof() && field_text(l, "GLVTSERIES"_sym) == v.series && field_text(l, "GLVHNO"_sym) == v.number;
+         l.skip(1)) {
+        const std::string serial = field_text(l, "GLISNO"_sym);
+        const bool attached = !serial.empty() && static_cast<unsigned char>(serial[0]) == 254;
+        if (attached && !serials.count(serial) && !v.removal) {
+            touched.insert(field_text(l, "GLACISNO"_sym));
+            continue;
+        }
+        touched.insert(field_text(l, "GLACISNO"_sym));
+        rows.push_back(l.recno());
+    }
+    // A row the writer appended but was killed before keying: blank key,
+    // no account, nothing in it (a row another writer holds is locked and
+    // stays).
+    const std::string blank(9, ' ');
+    for (l.seek(Value(blank), true); !l.eof() && field_text(l, "GLVTSERIES"_sym) + field_text(l, "GLVHNO"_sym) == blank;
+         l.skip(1))
+        if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
+            rows.push_back(l.recno());
+    for (long rec : rows) {
+        l.go_to(rec);
+        l.DELETEWITHPART(Value(false));
+    }
+    for (const std::string& code : touched) rebuild_balance(session.accounts(), l, code);
+    // The earlier lines' links and due dates come from the journal: the
+    // lines are gone now.
+    for (PostLine& p : v.lines)
+        for (const KeptLine& k : kept)
+            if (k.serial == p.serial && !p.set_due) p.due = k.due;
+    if (!v.removal) session.post_restoring(v, kept);
+}
+
+}  // namespace journal_cpp
+
+using namespace journal_cpp;
+
+Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
+                 const std::vector<std::string>& old_accounts) {
+    path_ = company_folder() + own_name();
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, encode(v, kept, old_accounts))) {
+        ::unlink(path_.c_str());
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+Journal::~Journal() {
+    if (fd_ < 0) return;
+    if (!keep_) ::unlink(path_.c_str());
+    ::close(fd_);
+}
+
+int finish_cut_short(LedgerSession& session) {
+    if (!session.usable()) return 0;
+    const std::string folder = company_folder();
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (journal_name(e->d_name)) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    int finished = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + name;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // A live writer holds its lock; a journal already removed by its
+        // writer (opened here just before) has no name left.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        PostVoucher v;
+        std::vector<KeptLine> kept;
+        std::vector<std::string> old_accounts;
+        if (decode(read_all(fd), v, kept, old_accounts)) {
+            finish(session, v, kept, old_accounts);
+            ++finished;
+        }
+        ::unlink(path.c_str());
+        ::close(fd);
+    }
+    return finished;
+}
+
+}  // namespace accounts

@@ -1,0 +1,46 @@
+// The posting journal: while a voucher is being written, a file in the
+// company folder ("POST<tag>.JNL") holds the whole voucher and what its
+// earlier lines carried (bill-link totals, due dates), under a lock that
+// lives as long as the writing process. A journal whose lock can be had
+// belongs to a process that died mid-voucher: the next posting takes the
+// voucher's rows out, sets the current balances of every account it named
+// to opening balance plus ledger lines, and writes the voucher again from
+// the journal, so no voucher is ever left half written. A journal cut
+// short itself (no end mark) was written before anything in the tables
+// changed and is dropped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "accounts/ledgerpost.h"
+
+namespace accounts {
+
+class Journal {
+public:
+    // Writes the journal of the voucher; nothing when the company folder
+    // cannot take a file (the message is shown and the voucher is refused).
+    Journal(const PostVoucher& v, const std::vector<KeptLine>& kept, const std::vector<std::string>& old_accounts);
+    // Removes the journal: the voucher is whole.
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    // Leaves the journal for the next posting to finish.
+    void keep() { keep_ = true; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool keep_ = false;
+};
+
+// Finishes every voucher of the company folder whose writer died; the
+// number finished. Called by every posting run before it starts and by
+// LEDGERPOST outside a run.
+int finish_cut_short(LedgerSession& session);
+
+}  // namespace accounts

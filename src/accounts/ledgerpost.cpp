@@ -1,0 +1,332 @@
+#include "accounts/ledgerpost.h"
+
+#include <cmath>
+#include <set>
+
+#include "accounts/journal.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/posting.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/seqno.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+using tables::accounts::same;
+
+namespace accounts {
+
+namespace ledgerpost_cpp {
+
+constexpr unsigned char kAttached = 254;
+
+bool attached(const std::string& serial) {
+    return !serial.empty() && static_cast<unsigned char>(serial[0]) == kAttached;
+}
+
+std::string text_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
+
+// The voucher number as keys hold it: a number by its digits, then padded
+// on the left with "0" to six characters.
+std::string six(const Value& no) {
+    std::string t = no.is_number() ? tables::number_text(no) : rt::alltrim(rt::string_or_empty(no));
+    return rt::padl(t, 6, '0');
+}
+
+rt::Ref<DBFSERVER> open_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
+    return !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number;
+}
+
+}  // namespace ledgerpost_cpp
+
+using namespace ledgerpost_cpp;
+
+std::string first_serial() { return std::string{static_cast<char>(128), static_cast<char>(129)}; }
+
+PostVoucher voucher_of(rt::Args a) {
+    PostVoucher v;
+    v.series = rt::padr(text_of(a[0]), 3).substr(0, 3);
+    v.number = six(a[1]);
+    v.date = a[2].is_date() ? a[2] : Value::empty_date();
+    v.narration = text_of(a[5]);
+    const std::string ref = text_of(a[6]);
+    const Value due = a[7].is_date() ? a[7] : Value::empty_date();
+    const rt::Array codes = a[3].is_array() ? a[3].array_value() : rt::Array();
+    const rt::Array amounts = a[4].is_array() ? a[4].array_value() : rt::Array();
+    const rt::Array narr_arr = a[8].is_array() ? a[8].array_value() : rt::Array();
+    const rt::Array ref_arr = a[9].is_array() ? a[9].array_value() : rt::Array();
+    const rt::Array due_arr = a[10].is_array() ? a[10].array_value() : rt::Array();
+    const rt::Array serial_arr = a[11].is_array() ? a[11].array_value() : rt::Array();
+    const rt::Array* narrations = a[8].is_array() ? &narr_arr : nullptr;
+    const rt::Array* refs = a[9].is_array() ? &ref_arr : nullptr;
+    const rt::Array* dues = a[10].is_array() ? &due_arr : nullptr;
+    const rt::Array* serials = a[11].is_array() ? &serial_arr : nullptr;
+    v.serials_given = serials != nullptr;
+    const double eps = tables::accounts::epsilon();
+    const std::string voucher_text = rt::upper(rt::alltrim(v.narration));
+    std::string counter{static_cast<char>(128), static_cast<char>(128)};
+    for (size_t n = 1; n <= codes.size(); ++n) {
+        const double amount = tables::num(amounts.get(n));
+        if (std::fabs(amount) < eps) continue;
+        PostLine l;
+        l.account = rt::padr(text_of(codes.get(n)), 7);
+        l.amount = round2(amount);
+        if (serials) {
+            l.serial = rt::padr(text_of(serials->get(n)), 2).substr(0, 2);
+        } else {
+            counter = NEXTISNO(Value(counter));
+            l.serial = counter;
+        }
+        if (narrations) {
+            const std::string t = text_of(narrations->get(n));
+            if (!rt::alltrim(t).empty() && rt::upper(rt::alltrim(t)) != voucher_text) l.narration = t;
+        }
+        const std::string own_ref = refs ? text_of(refs->get(n)) : std::string();
+        l.ref = rt::alltrim(own_ref).empty() ? ref : own_ref;
+        if (l.serial == first_serial() || dues) {
+            const Value own_due = dues ? dues->get(n) : Value();
+            l.due = own_due.is_date() && own_due.date_value() != 0 ? own_due : due;
+            l.set_due = true;
+        }
+        v.lines.push_back(std::move(l));
+    }
+    return v;
+}
+
+// ---- LedgerSession -------------------------------------------------------------------------
+
+LedgerSession::LedgerSession() {
+    auto accounts = open_table("ACCOUNT", "AC_SR");
+    auto ledger = open_table("GRLEDGER", "GL_SR");
+    accounts_value_ = Value(accounts.get());
+    ledger_value_ = Value(ledger.get());
+    accounts_ = dynamic_cast<ACCOUNT*>(accounts.get());
+    ledger_ = dynamic_cast<GRLEDGER*>(ledger.get());
+}
+
+LedgerSession::~LedgerSession() {
+    if (ledger_ && ledger_->used()) ledger_->CLOSE();
+    if (accounts_ && accounts_->used()) accounts_->CLOSE();
+}
+
+bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->used() && accounts_->used(); }
+
+bool LedgerSession::post(const PostVoucher& v, std::string* error) { return write(v, error, nullptr); }
+
+bool LedgerSession::post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept) {
+    return write(v, nullptr, &kept);
+}
+
+bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore) {
+    auto refuse = [&](const std::string& text) {
+        if (error) *error = text;
+        core::ui().error_box(GOMAINWINDOW, text);
+        return false;
+    };
+    const std::string name = rt::alltrim(v.series) + "-" + rt::alltrim(v.number);
+    if (!usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.");
+    GRLEDGER& l = *ledger_;
+    ACCOUNT& a = *accounts_;
+
+    // The voucher as the table layer writes it, checked before anything
+    // moves: a refused voucher leaves the earlier posting as it was.
+    tables::accounts::Voucher whole{v.series, v.number, v.date, {}};
+    for (const PostLine& p : v.lines) whole.lines.push_back({p.account, p.amount, "", p.ref, p.due});
+    if (!v.lines.empty()) {
+        const std::string fault = tables::accounts::voucher_fault(whole, a);
+        if (!fault.empty()) return refuse(fault);
+        std::set<std::string> serials;
+        for (const PostLine& p : v.lines)
+            if (!serials.insert(p.serial).second)
+                return refuse("Voucher " + name + " gives one line number to two lines: nothing was saved.");
+    }
+    std::set<std::string> new_serials;
+    for (const PostLine& p : v.lines) new_serials.insert(p.serial);
+
+    // The earlier lines: those the voucher replaces (what they carried is
+    // kept for the line that takes their serial), and the attached ones.
+    std::vector<KeptLine> kept;
+    std::vector<long> replaced, attached_rows;
+    std::vector<double> replaced_amounts;
+    std::vector<std::string> old_accounts;
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(v.series + v.number), true);
+    for (; is_voucher_row(l, v.series, v.number); l.skip(1)) {
+        const std::string serial = field_text(l, "GLISNO"_sym);
+        if (attached(serial) && !new_serials.count(serial)) {
+            attached_rows.push_back(l.recno());
+            continue;
+        }
+        kept.push_back({serial, field_text(l, "GLACISNO"_sym), tables::num(l.get("GLLINK"_sym)),
+                        tables::num(l.get("GLLINKED"_sym)), field_text(l, "GLEXPORTED"_sym), l.get("GLDUEDATE"_sym)});
+        old_accounts.push_back(kept.back().account);
+        replaced.push_back(l.recno());
+        replaced_amounts.push_back(tables::num(l.get("GLAMOUNT"_sym)));
+    }
+
+    if (restore)
+        for (const KeptLine& r : *restore) {
+            bool found = false;
+            for (const KeptLine& k : kept) found = found || k.serial == r.serial;
+            if (!found) kept.push_back(r);
+        }
+
+    Journal journal(v, kept, old_accounts);
+    if (!journal.ok()) return refuse("The posting journal cannot be written: voucher " + name + " was not saved.");
+
+    for (size_t k = 0; k < replaced.size(); ++k) {
+        l.go_to(replaced[k]);
+        a.UPDATECURBAL(Value(kept[k].account), Value(-replaced_amounts[k]), Value(false));
+        l.DELETEWITHPART(Value(false));
+    }
+    if (!v.lines.empty()) {
+        // Lines or balances that cannot be had: the table layer has said so
+        // and taken its part back; the earlier lines are out, so the journal
+        // stays and the next posting writes the voucher whole.
+        if (!tables::accounts::post_voucher(l, a, whole, error)) {
+            journal.keep();
+            return false;
+        }
+    }
+
+    // The lines just written carry the table layer's numbers: each gets its
+    // serial, its narration and what the earlier line of that serial held.
+    std::vector<long> fresh;
+    std::set<long> kept_attached(attached_rows.begin(), attached_rows.end());
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(v.series + v.number), true);
+    for (; is_voucher_row(l, v.series, v.number); l.skip(1))
+        if (!kept_attached.count(l.recno())) fresh.push_back(l.recno());
+    for (size_t k = 0; k < fresh.size() && k < v.lines.size(); ++k) {
+        const PostLine& p = v.lines[k];
+        l.go_to(fresh[k]);
+        const KeptLine* before = nullptr;
+        for (const KeptLine& kl : kept)
+            if (kl.serial == p.serial) before = &kl;
+        const bool renamed = field_text(l, "GLISNO"_sym) != p.serial;
+        if (!renamed && p.narration.empty() && !before && p.set_due) continue;
+        if (!l.RECLOCK(Value())) continue;
+        if (renamed) l.put("GLISNO"_sym, Value(p.serial));
+        if (!p.narration.empty()) l.SET_GLNARRATION(Value(p.narration));
+        if (before) {
+            l.put("GLLINK"_sym, Value(before->link));
+            l.put("GLLINKED"_sym, Value(before->linked));
+            l.put("GLEXPORTED"_sym, Value(before->exported));
+            if (!p.set_due) l.put("GLDUEDATE"_sym, before->due);
+        }
+        l.COMMITANDUNLOCK();
+    }
+
+    l.PUTNARRATION({Value(v.series), Value(v.number), Value("  "), Value(v.narration)});
+
+    // Attached lines follow the voucher's date; their amounts come out of
+    // the first line.
+    double attached_total = 0;
+    for (long rec : attached_rows) {
+        l.go_to(rec);
+        const Value date = l.get("GLDATE"_sym);
+        if (!(date.is_date() && v.date.is_date() && date.date_value() == v.date.date_value()) && l.RECLOCK(Value())) {
+            l.put("GLDATE"_sym, v.date);
+            l.COMMITANDUNLOCK();
+        }
+        attached_total += tables::num(l.get("GLAMOUNT"_sym));
+    }
+    attached_total = round2(attached_total);
+    if (attached_total != 0) {
+        l.lib_setorder(Value("GL_SR"));
+        if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
+            l.put("GLAMOUNT"_sym, Value(round2(tables::num(l.get("GLAMOUNT"_sym)) - attached_total)));
+            l.COMMITANDUNLOCK();
+            a.UPDATECURBAL(l.get("GLACISNO"_sym), Value(-attached_total), Value(false));
+        }
+    }
+    return true;
+}
+
+void LedgerSession::remove(const std::string& series, const std::string& number) {
+    if (!usable()) return;
+    GRLEDGER& l = *ledger_;
+    std::vector<long> rows;
+    l.lib_setorder(Value("GL_SR"));
+    l.seek(Value(series + number), true);
+    std::vector<std::string> touched;
+    for (; is_voucher_row(l, series, number); l.skip(1)) {
+        rows.push_back(l.recno());
+        touched.push_back(field_text(l, "GLACISNO"_sym));
+    }
+    if (rows.empty()) return;
+    PostVoucher gone;
+    gone.series = series, gone.number = number, gone.removal = true;
+    Journal journal(gone, {}, touched);
+    if (!journal.ok()) {
+        core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
+                                               "-" + rt::alltrim(number) + " was not removed.");
+        return;
+    }
+    for (long rec : rows) {
+        l.go_to(rec);
+        accounts_->UPDATECURBAL(l.get("GLACISNO"_sym), Value(-tables::num(l.get("GLAMOUNT"_sym))), Value(false));
+        DELETEGLLINKS(Value(series), Value(number), l.get("GLISNO"_sym), Value(ledger_));
+        l.go_to(rec);
+        l.DELETEWITHPART(Value(true));
+    }
+}
+
+namespace ledgerpost_cpp {
+LedgerSession* running = nullptr;
+}
+
+RunScope::RunScope() : outer_(running) {
+    finish_cut_short(session_);
+    running = &session_;
+}
+
+RunScope::~RunScope() { running = outer_; }
+
+}  // namespace accounts
+
+// ---- The routines by name ------------------------------------------------------------------
+
+using namespace accounts;
+
+bool LEDGERPOST(rt::Args a) {
+    if (running) return running->post(voucher_of(a));
+    LedgerSession session;
+    finish_cut_short(session);
+    return session.post(voucher_of(a));
+}
+
+bool HISTLOCK(const Value& date, const Value& show) {
+    const Value lock = util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value());
+    if (!lock.is_date() || lock.date_value() == 0 || !date.is_date()) return true;
+    if (date.date_value() > lock.date_value()) return true;
+    if (rt::is_true(show))
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            "Data Is Locked Till " + rt::dtoc(lock.date_value(), rt::settings().date_format));
+    return false;
+}
+
+bool DELETEGLVOUCHER(const Value& series, const Value& number) {
+    const std::string s = rt::padr(text_of(series), 3).substr(0, 3);
+    if (running) {
+        running->remove(s, six(number));
+        return true;
+    }
+    LedgerSession session;
+    session.remove(s, six(number));
+    return true;
+}

@@ -1,0 +1,135 @@
+// The one writer of posted vouchers: a voucher handed over as parallel
+// arrays (LEDGERPOST) replaces any earlier posting of the same series and
+// number, keeps the accounts' current balances in step, and leaves the
+// lines the bill-adjustment window attached to it (serials beginning with
+// Chr(254)) in place, their amounts taken out of the voucher's first line.
+// Beside it the routines every posting shares: the data-lock test, the
+// removal of a voucher and of a line's bill links, moving amounts between
+// a voucher's lines and the packed link summary of a line.
+//
+// A voucher is written whole or not at all. One whose debits and credits
+// differ or that names an account the chart lacks is refused with a message
+// and changes nothing; while a voucher is being written a journal in the
+// company folder describes it, so that one cut short by a killed process is
+// written again from the journal by the next posting (see journal.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+class ACCOUNT;
+class GRLEDGER;
+
+namespace accounts {
+
+// One line of a voucher as the writer stores it.
+struct PostLine {
+    std::string serial;  // two characters, codes 128..254
+    std::string account;
+    double amount = 0;  // signed: below zero a debit
+    std::string narration;
+    std::string ref;
+    rt::Value due;         // the due date written when set_due
+    bool set_due = false;  // FALSE: the line keeps the due date it had
+};
+
+// A voucher ready to write: series, number (six characters), date, the
+// voucher narration and its lines (amounts below EPSILON already left out).
+struct PostVoucher {
+    std::string series, number;
+    rt::Value date;
+    std::string narration;
+    std::vector<PostLine> lines;
+    bool serials_given = false;  // the caller's serials: lines matched by serial
+    bool removal = false;        // the voucher is being removed, attached lines too
+};
+
+// The voucher of LEDGERPOST's twelve arguments (series, number, date, code
+// array, amount array, voucher narration, reference, due date, narration
+// array, reference array, due-date array, serial array).
+PostVoucher voucher_of(rt::Args a);
+
+// What an earlier line of a voucher carried that posting keeps.
+struct KeptLine {
+    std::string serial, account;
+    double link = 0, linked = 0;
+    std::string exported;
+    rt::Value due;
+};
+
+// The open ledger and chart a run posts through: opened once for many
+// vouchers, closed with the object.
+class LedgerSession {
+public:
+    LedgerSession();
+    ~LedgerSession();
+    LedgerSession(const LedgerSession&) = delete;
+    LedgerSession& operator=(const LedgerSession&) = delete;
+
+    bool usable() const;
+    GRLEDGER& ledger() { return *ledger_; }
+    ACCOUNT& accounts() { return *accounts_; }
+
+    // Writes the voucher (see the top of this file). FALSE with the message
+    // in `error` (also shown in an error box) when it was refused.
+    bool post(const PostVoucher& v, std::string* error = nullptr);
+    // The same for a voucher whose earlier lines are gone already: what
+    // they carried is given.
+    bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
+    // Removes every line of the voucher (attached ones too) with its
+    // narrations and links, taking the amounts off the balances.
+    void remove(const std::string& series, const std::string& number);
+
+private:
+    bool write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore);
+
+    rt::Value ledger_value_, accounts_value_;
+    GRLEDGER* ledger_ = nullptr;
+    ACCOUNT* accounts_ = nullptr;
+};
+
+// A posting run's ledger: while it lives, LEDGERPOST and DELETEGLVOUCHER
+// write through its session instead of opening the tables for each
+// voucher, and the vouchers a killed run left are finished when it starts.
+class RunScope {
+public:
+    RunScope();
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    LedgerSession& session() { return session_; }
+
+private:
+    LedgerSession session_;
+    LedgerSession* outer_;
+};
+
+// The first serial of a voucher: the characters of codes 128 and 129.
+std::string first_serial();
+
+}  // namespace accounts
+
+// LEDGERPOST(series, number, date, codes, amounts, narration, reference,
+// due date, narrations, references, due dates, serials): TRUE when the
+// voucher was written, FALSE when it was refused (message shown).
+bool LEDGERPOST(rt::Args a);
+// HISTLOCK(date, show): FALSE when the date is on or before the data-lock
+// date HISTORYDT of the system settings (with the message when asked).
+bool HISTLOCK(const rt::Value& date, const rt::Value& show = {});
+// DELETEGLVOUCHER(series, number): every line of the voucher removed with
+// its narrations and links, balances undone. TRUE.
+bool DELETEGLVOUCHER(const rt::Value& series, const rt::Value& number);
+// DELETEGLLINKS(series, number, serial, ledger): the links of one line in
+// both directions removed, their amounts undone. TRUE.
+bool DELETEGLLINKS(const rt::Value& series, const rt::Value& number, const rt::Value& serial,
+                   const rt::Value& ledger = {});
+// LINKLEDDEL(series, number, serials, amounts): amount i taken off the line
+// of serial i (and off its account); a line left below EPSILON goes. TRUE.
+bool LINKLEDDEL(const rt::Value& series, const rt::Value& number, const rt::Value& serials, const rt::Value& amounts);
+// GLLINKUPD(fill, series, number, serial): keeps the packed link summary of
+// one line, or with the fill flag fills an empty GLLINK from every link. TRUE.
+bool GLLINKUPD(const rt::Value& fill, const rt::Value& series, const rt::Value& number, const rt::Value& serial);
+// GETLINKSTR(series, number, serial): the summary text of one line's links.
+std::string GETLINKSTR(const rt::Value& series, const rt::Value& number, const rt::Value& serial);

@@ -1,0 +1,238 @@
+// The voucher writer on a small company: numbering, re-posting in place,
+// attached lines, serials given by the caller, refusals, the data lock and
+// the bill links.
+#include "accounts/ledgerpost.h"
+
+#include "accounts/testkit.h"
+#include "platform/runtime/settings.h"
+
+using namespace accountstest;
+
+namespace {
+
+rt::Array arr(std::initializer_list<Value> l) { return rt::Array(l); }
+
+class VoucherWriter : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* c : {"CASH", "C001", "SALES", "TAX", "DISC"}) account(c, 100);
+    }
+    // LEDGERPOST with the arrays given (NIL for those not passed).
+    bool post(const char* no, const Value& day, rt::Array codes, rt::Array amounts, const char* narration = "",
+              Value narrations = {}, Value serials = {}, Value due = {}) {
+        return LEDGERPOST({Value("rSA"), Value(no), day, Value(codes), Value(amounts), Value(narration), Value("INV1"),
+                           due, narrations, Value(), Value(), serials});
+    }
+};
+
+}  // namespace
+
+TEST_F(VoucherWriter, ANewVoucherIsNumberedFromTheFirstSerialAndMovesBalances) {
+    ASSERT_TRUE(post("17", date(2024, 4, 5), arr({Value("C001"), Value("SALES"), Value("TAX"), Value("DISC")}),
+                     arr({Value(-105.0), Value(0.004), Value(105.01), Value(-0.01)}), "Sale", {}, {},
+                     date(2024, 5, 5)));
+    EXPECT_EQ(ledger_text(),
+              "rSA|000017|128,129|C001|-105.00||20240505\n"
+              "rSA|000017|128,130|TAX|105.01||\n"
+              "rSA|000017|128,131|DISC|-0.01||\n");
+    EXPECT_EQ(balance("C001"), -5);
+    EXPECT_EQ(balance("TAX"), 205.01);
+    EXPECT_EQ(balance("SALES"), 100);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, PostingAgainReplacesTheVoucherAsASinglePostingWould) {
+    auto first = [&] {
+        return post("1", date(2024, 4, 5), arr({Value("C001"), Value("SALES"), Value("TAX")}),
+                    arr({Value(-110.0), Value(100.0), Value(10.0)}), "Bill 1",
+                    Value(arr({Value("party"), Value("BILL 1 "), Value("tax")})));
+    };
+    ASSERT_TRUE(first());
+    const std::string once = ledger_text();
+    const double c001 = balance("C001"), sales = balance("SALES"), tax = balance("TAX");
+    // A line narration equal to the voucher's but for case and blanks is not stored.
+    EXPECT_EQ(once,
+              "rSA|000001|128,129|C001|-110.00|party|\n"
+              "rSA|000001|128,130|SALES|100.00||\n"
+              "rSA|000001|128,131|TAX|10.00|tax|\n");
+    ASSERT_TRUE(first());
+    EXPECT_EQ(ledger_text(), once);
+    EXPECT_EQ(balance("C001"), c001);
+    EXPECT_EQ(balance("SALES"), sales);
+    EXPECT_EQ(balance("TAX"), tax);
+
+    // Fewer lines: the surplus goes with its amount; the voucher narration stays.
+    ASSERT_TRUE(
+        post("1", date(2024, 4, 6), arr({Value("CASH"), Value("SALES")}), arr({Value(-50.0), Value(50.0)}), "Bill 1"));
+    EXPECT_EQ(ledger_text(),
+              "rSA|000001|128,129|CASH|-50.00||\n"
+              "rSA|000001|128,130|SALES|50.00||\n");
+    EXPECT_EQ(balance("TAX"), 100);
+    EXPECT_EQ(balance("C001"), 100);
+    {
+        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rSA"), Value("000001"), Value("  "), Value(true)})), "Bill 1");
+        l->CLOSE();
+    }
+    // More lines: they follow the last one.
+    ASSERT_TRUE(first());
+    EXPECT_EQ(ledger_text(), once);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, AttachedLinesKeepTheirAmountsOutOfTheFirstLineAndFollowTheDate) {
+    ASSERT_TRUE(
+        post("2", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-1000.0), Value(1000.0)})));
+    // The bill-adjustment window attaches a line of -200 to the voucher and
+    // takes it out of the party line.
+    {
+        auto l = open("GRLEDGER");
+        add(*l, {{"GLVTSERIES", Value("rSA")},
+                 {"GLVHNO", Value("000002")},
+                 {"GLISNO", Value(serial(254, 128))},
+                 {"GLDATE", date(2024, 4, 5)},
+                 {"GLACISNO", Value("DISC")},
+                 {"GLAMOUNT", Value(-200.0)}});
+        l->lib_setorder(Value("GL_SR"));
+        ASSERT_TRUE(l->seek(Value("rSA000002" + serial(128, 129)), false));
+        edit(*l, {{"GLAMOUNT", Value(-800.0)}});
+        l->CLOSE();
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        rt::send(*a, "UPDATECURBAL"_sym, {Value("DISC"), Value(-200.0), Value(false)});
+        rt::send(*a, "UPDATECURBAL"_sym, {Value("C001"), Value(200.0), Value(false)});
+        a->CLOSE();
+    }
+    ASSERT_EQ(ledger_faults(), "");
+    ASSERT_TRUE(
+        post("2", date(2024, 4, 9), arr({Value("C001"), Value("SALES")}), arr({Value(-1000.0), Value(1000.0)})));
+    EXPECT_EQ(ledger_text(),
+              "rSA|000002|128,129|C001|-800.00||\n"
+              "rSA|000002|128,130|SALES|1000.00||\n"
+              "rSA|000002|254,128|DISC|-200.00||\n");
+    EXPECT_EQ(balance("C001"), -700);
+    EXPECT_EQ(balance("DISC"), -100);
+    EXPECT_EQ(ledger_faults(), "");
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value("GL_SR"));
+    ASSERT_TRUE(l->seek(Value("rSA000002" + serial(254, 128)), false));
+    EXPECT_EQ(l->get("GLDATE"_sym).date_value(), date(2024, 4, 9).date_value());
+    l->CLOSE();
+}
+
+TEST_F(VoucherWriter, SerialsGivenMatchTheLinesByNumber) {
+    ASSERT_TRUE(post("3", date(2024, 4, 5), arr({Value("C001"), Value("SALES"), Value("TAX")}),
+                     arr({Value(-30.0), Value(20.0), Value(10.0)}), "", {},
+                     Value(arr({Value(serial(128, 129)), Value(serial(128, 130)), Value(serial(128, 254))}))));
+    // (128,130) is not among the serials now: it goes with its amount.
+    ASSERT_TRUE(post("3", date(2024, 4, 5), arr({Value("C001"), Value("TAX")}), arr({Value(-40.0), Value(40.0)}), "",
+                     {}, Value(arr({Value(serial(128, 129)), Value(serial(128, 254))}))));
+    EXPECT_EQ(ledger_text(),
+              "rSA|000003|128,129|C001|-40.00||\n"
+              "rSA|000003|128,254|TAX|40.00||\n");
+    // A serial between two existing lines is put in between.
+    ASSERT_TRUE(post("3", date(2024, 4, 5), arr({Value("C001"), Value("SALES"), Value("TAX")}),
+                     arr({Value(-60.0), Value(15.0), Value(45.0)}), "", {},
+                     Value(arr({Value(serial(128, 129)), Value(serial(128, 131)), Value(serial(128, 254))}))));
+    EXPECT_EQ(ledger_text(),
+              "rSA|000003|128,129|C001|-60.00||\n"
+              "rSA|000003|128,131|SALES|15.00||\n"
+              "rSA|000003|128,254|TAX|45.00||\n");
+    EXPECT_EQ(balance("TAX"), 145);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, AVoucherThatDoesNotBalanceOrNamesAMissingAccountLeavesTheEarlierPosting) {
+    ASSERT_TRUE(post("4", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-10.0), Value(10.0)})));
+    const std::string before = ledger_text();
+    struct Case {
+        rt::Array codes, amounts;
+        const char* message;
+    } cases[] = {
+        {arr({Value("C001"), Value("SALES")}), arr({Value(-10.0), Value(9.0)}),
+         "Voucher rSA-000004 does not balance: debits 10.00, credits 9.00. Nothing was saved."},
+        {arr({Value("C001"), Value("NOSUCH")}), arr({Value(-10.0), Value(10.0)}),
+         "Voucher rSA-000004 names account NOSUCH, which is not in the chart of accounts. Nothing was saved."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(post("4", date(2024, 4, 6), c.codes, c.amounts));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, c.message);
+        ui.shown.clear();
+        EXPECT_EQ(ledger_text(), before);
+    }
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, TheDataLockRefusesDatesOnOrBeforeIt) {
+    rt::settings().date_format = "DD/MM/YYYY";
+    struct Case {
+        Value lock, day;
+        bool open;
+    } cases[] = {
+        {date(2014, 3, 31), date(2014, 3, 31), false},
+        {date(2014, 3, 31), date(2014, 3, 1), false},
+        {date(2014, 3, 31), date(2014, 4, 1), true},
+        {Value::empty_date(), date(2001, 1, 1), true},
+    };
+    for (const Case& c : cases) {
+        set_sys("HISTORYDT"_sym, c.lock);
+        EXPECT_EQ(HISTLOCK(c.day, Value(false)), c.open);
+        EXPECT_TRUE(ui.shown.empty());
+    }
+    set_sys("HISTORYDT"_sym, date(2014, 3, 31));
+    EXPECT_FALSE(HISTLOCK(date(2014, 3, 31), Value(true)));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Information");
+    EXPECT_EQ(ui.shown[0].text, "Data Is Locked Till 31/03/2014");
+    ui.shown.clear();
+}
+
+TEST_F(VoucherWriter, BillLinksAreSummedRemovedAndUndoneWithTheVoucher) {
+    ASSERT_TRUE(post("5", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-500.0), Value(500.0)})));
+    ASSERT_TRUE(post("6", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-300.0), Value(300.0)})));
+    ASSERT_TRUE(LEDGERPOST({Value("rRC"), Value("1"), date(2024, 4, 7), Value(arr({Value("C001"), Value("CASH")})),
+                            Value(arr({Value(800.0), Value(-800.0)}))}));
+    const std::string first = serial(128, 129);
+    {
+        auto links = rt::ref_cast<LINK>(open("LINK"));
+        for (const char* no : {"000005", "000006"})
+            links->UPDATERECORD({Value(true), Value("rRC"), Value("000001"), Value(first), Value("rSA"), Value(no),
+                                 Value(first), Value(std::string(no) == "000005" ? -500.0 : -300.0)});
+        links->CLOSE();
+    }
+    EXPECT_EQ(GETLINKSTR(Value("rRC"), Value("000001"), Value(first)),
+              "rSA000005" + first + "-500.00\\rSA000006" + first + "-300.00\\");
+    GLLINKUPD(Value(false), Value("rRC"), Value("000001"), Value(first));
+    auto summary = open("GLLINK");
+    EXPECT_EQ(rt::rtrim(column(*summary, "GLLINKDATA")),
+              "rSA000005" + first + "-500.00\\rSA000006" + first + "-300.00\\");
+    // The fill leaves a summary that holds rows as it is.
+    GLLINKUPD(Value(true), Value(), Value(), Value());
+    EXPECT_EQ(values(*summary, "GLLINKDATA").size(), 1u);
+    summary->CLOSE();
+
+    // The receipt removed: its links go, the bills' linked totals are undone.
+    {
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        for (const char* no : {"000005", "000006"}) {
+            ASSERT_TRUE(l->seek(Value(std::string("rSA") + no + first), false));
+            edit(*l, {{"GLLINKED", Value(std::string(no) == "000005" ? 500.0 : 300.0)}});
+        }
+        l->CLOSE();
+    }
+    EXPECT_TRUE(DELETEGLVOUCHER(Value("rRC"), Value(1)));
+    auto links = open("LINK");
+    EXPECT_TRUE(values(*links, "LINKAMOUNT").empty());
+    links->CLOSE();
+    summary = open("GLLINK");
+    EXPECT_TRUE(values(*summary, "GLLINKDATA").empty());
+    summary->CLOSE();
+    auto l = open("GRLEDGER");
+    EXPECT_EQ(column(*l, "GLLINKED"), "0.00|0.00|0.00|0.00");
+    l->CLOSE();
+    EXPECT_EQ(balance("CASH"), 100);
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -1,0 +1,200 @@
+// The bill-by-bill links of ledger lines: their removal, amounts moved
+// between the lines of a voucher, and the packed summary GLLINK keeps of
+// each line's links.
+#include <cmath>
+#include <vector>
+
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace {
+
+rt::Ref<DBFSERVER> open_links_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+std::string key_text(const Value& v, size_t width) {
+    return rt::padr(v.is_string() ? rt::string_or_empty(v) : std::string(), static_cast<int64_t>(width))
+        .substr(0, width);
+}
+std::string number_key(const Value& no) {
+    std::string t = no.is_number() ? tables::number_text(no) : rt::alltrim(rt::string_or_empty(no));
+    return rt::padl(t, 6, '0');
+}
+
+class Closing {
+public:
+    explicit Closing(rt::Ref<DBFSERVER> t) : t_(std::move(t)) {}
+    ~Closing() {
+        if (t_ && t_->used()) t_->CLOSE();
+    }
+    DBFSERVER& operator*() { return *t_; }
+    DBFSERVER* operator->() { return t_.get(); }
+    bool used() const { return t_ && t_->used(); }
+
+private:
+    rt::Ref<DBFSERVER> t_;
+};
+
+bool made_by(DBFSERVER& link, const std::string& key) {
+    return !link.eof() &&
+           field_text(link, "LINKGLSR"_sym) + field_text(link, "LINKGLVN"_sym) + field_text(link, "LINKGLIS"_sym) ==
+               key;
+}
+bool made_against(DBFSERVER& link, const std::string& key) {
+    return !link.eof() && field_text(link, "LINKEDGLSR"_sym) + field_text(link, "LINKEDGLVN"_sym) +
+                                  field_text(link, "LINKEDGLIS"_sym) ==
+                              key;
+}
+
+void add_to_field(DBFSERVER& t, rt::Symbol field, double amount) {
+    if (!t.RECLOCK(Value())) return;
+    t.put(field, Value(round2(tables::num(t.get(field)) + amount)));
+    t.COMMITANDUNLOCK();
+}
+
+void delete_row(DBFSERVER& t) {
+    if (!t.RECLOCK(Value())) return;
+    t.delete_record();
+    t.COMMITANDUNLOCK();
+}
+
+}  // namespace
+
+bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& serials, const Value& amounts) {
+    Closing accounts(open_links_table("ACCOUNT", "AC_SR"));
+    Closing ledger(open_links_table("GRLEDGER", "GL_SR"));
+    if (!accounts.used() || !ledger.used() || !serials.is_array()) return true;
+    auto* l = dynamic_cast<GRLEDGER*>(ledger.operator->());
+    auto* a = dynamic_cast<ACCOUNT*>(accounts.operator->());
+    const std::string voucher = key_text(series_given, 3) + number_key(number);
+    const rt::Array& s = serials.array_value();
+    const rt::Array empty;
+    const rt::Array& amt = amounts.is_array() ? amounts.array_value() : empty;
+    for (size_t i = 1; i <= s.size(); ++i) {
+        if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
+        const double take = tables::num(amt.get(i));
+        a->UPDATECURBAL(l->get("GLACISNO"_sym), Value(-take), Value(false));
+        if (!l->RECLOCK(Value())) continue;
+        const double left = round2(tables::num(l->get("GLAMOUNT"_sym)) - take);
+        l->put("GLAMOUNT"_sym, Value(left));
+        l->COMMITANDUNLOCK();
+        if (std::fabs(left) < tables::accounts::epsilon()) l->DELETEWITHPART(Value(true));
+    }
+    return true;
+}
+
+bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial, const Value& ledger_given) {
+    Closing links(open_links_table("LINK", "LINK_SR"));
+    if (!links.used()) return true;
+    tables::accounts::BorrowedTable ledger(ledger_given, "GRLEDGER", "GL_SR");
+    if (!ledger.usable()) return true;
+    DBFSERVER& l = *ledger.get();
+    const long here = l.recno();
+    tables::accounts::Quiet quiet_ledger(l);
+    tables::accounts::Quiet quiet_links(*links);
+    const std::string sr = key_text(series, 3), vn = key_text(number, 6), is = key_text(serial, 2);
+    const std::string key = sr + vn + is;
+
+    links->lib_setorder(Value("LINK_SR"));
+    for (links->seek(Value(key), false); made_by(*links, key); links->seek(Value(key), false)) {
+        const double amount = tables::num(links->get("LINKAMOUNT"_sym));
+        const std::string other_sr = field_text(*links, "LINKEDGLSR"_sym);
+        const std::string other =
+            other_sr + field_text(*links, "LINKEDGLVN"_sym) + field_text(*links, "LINKEDGLIS"_sym);
+        const std::string other_is = field_text(*links, "LINKEDGLIS"_sym);
+        delete_row(*links);
+        if (rt::alltrim(other_sr).empty()) {
+            LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
+                       Value(rt::Array{Value(-amount), Value(amount)}));
+        } else if (l.seek(Value(other), false)) {
+            add_to_field(l, "GLLINKED"_sym, amount);
+        }
+    }
+    GLLINKUPD(Value(false), Value(sr), Value(vn), Value(is));
+
+    links->lib_setorder(Value("LINKD_SR"));
+    for (links->seek(Value(key), false); made_against(*links, key); links->seek(Value(key), false)) {
+        const double amount = tables::num(links->get("LINKAMOUNT"_sym));
+        const std::string maker = field_text(*links, "LINKGLSR"_sym) + field_text(*links, "LINKGLVN"_sym) +
+                                  field_text(*links, "LINKGLIS"_sym);
+        delete_row(*links);
+        if (l.seek(Value(maker), false)) add_to_field(l, "GLLINK"_sym, -amount);
+        // The adjusting line's summary follows its links.
+        GLLINKUPD(Value(false), Value(maker.substr(0, 3)), Value(maker.substr(3, 6)), Value(maker.substr(9, 2)));
+    }
+    if (here > 0) l.go_to(here);
+    return true;
+}
+
+std::string GETLINKSTR(const Value& series, const Value& number, const Value& serial) {
+    Closing links(open_links_table("LINK", "LINK_SR"));
+    if (!links.used()) return std::string();
+    const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
+    std::string text;
+    for (links->seek(Value(key), false); made_by(*links, key); links->skip(1))
+        text += field_text(*links, "LINKEDGLSR"_sym) + field_text(*links, "LINKEDGLVN"_sym) +
+                field_text(*links, "LINKEDGLIS"_sym) +
+                rt::alltrim(rt::transform(links->get("LINKAMOUNT"_sym), "9999999999.99")) + "\\";
+    return rt::alltrim(text);
+}
+
+bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, const Value& serial) {
+    Closing summary(open_links_table("GLLINK", "GL_LKNO"));
+    if (!summary.used()) return true;
+    if (rt::is_true(fill)) {
+        summary->go_top();
+        if (!summary->eof()) return true;
+        Closing links(open_links_table("LINK", "LINK_SR"));
+        if (!links.used()) return true;
+        // One summary row per line that made links.
+        std::string last;
+        for (links->go_top(); !links->eof(); links->skip(1)) {
+            const Value sr = links->get("LINKGLSR"_sym), vn = links->get("LINKGLVN"_sym),
+                        is = links->get("LINKGLIS"_sym);
+            const std::string key = rt::string_or_empty(sr) + rt::string_or_empty(vn) + rt::string_or_empty(is);
+            if (key == last) continue;
+            last = key;
+            const long at = links->recno();
+            const std::string text = GETLINKSTR(sr, vn, is);
+            links->go_to(at);
+            if (!summary->APPEND(Value())) continue;
+            summary->put("GLVHSR"_sym, sr);
+            summary->put("GLVHNO"_sym, vn);
+            summary->put("GLISNO"_sym, is);
+            summary->put("GLLINKDATA"_sym, Value(text));
+            summary->COMMITANDUNLOCK();
+        }
+        return true;
+    }
+    const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
+    const std::string text = GETLINKSTR(series, number, serial);
+    if (summary->seek(Value(key), false)) {
+        if (text.empty()) {
+            delete_row(*summary);
+        } else if (summary->RECLOCK(Value())) {
+            summary->put("GLLINKDATA"_sym, Value(text));
+            summary->COMMITANDUNLOCK();
+        }
+    } else if (!text.empty() && summary->APPEND(Value())) {
+        summary->put("GLVHSR"_sym, Value(key.substr(0, 3)));
+        summary->put("GLVHNO"_sym, Value(key.substr(3, 6)));
+        summary->put("GLISNO"_sym, Value(key.substr(9, 2)));
+        summary->put("GLLINKDATA"_sym, Value(text));
+        summary->COMMITANDUNLOCK();
+    }
+    return true;
+}

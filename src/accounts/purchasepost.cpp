@@ -1,0 +1,362 @@
+#include "accounts/purchasepost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "trade/taxsysitem.h"
+#include "trade/taxsystem.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts {
+
+namespace purchasepost_cpp {
+
+std::string text(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
+bool blank(const Value& v) { return rt::alltrim(text(v)).empty(); }
+
+// The letter is one of the letters of the list (an empty letter is in none).
+bool occurs_in(const std::string& letter, const std::string& list) {
+    const std::string l = rt::alltrim(letter);
+    return !l.empty() && list.find(l) != std::string::npos;
+}
+
+// The amount added to the account's line, or a new line for it (also for
+// nought, and always for an amount of nought).
+void add_to(rt::Array& codes, rt::Array& amounts, const Value& account, double amount) {
+    if (amount != 0)
+        for (size_t i = 1; i <= codes.size(); ++i)
+            if (rt::rtrim(text(codes.get(i))) == rt::rtrim(text(account))) {
+                amounts.at(i) = Value(round2(tables::num(amounts.get(i)) + amount));
+                return;
+            }
+    codes.add(account);
+    amounts.add(Value(amount));
+}
+
+rt::Ref<DBFSERVER> open_server(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+}  // namespace purchasepost_cpp
+
+using namespace purchasepost_cpp;
+
+void purchase_lines(rt::Array& codes, rt::Array& amounts, TAXSYSTEM& ts, double net, double& other, double discount,
+                    double notes, double tax) {
+    const PurchaseTotals totals = ts.purchase_totals(Value(), false);
+    other = other - (discount - totals.discount) - (notes - totals.credit_notes);
+    double diff = tax != 0 ? tax - (totals.tax + totals.surcharge) : 0;
+    double posted = 0;
+    const Value disc_ac = Value(tables::sys_text("PDISCAC"_sym));
+    const Value taxdiff_ac = Value(tables::sys_text("PTAXDIFFAC"_sym));
+    const Value amtdiff_ac = Value(tables::sys_text("PAMTDIFFAC"_sym));
+    const Value othadj_ac = Value(tables::sys_text("POTHADJAC"_sym));
+    Value last_purchase;
+    for (long n = 1; n <= ts.ITEMCOUNT(); ++n) {
+        ts.SET_CURITEMNO(Value(n));
+        const TAXSYSITEM& it = *ts.current();
+        last_purchase = it.PURCHAC;
+        double v = round2((it.TOTVAL - it.DISCVAL) - (it.CDTOTVAL - it.CDDISCVAL));
+        if (v == 0 && it.TAXVAL == 0) continue;
+        const bool tax_ac = !blank(it.TAXAC);
+        if (!tax_ac) v = v + it.TAXVAL + it.SCVAL;
+        add_to(codes, amounts, it.PURCHAC, -v);
+        if (!blank(disc_ac)) {
+            add_to(codes, amounts, disc_ac, it.DISCVAL);
+            add_to(codes, amounts, it.PURCHAC, -it.DISCVAL);
+        }
+        posted = round2(posted + v);
+        if (tax_ac) {
+            add_to(codes, amounts, it.TAXAC, -it.TAXVAL);
+            posted = round2(posted + it.TAXVAL);
+            add_to(codes, amounts, blank(it.SCAC) ? it.TAXAC : it.SCAC, -it.SCVAL);
+            posted = round2(posted + it.SCVAL);
+            if (diff != 0 && it.TAXVAL > 0) {
+                double a = 0;
+                if (blank(taxdiff_ac)) {
+                    a = std::max(-it.TAXVAL, diff);
+                    add_to(codes, amounts, it.TAXAC, -a);
+                } else {
+                    a = diff;
+                    add_to(codes, amounts, taxdiff_ac, -a);
+                }
+                diff = round2(diff - a);
+                posted += a;
+            }
+        }
+    }
+    if (!blank(othadj_ac)) {
+        add_to(codes, amounts, othadj_ac, -other);
+        posted += other;
+    }
+    if (codes.size() < 2 && net != 0 && !blank(last_purchase)) add_to(codes, amounts, last_purchase, 0);
+    double d = round2(net - posted);
+    if (!blank(amtdiff_ac)) {
+        add_to(codes, amounts, amtdiff_ac, -d);
+    } else {
+        const double eps = util::epsilon();
+        for (size_t i = 2; i <= amounts.size() && std::fabs(d) >= eps; ++i) {
+            const double element = tables::num(amounts.get(i));
+            const double m = std::max(element, d);
+            amounts.at(i) = Value(round2(element - m));
+            d = round2(d - m);
+        }
+    }
+}
+
+bool post_purchase(TAXSYSTEM& ts, const PurchaseInvoice& inv) {
+    const std::string series = "r" + inv.kind + inv.series;
+    const std::string party = occurs_in(inv.mode, "RH") ? inv.party : tables::global_text("CASH"_sym);
+    const std::string list1 = tables::sys_text(inv.tri ? "SECRETETRISR"_sym : "SECRETEPURSR"_sym);
+    const std::string list2 = tables::sys_text(inv.tri_exp ? "SECRETETRISREXP"_sym : "SECRETEPURSR"_sym);
+    if (!(inv.net > 0) || occurs_in(inv.series, list1) || occurs_in(inv.series, list2)) {
+        DELETEGLVOUCHER(Value(series), Value(inv.number));
+        return false;
+    }
+    rt::Array codes{Value(party)}, amounts{Value(inv.net)};
+    const std::string narration = "Bill No." + rt::alltrim(inv.bill_no) + " Dated " + DTWORDS(inv.bill_date);
+    double other = inv.other_adjustment;
+    purchase_lines(codes, amounts, ts, inv.net, other, inv.discount, inv.notes, inv.recalc ? 0 : inv.tax);
+    if (amounts.size() > 1) {
+        const std::string ref = rt::alltrim(inv.bill_no).empty() ? inv.number : inv.bill_no;
+        rt::Array refs;
+        for (size_t i = 0; i < codes.size(); ++i) refs.add(Value(ref));
+        LEDGERPOST({Value(series), Value(inv.number), inv.date, Value(codes), Value(amounts), Value(narration),
+                    Value(inv.number), inv.due_date, Value(), Value(refs)});
+    } else {
+        DELETEGLVOUCHER(Value(series), Value(inv.number));
+    }
+    return true;
+}
+
+void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& kind, const std::string& sr, long n,
+                   PurchaseRunCounts& read) {
+    const std::string N = six(n);
+    const std::string key = kind + sr + N;
+    DBFSERVER& stock = t.stock;
+    for (stock.seek(Value(key), true);
+         !stock.eof() && field_text(stock, "STSR"_sym) == kind && field_text(stock, "STSEQSR"_sym) == sr &&
+         tables::num(stock.get("STSEQNO"_sym)) == n;
+         stock.skip(1), ++read.lines)
+        ts.purchase_line({Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, "PCALCARR"_sym, {Value(1)})});
+    ts.INITCDWITHZERO();
+    DBFSERVER* returns = t.returns;
+    if (!returns || !returns->used()) return;
+    ReturnRunning running;
+    for (returns->seek(Value(key), false);
+         !returns->eof() && field_text(*returns, "CDINVSTSR"_sym) == kind &&
+         field_text(*returns, "CDINVSSR"_sym) == sr && tables::num(returns->get("CDINVNO"_sym)) == n;
+         returns->skip(1)) {
+        const std::string own = field_text(*returns, "CNSERIES"_sym) + field_text(*returns, "CDSSR"_sym) +
+                                six(static_cast<long>(tables::num(returns->get("CDSEQNO"_sym)))) +
+                                field_text(*returns, "CDISEQNO"_sym);
+        stock.seek(Value(own), true);
+        ++read.returns;
+        ts.return_line({Value(&t.taxes), Value(&t.batches), Value(0), Value(1),
+                        rt::send(stock, "PRCALCARR"_sym, {Value(returns)})},
+                       running);
+    }
+}
+
+long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
+    PurchaseRunCounts read;
+    if (range.first > range.last) {
+        core::ui().info_box(GOMAINWINDOW, "Purchase Inv. Posting", "Purchase Inv. Posting Data does't Exist");
+        return 0;
+    }
+    RunScope run;
+    auto headers = open_server("C_PIHDR", "PH_NO");
+    auto taxes = open_server("TAXTYPE", "TX_NO");
+    auto batches = open_server("BATCH", "BH_PB");
+    auto stock = open_server("C_STOCK", "St_no");
+    auto returns = open_server("C_CNDTL", "CD_SINO");
+    auto suppliers = open_server("SUPPLIER", "SU_CD");
+    long handled = 0;
+    if (headers->used() && taxes->used() && stock->used()) {
+        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("P")}));
+        const std::string sr = rt::padr(range.series, 1).substr(0, 1);
+        core::ui().run_progress(GOMAINWINDOW, "Reposting Purchase Invoice . . .", true, [&](core::Progress& p) {
+            for (long n = range.first; n <= range.last && p.ok(); ++n, ++handled) {
+                const std::string N = six(n);
+                if (!headers->seek(Value(sr + N), false)) {
+                    p.update(n - range.first + 1, range.last - range.first + 1, "Deleting Invoice No." + sr + "-" + N,
+                             false);
+                    DELETEGLVOUCHER(Value("rP" + sr), Value(N));
+                    continue;
+                }
+                ++read.headers;
+                p.update(n - range.first + 1, range.last - range.first + 1,
+                         "Invoice No." + sr + "-" + N + " is in Progress...", false);
+                PurchaseInvoice inv;
+                inv.series = sr, inv.number = N;
+                inv.mode = text(headers->get("PYMTMODE"_sym));
+                const Value party_code = headers->get("SUPCD"_sym);
+                if (rt::alltrim(inv.mode) == "C") {
+                    inv.party = tables::global_text("CASH"_sym);
+                } else {
+                    std::string ac;
+                    if (suppliers->used() && suppliers->seek(party_code, false))
+                        ac = text(suppliers->get("SUACISNO"_sym));
+                    inv.party = rt::alltrim(ac).empty() ? text(party_code) : ac;
+                }
+                inv.net = tables::num(headers->get("NETAMT"_sym));
+                inv.date = headers->get("PHDATE"_sym);
+                inv.bill_no = text(headers->get("BILLNO"_sym));
+                inv.bill_date = headers->get("BILLDT"_sym);
+                inv.due_date = headers->get("DUEDT"_sym);
+                inv.other_adjustment = tables::num(headers->get("OTHADJ"_sym));
+                inv.discount = tables::num(headers->get("DISCAMT"_sym));
+                inv.notes = tables::num(headers->get("CRDRAMT"_sym));
+                inv.tax = tables::num(headers->get("TAXAMT"_sym));
+                inv.tri = sr == rt::alltrim(tables::sys_text("TRISR"_sym));
+                inv.tri_exp = sr == rt::alltrim(tables::sys_text("TRISREXP"_sym));
+                inv.recalc = range.recalc;
+
+                ts->INITWITHZERO();
+                ts->RATESINCLTAX = rt::is_true(headers->get("PURRTINCTX"_sym));
+                feed_document(*ts, {*taxes, *batches, *stock, returns.get()}, "P", sr, n, read);
+                post_purchase(*ts, inv);
+                if (range.recalc) {
+                    const PurchaseTotals t = ts->purchase_totals(Value(), false);
+                    if (headers->RECLOCK(Value())) {
+                        headers->put("TAXAMT"_sym, Value(round2(t.tax + t.surcharge)));
+                        headers->COMMITANDUNLOCK();
+                    }
+                }
+            }
+        });
+        ts->release();
+    }
+    for (auto* t : {&headers, &taxes, &batches, &stock, &returns, &suppliers})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    if (counts) *counts = read;
+    return handled;
+}
+
+}  // namespace accounts
+
+// ---- By name ---------------------------------------------------------------------------------
+
+using namespace accounts;
+
+bool PHREPOST(rt::Args a) {
+    auto* ts = a[0].is_object() ? dynamic_cast<TAXSYSTEM*>(a[0].object_value()) : nullptr;
+    if (!ts) return false;
+    PurchaseInvoice inv;
+    inv.kind = text(a[1]);
+    inv.series = text(a[2]);
+    inv.number = text(a[3]);
+    inv.date = a[4];
+    inv.mode = text(a[5]);
+    inv.party = text(a[6]);
+    inv.bill_no = text(a[7]);
+    inv.bill_date = a[8];
+    inv.net = tables::num(a[9]);
+    inv.tax = tables::num(a[10]);
+    inv.due_date = a[11];
+    inv.other_adjustment = tables::num(a[12]);
+    inv.discount = tables::num(a[13]);
+    inv.notes = tables::num(a[14]);
+    inv.tri = rt::is_true(a[18]);
+    inv.tri_exp = rt::is_true(a[19]);
+    inv.recalc = rt::is_true(a[20]);
+    return post_purchase(*ts, inv);
+}
+
+bool CPICODEARRAY(rt::Args a) {
+    auto* ts = a[2].is_object() ? dynamic_cast<TAXSYSTEM*>(a[2].object_value()) : nullptr;
+    if (!ts || !a[0].is_array() || !a[1].is_array()) return true;
+    rt::Array codes = a[0].array_value(), amounts = a[1].array_value();
+    double other = tables::num(a[4]);
+    purchase_lines(codes, amounts, *ts, tables::num(a[3]), other, tables::num(a[5]), tables::num(a[6]),
+                   tables::num(a[7]));
+    return true;
+}
+
+// ---- PIPOST ----------------------------------------------------------------------------------
+
+Value PIPOST::SHOW(const Value& owner) {
+    OWNERWIN = owner;
+    auto headers = open_server("C_PIHDR", "PH_NO");
+    PIHDRTBL = Value(headers.get());
+    if (headers->used()) {
+        rt::send(*headers, "GOBOTTOM"_sym);
+        MINVSSR = text(headers->get("PHSSR"_sym));
+        MLINV = static_cast<int64_t>(tables::num(headers->get("PHSEQNO"_sym)));
+    }
+    MFINV = 1;
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    auto row = [&](std::vector<Value> a) {
+        a.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(a.data(), a.size()));
+    };
+    row({Value(1), Value(2), Value("Inv.Sr.:"), Value(7), Value("MINVSSR"_sym), Value(5), Value(MINVSSR)});
+    row({Value(2), Value(2), Value("From :"), Value(7), Value("MFINV"_sym), Value(8), Value(MFINV)});
+    row({Value(2), Value(20), Value("To :"), Value(5), Value("MLINV"_sym), Value(8), Value(MLINV)});
+    row({Value(3), Value(2), Value("Recalculate Tax And Post"), Value(35), Value("LRECALC"_sym), Value(),
+         Value(LRECALC), Value(), Value("TBCHECKBOX"_sym)});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost Purchase in A/c"), Value(), Value(this)});
+    Value shown = rt::send(OPARAMWIN, "SHOW"_sym);
+    if (headers->used()) headers->CLOSE();
+    return shown;
+}
+
+bool PIPOST::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    MINVSSR = rt::alltrim(text(get("MINVSSR")));
+    MFINV = static_cast<int64_t>(tables::num(get("MFINV")));
+    MLINV = static_cast<int64_t>(tables::num(get("MLINV")));
+    LRECALC = rt::is_true(get("LRECALC"));
+    if (MLINV < MFINV) {
+        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
+        return false;
+    }
+    RUN();
+    return true;
+}
+
+bool PIPOST::PBOK(const Value& series, const Value& number) {
+    MINVSSR = text(series);
+    MFINV = MLINV = static_cast<int64_t>(tables::num(number));
+    LRECALC = true;
+    return RUN();
+}
+
+bool PIPOST::RUN() {
+    repost_purchases({MINVSSR, static_cast<long>(MFINV), static_cast<long>(MLINV), LRECALC});
+    return true;
+}
+
+const rt::Class& PIPOST::static_class() {
+    using P = PIPOST;
+    static const rt::Class& c = rt::ClassDef<P>("PIPOST")
+                                    .creatable()
+                                    .ivar("MINVSSR", &P::MINVSSR)
+                                    .ivar("MFINV", &P::MFINV)
+                                    .ivar("MLINV", &P::MLINV)
+                                    .ivar("PIHDRTBL", &P::PIHDRTBL)
+                                    .ivar("OWNERWIN", &P::OWNERWIN)
+                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
+                                    .ivar("LRECALC", &P::LRECALC)
+                                    .method("SHOW", &P::SHOW)
+                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
+                                    .method("PBOK", &P::PBOK)
+                                    .method("RUN", &P::RUN)
+                                    .build();
+    return c;
+}

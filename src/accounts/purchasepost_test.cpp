@@ -1,0 +1,250 @@
+// Re-posting of second-edition purchase invoices on a small company: the
+// voucher of each invoice from its stock lines, the tax and amount
+// differences, invoices kept out of the accounts, numbers without an
+// invoice, bad accounts, posting twice and a run killed half way.
+#include "accounts/purchasepost.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "accounts/testkit.h"
+#include "trade/taxsystem.h"
+
+using namespace accountstest;
+
+namespace {
+
+class PurchaseReposting : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        second_edition();
+        for (const char* cls : {"C_PIHDR", "C_STOCK", "C_CNDTL", "SUPPLIER", "TAXTYPE", "BATCH"}) check(cls);
+        for (const char* c : {"CASH", "SUP1", "PURCH", "VAT", "PURCH0", "DIFF"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+        for (const char* s : {"PDISCAC", "PTAXDIFFAC", "PAMTDIFFAC", "POTHADJAC", "SECRETEPURSR", "TRISR", "TRISREXP"})
+            set_sys(rt::Symbol(s), Value(""));
+        auto taxes = open("TAXTYPE");
+        add(*taxes, {{"TXSEQNO", Value("P5")},
+                     {"TXFLAG", Value("P")},
+                     {"TXRSTRATE", Value(5)},
+                     {"TXPOSTAC", Value("PURCH")},
+                     {"TXTAXAC", Value("VAT")}});
+        add(*taxes, {{"TXSEQNO", Value("P0")},
+                     {"TXFLAG", Value("P")},
+                     {"TXRSTRATE", Value(5)},
+                     {"TXPOSTAC", Value("PURCH0")},
+                     {"TXTAXAC", Value("")}});
+        taxes->CLOSE();
+        auto suppliers = open("SUPPLIER");
+        add(*suppliers, {{"SUCODE", Value("S1")}, {"SUNAME", Value("Supplier")}, {"SUACISNO", Value("SUP1")}});
+        add(*suppliers, {{"SUCODE", Value("S9")}, {"SUNAME", Value("Unknown")}, {"SUACISNO", Value("NOSUCH")}});
+        suppliers->CLOSE();
+    }
+    // An invoice with its lines {tax code, quantity, rate, discount %}.
+    struct Line {
+        const char* code;
+        double qty, rate, disc;
+    };
+    void invoice(const char* series, long no, double net, double tax, std::vector<Line> lines,
+                 const char* supplier = "S1", const char* mode = "R") {
+        auto h = open("C_PIHDR");
+        add(*h, {{"PHSSR", Value(series)},
+                 {"PHSEQNO", Value(no)},
+                 {"PHDATE", date(2024, 5, 1 + no % 28)},
+                 {"SUPCD", Value(supplier)},
+                 {"BILLNO", Value("B" + std::to_string(no))},
+                 {"BILLDT", date(2024, 4, 30)},
+                 {"PYMTMODE", Value(mode)},
+                 {"NETAMT", Value(net)},
+                 {"TAXAMT", Value(tax)},
+                 {"DUEDT", date(2024, 6, 30)}});
+        h->CLOSE();
+        auto st = open("C_STOCK");
+        std::string item{static_cast<char>(128), static_cast<char>(128)};
+        for (const Line& l : lines) {
+            item[1] = static_cast<char>(item[1] + 1);
+            add(*st, {{"STSR", Value("P")},
+                      {"STSEQSR", Value(series)},
+                      {"STSEQNO", Value(no)},
+                      {"STISEQNO", Value(item)},
+                      {"TXCD", Value(l.code)},
+                      {"TOTQTY1", Value(l.qty)},
+                      {"CONVFACTOR", Value(1)},
+                      {"RATE", Value(l.rate)},
+                      {"DISCRT", Value(l.disc)},
+                      {"NETDISCRT", Value(l.disc)}});
+        }
+        st->CLOSE();
+    }
+    double header_tax(const char* series, long no) {
+        auto h = open("C_PIHDR", Value(true));
+        h->lib_setorder(Value("PH_NO"));
+        EXPECT_TRUE(h->seek(Value(std::string(series) + rt::padl(std::to_string(no), 6, '0')), false));
+        const double t = number(*h, "TAXAMT");
+        h->CLOSE();
+        return t;
+    }
+    long run(const char* series, long first, long last, bool recalc = false) {
+        return accounts::repost_purchases({series, first, last, recalc});
+    }
+};
+
+}  // namespace
+
+TEST_F(PurchaseReposting, EachInvoiceBecomesABalancedVoucherAndPostingAgainChangesNothing) {
+    // 10 x 100 less 5 %: 950 and 47.50 of tax.
+    invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
+    // An item without a tax account: one purchase line with its tax.
+    invoice("A", 2, 210, 10, {{"P0", 2, 100, 0}});
+    // Paid in cash.
+    invoice("A", 3, 105, 5, {{"P5", 1, 100, 0}}, "S1", "C");
+    EXPECT_EQ(run("A", 1, 4), 4);
+    const std::string once = ledger_text();
+    EXPECT_EQ(once,
+              "rPA|000001|128,129|SUP1|997.50||20240630\n"
+              "rPA|000001|128,130|PURCH|-950.00||\n"
+              "rPA|000001|128,131|VAT|-47.50||\n"
+              "rPA|000002|128,129|SUP1|210.00||20240630\n"
+              "rPA|000002|128,130|PURCH0|-210.00||\n"
+              "rPA|000003|128,129|CASH|105.00||20240630\n"
+              "rPA|000003|128,130|PURCH|-100.00||\n"
+              "rPA|000003|128,131|VAT|-5.00||\n");
+    {
+        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        l->lib_setorder(Value("GL_SR"));
+        ASSERT_TRUE(l->seek(Value("rPA000001" + serial(128, 129)), false));
+        EXPECT_EQ(rt::rtrim(text(*l, "GLREFVNO")), "B1");
+        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rPA"), Value("000001"), Value("  "), Value(true)})),
+                  "Bill No.B1 Dated Apr 30,2024");
+        l->CLOSE();
+    }
+    EXPECT_EQ(balance("PURCH"), -1050);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(run("A", 1, 3), 3);
+    EXPECT_EQ(ledger_text(), once);
+    EXPECT_EQ(balance("PURCH"), -1050);
+    EXPECT_EQ(balance("SUP1"), 1207.5);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PurchaseReposting, DifferencesOfTaxAndAmountAndTheRecalculatedTax) {
+    // Stored tax 50 against 47.50 worked out: the 2.50 goes to the tax line.
+    invoice("A", 1, 1000, 50, {{"P5", 10, 100, 5}});
+    // A paisa more than the lines: it lands on the second line.
+    invoice("A", 2, 997.51, 47.50, {{"P5", 10, 100, 5}});
+    run("A", 1, 2);
+    EXPECT_EQ(ledger_text(),
+              "rPA|000001|128,129|SUP1|1000.00||20240630\n"
+              "rPA|000001|128,130|PURCH|-950.00||\n"
+              "rPA|000001|128,131|VAT|-50.00||\n"
+              "rPA|000002|128,129|SUP1|997.51||20240630\n"
+              "rPA|000002|128,130|PURCH|-950.01||\n"
+              "rPA|000002|128,131|VAT|-47.50||\n");
+    // With a tax difference account the difference goes there.
+    set_sys("PTAXDIFFAC"_sym, Value("DIFF"));
+    run("A", 1, 1);
+    EXPECT_EQ(balance("DIFF"), -2.5);
+    EXPECT_EQ(balance("VAT"), -95);
+    // Recalculated: the stored tax becomes the worked-out one, no difference.
+    run("A", 1, 1, true);
+    EXPECT_EQ(header_tax("A", 1), 47.5);
+    EXPECT_EQ(balance("DIFF"), 0);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PurchaseReposting, InvoicesKeptOutOfTheAccountsAndNumbersWithoutAnInvoiceLoseTheirVouchers) {
+    invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
+    invoice("A", 2, 997.50, 47.50, {{"P5", 10, 100, 5}});
+    run("A", 1, 2);
+    // Invoice 2 goes; series A is kept out of the accounts.
+    {
+        auto h = open("C_PIHDR");
+        h->lib_setorder(Value("PH_NO"));
+        ASSERT_TRUE(h->seek(Value("A000002"), false));
+        ASSERT_TRUE(h->RECLOCK(Value()));
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+        h->CLOSE();
+    }
+    run("A", 2, 2);
+    EXPECT_EQ(ledger_text().find("000002"), std::string::npos);
+    set_sys("SECRETEPURSR"_sym, Value("AB"));
+    run("A", 1, 1, true);
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(header_tax("A", 1), 47.5);
+    EXPECT_EQ(balance("SUP1"), 0);
+    EXPECT_EQ(ledger_faults(), "");
+    // An empty range.
+    EXPECT_EQ(run("A", 5, 4), 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Purchase Inv. Posting Data does't Exist");
+    ui.shown.clear();
+}
+
+TEST_F(PurchaseReposting, AnAccountMissingFromTheChartKeepsTheEarlierPosting) {
+    invoice("A", 1, 997.50, 47.50, {{"P5", 10, 100, 5}});
+    run("A", 1, 1);
+    const std::string before = ledger_text();
+    {
+        auto h = open("C_PIHDR");
+        h->lib_setorder(Value("PH_NO"));
+        ASSERT_TRUE(h->seek(Value("A000001"), false));
+        edit(*h, {{"SUPCD", Value("S9")}, {"NETAMT", Value(1000.0)}});
+        h->CLOSE();
+    }
+    run("A", 1, 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "Voucher rPA-000001 names account NOSUCH, which is not in the chart of accounts. Nothing was saved.");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(), before);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(PurchaseReposting, ARunKilledHalfWayIsFinishedByTheNextRun) {
+    for (long n = 1; n <= 60; ++n)
+        invoice("A", n, 997.50 + n, 47.50, {{"P5", 10, 100, 5}, {"P0", 1, static_cast<double>(n) - 5, 0}});
+    // Two states of the invoices: the rates as entered, and one more.
+    auto shift_rates = [&](double by) {
+        auto st = open("C_STOCK");
+        st->lib_setorder(Value(0));
+        for (st->go_top(); !st->eof(); st->skip(1)) edit(*st, {{"RATE", Value(number(*st, "RATE") + by)}});
+        st->CLOSE();
+    };
+    run("A", 1, 60);
+    const std::string first = ledger_text();
+    shift_rates(1);
+    run("A", 1, 60);
+    const std::string second = ledger_text();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(ledger_faults(), "");
+    int killed = 0;
+    for (int delay_ms : {2, 10, 30, 80}) {
+        shift_rates(-1);
+        run("A", 1, 60);
+        ASSERT_EQ(ledger_text(), first);
+        // A child re-posts the changed invoices and is killed on the way.
+        shift_rates(1);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            run("A", 1, 60);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killed += WIFSIGNALED(status);
+        // The next run leaves the ledger as one posting of them would.
+        run("A", 1, 60);
+        EXPECT_EQ(ledger_faults(), "") << delay_ms;
+        EXPECT_EQ(ledger_text(), second) << delay_ms;
+    }
+    EXPECT_GT(killed, 0);
+}

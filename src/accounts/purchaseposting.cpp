@@ -1,0 +1,240 @@
+#include "accounts/purchaseposting.h"
+
+#include <algorithm>
+
+#include "accounts/purchasevoucher.h"
+#include "accounts/serieslist.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/tablekit.h"
+#include "trade/discounts.h"
+#include "trade/purchase.h"
+#include "util/context.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+
+namespace purchaseposting_cpp {
+
+rt::Ref<DBFSERVER> open_pp_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(rt::create(
+        rt::Symbol(cls),
+        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+}
+int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+double pp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string pp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+
+Value default_from() {
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    return Value::date(std::max(pp_day(today), pp_day(lock) + 1));
+}
+Value default_upto(const Value& from) { return util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from); }
+
+}  // namespace purchaseposting_cpp
+
+using namespace purchaseposting_cpp;
+
+Value PURCHPOST::SHOW(const Value& letter) {
+    LDIRECTFLAG = false;
+    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "P";
+    IDATE = default_from();
+    LDATE = default_upto(IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    auto row = [&](std::vector<Value> r) {
+        r.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
+    };
+    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
+    row({Value(1), Value(25), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    if (tables::sys_flag("MULTISERIES"_sym))
+        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
+             Value("TBPUSHBUTTON"_sym)});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym,
+             {Value(std::string("Repost ") + (MSR == "P" ? "Purchase Invoice" : "Transfer In")), Value(), Value(this)});
+    return rt::send(OPARAMWIN, "SHOW"_sym);
+}
+
+bool PURCHPOST::PBOK(rt::Args a) {
+    MSR = rt::string_or_empty(a[0]);
+    IDATE = a[1], LDATE = a[2];
+    LDIRECTFLAG = true;
+    LEDITVOUCHER = a[3];
+    MSRARRAY.add(Value(rt::Array{a[4]}));
+    MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    return UPDATEPARAM(Value());
+}
+
+bool PURCHPOST::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    o.kind = MSR;
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
+bool PURCHPOST::UPDATEPARAM(const Value& window) {
+    if (tables::sys_flag("EDTPIVOUCHER"_sym)) {
+        if (rt::is_true(LEDITVOUCHER)) return true;
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Warning",
+                                   "This Will be Change Your Purchase Amount .Do You Want to Continue ?"))
+            return true;
+    }
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) {
+        PBSERIES(window);
+    } else {
+        const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+        MSRARRAY.add(Value(rt::Array{Value(def)}));
+        MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    }
+    const bool purchase = MSR == "P";
+    auto headers = open_pp_table(purchase ? "PIHDR" : "TIHDR", purchase ? "PI_DT" : "TI_DT");
+    auto note_headers = open_pp_table("CR2HDR", nullptr);
+    auto note_lines = open_pp_table("CR2DTL", "CD2_SINO");
+    auto stock = open_pp_table("STOCK", "St_no");
+    auto taxes = open_pp_table("TAXTYPE", "TX_NO");
+    auto types = open_pp_table("PURMAS", "PM_NM");
+    auto batches = open_pp_table("BATCH", "BH_PB");
+    auto suppliers = open_pp_table("SUPPLIER", "SU_CD");
+    if (headers->used() && stock->used() && taxes->used()) {
+        accounts::RunScope run;
+        for (const Value& r : MSRRNGARRAY) {
+            if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
+            const std::string s = rt::string_or_empty(r.array_value().get(1));
+            auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxes)}));
+            for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
+                 !headers->eof() && pp_day(headers->get("PIDATE"_sym)) <= pp_day(LDATE); headers->skip(1)) {
+                if (pp_text(*headers, "PISERIES") != s) continue;
+                const double no = pp_num(*headers, "PISEQNO");
+                const std::string shown = "Posting " +
+                                          std::string(purchase ? "Purchase Invoice" : "Transfer in Document") +
+                                          " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
+                core::ui().status_text(shown);
+                ts->INITWITHZERO();
+                Value info = types->used() ? rt::send(*types, "GETPMINFO"_sym, {headers->get("PIPMNAME"_sym)})
+                                           : Value(rt::create("PMINFO"_sym));
+                if (!info.is_object()) info = Value(rt::create("PMINFO"_sym));
+                const bool undivided = rt::string_or_empty(rt::access(info, "MTDFLAG"_sym)) == "A";
+                const std::string key = MSR + s + rt::padl(std::to_string(static_cast<long>(no)), 6, '0');
+                for (stock->seek(Value(key), true); !stock->eof() && pp_text(*stock, "STSR") == MSR &&
+                                                    pp_num(*stock, "STSEQNO") == no && pp_text(*stock, "STSERIES") == s;
+                     stock->skip(1)) {
+                    if (pp_num(*stock, "STOSEQNO") == 0 && stock->RECLOCK(Value())) {
+                        stock->put("STDATE"_sym, headers->get("PIDATE"_sym));
+                        stock->COMMITANDUNLOCK();
+                    }
+                    const double box = std::max(1.0, pp_num(*stock, "STBOXSIZE"));
+                    const Value line(stock.get());
+                    std::vector<Value> a(34);
+                    a[0] = Value(taxes), a[1] = Value(batches), a[2] = stock->get("STTXSEQNO"_sym);
+                    a[3] = stock->get("STQTYIN"_sym), a[4] = stock->get("STFREEQTY"_sym);
+                    a[5] = Value(pp_num(*stock, "STRATE") / box);
+                    a[6] = Value(pp_num(*stock, "STEXTDON") / (undivided ? 1 : box));
+                    a[7] = stock->get("STDISCOUNT"_sym);
+                    a[8] = Value(trade::GETDISCTYPE(line)), a[9] = Value(trade::GETSCHDISC(line));
+                    a[10] = Value(trade::GETSDISCTYPE(line)), a[11] = Value(trade::GETLOTDISC(line));
+                    a[18] = Value(pp_num(*stock, "STDISCTPR") / box);
+                    a[28] = stock->get("STPDCODE"_sym), a[29] = stock->get("STBHNO"_sym);
+                    a[32] = info, a[33] = Value(1);
+                    ts->PCALCAMTTX(rt::Args(a));
+                }
+                rt::Array rows;
+                if (MSR != "I")
+                    if (auto* notes = dynamic_cast<CRDRDTLSERVER*>(note_lines.get()); notes && notes->used())
+                        notes->tax_feed({Value(ts), Value(note_headers), Value(taxes), Value(batches), Value(MSR),
+                                         Value(no), info, Value(6), Value(), Value(s)},
+                                        rows);
+                std::string supplier;
+                if (suppliers->used() && suppliers->seek(headers->get("PISPCD"_sym), false))
+                    supplier = pp_text(*suppliers, "SUACISNO");
+                accounts::PurchaseDocument d;
+                d.taxes = Value(taxes), d.purchase_type = info;
+                d.letter = MSR, d.series = s, d.supplier = supplier;
+                d.number = static_cast<long>(no), d.date = headers->get("PIDATE"_sym);
+                d.cash = rt::is_true(headers->get("PICASH"_sym));
+                d.posting = purchase || rt::is_true(headers->get("PIPOSTING"_sym));
+                d.bill_no = pp_text(*headers, "PIINVNO"), d.bill_date = headers->get("PIINVDATE"_sym);
+                d.net = pp_num(*headers, "PINETAMT"), d.tax = pp_num(*headers, "PITAXAMT");
+                d.header_discount = pp_num(*headers, "PIDISCOUNT"), d.due_date = headers->get("PIDUEDATE"_sym);
+                d.freight = pp_num(*headers, "PIFREIGHT"), d.other = pp_num(*headers, "PIOTHADJ");
+                d.note_rows = rows;
+                accounts::post_purchase_document(*ts, d);
+            }
+        }
+    }
+    for (auto* t : {&headers, &note_headers, &note_lines, &stock, &taxes, &types, &batches, &suppliers})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    core::ui().status_text("");
+    return true;
+}
+
+const rt::Class& PURCHPOST::static_class() {
+    using P = PURCHPOST;
+    static const rt::Class& c = rt::ClassDef<P>("PURCHPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &P::OPARAMWIN)
+                                    .ivar("MSR", &P::MSR)
+                                    .ivar("IDATE", &P::IDATE)
+                                    .ivar("LDATE", &P::LDATE)
+                                    .ivar("LDIRECTFLAG", &P::LDIRECTFLAG)
+                                    .ivar("LEDITVOUCHER", &P::LEDITVOUCHER)
+                                    .ivar("MSRARRAY", &P::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &P::MSRRNGARRAY)
+                                    .method("SHOW", &P::SHOW)
+                                    .method("PBOK", &P::PBOK)
+                                    .method("UPDATEPARAM", &P::UPDATEPARAM)
+                                    .method("PBSERIES", &P::PBSERIES)
+                                    .build();
+    return c;
+}
+
+Value PURCHASEPOST(rt::Args a) {
+    auto p = rt::ref_cast<PURCHPOST>(rt::create("PURCHPOST"_sym));
+    const bool direct = a[1].is_nil() || rt::is_true(a[1]);
+    p->LDIRECTFLAG = direct;
+    if (!direct) return p->SHOW(a[0]);
+    const Value from = a[2].is_date() ? a[2] : default_from();
+    const Value upto = a[3].is_date() ? a[3] : default_upto(from);
+    p->PBOK({a[0], from, upto, a[4].is_nil() ? Value(true) : a[4], a[5]});
+    return Value();
+}
+
+Value CRDRREPOST(rt::Args a) {
+    // The note re-posting window, where the program has it.
+    if (!rt::is_class("CRDRREPOSTING"_sym)) return Value();
+    const bool direct = a[1].is_nil() || rt::is_true(a[1]);
+    Value w(rt::create("CRDRREPOSTING"_sym, {Value(), Value(), Value(), Value(direct)}));
+    if (!direct) return rt::send(w, "SHOW"_sym, {a[0]});
+    const Value from = a[2].is_date() ? a[2] : default_from();
+    const Value upto = a[3].is_date() ? a[3] : default_upto(from);
+    return rt::send(w, "PBOK"_sym, {a[0], from, upto, a[4]});
+}
+
+bool repost_command(const std::string& letter) {
+    const bool purchase_kind = letter == "P" || letter == "I" || letter == "t";
+    if (purchase_kind && tables::sys_flag("EDTPIVOUCHER"_sym)) {
+        core::ui().info_box(GOMAINWINDOW, "Repost Purchase Invoice",
+                            "RePosting Not Available, Purchase Voucher Is Editable");
+        return true;
+    }
+    if (letter == "P" || letter == "I")
+        PURCHASEPOST({Value(letter), Value(false)});
+    else
+        CRDRREPOST({Value(letter), Value(false)});
+    return true;
+}

@@ -1,0 +1,252 @@
+#include "accounts/receipts.h"
+
+#include "accounts/ledgerpost.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts {
+
+namespace receipts_cpp {
+
+rt::Ref<DBFSERVER> open_receipt_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+std::string six_of(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+class Closer {
+public:
+    explicit Closer(std::initializer_list<DBFSERVER*> t) : t_(t) {}
+    ~Closer() {
+        for (DBFSERVER* t : t_)
+            if (t && t->used()) t->CLOSE();
+    }
+
+private:
+    std::vector<DBFSERVER*> t_;
+};
+
+}  // namespace receipts_cpp
+
+using namespace receipts_cpp;
+
+long repost_receipts(long first, long last, const std::string& voucher_series, const std::string& series) {
+    if (first > last) {
+        core::ui().info_box(GOMAINWINDOW, "Receipt Posting", "Receipt Posting Data does't Exist");
+        return 0;
+    }
+    RunScope run;
+    auto headers = open_receipt_table("C_RCHDR", "RCH_NO");
+    Closer close{headers.get()};
+    long handled = 0;
+    core::ui().run_progress(GOMAINWINDOW, "Reposting of Receipts . . .", true, [&](core::Progress& p) {
+        for (long i = first; i <= last && p.ok(); ++i, ++handled) {
+            const std::string shown = rt::padr(std::to_string(i), 5);
+            if (headers->used() && headers->seek(Value(i), false)) {
+                p.update(i - first + 1, last - first + 1, "Posting of Receipt No. " + shown + " is in Progress", false);
+                RCPOST(Value(i));
+            } else {
+                p.update(i - first + 1, last - first + 1, "Delete Posting of Receipt No. " + shown, false);
+                DELETEGLVOUCHER(Value(voucher_series + series), Value(six_of(i)));
+            }
+        }
+    });
+    return handled;
+}
+
+}  // namespace accounts
+
+using namespace accounts;
+
+bool RCPOST(const Value& number) {
+    auto headers = open_receipt_table("C_RCHDR", "RCH_NO");
+    auto lines = open_receipt_table("C_RCDTL", "RCD_NO");
+    Closer close{headers.get(), lines.get()};
+    const long n = static_cast<long>(tables::num(number));
+    if (!headers->used() || !headers->seek(Value(n), false)) return true;
+    const std::string R = six_of(n);
+    double returned = 0;
+    if (lines->used())
+        for (lines->seek(Value(n), false);
+             !lines->eof() && six_of(static_cast<long>(tables::num(lines->get("RCNO"_sym)))) == R; lines->skip(1)) {
+            const std::string sr = rt::alltrim(field_text(*lines, "SR"_sym));
+            if (!sr.empty() && std::string("R/o").find(sr) != std::string::npos)
+                returned += tables::num(lines->get("AMOUNT"_sym));
+        }
+    returned = round2(returned);
+    auto num = [&](const char* f) { return tables::num(headers->get(rt::Symbol(f))); };
+    const Value day = headers->get("RCDATE"_sym);
+    const std::string dated =
+        "Receipt No. " + R + " Dated " + (day.is_date() ? rt::dtoc(day.date_value(), rt::settings().date_format) : "");
+    const std::string line_text = "Receipt No. " + R + " Dated " + DTOC2(day);
+    rt::Array codes, amounts, narrations;
+    auto line = [&](const Value& ac, double amount, const std::string& text) {
+        codes.add(ac);
+        amounts.add(Value(round2(amount)));
+        narrations.add(Value(text));
+    };
+    const std::string returns_ac = tables::sys_text("SRTNAC"_sym);
+    const std::string rebate_ac = tables::sys_text("REBATEAC"_sym), interest_ac = tables::sys_text("INTRAC"_sym);
+    if (returned != 0) line(Value(returns_ac), -returned, "S.Rtn. Adjusted with Rcpt No." + R);
+    line(headers->get("CASHBANKAC"_sym), -(num("CASHRECD") - num("AMTREFUND")), line_text);
+    line(headers->get("ACISNO"_sym), num("TOTAMT") + returned + num("ADVAMT"), line_text);
+    const bool both = !rt::alltrim(rebate_ac).empty() && !rt::alltrim(interest_ac).empty();
+    if (both) {
+        if (num("REBATE") != 0) line(Value(rebate_ac), -num("REBATE"), line_text);
+        if (num("INTEREST") != 0) line(Value(interest_ac), num("INTEREST"), line_text);
+    } else if (!rt::alltrim(rebate_ac).empty() && round2(num("INTEREST") - num("REBATE")) != 0) {
+        line(Value(rebate_ac), num("INTEREST") - num("REBATE"), line_text);
+    }
+    LEDGERPOST({Value("rC "), Value(R), day, Value(codes), Value(amounts), Value(dated), Value(""), Value(),
+                Value(narrations)});
+    return true;
+}
+
+Value REPOSTINACC::SHOW(rt::Args a) {
+    OWNERWIN = a[3];
+    INITIALIZEVALUES(a[0], a[1], a[2]);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {OWNERWIN}));
+    auto row = [&](std::vector<Value> r) {
+        r.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
+    };
+    row({Value(1), Value(2), Value("From :"), Value(7), Value("MFINV"_sym), Value(5), Value(MFINV)});
+    row({Value(1), Value(16), Value("To :"), Value(5), Value("MLINV"_sym), Value(5), Value(MLINV)});
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(MTITLE), Value(), Value(this)});
+    return rt::send(OPARAMWIN, "SHOW"_sym);
+}
+
+bool REPOSTINACC::INITIALIZEVALUES(const Value& kind, const Value& title, const Value& voucher_series) {
+    MSERIES = rt::string_or_empty(kind);
+    MTITLE = rt::string_or_empty(title);
+    MVHSERIES = rt::string_or_empty(voucher_series);
+    MFINV = 1;
+    if (MSERIES == "C") {
+        auto headers = open_receipt_table("C_RCHDR", "RCH_NO");
+        if (headers->used()) {
+            rt::send(*headers, "GOBOTTOM"_sym);
+            MLINV = static_cast<int64_t>(tables::num(headers->get("RCNO"_sym)));
+            headers->CLOSE();
+        }
+    }
+    return true;
+}
+
+bool REPOSTINACC::UPDATEPARAM(const Value& window) {
+    auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
+    const auto first = static_cast<int64_t>(tables::num(get("MFINV")));
+    const auto last = static_cast<int64_t>(tables::num(get("MLINV")));
+    if (first > last) {
+        core::ui().error_box(GOMAINWINDOW, "First No. should be less than Last No.");
+        return false;
+    }
+    MFINV = first, MLINV = last;
+    REPOSTINACCOUNT();
+    return true;
+}
+
+bool REPOSTINACC::REPOSTINACCOUNT() {
+    repost_receipts(static_cast<long>(MFINV), static_cast<long>(MLINV), MVHSERIES.empty() ? "rC " : MVHSERIES, MINVSSR);
+    return true;
+}
+
+const rt::Class& REPOSTINACC::static_class() {
+    using R = REPOSTINACC;
+    static const rt::Class& c = rt::ClassDef<R>("REPOSTINACC")
+                                    .creatable()
+                                    .ivar("MINVSSR", &R::MINVSSR)
+                                    .ivar("MFINV", &R::MFINV)
+                                    .ivar("MLINV", &R::MLINV)
+                                    .ivar("MSERIES", &R::MSERIES)
+                                    .ivar("MTITLE", &R::MTITLE)
+                                    .ivar("MVHSERIES", &R::MVHSERIES)
+                                    .ivar("OSERVER", &R::OSERVER)
+                                    .ivar("SIHDRTBL", &R::SIHDRTBL)
+                                    .ivar("RCHTBL", &R::RCHTBL)
+                                    .ivar("OWNERWIN", &R::OWNERWIN)
+                                    .ivar("OPARAMWIN", &R::OPARAMWIN)
+                                    .method("SHOW", &R::SHOW)
+                                    .method("INITIALIZEVALUES", &R::INITIALIZEVALUES)
+                                    .method("UPDATEPARAM", &R::UPDATEPARAM)
+                                    .method("REPOSTINACCOUNT", &R::REPOSTINACCOUNT)
+                                    .build();
+    return c;
+}
+
+// ---- Patients' balances ----------------------------------------------------------------------
+
+bool POSTPTCURBAL::run() {
+    auto patients = open_receipt_table("C_PATMST", "PT_CD");
+    auto invoices = open_receipt_table("C_SIHDR", "SH_PD");
+    auto returns = open_receipt_table("C_SRHDR", "SR_PD");
+    auto lines = open_receipt_table("C_RCDTL", "RCD_PT");
+    Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
+    if (!patients->used()) return true;
+    const std::string prompt = rt::alltrim(tables::sys_text("PTPRMPT"_sym));
+    const long count = static_cast<long>(tables::num(rt::send(*patients, "RECCOUNT"_sym)));
+    core::ui().run_progress(GOMAINWINDOW, "Updating " + prompt + " Balances . . .", false, [&](core::Progress& p) {
+        long done = 0;
+        for (patients->go_top(); !patients->eof(); patients->skip(1)) {
+            const std::string code = field_text(*patients, "PTCD"_sym);
+            double current = tables::num(patients->get("OPBAL"_sym)), due = current;
+            p.update(++done, count, "Name: " + rt::padr(field_text(*patients, "PTNAME"_sym), 30), false);
+            auto of_patient = [&](DBFSERVER& t, rt::Symbol field) {
+                return !t.eof() && field_text(t, field).compare(0, code.size(), code) == 0;
+            };
+            if (invoices->used())
+                for (invoices->seek(Value(code), true); of_patient(*invoices, "PATIENT"_sym); invoices->skip(1))
+                    if (rt::alltrim(field_text(*invoices, "POSTAC"_sym)).empty())
+                        current = round2(current - (tables::num(invoices->get("NETAMT"_sym)) -
+                                                    tables::num(invoices->get("CASHRECD"_sym))));
+            if (returns->used())
+                for (returns->seek(Value(code), true); of_patient(*returns, "PATIENT"_sym); returns->skip(1)) {
+                    const std::string sr = field_text(*returns, "SRSSR"_sym);
+                    if (sr.empty() || static_cast<unsigned char>(sr[0]) >= 128) continue;
+                    const std::string flag = rt::alltrim(field_text(*returns, "POSTFLAG"_sym));
+                    const double net = tables::num(returns->get("NETAMT"_sym));
+                    if (flag == "I" && tables::num(returns->get("SHINVNO"_sym)) == 0)
+                        current = round2(current + net - tables::num(returns->get("CASHRECD"_sym)));
+                    else if (flag == "A")
+                        current = round2(current + net);
+                }
+            if (lines->used())
+                for (lines->seek(Value(rt::padr(code, 7)), true); of_patient(*lines, "PTCD"_sym); lines->skip(1)) {
+                    const std::string sr = rt::alltrim(field_text(*lines, "SR"_sym));
+                    const std::string ssr = rt::alltrim(field_text(*lines, "SRSSR"_sym));
+                    const double amount = tables::num(lines->get("AMOUNT"_sym));
+                    const bool opening = sr == "O" && ssr == "O";
+                    if (sr == "S" || opening)
+                        current = round2(current + amount);
+                    else if (sr == "R")
+                        current = round2(current - amount);
+                    if (opening) due = round2(due + amount);
+                }
+            if (patients->RECLOCK(Value())) {
+                patients->put("CURBAL"_sym, Value(current));
+                patients->put("DUEOPBAL"_sym, Value(due));
+                patients->COMMITANDUNLOCK();
+            }
+        }
+    });
+    return true;
+}
+
+const rt::Class& POSTPTCURBAL::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<POSTPTCURBAL>("POSTPTCURBAL").creatable().method("POSTPTCURBAL", &POSTPTCURBAL::run).build();
+    return c;
+}

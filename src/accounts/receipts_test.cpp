@@ -1,0 +1,133 @@
+// Second-edition receipts re-posted on a small company, and the patients'
+// balances worked out afresh from their documents.
+#include "accounts/receipts.h"
+
+#include "accounts/testkit.h"
+
+using namespace accountstest;
+
+namespace {
+
+class Receipts : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        second_edition();
+        for (const char* cls : {"C_RCHDR", "C_RCDTL", "C_PATMST", "C_SIHDR", "C_SRHDR"}) check(cls);
+        for (const char* c : {"CASH", "C1", "SRTN", "REBATE", "INTR"}) account(c);
+        set_sys("SRTNAC"_sym, Value("SRTN"));
+        set_sys("REBATEAC"_sym, Value("REBATE"));
+        set_sys("INTRAC"_sym, Value("INTR"));
+        set_sys("PTPRMPT"_sym, Value("Patient"));
+    }
+    void receipt(long no, double total, double cash, double rebate = 0, double interest = 0) {
+        auto h = open("C_RCHDR");
+        add(*h, {{"RCNO", Value(no)},
+                 {"RCDATE", date(2024, 7, 9)},
+                 {"CASHBANKAC", Value("CASH")},
+                 {"ACISNO", Value("C1")},
+                 {"TOTAMT", Value(total)},
+                 {"CASHRECD", Value(cash)},
+                 {"REBATE", Value(rebate)},
+                 {"INTEREST", Value(interest)}});
+        h->CLOSE();
+    }
+    void receipt_line(long no, const char* sr, const char* ssr, long doc, double amount, const char* patient = "") {
+        auto d = open("C_RCDTL");
+        add(*d, {{"RCNO", Value(no)},
+                 {"SR", Value(sr)},
+                 {"SRSSR", Value(ssr)},
+                 {"SRNO", Value(doc)},
+                 {"PTCD", Value(patient)},
+                 {"AMOUNT", Value(amount)}});
+        d->CLOSE();
+    }
+};
+
+}  // namespace
+
+TEST_F(Receipts, EachReceiptIsOneVoucherWithItsReturnsRebateAndInterest) {
+    rt::settings().date_format = "DD/MM/YYYY";
+    // 100 of a sales return set off: returns debit 100, cash 400, party credit 500.
+    receipt(1, 400, 400);
+    receipt_line(1, "R", "A", 7, 100);
+    receipt_line(1, "S", "A", 9, 500);
+    // Rebate 10 and interest 4 on accounts of their own.
+    receipt(2, 100, 94, 10, 4);
+    EXPECT_EQ(accounts::repost_receipts(1, 3), 3);
+    EXPECT_EQ(ledger_text(),
+              "rC |000001|128,129|SRTN|-100.00|S.Rtn. Adjusted with Rcpt No.000001|\n"
+              "rC |000001|128,130|CASH|-400.00|Receipt No. 000001 Dated 09/07/24|\n"
+              "rC |000001|128,131|C1|500.00|Receipt No. 000001 Dated 09/07/24|\n"
+              "rC |000002|128,129|CASH|-94.00|Receipt No. 000002 Dated 09/07/24|\n"
+              "rC |000002|128,130|C1|100.00|Receipt No. 000002 Dated 09/07/24|\n"
+              "rC |000002|128,131|REBATE|-10.00|Receipt No. 000002 Dated 09/07/24|\n"
+              "rC |000002|128,132|INTR|4.00|Receipt No. 000002 Dated 09/07/24|\n");
+    {
+        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        EXPECT_EQ(rt::rtrim(l->GETNARRATION({Value("rC "), Value("000001"), Value("  "), Value(true)})),
+                  "Receipt No. 000001 Dated 09/07/2024");
+        l->CLOSE();
+    }
+    // Without an interest account rebate and interest net on the rebate account.
+    set_sys("INTRAC"_sym, Value(""));
+    accounts::repost_receipts(2, 2);
+    EXPECT_NE(ledger_text().find("rC |000002|128,131|REBATE|-6.00|"), std::string::npos);
+    EXPECT_EQ(ledger_text().find("INTR"), std::string::npos);
+    EXPECT_EQ(ledger_faults(), "");
+    // A receipt gone loses its voucher; posting again changes nothing else.
+    {
+        auto h = open("C_RCHDR");
+        h->lib_setorder(Value("RCH_NO"));
+        ASSERT_TRUE(h->seek(Value(2), false));
+        ASSERT_TRUE(h->RECLOCK(Value()));
+        h->delete_record();
+        h->COMMITANDUNLOCK();
+        h->CLOSE();
+    }
+    const std::string first = ledger_text().substr(0, ledger_text().find("rC |000002"));
+    accounts::repost_receipts(1, 2);
+    EXPECT_EQ(ledger_text(), first);
+    EXPECT_EQ(balance("C1"), 500);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(accounts::repost_receipts(3, 2), 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Receipt Posting Data does't Exist");
+    ui.shown.clear();
+}
+
+TEST_F(Receipts, PatientsBalancesFromTheirOpeningInvoicesReturnsAndReceipts) {
+    auto patients = open("C_PATMST");
+    add(*patients, {{"PTCD", Value("P0001")}, {"PTNAME", Value("First")}, {"OPBAL", Value(-500.0)}});
+    add(*patients, {{"PTCD", Value("P0002")}, {"PTNAME", Value("Second")}, {"OPBAL", Value(-500.0)}});
+    add(*patients,
+        {{"PTCD", Value("P0003")}, {"PTNAME", Value("Third")}, {"OPBAL", Value(75.0)}, {"CURBAL", Value(9.0)}});
+    patients->CLOSE();
+    auto invoices = open("C_SIHDR");
+    add(*invoices, {{"PATIENT", Value("P0001")}, {"NETAMT", Value(300.0)}, {"CASHRECD", Value(100.0)}});
+    add(*invoices, {{"PATIENT", Value("P0001")}, {"NETAMT", Value(80.0)}, {"POSTAC", Value("INS")}});
+    invoices->CLOSE();
+    auto returns = open("C_SRHDR");
+    add(*returns, {{"PATIENT", Value("P0002")},
+                   {"SRSSR", Value("A")},
+                   {"POSTFLAG", Value("I")},
+                   {"SHINVNO", Value(4)},
+                   {"NETAMT", Value(40.0)}});
+    add(*returns, {{"PATIENT", Value("P0002")},
+                   {"SRSSR", Value("A")},
+                   {"POSTFLAG", Value("I")},
+                   {"NETAMT", Value(30.0)},
+                   {"CASHRECD", Value(10.0)}});
+    add(*returns,
+        {{"PATIENT", Value("P0002")}, {"SRSSR", Value("A")}, {"POSTFLAG", Value("A")}, {"NETAMT", Value(25.0)}});
+    returns->CLOSE();
+    receipt_line(1, "S", "A", 1, 150, "P0001");
+    receipt_line(2, "O", "O", 0, 200, "P0002");
+    receipt_line(2, "A", "A", 0, 999, "P0002");
+    auto run = rt::create("POSTPTCURBAL"_sym);
+    EXPECT_TRUE(rt::is_true(rt::send(Value(run), "POSTPTCURBAL"_sym)));
+    patients = open("C_PATMST");
+    EXPECT_EQ(column(*patients, "CURBAL"), "-550.00|-255.00|75.00");
+    EXPECT_EQ(column(*patients, "DUEOPBAL"), "-500.00|-300.00|75.00");
+    patients->CLOSE();
+}

@@ -1,0 +1,75 @@
+#include "accounts/register.h"
+
+#include <mutex>
+
+#include "accounts/deletion.h"
+#include "accounts/fereceipts.h"
+#include "accounts/ledgerpost.h"
+#include "accounts/purchasepost.h"
+#include "accounts/purchaseposting.h"
+#include "accounts/purchasevoucher.h"
+#include "accounts/rangewindow.h"
+#include "accounts/receipts.h"
+#include "accounts/saleinvoice.h"
+#include "accounts/salesposting.h"
+#include "accounts/salesrepost.h"
+#include "accounts/serieslist.h"
+#include "accounts/wholesalepost.h"
+#include "platform/runtime/functions.h"
+#include "trade/register.h"
+
+namespace accounts {
+
+namespace {
+
+using rt::Args;
+using rt::Value;
+
+void register_functions() {
+    auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
+    reg("LEDGERPOST", [](Args a) { return Value(LEDGERPOST(a)); });
+    reg("HISTLOCK", [](Args a) { return Value(HISTLOCK(a[0], a[1])); });
+    reg("DELETEGLVOUCHER", [](Args a) { return Value(DELETEGLVOUCHER(a[0], a[1])); });
+    reg("DELETEGLLINKS", [](Args a) { return Value(DELETEGLLINKS(a[0], a[1], a[2], a[3])); });
+    reg("LINKLEDDEL", [](Args a) { return Value(LINKLEDDEL(a[0], a[1], a[2], a[3])); });
+    reg("GLLINKUPD", [](Args a) { return Value(GLLINKUPD(a[0], a[1], a[2], a[3])); });
+    reg("GETLINKSTR", [](Args a) { return Value(GETLINKSTR(a[0], a[1], a[2])); });
+    reg("PHREPOST", [](Args a) { return Value(PHREPOST(a)); });
+    reg("CPICODEARRAY", [](Args a) { return Value(CPICODEARRAY(a)); });
+    reg("EXISTPOSTING", [](Args a) { return Value(EXISTPOSTING(a[0], a[1], a[2])); });
+    reg("CDELPOSTING", [](Args a) { return Value(CDELPOSTING(a[0], a[1])); });
+    reg("GETSERIESLIST", [](Args a) { return Value(GETSERIESLIST(a)); });
+    reg("PURCHASEPOST", [](Args a) { return PURCHASEPOST(a); });
+    reg("CRDRREPOST", [](Args a) { return CRDRREPOST(a); });
+    reg("PIACPOST", [](Args a) { return Value(PIACPOST(a)); });
+    reg("GLCODEAMTARR", [](Args a) { return Value(GLCODEAMTARR(a)); });
+    reg("SALEPOST", [](Args a) { return SALEPOST(a); });
+    reg("SIACPOST", [](Args a) { return Value(SIACPOST(a)); });
+    reg("GETSPACCODE", [](Args a) { return Value(GETSPACCODE(a[0])); });
+    reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
+    reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
+    reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
+}
+
+}  // namespace
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        trade::register_classes();
+        register_functions();
+        PIPOST::static_class();
+        SIPOST::static_class();
+        REPOSTINACC::static_class();
+        POSTPTCURBAL::static_class();
+        DELETEPOSTING::static_class();
+        DELPOSTING::static_class();
+        SHPOSTING::static_class();
+        CPOSTINGRANGEWINDOW::static_class();
+        SALESPOST::static_class();
+        RHREPOST::static_class();
+        PURCHPOST::static_class();
+    });
+}
+
+}  // namespace accounts

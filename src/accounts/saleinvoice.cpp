@@ -1,0 +1,237 @@
+#include "accounts/saleinvoice.h"
+
+#include <cmath>
+
+#include "accounts/ledgerpost.h"
+#include "admin/curpcompany.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "trade/sales.h"
+#include "util/context.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace accounts {
+
+namespace saleinvoice_cpp {
+
+std::string str_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
+bool has(const std::string& account) { return !rt::alltrim(account).empty(); }
+std::string number6(long n) { return rt::padl(std::to_string(n), 6, '0'); }
+std::string amount_text(double v) { return rt::alltrim(rt::transform(Value(round2(v)), "9999999.99")); }
+
+struct Lines {
+    rt::Array codes, amounts;
+    // An amount added to its account's line, or a new line; nought adds nothing.
+    void add(const std::string& account, double amount) {
+        if (amount == 0) return;
+        for (size_t i = 1; i <= codes.size(); ++i)
+            if (str_of(codes.get(i)) == account) {
+                amounts.at(i) = Value(round2(tables::num(amounts.get(i)) + amount));
+                return;
+            }
+        append(account, amount);
+    }
+    void append(const std::string& account, double amount) {
+        codes.add(Value(account));
+        amounts.add(Value(round2(amount)));
+    }
+};
+
+rt::Ref<DBFSERVER> open_invoice_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(rt::create(
+        rt::Symbol(cls),
+        {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+}
+
+std::string principal_alias() {
+    return GOCURPCOMPANY.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, "ALIAS"_sym)))
+                                     : std::string();
+}
+
+}  // namespace saleinvoice_cpp
+
+using namespace saleinvoice_cpp;
+
+bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
+    const double eps = util::epsilon();
+    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    if (prefix == "1") prefix.clear();
+    const std::string series = rt::padr(prefix + inv.kind + inv.series, 3).substr(0, 3);
+    const std::string number = number6(inv.number);
+    const std::string oth_ac = tables::sys_text("OTH_AC"_sym), disc_ac = tables::sys_text("DISC_AC"_sym);
+    const double adj = has(oth_ac) ? inv.other : 0;
+    double cash = inv.cash_credit == "C" ? inv.net + adj : inv.cash;
+    const std::string cash_account = has(inv.cash_account) ? inv.cash_account : tables::global_text("CASH"_sym);
+    Lines v;
+    if (std::fabs(cash) >= eps) {
+        v.append(cash_account, -cash);
+        if (std::fabs(inv.net + adj - cash) >= eps) v.append(inv.customer, -(inv.net + adj - cash));
+    } else {
+        v.append(inv.customer, -(inv.net + adj));
+    }
+    DBFSERVER* taxes = tables::table_of(inv.taxes);
+    double discounts = 0;
+    const bool only_taxed = tables::sys_int("ONLYTPDISC"_sym, 0) == 1;
+    for (long k = 1; k <= static_cast<long>(ts.ATAXTYPE.size()); ++k) {
+        ts.set_curitemno(k);
+        const SITAXSYSITEM* it = ts.sale_item(static_cast<size_t>(k));
+        if (!it) continue;
+        if (taxes) taxes->seek(it->TAXCD, false);
+        const std::string abt_ac = str_of(it->ABTAC), sale_ac = str_of(it->SALEAC), tax_ac = str_of(it->TAXAC);
+        const double abatement = has(abt_ac) ? round2(it->ABTAMT - it->CDABTAMT) : 0;
+        const double before_ds = it->TXBEFOREDS ? it->CDDISC : 0;
+        double sales = 0;
+        if (has(disc_ac) && !(only_taxed && it->TAXVAL != 0)) {
+            sales = round2(it->WODISCVAL - it->CDVAL - it->EXDUTY - abatement - before_ds);
+            discounts += it->WODISCVAL - it->DISTDISC - it->CDVAL - (it->ITXCDNOTAMT() - it->ITXCDNOTVAL()) - before_ds;
+        } else {
+            sales = round2(it->DISTDISC - it->EXDUTY - abatement);
+        }
+        v.add(sale_ac, sales);
+        if (std::fabs(abatement) >= eps) v.add(abt_ac, abatement);
+        if (it->TAXRT > 0) {
+            v.add(tax_ac, it->TAXVAL);
+            if (it->SCRT > 0) v.add(sale_ac == tax_ac ? tax_ac : str_of(it->SCAC), it->SCVAL);
+            if (it->ADSCRT > 0) v.add(sale_ac == tax_ac ? tax_ac : str_of(it->ADSCAC), it->ADSCVAL);
+        }
+        const double notes[][2] = {{it->CDRVAL, it->CDRAMT}, {it->CDEVAL, it->CDEAMT}, {it->CDBVAL, it->CDBAMT}};
+        const char* kinds[] = {"R", "E", "B"};
+        for (int n = 0; n < 3; ++n) {
+            const double value = round2(has(disc_ac) ? notes[n][1] : notes[n][0]);
+            if (value == 0 || !taxes) continue;
+            v.add(rt::string_or_empty(rt::send(*taxes, "CDPOSTAC"_sym, {Value(kinds[n]), Value("R")})), -value);
+        }
+    }
+    for (const Value& r : inv.note_rows)
+        if (r.is_array() && std::fabs(tables::num(r.array_value().get(2))) > eps)
+            v.add(str_of(r.array_value().get(1)), -tables::num(r.array_value().get(2)));
+    if (has(disc_ac) && std::fabs(discounts) >= eps) v.add(disc_ac, -round2(discounts));
+    if (std::fabs(inv.cash_discount) >= eps) {
+        const std::string cdisc_ac = tables::sys_text("CDISC_AC"_sym);
+        if (has(cdisc_ac))
+            v.add(cdisc_ac, -inv.cash_discount);
+        else
+            core::ui().error_box(GOMAINWINDOW, "Please Define Posting A/c of CASH DISCOUNT in SYSTEM PARAMETER");
+    }
+    if (has(oth_ac) && std::fabs(inv.other) >= eps) v.add(oth_ac, inv.other);
+    const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
+    if (tables::sys_flag("ROUNDIT"_sym) && inv.date.is_date() &&
+        inv.date.date_value() >= (round_from.is_date() ? round_from.date_value() : 0) &&
+        std::fabs(inv.round_off) >= eps) {
+        const std::string round_ac = tables::sys_text("ROUND_AC"_sym);
+        if (has(round_ac)) {
+            v.add(round_ac, inv.round_off);
+        } else {
+            for (size_t i = 2; i <= v.amounts.size(); ++i)
+                if (tables::num(v.amounts.get(i)) > 0) {
+                    v.amounts.at(i) = Value(round2(tables::num(v.amounts.get(i)) + inv.round_off));
+                    break;
+                }
+        }
+    }
+    if (v.amounts.size() < 2) {
+        DELETEGLVOUCHER(Value(series), Value(number));
+        return true;
+    }
+    if (std::fabs(inv.freight) >= eps) {
+        const std::string ac = tables::sys_text("FREIGHT_AC"_sym);
+        v.add(has(ac) ? ac : str_of(v.codes.get(2)), -inv.freight);
+    }
+    if (std::fabs(inv.octroi) >= eps) {
+        const std::string ac = tables::sys_text("OCT_AC"_sym);
+        v.add(has(ac) ? ac : str_of(v.codes.get(2)), tables::kn_flag("PACKINGOCTROI"_sym) ? inv.octroi : -inv.octroi);
+    }
+    // The texts.
+    std::string label = "Sales Invoice No. ";
+    if (inv.kind == "O") label = tables::sys_text("TOINVNAME"_sym) + " No. ";
+    if (inv.kind == "A") label = rt::alltrim(tables::sys_text("PKINVNAME"_sym)) + " No. ";
+    const bool many = tables::sys_flag("MULTIPCOMP"_sym);
+    std::string number_part =
+        (many && inv.kind != "C" ? rt::alltrim(principal_alias().substr(0, 4)) : prefix + inv.kind) +
+        (inv.kind == "C" ? inv.series : std::string()) + number;
+    const std::string reference = label + number_part;
+    const std::string disc_note = inv.invoice_discount != 0 ? std::string(1, static_cast<char>(26)) +
+                                                                  "Inv.Disc.Amt:" + amount_text(inv.invoice_discount)
+                                                            : std::string();
+    Value narrations;
+    std::string narration;
+    if (!tables::kn_flag("DBLINVOPT"_sym)) {
+        narration = reference + disc_note;
+    } else {
+        auto vat = open_invoice_table("VINVHDR", nullptr);
+        if (vat->used() &&
+            vat->seek(Value(rt::alltrim(tables::kn_text("PCOMP"_sym)) + inv.kind + inv.series + number), false)) {
+            const std::string letter = inv.kind == "C" ? inv.series : std::string();
+            auto part = [&](const char* title, const char* mark, const char* no, const char* amount) {
+                const double n = tables::num(vat->get(rt::Symbol(no))), a = tables::num(vat->get(rt::Symbol(amount)));
+                if (n != 0 && a != 0)
+                    narration += std::string(title) + mark + letter + number6(static_cast<long>(n)) +
+                                 " Amount: " + amount_text(a) + " ";
+            };
+            part("VAT Invoice No. ", "V", "VIHVATNO", "VIHVATAMT");
+            part("MRP Invoice No. ", "M", "VIHMRPNO", "VIHMRPAMT");
+        }
+        if (vat->used()) vat->CLOSE();
+        if (narration.empty())
+            narration = reference;
+        else
+            narration += "Under Vouhcer No. " + (many ? principal_alias() : inv.kind) +
+                         (inv.kind == "C" ? inv.series : std::string()) + number;
+        narration += disc_note;
+        rt::Array texts{Value(narration)};
+        for (size_t i = 2; i <= v.codes.size(); ++i) texts.add(Value(reference));
+        narrations = Value(texts);
+    }
+    // The excise duty of the items has no line of its own: a voucher that
+    // carries some does not balance and is refused with its message.
+    LEDGERPOST({Value(series), Value(number), inv.date, Value(v.codes), Value(v.amounts), Value(narration),
+                Value(number_part), inv.due_date, narrations});
+    return true;
+}
+
+}  // namespace accounts
+
+using namespace accounts;
+
+bool SIACPOST(rt::Args a) {
+    auto* ts = a[6].is_object() ? dynamic_cast<SITAXSYSTEM*>(a[6].object_value()) : nullptr;
+    if (!ts) return true;
+    SaleInvoice inv;
+    inv.taxes = a[0];
+    inv.kind = str_of(a[1]);
+    inv.number = static_cast<long>(tables::num(a[2]));
+    inv.date = a[3];
+    inv.customer = str_of(a[4]);
+    inv.cash_credit = rt::alltrim(str_of(a[5]));
+    inv.net = tables::num(a[7]);
+    inv.cash = tables::num(a[8]);
+    inv.round_off = tables::num(a[10]);
+    inv.freight = tables::num(a[11]);
+    inv.octroi = tables::num(a[12]);
+    inv.other = tables::num(a[13]);
+    inv.due_date = a[14];
+    inv.cash_discount = tables::num(a[16]);
+    if (a[17].is_array()) inv.note_rows = a[17].array_value();
+    inv.cash_account = str_of(a[18]);
+    inv.invoice_discount = tables::num(a[19]);
+    inv.series = str_of(a[20]);
+    return post_sale_invoice(*ts, inv);
+}
+
+std::string GETSPACCODE(const Value& code) {
+    auto people = open_invoice_table("SPMAS", "SP_CD");
+    std::string account;
+    if (people->used()) {
+        if (people->seek(code, false)) account = field_text(*people, "SPACISNO"_sym);
+        people->CLOSE();
+    }
+    return rt::alltrim(account).empty() ? "CASH" : account;
+}

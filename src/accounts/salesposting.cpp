@@ -1,0 +1,649 @@
+#include "accounts/salesposting.h"
+
+#include <cmath>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/rangewindow.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "trade/taxline.h"
+#include "trade/taxsysitem.h"
+#include "trade/taxsystem.h"
+#include "util/context.h"
+#include "util/savefile.h"
+#include "util/words.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace salesposting_cpp {
+
+rt::Ref<DBFSERVER> open_sales_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+std::string sp_pad6(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
+int32_t sp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+std::string sp_yymmdd(const Value& d) { return rt::dtos(sp_day(d)).substr(2); }
+std::string sp_dmy(const Value& d) { return rt::dtoc(sp_day(d), "DD/MM/YYYY"); }
+double sp_eps() { return util::epsilon(); }
+bool sp_bill_by_bill() { return tables::sys_flag("POSTBILLBYBILL"_sym); }
+std::string sp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+double sp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+
+// Rounded to four decimals, then raised to the next paisa unless the last
+// two of them are nought.
+double sp_raise(double t) {
+    const long long n = std::llround(trade::round_to(t, 4) * 10000);
+    if (n % 100 == 0) return static_cast<double>(n) / 10000;
+    return static_cast<double>(n / 100) / 100 + 0.01;
+}
+
+// The document's key in the stock ledger.
+std::string sp_line_key(DBFSERVER& s) {
+    return sp_text(s, "STSR") + sp_text(s, "STSEQSR") + sp_pad6(static_cast<int64_t>(sp_num(s, "STSEQNO")));
+}
+
+// The range window's place: the point (0, 0).
+Value gui_origin() { return gui::make_point({0, 0}); }
+
+}  // namespace salesposting_cpp
+
+using namespace salesposting_cpp;
+
+// ---- Arrays ----------------------------------------------------------------------------------
+
+size_t SHPOSTING::find_or_add(const std::string& account) {
+    for (size_t i = 1; i < cr_.size(); ++i)
+        if (cr_[i].account == account) return i;
+    cr_.push_back({account, 0, PART});
+    return cr_.size() - 1;
+}
+
+void SHPOSTING::create_arrays() {
+    disc_pos_ = round_pos_ = othadj_pos_ = 0;
+    main_ = {{tables::global_text("CASH"_sym), 0, PART}};
+    cr_ = {{"", 0, ""}};
+    cargo_.clear();
+    for (long k = 1; k <= taxsys_->ITEMCOUNT(); ++k) {
+        TAXSYSITEM& it = *taxsys_->item(k);
+        std::array<size_t, 3> at{find_or_add(rt::string_or_empty(it.PURCHAC)), 0, 0};
+        if (std::fabs(it.TAXRT()) >= sp_eps()) at[1] = find_or_add(rt::string_or_empty(it.TAXAC));
+        if (std::fabs(it.SCRATE) >= sp_eps()) at[2] = find_or_add(rt::string_or_empty(it.SCAC));
+        it.CARGO = Value(rt::Array{Value(static_cast<int64_t>(at[0])), Value(static_cast<int64_t>(at[1])),
+                                   Value(static_cast<int64_t>(at[2]))});
+        cargo_.push_back(at);
+    }
+    auto system_account = [&](const char* name, size_t& pos) {
+        const std::string ac = tables::sys_text(rt::Symbol(name));
+        if (!rt::alltrim(ac).empty()) pos = find_or_add(ac);
+    };
+    system_account("DISCAC", disc_pos_);
+    system_account("ROUNDOFFAC", round_pos_);
+    system_account("OTHADJAC", othadj_pos_);
+}
+
+void SHPOSTING::set_up(bool invoice) {
+    if (!sp_bill_by_bill() && !LINITCODEARRAY) return;
+    DBFSERVER& h = invoice ? *invoices_ : *returns_;
+    const std::string series = sp_text(h, invoice ? "SHSSR" : "SRSSR");
+    const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? "SHINVNO" : "SRNO"));
+    const Value date = h.get(invoice ? "SHDATE"_sym : "SRDATE"_sym);
+    if (sp_bill_by_bill()) {
+        PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
+               sp_dmy(date);
+        CPART = PART;
+        reference_ = series + sp_pad6(no);
+    } else {
+        PART = std::string(invoice ? "Sales Invoice Dated " : "Cash Sales Return Dated ") + DTWORDS(POSTDATE);
+        CPART = std::string(invoice ? "Cash Sale Dated " : "Cash Sale Return Dated ") + DTWORDS(POSTDATE);
+        reference_.clear();
+    }
+    CURNO = sp_pad6(no);
+    CINVRANGEPART = ", Nos. ";
+    PREVNO = no - 1;
+    PSR = series;
+    create_arrays();
+    main_[0].narration = CPART;
+    LINITCODEARRAY = false;
+}
+
+void SHPOSTING::close_run(bool last) {
+    if (CURNO == sp_pad6(PREVNO))
+        CINVRANGEPART += PSR + sp_pad6(PREVNO);
+    else
+        CINVRANGEPART += PSR + CURNO + "-" + PSR + sp_pad6(PREVNO);
+    if (!last) CINVRANGEPART += ",";
+}
+
+void SHPOSTING::cash_run(const std::string& series, int64_t number) {
+    if (!(number == PREVNO + 1 && series == PSR)) {
+        close_run(false);
+        CURNO = sp_pad6(number);
+    }
+    PREVNO = number;
+    PSR = series;
+}
+
+bool SHPOSTING::feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found) {
+    DBFSERVER& s = *stock_;
+    for (s.seek(Value(key), true); !s.eof() && sp_line_key(s) == key; s.skip(1)) {
+        if (skip_marked && sp_text(s, "STISEQSR") == "x") continue;
+        const Value code = s.get("TXCD"_sym);
+        taxes_->seek(code, false);
+        const bool included = rt::is_true(taxes_->get("TXVATINCL"_sym));
+        SaleLineValues v;
+        const long n =
+            ts.sale_line({Value(taxes_), Value(batches_), code, Value(1), s.get("TOTQTY1"_sym), s.get("TOTQTY2"_sym),
+                          s.get("CONVFACTOR"_sym), s.get("NETRT"_sym), s.get("PDCD"_sym), s.get("BHNO"_sym), Value(),
+                          included ? s.get("LT"_sym) : Value(), Value(), s.get("NETDISCRT"_sym)},
+                         included, &v);
+        if (n <= 0) return false;
+        total = round2(total + (found ? std::fabs(v.value) : v.value));
+        if (found) *found = true;
+    }
+    return true;
+}
+
+void SHPOSTING::add_items(TAXSYSTEM& ts, double sign, double& discounts, double& taxes, double& surcharges) {
+    // A return's own items come off the credits; an invoice's (and, with
+    // their sign turned, the lines of the return it adjusts) go on them.
+    const bool own_return = SR == "R";
+    const double direction = own_return ? -1 : 1;
+    const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+    for (long k = 1; k <= ts.ITEMCOUNT() && static_cast<size_t>(k) <= cargo_.size(); ++k) {
+        const TAXSYSITEM& it = *ts.item(k);
+        const std::array<size_t, 3>& at = cargo_[static_cast<size_t>(k - 1)];
+        if (std::fabs(it.TOTVAL) < sp_eps() && std::fabs(it.MRPTAXABLE) < sp_eps()) continue;
+        discounts += sign * it.DISCVAL;
+        const double sales = sign * round2(detail ? it.TOTVAL : it.TOTVAL - it.DISCVAL);
+        cr_[at[0]].amount = round2(cr_[at[0]].amount + direction * sales);
+        double tax = 0;
+        const bool taxed = std::fabs(it.TAXRT()) >= sp_eps();
+        if (taxed) {
+            taxes_->seek(it.TXCD, false);
+            const bool included = rt::is_true(taxes_->get("TXVATINCL"_sym));
+            if (it.TXMRPFLAG && !included)
+                tax = sign * sp_raise(it.MRPTAXABLE * it.TAXRT() / 100);
+            else if (!it.TXMRPFLAG && !included && (own_return || it.TOTVAL - it.DISCVAL > 0))
+                tax = sign * round2((it.TOTVAL - it.DISCVAL) * it.TAXRT() / 100);
+            else
+                tax = sign * it.TAXVAL;
+            if (at[1]) cr_[at[1]].amount = round2(cr_[at[1]].amount + direction * tax);
+            taxes = round2(taxes + tax);
+        }
+        if (std::fabs(it.SCRATE) >= sp_eps()) {
+            const double sc = round2((taxed ? tax : sales) * it.SCRATE / 100);
+            if (at[2]) cr_[at[2]].amount = round2(cr_[at[2]].amount + direction * sc);
+            surcharges = round2(surcharges + sc);
+        }
+    }
+}
+
+void SHPOSTING::refuse(const std::string& caption, const std::string& text_shown, bool error_box) {
+    if (error_box)
+        core::ui().error_box(GOMAINWINDOW, text_shown);
+    else
+        core::ui().info_box(GOMAINWINDOW, caption, text_shown);
+}
+
+bool SHPOSTING::header_accounts(double discount, double round_off, double other, const std::string& own_disc_ac,
+                                bool invoice) {
+    const double d = invoice ? -1 : 1;  // the discount is a debit on a sale
+    if (std::fabs(discount) >= sp_eps()) {
+        if (rt::alltrim(tables::sys_text("DISCAC"_sym)).empty()) {
+            refuse("Message", "Discount A/c is not specified in System Parameters.");
+            return false;
+        }
+        if (own_disc_ac.empty() || !invoice) {
+            cr_[disc_pos_].amount = round2(cr_[disc_pos_].amount + d * discount);
+        } else {
+            size_t at = 0;
+            if (!sp_bill_by_bill())
+                for (size_t i = 1; i < cr_.size(); ++i)
+                    if (cr_[i].account == own_disc_ac) at = i;
+            if (at)
+                cr_[at].amount = round2(cr_[at].amount - discount);
+            else
+                cr_.push_back({own_disc_ac, -discount, PART});
+        }
+    }
+    if (std::fabs(round_off) >= sp_eps()) {
+        if (rt::alltrim(tables::sys_text("ROUNDOFFAC"_sym)).empty()) {
+            refuse("Message", "Round off A/c is not specified in System Parameters.");
+            return false;
+        }
+        cr_[round_pos_].amount = round2(cr_[round_pos_].amount - d * round_off);
+    }
+    if (std::fabs(other) >= sp_eps()) {
+        if (rt::alltrim(tables::sys_text("OTHADJAC"_sym)).empty()) {
+            refuse("Message", invoice ? "Other Adjustment A/c is not specified in System Parameters."
+                                      : "Other Adjustment A/c is not specified in System Parameters");
+            return false;
+        }
+        cr_[othadj_pos_].amount = round2(cr_[othadj_pos_].amount - d * other);
+    }
+    return true;
+}
+
+void SHPOSTING::write_bill(const std::string& series, const std::string& number, const Value& date) {
+    rt::Array codes, amounts, parts;
+    for (const auto* block : {&main_, &cr_})
+        for (const Line& l : *block) {
+            codes.add(Value(l.account));
+            amounts.add(Value(l.amount));
+            parts.add(Value(l.narration));
+        }
+    LEDGERPOST({Value(series), Value(number), date, Value(codes), Value(amounts), Value(PART), Value(reference_),
+                Value(), Value(parts)});
+}
+
+// ---- One invoice -----------------------------------------------------------------------------
+
+bool SHPOSTING::post_invoice(bool& new_series) {
+    DBFSERVER& h = *invoices_;
+    const std::string series = sp_text(h, "SHSSR");
+    const int64_t no = static_cast<int64_t>(sp_num(h, "SHINVNO"));
+    const std::string N = sp_pad6(no);
+    const Value date = h.get("SHDATE"_sym);
+    std::string own_disc = sp_text(h, "DISCAC");
+    if (own_disc == tables::sys_text("DISCAC"_sym) || rt::alltrim(own_disc).empty()) own_disc.clear();
+    set_up(true);
+    // What the day's arrays held before this invoice: a refused invoice
+    // leaves them so, and the day voucher still balances.
+    const std::vector<Line> main_before = main_, cr_before = cr_;
+    const std::string run_before = CINVRANGEPART, curno_before = CURNO, psr_before = PSR;
+    const int64_t prev_before = PREVNO;
+    auto fail = [&] {
+        main_ = main_before, cr_ = cr_before;
+        CINVRANGEPART = run_before, CURNO = curno_before, PSR = psr_before, PREVNO = prev_before;
+        return false;
+    };
+    const bool skipped =
+        sp_text(h, "DTCD") == "CANCL  " ||
+        (!rt::alltrim(series).empty() && tables::sys_text("SECRETESR"_sym).find(series) != std::string::npos);
+    if (!skipped) {
+        taxsys_->INITWITHZERO();
+        return_taxsys_->INITWITHZERO();
+        double lines = 0, returned = 0;
+        if (!feed(*taxsys_, "S" + series + N, true, lines, nullptr)) return fail();
+        bool adjusts = false;
+        const std::string rsr = sp_text(h, "SRSR"), rssr = sp_text(h, "SRSSR");
+        const int64_t rno = static_cast<int64_t>(sp_num(h, "SRNO"));
+        if (!rt::alltrim(rsr).empty() && !feed(*return_taxsys_, rsr + rssr + sp_pad6(rno), false, returned, &adjusts))
+            return fail();
+        const double cash = sp_num(h, "CASHRECD");
+        if (cash != 0) {
+            main_[0].amount = round2(main_[0].amount - cash);
+            if (!sp_bill_by_bill()) cash_run(series, no);
+        }
+        double discounts = 0, taxes = 0, surcharges = 0;
+        add_items(*taxsys_, 1, discounts, taxes, surcharges);
+        if (adjusts) add_items(*return_taxsys_, -1, discounts, taxes, surcharges);
+        const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+        double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
+        double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
+        double other = sp_num(h, "OTHADJ");
+        if (!rt::alltrim(rsr).empty() && !rt::alltrim(rssr).empty() && rno != 0) {
+            returns_->lib_setorder(Value("SR_NO"));
+            if (returns_->seek(Value(rsr + rssr + sp_pad6(rno)), false)) {
+                sales = round2(sales - returned);
+                discount = round2(discount - sp_num(*returns_, "DISCOUNT"));
+                other = round2(other - sp_num(*returns_, "OTHADJ"));
+            }
+        }
+        const double x = sales - discount + other;
+        const Value from = util::setting_of(GOSYSCONST, "RNDEFFDATE"_sym, Value::empty_date());
+        const bool whole = tables::sys_flag("ROUNDOFF"_sym) && sp_day(date) >= sp_day(from);
+        const int dec = whole ? 0 : 2;
+        const double rnet = trade::round_to(x, dec);
+        const double roff = round2(rnet - round2(x));
+        double net = sp_num(h, "NETAMT");
+        const double stored_round = sp_num(h, "RNDDIFF");
+        if (cash != 0 && cash != rnet && std::fabs(stored_round + cash - rnet) > 0 &&
+            std::fabs(stored_round + cash - rnet) <= 0.1) {
+            const double adj = round2(cash - rnet);
+            other += adj;
+            if (h.RECLOCK(Value())) {
+                if (whole) {
+                    h.put("OTHADJ"_sym, Value(sp_num(h, "OTHADJ") + stored_round + adj));
+                    h.put("RNDDIFF"_sym, Value(-adj));
+                } else {
+                    h.put("OTHADJ"_sym, Value(sp_num(h, "OTHADJ") + adj));
+                    h.put("NETAMT"_sym, Value(sp_num(h, "NETAMT") + adj));
+                }
+                h.COMMITANDUNLOCK();
+            }
+        }
+        if (std::fabs(net - rnet) >= sp_eps()) {
+            const double new_net = trade::round_to(sales - discount + other, dec);
+            if (h.RECLOCK(Value())) {
+                if (cash != 0 && std::fabs(cash - rnet) >= sp_eps() && sp_day(date) <= rt::ymd_to_day(1999, 6, 30))
+                    h.put("DISCOUNT"_sym, Value(round2(sp_num(h, "DISCOUNT") + rnet - cash)));
+                h.put("NETAMT"_sym, Value(new_net));
+                h.put("RNDDIFF"_sym, Value(roff));
+                h.COMMITANDUNLOCK();
+            }
+            net = new_net;
+        }
+        if (!header_accounts(discount, roff, other, own_disc, true)) return fail();
+        const double unpaid = net - cash;
+        if (std::fabs(unpaid) >= sp_eps()) {
+            std::string account = sp_text(h, "POSTAC");
+            std::string name = rt::alltrim(sp_text(h, "PATIENT"));
+            if (rt::alltrim(account).empty() && patients_ &&
+                patients_->seek(Value(sp_text(h, "PATIENT").substr(0, 5)), false)) {
+                account = sp_text(*patients_, "ACISNO");
+                name = rt::alltrim(sp_text(*patients_, "PTNAME"));
+            }
+            if (rt::alltrim(account).empty()) {
+                refuse("",
+                       "Wrong Posting ! " + rt::alltrim(tables::sys_text("PTPRMPT"_sym, "Patient")) + " " + name +
+                           "in Invoice No. " + series + "-" + N + " doesn't have Posting Account. Specify it.",
+                       true);
+                return fail();
+            }
+            size_t at = 0;
+            if (!sp_bill_by_bill())
+                for (size_t i = 1; i < main_.size(); ++i)
+                    if (main_[i].account == account) at = i;
+            if (at) {
+                main_[at].amount = round2(main_[at].amount - unpaid);
+                main_[at].narration += " " + series + "-" + N;
+            } else {
+                main_.push_back({account, round2(-unpaid), "Invoice No. " + series + "-" + N});
+            }
+        }
+    }
+    const std::string bill_series = "rS" + series;
+    if (sp_bill_by_bill()) {
+        if (main_.size() + cr_.size() == 2)
+            DELETEGLVOUCHER(Value(bill_series), Value(N));
+        else
+            write_bill(bill_series, N, date);
+    } else if (new_series && EXISTPOSTING(Value(bill_series), date, Value(N))) {
+        CDELPOSTING(Value(bill_series), POSTDATE);
+        new_series = false;
+    }
+    return true;
+}
+
+// ---- One return ------------------------------------------------------------------------------
+
+bool SHPOSTING::post_return() {
+    DBFSERVER& h = *returns_;
+    const std::string series = sp_text(h, "SRSSR");
+    const int64_t no = static_cast<int64_t>(sp_num(h, "SRNO"));
+    const std::string N = sp_pad6(no);
+    const Value date = h.get("SRDATE"_sym);
+    const std::string flag = rt::alltrim(sp_text(h, "POSTFLAG"));
+    set_up(false);
+    auto fail = [&] {
+        broken_ = true;
+        return true;
+    };
+    if (sp_text(h, "SRSERIES") == "R" && !flag.empty() && std::string("CA").find(flag) != std::string::npos) {
+        taxsys_->INITWITHZERO();
+        double lines = 0;
+        if (!feed(*taxsys_, SR + series + N, false, lines, nullptr)) return fail();
+        if (!sp_bill_by_bill()) cash_run(series, no);
+        double discounts = 0, taxes = 0, surcharges = 0;
+        add_items(*taxsys_, 1, discounts, taxes, surcharges);
+        const bool detail = tables::sys_flag("POSTDTLDISC"_sym);
+        const double sales = round2(lines - (detail ? 0 : discounts) + taxes + surcharges);
+        const double discount = round2(sp_num(h, "DISCOUNT")) + (detail ? discounts : 0);
+        const double other = sp_num(h, "OTHADJ");
+        const double x = sales - discount + other;
+        const Value from = util::setting_of(GOSYSCONST, "RNDEFFDATE"_sym, Value::empty_date());
+        const int dec = tables::sys_flag("ROUNDOFF"_sym) && sp_day(date) >= sp_day(from) ? 0 : 2;
+        const double rnet = trade::round_to(x, dec);
+        const double roff = round2(rnet - round2(x));
+        double cash = sp_num(h, "CASHRECD");
+        if (std::fabs(sp_num(h, "NETAMT") - rnet) >= sp_eps() && h.RECLOCK(Value())) {
+            if (flag == "C") {
+                h.put("CASHRECD"_sym, Value(rnet));
+                cash = rnet;
+            }
+            h.put("NETAMT"_sym, Value(rnet));
+            h.put("RNDDIFF"_sym, Value(roff));
+            h.COMMITANDUNLOCK();
+        }
+        if (!header_accounts(discount, roff, other, "", false)) return fail();
+        if (flag == "C") {
+            main_[0].amount = round2(main_[0].amount + rnet);
+        } else {
+            main_[0].amount = round2(main_[0].amount + cash);
+            std::string account, name = rt::alltrim(sp_text(h, "PATIENT"));
+            if (patients_ && patients_->seek(Value(sp_text(h, "PATIENT").substr(0, 5)), false)) {
+                account = sp_text(*patients_, "ACISNO");
+                name = rt::alltrim(sp_text(*patients_, "PTNAME"));
+            }
+            const std::string prompt = rt::alltrim(tables::sys_text("PTPRMPT"_sym, "Patient"));
+            if (rt::alltrim(account).empty()) {
+                refuse("",
+                       "Wrong Posting !" + prompt + " " + name + "in Sale Return No. " + series + "-" + N +
+                           " doesn't have Posting Account. Specify it.",
+                       true);
+                return fail();
+            }
+            size_t at = 0;
+            if (!sp_bill_by_bill())
+                for (size_t i = 1; i < main_.size(); ++i)
+                    if (main_[i].account == account) at = i;
+            if (at) {
+                main_[at].amount = round2(main_[at].amount + rnet - cash);
+                main_[at].narration += " " + series + "-" + N;
+            } else {
+                main_.push_back({account, round2(rnet - cash),
+                                 "S.Rtn No. " + series + "-" + N +
+                                     (sp_bill_by_bill() ? ", " + prompt + ": " + name : std::string())});
+            }
+        }
+    }
+    const std::string bill_series = "r" + SR + series;
+    if (sp_bill_by_bill()) {
+        if (main_.size() + cr_.size() < 3)
+            DELETEGLVOUCHER(Value(bill_series), Value(N));
+        else
+            write_bill(bill_series, N, date);
+    } else {
+        DELETEGLVOUCHER(Value(bill_series), Value(N));
+    }
+    return true;
+}
+
+// ---- The day and the run --------------------------------------------------------------------
+
+bool SHPOSTING::POSTLEDGERDATEWISE() {
+    if (sp_bill_by_bill()) {
+        DELETEGLVOUCHER(Value("r" + SR), Value(sp_yymmdd(POSTDATE)));
+        return true;
+    }
+    const std::string series = "r" + SR + rt::padr(tables::sys_text("POSTSERIES"_sym, "A"), 1).substr(0, 1);
+    if (main_.size() + cr_.size() <= 2) {
+        DELETEGLVOUCHER(Value(series), Value(sp_yymmdd(POSTDATE)));
+        return true;
+    }
+    close_run(true);
+    cr_[0].narration = CPART + CINVRANGEPART;
+    rt::Array codes, amounts, parts;
+    for (const auto* block : {&main_, &cr_})
+        for (const Line& l : *block) {
+            codes.add(Value(l.account));
+            amounts.add(Value(l.amount));
+            parts.add(Value(l.narration));
+        }
+    LEDGERPOST({Value(series), Value(sp_yymmdd(POSTDATE)), POSTDATE, Value(codes), Value(amounts), Value(PART), Value(),
+                Value(), Value(parts)});
+    return true;
+}
+
+void SHPOSTING::post_day(Value day) {
+    POSTDATE = day;
+    SR = "S";
+    invoices_->lib_setorder(Value("SH_DT"));
+    invoices_->seek(Value(rt::dtos(sp_day(day))), true);
+    if (auto due = open_sales_table("POSTDUE", "PP_SR"); due->used()) {
+        rt::send(*due, "UPDATESTATUS"_sym, {day, Value("F")});
+        due->CLOSE();
+    }
+    LINITCODEARRAY = true;
+    main_.clear(), cr_.clear();
+    bool new_series = true;
+    while (!invoices_->eof() && sp_day(invoices_->get("SHDATE"_sym)) == sp_day(day)) {
+        const std::string series = sp_text(*invoices_, "SHSSR");
+        post_invoice(new_series);
+        invoices_->skip(1);
+        new_series = invoices_->eof() || sp_text(*invoices_, "SHSSR") != series;
+    }
+    POSTLEDGERDATEWISE();
+    SR = "R";
+    returns_->lib_setorder(Value("SR_DT"));
+    returns_->seek(Value(rt::dtos(sp_day(day))), true);
+    LINITCODEARRAY = true;
+    main_.clear(), cr_.clear();
+    while (!broken_ && !returns_->eof() && sp_day(returns_->get("SRDATE"_sym)) == sp_day(day)) {
+        post_return();
+        returns_->skip(1);
+    }
+    if (!broken_) POSTLEDGERDATEWISE();
+}
+
+bool SHPOSTING::START(rt::Args a) {
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    POSTDATE = today;
+    const bool show = a[3].is_nil() || rt::is_true(a[3]);
+    Value first = a[1], last = a[2];
+    rt::Array ranges;
+    if (sp_day(first) == 0 || sp_day(last) == 0) {
+        first = last = today;
+        const rt::Array saved = RESTOREFILE(Value("WPOST.REP"));
+        if (saved.size() >= 2 && saved.get(1).is_date() && saved.get(2).is_date())
+            first = saved.get(1), last = saved.get(2);
+        first = Value::date(sp_day(first) + 1);
+        last = Value::date(std::max(sp_day(first), sp_day(today)));
+        auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create("CPOSTINGRANGEWINDOW"_sym));
+        ranges = window->show_ranges(first, last, gui_origin(), Value("Invoice Posting"));
+    } else {
+        ranges = rt::Array{Value(rt::Array{first, Value(true), last})};
+    }
+    if (ranges.empty()) return false;
+
+    accounts::RunScope run;
+    auto due = open_sales_table("POSTDUE", "PP_SR");
+    auto batches = open_sales_table("BATCH", "BH_PB");
+    auto patients = open_sales_table("C_PATMST", "PT_CD");
+    auto invoices = open_sales_table("C_SIHDR", "SH_NO");
+    auto returns = open_sales_table("C_SRHDR", "SR_NO");
+    auto stock = open_sales_table("C_STOCK", "St_no");
+    auto taxes = open_sales_table("TAXTYPE", "TX_NO");
+    if (due->used()) due->CLOSE();
+    invoices_ = invoices.get(), returns_ = returns.get(), stock_ = stock.get(), taxes_ = taxes.get();
+    batches_ = batches.get(), patients_ = patients->used() ? patients.get() : nullptr;
+    if (invoices->used() && returns->used() && stock->used() && taxes->used()) {
+        auto ts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("S")}));
+        auto rts = rt::ref_cast<TAXSYSTEM>(rt::create("TAXSYSTEM"_sym, {Value(taxes), Value("S")}));
+        taxsys_ = ts.get(), return_taxsys_ = rts.get();
+        const std::string letter = rt::string_or_empty(a[4]), series = rt::string_or_empty(a[5]);
+        const int64_t number = static_cast<int64_t>(tables::num(a[6]));
+        if (sp_bill_by_bill() && !letter.empty() && !series.empty() && number != 0) {
+            SR = letter;
+            LINITCODEARRAY = true;
+            POSTDATE = first;
+            bool new_series = true;
+            if (letter == "S") {
+                invoices_->lib_setorder(Value("SH_NO"));
+                if (invoices_->seek(Value(series + sp_pad6(number)), false)) post_invoice(new_series);
+            } else {
+                returns_->lib_setorder(Value("SR_NO"));
+                if (returns_->seek(Value(letter + series + sp_pad6(number)), false)) post_return();
+            }
+        } else {
+            core::ui().run_progress(GOMAINWINDOW, "Invoice Posting", true, [&](core::Progress& p) {
+                for (const Value& r : ranges) {
+                    if (!CONTINUE || broken_) break;
+                    if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
+                    const Value from = r.array_value().get(1), upto = r.array_value().get(3);
+                    for (int32_t d = sp_day(from); d <= sp_day(upto) && CONTINUE && !broken_; ++d) {
+                        SAVEFILE(Value("WPost.Rep"), {Value::date(d - 1), upto});
+                        p.update(d - sp_day(from) + 1, sp_day(upto) - sp_day(from) + 1,
+                                 "DATE: " + sp_dmy(Value::date(d)), false);
+                        post_day(Value::date(d));
+                        if (!p.ok()) CONTINUE = false;
+                    }
+                }
+            });
+        }
+        ts->release();
+        rts->release();
+    }
+    taxsys_ = return_taxsys_ = nullptr;
+    invoices_ = returns_ = stock_ = taxes_ = batches_ = patients_ = nullptr;
+    for (auto* t : {&batches, &patients, &invoices, &returns, &stock, &taxes})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    if (show) core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
+    return true;
+}
+
+Value SHPOSTING::WAITQUIT() {
+    CONTINUE = false;
+    return Value();
+}
+
+const rt::Class& SHPOSTING::static_class() {
+    using S = SHPOSTING;
+    static const rt::Class& c = rt::ClassDef<S>("SHPOSTING")
+                                    .creatable()
+                                    .ivar("CONTINUE", &S::CONTINUE)
+                                    .ivar("LINITCODEARRAY", &S::LINITCODEARRAY)
+                                    .ivar("PART", &S::PART)
+                                    .ivar("CPART", &S::CPART)
+                                    .ivar("CURNO", &S::CURNO)
+                                    .ivar("SR", &S::SR)
+                                    .ivar("PSR", &S::PSR)
+                                    .ivar("CINVRANGEPART", &S::CINVRANGEPART)
+                                    .ivar("PREVNO", &S::PREVNO)
+                                    .ivar("POSTDATE", &S::POSTDATE)
+                                    .method("START", &S::START)
+                                    .method("WAITQUIT", &S::WAITQUIT)
+                                    .method("POSTLEDGERDATEWISE", &S::POSTLEDGERDATEWISE)
+                                    .build();
+    return c;
+}
+
+// ---- Ledger helpers --------------------------------------------------------------------------
+
+bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
+    auto l = open_sales_table("GRLEDGER", "GL_DT");
+    if (!l->used()) return false;
+    const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
+                       field_text(*l, "GLVHNO"_sym) == rt::string_or_empty(number);
+    l->CLOSE();
+    return found;
+}
+
+bool CDELPOSTING(const Value& series, const Value& date) {
+    const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
+    std::vector<std::string> numbers;
+    {
+        auto l = open_sales_table("GRLEDGER", "GL_DT");
+        if (!l->used()) return true;
+        for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
+             !l->eof() && field_text(*l, "GLVTSERIES"_sym) == s && sp_day(l->get("GLDATE"_sym)) == sp_day(date);
+             l->skip(1)) {
+            const std::string no = field_text(*l, "GLVHNO"_sym);
+            if (no != sp_yymmdd(date) && (numbers.empty() || numbers.back() != no)) numbers.push_back(no);
+        }
+        l->CLOSE();
+    }
+    for (const std::string& no : numbers) DELETEGLVOUCHER(Value(s), Value(no));
+    return true;
+}

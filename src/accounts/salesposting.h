@@ -1,0 +1,78 @@
+// The second edition's sales posting: retail sale invoices and sale returns
+// posted day by day over a range of dates, either as one voucher of each
+// day and document letter (the day voucher: cash sales on the cash account,
+// credit sales on each patient's account) or, with POSTBILLBYBILL, as one
+// voucher of each document. Each document's lines go through the tax
+// system; the header's stored net and round-off are corrected when they
+// differ from the worked-out ones.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+class DBFSERVER;
+class TAXSYSTEM;
+
+class SHPOSTING : public rt::Object {
+    RT_CLASS(SHPOSTING)
+public:
+    bool CONTINUE = true, LINITCODEARRAY = true;
+    std::string PART, CPART, CURNO, SR = "S", PSR, CINVRANGEPART;
+    int64_t PREVNO = 0;
+    rt::Value POSTDATE;
+
+    // START(owner, first date, last date, show progress, letter, series,
+    // number): posts the days of the range, or one bill. FALSE only when no
+    // range was given or chosen.
+    bool START(rt::Args a);
+    rt::Value WAITQUIT();
+
+    // One invoice or return, the current row of the open header table.
+    bool post_invoice(bool& new_series);
+    bool post_return();
+    // The day voucher of POSTDATE and SR written or removed.
+    bool POSTLEDGERDATEWISE();
+
+private:
+    struct Line {
+        std::string account;
+        double amount = 0;
+        std::string narration;
+    };
+    std::vector<Line> main_, cr_;
+    std::vector<std::array<size_t, 3>> cargo_;  // per tax item: sales, tax, surcharge in cr_
+    size_t disc_pos_ = 0, round_pos_ = 0, othadj_pos_ = 0;
+    std::string reference_;
+    bool broken_ = false;  // a return that cannot be posted ends the run
+
+    // The open tables and tax systems of a run.
+    DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,
+              *patients_ = nullptr;
+    TAXSYSTEM *taxsys_ = nullptr, *return_taxsys_ = nullptr;
+
+    void set_up(bool invoice);
+    void create_arrays();
+    size_t find_or_add(const std::string& account);
+    void cash_run(const std::string& series, int64_t number);
+    void close_run(bool last);
+    // Feeds the lines of kind + series + number; FALSE on an unknown tax code.
+    bool feed(TAXSYSTEM& ts, const std::string& key, bool skip_marked, double& total, bool* found);
+    // Sales, tax and surcharge of the tax system's items into the CR arrays.
+    void add_items(TAXSYSTEM& ts, double sign, double& discounts, double& taxes, double& surcharges);
+    void write_bill(const std::string& series, const std::string& number, const rt::Value& date);
+    bool header_accounts(double discount, double round_off, double other, const std::string& own_disc_ac, bool invoice);
+    void refuse(const std::string& caption, const std::string& text, bool error_box = false);
+    void post_day(rt::Value day);
+
+    friend struct SalesPostingRun;
+};
+
+// EXISTPOSTING(series, date, number): the first ledger line of the series
+// on the date belongs to that voucher number.
+bool EXISTPOSTING(const rt::Value& series, const rt::Value& date, const rt::Value& number);
+// CDELPOSTING(series, date): every voucher of the series on the date whose
+// number is not the date's yymmdd removed. TRUE.
+bool CDELPOSTING(const rt::Value& series, const rt::Value& date);

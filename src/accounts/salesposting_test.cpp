@@ -1,0 +1,163 @@
+// The second edition's sales posting on a small company: bill by bill and
+// by day, cash and credit invoices, a cash return, a refused invoice, and
+// a day posted again or posted by day after bill by bill.
+#include "accounts/salesposting.h"
+
+#include "accounts/rangewindow.h"
+#include "accounts/testkit.h"
+#include "util/words.h"
+
+using namespace accountstest;
+
+namespace {
+
+class SalesPosting : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        second_edition();
+        for (const char* cls : {"C_SIHDR", "C_SRHDR", "C_STOCK", "TAXTYPE", "BATCH", "C_PATMST", "POSTDUE"}) check(cls);
+        for (const char* c : {"CASH", "PAT1", "SALES", "OUTVAT", "DISC", "RND", "OTH"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+        set_global("CURRENTDATE"_sym, date(2024, 5, 2));
+        const std::pair<const char*, const char*> settings[] = {{"DISCAC", "DISC"},  {"ROUNDOFFAC", "RND"},
+                                                                {"OTHADJAC", "OTH"}, {"POSTSERIES", "A"},
+                                                                {"SECRETESR", ""},   {"PTPRMPT", "Patient"}};
+        for (const auto& [name, value] : settings) set_sys(rt::Symbol(name), Value(value));
+        set_sys("ROUNDOFF"_sym, Value(false));
+        set_sys("POSTDTLDISC"_sym, Value(false));
+        set_sys("CASHCOUNTER"_sym, Value(false));
+        auto taxes = open("TAXTYPE");
+        add(*taxes, {{"TXSEQNO", Value("S5")},
+                     {"TXFLAG", Value("S")},
+                     {"TXRSTRATE", Value(5)},
+                     {"TXPOSTAC", Value("SALES")},
+                     {"TXTAXAC", Value("OUTVAT")}});
+        taxes->CLOSE();
+        auto patients = open("C_PATMST");
+        add(*patients, {{"PTCD", Value("P0001")}, {"PTNAME", Value("First")}, {"ACISNO", Value("PAT1")}});
+        patients->CLOSE();
+        // A cash invoice (2 at 50), a credit invoice (1 at 200) and a cash return (1 at 50).
+        invoice(1, 2, 50, 105, 105, "");
+        invoice(2, 1, 200, 210, 0, "P0001");
+        auto r = open("C_SRHDR");
+        add(*r, {{"SRSERIES", Value("R")},
+                 {"SRSSR", Value("A")},
+                 {"SRNO", Value(1)},
+                 {"SRDATE", date(2024, 5, 2)},
+                 {"POSTFLAG", Value("C")},
+                 {"NETAMT", Value(52.5)}});
+        r->CLOSE();
+        line("R", 1, 1, 50);
+    }
+    void line(const char* kind, long no, double qty, double rate) {
+        auto st = open("C_STOCK");
+        add(*st, {{"STSR", Value(kind)},
+                  {"STSEQSR", Value("A")},
+                  {"STSEQNO", Value(no)},
+                  {"STISEQNO", Value(serial(128, 129))},
+                  {"TXCD", Value("S5")},
+                  {"TOTQTY1", Value(qty)},
+                  {"CONVFACTOR", Value(1)},
+                  {"NETRT", Value(rate)}});
+        st->CLOSE();
+    }
+    void invoice(long no, double qty, double rate, double net, double cash, const char* patient) {
+        auto h = open("C_SIHDR");
+        add(*h, {{"SHSSR", Value("A")},
+                 {"SHINVNO", Value(no)},
+                 {"SHDATE", date(2024, 5, 2)},
+                 {"PATIENT", Value(patient)},
+                 {"NETAMT", Value(net)},
+                 {"CASHRECD", Value(cash)}});
+        h->CLOSE();
+        line("S", no, qty, rate);
+    }
+    bool run(bool bill_by_bill) {
+        set_sys("POSTBILLBYBILL"_sym, Value(bill_by_bill));
+        auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+        const bool done = p->START({Value(), date(2024, 5, 2), date(2024, 5, 2), Value(false)});
+        return done;
+    }
+};
+
+}  // namespace
+
+TEST_F(SalesPosting, BillByBillEachDocumentIsAVoucher) {
+    ASSERT_TRUE(run(true));
+    const std::string once = ledger_text();
+    EXPECT_EQ(once,
+              "rRA|000001|128,129|CASH|52.50||\n"
+              "rRA|000001|128,130|SALES|-50.00||\n"
+              "rRA|000001|128,131|OUTVAT|-2.50||\n"
+              "rSA|000001|128,129|CASH|-105.00||\n"
+              "rSA|000001|128,130|SALES|100.00||\n"
+              "rSA|000001|128,131|OUTVAT|5.00||\n"
+              "rSA|000002|128,129|PAT1|-210.00|Invoice No. A-000002|\n"
+              "rSA|000002|128,130|SALES|200.00||\n"
+              "rSA|000002|128,131|OUTVAT|10.00||\n");
+    EXPECT_EQ(ledger_faults(), "");
+    ASSERT_TRUE(run(true));
+    EXPECT_EQ(ledger_text(), once);
+}
+
+TEST_F(SalesPosting, ByDayTheDocumentsOfADayAreOneVoucherAndReplaceTheBillVouchers) {
+    ASSERT_TRUE(run(true));
+    ASSERT_TRUE(run(false));
+    const std::string cash_sale = "Cash Sale Dated " + DTWORDS(date(2024, 5, 2));
+    const std::string day_return = "Cash Sale Return Dated " + DTWORDS(date(2024, 5, 2));
+    EXPECT_EQ(ledger_text(), "rRA|240502|128,129|CASH|52.50|" + day_return + "|\n" +
+                                 "rRA|240502|128,130|SALES|-50.00||\n"
+                                 "rRA|240502|128,131|OUTVAT|-2.50||\n"
+                                 "rSA|240502|128,129|CASH|-105.00|" +
+                                 cash_sale + "|\n" +
+                                 "rSA|240502|128,130|PAT1|-210.00|Invoice No. A-000002|\n"
+                                 "rSA|240502|128,131|SALES|300.00||\n"
+                                 "rSA|240502|128,132|OUTVAT|15.00||\n");
+    EXPECT_EQ(ledger_faults(), "");
+    const std::string once = ledger_text();
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(ledger_text(), once);
+}
+
+TEST_F(SalesPosting, AnInvoiceWithoutAPostingAccountIsLeftOutAndTheDayStillBalances) {
+    invoice(3, 1, 100, 105, 0, "Walk-in");
+    ASSERT_TRUE(run(false));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "Wrong Posting ! Patient Walk-inin Invoice No. A-000003 doesn't have Posting Account. Specify it.");
+    ui.shown.clear();
+    EXPECT_NE(ledger_text().find("rSA|240502|128,131|SALES|300.00||"), std::string::npos);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(SalesPosting, PendingDatesOutsideTheRangeAreOfferedAndPickedOnes) {
+    auto due = open("POSTDUE");
+    for (int day : {1, 5, 10}) add(*due, {{"PPSR", Value("P")}, {"PPDATE", date(2024, 4, day)}});
+    add(*due, {{"PPSR", Value("F")}, {"PPDATE", date(2024, 4, 2)}});
+    due->CLOSE();
+    auto dates = [](const rt::Array& rows) {
+        std::string out;
+        for (const Value& r : rows)
+            out += rt::dtos(r.array_value().get(1).date_value()).substr(6) + "-" +
+                   rt::dtos(r.array_value().get(3).date_value()).substr(6) +
+                   (rt::is_true(r.array_value().get(2)) ? "*" : "") + " ";
+        return out;
+    };
+    // No pending date outside the range: the range alone, nothing asked.
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 1), date(2024, 4, 10), Value())), "01-10* ");
+    EXPECT_TRUE(ui.shown.empty());
+    // Yes, and only 10/04 picked.
+    ui.yes_no_answers = {true};
+    ui.on_select = [](const rt::Array& choices, const rt::Array& rows) {
+        EXPECT_EQ(choices.size(), 2u);
+        rows.get(2).array_value().at(2) = Value(true);
+        return true;
+    };
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 5), date(2024, 4, 8), Value())),
+              "01-01 10-10* 05-08* ");
+    // No: the range alone.
+    ui.yes_no_answers = {false};
+    EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 5), date(2024, 4, 8), Value())), "05-08* ");
+    ui.shown.clear();
+}

@@ -1,0 +1,244 @@
+#include "accounts/salesrepost.h"
+
+#include <cmath>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/saleinvoice.h"
+#include "accounts/serieslist.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/tablekit.h"
+#include "trade/sales.h"
+#include "util/context.h"
+
+using rt::Value;
+using tables::accounts::field_text;
+using tables::accounts::round2;
+
+namespace salesrepost_cpp {
+
+rt::Ref<DBFSERVER> open_repost_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+
+struct KindTables {
+    const char *table, *by_date, *by_number;
+};
+KindTables tables_of(const std::string& kind) {
+    if (kind == "S") return {"SIHDR", "SI_DT", "SI_NO"};
+    if (kind == "A") return {"SI2HDR", "S2_DT", "S2_NO"};
+    if (kind == "C") return {"CMHDR", "CM_DT", "CM_NO"};
+    return {"TOHDR", "TO_DT", "TO_NO"};
+}
+
+int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+double rp_num(DBFSERVER& t, const char* f) { return tables::num(t.get(rt::Symbol(f))); }
+std::string rp_text(DBFSERVER& t, const char* f) { return field_text(t, rt::Symbol(f)); }
+std::string rp_six(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
+
+}  // namespace salesrepost_cpp
+
+using namespace salesrepost_cpp;
+
+Value SALESPOST::SHOW(const Value& kind) {
+    LDIRECTFLAG = false;
+    MSR = kind.is_string() && !rt::string_or_empty(kind).empty() ? rt::string_or_empty(kind) : "S";
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    IDATE = Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    auto row = [&](std::vector<Value> r) {
+        r.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
+    };
+    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
+    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    if (tables::sys_flag("MULTISERIES"_sym))
+        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
+             Value("TBPUSHBUTTON"_sym)});
+    std::string name = MSR == "S"   ? rt::alltrim(tables::sys_text("DISTPRMPT"_sym))
+                       : MSR == "C" ? rt::alltrim(tables::sys_text("WSALEPRMPT"_sym))
+                       : MSR == "A" ? rt::alltrim(tables::sys_text("PKINVNAME"_sym))
+                                    : tables::sys_text("TOINVNAME"_sym);
+    if (MSR != "S" && MSR != "C" && MSR != "A" && rt::alltrim(name).empty()) name = "Transfer Out";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    return rt::send(OPARAMWIN, "SHOW"_sym);
+}
+
+bool SALESPOST::PBOK(rt::Args a) {
+    MSR = rt::string_or_empty(a[0]);
+    IDATE = a[1], LDATE = a[2];
+    LDIRECTFLAG = true;
+    if (a[4].is_string() && !rt::alltrim(rt::string_or_empty(a[4])).empty())
+        MSRRNGARRAY.add(Value(rt::Array{a[4], Value(true), Value(tables::sys_text("DEFAULTSSR"_sym))}));
+    MINVICENO = static_cast<int64_t>(tables::num(a[3]));
+    return UPDATEPARAM(Value());
+}
+
+bool SALESPOST::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    if (!tables::sys_flag("MULTISERIES"_sym) && window.is_object()) PBSERIES(window);
+    const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+    if (!rt::alltrim(def).empty()) MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(def)}));
+    if (MSRRNGARRAY.empty()) {
+        core::ui().info_box(
+            GOMAINWINDOW, "Information",
+            "Unable to Collect Series from master.We are able to post Only " + MSR + " Series in Account");
+        MSRRNGARRAY.add(Value(rt::Array{Value(MSR), Value(true)}));
+    }
+    if (MINVICENO == 0 && tables::kn_flag("HISTORY"_sym) && LDIRECTFLAG && !HISTLOCK(IDATE, Value(true))) return false;
+
+    const KindTables kt = tables_of(MSR);
+    auto headers = open_repost_table(kt.table, MINVICENO ? kt.by_number : kt.by_date);
+    auto stock = open_repost_table("STOCK", "St_no");
+    auto taxes = open_repost_table("TAXTYPE", "TX_NO");
+    auto batches = open_repost_table("BATCH", "BH_PB");
+    auto customers = open_repost_table("CUSTOMER", "CU_CD");
+    auto note_headers = open_repost_table("CRDRHDR", "CH_NO");
+    auto note_lines = open_repost_table("CRDRDTL", "CD_SINO");
+    auto info = rt::create("PMINFO"_sym);
+    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    if (headers->used() && stock->used() && taxes->used()) {
+        accounts::RunScope run;
+        auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(taxes)}));
+        auto post_one = [&](const std::string& s) {
+            DBFSERVER& h = *headers;
+            const int64_t no = static_cast<int64_t>(rp_num(h, "SINO"));
+            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get("SIPOSTING"_sym))) {
+                core::ui().status_text("Deleting From Ledger");
+                DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
+                return;
+            }
+            ts->INITWITHZERO();
+            core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
+            std::string customer = rp_text(h, "SISTOCKIST");
+            if (customers->used() && customers->seek(h.get("SISTOCKIST"_sym), false) &&
+                !rt::alltrim(rp_text(*customers, "CUACISNO")).empty())
+                customer = rp_text(*customers, "CUACISNO");
+            const Value date = h.get("SIDATE"_sym);
+            const std::string key = MSR + s + rp_six(no);
+            for (stock->seek(Value(key), true);
+                 !stock->eof() && rp_text(*stock, "STSR") == MSR &&
+                 rp_num(*stock, "STSEQNO") == static_cast<double>(no) && rp_text(*stock, "STSERIES") == s;
+                 stock->skip(1)) {
+                rt::send(*stock, "CALCITVALUE"_sym, {Value(ts), Value(taxes), Value(batches), Value(1)});
+                if (rp_day(stock->get("STDATE"_sym)) != rp_day(date) && rp_num(*stock, "STOSEQNO") == 0 &&
+                    stock->RECLOCK(Value())) {
+                    stock->put("STDATE"_sym, date);
+                    stock->COMMITANDUNLOCK();
+                }
+            }
+            rt::Array rows;
+            if (auto* notes = dynamic_cast<CRDRDTLSERVER*>(note_lines.get()); notes && notes->used())
+                notes->tax_feed({Value(ts), Value(note_headers), Value(taxes), Value(batches), Value(MSR), Value(no),
+                                 Value(info), Value(2), Value(), Value(s)},
+                                rows);
+            const SaleDocumentTotals t = ts->finish(rp_num(h, "SIHDRDISC"));
+            const bool octroi_in = tables::kn_flag("PACKINGOCTROI"_sym);
+            double net = round2(t.after_discount + t.tax + t.surcharge + t.additional - rp_num(h, "SICASHDISCAMT") -
+                                rp_num(h, "SIFREIGHT") + (octroi_in ? 1 : -1) * rp_num(h, "SIOCTROI"));
+            double round_off = 0;
+            const Value from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
+            if (tables::sys_flag("ROUNDIT"_sym) && rp_day(date) >= rp_day(from)) {
+                const double x = net + rp_num(h, "SIOTHADJ");
+                round_off = round2(std::round(x) - round2(x));
+                net = round2(net + round_off);
+            }
+            if (h.RECLOCK(Value())) {
+                h.put("SINETAMT"_sym, Value(net));
+                h.COMMITANDUNLOCK();
+            }
+            std::string cash_account = tables::global_text("CASH"_sym);
+            if (tables::sys_flag("POSTINSPAC"_sym) && !rt::alltrim(rp_text(h, "SISPCODE")).empty())
+                cash_account = GETSPACCODE(h.get("SISPCODE"_sym));
+            accounts::SaleInvoice inv;
+            inv.taxes = Value(taxes);
+            inv.kind = MSR, inv.series = s, inv.customer = customer;
+            inv.cash_credit = rt::alltrim(rp_text(h, "SICASHCR"));
+            inv.cash_account = cash_account;
+            inv.number = static_cast<long>(no), inv.date = date, inv.due_date = h.get("SIDUEDATE"_sym);
+            inv.net = net, inv.cash = rp_num(h, "SICASHAMT"), inv.round_off = round_off;
+            inv.freight = rp_num(h, "SIFREIGHT"), inv.octroi = rp_num(h, "SIOCTROI");
+            inv.other = rp_num(h, "SIOTHADJ"), inv.cash_discount = rp_num(h, "SICASHDISCAMT");
+            inv.invoice_discount = round2(t.gross - t.after_discount);
+            inv.note_rows = rows;
+            accounts::post_sale_invoice(*ts, inv);
+        };
+        for (const Value& r : MSRRNGARRAY) {
+            if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
+            const std::string s = rt::string_or_empty(r.array_value().get(1));
+            if (MINVICENO) {
+                if (headers->seek(Value(s + rp_six(MINVICENO)), true) &&
+                    static_cast<int64_t>(rp_num(*headers, "SINO")) == MINVICENO)
+                    post_one(s);
+                continue;
+            }
+            for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
+                 !headers->eof() && rp_day(headers->get("SIDATE"_sym)) <= rp_day(LDATE); headers->skip(1)) {
+                if (rp_text(*headers, "SISERIES") != s) continue;
+                DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rt::dtos(rp_day(headers->get("SIDATE"_sym))).substr(2)));
+                post_one(s);
+            }
+        }
+        ts->ATAXTYPE = rt::Array();
+    }
+    for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    core::ui().status_text("");
+    return true;
+}
+
+bool SALESPOST::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    o.kind = MSR;
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
+Value SALEPOST(rt::Args a) {
+    auto p = rt::ref_cast<SALESPOST>(rt::create("SALESPOST"_sym));
+    const bool direct = a[1].is_nil() || rt::is_true(a[1]);
+    if (!direct) return p->SHOW(a[0]);
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    const Value from = a[2].is_date() ? a[2] : Value::date(std::max(rp_day(today), rp_day(lock) + 1));
+    const Value upto = a[3].is_date() ? a[3] : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
+    p->PBOK({a[0], from, upto, a[4], a[5]});
+    return Value();
+}
+
+const rt::Class& SALESPOST::static_class() {
+    using S = SALESPOST;
+    static const rt::Class& c = rt::ClassDef<S>("SALESPOST")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &S::OPARAMWIN)
+                                    .ivar("MSR", &S::MSR)
+                                    .ivar("IDATE", &S::IDATE)
+                                    .ivar("LDATE", &S::LDATE)
+                                    .ivar("LDIRECTFLAG", &S::LDIRECTFLAG)
+                                    .ivar("MINVICENO", &S::MINVICENO)
+                                    .ivar("MSRARRAY", &S::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &S::MSRRNGARRAY)
+                                    .method("SHOW", &S::SHOW)
+                                    .method("PBOK", &S::PBOK)
+                                    .method("UPDATEPARAM", &S::UPDATEPARAM)
+                                    .method("PBSERIES", &S::PBSERIES)
+                                    .build();
+    return c;
+}

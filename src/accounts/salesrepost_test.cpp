@@ -1,0 +1,95 @@
+// Re-posting of first-edition sale invoices: taxes and net worked out from
+// the stock lines, the net written back, the voucher written again, the
+// date-wise day voucher removed, a transfer-out invoice unposted.
+#include "accounts/salesrepost.h"
+
+#include "accounts/testkit.h"
+
+using namespace accountstest;
+
+namespace {
+
+class SalesReposting : public PostingFixture {
+protected:
+    void SetUp() override {
+        PostingFixture::SetUp();
+        for (const char* cls : {"SIHDR", "TOHDR", "STOCK", "TAXTYPE", "BATCH", "CUSTOMER", "CRDRHDR", "CRDRDTL"})
+            check(cls);
+        for (const char* c : {"CASH", "C1", "SALES", "VAT"}) account(c);
+        set_global("CASH"_sym, Value("CASH"));
+        for (const char* s : {"OTH_AC", "DISC_AC", "CDISC_AC", "ROUND_AC", "FREIGHT_AC", "OCT_AC", "DEFAULTSSR"})
+            set_sys(rt::Symbol(s), Value(""));
+        set_sys("DEFAULTSSR"_sym, Value("A"));
+        for (const char* s : {"ROUNDIT", "MULTIPCOMP", "MULTISERIES", "POSTINSPAC"})
+            set_sys(rt::Symbol(s), Value(false));
+        set_kn("PCOMP"_sym, Value(""));
+        for (const char* s : {"DBLINVOPT", "HISTORY", "PACKINGOCTROI"}) set_kn(rt::Symbol(s), Value(false));
+        auto taxes = open("TAXTYPE");
+        add(*taxes, {{"TXSEQNO", Value("V")},
+                     {"TXFLAG", Value("S")},
+                     {"TXRSTRATE", Value(10)},
+                     {"TXPOSTAC", Value("SALES")},
+                     {"TXTAXAC", Value("VAT")}});
+        taxes->CLOSE();
+        auto customers = open("CUSTOMER");
+        add(*customers, {{"CUCODE", Value("K1")}, {"CUACISNO", Value("C1")}});
+        customers->CLOSE();
+    }
+    void invoice(const char* table, const char* kind, long no, double stored_net, bool posting = true) {
+        auto h = open(table);
+        add(*h, {{"SISERIES", Value("A")},
+                 {"SINO", Value(no)},
+                 {"SIDATE", date(2024, 5, 3)},
+                 {"SISTOCKIST", Value("K1")},
+                 {"SICASHCR", Value("R")},
+                 {"SIPOSTING", Value(posting)},
+                 {"SINETAMT", Value(stored_net)}});
+        h->CLOSE();
+        auto st = open("STOCK");
+        add(*st, {{"STSR", Value(kind)},
+                  {"STSERIES", Value("A")},
+                  {"STSEQNO", Value(no)},
+                  {"STDATE", date(2024, 5, 1)},
+                  {"STTXSEQNO", Value("V")},
+                  {"STQTYIN", Value(10)},
+                  {"STRATE", Value(100)},
+                  {"STBOXSIZE", Value(1)}});
+        st->CLOSE();
+    }
+    void repost(const char* kind) {
+        rt::call_function("SALEPOST"_sym, {Value(kind), Value(true), date(2024, 5, 1), date(2024, 5, 31)});
+    }
+};
+
+}  // namespace
+
+TEST_F(SalesReposting, InvoicesOfTheRangeAreWorkedOutAgainAndPosted) {
+    invoice("SIHDR", "S", 7, 999);
+    // A day voucher of the date-wise posting of that date and series goes.
+    ASSERT_TRUE(LEDGERPOST({Value("SA"), Value("240503"), date(2024, 5, 3),
+                            Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    repost("S");
+    EXPECT_EQ(ledger_text(),
+              "SA |000007|128,129|C1|-1100.00||\n"
+              "SA |000007|128,130|SALES|1000.00||\n"
+              "SA |000007|128,131|VAT|100.00||\n");
+    auto h = open("SIHDR");
+    EXPECT_EQ(column(*h, "SINETAMT"), "1100.00");
+    h->CLOSE();
+    // The stock line takes the invoice's date.
+    auto st = open("STOCK");
+    EXPECT_EQ(column(*st, "STDATE"), "20240503");
+    st->CLOSE();
+    repost("S");
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(balance("C1"), -1100);
+}
+
+TEST_F(SalesReposting, ATransferOutInvoiceNotToBePostedLosesItsVoucher) {
+    invoice("TOHDR", "O", 3, 0, false);
+    ASSERT_TRUE(LEDGERPOST({Value("OA"), Value("000003"), date(2024, 5, 3),
+                            Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    repost("O");
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(ledger_faults(), "");
+}

@@ -1,0 +1,71 @@
+#include "accounts/serieslist.h"
+
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+
+using rt::Value;
+
+namespace accounts {
+
+namespace serieslist_cpp {
+
+bool wanted(const std::string& letter, const std::string& kind) {
+    const std::string l = rt::alltrim(letter);
+    if (kind.empty() && (l.empty() || std::string("SCOPI").find(l) == std::string::npos)) return true;
+    if (tables::sys_text("PACKAGE"_sym) == "QX" || l == "C") return true;
+    const std::string fixed = "CSAOPI";
+    if (kind.size() != 1 || fixed.find(kind) == std::string::npos) return false;
+    if (!tables::sys_flag("MULTISERIES"_sym)) return l == kind;
+    std::string others = "CSAOPI";
+    others.erase(others.find(kind), 1);
+    return l == rt::alltrim(tables::sys_text("DEFAULTSSR"_sym, "A")) || l == kind || l.empty() ||
+           others.find(l) == std::string::npos;
+}
+
+}  // namespace serieslist_cpp
+
+bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
+    auto master = rt::ref_cast<DBFSERVER>(
+        rt::create("SERIES"_sym, {Value(), Value(), Value(), Value(), Value("SR_SR"), Value(), Value(), Value(true)}));
+    if (master->used()) {
+        for (master->go_top(); !master->eof(); master->skip(1)) {
+            const std::string letter = tables::accounts::field_text(*master, "SRSERIES"_sym);
+            const std::string place = tables::accounts::field_text(*master, "SRLOCCODE"_sym);
+            if (!serieslist_cpp::wanted(letter, o.kind)) continue;
+            bool present = false;
+            for (const Value& r : rows) {
+                if (!r.is_array()) continue;
+                const rt::Array& row = r.array_value();
+                present = present || (rt::alltrim(rt::string_or_empty(row.get(1))) == rt::alltrim(letter) &&
+                                      (!o.show_locations || rt::string_or_empty(row.get(3)) == place));
+            }
+            if (present) continue;
+            shown.add(Value(rt::Array{Value(o.show_locations ? letter + " " + place : letter)}));
+            rows.add(Value(rt::Array{Value(letter), Value(true), Value(place)}));
+        }
+        master->CLOSE();
+    }
+    if (o.show_picker && tables::sys_flag("MULTISERIES"_sym))
+        return core::ui().select_rows(o.owner, shown, rows, o.caption, o.rows, o.width);
+    return true;
+}
+
+}  // namespace accounts
+
+bool GETSERIESLIST(rt::Args a) {
+    accounts::SeriesListOptions o;
+    o.show_locations = rt::is_true(a[2]);
+    o.show_picker = a[3].is_nil() || rt::is_true(a[3]);
+    if (a[4].is_string()) o.caption = rt::string_or_empty(a[4]);
+    if (a[6].is_number()) o.rows = static_cast<int>(a[6].number_value());
+    if (a[7].is_number()) o.width = static_cast<int>(a[7].number_value());
+    o.owner = a[8];
+    if (a[9].is_string()) o.kind = rt::alltrim(rt::string_or_empty(a[9]));
+    rt::Array shown = a[0].is_array() ? a[0].array_value() : rt::Array();
+    rt::Array rows = a[1].is_array() ? a[1].array_value() : rt::Array();
+    return accounts::series_list(shown, rows, o);
+}

@@ -1,0 +1,93 @@
+// What the posting tests share: a company folder with the accounts tables
+// created, a chart of accounts the test fills, and readings of the ledger
+// as a whole (every live line, every account's balance against its lines).
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/register.h"
+#include "tables/accounts/chart.h"
+#include "tables/accounts/ledger.h"
+#include "tables/testkit.h"
+
+namespace accountstest {
+
+using namespace tablestest;
+
+inline std::string serial(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
+
+class PostingFixture : public AccountsFixture {
+protected:
+    void SetUp() override {
+        AccountsFixture::SetUp();
+        accounts::register_classes();
+        for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES"}) check(cls);
+    }
+
+    void account(const char* code, double opening = 0) {
+        auto a = open("ACCOUNT");
+        add(*a, {{"ACISNO", Value(code)},
+                 {"ACNAME", Value(std::string("Account ") + code)},
+                 {"ACOPBAL", Value(opening)},
+                 {"ACCURBAL", Value(opening)},
+                 {"ACSCISNO", Value(1)}});
+        a->CLOSE();
+    }
+    double balance(const char* code) {
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        EXPECT_TRUE(a->seek(Value(rt::padr(code, 7)), false)) << code;
+        const double b = number(*a, "ACCURBAL");
+        a->CLOSE();
+        return b;
+    }
+    // Every live ledger line in key order: "series|number|serial codes|account|amount|narration|due".
+    std::string ledger_text() {
+        auto l = rt::ref_cast<GRLEDGER>(open("GRLEDGER"));
+        l->lib_setorder(Value("GL_SR"));
+        std::string out;
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const std::string s = text(*l, "GLISNO");
+            char amt[32];
+            std::snprintf(amt, sizeof amt, "%.2f", number(*l, "GLAMOUNT"));
+            out += text(*l, "GLVTSERIES") + "|" + text(*l, "GLVHNO") + "|" +
+                   std::to_string(static_cast<unsigned char>(s[0])) + "," +
+                   std::to_string(static_cast<unsigned char>(s[1])) + "|" + rt::rtrim(text(*l, "GLACISNO")) + "|" +
+                   amt + "|" + rt::rtrim(l->GLNARRATIONDTL()) + "|" + shown_as_stored(l->get("GLDUEDATE"_sym)) + "\n";
+        }
+        l->CLOSE();
+        return out;
+    }
+    // Faults of the ledger as a whole: a voucher whose lines do not sum to
+    // zero, an account whose current balance is not its opening balance
+    // plus its lines. Empty when sound.
+    std::string ledger_faults() {
+        std::map<std::string, long long> vouchers, per_account;
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value(0));
+        for (l->go_top(); !l->eof(); l->skip(1)) {
+            const long long p = std::llround(number(*l, "GLAMOUNT") * 100);
+            vouchers[text(*l, "GLVTSERIES") + text(*l, "GLVHNO")] += p;
+            per_account[rt::rtrim(text(*l, "GLACISNO"))] += p;
+        }
+        l->CLOSE();
+        std::string faults;
+        for (const auto& [v, p] : vouchers)
+            if (p != 0) faults += "voucher " + v + " off by " + std::to_string(p) + "\n";
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value(0));
+        for (a->go_top(); !a->eof(); a->skip(1)) {
+            const std::string code = rt::rtrim(text(*a, "ACISNO"));
+            const long long want = std::llround(number(*a, "ACOPBAL") * 100) + per_account[code];
+            if (std::llround(number(*a, "ACCURBAL") * 100) != want)
+                faults += "account " + code + " balance " + std::to_string(number(*a, "ACCURBAL")) + "\n";
+        }
+        a->CLOSE();
+        return faults;
+    }
+};
+
+}  // namespace accountstest

@@ -1,0 +1,71 @@
+#include "trade/vatforms.h"
+
+#include "core/ui.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "settings/edconst.h"
+#include "tables/tablekit.h"
+#include "trade/codesuggest.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace vatforms_cpp {
+
+// The window of the class owned by the main window, shown; nothing when
+// the program has no such class.
+void open_window(const char* cls) {
+    const rt::Symbol name(cls);
+    if (!rt::is_class(name)) return;
+    Value w(rt::create(name, {GOMAINWINDOW}));
+    rt::send(w, "SHOW"_sym);
+}
+
+void set_update_flag(bool on) { rt::assign(GOSYSCONST, "UPDATETAX"_sym, Value(on)); }
+
+}  // namespace vatforms_cpp
+
+namespace trade {
+
+using namespace vatforms_cpp;
+
+bool CDIRIVOZI() {
+    rt::Array rows;
+    if (tables::sys_flag("UPDATETAX"_sym)) {
+        RESQXCONST();
+        set_update_flag(false);
+        SAVEQXCONST();
+        rows = GENTAXCODE();
+    }
+    if (!rows.empty()) {
+        core::ui().info_box(GOMAINWINDOW, "Tax Code", "Some Tax Codes not Proper, Update Tax Codes First");
+        open_window("CUPDATETAXCODE");
+    } else {
+        open_window("DIRIVOZI");
+    }
+    return true;
+}
+
+bool DIRIVOZIFORYOM() {
+    rt::Array rows;
+    if (!tables::sys_flag("UPDATETAX"_sym)) {
+        RESKNCONST();
+        set_update_flag(true);
+        SAVEKNCONST();
+        // The first edition's check of the tax codes, where the program has it.
+        if (rt::is_function("GETTAXARRAY"_sym)) {
+            const Value found = rt::call_function("GETTAXARRAY"_sym, {});
+            if (found.is_array()) rows = found.array_value();
+        }
+    }
+    if (!rows.empty()) {
+        if (!core::ui().yes_no_box(GOMAINWINDOW, "Tax Code", "Some Tax Codes not Proper, Update Tax Codes First"))
+            return false;
+        open_window("UPDATETAXCODE");
+    } else {
+        open_window("DIRIVOZIFORYOM");
+    }
+    return true;
+}
+
+}  // namespace trade
