@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/register.h"
 #include "admin/curpcompany.h"
 #include "admin/register.h"
 #include "admin/usercommands.h"
@@ -364,6 +365,7 @@ void register_start() {
         ado::register_library();
         tables::register_classes();
         admin::register_classes();
+        accounts::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
         settings_pages::register_classes();
