@@ -34,6 +34,7 @@
 #include "settings/inifile.h"
 #include "settings/printer.h"
 #include "tables/register.h"
+#include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -360,6 +361,7 @@ void register_start() {
         core::register_classes();
         ado::register_library();
         tables::register_classes();
+        ui::register_picklist_classes();
         admin::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();

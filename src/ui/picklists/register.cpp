@@ -1,0 +1,22 @@
+#include "ui/picklists/register.h"
+
+#include <mutex>
+
+#include "ui/picklists/infowin.h"
+#include "ui/picklists/productbrowser.h"
+#include "ui/picklists/productlist.h"
+#include "ui/picklists/servers.h"
+
+namespace ui {
+
+void register_picklist_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        register_picklist_servers();
+        register_info_windows();
+        register_product_browser();
+        register_product_list();
+    });
+}
+
+}  // namespace ui
