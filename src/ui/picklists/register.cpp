@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "ui/picklists/batchlist.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
@@ -16,6 +17,7 @@ void register_picklist_classes() {
         register_info_windows();
         register_product_browser();
         register_product_list();
+        register_batch_list();
     });
 }
 
