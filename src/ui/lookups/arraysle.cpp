@@ -5,6 +5,7 @@
 
 #include "core/ui.h"
 #include "platform/gui/arrayserver.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/datawindow.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/model.h"
@@ -16,6 +17,8 @@
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/lookups/catalogue.h"
+#include "ui/lookups/grouplist.h"
 #include "util/words.h"
 
 namespace ui {
@@ -628,6 +631,9 @@ const rt::Class& EMPTYTBTABLEBARRAYSLE::static_class() {
 }
 
 void register_lookup_classes() {
+    register_table_lookup_classes();
+    register_catalogue_classes();
+    register_group_list();
     TBTABLEBARRAY::static_class();
     TBTABLEBARRAYSLE::static_class();
     EMPTYTBTABLEBARRAYSLE::static_class();

@@ -1,0 +1,276 @@
+// The batch and unit lookups over array servers, the remark edit that is a
+// lookup only when the settings say so, and the registration of the
+// catalogue's classes of their own.
+#include <algorithm>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/settings.h"
+#include "ui/classdef.h"
+#include "ui/lookups/lookupclasses.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace arrays_detail {
+
+size_t batch_width() {
+    rt::Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
+    return w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0;
+}
+
+std::string pad_right(std::string s, size_t n) {
+    if (s.size() < n) s.append(n - s.size(), ' ');
+    return s;
+}
+
+std::string field_of(const rt::Value& server, rt::Symbol f) {
+    return rt::string_or_text(rt::send(server, "FIELDGET"_sym, {rt::Value(f)}));
+}
+
+// Soft seek on for the length of a search, then as it was.
+struct SoftSeekOn {
+    bool was = rt::settings().softseek;
+    SoftSeekOn() { rt::settings().softseek = true; }
+    ~SoftSeekOn() { rt::settings().softseek = was; }
+};
+
+}  // namespace arrays_detail
+
+using namespace arrays_detail;
+
+// ---- batches ------------------------------------------------------------------------------
+
+EBATCHARRSLE::EBATCHARRSLE() : CatalogueLookup(find_lookup_row("EBATCHARRSLE"), nullptr) {}
+
+rt::Value EBATCHARRSLE::set_ALLOWNEWBATCH(const rt::Value& v) {
+    LALLOWNEWBATCH = truthy(v) && core::flag(GOSYSCONST, "STOCKBYBATCH"_sym);
+    return rt::Value(LALLOWNEWBATCH);
+}
+
+rt::Value EBATCHARRSLE::FILL(rt::Symbol op, rt::Args a) {
+    // The tag without the scope change of this edit's own TAG assign: the
+    // server rebuilds its rows for the product itself.
+    TBTABLESLE::set_TAG(rt::Value(rt::string_or_empty(a[0])));
+    if (OSERVER.is_object()) rt::send(OSERVER, op, a);
+    return rt::Value(true);
+}
+
+rt::Value EBATCHARRSLE::OPEN(rt::Args) {
+    if (core::flag(GOSYSCONST, "EDTBATCH"_sym) && core::flag(GOSYSCONST, "STOCKBYBATCH"_sym)) OPENINDIRECT({});
+    return rt::Value(true);
+}
+
+rt::Value EBATCHARRSLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("BHNO"_sym)});
+}
+
+rt::Value EBATCHARRSLE::SETORDER(rt::Args) { return rt::Value(1); }
+
+rt::Value EBATCHARRSLE::set_TAG(const rt::Value& v) {
+    std::string code = rt::string_or_empty(v);
+    if (code != CTAG && OSERVER.is_object()) {
+        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), rt::Value(code)});
+        rt::send(OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), rt::Value(code)});
+        rt::send(OSERVER, "GOTOP"_sym);
+    }
+    return TBTABLESLE::set_TAG(rt::Value(code));
+}
+
+rt::Value EBATCHARRSLE::set_TBFILTER(const rt::Value& v) {
+    std::string f = rt::string_or_empty(v);
+    if (f != CLASTFILTER) {
+        TBTABLESLE::set_TBFILTER(rt::Value(f));
+        CLASTFILTER = f;
+    }
+    return rt::Value(f);
+}
+
+rt::Value EBATCHARRSLE::SERVERSEEK(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(false);
+    std::string key = pad_right(rt::string_or_text(a[0]), batch_width() + 12);
+    rt::send(OSERVER, "GOTOP"_sym);
+    while (!at_end()) {
+        if (field_of(OSERVER, "BHPDCODE"_sym) + field_of(OSERVER, "BHNO"_sym) == key) return rt::Value(true);
+        rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
+    }
+    rt::send(OSERVER, "GOBOTTOM"_sym);
+    return rt::Value(false);
+}
+
+bool EBATCHARRSLE::TBSEEK() {
+    SoftSeekOn soft;
+    if (LALLOWNEWBATCH) return true;
+    if (ALLOWBLANK && lookup_trim(text()).empty()) {
+        if (OSERVER.is_object()) rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+        return true;
+    }
+    return truthy(server_seek(rt::Value(CTAG + text()), rt::Value()));
+}
+
+rt::Value EBATCHARRSLE::set_VALUE(const rt::Value& v) {
+    rt::Value self(this);
+    const rt::SetterFn* base = TBSINGLELINEEDIT::static_class().find_setter("VALUE"_sym);
+    if (core::flag(GOSYSCONST, "STOCKBYBATCH"_sym)) return base ? (*base)(*this, v) : v;
+    rt::Value batch = rt::Value(rt::string_or_empty(core::setting(GOSYSCONST, "DEFAULTBATCH"_sym)));
+    if (base) (*base)(*this, batch);
+    rt::send(self, "DISABLE"_sym);
+    return rt::access(self, "VALUE"_sym);
+}
+
+// ---- units --------------------------------------------------------------------------------
+
+EUNITCODENEWSLE::EUNITCODENEWSLE() : CatalogueLookup(find_lookup_row("EUNITCODENEWSLE"), nullptr) {}
+
+rt::Value EUNITCODENEWSLE::CREATETABLE(rt::Args a) {
+    CatalogueLookup::CREATETABLE(a);
+    UNITTBL = get_if(OTABLE, "ODBFSERVER"_sym);
+    if (!is_a(UNITTBL, "C_UNIT"_sym))
+        throw rt::Error::make(rt::EG_ARG, "CREATETABLE", "The unit lookup's list must hold the unit table C_UNIT");
+    return rt::Value(true);
+}
+
+rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
+    if (!is_a(OSERVER, "FILTERARRAYSERVER"_sym))
+        throw rt::Error::make(rt::EG_ARG, "FILLUNITS", "The unit lookup's list must show a FILTERARRAYSERVER");
+    std::vector<std::string> seen;
+    rt::send(UNITTBL, "SUSPENDNOTIFICATION"_sym);
+    rt::send(OSERVER, "CLEAR"_sym);
+    try {
+        for (rt::send(UNITTBL, "GOTOP"_sym); !truthy(prop(UNITTBL, "EOF"_sym));
+             rt::send(UNITTBL, "SKIP"_sym, {rt::Value(1)})) {
+            for (rt::Symbol f : {"UNIT1"_sym, "UNIT2"_sym}) {
+                std::string name = field_of(UNITTBL, f);
+                if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+                seen.push_back(name);
+                rt::send(OSERVER, "ADDREC"_sym);
+            }
+        }
+    } catch (...) {
+        rt::send(UNITTBL, "RESETNOTIFICATION"_sym);
+        throw;
+    }
+    rt::send(UNITTBL, "RESETNOTIFICATION"_sym);
+    rt::send(OSERVER, "USEREC"_sym);
+    return rt::Value(true);
+}
+
+rt::Value EUNITCODENEWSLE::SERVERSEEK(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(false);
+    rt::Value code = a[0];
+    rt::send(OSERVER, "GOTOP"_sym);
+    while (!at_end()) {
+        if (rt::exact_equal(rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("UNITCD"_sym)}), code)) return rt::Value(true);
+        rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
+    }
+    rt::send(OSERVER, "GOTOP"_sym);
+    return rt::Value(false);
+}
+
+rt::Value EUNITCODENEWSLE::SETORDER(rt::Args) { return rt::Value(1); }
+
+rt::Value EUNITCODENEWSLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("UNITCD"_sym)});
+}
+
+// ---- remarks ------------------------------------------------------------------------------
+
+ESTPARTSLE::ESTPARTSLE() : CatalogueLookup(find_lookup_row("ESTPARTSLE"), nullptr) {}
+
+bool ESTPARTSLE::gate_open() {
+    rt::Value w = core::setting(GOSYSCONST, "INVREMWIDTH"_sym);
+    return w.is_number() && w.number_value() > 0 && core::flag(GOSYSCONST, "INVREMSELECT"_sym);
+}
+
+rt::Value ESTPARTSLE::CREATETABLE(rt::Args a) {
+    if (gate_open()) CatalogueLookup::CREATETABLE(a);
+    return rt::Value(true);
+}
+
+rt::Value ESTPARTSLE::DRAWBUTTON(rt::Args a) { return gate_open() ? CatalogueLookup::DRAWBUTTON(a) : rt::Value(0); }
+
+rt::Value ESTPARTSLE::OPENTABLE(rt::Args a) { return gate_open() ? CatalogueLookup::OPENTABLE(a) : rt::Value(0); }
+
+bool ESTPARTSLE::TBSEEK() { return gate_open() ? CatalogueLookup::TBSEEK() : true; }
+
+rt::Value ESTPARTSLE::GETBUTTONAREA(rt::Args a) {
+    if (gate_open()) return CatalogueLookup::GETBUTTONAREA(a);
+    return rt::Value(true);
+}
+
+rt::Value ESTPARTSLE::DISPATCH(gui::EVENT* e) {
+    // Closed, the edit is a plain text edit: no drop button and no list;
+    // F4 and the typing reach the edit as ordinary keys.
+    bool open = gate_open();
+    if (open != (trailing_button != 0)) {
+        trailing_button = open ? 2 : 0;
+        changed(gui::kChangeLook);
+    }
+    if (!open && e && (e->msg == kOpenList || (e->msg == gui::WM_NCLBUTTONDOWN && e->wparam == gui::HT_EDITBUTTON))) {
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    return CatalogueLookup::DISPATCH(e);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& EBATCHARRSLE::static_class() {
+    using T = EBATCHARRSLE;
+    auto fill = [](const char* op) {
+        rt::Symbol s(op);
+        return std::function<rt::Value(T&, rt::Args)>([s](T& t, rt::Args a) { return t.FILL(s, a); });
+    };
+    static const rt::Class& c =
+        rt::ClassDef<T>("EBATCHARRSLE", EMPTYTBTABLESLE::static_class())
+            .creatable()
+            .access("ALLOWNEWBATCH", std::function<rt::Value(T&)>([](T& t) { return rt::Value(t.LALLOWNEWBATCH); }))
+            .assign("ALLOWNEWBATCH", &T::set_ALLOWNEWBATCH)
+            .method("FILLSALEBATCHES", fill("FILLSALEBATCHES"))
+            .method("FILLPURCHASEBATCHES", fill("FILLPURCHASEBATCHES"))
+            .method("FILLADJBATCHES", fill("FILLADJBATCHES"))
+            .method("FILLALLBATCHES", fill("FILLALLBATCHES"))
+            .method("OPEN", &T::OPEN)
+            .assign("VALUE", &T::set_VALUE)
+            .build();
+    return c;
+}
+
+const rt::Class& EUNITCODENEWSLE::static_class() {
+    using T = EUNITCODENEWSLE;
+    static const rt::Class& c = rt::ClassDef<T>("EUNITCODENEWSLE", EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("UNITTBL", &T::UNITTBL)
+                                    .method("FILLUNITS", &T::FILLUNITS)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ESTPARTSLE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<ESTPARTSLE>("ESTPARTSLE", EMPTYTBTABLESLE::static_class()).creatable().build();
+    return c;
+}
+
+void register_own_lookup_classes() {
+    ECUSTOMERNAMESLE::static_class();
+    ECUSTOMERCODESLE::static_class();
+    ECUSTOMERDLSLE::static_class();
+    EREPCUSTSCHEDULENAMESLE::static_class();
+    EREPSUPSCHEDULENAMESLE::static_class();
+    EMESSAGESLE::static_class();
+    DUELISTSLE::static_class();
+    CHEQUEISSUESLE::static_class();
+    EPRODUCTNAMESLE::static_class();
+    EBATCHARRSLE::static_class();
+    EUNITCODENEWSLE::static_class();
+    ESTPARTSLE::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,196 @@
+// The catalogue of lookup edits: one row per class, and the class that the
+// plain rows are made of.
+#include "ui/lookups/catalogue.h"
+
+#include <cstring>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/runtime/settings.h"
+#include "ui/classdef.h"
+#include "ui/lookups/lookupclasses.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace catalogue_rows {
+
+constexpr uint16_t TAB = LookupRow::kTabOnEnter;
+constexpr uint16_t ENTER = LookupRow::kOpenByEnter;
+constexpr uint16_t NEW = LookupRow::kAllowNew;
+constexpr uint16_t ALPHA = LookupRow::kOnlyOnAlphaKey;
+constexpr uint16_t FREE = LookupRow::kFreeText;
+constexpr uint16_t SOFT = LookupRow::kSoftSeek;
+constexpr uint16_t DM = LookupRow::kDmField;
+
+// name, list, second edition's list, field spec, search tag, search order
+// number, return tag, CALLWINDOW, flags, key length.
+constexpr LookupRow kRows[] = {
+    {"CHEQUEISSUESLE", "CHEQUEBROWSER", "CCHEQUEBROWSER", "CHARACTER10", "CH_NO", 0, nullptr, 1, 0, 0},
+    {"DUELISTSLE", "DUELISTBROWSER", nullptr, "CHARACTER15", "GL_AC", 0, nullptr, 1, 0, 0},
+    {"EACCOUNTCODESLE", "ACCOUNTBROWSER", nullptr, "CHARACTER7", "AC_SR", 0, "AC_NM", 0, TAB, 0},
+    {"EACCOUNTCODESLEWITHADD", "ACCOUNTBROWSERWSADD", nullptr, "CHARACTER7", "AC_SR", 0, "AC_NM", 0, TAB, 0},
+    {"EACCOUNTNAMESLE", "ACCOUNTBROWSER", nullptr, "CHARACTER40", "AC_NM", 0, "AC_SR", -1, 0, 0},
+    {"EACCOUNTNAMESLEWITHADD", "ACCOUNTBROWSERWSWITHADD", nullptr, "CHARACTER40", "AC_NM", 0, "AC_SR", -1, 0, 0},
+    {"EAREASLE", "AREABROWSER", nullptr, "CHARACTER15", "AR_NM", 0, nullptr, -1, 0, 0},
+    {"EBANKNAMESLE", "BANKBROWSER", nullptr, "CHARACTER30", "BK_NM", 0, nullptr, 0, FREE, 0},
+    {"EBATCHARRSLE", "BATCHARRAYBROWSER", nullptr, "BNOWIDTHFS", "BH_PX", 0, nullptr, 0, 0, 0},
+    {"EBKTYPENAMESLE", "DAYBOOKBROWSER", nullptr, "CHARACTER30", "BK_NM", 0, "BK_SR", -1, 0, 0},
+    {"ECODESLE", "MAILINGLISTBROWSER", nullptr, "CHARACTER5", "NM_CD", 0, nullptr, -1, 0, 0},
+    {"ECUSTOMERCODESLE", "CUSTOMERBROWSER", "CCUSTOMERBROWSER", "CHARACTER7", "CU_CD", 0, "CU_NM", 0, TAB, 0},
+    {"ECUSTOMERDLSLE", "CUSTOMERBROWSER", nullptr, "CHARACTER30", "CU_DL", 0, nullptr, 0, 0, 0},
+    {"ECUSTOMERNAMESLE", "CUSTOMERBROWSER", "CCUSTOMERBROWSER", "CHARACTER40", "CU_NM", 0, "CU_CD", -1, 0, 0},
+    {"EDMCODESLE", "DMBROWSER", nullptr, "CHARACTER5", "DM_CD", 0, "DM_NM", 0, 0, 0},
+    {"EDMNAMESLE", "DMBROWSER", nullptr, "CHARACTER30", "DM_NM", 0, "DM_CD", -1, 0, 0},
+    {"EDMREGDIVSLE", "REGDIVBROWSER", nullptr, "CHARACTER20", nullptr, 1, nullptr, -1, DM, 0},
+    {"EDMRMSLE", "REGDIVBROWSER", nullptr, "CHARACTER30", nullptr, 1, nullptr, -1, DM | FREE, 0},
+    {"EGENMASTSLE", "GENERICBROWSER", nullptr, "CHARACTER50", "GEN_NM", 0, "GEN_CD", -1, 0, 0},
+    {"EGROUPSLE", "GROUPBROWSER", nullptr, "CHARACTER7", "GP_CD", 0, nullptr, -1, 0, 0},
+    {"EHOPDCODESLE", "PRODUCTHOBROWSER", nullptr, "CHARACTER12", "PDCDMAS", 0, "PDNMMAS", 0, 0, 0},
+    {"EHOPDNAMESLE", "PRODUCTHOBROWSER", nullptr, "CHARACTER40", "PDNMMAS", 0, "PDCDMAS", -1, 0, 0},
+    {"EIMPORTCSVSLE", "IMPORTCSVBROWSER", nullptr, "CHARACTER50", "ICH_FS", 0, nullptr, 0, FREE, 0},
+    {"ELETTERCODESLE", "LETHDRBROWSER", nullptr, "CHARACTER8", "LH_CD", 0, nullptr, -1, 0, 0},
+    {"ELETTERNAMESLE", "LETHDRBROWSER", nullptr, "CHARACTER25", "LH_NM", 0, nullptr, -1, 0, 0},
+    {"ELOCALITYSLE", "LOCALITYBROWSER", nullptr, "CHARACTER20", "LOC_NM", 0, nullptr, -1, 0, 0},
+    {"ELOCATIONCODESLE", "LOCATIONBROWSER", nullptr, "CHARACTER2", "LC_CD", 0, "LC_NM", 0, FREE, 0},
+    {"ELOCATIONNAMESLE", "LOCATIONBROWSER", nullptr, "CHARACTER50", "LC_NM", 0, "LC_CD", -1, FREE, 0},
+    {"EMESSAGESLE", "MSGBROWSER", nullptr, "CHARACTER80", "MSG_MSG", 0, nullptr, 0, FREE, 0},
+    {"EMSGROUPSLE", "MSGROUPBROWSER", nullptr, "CHARACTER7", "MG_CD", 0, nullptr, -1, 0, 0},
+    {"EMSRCODESLE", "MSRBROWSER", nullptr, "CHARACTER5", "MR_CD", 0, "MR_NM", 0, 0, 0},
+    {"EMSRNAMESLE", "MSRBROWSER", nullptr, "CHARACTER30", "MR_NM", 0, "MR_CD", -1, 0, 0},
+    {"ENAMESLE", "MAILINGLISTBROWSER", nullptr, "CHARACTER40", "NM_NM", 0, nullptr, -1, 0, 0},
+    {"ENARRATIONSLE", "NARRATIONBROWSER", nullptr, "CHARACTER80", "SP_VAP", 0, nullptr, 0, FREE, 0},
+    {"EPCOMPANYNAMESLE", "PCOMPANYSELECTIONBROWSER", nullptr, "CHARACTER30", "PC_NM", 0, "PC_CD", -1, 0, 0},
+    {"EPLACESLE", "PLACEBROWSER", nullptr, "CHARACTER20", "PL_NM", 0, nullptr, -1, 0, 0},
+    {"EPRODUCTCODESLE", "PRODUCTBROWSER", "CPRODUCTBROWSER", "CHARACTER12", "PD_CD", 0, "PD_NM", 0, TAB, 0},
+    {"EPRODUCTNAMESLE", "PRODUCTBROWSER", "CPRODUCTBROWSER", "CHARACTER40", "PD_NM", 0, "PD_CD", 1, ALPHA, 0},
+    {"EPRODUCTTYPESLE", "PRODUCTTYPEBROWSER", "CPRODUCTTYPEBROWSER", "CHARACTER30", "CT_NM", 0, "CT_CD", -1, 0, 0},
+    {"EPROFCODESLE", "PROFBROWSER", nullptr, "CHARACTER5", "PF_CD", 0, "PF_NM", -1, 0, 0},
+    {"EPROFNAMESLE", "PROFBROWSER", nullptr, "CHARACTER30", "PF_NM", 0, "PF_CD", -1, 0, 0},
+    {"EPURMASSLE", "PURMASBROWSER", nullptr, "CHARACTER10", "PM_NM", 0, nullptr, -1, 0, 0},
+    {"EREGIONSLE", "REGIONBROWSER", nullptr, "CHARACTER15", "RG_NM", 0, nullptr, -1, 0, 0},
+    {"ESALESPERSONSLE", "SPMASBROWSER", nullptr, "CHARACTER5", "SP_CD", 0, nullptr, 0, 0, 0},
+    {"ESCH1CODESLE", "SCH1BROWSER", nullptr, "CHARACTER5", "SHD_CD", 0, nullptr, 1, 0, 5},
+    {"ESCHEDULENAMESLE", "SCHEDULEBROWSER", nullptr, "CHARACTER40", "SC_NM", 0, "SC_SR", -1, 0, 0},
+    {"ESERIESSLE", "SERIESBROWSER", nullptr, "CHARACTER1", "SR_SR", 0, "SR_SR", 0, FREE, 0},
+    {"ESTATIONSLE", "STATIONBROWSER", nullptr, "CHARACTER15", "SN_NM", 0, nullptr, -1, 0, 0},
+    {"ESTDPARTSLE", "NARRATIONBROWSER", nullptr, "CHARACTER255", "SP_VAP", 0, nullptr, 0, FREE, 0},
+    {"ESTPARTSLE", "STPARTBROWSER", nullptr, "STPARTFS", "STP_NM", 0, nullptr, 0, 0, 0},
+    {"ESUPPLIERCODESLE", "SUPPLIERBROWSER", "CSUPPLIERBROWSER", "CHARACTER7", "SU_CD", 0, "SU_NM", 0, TAB, 0},
+    {"ESUPPLIERNAMESLE", "SUPPLIERBROWSER", nullptr, "CHARACTER40", "SU_NM", 0, "SU_CD", -1, 0, 0},
+    {"ETAXTYPESLE", "TAXTYPEBROWSER", "CTAXTYPEBROWSER", "CHARACTER7", nullptr, 0, nullptr, 0, 0, 0},
+    {"ETRANSPORTNAMESLE", "TRANSPORTBROWSER", nullptr, "CHARACTER30", "TR_NM", 0, nullptr, 0, FREE, 0},
+    {"EUNITCODENEWSLE", "UNITARRAYBROWSER", nullptr, "CHARACTER5", "UN_CD", 0, "UN_CD", 1, 0, 0},
+    {"EUNITCODESLE", "UNITBROWSER", nullptr, "CHARACTER5", "UN_CD", 0, "UN_CD", 1, 0, 0},
+    {"EUNITNAMESLE", "UNITBROWSER", nullptr, "CHARACTER10", "UN_NM", 0, "UN_CD", 1, NEW | TAB | ENTER | SOFT, 10},
+    {"EUPCSLE", "UPCBROWSER", nullptr, "CHARACTER50", nullptr, 0, nullptr, 0, FREE, 0},
+    {"EVNTYPECODESLE", "VNTYPEBROWSER", nullptr, "CHARACTER3", "VT_SR", 0, "VT_NM", 0, 0, 0},
+    {"EVNTYPENAMESLE", "VNTYPEBROWSER", nullptr, "CHARACTER20", "VT_NM", 0, "VT_SR", -1, 0, 0},
+    // Two edits on the schedule lookup, with filters of their own.
+    {"EREPCUSTSCHEDULENAMESLE", "SCHEDULEBROWSER", nullptr, "CHARACTER40", "SC_NM", 0, "SC_SR", -1, 0, 0},
+    {"EREPSUPSCHEDULENAMESLE", "SCHEDULEBROWSER", nullptr, "CHARACTER40", "SC_NM", 0, "SC_SR", -1, 0, 0},
+};
+
+// The classes with behaviour of their own: their rows are configured by
+// their own C++ classes (lookupclasses.h), not made generically.
+constexpr const char* kOwnClasses[] = {
+    "CHEQUEISSUESLE",   "DUELISTSLE",  "ECUSTOMERCODESLE",        "ECUSTOMERDLSLE",
+    "ECUSTOMERNAMESLE", "EMESSAGESLE", "EPRODUCTNAMESLE",         "EBATCHARRSLE",
+    "EUNITCODENEWSLE",  "ESTPARTSLE",  "EREPCUSTSCHEDULENAMESLE", "EREPSUPSCHEDULENAMESLE",
+};
+
+bool has_own_class(const char* name) {
+    for (const char* n : kOwnClasses)
+        if (std::strcmp(n, name) == 0) return true;
+    return false;
+}
+
+}  // namespace catalogue_rows
+
+std::span<const LookupRow> lookup_rows() { return catalogue_rows::kRows; }
+
+const LookupRow* find_lookup_row(const char* name) {
+    for (const LookupRow& r : catalogue_rows::kRows)
+        if (std::strcmp(r.name, name) == 0) return &r;
+    return nullptr;
+}
+
+bool second_edition() { return rt::string_or_empty(core::setting(GOSYSCONST, "PACKAGE"_sym)) == "QX"; }
+
+rt::Value CatalogueLookup::list_class() const {
+    const char* cls = row_->qx_list && second_edition() ? row_->qx_list : row_->list;
+    return rt::Value(rt::Symbol(cls));
+}
+
+rt::Value CatalogueLookup::PREINIT(rt::Args a) {
+    if (!row_) return EMPTYTBTABLESLE::PREINIT(a);
+    rt::Value self(this);
+    TBTABLESYM = list_class();
+    rt::assign(self, "FIELDSPEC"_sym, rt::Value(rt::create(rt::Symbol(row_->spec))));
+    if (row_->search)
+        set_index_order(rt::Value(row_->search));
+    else if (row_->search_no > 0)
+        set_index_order(rt::Value(row_->search_no));
+    if (row_->callwindow >= 0) CALLWINDOW = row_->callwindow == 1;
+    if (row_->flags & LookupRow::kOnlyOnAlphaKey) CALLWINDOWONLYONALPHAKEY = true;
+    if (row_->flags & LookupRow::kAllowNew) ALLOWNEW = true;
+    if (row_->ret) TBINDEXORDFORRETURNVAL = rt::Value(row_->ret);
+    if (row_->flags & LookupRow::kTabOnEnter) TABONENTER = true;
+    if (row_->flags & LookupRow::kOpenByEnter) OPENBYENTER = true;
+    return EMPTYTBTABLESLE::PREINIT(a);
+}
+
+bool CatalogueLookup::TBSEEK() {
+    if (row_ && (row_->flags & LookupRow::kFreeText)) return true;
+    return EMPTYTBTABLESLE::TBSEEK();
+}
+
+rt::Value CatalogueLookup::SERVERSEEK(rt::Args a) {
+    if (row_ && (row_->flags & LookupRow::kSoftSeek)) return EMPTYTBTABLESLE::SERVERSEEK({a[0], rt::Value(true), a[2]});
+    return EMPTYTBTABLESLE::SERVERSEEK(a);
+}
+
+rt::Value CatalogueLookup::ORDERKEYVAL() {
+    if (row_ && (row_->flags & LookupRow::kDmField)) {
+        if (at_end()) return rt::Value("");
+        return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("DMFIELD"_sym)});
+    }
+    rt::Value k = EMPTYTBTABLESLE::ORDERKEYVAL();
+    if (row_ && row_->key_length > 0 && k.is_string()) {
+        std::string s = rt::string_or_empty(k);
+        if (s.size() > static_cast<size_t>(row_->key_length)) s.resize(static_cast<size_t>(row_->key_length));
+        return rt::Value(s);
+    }
+    return k;
+}
+
+// The two region-division lookups keep their list's order: SETORDER
+// answers 1 and changes nothing.
+rt::Value catalogue_setorder(CatalogueLookup& e, rt::Args a) {
+    if (e.row() && (e.row()->flags & LookupRow::kDmField)) return rt::Value(1);
+    return e.EMPTYTBTABLESLE::SETORDER(a);
+}
+
+namespace catalogue_rows {
+
+// The registered class of each generic row, by position in kRows.
+const rt::Class* g_classes[std::size(kRows)] = {};
+
+}  // namespace catalogue_rows
+
+void register_catalogue_classes() {
+    using namespace catalogue_rows;
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        const LookupRow* row = &kRows[i];
+        if (has_own_class(row->name) || g_classes[i]) continue;
+        rt::ClassDef<CatalogueLookup> d(row->name, EMPTYTBTABLESLE::static_class());
+        d.factory(
+            [row, i](rt::Args) { return rt::Ref<rt::Object>(new CatalogueLookup(row, catalogue_rows::g_classes[i])); });
+        if (row->flags & LookupRow::kDmField)
+            d.method("SETORDER", std::function<rt::Value(CatalogueLookup&, rt::Args)>(catalogue_setorder));
+        g_classes[i] = &d.build();
+    }
+    register_own_lookup_classes();
+}
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+// GETMGLIST(table, display rows, data rows, caption, kind, show, position,
+// rows, width, owner, initial mark, selected codes): the picker of product
+// groups (kind 1, a GROUP table: GPCODE, GPNAME) or master groups (kind 2
+// or none, an MSGROUP table: MGCODE, MGNAME).
+//
+// When either array is empty, both are filled from the open table (read
+// from its first row in its current order): data rows {code, mark, name}
+// sorted by name and display rows {name} in the same order; a row is
+// marked when "/code/" occurs in the selected codes (e.g. "/01/07/"), or
+// with the initial mark when no codes are given. Arrays already filled are
+// shown as they are, with the user's earlier ticks. With show TRUE the
+// multi-selection window (SELECTIONWINDOW) lets the user tick groups and
+// the answer is whether the user confirmed; otherwise TRUE. A table of the
+// wrong class for the kind is a runtime error.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace ui {
+
+bool GETMGLIST(rt::Args a);
+
+// Enters GETMGLIST in the functions expressions can call.
+void register_group_list();
+
+}  // namespace ui

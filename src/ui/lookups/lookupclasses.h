@@ -1,0 +1,204 @@
+// The lookup edits of the catalogue with behaviour of their own.
+//
+// Parties (parties.cpp):
+// - ECUSTOMERNAMESLE, ECUSTOMERCODESLE: with ALLOWCASH the counter-sale
+//   cash customer ("CASH SALES AT COUNTER", code GOGLOBALCONST:CASH), which
+//   has no customer row, is a valid value (ISCASH, CASHACNAME, CASHACISNO,
+//   CUCODE, CUNAME); with MULTIPCOMP and ENABLEPCUST their list, and that of
+//   ECUSTOMERDLSLE, shows the customers of the current principal only.
+// - EREPCUSTSCHEDULENAMESLE, EREPSUPSCHEDULENAMESLE: the schedule lookup
+//   limited to the customer (SCH_CUST) or supplier (SUPSCISNO) schedule.
+// - EMESSAGESLE: messages of the principal's series MMSR (or "ZZ").
+// - DUELISTSLE: the pending ledger lines of one account (SETSCOPE) up to a
+//   date, shown as "series-number" and item (SETFILTER keeps the bill
+//   being linked).
+// - CHEQUEISSUESLE: cheque leaves not yet used (SETFILTER).
+// Products (product.cpp):
+// - EPRODUCTNAMESLE: a product by name, code, lot number or scanned bar
+//   code (BATCHTBL given by the entry form), the reserved bar codes of the
+//   entry form, and F4 / Shift+F4 between the master-product and the
+//   all-product name orders.
+// Arrays and switches (arrays.cpp):
+// - EBATCHARRSLE: a batch of one product among the rows its list's array
+//   server holds; new batches when allowed; the default batch when stock
+//   is not kept by batch.
+// - EUNITCODENEWSLE: a unit code among an array copy of the unit table.
+// - ESTPARTSLE: the invoice remark, a lookup only when the settings
+//   enable remarks picked from a list.
+#pragma once
+
+#include <string>
+
+#include "ui/lookups/catalogue.h"
+
+namespace ui {
+
+class ECUSTOMERNAMESLE : public CatalogueLookup {
+    RT_CLASS(ECUSTOMERNAMESLE)
+public:
+    ECUSTOMERNAMESLE();
+    bool ALLOWCASH = false;
+    virtual std::string CASHACNAME();
+    bool ISCASH();
+    std::string CASHACISNO();
+    std::string CUCODE();
+    std::string CUNAME();
+    bool TBSEEK() override;
+    rt::Value POSTCREATETABLE(rt::Args a) override;
+
+protected:
+    explicit ECUSTOMERNAMESLE(const char* row);
+    // The value that stands for the cash customer in this edit.
+    virtual std::string cash_value();
+};
+
+class ECUSTOMERCODESLE : public ECUSTOMERNAMESLE {
+    RT_CLASS(ECUSTOMERCODESLE)
+public:
+    ECUSTOMERCODESLE();
+    std::string CASHACNAME() override;
+
+protected:
+    std::string cash_value() override;
+};
+
+class ECUSTOMERDLSLE : public CatalogueLookup {
+    RT_CLASS(ECUSTOMERDLSLE)
+public:
+    ECUSTOMERDLSLE();
+    rt::Value POSTCREATETABLE(rt::Args a) override;
+};
+
+class EREPCUSTSCHEDULENAMESLE : public CatalogueLookup {
+    RT_CLASS(EREPCUSTSCHEDULENAMESLE)
+public:
+    EREPCUSTSCHEDULENAMESLE();
+    rt::Value POSTCREATETABLE(rt::Args a) override;
+
+protected:
+    explicit EREPCUSTSCHEDULENAMESLE(const char* row);
+    virtual rt::Symbol schedule_setting() const;
+};
+
+class EREPSUPSCHEDULENAMESLE : public EREPCUSTSCHEDULENAMESLE {
+    RT_CLASS(EREPSUPSCHEDULENAMESLE)
+public:
+    EREPSUPSCHEDULENAMESLE();
+
+protected:
+    rt::Symbol schedule_setting() const override;
+};
+
+class EMESSAGESLE : public CatalogueLookup {
+    RT_CLASS(EMESSAGESLE)
+public:
+    EMESSAGESLE();
+    std::string MMSR;
+    rt::Value POSTCREATETABLE(rt::Args a) override;
+};
+
+class DUELISTSLE : public CatalogueLookup {
+    RT_CLASS(DUELISTSLE)
+public:
+    DUELISTSLE();
+    std::string MACISNO;
+    std::string EXCLUDEVTSERIES;
+    rt::Value ASONDATE;
+    std::string PFILTER;
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value SETSCOPE(rt::Args a);
+    rt::Value SETFILTER(rt::Args a);
+    rt::Value ORDERKEYVAL() override;
+    rt::Value SERVERSEEK(rt::Args a) override;
+    rt::Value SETORDER(rt::Args a) override;
+    bool TBSEEK() override;
+
+private:
+    // "series-number" padded to 13, then the item, of the current row.
+    std::string bill_key();
+};
+
+class CHEQUEISSUESLE : public CatalogueLookup {
+    RT_CLASS(CHEQUEISSUESLE)
+public:
+    CHEQUEISSUESLE();
+    std::string PFILTER;
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value SETFILTER(rt::Args a);
+};
+
+class EPRODUCTNAMESLE : public CatalogueLookup {
+    RT_CLASS(EPRODUCTNAMESLE)
+public:
+    EPRODUCTNAMESLE();
+    rt::Value BATCHTBL;
+    std::string MBHNOOFLOT;
+    bool LPDNAMEBYLOTNO = false;
+    std::string CLOTNO;
+    std::string PLOTNO;
+    rt::Value STBHNAME;
+
+    bool KEYF4(rt::Args a) override;
+    rt::Value set_RETURNVALUE(const rt::Value& v) override;
+    rt::Value SETMASTERPRODUCTS(rt::Args a);
+    rt::Value SETALLPRODUCTS(rt::Args a);
+    rt::Value SERVERSEEK(rt::Args a) override;
+    bool VALIDLOTNO(const rt::Value& lot);
+    bool CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& next);
+    bool ISBARCODEOK();
+    bool ISSAMEBARCODE(const rt::Value& v);
+
+private:
+    void clear_lot();
+    rt::Value switch_order(const char* order);
+};
+
+class EBATCHARRSLE : public CatalogueLookup {
+    RT_CLASS(EBATCHARRSLE)
+public:
+    EBATCHARRSLE();
+    bool LALLOWNEWBATCH = false;
+    std::string CLASTFILTER;
+    rt::Value set_ALLOWNEWBATCH(const rt::Value& v);
+    rt::Value FILL(rt::Symbol op, rt::Args a);
+    rt::Value OPEN(rt::Args a);
+    rt::Value ORDERKEYVAL() override;
+    rt::Value SETORDER(rt::Args a) override;
+    rt::Value set_TAG(const rt::Value& v) override;
+    rt::Value set_TBFILTER(const rt::Value& v) override;
+    bool TBSEEK() override;
+    rt::Value SERVERSEEK(rt::Args a) override;
+    rt::Value set_VALUE(const rt::Value& v);
+};
+
+class EUNITCODENEWSLE : public CatalogueLookup {
+    RT_CLASS(EUNITCODENEWSLE)
+public:
+    EUNITCODENEWSLE();
+    rt::Value UNITTBL;
+    rt::Value CREATETABLE(rt::Args a) override;
+    rt::Value FILLUNITS(rt::Args a);
+    rt::Value SERVERSEEK(rt::Args a) override;
+    rt::Value SETORDER(rt::Args a) override;
+    rt::Value ORDERKEYVAL() override;
+};
+
+class ESTPARTSLE : public CatalogueLookup {
+    RT_CLASS(ESTPARTSLE)
+public:
+    ESTPARTSLE();
+    // Remarks are picked from a list (INVREMWIDTH > 0 and INVREMSELECT).
+    static bool gate_open();
+    rt::Value CREATETABLE(rt::Args a) override;
+    rt::Value DRAWBUTTON(rt::Args a) override;
+    rt::Value OPENTABLE(rt::Args a) override;
+    bool TBSEEK() override;
+    rt::Value GETBUTTONAREA(rt::Args a) override;
+    rt::Value DISPATCH(gui::EVENT* e) override;
+};
+
+// Registers the classes above (after the generic catalogue rows, on which
+// the schedule edits build).
+void register_own_lookup_classes();
+
+}  // namespace ui

@@ -1,0 +1,277 @@
+// The product lookup: by name, by code, by lot number or scanned bar code,
+// and the reserved bar codes that drive the entry form.
+#include <cstdlib>
+#include <string>
+
+#include "core/context.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/ops.h"
+#include "ui/classdef.h"
+#include "ui/lookups/lookupclasses.h"
+#include "util/context.h"
+#include "util/words.h"
+
+namespace ui {
+
+namespace product_detail {
+
+// The marker that the second edition puts before some product codes.
+constexpr char kMarker = static_cast<char>(128);
+
+std::string padded(std::string s, size_t n) {
+    if (s.size() < n) s.append(n - s.size(), ' ');
+    return s;
+}
+
+std::string fitted(std::string s, size_t n) {
+    s = padded(std::move(s), n);
+    s.resize(n);
+    return s;
+}
+
+std::string batch_blanks() {
+    rt::Value w = core::setting(GOGLOBALCONST, "BHNOWIDTH"_sym);
+    return std::string(w.is_number() && w.as_long() > 0 ? static_cast<size_t>(w.as_long()) : 0, ' ');
+}
+
+double lot_number(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
+
+bool is_order(const rt::Value& v, const char* tag) {
+    return v.is_string() && lookup_upper(lookup_trim(rt::string_or_empty(v))) == tag;
+}
+
+}  // namespace product_detail
+
+using namespace product_detail;
+
+EPRODUCTNAMESLE::EPRODUCTNAMESLE() : CatalogueLookup(find_lookup_row("EPRODUCTNAMESLE"), nullptr) {}
+
+void EPRODUCTNAMESLE::clear_lot() {
+    MBHNOOFLOT = batch_blanks();
+    CLOTNO.clear();
+    LPDNAMEBYLOTNO = false;
+}
+
+bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
+    bool alt = truthy(a[0]), shift = truthy(a[1]), ctrl = truthy(a[2]);
+    if (alt || ctrl) return false;
+    if (shift && is_order(TBINDEXORD, "PD1_NM1"))
+        rt::send(*this, "SETALLPRODUCTS"_sym);
+    else if (!shift && is_order(TBINDEXORD, "PD_NM"))
+        rt::send(*this, "SETMASTERPRODUCTS"_sym);
+    return true;
+}
+
+rt::Value EPRODUCTNAMESLE::switch_order(const char* order) {
+    TBINDEXORD = rt::Value(order);
+    set_order(TBINDEXORD);
+    server_seek(rt::Value(lookup_upper(CTAG + USEARCHVALUE)), rt::Value(true));
+    return rt::Value(true);
+}
+
+rt::Value EPRODUCTNAMESLE::SETMASTERPRODUCTS(rt::Args) { return switch_order("PD1_NM1"); }
+
+rt::Value EPRODUCTNAMESLE::SETALLPRODUCTS(rt::Args) { return switch_order("PD_NM"); }
+
+rt::Value EPRODUCTNAMESLE::set_RETURNVALUE(const rt::Value& v) {
+    std::string code = rt::string_or_empty(v);
+    if (is_order(TBINDEXORD, "PD1_NM1") && code.size() >= 2 && code[0] == kMarker && code[1] == kMarker) {
+        TBINDEXORD = rt::Value("PD_NM");
+        set_order(TBINDEXORD);
+    }
+    return CatalogueLookup::set_RETURNVALUE(v);
+}
+
+rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
+    if (!BATCHTBL.is_object() || !OSERVER.is_object()) return CatalogueLookup::SERVERSEEK(a);
+    rt::Value self(this);
+    rt::Value sought = a[0];
+    std::string t = rt::string_or_text(sought);
+    std::string key = lookup_upper(lookup_trim(rt::string_or_text(rt::send(OSERVER, "INDEXKEY"_sym, {rt::Value(0)}))));
+    if (key != "UPPER(PDNAME)" || lookup_trim(t).empty() || !ISDIGITALL(rt::Value(t))) {
+        clear_lot();
+        ALLOWNEW = false;
+        return CatalogueLookup::SERVERSEEK({sought, a[1], a[2]});
+    }
+    // The digits as a lot number of the lot-number length, or a full bar
+    // code (13 to 15 digits).
+    std::string u = lookup_trim(t);
+    rt::Value first = core::setting(GOSYSCONST, "FIRSTLOTNO"_sym);
+    size_t n = first.is_number() ? std::to_string(static_cast<long long>(first.number_value())).size() : 0;
+    std::string v;
+    if (u.size() == 15)
+        v = u;
+    else if (n < 13)
+        v = fitted(u, n);
+    else if (u.size() == 14)
+        v = u;
+    else if (u.size() > 13)
+        v = u.substr(u.size() - 13);  // the last 13 digits of a longer code
+    else
+        v = std::string(13 - u.size(), ' ') + u;
+    if (lookup_trim(v.substr(0, std::min<size_t>(14, v.size()))) == "99999999999999") {
+        CLOTNO = padded(v, 15);
+        LPDNAMEBYLOTNO = true;
+        MBHNOOFLOT = batch_blanks();
+        ALLOWNEW = true;
+        rt::assign(self, "VALUE"_sym, rt::Value(t));
+        return rt::Value(true);
+    }
+    ALLOWNEW = false;
+    if (VALIDLOTNO(rt::Value(padded(v, 15)))) {
+        CLOTNO = padded(v, 15);
+        LPDNAMEBYLOTNO = true;
+        sought = rt::access(self, "VALUE"_sym);
+    } else {
+        clear_lot();
+        std::string code = lookup_rtrim(t);
+        if (code.size() <= 12) {
+            // Perhaps a product code: the name of that product is sought.
+            rt::Value order = server_order();
+            rt::Value recno = prop(OSERVER, "RECNO"_sym);
+            rt::send(OSERVER, "SETORDER"_sym, {rt::Value("PD_CD")});
+            if (truthy(rt::send(OSERVER, "SEEK"_sym, {rt::Value(padded(code, 12)), rt::Value(false)}))) {
+                sought = rt::Value(
+                    lookup_upper(rt::string_or_text(rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("PDNAME"_sym)}))));
+                rt::assign(self, "VALUE"_sym, sought);
+            }
+            rt::send(OSERVER, "SETORDER"_sym, {order});
+            rt::send(OSERVER, "GOTO"_sym, {recno});
+        }
+    }
+    return CatalogueLookup::SERVERSEEK({sought, a[1], a[2]});
+}
+
+bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
+    if (!BATCHTBL.is_object() || lookup_trim(rt::string_or_text(lot)).empty()) return false;
+    rt::Value self(this);
+    rt::Value b = BATCHTBL;
+    std::string narrow;
+    if (second_edition())
+        narrow = rt::string_or_text(get_if(get_if(owner(), "ODCMBHNO"_sym), "VALUE"_sym));
+    else
+        narrow = rt::string_or_text(get_if(STBHNAME, "VALUE"_sym));
+    double wanted = std::strtod(lookup_trim(rt::string_or_text(lot)).c_str(), nullptr);
+    rt::Value order = prop(b, "INDEXORD"_sym);
+    rt::send(b, "SETORDER"_sym, {rt::Value("BH_LN")});
+    auto lot_here = [&] { return lot_number(rt::send(b, "FIELDGET"_sym, {rt::Value("LOTNO"_sym)})) == wanted; };
+    auto at_end_b = [&] { return truthy(prop(b, "EOF"_sym)); };
+    bool ok = false;
+    try {
+        rt::send(b, "SEEK"_sym, {rt::Value(wanted), rt::Value(false)});
+        rt::Value start = prop(b, "RECNO"_sym);
+        if (!lookup_trim(narrow).empty()) {
+            while (!at_end_b() && lot_here()) {
+                if (rt::exact_equal(rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)}), rt::Value(narrow))) {
+                    start = prop(b, "RECNO"_sym);
+                    break;
+                }
+                rt::send(b, "SKIP"_sym, {rt::Value(1)});
+            }
+        }
+        rt::send(b, "GOTO"_sym, {start});
+        std::string ctrl = lookup_trim(rt::string_or_empty(core::setting(GOSYSCONST, "STOCKCTRL"_sym)));
+        bool keeps_empty = ctrl == "3" || ctrl == "4";
+        auto qty = [&](rt::Symbol f) {
+            rt::Value q = rt::send(b, "FIELDGET"_sym, {rt::Value(f)});
+            return q.is_number() ? q.number_value() : 0.0;
+        };
+        while (!at_end_b() && lot_here() && !keeps_empty && qty("BHCURQTY"_sym) == 0 && qty("BHCURQTY2"_sym) == 0)
+            rt::send(b, "SKIP"_sym, {rt::Value(1)});
+        if (!at_end_b() && lot_here()) {
+            // The product first: its search (through SERVERSEEK in code
+            // order) clears the lot state that the batch number then sets.
+            rt::Value code = rt::send(b, "FIELDGET"_sym, {rt::Value("BHPDCODE"_sym)});
+            rt::Value batch = rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)});
+            rt::assign(self, "RETURNVALUE"_sym, code);
+            MBHNOOFLOT = rt::string_or_text(batch);
+            ok = true;
+        } else {
+            MBHNOOFLOT = batch_blanks();
+        }
+    } catch (...) {
+        rt::send(b, "SETORDER"_sym, {order});
+        throw;
+    }
+    rt::send(b, "SETORDER"_sym, {order});
+    return ok;
+}
+
+bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& next) {
+    std::string nv = rt::string_or_empty(next);
+    if (!LPDNAMEBYLOTNO || !truthy(check) || lookup_trim(nv).empty() || CLOTNO.empty() ||
+        rt::exact_equal(rt::Value(CLOTNO), rt::Value(padded(nv, 12))))
+        return false;
+    rt::Value self(this);
+    rt::Value form = owner();
+    rt::Value kept = rt::access(self, "VALUE"_sym);
+    rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
+    rt::send(form, "TBOK"_sym);
+    set_if(form, "ONEXTCONTROL"_sym, self);
+    if (alive()) rt::assign(self, "VALUE"_sym, kept);
+    return true;
+}
+
+bool EPRODUCTNAMESLE::ISBARCODEOK() {
+    if (!LPDNAMEBYLOTNO) return false;
+    rt::Value form = owner();
+    std::string code = lookup_rtrim(CLOTNO);
+    if (code == "999999999999" || code == "999999999997" || code == "999999999996") {
+        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
+        bool done;
+        if (core::flag(GOSYSCONST, "FOCUSONOK"_sym)) {
+            rt::send(form, "TBCANCEL"_sym);
+            done = true;
+        } else {
+            rt::Value cont = get_if(form, "CONTINUE"_sym);
+            set_if(form, "CONTINUE"_sym, rt::Value(false));
+            done = truthy(rt::send(form, "TBOK"_sym));
+            set_if(form, "CONTINUE"_sym, cont);
+        }
+        if (done && code == "999999999997") rt::send(form, "TBPRINT"_sym);
+        if (done && code == "999999999996") rt::send(get_if(form, "TBMASTERWINDOW"_sym), "TBOK"_sym);
+    } else if (code == "999999999998") {
+        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(false));
+        rt::send(form, "TBCANCEL"_sym);
+    } else {
+        return false;
+    }
+    LPDNAMEBYLOTNO = false;
+    CLOTNO.clear();
+    MBHNOOFLOT.clear();
+    return true;
+}
+
+bool EPRODUCTNAMESLE::ISSAMEBARCODE(const rt::Value& v) {
+    std::string s = rt::string_or_empty(v);
+    if (LPDNAMEBYLOTNO && !lookup_trim(s).empty() && rt::exact_equal(rt::Value(CLOTNO), rt::Value(padded(s, 15))) &&
+        !lookup_trim(MBHNOOFLOT).empty()) {
+        LPDNAMEBYLOTNO = false;
+        CLOTNO.clear();
+        MBHNOOFLOT.clear();
+        return true;
+    }
+    return false;
+}
+
+const rt::Class& EPRODUCTNAMESLE::static_class() {
+    using T = EPRODUCTNAMESLE;
+    static const rt::Class& c = rt::ClassDef<T>("EPRODUCTNAMESLE", EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("BATCHTBL", &T::BATCHTBL)
+                                    .ivar("MBHNOOFLOT", &T::MBHNOOFLOT)
+                                    .ivar("LPDNAMEBYLOTNO", &T::LPDNAMEBYLOTNO)
+                                    .ivar("CLOTNO", &T::CLOTNO)
+                                    .ivar("PLOTNO", &T::PLOTNO)
+                                    .ivar("STBHNAME", &T::STBHNAME)
+                                    .method("SETMASTERPRODUCTS", &T::SETMASTERPRODUCTS)
+                                    .method("SETALLPRODUCTS", &T::SETALLPRODUCTS)
+                                    .method("VALIDLOTNO", &T::VALIDLOTNO)
+                                    .method("CHECKNEXTBARCODE", &T::CHECKNEXTBARCODE)
+                                    .method("ISBARCODEOK", &T::ISBARCODEOK)
+                                    .method("ISSAMEBARCODE", &T::ISSAMEBARCODE)
+                                    .build();
+    return c;
+}
+
+}  // namespace ui

@@ -1,0 +1,646 @@
+// The lookup edit over a master table.
+#include "ui/lookups/tablesle.h"
+
+#include <cctype>
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "core/ui.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/datawindow.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/settings.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "ui/lookups/arraysle.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+#include "util/words.h"
+
+namespace ui {
+
+std::string lookup_upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string lookup_rtrim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string lookup_trim(std::string s) {
+    s = lookup_rtrim(std::move(s));
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+bool same_key(const std::string& a, const std::string& b) {
+    return lookup_upper(lookup_rtrim(a)) == lookup_upper(lookup_rtrim(b));
+}
+
+namespace tablesle_detail {
+
+bool hosted_by_form(const rt::Value& w) { return rt::is_class("TBFORM"_sym) && is_a(w, "TBFORM"_sym); }
+
+// Keeps the runtime's soft-seek switch and the server's notifications as
+// they were around a search.
+struct QuietSeek {
+    rt::Value server;
+    bool soft;
+    QuietSeek(const rt::Value& s, bool soft_on) : server(s), soft(rt::settings().softseek) {
+        rt::settings().softseek = soft_on;
+        send_if(server, "SUSPENDNOTIFICATION"_sym);
+    }
+    ~QuietSeek() {
+        rt::settings().softseek = soft;
+        try {
+            send_if(server, "RESETNOTIFICATION"_sym);
+        } catch (...) {
+        }
+    }
+};
+
+}  // namespace tablesle_detail
+
+using tablesle_detail::hosted_by_form;
+
+TBTABLE* TBTABLESLE::table() { return as<TBTABLE>(OTABLE); }
+
+rt::Value TBTABLESLE::owner_window() { return owner(); }
+
+bool TBTABLESLE::names_this(const rt::Value& v) const { return v.is_symbol() && v.symbol_value() == name_symbol(); }
+
+std::string TBTABLESLE::text() { return rt::string_or_text(rt::access(rt::Value(this), "VALUE"_sym)); }
+
+void TBTABLESLE::set_hyperlabel(const rt::Value& hl) {
+    TBSINGLELINEEDIT::set_hyperlabel(hl);
+    bind_handlers();
+}
+
+// ---- creation ---------------------------------------------------------------------------
+
+rt::Value TBTABLESLE::INIT(rt::Args a) {
+    TBSINGLELINEEDIT::INIT(a);
+    set_style(gui::ES_AUTOHSCROLL, false);
+    // The drop button at the right end of the edit.
+    trailing_button = 2;
+    rt::assign(rt::Value(this), "VALUE"_sym, rt::Value("     "));
+    rt::send(*this, "PREINIT"_sym);
+    rt::send(*this, "POSTINIT"_sym);
+    bind_handlers();
+    return rt::Value(this);
+}
+
+rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, "CREATETABLE"_sym); }
+
+rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
+
+rt::Value TBTABLESLE::POSTCREATETABLE(rt::Args) { return rt::Value(true); }
+
+rt::Value EMPTYTBTABLESLE::PREINIT(rt::Args) { return rt::Value(); }
+
+void TBTABLESLE::release_list(const rt::Value& list, bool destroy) {
+    TBTABLE* t = as<TBTABLE>(list);
+    if (!t) return;
+    // Only the list's own binding to this edit goes; a list that serves
+    // another edit of the window by now keeps it.
+    if (as<TBTABLESLE>(t->FOREIGNSLE) == this) t->FOREIGNSLE = rt::Value();
+    if (t->alive()) rt::send(list, destroy ? "DESTROY"_sym : "TBEXIT"_sym);
+}
+
+rt::Value TBTABLESLE::CREATETABLE(rt::Args a) {
+    rt::Ref<TBTABLESLE> keep(this);
+    rt::Value self(this);
+    OPENBYENTER = flag(a[2], false);
+    rt::Value list = a[0];
+    if (!list.is_object()) {
+        rt::Value start = owner();
+        if (as<gui::DATAWINDOW>(start)) start = as<gui::DATAWINDOW>(start)->owner();
+        if (!TBTABLESYM.is_symbol())
+            throw rt::Error::make(rt::EG_ARG, "CREATETABLE", "The lookup edit names no list class");
+        list = rt::Value(rt::create(TBTABLESYM.symbol_value(),
+                                    {first_non_data_window(start), rt::Value(), a[1],
+                                     rt::Value(rt::Array{rt::Value(true), rt::Value(true), self, TBINDEXORD})}));
+    }
+    TBTABLE* t = as<TBTABLE>(list);
+    if (!t) {
+        if (!a[0].is_object()) send_if(list, "DESTROY"_sym);
+        throw rt::Error::make(
+            rt::EG_ARG, "CREATETABLE",
+            "The list of a lookup edit must be a browse list, not " +
+                (list.is_object() ? list.object_value()->class_name().name() : std::string("nothing")));
+    }
+    // The old list goes once the new one stands.
+    if (OTABLE.is_object() && OTABLE.object_value() != list.object_value()) release_list(OTABLE, true);
+    OTABLE = list;
+    if (!a[0].is_object()) t->FOREIGNSLE = self;
+    OSERVER = t->server();
+    PERFORMVALIDATION = true;
+    if (!is_a(rt::access(self, "FIELDSPEC"_sym), "FIELDSPEC"_sym)) core::ui().error_box(owner(), "FieldSpec Required");
+    rt::send(self, "POSTCREATETABLE"_sym);
+    return rt::Value(true);
+}
+
+void TBTABLESLE::set_fieldspec(const rt::Value& spec) {
+    fieldspec = spec;
+    set_value(stored_value());
+    // A dialog checks its controls through their field specs: this one's
+    // asks the edit itself.
+    rt::Value w = owner();
+    if (is_a(spec, "FIELDSPEC"_sym) && (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w))) {
+        rt::Ref<TBTABLESLE> edit(this);
+        rt::send(spec, "SETVALIDATION"_sym,
+                 {rt::Value(rt::make_block(
+                     [edit](rt::Args) { return rt::Value(edit->alive() ? edit->SLEVALIDATION() : true); },
+                     "{|u| oControl:SLEValidation() }", 1))});
+        validating_spec_ = spec;
+    }
+}
+
+void TBTABLESLE::on_detach() {
+    // The rule given to a dialog's field spec holds the edit: let it go.
+    if (validating_spec_.is_object()) rt::send(validating_spec_, "SETVALIDATION"_sym, {rt::Value()});
+    validating_spec_ = rt::Value();
+    // The edit leaves (destroyed, or its window closed): its list ends
+    // with it, shared or not.
+    rt::Value list = OTABLE;
+    OTABLE = OSERVER = rt::Value();
+    if (TBTABLE* t = as<TBTABLE>(list)) {
+        t->FOREIGNSLE = rt::Value();
+        if (t->alive()) rt::send(list, "TBEXIT"_sym);
+    }
+    TBSINGLELINEEDIT::on_detach();
+}
+
+void TBTABLESLE::bind_handlers() {
+    rt::Value w = owner();
+    if (is_a(w, "PARAMETERDATAWINDOW"_sym)) {
+        SYMVALIDATION = rt::Value("TbSLEValid"_sym);
+        SYMDOUBLECLICK = rt::Value("TbSLECellDoubleClick"_sym);
+    } else if (!name_symbol().is_null()) {
+        SYMVALIDATION = rt::Value(rt::Symbol("TbSLEValid_" + name_symbol().name()));
+        SYMDOUBLECLICK = rt::Value(rt::Symbol("TbSLECellDoubleClick_" + name_symbol().name()));
+    } else {
+        SYMVALIDATION = SYMDOUBLECLICK = rt::Value();
+    }
+    LHASVALIDATION = SYMVALIDATION.is_symbol() && has_method(w, SYMVALIDATION.symbol_value());
+    LHASDOUBLECLICK = SYMDOUBLECLICK.is_symbol() && has_method(w, SYMDOUBLECLICK.symbol_value());
+}
+
+// ---- the server -------------------------------------------------------------------------
+
+rt::Value TBTABLESLE::server_order() { return OSERVER.is_object() ? prop(OSERVER, "INDEXORD"_sym) : rt::Value(); }
+
+bool TBTABLESLE::at_end() { return !OSERVER.is_object() || truthy(prop(OSERVER, "EOF"_sym)); }
+
+rt::Value TBTABLESLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::access(OSERVER, "ORDERKEYVAL"_sym);
+}
+
+std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Value(this), "ORDERKEYVAL"_sym)); }
+
+rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, "SETORDER"_sym, {order}); }
+
+rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
+    return rt::send(*this, "SERVERSEEK"_sym, {key, soft, last});
+}
+
+rt::Value TBTABLESLE::SETORDER(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(0);
+    rt::Value before = server_order();
+    rt::send(OSERVER, "SETORDER"_sym, {a[0]});
+    rt::send(OSERVER, "SKIP"_sym, {rt::Value(0)});
+    return before;
+}
+
+rt::Value TBTABLESLE::SERVERSEEK(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value(false);
+    return rt::send(OSERVER, "SEEK"_sym, {a[0], a[1], a[2]});
+}
+
+bool TBTABLESLE::TBSEEK() {
+    if (!OSERVER.is_object()) return ALLOWNEW || (ALLOWBLANK && lookup_trim(text()).empty());
+    rt::Ref<TBTABLESLE> keep(this);
+    tablesle_detail::QuietSeek quiet(OSERVER, false);
+    rt::Value old = set_order(TBINDEXORD);
+    std::string v = text();
+    bool ok = true;
+    if (ALLOWBLANK && lookup_trim(v).empty()) {
+        if (at_end() || !same_key(v, key_text()))
+            rt::send(OSERVER, "GOTO"_sym, {rt::Value(int_of(prop(OSERVER, "LASTREC"_sym)) + 1)});
+    } else if (at_end() || !same_key(v, key_text())) {
+        server_seek(rt::Value(lookup_upper(CTAG + v)), rt::Value(false));
+        // A subclass's search may have put another text in the edit (the
+        // product of a lot number): the edit's text is compared as it is now.
+        if (!ALLOWNEW) ok = !at_end() && same_key(text(), key_text());
+    }
+    set_order(old);
+    return ok;
+}
+
+rt::Value TBTABLESLE::seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value* read_order,
+                                    bool raw) {
+    if (!OSERVER.is_object()) return rt::Value("");
+    rt::Value old = set_order(seek_order);
+    server_seek(raw ? v : rt::Value(lookup_upper(rt::string_or_text(v))), rt::Value());
+    if (read_order) set_order(*read_order);
+    rt::Value k = rt::access(rt::Value(this), "ORDERKEYVAL"_sym);
+    set_order(old);
+    return k;
+}
+
+rt::Value TBTABLESLE::RETURNVALUE() {
+    return seek_and_read(rt::Value(text()), TBINDEXORD, &TBINDEXORDFORRETURNVAL, false);
+}
+
+rt::Value TBTABLESLE::set_RETURNVALUE(const rt::Value& v) {
+    rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, &TBINDEXORD, true);
+    rt::assign(rt::Value(this), "VALUE"_sym, k);
+    return rt::access(rt::Value(this), "VALUE"_sym);
+}
+
+rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())); }
+
+rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
+    rt::Value k = seek_and_read(v, TBINDEXORD, nullptr, false);
+    rt::assign(rt::Value(this), "VALUE"_sym, k);
+    return rt::access(rt::Value(this), "VALUE"_sym);
+}
+
+rt::Value TBTABLESLE::FIELDGET(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value();
+    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
+    return rt::send(OSERVER, "FIELDGET"_sym, {a[0]});
+}
+
+rt::Value TBTABLESLE::FIELDPUT(rt::Args a) {
+    if (!OSERVER.is_object()) return rt::Value();
+    if (int_of(prop(OSERVER, "RECNO"_sym)) != NRECNO) rt::send(OSERVER, "GOTO"_sym, {rt::Value(NRECNO)});
+    return rt::send(OSERVER, "FIELDPUT"_sym, {a[0], a[1]});
+}
+
+rt::Value TBTABLESLE::set_TAG(const rt::Value& v) {
+    if (!v.is_string() && !v.is_nil())
+        throw rt::Error::make(rt::EG_ARG, "TAG", "The tag of a lookup edit must be a text");
+    CTAG = rt::string_or_empty(v);
+    return v;
+}
+
+rt::Value TBTABLESLE::set_TBFILTER(const rt::Value& v) {
+    if (v.is_empty())
+        send_if(OSERVER, "CLEARFILTER"_sym);
+    else
+        send_if(OSERVER, "SETFILTER"_sym, {v});
+    if (TBTABLE* l = table())
+        if (TBBROWSER* g = l->grid()) {
+            rt::send(*g, "GOTOP"_sym);
+            g->REFRESH({});
+        }
+    return v;
+}
+
+void TBTABLESLE::set_index_order(const rt::Value& v) {
+    TBINDEXORD = v;
+    if (TBINDEXORDFORRETURNVAL.is_empty()) TBINDEXORDFORRETURNVAL = v;
+}
+
+// ---- the list ---------------------------------------------------------------------------
+
+rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
+    rt::Ref<TBTABLESLE> keep(this);
+    rt::Value self(this);
+    bool force = truthy(a[0]);
+    PERFORMVALIDATION = false;
+    int caret_at = caret();
+    rt::Value w = owner_window();
+    send_if(w, "SETFOCUS"_sym);
+    if (ALLOWNEW) post(gui::EM_SETSEL, static_cast<uintptr_t>(caret_at), caret_at);
+    PERFORMVALIDATION = true;
+    TBTABLE* t = table();
+    if (!t || !alive()) return rt::Value(0);
+    bool found = truthy(rt::send(self, "TBSEEK"_sym));
+    if (found && !force) return rt::Value(0);
+    PERFORMVALIDATION = false;
+    if (as<TBTABLESLE>(t->FOREIGNSLE) != this) {
+        // A shared list serves the edit that opened it last.
+        t->FOREIGNSLE = self;
+        if (gui::Element* e = t->search_edit())
+            rt::assign(rt::Value(e), "FIELDSPEC"_sym, rt::access(self, "FIELDSPEC"_sym));
+    }
+    NSAVEDORDER = set_order(TBINDEXORD);
+    if (hosted_by_form(w) && !truthy(get_if(w, "LASTCONTROLOK"_sym)) &&
+        !names_this(get_if(w, "LASTINVALIDCONTROL"_sym)))
+        return rt::Value(0);
+    rt::Ref<TBTABLE> list(t);
+    // A modal list gives the focus back to where it found it: the edit.
+    if (list->ASDIALOG && gui::model().focus() != this) gui::model().set_focus(this);
+    {
+        // The focus that goes back and forth as a modal list ends is no
+        // user leaving the edit.
+        bool modal = list->ASDIALOG;
+        if (modal) in_modal_list_ = true;
+        struct Done {
+            bool& flag;
+            bool on;
+            ~Done() {
+                if (on) flag = false;
+            }
+        } done{in_modal_list_, modal};
+        rt::send(OTABLE, "SHOW"_sym);
+    }
+    if (!list->ASDIALOG) {
+        if (list->alive()) rt::send(OTABLE, "SETFOCUS"_sym);
+    } else if (alive() && list->alive() && !list->visible()) {
+        gui::Element* f = gui::model().focus();
+        while (f && f != list.get()) f = f->parent();
+        if (f) gui::model().set_focus(this);
+    }
+    if (list->alive() && core::flag(GOGLOBALCONST, "LSETRESOLUTION"_sym)) MYWINDOWSIZE(rt::Value(list.get()));
+    return rt::Value(0);
+}
+
+rt::Value TBTABLESLE::CLOSETABLE(rt::Args) {
+    PERFORMVALIDATION = true;
+    send_if(owner_window(), "STATUSMESSAGE"_sym, {rt::Value(""), rt::Value(1)});
+    set_order(NSAVEDORDER);
+    return rt::Value(0);
+}
+
+rt::Value TBTABLESLE::OPENINDIRECT(rt::Args) {
+    post(gui::WM_SETFOCUS);
+    post(gui::WM_KEYDOWN, gui::VK_F4, 0);
+    return rt::Value(true);
+}
+
+bool TBTABLESLE::KEYF4(rt::Args) { return true; }
+
+rt::Value TBTABLESLE::CELLDOUBLECLICK(rt::Args) {
+    NRECNO = int_of(prop(OSERVER, "RECNO"_sym));
+    if (LHASDOUBLECLICK)
+        rt::send(owner_window(), SYMDOUBLECLICK.symbol_value(), {rt::Value(lookup_upper(text())), rt::Value(this)});
+    return rt::Value(true);
+}
+
+// ---- validation ------------------------------------------------------------------------
+
+bool TBTABLESLE::SLEVALIDATION() {
+    rt::Ref<TBTABLESLE> keep(this);
+    rt::Value self(this);
+    rt::Value w = owner_window();
+    gui::Element* we = as<gui::Element>(w);
+    bool ok = true;
+    if (PERFORMVALIDATION && !in_modal_list_ && we && we->visible() && visible() &&
+        !truthy(get_if(w, "EDITFOCUSCHANGEISDISABLE"_sym))) {
+        if (truthy(rt::send(self, "TBSEEK"_sym))) {
+            PERFORMVALIDATION = false;
+            if (LHASVALIDATION) {
+                try {
+                    ok = truthy(rt::send(w, SYMVALIDATION.symbol_value(),
+                                         {rt::Value(lookup_upper(text())), self, rt::Value(false)}));
+                } catch (...) {
+                    // A hook that failed has not passed the value.
+                    PERFORMVALIDATION = true;
+                    throw;
+                }
+                if (!ok) {
+                    // Refused: the edit is checked again when it is left again.
+                    PERFORMVALIDATION = true;
+                    if (alive()) gui::model().set_focus(this);
+                }
+            }
+        } else {
+            PRESSEXTRATAB = false;
+            // A dialog checks the edit in the middle of moving the focus;
+            // its list, modal there, opens once the move is done.
+            if (as<gui::DIALOGWINDOW>(w) || as<gui::DATADIALOG>(w)) {
+                if (!open_posted_) post(kOpenList, 0, 0);
+                open_posted_ = true;
+            } else {
+                rt::send(self, "OPENTABLE"_sym, {rt::Value(false)});
+            }
+            ok = false;
+        }
+    }
+    if (PRESSEXTRATAB && ok) {
+        PRESSEXTRATAB = false;
+        gui::Element* next = next_tab_stop(*this, false);
+        if (!next) next = gui::model().focus();
+        if (dynamic_cast<TBTABLESLE*>(next) || dynamic_cast<TBTABLEBARRAYSLE*>(next))
+            next->post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
+    }
+    return ok;
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
+    if (!e) return TBSINGLELINEEDIT::DISPATCH(e);
+    rt::Ref<TBTABLESLE> keep(this);
+    rt::Value self(this);
+    auto handled = [&](int r) {
+        event_return_ = rt::Value(r);
+        return rt::Value(r);
+    };
+    auto text_empty = [&] {
+        std::string t = lookup_trim(text_value());
+        return t.empty() || t == "_";
+    };
+    gui::Model& m = gui::model();
+    switch (e->msg) {
+        case gui::WM_GETDLGCODE:
+            if (e->wparam == gui::VK_TAB) {
+                PERFORMVALIDATION = true;
+            } else if (e->wparam == gui::VK_RETURN) {
+                if (OPENBYENTER && text_empty()) {
+                    post(kOpenList, 1, 0);
+                    return handled(0);
+                }
+                if (TABONENTER && !text_value().empty()) PRESSEXTRATAB = true;
+            }
+            break;
+        case gui::WM_KEYDOWN:
+            if (e->wparam == gui::VK_F4 &&
+                truthy(rt::send(self, "KEYF4"_sym,
+                                {rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
+                                 rt::Value(m.key_down(gui::VK_CONTROL))}))) {
+                send(kOpenList, 1, 0);
+                return handled(0);
+            }
+            break;
+        case gui::WM_KEYUP:
+            if (e->wparam == gui::VK_ESCAPE) PERFORMVALIDATION = false;
+            if (e->wparam == gui::VK_DELETE) PERFORMVALIDATION = true;
+            break;
+        case gui::WM_CHAR:
+        case gui::WM_SYSCHAR: {
+            if (e->wparam == 8 || e->wparam == 46) {
+                PERFORMVALIDATION = true;
+                break;
+            }
+            rt::Value r = TBSINGLELINEEDIT::DISPATCH(e);
+            if (is_zero(r) || !alive()) return r;
+            if (CALLWINDOW) {
+                if (!CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(text_value())))
+                    post(kOpenList, lookup_trim(text_value()).size() <= 1 ? 1 : 0, 0);
+            } else {
+                PERFORMVALIDATION = true;
+            }
+            return r;
+        }
+        case gui::WM_NCLBUTTONDOWN:
+            if (e->wparam == gui::HT_EDITBUTTON) {
+                m.set_focus(this);
+                rt::Value w = owner_window();
+                if (!alive()) return handled(0);
+                if (!hosted_by_form(w) || truthy(get_if(w, "LASTCONTROLOK"_sym)) ||
+                    names_this(get_if(w, "LASTINVALIDCONTROL"_sym))) {
+                    send(kOpenList, 1, 0);
+                    return handled(0);
+                }
+                send_if(w, "SETFOCUS"_sym);
+            }
+            break;
+        case kOpenList:
+            open_posted_ = false;
+            // A list the edit cannot have (no class, no table) opens nothing.
+            if (table()) rt::send(self, "OPENTABLE"_sym, {rt::Value(e->wparam == 1)});
+            return handled(0);
+        default:
+            break;
+    }
+    return TBSINGLELINEEDIT::DISPATCH(e);
+}
+
+rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) {
+    // The drop button's strip, relative to the window's top-left corner:
+    // {left, top, right, bottom} into an array given.
+    int sw = gui::model().backend().frame_metrics().scroll;
+    gui::Size c = client_size();
+    if (a[0].is_array()) {
+        rt::Array r = a[0].array_value();
+        rt::Value vals[4] = {rt::Value(c.width - sw), rt::Value(0), rt::Value(c.width), rt::Value(c.height)};
+        for (size_t i = 0; i < 4; ++i)
+            if (i < r.size()) r.at(i + 1) = vals[i];
+    }
+    return rt::Value(true);
+}
+
+// The window layer draws the drop button of an edit that has one.
+rt::Value TBTABLESLE::DRAWBUTTON(rt::Args) { return rt::Value(0); }
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& TBTABLESLE::static_class() {
+    using T = TBTABLESLE;
+    auto flag_prop = [](rt::ClassDef<T>& d, const char* name, bool T::*m) {
+        d.access(name, Getter<T>([m](T& t) { return rt::Value(t.*m); }));
+        d.assign(name, Setter<T>([m](T& t, const rt::Value& v) {
+                     t.*m = truthy(v);
+                     return v;
+                 }));
+    };
+    static const rt::Class& c = [&]() -> const rt::Class& {
+        rt::ClassDef<T> d("TBTABLESLE", TBSINGLELINEEDIT::static_class());
+        d.creatable()
+            .ivar("OPENBYENTER", &T::OPENBYENTER)
+            .ivar("TABONENTER", &T::TABONENTER)
+            .ivar("PRESSEXTRATAB", &T::PRESSEXTRATAB)
+            .ivar("USEARCHVALUE", &T::USEARCHVALUE)
+            .method("INIT", &T::INIT)
+            .method("PREINIT", &T::PREINIT)
+            .method("POSTINIT", &T::POSTINIT)
+            .method("CREATETABLE", &T::CREATETABLE)
+            .method("POSTCREATETABLE", &T::POSTCREATETABLE)
+            .method("SETORDER", &T::SETORDER)
+            .method("SERVERSEEK", &T::SERVERSEEK)
+            .method("TBSEEK", &T::TBSEEK)
+            .method("SLEVALIDATION", &T::SLEVALIDATION)
+            .method("OPENTABLE", &T::OPENTABLE)
+            .method("CLOSETABLE", &T::CLOSETABLE)
+            .method("OPENINDIRECT", &T::OPENINDIRECT)
+            .method("KEYF4", &T::KEYF4)
+            .method("CELLDOUBLECLICK", &T::CELLDOUBLECLICK)
+            .method("FIELDGET", &T::FIELDGET)
+            .method("FIELDPUT", &T::FIELDPUT)
+            .method("GETBUTTONAREA", &T::GETBUTTONAREA)
+            .method("DRAWBUTTON", &T::DRAWBUTTON)
+            .access("ORDERKEYVAL", Getter<T>([](T& t) { return t.ORDERKEYVAL(); }))
+            .assign("FIELDSPEC", Setter<T>([](T& t, const rt::Value& v) {
+                        t.set_fieldspec(v);
+                        return v;
+                    }))
+            .access("TBSERVER", Getter<T>([](T& t) { return t.OSERVER; }))
+            .access("TBTABLE", Getter<T>([](T& t) { return t.OTABLE; }))
+            .access("TBBROWSER", Getter<T>([](T& t) { return t.table() ? rt::Value(t.table()->grid()) : rt::Value(); }))
+            .access("MODIFIED", Getter<T>([](T&) { return rt::Value(true); }))
+            .access("VALUECHANGED", Getter<T>([](T&) { return rt::Value(true); }))
+            .access("TBTABLESYM", Getter<T>([](T& t) { return t.TBTABLESYM; }))
+            .assign("TBTABLESYM", Setter<T>([](T& t, const rt::Value& v) { return t.TBTABLESYM = v; }))
+            .access("TBINDEXORD", Getter<T>([](T& t) { return t.TBINDEXORD; }))
+            .assign("TBINDEXORD", Setter<T>([](T& t, const rt::Value& v) {
+                        t.set_index_order(v);
+                        return v;
+                    }))
+            .access("TBINDEXORDFORRETURNVAL", Getter<T>([](T& t) { return t.TBINDEXORDFORRETURNVAL; }))
+            .assign("TBINDEXORDFORRETURNVAL",
+                    Setter<T>([](T& t, const rt::Value& v) { return t.TBINDEXORDFORRETURNVAL = v; }))
+            .access("TAG", Getter<T>([](T& t) { return rt::Value(t.CTAG); }))
+            .assign("TAG", Setter<T>([](T& t, const rt::Value& v) { return t.set_TAG(v); }))
+            .assign("TBFILTER", Setter<T>([](T& t, const rt::Value& v) { return t.set_TBFILTER(v); }))
+            .assign("TBORDERTOPSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(0), v});
+                        return v;
+                    }))
+            .assign("TBORDERBOTTOMSCOPE", Setter<T>([](T& t, const rt::Value& v) {
+                        send_if(t.OSERVER, "ORDERSCOPE"_sym, {rt::Value(1), v});
+                        return v;
+                    }))
+            .access("RECNO", Getter<T>([](T& t) { return rt::Value(t.NRECNO); }))
+            .assign("RECNO", Setter<T>([](T& t, const rt::Value& v) {
+                        if (t.OSERVER.is_object()) {
+                            rt::send(t.OSERVER, "GOTO"_sym, {v});
+                            t.NRECNO = int_of(prop(t.OSERVER, "RECNO"_sym));
+                        }
+                        return rt::Value(t.NRECNO);
+                    }))
+            .access("RETURNVALUE", Getter<T>([](T& t) { return t.RETURNVALUE(); }))
+            .assign("RETURNVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_RETURNVALUE(v); }))
+            .access("DISPLAYVALUE", Getter<T>([](T& t) { return t.DISPLAYVALUE(); }))
+            .assign("DISPLAYVALUE", Setter<T>([](T& t, const rt::Value& v) { return t.set_DISPLAYVALUE(v); }))
+            .access("TOOLTIPTEXT", Getter<T>([](T& t) {
+                        std::string base = rt::string_or_empty(t.tooltip_);
+                        return rt::Value(base + (base.empty() ? "" : "\r\n") + "Use F4 To View List");
+                    }));
+        flag_prop(d, "ALLOWBLANK", &T::ALLOWBLANK);
+        flag_prop(d, "ALLOWNEW", &T::ALLOWNEW);
+        flag_prop(d, "CALLWINDOW", &T::CALLWINDOW);
+        flag_prop(d, "CALLWINDOWONLYONALPHAKEY", &T::CALLWINDOWONLYONALPHAKEY);
+        flag_prop(d, "KEYDOWNONSELECTION", &T::KEYDOWNONSELECTION);
+        flag_prop(d, "LOSTFOCUSONDOUBLECLICK", &T::LOSTFOCUSONDOUBLECLICK);
+        flag_prop(d, "PERFORMVALIDATION", &T::PERFORMVALIDATION);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& EMPTYTBTABLESLE::static_class() {
+    static const rt::Class& c = rt::ClassDef<EMPTYTBTABLESLE>("EMPTYTBTABLESLE", TBTABLESLE::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &EMPTYTBTABLESLE::PREINIT)
+                                    .build();
+    return c;
+}
+
+void register_table_lookup_classes() {
+    TBTABLESLE::static_class();
+    EMPTYTBTABLESLE::static_class();
+}
+
+}  // namespace ui
