@@ -6,6 +6,7 @@
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
+#include "ui/picklists/productlookup.h"
 #include "ui/picklists/servers.h"
 
 namespace ui {
@@ -18,6 +19,7 @@ void register_picklist_classes() {
         register_product_browser();
         register_product_list();
         register_batch_list();
+        register_product_lookup();
     });
 }
 
