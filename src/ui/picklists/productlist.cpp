@@ -25,8 +25,8 @@ rt::Value grid_col(const char* caption, const char* field, int width) {
     return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
 }
 
-std::string str(const rt::Value& v) { return rt::string_or_empty(v); }
-std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(str(v))); }
+std::string pl_text(const rt::Value& v) { return rt::string_or_empty(v); }
+std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(pl_text(v))); }
 
 // The position of a value's name in a column map ({name, ...} rows); 0 when absent.
 size_t map_pos(const rt::Value& map, const char* name) {
@@ -130,8 +130,8 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
         while (!products->eof() && upper_trim(products->get("PDNAME"_sym)) == want_name) {
-            if (rt::upper(str(products->get("PDPACKING"_sym))) == want_packing ||
-                rt::upper(rt::rtrim(str(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
+            if (rt::upper(pl_text(products->get("PDPACKING"_sym))) == want_packing ||
+                rt::upper(rt::rtrim(pl_text(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
                 out = found("N");
                 break;
             }
@@ -144,14 +144,15 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
 
 bool PRODUCTLISTBROWSER::has_row(const std::string& code, const std::string& supplier) const {
     for (const rt::Value& r : MPDARRAY)
-        if (r.is_array() && str(r.array_value().get(1)) == code && str(r.array_value().get(7)) == supplier) return true;
+        if (r.is_array() && pl_text(r.array_value().get(1)) == code && pl_text(r.array_value().get(7)) == supplier)
+            return true;
     return false;
 }
 
 void PRODUCTLISTBROWSER::add_row(const std::string& code, const rt::Value& name, const rt::Value& packing,
                                  const std::string& supplier, const rt::Value& mrp, const rt::Value& batch,
                                  const rt::Value& lot) {
-    rt::Array b = branch_product(supplier, code, str(name), str(packing));
+    rt::Array b = branch_product(supplier, code, pl_text(name), pl_text(packing));
     MPDARRAY.add(rt::Value(rt::Array{rt::Value(code), name, packing, b.get(1), b.get(2), b.get(3), rt::Value(supplier),
                                      mrp, batch, lot, b.get(4)}));
 }
@@ -182,7 +183,7 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
                     continue;
                 }
                 started = true;
-                const std::string code = p_code ? str(line.get(p_code)) : std::string();
+                const std::string code = p_code ? pl_text(line.get(p_code)) : std::string();
                 if (rt::alltrim(code).empty() || has_row(code, supplier)) continue;
                 add_row(code, line.get(p_name), line.get(p_pack), supplier, line.get(p_mrp),
                         p_batch ? line.get(p_batch) : rt::Value(""), p_lot ? line.get(p_lot) : rt::Value(0));
@@ -204,7 +205,7 @@ bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
         const std::string supplier = rt::string_or_text(field(headers, "SUPCD"));
         rt::send(lines, "GOTOP"_sym);
         while (!truthy(rt::access(lines, "EOF"_sym))) {
-            const std::string code = str(field(lines, "PDCODE"));
+            const std::string code = pl_text(field(lines, "PDCODE"));
             if (!rt::alltrim(code).empty() && !has_row(code, supplier))
                 add_row(code, field(lines, "PDNAME"), field(lines, "PDPACKING"), supplier, field(lines, "MRP"),
                         field(lines, "BHNO"), rt::Value(0));
@@ -221,7 +222,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
     const rt::Array rows = s.is_object() ? rt::access(s, "DATA"_sym).array_value() : MPDARRAY;
     set_if(OINVHDRBROWSER, "MPDARRAY"_sym, rt::Value(rows));
     for (const rt::Value& r : rows)
-        if (r.is_array() && rt::alltrim(str(r.array_value().get(4))).empty()) {
+        if (r.is_array() && rt::alltrim(pl_text(r.array_value().get(4))).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
             return rt::Value(false);
         }
@@ -229,7 +230,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();
-            const std::string key = rt::padr(str(r.get(7)), 10) + str(r.get(1));
+            const std::string key = rt::padr(pl_text(r.get(7)), 10) + pl_text(r.get(1));
             if (!links->seek(rt::Value(key), false)) {
                 if (!links->APPEND(rt::Value())) continue;
                 links->put("PDLSUPCODE"_sym, r.get(7));
@@ -280,13 +281,13 @@ bool update_lot(const rt::Array& rows) {
     for (const rt::Value& rv : rows) {
         if (!rv.is_array()) continue;
         const rt::Array& r = rv.array_value();
-        const std::string product = str(r.get(4));
+        const std::string product = pl_text(r.get(4));
         const rt::Value batch = r.get(9), lot = r.get(10);
         if (lots) {
             bool taken = false;
             lots->seek(lot, true);
             while (!lots->eof() && lots->get("LOTNO"_sym).number_value() == lot.number_value()) {
-                if (rt::rtrim(str(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
+                if (rt::rtrim(pl_text(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
                     taken = true;
                     break;
                 }
@@ -304,10 +305,10 @@ bool update_lot(const rt::Array& rows) {
             batches->COMMITANDUNLOCK();
         }
         if (!stock) continue;
-        const std::string p12 = rt::padr(product, 12), b = str(batch);
+        const std::string p12 = rt::padr(product, 12), b = pl_text(batch);
         stock->seek(rt::Value(p12 + b), true);
-        while (!stock->eof() && str(stock->get("PDCD"_sym)) == p12 &&
-               rt::rtrim(str(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
+        while (!stock->eof() && pl_text(stock->get("PDCD"_sym)) == p12 &&
+               rt::rtrim(pl_text(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
             if (stock->RECLOCK(rt::Value())) {
                 stock->put("LOTNO"_sym, lot);
                 stock->COMMITANDUNLOCK();

@@ -4,6 +4,7 @@
 
 #include "ui/picklists/batchlist.h"
 #include "ui/picklists/infowin.h"
+#include "ui/picklists/pendinglists.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
 #include "ui/picklists/productlookup.h"
@@ -20,6 +21,7 @@ void register_picklist_classes() {
         register_product_list();
         register_batch_list();
         register_product_lookup();
+        register_pending_lists();
     });
 }
 
