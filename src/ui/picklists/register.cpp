@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "ui/picklists/batchlist.h"
+#include "ui/picklists/batchlookup.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/pendinglists.h"
 #include "ui/picklists/productbrowser.h"
@@ -22,6 +23,7 @@ void register_picklist_classes() {
         register_batch_list();
         register_product_lookup();
         register_pending_lists();
+        register_batch_lookup();
     });
 }
 
