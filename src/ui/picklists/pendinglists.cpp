@@ -131,6 +131,10 @@ std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
 
 // ---- the lists' shared keys -----------------------------------------------------------------
 
+rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, "OWNER"_sym); }
+
+rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, "METHODOWNER"_sym); }
+
 rt::Value PendingArrayList::row(const char* name) {
     return rt::send(server(), "FIELDGET"_sym, {rt::Value(rt::Symbol(name))});
 }

@@ -76,8 +76,8 @@ protected:
     virtual ClearKey clear_key() const { return {}; }
     // A field of the highlighted row.
     rt::Value row(const char* field);
-    rt::Value edit_owner() { return get_if(FOREIGNSLE, "OWNER"_sym); }
-    rt::Value method_owner() { return get_if(FOREIGNSLE, "METHODOWNER"_sym); }
+    rt::Value edit_owner();
+    rt::Value method_owner();
 };
 
 class CPENDCRDRDTLARRAYBROWSER : public PendingArrayList {

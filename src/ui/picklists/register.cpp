@@ -5,6 +5,7 @@
 #include "ui/picklists/batchlist.h"
 #include "ui/picklists/batchlookup.h"
 #include "ui/picklists/infowin.h"
+#include "ui/picklists/masterlookups.h"
 #include "ui/picklists/pendinglists.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
@@ -24,6 +25,7 @@ void register_picklist_classes() {
         register_product_lookup();
         register_pending_lists();
         register_batch_lookup();
+        register_master_lookups();
     });
 }
 
