@@ -24,6 +24,12 @@ rt::Value pcol(const std::string& caption, const char* field, int width) {
 
 std::string batch_caption() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No  ")); }
 
+// A document number padded with "0" to six digits, from a number or a text.
+std::string six_of(const rt::Value& v) {
+    if (v.is_number()) return tables::six_digits_of_number(v);
+    return tables::six_digits(rt::Value(rt::alltrim(rt::string_or_text(v))));
+}
+
 rt::Ref<DBFSERVER> open_ordered(const char* cls, const char* order, bool readonly = false) {
     rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), {rt::Value(), rt::Value(), rt::Value(readonly)});
     auto t = rt::ref_cast<DBFSERVER>(o);
@@ -82,7 +88,7 @@ rt::Value CFILTERCRDRDTLSERVER::row(const char* name) {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRNSEQNO() {
-    return rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + tables::six_digits(row("STSEQNO"));
+    return rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"));
 }
 
 bool CFILTERCRDRDTLSERVER::note_line() {
@@ -214,9 +220,9 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
 rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
     DBFSERVER* headers = tables::table_of(CHTBL);
     if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
-        headers->seek(rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) +
-                                tables::six_digits(row("STSEQNO"))),
-                      false);
+        headers->seek(
+            rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"))),
+            false);
         rt::assign(ODCTXTCRDRAMT, "CAPTION"_sym,
                    rt::Value("Cr/Dr Amt =" + rt::transform(headers->get("NETAMT"_sym), "9999999.99")));
         rt::assign(ODCTXTREPLAMT, "CAPTION"_sym,
@@ -274,7 +280,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
 rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
     const char* sr = purchase_ ? "LDSSR" : "PKSSR";
     const char* no = purchase_ ? "LDSEQNO" : "PKSEQNO";
-    send_if(edit_owner(), "CLEARALLCHLN"_sym, {row(sr), rt::Value(tables::six_digits(row(no)))});
+    send_if(edit_owner(), "CLEARALLCHLN"_sym, {row(sr), rt::Value(six_of(row(no)))});
     return rt::Value(true);
 }
 
@@ -296,8 +302,7 @@ rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
 rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
     rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
     rt::Value edit = FOREIGNSLE, owner = edit_owner();
-    send_if(method_owner(), "KEYF12CLEARALLPORDER"_sym,
-            {row("FDSSR"), rt::Value(tables::six_digits(row("FDSEQNO"))), edit});
+    send_if(method_owner(), "KEYF12CLEARALLPORDER"_sym, {row("FDSSR"), rt::Value(six_of(row("FDSEQNO"))), edit});
     send_if(owner, "PUSHEXITBUTTON"_sym);
     return rt::Value(true);
 }

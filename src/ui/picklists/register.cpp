@@ -7,10 +7,12 @@
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/masterlookups.h"
 #include "ui/picklists/pendinglists.h"
+#include "ui/picklists/pendinglookups.h"
 #include "ui/picklists/productbrowser.h"
 #include "ui/picklists/productlist.h"
 #include "ui/picklists/productlookup.h"
 #include "ui/picklists/servers.h"
+#include "ui/picklists/suplookup.h"
 
 namespace ui {
 
@@ -26,6 +28,8 @@ void register_picklist_classes() {
         register_pending_lists();
         register_batch_lookup();
         register_master_lookups();
+        register_pending_lookups();
+        register_supplier_lookups();
     });
 }
 
