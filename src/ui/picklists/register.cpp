@@ -4,6 +4,7 @@
 
 #include "ui/picklists/batchlist.h"
 #include "ui/picklists/batchlookup.h"
+#include "ui/picklists/designerlookups.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/masterlookups.h"
 #include "ui/picklists/pendinglists.h"
@@ -30,6 +31,7 @@ void register_picklist_classes() {
         register_master_lookups();
         register_pending_lookups();
         register_supplier_lookups();
+        register_designer_lookups();
     });
 }
 
