@@ -162,10 +162,12 @@ rt::Value EUNITCODENEWSLE::FILLUNITS(rt::Args) {
 
 rt::Value EUNITCODENEWSLE::SERVERSEEK(rt::Args a) {
     if (!OSERVER.is_object()) return rt::Value(false);
-    rt::Value code = a[0];
+    // The code as the edit holds it, which may lack the field's trailing
+    // blanks; otherwise the comparison is exact.
+    std::string code = lookup_rtrim(rt::string_or_text(a[0]));
     rt::send(OSERVER, "GOTOP"_sym);
     while (!at_end()) {
-        if (rt::exact_equal(rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("UNITCD"_sym)}), code)) return rt::Value(true);
+        if (lookup_rtrim(field_of(OSERVER, "UNITCD"_sym)) == code) return rt::Value(true);
         rt::send(OSERVER, "SKIP"_sym, {rt::Value(1)});
     }
     rt::send(OSERVER, "GOTOP"_sym);

@@ -18,6 +18,7 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraytable.h"
 #include "ui/lookups/catalogue.h"
+#include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
 #include "util/words.h"
 
@@ -634,6 +635,7 @@ void register_lookup_classes() {
     register_table_lookup_classes();
     register_catalogue_classes();
     register_group_list();
+    register_code_amount_classes();
     TBTABLEBARRAY::static_class();
     TBTABLEBARRAYSLE::static_class();
     EMPTYTBTABLEBARRAYSLE::static_class();

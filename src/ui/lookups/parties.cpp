@@ -157,7 +157,7 @@ rt::Value DUELISTSLE::SETFILTER(rt::Args a) {
 }
 
 std::string DUELISTSLE::bill_key() {
-    std::string k = lookup_rtrim(field_text(OSERVER, "GLVTSERIES"_sym)) + "-" + field_text(OSERVER, "GLVHNO"_sym);
+    std::string k = field_text(OSERVER, "GLVTSERIES"_sym) + "-" + field_text(OSERVER, "GLVHNO"_sym);
     k = pad_to(k, 13);
     k.resize(13);
     return k + field_text(OSERVER, "GLISNO"_sym);

@@ -162,7 +162,8 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
         rt::Value start = prop(b, "RECNO"_sym);
         if (!lookup_trim(narrow).empty()) {
             while (!at_end_b() && lot_here()) {
-                if (rt::exact_equal(rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)}), rt::Value(narrow))) {
+                if (lookup_rtrim(rt::string_or_text(rt::send(b, "FIELDGET"_sym, {rt::Value("BHNO"_sym)}))) ==
+                    lookup_rtrim(narrow)) {
                     start = prop(b, "RECNO"_sym);
                     break;
                 }
@@ -199,8 +200,9 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
 
 bool EPRODUCTNAMESLE::CHECKNEXTBARCODE(const rt::Value& check, const rt::Value& next) {
     std::string nv = rt::string_or_empty(next);
+    // Codes compare as the system compares texts: apart from trailing blanks.
     if (!LPDNAMEBYLOTNO || !truthy(check) || lookup_trim(nv).empty() || CLOTNO.empty() ||
-        rt::exact_equal(rt::Value(CLOTNO), rt::Value(padded(nv, 12))))
+        lookup_rtrim(CLOTNO) == lookup_rtrim(padded(nv, 12)))
         return false;
     rt::Value self(this);
     rt::Value form = owner();
@@ -244,7 +246,7 @@ bool EPRODUCTNAMESLE::ISBARCODEOK() {
 
 bool EPRODUCTNAMESLE::ISSAMEBARCODE(const rt::Value& v) {
     std::string s = rt::string_or_empty(v);
-    if (LPDNAMEBYLOTNO && !lookup_trim(s).empty() && rt::exact_equal(rt::Value(CLOTNO), rt::Value(padded(s, 15))) &&
+    if (LPDNAMEBYLOTNO && !lookup_trim(s).empty() && lookup_rtrim(CLOTNO) == lookup_rtrim(padded(s, 15)) &&
         !lookup_trim(MBHNOOFLOT).empty()) {
         LPDNAMEBYLOTNO = false;
         CLOTNO.clear();

@@ -1,0 +1,280 @@
+// The review of a voucher's accounts and amounts before the posting writes
+// it.
+#include "ui/lookups/codeamount.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/gui/grid.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace EDITCODEAMTARRAY_decl {
+
+constexpr ControlDecl kControls[] = {
+    {100, "ODCMPOSTINGBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {0, 0, 340, 86}, 0, ""},
+    {101,
+     "OCCPBF10",
+     "TBPUSHBUTTON",
+     gui::ControlKind::PushButton,
+     "F10=>Change Posting Amt With Calculated Amt",
+     {1, 86, 164, 13},
+     0,
+     "F10=>Change Posting Amt With Calculated Amt"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Ok", {229, 86, 53, 13}, 0, "&Ok"},
+    {103, "OCCDESTROY", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Cancel", {286, 86, 54, 13}, 0, "&Cancel"},
+};
+constexpr WindowDecl kWindow{
+    "EditCodeAmtArray", {0, 0, 344, 102}, "Edit Purchase Voucher", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace EDITCODEAMTARRAY_decl
+
+namespace codeamount_detail {
+
+const char kFirstCodeItem[] = {static_cast<char>(128), static_cast<char>(129)};
+constexpr char kFirstRowItem = static_cast<char>(254);
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+std::string side_of(double v) { return v < 0 ? "Dr" : "Cr"; }
+
+double number_of(const rt::Value& v) { return v.is_number() ? v.number_value() : 0.0; }
+
+std::string trimmed(const rt::Value& v) { return rt::alltrim(rt::string_or_text(v)); }
+
+rt::Value field(const rt::Value& s, rt::Symbol f) { return rt::send(s, "FIELDGET"_sym, {rt::Value(f)}); }
+
+// The position of a code among the codes (first match), 0 when absent;
+// codes compare as stored, apart from trailing blanks.
+size_t find_code(const std::vector<rt::Value>& codes, const rt::Value& code) {
+    std::string c = rt::rtrim(rt::string_or_text(code));
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (rt::rtrim(rt::string_or_text(codes[i])) == c) return i + 1;
+    return 0;
+}
+
+}  // namespace codeamount_detail
+
+using namespace codeamount_detail;
+
+TBBROWSER* EDITCODEAMTARRAY::grid() { return as<TBBROWSER>(ui::control(*this, "ODCMPOSTINGBROWSER"_sym)); }
+
+rt::Value EDITCODEAMTARRAY::INIT(rt::Args a) {
+    begin(EDITCODEAMTARRAY_decl::kWindow, {a[0], a[1]});
+    if (TBBROWSER* g = grid()) {
+        g->auto_close = false;
+        g->editable = true;
+        // Enter stores the amount and moves to the next amount to type.
+        g->auto_skip = true;
+    }
+    finish(EDITCODEAMTARRAY_decl::kWindow, {a[0], a[1]});
+    return rt::Value();
+}
+
+rt::Value EDITCODEAMTARRAY::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Value r = TBDIALOGWINDOW::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_F10 && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT))
+        PBF10({});
+    return r;
+}
+
+rt::Value EDITCODEAMTARRAY::PBF10(rt::Args) {
+    rt::Value s = CODEAMTSERVER;
+    if (!s.is_object()) return rt::Value(true);
+    for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
+        rt::send(s, "FIELDPUT"_sym, {rt::Value("PAMOUNT"_sym), field(s, "CAMOUNT"_sym)});
+        rt::send(s, "FIELDPUT"_sym, {rt::Value("PCDPRMPT"_sym), field(s, "CCDPRMPT"_sym)});
+    }
+    rt::send(s, "GOTO"_sym, {rt::Value(2)});
+    if (TBBROWSER* g = grid()) {
+        rt::send(*g, "SETCURRENTCOLUMN"_sym, {rt::Value(3)});
+        rt::send(*g, "SETCURRENTROW"_sym, {rt::Value(2), rt::Value(2)});
+        g->REFRESH({});
+    }
+    return rt::Value(true);
+}
+
+bool EDITCODEAMTARRAY::TBOK() {
+    rt::Value s = CODEAMTSERVER;
+    double sum = 0;
+    if (LEDITABLE && s.is_object()) {
+        for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
+            double amount = number_of(field(s, "PAMOUNT"_sym));
+            sum = round2(trimmed(field(s, "PCDPRMPT"_sym)) == "Dr" ? sum - amount : sum + amount);
+        }
+        rt::send(s, "GOTOP"_sym);
+    }
+    if (std::fabs(sum) >= util::epsilon()) {
+        std::string text =
+            "Voucher Is unbalanced By " + rt::alltrim(rt::transform(rt::Value::number(sum, 2), "@CX ########.##"));
+        rt::Ref<rt::Object> box = rt::create("ERRORBOX"_sym, {rt::Value(this), rt::Value(text)});
+        rt::send(*box, "SHOW"_sym);
+        return false;
+    }
+    RTNVAL = true;
+    rt::send(*this, "DESTROY"_sym);
+    return true;
+}
+
+rt::Value EDITCODEAMTARRAY::PBOK(rt::Args) {
+    TBOK();
+    return rt::Value(true);
+}
+
+rt::Value EDITCODEAMTARRAY::CELLEDIT(rt::Args a) {
+    // An edit about to start, by F2 or Enter (2) or by a typed character
+    // (1), is asked for; the other steps are left to the grid.
+    auto* ev = as<gui::CELLEDITEVENT>(a[0]);
+    if (!ev || (ev->EDITMODE != 2 && ev->EDITMODE != 1)) return rt::Value(this);
+    TBBROWSER* g = grid();
+    auto* cell = as<gui::BCELL>(ev->EDITCELL);
+    if (!g || !cell) return rt::Value(false);
+    auto* col = as<gui::BDATACOLUMN>(rt::send(*g, "GETOPENCOLUMN"_sym, {rt::Value(cell->COLUMN)}));
+    return rt::Value(col && col->field == "PAMOUNT"_sym && cell->ROW > 1);
+}
+
+rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
+    rt::Ref<EDITCODEAMTARRAY> keep(this);
+    RTNVAL = false;
+    LEDITABLE = true;
+    std::string series = rt::string_or_text(a[1]);
+    std::string number = trimmed(a[2]);
+    if (number.size() < 6) number = std::string(6 - number.size(), '0') + number;
+    rt::Array codes_in = a[4].is_array() ? a[4].array_value() : rt::Array();
+    rt::Array amounts_in = a[5].is_array() ? a[5].array_value() : rt::Array();
+    std::vector<rt::Value> K(codes_in.items().begin(), codes_in.items().end());
+    std::vector<double> C;
+    for (size_t i = 1; i <= K.size(); ++i) C.push_back(number_of(amounts_in.get(i)));
+    std::vector<double> P(K.size(), 0.0);
+
+    rt::Value accounts(rt::create("ACCOUNT"_sym));
+    struct Closer {
+        rt::Value t;
+        ~Closer() {
+            try {
+                send_if(t, "CLOSE"_sym);
+            } catch (...) {
+            }
+        }
+    } close_accounts{accounts};
+    rt::send(accounts, "SETORDER"_sym, {rt::Value("AC_SR")});
+
+    bool posted = false;
+    if (truthy(a[6])) {
+        rt::Value gl(rt::create("GRLEDGER"_sym));
+        Closer close_gl{gl};
+        rt::send(gl, "SETORDER"_sym, {rt::Value("GL_SR")});
+        rt::send(gl, "SEEK"_sym, {rt::Value(series + number), rt::Value(true)});
+        auto same = [](const rt::Value& v, const std::string& s) {
+            return rt::rtrim(rt::string_or_text(v)) == rt::rtrim(s);
+        };
+        for (; !truthy(prop(gl, "EOF"_sym)) && same(field(gl, "GLVTSERIES"_sym), series) &&
+               same(field(gl, "GLVHNO"_sym), number);
+             rt::send(gl, "SKIP"_sym, {rt::Value(1)})) {
+            posted = true;
+            std::string item = rt::string_or_text(field(gl, "GLISNO"_sym));
+            double amount = number_of(field(gl, "GLAMOUNT"_sym));
+            rt::Value account =
+                item.size() >= 2 && item[0] == kFirstCodeItem[0] && item[1] == kFirstCodeItem[1] && !K.empty()
+                    ? K[0]
+                    : field(gl, "GLACISNO"_sym);
+            if (size_t at = find_code(K, account)) {
+                P[at - 1] = amount;
+            } else if (!item.empty() && item[0] == kFirstRowItem && !P.empty()) {
+                P[0] += amount;
+            } else {
+                K.push_back(account);
+                C.push_back(0.0);
+                P.push_back(amount);
+            }
+        }
+    }
+    if (!posted) P = C;
+
+    rt::Array structure{
+        rt::Value(rt::Array{rt::Value("ACISNO"), rt::Value("C"), rt::Value(7), rt::Value(0)}),
+        rt::Value(rt::Array{rt::Value("ACNAME"), rt::Value("C"), rt::Value(30), rt::Value(0)}),
+        rt::Value(rt::Array{rt::Value("PAMOUNT"), rt::Value("N"), rt::Value(13), rt::Value(2)}),
+        rt::Value(rt::Array{rt::Value("PCDPRMPT"), rt::Value("C"), rt::Value(2), rt::Value(0)}),
+        rt::Value(rt::Array{rt::Value("CAMOUNT"), rt::Value("N"), rt::Value(13), rt::Value(2)}),
+        rt::Value(rt::Array{rt::Value("CCDPRMPT"), rt::Value("C"), rt::Value(2), rt::Value(0)}),
+    };
+    rt::Array rows;
+    for (size_t i = 0; i < K.size(); ++i) {
+        bool found = truthy(rt::send(accounts, "SEEK"_sym, {K[i], rt::Value(false)}));
+        std::string name = found ? rt::string_or_text(field(accounts, "ACNAME"_sym)) : std::string();
+        if (name.size() > 30) name.resize(30);
+        rows.add(
+            rt::Value(rt::Array{K[i], rt::Value(name), rt::Value::number(std::fabs(P[i]), 2), rt::Value(side_of(P[i])),
+                                rt::Value::number(std::fabs(C[i]), 2), rt::Value(side_of(C[i]))}));
+    }
+    CODEAMTSERVER = rt::Value(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
+    if (TBBROWSER* g = grid()) {
+        auto col = [](const char* caption, rt::Symbol f, int width) {
+            return rt::Value(rt::Array{rt::Value(caption), rt::Value(f), rt::Value(width)});
+        };
+        g->USEWITHFS({CODEAMTSERVER, rt::Value(), rt::Value(), rt::Value(),
+                      rt::Value(rt::Array{col("A/c Code", "ACISNO"_sym, 10), col("Account Name", "ACNAME"_sym, 30),
+                                          col("Posting Amount", "PAMOUNT"_sym, 16), col(".", "PCDPRMPT"_sym, 3),
+                                          col("Calulated Amount", "CAMOUNT"_sym, 16), col(".", "CCDPRMPT"_sym, 3)})});
+        rt::send(*g, "SETCOLUMNWIDTHTOFIT"_sym, {rt::Value(true)});
+        g->auto_close = false;
+        g->editable = true;
+    }
+    send_if(ui::control(*this, "OCCPBOK"_sym), "SETFOCUS"_sym);
+    TBDIALOGWINDOW::SHOW({rt::Value(3)});
+
+    if (RTNVAL) {
+        codes_in.clear();
+        amounts_in.clear();
+        rt::Value s = CODEAMTSERVER;
+        for (rt::send(s, "GOTOP"_sym); !truthy(prop(s, "EOF"_sym)); rt::send(s, "SKIP"_sym, {rt::Value(1)})) {
+            double amount = number_of(field(s, "PAMOUNT"_sym));
+            if (trimmed(field(s, "PCDPRMPT"_sym)) == "Dr") amount = -amount;
+            codes_in.add(field(s, "ACISNO"_sym));
+            amounts_in.add(rt::Value::number(round2(amount), 2));
+        }
+    } else {
+        codes_in.clear();
+        amounts_in.clear();
+        for (size_t i = 0; i < K.size(); ++i) {
+            codes_in.add(K[i]);
+            amounts_in.add(rt::Value::number(P[i], 2));
+        }
+    }
+    return rt::Value(RTNVAL);
+}
+
+const rt::Class& EDITCODEAMTARRAY::static_class() {
+    using T = EDITCODEAMTARRAY;
+    static const rt::Class& c =
+        window_class<T>("EDITCODEAMTARRAY", TBDIALOGWINDOW::static_class(), EDITCODEAMTARRAY_decl::kWindow)
+            .ivar("RTNVAL", &T::RTNVAL)
+            .ivar("CODEAMTSERVER", &T::CODEAMTSERVER)
+            .ivar("LEDITABLE", &T::LEDITABLE)
+            .method("INIT", &T::INIT)
+            .method("PBF10", &T::PBF10)
+            .method("TBOK", &T::TBOK)
+            .method("CELLEDIT", &T::CELLEDIT)
+            .method("PBOK", &T::PBOK)
+            .method("SHOW", &T::SHOW)
+            .build();
+    return c;
+}
+
+void register_code_amount_classes() { EDITCODEAMTARRAY::static_class(); }
+
+}  // namespace ui
