@@ -362,6 +362,7 @@ void register_start() {
         ado::register_library();
         tables::register_classes();
         ui::register_picklist_classes();
+        ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         admin::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();

@@ -7,6 +7,7 @@
 #include "ui/picklists/designerlookups.h"
 #include "ui/picklists/infowin.h"
 #include "ui/picklists/masterlookups.h"
+#include "ui/picklists/panels.h"
 #include "ui/picklists/pendinglists.h"
 #include "ui/picklists/pendinglookups.h"
 #include "ui/picklists/productbrowser.h"
@@ -32,6 +33,7 @@ void register_picklist_classes() {
         register_pending_lookups();
         register_supplier_lookups();
         register_designer_lookups();
+        register_panels();
     });
 }
 
