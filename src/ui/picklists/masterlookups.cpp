@@ -44,7 +44,8 @@ Rule rule_of(const char* name) {
     return Rule::None;
 }
 
-// The lists no other part of the program provides.
+// The lists no other part of the program provides (a list some other part
+// has registered by the time these are is left as it is).
 constexpr MasterList::Spec kLists[] = {
     {"CBATCHBROWSER", "BATCH", "Batch List", "BHNO", "Product", "BHPDCODE"},
     {"CATEGORYBROWSER", "C_PATCAT", "Patient Category List", "CATCD", "Name", "CATNAME"},
@@ -55,6 +56,10 @@ constexpr MasterList::Spec kLists[] = {
     {"PRESCRIPTIONBROWSER", "C_CATHDR", "Prescription List", "CTCD", "Name", "CTNAME"},
     {"PRODUCTBYBATCHBROWSER", "BATCH", "Product List", "BHPDCODE", "Batch", "BHNO"},
     {"CSPMASBROWSER", "C_SPMAS", "Salesperson List", "SPCD", "Name", "SPNAME"},
+    {"CCUSTOMERBROWSER", "CUSTOMER", "Customer List", "CUCODE", "Name", "CUNAME"},
+    {"GENERICBROWSER", "GENMAST", "Generic List", "GENCODE", "Name", "GENNAME"},
+    {"CPRODUCTBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
+    {"CSUPPLIERBROWSER", "SUPPLIER", "Supplier List", "SUCODE", "Name", "SUNAME"},
 };
 
 const rt::Class* g_lookup_classes[std::size(kRows)] = {};

@@ -107,6 +107,28 @@ TEST_F(MasterLookups, ANameIsSoughtAndItsCodeReturned) {
     EXPECT_EQ(rt::rtrim(rt::string_or_text(rt::access(edit("ODCGROUP"), "RETURNVALUE"_sym))), "G02");
 }
 
+TEST_F(MasterLookups, EveryLookupHasItsList) {
+    open();
+    fill("CUSTOMER", {{{"CUCODE", Value("C1")}, {"CUNAME", Value("Apollo Stores")}}});
+    for (const char* t : {"SUPPLIER", "GENMAST", "PRODUCT", "C_PATCAT", "C_CATHDR", "C_SPMAS"}) fill(t, {});
+    for (const char* cls :
+         {"EBATCHNOSLE", "ECATEGORYCODESLE", "ECATEGORYNAMESLE", "ECUSTNAMESLE", "EGENERICMSTSLE", "ENACPDNAMESLE",
+          "EPATIENTREGNOSLE", "EPRESCRIPTIONNAMESLE", "EPRODUCTCODENACSLE", "ESALESPERSONNAMESLE", "ESUPNAMESLE"}) {
+        SCOPED_TRACE(cls);
+        Value e(rt::create(rt::Symbol(cls), {Value(win), Value(200)}));
+        rt::send(e, "CREATETABLE"_sym);
+        EXPECT_TRUE(ui::is_a(rt::access(e, "TBTABLE"_sym), "TBTABLE"_sym));
+        EXPECT_TRUE(rt::access(e, "TBSERVER"_sym).is_object());
+        rt::send(e, "DESTROY"_sym);
+    }
+    // The customer name is sought in the name tag and the code returned.
+    Value cust(rt::create("ECUSTNAMESLE"_sym, {Value(win), Value(201)}));
+    rt::send(cust, "CREATETABLE"_sym);
+    rt::assign(cust, "RETURNVALUE"_sym, Value("C1"));
+    EXPECT_EQ(rt::rtrim(rt::string_or_text(rt::access(cust, "VALUE"_sym))), "APOLLO STORES");
+    rt::send(cust, "DESTROY"_sym);
+}
+
 TEST_F(MasterLookups, DoctorCodesAndNamesFollowTheirRules) {
     open();
     Dialog d = drive(*win);
