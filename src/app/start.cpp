@@ -38,6 +38,7 @@
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "tables/register.h"
+#include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -364,6 +365,8 @@ void register_start() {
         core::register_classes();
         ado::register_library();
         tables::register_classes();
+        ui::register_picklist_classes();
+        ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         admin::register_classes();
         accounts::register_classes();
         // The main window's class first: other areas add their commands to it.

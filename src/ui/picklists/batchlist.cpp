@@ -1,0 +1,330 @@
+#include "ui/picklists/batchlist.h"
+
+#include <cmath>
+
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
+#include "tables/tablekit.h"
+#include "trade/mrpamounts.h"
+#include "ui/classdef.h"
+#include "util/helpers.h"
+
+namespace ui {
+
+namespace batchlist {
+
+rt::Value bcol(const std::string& caption, const char* field, int width, int align = -1) {
+    rt::Array c{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)};
+    if (align >= 0) c.add(rt::Value(align));
+    return rt::Value(c);
+}
+
+std::string batch_prompt() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No  ")); }
+
+double bnum(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
+
+double advdiv(double a, double b) { return bnum(ADVDIV(rt::Value(a), rt::Value(b))); }
+
+// A page's edit by field name, and its value as a number.
+rt::Value page_control(const rt::Value& page, const char* name) {
+    return rt::send(page, "GETCONTROL"_sym, {rt::Value(rt::Symbol(name))});
+}
+double page_number(const rt::Value& page, const char* name) {
+    return bnum(rt::send(page, "GETPARAMVALUE"_sym, {rt::Value(rt::Symbol(name))}));
+}
+void set_page_number(const rt::Value& page, const char* name, double v) {
+    rt::Value c = page_control(page, name);
+    if (c.is_object()) rt::assign(c, "VALUE"_sym, rt::Value(v));
+}
+
+}  // namespace batchlist
+
+using namespace batchlist;
+
+rt::Array batch_browser_cols(bool product, bool product_after_batch, bool supplier) {
+    const std::string lt = tables::sys_text("LTABRV"_sym, "LT");
+    rt::Array c;
+    if (product && !product_after_batch) {
+        c.add(bcol("Product", "BHPDCODE", 13));
+        c.add(bcol("Name", "PDNAME", 25));
+    }
+    c.add(bcol(batch_prompt(), "BHNO", 11));
+    if (product && product_after_batch) {
+        c.add(bcol("Product", "BHPDCODE", 13));
+        c.add(bcol("Name", "PDNAME", 25));
+    }
+    c.add(bcol("Cur.Qty", "BHCURQTY", 10, 2));
+    c.add(bcol("Cur.Loose Qty", "BHCURQTY2", 11, 2));
+    c.add(bcol("MRP", "BHMRP", 9));
+    c.add(bcol("Mfg.Date", "BHMFG", 12));
+    if (tables::sys_flag("USEEXPIRY"_sym)) c.add(bcol("Expiry Date", "BHEXPIRY", 11));
+    c.add(bcol(lt, "LT", 8, 3));
+    c.add(bcol(lt + "Rt.", "LTRT", 10));
+    c.add(bcol("Sales Rate", "BHSPRICE", 9));
+    c.add(bcol("Net Rate", "BHNPRICE", 12));
+    c.add(bcol("Purch.Rate", "BHPPRICE", 12));
+    c.add(bcol("CST Suff.", "BHTPR", 10));
+    c.add(bcol("Wholesale Rate", "BHIPRICE", 9));
+    c.add(bcol("Op.Qty", "BHOPQTY", 10, 2));
+    c.add(bcol("Op.Loose Qty", "BHOPQTY2", 10, 2));
+    c.add(bcol("Op.Free Qty", "BHOPFRQTY", 10, 2));
+    c.add(bcol("Cur Free Qty", "BHCURFRQTY", 10, 2));
+    if (tables::sys_flag("ITEMBYLOTNO"_sym)) c.add(bcol("Bar Code", "LOTNO", 15, 2));
+    if (supplier) c.add(bcol("Supplier Name", "SUPPLIERNAME", 25));
+    return c;
+}
+
+rt::Array qz_batch_browser_cols(bool product) {
+    rt::Array c;
+    if (product) {
+        c.add(bcol("Product", "BHPDCODE", 13));
+        c.add(bcol("Name", "PDNAME", 25));
+    }
+    c.add(bcol(batch_prompt(), "BHNO", 11));
+    c.add(bcol("Cur.Qty", "BHCURQTY", 10, 2));
+    c.add(bcol("LooseQty", "BHCURQTY2", 10, 2));
+    c.add(bcol("MRP", "BHMRP", 9));
+    if (tables::sys_flag("USEEXPIRY"_sym)) c.add(bcol("Expiry", "BHEXPIRY", 11));
+    c.add(bcol("Sales Rate", "BHSPRICE", 9));
+    c.add(bcol("CST Suffered", "BHTPR", 10));
+    c.add(bcol("Purch.Rate", "BHPPRICE", 12));
+    c.add(bcol("VAT PerUnit", "VATPERUNIT", 10));
+    c.add(bcol("Net Rate", "BHNPRICE", 12));
+    c.add(bcol("Op.Qty", "BHOPQTY", 10, 2));
+    c.add(bcol("OpLooseQty", "BHOPQTY2", 10, 2));
+    if (tables::sys_flag("ITEMBYLOTNO"_sym)) c.add(bcol("Bar Code", "LOTNO", 15, 2));
+    return c;
+}
+
+// ---- CBATCHARRAYBROWSER ---------------------------------------------------------------------
+
+rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(*this, "CAPTION"_sym, rt::Value(batch_prompt() + " List"));
+    ODBFSERVER = rt::Value(rt::create("BATCH"_sym));
+    SMTBL = rt::Value(rt::create("C_SCHMST"_sym));
+    rt::send(SMTBL, "SETORDER"_sym, {rt::Value("SC_PD")});
+    ABROWSERCOL = rt::Value(tables::sys_flag("BRASKASQZ"_sym) ? qz_batch_browser_cols(false)
+                                                              : batch_browser_cols(false, false, false));
+    OARRAYSERVER = rt::Value(rt::create("CBATCHARRAYSERVER"_sym, {ODBFSERVER}));
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value CBATCHARRAYBROWSER::field(const char* name) { return rt::send(server(), "FIELDGET"_sym, {rt::Value(name)}); }
+
+rt::Value CBATCHARRAYBROWSER::form_value(rt::Symbol name) {
+    rt::Value form = get_if(FOREIGNSLE, "OWNER"_sym);
+    return get_if(form, name);
+}
+
+void CBATCHARRAYBROWSER::set_form_value(rt::Symbol name, const rt::Value& v) {
+    set_if(get_if(FOREIGNSLE, "OWNER"_sym), name, v);
+}
+
+rt::Value CBATCHARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<CBATCHARRAYBROWSER> keep(this);
+    rt::Value r = FILTERARRAYBROWSER::KEYDOWN(e);
+    gui::Model& m = gui::model();
+    if (e && alive() && FOREIGNSLE.is_object() && ODCMPARTYCODE.is_object() && e->KEYCODE() == gui::VK_F2 &&
+        m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
+        KEYSHIFTF2();
+    return r;
+}
+
+rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
+    const rt::Value tag = TAG();
+    rt::Value schemes = rt::send(SMTBL, "GETTOTSCHEMES"_sym, {tag, a[0]});
+    SCHARR = schemes.is_array() ? schemes.array_value() : rt::Array();
+    const std::string batch = rt::string_or_empty(field("BHNO"));
+    const bool other_lot = rt::string_or_empty(tag) != rt::string_or_empty(form_value("PLTPDCD"_sym)) ||
+                           batch != rt::string_or_empty(form_value("PLTBHNO"_sym));
+    DBFSERVER* schemes_table = as<DBFSERVER>(SMTBL);
+    if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
+        rt::rtrim(rt::string_or_empty(schemes_table->get("PDCD"_sym))) == rt::rtrim(rt::string_or_empty(tag))) {
+        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get("BASEQTY"_sym)));
+        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get("FREEQTY"_sym)));
+    } else {
+        TLOTQTY = static_cast<int32_t>(bnum(form_value("LOTQTY"_sym)));
+        TLOTFRQTY = static_cast<int32_t>(bnum(form_value("LOTFRQTY"_sym)));
+    }
+    MRATE = bnum(field("BHPPRICE"));
+    CRATE = MRATE;
+    return rt::Value(true);
+}
+
+bool CBATCHARRAYBROWSER::KEYSHIFTF2() {
+    rt::Ref<CBATCHARRAYBROWSER> keep(this);
+    if (!ODCENTRYDATE.is_object()) return true;
+    INITALIZEVALUES({rt::access(ODCENTRYDATE, "VALUE"_sym)});
+    rt::Value page(rt::create("PARAMETERWINDOW"_sym, {rt::Value(this)}));
+    auto add = [&](std::vector<rt::Value> args) {
+        args.resize(14);
+        rt::send(page, "ADDPARAM"_sym, rt::Args(args.data(), args.size()));
+    };
+    auto spec = [](const char* cls) { return rt::Value(rt::create(rt::Symbol(cls))); };
+    const int n = static_cast<int>(SCHARR.size());
+    for (int i = 1; i <= n; ++i) {
+        std::string caption = rt::padl(std::to_string(i), 3) + ". " + rt::string_or_empty(SCHARR.get(i));
+        add({rt::Value(i), rt::Value(2), rt::Value(caption), rt::Value(30), rt::Value("Sch" + std::to_string(i)),
+             rt::Value(0), rt::Value(), rt::Value(), rt::Value("TBFIXEDTEXT"_sym)});
+    }
+    add({rt::Value(n + 1), rt::Value(2), rt::Value(std::string(50, '_')), rt::Value(30), rt::Value(), rt::Value(0),
+         rt::Value(), rt::Value(), rt::Value("TBFIXEDTEXT"_sym)});
+    add({rt::Value(n + 2), rt::Value(2), rt::Value("Current Rate"), rt::Value(10), rt::Value("CRATE"_sym),
+         rt::Value(15), rt::Value(CRATE), spec("RATEFS")});
+    add({rt::Value(n + 3), rt::Value(2), rt::Value("Free Scheme "), rt::Value(10), rt::Value("LOTQTY"_sym),
+         rt::Value(5), rt::Value(TLOTQTY), spec("NUMERIC3")});
+    add({rt::Value(n + 3), rt::Value(20), rt::Value("+           "), rt::Value(2), rt::Value("LOTFRQTY"_sym),
+         rt::Value(5), rt::Value(TLOTFRQTY), spec("NUMERIC2")});
+    add({rt::Value(n + 4), rt::Value(2), rt::Value("Lot Rate    "), rt::Value(10), rt::Value("MRATE"_sym),
+         rt::Value(15), rt::Value(MRATE), spec("RATEFS")});
+    add({rt::Value(n + 5), rt::Value(2), rt::Value("Scheme %"), rt::Value(10), rt::Value("MPSCHEME"_sym), rt::Value(15),
+         rt::Value(MPSCHEME), spec("RATEFS")});
+    rt::send(page, "DRAWPARAM"_sym,
+             {rt::Value("Select Lot Rate for Product : " + rt::string_or_empty(TAG())), rt::Value(), rt::Value(this),
+              rt::Value(), rt::Value("Lot")});
+    return rt::is_true(rt::send(page, "SHOW"_sym));
+}
+
+void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
+    const double rate = page_number(page, "CRATE"), paid = page_number(page, "LOTQTY"),
+                 free = page_number(page, "LOTFRQTY");
+    if (with_promo && paid == 0) {
+        set_page_number(page, "MRATE", rate);
+        set_page_number(page, "MPSCHEME", 0);
+        return;
+    }
+    double lot = rt::round_half_away(advdiv(rate * paid, paid + free), 2);
+    if (with_promo) {
+        rt::Ref<DBFSERVER> taxes =
+            tables::open_table("TAXTYPE"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("TX_NO")});
+        rt::Ref<DBFSERVER> batches =
+            tables::open_table("BATCH"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("BH_PB")});
+        rt::Value seq = field(CUSTFLAG ? "BHSTXSEQNO" : "BHPTXSEQNO");
+        double promo = trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free),
+                                           rt::Value(rate), seq, field("BHPDCODE"), field("BHNO")});
+        tables::close_table(taxes);
+        tables::close_table(batches);
+        lot += advdiv(promo, paid + free);
+    }
+    set_page_number(page, "MRATE", lot);
+    set_page_number(page, "MPSCHEME", advdiv(free, free + paid) * 100);
+}
+
+rt::Value CBATCHARRAYBROWSER::LOTPOSTINIT(rt::Args a) {
+    const rt::Value page = a[0];
+    for (const char* name : {"MRATE", "MPSCHEME"}) send_if(page_control(page, name), "DISABLE"_sym);
+    lot_rate(page, false);
+    return rt::Value(true);
+}
+
+rt::Value CBATCHARRAYBROWSER::LOTEDITFOCUSCHANGE(rt::Args a) {
+    if (truthy(a[2])) return rt::Value(true);
+    const std::string name = rt::string_or_text(get_if(a[1], "NAMESYM"_sym, get_if(a[1], "NAME"_sym)));
+    const std::string upper = rt::upper(name);
+    if (upper == "LOTQTY" || upper == "LOTFRQTY" || upper == "CRATE") lot_rate(a[0], true);
+    return rt::Value(true);
+}
+
+rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
+    rt::Ref<CBATCHARRAYBROWSER> keep(this);
+    const rt::Value page = a[0];
+    CRATE = page_number(page, "CRATE");
+    MRATE = page_number(page, "MRATE");
+    TLOTQTY = static_cast<int32_t>(page_number(page, "LOTQTY"));
+    TLOTFRQTY = static_cast<int32_t>(page_number(page, "LOTFRQTY"));
+    MPSCHEME = page_number(page, "MPSCHEME");
+    if (TLOTQTY <= 0) {
+        TLOTQTY = 1;
+        TLOTFRQTY = 0;
+    }
+    const rt::Value batch = field("BHNO");
+    if (TLOTFRQTY >= 0) {
+        if (ODCMRATE.is_object()) rt::assign(ODCMRATE, "VALUE"_sym, rt::Value(MRATE));
+        set_form_value("LOTQTY"_sym, rt::Value(TLOTQTY));
+        set_form_value("PLOTQTY"_sym, rt::Value(TLOTQTY));
+        set_form_value("LOTFRQTY"_sym, rt::Value(TLOTFRQTY));
+        set_form_value("PLOTFRQTY"_sym, rt::Value(TLOTFRQTY));
+        set_form_value("PLTPDCD"_sym, TAG());
+        set_form_value("PLTBHNO"_sym, batch);
+    }
+    rt::Value edit = FOREIGNSLE;
+    rt::assign(edit, "VALUE"_sym, batch);
+    rt::send(*this, "CELLDOUBLECLICK"_sym);
+    rt::Value form = get_if(edit, "OWNER"_sym);
+    rt::Symbol valid("TBSLEValid_" + rt::string_or_text(get_if(edit, "NAME"_sym)));
+    if (has_method(form, valid)) {
+        rt::assign(edit, "VALUE"_sym, batch);
+        rt::send(form, valid, {batch, edit, rt::Value(false)});
+    }
+    return rt::Value(true);
+}
+
+rt::Value CBATCHARRAYBROWSER::DESTROY(rt::Args a) {
+    if (!FOREIGNSLE.is_object()) send_if(SMTBL, "CLOSE"_sym);
+    return FILTERARRAYBROWSER::DESTROY(a);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& CBATCHARRAYSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<CBATCHARRAYSERVER>("CBATCHARRAYSERVER", FILTERARRAYSERVER::static_class())
+            .creatable()
+            .method("POSITIONBATCH",
+                    Method<CBATCHARRAYSERVER>([](CBATCHARRAYSERVER&, rt::Args) { return rt::Value(true); }))
+            .build();
+    return c;
+}
+
+const rt::Class& CBATCHARRAYBROWSER::static_class() {
+    using W = CBATCHARRAYBROWSER;
+    static const rt::Class& c = []() -> const rt::Class& {
+        rt::ClassDef<W> def("CBATCHARRAYBROWSER", FILTERARRAYBROWSER::static_class());
+        def.creatable()
+            .ivar("ODCMPARTYCODE", &W::ODCMPARTYCODE)
+            .ivar("ODCENTRYDATE", &W::ODCENTRYDATE)
+            .ivar("ODCMRATE", &W::ODCMRATE)
+            .ivar("CUSTFLAG", &W::CUSTFLAG)
+            .ivar("TLOTQTY", &W::TLOTQTY)
+            .ivar("TLOTFRQTY", &W::TLOTFRQTY)
+            .ivar("CRATE", &W::CRATE)
+            .ivar("MRATE", &W::MRATE)
+            .ivar("SCHARR", &W::SCHARR)
+            .ivar("MPSCHEME", &W::MPSCHEME)
+            .ivar("SMTBL", &W::SMTBL)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("KEYDOWN", on_event(&W::KEYDOWN))
+            .method("KEYSHIFTF2", &W::KEYSHIFTF2)
+            .method("INITALIZEVALUES", &W::INITALIZEVALUES)
+            .method("LOTPOSTINIT", &W::LOTPOSTINIT)
+            .method("LOTEDITFOCUSCHANGE", &W::LOTEDITFOCUSCHANGE)
+            .method("LOTUPDATEPARAM", &W::LOTUPDATEPARAM)
+            .method("DESTROY", &W::DESTROY);
+        for (const char* n : {"LOTQTY", "LOTFRQTY", "PLOTQTY", "PLOTFRQTY", "PLTPDCD", "PLTBHNO"}) {
+            rt::Symbol sym(n);
+            def.access(n, Getter<W>([sym](W& w) { return w.form_value(sym); }));
+            def.assign(n, Setter<W>([sym](W& w, const rt::Value& v) {
+                           w.set_form_value(sym, v);
+                           return v;
+                       }));
+        }
+        return def.build();
+    }();
+    return c;
+}
+
+void register_batch_list() {
+    CBATCHARRAYSERVER::static_class();
+    CBATCHARRAYBROWSER::static_class();
+    rt::register_function(
+        "BATCHBROWSERCOLS",
+        [](rt::Args a) { return rt::Value(batch_browser_cols(truthy(a[0]), truthy(a[1]), truthy(a[2]))); }, 0, 3);
+    rt::register_function(
+        "QZBATCHBROWSERCOLS", [](rt::Args a) { return rt::Value(qz_batch_browser_cols(truthy(a[0]))); }, 0, 1);
+}
+
+}  // namespace ui

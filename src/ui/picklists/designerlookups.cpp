@@ -1,0 +1,247 @@
+#include "ui/picklists/designerlookups.h"
+
+#include "core/filesystem.h"
+#include "core/serverhelp.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+
+namespace ui {
+
+namespace designerlookups {
+
+rt::Value field_row(const char* name, const char* type, int length, int decimals) {
+    return rt::Value(rt::Array{rt::Value(name), rt::Value(type), rt::Value(length), rt::Value(decimals)});
+}
+
+rt::Value column(const char* caption, const char* field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+}
+
+// Indexes a value by one more position (NIL for anything that is no array).
+rt::Value element(const rt::Value& v, const rt::Value& i) {
+    if (!v.is_array() || !i.is_number()) return rt::Value();
+    const long n = i.as_long();
+    if (n < 1) return rt::Value();
+    return v.array_value().get(static_cast<size_t>(n));
+}
+
+rt::Value array_val(rt::Args a) {
+    rt::Value v = element(a[0], a[1]);
+    for (size_t k = 2; k <= 4; ++k) {
+        if (a[k].is_nil()) break;
+        v = element(v, a[k]);
+    }
+    return v;
+}
+
+}  // namespace designerlookups
+
+using namespace designerlookups;
+
+rt::Array file_list() {
+    rt::Array out;
+    rt::Ref<rt::Object> fs = rt::create("TBFILESYSTEM"_sym, {rt::Value(rt::Array())});
+    rt::Value list = rt::send(*fs, "FILELIST"_sym, {core::principal_prefix(rt::Value()), rt::Value()});
+    if (!list.is_array()) return out;
+    for (const rt::Value& e : list.array_value()) {
+        if (e.is_array())
+            out.add(e);
+        else
+            out.add(rt::Value(rt::Array{rt::Value(rt::upper(rt::string_or_text(e))), rt::Value("")}));
+    }
+    return out;
+}
+
+// ---- ARRAYSLE ---------------------------------------------------------------------------------
+
+rt::Value ARRAYSLE::PREINIT(rt::Args a) {
+    TBTABLESYM = rt::Value("ARRAYSLEBROWSER"_sym);
+    set_index_order(rt::Value(1));
+    CALLWINDOW = true;
+    ALLOWNEW = false;
+    return EMPTYTBTABLESLE::PREINIT(a);
+}
+
+rt::Value ARRAYSLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(rt::Symbol(CORDFIELD))});
+}
+
+rt::Value ARRAYSLE::SETORDER(rt::Args) { return rt::Value(1); }
+
+bool ARRAYSLE::TBSEEK() { return ALLOWNEW ? true : EMPTYTBTABLESLE::TBSEEK(); }
+
+void ARRAYSLE::class_rows(const char* base, int width) {
+    ADATA = rt::Array();
+    const rt::Symbol b{std::string_view(base)};
+    for (const rt::Class* c : rt::list_classes())
+        if (c->is(b))
+            ADATA.add(rt::Value(rt::Array{rt::Value(rt::padr(c->name().name(), static_cast<size_t>(width)))}));
+}
+
+rt::Value FILESLE::PREINIT(rt::Args a) {
+    ARRAYSLE::PREINIT(a);
+    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER8"_sym)));
+    CORDFIELD = "FileName";
+    ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("Remark", "C", 80, 0)};
+    ACOLS = rt::Array{column("File Name", "FILENAME", 11), column("Remark", "REMARK", 40)};
+    ADATA = rt::Array();
+    bool company_dropped = false;
+    for (const rt::Value& e : file_list()) {
+        const rt::Array& r = e.array_value();
+        const std::string name = rt::padr(rt::string_or_text(r.get(1)), 8);
+        if (!company_dropped && name == "COMPANY ") {
+            company_dropped = true;
+            continue;
+        }
+        ADATA.add(rt::Value(rt::Array{rt::Value(name), r.get(2)}));
+    }
+    return rt::Value();
+}
+
+namespace designerlookups {
+
+void class_list_edit(ARRAYSLE& e, rt::Array& stru, rt::Array& cols, std::string& key) {
+    rt::assign(e, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    key = "ClassName";
+    stru = rt::Array{field_row("ClassName", "C", 40, 0)};
+    cols = rt::Array{column("Class Name", "CLASSNAME", 40)};
+}
+
+}  // namespace designerlookups
+
+rt::Value FIELDSPECSLE::PREINIT(rt::Args a) {
+    ARRAYSLE::PREINIT(a);
+    class_list_edit(*this, ASTRU, ACOLS, CORDFIELD);
+    class_rows("FIELDSPEC", 40);
+    return rt::Value();
+}
+
+rt::Value ACTCLASSSLE::PREINIT(rt::Args a) {
+    ARRAYSLE::PREINIT(a);
+    class_list_edit(*this, ASTRU, ACOLS, CORDFIELD);
+    class_rows("EMPTYTBTABLESLE", 40);
+    return rt::Value();
+}
+
+rt::Value TBCOLSLE::PREINIT(rt::Args a) {
+    ARRAYSLE::PREINIT(a);
+    class_list_edit(*this, ASTRU, ACOLS, CORDFIELD);
+    class_rows("TBREPORTCOL", 40);
+    return rt::Value();
+}
+
+rt::Value FIELDSLE::PREINIT(rt::Args a) {
+    ARRAYSLE::PREINIT(a);
+    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER10"_sym)));
+    CORDFIELD = "FieldName";
+    ASTRU = rt::Array{field_row("FileName", "C", 8, 0), field_row("FieldName", "C", 10, 0),
+                      field_row("Type", "C", 1, 0),     field_row("Width", "N", 3, 0),
+                      field_row("Decimals", "N", 2, 0), field_row("Remark", "C", 80, 0)};
+    ACOLS = rt::Array{column("File Name", "FILENAME", 11), column("Field Name", "FIELDNAME", 15),
+                      column("Type", "TYPE", 3),           column("Width", "WIDTH", 5),
+                      column("Decimals", "DECIMALS", 5),   column("Remark", "REMARK", 40)};
+    ADATA = rt::Array();
+    return rt::Value();
+}
+
+// ---- ARRAYSLEBROWSER --------------------------------------------------------------------------
+
+rt::Value ARRAYSLEBROWSER::POSTINIT(rt::Args a) {
+    set_menu(GETMAINMENU());
+    TBWINDOWSYM = rt::Value("USELESS"_sym);
+    if (a[3].is_array() && a[3].array_value().size() >= 3) {
+        if (auto* edit = as<ARRAYSLE>(a[3].array_value().get(3))) {
+            rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(edit->ASTRU), rt::Value(edit->ADATA)}));
+            rt::Value order = rt::send(s, "CREATEORDER"_sym, {rt::Value("SERVER:FIELDGET('" + edit->CORDFIELD + "')")});
+            rt::send(s, "SETORDER"_sym, {order});
+            rt::send(s, "GOTOP"_sym);
+            if (TBBROWSER* g = grid()) g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(), rt::Value(edit->ACOLS)});
+        }
+    }
+    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                              rt::Value(false), rt::Value(false), rt::Value(false), rt::Value(true)});
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+namespace designerlookups {
+
+template <class E>
+const rt::Class& sle_class(const char* name, const rt::Class& base) {
+    return rt::ClassDef<E>(name, base).creatable().method("PREINIT", &E::PREINIT).build();
+}
+
+}  // namespace designerlookups
+
+const rt::Class& ARRAYSLE::static_class() {
+    using E = ARRAYSLE;
+    static const rt::Class& c = rt::ClassDef<E>("ARRAYSLE", EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("CORDFIELD", &E::CORDFIELD)
+                                    .ivar("ASTRU", &E::ASTRU)
+                                    .ivar("ADATA", &E::ADATA)
+                                    .ivar("ACOLS", &E::ACOLS)
+                                    .method("PREINIT", &E::PREINIT)
+                                    .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
+                                    .method("SETORDER", &E::SETORDER)
+                                    .method("TBSEEK", &E::TBSEEK)
+                                    .build();
+    return c;
+}
+
+const rt::Class& FILESLE::static_class() {
+    static const rt::Class& c = sle_class<FILESLE>("FILESLE", ARRAYSLE::static_class());
+    return c;
+}
+const rt::Class& FIELDSPECSLE::static_class() {
+    static const rt::Class& c = sle_class<FIELDSPECSLE>("FIELDSPECSLE", ARRAYSLE::static_class());
+    return c;
+}
+const rt::Class& ACTCLASSSLE::static_class() {
+    static const rt::Class& c = sle_class<ACTCLASSSLE>("ACTCLASSSLE", ARRAYSLE::static_class());
+    return c;
+}
+const rt::Class& TBCOLSLE::static_class() {
+    static const rt::Class& c = sle_class<TBCOLSLE>("TBCOLSLE", ARRAYSLE::static_class());
+    return c;
+}
+const rt::Class& FIELDSLE::static_class() {
+    static const rt::Class& c = sle_class<FIELDSLE>("FIELDSLE", ARRAYSLE::static_class());
+    return c;
+}
+
+const rt::Class& ARRAYSLEBROWSER::static_class() {
+    static const rt::Class& c = rt::ClassDef<ARRAYSLEBROWSER>("ARRAYSLEBROWSER", TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &ARRAYSLEBROWSER::POSTINIT)
+                                    .build();
+    return c;
+}
+
+void register_designer_lookups() {
+    ARRAYSLE::static_class();
+    FILESLE::static_class();
+    FIELDSPECSLE::static_class();
+    ACTCLASSSLE::static_class();
+    TBCOLSLE::static_class();
+    FIELDSLE::static_class();
+    ARRAYSLEBROWSER::static_class();
+    rt::register_function(
+        "ARRAYVAL", [](rt::Args a) { return array_val(a); }, 2, 5);
+    rt::register_function(
+        "ARRAYVALPUT",
+        [](rt::Args a) {
+            std::vector<rt::Value> rest(a.size() > 2 ? a.size() - 2 : 0);
+            for (size_t i = 2; i < a.size(); ++i) rest[i - 2] = a[i];
+            rest.resize(5);
+            return rt::assign(a[0], a[1].as_symbol("ARRAYVALPUT"), array_val(rt::Args(rest)));
+        },
+        3, 7);
+    rt::register_function(
+        "FILELIST", [](rt::Args) { return rt::Value(file_list()); }, 0, 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,177 @@
+#include "ui/picklists/masterlookups.h"
+
+#include <iterator>
+
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+
+namespace ui {
+
+namespace masterlookups {
+
+using R = LookupRow;
+using Rule = MasterLookup::Rule;
+
+// {name, list, second edition's list, spec, search, search number, return, CALLWINDOW, flags, key length}
+constexpr LookupRow kRows[] = {
+    {"EBATCHNOSLE", "CBATCHBROWSER", nullptr, "BNOWIDTHFS", "BH_NO", 0, nullptr, 1, 0, 0},
+    {"ECATEGORYCODESLE", "CATEGORYBROWSER", nullptr, "CHARACTER2", "CAT_CD", 0, "CAT_NM", -1, 0, 0},
+    {"ECATEGORYNAMESLE", "CATEGORYBROWSER", nullptr, "CHARACTER40", "CAT_NM", 0, "CAT_CD", -1, 0, 0},
+    {"ECUSTNAMESLE", "CCUSTOMERBROWSER", nullptr, "CHARACTER40", "CU_NM", 0, "CU_CD", -1, 0, 0},
+    {"EDOCTORCODESLE", "DOCTORBROWSER", nullptr, "CHARACTER7", "DT_CD", 0, "DT_NM", -1, 0, 0},
+    {"EDOCTORNAMESLE", "DOCTORBROWSER", nullptr, "CHARACTER35", "DT_NM", 0, "DT_CD", 0, 0, 0},
+    {"EGENERICMSTSLE", "GENERICBROWSER", nullptr, "CHARACTER50", "GEN_NM", 0, "GEN_CD", -1, 0, 0},
+    {"EGROUPCODESLE", "CGROUPBROWSER", nullptr, "CHARACTER7", "GP_CD", 0, "GP_NM", -1, 0, 0},
+    {"EGROUPNAMESLE", "CGROUPBROWSER", nullptr, "CHARACTER30", "GP_NM", 0, "GP_CD", -1, 0, 0},
+    {"ENACPDNAMESLE", "NACPDBROWSER", nullptr, "CHARACTER40", "PD_NM", 0, "PD_CD", 0, 0, 0},
+    {"EPATIENTNAMESLE", "PATIENTBROWSER", nullptr, "CHARACTER40", "PT_NM", 0, "PT_CD", -1, 0, 0},
+    {"EPATIENTREGNOSLE", "PATIENTBROWSER", nullptr, "CHARACTER20", "PT_REG", 0, nullptr, 0, R::kTabOnEnter, 0},
+    {"EPRESCRIPTIONNAMESLE", "PRESCRIPTIONBROWSER", nullptr, "CHARACTER20", "CTH_NM", 0, "CTH_CD", -1, 0, 0},
+    {"EPRODUCTCODEBYBATCHSLE", "PRODUCTBYBATCHBROWSER", nullptr, "CHARACTER12", "BH_BP", 0, nullptr, 0, 0, 0},
+    {"EPRODUCTCODENACSLE", "CPRODUCTBROWSER", nullptr, "CHARACTER12", "PD_CD", 0, "PD_NM", 0, 0, 0},
+    {"ESALESPERSONNAMESLE", "CSPMASBROWSER", nullptr, "CHARACTER30", "SP_NM", 0, "SP_CD", -1, 0, 0},
+    {"ESUPNAMESLE", "CSUPPLIERBROWSER", nullptr, "CHARACTER40", "SU_NM", 0, "SU_CD", -1, 0, 0},
+};
+
+Rule rule_of(const char* name) {
+    const std::string n = name;
+    if (n == "EDOCTORCODESLE") return Rule::DoctorCode;
+    if (n == "EDOCTORNAMESLE") return Rule::DoctorName;
+    if (n == "EPATIENTNAMESLE") return Rule::PatientName;
+    if (n == "EPRODUCTCODEBYBATCHSLE") return Rule::ProductByBatch;
+    return Rule::None;
+}
+
+// The lists no other part of the program provides (a list some other part
+// has registered by the time these are is left as it is).
+constexpr MasterList::Spec kLists[] = {
+    {"CBATCHBROWSER", "BATCH", "Batch List", "BHNO", "Product", "BHPDCODE"},
+    {"CATEGORYBROWSER", "C_PATCAT", "Patient Category List", "CATCD", "Name", "CATNAME"},
+    {"DOCTORBROWSER", "C_DOCTOR", "Doctor List", "DTCD", "Name", "DTNAME"},
+    {"CGROUPBROWSER", "GROUP", "Company List", "GPCODE", "Name", "GPNAME"},
+    {"NACPDBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
+    {"PATIENTBROWSER", "C_PATMST", "Patient List", "PTCD", "Name", "PTNAME"},
+    {"PRESCRIPTIONBROWSER", "C_CATHDR", "Prescription List", "CTCD", "Name", "CTNAME"},
+    {"PRODUCTBYBATCHBROWSER", "BATCH", "Product List", "BHPDCODE", "Batch", "BHNO"},
+    {"CSPMASBROWSER", "C_SPMAS", "Salesperson List", "SPCD", "Name", "SPNAME"},
+    {"CCUSTOMERBROWSER", "CUSTOMER", "Customer List", "CUCODE", "Name", "CUNAME"},
+    {"GENERICBROWSER", "GENMAST", "Generic List", "GENCODE", "Name", "GENNAME"},
+    {"CPRODUCTBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
+    {"CSUPPLIERBROWSER", "SUPPLIER", "Supplier List", "SUCODE", "Name", "SUNAME"},
+};
+
+const rt::Class* g_lookup_classes[std::size(kRows)] = {};
+const rt::Class* g_list_classes[std::size(kLists)] = {};
+
+}  // namespace masterlookups
+
+using namespace masterlookups;
+
+rt::Value MasterLookup::PREINIT(rt::Args a) {
+    // The patient list opens on typing when patients come from the master
+    // or cash bills use registration numbers (fixed at construction).
+    if (rule_ == Rule::PatientName) {
+        CALLWINDOW = tables::sys_flag("DIRECTPTLIST"_sym) || tables::sys_flag("USECASHREGNO"_sym);
+        FIREOK = false;
+    }
+    return CatalogueLookup::PREINIT(a);
+}
+
+bool MasterLookup::TBSEEK() {
+    switch (rule_) {
+        case Rule::DoctorCode:
+            if (rt::string_or_text(rt::access(*this, "VALUE"_sym)) == "ZZZZZZZ") return true;
+            break;
+        case Rule::DoctorName:
+            if (!CALLWINDOW) return true;
+            break;
+        case Rule::PatientName:
+            if (!tables::sys_flag("DIRECTPTLIST"_sym)) return true;
+            break;
+        default:
+            break;
+    }
+    return CatalogueLookup::TBSEEK();
+}
+
+rt::Value MasterLookup::ORDERKEYVAL() {
+    if (rule_ != Rule::ProductByBatch) return CatalogueLookup::ORDERKEYVAL();
+    if (at_end()) return rt::Value("");
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value("BHPDCODE")});
+}
+
+rt::Value MasterLookup::SETORDER(rt::Args a) {
+    if (rule_ == Rule::ProductByBatch) return rt::Value(4);
+    return CatalogueLookup::SETORDER(a);
+}
+
+rt::Value MasterLookup::set_TAG(const rt::Value& v) {
+    if (rule_ == Rule::ProductByBatch) {
+        const std::string tag = rt::string_or_text(v);
+        if (tag != CTAG && OSERVER.is_object()) {
+            rt::assign(OSERVER, "ORDERTOPSCOPE"_sym, rt::Value(tag));
+            rt::assign(OSERVER, "ORDERBOTTOMSCOPE"_sym, rt::Value(tag));
+            rt::send(OSERVER, "GOTOP"_sym);
+        }
+        CTAG = tag;
+        return v;
+    }
+    return CatalogueLookup::set_TAG(v);
+}
+
+rt::Value MasterLookup::OPEN(rt::Args) { return OPENINDIRECT({}); }
+
+rt::Value MasterList::POSTINIT(rt::Args a) {
+    rt::Value s = a[2];
+    if (!s.is_object()) s = rt::Value(rt::create(rt::Symbol(spec_->table)));
+    if (a[3].is_array() && !a[3].array_value().get(4).is_nil())
+        rt::send(s, "SETORDER"_sym, {a[3].array_value().get(4)});
+    rt::send(s, "GOTOP"_sym);
+    TBWINDOWSYM = rt::Value();
+    rt::assign(*this, "CAPTION"_sym, rt::Value(spec_->caption));
+    if (TBBROWSER* g = grid())
+        g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(),
+                      rt::Value(rt::Array{
+                          rt::Value(rt::Array{rt::Value("Code"), rt::Value(rt::Symbol(spec_->code)), rt::Value(12)}),
+                          rt::Value(rt::Array{rt::Value(spec_->label), rt::Value(rt::Symbol(spec_->name_field)),
+                                              rt::Value(30)})})});
+    return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                              rt::Value(false), rt::Value(false), rt::Value(false)});
+}
+
+void register_master_lookups() {
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        if (g_lookup_classes[i]) continue;
+        const LookupRow* row = &kRows[i];
+        const Rule rule = rule_of(row->name);
+        rt::ClassDef<MasterLookup> d(row->name, EMPTYTBTABLESLE::static_class());
+        d.factory(
+            [row, i, rule](rt::Args) { return rt::Ref<rt::Object>(new MasterLookup(row, g_lookup_classes[i], rule)); });
+        d.method("TBSEEK", std::function<rt::Value(MasterLookup&, rt::Args)>(
+                               [](MasterLookup& e, rt::Args) { return rt::Value(e.TBSEEK()); }));
+        if (rule == Rule::PatientName) {
+            d.ivar("FIREOK", &MasterLookup::FIREOK);
+            d.method("OPEN", &MasterLookup::OPEN);
+        }
+        if (rule == Rule::ProductByBatch) {
+            d.method("SETORDER", &MasterLookup::SETORDER);
+            d.assign("TAG", std::function<rt::Value(MasterLookup&, const rt::Value&)>(
+                                [](MasterLookup& e, const rt::Value& v) { return e.set_TAG(v); }));
+            d.access("ORDERKEYVAL",
+                     std::function<rt::Value(MasterLookup&)>([](MasterLookup& e) { return e.ORDERKEYVAL(); }));
+        }
+        g_lookup_classes[i] = &d.build();
+    }
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+        if (g_list_classes[i] || rt::is_class(rt::Symbol(kLists[i].name))) continue;
+        const MasterList::Spec* spec = &kLists[i];
+        rt::ClassDef<MasterList> d(spec->name, TBTABLE::static_class());
+        d.factory([spec, i](rt::Args) { return rt::Ref<rt::Object>(new MasterList(spec, g_list_classes[i])); });
+        d.method("POSTINIT", &MasterList::POSTINIT);
+        g_list_classes[i] = &d.build();
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+// The second edition's lookup edits over its masters (patients, doctors,
+// patient categories, customers, suppliers, generic names, product
+// groups, products, prescriptions, salespersons, batches), each configured
+// by one row (list class, field spec, search and return tags, switches),
+// with the seek rules some of them add: the doctor code "ZZZZZZZ" passes,
+// a doctor name is free text unless the window opens the list on typing,
+// a patient name is free text unless patients come from the master only;
+// the product-code-by-batch lookup is scoped to one batch number by TAG.
+//
+// The browse lists they open (DOCTORBROWSER, PATIENTBROWSER, ...) are
+// plain lists of their master in the lookup's search tag, with the code and
+// name columns.
+#pragma once
+
+#include "ui/lookups/catalogue.h"
+#include "ui/window/table.h"
+
+namespace ui {
+
+class MasterLookup : public CatalogueLookup {
+public:
+    enum class Rule { None, DoctorCode, DoctorName, PatientName, ProductByBatch };
+    MasterLookup(const LookupRow* row, const rt::Class* cls, Rule rule) : CatalogueLookup(row, cls), rule_(rule) {}
+
+    bool FIREOK = false;
+
+    rt::Value PREINIT(rt::Args a) override;
+    bool TBSEEK() override;
+    rt::Value ORDERKEYVAL() override;
+    rt::Value SETORDER(rt::Args a) override;
+    rt::Value set_TAG(const rt::Value& v) override;
+    rt::Value OPEN(rt::Args a);
+
+private:
+    Rule rule_;
+};
+
+// A master's browse list as the lookups open it: the master (the server
+// given, else its own table) in the lookup's search tag, code and name.
+class MasterList : public TBTABLE {
+public:
+    struct Spec {
+        const char* name;
+        const char* table;
+        const char* caption;
+        const char* code;   // field
+        const char* label;  // column caption of the name
+        const char* name_field;
+    };
+    explicit MasterList(const Spec* spec, const rt::Class* cls) : spec_(spec), cls_(cls) {}
+    const rt::Class& rt_class() const override { return cls_ ? *cls_ : TBTABLE::static_class(); }
+    rt::Value POSTINIT(rt::Args a) override;
+
+private:
+    const Spec* spec_;
+    const rt::Class* cls_;
+};
+
+void register_master_lookups();
+
+}  // namespace ui

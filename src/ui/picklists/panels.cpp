@@ -1,0 +1,870 @@
+#include "ui/picklists/panels.h"
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "core/ui.h"
+#include "platform/gui/dispatch.h"
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace MAINOPTIONWINDOW_decl {
+
+using gui::ControlKind;
+
+// Company button, then the picture buttons each followed by its label, then
+// the utility column. Units are dialog units of the 479 x 255 layout.
+constexpr ControlDecl kControls[] = {
+    {140,
+     "OCCCHANGECOMPANY",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Company Info",
+     {8, 6, 380, 18},
+     0,
+     "Company Info",
+     "Change Company Information"},
+    {120,
+     "OCCSYSCONSTINVBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 30, 32, 26},
+     0,
+     "Enter Sales Invoice",
+     "Enter Sales Invoice"},
+    {108, "ODCLABEL108", "TBFIXEDTEXT", ControlKind::Text, "Enter Sales Invoice", {8, 58, 92, 10}, 0, ""},
+    {121,
+     "OCCPKHDRBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 30, 32, 26},
+     0,
+     "Sales Challan",
+     "Sales Challan"},
+    {103, "ODCLABEL103", "TBFIXEDTEXT", ControlKind::Text, "Sales Challan", {104, 58, 92, 10}, 0, ""},
+    {122,
+     "OCCCRDRNOTEBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 30, 32, 26},
+     0,
+     "Cr/Dr. Note",
+     "Cr/Dr. Note"},
+    {102, "ODCLABEL102", "TBFIXEDTEXT", ControlKind::Text, "Cr/Dr. Note", {200, 58, 92, 10}, 0, ""},
+    {123,
+     "OCCREPLNOTEBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 30, 32, 26},
+     0,
+     "Replacement Note",
+     "Replacement Note"},
+    {106, "ODCLABEL106", "TBFIXEDTEXT", ControlKind::Text, "Replacement Note", {296, 58, 92, 10}, 0, ""},
+    {124,
+     "OCCPURCHASEBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 74, 32, 26},
+     0,
+     "Purchase Invoice",
+     "Purchase Invoice"},
+    {101, "ODCLABEL101", "TBFIXEDTEXT", ControlKind::Text, "Purchase Invoice", {8, 102, 92, 10}, 0, ""},
+    {125,
+     "OCCCHLNHDRBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 74, 32, 26},
+     0,
+     "Purchase Challan",
+     "Purchase Challan"},
+    {100, "ODCLABEL100", "TBFIXEDTEXT", ControlKind::Text, "Purchase Challan", {104, 102, 92, 10}, 0, ""},
+    {126,
+     "OCCRETURNTOSUPBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 74, 32, 26},
+     0,
+     "Return To Supplier",
+     "Return To Supplier"},
+    {104, "ODCLABEL104", "TBFIXEDTEXT", ControlKind::Text, "Return To Supplier", {200, 102, 92, 10}, 0, ""},
+    {127,
+     "OCCORDERFORMBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 74, 32, 26},
+     0,
+     "Order To Supplier",
+     "Order To Supplier"},
+    {116, "ODCLABEL116", "TBFIXEDTEXT", ControlKind::Text, "Order To Supplier", {296, 102, 92, 10}, 0, ""},
+    {128, "OCCCMLIST", "TBPUSHBUTTON", ControlKind::PushButton, "", {38, 118, 32, 26}, 0, "CheckList", "CheckList"},
+    {105, "ODCLABEL105", "TBFIXEDTEXT", ControlKind::Text, "Check List", {8, 146, 92, 10}, 0, ""},
+    {129,
+     "OCCDLYREP",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 118, 32, 26},
+     0,
+     "Daily Report",
+     "Daily Report"},
+    {107, "ODCLABEL107", "TBFIXEDTEXT", ControlKind::Text, "Daily Report", {104, 146, 92, 10}, 0, ""},
+    {130,
+     "OCCSALESTKST",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 118, 32, 26},
+     0,
+     "Sales and Stock Statement",
+     "Sales and Stock Statement"},
+    {109, "ODCLABEL109", "TBFIXEDTEXT", ControlKind::Text, "Sales and Stock Statement", {200, 146, 92, 10}, 0, ""},
+    {131, "OCCDIRIVOZI", "TBPUSHBUTTON", ControlKind::PushButton, "", {326, 118, 32, 26}, 0, "DirIvozi", "DirIvozi"},
+    {112, "ODCLABEL112", "TBFIXEDTEXT", ControlKind::Text, "Vat Forms", {296, 146, 92, 10}, 0, ""},
+    {132,
+     "OCCRCHDRBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 162, 32, 26},
+     0,
+     "Enter Receipts",
+     "Enter Receipts"},
+    {110, "ODCLABEL110", "TBFIXEDTEXT", ControlKind::Text, "Enter Receipts", {8, 190, 92, 10}, 0, ""},
+    {133,
+     "OCCVOUCHERBROWSERWD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 162, 32, 26},
+     0,
+     "Enter Payments",
+     "Enter Payments"},
+    {111, "ODCLABEL111", "TBFIXEDTEXT", ControlKind::Text, "Enter Payments", {104, 190, 92, 10}, 0, ""},
+    {134,
+     "OCCVOUCHERBROWSERJV",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 162, 32, 26},
+     0,
+     "Journal Vouchers",
+     "Journal Vouchers"},
+    {113, "ODCLABEL113", "TBFIXEDTEXT", ControlKind::Text, "Journal Vouchers", {200, 190, 92, 10}, 0, ""},
+    {135,
+     "OCCACSTGRID",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 162, 32, 26},
+     0,
+     "Account Statement",
+     "Account Statement"},
+    {114, "ODCLABEL114", "TBFIXEDTEXT", ControlKind::Text, "Account Statement", {296, 190, 92, 10}, 0, ""},
+    {136,
+     "OCCPRODUCTQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 206, 32, 26},
+     0,
+     "Product Query",
+     "Product Query"},
+    {118, "ODCLABEL118", "TBFIXEDTEXT", ControlKind::Text, "Product Query", {8, 234, 92, 10}, 0, ""},
+    {137,
+     "OCCCUSTOMERQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 206, 32, 26},
+     0,
+     "Customer Query",
+     "Customer Query"},
+    {115, "ODCLABEL115", "TBFIXEDTEXT", ControlKind::Text, "Customer Query", {104, 234, 92, 10}, 0, ""},
+    {138,
+     "OCCSUPPLIERQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 206, 32, 26},
+     0,
+     "Supplier Query",
+     "Supplier Query"},
+    {117, "ODCLABEL117", "TBFIXEDTEXT", ControlKind::Text, "Supplier Query", {200, 234, 92, 10}, 0, ""},
+    {139,
+     "OCCINQUIRETRANWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 206, 32, 26},
+     0,
+     "Transaction Query",
+     "Transaction Query"},
+    {119, "ODCLABEL119", "TBFIXEDTEXT", ControlKind::Text, "Transaction Query", {296, 234, 92, 10}, 0, ""},
+    {141,
+     "OCCDISPSCHEDULER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Scheduler",
+     {400, 30, 70, 20},
+     0,
+     "Scheduler",
+     "Task Scheduler"},
+    {142,
+     "OCCDISPCALCULATOR",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Calculator",
+     {400, 56, 70, 20},
+     0,
+     "Calculator",
+     "ALT+F1 -> Calculator"},
+    {143,
+     "OCCDISPNOTEPAD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Filer",
+     {400, 82, 70, 20},
+     0,
+     "Filer",
+     "Filer for editing text files"},
+    {144,
+     "OCCSTRUCTUREVERIFY",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Check Data",
+     {400, 108, 70, 20},
+     0,
+     "Check Data",
+     "Check Databases"},
+    {145,
+     "OCCDAILYBACKUP",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Data Backup",
+     {400, 134, 70, 20},
+     0,
+     "Data Backup",
+     "Data Backup"},
+    {146,
+     "OCCRESTOREDATA",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Restore Data",
+     {400, 160, 70, 20},
+     0,
+     "Restore Data",
+     "Restore Data"},
+    {147, "OCCHELPINDEX", "TBPUSHBUTTON", ControlKind::PushButton, "Help", {400, 186, 70, 20}, 0, "Help", "Help"},
+    {148, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {400, 212, 70, 20}, 0, "Exit", "Exit"},
+};
+constexpr WindowDecl kWindow{"MainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
+
+// The picture of each picture button, by its member.
+constexpr const char* kPictures[][2] = {
+    {"OCCSYSCONSTINVBROWSER", "BMPSALESINVOICE"}, {"OCCPKHDRBROWSER", "BMPPURCHASEINVOICE"},
+    {"OCCCRDRNOTEBROWSER", "BMPJOURNALVOUCHER"},  {"OCCREPLNOTEBROWSER", "BMPVAT"},
+    {"OCCPURCHASEBROWSER", "BMPDAILYSALES"},      {"OCCCHLNHDRBROWSER", "BMPORDERSUPPLIER"},
+    {"OCCRETURNTOSUPBROWSER", "BMPITEMS"},        {"OCCORDERFORMBROWSER", "BMPPROFIT"},
+    {"OCCCMLIST", "BMPDAILYSALESNSTK"},           {"OCCDLYREP", "BMPSUPPLIER"},
+    {"OCCSALESTKST", "BMPDAILYSALESNSTK"},        {"OCCDIRIVOZI", "BMPTAX"},
+    {"OCCRCHDRBROWSER", "BMPEXPENCES"},           {"OCCVOUCHERBROWSERWD", "BMPPAYMENTS"},
+    {"OCCVOUCHERBROWSERJV", "BMPPRODUCT"},        {"OCCACSTGRID", "BMPACCOUNTSTMT"},
+    {"OCCPRODUCTQUERYWINDOW", "BMPPRODQRY"},      {"OCCCUSTOMERQUERYWINDOW", "BMPSUPPQRY"},
+    {"OCCSUPPLIERQUERYWINDOW", "BMPSUPPQRY"},     {"OCCINQUIRETRANWINDOW", "BMPTRANQRY"},
+};
+// The help context of each button, by its member.
+constexpr const char* kHelp[][2] = {
+    {"OCCCHANGECOMPANY", "Change Company"},
+    {"OCCSYSCONSTINVBROWSER", "Sales Invoice"},
+    {"OCCPKHDRBROWSER", "Sales Challan"},
+    {"OCCCRDRNOTEBROWSER", "Credit/Debit Note"},
+    {"OCCREPLNOTEBROWSER", "Replace Note"},
+    {"OCCPURCHASEBROWSER", "Purchase Invoice"},
+    {"OCCCHLNHDRBROWSER", "Purchase Challan"},
+    {"OCCRETURNTOSUPBROWSER", "Return To Supplier"},
+    {"OCCORDERFORMBROWSER", "Order To Supplier"},
+    {"OCCCMLIST", "CheckList"},
+    {"OCCDLYREP", "Daily Report"},
+    {"OCCSALESTKST", "Sales and Stock Statement"},
+    {"OCCDIRIVOZI", "DirIvozi"},
+    {"OCCRCHDRBROWSER", "Receipt Entry"},
+    {"OCCVOUCHERBROWSERWD", "Voucher Entry"},
+    {"OCCVOUCHERBROWSERJV", "Voucher Entry"},
+    {"OCCACSTGRID", "Account Statement"},
+    {"OCCPRODUCTQUERYWINDOW", "Product Query"},
+    {"OCCCUSTOMERQUERYWINDOW", "Customer Query"},
+    {"OCCSUPPLIERQUERYWINDOW", "Supplier Query"},
+    {"OCCINQUIRETRANWINDOW", "Inquire Transaction"},
+    {"OCCDISPSCHEDULER", "Scheduler"},
+    {"OCCDISPCALCULATOR", "Calculator"},
+    {"OCCDISPNOTEPAD", "Filer"},
+    {"OCCSTRUCTUREVERIFY", "Structure Verify"},
+    {"OCCDAILYBACKUP", "Daily Backup"},
+    {"OCCRESTOREDATA", "Restore Backup"},
+    {"OCCHELPINDEX", "HelpOnHelp"},
+    {"OCCPBEXIT", "exit"},
+};
+
+}  // namespace MAINOPTIONWINDOW_decl
+
+namespace CMAINOPTIONWINDOW_decl {
+
+using gui::ControlKind;
+
+// Company button, then the picture buttons each followed by its label, then
+// the utility column. Units are dialog units of the 479 x 255 layout.
+constexpr ControlDecl kControls[] = {
+    {140,
+     "OCCCHANGECOMPANY",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Company Info",
+     {8, 6, 380, 18},
+     0,
+     "Company Info",
+     "Change Company Information"},
+    {120,
+     "OCCQZSALESINVOICEBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 30, 32, 26},
+     0,
+     "Enter Sales Invoice",
+     "Enter Sales Invoice"},
+    {108, "ODCLABEL108", "TBFIXEDTEXT", ControlKind::Text, "Enter Sales Invoice", {8, 58, 92, 10}, 0, ""},
+    {121,
+     "OCCQZPURCHASEINVOICEBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 30, 32, 26},
+     0,
+     "Enter Purchase Invoice",
+     "Enter Purchase Invoice"},
+    {103, "ODCLABEL103", "TBFIXEDTEXT", ControlKind::Text, "Enter Purchase Invoice", {104, 58, 92, 10}, 0, ""},
+    {122,
+     "OCCPRODUCTNAMEBROWSERDIRECTADD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 30, 32, 26},
+     0,
+     "Add Products",
+     "Add Products"},
+    {102, "ODCLABEL102", "TBFIXEDTEXT", ControlKind::Text, "Add Products", {200, 58, 92, 10}, 0, ""},
+    {123,
+     "OCCVATCALCULATIONREP",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 30, 32, 26},
+     0,
+     "Vat Calculations",
+     "Vat Calculations"},
+    {106, "ODCLABEL106", "TBFIXEDTEXT", ControlKind::Text, "Vat Calculations", {296, 58, 92, 10}, 0, ""},
+    {124,
+     "OCCCHECKLISTWIN",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 74, 32, 26},
+     0,
+     "Daily Sales Report",
+     "Daily Sales Report"},
+    {101, "ODCLABEL101", "TBFIXEDTEXT", ControlKind::Text, "Daily Sales Report", {8, 102, 92, 10}, 0, ""},
+    {125,
+     "OCCORDERBOOKBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 74, 32, 26},
+     0,
+     "Order to Supplier",
+     "Order to Supplier"},
+    {100, "ODCLABEL100", "TBFIXEDTEXT", ControlKind::Text, "Order to Supplier", {104, 102, 92, 10}, 0, ""},
+    {126,
+     "OCCOPENINGSTOCKBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 74, 32, 26},
+     0,
+     "Opening Stock",
+     "Opening Stock"},
+    {104, "ODCLABEL104", "TBFIXEDTEXT", ControlKind::Text, "Opening Stock For VAT Credit", {200, 102, 92, 10}, 0, ""},
+    {127,
+     "OCCINVOICEPROFITREPOWIN_PROFITANALYSIS",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 74, 32, 26},
+     0,
+     "Profit Calculations",
+     "Profit Calculations"},
+    {116, "ODCLABEL116", "TBFIXEDTEXT", ControlKind::Text, "Profit Calculations", {296, 102, 92, 10}, 0, ""},
+    {128,
+     "OCCSALESTATSUMMARYWIN",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 118, 32, 26},
+     0,
+     "Daily Sales & Stock Summary",
+     "Daily Sales & Stock Summary"},
+    {105, "ODCLABEL105", "TBFIXEDTEXT", ControlKind::Text, "Daily Sales && Stock Summary", {8, 146, 92, 10}, 0, ""},
+    {129,
+     "OCCSUPPLIERBROWSERDIRECTADD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 118, 32, 26},
+     0,
+     "Add Suppliers",
+     "Add Suppliers"},
+    {107, "ODCLABEL107", "TBFIXEDTEXT", ControlKind::Text, "Add Suppliers", {104, 146, 92, 10}, 0, ""},
+    {130,
+     "OCCEXPIRYREPOWIN_COMPPDWISE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 118, 32, 26},
+     0,
+     "Expired Items",
+     "Expired Items"},
+    {109, "ODCLABEL109", "TBFIXEDTEXT", ControlKind::Text, "Expired  Items", {200, 146, 92, 10}, 0, ""},
+    {131,
+     "OCCSALESTAXRETURNREP",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 118, 32, 26},
+     0,
+     "Sales Tax Returns",
+     "Sales Tax Returns"},
+    {112, "ODCLABEL112", "TBFIXEDTEXT", ControlKind::Text, "Sales Tax Returns", {296, 146, 92, 10}, 0, ""},
+    {132,
+     "OCCRCHDRBROWSER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 162, 32, 26},
+     0,
+     "Enter Receipts",
+     "Enter Receipts"},
+    {110, "ODCLABEL110", "TBFIXEDTEXT", ControlKind::Text, "Enter Receipts", {8, 190, 92, 10}, 0, ""},
+    {133,
+     "OCCVOUCHERBROWSERPY",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 162, 32, 26},
+     0,
+     "Enter Payments",
+     "Enter Payments"},
+    {111, "ODCLABEL111", "TBFIXEDTEXT", ControlKind::Text, "Enter Payments", {104, 190, 92, 10}, 0, ""},
+    {134,
+     "OCCVOUCHERBROWSERJV",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 162, 32, 26},
+     0,
+     "Journal Vouchers",
+     "Journal Vouchers"},
+    {113, "ODCLABEL113", "TBFIXEDTEXT", ControlKind::Text, "Journal Vouchers", {200, 190, 92, 10}, 0, ""},
+    {135,
+     "OCCACSTGRID",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 162, 32, 26},
+     0,
+     "Account Statement",
+     "Account Statement"},
+    {114, "ODCLABEL114", "TBFIXEDTEXT", ControlKind::Text, "Account Statement", {296, 190, 92, 10}, 0, ""},
+    {136,
+     "OCCPATIENTQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {38, 206, 32, 26},
+     0,
+     "Patient Query",
+     "Patient Query"},
+    {115, "ODCLABEL115", "TBFIXEDTEXT", ControlKind::Text, "Patient Query", {8, 234, 92, 10}, 0, ""},
+    {137,
+     "OCCSUPQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {134, 206, 32, 26},
+     0,
+     "Supplier Query",
+     "Supplier Query"},
+    {117, "ODCLABEL117", "TBFIXEDTEXT", ControlKind::Text, "Supplier Query", {104, 234, 92, 10}, 0, ""},
+    {138,
+     "OCCCPRODUCTQUERYWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {230, 206, 32, 26},
+     0,
+     "Product Query",
+     "Product Query"},
+    {118, "ODCLABEL118", "TBFIXEDTEXT", ControlKind::Text, "Product Query", {200, 234, 92, 10}, 0, ""},
+    {139,
+     "OCCINQUIRETRANWINDOW",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "",
+     {326, 206, 32, 26},
+     0,
+     "Transaction Query",
+     "Transaction Query"},
+    {119, "ODCLABEL119", "TBFIXEDTEXT", ControlKind::Text, "Transaction Query", {296, 234, 92, 10}, 0, ""},
+    {141,
+     "OCCDISPSCHEDULER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Scheduler",
+     {400, 30, 70, 20},
+     0,
+     "Scheduler",
+     "Task Scheduler"},
+    {142,
+     "OCCDISPCALCULATOR",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Calculator",
+     {400, 56, 70, 20},
+     0,
+     "Calculator",
+     "ALT+F1 -> Calculator"},
+    {143,
+     "OCCDISPNOTEPAD",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Filer",
+     {400, 82, 70, 20},
+     0,
+     "Filer",
+     "Filer for editing text files"},
+    {144,
+     "OCCSTRUCTUREVERIFY",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Check Data",
+     {400, 108, 70, 20},
+     0,
+     "Check Data",
+     "Check Databases"},
+    {145,
+     "OCCDAILYBACKUP",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Data Backup",
+     {400, 134, 70, 20},
+     0,
+     "Data Backup",
+     "Data Backup"},
+    {146,
+     "OCCRESTOREDATA",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Restore Data",
+     {400, 160, 70, 20},
+     0,
+     "Restore Data",
+     "Restore Data"},
+    {147, "OCCHELPINDEX", "TBPUSHBUTTON", ControlKind::PushButton, "Help", {400, 186, 70, 20}, 0, "Help", "Help"},
+    {148, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {400, 212, 70, 20}, 0, "Exit", "Exit"},
+};
+constexpr WindowDecl kWindow{"CMainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
+
+// The picture of each picture button, by its member.
+constexpr const char* kPictures[][2] = {
+    {"OCCQZSALESINVOICEBROWSER", "BMPSALESINVOICE"},
+    {"OCCQZPURCHASEINVOICEBROWSER", "BMPPURCHASEINVOICE"},
+    {"OCCPRODUCTNAMEBROWSERDIRECTADD", "BMPPRODUCT"},
+    {"OCCVATCALCULATIONREP", "BMPVAT"},
+    {"OCCCHECKLISTWIN", "BMPDAILYSALES"},
+    {"OCCORDERBOOKBROWSER", "BMPORDERSUPPLIER"},
+    {"OCCOPENINGSTOCKBROWSER", "BMPITEMS"},
+    {"OCCINVOICEPROFITREPOWIN_PROFITANALYSIS", "BMPPROFIT"},
+    {"OCCSALESTATSUMMARYWIN", "BMPDAILYSALESNSTK"},
+    {"OCCSUPPLIERBROWSERDIRECTADD", "BMPSUPPLIER"},
+    {"OCCEXPIRYREPOWIN_COMPPDWISE", "BMPWASTE"},
+    {"OCCSALESTAXRETURNREP", "BMPTAX"},
+    {"OCCRCHDRBROWSER", "BMPEXPENCES"},
+    {"OCCVOUCHERBROWSERPY", "BMPPAYMENTS"},
+    {"OCCVOUCHERBROWSERJV", "BMPJOURNALVOUCHER"},
+    {"OCCACSTGRID", "BMPACCOUNTSTMT"},
+    {"OCCPATIENTQUERYWINDOW", "BMPPATIENT"},
+    {"OCCSUPQUERYWINDOW", "BMPSUPPQRY"},
+    {"OCCCPRODUCTQUERYWINDOW", "BMPPRODQRY"},
+    {"OCCINQUIRETRANWINDOW", "BMPTRANQRY"},
+};
+// The help context of each button, by its member.
+constexpr const char* kHelp[][2] = {
+    {"OCCCHANGECOMPANY", "Change Company"},
+    {"OCCQZSALESINVOICEBROWSER", "Sales Invoice"},
+    {"OCCQZPURCHASEINVOICEBROWSER", "Purchase Invoice"},
+    {"OCCPRODUCTNAMEBROWSERDIRECTADD", "Product List"},
+    {"OCCVATCALCULATIONREP", "Vat Calculation"},
+    {"OCCCHECKLISTWIN", "Daily Sales Report"},
+    {"OCCORDERBOOKBROWSER", "Purchase Order Book"},
+    {"OCCOPENINGSTOCKBROWSER", "Opening Stock For VAT Credit"},
+    {"OCCINVOICEPROFITREPOWIN_PROFITANALYSIS", "Profit Analysis"},
+    {"OCCSALESTATSUMMARYWIN", "Sales & Stock Statement"},
+    {"OCCSUPPLIERBROWSERDIRECTADD", "Supplier Master"},
+    {"OCCEXPIRYREPOWIN_COMPPDWISE", "Company Product wise Expiry Detail"},
+    {"OCCSALESTAXRETURNREP", "Sales Tax Return"},
+    {"OCCRCHDRBROWSER", "Receipt Entry"},
+    {"OCCVOUCHERBROWSERPY", "Voucher Entry"},
+    {"OCCVOUCHERBROWSERJV", "Voucher Entry"},
+    {"OCCACSTGRID", "Account Statement"},
+    {"OCCPATIENTQUERYWINDOW", "Patient Query"},
+    {"OCCSUPQUERYWINDOW", "Supplier Query"},
+    {"OCCCPRODUCTQUERYWINDOW", "Product Query"},
+    {"OCCINQUIRETRANWINDOW", "Inquire Transaction"},
+    {"OCCDISPSCHEDULER", "Scheduler"},
+    {"OCCDISPCALCULATOR", "Calculator"},
+    {"OCCDISPNOTEPAD", "Filer"},
+    {"OCCSTRUCTUREVERIFY", "Structure Verify"},
+    {"OCCDAILYBACKUP", "Daily Backup"},
+    {"OCCRESTOREDATA", "Restore Backup"},
+    {"OCCHELPINDEX", "HelpOnHelp"},
+    {"OCCPBEXIT", "exit"},
+};
+
+}  // namespace CMAINOPTIONWINDOW_decl
+namespace panels {
+
+rt::Value* g_slots[2] = {nullptr, nullptr};
+
+template <size_t N>
+const char* lookup(const char* const (&table)[N][2], const std::string& member) {
+    for (const auto& row : table)
+        if (member == row[0]) return row[1];
+    return nullptr;
+}
+
+const WindowDecl& decl_of(bool qx) { return qx ? CMAINOPTIONWINDOW_decl::kWindow : MAINOPTIONWINDOW_decl::kWindow; }
+
+// The company's name as a button caption: an "&" shows as typed.
+std::string shown_name(const std::string& name) {
+    std::string out;
+    for (char c : rt::alltrim(name)) {
+        out += c;
+        if (c == '&') out += '&';
+    }
+    return out;
+}
+
+}  // namespace panels
+
+using namespace panels;
+
+void set_panel_slots(rt::Value* first, rt::Value* second) {
+    g_slots[0] = first;
+    g_slots[1] = second;
+}
+
+rt::Value MAINOPTIONWINDOW::INIT(rt::Args a) {
+    begin(MAINOPTIONWINDOW_decl::kWindow, a);
+    finish(MAINOPTIONWINDOW_decl::kWindow, a);
+    return rt::Value();
+}
+
+rt::Value CMAINOPTIONWINDOW::INIT(rt::Args a) {
+    begin(CMAINOPTIONWINDOW_decl::kWindow, a);
+    finish(CMAINOPTIONWINDOW_decl::kWindow, a);
+    return rt::Value();
+}
+
+rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
+    rt::Value r = TBDATAWINDOW::POSTINIT(a);
+    rt::Value self(this);
+    const bool qx = second_edition();
+    rt::assign(self, "CAPTION"_sym, rt::Value("MENU"));
+    rt::Value hl = gui::make_hyperlabel(rt::Symbol(qx ? "CMAINOPTIONWINDOW" : "MAINOPTIONWINDOW"), "MENU");
+    rt::assign(hl, "HELPCONTEXT"_sym, rt::Value("Main Option Window"));
+    rt::assign(self, "HYPERLABEL"_sym, hl);
+    // The buttons' help contexts and tooltips (their descriptions).
+    for (const ControlDecl& c : decl_of(qx).controls) {
+        if (std::string(c.member).rfind("OCC", 0) != 0) continue;
+        rt::Value b = ui::control(*this, rt::Symbol(c.member));
+        const char* help =
+            qx ? lookup(CMAINOPTIONWINDOW_decl::kHelp, c.member) : lookup(MAINOPTIONWINDOW_decl::kHelp, c.member);
+        rt::Value bhl = get_if(b, "HYPERLABEL"_sym);
+        if (help && bhl.is_object()) rt::assign(bhl, "HELPCONTEXT"_sym, rt::Value(help));
+        if (c.description) set_if(b, "TOOLTIPTEXT"_sym, rt::Value(c.description));
+    }
+    if (rt::Value* slot = g_slots[qx ? 1 : 0]) *slot = self;
+    rt::Value menu = GETMAINMENU();
+    if (menu.is_object()) set_if(owner(), "MENU"_sym, menu);
+    if (qx) {
+        if (!tables::sys_flag("USEEXPIRY"_sym)) {
+            send_if(ui::control(*this, "OCCEXPIRYREPOWIN_COMPPDWISE"_sym), "DISABLE"_sym);
+            send_if(ui::control(*this, "ODCLABEL109"_sym), "DISABLE"_sym);
+        }
+        rt::assign(ui::control(*this, "ODCLABEL115"_sym), "CAPTION"_sym,
+                   rt::Value(rt::alltrim(tables::sys_text("PTPRMPT"_sym)) + " Query"));
+    }
+    rt::assign(ui::control(*this, "OCCCHANGECOMPANY"_sym), "CAPTION"_sym,
+               rt::Value(shown_name(rt::string_or_text(get_if(GOCURCOMPANY, "NAME"_sym, rt::Value(""))))));
+    ADDIMAGES({});
+    return r;
+}
+
+rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
+    const bool qx = second_edition();
+    for (const ControlDecl& c : decl_of(qx).controls) {
+        const char* pic = qx ? lookup(CMAINOPTIONWINDOW_decl::kPictures, c.member)
+                             : lookup(MAINOPTIONWINDOW_decl::kPictures, c.member);
+        if (!pic || !rt::is_class(rt::Symbol(pic))) continue;
+        if (rt::Ref<rt::Object> bmp = rt::try_create(rt::Symbol(pic)))
+            set_if(ui::control(*this, rt::Symbol(c.member)), "IMAGE"_sym, rt::Value(bmp));
+    }
+    return rt::Value(true);
+}
+
+rt::Value MAINOPTIONWINDOW::MENUITEMENABLEALL(rt::Args) {
+    for (const ControlDecl& c : decl_of(second_edition()).controls)
+        if (c.id >= 120 && c.id <= 139) send_if(ui::control(*this, rt::Symbol(c.member)), "ENABLE"_sym);
+    return rt::Value(true);
+}
+
+bool MAINOPTIONWINDOW::minimised() const { return show_state() == gui::kShowMinimized; }
+
+void MAINOPTIONWINDOW::restore() { rt::send(*this, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowNormal))}); }
+
+rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
+    send_if(rt::Value(this), "SHOWINCENTER"_sym);
+    return TBDATAWINDOW::SHOW(a);
+}
+
+rt::Value MAINOPTIONWINDOW::ACTIVATE(gui::EVENT* e) {
+    rt::Value r = TBDATAWINDOW::ACTIVATE(e);
+    if (!tables::sys_flag("HIDEMENUWINDOW"_sym) && minimised()) restore();
+    return r;
+}
+
+rt::Value MAINOPTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) &&
+        !m.key_down(gui::VK_CONTROL)) {
+        PBEXIT();
+        return rt::Value(0);
+    }
+    return TBDATAWINDOW::KEYUP(e);
+}
+
+bool MAINOPTIONWINDOW::PBEXIT() {
+    rt::Ref<MAINOPTIONWINDOW> keep(this);
+    if (minimised()) restore();
+    rt::Ref<rt::Object> box =
+        rt::create("TBYESNOBOX"_sym, {rt::Value(this), rt::Value(caption()), rt::Value("Quit"), rt::Value(1)});
+    if (rt::is_true(rt::send(*box, "SHOW"_sym))) {
+        rt::Value main = owner();
+        rt::send(*this, "DESTROY"_sym);
+        send_if(main, "CLOSEALLCHILDREN"_sym);
+        send_if(main, "ENDWINDOW"_sym);
+    }
+    return false;
+}
+
+rt::Value MAINOPTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
+    // The close box never closes the panel by itself: the quit question does.
+    const rt::Value agreed = TBDATAWINDOW::QUERYCLOSE(e);
+    if (truthy(agreed) || agreed.is_nil()) PBEXIT();
+    return rt::Value(false);
+}
+
+rt::Value MAINOPTIONWINDOW::ENDWINDOW(rt::Args) {
+    PBEXIT();
+    return rt::Value(false);
+}
+
+rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
+    rt::Value main = owner();
+    send_if(main, "CHECKDBFFORVARIFY"_sym);
+    send_if(main, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
+    restore();
+    return rt::Value(this);
+}
+
+bool MAINOPTIONWINDOW::command(rt::Symbol name) {
+    rt::Ref<MAINOPTIONWINDOW> keep(this);
+    // Exit and Destroy go straight to their methods, without the minimising.
+    if (name.is_null() || name == "PBEXIT"_sym || name == "DESTROY"_sym) return gui::run_command(*this, name);
+    if (!minimised()) rt::send(*this, "SHOW"_sym, {rt::Value(static_cast<int>(gui::kShowMinimized))});
+    bool done = gui::run_command(*this, name);
+    if (!done && alive()) {
+        rt::Value main = owner();
+        if (has_method(main, "SENDNOMETHODEVENT"_sym))
+            done = truthy(rt::send(main, "SENDNOMETHODEVENT"_sym, {rt::Value(name.name())}));
+    }
+    if (!done && alive() && minimised()) restore();
+    return done;
+}
+
+rt::Value MAINOPTIONWINDOW::COMMANDFROMEVENT(gui::EVENT* e) {
+    rt::Symbol name;
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e)) name = c->NAMESYM();
+    return rt::Value(command(name));
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& MAINOPTIONWINDOW::static_class() {
+    using W = MAINOPTIONWINDOW;
+    static const rt::Class& c =
+        window_class<W>("MAINOPTIONWINDOW", TBDATAWINDOW::static_class(), MAINOPTIONWINDOW_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("ACTIVATE", on_event(&W::ACTIVATE))
+            .method("ADDIMAGES", &W::ADDIMAGES)
+            .method("MENUITEMENABLEALL", &W::MENUITEMENABLEALL)
+            .method("KEYUP", on_event(&W::KEYUP))
+            .method("PBEXIT", &W::PBEXIT)
+            .method("QUERYCLOSE", on_event(&W::QUERYCLOSE))
+            .method("ENDWINDOW", &W::ENDWINDOW)
+            .method("STRUCTUREVERIFY", &W::STRUCTUREVERIFY)
+            .method("__COMMANDFROMEVENT", on_event(&W::COMMANDFROMEVENT))
+            .build();
+    return c;
+}
+
+const rt::Class& CMAINOPTIONWINDOW::static_class() {
+    static const rt::Class& c = window_class<CMAINOPTIONWINDOW>("CMAINOPTIONWINDOW", MAINOPTIONWINDOW::static_class(),
+                                                                CMAINOPTIONWINDOW_decl::kWindow)
+                                    .method("INIT", &CMAINOPTIONWINDOW::INIT)
+                                    .build();
+    return c;
+}
+
+void register_panels() {
+    MAINOPTIONWINDOW::static_class();
+    CMAINOPTIONWINDOW::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,494 @@
+#include "ui/picklists/pendinglists.h"
+
+#include <cmath>
+
+#include "core/dbfserver.h"
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "util/words.h"
+
+namespace ui {
+
+namespace pendinglists {
+
+rt::Value pcol(const std::string& caption, const char* field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+}
+
+std::string batch_caption() { return rt::alltrim(tables::sys_text("BHPRMPT"_sym, "Batch No  ")); }
+
+// A document number padded with "0" to six digits, from a number or a text.
+std::string six_of(const rt::Value& v) {
+    if (v.is_number()) return tables::six_digits_of_number(v);
+    return tables::six_digits(rt::Value(rt::alltrim(rt::string_or_text(v))));
+}
+
+rt::Ref<DBFSERVER> open_ordered(const char* cls, const char* order, bool readonly = false) {
+    rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), {rt::Value(), rt::Value(), rt::Value(readonly)});
+    auto t = rt::ref_cast<DBFSERVER>(o);
+    if (t && t->used() && order) t->SETORDER(rt::Value(order), rt::Value());
+    return t;
+}
+
+// The lookup edit's MRETOPT from the options array (1 when missing).
+int return_option(rt::Args a) {
+    if (!a[3].is_array()) return 1;
+    return int_of(get_if(a[3].array_value().get(3), "MRETOPT"_sym, rt::Value(1)), 1);
+}
+
+}  // namespace pendinglists
+
+using namespace pendinglists;
+
+// ---- CFILTERCHLNDTLSERVER -------------------------------------------------------------------
+
+rt::Value CFILTERCHLNDTLSERVER::INIT(rt::Args a) {
+    PD1MSTTBL = a[1];
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, "SETORDER"_sym, {rt::Value("PD_CD")});
+    return FILTERARRAYSERVER::INIT({a[0]});
+}
+
+rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
+    send_if(PD1MSTTBL, "CLOSE"_sym);
+    return FILTERARRAYSERVER::CLOSE();
+}
+
+rt::Value CFILTERCHLNDTLSERVER::PDNAME() {
+    return tables::attached_field(PD1MSTTBL, field(field_index("PDCD"_sym)), "PDNAME"_sym);
+}
+
+rt::Value CFILTERCHLNDTLSERVER::PACKING() {
+    return tables::attached_field(PD1MSTTBL, field(field_index("PDCD"_sym)), "PDPACKING"_sym);
+}
+
+// ---- CFILTERCRDRDTLSERVER -------------------------------------------------------------------
+
+rt::Value CFILTERCRDRDTLSERVER::INIT(rt::Args a) {
+    PD1MSTTBL = rt::Value(open_ordered("PRODUCT", "PD_CD"));
+    CDTBL = rt::Value(open_ordered("C_CNDTL", "CD_NO"));
+    return FILTERARRAYSERVER::INIT({a[0]});
+}
+
+rt::Value CFILTERCRDRDTLSERVER::CLOSE() {
+    send_if(PD1MSTTBL, "CLOSE"_sym);
+    send_if(CDTBL, "CLOSE"_sym);
+    return FILTERARRAYSERVER::CLOSE();
+}
+
+rt::Value CFILTERCRDRDTLSERVER::row(const char* name) {
+    int i = field_index(rt::Symbol(name));
+    return i ? field(i) : rt::Value();
+}
+
+std::string CFILTERCRDRDTLSERVER::CDPRNSEQNO() {
+    return rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"));
+}
+
+bool CFILTERCRDRDTLSERVER::note_line() {
+    DBFSERVER* notes = tables::table_of(CDTBL);
+    if (!notes) return false;
+    return notes->seek(rt::Value(CDPRNSEQNO() + rt::string_or_text(row("STISEQNO"))), false);
+}
+
+bool CFILTERCRDRDTLSERVER::product() {
+    DBFSERVER* p = tables::table_of(PD1MSTTBL);
+    return p && p->seek(row("PDCD"), false);
+}
+
+std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
+    DBFSERVER* notes = tables::table_of(CDTBL);
+    if (note_line() && rt::string_or_empty(notes->get("CDRTTYPE"_sym)) == "M") return "ToRepl";
+    return "ToAdj ";
+}
+
+std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row("STDATE")); }
+
+std::string CFILTERCRDRDTLSERVER::PDNAME() {
+    std::string name;
+    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get("PDNAME"_sym));
+    return rt::string_or_text(row("STISEQSR")) + ": " + name;
+}
+
+rt::Value CFILTERCRDRDTLSERVER::PACKING() {
+    if (!product()) return rt::Value("");
+    return tables::table_of(PD1MSTTBL)->get("PDPACKING"_sym);
+}
+
+std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
+    return rt::transform(row("TOTQTY1"), "999999") + "+" + rt::transform(row("TOTQTY2"), "9999");
+}
+
+double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
+    if (!note_line()) return 0;
+    rt::Value v = tables::table_of(CDTBL)->get("AMOUNT"_sym);
+    return v.is_number() ? std::fabs(v.number_value()) : 0;
+}
+
+std::string CFILTERCRDRDTLSERVER::CDSCHEME() {
+    return rt::transform(row("SCHBASEQTY"), "9999.99") + "-" + rt::alltrim(rt::transform(row("SCHFREEQTY"), "9999.99"));
+}
+
+// ---- the lists' shared keys -----------------------------------------------------------------
+
+rt::Value PendingArrayList::edit_owner() { return get_if(FOREIGNSLE, "OWNER"_sym); }
+
+rt::Value PendingArrayList::method_owner() { return get_if(FOREIGNSLE, "METHODOWNER"_sym); }
+
+rt::Value PendingArrayList::row(const char* name) {
+    return rt::send(server(), "FIELDGET"_sym, {rt::Value(rt::Symbol(name))});
+}
+
+rt::Value PendingArrayList::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return rt::Value(true);
+    const ClearKey k = clear_key();
+    if (!k.key) return FILTERARRAYBROWSER::ADDTOOLBAR(a);
+    if (k.button_width) TBTBWIDTH = k.button_width;
+    FILTERARRAYBROWSER::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    TBTOOLBARADD({rt::Value(k.caption), rt::Value(rt::Symbol(k.command)), rt::Value(k.tip), rt::Value(),
+                  rt::Value(!popup()), rt::Value(false)});
+    TBTOOLBARSHOW({});
+    return rt::Value(true);
+}
+
+rt::Value PendingArrayList::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<PendingArrayList> keep(this);
+    rt::Value r = FILTERARRAYBROWSER::KEYDOWN(e);
+    const ClearKey k = clear_key();
+    gui::Model& m = gui::model();
+    if (e && k.key && alive() && e->KEYCODE() == k.key && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT))
+        rt::send(*this, rt::Symbol(k.command));
+    return r;
+}
+
+// ---- CPENDCRDRDTLARRAYBROWSER ---------------------------------------------------------------
+
+int CPENDCRDRDTLARRAYBROWSER::gui_f5() { return gui::VK_F5; }
+
+rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
+    return rt::Array{pcol("Type", "CDPRMPT", 8),     pcol("Seq No.", "CDPRNSEQNO", 9),
+                     pcol("Date", "CDDATEYY", 9),    pcol("Product Name", "PDNAME", 22),
+                     pcol("Packing", "PACKING", 8),  pcol(batch_caption(), "BHNO", tables::bhno_width()),
+                     pcol("Qty", "STRIPTABQTY", 11), pcol("Amount", "CDABSAMOUNT", 9),
+                     pcol("Scheme", "CDSCHEME", 9)};
+}
+
+rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
+    CHTBL = PURCHASEFLAG ? rt::Value(open_ordered("C_CNHDR", "CN_NO", true))
+                         : rt::Value(open_ordered("C_RETHDR", "RET_NO", true));
+    rt::Value lines(rt::create("STOCKDETAILSERVER"_sym));
+    rt::assign(lines, "CDTBL"_sym, rt::Value(open_ordered("C_CNDTL", "CD_NO")));
+    ODBFSERVER = lines;
+    OARRAYSERVER = rt::Value(rt::create("CFILTERCRDRDTLSERVER"_sym, {ODBFSERVER}));
+    ABROWSERCOL = rt::Value(BROWSERCOLS());
+    rt::Value r = FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(640)});
+    if (is_a(FOREIGNSLE, "CEPENDCRDRDTLSLE"_sym))
+        if (TBBROWSER* g = grid())
+            g->ADDCRDRDTLBROWSERCOLORS(
+                {get_if(get_if(FOREIGNSLE, "METHODOWNER"_sym), "MRETSR"_sym), rt::Value("STRIPTABQTY"_sym)});
+    ADDCONTROLS({});
+    return r;
+}
+
+rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
+    gui::FontSpec f;
+    f.face = "Microsoft sans sarif";
+    f.point_size = 8;
+    f.bold = true;
+    const rt::Value font = gui::make_font(f);
+    auto text = [&](int y, const char* caption, const char* shown) {
+        rt::Value t(rt::create("TBFIXEDTEXT"_sym, {rt::Value(this), rt::Value(6001), gui::make_point({5, y}),
+                                                   gui::make_dimension({160, 12}), rt::Value(shown)}));
+        rt::assign(t, "HYPERLABEL"_sym, gui::make_hyperlabel("TXTAMT"_sym, caption));
+        rt::assign(t, "FONT"_sym, font);
+        rt::send(t, "SHOW"_sym);
+        return t;
+    };
+    ODCTXTCRDRAMT = text(12, "CrDrAmt", "Cr/Dr Amt =       0.00");
+    ODCTXTREPLAMT = text(0, "ReplBal", "Repl.Bal. =       0.00");
+    return rt::Value(true);
+}
+
+rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
+    DBFSERVER* headers = tables::table_of(CHTBL);
+    if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
+        headers->seek(
+            rt::Value(rt::string_or_text(row("STSR")) + rt::string_or_text(row("STSEQSR")) + six_of(row("STSEQNO"))),
+            false);
+        rt::assign(ODCTXTCRDRAMT, "CAPTION"_sym,
+                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get("NETAMT"_sym), "9999999.99")));
+        rt::assign(ODCTXTREPLAMT, "CAPTION"_sym,
+                   rt::Value("Repl.Bal. =" + rt::transform(headers->get("REPLBALAMT"_sym), "9999999.99")));
+    }
+    return send_if(rt::Value(this), "TBDISPLAY"_sym, a);
+}
+
+rt::Value CPENDCRDRDTLARRAYBROWSER::KEYF6CLEARALLCRDRDTL(rt::Args) {
+    rt::Ref<CPENDCRDRDTLARRAYBROWSER> keep(this);
+    rt::Value edit = FOREIGNSLE, owner = edit_owner();
+    send_if(method_owner(), "KEYF6CLEARALLCRDRDTL"_sym, {row("STSR"), row("STSEQSR"), row("STSEQNO"), edit});
+    send_if(owner, "PUSHEXITBUTTON"_sym);
+    return rt::Value(true);
+}
+
+rt::Value CPENDCRDRDTLARRAYBROWSER::DESTROY(rt::Args a) {
+    send_if(CHTBL, "CLOSE"_sym);
+    return FILTERARRAYBROWSER::DESTROY(a);
+}
+
+rt::Value CPRETPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
+    PURCHASEFLAG = true;
+    return CPENDCRDRDTLARRAYBROWSER::POSTINIT(a);
+}
+
+rt::Value CSRETPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
+    PURCHASEFLAG = false;
+    return CPENDCRDRDTLARRAYBROWSER::POSTINIT(a);
+}
+
+// ---- the challan lists ----------------------------------------------------------------------
+
+PendingArrayList::ClearKey ChallanList::clear_key() const {
+    return {gui::VK_F5, "F5", "Clear All Challan", 40, "CLEARALLCHLN"};
+}
+
+rt::Value ChallanList::build(rt::Args a, bool purchase) {
+    purchase_ = purchase;
+    ODBFSERVER = rt::Value(open_ordered(purchase ? "C_PKDTL" : "C_SPKDTL", purchase ? "LD_SUP" : "PK_CU"));
+    OARRAYSERVER =
+        rt::Value(rt::create("CFILTERCHLNDTLSERVER"_sym, {ODBFSERVER, rt::Value(rt::create("PRODUCT"_sym))}));
+    const char* p = purchase ? "LD" : "PK";
+    auto f = [p](const char* rest) { return std::string(p) + rest; };
+    const std::string date = f("DATE"), sr = f("SSR"), no = f("SEQNO"), line = f("ISEQNO");
+    ABROWSERCOL = rt::Value(
+        rt::Array{pcol("Chln No.", "CHALANNO", 10), pcol("Date", date.c_str(), 11), pcol("Product Name", "PDNAME", 25),
+                  pcol("Packing", "PACKING", 8), pcol(batch_caption(), "BHNO", tables::bhno_width()),
+                  pcol("Tot.Qty1", "TOTQTY1", 10), pcol("Tot.Qty2", "TOTQTY2", 10), pcol("Due Qty1", "PENDQTY1", 10),
+                  pcol("Due Qty2", "PENDQTY2", 10), pcol("Sr.", sr.c_str(), 5), pcol("Entry No.", no.c_str(), 8),
+                  pcol("S.No.", line.c_str(), 6)});
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(580)});
+}
+
+rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
+    const char* sr = purchase_ ? "LDSSR" : "PKSSR";
+    const char* no = purchase_ ? "LDSEQNO" : "PKSEQNO";
+    send_if(edit_owner(), "CLEARALLCHLN"_sym, {row(sr), rt::Value(six_of(row(no)))});
+    return rt::Value(true);
+}
+
+// ---- the other lists ------------------------------------------------------------------------
+
+PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
+    return {gui::VK_F12, "F12", "Clear all Pending Order", 0, "KEYF12CLEARALLPORDER"};
+}
+
+rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(*this, "CAPTION"_sym, rt::Value("Purchase Order"));
+    rt::Value lines(rt::create("C_FDDTL"_sym));
+    rt::assign(lines, "PD1MSTTBL"_sym, rt::Value(open_ordered("PRODUCT", "PD_CD")));
+    ODBFSERVER = lines;
+    ABROWSERCOL = rt::send(lines, "PURCHORDERBROWSERCOLS"_sym);
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value PURCHORDERARRAYBROWSER::KEYF12CLEARALLPORDER(rt::Args) {
+    rt::Ref<PURCHORDERARRAYBROWSER> keep(this);
+    rt::Value edit = FOREIGNSLE, owner = edit_owner();
+    send_if(method_owner(), "KEYF12CLEARALLPORDER"_sym, {row("FDSSR"), rt::Value(six_of(row("FDSEQNO"))), edit});
+    send_if(owner, "PUSHEXITBUTTON"_sym);
+    return rt::Value(true);
+}
+
+rt::Value PURRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
+    const int option = return_option(a);
+    rt::assign(*this, "CAPTION"_sym,
+               rt::Value(option == 1 ? "Purchase Return Entry No. to Adjust" : "Replacement Note to Adjust"));
+    ODBFSERVER = rt::Value(rt::create("C_CNHDR"_sym));
+    ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(true), rt::Value(false)});
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
+    const int option = return_option(a);
+    rt::assign(*this, "CAPTION"_sym,
+               rt::Value(option == 1 ? "Sales Return Entry No. to Adjust" : "Replacement Note to Adjust"));
+    ODBFSERVER = rt::Value(rt::create("C_RETHDR"_sym));
+    ABROWSERCOL = rt::send(ODBFSERVER, "GETBROWSERCOLS"_sym, {rt::Value(option), rt::Value(false), rt::Value(false)});
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(*this, "CAPTION"_sym, rt::Value("Sale Return Entry No. to Adjust"));
+    ODBFSERVER = rt::Value(rt::create("C_SRHDR"_sym));
+    ABROWSERCOL = rt::send(ODBFSERVER, "SRETBROWSERCOLS"_sym);
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::assign(*this, "CAPTION"_sym, rt::Value("Supplier List"));
+    ODBFSERVER = rt::Value(rt::create("SUPPLIER"_sym));
+    ABROWSERCOL = rt::send(ODBFSERVER, "PARTYBROWSERCOLS"_sym, {rt::Value(true)});
+    return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& CFILTERCHLNDTLSERVER::static_class() {
+    using S = CFILTERCHLNDTLSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("CFILTERCHLNDTLSERVER", FILTERARRAYSERVER::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
+                                    .method("INIT", &S::INIT)
+                                    .method("CLOSE", &S::CLOSE)
+                                    .access("PDNAME", &S::PDNAME)
+                                    .access("PACKING", &S::PACKING)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CFILTERCRDRDTLSERVER::static_class() {
+    using S = CFILTERCRDRDTLSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("CFILTERCRDRDTLSERVER", FILTERARRAYSERVER::static_class())
+                                    .creatable()
+                                    .ivar("PD1MSTTBL", &S::PD1MSTTBL)
+                                    .ivar("CDTBL", &S::CDTBL)
+                                    .method("INIT", &S::INIT)
+                                    .method("CLOSE", &S::CLOSE)
+                                    .access("CDPRMPT", &S::CDPRMPT)
+                                    .access("CDPRNSEQNO", &S::CDPRNSEQNO)
+                                    .access("CDDATEYY", &S::CDDATEYY)
+                                    .access("PDNAME", &S::PDNAME)
+                                    .access("PACKING", &S::PACKING)
+                                    .access("STRIPTABQTY", &S::STRIPTABQTY)
+                                    .access("CDABSAMOUNT", &S::CDABSAMOUNT)
+                                    .access("CDSCHEME", &S::CDSCHEME)
+                                    .build();
+    return c;
+}
+
+namespace pendinglists {
+
+// The class of a pending list with its shared methods.
+template <class W>
+rt::ClassDef<W> list_class(const char* name, const rt::Class& base) {
+    rt::ClassDef<W> def(name, base);
+    def.creatable()
+        .method("POSTINIT", &W::POSTINIT)
+        .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+        .method("KEYDOWN",
+                on_event(static_cast<rt::Value (PendingArrayList::*)(gui::KEYEVENT*)>(&PendingArrayList::KEYDOWN)));
+    return def;
+}
+
+}  // namespace pendinglists
+
+const rt::Class& CPENDCRDRDTLARRAYBROWSER::static_class() {
+    using W = CPENDCRDRDTLARRAYBROWSER;
+    static const rt::Class& c = list_class<W>("CPENDCRDRDTLARRAYBROWSER", FILTERARRAYBROWSER::static_class())
+                                    .ivar("ODCTXTCRDRAMT", &W::ODCTXTCRDRAMT)
+                                    .ivar("ODCTXTREPLAMT", &W::ODCTXTREPLAMT)
+                                    .ivar("CHTBL", &W::CHTBL)
+                                    .ivar("PURCHASEFLAG", &W::PURCHASEFLAG)
+                                    .method("BROWSERCOLS", &W::BROWSERCOLS)
+                                    .method("ADDCONTROLS", &W::ADDCONTROLS)
+                                    .method("TBSHOW", &W::TBSHOW)
+                                    .method("KEYF6CLEARALLCRDRDTL", &W::KEYF6CLEARALLCRDRDTL)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CPRETPENDCRDRDTLARRAYBROWSER::static_class() {
+    static const rt::Class& c = list_class<CPRETPENDCRDRDTLARRAYBROWSER>("CPRETPENDCRDRDTLARRAYBROWSER",
+                                                                         CPENDCRDRDTLARRAYBROWSER::static_class())
+                                    .build();
+    return c;
+}
+
+const rt::Class& CSRETPENDCRDRDTLARRAYBROWSER::static_class() {
+    static const rt::Class& c = list_class<CSRETPENDCRDRDTLARRAYBROWSER>("CSRETPENDCRDRDTLARRAYBROWSER",
+                                                                         CPENDCRDRDTLARRAYBROWSER::static_class())
+                                    .build();
+    return c;
+}
+
+const rt::Class& PINVPENDCHLNARRAYBROWSER::static_class() {
+    using W = PINVPENDCHLNARRAYBROWSER;
+    static const rt::Class& c = list_class<W>("PINVPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
+                                    .method("CLEARALLCHLN", &W::CLEARALLCHLN)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PURCHPENDCHLNARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        list_class<PURCHPENDCHLNARRAYBROWSER>("PURCHPENDCHLNARRAYBROWSER", PINVPENDCHLNARRAYBROWSER::static_class())
+            .build();
+    return c;
+}
+
+const rt::Class& WPENDCHLNARRAYBROWSER::static_class() {
+    using W = WPENDCHLNARRAYBROWSER;
+    static const rt::Class& c = list_class<W>("WPENDCHLNARRAYBROWSER", FILTERARRAYBROWSER::static_class())
+                                    .method("CLEARALLCHLN", &W::CLEARALLCHLN)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PURCHORDERARRAYBROWSER::static_class() {
+    using W = PURCHORDERARRAYBROWSER;
+    static const rt::Class& c = list_class<W>("PURCHORDERARRAYBROWSER", FILTERARRAYBROWSER::static_class())
+                                    .method("KEYF12CLEARALLPORDER", &W::KEYF12CLEARALLPORDER)
+                                    .build();
+    return c;
+}
+
+const rt::Class& PURRETURNARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        list_class<PURRETURNARRAYBROWSER>("PURRETURNARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
+    return c;
+}
+
+const rt::Class& WINVRETURNARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        list_class<WINVRETURNARRAYBROWSER>("WINVRETURNARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
+    return c;
+}
+
+const rt::Class& SRETARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        list_class<SRETARRAYBROWSER>("SRETARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
+    return c;
+}
+
+const rt::Class& SUPPLIERARRAYBROWSER::static_class() {
+    static const rt::Class& c =
+        list_class<SUPPLIERARRAYBROWSER>("SUPPLIERARRAYBROWSER", FILTERARRAYBROWSER::static_class()).build();
+    return c;
+}
+
+void register_pending_lists() {
+    CFILTERCHLNDTLSERVER::static_class();
+    CFILTERCRDRDTLSERVER::static_class();
+    CPENDCRDRDTLARRAYBROWSER::static_class();
+    CPRETPENDCRDRDTLARRAYBROWSER::static_class();
+    CSRETPENDCRDRDTLARRAYBROWSER::static_class();
+    PINVPENDCHLNARRAYBROWSER::static_class();
+    PURCHPENDCHLNARRAYBROWSER::static_class();
+    WPENDCHLNARRAYBROWSER::static_class();
+    PURCHORDERARRAYBROWSER::static_class();
+    PURRETURNARRAYBROWSER::static_class();
+    WINVRETURNARRAYBROWSER::static_class();
+    SRETARRAYBROWSER::static_class();
+    SUPPLIERARRAYBROWSER::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,531 @@
+#include "ui/picklists/pendinglookups.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/arrays.h"
+#include "ui/window/table.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace pendinglookups {
+
+using K = PendingLookup::Kind;
+
+// {name, list, spec, search tag, CALLWINDOW, series fields, number field, number digits, width, blank width,
+//  failed search on the first row, SETORDER, empty TAG, MRETOPT, MRETSR}
+constexpr K kKinds[] = {
+    {"CEPENDCRDRDTLSLE",
+     nullptr,
+     "CHARACTERFS",
+     "ST_NO",
+     true,
+     {"STSR", "STSEQSR"},
+     "STSEQNO",
+     6,
+     8,
+     8,
+     true,
+     1,
+     true,
+     0,
+     ""},
+    {"EPINVPENDCHALLANSLE",
+     "PURCHPENDCHLNARRAYBROWSER",
+     "CHARACTER7",
+     "LD_NO",
+     true,
+     {"LDSSR", nullptr},
+     "LDSEQNO",
+     6,
+     7,
+     7,
+     true,
+     1,
+     true,
+     0,
+     ""},
+    {"EWINVPENDCHALLANSLE",
+     "WPENDCHLNARRAYBROWSER",
+     "CHARACTER7",
+     "PK_NO",
+     true,
+     {"PKSSR", nullptr},
+     "PKSEQNO",
+     6,
+     7,
+     6,
+     false,
+     1,
+     true,
+     0,
+     ""},
+    {"EPURCHASEORDERSLE",
+     "PURCHORDERARRAYBROWSER",
+     "CHARACTER6",
+     "FD_PD",
+     false,
+     {"FDSSR", nullptr},
+     "FDSEQNO",
+     5,
+     7,
+     6,
+     false,
+     3,
+     false,
+     0,
+     ""},
+    {"EPURRETURNSLE",
+     "PURRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "CN_ST",
+     false,
+     {"CNSSR", nullptr},
+     "CNSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     1,
+     "T"},
+    {"EPURGOODSRETURNSLE",
+     "PURRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "CN_ST",
+     false,
+     {"CNSSR", nullptr},
+     "CNSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     1,
+     "T"},
+    {"EPURGOODSREPLNOTESLE",
+     "PURRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "CN_ST",
+     false,
+     {"CNSSR", nullptr},
+     "CNSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     3,
+     "M"},
+    {"EWINVRETURNSLE",
+     "WINVRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "RET_CU",
+     false,
+     {"SRETSSR", nullptr},
+     "SRETSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     1,
+     "o"},
+    {"EWINVGOODSRETURNSLE",
+     "WINVRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "RET_CU",
+     false,
+     {"SRETSSR", nullptr},
+     "SRETSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     1,
+     "o"},
+    {"EWINVGOODSREPLNOTESLE",
+     "WINVRETURNARRAYBROWSER",
+     "CHARACTER6",
+     "RET_CU",
+     false,
+     {"SRETSSR", nullptr},
+     "SRETSEQNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     3,
+     "N"},
+    {"ESALESRETURNSLE",
+     "SRETARRAYBROWSER",
+     "CHARACTER7",
+     "SR_PD",
+     false,
+     {"SRSSR", nullptr},
+     "SRNO",
+     5,
+     7,
+     6,
+     false,
+     2,
+     true,
+     0,
+     ""},
+};
+
+const rt::Class* g_classes[std::size(kKinds)] = {};
+
+std::string txt(const rt::Value& v) { return rt::string_or_text(v); }
+
+// A document number padded with "0" to six digits, from a number or a text.
+std::string six(const rt::Value& v) {
+    if (v.is_number()) return tables::six_digits_of_number(v);
+    return tables::six_digits(rt::Value(rt::alltrim(rt::string_or_text(v))));
+}
+
+// Codes compare without the blanks that pad them to their field's width.
+bool same_code(const rt::Value& field, const std::string& code) { return rt::rtrim(txt(field)) == rt::rtrim(code); }
+
+// A field of a table's current row by name (a family name reads as the
+// table's access of that name).
+rt::Value field_of(const rt::Value& t, const char* name) {
+    if (has_access(t, rt::Symbol(name))) return rt::access(t, rt::Symbol(name));
+    return rt::send(t, "FIELDGET"_sym, {rt::Value(name)});
+}
+
+bool is_return_family(const K& k) { return k.retopt != 0; }
+
+}  // namespace pendinglookups
+
+using namespace pendinglookups;
+
+rt::Value PendingLookup::PREINIT(rt::Args a) {
+    if (kind_->list) TBTABLESYM = rt::Value(rt::Symbol(kind_->list));
+    rt::Value spec = std::string(kind_->spec) == "CHARACTERFS"
+                         ? rt::Value(rt::create("CHARACTERFS"_sym, {rt::Value(kind_->width)}))
+                         : rt::Value(rt::create(rt::Symbol(kind_->spec)));
+    rt::assign(*this, "FIELDSPEC"_sym, spec);
+    if (kind_->list) set_index_order(rt::Value(kind_->search));
+    CALLWINDOW = kind_->callwindow;
+    if (is_return_family(*kind_)) {
+        MRETOPT = kind_->retopt;
+        MRETSR = kind_->retsr;
+    }
+    return EMPTYTBTABLESLE::PREINIT(a);
+}
+
+rt::Value PendingLookup::CREATETABLE(rt::Args a) {
+    const std::string name = kind_->name;
+    if (name == "CEPENDCRDRDTLSLE") {
+        PURCHASEFLAG = flag(a[3], true);
+        METHODOWNER = a[4];
+        TBTABLESYM = rt::Value(PURCHASEFLAG ? "CPRETPENDCRDRDTLARRAYBROWSER"_sym : "CSRETPENDCRDRDTLARRAYBROWSER"_sym);
+        set_index_order(rt::Value("ST_NO"));
+    } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+        set_index_order(rt::Value(kind_->search));
+        TBTABLESYM = rt::Value(rt::Symbol(kind_->list));
+    }
+    rt::Value r = EMPTYTBTABLESLE::CREATETABLE({a[0], a[1], a[2]});
+    if (name == "CEPENDCRDRDTLSLE") {
+        ODTLSERVER = list_table();
+        // Return lines are sought by series, entry series and number.
+        if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(rt::Value("St_no"), rt::Value());
+    } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+        CHLNDTLTBL = list_table();
+    }
+    return r;
+}
+
+rt::Value PendingLookup::rows() { return OSERVER; }
+
+rt::Value PendingLookup::list_table() {
+    TBTABLE* t = table();
+    return t ? get_if(rt::Value(t), "ODBFSERVER"_sym) : rt::Value();
+}
+
+rt::Value PendingLookup::SETORDER(rt::Args) { return rt::Value(kind_->setorder); }
+
+rt::Value PendingLookup::TAG() { return kind_->empty_tag ? rt::Value("") : rt::Value(CTAG); }
+
+std::string PendingLookup::key_of_row() {
+    rt::Value s = rows();
+    std::string k;
+    for (const char* f : kind_->series)
+        if (f) k += txt(rt::send(s, "FIELDGET"_sym, {rt::Value(f)}));
+    return k + six(rt::send(s, "FIELDGET"_sym, {rt::Value(kind_->number)}));
+}
+
+rt::Value PendingLookup::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::Value(key_of_row());
+}
+
+rt::Value PendingLookup::VALUE() {
+    const std::string c = rt::alltrim(txt(value()));
+    const size_t series = kind_->series[1] ? 2 : 1;
+    if (c.find_first_not_of('0') == std::string::npos) return rt::Value(std::string(kind_->blank_width, ' '));
+    const size_t digits = static_cast<size_t>(kind_->number_digits);
+    const std::string last = c.size() > digits ? c.substr(c.size() - digits) : c;
+    const long number = std::atol(rt::alltrim(last).c_str());
+    return rt::Value(c.substr(0, std::min(series, c.size())) + rt::padl(std::to_string(number), 6, '0'));
+}
+
+rt::Value PendingLookup::SERVERSEEK(rt::Args a) {
+    auto* s = as<gui::BARRAYSERVER>(rows());
+    if (!s) return rt::Value(false);
+    const std::string want = rt::padr(txt(a[0]), static_cast<size_t>(kind_->width));
+    for (s->go_top(); !s->eof(); s->skip(1))
+        if (rt::padr(key_of_row(), static_cast<size_t>(kind_->width)) == want) return rt::Value(true);
+    if (kind_->fail_first)
+        s->go_top();
+    else
+        s->go_bottom();
+    return rt::Value(false);
+}
+
+rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
+    auto* arr = as<FILTERARRAYSERVER>(rows());
+    DBFSERVER* lines = tables::table_of(CHLNDTLTBL);
+    if (!arr) return rt::Value(false);
+    const bool purchase = std::string(kind_->name) == "EPINVPENDCHALLANSLE";
+    const std::string party = txt(a[0]), series = txt(a[1]), number = rt::alltrim(txt(a[2]));
+    const std::string number6 = six(a[2]);
+    int count = 0;
+    arr->CLEAR();
+    if (lines && lines->used()) {
+        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        auto pass = [&](const std::string& seek, auto same_party) {
+            lines->seek(rt::Value(seek), true);
+            while (!lines->eof() && same_party(txt(field_of(rt::Value(lines), "PARTYCD")))) {
+                if (tables::num(field_of(rt::Value(lines), "PENDQTY1")) > 0 ||
+                    tables::num(field_of(rt::Value(lines), "PENDQTY2")) > 0) {
+                    arr->ADDREC();
+                    ++count;
+                }
+                lines->skip(1);
+            }
+        };
+        pass(party, [&](const std::string& p) { return rt::rtrim(p) == rt::rtrim(party); });
+        if (purchase && rt::alltrim(party) != "EMPTY")
+            pass("EMPTY  ", [](const std::string& p) { return rt::alltrim(p) == "EMPTY"; });
+        rt::send(*lines, "RESETNOTIFICATION"_sym);
+    }
+    if (count > 0) {
+        const std::string shown = purchase ? number6 : number;
+        if (PPARTYCD != party || PINVSSR + six(rt::Value(PINVSEQNO)) != series + number6) {
+            core::ui().info_box(GOMAINWINDOW, "Challans are Pending", "Please Clear Pending Challans");
+            PPARTYCD = party;
+            PINVSSR = series;
+            PINVSEQNO = shown;
+        }
+    }
+    arr->USEREC();
+    return rt::Value(count > 0);
+}
+
+rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
+    auto* arr = as<FILTERARRAYSERVER>(rows());
+    DBFSERVER* lines = tables::table_of(ODTLSERVER);
+    DBFSERVER* headers = tables::table_of(a[4]);
+    if (!arr) return rt::Value(false);
+    const std::string party = txt(a[0]), series = txt(a[1]), number = rt::alltrim(txt(a[2])), skip = txt(a[3]);
+    const bool show = flag(a[5], true);
+    int count = 0;
+    arr->CLEAR();
+    if (lines && headers) {
+        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
+        const rt::Value order = rt::send(*headers, "INDEXORD"_sym);
+        if (!a[6].is_nil()) headers->SETORDER(a[6], rt::Value());
+        headers->seek(rt::Value(party), true);
+        const rt::Value h(headers);
+        while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
+            if (truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")) && field_of(h, "REPLDATE").is_empty() &&
+                txt(field_of(h, "RETSERIES")) != skip) {
+                const std::string sr = txt(field_of(h, "RETSERIES")), ssr = txt(field_of(h, "RETSSR")),
+                                  no = six(field_of(h, "RETSEQNO"));
+                lines->seek(rt::Value(sr + ssr + no), false);
+                while (!lines->eof() && txt(lines->get("STSR"_sym)) == sr && txt(lines->get("STSEQSR"_sym)) == ssr &&
+                       six(lines->get("STSEQNO"_sym)) == no) {
+                    if (lines->get("CDINVSSR"_sym).is_empty() && lines->get("CDINVNO"_sym).is_empty()) {
+                        arr->ADDREC();
+                        ++count;
+                    }
+                    lines->skip(1);
+                }
+            }
+            headers->skip(1);
+        }
+        rt::send(*lines, "RESETNOTIFICATION"_sym);
+        rt::send(*headers, "RESETNOTIFICATION"_sym);
+        if (show && count > 0 && (party != PSTOCKIST || series != PINVSSR || number != PINVNO)) {
+            core::ui().info_box(GOMAINWINDOW, "Returns are Pending", "Please Clear Pending Returns");
+            PSTOCKIST = party;
+            PINVSSR = series;
+            PINVNO = number;
+        }
+        headers->lib_setorder(order);
+    }
+    arr->USEREC();
+    return rt::Value(count > 0);
+}
+
+rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
+    auto* arr = as<FILTERARRAYSERVER>(rows());
+    if (!arr) return rt::Value(false);
+    OFDTBL = list_table();
+    METHODOWNER = a[2];
+    DBFSERVER* lines = tables::table_of(OFDTBL);
+    DBFSERVER* headers = tables::table_of(a[1]);
+    arr->CLEAR();
+    if (lines && headers) {
+        rt::send(*lines, "SUSPENDNOTIFICATION"_sym);
+        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
+        const rt::Value line_order = rt::send(*lines, "INDEXORD"_sym),
+                        header_order = rt::send(*headers, "INDEXORD"_sym);
+        headers->SETORDER(rt::Value("FH_SUP"), rt::Value());
+        lines->SETORDER(rt::Value("FD_NO"), rt::Value());
+        const std::string supplier = txt(a[0]);
+        headers->seek(rt::Value(supplier), true);
+        while (!headers->eof() && same_code(headers->get("SUPCD"_sym), supplier)) {
+            if (txt(headers->get("FHSR"_sym)) == "E") {
+                const std::string sr = txt(headers->get("FHSR"_sym)), ssr = txt(headers->get("FHSSR"_sym)),
+                                  no = six(headers->get("FHSEQNO"_sym));
+                lines->seek(rt::Value(sr + ssr + no), true);
+                while (!lines->eof() && txt(lines->get("FDSR"_sym)) == sr && txt(lines->get("FDSSR"_sym)) == ssr &&
+                       six(lines->get("FDSEQNO"_sym)) == no) {
+                    if (!truthy(lines->get("SUPPLIED"_sym))) arr->ADDREC();
+                    lines->skip(1);
+                }
+            }
+            headers->skip(1);
+        }
+        lines->lib_setorder(line_order);
+        headers->lib_setorder(header_order);
+        rt::send(*lines, "RESETNOTIFICATION"_sym);
+        rt::send(*headers, "RESETNOTIFICATION"_sym);
+    }
+    return arr->USEREC();
+}
+
+rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
+    auto* arr = as<FILTERARRAYSERVER>(rows());
+    if (!arr) return rt::Value(false);
+    MRETSR = kind_->retsr;
+    const bool purchase = std::string(kind_->name).rfind("EPUR", 0) == 0;
+    const bool repl = kind_->retopt == 3;
+    DBFSERVER* headers = tables::table_of(list_table());
+    arr->CLEAR();
+    if (headers) {
+        rt::send(*headers, "SUSPENDNOTIFICATION"_sym);
+        const rt::Value order = rt::send(*headers, "INDEXORD"_sym);
+        headers->SETORDER(rt::Value(purchase ? "CN_ST" : "RET_CU"), rt::Value());
+        const std::string party = txt(a[0]), ssr = txt(a[1]);
+        const double number = tables::num(a[2]);
+        headers->seek(rt::Value(party), true);
+        const rt::Value h(headers);
+        while (!headers->eof() && same_code(field_of(h, "PARTYCD"), party)) {
+            const bool ours = txt(field_of(h, "RETSERIES")) == MRETSR;
+            const bool pending = field_of(h, "INVSEQNO").is_empty() &&
+                                 (repl ? field_of(h, "REPLDATE").is_empty()
+                                       : truthy(field_of(h, "ADJ")) && !truthy(field_of(h, "POSTAC")));
+            const bool kept = tables::num(field_of(h, "RETSEQNO")) == number && txt(field_of(h, "RETSSR")) == ssr;
+            if (ours && (pending || kept)) arr->ADDREC();
+            headers->skip(1);
+        }
+        headers->lib_setorder(order);
+        rt::send(*headers, "RESETNOTIFICATION"_sym);
+    }
+    return arr->USEREC();
+}
+
+rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
+    auto* arr = as<FILTERARRAYSERVER>(rows());
+    if (!arr) return rt::Value(false);
+    DBFSERVER* returns = tables::table_of(list_table());
+    arr->CLEAR();
+    if (returns) {
+        rt::send(*returns, "SUSPENDNOTIFICATION"_sym);
+        const rt::Value order = rt::send(*returns, "INDEXORD"_sym);
+        returns->SETORDER(rt::Value("SR_PD"), rt::Value());
+        const std::string patient = txt(a[0]), ssr = txt(a[1]), number = six(a[2]);
+        returns->seek(rt::Value(patient), true);
+        while (!returns->eof() && same_code(returns->get("PATIENT"_sym), patient)) {
+            if (txt(returns->get("SRSERIES"_sym)) == "R") {
+                const bool pending = returns->get("SHINVNO"_sym).is_empty() && returns->get("RCNO"_sym).is_empty() &&
+                                     txt(returns->get("POSTFLAG"_sym)) == "I";
+                const bool kept = six(returns->get("SRNO"_sym)) == number && txt(returns->get("SRSSR"_sym)) == ssr;
+                if (pending || kept) arr->ADDREC();
+            }
+            returns->skip(1);
+        }
+        returns->lib_setorder(order);
+        rt::send(*returns, "RESETNOTIFICATION"_sym);
+    }
+    return arr->USEREC();
+}
+
+void register_pending_lookups() {
+    using P = PendingLookup;
+    for (size_t i = 0; i < std::size(kKinds); ++i) {
+        if (g_classes[i]) continue;
+        const K* k = &kKinds[i];
+        const std::string name = k->name;
+        // The goods-return and replacement-note lookups are kinds of their family's.
+        const rt::Class* base = &EMPTYTBTABLESLE::static_class();
+        if (name.rfind("EPURGOODS", 0) == 0 && g_classes[4]) base = g_classes[4];
+        if (name.rfind("EWINVGOODS", 0) == 0 && g_classes[7]) base = g_classes[7];
+        rt::ClassDef<P> d(k->name, *base);
+        d.factory([k, i](rt::Args) { return rt::Ref<rt::Object>(new P(k, g_classes[i])); });
+        d.method("CREATETABLE", &P::CREATETABLE)
+            .method("SETORDER", &P::SETORDER)
+            .method("SERVERSEEK", &P::SERVERSEEK)
+            .access("ORDERKEYVAL", std::function<rt::Value(P&)>([](P& e) { return e.ORDERKEYVAL(); }))
+            .access("VALUE", &P::VALUE);
+        if (k->empty_tag) d.access("TAG", &P::TAG);
+        if (name == "CEPENDCRDRDTLSLE") {
+            d.ivar("ODTLSERVER", &P::ODTLSERVER)
+                .ivar("PURCHASEFLAG", &P::PURCHASEFLAG)
+                .ivar("PSTOCKIST", &P::PSTOCKIST)
+                .ivar("PINVSSR", &P::PINVSSR)
+                .ivar("PINVNO", &P::PINVNO)
+                .ivar("METHODOWNER", &P::METHODOWNER)
+                .method("FILLPENDINGCRDRDTL", &P::FILLPENDINGCRDRDTL);
+        } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+            d.ivar("CHLNDTLTBL", &P::CHLNDTLTBL)
+                .ivar("PPARTYCD", &P::PPARTYCD)
+                .ivar("PINVSSR", &P::PINVSSR)
+                .ivar("PINVSEQNO", &P::PINVSEQNO)
+                .method("FILLPENDINGCHALLAN", &P::FILLPENDINGCHALLAN);
+        } else if (name == "EPURCHASEORDERSLE") {
+            d.ivar("OFDTBL", &P::OFDTBL)
+                .ivar("METHODOWNER", &P::METHODOWNER)
+                .method("FILLPURCHASEORDER", &P::FILLPURCHASEORDER);
+        } else if (name == "ESALESRETURNSLE") {
+            d.method("FILLPENDINGSALESRETURN", &P::FILLPENDINGSALESRETURN);
+        } else if (is_return_family(*k)) {
+            d.ivar("MRETOPT", &P::MRETOPT).ivar("MRETSR", &P::MRETSR);
+            if (name.find("GOODSRETURN") != std::string::npos) d.method("FILLPENDINGRETURN", &P::FILLPENDINGRETURN);
+            if (name.find("REPLNOTE") != std::string::npos) d.method("FILLPENDINGREPLNOTE", &P::FILLPENDINGRETURN);
+        }
+        g_classes[i] = &d.build();
+    }
+}
+
+}  // namespace ui

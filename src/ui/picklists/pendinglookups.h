@@ -1,0 +1,73 @@
+// The lookup edits of second-edition entry that pick a pending document of
+// a party by its number: challan lines, purchase-order lines, returns and
+// replacement notes to adjust, return lines for a note, patient returns.
+// The form first calls the lookup's fill method with the party (and the
+// document being edited); the fill copies the party's pending rows into
+// the array of the lookup's pick list (pendinglists.h), and typing,
+// searching and picking then work on that array. A typed number is
+// normalised into a document key (series and six-digit number, VALUE) and
+// sought row by row (SERVERSEEK). The challan and return-line lookups warn
+// once per party and document that pending documents exist.
+#pragma once
+
+#include <string>
+
+#include "ui/lookups/tablesle.h"
+
+namespace ui {
+
+class PendingLookup : public EMPTYTBTABLESLE {
+public:
+    struct Kind {
+        const char* name;
+        const char* list;  // nullptr: chosen by CREATETABLE
+        const char* spec;
+        const char* search;
+        bool callwindow;
+        const char* series[2];  // the key's series fields (one or two)
+        const char* number;     // the key's number field
+        int number_digits;      // digits of the typed text read as the number
+        int width;              // of the key compared
+        int blank_width;        // of the blank VALUE
+        bool fail_first;        // a failed search leaves the first row (else the last)
+        int setorder;           // what SETORDER answers
+        bool empty_tag;         // TAG reads empty
+        int retopt;             // return families: MRETOPT (0: none)
+        const char* retsr;      // and MRETSR
+    };
+    PendingLookup(const Kind* kind, const rt::Class* cls) : kind_(kind), cls_(cls) {}
+    const rt::Class& rt_class() const override { return cls_ ? *cls_ : EMPTYTBTABLESLE::static_class(); }
+
+    rt::Value ODTLSERVER, CHLNDTLTBL, OFDTBL, METHODOWNER;
+    bool PURCHASEFLAG = true;
+    std::string PSTOCKIST, PINVSSR, PINVNO, PPARTYCD, PINVSEQNO;
+    int32_t MRETOPT = 0;
+    std::string MRETSR;
+
+    rt::Value PREINIT(rt::Args a) override;
+    rt::Value CREATETABLE(rt::Args a) override;
+    rt::Value SETORDER(rt::Args a) override;
+    rt::Value ORDERKEYVAL() override;
+    rt::Value SERVERSEEK(rt::Args a) override;
+    rt::Value VALUE();
+    rt::Value TAG();
+
+    rt::Value FILLPENDINGCHALLAN(rt::Args a);
+    rt::Value FILLPENDINGCRDRDTL(rt::Args a);
+    rt::Value FILLPURCHASEORDER(rt::Args a);
+    rt::Value FILLPENDINGRETURN(rt::Args a);
+    rt::Value FILLPENDINGSALESRETURN(rt::Args a);
+
+    const Kind& kind() const { return *kind_; }
+
+private:
+    rt::Value rows();
+    rt::Value list_table();
+    std::string key_of_row();
+    const Kind* kind_;
+    const rt::Class* cls_;
+};
+
+void register_pending_lookups();
+
+}  // namespace ui

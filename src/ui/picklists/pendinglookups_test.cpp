@@ -1,0 +1,183 @@
+// The pending-document lookup edits, driven through the robot: the fills
+// that copy a party's pending rows (with the placeholder party, the kept
+// note, the warning shown once), the typed number normalised into a key,
+// and a key found or refused.
+#include "ui/picklists/pendinglookups.h"
+
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/framework/datawin.h"
+#include "ui/picklists/testkit.h"
+#include "ui/windecl.h"
+
+using namespace picktest;
+using gui::test::Box;
+using gui::test::Match;
+
+namespace {
+
+class PENDENTRYWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(PENDENTRYWIN)
+public:
+    rt::Value MRETSR{"T"};
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        for (rt::Symbol m : {"ODCCHLN"_sym, "ODCORDER"_sym, "ODCRET"_sym})
+            rt::send(ui::control(*this, m), "CREATETABLE"_sym);
+        rt::send(ui::control(*this, "ODCCRDR"_sym), "CREATETABLE"_sym,
+                 {Value(), Value(), Value(), Value(true), Value(this)});
+        finish(kWindow, a);
+        return rt::Value();
+    }
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override {
+        auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        if (f && f->gotfocus) return rt::Value();
+        ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+        return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {100, "ODCCHLN", "EPINVPENDCHALLANSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
+        {101, "ODCORDER", "EPURCHASEORDERSLE", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Order"},
+        {102, "ODCRET", "EPURGOODSRETURNSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Return"},
+        {103, "ODCCRDR", "CEPENDCRDRDTLSLE", gui::ControlKind::Edit, "", {40, 52, 60, 12}, 0, "Note"},
+        {104, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 68, 40, 12}, 0, "Qty"},
+    };
+    static constexpr ui::WindowDecl kWindow{
+        "PendEntryWin", {0, 0, 200, 90}, "Purchase", {"MS Shell Dlg", 8}, kControls};
+};
+
+class PendingLookups : public PickFixture {
+protected:
+    rt::Ref<PENDENTRYWIN> win;
+
+    void SetUp() override {
+        PickFixture::SetUp();
+        PENDENTRYWIN::static_class();
+        fill("PRODUCT", {});
+        fill("C_PKDTL",
+             {{{"SUPCD", Value("S1")}, {"LDSSR", Value("A")}, {"LDSEQNO", Value(123)}, {"PENDQTY1", Value(2)}},
+              {{"SUPCD", Value("S1")}, {"LDSSR", Value("A")}, {"LDSEQNO", Value(124)}},
+              {{"SUPCD", Value("EMPTY")}, {"LDSSR", Value("B")}, {"LDSEQNO", Value(7)}, {"PENDQTY2", Value(1)}},
+              {{"SUPCD", Value("S2")}, {"LDSSR", Value("A")}, {"LDSEQNO", Value(300)}, {"PENDQTY1", Value(1)}}});
+        fill("C_CNHDR", {{{"STOCKIST", Value("S1")},
+                          {"CNSERIES", Value("T")},
+                          {"CNSSR", Value("A")},
+                          {"CNSEQNO", Value(11)},
+                          {"ADJ", Value(true)}},
+                         {{"STOCKIST", Value("S1")},
+                          {"CNSERIES", Value("T")},
+                          {"CNSSR", Value("A")},
+                          {"CNSEQNO", Value(12)},
+                          {"ADJ", Value(true)},
+                          {"PHSSR", Value("A")},
+                          {"PHSEQNO", Value(900)}},
+                         {{"STOCKIST", Value("S1")},
+                          {"CNSERIES", Value("M")},
+                          {"CNSSR", Value("A")},
+                          {"CNSEQNO", Value(13)},
+                          {"ADJ", Value(true)}},
+                         {{"STOCKIST", Value("S1")},
+                          {"CNSERIES", Value("T")},
+                          {"CNSSR", Value("A")},
+                          {"CNSEQNO", Value(14)},
+                          {"ADJ", Value(true)},
+                          {"POSTAC", Value(true)}}});
+        for (const char* t : {"C_FDDTL", "C_FHHDR", "C_STOCK", "C_CNDTL", "C_RETHDR"}) fill(t, {});
+        win = make<PENDENTRYWIN>("PENDENTRYWIN");
+        rt::send(*win, "SHOW"_sym);
+    }
+    void TearDown() override {
+        if (win && win->alive()) rt::send(*win, "DESTROY"_sym);
+        PickFixture::TearDown();
+    }
+    Value edit(const char* m) { return ui::control(*win, rt::Symbol(m)); }
+    std::vector<std::string> keys(const char* m) {
+        std::vector<std::string> out;
+        Value s = rt::access(edit(m), "TBSERVER"_sym);
+        for (rt::send(s, "GOTOP"_sym); !rt::is_true(rt::access(s, "EOF"_sym)); rt::send(s, "SKIP"_sym))
+            out.push_back(rt::string_or_text(rt::access(edit(m), "ORDERKEYVAL"_sym)));
+        return out;
+    }
+    std::string value_of(const char* m, const char* typed) {
+        rt::assign(edit(m), "VALUE"_sym, Value(typed));
+        return rt::string_or_text(rt::access(edit(m), "VALUE"_sym));
+    }
+};
+
+}  // namespace
+
+const rt::Class& PENDENTRYWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<PENDENTRYWIN>("PENDENTRYWIN", ui::TBDATAWINDOW::static_class(), kWindow)
+            .ivar("MRETSR", &PENDENTRYWIN::MRETSR)
+            .build();
+    return c;
+}
+
+TEST_F(PendingLookups, PendingChallansOfThePartyAndThePlaceholderWarnOncePerDocument) {
+    Value chln = edit("ODCCHLN");
+    robot.answer_box(Match::caption("Challans are Pending").text("Please Clear Pending Challans"), Box::Ok);
+    EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(5)})));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"A000123", "B000007"}));
+    // The same party and document again: no box (an unanswered box would fail).
+    EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value("000005")})));
+    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(6)});
+    EXPECT_TRUE(robot.all_expectations_met());
+    // The placeholder party itself lists its challans once.
+    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("EMPTY"), Value("A"), Value(6)});
+    EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"B000007"}));
+    // A supplier of its own without pending lines still gets the placeholder's.
+    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S9"), Value("A"), Value(6)})));
+    EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"B000007"}));
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(PendingLookups, TypedNumbersBecomeKeysAndAreFoundOrRefused) {
+    EXPECT_EQ(value_of("ODCCHLN", "0"), std::string(7, ' '));
+    EXPECT_EQ(value_of("ODCCHLN", ""), std::string(7, ' '));
+    EXPECT_EQ(value_of("ODCCHLN", "A000123"), "A000123");
+    EXPECT_EQ(value_of("ODCORDER", "A12345"), "A012345");
+    EXPECT_EQ(value_of("ODCORDER", "00"), std::string(6, ' '));
+
+    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    rt::send(edit("ODCCHLN"), "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(5)});
+    Dialog d = drive(*win);
+    rt::assign(edit("ODCCHLN"), "VALUE"_sym, Value("B000007"));
+    d.focus("CHLN");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_EQ(d.focus_name(), "ORDER");
+    EXPECT_EQ(rt::string_or_text(rt::access(edit("ODCCHLN"), "ORDERKEYVAL"_sym)), "B000007");
+    // A number not listed: the entry stays and the list opens, on the first row.
+    rt::assign(edit("ODCCHLN"), "VALUE"_sym, Value("A000999"));
+    d.focus("CHLN");
+    d.type("\t");
+    robot.run_until_idle();
+    EXPECT_NE(d.focus_name(), "ORDER");
+    EXPECT_EQ(rt::string_or_text(rt::access(edit("ODCCHLN"), "ORDERKEYVAL"_sym)), "A000123");
+    auto* list = ui::as<ui::TBTABLE>(rt::access(edit("ODCCHLN"), "TBTABLE"_sym));
+    ASSERT_NE(list, nullptr);
+    if (list->visible()) drive(*list).type("\x1b");
+    robot.run_until_idle();
+}
+
+TEST_F(PendingLookups, ReturnsToAdjustKeepTheNoteTheDocumentAlreadyAdjusts) {
+    Value ret = edit("ODCRET");
+    EXPECT_EQ(rt::access(ret, "MRETOPT"_sym).as_int(), 1);
+    EXPECT_EQ(rt::string_or_text(rt::access(ret, "MRETSR"_sym)), "T");
+    EXPECT_TRUE(ui::is_a(ret, "EPURRETURNSLE"_sym));
+    // Pending: 11 (12 is taken into an invoice, 13 is a replacement note, 14 is posted).
+    rt::send(ret, "FILLPENDINGRETURN"_sym, {Value("S1"), Value("B"), Value(0)});
+    EXPECT_EQ(keys("ODCRET"), (std::vector<std::string>{"A000011"}));
+    // The document being edited adjusts note A 12: it stays listed.
+    rt::send(ret, "FILLPENDINGRETURN"_sym, {Value("S1"), Value("A"), Value(12)});
+    EXPECT_EQ(keys("ODCRET"), (std::vector<std::string>{"A000011", "A000012"}));
+    auto* list = ui::as<ui::TBTABLE>(rt::access(ret, "TBTABLE"_sym));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->caption().substr(0, 35), "Purchase Return Entry No. to Adjust");
+}

@@ -1,0 +1,269 @@
+#include "ui/picklists/productbrowser.h"
+
+#include "core/dbfserver.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "ui/picklists/servers.h"
+
+namespace ui {
+
+namespace productbrowser {
+
+rt::Value col(const std::string& caption, const char* field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+}
+
+std::string prompt(const char* name) { return rt::alltrim(tables::sys_text(rt::Symbol(name))); }
+
+// Whether the order element asks for the name-wise list (texts compared exactly).
+bool name_wise(const rt::Value& order) {
+    if (order.is_number()) return order.number_value() == 2;
+    if (!order.is_string()) return false;
+    std::string o(order.string_value());
+    return o == "PD_NM" || o == "PD1_NM1";
+}
+
+// A colour condition whose owner table follows the rows of a product array
+// (the category of each row) before it is asked; the owner may answer its
+// colours as accesses or as methods.
+class RELATEDCOLORCONDITION : public TBCOLORCONDITION {
+    RT_CLASS(RELATEDCOLORCONDITION)
+public:
+    bool holds(gui::GridServer& s) override {
+        if (auto* rows = as<PD_GPGENBARRAY>(s.object())) rows->follow_relation();
+        return TBCOLORCONDITION::holds(s);
+    }
+    rt::Value background_colour() override { return owner_colour("BackGround"); }
+    rt::Value foreground_colour() override { return owner_colour("ForeGround"); }
+
+private:
+    rt::Value owner_colour(const char* word) {
+        rt::Value v = prop(server, rt::Symbol(CMETHODPREFIX + word));
+        return v.is_object() ? v : rt::Value();
+    }
+};
+
+}  // namespace productbrowser
+
+using namespace productbrowser;
+
+rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
+    rt::Value extra =
+        a[3].is_array() ? a[3] : rt::Value(rt::Array{rt::Value(true), rt::Value(false), rt::Value(), rt::Value(2)});
+    rt::assign(*this, "CAPTION"_sym, rt::Value("Product List"));
+    if (!as<PD_GPGENBARRAY>(a[2]))
+        throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
+    OPD_GPGENBARRAY = a[2];
+    rt::Value categories(rt::create("CATMST"_sym, {rt::Value(), rt::Value(), rt::Value(true)}));
+    rt::send(categories, "SETORDER"_sym, {rt::Value("CT_CD")});
+    rt::assign(OPD_GPGENBARRAY, "PDTYPETBL"_sym, categories);
+    PDDTLTBL = rt::Value(rt::create("C_PDDTL"_sym));
+
+    const rt::Array o = extra.array_value();
+    name_wise_ = name_wise(o.get(4));
+    if (o.get(3).is_empty())
+        rt::assign(*this, "CAPTION"_sym, rt::Value(name_wise_ ? "Product List(Name Wise)" : "Product List(Code Wise)"));
+
+    rt::Array cols;
+    if (name_wise_) {
+        cols.add(col("Name", "PDNAME", 30));
+        cols.add(col("Code", "PDCODE", 8));
+    } else {
+        cols.add(col("Code", "PDCODE", 8));
+        cols.add(col("Name", "PDNAME", 30));
+    }
+    const std::string generic = prompt("GENERICPRMPT");
+    const std::string lt = tables::sys_text("LTABRV"_sym);
+    for (const rt::Value& c : {col("Packing", "PDPACKING", 10),
+                               col("Category", "PDCATCD", 10),
+                               col("Cur Stock", "CURQTY", 10),
+                               col("Shelf-Id", "PDSHELFID", 15),
+                               col("Company", "PDGPCODE", 10),
+                               col("Company Name", "PDGPNAME", 25),
+                               col(generic, "PDGENCODE", 10),
+                               col(generic + " Name", "PDGENNAME", 30),
+                               col("Unit", "UNITCD", 10),
+                               col("Packed", "UNITPUR", 12),
+                               col("Conv.Factor", "PDLOWUNIT", 10),
+                               col("S.Tax", "PDSTXSEQNO", 10),
+                               col("P.Tax", "PDPTXSEQNO", 10),
+                               col(prompt("UDF1PRMPT"), "UDF1", 20),
+                               col(prompt("UDF2PRMPT"), "UDF2", 20),
+                               col(lt, "LT", 5),
+                               col(lt + "Rt.", "LTRT", 10),
+                               col(prompt("SCHEDULEDPRMPT"), "SCHEDULE", 10),
+                               col("Op.Stock", "PDOPQTY1", 10),
+                               col("Min.Level", "PDMINSTOCK", 10),
+                               col("Max.Level", "PDMAXSTOCK", 10)})
+        cols.add(c);
+    if (tables::sys_flag("ITEMBYLOTNO"_sym)) cols.add(col("Lot.No", "LOTNO", 15));
+    cols.add(col("UPC", "UPC", 15));
+    TBWINDOWSYM = rt::Value("CPRODUCTWINDOW"_sym);
+
+    TBBROWSER* g = grid();
+    if (g) g->USEWITHFS({OPD_GPGENBARRAY, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
+    // Rows take the colour of their category (a category table that could
+    // not be opened colours nothing).
+    if (truthy(get_if(categories, "USED"_sym, rt::Value(true)))) {
+        rt::send(OPD_GPGENBARRAY, "SETRELATION"_sym, {categories, rt::Value("PDCATCD")});
+        if (g) {
+            rt::Value cond(rt::create("RELATEDCOLORCONDITION"_sym, {rt::Value("PDCATCOLOR"), categories}));
+            g->color_conditions->items.add(cond);
+        }
+    }
+    return TBTABLEBARRAY::POSTINIT({a[0], a[1], a[2], extra, rt::Value(), rt::Value(), rt::Value(), rt::Value(),
+                                    rt::Value(), rt::Value(true), rt::Value(false), rt::Value(false)});
+}
+
+rt::Value PRODUCTBARRAYBROWSER::name_lookup() {
+    return is_a(FOREIGNSLE, "EPRODUCTNAMESLE"_sym) ? FOREIGNSLE : rt::Value();
+}
+
+rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
+    rt::Value edit = name_lookup();
+    if (edit.is_object()) {
+        if (int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
+            rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+            rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+            std::string key = rt::upper(text_of(rt::send(*this, "TAG"_sym)) + text_of(rt::access(edit, "VALUE"_sym)));
+            rt::send(edit, "SERVERSEEK"_sym, {rt::Value(key), rt::Value(true)});
+        }
+        rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+        rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+    }
+    (void)a;
+    return TBTABLEBARRAY::SHOW({});
+}
+
+rt::Value PRODUCTBARRAYBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return rt::Value(true);
+    TBTBWIDTH = 38;
+    TBTABLEBARRAY::ADDTOOLBAR(a);
+    TBTOOLBARADDGAP({});
+    TBTOOLBARSHOW({});
+    return rt::Value(true);
+}
+
+rt::Value PRODUCTBARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    const bool alt = m.key_down(gui::VK_MENU), shift = m.key_down(gui::VK_SHIFT), ctrl = m.key_down(gui::VK_CONTROL);
+    const int key = e ? e->KEYCODE() : 0;
+    if (key == gui::VK_F2 && shift && !alt && !ctrl) {
+        KEYSHIFTF2({});
+        return rt::Value(0);
+    }
+    if (key == gui::VK_F11 && !shift && !alt && !ctrl) {
+        KEYF11({});
+        return rt::Value(0);
+    }
+    if (key == gui::VK_F8 && ctrl && !alt && !shift) return rt::Value(0);
+    if (key == gui::VK_F9 && ctrl && !alt && !shift) {
+        KEYCTRLF9({});
+        return rt::Value(0);
+    }
+    return TBTABLEBARRAY::KEYDOWN(e);
+}
+
+rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
+    rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
+    std::string code = rt::alltrim(text_of(rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")})));
+    if (code.empty()) return rt::Value(this);
+    if (rt::Ref<rt::Object> info = rt::try_create("QZPRODUCTINFO"_sym, {rt::Value(this)}))
+        rt::send(*info, "SHOW"_sym, {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
+    return rt::Value(true);
+}
+
+rt::Value PRODUCTBARRAYBROWSER::KEYSHIFTF2(rt::Args) { return rt::Value(); }
+
+rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
+    rt::Ref<PRODUCTBARRAYBROWSER> keep(this);
+    rt::Ref<rt::Object> box = rt::create(
+        "TBYESNOBOX"_sym,
+        {rt::Value(this), rt::Value("Change LT of Batch"),
+         rt::Value(
+             "It will Change LT of all Batches\r\nPrevious Bill Amount may Change\r\nDo you want to Continue...")});
+    if (!rt::is_true(rt::send(*box, "SHOW"_sym))) return rt::Value(false);
+    tables::status_message("Changing LT of Batch", 1);
+    rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
+    rt::Value code = rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")});
+    rt::Value lt = rt::send(s, "FIELDGET"_sym, {rt::Value("LT")});
+    rt::Value ltrt = rt::send(s, "FIELDGET"_sym, {rt::Value("LTRT")});
+    rt::Ref<rt::Object> made = rt::create("BATCH"_sym);
+    auto* batches = dynamic_cast<DBFSERVER*>(made.get());
+    if (batches && batches->used()) {
+        rt::send(*batches, "SUSPENDNOTIFICATION"_sym);
+        batches->SETORDER(rt::Value("BH_PB"), rt::Value());
+        const std::string want = rt::rtrim(text_of(code));
+        batches->seek(code, true);
+        while (!batches->eof() && rt::rtrim(text_of(batches->get("BHPDCODE"_sym))) == want) {
+            if (batches->RECLOCK(rt::Value())) {
+                batches->put("LT"_sym, lt);
+                batches->put("LTRT"_sym, ltrt);
+                batches->COMMITANDUNLOCK();
+            }
+            batches->skip(1);
+        }
+        batches->CLOSE();
+    }
+    tables::status_message("Completed", 1);
+    return rt::Value(true);
+}
+
+rt::Value PRODUCTBARRAYBROWSER::TBPRINT(rt::Args) {
+    send_if(owner(), "STFORMATWIN_PRICELIST"_sym);
+    return rt::Value(true);
+}
+
+rt::Value PRODUCTBARRAYBROWSER::DESTROY(rt::Args a) {
+    if (!popup()) {
+        send_if(OPD_GPGENBARRAY, "CLOSE"_sym);
+        send_if(PDDTLTBL, "CLOSE"_sym);
+    } else if (rt::Value edit = name_lookup(); edit.is_object() && int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
+        rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
+        rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
+    }
+    return TBTABLEBARRAY::DESTROY(a);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+const rt::Class& productbrowser::RELATEDCOLORCONDITION::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<RELATEDCOLORCONDITION>("RELATEDCOLORCONDITION", TBCOLORCONDITION::static_class())
+            .creatable()
+            .build();
+    return c;
+}
+
+const rt::Class& PRODUCTBARRAYBROWSER::static_class() {
+    using W = PRODUCTBARRAYBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("PRODUCTBARRAYBROWSER", TBTABLEBARRAY::static_class())
+                                    .creatable()
+                                    .ivar("OPD_GPGENBARRAY", &W::OPD_GPGENBARRAY)
+                                    .ivar("PDDTLTBL", &W::PDDTLTBL)
+                                    .ivar("WITHBATCHBROWSER", &W::WITHBATCHBROWSER)
+                                    .ivar("MITEM", &W::MITEM)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+                                    .method("KEYDOWN", on_event(&W::KEYDOWN))
+                                    .method("KEYF11", &W::KEYF11)
+                                    .method("KEYSHIFTF2", &W::KEYSHIFTF2)
+                                    .method("KEYCTRLF9", &W::KEYCTRLF9)
+                                    .method("TBPRINT", &W::TBPRINT)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+void register_product_browser() {
+    RELATEDCOLORCONDITION::static_class();
+    PRODUCTBARRAYBROWSER::static_class();
+}
+
+}  // namespace ui

@@ -1,0 +1,353 @@
+#include "ui/picklists/productlist.h"
+
+#include <tuple>
+
+#include "core/dbfserver.h"
+#include "core/globalconst.h"
+#include "core/ui.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+namespace ui {
+
+namespace productlist {
+
+rt::Value text_col(const char* name, int width) {
+    return rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(width), rt::Value(0)});
+}
+
+rt::Value grid_col(const char* caption, const char* field, int width) {
+    return rt::Value(rt::Array{rt::Value(caption), rt::Value(rt::Symbol(field)), rt::Value(width)});
+}
+
+std::string pl_text(const rt::Value& v) { return rt::string_or_empty(v); }
+std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(pl_text(v))); }
+
+// The position of a value's name in a column map ({name, ...} rows); 0 when absent.
+size_t map_pos(const rt::Value& map, const char* name) {
+    if (!map.is_array()) return 0;
+    const rt::Array& m = map.array_value();
+    for (size_t i = 1; i <= m.size(); ++i) {
+        const rt::Value& e = m.get(i);
+        rt::Value first = e.is_array() ? e.array_value().get(1) : e;
+        if (rt::upper(rt::alltrim(rt::string_or_text(first))) == name) return i;
+    }
+    return 0;
+}
+
+// A table by class opened in an order (read-only when asked); null when it
+// did not open.
+rt::Ref<DBFSERVER> open_in(const char* cls, const char* order, bool readonly = false) {
+    return tables::open_table(rt::Symbol(cls),
+                              {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), rt::Value(order)});
+}
+
+}  // namespace productlist
+
+using namespace productlist;
+
+rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
+    TBWINDOWSYM = rt::Value("CHANGEPDCODEWINDOW"_sym);
+    DBLIBSTYLE = true;
+    rt::Value r = TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(300), rt::Value(), rt::Value(),
+                                     rt::Value(), rt::Value(false), rt::Value(true), rt::Value(false)});
+    PDLINKTBL = rt::Value(open_in("PDLINK", "PDL_SP"));
+    PD1MSTTBL = rt::Value(open_in("PRODUCT", "PD_CD", true));
+    return r;
+}
+
+rt::Value PRODUCTLISTBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (NTBBUTTONS > 0) return rt::Value(true);
+    TBTABLE::ADDTOOLBAR(a);
+    if (int slot = toolbar_slot("TBEXIT"_sym))
+        rt::assign(ATBBUTTONS.get(static_cast<size_t>(slot)), "CAPTION"_sym, rt::Value("&Ok"));
+    TBTOOLBARADD({rt::Value("Exit"), rt::Value("CLOSEWIN"_sym), rt::Value("Exit"), rt::Value(), rt::Value(true),
+                  rt::Value(false)});
+    TBTOOLBARSHOW({});
+    return rt::Value(true);
+}
+
+rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
+    rt::Array structure{text_col("PDCODE", 20),
+                        text_col("PDNAME", 40),
+                        text_col("PdPACKING", 10),
+                        text_col("NEWPDCD", 7),
+                        text_col("NEWPDNAME", 40),
+                        text_col("NEWPACKING", 10),
+                        text_col("SUPCODE", 7),
+                        rt::Value(rt::Array{rt::Value("MRP"), rt::Value("N"), rt::Value(10), rt::Value(2)}),
+                        text_col("BHNO", tables::bhno_width()),
+                        rt::Value(rt::Array{rt::Value("LOTNO"), rt::Value("N"), rt::Value(15), rt::Value(0)}),
+                        text_col("CFLAG", 1)};
+    rt::Value s(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(MPDARRAY)}));
+    TBBROWSER* g = grid();
+    if (!g) return rt::Value(false);
+    g->USEWITHFS(
+        {s, rt::Value(), rt::Value(), rt::Value(),
+         rt::Value(rt::Array{grid_col("Supplier", "SUPCODE", 8), grid_col("Prod Code", "PDCODE", 10),
+                             grid_col("Prod Name", "PDNAME", 35), grid_col("Packing", "PDPACKING", 10),
+                             grid_col("Branch Prod Code", "NEWPDCD", 10), grid_col("Branch Prod Name", "NEWPDNAME", 35),
+                             grid_col("Branch Prod Packing", "NEWPACKING", 10), grid_col("MRP", "MRP", 10)})});
+    auto brush = [](int r, int gr, int b) { return rt::Value(rt::create("BRUSH"_sym, {core::make_colour(r, gr, b)})); };
+    // Rows found by name and packing show light green, by code light red.
+    for (auto [flag, r, gr, b] : {std::tuple{"N", 215, 255, 174}, std::tuple{"C", 255, 185, 170}}) {
+        const std::string letter = flag;
+        rt::Value test(rt::make_block(
+            [letter](rt::Args x) {
+                return rt::Value(rt::string_or_empty(rt::send(x[0], "FIELDGET"_sym, {rt::Value("CFLAG")})) == letter);
+            },
+            "Server:FIELDGET('CFLAG') == '" + letter + "'", 1));
+        g->color_conditions->items.add(
+            rt::Value(rt::create("BCOLORCONDITION"_sym, {test, s, rt::Value(), brush(r, gr, b)})));
+    }
+    return rt::Value(true);
+}
+
+rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const std::string& code,
+                                             const std::string& name, const std::string& packing) {
+    DBFSERVER* links = tables::table_of(PDLINKTBL);
+    DBFSERVER* products = tables::table_of(PD1MSTTBL);
+    auto found = [&](const char* how) {
+        return rt::Array{products->get("PDCODE"_sym), products->get("PDNAME"_sym), products->get("PDPACKING"_sym),
+                         rt::Value(how)};
+    };
+    const rt::Array none{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("")};
+    if (!products) return none;
+    if (links && links->seek(rt::Value(rt::padr(supplier, 10) + code), false)) {
+        const rt::Value linked = links->get("PDLMPDCODE"_sym);
+        if (products->seek(linked, false)) return found("L");
+        return rt::Array{rt::Value(""), rt::Value(""), rt::Value(""), rt::Value("L")};
+    }
+    if (!code.empty() && products->seek(rt::Value(code), false)) return found("C");
+    rt::Array out = none;
+    const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
+    products->SETORDER(rt::Value("PD_NM"), rt::Value());
+    if (!want_name.empty()) {
+        products->seek(rt::Value(rt::upper(name)), true);
+        while (!products->eof() && upper_trim(products->get("PDNAME"_sym)) == want_name) {
+            if (rt::upper(pl_text(products->get("PDPACKING"_sym))) == want_packing ||
+                rt::upper(rt::rtrim(pl_text(products->get("PDPACKING"_sym)))) == rt::rtrim(want_packing)) {
+                out = found("N");
+                break;
+            }
+            products->skip(1);
+        }
+    }
+    products->SETORDER(rt::Value("PD_CD"), rt::Value());
+    return out;
+}
+
+bool PRODUCTLISTBROWSER::has_row(const std::string& code, const std::string& supplier) const {
+    for (const rt::Value& r : MPDARRAY)
+        if (r.is_array() && pl_text(r.array_value().get(1)) == code && pl_text(r.array_value().get(7)) == supplier)
+            return true;
+    return false;
+}
+
+void PRODUCTLISTBROWSER::add_row(const std::string& code, const rt::Value& name, const rt::Value& packing,
+                                 const std::string& supplier, const rt::Value& mrp, const rt::Value& batch,
+                                 const rt::Value& lot) {
+    rt::Array b = branch_product(supplier, code, pl_text(name), pl_text(packing));
+    MPDARRAY.add(rt::Value(rt::Array{rt::Value(code), name, packing, b.get(1), b.get(2), b.get(3), rt::Value(supplier),
+                                     mrp, batch, lot, b.get(4)}));
+}
+
+rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
+    MPDARRAY = rt::Array();
+    const rt::Value headers = a[0], map = a[2];
+    const std::string import_code = rt::string_or_text(a[3]);
+    const rt::Array lines = a[1].is_array() ? a[1].array_value() : rt::Array();
+    const size_t p_code = map_pos(map, "PDCD"), p_name = map_pos(map, "PDNAME"), p_pack = map_pos(map, "PACKING"),
+                 p_mrp = map_pos(map, "MRP"), p_batch = map_pos(map, "BHNO"), p_lot = map_pos(map, "LOTNO");
+    if (!headers.is_object()) return rt::Value(this);
+    rt::send(headers, "GOTOP"_sym);
+    while (!truthy(rt::access(headers, "EOF"_sym))) {
+        auto field = [&](const char* f) { return rt::send(headers, "FIELDGET"_sym, {rt::Value(f)}); };
+        if (truthy(field("SELECTED")) && rt::string_or_text(field("IMPCODE")) == import_code) {
+            const std::string series = rt::string_or_text(field("RECSR")),
+                              number = rt::string_or_text(field("RECSEQNO"));
+            const std::string supplier = rt::string_or_text(field("PARTYCD"));
+            bool started = false;
+            for (const rt::Value& lv : lines) {
+                if (!lv.is_array()) continue;
+                const rt::Array& line = lv.array_value();
+                const bool ours =
+                    rt::string_or_text(line.get(2)) == series && rt::string_or_text(line.get(3)) == number;
+                if (!ours) {
+                    if (started) break;
+                    continue;
+                }
+                started = true;
+                const std::string code = p_code ? pl_text(line.get(p_code)) : std::string();
+                if (rt::alltrim(code).empty() || has_row(code, supplier)) continue;
+                add_row(code, line.get(p_name), line.get(p_pack), supplier, line.get(p_mrp),
+                        p_batch ? line.get(p_batch) : rt::Value(""), p_lot ? line.get(p_lot) : rt::Value(0));
+            }
+        }
+        rt::send(headers, "SKIP"_sym, {rt::Value(1)});
+    }
+    return rt::Value(this);
+}
+
+bool PRODUCTLISTBROWSER::CHANGEPDCODECSV() {
+    MPDARRAY = rt::Array();
+    rt::Value headers = get_if(OINVHDRBROWSER, "ODATASERVER"_sym);
+    rt::Value lines = get_if(OINVHDRBROWSER, "ODTLDATASERVER"_sym);
+    if (!headers.is_object() || !lines.is_object()) return true;
+    auto field = [](const rt::Value& s, const char* f) { return rt::send(s, "FIELDGET"_sym, {rt::Value(f)}); };
+    rt::send(headers, "GOTOP"_sym);
+    while (!truthy(rt::access(headers, "EOF"_sym))) {
+        const std::string supplier = rt::string_or_text(field(headers, "SUPCD"));
+        rt::send(lines, "GOTOP"_sym);
+        while (!truthy(rt::access(lines, "EOF"_sym))) {
+            const std::string code = pl_text(field(lines, "PDCODE"));
+            if (!rt::alltrim(code).empty() && !has_row(code, supplier))
+                add_row(code, field(lines, "PDNAME"), field(lines, "PDPACKING"), supplier, field(lines, "MRP"),
+                        field(lines, "BHNO"), rt::Value(0));
+            rt::send(lines, "SKIP"_sym, {rt::Value(1)});
+        }
+        rt::send(headers, "SKIP"_sym, {rt::Value(1)});
+    }
+    return true;
+}
+
+rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
+    rt::Ref<PRODUCTLISTBROWSER> keep(this);
+    rt::Value s = server();
+    const rt::Array rows = s.is_object() ? rt::access(s, "DATA"_sym).array_value() : MPDARRAY;
+    set_if(OINVHDRBROWSER, "MPDARRAY"_sym, rt::Value(rows));
+    for (const rt::Value& r : rows)
+        if (r.is_array() && rt::alltrim(pl_text(r.array_value().get(4))).empty()) {
+            core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
+            return rt::Value(false);
+        }
+    if (DBFSERVER* links = tables::table_of(PDLINKTBL)) {
+        for (const rt::Value& rv : rows) {
+            if (!rv.is_array()) continue;
+            const rt::Array& r = rv.array_value();
+            const std::string key = rt::padr(pl_text(r.get(7)), 10) + pl_text(r.get(1));
+            if (!links->seek(rt::Value(key), false)) {
+                if (!links->APPEND(rt::Value())) continue;
+                links->put("PDLSUPCODE"_sym, r.get(7));
+                links->put("PDLSPDCODE"_sym, r.get(1));
+            }
+            if (links->RECLOCK(rt::Value())) {
+                links->put("SUPPDNAME"_sym, r.get(2));
+                links->put("PDLMPDCODE"_sym, r.get(4));
+                links->COMMITANDUNLOCK();
+            }
+        }
+    }
+    if (OINVHDRBROWSER.is_object()) {
+        rt::Value inv = OINVHDRBROWSER;
+        rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(true));
+        rt::send(inv, "ENABLE"_sym);
+        rt::send(inv, "TBADD"_sym);
+        rt::assign(inv, "IMPORTFLAG"_sym, rt::Value(false));
+        rt::send(inv, "TBEXIT"_sym);
+        if (UPDATELOT) update_lot(MPDARRAY);
+    }
+    if (alive()) TBTABLE::TBEXIT(a);
+    return rt::Value(true);
+}
+
+bool PRODUCTLISTBROWSER::CLOSEWIN() {
+    rt::Ref<PRODUCTLISTBROWSER> keep(this);
+    if (!core::ui().yes_no_box(GOMAINWINDOW, "Information", "Are You Sure To Quit ?")) return false;
+    TBTABLE::TBEXIT({});
+    return true;
+}
+
+rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
+    send_if(PD1MSTTBL, "CLOSE"_sym);
+    send_if(PDLINKTBL, "CLOSE"_sym);
+    return TBTABLE::DESTROY(a);
+}
+
+bool update_lot(const rt::Array& rows) {
+    rt::Ref<DBFSERVER> batches = open_in("BATCH", "BH_PB");
+    rt::Ref<DBFSERVER> stock = open_in("C_STOCK", "ST_PB");
+    if (!batches) {
+        tables::close_table(stock);
+        return true;
+    }
+    // Lot numbers already on another product's batch are refused.
+    rt::Ref<DBFSERVER> lots = open_in("BATCH", "BH_LN");
+    for (const rt::Value& rv : rows) {
+        if (!rv.is_array()) continue;
+        const rt::Array& r = rv.array_value();
+        const std::string product = pl_text(r.get(4));
+        const rt::Value batch = r.get(9), lot = r.get(10);
+        if (lots) {
+            bool taken = false;
+            lots->seek(lot, true);
+            while (!lots->eof() && lots->get("LOTNO"_sym).number_value() == lot.number_value()) {
+                if (rt::rtrim(pl_text(lots->get("BHPDCODE"_sym))) != rt::rtrim(product)) {
+                    taken = true;
+                    break;
+                }
+                lots->skip(1);
+            }
+            if (taken) {
+                core::ui().error_box(GOMAINWINDOW, "Bar Code Already Exist");
+                continue;
+            }
+        }
+        if (!batches->seek(rt::Value(tables::batch_key(rt::padr(product, 12), batch)), false)) continue;
+        if (batches->get("LOTNO"_sym).number_value() == lot.number_value()) continue;
+        if (batches->RECLOCK(rt::Value())) {
+            batches->put("LOTNO"_sym, lot);
+            batches->COMMITANDUNLOCK();
+        }
+        if (!stock) continue;
+        const std::string p12 = rt::padr(product, 12), b = pl_text(batch);
+        stock->seek(rt::Value(p12 + b), true);
+        while (!stock->eof() && pl_text(stock->get("PDCD"_sym)) == p12 &&
+               rt::rtrim(pl_text(stock->get("BHNO"_sym))) == rt::rtrim(b)) {
+            if (stock->RECLOCK(rt::Value())) {
+                stock->put("LOTNO"_sym, lot);
+                stock->COMMITANDUNLOCK();
+            }
+            stock->skip(1);
+        }
+    }
+    tables::close_table(lots);
+    tables::close_table(batches);
+    tables::close_table(stock);
+    return true;
+}
+
+const rt::Class& PRODUCTLISTBROWSER::static_class() {
+    using W = PRODUCTLISTBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("PRODUCTLISTBROWSER", TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OINVHDRBROWSER", &W::OINVHDRBROWSER)
+                                    .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+                                    .ivar("PDLINKTBL", &W::PDLINKTBL)
+                                    .ivar("MPDARRAY", &W::MPDARRAY)
+                                    .ivar("UPDATELOT", &W::UPDATELOT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("ADDTOOLBAR", &W::ADDTOOLBAR)
+                                    .method("USEARRAY", &W::USEARRAY)
+                                    .method("CHANGEPDCODE", &W::CHANGEPDCODE)
+                                    .method("CHANGEPDCODECSV", &W::CHANGEPDCODECSV)
+                                    .method("TBEXIT", &W::TBEXIT)
+                                    .method("CLOSEWIN", &W::CLOSEWIN)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+void register_product_list() {
+    PRODUCTLISTBROWSER::static_class();
+    rt::register_function(
+        "UPDATELOT",
+        [](rt::Args a) { return rt::Value(update_lot(a[0].is_array() ? a[0].array_value() : rt::Array())); }, 1, 1);
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+// PRODUCTLISTBROWSER: the list in which the products of documents imported
+// from another installation (the supplier's product codes) are mapped to
+// this company's products. One row per supplier product, with the branch
+// product found through a saved link ("L"), the same code ("C") or the same
+// name and packing ("N"); Modify lets the user set the branch product; OK
+// saves every mapping in PDLINK, hands the rows to the invoice list that
+// opened it and runs that list's import; Exit leaves without saving.
+//
+// The rows (MPDARRAY) are filled before USEARRAY binds them: by
+// CHANGEPDCODE (chosen document headers and their lines in arrays), by
+// CHANGEPDCODECSV (the invoice list's imported servers) or by the opener.
+//
+// UPDATELOT(rows): writes each row's lot number into the branch product's
+// batch and its stock lines, unless another product's batch carries it.
+#pragma once
+
+#include <string>
+
+#include "ui/window/table.h"
+
+class DBFSERVER;
+
+namespace ui {
+
+class PRODUCTLISTBROWSER : public TBTABLE {
+    RT_CLASS(PRODUCTLISTBROWSER)
+public:
+    rt::Value OINVHDRBROWSER;
+    rt::Value PD1MSTTBL;
+    rt::Value PDLINKTBL;
+    rt::Array MPDARRAY;
+    bool UPDATELOT = false;
+
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value ADDTOOLBAR(rt::Args a) override;
+    rt::Value USEARRAY(rt::Args a);
+    rt::Value CHANGEPDCODE(rt::Args a);
+    bool CHANGEPDCODECSV();
+    rt::Value TBEXIT(rt::Args a);
+    bool CLOSEWIN();
+    rt::Value DESTROY(rt::Args a) override;
+
+    // The branch product of a supplier product: {code, name, packing, how
+    // found ("L", "C", "N" or "")}.
+    rt::Array branch_product(const std::string& supplier, const std::string& code, const std::string& name,
+                             const std::string& packing);
+
+private:
+    bool has_row(const std::string& code, const std::string& supplier) const;
+    void add_row(const std::string& code, const rt::Value& name, const rt::Value& packing, const std::string& supplier,
+                 const rt::Value& mrp, const rt::Value& batch, const rt::Value& lot);
+};
+
+// UPDATELOT as a C++ call: TRUE.
+bool update_lot(const rt::Array& rows);
+
+void register_product_list();
+
+}  // namespace ui

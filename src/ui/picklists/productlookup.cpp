@@ -1,0 +1,320 @@
+#include "ui/picklists/productlookup.h"
+
+#include <cmath>
+
+#include "core/dbfserver.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/sysconst.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "util/words.h"
+
+namespace ui {
+
+namespace productlookup {
+
+std::string ptext(const rt::Value& v) { return rt::string_or_empty(v); }
+
+// "<first right-aligned in 8> - <second left-aligned in 4>" of two numbers.
+std::string pair_qty(const rt::Value& first, const rt::Value& second) {
+    return rt::padl(tables::number_text(first), 8) + " - " + rt::padr(tables::number_text(second), 4);
+}
+
+bool codes_only(const std::string& t) { return !t.empty() && t.find_first_not_of("9") == std::string::npos; }
+
+}  // namespace productlookup
+
+using namespace productlookup;
+
+rt::Value EPRODUCTNAMEBARRAYSLE::PREINIT(rt::Args a) {
+    TBTABLESYM = rt::Value("PRODUCTBARRAYBROWSER"_sym);
+    CALLWINDOWONLYONALPHAKEY = true;
+    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    TBINDEXORD = rt::Value(2);
+    TBINDEXORDFORRETURNVAL = rt::Value(1);
+    CALLWINDOW = true;
+    MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
+    return EMPTYTBTABLEBARRAYSLE::PREINIT(a);
+}
+
+int EPRODUCTNAMEBARRAYSLE::lot_width() {
+    SYSCONSTCLASS* s = settings::sys_const();
+    double first = s ? s->FIRSTLOTNO : 999000000001.0;
+    if (first < 1) first = 999000000001.0;
+    return static_cast<int>(tables::number_text(rt::Value(std::floor(first))).size());
+}
+
+void EPRODUCTNAMEBARRAYSLE::forget_lot() {
+    MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
+    CLOTNO.clear();
+    LPDNAMEBYLOTNO = false;
+}
+
+rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
+    auto* rows = as<gui::BARRAYSERVER>(OPDARRSERVER);
+    DBFSERVER* products = tables::table_of(PRODTBL1);
+    rows_read_ = 0;
+    if (!rows || !products) return rt::Value(true);
+    std::string value = a[0].is_nil() ? std::string(40, ' ') : rt::string_or_text(a[0]);
+    bool prefix = truthy(a[1]);
+    rows->use(rt::Array());
+    // The rows are sought by code (order 1) and by upper-cased name (order 2).
+    if (rows->order_count() == 0) {
+        rows->create_order(rt::Value("PDCODE"), false, "PDCODE");
+        rows->create_order(rt::Value("UPPER(PDNAME)"), false, "UPPER(PDNAME)");
+        rows->set_order(2);
+    }
+    const rt::Value order = rt::send(*products, "INDEXORD"_sym);
+    const long record = products->recno();
+    products->lib_setorder(rt::Value(2));
+    std::string want = rt::alltrim(value);
+    if (want.empty()) {
+        products->go_top();
+        prefix = false;
+        NARRAYROWS = 15;
+    } else {
+        if (want.back() == '_') want = rt::alltrim(want.substr(0, want.size() - 1));
+        products->seek(rt::Value(rt::upper(want)), true);
+    }
+    const std::string upper_want = rt::upper(want);
+    rows->use(rt::Array());
+    int added = 0;
+    while (!products->eof()) {
+        ++rows_read_;
+        const std::string name = rt::upper(rt::alltrim(ptext(products->get("PDNAME"_sym))));
+        if (prefix && name.substr(0, upper_want.size()) != upper_want) break;
+        if (added >= NARRAYROWS) break;
+        auto field = [&](const char* f) { return products->get(rt::Symbol(f)); };
+        rt::Value group_name, generic_name;
+        if (GROUPTBL.is_object()) {
+            rt::send(GROUPTBL, "SEEK"_sym, {field("PDGPCODE")});
+            group_name = rt::send(GROUPTBL, "FIELDGET"_sym, {rt::Value("GPNAME")});
+        }
+        if (GENMSTTBL.is_object()) {
+            rt::send(GENMSTTBL, "SEEK"_sym, {field("PDGENCODE")});
+            generic_name = rt::send(GENMSTTBL, "FIELDGET"_sym, {rt::Value("GENNAME")});
+        }
+        rt::send(OPDARRSERVER, "UPDATEDATA"_sym,
+                 {rt::Value(true),     field("PDNAME"),
+                  field("PDCODE"),     field("PDPACKING"),
+                  field("PDCATCD"),    rt::Value(pair_qty(field("PDCURQTY"), field("PDCURQTY2"))),
+                  field("PDGPCODE"),   group_name,
+                  field("PDSHELFID"),  field("PDGENCODE"),
+                  generic_name,        field("UNITCD"),
+                  field("UNITPUR"),    field("PDLOWUNIT"),
+                  field("PDSTXSEQNO"), field("PDPTXSEQNO"),
+                  field("UDF1"),       field("UDF2"),
+                  field("LT"),         field("LTRT"),
+                  field("SCHEDULE"),   rt::Value(pair_qty(field("PDOPQTY"), field("PDOPQTY2"))),
+                  field("PDMINSTOCK"), field("PDMAXSTOCK"),
+                  field("LOTNO"),      field("UPC")});
+        ++added;
+        products->skip(1);
+    }
+    rows->go_top();
+    products->lib_setorder(order);
+    products->go_to(record);
+    return rt::Value(true);
+}
+
+bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
+    DBFSERVER* batches = tables::table_of(BATCHTBL);
+    DBFSERVER* products = tables::table_of(PRODTBL1);
+    const std::string lot_text = rt::alltrim(rt::string_or_text(lot));
+    if (!batches || lot_text.empty()) return false;
+    std::string named;
+    rt::Value batch_edit = get_if(owner(), "ODCMBHNO"_sym);
+    if (batch_edit.is_object()) named = rt::alltrim(rt::string_or_text(rt::access(batch_edit, "VALUE"_sym)));
+    const rt::Value batch_order = rt::send(*batches, "INDEXORD"_sym);
+    rt::Value product_order;
+    if (products) product_order = rt::send(*products, "INDEXORD"_sym);
+    batches->SETORDER(rt::Value("BH_LN"), rt::Value());
+    if (products) products->SETORDER(rt::Value("PD_CD"), rt::Value());
+    const double number = std::atof(lot_text.c_str());
+    auto same_lot = [&] { return !batches->eof() && batches->get("LOTNO"_sym).number_value() == number; };
+    batches->seek(rt::Value(number), false);
+    long row = batches->eof() ? 0 : batches->recno();
+    if (!named.empty() && row) {
+        for (; same_lot(); batches->skip(1))
+            if (rt::alltrim(ptext(batches->get("BHNO"_sym))) == named) {
+                row = batches->recno();
+                break;
+            }
+    }
+    if (row) batches->go_to(row);
+    while (same_lot() && batches->get("BHCURQTY"_sym).number_value() == 0 &&
+           batches->get("BHCURQTY2"_sym).number_value() == 0)
+        batches->skip(1);
+    bool found = false;
+    if (row && same_lot()) {
+        if (products) products->seek(batches->get("BHPDCODE"_sym), false);
+        MPDNAMELOT = products ? ptext(products->get("PDNAME"_sym)) : std::string();
+        GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
+        MBHNOOFLOT = ptext(batches->get("BHNO"_sym));
+        found = true;
+    } else {
+        MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
+    }
+    batches->lib_setorder(batch_order);
+    if (products) products->lib_setorder(product_order);
+    return found;
+}
+
+rt::Value EPRODUCTNAMEBARRAYSLE::SERVERSEEK(rt::Args a) {
+    rt::Value value = a[0];
+    if (BATCHTBL.is_object()) {
+        const std::string typed = rt::string_or_text(value);
+        if (rt::alltrim(typed).empty() || !ISDIGITALL(rt::Value(rt::alltrim(typed)))) {
+            forget_lot();
+            ALLOWNEW = false;
+        } else {
+            std::string c = rt::alltrim(typed);
+            const int n = lot_width();
+            if (c.size() != 15) {
+                if (n < 13)
+                    c = rt::padr(c, n);
+                else if (c.size() != 14)
+                    c = rt::padl(c, 13);
+            }
+            const std::string trimmed = rt::alltrim(c);
+            if (codes_only(trimmed.substr(0, 14)) && trimmed.size() >= 14) {
+                CLOTNO = rt::padr(c, 15);
+                LPDNAMEBYLOTNO = true;
+                MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');
+                ALLOWNEW = true;
+                rt::assign(*this, "VALUE"_sym, value);
+                return rt::Value(true);
+            }
+            ALLOWNEW = false;
+            if (VALIDLOTNO(rt::Value(rt::padr(c, 15)))) {
+                CLOTNO = rt::padr(c, 15);
+                LPDNAMEBYLOTNO = true;
+                rt::assign(*this, "VALUE"_sym, rt::Value(MPDNAMELOT));
+                value = rt::Value(rt::upper(rt::rtrim(MPDNAMELOT)));
+            } else {
+                forget_lot();
+                const std::string code = rt::alltrim(typed);
+                auto* rows = as<gui::BARRAYSERVER>(OSERVER);
+                if (rows && code.size() <= 12) {
+                    const int order = rows->order(), rec = rows->recno();
+                    rows->set_order(1);
+                    if (rows->seek(rt::Value(rt::padr(code, 12)), false, false)) {
+                        std::string name = rt::upper(ptext(rows->field(rows->field_index("PDNAME"_sym))));
+                        value = rt::Value(name);
+                        rt::assign(*this, "VALUE"_sym, value);
+                    }
+                    rows->set_order(order);
+                    rows->go_to(rec);
+                }
+            }
+        }
+    }
+    return TBTABLEBARRAYSLE::SERVERSEEK({value, a[1], a[2]});
+}
+
+bool EPRODUCTNAMEBARRAYSLE::validate() {
+    // A scanned number is resolved before the check, so that the check
+    // compares the product name it stands for with the row found.
+    if (PERFORMVALIDATION && BATCHTBL.is_object() && OSERVER.is_object()) {
+        const std::string v = rt::alltrim(rt::string_or_text(rt::access(*this, "VALUE"_sym)));
+        if (!v.empty() && ISDIGITALL(rt::Value(v))) {
+            const rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, "SETORDER"_sym, {TBINDEXORD});
+            rt::send(*this, "SERVERSEEK"_sym, {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
+            if (!old.is_nil()) rt::send(OSERVER, "SETORDER"_sym, {old});
+        }
+    }
+    return SLEVALIDATION();
+}
+
+rt::Value EPRODUCTNAMEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
+    TBINDEXORD = rt::Value(2);
+    rt::send(*this, "SETORDER"_sym, {rt::Value(2)});
+    return TBTABLEBARRAYSLE::set_RETURNVALUE(v);
+}
+
+bool EPRODUCTNAMEBARRAYSLE::ISSAMEBARCODE(const rt::Value& code) {
+    const std::string c = rt::string_or_text(code);
+    if (LPDNAMEBYLOTNO && !rt::alltrim(c).empty() && rt::padr(c, 15) == rt::padr(CLOTNO, 15) &&
+        !rt::alltrim(MBHNOOFLOT).empty()) {
+        forget_lot();
+        return true;
+    }
+    return false;
+}
+
+bool EPRODUCTNAMEBARRAYSLE::ISBARCODEOK() {
+    if (!LPDNAMEBYLOTNO) return false;
+    rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
+    rt::Value form = owner();
+    if (CLOTNO == "999999999999" || CLOTNO == "999999999997" || CLOTNO == "999999999996") {
+        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
+        bool accepted;
+        SYSCONSTCLASS* s = settings::sys_const();
+        if (s && s->FOCUSONOK) {
+            rt::send(form, "TBCANCEL"_sym);
+            accepted = true;
+        } else {
+            rt::Value cont = rt::access(form, "CONTINUE"_sym);
+            rt::assign(form, "CONTINUE"_sym, rt::Value(false));
+            accepted = truthy(rt::send(form, "TBOK"_sym));
+            rt::assign(form, "CONTINUE"_sym, cont);
+        }
+        if (accepted && CLOTNO == "999999999997") rt::send(form, "TBPRINT"_sym);
+        if (accepted && CLOTNO == "999999999996") rt::send(rt::access(form, "TBMASTERWINDOW"_sym), "TBOK"_sym);
+    } else if (CLOTNO == "999999999998") {
+        rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(false));
+        rt::send(form, "TBCANCEL"_sym);
+    } else {
+        return false;
+    }
+    LPDNAMEBYLOTNO = false;
+    CLOTNO.clear();
+    MBHNOOFLOT.clear();
+    return true;
+}
+
+bool EPRODUCTNAMEBARRAYSLE::CHECKNEXTBARCODE(const rt::Value& on, const rt::Value& code) {
+    const std::string c = rt::string_or_text(code);
+    if (!LPDNAMEBYLOTNO || !truthy(on) || rt::alltrim(c).empty() || rt::alltrim(CLOTNO).empty()) return false;
+    if (rt::padr(c, 12).substr(0, 12) == rt::padr(CLOTNO, 12).substr(0, 12)) return false;
+    rt::Ref<EPRODUCTNAMEBARRAYSLE> keep(this);
+    rt::Value form = owner();
+    rt::Value kept = rt::access(*this, "VALUE"_sym);
+    rt::assign(form, "LASTCONTROLOK"_sym, rt::Value(true));
+    rt::send(form, "TBOK"_sym);
+    rt::assign(form, "ONEXTCONTROL"_sym, rt::Value(this));
+    rt::assign(*this, "VALUE"_sym, kept);
+    return true;
+}
+
+const rt::Class& EPRODUCTNAMEBARRAYSLE::static_class() {
+    using E = EPRODUCTNAMEBARRAYSLE;
+    static const rt::Class& c = rt::ClassDef<E>("EPRODUCTNAMEBARRAYSLE", EMPTYTBTABLEBARRAYSLE::static_class())
+                                    .creatable()
+                                    .ivar("BATCHTBL", &E::BATCHTBL)
+                                    .ivar("MBHNOOFLOT", &E::MBHNOOFLOT)
+                                    .ivar("LPDNAMEBYLOTNO", &E::LPDNAMEBYLOTNO)
+                                    .ivar("CLOTNO", &E::CLOTNO)
+                                    .ivar("PLOTNO", &E::PLOTNO)
+                                    .ivar("MPDNAMELOT", &E::MPDNAMELOT)
+                                    .ivar("PRODTBL1", &E::PRODTBL1)
+                                    .ivar("OPDARRSERVER", &E::OPDARRSERVER)
+                                    .ivar("GROUPTBL", &E::GROUPTBL)
+                                    .ivar("GENMSTTBL", &E::GENMSTTBL)
+                                    .method("PREINIT", &E::PREINIT)
+                                    .method("GETDATA", &E::GETDATA)
+                                    .method("SERVERSEEK", &E::SERVERSEEK)
+                                    .method("SLEVALIDATION", &E::validate)
+                                    .method("VALIDLOTNO", &E::VALIDLOTNO)
+                                    .assign("RETURNVALUE", &E::set_RETURNVALUE)
+                                    .method("ISSAMEBARCODE", &E::ISSAMEBARCODE)
+                                    .method("ISBARCODEOK", &E::ISBARCODEOK)
+                                    .method("CHECKNEXTBARCODE", &E::CHECKNEXTBARCODE)
+                                    .build();
+    return c;
+}
+
+void register_product_lookup() { EPRODUCTNAMEBARRAYSLE::static_class(); }
+
+}  // namespace ui

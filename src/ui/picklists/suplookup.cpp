@@ -1,0 +1,185 @@
+#include "ui/picklists/suplookup.h"
+
+#include "core/dbfserver.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "ui/classdef.h"
+#include "ui/grid/arrays.h"
+#include "ui/window/table.h"
+
+namespace ui {
+
+rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
+    TBTABLESYM = rt::Value("SUPPLIERARRAYBROWSER"_sym);
+    CALLWINDOW = true;
+    rt::Ref<rt::Object> discounts =
+        rt::create("C_DISMST"_sym, {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), rt::Value("DS_GS")});
+    DISCMSTTBL = rt::Value(discounts);
+    send_if(DISCMSTTBL, "SUSPENDNOTIFICATION"_sym);
+    return EMPTYTBTABLESLE::PREINIT(a);
+}
+
+rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
+    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER7"_sym)));
+    set_index_order(rt::Value("SU_CD"));
+    return EPREFEREDSUPARRSLE::PREINIT(a);
+}
+
+rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
+    rt::assign(*this, "FIELDSPEC"_sym, rt::Value(rt::create("CHARACTER40"_sym)));
+    set_index_order(rt::Value("SU_NM"));
+    return EPREFEREDSUPARRSLE::PREINIT(a);
+}
+
+int EPREFEREDSUPNAMEARRSLE::key_width() const { return tables::global_int("PARTYNAMEWIDTH"_sym, 30); }
+
+rt::Value EPREFEREDSUPARRSLE::SETORDER(rt::Args a) {
+    auto* rows = as<gui::BARRAYSERVER>(OSERVER);
+    if (!rows) return rt::Value(0);
+    const int before = rows->order();
+    int n = 1;
+    if (a[0].is_number())
+        n = a[0].as_int();
+    else if (rt::upper(rt::alltrim(rt::string_or_text(a[0]))) == "SU_NM")
+        n = 2;
+    if (n <= rows->order_count()) rows->set_order(n);
+    return rt::Value(before);
+}
+
+rt::Value EPREFEREDSUPARRSLE::set_TAG(const rt::Value&) { return rt::Value(""); }
+
+rt::Value EPREFEREDSUPARRSLE::set_TBFILTER(const rt::Value& v) { return v; }
+
+rt::Value EPREFEREDSUPARRSLE::ORDERKEYVAL() {
+    if (at_end()) return rt::Value("");
+    return rt::send(OSERVER, "FIELDGET"_sym, {rt::Value(key_field())});
+}
+
+bool EPREFEREDSUPARRSLE::TBSEEK() {
+    auto* rows = as<gui::BARRAYSERVER>(OSERVER);
+    if (!rows) return ALLOWNEW;
+    const bool soft = rt::settings().softseek;
+    rt::settings().softseek = true;
+    const std::string typed = rt::string_or_text(value());
+    bool ok;
+    if (ALLOWBLANK && rt::alltrim(typed).empty()) {
+        rows->go_to(rows->last_rec() + 1);
+        ok = true;
+    } else {
+        ok = truthy(rt::send(*this, "SERVERSEEK"_sym, {rt::Value(typed), rt::Value(false)})) || ALLOWNEW;
+    }
+    rt::settings().softseek = soft;
+    return ok;
+}
+
+rt::Value EPREFEREDSUPARRSLE::SERVERSEEK(rt::Args a) {
+    auto* rows = as<gui::BARRAYSERVER>(OSERVER);
+    if (!rows) return rt::Value(false);
+    const size_t w = static_cast<size_t>(key_width());
+    auto norm = [w](const std::string& s) { return rt::upper(rt::padr(s, w)); };
+    const std::string want = norm(rt::string_or_text(a[0]));
+    const int f = rows->field_index(rt::Symbol(key_field()));
+    for (rows->go_top(); !rows->eof(); rows->skip(1))
+        if (norm(rt::string_or_empty(rows->field(f))) == want) return rt::Value(true);
+    rows->go_bottom();
+    return rt::Value(false);
+}
+
+rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
+    const std::string group = rt::string_or_text(a[0]);
+    std::string first = rt::string_or_text(a[1]);
+    std::string second = a[2].is_nil() ? std::string(7, ' ') : rt::string_or_text(a[2]);
+    if (group == PGPCD && first == PSUPCD && second == PSUPCD) return rt::Value(true);
+    PGPCD = group;
+    PSUPCD = first;
+    auto* rows = as<FILTERARRAYSERVER>(OSERVER);
+    TBTABLE* list = table();
+    DBFSERVER* suppliers = list ? tables::table_of(get_if(rt::Value(list), "ODBFSERVER"_sym)) : nullptr;
+    DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
+    if (!rows || !suppliers) return rt::Value(true);
+    const rt::Value order = rt::send(*suppliers, "INDEXORD"_sym);
+    suppliers->SETORDER(rt::Value("SU_CD"), rt::Value());
+    rows->CLEAR();
+    auto take = [&](const std::string& code) {
+        suppliers->seek(rt::Value(code), false);
+        rows->ADDREC();
+    };
+    if (discounts) {
+        rt::send(*discounts, "SUSPENDNOTIFICATION"_sym);
+        discounts->seek(rt::Value(group), true);
+        while (!discounts->eof() && rt::rtrim(rt::string_or_empty(discounts->get("GPCD"_sym))) == rt::rtrim(group)) {
+            const std::string code = rt::string_or_empty(discounts->get("SUPCD"_sym));
+            if (!rt::alltrim(code).empty()) {
+                take(code);
+                if (rt::rtrim(code) == rt::rtrim(first)) first.clear();
+                if (rt::rtrim(code) == rt::rtrim(second)) second.clear();
+            }
+            discounts->skip(1);
+        }
+    }
+    if (!rt::alltrim(first).empty()) {
+        if (rt::rtrim(first) == rt::rtrim(second)) second.clear();
+        take(first);
+    }
+    if (!rt::alltrim(second).empty()) take(second);
+    rows->USEREC();
+    rows->create_order(rt::Value("SUCODE"), false, "Server:FIELDGET('SUCODE')");
+    rows->create_order(rt::Value("SUNAME"), false, "Server:FIELDGET('SUNAME')");
+    suppliers->lib_setorder(order);
+    rt::send(*this, "SETORDER"_sym, {TBINDEXORD});
+    if (discounts) rt::send(*discounts, "RESETNOTIFICATION"_sym);
+    return rt::Value(true);
+}
+
+rt::Value EPREFEREDSUPARRSLE::DESTROY(rt::Args a) {
+    send_if(DISCMSTTBL, "CLOSE"_sym);
+    return EMPTYTBTABLESLE::DESTROY(a);
+}
+
+const rt::Class& EPREFEREDSUPARRSLE::static_class() {
+    using E = EPREFEREDSUPARRSLE;
+    static const rt::Class& c = rt::ClassDef<E>("EPREFEREDSUPARRSLE", EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .ivar("DISCMSTTBL", &E::DISCMSTTBL)
+                                    .ivar("PGPCD", &E::PGPCD)
+                                    .ivar("PSUPCD", &E::PSUPCD)
+                                    .method("SETORDER", &E::SETORDER)
+                                    .assign("TAG", &E::set_TAG)
+                                    .assign("TBFILTER", &E::set_TBFILTER)
+                                    .method("TBSEEK", &E::TBSEEK)
+                                    .method("PREINIT", &E::PREINIT)
+                                    .method("DESTROY", &E::DESTROY)
+                                    .method("FILLSUPPLIERS", &E::FILLSUPPLIERS)
+                                    .access("ORDERKEYVAL", Getter<E>([](E& e) { return e.ORDERKEYVAL(); }))
+                                    .method("SERVERSEEK", &E::SERVERSEEK)
+                                    .build();
+    return c;
+}
+
+const rt::Class& EPREFEREDSUPCDARRSLE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<EPREFEREDSUPCDARRSLE>("EPREFEREDSUPCDARRSLE", EPREFEREDSUPARRSLE::static_class())
+            .creatable()
+            .method("PREINIT", &EPREFEREDSUPCDARRSLE::PREINIT)
+            .build();
+    return c;
+}
+
+const rt::Class& EPREFEREDSUPNAMEARRSLE::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<EPREFEREDSUPNAMEARRSLE>("EPREFEREDSUPNAMEARRSLE", EPREFEREDSUPARRSLE::static_class())
+            .creatable()
+            .method("PREINIT", &EPREFEREDSUPNAMEARRSLE::PREINIT)
+            .build();
+    return c;
+}
+
+void register_supplier_lookups() {
+    EPREFEREDSUPARRSLE::static_class();
+    EPREFEREDSUPCDARRSLE::static_class();
+    EPREFEREDSUPNAMEARRSLE::static_class();
+}
+
+}  // namespace ui
