@@ -1,11 +1,11 @@
 // The company open as a user does it, through the real start road on the
 // headless backend: the program started, the package chosen, a company
 // picked from the list with its login and backup prompt, then round after
-// round the main window's "&Change Company" menu item chosen and the other
-// company picked, until the main window is ready with that company
-// current. Both company folders hold every table class of the program's
-// file list built so far, with the first edition's constants, so each open
-// runs the whole check of the company's data.
+// round the sales transfer menu opened (with its stockist code) and its
+// "&Change Company" item chosen and the other company picked, timed from
+// that item until the main window is ready with the company current. Both company folders hold every table class of the
+// program's file list built so far, with the first edition's constants, so each open runs the whole check of the
+// company's data.
 //   company_menu_open_bench [rounds]   (default 20)
 // Printed: the tables per company and the best, median and mean time of
 // one open, from the menu command to the main window ready.
@@ -30,6 +30,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
 #include "platform/os/config.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -37,7 +38,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/paramtable.h"
-#include "transfer/transfermenu.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -109,7 +109,7 @@ int add_companies() {
     int tables = 0;
     for (const char* firm : {"FIRM1", "FIRM2"}) {
         s->APPEND(Value());
-        s->put("COISNO"_sym, Value(firm + 3));
+        s->put("COISNO"_sym, Value(firm + 4));
         s->put("CONAME"_sym, Value(std::string("PHARMA ") + firm));
         s->put("CODIR"_sym, Value(firm));
         rt::Ymd y = rt::day_to_ymd(rt::today());
@@ -159,7 +159,8 @@ int main(int argc, char** argv) {
     const int tables = add_companies();
 
     std::vector<double> times;
-    std::string failure;
+    std::string failure, constants;
+    bool with_constants = true;
     robot.on_modal(Match::cls("VRQFIRSTWIN"), [](Dialog& d) { d.click("PBSELECT"); });
     BENCHAPP::next = [&] {
         try {
@@ -169,9 +170,16 @@ int main(int argc, char** argv) {
             auto* main = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
             for (int i = 0; i < rounds; ++i) {
                 const std::string before = current_company();
+                // The edition's first menu leads to a transfer menu, which
+                // carries the company change.
+                robot.on_modal(Match::cls("INPUTBOX").caption("Enter Stockist Code"), [](Dialog& d) {
+                    d.set("CONTROL", "STK01");
+                    d.click("PBOK");
+                });
+                robot.driver(*main).choose_menu("VRQ Data Transfer/Transfer &Sales Data");
                 answer_open(robot);
                 const Clock::time_point t0 = Clock::now();
-                robot.driver(*main).choose_menu(transfer::kChangeCompanyId);
+                robot.driver(*main).choose_menu("S&ystem  /&Change Company");
                 Dialog list = robot.find(Match::cls("COMPANYBROWSER"));
                 Value server = rt::access(rt::access(Value(&list.window()), "ODCBROWSER"_sym), "SERVER"_sym);
                 rt::send(server, "GOTOP"_sym);
@@ -181,6 +189,10 @@ int main(int argc, char** argv) {
                 if (current_company() == before) throw std::runtime_error("the other company did not open");
                 times.push_back(ms);
             }
+            constants = rt::alltrim(rt::string_or_empty(rt::access(GOKNCONST, "CONSTDBF"_sym)));
+            for (const char* firm : {"FIRM1", "FIRM2"})
+                with_constants = with_constants &&
+                                 !os::find_case_insensitive((g_root / "program" / firm).string(), constants).empty();
             robot.on_modal(Match::cls("BACKUPDATAATSTART"), [](Dialog& d) { d.click("PBYES"); });
             robot.driver(*main).close();
         } catch (const std::exception& e) {
@@ -193,13 +205,15 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(g_root, ec);
     if (!failure.empty() || times.empty()) {
         std::fprintf(stderr, "company open failed: %s\n", failure.empty() ? "no round ran" : failure.c_str());
+        for (const std::string& t : robot.transcript()) std::fprintf(stderr, "  %s\n", t.c_str());
         return 1;
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0;
     for (double t : times) sum += t;
-    std::printf("tables per company: %d\nrounds: %zu\n", tables, times.size());
+    std::printf("tables per company: %d (constants file %s: %s)\nrounds: %zu\n", tables, constants.c_str(),
+                with_constants ? "present" : "missing", times.size());
     std::printf("company open, menu command to main window ready: best %.1f ms, median %.1f ms, mean %.1f ms\n",
                 sorted.front(), sorted[sorted.size() / 2], sum / static_cast<double>(times.size()));
     return 0;
