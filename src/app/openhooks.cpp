@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/ombrel.h"
 #include "app/syncjobs.h"
@@ -79,6 +80,7 @@ void register_open_hooks() {
         return Value(SETOBRIXEMAILPARAMETERS(edition));
     });
     add_ombrel_commands();
+    add_market_research_commands();
     register_sync_jobs();
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
     main_window.add_method("SENDEMAILWINDOW"_sym, [](rt::Object& o, rt::Args) {
