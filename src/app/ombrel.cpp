@@ -15,6 +15,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -118,7 +119,16 @@ bool OMBRELMAIN(rt::Args a) {
     return true;
 }
 
+bool REGISTEREDXHUB() {
+    const Value code = core::setting(GOGLOBALCONST, "OBRIXCODE"_sym);
+    if (global_flag("OMBRELFLAG"_sym) && global_flag("LACTIVECONNECTION"_sym) &&
+        rt::alltrim(rt::string_or_empty(code)).empty())
+        service_job("MRWLREGISTRATION", false);
+    return true;
+}
+
 void add_ombrel_commands() {
+    rt::register_function("REGISTEREDXHUB", [](rt::Args) { return Value(REGISTEREDXHUB()); });
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
     main_window.add_method("OMBRELMAIN"_sym, [](rt::Object&, rt::Args a) { return Value(OMBRELMAIN(a)); });
     struct Command {

@@ -22,7 +22,11 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password = false);
 std::string ombrel_line(rt::Args a);
 // OMBRELMAIN(edition, principal, multi, job, [a1], [a2], [a3], [force])
 bool OMBRELMAIN(rt::Args a);
-// OMBRELMAIN and the six main-window commands that call it.
+// The registration request after the online-service settings are saved:
+// with the service on and connected and no user code yet, the companion is
+// asked to register the store ("MRWLREGISTRATION"). TRUE.
+bool REGISTEREDXHUB();
+// OMBRELMAIN, the six main-window commands that call it and REGISTEREDXHUB.
 void add_ombrel_commands();
 
 }  // namespace app

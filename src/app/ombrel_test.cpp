@@ -117,6 +117,31 @@ TEST_F(Companion, OnlyForcedJobsRunWhileTheServiceIsOffOrNotConnected) {
     EXPECT_EQ(handover().find("QX 2 TRUE GENSALESSTOCK NIL NIL NIL "), 0u) << handover();
 }
 
+TEST_F(Companion, RegistrationIsAskedOnlyWithoutAUserCodeWhileTheServiceIsOnAndConnected) {
+    std::filesystem::remove(program.file("Ombrel"));
+    struct Case {
+        bool service, connected;
+        const char* code;
+        bool asks;
+    };
+    const Case cases[] = {{true, true, "", true},
+                          {true, true, "  ", true},
+                          {true, true, "ST01", false},
+                          {true, false, "", false},
+                          {false, true, "", false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(program.file("Test.txt"));
+        rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(c.service));
+        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(c.connected));
+        rt::assign(GOGLOBALCONST, "OBRIXCODE"_sym, Value(c.code));
+        EXPECT_TRUE(rt::is_true(rt::call_function("REGISTEREDXHUB"_sym, {})));
+        EXPECT_EQ(program.exists("Test.txt"), c.asks) << c.code << c.service << c.connected;
+        if (c.asks) {
+            EXPECT_EQ(handover().find("KN  FALSE MRWLREGISTRATION TRUE NIL NIL NIL NIL "), 0u) << handover();
+        }
+    }
+}
+
 TEST_F(Companion, ThePasswordReachesOnlyTheHandOverFile) {
     rt::assign(GOGLOBALCONST, "OBRIXCODE"_sym, Value("   "));
     rt::assign(GOGLOBALCONST, "OBRIXPASSWORD"_sym, Value("s3cret"));
