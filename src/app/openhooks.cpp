@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/eregistration.h"
 #include "app/mainwindow.h"
 #include "app/ombrel.h"
 #include "app/syncjobs.h"
@@ -81,6 +82,7 @@ void register_open_hooks() {
     });
     add_ombrel_commands();
     add_market_research_commands();
+    EREGISTRATIONWIN::static_class();
     register_sync_jobs();
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
     main_window.add_method("SENDEMAILWINDOW"_sym, [](rt::Object& o, rt::Args) {
