@@ -1,6 +1,7 @@
-// What company open reaches by name beside its own checks: the helper
-// components of the online service (RUNDLLS, SETOBRIXEMAILPARAMETERS) and
-// the main window's empty e-mail window command (SENDEMAILWINDOW).
+// What company open and the main window reach by name: the helper
+// components of the online service (RUNDLLS, SETOBRIXEMAILPARAMETERS), the
+// main window's empty e-mail window command (SENDEMAILWINDOW) and the
+// commands of the neighbouring areas registered with them.
 #pragma once
 
 #include "platform/runtime/value.h"
@@ -19,8 +20,10 @@ bool RUNDLLS(bool unregister);
 // registers. Returns TRUE.
 bool SETOBRIXEMAILPARAMETERS(const rt::Value& edition);
 
-// Adds SENDEMAILWINDOW and the companion commands to the main window and
-// registers the two functions.
+// Adds SENDEMAILWINDOW, the online-service companion commands and the
+// market-research transfer commands to the main window; registers the two
+// functions above, the synchronisation job starters and the online-service
+// settings window.
 void register_open_hooks();
 
 }  // namespace app
