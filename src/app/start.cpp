@@ -13,6 +13,7 @@
 #include "app/errhandler.h"
 #include "app/mainwindow.h"
 #include "app/notify.h"
+#include "app/openhooks.h"
 #include "app/sessionend.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
@@ -376,6 +377,7 @@ void register_start() {
         app::register_classes();
         TEMPCLASS::static_class();
         app::register_company_tools();
+        app::register_open_hooks();
         ATEST::static_class();
         VERINFO::static_class();
         auto& cls = const_cast<rt::Class&>(gui::APP::static_class());

@@ -1,0 +1,330 @@
+#include "app/eregistration.h"
+
+#include "app/ombrel.h"
+#include "app/openhooks.h"
+#include "core/dbfserver.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "settings/pages/pagekit.h"
+#include "settings/rezu.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace eregistration_parts {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kList = 0x0003;  // a drop-down list
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Registration", {4, 2, 168, 62}},
+    {101, "ODCMOBRIXDEVID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 90, 94, 12}, kEdit, "OBRIX Code"},
+    {102, "ODCMOBRIXCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 16, 94, 12}, kEdit, "User Code"},
+    {103,
+     "ODCMOBRIXPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 32, 94, 12},
+     kEdit | gui::ES_PASSWORD,
+     "Password"},
+    {104, "ODCMOBRIXISSUEDT", "TBDATESLE", ControlKind::Edit, "", {70, 106, 53, 12}, kEdit, "Issue Date"},
+    {105,
+     "ODCMAUTOPRODUPC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {300, 14, 48, 12},
+     kEdit,
+     "Auto Update Product UPC"},
+    {106, "ODCMSTOCKTIMER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {300, 30, 48, 12}, kEdit, "Stock Upload"},
+    {107,
+     "ODCMORDERDOWNLOAD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {300, 46, 48, 12},
+     kEdit,
+     "Download /Upload Orders"},
+    {108,
+     "ODCMINVOICEUPLOADTIMER",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {300, 62, 48, 12},
+     kEdit,
+     "Download/Upload Invoices"},
+    {109,
+     "ODCMDOWNLOADPURCHCSVTIMER",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {300, 78, 48, 12},
+     kEdit,
+     "Download Purchase Csv"},
+    {110, "ODCMPRICETIMER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {300, 94, 48, 12}, kEdit, "Upload Price"},
+    {111, "ODCMSCHEMETIMER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {300, 110, 48, 12}, kEdit, "Upload Scheme"},
+    {112, "ODCMPARTNERCATTIMER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {300, 126, 48, 12}, kEdit, "Party Mapping"},
+    {113, "ODCMEMAILSMS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {300, 142, 48, 12}, kEdit, "EMail/SMS"},
+    {114, "ODCMSTOREID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 82, 94, 12}, kEdit, "Store ID"},
+    {115, "ODCMSTORENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 98, 94, 12}, kEdit, "Store Name"},
+    {116, "ODCMCMBQTY", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 114, 94, 40}, kList, "Qty Format"},
+    {117,
+     "ODCMONLYMASTER",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Upload Master Data",
+     {8, 130, 110, 11},
+     0,
+     "Upload Master Data"},
+    {118,
+     "ODCMDOWNLOADPELLUCOR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {130, 146, 34, 12},
+     kEdit,
+     "Download Data Time(in Minute)"},
+    {119, "ODCMOBRIXUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 122, 94, 12}, kEdit, "User Name"},
+    {120, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {122, 200, 50, 14}, 0, "&Save"},
+    {121, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {184, 200, 50, 14}, 0, "E&xit"},
+    {122,
+     "OCCPBREGISTER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Register Dll",
+     {4, 200, 56, 14},
+     0,
+     "Register Dll"},
+    {123,
+     "OCCPBUNREGISTER",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Un Register Dll",
+     {62, 200, 56, 14},
+     0,
+     "Un Register Dll"},
+    {124,
+     "ODCMSTARTTIMER",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Auto Start Net Services",
+     {8, 50, 120, 11},
+     0,
+     "Auto Start Net Services"},
+    {125,
+     "ODCGROUPBOX2",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Schedule The Time In Minute(Set 0 to Stop)",
+     {176, 2, 176, 160}},
+    {126, "ODCTXTCOMMODITY", "TBFIXEDTEXT", ControlKind::Text, "User Code", {8, 18, 60, 10}},
+    {127, "ODCTXTCOMMODITY1", "TBFIXEDTEXT", ControlKind::Text, "User Name", {8, 124, 60, 10}},
+    {128, "ODCTXTCOMMODITY2", "TBFIXEDTEXT", ControlKind::Text, "Password", {8, 34, 60, 10}},
+    {129, "ODCTXTIDATE", "FIXEDTEXT", ControlKind::Text, "Issue Date", {8, 108, 60, 10}},
+    {130, "ODCTXTCOMMODITY7", "TBFIXEDTEXT", ControlKind::Text, "OBRIX Code", {8, 92, 60, 10}},
+    {131,
+     "ODCMOMBRELTEST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Production Server",
+     {8, 140, 110, 11},
+     0,
+     "Use Production Server"},
+    {132, "ODCTXTCOMMODITY8", "TBFIXEDTEXT", ControlKind::Text, "Stock Upload", {180, 32, 118, 10}},
+    {133, "ODCTXTCOMMODITY9", "TBFIXEDTEXT", ControlKind::Text, "Upload Price", {180, 96, 118, 10}},
+    {134, "ODCTXTCOMMODITY10", "TBFIXEDTEXT", ControlKind::Text, "Upload Scheme", {180, 112, 118, 10}},
+    {135, "ODCTXTCOMMODITY11", "TBFIXEDTEXT", ControlKind::Text, "Download /Upload Orders", {180, 48, 118, 10}},
+    {136, "ODCTXTCOMMODITY12", "TBFIXEDTEXT", ControlKind::Text, "Download/Upload Invoices", {180, 64, 118, 10}},
+    {137, "ODCTXTCOMMODITY13", "TBFIXEDTEXT", ControlKind::Text, "Party Mapping", {180, 128, 118, 10}},
+    {138, "ODCTXTCOMMODITY14", "TBFIXEDTEXT", ControlKind::Text, "EMail/SMS", {180, 144, 118, 10}},
+    {139, "ODCTXTCOMMODITY15", "TBFIXEDTEXT", ControlKind::Text, "Download Purchase Csv", {180, 80, 118, 10}},
+    {140, "ODCTXTCOMMODITY16", "TBFIXEDTEXT", ControlKind::Text, "Download Data Time(in Minute)", {8, 148, 120, 10}},
+    {141, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "Store ID", {8, 84, 60, 10}},
+    {142, "ODCGROUPBOX3", "TBGROUPBOX", ControlKind::GroupBox, "Pellucor Options", {4, 70, 168, 92}},
+    {143, "ODCTXTCOMMODITY17", "TBFIXEDTEXT", ControlKind::Text, "Auto Update Product UPC", {180, 16, 118, 10}},
+    {144, "ODCSC_BHNO1", "TBFIXEDTEXT", ControlKind::Text, "Store Name", {8, 100, 60, 10}},
+    {145, "ODCTXTOPTION", "TBFIXEDTEXT", ControlKind::Text, "Qty Format", {8, 116, 60, 10}},
+};
+constexpr ui::WindowDecl kWindow{
+    "ERegistrationWin", {0, 0, 356, 224}, "Ombrel Registration", {"MS Shell Dlg", 8}, kControls};
+
+enum class Kind { Text, Date, Tick, Minutes, Choice };
+struct Binding {
+    const char* member;
+    const char* key;
+    Kind kind;
+};
+constexpr Binding kBindings[] = {
+    {"ODCMOBRIXCODE", "OBRIXCODE", Kind::Text},
+    {"ODCMOBRIXDEVID", "OBRIXDEVID", Kind::Text},
+    {"ODCMOBRIXUSERNAME", "OBRIXUSERNAME", Kind::Text},
+    {"ODCMOBRIXPASSWORD", "OBRIXPASSWORD", Kind::Text},
+    {"ODCMOBRIXISSUEDT", "OBRIXISSUEDT", Kind::Date},
+    {"ODCMOMBRELTEST", "OMBRELTEST", Kind::Tick},
+    {"ODCMSTARTTIMER", "STARTTIMER", Kind::Tick},
+    {"ODCMAUTOPRODUPC", "AUTOPRODUPC", Kind::Minutes},
+    {"ODCMSTOCKTIMER", "STOCKTIMER", Kind::Minutes},
+    {"ODCMORDERDOWNLOAD", "ORDERDOWNLOADTIMER", Kind::Minutes},
+    {"ODCMINVOICEUPLOADTIMER", "INVOICEUPLOADTIMER", Kind::Minutes},
+    {"ODCMDOWNLOADPURCHCSVTIMER", "DOWNLOADPURCHCSVTIMER", Kind::Minutes},
+    {"ODCMPRICETIMER", "PRICELISTTIMER", Kind::Minutes},
+    {"ODCMSCHEMETIMER", "SCHEMETIMER", Kind::Minutes},
+    {"ODCMPARTNERCATTIMER", "PARTNERCATTIMER", Kind::Minutes},
+    {"ODCMEMAILSMS", "EMAILSMSTIMER", Kind::Minutes},
+    {"ODCMSTOREID", "STOREID", Kind::Text},
+    {"ODCMSTORENAME", "STORENAME", Kind::Text},
+    {"ODCMCMBQTY", "QTYFMT", Kind::Choice},
+    {"ODCMONLYMASTER", "MEDONLYMAST", Kind::Tick},
+    {"ODCMDOWNLOADPELLUCOR", "DOWNLOADMEDICSVTIMER", Kind::Minutes},
+};
+
+struct Minimum {
+    const char* member;
+    int minutes;
+    bool first_edition_only;
+    const char* message;
+};
+constexpr Minimum kMinimums[] = {
+    {"ODCMAUTOPRODUPC", 300, false, "Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"},
+    {"ODCMORDERDOWNLOAD", 5, false, "Spacity Time 0 for not auto updated or >=5 in Order Upload"},
+    {"ODCMPARTNERCATTIMER", 5, false, "Spacity Time 0 for not auto updated or >=5 in Supplier Mapping"},
+    {"ODCMDOWNLOADPURCHCSVTIMER", 15, false, "Spacity Time 0 for not auto updated or >=15 in Purchase download"},
+    {"ODCMSTOCKTIMER", 300, true, "Spacity Time 0 for not auto updated or >=300 in Stock Uploads"},
+    {"ODCMSCHEMETIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Upload Scheme Details"},
+    {"ODCMINVOICEUPLOADTIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Invoices Uploads"},
+    {"ODCMPRICETIMER", 5, true, "Spacity Time 0 for not auto updated or >=5 in Upload Price List"},
+};
+
+double number_in(const Value& v) {
+    if (v.is_number()) return v.number_value();
+    return std::atof(rt::string_or_empty(v).c_str());
+}
+
+}  // namespace eregistration_parts
+
+using namespace eregistration_parts;
+using namespace settings_pages;
+
+Value EREGISTRATIONWIN::INIT(rt::Args a) {
+    begin(kWindow, a);
+    const Value bold = bold_font();
+    for (const ui::ControlDecl& c : kControls) {
+        Value ctl = ui::control(*this, rt::Symbol(c.member));
+        if (c.kind != ControlKind::PushButton) set_font(ctl, bold);
+        if (c.kind == ControlKind::Edit && c.id >= 105 && c.id <= 118 && c.id != 114 && c.id != 115)
+            rt::assign(ctl, "FIELDSPEC"_sym, DBFSERVER::spec("NUMERIC10"));
+    }
+    rt::assign(ui::control(*this, "ODCMCMBQTY"_sym), "FIELDSPEC"_sym, DBFSERVER::spec("CHARACTER1"));
+    rt::assign(ui::control(*this, "ODCMONLYMASTER"_sym), "FIELDSPEC"_sym, DBFSERVER::spec("LOGICALFS"));
+    enable(ui::control(*this, "ODCMOBRIXDEVID"_sym), false);
+    set_limit(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), 10);
+    set_picture(ui::control(*this, "ODCMOBRIXISSUEDT"_sym), "@D");
+    for (const char* hidden :
+         {"ODCMOBRIXDEVID", "ODCMOBRIXISSUEDT", "ODCMOBRIXUSERNAME", "OCCPBREGISTER", "OCCPBUNREGISTER",
+          "ODCMOMBRELTEST", "ODCTXTCOMMODITY1", "ODCTXTIDATE", "ODCTXTCOMMODITY7"})
+        hide(ui::control(*this, rt::Symbol(hidden)));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
+    ui::TBDATAWINDOW::POSTINIT(a);
+    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    rt::send(c("ODCMCMBQTY"), "FILLUSING"_sym,
+             {Value(rt::Array{Value(rt::Array{Value("Cur.Qty"), Value("C")}),
+                              Value(rt::Array{Value("Qty Yes/No"), Value("Q")})})});
+    rt::Array rows = UPDATEFASTPARAMETERS(FASTTABARRAY(), false);
+    for (const Binding& b : kBindings) {
+        Value row = find_row(rows, b.key);
+        if (row.is_nil()) continue;
+        Value ctl = c(b.member);
+        switch (b.kind) {
+            case Kind::Text:
+            case Kind::Choice:
+                set_value(ctl, Value(row_text(row)));
+                break;
+            case Kind::Date:
+                set_value(ctl, Value::date(rt::ctod(row_text(row))));
+                break;
+            case Kind::Tick:
+                set_value(ctl, Value(row_is_t(row)));
+                break;
+            case Kind::Minutes:
+                set_value(ctl, Value(static_cast<int64_t>(row_number(row) / 60)));
+                break;
+        }
+    }
+    return Value();
+}
+
+Value EREGISTRATIONWIN::SHOW(rt::Args a) {
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value EREGISTRATIONWIN::PBEXIT() {
+    rt::send(*this, "ENDWINDOW"_sym);
+    return Value(true);
+}
+
+Value EREGISTRATIONWIN::PBOK() {
+    auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
+    const bool first = rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)) == "KN";
+    for (const Minimum& m : kMinimums) {
+        if (m.first_edition_only && !first) continue;
+        const double minutes = number_in(value_of(c(m.member)));
+        if (minutes != 0 && minutes < m.minutes) {
+            util::ui().info_box(Value(this), "Error", m.message);
+            rt::try_send(c(m.member), "SETFOCUS"_sym);
+            return Value(false);
+        }
+    }
+    if (!util::ui().yes_no_box(Value(this), "Registration", "Do you want to save new values ?")) return Value(false);
+    for (const Binding& b : kBindings) {
+        Value v = value_of(c(b.member));
+        switch (b.kind) {
+            case Kind::Text:
+            case Kind::Choice:
+                v = Value(rt::string_or_empty(v));
+                break;
+            case Kind::Date:
+                break;
+            case Kind::Tick:
+                v = Value(rt::is_true(v));
+                break;
+            case Kind::Minutes:
+                v = Value(static_cast<int64_t>(number_in(v)) * 60);
+                break;
+        }
+        set_setting(rt::Symbol(b.key), v);
+    }
+    UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
+    app::REGISTEREDXHUB();
+    util::ui().info_box(GOMAINWINDOW, "Information", "Please Close the Program and Run Again for Apply Changes.");
+    PBEXIT();
+    return Value(true);
+}
+
+Value EREGISTRATIONWIN::PBREGISTER() { return Value(app::RUNDLLS(false)); }
+
+Value EREGISTRATIONWIN::PBUNREGISTER() { return Value(app::RUNDLLS(true)); }
+
+const rt::Class& EREGISTRATIONWIN::static_class() {
+    using W = EREGISTRATIONWIN;
+    static const rt::Class& c = ui::window_class<W>("EREGISTRATIONWIN", ui::TBDATAWINDOW::static_class(), kWindow)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("PBEXIT", &W::PBEXIT)
+                                    .method("PBOK", &W::PBOK)
+                                    .method("PBUNREGISTER", &W::PBUNREGISTER)
+                                    .method("PBREGISTER", &W::PBREGISTER)
+                                    .method("INIT", &W::INIT)
+                                    .build();
+    return c;
+}

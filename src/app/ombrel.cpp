@@ -1,0 +1,150 @@
+#include "app/ombrel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "core/context.h"
+#include "platform/os/config.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace app {
+
+namespace {
+
+std::string or_nil(const Value& v) {
+    std::string t = rt::string_or_empty(v);
+    return rt::alltrim(t).empty() ? "NIL" : t;
+}
+
+std::string arg_or_nil(const Value& v) { return v.is_nil() ? "NIL" : rt::string_or_empty(v); }
+
+bool global_flag(rt::Symbol s) { return rt::is_true(core::setting(GOGLOBALCONST, s)); }
+
+// The companion in the program folder, by its Linux or its Windows name.
+std::string companion(const std::string& folder) {
+    for (const char* name : {"Ombrel", "Ombrel.exe"}) {
+        std::string found = os::find_case_insensitive(folder, name);
+        if (!found.empty() && ::access(found.c_str(), X_OK) == 0) return found;
+    }
+    return {};
+}
+
+// Written under a temporary name with the user's rights only, then put in
+// place, so a reader never sees half a line nor another user the password.
+void write_private(const std::string& path, const std::string& text) {
+    const std::string tmp = path + ".tmp" + std::to_string(os::process_id());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
+}
+
+std::mutex& handover_lock() {
+    static std::mutex m;
+    return m;
+}
+
+Value service_job(const char* job, bool force) {
+    std::vector<Value> args{core::setting(GOSYSCONST, "PACKAGE"_sym),
+                            core::setting(GOKNCONST, "PCOMP"_sym),
+                            Value(rt::is_true(core::setting(GOSYSCONST, "MULTIPCOMP"_sym)) ? "TRUE" : "FALSE"),
+                            Value(job),
+                            Value("TRUE"),
+                            Value(),
+                            Value(),
+                            Value(force)};
+    if (GOMAINWINDOW.is_object()) return rt::send(GOMAINWINDOW, "OMBRELMAIN"_sym, rt::Args(args.data(), args.size()));
+    return Value(OMBRELMAIN(rt::Args(args.data(), args.size())));
+}
+
+}  // namespace
+
+std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
+    std::string folder = rt::alltrim(rt::settings().default_dir);
+    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const std::string version_text = app.is_object() ? rt::string_or_empty(rt::access(app, "CVERSION"_sym)) : "";
+    const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
+    std::string password = or_nil(core::setting(GOGLOBALCONST, "OBRIXPASSWORD"_sym));
+    if (hide_password && password != "NIL") password = "*";
+    return {rt::string_or_empty(a[0]),
+            rt::string_or_empty(a[1]),
+            rt::string_or_empty(a[2]),
+            rt::string_or_empty(a[3]),
+            arg_or_nil(a[4]),
+            arg_or_nil(a[5]),
+            arg_or_nil(a[6]),
+            or_nil(core::setting(GOGLOBALCONST, "OBRIXCODE"_sym)),
+            password,
+            folder,
+            version,
+            rt::string_or_empty(core::setting(GOCURCOMPANY, "ISNO"_sym)),
+            global_flag("LACTIVECONNECTION"_sym) ? "TRUE" : "FALSE"};
+}
+
+std::string ombrel_line(rt::Args a) {
+    std::vector<std::string> fields = ombrel_fields(a);
+    std::string line = fields[0];
+    for (size_t i = 1; i < fields.size(); ++i) line += " " + fields[i];
+    return line;
+}
+
+bool OMBRELMAIN(rt::Args a) {
+    const bool force = rt::is_true(a[7]);
+    if (!(global_flag("OMBRELFLAG"_sym) && global_flag("LACTIVECONNECTION"_sym)) && !force) return true;
+    const std::string folder = os::resolve(os::program_dir());
+    const std::string program = companion(folder);
+    std::lock_guard<std::mutex> hold(handover_lock());
+    write_private(folder + "/Test.txt", ombrel_line(a));
+    if (program.empty()) return true;
+    os::Result<os::Process> p = os::start(program, ombrel_fields(a, true));
+    if (p.ok()) p.value.detach();
+    return true;
+}
+
+bool REGISTEREDXHUB() {
+    const Value code = core::setting(GOGLOBALCONST, "OBRIXCODE"_sym);
+    if (global_flag("OMBRELFLAG"_sym) && global_flag("LACTIVECONNECTION"_sym) &&
+        rt::alltrim(rt::string_or_empty(code)).empty())
+        service_job("MRWLREGISTRATION", false);
+    return true;
+}
+
+void add_ombrel_commands() {
+    rt::register_function("REGISTEREDXHUB", [](rt::Args) { return Value(REGISTEREDXHUB()); });
+    auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());
+    main_window.add_method("OMBRELMAIN"_sym, [](rt::Object&, rt::Args a) { return Value(OMBRELMAIN(a)); });
+    struct Command {
+        const char* name;
+        const char* job;
+        bool force;
+    };
+    static const Command commands[] = {
+        {"OMBRELREGISTRATION", "OMBRELREGISTRATION", true},    {"DOWNLOADVRQINVOICE", "DOWNLOADVRQINVOICE", false},
+        {"VRQTRANSFERFILES", "VRQTRANSFERFILES", true},        {"VRQPARAMETERS", "VRQPARAMETERS", true},
+        {"UPLOADRURALISTOCK", "OBRIXREGISTRATIONRURAL", true}, {"UPLOADISTOCK", "OBRIXREGISTRATION", true}};
+    for (const Command& c : commands)
+        main_window.add_method(rt::Symbol(c.name), [c](rt::Object&, rt::Args) {
+            service_job(c.job, c.force);
+            return Value(true);
+        });
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The online-service companion program: OMBRELMAIN builds the job's
+// thirteen-field argument line, hands it over in "Test.txt" of the program
+// folder and starts the companion "Ombrel" (or "Ombrel.exe") found there,
+// never waiting for it. The hand-over file is readable by the user alone
+// and is the only place that carries the OBRIX password: the command line,
+// which every user of the machine can read, has "*" in that field when a
+// password is set.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace app {
+
+// The thirteen fields of a job, from (edition, principal, multi, job, arg1,
+// arg2, arg3) and the settings; the companion gets them as thirteen
+// arguments, so an empty field or one with blanks keeps its place.
+std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password = false);
+// The fields joined by single blanks: the hand-over file's line.
+std::string ombrel_line(rt::Args a);
+// OMBRELMAIN(edition, principal, multi, job, [a1], [a2], [a3], [force])
+bool OMBRELMAIN(rt::Args a);
+// The registration request after the online-service settings are saved:
+// with the service on and connected and no user code yet, the companion is
+// asked to register the store ("MRWLREGISTRATION"). TRUE.
+bool REGISTEREDXHUB();
+// OMBRELMAIN, the six main-window commands that call it and REGISTEREDXHUB.
+void add_ombrel_commands();
+
+}  // namespace app

@@ -1,0 +1,157 @@
+// The online-service companion: the argument line from the settings, the
+// gate on the service being on and connected, the private hand-over file
+// and the companion started with the thirteen fields.
+#include "app/ombrel.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "core/context.h"
+#include "platform/gui/robot.h"
+#include "platform/os/config.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
+#include "ui/boxes.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+class Companion : public ::testing::Test {
+protected:
+    rt::SettingsScope settings_scope;
+    testkit::TempDir program;
+    std::unique_ptr<gui::test::Robot> robot;
+    std::string saved_program_dir;
+
+    void SetUp() override {
+        rt::register_library();
+        app::register_start();
+        robot = std::make_unique<gui::test::Robot>();
+        saved_program_dir = os::program_dir();
+        os::set_program_dir(program.str());
+        // A companion that notes the words it was started with.
+        {
+            std::ofstream s(program.file("Ombrel"));
+            s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n";
+        }
+        std::filesystem::permissions(program.file("Ombrel"), std::filesystem::perms::owner_all);
+        rt::settings().default_dir = "C:\\KN\\0001\\";
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+        rt::assign(GOCURCOMPANY, "ISNO"_sym, Value("0001"));
+        Value app(rt::create("APPLICATIONID"_sym));
+        rt::assign(app, "CVERSION"_sym, Value("AP 1.1.1"));
+        rt::assign(GOGLOBALCONST, "APPID"_sym, app);
+        rt::assign(GOKNCONST, "PCOMP"_sym, Value(""));
+        GOMAINWINDOW = Value(rt::create("MAINWINDOW"_sym, {Value(rt::create("APP"_sym))}));
+    }
+    void TearDown() override {
+        for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOCURCOMPANY, &GOMAINWINDOW}) *g = Value();
+        os::set_program_dir(saved_program_dir);
+        robot.reset();
+    }
+    // The words the companion received, once it has written them.
+    std::vector<std::string> started_with() {
+        const std::string f = program.file("Ombrel.args");
+        for (int i = 0; i < 200 && !std::filesystem::exists(f); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::vector<std::string> words;
+        std::ifstream in(f);
+        for (std::string w; std::getline(in, w);) words.push_back(w);
+        return words;
+    }
+    std::string handover() {
+        std::ifstream in(program.file("Test.txt"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(Companion, ACommandStartsTheCompanionWithTheThirteenFields) {
+    ASSERT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VRQPARAMETERS"_sym)));
+    const std::string line = "KN  FALSE VRQPARAMETERS TRUE NIL NIL NIL NIL C:\\KN\\0001 1.1.1 0001 FALSE";
+    EXPECT_EQ(handover(), line);
+    struct stat st {};
+    ASSERT_EQ(::stat(program.file("Test.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(started_with(), (std::vector<std::string>{"KN", "", "FALSE", "VRQPARAMETERS", "TRUE", "NIL", "NIL", "NIL",
+                                                        "NIL", "C:\\KN\\0001", "1.1.1", "0001", "FALSE"}));
+}
+
+TEST_F(Companion, OnlyForcedJobsRunWhileTheServiceIsOffOrNotConnected) {
+    struct Case {
+        bool service, connected;
+        const char* command;
+        bool starts;
+    };
+    // The hand-over file tells; no companion is there to start.
+    std::filesystem::remove(program.file("Ombrel"));
+    const Case cases[] = {{false, false, "DOWNLOADVRQINVOICE", false},
+                          {true, false, "DOWNLOADVRQINVOICE", false},
+                          {true, true, "DOWNLOADVRQINVOICE", true},
+                          {true, false, "OMBRELREGISTRATION", true}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(program.file("Test.txt"));
+        rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(c.service));
+        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(c.connected));
+        EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, rt::Symbol(c.command))));
+        EXPECT_EQ(program.exists("Test.txt"), c.starts) << c.command << " " << c.service << c.connected;
+        if (c.starts) {
+            EXPECT_EQ(handover().substr(handover().size() - 5), c.connected ? " TRUE" : "FALSE");
+        }
+    }
+    // Four arguments only: the job arguments are NIL.
+    std::filesystem::remove(program.file("Test.txt"));
+    rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(true));
+    EXPECT_TRUE(app::OMBRELMAIN({Value("QX"), Value("2"), Value("TRUE"), Value("GENSALESSTOCK")}));
+    EXPECT_EQ(handover().find("QX 2 TRUE GENSALESSTOCK NIL NIL NIL "), 0u) << handover();
+}
+
+TEST_F(Companion, RegistrationIsAskedOnlyWithoutAUserCodeWhileTheServiceIsOnAndConnected) {
+    std::filesystem::remove(program.file("Ombrel"));
+    struct Case {
+        bool service, connected;
+        const char* code;
+        bool asks;
+    };
+    const Case cases[] = {{true, true, "", true},
+                          {true, true, "  ", true},
+                          {true, true, "ST01", false},
+                          {true, false, "", false},
+                          {false, true, "", false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove(program.file("Test.txt"));
+        rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(c.service));
+        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(c.connected));
+        rt::assign(GOGLOBALCONST, "OBRIXCODE"_sym, Value(c.code));
+        EXPECT_TRUE(rt::is_true(rt::call_function("REGISTEREDXHUB"_sym, {})));
+        EXPECT_EQ(program.exists("Test.txt"), c.asks) << c.code << c.service << c.connected;
+        if (c.asks) {
+            EXPECT_EQ(handover().find("KN  FALSE MRWLREGISTRATION TRUE NIL NIL NIL NIL "), 0u) << handover();
+        }
+    }
+}
+
+TEST_F(Companion, ThePasswordReachesOnlyTheHandOverFile) {
+    rt::assign(GOGLOBALCONST, "OBRIXCODE"_sym, Value("   "));
+    rt::assign(GOGLOBALCONST, "OBRIXPASSWORD"_sym, Value("s3cret"));
+    ASSERT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "UPLOADISTOCK"_sym)));
+    EXPECT_NE(handover().find(" OBRIXREGISTRATION TRUE NIL NIL NIL s3cret "), std::string::npos) << handover();
+    std::vector<std::string> words = started_with();
+    ASSERT_EQ(words.size(), 13u);
+    EXPECT_EQ(words[7], "NIL");
+    EXPECT_EQ(words[8], "*");
+    EXPECT_EQ(words[1], "");
+}
+
+}  // namespace

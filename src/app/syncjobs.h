@@ -1,0 +1,23 @@
+// The online service's synchronisation jobs: a starter per job, which the
+// main window's timer calls when the job falls due, runs the job's service
+// commands on a thread of its own and returns at once. Each command is sent
+// to the main window that was current when the job started, one after the
+// other; a command the main window lacks is passed over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct SyncJob {
+    const char* starter;                // CREATE...THREAD
+    std::vector<std::string> commands;  // in the order they are sent
+};
+
+// The ten jobs, in the order in which the timer considers them.
+const std::vector<SyncJob>& sync_jobs();
+// Registers the starters as functions.
+void register_sync_jobs();
+
+}  // namespace app
