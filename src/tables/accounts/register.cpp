@@ -3,6 +3,7 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/openingbills.h"
 #include "tables/accounts/places.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
@@ -33,6 +34,7 @@ void register_accounts() {
     BKDETAIL::static_class();
     VNTYPE::static_class();
     VOUCHERBROWSER::static_class();
+    BILLBYBILLOPBALBROWSER::static_class();
     STDPART::static_class();
     BLEDGER::static_class();
     CHQISSUE::static_class();

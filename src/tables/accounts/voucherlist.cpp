@@ -74,11 +74,9 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     const std::string number = text_of(ledger, "GLVHNO"_sym);
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        if (rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) {
-            Value bills(
-                rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
-            rt::send(bills, "SHOW"_sym);
-        }
+        Value bills(
+            rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
+        rt::send(bills, "SHOW"_sym);
         return true;
     }
     const std::string block = voucherlist_cpp::type_block(series);
