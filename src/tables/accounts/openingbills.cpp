@@ -42,9 +42,9 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {
         g->USEWITHFS({bills, Value(), Value(), Value(),
                       Value(rt::Array{column("Bill No.", "GLVOUCHERNO", 12), column("Bill Date", "GLDATE", 12),
-                                      column("Dr.Amount", "GLDRAMOUNT", 13, 2), column("Cr.Amount", "GLCRAMOUNT", 13, 2),
-                                      column("Due Date", "GLDUEDATE", 12), column("Ref.V.No.", "GLREFVNO", 12),
-                                      column("Narration", "GLNARRATION", 35)})});
+                                      column("Dr.Amount", "GLDRAMOUNT", 13, 2),
+                                      column("Cr.Amount", "GLCRAMOUNT", 13, 2), column("Due Date", "GLDUEDATE", 12),
+                                      column("Ref.V.No.", "GLREFVNO", 12), column("Narration", "GLNARRATION", 35)})});
         DRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(3)});
         CRAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(4)});
         TOTAMTCOL = rt::send(Value(g), "GETCOLUMN"_sym, {Value(7)});
@@ -116,27 +116,25 @@ void BILLBYBILLOPBALBROWSER::UPDATEFOOTER() {
 
 const rt::Class& BILLBYBILLOPBALBROWSER::static_class() {
     using B = BILLBYBILLOPBALBROWSER;
-    static const rt::Class& c =
-        rt::ClassDef<B>("BILLBYBILLOPBALBROWSER", ui::TBTABLE::static_class())
-            .creatable()
-            .ivar("MACISNO", &B::MACISNO)
-            .ivar("PACISNO", &B::PACISNO)
-            .ivar("OACCOUNTBROWSER", &B::OACCOUNTBROWSER)
-            .ivar("DRAMTCOL", &B::DRAMTCOL)
-            .ivar("CRAMTCOL", &B::CRAMTCOL)
-            .ivar("TOTAMTCOL", &B::TOTAMTCOL)
-            .ivar("MDRAMT", &B::MDRAMT)
-            .ivar("MCRAMT", &B::MCRAMT)
-            .method("POSTINIT", &B::POSTINIT)
-            .method("SHOW", &B::SHOW)
-            .method("SETSCOPE",
-                    std::function<Value(B&, rt::Args)>([](B& b, rt::Args a) {
-                        b.SETSCOPE(rt::is_true(a[0]));
-                        return Value(true);
-                    }))
-            .method("CALCTOTAL", &B::CALCTOTAL)
-            .method("UPDATEFOOTER", &B::UPDATEFOOTER)
-            .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
-            .build();
+    static const rt::Class& c = rt::ClassDef<B>("BILLBYBILLOPBALBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("MACISNO", &B::MACISNO)
+                                    .ivar("PACISNO", &B::PACISNO)
+                                    .ivar("OACCOUNTBROWSER", &B::OACCOUNTBROWSER)
+                                    .ivar("DRAMTCOL", &B::DRAMTCOL)
+                                    .ivar("CRAMTCOL", &B::CRAMTCOL)
+                                    .ivar("TOTAMTCOL", &B::TOTAMTCOL)
+                                    .ivar("MDRAMT", &B::MDRAMT)
+                                    .ivar("MCRAMT", &B::MCRAMT)
+                                    .method("POSTINIT", &B::POSTINIT)
+                                    .method("SHOW", &B::SHOW)
+                                    .method("SETSCOPE", std::function<Value(B&, rt::Args)>([](B& b, rt::Args a) {
+                                                b.SETSCOPE(rt::is_true(a[0]));
+                                                return Value(true);
+                                            }))
+                                    .method("CALCTOTAL", &B::CALCTOTAL)
+                                    .method("UPDATEFOOTER", &B::UPDATEFOOTER)
+                                    .access("TBWINDOWATTOP", std::function<Value(B&)>([](B&) { return Value(true); }))
+                                    .build();
     return c;
 }

@@ -7,6 +7,7 @@
 #include "tables/accounts/places.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/voucherform.h"
 #include "tables/accounts/voucherlist.h"
 
 namespace tables {
@@ -34,6 +35,7 @@ void register_accounts() {
     BKDETAIL::static_class();
     VNTYPE::static_class();
     VOUCHERBROWSER::static_class();
+    VOUCHERWINDOW::static_class();
     BILLBYBILLOPBALBROWSER::static_class();
     STDPART::static_class();
     BLEDGER::static_class();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/accounts/openingbills.h"
+#include "tables/accounts/voucherform.h"
 
 #include "platform/gui/robot.h"
 #include "tables/testkit.h"
@@ -59,10 +60,24 @@ protected:
 }  // namespace
 
 TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
+    check("ACCOUNT");
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("AC1")}, {"ACNAME", Value("CASH")}});
+    add(*accounts, {{"ACISNO", Value("AC2")}, {"ACNAME", Value("SALES")}});
+    accounts->CLOSE();
+    line("JV ", "000011");  // another voucher's line
+    add(*ledger, {{"GLVTSERIES", Value("JV ")},
+                  {"GLVHNO", Value("000012")},
+                  {"GLISNO", Value("02")},
+                  {"GLACISNO", Value("AC2")},
+                  {"GLAMOUNT", Value(500)}});
     line("JV ", "000012");
     ASSERT_TRUE(open_voucher());
-    gui::test::Dialog list = robot.find(gui::test::Match::cls("VOUCHERBROWSER"));
-    auto* vl = dynamic_cast<VOUCHERBROWSER*>(&list.window());
+    // The voucher's form is shown in view mode; the list stays hidden behind it.
+    gui::test::Dialog shown_form = robot.find(gui::test::Match::cls("VOUCHERWINDOW"));
+    auto* form = dynamic_cast<VOUCHERWINDOW*>(&shown_form.window());
+    ASSERT_NE(form, nullptr);
+    auto* vl = dynamic_cast<VOUCHERBROWSER*>(form->TBMASTERBROWSER.object_value());
     ASSERT_NE(vl, nullptr);
     Value w(vl);
     EXPECT_TRUE(rt::is_true(rt::access(w, "QUERYFLAG"_sym)));
@@ -76,6 +91,26 @@ TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
     for (gui::BDATACOLUMN* c : grid->open_columns()) captions.push_back(ui::CAPTIONASTEXT(*c));
     EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date"}));
     EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(vl->LADDALLOWED || vl->LMODIFYALLOWED || vl->LREMOVEALLOWED);
+    // The form: the voucher's header and its two lines with their totals.
+    EXPECT_EQ(rt::access(w, "TBWINDOW"_sym).object_value(), form);
+    EXPECT_TRUE(form->LVIEWMODE);
+    Value f(form);
+    EXPECT_EQ(rt::string_or_empty(rt::access(f, "CAPTION"_sym)), "Edit Voucher Information");
+    auto value = [&](const char* control) { return shown(rt::access(rt::access(f, rt::Symbol(control)), "VALUE"_sym)); };
+    EXPECT_EQ(value("ODCMVHVTSERIES"), "JV");
+    EXPECT_EQ(value("ODCMVHNO"), "12");
+    EXPECT_EQ(value("ODCMVHDATE"), "20240502");
+    Value lines = rt::access(rt::access(f, "ODCVOUCHERDETAILBROWSER"_sym), "SERVER"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(lines.object_value());
+    ASSERT_NE(t, nullptr);
+    Texts rows;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        rows.push_back(shown(t->get("GLACISNO"_sym)) + " " + shown(rt::access(lines, "GLACNAME"_sym)) + " " +
+                       shown(t->get("GLAMOUNT"_sym)));
+    EXPECT_EQ(rows, (Texts{"AC1 CASH -500.00", "AC2 SALES 500.00"}));
+    EXPECT_EQ(form->MDRAMOUNT, 500);
+    EXPECT_EQ(form->MCRAMOUNT, 500);
     rt::send(w, "TBEXIT"_sym);
 }
 
