@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/robot.h"
 #include "tables/accounts/openingbills.h"
 #include "tables/accounts/voucherform.h"
-
-#include "platform/gui/robot.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
 #include "ui/register.h"
@@ -97,7 +96,9 @@ TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
     EXPECT_TRUE(form->LVIEWMODE);
     Value f(form);
     EXPECT_EQ(rt::string_or_empty(rt::access(f, "CAPTION"_sym)), "Edit Voucher Information");
-    auto value = [&](const char* control) { return shown(rt::access(rt::access(f, rt::Symbol(control)), "VALUE"_sym)); };
+    auto value = [&](const char* control) {
+        return shown(rt::access(rt::access(f, rt::Symbol(control)), "VALUE"_sym));
+    };
     EXPECT_EQ(value("ODCMVHVTSERIES"), "JV");
     EXPECT_EQ(value("ODCMVHNO"), "12");
     EXPECT_EQ(value("ODCMVHDATE"), "20240502");
@@ -144,9 +145,9 @@ TEST_F(VoucherDrillDown, AnOpeningBillOpensTheAccountsOpeningBills) {
                       {"GLREFVNO", Value("R1")}});
     };
     bill("SL ", " 00013", "AC1", 1000.5, date(2023, 12, 1));
-    bill("SL ", "000014", "AC1", -70, date(2023, 12, 2));      // an ordinary voucher line
-    bill("SL ", " 00015", "AC10", -80, date(2023, 12, 3));     // another account's bill
-    bill("SL ", " 00016", "AC1", -90, date(2024, 4, 1));       // dated in the year
+    bill("SL ", "000014", "AC1", -70, date(2023, 12, 2));       // an ordinary voucher line
+    bill("SL ", " 00015", "AC10", -80, date(2023, 12, 3));      // another account's bill
+    bill("SL ", " 00016", "AC1", -90, date(2024, 4, 1));        // dated in the year
     bill("SL ", " 00012", "AC1", -300.25, date(2023, 11, 30));  // the line drilled from
     ASSERT_TRUE(open_voucher());
     EXPECT_TRUE(ui.shown.empty());
