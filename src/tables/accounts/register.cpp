@@ -3,9 +3,11 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/openingbills.h"
 #include "tables/accounts/places.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/voucherform.h"
 #include "tables/accounts/voucherlist.h"
 
 namespace tables {
@@ -33,6 +35,8 @@ void register_accounts() {
     BKDETAIL::static_class();
     VNTYPE::static_class();
     VOUCHERBROWSER::static_class();
+    VOUCHERWINDOW::static_class();
+    BILLBYBILLOPBALBROWSER::static_class();
     STDPART::static_class();
     BLEDGER::static_class();
     CHQISSUE::static_class();

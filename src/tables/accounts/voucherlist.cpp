@@ -51,7 +51,10 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
                  voucherlist_cpp::column("Ref.V.No.", "VHREFVNO", 12),
                  voucherlist_cpp::column("Date", "VHREFDATE", 12)})});
     TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, "DIRECTADDMODE"_sym));
-    ui::TBTABLE::POSTINIT({a[0], a[1], vouchers});
+    // Vouchers are viewed here; entering, changing and removing them (with
+    // their ledger lines) is not part of the list yet.
+    ui::TBTABLE::POSTINIT({a[0], a[1], vouchers, Value(), Value(), Value(), Value(), Value(), Value(), Value(false),
+                           Value(false), Value(false)});
     if (a[3].is_string() && a[3].string_value().size() == 2) DEFAULTVTSERIES = std::string(a[3].string_value());
     return Value(true);
 }
@@ -74,11 +77,9 @@ bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
     const std::string number = text_of(ledger, "GLVHNO"_sym);
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        if (rt::is_class("BILLBYBILLOPBALBROWSER"_sym)) {
-            Value bills(
-                rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
-            rt::send(bills, "SHOW"_sym);
-        }
+        Value bills(
+            rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
+        rt::send(bills, "SHOW"_sym);
         return true;
     }
     const std::string block = voucherlist_cpp::type_block(series);

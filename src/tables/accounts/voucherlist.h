@@ -4,7 +4,7 @@
 //
 // The list here is what the drill-down needs: the vouchers in their
 // columns, found by series and number, shown in view mode through the
-// voucher entry form VOUCHERWINDOW once that form is part of the program.
+// voucher form VOUCHERWINDOW; Add, Modify and Remove are off.
 #pragma once
 
 #include "ui/window/table.h"

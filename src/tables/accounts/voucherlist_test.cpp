@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/robot.h"
+#include "tables/accounts/openingbills.h"
+#include "tables/accounts/voucherform.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
 #include "ui/register.h"
@@ -57,10 +59,24 @@ protected:
 }  // namespace
 
 TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
+    check("ACCOUNT");
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("AC1")}, {"ACNAME", Value("CASH")}});
+    add(*accounts, {{"ACISNO", Value("AC2")}, {"ACNAME", Value("SALES")}});
+    accounts->CLOSE();
+    line("JV ", "000011");  // another voucher's line
+    add(*ledger, {{"GLVTSERIES", Value("JV ")},
+                  {"GLVHNO", Value("000012")},
+                  {"GLISNO", Value("02")},
+                  {"GLACISNO", Value("AC2")},
+                  {"GLAMOUNT", Value(500)}});
     line("JV ", "000012");
     ASSERT_TRUE(open_voucher());
-    gui::test::Dialog list = robot.find(gui::test::Match::cls("VOUCHERBROWSER"));
-    auto* vl = dynamic_cast<VOUCHERBROWSER*>(&list.window());
+    // The voucher's form is shown in view mode; the list stays hidden behind it.
+    gui::test::Dialog shown_form = robot.find(gui::test::Match::cls("VOUCHERWINDOW"));
+    auto* form = dynamic_cast<VOUCHERWINDOW*>(&shown_form.window());
+    ASSERT_NE(form, nullptr);
+    auto* vl = dynamic_cast<VOUCHERBROWSER*>(form->TBMASTERBROWSER.object_value());
     ASSERT_NE(vl, nullptr);
     Value w(vl);
     EXPECT_TRUE(rt::is_true(rt::access(w, "QUERYFLAG"_sym)));
@@ -74,6 +90,28 @@ TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
     for (gui::BDATACOLUMN* c : grid->open_columns()) captions.push_back(ui::CAPTIONASTEXT(*c));
     EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date"}));
     EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(vl->LADDALLOWED || vl->LMODIFYALLOWED || vl->LREMOVEALLOWED);
+    // The form: the voucher's header and its two lines with their totals.
+    EXPECT_EQ(rt::access(w, "TBWINDOW"_sym).object_value(), form);
+    EXPECT_TRUE(form->LVIEWMODE);
+    Value f(form);
+    EXPECT_EQ(rt::string_or_empty(rt::access(f, "CAPTION"_sym)), "Edit Voucher Information");
+    auto value = [&](const char* control) {
+        return shown(rt::access(rt::access(f, rt::Symbol(control)), "VALUE"_sym));
+    };
+    EXPECT_EQ(value("ODCMVHVTSERIES"), "JV");
+    EXPECT_EQ(value("ODCMVHNO"), "12");
+    EXPECT_EQ(value("ODCMVHDATE"), "20240502");
+    Value lines = rt::access(rt::access(f, "ODCVOUCHERDETAILBROWSER"_sym), "SERVER"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(lines.object_value());
+    ASSERT_NE(t, nullptr);
+    Texts rows;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        rows.push_back(shown(t->get("GLACISNO"_sym)) + " " + shown(rt::access(lines, "GLACNAME"_sym)) + " " +
+                       shown(t->get("GLAMOUNT"_sym)));
+    EXPECT_EQ(rows, (Texts{"AC1 CASH -500.00", "AC2 SALES 500.00"}));
+    EXPECT_EQ(form->MDRAMOUNT, 500);
+    EXPECT_EQ(form->MCRAMOUNT, 500);
     rt::send(w, "TBEXIT"_sym);
 }
 
@@ -94,8 +132,50 @@ TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
     ledger->go_to(2);
     ASSERT_TRUE(open_voucher());
     EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
-    // An opening bill of another series than "CB " opens no voucher.
-    line("JV ", " 00012");
-    EXPECT_TRUE(open_voucher());
+}
+
+TEST_F(VoucherDrillDown, AnOpeningBillOpensTheAccountsOpeningBills) {
+    set_global("SDATE"_sym, date(2024, 4, 1));
+    auto bill = [&](const char* series, const char* number, const char* account, double amount, Value day) {
+        add(*ledger, {{"GLVTSERIES", Value(series)},
+                      {"GLVHNO", Value(number)},
+                      {"GLACISNO", Value(account)},
+                      {"GLAMOUNT", Value(amount)},
+                      {"GLDATE", day},
+                      {"GLREFVNO", Value("R1")}});
+    };
+    bill("SL ", " 00013", "AC1", 1000.5, date(2023, 12, 1));
+    bill("SL ", "000014", "AC1", -70, date(2023, 12, 2));       // an ordinary voucher line
+    bill("SL ", " 00015", "AC10", -80, date(2023, 12, 3));      // another account's bill
+    bill("SL ", " 00016", "AC1", -90, date(2024, 4, 1));        // dated in the year
+    bill("SL ", " 00012", "AC1", -300.25, date(2023, 11, 30));  // the line drilled from
+    ASSERT_TRUE(open_voucher());
     EXPECT_TRUE(ui.shown.empty());
+    gui::test::Dialog list = robot.find(gui::test::Match::cls("BILLBYBILLOPBALBROWSER"));
+    auto* bl = dynamic_cast<BILLBYBILLOPBALBROWSER*>(&list.window());
+    ASSERT_NE(bl, nullptr);
+    Value w(bl);
+    EXPECT_EQ(rt::string_or_empty(rt::access(w, "CAPTION"_sym)), "Opening Balance as on 31/03/2024");
+    EXPECT_EQ(bl->MACISNO, "AC1    ");
+    // The grid holds the account's two opening bills, by date, and stands on the last.
+    Value bills = bl->server();
+    auto* t = dynamic_cast<DBFSERVER*>(bills.object_value());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(shown(t->get("GLVHNO"_sym)), "00013");
+    Texts numbers;
+    for (t->go_top(); !t->eof(); t->skip(1)) numbers.push_back(shown(rt::access(bills, "GLVOUCHERNO"_sym)));
+    EXPECT_EQ(numbers, (Texts{"SL - 00012", "SL - 00013"}));
+    ui::TBBROWSER* grid = bl->grid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> captions, footers;
+    for (gui::BDATACOLUMN* c : grid->open_columns()) {
+        captions.push_back(ui::CAPTIONASTEXT(*c));
+        footers.push_back(grid->footer_text(*c));
+    }
+    EXPECT_EQ(captions,
+              (Texts{"Bill No.", "Bill Date", "Dr.Amount", "Cr.Amount", "Due Date", "Ref.V.No.", "Narration"}));
+    EXPECT_EQ(footers, (Texts{"", "", "      300.25", "     1000.50", "", "", "Total Amt.->      700.25 Cr"}));
+    // Entry of opening bills is not offered by this list.
+    EXPECT_FALSE(bl->LADDALLOWED || bl->LMODIFYALLOWED || bl->LREMOVEALLOWED);
+    rt::send(w, "TBEXIT"_sym);
 }

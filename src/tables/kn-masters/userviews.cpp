@@ -1,5 +1,7 @@
 #include "tables/kn-masters/userviews.h"
 
+#include "admin/urfile.h"
+#include "admin/urmenu.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/tabletools.h"
@@ -26,6 +28,22 @@ Value preinit(rt::Object& o, rt::Args) {
     users.USEURSSR = true;
     users.CNAME = Value("USER.DBF");
     return users.USERSERVER::PREINIT({});
+}
+
+// The principal's "URFILE.DBF" and "URMENU.DBF": the view's file name, then
+// the table's own set-up (which names the same file).
+Value urfile_preinit(rt::Object& o, rt::Args) {
+    auto& t = dynamic_cast<URFILE&>(o);
+    t.SET_PCOMP(core::setting(GOKNCONST, "PCOMP"_sym));
+    t.CNAME = Value("URFILE.DBF");
+    return t.URFILESERVER::PREINIT({});
+}
+
+Value urmenu_preinit(rt::Object& o, rt::Args) {
+    auto& t = dynamic_cast<URMENU&>(o);
+    t.SET_PCOMP(core::setting(GOKNCONST, "PCOMP"_sym));
+    t.CNAME = Value("URMENU.DBF");
+    return t.URMENUSERVER::PREINIT({});
 }
 
 // After an upgrade of the users file: every user of "C_USER.DBF" whose code
@@ -60,6 +78,8 @@ void register_user_views() {
     auto& cls = const_cast<rt::Class&>(USER::static_class());
     cls.add_method("PREINIT"_sym, userviews_cpp::preinit);
     cls.add_method("POSTCHANGE"_sym, userviews_cpp::postchange);
+    const_cast<rt::Class&>(URFILE::static_class()).add_method("PREINIT"_sym, userviews_cpp::urfile_preinit);
+    const_cast<rt::Class&>(URMENU::static_class()).add_method("PREINIT"_sym, userviews_cpp::urmenu_preinit);
 }
 
 }  // namespace tables

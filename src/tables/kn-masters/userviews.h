@@ -1,11 +1,12 @@
-// The first edition's view of the users table: USER (the class the users
-// area declares) opens the principal's file and, after an upgrade of the
+// The first edition's views of the user tables: USER, URFILE and URMENU
+// (classes the users area declares) open the principal's file (2USER.DBF,
+// 2URFILE.DBF, 2URMENU.DBF for principal 2); USER, after an upgrade of the
 // users file, takes over the users of the second edition's table.
 #pragma once
 
 namespace tables {
 
-// Adds the view's PREINIT and POSTCHANGE to the USER class. Part of
+// Adds the views' PREINIT (and USER's POSTCHANGE) to the three classes. Part of
 // register_kn_masters().
 void register_user_views();
 

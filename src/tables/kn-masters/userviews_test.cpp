@@ -1,4 +1,4 @@
-// The first edition's users table view: the principal's file and the
+// The first edition's user table views: the principal's files and the
 // take-over of the second edition's users after an upgrade.
 #include <gtest/gtest.h>
 
@@ -20,17 +20,25 @@ protected:
     }
 };
 
-TEST_F(UserViews, TheUsersFileIsThePrincipals) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1", "USER.DBF"}, {"", "USER.DBF"}, {"12", "USER.DBF"}, {"3", "3USER.DBF"}};
-    for (auto [principal, file] : cases) {
+TEST_F(UserViews, TheUserFilesAreThePrincipals) {
+    const std::pair<const char*, const char*> cases[] = {{"1", ""}, {"", ""}, {"12", ""}, {"3", "3"}};
+    for (auto [principal, prefix] : cases) {
         SCOPED_TRACE(principal);
         set_kn("PCOMP"_sym, Value(principal));
-        auto users = open("USER", Value(false));
-        EXPECT_EQ(users->pcomp_file(rt::string_or_empty(users->CNAME)), file);
-        EXPECT_TRUE(rt::is_true(rt::access(Value(users), "USEURSSR"_sym)));
+        for (const char* view : {"USER", "URFILE", "URMENU"}) {
+            auto t = open(view, Value(false));
+            EXPECT_EQ(t->pcomp_file(rt::string_or_empty(t->CNAME)), std::string(prefix) + view + ".DBF");
+        }
+        EXPECT_TRUE(rt::is_true(rt::access(Value(open("USER", Value(false))), "USEURSSR"_sym)));
     }
-    // Opened, the principal's file is made with the built-in users.
+    // Opened, the principal's files are made, the users file with the built-in users.
+    for (const char* view : {"URFILE", "URMENU"}) {
+        auto t = open(view, Value(true));
+        ASSERT_TRUE(t->used()) << view;
+        t->CLOSE();
+        EXPECT_TRUE(dir.exists(std::string("3") + view + ".DBF")) << view;
+        EXPECT_FALSE(dir.exists(std::string(view) + ".DBF")) << view;
+    }
     auto users = open("USER", Value(true), Value("UR_CD"));
     ASSERT_TRUE(users->used());
     users->CLOSE();
