@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/gui/control.h"
+#include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqexport.h"
@@ -132,6 +133,18 @@ TEST_F(FullExport, SalesMonthOfEveryGroupThroughTheMainWindowCommand) {
         (std::vector<std::string>{
             "12|C001|CITY MEDICALS|12 MG ROAD|NEAR BUS STAND|WARD 4|KOCHI|KERALA|682001|0484-222333",
             "12|C002|RURAL STORES||||ALUVA|KERALA|683101|0484-111", "12|||||||KERALA||", "9999|         4||||||||"}));
+
+    // The full products' viewer shows the month's transactions without the
+    // closing row.
+    rt::send(*main, "VIEWSALESTRANSFILE"_sym);
+    Dialog v = robot->find(Match::cls("VIEWFILEWINDOW"));
+    EXPECT_EQ(v.window().caption(), "Sales Transaction File");
+    v.click("PBSHOW");
+    EXPECT_TRUE(ui.shown.empty());
+    auto& grid = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));
+    ASSERT_FALSE(grid.open_columns().empty());
+    EXPECT_EQ(rt::string_or_empty(grid.open_columns()[0]->footer), "Total ->    8");
+    v.click("DESTROY");
 
     // February of the leap year runs to the 29th; March stays as it was.
     const std::string march = bytes(file("S0012034.Dbf"));
