@@ -33,6 +33,7 @@ void register_vrq_export() {
     VRQPRICE::static_class();
     VRQRMRP::static_class();
     VRQEXPORTFILESSEP::static_class();
+    VRQEXPORTFILES::static_class();
     TRANSFERFILESSEP::static_class();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/register.h"
 #include "transfer/vrqnames.h"
@@ -152,11 +153,51 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
+// The full products' VRQ commands: their windows take the full products'
+// stockist code GCSTOCKIST themselves.
+Value full_code() {
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    return code ? *code : Value("");
+}
+
+Value full_view(rt::Object& m, const char* letter, const char* caption) {
+    open_window("VIEWFILEWINDOW"_sym, {Value(&m)}, {Value(letter), Value(caption)});
+    return Value(true);
+}
+
+Value full_transfer(rt::Object& m, bool sale, bool purchase) {
+    open_window("TRANSFERFILESVRQ"_sym, {}, {Value(&m), Value(sale), Value(purchase)});
+    return Value(true);
+}
+
+// clang-format off
+constexpr Command kFullCommands[] = {
+    {"VRQEXPORTSALESFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(true)}); return Value(true); }},
+    {"VRQEXPORTPURCHFILES", [](rt::Object& m, rt::Args) { open_window("VRQEXPORTFILES"_sym, {Value(&m)}, {Value(false)}); return Value(true); }},
+    {"VRQEXPORTMRPPTR", [](rt::Object& m, rt::Args) { open_window("VRQMRPPTREXPORT"_sym, {Value(&m)}, {full_code()}); return Value(true); }},
+    {"TRANSFERSALESFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, true, false); }},
+    {"TRANSFERPURCHFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, true); }},
+    {"TRANSFERMRPPTRFILES", [](rt::Object& m, rt::Args) { return full_transfer(m, false, false); }},
+    {"VIEWSALESTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "S", "Sales Transaction File"); }},
+    {"VIEWSALESPRODFILE", [](rt::Object& m, rt::Args) { return full_view(m, "P", "Sales Product File"); }},
+    {"VIEWSALESCUSTFILE", [](rt::Object& m, rt::Args) { return full_view(m, "C", "Sales Customer File"); }},
+    {"VIEWPURCHTRANSFILE", [](rt::Object& m, rt::Args) { return full_view(m, "T", "Purchase Transaction File"); }},
+    {"VIEWPURCHMASTERFILE", [](rt::Object& m, rt::Args) { return full_view(m, "D", "Purchase Master File"); }},
+    {"VIEWMRPPTRFILE", [](rt::Object& m, rt::Args) { return full_view(m, "M", "MRP/PTR Data File"); }},
+};
+// clang-format on
+
 }  // namespace
 
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     for (const Command& cmd : kCommands) {
+        Fn fn = cmd.fn;
+        c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
+    }
+    // The main window's own commands of these names take precedence.
+    for (const Command& cmd : kFullCommands) {
+        if (c.find_method(rt::Symbol(cmd.name))) continue;
         Fn fn = cmd.fn;
         c.add_method(rt::Symbol(cmd.name), [fn](rt::Object& o, rt::Args a) { return fn(o, a); });
     }

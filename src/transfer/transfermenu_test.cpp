@@ -169,6 +169,16 @@ TEST_F(TransferMenus, NoStockistCodeChangesNothing) {
     }
 }
 
+TEST_F(TransferMenus, StockistCodeIsKeptWholeUpToFifteenCharacters) {
+    // Longer than eight: neither cut to eight nor to the four of the names.
+    install("VRQEMPTYMENUSEP");
+    answer_stockist("ABCDEFGHIJKL");
+    frame().choose_menu("VRQ Data Transfer/Transfer &Purchase Data");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(transfer::stockist_code(), "ABCDEFGHIJKL   ");
+    EXPECT_EQ(transfer::VRQFILENAMESEP(Value::date(rt::ymd_to_day(2024, 3, 5))), "ABCD034.Dbf");
+}
+
 TEST_F(TransferMenus, RetailCommandsSetTheFlagsAndKeepTheMenu) {
     struct Case {
         int item;

@@ -219,17 +219,20 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     for (trans->go_top(); !trans->eof(); trans->skip(1)) {
         if (rt::string_or_empty(trans->get("STK_CODE"_sym)) == "9999") continue;
         const Value code = trans->get("PROD_CODE"_sym);
-        if (product.seek(code, false) && in_groups(groups, rt::rtrim(tables::text_of(product, "PDGPCODE"_sym))) &&
+        const bool found = product.seek(code, false);
+        if ((r.every_group || (found && in_groups(groups, rt::rtrim(tables::text_of(product, "PDGPCODE"_sym))))) &&
             !products->seek(code, false)) {
-            const Value gp = product.get("PDGPCODE"_sym);
-            const Value gpname = group.seek(gp, false) ? group.get("GPNAME"_sym) : Value("");
+            const Value gp = found ? product.get("PDGPCODE"_sym) : Value("");
+            const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
+                                     ? group.get("GPNAME"_sym)
+                                     : Value("");
             if (products->APPEND(Value())) {
                 products->put("STK_CODE"_sym, Value(r.stockist));
                 products->put("COMP_CODE"_sym, gp);
                 products->put("COMP_NAME"_sym, gpname);
                 products->put("PROD_CODE"_sym, code);
-                products->put("PROD_NAME"_sym, product.get("PDNAME"_sym));
-                products->put("PACK_NAME"_sym, product.get("PDPACKING"_sym));
+                products->put("PROD_NAME"_sym, found ? product.get("PDNAME"_sym) : Value(""));
+                products->put("PACK_NAME"_sym, found ? product.get("PDPACKING"_sym) : Value(""));
                 products->put("PRICE"_sym, Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -241,6 +242,142 @@ Value VRQEXPORTFILESSEP::EXPORTPURCHASE(rt::Args) {
                            DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
     RunProgress progress;
     return Value(vrq::export_purchase(r, progress.steps()));
+}
+
+// The full products' window.
+
+namespace vrqexport_cpp {
+
+// The purchase rows: the proposed range and its group box.
+void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
+    add_row(w, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), from, Value(),
+                sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1), sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), upto, Value(),
+                sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2), sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17), Value(),
+                Value(), sym("TBGROUPBOX"), Value(), Value(1.1), Value(3)});
+    add_row(w, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                sym("TBFIXEDTEXT")});
+}
+
+}  // namespace vrqexport_cpp
+
+Value VRQEXPORTFILES::SHOW(rt::Args a) {
+    if (control_named(sym("MDATEFROM")).is_object()) return ui::PARAMETERDATAWINDOW::SHOW({});
+    LSALEFLAG = Value(rt::is_true(a[0]));
+    const Value* code = rt::dyn::find("GCSTOCKIST"_sym);
+    MSTKCODE = Value(code ? rt::string_or_empty(*code) : std::string());
+    const int32_t today = util::current_date();
+    if (rt::is_true(LSALEFLAG)) {
+        DATEFROM = Value::date(today - 28);
+        const Value CB = sym("TBCHECKBOX");
+        add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
+                        Value(8), DATEFROM, DBFSERVER::spec("CHARACTER8"), sym("TBSINGLELINEEDIT"), Value(), Value(),
+                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
+        add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
+                        Value(1), TRANSFRQTY, Value(), CB});
+        add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
+                        TRANSDISC, Value(), CB});
+        add_row(*this, {Value(4), Value(2), Value("Transfer Customer Address"), Value(18), sym("TRANSADDR"), Value(1),
+                        TRANSADDR, Value(), CB});
+        add_row(*this, {Value(5), Value(2), Value("Transfer Customer Telephone No."), Value(22), sym("TRANSTEL"),
+                        Value(1), TRANSTEL, Value(), CB});
+        add_row(*this, {Value(5.5), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
+                        sym("TBFIXEDTEXT")});
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    } else {
+        const rt::Ymd d = rt::day_to_ymd(today);
+        DATEUPTO = Value::date(rt::ymd_to_day(d.year, d.month, 25));
+        const int m = d.month == 1 ? 12 : d.month - 1;
+        const int y = d.month == 1 ? d.year - 1 : d.year;
+        DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
+        add_purchase_rows(*this, DATEFROM, DATEUPTO);
+        rt::send(*this, "DRAWPARAM"_sym,
+                 {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+    }
+    ui::PARAMETERDATAWINDOW::SHOW({});
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return Value(this);
+}
+
+Value VRQEXPORTFILES::PUSHOKBUTTON(rt::Args a) {
+    auto value = [this](const char* name) { return rt::send(*this, "GETPARAMVALUE"_sym, {sym(name)}); };
+    if (rt::is_true(LSALEFLAG)) {
+        const int32_t month = month_of_entry(value("MDATEFROM"));
+        if (month == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+            return Value(false);
+        }
+        DATEFROM = Value::date(month);
+        TRANSADDR = Value(rt::is_true(value("TRANSADDR")));
+        TRANSDISC = Value(rt::is_true(value("TRANSDISC")));
+        TRANSFRQTY = Value(rt::is_true(value("TRANSFRQTY")));
+        TRANSTEL = Value(rt::is_true(value("TRANSTEL")));
+        EXPORTSALES({});
+    } else {
+        const Value from = value("MDATEFROM");
+        const Value upto = value("MDATEUPTO");
+        if (!from.is_date() || from.date_value() == 0 || !upto.is_date() || upto.date_value() == 0) {
+            util::ui().error_box(GOMAINWINDOW, "Empty Date");
+            return Value(false);
+        }
+        const rt::Ymd f = rt::day_to_ymd(from.date_value());
+        DATEFROM = Value::date(rt::ymd_to_day(f.year, f.month, 1));
+        DATEUPTO = upto;
+        EXPORTPURCHASE({});
+    }
+    return ui::PARAMETERDATAWINDOW::PUSHOKBUTTON(a);
+}
+
+bool VRQEXPORTFILES::CREATEFILES(const Value& base) {
+    return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
+}
+
+Value VRQEXPORTFILES::EXPORTSALES(rt::Args) {
+    // Every group; the telephone number follows the address option, as in
+    // the transfer edition's files.
+    vrq::SalesRequest r{rt::string_or_empty(MSTKCODE),
+                        DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                        rt::is_true(TRANSFRQTY),
+                        rt::is_true(TRANSDISC),
+                        rt::is_true(TRANSADDR),
+                        "",
+                        true};
+    RunProgress progress;
+    int32_t upto = 0;
+    vrq::export_sales_kn(r, upto, progress.steps());
+    if (upto) DATEUPTO = Value::date(upto);
+    return Value(true);
+}
+
+Value VRQEXPORTFILES::EXPORTPURCHASE(rt::Args) {
+    vrq::PurchaseRequest r{rt::string_or_empty(MSTKCODE), DATEFROM.is_date() ? DATEFROM.date_value() : 0,
+                           DATEUPTO.is_date() ? DATEUPTO.date_value() : 0};
+    RunProgress progress;
+    vrq::export_purchase(r, progress.steps());
+    return Value(true);
+}
+
+const rt::Class& VRQEXPORTFILES::static_class() {
+    using T = VRQEXPORTFILES;
+    static const rt::Class& c = rt::ClassDef<T>("VRQEXPORTFILES", ui::PARAMETERDATAWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("LSALEFLAG", &T::LSALEFLAG)
+                                    .ivar("MSTKCODE", &T::MSTKCODE)
+                                    .ivar("DATEFROM", &T::DATEFROM)
+                                    .ivar("DATEUPTO", &T::DATEUPTO)
+                                    .ivar("TRANSFRQTY", &T::TRANSFRQTY)
+                                    .ivar("TRANSDISC", &T::TRANSDISC)
+                                    .ivar("TRANSADDR", &T::TRANSADDR)
+                                    .ivar("TRANSTEL", &T::TRANSTEL)
+                                    .method("SHOW", &T::SHOW)
+                                    .method("PUSHOKBUTTON", &T::PUSHOKBUTTON)
+                                    .method("CREATEFILES", &T::CREATEFILES)
+                                    .method("EXPORTSALES", &T::EXPORTSALES)
+                                    .method("EXPORTPURCHASE", &T::EXPORTPURCHASE)
+                                    .build();
+    return c;
 }
 
 const rt::Class& VRQEXPORTFILESSEP::static_class() {

@@ -10,7 +10,8 @@
 #include "platform/runtime/value.h"
 #include "ui/dialogs/paramwin.h"
 
-// The stockist code in effect for the transfers (up to eight characters).
+// The stockist code in effect for the transfers (up to 15 characters,
+// padded with blanks; see transfer::set_stockist_code).
 extern rt::Value GCSTOCKISTSEP;
 
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {
@@ -39,5 +40,31 @@ public:
     rt::Value PBGROUPLIST(rt::Args a);
     rt::Value EXPORTSALES(rt::Args a);
     rt::Value EXPORTSALESBRASK(rt::Args a);
+    rt::Value EXPORTPURCHASE(rt::Args a);
+};
+
+// The full products' VRQ export window VRQEXPORTFILES: the same files from
+// the first-edition data of the current company, for every product group,
+// under the full products' stockist code GCSTOCKIST (taken when the window
+// is first shown). Nothing entered is kept between runs.
+class VRQEXPORTFILES : public ui::PARAMETERDATAWINDOW {
+    RT_CLASS(VRQEXPORTFILES)
+public:
+    rt::Value LSALEFLAG{false};
+    rt::Value MSTKCODE{""};
+    rt::Value DATEFROM;
+    rt::Value DATEUPTO;
+    rt::Value TRANSFRQTY{false};
+    rt::Value TRANSDISC{false};
+    rt::Value TRANSADDR{false};
+    rt::Value TRANSTEL{false};
+
+    // SHOW(sales flag): the window, built the first time.
+    rt::Value SHOW(rt::Args a) override;
+    // OK: checks the dates, runs the export of the mode, closes.
+    rt::Value PUSHOKBUTTON(rt::Args a) override;
+    // CREATEFILES(base name): the empty files of the mode; FALSE after a message.
+    bool CREATEFILES(const rt::Value& base);
+    rt::Value EXPORTSALES(rt::Args a);
     rt::Value EXPORTPURCHASE(rt::Args a);
 };

@@ -2,6 +2,7 @@
 // against values worked out by hand and read back by python3-dbfread.
 #include "core/tabletools.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -89,6 +90,18 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     t->go_to(1);
     EXPECT_EQ(rt::string_or_empty(access(*t, "PRODDESC")), "P1   -PARACETAMOL 500      10X10    ");
     t->CLOSE();
+}
+
+TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheTenCharacterCodeField) {
+    period();
+    transfer::set_stockist_code("ABCDEFGHIJKL");
+    ASSERT_TRUE(vrq::export_purchase(
+        {transfer::stockist_code(), rt::ymd_to_day(2024, 3, 25), rt::ymd_to_day(2024, 3, 25)}, {}));
+    transfer::reset_transfer_state();
+    EXPECT_EQ(dbfread(file("TABCD034.Dbf"), "STKCODE,PRODCD"),
+              (std::vector<std::string>{"ABCDEFGHIJ|P3", "9999|           2"}));
+    EXPECT_EQ(dbfread(file("DABCD034.Dbf"), "STKCODE,PRODCD"),
+              (std::vector<std::string>{"ABCDEFGHIJ|P3", "9999|           2"}));
 }
 
 TEST_F(VrqPurchase, EmptyRangeWritesClosingRows) {

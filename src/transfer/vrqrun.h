@@ -25,6 +25,10 @@ struct SalesRequest {
     bool discount = false;  // TRANSDISC
     bool address = false;   // TRANSADDR
     std::string groups;     // MGLIST: "/G01/G07/"
+    // Every line of the month whatever its product's group (the full
+    // products' export, which has no group list); a product missing from
+    // the master still gives its rows, with empty product fields.
+    bool every_group = false;
 };
 
 struct PurchaseRequest {
