@@ -6,6 +6,7 @@
 #include "settings/pages/accountpage.h"
 #include "settings/pages/colourpage.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages2.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/repconstdlg.h"
@@ -29,6 +30,8 @@ void register_classes() {
     SYSCONSTPOSTINGTAB::static_class();
     rt::register_function("CHECKACCODE", [](rt::Args a) { return rt::Value(CHECKACCODE(a[0], a[1], a[2])); });
     DEFKNCONST::static_class();
+    // The System and Others pages, and the column search.
+    SYSCONSTSYSTEMTAB::static_class();
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });
