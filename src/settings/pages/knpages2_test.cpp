@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/context.h"
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
@@ -219,6 +221,135 @@ TEST_F(SysOthers, SystemPagePicksSaleTaxTypes) {
     EXPECT_EQ(rt::string_or_empty(val(pg, "ODCVATINVTXSEQNO")), "");
     rt::send(pg, "SCSAVETAB"_sym);
     EXPECT_EQ(sys_text("VATINVTXSEQNO"), "");
+}
+
+TEST_F(SysOthers, OthersPageShowsStoredTextsAndSavesTheGroup) {
+    set_sys("REPLADJSR", Value("OCx"));
+    set_sys("SINVTYPE", Value("W"));
+    set_sys("STFALLOW", Value(true));
+    set_sys("LINKPO", Value(true));
+    set_sys("MULTIPCOMP", Value(true));
+    set_sys("DUESERIES", Value("B"));
+    SAVEKNCONST();
+    set_sys("LINKPO", Value(false));  // in memory only
+    Value pg = page("SYSCONSTOTHERSTAB");
+    Dialog p = drive(pg);
+    for (auto [member, on] : {std::pair{"ODCMCREPLADJSR", true}, std::pair{"ODCMOREPLADJSR", true},
+                              std::pair{"ODCMSREPLADJSR", false}, std::pair{"ODCMAREPLADJSR", false}})
+        EXPECT_EQ(rt::is_true(val(pg, member)), on) << member;
+    EXPECT_FALSE(rt::is_true(val(pg, "ODCMSINVTYPE")));
+    EXPECT_TRUE(rt::is_true(val(pg, "ODCMPKINVTYPE")));
+    EXPECT_EQ(rt::string_or_empty(val(pg, "ODCMDUESERIES")), "B");
+    // Without product-level stock control negative billing is off whatever is stored.
+    EXPECT_FALSE(p.control("MSTFALLOW").enabled());
+    EXPECT_FALSE(rt::is_true(val(pg, "ODCMSTFALLOW")));
+    EXPECT_FALSE(p.control("MLINKPO").visible());
+    EXPECT_TRUE(p.control("WPOSTMETHOD").enabled());  // no link table
+    p.click("MITEMBYCODE");
+    p.click("MPKINVTYPE");
+    p.select("MDUESERIES", "All Series");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("REPLADJSR"), "CO");
+    EXPECT_EQ(sys_text("PKINVTYPE"), "W");
+    EXPECT_EQ(sys_text("SINVTYPE"), "W");
+    EXPECT_FALSE(rt::is_true(sys("STFALLOW")));
+    EXPECT_TRUE(rt::is_true(sys("LINKPO")));
+    EXPECT_EQ(stored("OTHERSKNTABARRAY", "SINVPDFOCUS"), "C");
+    EXPECT_EQ(stored("OTHERSKNTABARRAY", "STFALLOW"), "F");
+    EXPECT_EQ(stored("OTHERSKNTABARRAY", "DUESERIES"), "A");
+    EXPECT_EQ(stored("OTHERSKNTABARRAY", "LINKPO"), "T");
+}
+
+TEST_F(SysOthers, OthersPagePostingMethodLocksOnceBillsAreLinked) {
+    EXPECT_FALSE(settings_pages::SEEKCOL("LINK"_sym, "LINKEDGLSR"_sym, Value("1CA")));  // no table
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
+    set_sys("DEFAULTSSR", Value("A"));
+    set_sys("WPOSTMETHOD", Value("B"));
+    struct Case {
+        const char* series;
+        bool locked;
+    };
+    for (const Case& c : {Case{"1CB", false}, Case{"1C ", false}, Case{"1CA", true}, Case{"1CC", true}}) {
+        {
+            auto t = tablestest::make_server("LINK", Value(2));
+            tablestest::add(*t, {{"LINKEDGLSR", Value(c.series)}});
+            t->CLOSE();
+        }
+        EXPECT_EQ(settings_pages::SEEKCOL("LINK"_sym, "LINKEDGLSR"_sym, Value(c.series)), true);
+        Value pg = page("SYSCONSTOTHERSTAB");
+        EXPECT_EQ(drive(pg).control("WPOSTMETHOD").enabled(), !c.locked) << c.series;
+        rt::send(pg, "DESTROY"_sym);
+        rt::send(host, "DESTROY"_sym);
+        std::filesystem::remove(os::find_case_insensitive(dir.str(), "LINK.DBF"));
+    }
+    Value pg = page("SYSCONSTOTHERSTAB");
+    Dialog p = drive(pg);
+    robot.answer_box(Match::any().caption("Information").text(
+                         "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first time"),
+                     Box::Ok);
+    p.select("WPOSTMETHOD", "Date Wise");
+    p.select("WPOSTMETHOD", "Bill Wise");  // back to the method in force: no box
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(SysOthers, OthersPageLogSeriesPicker) {
+    Value pg = page("SYSCONSTOTHERSTAB");
+    Dialog p = drive(pg);
+    auto type = [](const char* caption, const char* code) {
+        return Value(rt::Array{Value(caption), Value("T"), Value(""), Value(code), Value("")});
+    };
+    rt::assign(pg, "TRNSRNAMEARRAY"_sym,
+               Value(rt::Array{type("Wholesale", "C"), type("Notes", "o/m"), type("Order Form", "FO/FF"),
+                               type("Adjustments", "H/U/B/L/D"), type("Voucher Entry", "V")}));
+    rt::assign(ctl(pg, "ODCMTRNLOGSERIES"), "VALUE"_sym, Value("/C/o/m/H/U/B/L/D/FO/FH/"));
+    std::vector<bool> ticks;
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& d) {
+        rt::Array rows = rt::access(pg, "TRNSRCODEARRAY"_sym).array_value();
+        for (size_t i = 1; i <= rows.size(); ++i) ticks.push_back(rt::is_true(rows.get(i).array_value().get(2)));
+        d.close();  // cancelled: the ticks as they stand
+    });
+    p.click("PBSERIES");
+    EXPECT_EQ(ticks, (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_EQ(rt::string_or_empty(val(pg, "ODCMTRNLOGSERIES")), "/C/o/m/H/U/B/L/D/");
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& d) {
+        rt::Array rows = rt::access(pg, "TRNSRCODEARRAY"_sym).array_value();
+        for (size_t i = 1; i <= rows.size(); ++i) {
+            rt::Array r = rows.get(i).array_value();
+            r.at(2) = Value(false);
+        }
+        d.close();
+    });
+    p.click("PBSERIES");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("TRNLOGSERIES"), "/");
+}
+
+TEST_F(SysOthers, StockControlOnTheSystemPageRulesNegativeBilling) {
+    set_sys("STOCKCTRL", Value("2"));
+    set_sys("STFALLOW", Value(true));
+    set_sys("MENUITEMS", Value("W"));
+    SAVEKNCONST();
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+        Value self(&d.window());
+        Value system = rt::access(self, "OTPSYSCONSTSYSTEMTAB"_sym), others = rt::access(self, "OTPSYSCONSTOTHERSTAB"_sym);
+        ASSERT_TRUE(system.is_object());
+        ASSERT_TRUE(others.is_object());
+        Dialog o = drive(others), s = drive(system);
+        EXPECT_TRUE(o.control("MSTFALLOW").enabled());
+        EXPECT_TRUE(rt::is_true(val(others, "ODCMSTFALLOW")));
+        s.select("MSTOCKCTRL", "No Control");
+        EXPECT_FALSE(o.control("MSTFALLOW").enabled());
+        EXPECT_FALSE(rt::is_true(val(others, "ODCMSTFALLOW")));
+        s.select("MSTOCKCTRL", "Product Level");
+        EXPECT_TRUE(o.control("MSTFALLOW").enabled());
+        // The Others tab: distribution details only with a distribution menu.
+        rt::send(rt::access(self, "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym, {Value("SYSCONSTOTHERSTAB"_sym)});
+        EXPECT_FALSE(o.control("MSINVTYPE").enabled());
+        d.click("Cancel");
+    });
+    Value dlg(rt::create("DEFKNCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void register_classes() {
     DEFKNCONST::static_class();
     // The System and Others pages, and the column search.
     SYSCONSTSYSTEMTAB::static_class();
+    SYSCONSTOTHERSTAB::static_class();
+    rt::register_function("SEEKCOL", [](rt::Args a) {
+        return rt::Value(a[0].is_symbol() && a[1].is_symbol() && SEEKCOL(a[0].symbol_value(), a[1].symbol_value(), a[2]));
+    });
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });
