@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/locseries.h"
 #include "settings/pages/register.h"
 #include "settings/register.h"
 #include "settings/secrets.h"
@@ -350,6 +351,133 @@ TEST_F(SysOthers, StockControlOnTheSystemPageRulesNegativeBilling) {
     Value dlg(rt::create("DEFKNCONST"_sym));
     EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
+}
+
+using V = std::vector<std::string>;
+
+// The entries' texts of FILLSERIESLOCATION.
+V entries(const rt::Array& list) {
+    V out;
+    for (size_t i = 1; i <= list.size(); ++i) out.push_back(rt::string_or_empty(list.get(i).array_value().get(1)));
+    return out;
+}
+
+TEST_F(SysOthers, SeedingLocationsAndSeriesAddsOnlyWhatIsMissing) {
+    settings_pages::UPDATESERIESLOCATION();  // no location table: nothing, nothing created
+    EXPECT_FALSE(dir.exists("Location.dbf"));
+    for (const char* t : {"LOCATION", "SERIES"}) tablestest::make_server(t, Value(2))->CLOSE();
+    std::filesystem::remove(os::find_case_insensitive(dir.str(), "LOCATION.CDX"));  // rebuilt when missing
+    settings_pages::UPDATESERIESLOCATION();
+    settings_pages::UPDATESERIESLOCATION();  // a second run adds nothing
+    {
+        auto loc = tablestest::make_server("LOCATION", Value(true));
+        EXPECT_EQ(tablestest::texts(*loc, "LOCCODE"), V{"01"});
+        EXPECT_EQ(tablestest::texts(*loc, "LOCNAME"), V{"Current Billing"});
+        EXPECT_EQ(tablestest::texts(*loc, "LOCREMARK"), V{"Current Billing Location"});
+        tablestest::add(*loc, {{"LOCCODE", Value("02")}, {"LOCNAME", Value("Godown")}});
+        loc->CLOSE();
+        auto ser = tablestest::make_server("SERIES", Value(true));
+        EXPECT_EQ(tablestest::texts(*ser, "SRSERIES"), (V{"A", "S", "C", "O", "P", "I"}));
+        ser->CLOSE();
+    }
+    set_sys("DEFAULTSSR", Value("B"));
+    set_sys("TROSR", Value("T"));  // a second-edition setting: ignored here
+    settings_pages::UPDATESERIESLOCATION();
+    {
+        auto ser = tablestest::make_server("SERIES", Value(true));
+        EXPECT_EQ(tablestest::texts(*ser, "SRSERIES"),
+                  (V{"A", "S", "C", "O", "P", "I", "B", "B", "S", "C", "O", "P", "I", "A"}));
+        EXPECT_EQ(tablestest::texts(*ser, "SRLOCCODE"),
+                  (V{"01", "01", "01", "01", "01", "01", "01", "02", "02", "02", "02", "02", "02", "02"}));
+        ser->CLOSE();
+    }
+    EXPECT_EQ(rt::alltrim(settings_pages::GETLOCNAME("02")), "Godown");
+    EXPECT_EQ(settings_pages::GETLOCNAME("09"), "");
+    // The System page lists the entries and shows the stored default.
+    set_sys("MULTIGODOWN", Value(true));
+    set_sys("DEFAULTSSR", Value("B"));
+    set_sys("DEFLOCATION", Value("02"));
+    SAVEKNCONST();
+    Value pg = page("SYSCONSTSYSTEMTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(rt::string_or_empty(val(pg, "ODCMLOCATIONLIST")), "B/02-Godown");
+    EXPECT_FALSE(p.control("MMULTIGODOWN").enabled());  // once on, stays on
+    p.select("MLOCATIONLIST", "A/01-Current Billing");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("DEFAULTSSR"), "A");
+    EXPECT_EQ(sys_text("DEFLOCATION"), "01");
+}
+
+TEST_F(SysOthers, SeriesListedByDocumentKind) {
+    tablestest::make_server("LOCATION", Value(2))->CLOSE();
+    {
+        auto ser = tablestest::make_server("SERIES", Value(2));
+        for (const char* x : {"c", "S", "P", "C", "B", "A", "I"})
+            tablestest::add(*ser, {{"SRSERIES", Value(x)}, {"SRLOCCODE", Value("01")}});
+        ser->CLOSE();
+    }
+    set_sys("DEFLOCATION", Value("01"));
+    settings_pages::UPDATESERIESLOCATION();  // names the location
+    set_sys("DEFAULTSSR", Value("A"));
+    struct Case {
+        const char* kind;
+        bool letters_only, multi;
+        V expected;
+    };
+    const Case cases[] = {
+        {"", true, false, {"A/01-Current Billing", "B/01-Current Billing"}},
+        {"", false, false, {"A/01-Current Billing", "B/01-Current Billing", "c/01-Current Billing"}},
+        {"C", true, false, {"C/01-Current Billing"}},
+        {"C", true, true, {"A/01-Current Billing", "B/01-Current Billing", "C/01-Current Billing"}},
+        {"CSAO", true, false, {"A/01-Current Billing", "B/01-Current Billing", "C/01-Current Billing",
+                              "O/01-Current Billing", "S/01-Current Billing"}},
+        {"CA", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        set_sys("MULTISERIES", Value(c.multi));
+        EXPECT_EQ(entries(settings_pages::FILLSERIESLOCATION(c.kind, c.letters_only)), c.expected) << c.kind;
+    }
+}
+
+TEST_F(SysOthers, BatchesStartTheirStockAtOneLocation) {
+    tablestest::make_server("STKLOC", Value(2))->CLOSE();
+    rt::assign(GOGLOBALCONST, "CURRENTDATE"_sym, tablestest::date(2024, 4, 1));
+    {
+        auto b = tablestest::make_server("BATCH", Value(2));
+        struct B {
+            const char* product;
+            const char* batch;
+            Value expiry;
+            double opening, current;
+        };
+        for (const B& r : {B{"P1", "B1", tablestest::date(2025, 1, 1), 0, 5},   // imported
+                           B{"P1", "B2", tablestest::date(2024, 4, 1), 10, 10},  // expires today
+                           B{"P2", "B1", tablestest::date(2025, 1, 1), 0, 0},   // no stock
+                           B{"P3", "B1", tablestest::date(2025, 1, 1), 3, 3}})  // already kept elsewhere
+            tablestest::add(*b, {{"BHPDCODE", Value(r.product)}, {"BHNO", Value(r.batch)},
+                                 {"BHEXPIRY", r.expiry}, {"BHOPQTY", Value(r.opening)}, {"BHCURQTY", Value(r.current)}});
+        b->CLOSE();
+        auto s = tablestest::make_server("STKLOC", Value(true));
+        tablestest::add(*s, {{"LCPDCODE", Value("P3")}, {"LCBHNO", Value("B1")}, {"LCLOCCODE", Value("02")}});
+        s->CLOSE();
+    }
+    set_sys("MULTIGODOWN", Value(false));
+    settings_pages::UPDBHLOCATION("01");
+    auto rows = [] {
+        auto s = tablestest::make_server("STKLOC", Value(true));
+        V out = tablestest::texts(*s, "LCPDCODE");
+        s->CLOSE();
+        return out;
+    };
+    EXPECT_EQ(rows(), V{"P3"});
+    set_sys("MULTIGODOWN", Value(true));
+    settings_pages::UPDBHLOCATION("01");
+    settings_pages::UPDBHLOCATION("01");  // each batch once
+    EXPECT_EQ(rows(), (V{"P3", "P1"}));
+    auto s = tablestest::make_server("STKLOC", Value(true));
+    EXPECT_EQ(tablestest::texts(*s, "LCLOCCODE"), (V{"02", "01"}));
+    EXPECT_EQ(tablestest::numbers(*s, "CURQTY"), (std::vector<double>{0, 5}));
+    s->CLOSE();
 }
 
 }  // namespace
