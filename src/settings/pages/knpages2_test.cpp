@@ -11,11 +11,13 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/pages/knpages.h"
 #include "settings/pages/locseries.h"
+#include "settings/pages/queries.h"
 #include "settings/pages/register.h"
 #include "settings/register.h"
 #include "settings/secrets.h"
@@ -478,6 +480,105 @@ TEST_F(SysOthers, BatchesStartTheirStockAtOneLocation) {
     EXPECT_EQ(tablestest::texts(*s, "LCLOCCODE"), (V{"02", "01"}));
     EXPECT_EQ(tablestest::numbers(*s, "CURQTY"), (std::vector<double>{0, 5}));
     s->CLOSE();
+}
+
+struct QueryRow {
+    int64_t code;
+    std::string type, name, format;
+};
+std::vector<QueryRow> query_headers() {
+    std::vector<QueryRow> out;
+    auto h = tablestest::make_server("QUERYHDR", Value(true));
+    h->lib_setorder(Value(0));
+    for (h->go_top(); !h->eof(); h->skip(1))
+        out.push_back({h->get("QRYCODE"_sym).as_long(), tablestest::text(*h, "QRYTYPE"),
+                       rt::alltrim(tablestest::text(*h, "QRYNAME")), rt::alltrim(tablestest::text(*h, "QRYFORMAT"))});
+    h->CLOSE();
+    return out;
+}
+// {code, part, text} of every detail row in record order.
+std::vector<std::tuple<int64_t, std::string, std::string>> query_texts() {
+    std::vector<std::tuple<int64_t, std::string, std::string>> out;
+    auto d = tablestest::make_server("QUERYDTL", Value(true));
+    d->lib_setorder(Value(0));
+    for (d->go_top(); !d->eof(); d->skip(1))
+        out.emplace_back(d->get("QRYCODE"_sym).as_long(), rt::alltrim(tablestest::text(*d, "QRYSUB")),
+                         tablestest::text(*d, "QRY"));
+    d->CLOSE();
+    return out;
+}
+
+TEST_F(SysOthers, BuiltInQueriesAreAddedOnce) {
+    settings_pages::UPDATEQUERYDATA();  // no query tables: nothing
+    EXPECT_FALSE(dir.exists("QUERYHDR.DBF"));
+    for (const char* t : {"QUERYHDR", "QUERYDTL"}) tablestest::make_server(t, Value(2))->CLOSE();
+    {
+        auto h = tablestest::make_server("QUERYHDR", Value(true));
+        tablestest::add(*h, {{"QRYCODE", Value(int64_t(4))}, {"QRYTYPE", Value("R")}, {"QRYNAME", Value("MINE")}});
+        h->CLOSE();
+    }
+    settings_pages::UPDATEQUERYDATA();
+    settings_pages::UPDATEQUERYDATA();
+    std::vector<QueryRow> headers = query_headers();
+    ASSERT_EQ(headers.size(), 11u);
+    V names, formats;
+    for (size_t i = 1; i < headers.size(); ++i) {
+        EXPECT_EQ(headers[i].code, static_cast<int64_t>(i + 4));
+        names.push_back(headers[i].type + headers[i].name);
+        formats.push_back(headers[i].format);
+    }
+    EXPECT_EQ(names, (V{"RSALES", "RPURCHASE", "RPRODUCT", "RSCH_PDLIST", "FWSALESFORMAT", "FDSALESFORMAT",
+                        "VUSPGETBILLDETAILS", "VUSPGETTAXTYPEWISETURNOVER", "VUSPGETVATPAYMENTDATA", "VUSPGETITCAMT"}));
+    EXPECT_EQ(formats[0], "SALES DETAIL");
+    EXPECT_EQ(formats[6], "Vat Forms A");
+    auto texts = query_texts();
+    ASSERT_EQ(texts.size(), 14u);
+    EXPECT_EQ(std::get<0>(texts[4]), 9);  // the wholesale format's three parts
+    EXPECT_EQ(std::get<1>(texts[4]), "_HDR");
+    EXPECT_EQ(std::get<1>(texts[6]), "_RTN");
+    EXPECT_EQ(std::get<2>(texts[13]),
+              "Select ITCTaxPay as TaxToPay from ITCDTL where ITCBILLDT >= @FromDate and ITCBILLDT <= @ToDate");
+    EXPECT_NE(std::get<2>(texts[0]).find("from stock as ST inner join product as PD"), std::string::npos);
+
+    // A second principal gets its own report queries; the others exist once.
+    set_sys("MULTIPCOMP", Value(true));
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("2"));
+    const std::string p = GETPCODE(Value("2"));
+    ASSERT_FALSE(p.empty());
+    settings_pages::UPDATEQUERYDATA();
+    headers = query_headers();
+    ASSERT_EQ(headers.size(), 15u);
+    EXPECT_EQ(headers[11].name, p + "SALES");
+    EXPECT_EQ(headers[11].format, "SALES DETAIL (" + p + ")");
+    EXPECT_NE(std::get<2>(query_texts()[14]).find("from " + p + "stock as ST inner join " + p + "product"),
+              std::string::npos);
+}
+
+TEST_F(SysOthers, OldQueryDetailTableIsMovedAsideAndRefilled) {
+    tablestest::make_server("QUERYHDR", Value(2))->CLOSE();
+    const std::string old_table = dir.file("QUERYDTL.DBF");
+    dbf::Table::create(old_table, {{"QRYCODE", 'N', 6, 0}, {"QRYSUB", 'C', 20, 0}, {"QRY", 'C', 200, 0}});
+    {
+        auto d = tablestest::make_server("QUERYDTL", Value(true));
+        tablestest::add(*d, {{"QRYCODE", Value(int64_t(1))}, {"QRY", Value("select user text")}});
+        d->CLOSE();
+    }
+    EXPECT_FALSE(dir.exists("QUERYDTL.FPT"));
+    settings_pages::UPDATEQUERYDATA();
+    EXPECT_TRUE(dir.exists("QUERYDTL.OLD"));
+    EXPECT_TRUE(dir.exists("QUERYDTL.FPT"));
+    {  // the old rows are kept in the moved file
+        auto old = dbf::Table::open(dir.file("QUERYDTL.OLD"), true, true);
+        ASSERT_TRUE(old);
+        EXPECT_EQ(old->count(), 1u);
+    }
+    auto texts = query_texts();
+    ASSERT_EQ(texts.size(), 14u);
+    EXPECT_EQ(std::get<0>(texts[0]), 1);
+    const size_t before = query_headers().size();
+    settings_pages::UPDATEQUERYDATA();  // upgraded once only
+    EXPECT_EQ(query_texts().size(), 14u);
+    EXPECT_EQ(query_headers().size(), before);
 }
 
 }  // namespace

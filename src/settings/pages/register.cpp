@@ -9,6 +9,7 @@
 #include "settings/pages/knpages.h"
 #include "settings/pages/knpages2.h"
 #include "settings/pages/locseries.h"
+#include "settings/pages/queries.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/repconstdlg.h"
@@ -43,6 +44,7 @@ void register_classes() {
         return rt::Value(FILLSERIESLOCATION(rt::string_or_empty(a[0]), rt::is_true(a[1])));
     });
     rt::register_function("GETLOCNAME", [](rt::Args a) { return rt::Value(GETLOCNAME(rt::string_or_empty(a[0]))); });
+    rt::register_function("UPDATEQUERYDATA", [](rt::Args) { return rt::Value(UPDATEQUERYDATA()); });
     rt::register_function("UPDBHLOCATION",
                           [](rt::Args a) { return rt::Value(UPDBHLOCATION(rt::string_or_empty(a[0]))); });
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {

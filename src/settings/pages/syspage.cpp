@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "settings/pages/knpages2.h"
 #include "util/context.h"
 #include "util/files.h"
