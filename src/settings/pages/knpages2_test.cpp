@@ -581,4 +581,21 @@ TEST_F(SysOthers, OldQueryDetailTableIsMovedAsideAndRefilled) {
     EXPECT_EQ(query_headers().size(), before);
 }
 
+TEST_F(SysOthers, OldQueryDetailTableStaysWhenItsNewNameIsTaken) {
+    tablestest::make_server("QUERYHDR", Value(2))->CLOSE();
+    dbf::Table::create(dir.file("QUERYDTL.DBF"), {{"QRYCODE", 'N', 6, 0}, {"QRYSUB", 'C', 20, 0}, {"QRY", 'C', 200, 0}});
+    dbf::Table::create(dir.file("QUERYDTL.OLD"), {{"QRYCODE", 'N', 6, 0}});
+    {
+        auto d = tablestest::make_server("QUERYDTL", Value(true));
+        tablestest::add(*d, {{"QRYCODE", Value(int64_t(3))}, {"QRY", Value("select user text")}});
+        d->CLOSE();
+    }
+    settings_pages::UPDATEQUERYDATA();
+    EXPECT_FALSE(dir.exists("QUERYDTL.FPT"));
+    auto texts = query_texts();  // the user's row is still there
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(std::get<0>(texts[0]), 3);
+    EXPECT_EQ(rt::rtrim(std::get<2>(texts[0])), "select user text");
+}
+
 }  // namespace
