@@ -598,4 +598,23 @@ TEST_F(SysOthers, OldQueryDetailTableStaysWhenItsNewNameIsTaken) {
     EXPECT_EQ(rt::rtrim(std::get<2>(texts[0])), "select user text");
 }
 
+TEST_F(SysOthers, EscapeOnSystemOrOthersPageCancelsTheDialog) {
+    SAVEKNCONST();
+    for (const char* page_field : {"OTPSYSCONSTSYSTEMTAB", "OTPSYSCONSTOTHERSTAB"}) {
+        robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+            Value pg = rt::access(Value(&d.window()), rt::Symbol(page_field));
+            rt::send(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym,
+                     {Value(rt::Symbol(std::string(page_field).substr(3)))});
+            Dialog p = drive(pg);
+            p.focus(std::string(page_field) == "OTPSYSCONSTSYSTEMTAB" ? "MMEDICAL" : "MHIDEREPARAM");
+            p.key(gui::VK_ESCAPE, gui::test::kCtrl);
+            EXPECT_TRUE(d.is_open());
+            p.key(gui::VK_ESCAPE);
+        });
+        Value dlg(rt::create("DEFKNCONST"_sym));
+        EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym))) << page_field;
+        EXPECT_TRUE(robot.all_expectations_met());
+    }
+}
+
 }  // namespace
