@@ -1,11 +1,15 @@
 #include "settings/pages/register.h"
 
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/transform.h"
 #include "settings/pages/accountpage.h"
 #include "settings/pages/colourpage.h"
 #include "settings/pages/knpages.h"
+#include "settings/pages/knpages2.h"
+#include "settings/pages/locseries.h"
+#include "settings/pages/queries.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
 #include "settings/pages/repconstdlg.h"
@@ -29,6 +33,20 @@ void register_classes() {
     SYSCONSTPOSTINGTAB::static_class();
     rt::register_function("CHECKACCODE", [](rt::Args a) { return rt::Value(CHECKACCODE(a[0], a[1], a[2])); });
     DEFKNCONST::static_class();
+    // The System and Others pages, and the column search.
+    SYSCONSTSYSTEMTAB::static_class();
+    SYSCONSTOTHERSTAB::static_class();
+    rt::register_function("SEEKCOL", [](rt::Args a) {
+        return rt::Value(a[0].is_symbol() && a[1].is_symbol() && SEEKCOL(a[0].symbol_value(), a[1].symbol_value(), a[2]));
+    });
+    rt::register_function("UPDATESERIESLOCATION", [](rt::Args) { return rt::Value(UPDATESERIESLOCATION()); });
+    rt::register_function("FILLSERIESLOCATION", [](rt::Args a) {
+        return rt::Value(FILLSERIESLOCATION(rt::string_or_empty(a[0]), rt::is_true(a[1])));
+    });
+    rt::register_function("GETLOCNAME", [](rt::Args a) { return rt::Value(GETLOCNAME(rt::string_or_empty(a[0]))); });
+    rt::register_function("UPDATEQUERYDATA", [](rt::Args) { return rt::Value(UPDATEQUERYDATA()); });
+    rt::register_function("UPDBHLOCATION",
+                          [](rt::Args a) { return rt::Value(UPDBHLOCATION(rt::string_or_empty(a[0]))); });
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });

@@ -1,0 +1,170 @@
+#include "settings/pages/locseries.h"
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/os/files.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace locseries_detail {
+
+rt::Value sys_setting(const char* name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+}
+std::string sys_text(const char* name) { return rt::string_or_empty(sys_setting(name)); }
+
+rt::Ref<DBFSERVER> open_table(const char* cls) {
+    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
+    rt::Ref<DBFSERVER> s = rt::ref_cast<DBFSERVER>(t);
+    if (s && !rt::is_true(rt::access(rt::Value(s.get()), "USED"_sym))) return {};
+    return s;
+}
+
+// Selects `order`, building it first when the table's index file is missing.
+void use_order(DBFSERVER& t, const char* index_file, const char* order, const char* key) {
+    const std::string cdx = DEFAULTDIR(rt::Value(index_file));
+    if (!os::exists(cdx))
+        rt::send(t, "CREATEORDER"_sym, {rt::Value(order), rt::Value(cdx), rt::Value(key),
+                                        rt::Value(rt::compile(key)), rt::Value(false)});
+    t.SETORDER(rt::Value(order), rt::Value());
+}
+
+std::string field_text(DBFSERVER& t, const char* field) { return rt::string_or_empty(t.get(rt::Symbol(field))); }
+
+// Whether series letter `x` is offered for document kind `kind`.
+bool offered(const std::string& x, const std::string& kind, bool multi, const std::string& default_series) {
+    auto in = [&](const char* letters) { return !x.empty() && std::string(letters).find(x) != std::string::npos; };
+    if (kind.empty()) return !in("SCOPI");
+    if (kind == "CSAO") return !in("PI");
+    static const char* const kOthers[][2] = {{"C", "SAOPI"}, {"S", "CAOPI"}, {"O", "SACPI"},
+                                             {"A", "SCOPI"}, {"P", "SACOI"}, {"I", "SAOPC"}};
+    for (const auto& k : kOthers) {
+        if (kind != k[0]) continue;
+        if (!multi) return x == kind;
+        return x == default_series || x == kind || !in(k[1]);
+    }
+    return false;
+}
+
+}  // namespace locseries_detail
+
+namespace LD = locseries_detail;
+
+bool UPDATESERIESLOCATION() {
+    if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
+    rt::Ref<DBFSERVER> locations = LD::open_table("LOCATION");
+    if (!locations) return true;
+    LD::use_order(*locations, "Location.cdx", "LC_CD", "LOCCODE");
+    const std::string home = LD::sys_text("DEFLOCATION");
+    if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
+        locations->put("LOCCODE"_sym, rt::Value(home));
+        locations->put("LOCNAME"_sym, rt::Value("Current Billing"));
+        locations->put("LOCREMARK"_sym, rt::Value("Current Billing Location"));
+        locations->COMMITANDUNLOCK();
+    }
+    if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
+        if (rt::Ref<DBFSERVER> series = LD::open_table("SERIES")) {
+            LD::use_order(*series, "SERIES.CDX", "SR_SR", "SRSERIES+SRLOCCODE");
+            std::vector<std::string> letters{LD::sys_text("DEFAULTSSR")};
+            for (const char* x : {"S", "C", "O", "P", "I", "A"})
+                if (x != letters.front()) letters.emplace_back(x);
+            if (LD::sys_text("PACKAGE") == "QX")
+                for (const char* s : {"TROSR", "TROSREXP"})
+                    if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
+            for (locations->go_top(); !locations->eof(); locations->skip(1)) {
+                const std::string code = LD::field_text(*locations, "LOCCODE");
+                for (const std::string& x : letters) {
+                    if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;
+                    series->put("SRSERIES"_sym, rt::Value(x));
+                    series->put("SRLOCCODE"_sym, rt::Value(code));
+                    series->COMMITANDUNLOCK();
+                }
+            }
+            series->CLOSE();
+        }
+    }
+    locations->CLOSE();
+    return true;
+}
+
+std::string GETLOCNAME(const std::string& code) {
+    rt::Ref<DBFSERVER> locations = LD::open_table("LOCATION");
+    if (!locations) return {};
+    locations->SETORDER(rt::Value("LC_CD"), rt::Value());
+    std::string name = locations->seek(rt::Value(code), false) ? LD::field_text(*locations, "LOCNAME") : "";
+    locations->CLOSE();
+    return name;
+}
+
+rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
+    rt::Array out;
+    rt::Ref<DBFSERVER> series = LD::open_table("SERIES");
+    if (!series) return out;
+    series->SETORDER(rt::Value("SR_SR"), rt::Value());
+    const bool multi = rt::is_true(LD::sys_setting("MULTISERIES"));
+    const std::string default_series = LD::sys_text("DEFAULTSSR");
+    for (series->go_top(); !series->eof(); series->skip(1)) {
+        const std::string x = LD::field_text(*series, "SRSERIES");
+        if (letters_only && (x.empty() || x[0] < 'A' || x[0] > 'Z')) continue;
+        if (!LD::offered(x, kind, multi, default_series)) continue;
+        const std::string code = LD::field_text(*series, "SRLOCCODE");
+        out.add(rt::Value(rt::Array{rt::Value(x + "/" + code + "-" + rt::alltrim(GETLOCNAME(code)))}));
+    }
+    series->CLOSE();
+    return out;
+}
+
+bool UPDBHLOCATION(const std::string& location) {
+    if (!rt::is_true(LD::sys_setting("MULTIGODOWN"))) return true;
+    rt::Ref<DBFSERVER> batches = LD::open_table("BATCH");
+    rt::Ref<DBFSERVER> stock = LD::open_table("STKLOC");
+    if (batches && stock) {
+        batches->SETORDER(rt::Value("BH_PB"), rt::Value());
+        stock->SETORDER(rt::Value("STK_PD"), rt::Value());
+        const rt::Value today = GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "CURRENTDATE"_sym) : rt::Value();
+        const rt::Value width_v =
+            GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym) : rt::Value();
+        const int64_t width = width_v.is_number() ? static_cast<int64_t>(width_v.number_value()) : 0;
+        auto quantity = [&](const char* f) {
+            rt::Value v = batches->get(rt::Symbol(f));
+            return v.is_number() ? v.number_value() : 0.0;
+        };
+        for (batches->go_top(); !batches->eof(); batches->skip(1)) {
+            const std::string product = LD::field_text(*batches, "BHPDCODE");
+            const std::string batch = LD::field_text(*batches, "BHNO");
+            if (stock->seek(rt::Value(product + rt::padl(rt::alltrim(batch), width)), false)) continue;
+            rt::Value expiry = batches->get("BHEXPIRY"_sym);
+            if (!expiry.is_date() || !today.is_date() || rt::compare(expiry, today, ">") <= 0) continue;
+            if (quantity("BHOPQTY") <= 0 && quantity("BHCURQTY") <= 0) continue;
+            util::ui().status_text("Please Wait...Importing Batch - " + rt::alltrim(product) + "-" +
+                                   rt::alltrim(batch));
+            if (!stock->APPEND(rt::Value())) continue;
+            stock->put("LCPDCODE"_sym, rt::Value(product));
+            stock->put("LCBHNO"_sym, rt::Value(batch));
+            stock->put("LCLOCCODE"_sym, rt::Value(location));
+            stock->put("LCBBOXSIZE"_sym, batches->get("BHBOXSIZE"_sym));
+            stock->put("LCBHMRP"_sym, batches->get("BHMRP"_sym));
+            stock->put("OPQTY"_sym, batches->get("BHOPQTY"_sym));
+            stock->put("OPQTY2"_sym, batches->get("BHOPQTY2"_sym));
+            stock->put("CURQTY"_sym, batches->get("BHCURQTY"_sym));
+            stock->put("CURQTY2"_sym, batches->get("BHCURQTY2"_sym));
+            stock->put("LCBHEXPIRY"_sym, expiry);
+            stock->COMMITANDUNLOCK();
+        }
+    }
+    if (batches) batches->CLOSE();
+    if (stock) stock->CLOSE();
+    return true;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,652 @@
+// The first edition's "System" page: the system switches, field widths,
+// stock control, discount, overdue and menu settings, the default series
+// and location, and the sale tax types numbered as VAT invoices. Opening it
+// seeds the company's locations, series and built-in queries.
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/pages/knpages2.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTSYSTEMTAB_decl {
+using gui::ControlKind;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr uint32_t kSorted = gui::CBS_DROPDOWNLIST | 0x0100;  // CBS_SORT
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCGROUPBOX3",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "System Controls",
+     {4, 2, 178, 160},
+     0,
+     "System Controls"},
+    {101,
+     "ODCMMULTIPCOMP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Multiple Principal Option",
+     {8, 12, 110, 10},
+     0,
+     "Use Multiple Principal Option"},
+    {102,
+     "ODCMENABLEPCUST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Enable For Customer",
+     {120, 12, 60, 10},
+     0,
+     "Enable For Customer"},
+    {103,
+     "ODCMMEDICAL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use MSR  Price In Reports",
+     {8, 23, 170, 10},
+     0,
+     "Use MSR  Price In Reports"},
+    {104,
+     "ODCMSTOCKBYBATCH",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Batch No.",
+     {8, 34, 170, 10},
+     0,
+     "Use Batch No."},
+    {105,
+     "ODCMAUTOBATCHSEL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Auto Batch Selection",
+     {8, 45, 170, 10},
+     0,
+     "Auto Batch Selection"},
+    {106, "ODCMUSEEXPIRY", "TBCHECKBOX", ControlKind::CheckBox, "Use Expiry", {8, 56, 170, 10}, 0, "Use Expiry"},
+    {107, "ODCMSALESINBOX", "TBCHECKBOX", ControlKind::CheckBox, "Use Box Size", {8, 67, 170, 10}, 0, "Use Box Size"},
+    {108,
+     "ODCMPURCHINBOX",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Box Size In Purchase",
+     {8, 78, 170, 10},
+     0,
+     "Use Box Size In Purchase"},
+    {109,
+     "ODCMUSENEGATIVEACTQTY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Consider batches having negative charged qty",
+     {8, 89, 170, 10},
+     0,
+     "Consider batches having negative charged qty"},
+    {110,
+     "ODCMBOTHSTKCTRL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Control Charged && Free Qty Separately",
+     {8, 100, 170, 10},
+     0,
+     "Control Charged && Free Qty Separately"},
+    {111,
+     "ODCMMULTISERIES",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Multi Series",
+     {8, 111, 80, 10},
+     0,
+     "Use Multi Series"},
+    {112,
+     "ODCMMULTIGODOWN",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Multi Godown Selection",
+     {90, 111, 90, 10},
+     0,
+     "Use Multi Godown Selection"},
+    {113, "ODCMINVREMPROMPT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 8, 86, 12}, 0, ""},
+    {114, "ODCMINVREMWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 22, 20, 12}, 0, ""},
+    {115,
+     "ODCMINVREMSELECT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "With List      ",
+     {296, 23, 62, 10},
+     gui::BS_LEFTTEXT,
+     "With List      "},
+    {116, "ODCMCARGOWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 36, 20, 12}, 0, ""},
+    {117, "ODCMCMNOWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 50, 20, 12}, gui::WS_DISABLED, ""},
+    {118, "ODCMPDBOXWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 64, 20, 12}, gui::WS_DISABLED, ""},
+    {119, "ODCMSTRATEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 78, 20, 12}, 0, ""},
+    {120, "ODCMSTQTYWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 92, 20, 12}, 0, ""},
+    {121, "ODCMDISCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 106, 20, 12}, 0, ""},
+    {122, "ODCMEXPLIMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 120, 24, 12}, 0, ""},
+    {124, "ODCMMENUITEMS", "COMBOBOX", ControlKind::ComboBox, "", {60, 166, 120, 60}, kList, ""},
+    {125, "ODCMSTOCKCTRL", "COMBOBOX", ControlKind::ComboBox, "", {60, 180, 120, 60}, kList, ""},
+    {126, "ODCMDISCBASIS", "COMBOBOX", ControlKind::ComboBox, "", {60, 194, 56, 60}, kList, ""},
+    {127, "ODCMDISCTYPE", "COMBOBOX", ControlKind::ComboBox, "", {128, 194, 26, 60}, kList, ""},
+    {128, "ODCMDISCLESSEX", "CHECKBOX", ControlKind::CheckBox, "Less Ex.Duty", {156, 195, 26, 10}, 0, "Less Ex.Duty"},
+    {129, "ODCMSTOCKBASIS", "COMBOBOX", ControlKind::ComboBox, "", {256, 166, 102, 60}, kList, ""},
+    {130, "ODCMONLYTPDISC", "COMBOBOX", ControlKind::ComboBox, "", {256, 180, 102, 60}, kList, ""},
+    {131, "ODCMREPORTSTYLE", "COMBOBOX", ControlKind::ComboBox, "", {256, 194, 102, 60}, kList, ""},
+    {132, "ODCMBRKGRT", "COMBOBOX", ControlKind::ComboBox, "", {60, 218, 120, 60}, kList, ""},
+    {133, "ODCMEXPIRYRT", "COMBOBOX", ControlKind::ComboBox, "", {60, 232, 120, 60}, kList, ""},
+    {134, "ODCMPRODUCTNAMEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 134, 20, 12}, 0, ""},
+    {135, "ODCMOVERDUEWARN", "COMBOBOX", ControlKind::ComboBox, "", {256, 212, 102, 60}, kList, ""},
+    {136, "ODCMOVERDUEAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {256, 226, 40, 12}, 0, ""},
+    {137, "ODCMOVERDUEDAYS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {256, 240, 24, 12}, 0, ""},
+    {138, "ODCVATINVTXSEQNO", "SINGLELINEEDIT", ControlKind::Edit, "", {150, 256, 180, 12}, gui::ES_READONLY, ""},
+    {139, "OCCPBTAXSERIES", "PUSHBUTTON", ControlKind::PushButton, "....", {334, 256, 20, 12}, 0, "...."},
+    {140, "ODCTXTPDBOXWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Box Width", {188, 66, 82, 10}, 0, "Box Width"},
+    {141,
+     "ODCTXTINVREMPROMPT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Remark Field Name",
+     {188, 10, 82, 10},
+     0,
+     "Remark Field Name"},
+    {142,
+     "ODCTXTINVREMWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Remark Field Width",
+     {188, 24, 82, 10},
+     0,
+     "Remark Field Width"},
+    {143,
+     "ODCTXTCARGOWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Width (Lot Rt Scheme)",
+     {188, 38, 82, 10},
+     0,
+     "Width (Lot Rt Scheme)"},
+    {144,
+     "ODCTXTCMNOWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Invoice No Width",
+     {188, 52, 82, 10},
+     gui::WS_DISABLED,
+     "Invoice No Width"},
+    {145, "ODCTXTSTRATEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Rate Width", {188, 80, 82, 10}, 0, "Rate Width"},
+    {146,
+     "ODCTXTDISCWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Decimal in less By %",
+     {188, 108, 82, 10},
+     0,
+     "Decimal in less By %"},
+    {147,
+     "ODCTXTEXPLIMIT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Days For Near Expiry",
+     {188, 122, 82, 10},
+     0,
+     "Days For Near Expiry"},
+    {148, "ODCGROUPBOX4", "TBGROUPBOX", ControlKind::GroupBox, "", {184, 2, 176, 160}, 0, ""},
+    {149,
+     "ODCTXTOVERDUEAMT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Min Over Due Amt.",
+     {190, 228, 64, 10},
+     0,
+     "Min Over Due Amt."},
+    {150, "ODCGROUPBOX5", "GROUPBOX", ControlKind::GroupBox, "", {186, 206, 174, 48}, 0, ""},
+    {151,
+     "ODCTXTOVERDUEDAYS",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Min Over Due Days",
+     {190, 242, 64, 10},
+     0,
+     "Min Over Due Days"},
+    {152, "ODCTXTMMENUITEMS", "FIXEDTEXT", ControlKind::Text, "Display", {4, 168, 54, 10}, 0, "Display"},
+    {153, "ODCTXTMDISCBASIS", "FIXEDTEXT", ControlKind::Text, "Discount On", {4, 196, 54, 10}, 0, "Discount On"},
+    {154, "ODCTXTMDISCTYPE", "FIXEDTEXT", ControlKind::Text, " In", {118, 196, 10, 10}, 0, " In"},
+    {155, "ODCTXTMBRKGRT", "FIXEDTEXT", ControlKind::Text, "For Breakage", {8, 220, 50, 10}, 0, "For Breakage"},
+    {156, "ODCTXTMEXPIRYRT", "FIXEDTEXT", ControlKind::Text, "For Expiry", {8, 234, 50, 10}, 0, "For Expiry"},
+    {157, "ODCTXTMSTOCKCTRL", "FIXEDTEXT", ControlKind::Text, "Stock Control", {4, 182, 54, 10}, 0, "Stock Control"},
+    {158,
+     "ODCTXTMONLYTPDISC",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Posting of Disc.",
+     {188, 182, 66, 10},
+     0,
+     "Posting of Disc."},
+    {159,
+     "ODCTXTMOVERDUEWARN",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Over Due Billing",
+     {190, 214, 64, 10},
+     0,
+     "Over Due Billing"},
+    {160, "ODCTXTMREPORTSTYLE", "FIXEDTEXT", ControlKind::Text, "Report Style", {188, 196, 66, 10}, 0, "Report Style"},
+    {161, "ODCTXTMSTOCKBASIS", "FIXEDTEXT", ControlKind::Text, "Stock Basis", {188, 168, 66, 10}, 0, "Stock Basis"},
+    {162,
+     "ODCGROUPBOX6",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Rate In Cr/Dr Note",
+     {4, 208, 180, 40},
+     0,
+     "Rate In Cr/Dr Note"},
+    {163,
+     "ODCFIXEDTEXT21",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Tax Type For VAT/COMPOSITION INVOICE",
+     {8, 258, 140, 10},
+     0,
+     "Tax Type For VAT/COMPOSITION INVOICE"},
+    {164,
+     "ODCGROUPBOX7",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "System Controls",
+     {4, 250, 356, 26},
+     0,
+     "System Controls"},
+    {165,
+     "ODCFIXEDTEXT22",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Tax Type For INVOICE FOR TAX ON MRP( Rest of above TaxTypes )",
+     {8, 268, 300, 8},
+     0,
+     "Tax Type For INVOICE FOR TAX ON MRP( Rest of above TaxTypes )"},
+    {166, "ODCTXTSTQTYWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Qty. Width", {188, 94, 82, 10}, 0, "Qty. Width"},
+    {167,
+     "ODCTXTSTQTYWIDTH1",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "(5 or 6 Default is 5)",
+     {296, 94, 62, 10},
+     0,
+     "(5 or 6 Default is 5)"},
+    {168,
+     "ODCTXTSTRATEWIDTH1",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "(8 or 10 Default is 8)",
+     {296, 80, 62, 10},
+     0,
+     "(8 or 10 Default is 8)"},
+    {169,
+     "ODCTXTPRODNAMEWIDTH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Product Name Width",
+     {188, 136, 82, 10},
+     0,
+     "Product Name Width"},
+    {172,
+     "ODCTXTMLOCATIONLIST",
+     "FIXEDTEXT",
+     ControlKind::Text,
+     "Default Location",
+     {8, 132, 60, 10},
+     0,
+     "Default Location"},
+    {173, "ODCMLOCATIONLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {8, 144, 170, 80}, kSorted, ""},
+};
+constexpr ui::WindowDecl kWindow{"SysConstSystemTab", {0, 0, 364, 277}, "",           {"MS Shell Dlg", 8},
+                                 kControls,           nullptr,          gui::WS_CHILD};
+
+struct EditSpec {
+    const char* member;
+    int limit;  // 0: none
+    const char* picture;
+};
+constexpr EditSpec kEdits[] = {
+    {"ODCMINVREMPROMPT", 15, "XXXXXXXXXXXXXXX"},
+    {"ODCMINVREMWIDTH", 2, "99"},
+    {"ODCMCARGOWIDTH", 2, "99"},
+    {"ODCMCMNOWIDTH", 1, "9"},
+    {"ODCMPDBOXWIDTH", 1, "9"},
+    {"ODCMSTRATEWIDTH", 1, "99"},
+    {"ODCMSTQTYWIDTH", 1, "99"},
+    {"ODCMDISCWIDTH", 1, "9"},
+    {"ODCMEXPLIMIT", 3, "999"},
+    {"ODCMPRODUCTNAMEWIDTH", 2, "99"},
+    {"ODCMOVERDUEAMT", 0, "999.99"},
+    {"ODCMOVERDUEDAYS", 0, "999"},
+};
+
+// Controls that load and save plainly, in the order of the group's rows.
+constexpr Binding kBindings[] = {
+    {"ODCMMULTIPCOMP", "MULTIPCOMP", "MULTIPCOMP", Bind::Tick},
+    {"ODCMENABLEPCUST", "ENABLEPCUST", "ENABLEPCUST", Bind::Tick},
+    {"ODCMMEDICAL", "MEDICAL", "MEDICAL", Bind::Tick},
+    {"ODCMSTOCKBYBATCH", "STOCKBYBATCH", "STOCKBYBATCH", Bind::Tick},
+    {"ODCMUSEEXPIRY", "USEEXPIRY", "USEEXPIRY", Bind::Tick},
+    {"ODCMSALESINBOX", "SALESINBOX", "SALESINBOX", Bind::Tick},
+    {"ODCMPURCHINBOX", "PURCHINBOX", "PURCHINBOX", Bind::Tick},
+    {"ODCMUSENEGATIVEACTQTY", "USENEGATIVEACTQTY", "USENEGATIVEACTQTY", Bind::Tick},
+    {"ODCMINVREMPROMPT", "INVREMPROMPT", "INVREMPROMPT", Bind::Text},
+    {"ODCMINVREMWIDTH", "INVREMWIDTH", "INVREMWIDTH", Bind::Whole},
+    {"ODCMINVREMSELECT", "INVREMSELECT", "INVREMSELECT", Bind::Tick},
+    {"ODCMCARGOWIDTH", "CARGOWIDTH", "CARGOWIDTH", Bind::Whole},
+    {"ODCMCMNOWIDTH", "CMNOWIDTH", "CMNOWIDTH", Bind::Whole},
+    {"ODCMDISCWIDTH", "DISCWIDTH", "DISCWIDTH", Bind::Whole},
+    {"ODCMEXPLIMIT", "EXPLIMIT", "EXPLIMIT", Bind::Whole},
+    {"ODCMMENUITEMS", "MENUITEMS", "MENUITEMS", Bind::Text},
+    {"ODCMDISCBASIS", "DISCBASIS", "DISCBASIS", Bind::Text},
+    {"ODCMDISCLESSEX", "DISCLESSEX", "DISCLESSEX", Bind::Tick},
+    {"ODCMBRKGRT", "BRKGRT", "BRKGRT", Bind::Text},
+    {"ODCMEXPIRYRT", "EXPIRYRT", "EXPIRYRT", Bind::Text},
+    {"ODCMSTOCKCTRL", "STOCKCTRL", "STOCKCTRL", Bind::Text},
+    {"ODCMOVERDUEAMT", "OVERDUEAMT", "OVERDUEAMT", Bind::Float},
+    {"ODCMOVERDUEDAYS", "OVERDUEDAYS", "OVERDUEDAYS", Bind::Whole},
+    {"ODCMAUTOBATCHSEL", "AUTOBATCHSEL", "AUTOBATCHSEL", Bind::Tick},
+    {"ODCVATINVTXSEQNO", "VATINVTXSEQNO", "VATINVTXSEQNO", Bind::Text},
+    {"ODCMPRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH", Bind::Whole},
+    {"ODCMMULTIGODOWN", "MULTIGODOWN", "MULTIGODOWN", Bind::Tick},
+    {"ODCMMULTISERIES", "MULTISERIES", "MULTISERIES", Bind::Tick},
+};
+// Widths that take one of two values: above `low` the high one.
+struct Snapped {
+    const char* member;
+    const char* setting;
+    int low, high;
+};
+constexpr Snapped kSnapped[] = {
+    {"ODCMSTRATEWIDTH", "STRATEWIDTH", 8, 10},
+    {"ODCMSTQTYWIDTH", "STQTYWIDTH", 5, 6},
+    {"ODCMPDBOXWIDTH", "PDBOXWIDTH", 3, 4},
+};
+// Lists whose codes are numbers written out.
+constexpr const char* kNumberLists[][2] = {
+    {"ODCMREPORTSTYLE", "REPORTSTYLE"},
+    {"ODCMSTOCKBASIS", "STOCKBASIS"},
+    {"ODCMOVERDUEWARN", "OVERDUEWARN"},
+    {"ODCMONLYTPDISC", "ONLYTPDISC"},
+};
+constexpr const char* kDefaultEntry = "A/01-Current Billing";
+
+rt::Value choice(const std::string& text, const char* code) {
+    return rt::Value(rt::Array{rt::Value(text), rt::Value(code)});
+}
+std::string prompt(const char* setting) {
+    return rt::alltrim(
+        rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(setting)) : rt::Value()));
+}
+std::string system_principal_prefix() {
+    return GETPCODE(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value());
+}
+bool in_company(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
+double number_of(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+bool is_control(const rt::Value& c, const rt::Value& other) {
+    return c.is_object() && other.is_object() && c.object_value() == other.object_value();
+}
+}  // namespace SYSCONSTSYSTEMTAB_decl
+
+namespace SS = SYSCONSTSYSTEMTAB_decl;
+
+rt::Value SYSCONSTSYSTEMTAB::INIT(rt::Args a) {
+    begin(SS::kWindow, a);
+    for (const SS::EditSpec& e : SS::kEdits) {
+        rt::Value c = ctl(rt::Symbol(e.member));
+        if (e.limit > 0) set_limit(c, e.limit);
+        set_picture(c, e.picture);
+    }
+    finish(SS::kWindow, "SYSCONSTSYSTEMTAB"_sym, "System Controls", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTSYSTEMTAB::sibling(rt::Symbol page, rt::Symbol member) const {
+    rt::Value dlg = owner();
+    if (!dlg.is_object() || !rt::is_access(*dlg.object_value(), page)) return rt::Value();
+    rt::Value p = rt::access(dlg, page);
+    return p.is_object() && rt::is_access(*p.object_value(), member) ? rt::access(p, member) : rt::Value();
+}
+
+rt::Value SYSCONSTSYSTEMTAB::FILLCOMBOS() {
+    auto fill = [&](const char* member, rt::Array choices) {
+        rt::send(ctl(rt::Symbol(member)), "FILLUSING"_sym, {rt::Value(std::move(choices))});
+    };
+    const std::string trade = SS::prompt("TRADEPRMPT"), sale = SS::prompt("SALEPRMPT");
+    fill("ODCMMENUITEMS", {SS::choice("WholeSale Menu", "W"), SS::choice("Distribution Menu", "D"),
+                           SS::choice("WholeSale & Distribution Menu", "B")});
+    fill("ODCMSTOCKCTRL", {SS::choice("Product & Batch Level", "1"), SS::choice("Product Level", "2"),
+                           SS::choice("No Control", "3"), SS::choice("No Control With Stock", "4")});
+    fill("ODCMDISCBASIS", {SS::choice(trade, "T"), SS::choice("Billing Rate ", "B"), SS::choice("Bill Rt-P.Tax", "P"),
+                           SS::choice("M.R.P.", "M")});
+    fill("ODCMDISCTYPE", {SS::choice("(%)", "P"), SS::choice("Rs.", "R"), SS::choice("Wt", "W")});
+    fill("ODCMSTOCKBASIS", {SS::choice("Expiry Date + Batch No", "1"), SS::choice("Stock Date (FIFO)", "2")});
+    fill("ODCMONLYTPDISC", {SS::choice("Only Taxpaid Sale", "1"), SS::choice("Taxpaid & Taxable Sale", "2")});
+    fill("ODCMREPORTSTYLE", {SS::choice("Product Wise", "1"), SS::choice("Group Wise", "3")});
+    for (const char* rate : {"ODCMBRKGRT", "ODCMEXPIRYRT"})
+        fill(rate, {SS::choice(sale, "S"), SS::choice(trade, "T"), SS::choice("M.R.P.", "M"),
+                    SS::choice("Billing Rate", "B"), SS::choice("Inst. Rate", "I")});
+    fill("ODCMOVERDUEWARN", {SS::choice("Without Warning", "0"), SS::choice("With Warning", "1"),
+                             SS::choice("Lock For All Users", "2"), SS::choice("Lock For Operators", "3")});
+    return rt::Value();
+}
+
+rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    const std::string prefix = SS::system_principal_prefix();
+    if (SS::in_company(prefix + "STOCK.DBF")) {
+        enable(ctl("ODCMSALESINBOX"_sym), false);
+        enable(ctl("ODCMMULTIPCOMP"_sym), false);
+    }
+    enable(ctl("ODCMCMNOWIDTH"_sym), false);
+    const std::string pcomp =
+        rt::alltrim(rt::string_or_empty(GOKNCONST.is_object() ? rt::access(GOKNCONST, "PCOMP"_sym) : rt::Value()));
+    if (pcomp != "1") enable(ctl("ODCMMULTIPCOMP"_sym), false);
+    FILLCOMBOS();
+    TAXSEQARRAY = rt::Array();
+
+    rt::Array rows = kn_group_rows("SYSTEMKNTABARRAY", true);
+    load(rows, SS::kBindings);
+    enable(ctl("ODCMMULTISERIES"_sym), ticked(ctl("ODCMMULTIGODOWN"_sym)));
+    for (const SS::Snapped& s : SS::kSnapped) {
+        rt::Value row = find_row(rows, s.setting);
+        if (!row.is_nil()) set_value(ctl(rt::Symbol(s.member)), rt::Value(static_cast<int64_t>(row_number(row))));
+    }
+    if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
+        set_value(ctl("ODCMBOTHSTKCTRL"_sym), rt::Value(row_number(row) == 1));
+    if (rt::Value row = find_row(rows, "DISCTYPE"); !row.is_nil()) {
+        const std::string t = row_text(row);
+        set_value(ctl("ODCMDISCTYPE"_sym), rt::Value(t == "R" || t == "W" ? t : std::string("P")));
+    }
+    for (const auto& l : SS::kNumberLists)
+        if (rt::Value row = find_row(rows, l[1]); !row.is_nil())
+            set_value(ctl(rt::Symbol(l[0])), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
+
+    // What the other controls allow.
+    const std::string disc_ac =
+        rt::alltrim(rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "DISC_AC"_sym) : rt::Value()));
+    enable(ctl("ODCMONLYTPDISC"_sym), !disc_ac.empty());
+    const bool warn = rt::string_or_empty(value_of(ctl("ODCMOVERDUEWARN"_sym))) != "0";
+    enable(ctl("ODCMOVERDUEAMT"_sym), warn);
+    enable(ctl("ODCMOVERDUEDAYS"_sym), warn);
+    enable(ctl("ODCMPDBOXWIDTH"_sym), ticked(ctl("ODCMSALESINBOX"_sym)));
+    enable(ctl("OCCPBTAXSERIES"_sym), SS::in_company(prefix + "TAXTYPE.DBF"));
+    enable(ctl("ODCMPURCHINBOX"_sym), !ticked(ctl("ODCMSALESINBOX"_sym)) && !ticked(ctl("ODCMPURCHINBOX"_sym)));
+
+    // The company's locations, series and built-in queries.
+    for (rt::Symbol seed : {"UPDATESERIESLOCATION"_sym, "UPDATEQUERYDATA"_sym})
+        if (rt::is_function(seed)) rt::call_function(seed, {});
+
+    rt::Value list = ctl("ODCMLOCATIONLIST"_sym);
+    if (SS::in_company("Series.dbf") && rt::is_function("FILLSERIESLOCATION"_sym)) {
+        rt::send(list, "FILLUSING"_sym,
+                 {rt::call_function("FILLSERIESLOCATION"_sym, {rt::Value(""), rt::Value(true)})});
+        rt::Value loc_row = find_row(rows, "DEFLOCATION"), ser_row = find_row(rows, "DEFAULTSSR");
+        const std::string loc = loc_row.is_nil() ? std::string("01") : row_text(loc_row);
+        const std::string series = ser_row.is_nil() ? std::string("A") : row_text(ser_row);
+        rt::Value godown = ctl("ODCMMULTIGODOWN"_sym);
+        enable(godown, !ticked(godown));
+        std::string name;
+        if (rt::is_function("GETLOCNAME"_sym))
+            name = rt::alltrim(rt::string_or_empty(rt::call_function("GETLOCNAME"_sym, {rt::Value(loc)})));
+        set_value(list, rt::Value(series + "/" + loc + "-" + name));
+    } else {
+        rt::send(list, "FILLUSING"_sym, {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(SS::kDefaultEntry)})})});
+        set_value(list, rt::Value(SS::kDefaultEntry));
+    }
+    return rt::Value();
+}
+
+rt::Value SYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return r;
+    rt::Value batch = ctl("ODCMSTOCKBYBATCH"_sym), in_box = ctl("ODCMSALESINBOX"_sym),
+              purch = ctl("ODCMPURCHINBOX"_sym), godown = ctl("ODCMMULTIGODOWN"_sym);
+    if (SS::is_control(ce->control, batch)) {
+        rt::Value default_batch = sibling("OTPSYSCONSTDEFAULTTAB"_sym, "ODCMDEFAULTBATCH"_sym);
+        rt::Value stock = ctl("ODCMSTOCKCTRL"_sym);
+        if (ticked(batch)) {
+            enable(default_batch, false);
+            enable(stock, true);
+        } else {
+            enable(default_batch, true);
+            set_value(stock, rt::Value("2"));
+            enable(stock, false);
+        }
+    } else if (SS::is_control(ce->control, in_box)) {
+        if (ticked(in_box)) {
+            enable(ctl("ODCMPDBOXWIDTH"_sym), true);
+            set_value(purch, rt::Value(true));
+            enable(purch, false);
+        } else if (ticked(purch)) {
+            enable(ctl("ODCMPDBOXWIDTH"_sym), false);
+            set_value(purch, rt::Value(false));
+            enable(purch, true);
+        } else {
+            enable(purch, true);
+        }
+    } else if (SS::is_control(ce->control, godown)) {
+        rt::Value series = ctl("ODCMMULTISERIES"_sym);
+        if (ticked(godown)) {
+            enable(series, true);
+        } else {
+            set_value(series, rt::Value(false));
+            enable(series, false);
+        }
+    }
+    return r;
+}
+
+rt::Value SYSCONSTSYSTEMTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return r;
+    for (const SS::Snapped& s : SS::kSnapped) {
+        rt::Value c = ctl(rt::Symbol(s.member));
+        if (SS::is_control(f->control, c)) {
+            set_value(c, rt::Value(static_cast<int64_t>(SS::number_of(value_of(c)) > s.low ? s.high : s.low)));
+            break;
+        }
+    }
+    return r;
+}
+
+rt::Value SYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return r;
+    if (SS::is_control(ce->control, ctl("ODCMOVERDUEWARN"_sym))) {
+        const bool warn = rt::string_or_empty(value_of(ce->control)) != "0";
+        enable(ctl("ODCMOVERDUEAMT"_sym), warn);
+        enable(ctl("ODCMOVERDUEDAYS"_sym), warn);
+    } else if (SS::is_control(ce->control, ctl("ODCMSTOCKCTRL"_sym))) {
+        rt::Value negative = sibling("OTPSYSCONSTOTHERSTAB"_sym, "ODCMSTFALLOW"_sym);
+        if (rt::string_or_empty(value_of(ce->control)) == "2") {
+            enable(negative, true);
+        } else {
+            set_value(negative, rt::Value(false));
+            enable(negative, false);
+        }
+    }
+    return r;
+}
+
+rt::Value SYSCONSTSYSTEMTAB::PBTAXSERIES() {
+    rt::Ref<SYSCONSTSYSTEMTAB> keep(this);
+    rt::Ref<rt::Object> t = rt::try_create("TAXTYPE"_sym);
+    if (!t) return rt::Value(true);
+    rt::Value tv(t.get());
+    rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value("TXFLAG == 'S'")});
+    rt::send(tv, "GOTOP"_sym);
+    rt::Value edit = ctl("ODCVATINVTXSEQNO"_sym);
+    const std::string current = rt::string_or_empty(value_of(edit));
+    TAXSEQARRAY = rt::Array();
+    rt::Array shown;
+    for (; !rt::is_true(rt::access(tv, "EOF"_sym)); rt::send(tv, "SKIP"_sym)) {
+        const std::string code = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("TXSEQNO"_sym)}));
+        const bool chosen = current.find("/" + rt::alltrim(code) + "/") != std::string::npos;
+        TAXSEQARRAY.add(rt::Value(rt::Array{rt::Value(code), rt::Value(chosen)}));
+        shown.add(rt::Value(rt::Array{rt::Value(code)}));
+    }
+    util::ui().select_rows(rt::Value(this), shown, TAXSEQARRAY, "Tax Type", 10, 30);
+    std::string text = "/";
+    bool any = false;
+    for (size_t i = 1; i <= TAXSEQARRAY.size(); ++i) {
+        rt::Array row = TAXSEQARRAY.get(i).array_value();
+        if (!rt::is_true(row.get(2))) continue;
+        text += rt::alltrim(rt::string_or_empty(row.get(1))) + "/";
+        any = true;
+    }
+    set_value(edit, rt::Value(any ? text : std::string()));
+    rt::send(tv, "CLOSE"_sym);
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
+    save(SS::kBindings);
+    if (!GOSYSCONST.is_object()) return rt::Value(true);
+    auto put = [](const char* setting, const rt::Value& v) { rt::assign(GOSYSCONST, rt::Symbol(setting), v); };
+    for (const SS::Snapped& s : SS::kSnapped)
+        put(s.setting, rt::Value(static_cast<int64_t>(
+                           SS::number_of(value_of(ctl(rt::Symbol(s.member)))) == s.high ? s.high : s.low)));
+    put("BOTHSTKCTRL", rt::Value(static_cast<int64_t>(ticked(ctl("ODCMBOTHSTKCTRL"_sym)) ? 1 : 0)));
+    const std::string disc = rt::string_or_empty(value_of(ctl("ODCMDISCTYPE"_sym)));
+    put("DISCTYPE", rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
+    for (const auto& l : SS::kNumberLists)
+        put(l[1], rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
+    if (GOGLOBALCONST.is_object()) {
+        for (const char* s : {"SALESINBOX", "PURCHINBOX", "STOCKBASIS"})
+            rt::assign(GOGLOBALCONST, rt::Symbol(s), rt::access(GOSYSCONST, rt::Symbol(s)));
+        put("BHNOWIDTH", rt::access(GOGLOBALCONST, "BHNOWIDTH"_sym));
+    }
+    const std::string entry = rt::string_or_empty(value_of(ctl("ODCMLOCATIONLIST"_sym)));
+    put("DEFAULTSSR", rt::Value(entry.substr(0, 1)));
+    put("DEFLOCATION", rt::Value(entry.size() > 2 ? entry.substr(2, 2) : std::string()));
+    kn_group_rows("SYSTEMKNTABARRAY", true);
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTSYSTEMTAB::static_class() {
+    using W = SYSCONSTSYSTEMTAB;
+    static const rt::Class& c = ui::window_class<W>("SYSCONSTSYSTEMTAB", gui::DIALOGWINDOW::static_class(), SS::kWindow)
+                                    .ivar("TAXSEQARRAY", &W::TAXSEQARRAY)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("FILLCOMBOS", &W::FILLCOMBOS)
+                                    .method("PBTAXSERIES", &W::PBTAXSERIES)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages
