@@ -1,0 +1,192 @@
+// The second edition's system parameters dialog, its pages and the company
+// options window on a scratch company folder.
+#include "settings/pages/qxpages.h"
+
+#include <gtest/gtest.h>
+
+#include "core/context.h"
+#include "core/globalconst.h"
+#include "platform/gui/control.h"
+#include "platform/gui/resource.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/pages/register.h"
+#include "settings/register.h"
+#include "settings/secrets.h"
+#include "tables/register.h"
+#include "tables/testkit.h"
+#include "ui/testkit.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/testkit.h"
+
+namespace {
+
+using rt::Value;
+using uitest::Box;
+using uitest::Dialog;
+using uitest::Match;
+
+class QxPages : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        settings::register_library();
+        tables::register_classes();
+        settings_pages::register_classes();
+        rt::settings().default_dir = dir.win();
+        secrets = settings::make_file_secret_store(dir.file("secrets.txt"));
+        previous = settings::set_secret_store(secrets.get());
+        GOQXCONST = Value(rt::create("QXCONSTCLASS"_sym));
+        GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("QX")}));
+        GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
+        GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
+        if (!gui::resources().dialog("QxHost"))
+            gui::resources().add(gui::DialogTemplate("QxHost", 0, 0, 460, 300).with_caption("Host"));
+    }
+    void TearDown() override {
+        settings::set_secret_store(previous);
+        UiFixture::TearDown();
+    }
+
+    Value sys(const char* n) { return rt::access(GOSYSCONST, rt::Symbol(n)); }
+    std::string sys_text(const char* n) { return rt::alltrim(rt::string_or_empty(sys(n))); }
+    void set_sys(const char* n, const Value& v) { rt::assign(GOSYSCONST, rt::Symbol(n), v); }
+    // A page inside a shown host, in front.
+    Value page(const char* cls) {
+        host = Value(rt::create("DIALOGWINDOW"_sym, {Value(), Value("QxHost"), Value(false)}));
+        Value p(rt::create(rt::Symbol(cls), {host}));
+        rt::send(host, "SHOW"_sym);
+        rt::send(p, "SHOW"_sym);
+        return p;
+    }
+    static Value ctl(const Value& w, const char* m) { return rt::access(w, rt::Symbol(m)); }
+    static Value value(const Value& w, const char* m) { return rt::access(ctl(w, m), "VALUE"_sym); }
+    static std::string text(const Value& w, const char* m) { return rt::string_or_empty(value(w, m)); }
+    Dialog drive(const Value& w) { return robot.driver(*uitest::as_window(w)); }
+    // A page of the dialog, its tab selected.
+    Dialog tab(Dialog& d, const char* field, const char* cls) {
+        rt::send(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym, {Value(rt::Symbol(cls))});
+        return drive(rt::access(Value(&d.window()), rt::Symbol(field)));
+    }
+    // The stored text of a row of a group, as the parameter table holds it.
+    static std::string stored(rt::Array (*group)(), const char* row) {
+        rt::Array rows = settings_pages::qx_group_rows(group, false);
+        return settings_pages::row_text(settings_pages::find_row(rows, row));
+    }
+    void store_constants() { SAVEQXCONST(); }
+    void make_table(const char* cls, std::initializer_list<tablestest::Row> rows) {
+        auto t = tablestest::make_server(cls, Value(2));
+        for (const tablestest::Row& r : rows) tablestest::add(*t, r);
+        t->CLOSE();
+    }
+
+    testkit::TempDir dir;
+    std::unique_ptr<settings::SecretStore> secrets;
+    settings::SecretStore* previous = nullptr;
+    Value host;
+};
+
+TEST_F(QxPages, SystemPageShowsStoredTextsAndSavesTheGroup) {
+    set_sys("FIRSTLOTNO", Value(123.0));
+    set_sys("STRATEWIDTH", Value(int64_t(10)));
+    set_sys("ADJQTYOPT", Value("T"));
+    set_sys("TRNLOGSERIES", Value("/S/U/"));
+    set_sys("WEBSITENAME", Value("upload.example"));
+    set_sys("ALLOWADDPRODUCT", Value(true));
+    store_constants();
+    set_sys("STRATEWIDTH", Value(int64_t(8)));  // memory differs: the stored text is shown
+    Value pg = page("CSYSCONSTSYSTEMTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(p.text("MFIRSTLOTNO"), std::string(12, ' ') + "123");
+    EXPECT_EQ(value(pg, "ODCMSTRATEWIDTH").as_long(), 10);
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCALLOWADDPRODUCT")));
+    EXPECT_FALSE(p.control("MWEBSITENAME").visible());
+    EXPECT_TRUE(p.control("MADJQTYPROMPT").enabled());
+    p.select("MADJQTYOPT", "Don't Consider");
+    EXPECT_FALSE(p.control("MADJQTYPROMPT").enabled());
+    p.select("MADJQTYOPT", "Seprate Transaction");
+    EXPECT_TRUE(p.control("MADJQTYPROMPT").enabled());
+    // "/S/" marks the sales invoices; a "U" alone marks no adjustment.
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& s) { s.click("PBOK"); });
+    p.click("PBSERIES");
+    EXPECT_EQ(p.text("MTRNLOGSERIES"), "/S/");
+    p.select("MSTRATEWIDTH", "08");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys("STRATEWIDTH").as_long(), 8);
+    EXPECT_EQ(sys_text("WEBSITENAME"), "upload.example");
+    EXPECT_EQ(sys_text("TRNLOGSERIES"), "/S/");
+    EXPECT_EQ(stored(SYSTEMQXTABARRAY, "STRATEWIDTH"), "8");
+    EXPECT_EQ(stored(SYSTEMQXTABARRAY, "ADDPROD"), "T");
+}
+
+TEST_F(QxPages, SeriesTextFollowsTheMarksWhicheverButtonClosesTheWindow) {
+    Value pg = page("CSYSCONSTSYSTEMTAB");
+    Dialog p = drive(pg);
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& s) {
+        rt::Array marks = rt::access(pg, "TRNSRCODEARRAY"_sym).array_value();
+        // Sales Invoice and Adjustment marked, then the window cancelled.
+        for (size_t i : {1u, 10u}) {
+            rt::Array m = marks.get(i).array_value();
+            m.at(2) = Value(true);
+        }
+        s.close();
+    });
+    p.click("PBSERIES");
+    EXPECT_EQ(p.text("MTRNLOGSERIES"), "/S/U/D/");
+    robot.on_modal(Match::cls("SELECTIONWINDOW"), [&](Dialog& s) {
+        for (Value v : rt::access(pg, "TRNSRCODEARRAY"_sym).array_value()) {
+            rt::Array m = v.array_value();
+            m.at(2) = Value(false);
+        }
+        s.close();
+    });
+    p.click("PBSERIES");
+    EXPECT_EQ(p.text("MTRNLOGSERIES"), "/");
+}
+
+TEST_F(QxPages, DialogWithoutConstantsFileRefusesAnEmptyFirstBarCodeAndApplyWritesIt) {
+    const std::string constants = rt::alltrim(rt::string_or_empty(rt::access(GOQXCONST, "CONSTDBF"_sym)));
+    ASSERT_FALSE(constants.empty());
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) {
+        // (the Printer page adds the user to the caption)
+        EXPECT_TRUE(rt::string_or_empty(rt::access(Value(&d.window()), "CAPTION"_sym)).starts_with("System Constant"));
+        EXPECT_FALSE(d.window().has_style(gui::WS_SYSMENU));
+        Dialog s = tab(d, "OTPCSYSCONSTSYSTEMTAB", "CSYSCONSTSYSTEMTAB");
+        if (!rt::is_true(value(Value(&s.window()), "ODCMITEMBYLOTNO"))) s.click("MITEMBYLOTNO");
+        s.set("MFIRSTLOTNO", "\b");
+        robot.answer_box(Match::any().caption("Error").text("Empty First Bar Code"), Box::Ok);
+        d.click("OK");
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_TRUE(d.is_open());
+        EXPECT_FALSE(dir.exists(constants));  // nothing written
+        d.click("Apply");                     // no checks
+        EXPECT_TRUE(d.is_open());
+        EXPECT_TRUE(dir.exists(constants));
+        EXPECT_TRUE(rt::is_true(sys("ITEMBYLOTNO")));
+        d.click("Cancel");  // the file exists now: the program goes on
+    });
+    Value dlg(rt::create("DEFQXCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym, {Value(), Value(true)})));
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(QxPages, OkSavesEveryPageAndAnswersTrue) {
+    store_constants();
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) {
+        EXPECT_TRUE(d.window().has_style(gui::WS_SYSMENU));
+        Dialog s = tab(d, "OTPCSYSCONSTSYSTEMTAB", "CSYSCONSTSYSTEMTAB");
+        s.click("MBRASKASQZ");
+        d.click("OK");
+    });
+    const bool before = rt::is_true(sys("BRASKASQZ"));
+    Value dlg(rt::create("DEFQXCONST"_sym));
+    EXPECT_TRUE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_NE(rt::is_true(sys("BRASKASQZ")), before);
+    EXPECT_EQ(stored(SYSTEMQXTABARRAY, "BRASKASQZ"), before ? "F" : "T");
+}
+
+}  // namespace
