@@ -5,7 +5,6 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
-#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -100,13 +99,7 @@ void fill_from_table(const rt::Value& list, const char* cls, const char* shown, 
     rt::Value tv(t.get());
     if (rt::is_true(rt::access(tv, "USED"_sym))) {
         if (tax_kind) {
-            std::string kind(tax_kind);
-            rt::Value only(rt::make_block([kind](rt::Args b) {
-                rt::Value flag =
-                    b[0].is_object() ? rt::send(b[0], "FIELDGET"_sym, {rt::Value("TXFLAG"_sym)}) : rt::Value();
-                return rt::Value(rt::alltrim(rt::string_or_empty(flag)) == kind);
-            }));
-            rt::send(tv, "SETFILTER"_sym, {only, rt::Value("TXFLAG = '" + kind + "'")});
+            rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
             rt::send(tv, "GOTOP"_sym);
         }
         rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});

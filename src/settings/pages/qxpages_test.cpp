@@ -189,4 +189,85 @@ TEST_F(QxPages, OkSavesEveryPageAndAnswersTrue) {
     EXPECT_EQ(stored(SYSTEMQXTABARRAY, "BRASKASQZ"), before ? "F" : "T");
 }
 
+TEST_F(QxPages, SalesPageConvertsItsSpecialSettings) {
+    set_sys("POSTBILLBYBILL", Value(true));
+    set_sys("SECRETETROSR", Value(""));
+    set_sys("SECRETETROSREXP", Value("X"));
+    set_sys("TROSR", Value("Q"));
+    set_sys("BHPRMPT", Value("Batch No  "));
+    set_sys("SALECHLNDAYS", Value(int64_t(12)));
+    set_sys("WPOSTMETHOD", Value("D"));
+    set_sys("LOCKF7", Value(true));
+    store_constants();
+    make_table("TAXTYPE", {{{"TXSEQNO", Value("VAT5   ")}, {"TXFLAG", Value("S")}},
+                           {{"TXSEQNO", Value("PVAT   ")}, {"TXFLAG", Value("P")}}});
+    Value pg = page("SYSCONSTSALESTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(text(pg, "ODCMPOSTBILLBYBILL"), "B");
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCMPOSTTRO")));
+    EXPECT_FALSE(rt::is_true(value(pg, "ODCMPOSTTROEXP")));
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCMLOCKF7")));
+    EXPECT_EQ(rt::string_or_empty(rt::access(ctl(pg, "ODCMNEGQTYBATCH"), "CAPTION"_sym)),
+              "Negative Qty. Batch No for Selection");
+    EXPECT_FALSE(p.control("MTROTAX").visible());
+    // Only the sales tax types are offered.
+    rt::assign(ctl(pg, "ODCMTROTAX"), "VALUE"_sym, Value("PVAT   "));
+    EXPECT_NE(rt::alltrim(text(pg, "ODCMTROTAX")), "PVAT");
+    rt::assign(ctl(pg, "ODCMTROTAX"), "VALUE"_sym, Value("VAT5   "));
+    EXPECT_EQ(rt::alltrim(text(pg, "ODCMTROTAX")), "VAT5");
+    EXPECT_TRUE(p.control("MPOSTWHSALE").enabled());
+    // A different wholesale posting warns; the stored one does not.
+    robot.answer_box(Match::any().caption("Information").text("will take quiet some time first time"), Box::Ok);
+    p.select("MPOSTWHSALE", "BILL WISE");
+    EXPECT_TRUE(robot.all_expectations_met());
+    p.select("MPOSTWHSALE", "DATE WISE");
+    p.select("MPOSTBILLBYBILL", "DATE WISE");
+    rt::assign(ctl(pg, "ODCMPOSTTROEXP"), "VALUE"_sym, Value(false));
+    rt::assign(ctl(pg, "ODCMTROSREXP"), "VALUE"_sym, Value("E"));
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_FALSE(rt::is_true(sys("POSTBILLBYBILL")));
+    EXPECT_FALSE(rt::is_true(sys("POSTWHSALE")));
+    EXPECT_EQ(sys_text("WPOSTMETHOD"), "D");
+    EXPECT_EQ(sys_text("SECRETETROSR"), "");
+    EXPECT_EQ(sys_text("SECRETETROSREXP"), "E");
+    EXPECT_EQ(sys("SALECHLNDAYS").as_long(), 12);
+    EXPECT_EQ(stored(SALESQXTABARRAY, "POSTBILLBYBILL"), "F");
+    EXPECT_EQ(stored(SALESQXTABARRAY, "LOCKF7F8"), "T");
+}
+
+TEST_F(QxPages, BillsLinkedUnderThePostedSeriesLockWholesalePosting) {
+    set_sys("DEFAULTSSR", Value("A"));
+    make_table("LINK", {{{"LINKEDGLSR", Value("1CC")}}});
+    Value pg = page("SYSCONSTSALESTAB");
+    EXPECT_FALSE(drive(pg).control("MPOSTWHSALE").enabled());
+}
+
+TEST_F(QxPages, BatchAndBarCodeSelectionExcludeEachOther) {
+    store_constants();
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) {
+        Dialog sales = tab(d, "OTPSYSCONSTSALESTAB", "SYSCONSTSALESTAB");
+        Value sys_page = rt::access(Value(&d.window()), "OTPCSYSCONSTSYSTEMTAB"_sym);
+        Value sales_page = Value(&sales.window());
+        rt::assign(ctl(sys_page, "ODCMITEMBYLOTNO"), "VALUE"_sym, Value(true));
+        if (rt::is_true(value(sales_page, "ODCMITEMBYBHNO"))) sales.click("MITEMBYBHNO");
+        sales.click("MITEMBYBHNO");  // on
+        EXPECT_FALSE(sales.control("MBHSELECTION").enabled());
+        EXPECT_FALSE(rt::is_true(value(sys_page, "ODCMITEMBYLOTNO")));
+        EXPECT_FALSE(drive(sys_page).control("MFIRSTLOTNO").enabled());
+        sales.click("MITEMBYBHNO");  // off: the System page is left as it is
+        EXPECT_TRUE(sales.control("MBHSELECTION").enabled());
+        EXPECT_FALSE(rt::is_true(value(sys_page, "ODCMITEMBYLOTNO")));
+        sales.click("MITEMBYBHNO");  // on again
+        Dialog system = tab(d, "OTPCSYSCONSTSYSTEMTAB", "CSYSCONSTSYSTEMTAB");
+        system.click("MITEMBYLOTNO");
+        EXPECT_TRUE(system.control("MFIRSTLOTNO").enabled());
+        EXPECT_FALSE(rt::is_true(value(sales_page, "ODCMITEMBYBHNO")));
+        EXPECT_TRUE(drive(sales_page).control("MBHSELECTION").enabled());
+        d.click("Cancel");
+    });
+    Value dlg(rt::create("DEFQXCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
 }  // namespace
