@@ -175,6 +175,9 @@ TEST_F(QxPages, DialogWithoutConstantsFileRefusesAnEmptyFirstBarCodeAndApplyWrit
 
 TEST_F(QxPages, OkSavesEveryPageAndAnswersTrue) {
     store_constants();
+    // Patients and customers in different account groups, as OK requires.
+    make_table("SCHEDULE", {{{"SCISNO", Value(int64_t(9))}, {"SCNAME", Value("Patients")}},
+                            {{"SCISNO", Value(int64_t(23))}, {"SCNAME", Value("Customers")}}});
     robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) {
         EXPECT_TRUE(d.window().has_style(gui::WS_SYSMENU));
         Dialog s = tab(d, "OTPCSYSCONSTSYSTEMTAB", "CSYSCONSTSYSTEMTAB");
@@ -268,6 +271,79 @@ TEST_F(QxPages, BatchAndBarCodeSelectionExcludeEachOther) {
     Value dlg(rt::create("DEFQXCONST"_sym));
     EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
+}
+
+class QxPostingPage : public QxPages {
+protected:
+    void SetUp() override {
+        QxPages::SetUp();
+        make_table("ACCOUNT", {{{"ACISNO", Value("DISCAC ")}, {"ACNAME", Value("Discount Allowed")}},
+                               {{"ACISNO", Value("RNDOFF ")}, {"ACNAME", Value("Round Off")}},
+                               {{"ACISNO", Value("PDIF   ")}, {"ACNAME", Value("Purchase Difference")}}});
+        make_table("SCHEDULE", {{{"SCISNO", Value(int64_t(9))}, {"SCNAME", Value("Patients")}},
+                                {{"SCISNO", Value(int64_t(10))}, {"SCNAME", Value("Suppliers")}},
+                                {{"SCISNO", Value(int64_t(23))}, {"SCNAME", Value("Customers")}}});
+    }
+};
+
+TEST_F(QxPostingPage, AccountCodesAreCheckedAndNamesFollowTheCodes) {
+    set_sys("OTHADJAC", Value("GONE   "));  // no longer in the chart of accounts
+    set_sys("WDISCAC", Value("DISCAC "));
+    store_constants();
+    Value pg = page("CSYSCONSTPOSTINGTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(rt::alltrim(text(pg, "ODCMDISCACNAME")), "DISCAC");  // the name of the stored code is selected
+    EXPECT_EQ(rt::alltrim(p.text("MOTHADJAC")), "GONE");
+    EXPECT_EQ(value(pg, "ODCMCUST_SCH").as_long(), 23);
+    EXPECT_FALSE(p.control("MWDISCAC").enabled());  // not a system administrator
+    EXPECT_EQ(rt::alltrim(p.text("MWDISCAC")), "DISCAC");
+    EXPECT_TRUE(p.control("MPOSTSERIES").enabled());  // nothing posted
+    robot.answer_box(Match::any().caption("Error").text("Account Code Doesn't Exist"), Box::Ok);
+    p.focus("MOTHADJAC");
+    p.type("\t");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::alltrim(p.text("MOTHADJAC")), "");
+    p.set("MROUNDOFFAC", "RNDOFF");
+    p.type("\t");
+    EXPECT_EQ(rt::alltrim(text(pg, "ODCMROUNDOFFACNAME")), "RNDOFF");
+    p.set("MSRTNAC", "\b\b\b\b\b\b\b");
+    p.type("\t");  // empty: no message
+    p.select("MPDISCACNAME", "Purchase Difference");
+    EXPECT_EQ(rt::alltrim(p.text("MPDISCAC")), "PDIF");
+    p.select("MSUP_SCH", "Customers");
+    rt::assign(GOGLOBALCONST, "REBATEAC"_sym, Value("REB1   "));
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("OTHADJAC"), "");
+    EXPECT_EQ(sys_text("ROUNDOFFAC"), "RNDOFF");
+    EXPECT_EQ(sys_text("PDISCAC"), "PDIF");
+    EXPECT_EQ(sys_text("SRTNAC"), "");
+    EXPECT_EQ(sys_text("WDISCAC"), "DISCAC");  // saved back unchanged
+    EXPECT_EQ(sys_text("REBATEAC"), "REB1");
+    EXPECT_EQ(sys("SUP_SCH").as_long(), 23);
+    EXPECT_EQ(stored(POSTINGQXTABARRAY, "SUP_SCH"), "23");
+}
+
+TEST_F(QxPostingPage, OkRefusesOneScheduleForPatientsAndCustomersWhileApplySavesIt) {
+    store_constants();
+    make_table("GRLEDGER", {{}});
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) {
+        Dialog p = tab(d, "OTPCSYSCONSTPOSTINGTAB", "CSYSCONSTPOSTINGTAB");
+        EXPECT_FALSE(p.control("MPOSTSERIES").enabled());  // the ledger holds a record
+        p.select("MPAT_SCH", "Customers");
+        robot.answer_box(Match::any().caption("Error").text("Patient and Customer Schedule should be different"),
+                         Box::Ok);
+        d.click("OK");
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_TRUE(d.is_open());
+        EXPECT_EQ(sys("PAT_SCH").as_long(), 9);  // nothing saved
+        d.click("Apply");
+        EXPECT_EQ(sys("PAT_SCH").as_long(), 23);
+        d.click("Cancel");
+    });
+    Value dlg(rt::create("DEFQXCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(stored(POSTINGQXTABARRAY, "PAT_SCH"), "23");
 }
 
 }  // namespace
