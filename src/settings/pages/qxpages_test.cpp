@@ -346,4 +346,39 @@ TEST_F(QxPostingPage, OkRefusesOneScheduleForPatientsAndCustomersWhileApplySaves
     EXPECT_EQ(stored(POSTINGQXTABARRAY, "PAT_SCH"), "23");
 }
 
+TEST_F(QxPages, PurchasePageShowsStoredTextsAndTheTransferInSwitches) {
+    set_sys("POSTPURCH", Value(true));
+    set_sys("SECRETETRISR", Value(""));
+    set_sys("TRISR", Value("T"));
+    set_sys("PURCHLNDAYS", Value(int64_t(7)));
+    set_sys("PIDISCBASIS", Value("R"));
+    set_sys("TRADERTPRMPT", Value("Stockist Rt "));
+    set_sys("EDITDISCTYPE", Value(true));
+    store_constants();
+    make_table("TAXTYPE", {{{"TXSEQNO", Value("VAT5   ")}, {"TXFLAG", Value("S")}},
+                           {{"TXSEQNO", Value("PVAT   ")}, {"TXFLAG", Value("P")}}});
+    Value pg = page("SYSCONSTPURCHASETAB");
+    Dialog p = drive(pg);
+    EXPECT_FALSE(p.control("MPOSTPURCH").visible());
+    EXPECT_EQ(text(pg, "ODCMPOSTPURCH"), "B");
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCMPOSTTRI")));
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCMEDITDISCTYPE")));
+    EXPECT_EQ(value(pg, "ODCMPURCHLNDAYS").as_long(), 7);
+    EXPECT_EQ(text(pg, "ODCPIDISCBASIS"), "R");
+    p.select("MPURRTBASIS", "Stockist Rt+Actual Tax");
+    EXPECT_EQ(text(pg, "ODCMPURRTBASIS"), "TAT");
+    p.select("MTRITAX", "PVAT   ");
+    rt::assign(ctl(pg, "ODCMTRITAX"), "VALUE"_sym, Value("VAT5   "));  // a sales type is no choice here
+    EXPECT_NE(rt::alltrim(text(pg, "ODCMTRITAX")), "VAT5");
+    p.click("MPOSTTRI");  // unticked: the series stays out of the accounts
+    p.click("MEDITDISCTYPE");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("SECRETETRISR"), "T");
+    EXPECT_TRUE(rt::is_true(sys("POSTPURCH")));
+    EXPECT_FALSE(rt::is_true(sys("EDITDISCTYPE")));
+    EXPECT_EQ(sys_text("PURRTBASIS"), "TAT");
+    EXPECT_EQ(stored(PURCHASEQXTABARRAY, "SECRETETRISR"), "T");
+    EXPECT_EQ(stored(PURCHASEQXTABARRAY, "EDITDISCTYPE"), "F");
+}
+
 }  // namespace

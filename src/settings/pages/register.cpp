@@ -37,6 +37,7 @@ void register_classes() {
     // company options window; the main window opens both by class name.
     CSYSCONSTSYSTEMTAB::static_class();
     SYSCONSTSALESTAB::static_class();
+    SYSCONSTPURCHASETAB::static_class();
     CSYSCONSTPOSTINGTAB::static_class();
     DEFQXCONST::static_class();
     rt::register_function("CHECKPOSTACCODE", [](rt::Args a) { return rt::Value(CHECKPOSTACCODE(a[0], a[1])); });
