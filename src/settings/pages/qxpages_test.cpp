@@ -381,4 +381,60 @@ TEST_F(QxPages, PurchasePageShowsStoredTextsAndTheTransferInSwitches) {
     EXPECT_EQ(stored(PURCHASEQXTABARRAY, "EDITDISCTYPE"), "F");
 }
 
+TEST_F(QxPages, DefaultsPageFillsTheDefaultsOfABusinessTypeAndKeepsHiddenSettings) {
+    set_sys("BUSINESSTYPE", Value("G"));
+    set_sys("ODBCUSERNAME", Value("reporter"));
+    set_sys("PDCDGENBLK", Value(""));
+    set_sys("PRINTREGDATES", Value(true));
+    set_sys("LTPRMPT", Value("Local Tax "));
+    store_constants();
+    make_table("C_DOCTOR", {{{"DTCD", Value("D001   ")}, {"DTNAME", Value("Dr. Rao")}}});
+    Value pg = page("CSYSCONSTDEFAULTTAB");
+    Dialog p = drive(pg);
+    EXPECT_EQ(text(pg, "ODCMBUSINESSTYPE"), "G");
+    EXPECT_FALSE(p.control("MCASHMEMOSR").visible());
+    EXPECT_FALSE(p.control("ODBCUSERNAME").visible());  // no SQL link
+    EXPECT_TRUE(rt::is_true(value(pg, "ODCMPRINTREGDATES")));
+    p.click("PBSETDEFAULT");
+    EXPECT_EQ(rt::alltrim(p.text("MPTPRMPT")), "Customer");
+    EXPECT_EQ(rt::alltrim(p.text("MDTPRMPT")), "Refrence");
+    EXPECT_EQ(rt::alltrim(p.text("MBHPRMPT")), "Lot No.");
+    EXPECT_EQ(p.text("MSTDMSG"), "");
+    // A required prompt keeps the focus while empty.
+    p.set("MLTPRMPT", std::string(12, '\b'));
+    p.type("\t");
+    EXPECT_EQ(p.focus_name(), "MLTPRMPT");
+    p.set("MLTPRMPT", "VAT");
+    // The standard doctor by code and by name.
+    robot.answer_box(Match::any().caption("Error").text("Doctor Code Doesn't Exist"), Box::Ok);
+    p.set("MSTDDTCD", "NONE");
+    p.type("\t");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::alltrim(p.text("MSTDDTCD")), "");
+    p.select("MSTDDTNAME", "Dr. Rao");
+    EXPECT_EQ(rt::alltrim(p.text("MSTDDTCD")), "D001");
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("PTPRMPT"), "Customer");
+    EXPECT_EQ(sys_text("LTPRMPT"), "VAT");
+    EXPECT_EQ(sys_text("STDDTCD"), "D001");
+    EXPECT_EQ(sys_text("ODBCUSERNAME"), "reporter");
+    EXPECT_TRUE(sys_text("PDCDGENBLK").starts_with("{|mPdName,mPdType | PDCODELEN:=6"));
+    EXPECT_EQ(stored(DEFAULTQXTABARRAY, "PTPRMPT"), "Customer");
+}
+
+TEST_F(QxPages, PensionersShopShowsItsMemoSeries) {
+    rt::assign(GOQXCONST, "PENSION"_sym, Value(true));
+    Value pg = page("CSYSCONSTDEFAULTTAB");
+    Dialog p = drive(pg);
+    p.select("MBUSINESSTYPE", "Pensioners Shop");
+    EXPECT_TRUE(p.control("MPANSIONERMEMOSR").visible());
+    p.click("PBSETDEFAULT");
+    EXPECT_EQ(rt::alltrim(p.text("MSPPRMPT")), "Dispensary");
+    EXPECT_EQ(rt::alltrim(p.text("MBPLCARDMEMOSR")), "B");
+    p.select("MBUSINESSTYPE", "Chemist Shop");
+    EXPECT_FALSE(p.control("MPANSIONERMEMOSR").visible());
+    rt::send(pg, "SCSAVETAB"_sym);
+    EXPECT_EQ(sys_text("PANSIONERMEMOSR"), "P");  // hidden, saved all the same
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ void register_classes() {
     // The second edition's system parameters dialog, its pages and the
     // company options window; the main window opens both by class name.
     CSYSCONSTSYSTEMTAB::static_class();
+    CSYSCONSTDEFAULTTAB::static_class();
     SYSCONSTSALESTAB::static_class();
     SYSCONSTPURCHASETAB::static_class();
     CSYSCONSTPOSTINGTAB::static_class();
