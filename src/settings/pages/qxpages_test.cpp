@@ -437,4 +437,49 @@ TEST_F(QxPages, PensionersShopShowsItsMemoSeries) {
     EXPECT_EQ(sys_text("PANSIONERMEMOSR"), "P");  // hidden, saved all the same
 }
 
+TEST_F(QxPostingPage, CompanyOptionsSaveTheirSevenSettings) {
+    set_sys("COMPOSITION", Value(true));
+    set_sys("INCLUDEVAT", Value(true));
+    set_sys("PDISCAC", Value("PDIF   "));
+    set_sys("BILLRT", Value("N"));
+    store_constants();
+    robot.on_modal(Match::cls("COMPANYOPTIONWINDOW"), [&](Dialog& d) {
+        Value w(&d.window());
+        EXPECT_EQ(rt::alltrim(text(w, "ODCMPDISCACNAME")), "PDIF");
+        d.click("COMPOSITION");  // unticked: VAT in rates stays as it is, disabled
+        EXPECT_FALSE(d.control("INCLUDEVAT").enabled());
+        robot.answer_box(Match::any().caption("Error").text("Account Code Doesn't Exist"), Box::Ok);
+        d.set("MPOTHADJAC", "NOSUCH");
+        d.type("\t");
+        EXPECT_TRUE(robot.all_expectations_met());
+        d.select("MPTAXDIFFACNAME", "Round Off");
+        EXPECT_EQ(rt::alltrim(d.text("MPTAXDIFFAC")), "RNDOFF");
+        d.select("MBILLRT", "SALE RATE");
+        d.click("PBOK");
+    });
+    Value w(rt::create("COMPANYOPTIONWINDOW"_sym, {Value()}));
+    EXPECT_TRUE(rt::is_true(rt::send(w, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(rt::is_true(sys("COMPOSITION")));
+    EXPECT_TRUE(rt::is_true(sys("INCLUDEVAT")));
+    EXPECT_EQ(sys_text("POTHADJAC"), "");
+    EXPECT_EQ(sys_text("PTAXDIFFAC"), "RNDOFF");
+    EXPECT_EQ(sys_text("BILLRT"), "E");
+    EXPECT_EQ(stored(POSTINGQXTABARRAY, "PTAXDIFFAC"), "RNDOFF");
+    EXPECT_EQ(stored(SALESQXTABARRAY, "BILLRT"), "E");
+}
+
+TEST_F(QxPages, CompanyOptionsCancelLeavesTheSettings) {
+    set_sys("BILLRT", Value("M"));
+    robot.on_modal(Match::cls("COMPANYOPTIONWINDOW"), [&](Dialog& d) {
+        EXPECT_FALSE(d.control("MPDISCACNAME").enabled());  // no chart of accounts
+        d.select("MBILLRT", "NET RATE");
+        d.click("DESTROY");
+    });
+    Value w(rt::create("COMPANYOPTIONWINDOW"_sym, {Value()}));
+    EXPECT_FALSE(rt::is_true(rt::send(w, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(sys_text("BILLRT"), "M");
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ void register_classes() {
     SYSCONSTPURCHASETAB::static_class();
     CSYSCONSTPOSTINGTAB::static_class();
     DEFQXCONST::static_class();
+    COMPANYOPTIONWINDOW::static_class();
     rt::register_function("CHECKPOSTACCODE", [](rt::Args a) { return rt::Value(CHECKPOSTACCODE(a[0], a[1])); });
     if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym))
         const_cast<rt::Class&>(*main).add_method("QXLOGFILEDESCARR"_sym,
