@@ -482,4 +482,56 @@ TEST_F(QxPages, CompanyOptionsCancelLeavesTheSettings) {
     EXPECT_EQ(sys_text("BILLRT"), "M");
 }
 
+// The upper layer's main window as far as the dialog uses it: the table
+// checks it is asked for.
+class QXCHECKWINDOW : public rt::Object {
+    RT_CLASS(QXCHECKWINDOW)
+public:
+    std::vector<std::string> asked;
+    Value CHECKDBFFORVARIFY(rt::Args) {
+        asked.push_back("verify");
+        return Value(true);
+    }
+    Value CREATENTX(rt::Args) {
+        asked.push_back("index");
+        return Value(true);
+    }
+};
+const rt::Class& QXCHECKWINDOW::static_class() {
+    static const rt::Class& c = rt::ClassDef<QXCHECKWINDOW>("QXCHECKWINDOW")
+                                    .creatable()
+                                    .method("CHECKDBFFORVARIFY", &QXCHECKWINDOW::CHECKDBFFORVARIFY)
+                                    .method("CREATENTX", &QXCHECKWINDOW::CREATENTX)
+                                    .build();
+    return c;
+}
+
+TEST_F(QxPages, AChangedRateWidthHasTheTablesVerifiedAfterEveryApplyButNotOnTheFirstSave) {
+    QXCHECKWINDOW::static_class();
+    rt::Ref<QXCHECKWINDOW> main = rt::ref_cast<QXCHECKWINDOW>(rt::create("QXCHECKWINDOW"_sym));
+    GOMAINWINDOW = Value(main.get());
+    set_sys("STRATEWIDTH", Value(int64_t(10)));
+    auto run = [&](int applies) {
+        robot.on_modal(Match::cls("DEFQXCONST"), [&, applies](Dialog& d) {
+            Dialog s = tab(d, "OTPCSYSCONSTSYSTEMTAB", "CSYSCONSTSYSTEMTAB");
+            s.select("MSTRATEWIDTH", "08");
+            for (int i = 0; i < applies; ++i) d.click("Apply");
+            d.click("Cancel");
+        });
+        Value dlg(rt::create("DEFQXCONST"_sym));
+        rt::send(dlg, "SHOW"_sym);
+    };
+    // No constants file yet: the first save writes it and checks nothing.
+    UPDATEQXSYSPARAMETERS(SYSTEMQXTABARRAY(), true);
+    run(1);
+    EXPECT_TRUE(main->asked.empty());
+    EXPECT_EQ(sys("STRATEWIDTH").as_long(), 8);
+    set_sys("STRATEWIDTH", Value(int64_t(10)));
+    store_constants();
+    run(2);
+    EXPECT_EQ(main->asked, (std::vector<std::string>{"verify", "verify"}));
+    GOMAINWINDOW = Value();
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
 }  // namespace
