@@ -25,10 +25,18 @@ rt::Value KNSETTINGSPAGE::KEYUP(gui::KEYEVENT* e) {
 }
 
 void KNSETTINGSPAGE::load(const rt::Array& rows, std::span<const Binding> bindings) {
+    load_bindings(*this, rows, bindings);
+}
+
+rt::Value KNSETTINGSPAGE::value_for(const Binding& b) const { return bound_value(*this, b); }
+
+void KNSETTINGSPAGE::save(std::span<const Binding> bindings) { save_bindings(*this, bindings); }
+
+void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, std::span<const Binding> bindings) {
     for (const Binding& b : bindings) {
         rt::Value row = find_row(rows, b.row);
         if (row.is_nil()) continue;
-        rt::Value c = ctl(rt::Symbol(b.member));
+        rt::Value c = page.ctl(rt::Symbol(b.member));
         const std::string text = row_text(row);
         switch (b.bind) {
             case Bind::Tick:
@@ -50,8 +58,8 @@ void KNSETTINGSPAGE::load(const rt::Array& rows, std::span<const Binding> bindin
     }
 }
 
-rt::Value KNSETTINGSPAGE::value_for(const Binding& b) const {
-    rt::Value v = value_of(ctl(rt::Symbol(b.member)));
+rt::Value bound_value(const SETTINGSPAGE& page, const Binding& b) {
+    rt::Value v = value_of(page.ctl(rt::Symbol(b.member)));
     auto number = [&] { return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value(); };
     switch (b.bind) {
         case Bind::Tick:
@@ -68,10 +76,10 @@ rt::Value KNSETTINGSPAGE::value_for(const Binding& b) const {
     return v;
 }
 
-void KNSETTINGSPAGE::save(std::span<const Binding> bindings) {
+void save_bindings(const SETTINGSPAGE& page, std::span<const Binding> bindings) {
     for (const Binding& b : bindings) {
         rt::Value target = b.global ? GOGLOBALCONST : GOSYSCONST;
-        if (target.is_object()) rt::assign(target, rt::Symbol(b.setting), value_for(b));
+        if (target.is_object()) rt::assign(target, rt::Symbol(b.setting), bound_value(page, b));
     }
 }
 

@@ -43,6 +43,11 @@ protected:
     rt::Value value_for(const Binding& b) const;
 };
 
+// The same two steps for any page (both editions' pages share them).
+void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, std::span<const Binding> bindings);
+void save_bindings(const SETTINGSPAGE& page, std::span<const Binding> bindings);
+rt::Value bound_value(const SETTINGSPAGE& page, const Binding& b);
+
 // Runs a group's row routine ("EDITKNTABARRAY") and stores the rows with
 // UPDATEKNSYSPARAMETERS; answers the rows with their stored texts.
 rt::Array kn_group_rows(const char* routine, bool write);

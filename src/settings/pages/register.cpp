@@ -12,6 +12,7 @@
 #include "settings/pages/queries.h"
 #include "settings/pages/onlinepage.h"
 #include "settings/pages/printerpage.h"
+#include "settings/pages/qxpages.h"
 #include "settings/pages/repconstdlg.h"
 #include "settings/pages/sysparamdlg.h"
 #include "util/context.h"
@@ -50,6 +51,19 @@ void register_classes() {
     rt::register_function("GETCDTXMETHOD", [](rt::Args a) {
         return rt::Value(GETCDTXMETHOD(a[0].is_number() ? static_cast<int>(a[0].number_value()) : 0));
     });
+    // The second edition's system parameters dialog, its pages and the
+    // company options window; the main window opens both by class name.
+    CSYSCONSTSYSTEMTAB::static_class();
+    CSYSCONSTDEFAULTTAB::static_class();
+    SYSCONSTSALESTAB::static_class();
+    SYSCONSTPURCHASETAB::static_class();
+    CSYSCONSTPOSTINGTAB::static_class();
+    DEFQXCONST::static_class();
+    COMPANYOPTIONWINDOW::static_class();
+    rt::register_function("CHECKPOSTACCODE", [](rt::Args a) { return rt::Value(CHECKPOSTACCODE(a[0], a[1])); });
+    if (const rt::Class* main = rt::find_class("MAINWINDOW"_sym))
+        const_cast<rt::Class&>(*main).add_method("QXLOGFILEDESCARR"_sym,
+                                                 [](rt::Object&, rt::Args) { return rt::Value(QXLOGFILEDESCARR()); });
     // The main window's two commands that open the printer-only dialog for
     // a user (the logged-in one when none is given); the main window is
     // returned.

@@ -1,0 +1,207 @@
+// The second edition's "Company Information" window: composition
+// retailer, VAT in rates, the purchase posting accounts and the billing
+// rate, changed on the settings object and saved with the constants.
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+
+namespace settings_pages {
+
+namespace COMPANYOPTIONWINDOW_decl {
+using gui::ControlKind;
+constexpr uint32_t kCode = gui::ES_UPPERCASE;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCCOMPOSITION",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Sales as Composition Retailer",
+     {10, 8, 150, 10},
+     0,
+     "Sales as Composition Retailer"},
+    {101,
+     "ODCINCLUDEVAT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Include VAT Suffered in Rates",
+     {10, 22, 150, 10},
+     0,
+     "Include VAT Suffered in Rates"},
+    {102, "ODCMPDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 50, 40, 12}, kCode, "Discount    :"},
+    {103, "ODCMPDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 50, 130, 80}, kList, "Discount    :"},
+    {104, "ODCMPOTHADJAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 64, 40, 12}, kCode, "Oth. Adj     :"},
+    {105, "ODCMPOTHADJACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 64, 130, 80}, kList, "Oth. Adj     :"},
+    {106, "ODCMPAMTDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 78, 40, 12}, kCode, "Amount Diff. :"},
+    {107, "ODCMPAMTDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 78, 130, 80}, kList, "Amount Diff. :"},
+    {108, "ODCMPTAXDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 92, 40, 12}, kCode, "Tax Diff.  :"},
+    {109, "ODCMPTAXDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 92, 130, 80}, kList, "Tax Diff.  :"},
+    {110, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {120, 136, 50, 14}, 0, "&Ok"},
+    {111, "OCCDESTROY", "PUSHBUTTON", ControlKind::PushButton, "&Cancel", {176, 136, 50, 14}, 0, "&Cancel"},
+    {112,
+     "ODCMBILLRT",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {110, 114, 100, 80},
+     kList,
+     "Billing Rate in Invoice  :"},
+    {113,
+     "ODCGBPPOSTAC",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c for Purchase",
+     {4, 38, 242, 70},
+     0,
+     "Define Posting A/c for Purchase"},
+    {114, "ODCSC_PDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Discount    :", {10, 51, 54, 10}, 0, "Discount    :"},
+    {115, "ODCSC_POTHADJAC", "TBFIXEDTEXT", ControlKind::Text, "Oth. Adj     :", {10, 65, 54, 10}, 0, "Oth. Adj     :"},
+    {116,
+     "ODCSC_PAMTDIFFAC",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Amount Diff. :",
+     {10, 79, 54, 10},
+     0,
+     "Amount Diff. :"},
+    {117, "ODCSC_PTAXDIFFAC", "TBFIXEDTEXT", ControlKind::Text, "Tax Diff.  :", {10, 93, 54, 10}, 0, "Tax Diff.  :"},
+    {118,
+     "ODCSC_BILLRT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Billing Rate in Invoice  :",
+     {10, 115, 96, 10},
+     0,
+     "Billing Rate in Invoice  :"},
+};
+constexpr ui::WindowDecl kWindow{
+    "CompanyOptionWindow", {0, 0, 250, 156}, "Company Information", {"MS Shell Dlg", 8}, kControls};
+
+constexpr const char* kAccounts[] = {"PDISCAC", "POTHADJAC", "PAMTDIFFAC", "PTAXDIFFAC"};
+}  // namespace COMPANYOPTIONWINDOW_decl
+
+namespace {
+namespace CO = COMPANYOPTIONWINDOW_decl;
+
+rt::Symbol co_code(std::string_view s) { return rt::Symbol("ODCM" + std::string(s)); }
+rt::Symbol co_names(std::string_view s) { return rt::Symbol("ODCM" + std::string(s) + "NAME"); }
+rt::Value co_sys(const char* name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+}
+bool co_same(const rt::Value& a, const rt::Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+}  // namespace
+
+rt::Value COMPANYOPTIONWINDOW::ctl(rt::Symbol member) const {
+    return ui::control(const_cast<COMPANYOPTIONWINDOW&>(*this), member);
+}
+
+rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
+    ui::create_controls(*this, CO::kWindow);
+    for (const char* s : CO::kAccounts) {
+        set_limit(ctl(co_code(s)), 7);
+        set_picture(ctl(co_code(s)), "XXXXXXX");
+    }
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value("Company Information"));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("COMPANYOPTIONWINDOW"_sym, "Company Information"));
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
+    const bool composition = rt::is_true(co_sys("COMPOSITION"));
+    set_value(ctl("ODCCOMPOSITION"_sym), rt::Value(composition));
+    set_value(ctl("ODCINCLUDEVAT"_sym), rt::Value(rt::is_true(co_sys("INCLUDEVAT"))));
+    enable(ctl("ODCINCLUDEVAT"_sym), composition);
+    for (const char* s : CO::kAccounts) set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(s))));
+    fill_list(ctl("ODCMBILLRT"_sym), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
+                                      choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
+                                      choice("SALE RATE", rt::Value("E"))});
+    set_value(ctl("ODCMBILLRT"_sym), rt::Value(rt::string_or_empty(co_sys("BILLRT"))));
+    const bool accounts = company_file("ACCOUNT.DBF");
+    for (const char* s : CO::kAccounts) {
+        if (!accounts) {
+            enable(ctl(co_names(s)), false);
+            continue;
+        }
+        fill_from_table(ctl(co_names(s)), "ACCOUNT", "ACNAME", "ACISNO");
+        set_value(ctl(co_names(s)), value_of(ctl(co_code(s))));
+    }
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    return rt::Value(true);
+}
+
+rt::Value COMPANYOPTIONWINDOW::SHOW(rt::Args a) {
+    rt::Ref<COMPANYOPTIONWINDOW> keep(this);
+    gui::DIALOGWINDOW::SHOW(a);
+    return rt::Value(RTNVAL);
+}
+
+rt::Value COMPANYOPTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && co_same(ce->control, ctl("ODCCOMPOSITION"_sym))) enable(ctl("ODCINCLUDEVAT"_sym), ticked(ce->control));
+    return r;
+}
+
+rt::Value COMPANYOPTIONWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return r;
+    for (const char* s : CO::kAccounts)
+        if (co_same(f->control, ctl(co_code(s)))) {
+            CHECKPOSTACCODE(ctl(co_code(s)), ctl(co_names(s)));
+            break;
+        }
+    return r;
+}
+
+rt::Value COMPANYOPTIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return r;
+    for (const char* s : CO::kAccounts)
+        if (co_same(ce->control, ctl(co_names(s)))) {
+            set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+            break;
+        }
+    return r;
+}
+
+rt::Value COMPANYOPTIONWINDOW::PBOK() {
+    rt::Ref<COMPANYOPTIONWINDOW> keep(this);
+    RTNVAL = true;
+    if (GOSYSCONST.is_object()) {
+        rt::assign(GOSYSCONST, "COMPOSITION"_sym, rt::Value(ticked(ctl("ODCCOMPOSITION"_sym))));
+        rt::assign(GOSYSCONST, "INCLUDEVAT"_sym, rt::Value(ticked(ctl("ODCINCLUDEVAT"_sym))));
+        for (const char* s : CO::kAccounts)
+            rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s))))));
+        rt::assign(GOSYSCONST, "BILLRT"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCMBILLRT"_sym)))));
+    }
+    SAVEQXCONST();
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+    return rt::Value(true);
+}
+
+const rt::Class& COMPANYOPTIONWINDOW::static_class() {
+    using W = COMPANYOPTIONWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("COMPANYOPTIONWINDOW", gui::DIALOGWINDOW::static_class(), CO::kWindow)
+            .ivar("RTNVAL", &W::RTNVAL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,661 @@
+// The second edition's "Defaults" page: the business type with its
+// default prompts, the standard message and doctor, the product-code
+// block, the prompts the edition's windows show, the memo series of a
+// pensioners' shop and the SQL data-source settings.
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace CSYSCONSTDEFAULTTAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {400, "", nullptr, ControlKind::Text, "Business Type", {6, 7, 104, 10}},
+    {100,
+     "ODCMBUSINESSTYPE",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {112, 6, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Business Type"},
+    {101,
+     "OCCPBSETDEFAULT",
+     "PUSHBUTTON",
+     ControlKind::PushButton,
+     "Set Default Values",
+     {226, 6, 214, 10},
+     0,
+     "Set Default Values"},
+    {401, "", nullptr, ControlKind::Text, "Message             ", {6, 20, 104, 10}},
+    {102,
+     "ODCMSTDMSG",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 19, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Message             "},
+    {402, "", nullptr, ControlKind::Text, "Doctor                ", {226, 20, 104, 10}},
+    {103,
+     "ODCMSTDDTCD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 19, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Doctor                "},
+    {403, "", nullptr, ControlKind::Text, "Doctor                ", {6, 33, 104, 10}},
+    {104,
+     "ODCMSTDDTNAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {112, 32, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Doctor                "},
+    {404, "", nullptr, ControlKind::Text, "Product Code Generation Block ", {226, 33, 104, 10}},
+    {105,
+     "ODCMPDCDGENBLK",
+     "SINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 32, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Product Code Generation Block "},
+    {405, "", nullptr, ControlKind::Text, "Patient's Reg. No.", {6, 46, 104, 10}},
+    {106,
+     "ODCMREGNOPROMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 45, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Patient's Reg. No."},
+    {107, "ODCMPRINTREGDATES", "CHECKBOX", ControlKind::CheckBox, "Print Dates", {226, 45, 214, 10}, 0, "Print Dates"},
+    {406, "", nullptr, ControlKind::Text, "Patient         ", {6, 59, 104, 10}},
+    {108,
+     "ODCMPTPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 58, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Patient         "},
+    {407, "", nullptr, ControlKind::Text, "Doctor       ", {226, 59, 104, 10}},
+    {109,
+     "ODCMDTPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 58, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Doctor       "},
+    {408, "", nullptr, ControlKind::Text, "Extra Field           ", {6, 72, 104, 10}},
+    {110,
+     "ODCMEXTRAFPROMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 71, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Extra Field           "},
+    {409, "", nullptr, ControlKind::Text, "Width         ", {226, 72, 104, 10}},
+    {111,
+     "ODCMEXTRAFWIDTH",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 71, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Width         "},
+    {410, "", nullptr, ControlKind::Text, "Sales Person", {6, 85, 104, 10}},
+    {112,
+     "ODCMSPPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 84, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Sales Person"},
+    {411, "", nullptr, ControlKind::Text, "Sale Tax              ", {226, 85, 104, 10}},
+    {113,
+     "ODCMRSTPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 84, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Sale Tax              "},
+    {412, "", nullptr, ControlKind::Text, "Local Tax  ", {6, 98, 104, 10}},
+    {114,
+     "ODCMLTPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 97, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Local Tax  "},
+    {413, "", nullptr, ControlKind::Text, "Abrivation   ", {226, 98, 104, 10}},
+    {115,
+     "ODCMLTABRV",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 97, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Abrivation   "},
+    {414, "", nullptr, ControlKind::Text, "Generic Name      ", {6, 111, 104, 10}},
+    {116,
+     "ODCMGENERICPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 110, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Generic Name      "},
+    {415, "", nullptr, ControlKind::Text, "Scheduled    ", {226, 111, 104, 10}},
+    {117,
+     "ODCMSCHEDULEDRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 110, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Scheduled    "},
+    {416, "", nullptr, ControlKind::Text, "Batch         ", {6, 124, 104, 10}},
+    {118,
+     "ODCMBHPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 123, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Batch         "},
+    {417, "", nullptr, ControlKind::Text, "Strip                    ", {226, 124, 104, 10}},
+    {119,
+     "ODCMSTRIPPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 123, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Strip                    "},
+    {418, "", nullptr, ControlKind::Text, "Tablet          ", {6, 137, 104, 10}},
+    {120,
+     "ODCMTABPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 136, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Tablet          "},
+    {419, "", nullptr, ControlKind::Text, "Extra Rate  ", {226, 137, 104, 10}},
+    {121,
+     "ODCMTRADERTPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 136, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Extra Rate  "},
+    {420, "", nullptr, ControlKind::Text, "Mfg. Name           ", {6, 150, 104, 10}},
+    {122,
+     "ODCMUDF1PRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 149, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Mfg. Name           "},
+    {421, "", nullptr, ControlKind::Text, "Packing Type      ", {226, 150, 104, 10}},
+    {123,
+     "ODCMUDF2PRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 149, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Packing Type      "},
+    {140, "ODCGBSERIES", "TBGROUPBOX", ControlKind::GroupBox, "Define Series", {6, 162, 214, 10}, 0, "Define Series"},
+    {422,
+     "ODCSC_CASHMEMO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Cash Memo         ",
+     {226, 163, 104, 10},
+     0,
+     "Cash Memo         "},
+    {124,
+     "ODCMCASHMEMOSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 162, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Cash Memo         "},
+    {423,
+     "ODCSC_CREDITMEMO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Credit Memo       ",
+     {6, 176, 104, 10},
+     0,
+     "Credit Memo       "},
+    {125,
+     "ODCMCREDITMEMOSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 175, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Credit Memo       "},
+    {424,
+     "ODCSC_PANSIONERMEMO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Pansioner Memo   ",
+     {226, 176, 104, 10},
+     0,
+     "Pansioner Memo   "},
+    {126,
+     "ODCMPANSIONERMEMOSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 175, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Pansioner Memo   "},
+    {425,
+     "ODCSC_GENERALISTMEMO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Generalist Memo  ",
+     {6, 189, 104, 10},
+     0,
+     "Generalist Memo  "},
+    {127,
+     "ODCMGENERALISTMEMOSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 188, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Generalist Memo  "},
+    {426,
+     "ODCSC_BPLCARDMEMO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "BPL Card Memo",
+     {226, 189, 104, 10},
+     0,
+     "BPL Card Memo"},
+    {128,
+     "ODCMBPLCARDMEMOSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 188, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "BPL Card Memo"},
+    {141,
+     "ODCGBDATASOURCE",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Data Source",
+     {6, 201, 214, 10},
+     0,
+     "Define Data Source"},
+    {427, "", nullptr, ControlKind::Text, "Data Source Name", {226, 202, 104, 10}},
+    {129,
+     "ODCODBCDATASOURCE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 201, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Data Source Name"},
+    {428, "", nullptr, ControlKind::Text, "DataBase Name", {6, 215, 104, 10}},
+    {130,
+     "ODCODBCDATANAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 214, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "DataBase Name"},
+    {429, "ODCSC_TABLE", "TBFIXEDTEXT", ControlKind::Text, "Table Name", {226, 215, 104, 10}, 0, "Table Name"},
+    {131,
+     "ODCODBCTABLE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 214, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Table Name"},
+    {430, "ODCSC_USER", "TBFIXEDTEXT", ControlKind::Text, "ODBC User Name", {6, 228, 104, 10}, 0, "ODBC User Name"},
+    {132,
+     "ODCODBCUSERNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 227, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "ODBC User Name"},
+    {431, "ODCSC_PASSWORD", "TBFIXEDTEXT", ControlKind::Text, "ODBC Password", {226, 228, 104, 10}, 0, "ODBC Password"},
+    {133,
+     "ODCODBCPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 227, 80, 12},
+     gui::ES_PASSWORD | gui::ES_AUTOHSCROLL,
+     "ODBC Password"},
+    {134, "ODCUPLOADDATE", "TBDATESLE", ControlKind::Edit, "", {112, 240, 80, 12}, 0, "Upload Date"},
+
+};
+constexpr ui::WindowDecl kWindow{
+    "CSYSCONSTDEFAULTTAB", {0, 0, 446, 250}, "Default Values", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
+
+// The texts loaded before the doctor list, in the page's order.
+constexpr Binding kFirst[] = {
+    {"ODCMSTDMSG", "STDMSG", "STDMSG", Bind::Text},
+    {"ODCMSTDDTCD", "STDDTCD", "STDDTCD", Bind::Text},
+    {"ODCMPDCDGENBLK", "PDCDGENBLK", "PDCDGENBLK", Bind::Text},
+    {"ODCMREGNOPROMPT", "REGNOPRMPT", "REGNOPROMPT", Bind::Text},
+    {"ODCMPTPRMPT", "PTPRMPT", "PTPRMPT", Bind::Text},
+    {"ODCMDTPRMPT", "DTPRMPT", "DTPRMPT", Bind::Text},
+    {"ODCMEXTRAFPROMPT", "EXTRAFPRMPT", "EXTRAFPROMPT", Bind::Text},
+    {"ODCMEXTRAFWIDTH", "EXTRAFWIDTH", "EXTRAFWIDTH", Bind::Whole},
+    {"ODCMRSTPRMPT", "RSTPRMPT", "RSTPRMPT", Bind::Text},
+    {"ODCMLTPRMPT", "LTPRMPT", "LTPRMPT", Bind::Text},
+    {"ODCMLTABRV", "LTABRV", "LTABRV", Bind::Text},
+    {"ODCMGENERICPRMPT", "GENERICPRMPT", "GENERICPRMPT", Bind::Text},
+    {"ODCMSCHEDULEDRMPT", "SCHEDULEDPRMPT", "SCHEDULEDPRMPT", Bind::Text},
+    {"ODCMBHPRMPT", "BHPRMPT", "BHPRMPT", Bind::Text},
+    {"ODCMSTRIPPRMPT", "STRIPPRMPT", "STRIPPRMPT", Bind::Text},
+    {"ODCMTABPRMPT", "TABPRMPT", "TABPRMPT", Bind::Text},
+    {"ODCMTRADERTPRMPT", "TRADERTPRMPT", "TRADERTPRMPT", Bind::Text},
+    {"ODCMUDF1PRMPT", "UDF1PRMPT", "UDF1PRMPT", Bind::Text},
+    {"ODCMUDF2PRMPT", "UDF2PRMPT", "UDF2PRMPT", Bind::Text},
+    {"ODCMSPPRMPT", "SPPRMPT", "SPPRMPT", Bind::Text},
+    {"ODCMBUSINESSTYPE", "BUSINESSTYPE", "BUSINESSTYPE", Bind::Text},
+    {"ODCMCASHMEMOSR", "CASHMEMOSR", "CASHMEMOSR", Bind::Text},
+    {"ODCMCREDITMEMOSR", "CREDITMEMOSR", "CREDITMEMOSR", Bind::Text},
+    {"ODCMPANSIONERMEMOSR", "PANSIONERMEMOSR", "PANSIONERMEMOSR", Bind::Text},
+    {"ODCMGENERALISTMEMOSR", "GENERALISTMEMOSR", "GENERALISTMEMOSR", Bind::Text},
+    {"ODCMBPLCARDMEMOSR", "BPLCARDMEMOSR", "BPLCARDMEMOSR", Bind::Text},
+};
+// The data-source settings, loaded last.
+constexpr Binding kLast[] = {
+    {"ODCODBCDATASOURCE", "ODBCDATASOURCE", "ODBCDATASOURCE", Bind::Text},
+    {"ODCODBCDATANAME", "ODBCDATANAME", "ODBCDATANAME", Bind::Text},
+    {"ODCODBCUSERNAME", "ODBCUSERNAME", "ODBCUSERNAME", Bind::Text},
+    {"ODCODBCPASSWORD", "ODBCPASSWORD", "ODBCPASSWORD", Bind::Text},
+    {"ODCUPLOADDATE", "UPLOADDATE", "UPLOADDATE", Bind::Date},
+    {"ODCODBCTABLE", "ODBCTABLE", "ODBCTABLE", Bind::Text},
+    {"ODCMPRINTREGDATES", "PRINTREGDATES", "PRINTREGDATES", Bind::Tick},
+};
+struct Limit {
+    const char* member;
+    int chars;
+    const char* picture;
+};
+constexpr Limit kLimits[] = {
+    {"ODCMSTDMSG", 80, nullptr},
+    {"ODCMSTDDTCD", 7, "XXXXXXX"},
+    {"ODCMPDCDGENBLK", 255, nullptr},
+    {"ODCMREGNOPROMPT", 12, "XXXXXXXXXXXX"},
+    {"ODCMPTPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMDTPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMEXTRAFPROMPT", 15, "XXXXXXXXXXXXXXX"},
+    {"ODCMEXTRAFWIDTH", 2, "99"},
+    {"ODCMSPPRMPT", 20, "XXXXXXXXXX"},
+    {"ODCMRSTPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMLTPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMLTABRV", 2, "XX"},
+    {"ODCMGENERICPRMPT", 15, "XXXXXXXXXX"},
+    {"ODCMSCHEDULEDRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMBHPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMSTRIPPRMPT", 10, "XXXXXXXXXX"},
+    {"ODCMTABPRMPT", 12, nullptr},
+    {"ODCMTRADERTPRMPT", 12, "XXXXXXXXXX"},
+    {"ODCMUDF1PRMPT", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMUDF2PRMPT", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMCASHMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMCREDITMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMPANSIONERMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMGENERALISTMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCMBPLCARDMEMOSR", 20, "XXXXXXXXXXXXXXXXXXXX"},
+    {"ODCODBCDATASOURCE", 30, nullptr},
+    {"ODCODBCDATANAME", 30, nullptr},
+    {"ODCODBCTABLE", 20, nullptr},
+    {"ODCODBCUSERNAME", 20, nullptr},
+    {"ODCODBCPASSWORD", 20, nullptr},
+    {"ODCUPLOADDATE", 10, nullptr},
+};
+// Shown only for a pensioners' shop, in this order.
+constexpr const char* kSeries[] = {"ODCGBSERIES",       "ODCSC_PANSIONERMEMO",  "ODCSC_CASHMEMO",
+                                   "ODCSC_CREDITMEMO",  "ODCSC_GENERALISTMEMO", "ODCMPANSIONERMEMOSR",
+                                   "ODCMCASHMEMOSR",    "ODCMCREDITMEMOSR",     "ODCMGENERALISTMEMOSR",
+                                   "ODCMBPLCARDMEMOSR", "ODCSC_BPLCARDMEMO"};
+constexpr const char* kSqlLink[] = {"ODCODBCUSERNAME", "ODCSC_USER",   "ODCODBCPASSWORD",
+                                    "ODCSC_PASSWORD",  "ODCODBCTABLE", "ODCSC_TABLE"};
+// Prompts that may not be left empty, in the order they are tested.
+constexpr const char* kRequired[] = {"ODCMLTPRMPT", "ODCMLTABRV", "ODCMDTPRMPT", "ODCMPTPRMPT", "ODCMSPPRMPT"};
+
+// "Set Default Values": the value of each business type ("C", "G", "P"),
+// padded to the width where one is given; nullptr leaves the control.
+struct Default {
+    const char* member;
+    int width;
+    const char* chemist;
+    const char* general;
+    const char* pensioners;
+};
+constexpr Default kDefaults[] = {
+    {"ODCMSTDMSG", 0, "Get Well Soon", "", "Get Well Soon"},
+    {"ODCMREGNOPROMPT", 12, "REG. No.", "REG. No.", "REG. No."},
+    {"ODCMPTPRMPT", 10, "Patient", "Customer", "Patient"},
+    {"ODCMDTPRMPT", 10, "Doctor", "Refrence", "Doctor"},
+    {"ODCMEXTRAFPROMPT", 15, "", "", ""},
+    {"ODCMEXTRAFWIDTH", -1, "0", "0", "0"},
+    {"ODCMRSTPRMPT", 10, "TIN", "TIN", "TIN"},
+    {"ODCMLTPRMPT", 10, "Local Tax", "Local Tax", "Local Tax"},
+    {"ODCMLTABRV", 0, "LT", "LT", "LT"},
+    {"ODCMGENERICPRMPT", 15, "Generic", "Brand", "Generic"},
+    {"ODCMSCHEDULEDRMPT", 10, "Scheduled", "Branded", "Scheduled"},
+    {"ODCMBHPRMPT", 10, "Batch No", "Lot No.", "Batch No"},
+    {"ODCMSTRIPPRMPT", 10, "Strip", "Packed", "Strip"},
+    {"ODCMTABPRMPT", 10, "Tab", "Loose", "Tab"},
+    {"ODCMTRADERTPRMPT", 12, "Trade Rate", "Trade Rate", "Trade Rate"},
+    {"ODCMUDF1PRMPT", 20, "Mfg. Name", "Mfg. Name", "Mfg. Name"},
+    {"ODCMUDF2PRMPT", 20, "Extra Field", "Extra Field", "Extra Field"},
+    {"ODCMSPPRMPT", 20, "Sales Person", "Sales Person", "Dispensary"},
+    {"ODCMCASHMEMOSR", 0, nullptr, nullptr, "A"},
+    {"ODCMCREDITMEMOSR", 0, nullptr, nullptr, "R"},
+    {"ODCMPANSIONERMEMOSR", 0, nullptr, nullptr, "P"},
+    {"ODCMGENERALISTMEMOSR", 0, nullptr, nullptr, "G"},
+    {"ODCMBPLCARDMEMOSR", 0, nullptr, nullptr, "B"},
+};
+// The product-code block a new product's code is made by when none is set.
+constexpr const char* kDefaultBlock =
+    "{|mPdName,mPdType | PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
+// The links to the companies of the previous years, kept in the global
+// settings: {global setting, system setting}.
+constexpr std::pair<const char*, const char*> kYears[] = {
+    {"LASTYEARCOIS", "LASTYEARCOIS"},         {"SECLASTYEARCOIS", "SECONDLASTYEARCOIS"},
+    {"THILASTYEARCOIS", "THIRDLASTYEARCOIS"}, {"FOULASTYEARCOIS", "FOURTHLASTYEARCOIS"},
+    {"FIVLASTYEARCOIS", "FIFTHLASTYEARCOIS"}, {"SLASTYEARCO", "LASTYEARFY"},
+    {"SSECLASTYEARCO", "SECONDLASTYEARFY"},   {"STHILASTYEARCO", "THIRDLASTYEARFY"},
+    {"SFOULASTYEARCO", "FOURTHLASTYEARFY"},   {"SFIVLASTYEARCO", "FIFTHLASTYEARFY"},
+};
+}  // namespace CSYSCONSTDEFAULTTAB_decl
+
+namespace {
+namespace DQ = CSYSCONSTDEFAULTTAB_decl;
+
+bool dq_qx(const char* name) { return GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, rt::Symbol(name))); }
+
+// The doctor's code for a code or a name; empty when none matches.
+std::string dq_doctor(const char* order, const std::string& key, bool* found) {
+    *found = false;
+    std::string code;
+    rt::Ref<rt::Object> t = rt::try_create("C_DOCTOR"_sym);
+    if (!t) return code;
+    rt::Value tv(t.get());
+    if (rt::is_true(rt::access(tv, "USED"_sym))) {
+        rt::send(tv, "SETORDER"_sym, {rt::Value(order)});
+        *found = rt::is_true(rt::send(tv, "SEEK"_sym, {rt::Value(key)}));
+        code = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("DTCD"_sym)}));
+    }
+    rt::send(tv, "CLOSE"_sym);
+    return *found ? code : std::string();
+}
+}  // namespace
+
+rt::Value CSYSCONSTDEFAULTTAB::INIT(rt::Args a) {
+    begin(DQ::kWindow, a);
+    for (const DQ::Limit& l : DQ::kLimits) {
+        rt::Value c = ctl(rt::Symbol(l.member));
+        set_limit(c, l.chars);
+        if (l.picture) set_picture(c, l.picture);
+    }
+    for (auto [member, fs] : {std::pair{"ODCMTABPRMPT", "CHARACTER12"}, std::pair{"ODCODBCDATASOURCE", "CHARACTER30"},
+                              std::pair{"ODCODBCDATANAME", "CHARACTER30"}, std::pair{"ODCODBCTABLE", "CHARACTER30"},
+                              std::pair{"ODCODBCUSERNAME", "CHARACTER20"}, std::pair{"ODCODBCPASSWORD", "CHARACTER20"}})
+        if (rt::Ref<rt::Object> spec = rt::try_create(rt::Symbol(fs)))
+            rt::assign(ctl(rt::Symbol(member)), "FIELDSPEC"_sym, rt::Value(spec.get()));
+    hide(ctl("ODCUPLOADDATE"_sym));
+    finish(DQ::kWindow, "CSYSCONSTDEFAULTTAB"_sym, "Default Values", a);
+    return rt::Value(this);
+}
+
+void CSYSCONSTDEFAULTTAB::show_series() {
+    const bool pensioners = rt::string_or_empty(value_of(ctl("ODCMBUSINESSTYPE"_sym))) == "P";
+    for (const char* m : DQ::kSeries) {
+        rt::Value c = ctl(rt::Symbol(m));
+        if (c.is_object()) rt::send(c, pensioners ? "SHOW"_sym : "HIDE"_sym);
+    }
+}
+
+rt::Value CSYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array types{choice("Chemist Shop", rt::Value("C")), choice("General Shop", rt::Value("G"))};
+    if (dq_qx("PENSION")) types.add(choice("Pensioners Shop", rt::Value("P")));
+    fill_list(ctl("ODCMBUSINESSTYPE"_sym), types);
+    rt::Array rows = qx_group_rows(DEFAULTQXTABARRAY, true);
+    load(rows, DQ::kFirst);
+    rt::Value names = ctl("ODCMSTDDTNAME"_sym);
+    if (company_file("C_DOCTOR.DBF")) {
+        fill_from_table(names, "C_DOCTOR", "DTNAME", "DTCD");
+        rt::Value doctor = find_row(rows, "STDDTCD");
+        if (!doctor.is_nil()) set_value(names, rt::Value(row_text(doctor)));
+    } else {
+        enable(names, false);
+    }
+    show_series();
+    const bool sql = dq_qx("LINKSQLDATA");
+    for (const char* m : DQ::kSqlLink) {
+        rt::Value c = ctl(rt::Symbol(m));
+        if (c.is_object()) rt::send(c, sql ? "SHOW"_sym : "HIDE"_sym);
+    }
+    load(rows, DQ::kLast);
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
+    gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return rt::Value(true);
+    for (const char* m : DQ::kRequired)
+        if (is(f->control, rt::Symbol(m))) {
+            if (rt::alltrim(rt::string_or_empty(value_of(f->control))).empty()) {
+                rt::send(f->control, "SETFOCUS"_sym);
+                return rt::Value(false);
+            }
+            return rt::Value(true);
+        }
+    if (is(f->control, "ODCMSTDDTCD"_sym) && company_file("C_DOCTOR.DBF")) {
+        rt::Value names = ctl("ODCMSTDDTNAME"_sym);
+        const std::string code = rt::string_or_empty(value_of(f->control));
+        if (rt::alltrim(code).empty()) {
+            set_value(names, rt::Value(""));
+        } else {
+            bool found = false;
+            dq_doctor("DT_CD", code, &found);
+            if (found) {
+                set_value(names, rt::Value(code));
+            } else {
+                util::ui().error_box(GOMAINWINDOW, "Doctor Code Doesn't Exist");
+                set_value(f->control, rt::Value(""));
+                set_value(names, rt::Value(""));
+            }
+        }
+    }
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
+    gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return rt::Value();
+    if (is(ce->control, "ODCMSTDDTNAME"_sym) && company_file("C_DOCTOR.DBF")) {
+        const std::string name = rt::string_or_empty(rt::access(ce->control, "TEXTVALUE"_sym));
+        bool found = false;
+        set_value(ctl("ODCMSTDDTCD"_sym), rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
+    } else if (is(ce->control, "ODCMBUSINESSTYPE"_sym)) {
+        show_series();
+    }
+    return rt::Value();
+}
+
+rt::Value CSYSCONSTDEFAULTTAB::PBSETDEFAULT() {
+    const std::string type = rt::string_or_empty(value_of(ctl("ODCMBUSINESSTYPE"_sym)));
+    const int which = type == "C" ? 0 : type == "G" ? 1 : type == "P" ? 2 : -1;
+    if (which < 0) return rt::Value(this);
+    for (const DQ::Default& d : DQ::kDefaults) {
+        const char* v = which == 0 ? d.chemist : which == 1 ? d.general : d.pensioners;
+        if (!v) continue;
+        rt::Value c = ctl(rt::Symbol(d.member));
+        if (d.width < 0)
+            set_value(c, rt::Value(static_cast<int64_t>(rt::val(v).number_value())));
+        else
+            set_value(c, rt::Value(d.width > 0 ? rt::padr(v, d.width) : std::string(v)));
+    }
+    return rt::Value(this);
+}
+
+rt::Value CSYSCONSTDEFAULTTAB::SCSAVETAB() {
+    if (GOSYSCONST.is_object())
+        for (auto [global, system] : DQ::kYears)
+            rt::assign(GOSYSCONST, rt::Symbol(system), setting(rt::Symbol(global)));
+    save(DQ::kFirst);
+    save(DQ::kLast);
+    if (GOSYSCONST.is_object()) {
+        std::string block = rt::alltrim(rt::string_or_empty(value_of(ctl("ODCMPDCDGENBLK"_sym))));
+        rt::assign(GOSYSCONST, "PDCDGENBLK"_sym, rt::Value(block.empty() ? std::string(DQ::kDefaultBlock) : block));
+    }
+    qx_group_rows(DEFAULTQXTABARRAY, true);
+    return rt::Value(true);
+}
+
+const rt::Class& CSYSCONSTDEFAULTTAB::static_class() {
+    using W = CSYSCONSTDEFAULTTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("CSYSCONSTDEFAULTTAB", gui::DIALOGWINDOW::static_class(), DQ::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBSETDEFAULT", &W::PBSETDEFAULT)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages

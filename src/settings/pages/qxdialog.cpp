@@ -1,0 +1,267 @@
+// The second edition's "System Constant" dialog, the page base its own
+// pages share, and the account-code check of its posting accounts.
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace DEFQXCONST_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCUPDATEQXCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {330, 282, 56, 13}, 0, "&Apply"},
+    {101, "OCCCANCELQXCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {268, 282, 56, 13}, 0, "&Cancel"},
+    {102, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {206, 282, 56, 13}, 0, "&OK"},
+    {103, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 448, 278}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{"DefQxConst", {0, 0, 456, 298}, "System Constant", {"MS Shell Dlg", 8}, kControls};
+
+struct Tab {
+    rt::Value DEFQXCONST::*page;
+    const char* cls;
+    const char* caption;
+};
+constexpr Tab kTabs[] = {
+    {&DEFQXCONST::OTPCSYSCONSTSYSTEMTAB, "CSYSCONSTSYSTEMTAB", "System"},
+    {&DEFQXCONST::OTPCSYSCONSTDEFAULTTAB, "CSYSCONSTDEFAULTTAB", "Defaults"},
+    {&DEFQXCONST::OTPSYSCONSTSALESTAB, "SYSCONSTSALESTAB", "Sales"},
+    {&DEFQXCONST::OTPSYSCONSTPURCHASETAB, "SYSCONSTPURCHASETAB", "Purchase"},
+    {&DEFQXCONST::OTPCSYSCONSTPOSTINGTAB, "CSYSCONSTPOSTINGTAB", "Posting"},
+    {&DEFQXCONST::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
+    {&DEFQXCONST::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
+    {&DEFQXCONST::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
+};
+// The order in which the pages save.
+constexpr rt::Value DEFQXCONST::*kSaveOrder[] = {
+    &DEFQXCONST::OTPCSYSCONSTSYSTEMTAB,  &DEFQXCONST::OTPSYSCONSTSALESTAB,   &DEFQXCONST::OTPSYSCONSTPURCHASETAB,
+    &DEFQXCONST::OTPCSYSCONSTDEFAULTTAB, &DEFQXCONST::OTPVIZOROZAVIZORUZ,    &DEFQXCONST::OTPCSYSCONSTPOSTINGTAB,
+    &DEFQXCONST::OTPSYSCONSTCOLORTAB,    &DEFQXCONST::OTPSYSCONSTPRINTERTAB,
+};
+}  // namespace DEFQXCONST_decl
+
+namespace {
+namespace QD = DEFQXCONST_decl;
+
+rt::Value qx_sys(const char* name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+}
+double qx_number(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+bool qx_has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::is_method(*o.object_value(), m); }
+bool qx_same_object(const rt::Value& a, const rt::Value& b) {
+    return a.is_object() && b.is_object() && a.object_value() == b.object_value();
+}
+}  // namespace
+
+// ---- the page base ----
+
+bool QXSETTINGSPAGE::is(const rt::Value& control, rt::Symbol member) const {
+    return qx_same_object(control, ctl(member));
+}
+
+rt::Value QXSETTINGSPAGE::qx_dialog() const {
+    rt::Value o = const_cast<QXSETTINGSPAGE*>(this)->owner();
+    return o.is_object() && rt::is_instance_of(*o.object_value(), "DEFQXCONST"_sym) ? o : rt::Value();
+}
+
+rt::Array qx_group_rows(rt::Array (*routine)(), bool write) {
+    rt::Array rows = routine();
+    UPDATEQXSYSPARAMETERS(rows, write);
+    return rows;
+}
+
+rt::Value choice(std::string_view text, const rt::Value& value) {
+    return rt::Value(rt::Array{rt::Value(std::string(text)), value});
+}
+
+void fill_list(const rt::Value& list, rt::Array choices) {
+    if (list.is_object()) rt::send(list, "FILLUSING"_sym, {rt::Value(std::move(choices))});
+}
+
+bool company_file(const char* name) { return os::exists(DEFAULTDIR(rt::Value(name))); }
+
+void fill_from_table(const rt::Value& list, const char* cls, const char* shown, const char* value,
+                     const char* tax_kind) {
+    rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(cls));
+    if (!t) return;
+    rt::Value tv(t.get());
+    if (rt::is_true(rt::access(tv, "USED"_sym))) {
+        if (tax_kind) {
+            rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value("TXFLAG = '" + std::string(tax_kind) + "'")});
+            rt::send(tv, "GOTOP"_sym);
+        }
+        rt::send(list, "FILLUSINGBLANK"_sym, {tv, rt::Value(rt::Symbol(shown)), rt::Value(rt::Symbol(value))});
+    }
+    rt::send(tv, "CLOSE"_sym);
+}
+
+bool CHECKPOSTACCODE(const rt::Value& code_control, const rt::Value& name_control) {
+    return CHECKACCODE(code_control, name_control, GOMAINWINDOW);
+}
+
+rt::Array QXLOGFILEDESCARR() {
+    struct Kind {
+        const char* caption;
+        const char* table;
+        const char* code;
+    };
+    static constexpr Kind kKinds[] = {
+        {"Sales Invoice", "C_SIHDR", "S"},      {"Sales Return", "C_SRHDR", "R"},
+        {"Receipt Entry", "C_RCHDR", "Rc"},     {"Wholesale Invoice", "C_INVHDR", "I"},
+        {"Sales Challan", "C_SPKHDR", "H"},     {"S.Ret.From Retailer/Sales Repl Note", "C_RETHDR", "o/N"},
+        {"Purchase Invoice", "C_PIHDR", "P"},   {"Purchase Challan", "C_PKHDR", "K"},
+        {"P.Ret./Repl Note", "C_CNHDR", "T/M"}, {"Adjustment", "C_ADJHDR", "U/D"},
+        {"Order Form", "C_FHHDR", "O"},         {"Voucher Entry", "VHEADER", "V"},
+    };
+    rt::Array out;
+    for (const Kind& k : kKinds)
+        out.add(rt::Value(rt::Array{rt::Value(k.caption), rt::Value(rt::Symbol(k.table)), rt::Value(""),
+                                    rt::Value(k.code), rt::Value("")}));
+    return out;
+}
+
+// ---- the dialog ----
+
+rt::Value DEFQXCONST::INIT(rt::Args a) {
+    rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(QD::kWindow.layout), rt::Value(true)});
+    ui::create_controls(*this, QD::kWindow);
+    rt::Value self(this);
+    rt::assign(self, "CAPTION"_sym, rt::Value("System Constant"));
+    rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFQXCONST"_sym, "System Constant"));
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    for (const QD::Tab& t : QD::kTabs) {
+        rt::Symbol cls(t.cls);
+        if (!rt::is_class(cls)) continue;  // a page this build does not carry
+        this->*t.page = rt::Value(rt::create(cls, {self}));
+        rt::send(tabs, "APPENDTAB"_sym, {rt::Value(cls), rt::Value(t.caption), this->*t.page, rt::Value(0)});
+    }
+    rt::send(tabs, "SELECTTAB"_sym, {rt::Value("CSYSCONSTSYSTEMTAB"_sym)});
+    rt::send(self, "POSTINIT"_sym, {a[0], a[1]});
+    return self;
+}
+
+rt::Value DEFQXCONST::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
+    if (tabs.is_object()) rt::send(tabs, "SETFOCUS"_sym);
+    if (!constants_file_exists()) set_style(gui::WS_SYSMENU, false);
+    PEDITDISCTYPE = rt::is_true(qx_sys("EDITDISCTYPE"));
+    PEDITSCHDISC = rt::is_true(qx_sys("EDITSCHDISC"));
+    PEDITLOTDISC = rt::is_true(qx_sys("EDITLOTDISC"));
+    PEXTRAFWIDTH = qx_number(qx_sys("EXTRAFWIDTH"));
+    PSTRATEWIDTH = qx_number(qx_sys("STRATEWIDTH"));
+    PBATCHNOWIDTH = static_cast<int64_t>(qx_number(setting("BHNOWIDTH"_sym)));
+    return rt::Value(true);
+}
+
+rt::Value DEFQXCONST::SHOW(rt::Args a) {
+    LFIRSTTIME = rt::is_true(a[1]);
+    rt::Ref<DEFQXCONST> keep(this);
+    rt::Value ok = ui::control(*this, "OCCSYSTEMPARAMOK"_sym);
+    if (ok.is_object()) rt::send(ok, "SETFOCUS"_sym);
+    if (rt::is_function("MYWINDOWSIZE"_sym)) rt::call_function("MYWINDOWSIZE"_sym, {rt::Value(this)});
+    gui::DIALOGWINDOW::SHOW({rt::Value(3)});
+    return rt::Value(RTNVAL);
+}
+
+rt::Value DEFQXCONST::TABSELECT(gui::EVENT* e) { return gui::DIALOGWINDOW::TABSELECT(e); }
+
+bool DEFQXCONST::constants_file_exists() const {
+    rt::Value name = GOQXCONST.is_object() ? rt::access(GOQXCONST, "CONSTDBF"_sym) : rt::Value();
+    std::string file = rt::alltrim(rt::string_or_empty(name));
+    return !file.empty() && os::exists(DEFAULTDIR(rt::Value(file)));
+}
+
+rt::Value DEFQXCONST::SYSTEMPARAMOK() {
+    rt::Ref<DEFQXCONST> keep(this);
+    if (qx_has_method(OTPCSYSCONSTSYSTEMTAB, "SAVESYSTEMTAB"_sym) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTSYSTEMTAB, "SAVESYSTEMTAB"_sym)))
+        return rt::Value(false);
+    if (qx_has_method(OTPCSYSCONSTPOSTINGTAB, "SAVEPOSTINGTAB"_sym) &&
+        !rt::is_true(rt::send(OTPCSYSCONSTPOSTINGTAB, "SAVEPOSTINGTAB"_sym)))
+        return rt::Value(false);
+    RTNVAL = true;
+    UPDATEQXCONST();
+    close_dialog();
+    return rt::Value(true);
+}
+
+rt::Value DEFQXCONST::UPDATEQXCONST() {
+    rt::Ref<DEFQXCONST> keep(this);
+    for (rt::Value DEFQXCONST::*p : QD::kSaveOrder)
+        if (qx_has_method(this->*p, "SCSAVETAB"_sym)) rt::send(this->*p, "SCSAVETAB"_sym);
+    const bool existed = constants_file_exists();
+    SAVEQXCONST();
+    if (existed) {
+        const bool structure =
+            rt::is_true(qx_sys("EDITDISCTYPE")) != PEDITDISCTYPE ||
+            rt::is_true(qx_sys("EDITSCHDISC")) != PEDITSCHDISC || rt::is_true(qx_sys("EDITLOTDISC")) != PEDITLOTDISC ||
+            qx_number(qx_sys("EXTRAFWIDTH")) != PEXTRAFWIDTH || qx_number(qx_sys("STRATEWIDTH")) != PSTRATEWIDTH;
+        if (structure && qx_has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym))
+            rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
+        if (static_cast<int64_t>(qx_number(setting("BHNOWIDTH"_sym))) != PBATCHNOWIDTH) {
+            if (qx_has_method(GOMAINWINDOW, "CREATENTX"_sym))
+                rt::send(GOMAINWINDOW, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
+            if (qx_has_method(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym)) rt::send(GOMAINWINDOW, "CHECKDBFFORVARIFY"_sym);
+        }
+    }
+    rt::Value owner = this->owner();
+    if (owner.is_object() && rt::is_instance_of(*owner.object_value(), "MAINWINDOW"_sym) &&
+        rt::is_function("GETMAINMENU"_sym)) {
+        rt::Value menu = rt::call_function("GETMAINMENU"_sym, {});
+        rt::assign(owner, "MENU"_sym, menu);
+    }
+    return rt::Value(true);
+}
+
+void DEFQXCONST::close_dialog() {
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+}
+
+rt::Value DEFQXCONST::CANCELQXCONST() {
+    rt::Ref<DEFQXCONST> keep(this);
+    RTNVAL = false;
+    close_dialog();
+    if (constants_file_exists()) return rt::Value(true);
+    rt::Value app = setting("APPID"_sym);
+    if (qx_has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
+    return rt::Value(false);
+}
+
+const rt::Class& DEFQXCONST::static_class() {
+    using W = DEFQXCONST;
+    static const rt::Class& c = ui::window_class<W>("DEFQXCONST", gui::DIALOGWINDOW::static_class(), QD::kWindow)
+                                    .ivar("RTNVAL", &W::RTNVAL)
+                                    .ivar("LFIRSTTIME", &W::LFIRSTTIME)
+                                    .ivar("OTPCSYSCONSTSYSTEMTAB", &W::OTPCSYSCONSTSYSTEMTAB)
+                                    .ivar("OTPCSYSCONSTDEFAULTTAB", &W::OTPCSYSCONSTDEFAULTTAB)
+                                    .ivar("OTPSYSCONSTSALESTAB", &W::OTPSYSCONSTSALESTAB)
+                                    .ivar("OTPSYSCONSTPURCHASETAB", &W::OTPSYSCONSTPURCHASETAB)
+                                    .ivar("OTPCSYSCONSTPOSTINGTAB", &W::OTPCSYSCONSTPOSTINGTAB)
+                                    .ivar("OTPVIZOROZAVIZORUZ", &W::OTPVIZOROZAVIZORUZ)
+                                    .ivar("OTPSYSCONSTCOLORTAB", &W::OTPSYSCONSTCOLORTAB)
+                                    .ivar("OTPSYSCONSTPRINTERTAB", &W::OTPSYSCONSTPRINTERTAB)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("SYSTEMPARAMOK", &W::SYSTEMPARAMOK)
+                                    .method("UPDATEQXCONST", &W::UPDATEQXCONST)
+                                    .method("CANCELQXCONST", &W::CANCELQXCONST)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,275 @@
+// The second edition's "Posting" page: the accounts that side amounts of
+// sales, wholesale and purchase documents are posted to, the account
+// groups of suppliers, patients, customers, coupons and cards, and the
+// series of posted sales.
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace CSYSCONSTPOSTINGTAB_decl {
+using gui::ControlKind;
+constexpr uint32_t kCode = gui::ES_UPPERCASE;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr ui::ControlDecl kControls[] = {
+    {300,
+     "ODCGBSPOSTAC",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c for Sales",
+     {4, 4, 250, 62},
+     0,
+     "Define Posting A/c for Sales"},
+    {301, "ODCSC_DISCAC", "TBFIXEDTEXT", ControlKind::Text, "Discount    :", {10, 19, 50, 10}, 0, "Discount    :"},
+    {100, "ODCMDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 18, 40, 12}, kCode, "Discount    :"},
+    {101, "ODCMDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 18, 140, 80}, kList, "Discount    :"},
+    {302, "ODCSC_OTHADJAC", "TBFIXEDTEXT", ControlKind::Text, "Oth. Adj     :", {10, 33, 50, 10}, 0, "Oth. Adj     :"},
+    {102, "ODCMOTHADJAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 32, 40, 12}, kCode, "Oth. Adj     :"},
+    {103, "ODCMOTHADJACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 32, 140, 80}, kList, "Oth. Adj     :"},
+    {303, "ODCSC_SRTNAC", "TBFIXEDTEXT", ControlKind::Text, "S.Rtn.Adj.  :", {10, 47, 50, 10}, 0, "S.Rtn.Adj.  :"},
+    {104, "ODCMSRTNAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 46, 40, 12}, kCode, "S.Rtn.Adj.  :"},
+    {105, "ODCMSRTNACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 46, 140, 80}, kList, "S.Rtn.Adj.  :"},
+    {304, "ODCSC_ROUNDOFFAC", "TBFIXEDTEXT", ControlKind::Text, "Round Off  :", {10, 61, 50, 10}, 0, "Round Off  :"},
+    {106, "ODCMROUNDOFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 60, 40, 12}, kCode, "Round Off  :"},
+    {107, "ODCMROUNDOFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 60, 140, 80}, kList, "Round Off  :"},
+    {305,
+     "ODCGBWPOSTAC",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c for Wholesale",
+     {4, 74, 250, 48},
+     0,
+     "Define Posting A/c for Wholesale"},
+    {306, "ODCSC_WDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Discount    :", {10, 89, 50, 10}, 0, "Discount    :"},
+    {108, "ODCMWDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 88, 40, 12}, kCode, "Discount    :"},
+    {109, "ODCMWDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 88, 140, 80}, kList, "Discount    :"},
+    {307,
+     "ODCSC_WOTHADJAC",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Oth. Adj     :",
+     {10, 103, 50, 10},
+     0,
+     "Oth. Adj     :"},
+    {110, "ODCMWOTHADJAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 102, 40, 12}, kCode, "Oth. Adj     :"},
+    {111, "ODCMWOTHADJACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 102, 140, 80}, kList, "Oth. Adj     :"},
+    {308, "ODCSC_WROUNDOFFAC", "TBFIXEDTEXT", ControlKind::Text, "Round Off  :", {10, 117, 50, 10}, 0, "Round Off  :"},
+    {112, "ODCMWROUNDOFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 116, 40, 12}, kCode, "Round Off  :"},
+    {113, "ODCMWROUNDOFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 116, 140, 80}, kList, "Round Off  :"},
+    {309,
+     "ODCGBPPOSTAC",
+     "TBGROUPBOX",
+     ControlKind::GroupBox,
+     "Define Posting A/c for Purchase",
+     {4, 130, 250, 62},
+     0,
+     "Define Posting A/c for Purchase"},
+    {310, "ODCSC_PDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Discount    :", {10, 145, 50, 10}, 0, "Discount    :"},
+    {114, "ODCMPDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 144, 40, 12}, kCode, "Discount    :"},
+    {115, "ODCMPDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 144, 140, 80}, kList, "Discount    :"},
+    {311,
+     "ODCSC_POTHADJAC",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Oth. Adj     :",
+     {10, 159, 50, 10},
+     0,
+     "Oth. Adj     :"},
+    {116, "ODCMPOTHADJAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 158, 40, 12}, kCode, "Oth. Adj     :"},
+    {117, "ODCMPOTHADJACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 158, 140, 80}, kList, "Oth. Adj     :"},
+    {312,
+     "ODCSC_PAMTDIFFAC",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Amount Diff. :",
+     {10, 173, 50, 10},
+     0,
+     "Amount Diff. :"},
+    {118, "ODCMPAMTDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 172, 40, 12}, kCode, "Amount Diff. :"},
+    {119, "ODCMPAMTDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 172, 140, 80}, kList, "Amount Diff. :"},
+    {313, "ODCSC_PTAXDIFFAC", "TBFIXEDTEXT", ControlKind::Text, "Tax Diff.  :", {10, 187, 50, 10}, 0, "Tax Diff.  :"},
+    {120, "ODCMPTAXDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 186, 40, 12}, kCode, "Tax Diff.  :"},
+    {121, "ODCMPTAXDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 186, 140, 80}, kList, "Tax Diff.  :"},
+    {314, "ODCACGROUP", "GROUPBOX", ControlKind::GroupBox, "Account Group", {260, 4, 130, 170}, 0, "Account Group"},
+    {315, "ODCSC_SUPSCH", "TBFIXEDTEXT", ControlKind::Text, "Supplier", {266, 16, 118, 10}, 0, "Supplier"},
+    {122, "ODCMSUP_SCH", "TBCOMBOBOX", ControlKind::ComboBox, "", {266, 27, 118, 80}, kList, "Supplier"},
+    {316, "ODCSC_PATSCH", "TBFIXEDTEXT", ControlKind::Text, "Patient", {266, 46, 118, 10}, 0, "Patient"},
+    {123, "ODCMPAT_SCH", "TBCOMBOBOX", ControlKind::ComboBox, "", {266, 57, 118, 80}, kList, "Patient"},
+    {317, "ODCSC_CUSTSCH", "TBFIXEDTEXT", ControlKind::Text, "Customer", {266, 76, 118, 10}, 0, "Customer"},
+    {124, "ODCMCUST_SCH", "TBCOMBOBOX", ControlKind::ComboBox, "", {266, 87, 118, 80}, kList, "Customer"},
+    {318, "ODCSC_PATSCH1", "TBFIXEDTEXT", ControlKind::Text, "Disc.Coupons", {266, 106, 118, 10}, 0, "Disc.Coupons"},
+    {125, "ODCMDISCAC_SCH", "TBCOMBOBOX", ControlKind::ComboBox, "", {266, 117, 118, 80}, kList, "Disc.Coupons"},
+    {319, "ODCSC_PATSCH2", "TBFIXEDTEXT", ControlKind::Text, "Credit Cards", {266, 136, 118, 10}, 0, "Credit Cards"},
+    {126, "ODCMPOSTAC_SCH", "TBCOMBOBOX", ControlKind::ComboBox, "", {266, 147, 118, 80}, kList, "Credit Cards"},
+    {320,
+     "ODCSC_STARTINVSR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Post Sales Series",
+     {266, 182, 80, 10},
+     0,
+     "Post Sales Series"},
+    {127, "ODCMPOSTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {350, 181, 20, 12}, kCode, "Post Sales Series"},
+};
+constexpr ui::WindowDecl kWindow{"CSYSCONSTPOSTINGTAB", {0, 0, 396, 250}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
+                                 gui::WS_CHILD};
+
+// The account settings in the order the page loads them; each has its code
+// edit "ODCM" + name and its list of names "ODCM" + name + "NAME".
+constexpr const char* kAccounts[] = {"DISCAC",     "OTHADJAC",   "SRTNAC",  "ROUNDOFFAC", "PDISCAC",    "POTHADJAC",
+                                     "PAMTDIFFAC", "PTAXDIFFAC", "WDISCAC", "WOTHADJAC",  "WROUNDOFFAC"};
+constexpr const char* kWholesale[] = {"WDISCAC", "WOTHADJAC", "WROUNDOFFAC"};
+constexpr const char* kSchedules[] = {"SUP_SCH", "PAT_SCH", "CUST_SCH", "DISCAC_SCH", "POSTAC_SCH"};
+// The save order of the account settings after the two first ones.
+constexpr const char* kSaveAccounts[] = {"SRTNAC",     "ROUNDOFFAC", "PDISCAC",   "POTHADJAC",  "PAMTDIFFAC",
+                                         "PTAXDIFFAC", "WDISCAC",    "WOTHADJAC", "WROUNDOFFAC"};
+}  // namespace CSYSCONSTPOSTINGTAB_decl
+
+namespace {
+namespace PQ = CSYSCONSTPOSTINGTAB_decl;
+
+rt::Symbol pq_code(std::string_view s) { return rt::Symbol("ODCM" + std::string(s)); }
+rt::Symbol pq_names(std::string_view s) { return rt::Symbol("ODCM" + std::string(s) + "NAME"); }
+double pq_number(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+}  // namespace
+
+rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
+    begin(PQ::kWindow, a);
+    for (const char* s : PQ::kAccounts) {
+        set_limit(ctl(pq_code(s)), 7);
+        set_picture(ctl(pq_code(s)), "XXXXXXX");
+    }
+    set_limit(ctl("ODCMPOSTSERIES"_sym), 1);
+    set_picture(ctl("ODCMPOSTSERIES"_sym), "X");
+    for (const char* s : PQ::kSchedules)
+        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC3"_sym))
+            rt::assign(ctl(rt::Symbol("ODCM" + std::string(s))), "FIELDSPEC"_sym, rt::Value(fs.get()));
+    finish(PQ::kWindow, "CSYSCONSTPOSTINGTAB"_sym, "", a);
+    return rt::Value(this);
+}
+
+rt::Value CSYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array rows = qx_group_rows(POSTINGQXTABARRAY, true);
+    for (const char* s : PQ::kAccounts) {
+        rt::Value row = find_row(rows, s);
+        if (!row.is_nil()) set_value(ctl(pq_code(s)), rt::Value(row_text(row)));
+    }
+    const bool accounts = company_file("ACCOUNT.DBF");
+    for (const char* s : PQ::kAccounts) {
+        if (!accounts) {
+            enable(ctl(pq_names(s)), false);
+            continue;
+        }
+        fill_from_table(ctl(pq_names(s)), "ACCOUNT", "ACNAME", "ACISNO");
+        set_value(ctl(pq_names(s)), value_of(ctl(pq_code(s))));
+    }
+    const bool admin = GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, "SYSADMIN"_sym));
+    if (!admin)
+        for (const char* s : PQ::kWholesale) {
+            enable(ctl(pq_code(s)), false);
+            enable(ctl(pq_names(s)), false);
+        }
+    const bool schedules = company_file("Schedule.dbf");
+    for (const char* s : PQ::kSchedules) {
+        rt::Value list = ctl(rt::Symbol("ODCM" + std::string(s)));
+        if (schedules)
+            fill_from_table(list, "SCHEDULE", "SCNAME", "SCISNO");
+        else
+            enable(list, false);
+    }
+    for (const char* s : PQ::kSchedules) {
+        rt::Value row = find_row(rows, s);
+        if (!row.is_nil())
+            set_value(ctl(rt::Symbol("ODCM" + std::string(s))), rt::Value(static_cast<int64_t>(row_number(row))));
+    }
+    rt::Value series = find_row(rows, "POSTSERIES");
+    if (!series.is_nil()) set_value(ctl("ODCMPOSTSERIES"_sym), rt::Value(row_text(series)));
+    // Once anything is posted the series stays.
+    bool posted = false;
+    if (company_file("GRLEDGER.DBF"))
+        if (rt::Ref<rt::Object> t = rt::try_create("GRLEDGER"_sym)) {
+            rt::Value tv(t.get());
+            if (rt::is_true(rt::access(tv, "USED"_sym))) {
+                rt::send(tv, "GOTOP"_sym);
+                posted = pq_number(rt::access(tv, "RECCOUNT"_sym)) > 0;
+            }
+            rt::send(tv, "CLOSE"_sym);
+        }
+    enable(ctl("ODCMPOSTSERIES"_sym), !posted);
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTPOSTINGTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return r;
+    for (const char* s : PQ::kAccounts)
+        if (is(f->control, pq_code(s))) {
+            CHECKPOSTACCODE(ctl(pq_code(s)), ctl(pq_names(s)));
+            break;
+        }
+    return r;
+}
+
+rt::Value CSYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return r;
+    for (const char* s : PQ::kAccounts)
+        if (is(ce->control, pq_names(s))) {
+            set_value(ctl(pq_code(s)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+            break;
+        }
+    return r;
+}
+
+rt::Value CSYSCONSTPOSTINGTAB::SAVEPOSTINGTAB() {
+    if (pq_number(value_of(ctl("ODCMPAT_SCH"_sym))) == pq_number(value_of(ctl("ODCMCUST_SCH"_sym)))) {
+        util::ui().error_box(GOMAINWINDOW, "Patient and Customer Schedule should be different");
+        return rt::Value(false);
+    }
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTPOSTINGTAB::SCSAVETAB() {
+    if (GOSYSCONST.is_object()) {
+        auto code = [&](const char* s) {
+            rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(pq_code(s))))));
+        };
+        code("DISCAC");
+        code("OTHADJAC");
+        rt::assign(GOSYSCONST, "REBATEAC"_sym, setting("REBATEAC"_sym));
+        rt::assign(GOSYSCONST, "INTRAC"_sym, setting("INTRAC"_sym));
+        for (const char* s : PQ::kSaveAccounts) code(s);
+        for (const char* s : PQ::kSchedules)
+            rt::assign(GOSYSCONST, rt::Symbol(s),
+                       rt::Value(static_cast<int64_t>(pq_number(value_of(ctl(rt::Symbol("ODCM" + std::string(s))))))));
+        rt::assign(GOSYSCONST, "POSTSERIES"_sym, rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTSERIES"_sym)))));
+    }
+    qx_group_rows(POSTINGQXTABARRAY, true);
+    return rt::Value(true);
+}
+
+const rt::Class& CSYSCONSTPOSTINGTAB::static_class() {
+    using W = CSYSCONSTPOSTINGTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("CSYSCONSTPOSTINGTAB", gui::DIALOGWINDOW::static_class(), PQ::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SAVEPOSTINGTAB", &W::SAVEPOSTINGTAB)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,420 @@
+// The second edition's "Purchase" page: purchase series, rate basis,
+// rights to change invoices, the edit switches of purchase entry and the
+// transfer-in settings.
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTPURCHASETAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMINCLUDETPR",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Include TPR in MRP",
+     {6, 6, 214, 10},
+     0,
+     "Include TPR in MRP"},
+    {400, "", nullptr, ControlKind::Text, "Initial Purchase Series", {226, 7, 104, 10}},
+    {101,
+     "ODCMPSTARTINVSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 6, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Initial Purchase Series"},
+    {401, "", nullptr, ControlKind::Text, "Initial Purchase Ret.Series", {6, 20, 104, 10}},
+    {102,
+     "ODCMPSTARTINVSRR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 19, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Initial Purchase Ret.Series"},
+    {103,
+     "ODCMINCLUDEVAT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Include Vat Suffered in Rates",
+     {226, 19, 214, 10},
+     0,
+     "Include Vat Suffered in Rates"},
+    {402, "", nullptr, ControlKind::Text, "Purch Rate Calculation basis :", {6, 33, 104, 10}},
+    {104,
+     "ODCMPURRTBASIS",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {112, 32, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Purch Rate Calculation basis :"},
+    {105,
+     "ODCMPITRADERATE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Purchase Invoice on Trade Rate",
+     {226, 32, 214, 10},
+     0,
+     "Purchase Invoice on Trade Rate"},
+    {403, "", nullptr, ControlKind::Text, "Do Not Post Series in A/c :", {6, 46, 104, 10}},
+    {106,
+     "ODCMSECRETEPURSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 45, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Do Not Post Series in A/c :"},
+    {107,
+     "ODCMPIMODIFY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Modify W/O Security",
+     {226, 45, 214, 10},
+     0,
+     "Allow Modify W/O Security"},
+    {404, "", nullptr, ControlKind::Text, "Hide Series (For Data Entry User)", {6, 59, 104, 10}},
+    {108,
+     "ODCMHIDDENPURSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 58, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Hide Series (For Data Entry User)"},
+    {109,
+     "ODCMPICANCEL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Cancel W/O Security",
+     {226, 58, 214, 10},
+     0,
+     "Allow Cancel W/O Security"},
+    {405,
+     "ODCSC_POSTPURCH",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Purchase Inv. Posting :",
+     {6, 72, 104, 10},
+     0,
+     "Purchase Inv. Posting :"},
+    {110,
+     "ODCMPOSTPURCH",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {112, 71, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Purchase Inv. Posting :"},
+    {111,
+     "ODCEXRTAINPURCHASE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Extra Field In Purchase",
+     {226, 71, 214, 10},
+     0,
+     "Show Extra Field In Purchase"},
+    {112,
+     "ODCUSEQTYSCHEME",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Quantity Col as Scheme",
+     {6, 84, 214, 10},
+     0,
+     "Use Quantity Col as Scheme"},
+    {406, "", nullptr, ControlKind::Text, "Keep Challan active for   :", {226, 85, 104, 10}},
+    {113,
+     "ODCMPURCHLNDAYS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {332, 84, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Keep Challan active for   :"},
+    {128, "ODCGBEDITCONTROL", "GROUPBOX", ControlKind::GroupBox, "Edit Control", {6, 97, 214, 10}, 0, "Edit Control"},
+    {114,
+     "ODCMEDITLOTDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Lot Discount",
+     {226, 97, 214, 10},
+     0,
+     "Lot Discount"},
+    {115,
+     "ODCMEDITDISCTYPE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Discount Type",
+     {6, 110, 214, 10},
+     0,
+     "Discount Type"},
+    {116,
+     "ODCMEDITSCHDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Scheme Discount",
+     {226, 110, 214, 10},
+     0,
+     "Scheme Discount"},
+    {117,
+     "ODCMALLOWEXPIMP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Export-Import Invoice",
+     {6, 123, 214, 10},
+     0,
+     "Allow Export-Import Invoice"},
+    {129, "ODCGBTRANSFERIN", "GROUPBOX", ControlKind::GroupBox, "Transfer In", {226, 123, 214, 10}, 0, "Transfer In"},
+    {407, "", nullptr, ControlKind::Text, "Series", {6, 137, 104, 10}},
+    {118,
+     "ODCMTRISR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 136, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {408, "", nullptr, ControlKind::Text, "Tax", {226, 137, 104, 10}},
+    {119, "ODCMTRITAX", "TBCOMBOBOX", ControlKind::ComboBox, "", {332, 136, 90, 60}, gui::CBS_DROPDOWNLIST, "Tax"},
+    {120, "ODCMPOSTTRI", "TBCHECKBOX", ControlKind::CheckBox, "Post in A/c", {6, 149, 214, 10}, 0, "Post in A/c"},
+    {409, "", nullptr, ControlKind::Text, "Billing Rate", {226, 150, 104, 10}},
+    {121,
+     "ODCMTRIBILLRT",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {332, 149, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {410, "", nullptr, ControlKind::Text, "Prompt", {6, 163, 104, 10}},
+    {122,
+     "ODCMTRIPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 162, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Prompt"},
+    {130,
+     "ODCGBTRANSFERINEXP",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Transfer In (Expiry)",
+     {226, 162, 214, 10},
+     0,
+     "Transfer In (Expiry)"},
+    {411, "", nullptr, ControlKind::Text, "Series", {6, 176, 104, 10}},
+    {123,
+     "ODCMTRISREXP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 175, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {412, "", nullptr, ControlKind::Text, "Tax", {226, 176, 104, 10}},
+    {124, "ODCMTRITAXEXP", "TBCOMBOBOX", ControlKind::ComboBox, "", {332, 175, 90, 60}, gui::CBS_DROPDOWNLIST, "Tax"},
+    {125, "ODCMPOSTTRIEXP", "TBCHECKBOX", ControlKind::CheckBox, "Post in A/c", {6, 188, 214, 10}, 0, "Post in A/c"},
+    {413, "", nullptr, ControlKind::Text, "Billing Rate", {226, 189, 104, 10}},
+    {126,
+     "ODCMTRIBILLRTEXP",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {332, 188, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {414, "", nullptr, ControlKind::Text, "Prompt", {6, 202, 104, 10}},
+    {127,
+     "ODCMTRIPRMPTEXP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 201, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Prompt"},
+    {415, "", nullptr, ControlKind::Text, "Disc Basis :", {226, 202, 104, 10}},
+    {149,
+     "ODCPIDISCBASIS",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {332, 201, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Disc Basis :"},
+    {151,
+     "ODCPILAST3HIST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Last 3 Purchase Detail",
+     {6, 214, 214, 10},
+     0,
+     "Show Last 3 Purchase Detail"},
+    {152,
+     "ODCDEFAULTCURSOR",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Default Cursor On BarCode in Challan",
+     {226, 214, 214, 10},
+     0,
+     "Default Cursor On BarCode in Challan"},
+    {153,
+     "ODCSHOWMARGINMSG",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Margin Message For All Users",
+     {6, 227, 214, 10},
+     0,
+     "Show Margin Message For All Users"},
+    {154,
+     "ODCAPPEXDUTY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Apply Exise Duty",
+     {226, 227, 214, 10},
+     0,
+     "Apply Exise Duty"},
+
+};
+constexpr ui::WindowDecl kWindow{
+    "SYSCONSTPURCHASETAB", {0, 0, 443, 249}, "Dialog Caption ", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
+
+constexpr Binding kBindings[] = {
+    {"ODCMINCLUDETPR", "INCLUDETPR", "INCLUDETPR", Bind::Tick},
+    {"ODCMINCLUDEVAT", "INCLUDEVAT", "INCLUDEVAT", Bind::Tick},
+    {"ODCMPITRADERATE", "PITRADERATE", "PITRADERATE", Bind::Tick},
+    {"ODCMPIMODIFY", "PIMODIFY", "PIMODIFY", Bind::Tick},
+    {"ODCMPICANCEL", "PICANCEL", "PICANCEL", Bind::Tick},
+    {"ODCEXRTAINPURCHASE", "EXTRAINPURCHASE", "EXTRAINPURCHASE", Bind::Tick},
+    {"ODCMPURRTBASIS", "PURRTBASIS", "PURRTBASIS", Bind::Text},
+    {"ODCMSECRETEPURSR", "SECRETEPI", "SECRETEPURSR", Bind::Text},
+    {"ODCMHIDDENPURSR", "HIDDENPSR", "HIDDENPURSR", Bind::Text},
+    {"ODCMPURCHLNDAYS", "PURCHLNDAYS", "PURCHLNDAYS", Bind::Whole},
+    {"ODCMEDITLOTDISC", "EDITLOTDISC", "EDITLOTDISC", Bind::Tick},
+    {"ODCMEDITDISCTYPE", "EDITDISCTYPE", "EDITDISCTYPE", Bind::Tick},
+    {"ODCMEDITSCHDISC", "EDITSCHDISC", "EDITSCHDISC", Bind::Tick},
+    {"ODCMALLOWEXPIMP", "ALLOWEXPIMP", "ALLOWEXPIMP", Bind::Tick},
+    {"ODCMPSTARTINVSR", "STARTPINVSR", "PSTARTINVSR", Bind::Text},
+    {"ODCMTRISR", "TRISR", "TRISR", Bind::Text},
+    {"ODCMTRITAX", "TRITAX", "TRITAX", Bind::Text},
+    {"ODCMTRIBILLRT", "TRIBILLRT", "TRIBILLRT", Bind::Text},
+    {"ODCMTRIPRMPT", "TRIPRMPT", "TRIPRMPT", Bind::Text},
+    {"ODCMTRISREXP", "TRISREXP", "TRISREXP", Bind::Text},
+    {"ODCMTRITAXEXP", "TRITAXEXP", "TRITAXEXP", Bind::Text},
+    {"ODCMTRIBILLRTEXP", "TRIBILLRTEXP", "TRIBILLRTEXP", Bind::Text},
+    {"ODCMTRIPRMPTEXP", "TRIPRMPTEXP", "TRIPRMPTEXP", Bind::Text},
+    {"ODCPIDISCBASIS", "PIDISCBASIS", "PIDISCBASIS", Bind::Text},
+    {"ODCPILAST3HIST", "PILAST3HIST", "PILAST3HIST", Bind::Tick},
+    {"ODCDEFAULTCURSOR", "DEFAULTCURSOR", "DEFAULTCURSOR", Bind::Tick},
+    {"ODCSHOWMARGINMSG", "SHOWMARGINMSG", "SHOWMARGINMSG", Bind::Tick},
+    {"ODCAPPEXDUTY", "APPEXDUTY", "APPEXDUTY", Bind::Tick},
+    {"ODCUSEQTYSCHEME", "USEQTYSCHEME", "USEQTYSCHEME", Bind::Tick},
+    {"ODCMPSTARTINVSRR", "STARTPRTNSR", "PSTARTINVSRR", Bind::Text},
+};
+// "Post in A/c" of each transfer-in box, over the box's not-posted series.
+struct Posted {
+    const char* box;
+    const char* series;
+    const char* setting;
+};
+constexpr Posted kPosted[] = {{"ODCMPOSTTRI", "ODCMTRISR", "SECRETETRISR"},
+                              {"ODCMPOSTTRIEXP", "ODCMTRISREXP", "SECRETETRISREXP"}};
+}  // namespace SYSCONSTPURCHASETAB_decl
+
+namespace {
+namespace PU = SYSCONSTPURCHASETAB_decl;
+
+rt::Array pu_discount_bases() {
+    return {choice("Less by %", rt::Value("%")), choice("Less by Rs.", rt::Value("R")),
+            choice("Disc.on Rs.", rt::Value("D"))};
+}
+}  // namespace
+
+rt::Value SYSCONSTPURCHASETAB::INIT(rt::Args a) {
+    begin(PU::kWindow, a);
+    for (auto [member, picture] :
+         {std::pair{"ODCMPSTARTINVSR", "X"}, std::pair{"ODCMPSTARTINVSRR", "X"},
+          std::pair{"ODCMSECRETEPURSR", "XXXXXXXXXXXXXXX"}, std::pair{"ODCMHIDDENPURSR", "XXXXXXXXXXXXXXX"},
+          std::pair{"ODCMPURCHLNDAYS", "99"}, std::pair{"ODCMTRISR", "X"}, std::pair{"ODCMTRISREXP", "X"},
+          std::pair{"ODCMTRIPRMPT", "XXXXXXXXXXXXXXXXXXXXXXX"},
+          std::pair{"ODCMTRIPRMPTEXP", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}}) {
+        rt::Value c = ctl(rt::Symbol(member));
+        set_picture(c, picture);
+        std::string_view m(member);
+        set_limit(c, m == "ODCMTRIPRMPT"      ? 20
+                     : m == "ODCMTRIPRMPTEXP" ? 26
+                                              : static_cast<int>(std::string_view(picture).size()));
+    }
+    fill_list(ctl("ODCMPOSTPURCH"_sym), {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});
+    fill_list(ctl("ODCPIDISCBASIS"_sym), pu_discount_bases());
+    finish(PU::kWindow, "SYSCONSTPURCHASETAB"_sym, "Dialog Caption ", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array rows = qx_group_rows(PURCHASEQXTABARRAY, true);
+    const std::string trade =
+        GOSYSCONST.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "TRADERTPRMPT"_sym))) : "";
+    fill_list(ctl("ODCMPURRTBASIS"_sym),
+              {choice("MRP Ratio", rt::Value("MRT")), choice(trade + "+Actual Tax", rt::Value("TAT"))});
+    for (const char* m : {"ODCMTRIBILLRT", "ODCMTRIBILLRTEXP"})
+        fill_list(ctl(rt::Symbol(m)), {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
+                                       choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
+                                       choice("SALE RATE", rt::Value("E")), choice("WHOLESALE RATE", rt::Value("W")),
+                                       choice("TRADE RATE", rt::Value("T"))});
+    fill_list(ctl("ODCPIDISCBASIS"_sym), pu_discount_bases());
+    if (company_file("TAXTYPE.DBF")) {
+        fill_from_table(ctl("ODCMTRITAX"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "P");
+        fill_from_table(ctl("ODCMTRITAXEXP"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "P");
+    } else {
+        enable(ctl("ODCMTRITAX"_sym), false);
+        enable(ctl("ODCMTRITAXEXP"_sym), false);
+    }
+    hide(ctl("ODCSC_POSTPURCH"_sym));
+    hide(ctl("ODCMPOSTPURCH"_sym));
+    load(rows, PU::kBindings);
+    rt::Value post = find_row(rows, "POSTPURCH");
+    if (!post.is_nil()) set_value(ctl("ODCMPOSTPURCH"_sym), rt::Value(row_is_t(post) ? "B" : "D"));
+    for (const PU::Posted& p : PU::kPosted) {
+        rt::Value row = find_row(rows, p.setting);
+        if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
+    }
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
+    save(PU::kBindings);
+    if (GOSYSCONST.is_object()) {
+        rt::assign(GOSYSCONST, "POSTPURCH"_sym,
+                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTPURCH"_sym))) == "B"));
+        for (const PU::Posted& p : PU::kPosted)
+            rt::assign(
+                GOSYSCONST, rt::Symbol(p.setting),
+                rt::Value(ticked(ctl(rt::Symbol(p.box))) ? std::string()
+                                                         : rt::string_or_empty(value_of(ctl(rt::Symbol(p.series))))));
+    }
+    qx_group_rows(PURCHASEQXTABARRAY, true);
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTPURCHASETAB::static_class() {
+    using W = SYSCONSTPURCHASETAB;
+    static const rt::Class& c =
+        ui::window_class<W>("SYSCONSTPURCHASETAB", gui::DIALOGWINDOW::static_class(), PU::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages

@@ -1,0 +1,655 @@
+// The second edition's "Sales" page: invoice series and rounding, item and
+// batch selection, posting of invoices, billing rates, edit rights during
+// entry, discounted bills and the transfer-out settings.
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace SYSCONSTSALESTAB_decl {
+using gui::ControlKind;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMFIXEDLENGTH", "TBCHECKBOX", ControlKind::CheckBox, "Fixed Length", {6, 6, 194, 10}, 0, "Fixed Length"},
+    {400, "", nullptr, ControlKind::Text, "Sales Rate Calculation basis", {206, 7, 104, 10}},
+    {101,
+     "ODCMSALRTBASIS",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {312, 6, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Sales Rate Calculation basis"},
+    {102,
+     "ODCMROUNDOFF",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Round Invoice Amount",
+     {406, 6, 194, 10},
+     0,
+     "Round Invoice Amount"},
+    {401, "", nullptr, ControlKind::Text, "R/o Date :", {6, 20, 104, 10}},
+    {103, "ODCMRNDEFFDATE", "TBDATESLE", ControlKind::Edit, "", {112, 19, 80, 12}, 0, "R/o Date :"},
+    {402, "", nullptr, ControlKind::Text, "Initial Sales Series", {206, 20, 104, 10}},
+    {104,
+     "ODCMSSTARTINVSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 19, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Initial Sales Series"},
+    {403, "", nullptr, ControlKind::Text, "Initial Sales Ret.Series", {406, 20, 104, 10}},
+    {105,
+     "ODCMSSTARTINVSRR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 19, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Initial Sales Ret.Series"},
+    {106,
+     "ODCMITEMBYBHNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Item Selection by Batch ",
+     {6, 32, 194, 10},
+     0,
+     "Item Selection by Batch "},
+    {404, "", nullptr, ControlKind::Text, "Do Not Post Series in A/c :", {206, 33, 104, 10}},
+    {107,
+     "ODCMSECRETESR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 32, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Do Not Post Series in A/c :"},
+    {108,
+     "ODCMBHSELECTION",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Batch Selection",
+     {406, 32, 194, 10},
+     0,
+     "Batch Selection"},
+    {405, "", nullptr, ControlKind::Text, "Hide Series (For data entry user)", {6, 46, 104, 10}},
+    {109,
+     "ODCMHIDDENSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 45, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Hide Series (For data entry user)"},
+    {110,
+     "ODCMNEGQTYBATCH",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Negative Qty. Batches ",
+     {206, 45, 194, 10},
+     0,
+     "Show Negative Qty. Batches "},
+    {111,
+     "ODCMDIRECTPTLIST",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Patients From Master only",
+     {406, 45, 194, 10},
+     0,
+     "Allow Patients From Master only"},
+    {406, "", nullptr, ControlKind::Text, "Invoice Posting :", {6, 59, 104, 10}},
+    {113,
+     "ODCMPOSTBILLBYBILL",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {112, 58, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Invoice Posting :"},
+    {114,
+     "ODCMUSECASHREGNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Use Reg. No. For Cash Bill",
+     {206, 58, 194, 10},
+     0,
+     "Use Reg. No. For Cash Bill"},
+    {407, "", nullptr, ControlKind::Text, "Billing Rate", {406, 59, 104, 10}},
+    {115,
+     "ODCMBILLRT",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {512, 58, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {116,
+     "ODCMFOCUSONOK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Focus On Ok Button",
+     {6, 71, 194, 10},
+     0,
+     "Focus On Ok Button"},
+    {117,
+     "ODCMDOCTORBYCD",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Doctor selection by code",
+     {206, 71, 194, 10},
+     0,
+     "Doctor selection by code"},
+    {118,
+     "ODCMPOSTDTLDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Post Product Disc. in a/c",
+     {406, 71, 194, 10},
+     0,
+     "Post Product Disc. in a/c"},
+    {119,
+     "ODCMCOMPOSITION",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Sales as Composition Retailer",
+     {6, 84, 194, 10},
+     0,
+     "Sales as Composition Retailer"},
+    {120,
+     "ODCMALLOWMODIFY",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Current Modify w/o Security ",
+     {206, 84, 194, 10},
+     0,
+     "Allow Current Modify w/o Security "},
+    {408, "", nullptr, ControlKind::Text, "Do Not Post Series ", {406, 85, 104, 10}},
+    {121,
+     "ODCMSECRETEWHSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 84, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Do Not Post Series "},
+    {122,
+     "ODCMALLOWCANCEL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Cancel w/o Security",
+     {6, 97, 194, 10},
+     0,
+     "Allow Cancel w/o Security"},
+    {409, "", nullptr, ControlKind::Text, "Invoice Posting :", {206, 98, 104, 10}},
+    {123,
+     "ODCMPOSTWHSALE",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {312, 97, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Invoice Posting :"},
+    {410, "ODCSC_WBILLRT", "TBFIXEDTEXT", ControlKind::Text, "Billing Rate", {406, 98, 104, 10}, 0, "Billing Rate"},
+    {124,
+     "ODCMWBILLRT",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {512, 97, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {125,
+     "ODCMSHOWPROFIT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Add Profit Calculation Option",
+     {6, 110, 194, 10},
+     0,
+     "Add Profit Calculation Option"},
+    {126,
+     "ODCMSHOWMINLVL",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Below Min. Level Qty Msg",
+     {206, 110, 194, 10},
+     0,
+     "Show Below Min. Level Qty Msg"},
+    {411, "", nullptr, ControlKind::Text, "Keep Challan active for  :", {406, 111, 104, 10}},
+    {127,
+     "ODCMSALECHLNDAYS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 110, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Keep Challan active for  :"},
+    {128,
+     "ODCMSTAYSP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Stay Cursor on Sales Person",
+     {6, 123, 194, 10},
+     0,
+     "Stay Cursor on Sales Person"},
+    {129,
+     "ODCMPRINTINCTAX",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Print Rate Inclusive of Tax",
+     {206, 123, 194, 10},
+     0,
+     "Print Rate Inclusive of Tax"},
+    {130,
+     "ODCMPRINTINADD",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Ask for Printing in Add Mode",
+     {406, 123, 194, 10},
+     0,
+     "Ask for Printing in Add Mode"},
+    {131,
+     "ODCMEDITRATE",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Change Rates in Sales ",
+     {6, 136, 194, 10},
+     0,
+     "Change Rates in Sales "},
+    {132,
+     "ODCMLOCKF7",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Lock F7 and F8 Option",
+     {206, 136, 194, 10},
+     0,
+     "Lock F7 and F8 Option"},
+    {133,
+     "ODCMPRINTDIRECT",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Direct Print Counter Sale",
+     {406, 136, 194, 10},
+     0,
+     "Direct Print Counter Sale"},
+    {134,
+     "ODCMASKCOUNTER",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Ask For Counter Sales When Empty Patient",
+     {6, 149, 194, 10},
+     0,
+     "Ask For Counter Sales When Empty Patient"},
+    {135,
+     "ODCMEDITINVSR",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Invoice Series",
+     {206, 149, 194, 10},
+     0,
+     "Invoice Series"},
+    {136, "ODCMEDITADJ", "TBCHECKBOX", ControlKind::CheckBox, "Other Adj.", {406, 149, 194, 10}, 0, "Other Adj."},
+    {137, "ODCMEDITDISC", "TBCHECKBOX", ControlKind::CheckBox, "Footer Disc.", {6, 162, 194, 10}, 0, "Footer Disc."},
+    {138,
+     "ODCMEDITDTLDISC",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Product Disc.",
+     {206, 162, 194, 10},
+     0,
+     "Product Disc."},
+    {139, "ODCMEDITCASHRCPT", "TBCHECKBOX", ControlKind::CheckBox, "Cash Rec.", {406, 162, 194, 10}, 0, "Cash Rec."},
+    {140,
+     "ODCMEDITCASHADDR",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Addr of cash pat.",
+     {6, 175, 194, 10},
+     0,
+     "Addr of cash pat."},
+    {412, "ODCSC_TROSR", "TBFIXEDTEXT", ControlKind::Text, "Series", {206, 176, 104, 10}, 0, "Series"},
+    {141,
+     "ODCMTROSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 175, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {413, "ODCSC_TROTAX", "TBFIXEDTEXT", ControlKind::Text, "Tax", {406, 176, 104, 10}, 0, "Tax"},
+    {142, "ODCMTROTAX", "TBCOMBOBOX", ControlKind::ComboBox, "", {512, 175, 90, 60}, gui::CBS_DROPDOWNLIST, "Tax"},
+    {143, "ODCMPOSTTRO", "TBCHECKBOX", ControlKind::CheckBox, "Post in A/c", {6, 188, 194, 10}, 0, "Post in A/c"},
+    {414, "ODCSC_TROBILLRT", "TBFIXEDTEXT", ControlKind::Text, "Billing Rate", {206, 189, 104, 10}, 0, "Billing Rate"},
+    {144,
+     "ODCMTROBILLRT",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {312, 188, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {415, "ODCSC_TROPRMPT", "TBFIXEDTEXT", ControlKind::Text, "Prompt", {406, 189, 104, 10}, 0, "Prompt"},
+    {145,
+     "ODCMTROPRMPT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 188, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Prompt"},
+    {159, "ODCGBTRANSFEROUT", "GROUPBOX", ControlKind::GroupBox, "Transfer Out", {6, 201, 194, 10}, 0, "Transfer Out"},
+    {416, "ODCSC_TROSREXP", "TBFIXEDTEXT", ControlKind::Text, "Series", {206, 202, 104, 10}, 0, "Series"},
+    {170,
+     "ODCMTROSREXP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 201, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {417, "ODCSC_TROTAXEXP", "TBFIXEDTEXT", ControlKind::Text, "Tax", {406, 202, 104, 10}, 0, "Tax"},
+    {172, "ODCMTROTAXEXP", "TBCOMBOBOX", ControlKind::ComboBox, "", {512, 201, 90, 60}, gui::CBS_DROPDOWNLIST, "Tax"},
+    {173, "ODCMPOSTTROEXP", "TBCHECKBOX", ControlKind::CheckBox, "Post in A/c", {6, 214, 194, 10}, 0, "Post in A/c"},
+    {418,
+     "ODCSC_TROBILLRTEXP",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Billing Rate",
+     {206, 215, 104, 10},
+     0,
+     "Billing Rate"},
+    {174,
+     "ODCMTROBILLRTEXP",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {312, 214, 90, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Billing Rate"},
+    {419, "ODCSC_TROPRMPTEXP", "TBFIXEDTEXT", ControlKind::Text, "Prompt", {406, 215, 104, 10}, 0, "Prompt"},
+    {175,
+     "ODCMTROPRMPTEXP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 214, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Prompt"},
+    {169,
+     "ODCGBTRANSFEROUTEXP",
+     "GROUPBOX",
+     ControlKind::GroupBox,
+     "Transfer Out (Expiry)",
+     {6, 227, 194, 10},
+     0,
+     "Transfer Out (Expiry)"},
+    {420, "", nullptr, ControlKind::Text, "Series", {206, 228, 104, 10}},
+    {180,
+     "ODCMCASHSALESSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 227, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {421, "", nullptr, ControlKind::Text, "Disc.%", {406, 228, 104, 10}},
+    {182,
+     "ODCMCASHSALESDISC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {512, 227, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Disc.%"},
+    {422, "", nullptr, ControlKind::Text, "Series", {6, 241, 104, 10}},
+    {183,
+     "ODCMCASHSALESRTNSR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {112, 240, 80, 12},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL,
+     "Series"},
+    {423, "", nullptr, ControlKind::Text, "Disc.%", {206, 241, 104, 10}},
+    {184,
+     "ODCMCASHSALESRTNDISC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {312, 240, 80, 12},
+     gui::ES_AUTOHSCROLL,
+     "Disc.%"},
+
+};
+constexpr ui::WindowDecl kWindow{"SYSCONSTSALESTAB", {0, 0, 610, 262}, "Sales",      {"MS Shell Dlg", 8},
+                                 kControls,          nullptr,          gui::WS_CHILD};
+
+// The settings copied one to one, in the order of the group's rows.
+constexpr Binding kBindings[] = {
+    {"ODCMFIXEDLENGTH", "FIXEDLENGTH", "FIXEDLENGTH", Bind::Tick},
+    {"ODCMROUNDOFF", "ROUNDIT", "ROUNDOFF", Bind::Tick},
+    {"ODCMRNDEFFDATE", "ROUNDDT", "RNDEFFDATE", Bind::Date},
+    {"ODCMITEMBYBHNO", "ITEMBYBHNO", "ITEMBYBHNO", Bind::Tick},
+    {"ODCMBHSELECTION", "BHSELECTION", "BHSELECTION", Bind::Tick},
+    {"ODCMDIRECTPTLIST", "DIRECTPTLIST", "DIRECTPTLIST", Bind::Tick},
+    {"ODCMUSECASHREGNO", "USECASHREGNO", "USECASHREGNO", Bind::Tick},
+    {"ODCMALLOWMODIFY", "ALLOWMODIFY", "ALLOWMODIFY", Bind::Tick},
+    {"ODCMALLOWCANCEL", "ALLOWCANCEL", "ALLOWCANCEL", Bind::Tick},
+    {"ODCMSALRTBASIS", "SALRTBASIS", "SALRTBASIS", Bind::Text},
+    {"ODCMBILLRT", "BILLRT", "BILLRT", Bind::Text},
+    {"ODCMSECRETESR", "SECRETESR", "SECRETESR", Bind::Text},
+    {"ODCMHIDDENSR", "HIDDENSR", "HIDDENSR", Bind::Text},
+    {"ODCMEDITINVSR", "EDITINVSR", "EDITINVSR", Bind::Tick},
+    {"ODCMEDITDISC", "EDITDISC", "EDITDISC", Bind::Tick},
+    {"ODCMEDITADJ", "EDITADJ", "EDITADJ", Bind::Tick},
+    {"ODCMEDITCASHRCPT", "EDITCASHRCPT", "EDITCASHRCPT", Bind::Tick},
+    {"ODCMEDITCASHADDR", "EDITCASHADDR", "EDITCASHADDR", Bind::Tick},
+    {"ODCMSSTARTINVSR", "STARTINVSR", "SSTARTINVSR", Bind::Text},
+    {"ODCMPOSTDTLDISC", "POSTDTLDISC", "POSTDTLDISC", Bind::Tick},
+    {"ODCMPRINTINADD", "PRINTINADD", "PRINTINADD", Bind::Tick},
+    {"ODCMPRINTDIRECT", "PRINTDIRECT", "PRINTDIRECT", Bind::Tick},
+    {"ODCMCASHSALESDISC", "CASHSALEDISC", "CASHSALESDISC", Bind::Float},
+    {"ODCMCASHSALESSR", "CASHSALESR", "CASHSALESSR", Bind::Text},
+    {"ODCMCASHSALESRTNDISC", "CASHRTNDISC", "CASHSALESRTNDISC", Bind::Float},
+    {"ODCMCASHSALESRTNSR", "CASHRTNSR", "CASHSALESRTNSR", Bind::Text},
+    {"ODCMEDITRATE", "EDITRATE", "EDITRATE", Bind::Tick},
+    {"ODCMLOCKF7", "LOCKF7F8", "LOCKF7", Bind::Tick},
+    {"ODCMSSTARTINVSRR", "STARTRTNSR", "SSTARTINVSRR", Bind::Text},
+    {"ODCMNEGQTYBATCH", "NEGQTYBATCH", "NEGQTYBATCH", Bind::Tick},
+    {"ODCMFOCUSONOK", "FOCUSONOK", "FOCUSONOK", Bind::Tick},
+    {"ODCMCOMPOSITION", "COMPOSITION", "COMPOSITION", Bind::Tick},
+    {"ODCMSHOWPROFIT", "SHOWPROFIT", "SHOWPROFIT", Bind::Tick},
+    {"ODCMSHOWMINLVL", "SHOWMINLVL", "SHOWMINLVL", Bind::Tick},
+    {"ODCMSTAYSP", "STAYSP", "STAYSP", Bind::Tick},
+    {"ODCMPRINTINCTAX", "PRINTINCTAX", "PRINTINCTAX", Bind::Tick},
+    {"ODCMSECRETEWHSR", "SECRETEWHSR", "SECRETEWHSR", Bind::Text},
+    {"ODCMSALECHLNDAYS", "SALECHLNDAYS", "SALECHLNDAYS", Bind::Whole},
+    {"ODCMPOSTWHSALE", "WPOSTMETHOD", "WPOSTMETHOD", Bind::Text},
+    {"ODCMEDITDTLDISC", "EDITDTLDISC", "EDITDTLDISC", Bind::Tick},
+    {"ODCMDOCTORBYCD", "DOCTORBYCD", "DOCTORBYCD", Bind::Tick},
+    {"ODCMTROSR", "TROSR", "TROSR", Bind::Text},
+    {"ODCMTROTAX", "TROTAX", "TROTAX", Bind::Text},
+    {"ODCMTROBILLRT", "TROBILLRT", "TROBILLRT", Bind::Text},
+    {"ODCMWBILLRT", "WBILLRT", "WBILLRT", Bind::Text},
+    {"ODCMTROPRMPT", "TROPRMPT", "TROPRMPT", Bind::Text},
+    {"ODCMTROSREXP", "TROSREXP", "TROSREXP", Bind::Text},
+    {"ODCMTROTAXEXP", "TROTAXEXP", "TROTAXEXP", Bind::Text},
+    {"ODCMTROBILLRTEXP", "TROBILLRTEXP", "TROBILLRTEXP", Bind::Text},
+    {"ODCMTROPRMPTEXP", "TROPRMPTEXP", "TROPRMPTEXP", Bind::Text},
+    {"ODCMASKCOUNTER", "ASKCOUNTER", "ASKCOUNTER", Bind::Tick},
+};
+// "Post in A/c" of each transfer-out box: ticked when the box's not-posted
+// series is empty; unticked it keeps the box's series out of the accounts.
+struct Posted {
+    const char* box;
+    const char* series;
+    const char* setting;
+};
+constexpr Posted kPosted[] = {{"ODCMPOSTTRO", "ODCMTROSR", "SECRETETROSR"},
+                              {"ODCMPOSTTROEXP", "ODCMTROSREXP", "SECRETETROSREXP"}};
+// Created hidden: the transfer-out boxes and the wholesale billing rate.
+constexpr const char* kHidden[] = {"ODCMTROSR",       "ODCMTROTAX",       "ODCMPOSTTRO",        "ODCMTROBILLRT",
+                                   "ODCMTROPRMPT",    "ODCGBTRANSFEROUT", "ODCSC_TROSR",        "ODCSC_TROTAX",
+                                   "ODCSC_TROBILLRT", "ODCSC_TROPRMPT",   "ODCMTROSREXP",       "ODCMTROTAXEXP",
+                                   "ODCMPOSTTROEXP",  "ODCMTROBILLRTEXP", "ODCMTROPRMPTEXP",    "ODCGBTRANSFEROUTEXP",
+                                   "ODCSC_TROSREXP",  "ODCSC_TROTAXEXP",  "ODCSC_TROBILLRTEXP", "ODCSC_TROPRMPTEXP",
+                                   "ODCMWBILLRT",     "ODCSC_WBILLRT"};
+}  // namespace SYSCONSTSALESTAB_decl
+
+namespace {
+namespace SA = SYSCONSTSALESTAB_decl;
+
+rt::Array sa_billing_rates(bool wholesale) {
+    rt::Array c{choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")),
+                choice("PUR. RATE", rt::Value("P")), choice("NET RATE", rt::Value("N")),
+                choice("SALE RATE", rt::Value("E"))};
+    if (wholesale) c.add(choice("WHOLESALE RATE", rt::Value("W")));
+    c.add(choice("TRADE RATE", rt::Value("T")));
+    return c;
+}
+rt::Value sa_sys(const char* name) {
+    return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
+}
+// Whether a bill link's linked ledger series is the given one.
+bool sa_linked(const std::string& series) {
+    if (!company_file("LINK.DBF")) return false;
+    rt::Ref<rt::Object> t = rt::try_create("LINK"_sym);
+    if (!t) return false;
+    rt::Value tv(t.get());
+    bool found = false;
+    if (rt::is_true(rt::access(tv, "USED"_sym))) {
+        rt::send(tv, "GOTOP"_sym);
+        while (!found && !rt::is_true(rt::send(tv, "EOF"_sym))) {
+            found = rt::string_or_empty(rt::send(tv, "FIELDGET"_sym, {rt::Value("LINKEDGLSR"_sym)})) == series;
+            rt::send(tv, "SKIP"_sym);
+        }
+    }
+    rt::send(tv, "CLOSE"_sym);
+    return found;
+}
+}  // namespace
+
+rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
+    begin(SA::kWindow, a);
+    for (auto [member, limit] :
+         {std::pair{"ODCMSSTARTINVSR", 1}, std::pair{"ODCMSSTARTINVSRR", 1}, std::pair{"ODCMSECRETESR", 15},
+          std::pair{"ODCMHIDDENSR", 15}, std::pair{"ODCMSECRETEWHSR", 15}, std::pair{"ODCMTROSR", 1},
+          std::pair{"ODCMTROPRMPT", 20}, std::pair{"ODCMTROSREXP", 1}, std::pair{"ODCMTROPRMPTEXP", 26},
+          std::pair{"ODCMSALECHLNDAYS", 2}}) {
+        rt::Value c = ctl(rt::Symbol(member));
+        set_limit(c, limit);
+        set_picture(c, std::string_view(member) == "ODCMSALECHLNDAYS" ? "99" : std::string(limit, 'X'));
+    }
+    set_limit(ctl("ODCMRNDEFFDATE"_sym), 10);
+    for (const char* m : {"ODCMCASHSALESDISC", "ODCMCASHSALESRTNDISC"})
+        if (rt::Ref<rt::Object> fs = rt::try_create("NUMERIC5_2"_sym))
+            rt::assign(ctl(rt::Symbol(m)), "FIELDSPEC"_sym, rt::Value(fs.get()));
+    for (const char* hidden : SA::kHidden) hide(ctl(rt::Symbol(hidden)));
+    const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};
+    fill_list(ctl("ODCMPOSTBILLBYBILL"_sym), posting.clone());
+    fill_list(ctl("ODCMPOSTWHSALE"_sym), posting.clone());
+    finish(SA::kWindow, "SYSCONSTSALESTAB"_sym, "Sales", a);
+    return rt::Value(this);
+}
+
+rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array rows = qx_group_rows(SALESQXTABARRAY, true);
+    rt::assign(ctl("ODCMNEGQTYBATCH"_sym), "CAPTION"_sym,
+               rt::Value("Negative Qty. " + rt::alltrim(rt::string_or_empty(sa_sys("BHPRMPT"))) + " for Selection"));
+    fill_list(ctl("ODCMSALRTBASIS"_sym),
+              {choice("MRP+Local Tax ", rt::Value("MLT")), choice("MRP+Actual Tax", rt::Value("MAT")),
+               choice("Pur.Rt+Act.Tax", rt::Value("PAT")), choice("Purchase Rate ", rt::Value("PRT")),
+               choice("User Defined  ", rt::Value("UDF"))});
+    fill_list(ctl("ODCMBILLRT"_sym), sa_billing_rates(false));
+    // Wholesale posting stays as it is once bills are linked under the
+    // posted series.
+    bool locked = false;
+    for (const char* s : {"DEFAULTSSR", "", "TROSR", "TROSREXP"}) {
+        std::string series = *s ? rt::string_or_empty(sa_sys(s)) : std::string("C");
+        if ((locked = sa_linked(rt::left("1C" + series + "   ", 3)))) break;
+    }
+    enable(ctl("ODCMPOSTWHSALE"_sym), !locked);
+    if (company_file("TAXTYPE.DBF")) {
+        fill_from_table(ctl("ODCMTROTAX"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
+        fill_from_table(ctl("ODCMTROTAXEXP"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "S");
+    } else {
+        enable(ctl("ODCMTROTAX"_sym), false);
+        enable(ctl("ODCMTROTAXEXP"_sym), false);
+    }
+    for (const char* m : {"ODCMTROBILLRT", "ODCMWBILLRT", "ODCMTROBILLRTEXP"})
+        fill_list(ctl(rt::Symbol(m)), sa_billing_rates(true));
+    load(rows, SA::kBindings);
+    rt::Value bill = find_row(rows, "POSTBILLBYBILL");
+    if (!bill.is_nil()) set_value(ctl("ODCMPOSTBILLBYBILL"_sym), rt::Value(row_is_t(bill) ? "B" : "D"));
+    for (const SA::Posted& p : SA::kPosted) {
+        rt::Value row = find_row(rows, p.setting);
+        if (!row.is_nil()) set_value(ctl(rt::Symbol(p.box)), rt::Value(row_text(row).empty()));
+    }
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTSALESTAB::BUTTONCLICK(gui::EVENT* e) {
+    gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!ce) return rt::Value(true);
+    if (is(ce->control, "ODCMROUNDOFF"_sym)) {
+        enable(ctl("ODCMRNDEFFDATE"_sym), ticked(ce->control));
+    } else if (is(ce->control, "ODCMITEMBYBHNO"_sym)) {
+        const bool on = ticked(ce->control);
+        enable(ctl("ODCMBHSELECTION"_sym), !on);
+        rt::Value dialog = qx_dialog();
+        rt::Value system = dialog.is_object() ? rt::access(dialog, "OTPCSYSCONSTSYSTEMTAB"_sym) : rt::Value();
+        if (on && system.is_object()) {
+            set_value(rt::access(system, "ODCMITEMBYLOTNO"_sym), rt::Value(false));
+            enable(rt::access(system, "ODCMFIRSTLOTNO"_sym), false);
+        }
+    }
+    return rt::Value(true);
+}
+
+rt::Value SYSCONSTSALESTAB::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && is(ce->control, "ODCMPOSTWHSALE"_sym) &&
+        rt::string_or_empty(value_of(ce->control)) != rt::string_or_empty(sa_sys("WPOSTMETHOD")))
+        util::ui().info_box(rt::Value(this), "Information",
+                            "If you change Invoice Posting ,Posting in A/c option \r\nwill take quiet some time first "
+                            "time");
+    return r;
+}
+
+rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
+    save(SA::kBindings);
+    if (GOSYSCONST.is_object()) {
+        rt::assign(GOSYSCONST, "POSTBILLBYBILL"_sym,
+                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTBILLBYBILL"_sym))) == "B"));
+        rt::assign(GOSYSCONST, "POSTWHSALE"_sym,
+                   rt::Value(rt::string_or_empty(value_of(ctl("ODCMPOSTWHSALE"_sym))) == "B"));
+        for (const SA::Posted& p : SA::kPosted)
+            rt::assign(
+                GOSYSCONST, rt::Symbol(p.setting),
+                rt::Value(ticked(ctl(rt::Symbol(p.box))) ? std::string()
+                                                         : rt::string_or_empty(value_of(ctl(rt::Symbol(p.series))))));
+    }
+    qx_group_rows(SALESQXTABARRAY, true);
+    return rt::Value(true);
+}
+
+const rt::Class& SYSCONSTSALESTAB::static_class() {
+    using W = SYSCONSTSALESTAB;
+    static const rt::Class& c = ui::window_class<W>("SYSCONSTSALESTAB", gui::DIALOGWINDOW::static_class(), SA::kWindow)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SCSAVETAB", &W::SCSAVETAB)
+                                    .build();
+    return c;
+}
+
+}  // namespace settings_pages

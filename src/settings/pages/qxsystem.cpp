@@ -1,0 +1,372 @@
+// The second edition's "System" page: inventory control, profit basis,
+// reconciled quantities, rate width, bar-code item selection, expiry and
+// the transaction types that are logged.
+#include "platform/gui/event.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "settings/edconst.h"
+#include "settings/pages/qxpages.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+namespace settings_pages {
+
+namespace CSYSCONSTSYSTEMTAB_decl {
+using gui::ControlKind;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMCONTROLSTOCK", "TBCOMBOBOX", ControlKind::ComboBox, "", {130, 12, 110, 60}, kList, ""},
+    {101, "ODCMMARGINRT", "TBCOMBOBOX", ControlKind::ComboBox, "", {130, 28, 110, 60}, kList, ""},
+    {102, "ODCMADJQTYOPT", "COMBOBOX", ControlKind::ComboBox, "", {130, 44, 110, 60}, kList, ""},
+    {103, "ODCMADJQTYPROMPT", "SINGLELINEEDIT", ControlKind::Edit, "", {130, 60, 110, 12}, 0, ""},
+    {104, "ODCMSTRATEWIDTH", "COMBOBOX", ControlKind::ComboBox, "", {130, 76, 40, 40}, kList, ""},
+    {105,
+     "ODCMITEMBYLOTNO",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Item Selection By Bar Code",
+     {10, 94, 120, 10},
+     0,
+     "Item Selection By Bar Code"},
+    {106, "ODCMFIRSTLOTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {200, 92, 80, 12}, 0, ""},
+    {107,
+     "ODCMBRASKASQZ",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Simplified Interface",
+     {10, 110, 120, 10},
+     0,
+     "Simplified Interface"},
+    {108, "ODCMUSEEXPIRY", "TBCHECKBOX", ControlKind::CheckBox, "Use Expiry", {10, 126, 80, 10}, 0, "Use Expiry"},
+    {109, "ODCMEXPLIMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {200, 124, 30, 12}, 0, ""},
+    {110,
+     "ODCMDATEFOREXP",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Date for Expiry",
+     {240, 110, 150, 50},
+     gui::WS_GROUP,
+     "Date for Expiry"},
+    {111,
+     "OCCMFDATEFOREXP",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "First Date of Month",
+     {246, 120, 130, 10},
+     0,
+     "First Date of Month"},
+    {112,
+     "OCCMLDATEFOREXP",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "Last Date of Month",
+     {246, 132, 130, 10},
+     0,
+     "Last Date of Month"},
+    {113,
+     "OCCMMDATEFOREXP",
+     "TBRADIOBUTTON",
+     ControlKind::RadioButton,
+     "15'th of Month",
+     {246, 144, 130, 10},
+     0,
+     "15'th of Month"},
+    {114, "ODCMTRNLOGSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {130, 166, 200, 12}, 0, ""},
+    {115, "OCCPBSERIES", "PUSHBUTTON", ControlKind::PushButton, "Series...", {336, 166, 50, 12}, 0, "Series..."},
+    {116,
+     "ODCMHIDEMENUWINDOW",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Hide Menu Window",
+     {10, 184, 150, 10},
+     0,
+     "Hide Menu Window"},
+    {117,
+     "ODCCASHCOUNTER",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Show Cash Counter",
+     {10, 196, 150, 10},
+     0,
+     "Show Cash Counter"},
+    {118,
+     "ODCREMOVEPATIENTPRINT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Remove Print Option In Patient Master",
+     {10, 208, 170, 10},
+     0,
+     "Remove Print Option In Patient Master"},
+    {119, "ODCMWEBSITENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {130, 222, 200, 12}, 0, ""},
+    {120,
+     "ODCALLOWADDPRODUCT",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Add Product For All Users",
+     {200, 184, 170, 10},
+     0,
+     "Allow Add Product For All Users"},
+    {121,
+     "ODCUSESLEBARRAY",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Selected Product In Sales",
+     {200, 196, 170, 10},
+     0,
+     "Allow Selected Product In Sales"},
+    {122,
+     "ODCALLOWSRATE",
+     "CHECKBOX",
+     ControlKind::CheckBox,
+     "Allow Sales Rate > MRP",
+     {200, 208, 170, 10},
+     0,
+     "Allow Sales Rate > MRP"},
+    {123,
+     "ODCSC_CONTROLSTOCK",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Control Inventory ",
+     {10, 13, 110, 10},
+     0,
+     "Control Inventory "},
+    {124,
+     "ODCSC_MARGINRT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Profit Calculation On",
+     {10, 29, 110, 10},
+     0,
+     "Profit Calculation On"},
+    {125,
+     "ODCFIXEDTEXT10",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Consider Reconciled Qty as",
+     {10, 45, 110, 10},
+     0,
+     "Consider Reconciled Qty as"},
+    {126,
+     "ODCADJSTOCKPROMPT",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Prompt for Reconciled Qty.",
+     {10, 61, 110, 10},
+     0,
+     "Prompt for Reconciled Qty."},
+    {127, "ODCSC_STRATEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Rate Width", {10, 77, 110, 10}, 0, "Rate Width"},
+    {128,
+     "ODCSC_FIRSTLOTNO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "First Bar Code :",
+     {140, 94, 58, 10},
+     0,
+     "First Bar Code :"},
+    {129,
+     "ODCFIXEDTEXT11",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Days for Expiry",
+     {140, 126, 58, 10},
+     0,
+     "Days for Expiry"},
+    {130,
+     "ODCSC_TRNLOGSERIES",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Create Log Entries For",
+     {10, 167, 110, 10},
+     0,
+     "Create Log Entries For"},
+    {131,
+     "ODCSC_UPLOADDATA",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Web Site for Upload Data",
+     {10, 223, 110, 10},
+     0,
+     "Web Site for Upload Data"},
+    {132, "ODCGROUPBOX4", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 2, 392, 240}, 0, ""},
+};
+constexpr ui::WindowDecl kWindow{"CSysConstSystemTab", {0, 0, 400, 250}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
+                                 gui::WS_CHILD};
+
+// In the order the page looks the rows up.
+constexpr Binding kBindings[] = {
+    {"ODCMUSEEXPIRY", "USEEXPIRY", "USEEXPIRY", Bind::Tick},
+    {"ODCMDATEFOREXP", "DATEFOREXP", "DATEFOREXP", Bind::Text},
+    {"ODCMEXPLIMIT", "EXPLIMIT", "EXPLIMIT", Bind::Whole},
+    {"ODCMCONTROLSTOCK", "CONTROLSTOCK", "CONTROLSTOCK", Bind::Text},
+    {"ODCMMARGINRT", "MARGINRT", "MARGINRT", Bind::Text},
+    {"ODCMSTRATEWIDTH", "STRATEWIDTH", "STRATEWIDTH", Bind::Whole},
+    {"ODCMTRNLOGSERIES", "TRNLOGSERIES", "TRNLOGSERIES", Bind::Text},
+    {"ODCMADJQTYOPT", "ADJQTYOPT", "ADJQTYOPT", Bind::Text},
+    {"ODCMADJQTYPROMPT", "ADJQTYPRMPT", "ADJQTYPROMPT", Bind::Text},
+    {"ODCMITEMBYLOTNO", "ITEMBYLOTNO", "ITEMBYLOTNO", Bind::Tick},
+    {"ODCMFIRSTLOTNO", "FIRSTLOTNO", "FIRSTLOTNO", Bind::Float},
+    {"ODCMBRASKASQZ", "BRASKASQZ", "BRASKASQZ", Bind::Tick},
+    {"ODCMHIDEMENUWINDOW", "HIDEMENUWINDOW", "HIDEMENUWINDOW", Bind::Tick},
+    {"ODCCASHCOUNTER", "CASHCOUNTER", "CASHCOUNTER", Bind::Tick},
+    {"ODCREMOVEPATIENTPRINT", "REMOVEPATIENTPRINT", "REMOVEPATIENTPRINT", Bind::Tick},
+    {"ODCMWEBSITENAME", "WEBSITENAME", "WEBSITENAME", Bind::Text},
+    {"ODCALLOWADDPRODUCT", "ADDPROD", "ALLOWADDPRODUCT", Bind::Tick},
+    {"ODCUSESLEBARRAY", "USESLEBARRAY", "USESLEBARRAY", Bind::Tick},
+    {"ODCALLOWSRATE", "ALLOWSRATE", "ALLOWSRATE", Bind::Tick},
+};
+}  // namespace CSYSCONSTSYSTEMTAB_decl
+
+namespace {
+namespace SY = CSYSCONSTSYSTEMTAB_decl;
+
+double sy_number(const rt::Value& v) {
+    return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value();
+}
+}  // namespace
+
+rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
+    begin(SY::kWindow, a);
+    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    set_limit(lot, 15);
+    set_picture(lot, "999999999999999");
+    rt::Value days = ctl("ODCMEXPLIMIT"_sym);
+    set_limit(days, 3);
+    set_picture(days, "999");
+    set_limit(ctl("ODCMADJQTYPROMPT"_sym), 20);
+    enable(ctl("ODCMTRNLOGSERIES"_sym), false);
+    auto spec = [](const char* name) {
+        rt::Ref<rt::Object> fs = rt::try_create(rt::Symbol(name));
+        return fs ? rt::Value(fs.get()) : rt::Value();
+    };
+    for (auto [member, fs] : {std::pair{"ODCMADJQTYOPT", "CHARACTER1"}, std::pair{"ODCMADJQTYPROMPT", "CHARACTER20"},
+                              std::pair{"ODCMEXPLIMIT", "NUMERIC3"}, std::pair{"ODCMDATEFOREXP", "CHARACTER1"}}) {
+        rt::Value s = spec(fs);
+        if (!s.is_nil()) rt::assign(ctl(rt::Symbol(member)), "FIELDSPEC"_sym, s);
+    }
+    rt::send(ctl("ODCMDATEFOREXP"_sym), "FILLUSING"_sym,
+             {rt::Value(rt::Array{rt::Value(rt::Array{ctl("OCCMFDATEFOREXP"_sym), rt::Value("F")}),
+                                  rt::Value(rt::Array{ctl("OCCMLDATEFOREXP"_sym), rt::Value("L")}),
+                                  rt::Value(rt::Array{ctl("OCCMMDATEFOREXP"_sym), rt::Value("M")})})});
+    fill_list(ctl("ODCMCONTROLSTOCK"_sym),
+              {choice("Product & Batch Level", rt::Value("1")), choice("Product Level", rt::Value("2")),
+               choice("No Control", rt::Value("3"))});
+    fill_list(ctl("ODCMMARGINRT"_sym), {choice("Bill Rt .", rt::Value("B")), choice("Purc. Rt.", rt::Value("P")),
+                                        choice("S. Rate", rt::Value("E")), choice("M.R.P.", rt::Value("M")),
+                                        choice("MRP + TAX", rt::Value("S")), choice("NET RT.", rt::Value("N"))});
+    finish(SY::kWindow, "CSYSCONSTSYSTEMTAB"_sym, "", a);
+    return rt::Value(this);
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
+    gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
+    rt::Array rows = qx_group_rows(SYSTEMQXTABARRAY, true);
+    fill_list(ctl("ODCMSTRATEWIDTH"_sym), {choice("08", rt::Value(int64_t(8))), choice("10", rt::Value(int64_t(10)))});
+    rt::Value kinds = GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), "QXLOGFILEDESCARR"_sym)
+                          ? rt::send(GOMAINWINDOW, "QXLOGFILEDESCARR"_sym)
+                          : rt::Value(QXLOGFILEDESCARR());
+    TRNSRNAMEARRAY = kinds.is_array() ? kinds.array_value() : rt::Array();
+    TRNSRCODEARRAY = rt::Array();
+    fill_list(ctl("ODCMADJQTYOPT"_sym),
+              {choice("Opening Stock Adj.", rt::Value("O")), choice("Seprate Transaction", rt::Value("T")),
+               choice("Don't Consider", rt::Value("N"))});
+    hide(ctl("ODCMWEBSITENAME"_sym));
+    hide(ctl("ODCSC_UPLOADDATA"_sym));
+    load(rows, SY::kBindings);
+    // The reconciled-quantity prompt follows the setting in memory.
+    enable(ctl("ODCMADJQTYPROMPT"_sym),
+           rt::string_or_empty(GOSYSCONST.is_object() ? rt::access(GOSYSCONST, "ADJQTYOPT"_sym) : rt::Value()) == "T");
+    // The first bar code stands right-aligned in its fifteen places.
+    rt::Value lot = ctl("ODCMFIRSTLOTNO"_sym);
+    rt::Value n = value_of(lot);
+    if (n.is_number()) set_value(lot, rt::Value(rt::padl(rt::str(n, 15, 0), 15)));
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::LISTBOXSELECT(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (ce && is(ce->control, "ODCMADJQTYOPT"_sym))
+        enable(ctl("ODCMADJQTYPROMPT"_sym), rt::string_or_empty(value_of(ce->control)) == "T");
+    return r;
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::BUTTONCLICK(gui::EVENT* e) {
+    rt::Value r = gui::DIALOGWINDOW::BUTTONCLICK(e);
+    auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
+    rt::Value dialog = qx_dialog();
+    if (!ce || dialog.is_nil()) return r;
+    if (is(ce->control, "ODCMITEMBYLOTNO"_sym)) {
+        if (ticked(ce->control)) {
+            enable(ctl("ODCMFIRSTLOTNO"_sym), true);
+            rt::Value sales = rt::access(dialog, "OTPSYSCONSTSALESTAB"_sym);
+            if (sales.is_object()) {
+                set_value(rt::access(sales, "ODCMITEMBYBHNO"_sym), rt::Value(false));
+                enable(rt::access(sales, "ODCMBHSELECTION"_sym), true);
+            }
+        }
+    } else if (is(ce->control, "ODCMUSEEXPIRY"_sym)) {
+        const bool on = ticked(ce->control);
+        enable(ctl("ODCMEXPLIMIT"_sym), on);
+        enable(ctl("ODCMDATEFOREXP"_sym), on);
+        for (const char* b : {"OCCMFDATEFOREXP", "OCCMLDATEFOREXP", "OCCMMDATEFOREXP"}) enable(ctl(rt::Symbol(b)), on);
+    }
+    return r;
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::PBSERIES() {
+    const std::string current = rt::string_or_empty(value_of(ctl("ODCMTRNLOGSERIES"_sym)));
+    TRNSRCODEARRAY = rt::Array();
+    for (const rt::Value& row : TRNSRNAMEARRAY) {
+        std::string code = row.is_array() ? rt::string_or_empty(row.array_value().get(4)) : std::string();
+        TRNSRCODEARRAY.add(
+            rt::Value(rt::Array{rt::Value(code), rt::Value(current.find("/" + code + "/") != std::string::npos)}));
+    }
+    rt::Ref<rt::Object> win = rt::create("SELECTIONWINDOW"_sym, {rt::Value(this)});
+    rt::send(*win, "SHOW"_sym,
+             {rt::Value(), rt::Value(TRNSRNAMEARRAY), rt::Value(TRNSRCODEARRAY), rt::Value("LOG SERIES"),
+              rt::Value(rt::Array{rt::Value(400), rt::Value(0)}), rt::Value(10), rt::Value(30)});
+    std::string text = "/";
+    for (const rt::Value& mark : TRNSRCODEARRAY)
+        if (mark.is_array() && rt::is_true(mark.array_value().get(2)))
+            text += rt::string_or_empty(mark.array_value().get(1)) + "/";
+    set_value(ctl("ODCMTRNLOGSERIES"_sym), rt::Value(text));
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::SAVESYSTEMTAB() {
+    if (ticked(ctl("ODCMITEMBYLOTNO"_sym)) && sy_number(value_of(ctl("ODCMFIRSTLOTNO"_sym))) == 0) {
+        util::ui().error_box(GOMAINWINDOW, "Empty First Bar Code");
+        return rt::Value(false);
+    }
+    return rt::Value(true);
+}
+
+rt::Value CSYSCONSTSYSTEMTAB::SCSAVETAB() {
+    save(SY::kBindings);
+    if (GOSYSCONST.is_object()) {
+        const bool ten = sy_number(value_of(ctl("ODCMSTRATEWIDTH"_sym))) == 10;
+        rt::assign(GOSYSCONST, "STRATEWIDTH"_sym, rt::Value(int64_t(ten ? 10 : 8)));
+        rt::assign(GOSYSCONST, "BHNOWIDTH"_sym, setting("BHNOWIDTH"_sym));
+    }
+    qx_group_rows(SYSTEMQXTABARRAY, true);
+    return rt::Value(true);
+}
+
+const rt::Class& CSYSCONSTSYSTEMTAB::static_class() {
+    using W = CSYSCONSTSYSTEMTAB;
+    static const rt::Class& c =
+        ui::window_class<W>("CSYSCONSTSYSTEMTAB", gui::DIALOGWINDOW::static_class(), SY::kWindow)
+            .ivar("TRNSRNAMEARRAY", &W::TRNSRNAMEARRAY)
+            .ivar("TRNSRCODEARRAY", &W::TRNSRCODEARRAY)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBSERIES", &W::PBSERIES)
+            .method("SAVESYSTEMTAB", &W::SAVESYSTEMTAB)
+            .method("SCSAVETAB", &W::SCSAVETAB)
+            .build();
+    return c;
+}
+
+}  // namespace settings_pages
