@@ -51,7 +51,7 @@ constexpr rt::Value DEFQXCONST::*kSaveOrder[] = {
 }  // namespace DEFQXCONST_decl
 
 namespace {
-namespace QD = DEFQXCONST_decl;
+namespace QXD = DEFQXCONST_decl;
 
 rt::Value qx_sys(const char* name) {
     return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, rt::Symbol(name)) : rt::Value();
@@ -136,13 +136,13 @@ rt::Array QXLOGFILEDESCARR() {
 
 rt::Value DEFQXCONST::INIT(rt::Args a) {
     rt::send(*this, "PREINIT"_sym, {a[0], a[1]});
-    gui::DIALOGWINDOW::INIT({a[0], rt::Value(QD::kWindow.layout), rt::Value(true)});
-    ui::create_controls(*this, QD::kWindow);
+    gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
+    ui::create_controls(*this, QXD::kWindow);
     rt::Value self(this);
     rt::assign(self, "CAPTION"_sym, rt::Value("System Constant"));
     rt::assign(self, "HYPERLABEL"_sym, gui::make_hyperlabel("DEFQXCONST"_sym, "System Constant"));
     rt::Value tabs = ui::control(*this, "ODCSYSCONSTTAB"_sym);
-    for (const QD::Tab& t : QD::kTabs) {
+    for (const QXD::Tab& t : QXD::kTabs) {
         rt::Symbol cls(t.cls);
         if (!rt::is_class(cls)) continue;  // a page this build does not carry
         this->*t.page = rt::Value(rt::create(cls, {self}));
@@ -201,7 +201,7 @@ rt::Value DEFQXCONST::SYSTEMPARAMOK() {
 
 rt::Value DEFQXCONST::UPDATEQXCONST() {
     rt::Ref<DEFQXCONST> keep(this);
-    for (rt::Value DEFQXCONST::*p : QD::kSaveOrder)
+    for (rt::Value DEFQXCONST::*p : QXD::kSaveOrder)
         if (qx_has_method(this->*p, "SCSAVETAB"_sym)) rt::send(this->*p, "SCSAVETAB"_sym);
     const bool existed = constants_file_exists();
     SAVEQXCONST();
@@ -243,7 +243,7 @@ rt::Value DEFQXCONST::CANCELQXCONST() {
 
 const rt::Class& DEFQXCONST::static_class() {
     using W = DEFQXCONST;
-    static const rt::Class& c = ui::window_class<W>("DEFQXCONST", gui::DIALOGWINDOW::static_class(), QD::kWindow)
+    static const rt::Class& c = ui::window_class<W>("DEFQXCONST", gui::DIALOGWINDOW::static_class(), QXD::kWindow)
                                     .ivar("RTNVAL", &W::RTNVAL)
                                     .ivar("LFIRSTTIME", &W::LFIRSTTIME)
                                     .ivar("OTPCSYSCONSTSYSTEMTAB", &W::OTPCSYSCONSTSYSTEMTAB)

@@ -7,6 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "core/context.h"
 #include "settings/edconst.h"
 #include "settings/pages/qxpages.h"
 #include "util/context.h"
