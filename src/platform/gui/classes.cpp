@@ -61,6 +61,7 @@ void register_classes() {
         STATUSBARITEM::static_class();
         CONTROL::static_class();
         TEXTCONTROL::static_class();
+        EXTENTEDTEXTCONTROLPROPERTY::static_class();
         FIXEDTEXT::static_class();
         GROUPBOX::static_class();
         RADIOBUTTONGROUP::static_class();

@@ -284,14 +284,14 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
             event_return_ = rt::Value(0);
             return rt::Value(0);
         }
-        if (focus_when_up_arrow && e->msg == WM_KEYUP && (vk == VK_RETURN || vk == VK_TAB) &&
+        if (focus_when_up_arrow() && e->msg == WM_KEYUP && (vk == VK_RETURN || vk == VK_TAB) &&
             !model().key_down(VK_SHIFT)) {
             Element* container = model().dialog_container(this);
             CONTROL* last = this;
             Element* next = model().next_tab_item(container, this, false);
             for (int guard = 0; guard < 1000 && next && next != this; ++guard) {
                 TEXTCONTROL* t = dynamic_cast<TEXTCONTROL*>(next);
-                if (!t || !t->focus_when_up_arrow) break;
+                if (!t || !t->focus_when_up_arrow()) break;
                 last = t;
                 next = model().next_tab_item(container, t, false);
             }
@@ -299,26 +299,78 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
             event_return_ = rt::Value(0);
             return rt::Value(0);
         }
-        if (!(combo && vk == VK_F4) && owner) {
-            bool pass = true;
-            if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
-                pass = !answered_zero(rt::send(*owner, "KEYDOWN"_sym, {rt::Value(copy_key_event(*e))}));
-            } else {
-                if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
-                    if (EDIT* ed = dynamic_cast<EDIT*>(this)) ed->reshow_value();
-                    else if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(this))
-                        cb->restore();
-                    else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this)) lb->select(lb->current(), false);
-                }
-                pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));
-            }
-            if (!pass) {
-                event_return_ = rt::Value(dynamic_cast<RICHEDIT*>(this) ? 1 : 0);
-                return event_return_;
-            }
+        if (!(combo && vk == VK_F4) && owner && !dispatch_keydown(e)) {
+            event_return_ = rt::Value(dynamic_cast<RICHEDIT*>(this) ? 1 : 0);
+            return event_return_;
         }
     }
     return control_dispatch(e);
+}
+
+bool TEXTCONTROL::dispatch_keydown(EVENT* e) {
+    WINDOW* owner = window();
+    if (!e || !owner) return true;
+    rt::Ref<EVENT> keep(e);
+    int vk = static_cast<int>(e->wparam);
+    bool pass = true;
+    if (e->msg == WM_KEYDOWN || e->msg == WM_SYSKEYDOWN) {
+        pass = !answered_zero(rt::send(*owner, "KEYDOWN"_sym, {rt::Value(copy_key_event(*e))}));
+    } else if (e->msg == WM_KEYUP) {
+        if (vk == VK_ESCAPE && !dynamic_cast<RICHEDIT*>(this)) {
+            if (EDIT* ed = dynamic_cast<EDIT*>(this))
+                ed->reshow_value();
+            else if (COMBOBOX* cb = dynamic_cast<COMBOBOX*>(this))
+                cb->restore();
+            else if (LISTBOX* lb = dynamic_cast<LISTBOX*>(this))
+                lb->select(lb->current(), false);
+        }
+        pass = !answered_zero(rt::send(*owner, "KEYUP"_sym, {rt::Value(copy_key_event(*e))}));
+    }
+    if (!pass) event_return_ = rt::Value(0);
+    return pass;
+}
+
+rt::Value TEXTCONTROL::updated_self(const rt::Value& other) {
+    if (dynamic_cast<RADIOBUTTON*>(this) && other.is_object()) {
+        if (auto* b = dynamic_cast<RADIOBUTTON*>(other.object_value()); b && window()) {
+            rt::Object& w = *window();
+            rt::Value groups = rt::is_access(w, "RADIOGROUPS"_sym) ? rt::access(w, "RADIOGROUPS"_sym) : rt::Value();
+            if (groups.is_array())
+                for (const rt::Value& g : groups.array_value())
+                    if (auto* grp = g.is_object() ? dynamic_cast<RADIOBUTTONGROUP*>(g.object_value()) : nullptr;
+                        grp && grp->has(b))
+                        return g;
+        }
+    }
+    return rt::Value(this);
+}
+
+void TEXTCONTROL::set_hyperlabel(const rt::Value& hl) {
+    CONTROL::set_hyperlabel(hl);
+    // Every assignment starts the control's property object afresh.
+    ext_property = rt::Value(rt::create("EXTENTEDTEXTCONTROLPROPERTY"_sym));
+}
+
+bool CONTROL::focus_when_up_arrow() const {
+    auto* p =
+        ext_property.is_object() ? dynamic_cast<EXTENTEDTEXTCONTROLPROPERTY*>(ext_property.object_value()) : nullptr;
+    return p && reg::truthy(p->FOCUSWHENUPARROW);
+}
+
+void CONTROL::set_focus_when_up_arrow(bool on) {
+    if (!ext_property.is_object()) ext_property = rt::Value(rt::create("EXTENTEDTEXTCONTROLPROPERTY"_sym));
+    if (auto* p = dynamic_cast<EXTENTEDTEXTCONTROLPROPERTY*>(ext_property.object_value()))
+        p->FOCUSWHENUPARROW = rt::Value(on);
+}
+
+const rt::Class& EXTENTEDTEXTCONTROLPROPERTY::static_class() {
+    using P = EXTENTEDTEXTCONTROLPROPERTY;
+    static const rt::Class& c = rt::ClassDef<P>("EXTENTEDTEXTCONTROLPROPERTY")
+                                    .creatable()
+                                    .ivar("OCTRL", &P::OCTRL)
+                                    .ivar("FOCUSWHENUPARROW", &P::FOCUSWHENUPARROW)
+                                    .build();
+    return c;
 }
 
 // ---- fixed texts, group boxes, radio groups ----------------------------------------
@@ -608,9 +660,9 @@ const rt::Class& CONTROL::static_class() {
                         c.set_style(WS_TABSTOP, reg::flag_arg(a[0], true));
                         return rt::Value(true);
                     }))
-            .access("FOCUSWHENUPARROW", reg::Getter<C>([](C& c) { return rt::Value(c.focus_when_up_arrow); }))
+            .access("FOCUSWHENUPARROW", reg::Getter<C>([](C& c) { return rt::Value(c.focus_when_up_arrow()); }))
             .assign("FOCUSWHENUPARROW", reg::Setter<C>([](C& c, const rt::Value& v) {
-                        c.focus_when_up_arrow = reg::truthy(v);
+                        c.set_focus_when_up_arrow(reg::truthy(v));
                         return v;
                     }))
             .build();
@@ -618,7 +670,16 @@ const rt::Class& CONTROL::static_class() {
 }
 
 const rt::Class& TEXTCONTROL::static_class() {
-    static const rt::Class& c = rt::ClassDef<TEXTCONTROL>("TEXTCONTROL", CONTROL::static_class()).build();
+    using T = TEXTCONTROL;
+    static const rt::Class& c =
+        rt::ClassDef<T>("TEXTCONTROL", CONTROL::static_class())
+            .method("DISPATCHKEYDOWN", reg::Method<T>([](T& t, rt::Args a) {
+                        auto* e = a[0].is_object() ? dynamic_cast<EVENT*>(a[0].object_value()) : nullptr;
+                        return rt::Value(t.dispatch_keydown(e));
+                    }))
+            .method("UPDATEDSELF", reg::Method<T>([](T& t, rt::Args a) { return t.updated_self(a[0]); }))
+            .access("EXTENTEDTEXTCONTROLPROPERTY", reg::Getter<T>([](T& t) { return t.ext_property; }))
+            .build();
     return c;
 }
 

@@ -80,8 +80,13 @@ public:
     // The owner alignment code (how the control follows its window's size);
     // kept for the program, applied by the program's own layout code.
     rt::Value owner_alignment;
-    // Skip forward over this control when Enter or Tab reach it.
-    bool focus_when_up_arrow = false;
+    // The text-control property object (EXTENTEDTEXTCONTROLPROPERTY) a
+    // hyperlabel assignment attaches anew; nil until then.
+    rt::Value ext_property;
+    // Skip forward over this control when Enter or Tab reach it (the
+    // property object's FOCUSWHENUPARROW; FALSE without one).
+    bool focus_when_up_arrow() const;
+    void set_focus_when_up_arrow(bool on);
     // Set by the arrow rule; Tab clears it with the owner's arrow mode.
     bool arrow_mode = false;
 
@@ -129,6 +134,25 @@ public:
     static void set_dispatch_extension(DispatchExtension fn);
 
     rt::Value apply_rules(EVENT* e);
+    // The owner's look at a key before the control (DISPATCHKEYDOWN): the
+    // owner's KEYDOWN or KEYUP with a copy of the event (Esc released in an
+    // edit or list box first shows its stored value again); FALSE when the
+    // owner answered 0 (it consumed the key), else TRUE.
+    bool dispatch_keydown(EVENT* e);
+    // The control that stands for this one as its window's focus
+    // (UPDATEDSELF): for a radio button, the owner's radio group that
+    // holds `other`; else this control.
+    rt::Value updated_self(const rt::Value& other);
+    void set_hyperlabel(const rt::Value& hl) override;
+};
+
+// The small object a text control keeps from its last hyperlabel
+// assignment on: OCTRL (kept for the program) and FOCUSWHENUPARROW.
+class EXTENTEDTEXTCONTROLPROPERTY : public rt::Object {
+    RT_CLASS(EXTENTEDTEXTCONTROLPROPERTY)
+public:
+    rt::Value OCTRL;
+    rt::Value FOCUSWHENUPARROW{false};
 };
 
 class FIXEDTEXT : public TEXTCONTROL {

@@ -78,6 +78,14 @@ public:
         events.push_back("click " + dynamic_cast<CONTROLEVENT*>(e)->NAMESYM().name());
         return rt::Value();
     }
+    // F9 is the window's own: the control never sees it.
+    rt::Value KEYDOWN(KEYEVENT* e) override {
+        if (e && e->KEYCODE() == VK_F9) {
+            events.push_back("key F9");
+            return rt::Value(0);
+        }
+        return DIALOGWINDOW::KEYDOWN(e);
+    }
     rt::Value TABSELECT(EVENT* e) override {
         rt::Value ev(e);
         std::string page = rt::access(ev, "TABPAGE"_sym).is_object() ? " page" : "";
@@ -267,8 +275,8 @@ TEST(Keys, SkipMarksAndArrowNavigationOfTextControls) {
     Robot r;
     LISTENER& w = open(r);
     Dialog d = r.driver(w);
-    d.control("EB").focus_when_up_arrow = true;
-    d.control("EC").focus_when_up_arrow = true;
+    d.control("EB").set_focus_when_up_arrow(true);
+    rt::assign(rt::Value(&d.control("EC")), "FOCUSWHENUPARROW"_sym, rt::Value(true));
     d.focus("EA");
     d.key(VK_RETURN);  // Enter moves on, and the marked edits are passed over
     EXPECT_EQ(d.focus_name(), "ED");
@@ -284,6 +292,46 @@ TEST(Keys, SkipMarksAndArrowNavigationOfTextControls) {
     EXPECT_EQ(d.focus_name(), "EA");
     d.key(VK_TAB);  // Tab switches it off again
     EXPECT_FALSE(w.arrow_navigation);
+}
+
+TEST(Keys, TextControlAccessorsOfTheProgram) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    rt::Value ea(&d.control("EA"));
+    // The property object comes with a hyperlabel, and each new hyperlabel
+    // brings a fresh one: the skip mark is gone again.
+    EXPECT_TRUE(rt::access(ea, "EXTENTEDTEXTCONTROLPROPERTY"_sym).is_nil());
+    EXPECT_FALSE(rt::is_true(rt::access(ea, "FOCUSWHENUPARROW"_sym)));
+    rt::assign(ea, "HYPERLABEL"_sym, rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value("EA"_sym), rt::Value("A")})));
+    rt::Value prop = rt::access(ea, "EXTENTEDTEXTCONTROLPROPERTY"_sym);
+    ASSERT_TRUE(prop.is_object());
+    EXPECT_FALSE(rt::is_true(rt::access(prop, "FOCUSWHENUPARROW"_sym)));
+    rt::assign(ea, "FOCUSWHENUPARROW"_sym, rt::Value(true));
+    EXPECT_TRUE(rt::is_true(rt::access(prop, "FOCUSWHENUPARROW"_sym)));
+    rt::assign(ea, "HYPERLABEL"_sym, rt::Value(rt::create("HYPERLABEL"_sym, {rt::Value("EA"_sym), rt::Value("A")})));
+    EXPECT_NE(rt::access(ea, "EXTENTEDTEXTCONTROLPROPERTY"_sym).object_value(), prop.object_value());
+    EXPECT_FALSE(rt::is_true(rt::access(ea, "FOCUSWHENUPARROW"_sym)));
+
+    // DISPATCHKEYDOWN: FALSE when the owner took the key, TRUE otherwise.
+    auto key = [&](int vk) {
+        rt::Ref<rt::Object> e = rt::create("KEYEVENT"_sym);
+        auto& k = dynamic_cast<KEYEVENT&>(*e);
+        k.msg = WM_KEYDOWN;
+        k.wparam = static_cast<uintptr_t>(vk);
+        return rt::send(ea, "DISPATCHKEYDOWN"_sym, {rt::Value(e)});
+    };
+    EXPECT_FALSE(rt::is_true(key(VK_F9)));
+    EXPECT_TRUE(rt::is_true(key(VK_F8)));
+    EXPECT_EQ(w.events, std::vector<std::string>{"key F9"});
+    // And through the keyboard the edit never sees F9.
+    d.set("EA", "ab");
+    d.key(VK_F9);
+    EXPECT_EQ(d.control("EA").text_value(), "ab");
+    EXPECT_EQ(w.events.size(), 2u);
+
+    // UPDATEDSELF of a control that is no radio button is the control.
+    EXPECT_EQ(rt::send(ea, "UPDATEDSELF"_sym, {ea}).object_value(), ea.object_value());
 }
 
 TEST(Tabs, PagesComeForwardAndTheOwnerHears) {

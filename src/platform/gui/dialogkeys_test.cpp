@@ -396,7 +396,8 @@ TEST(Registration, AControlRegisteredTwiceIsListedOnce) {
     register_classes();
     resources().add(DialogTemplate("TwiceForm", 0, 0, 100, 60)
                         .control(100, ControlKind::GroupBox, "Group", 5, 5, 90, 40, WS_GROUP)
-                        .control(101, ControlKind::RadioButton, "A", 10, 15, 40, 10));
+                        .control(101, ControlKind::RadioButton, "A", 10, 15, 40, 10)
+                        .control(102, ControlKind::RadioButton, "B", 10, 50, 40, 10));
     rt::Ref<rt::Object> o = rt::create("DATAWINDOW"_sym, {rt::Value(), rt::Value("TwiceForm")});
     auto& w = dynamic_cast<DATAWINDOW&>(*o);
     w.data_aware = true;
@@ -406,5 +407,13 @@ TEST(Registration, AControlRegisteredTwiceIsListedOnce) {
     EXPECT_EQ(w.radio_groups.size(), 1u);
     EXPECT_EQ(w.data_controls.size(), 1u);
     EXPECT_EQ(w.form_frame()->added.size(), 1u);
+    // A radio button stands for its group as the window's focus.
+    rt::Ref<rt::Object> button = rt::create("RADIOBUTTON"_sym, {rt::Value(o), rt::Value(101)});
+    rt::send(*group, "FILLUSING"_sym, {rt::Value(rt::Array{rt::Value(rt::Array{rt::Value(button), rt::Value(1)})})});
+    rt::Value b(button);
+    EXPECT_EQ(rt::send(b, "UPDATEDSELF"_sym, {b}).object_value(), group.get());
+    // One outside every group stands for itself.
+    rt::Ref<rt::Object> lone = rt::create("RADIOBUTTON"_sym, {rt::Value(o), rt::Value(102)});
+    EXPECT_EQ(rt::send(rt::Value(lone), "UPDATEDSELF"_sym, {rt::Value(lone)}).object_value(), lone.get());
     rt::send(w, "DESTROY"_sym);
 }

@@ -103,6 +103,12 @@ TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
     rt::Value device = obj("PRINTINGDEVICE");
     EXPECT_EQ(get(device, "DEVICE").to_text(), "Headless Printer");
     EXPECT_EQ(get(device, "PAPERSIZE").long_value(), 9);
+    // A device of a printer the system has carries a handle; one naming no
+    // printer has none.
+    EXPECT_NE(get(device, "PRINTERHANDLE").pointer_value(), nullptr);
+    EXPECT_EQ(get(rt::Value(rt::create("PRINTINGDEVICE"_sym, {rt::Value("No Such Printer")})), "PRINTERHANDLE")
+                  .pointer_value(),
+              nullptr);
 
     // The set-up dialog changes the orientation; cancelling keeps it.
     PrinterSettings land = dynamic_cast<PRINTINGDEVICE&>(*device.object_value()).settings;

@@ -78,6 +78,8 @@ void EDIT::template_char(const EditTemplate& t, uint32_t ch) {
     uint32_t c = p < t.size() ? slot_accepts(t, p, ch) : 0;
     if (!c) {
         model().backend().beep();
+        // Typed past the last position of a text field: too wide for it.
+        if (p >= t.size() && ch >= 32 && format().type == 'C') refuse_too_wide(text_ + static_cast<char>(ch));
         return;
     }
     std::string s = text_;
@@ -138,6 +140,17 @@ uint32_t EDIT::focus_code(bool got) const { return got ? EN_SETFOCUS : EN_KILLFO
 
 int EDIT::dialog_code() const { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS; }
 
+void EDIT::refused_too_wide() {}
+
+void EDIT::refuse_too_wide(const std::string& t) {
+    if (!fieldspec.is_object() || !rt::is_method(*fieldspec.object_value(), "PERFORMVALIDATIONS"_sym)) return;
+    rt::Object& fs = *fieldspec.object_value();
+    if (reg::truthy(rt::send(fs, "PERFORMVALIDATIONS"_sym, {rt::Value(t)}))) return;
+    status = rt::is_access(fs, "STATUS"_sym) ? rt::access(fs, "STATUS"_sym) : rt::Value();
+    if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");
+    refused_too_wide();
+}
+
 void EDIT::set_selection(int start, int end) {
     int n = static_cast<int>(text_.size());
     if (start < 0) start = n;
@@ -153,7 +166,10 @@ bool EDIT::replace_selection(std::string_view s) {
     std::string t = text_.substr(0, static_cast<size_t>(sel_start_)) + std::string(s) +
                     text_.substr(static_cast<size_t>(sel_end_));
     int limit = text_limit > 0 ? text_limit : (f.type == 'C' && f.length > 0 ? f.length : 0);
-    if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) return false;
+    if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) {
+        if (text_limit <= 0) refuse_too_wide(t);
+        return false;
+    }
     int caret = sel_start_ + static_cast<int>(s.size());
     text_ = std::move(t);
     sel_start_ = sel_end_ = caret;

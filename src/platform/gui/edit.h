@@ -43,6 +43,11 @@ public:
     // Shows the stored value again (Esc), keeping MODIFIED, VALUECHANGED
     // and STATUS as they were.
     void reshow_value();
+    // Text typed or pasted past the length of the edit's field spec is
+    // refused whole (nothing is cut): STATUS takes the field spec's
+    // verdict on the too-long text, and refused_too_wide() hears it (a
+    // beep here; the program's edits say why).
+    virtual void refused_too_wide();
 
     // A button drawn at the right end of the edit (0 none, 1 a push face
     // with a caption, 2 a down arrow), as wide as a scroll bar. A click on
@@ -66,6 +71,9 @@ protected:
     // are typed over, the text keeps its shape; refused keys beep.
     void template_char(const EditTemplate& t, uint32_t ch);
     void template_clear(const EditTemplate& t, int from, int to);
+    // Asks the field spec about a text too long for the edit; when it
+    // refuses, STATUS takes its verdict and refused_too_wide() runs.
+    void refuse_too_wide(const std::string& t);
     // The typed text after a change (marks MODIFIED, tells EN_CHANGE).
     void typed(std::string t, int caret);
     std::string text_;

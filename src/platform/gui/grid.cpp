@@ -1,6 +1,7 @@
 #include "platform/gui/grid.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 #include "platform/gui/arrayserver.h"
@@ -166,6 +167,8 @@ rt::Value BBROWSER::USE(rt::Args a) {
     Quiet quiet(*this);
     server_obj_ = a[0];
     server_ = grid_server_for(a[0]);
+    new_server_serial();
+    page_texts_.clear();
     if (a[0].is_object() && rt::is_method(*a[0].object_value(), "REGISTERCLIENT"_sym))
         rt::send(a[0], "REGISTERCLIENT"_sym, {rt::Value(this)});
     stale_ = false;
@@ -400,6 +403,7 @@ int BBROWSER::eof_record() {
 bool BBROWSER::empty() { return !server() || server_->rec_count() == 0 || (server_->eof() && server_->bof()); }
 
 rt::Value BBROWSER::NOTIFY(rt::Args a) {
+    page_texts_.clear();
     if (busy_ > 0) return rt::Value();
     int kind = a[0].is_number() ? static_cast<int>(a[0].as_long("NOTIFY")) : 0;
     if (kind == 2) {
@@ -496,8 +500,41 @@ void BBROWSER::move(int rows) {
         auto it = std::find(shown_rows_.begin(), shown_rows_.end(), server_->recno());
         if (it != shown_rows_.end()) from_row = static_cast<int>(it - shown_rows_.begin());
     }
-    server_->skip(rows);
-    bool hit_end = server_->eof() || server_->bof();
+    page_texts_.clear();
+    bool hit_end = false;
+    if (from_row == n - 1 && rows == n) {
+        // A page down from the bottom row: the new page is the rows that
+        // follow, passed one by one and read on the way, so that showing
+        // them does not walk them again.
+        std::vector<int> recs;
+        std::vector<std::vector<std::string>> texts;
+        {
+            FormatCache formats(*this);
+            ReadingRows reading(reading_rows_);
+            for (int i = 0; i < n; ++i) {
+                if (!server_->skip(1)) break;
+                recs.push_back(server_->recno());
+                std::vector<std::string> row;
+                row.reserve(open_.size());
+                for (BDATACOLUMN* c : open_) row.push_back(cell_text(*c));
+                texts.push_back(std::move(row));
+            }
+        }
+        if (static_cast<int>(recs.size()) == n) {
+            top_rec_ = recs.front();
+            shown_rows_ = std::move(recs);
+            shown_rows_top_ = top_rec_;
+            page_texts_ = std::move(texts);
+            page_columns_ = open_;
+            changed(kChangeValue);
+            owner_event("CELLSELECT"_sym, control_event(*this));
+            return;
+        }
+        hit_end = true;
+    } else {
+        server_->skip(rows);
+        hit_end = server_->eof() || server_->bof();
+    }
     if (server_->eof()) server_->go_bottom();
     if (server_->bof()) server_->go_top();
     // The current record ends on the bottom row: the top moves by as many
@@ -546,16 +583,60 @@ void BBROWSER::set_column(int n) {
     owner_event("CELLSELECT"_sym, control_event(*this));
 }
 
+void BBROWSER::new_server_serial() {
+    static std::atomic<uint64_t> serials{0};
+    server_serial_ = ++serials;
+}
+
+int BBROWSER::column_field_pos(BDATACOLUMN& c) {
+    if (c.field_pos_server != server_serial_ || c.field_pos_name != c.field) {
+        c.field_pos = c.field.is_null() ? 0 : server_->field_pos(c.field);
+        c.field_pos_server = server_serial_;
+        c.field_pos_name = c.field;
+    }
+    return c.field_pos;
+}
+
 rt::Value BBROWSER::cell_value(BDATACOLUMN& c) {
-    if (!server()) return rt::Value();
+    // A walk over the shown rows has asked whether the server is open.
+    if (!(reading_rows_ && server_) && !server()) return rt::Value();
     if (c.block.is_block()) return rt::eval(c.block, {server_obj_});
-    int pos = server_->field_pos(c.field);
-    if (pos) return server_->field_get(pos);
+    if (int pos = column_field_pos(c)) return server_->field_get(pos);
     // A column may name an access of the server object instead of a field.
     if (!c.field.is_null() && server_obj_.is_object() && rt::is_access(*server_obj_.object_value(), c.field))
         return rt::access(server_obj_, c.field);
     return rt::Value();
 }
+
+namespace {
+
+// Whether a picture is the one a field spec gives its type by default (X
+// for each position of a text; # for each position of a number, with the
+// point before the decimals): such a picture shows the value as the type
+// alone does, so a cell need not go through the picture.
+bool default_picture(const EditFormat& f) {
+    if (f.picture.empty() || f.length <= 0 || f.picture.size() != static_cast<size_t>(f.length)) return false;
+    if (f.type == 'C') return f.picture.find_first_not_of('X') == std::string::npos;
+    if (f.type != 'N') return false;
+    for (size_t i = 0; i < f.picture.size(); ++i) {
+        bool point = f.decimals > 0 && i == f.picture.size() - static_cast<size_t>(f.decimals) - 1;
+        if (f.picture[i] != (point ? '.' : '#')) return false;
+    }
+    return true;
+}
+
+// A cell's text through a format whose picture is the type's default.
+std::string plain_cell_text(const rt::Value& v, const EditFormat& f) {
+    if (f.type == 'C' && v.is_string()) {
+        std::string t(v.string_value());
+        t.resize(static_cast<size_t>(f.length), ' ');
+        return t;
+    }
+    if (f.type == 'N' && v.is_number()) return rt::str(v, f.length, f.decimals);
+    return format_for_edit(v, f);
+}
+
+}  // namespace
 
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
@@ -576,14 +657,14 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     } else if (!cached) {
         f = edit_format_of(rt::Value(), c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
         if (server_ && !c.field.is_null()) {
-            FieldInfo fi = server_->field_info(server_->field_pos(c.field));
+            FieldInfo fi = server_->field_info(column_field_pos(c));
             if (fi.type == 'N') {
                 f.length = fi.length;
                 f.decimals = fi.decimals;
             }
         }
     }
-    std::string t = format_for_edit(v, f);
+    std::string t = default_picture(f) ? plain_cell_text(v, f) : format_for_edit(v, f);
     return v.is_number() ? std::string(rt::trim_view(t)) : t;
 }
 
@@ -592,10 +673,19 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     if (!server()) return out;
     if (stale_ && notify_suspended_ == 0) follow();
     if (top_rec_ <= 0) return out;
+    // The page a page down has just read, while it still stands.
+    if (!page_texts_.empty()) {
+        bool fresh = !stale_ && shown_rows_top_ == top_rec_ && page_columns_ == open_ && !shown_rows_.empty() &&
+                     server_->recno() == shown_rows_.back();
+        std::vector<std::vector<std::string>> page = std::move(page_texts_);
+        page_texts_.clear();
+        if (fresh) return page;
+    }
     // One walk from the top row: the rows as shown_records finds them, each
     // read where the walk stands.
     Quiet quiet(*this);
     FormatCache formats(*this);
+    ReadingRows reading(reading_rows_);
     int cur = server_->recno();
     bool at_eof = server_->eof();
     server_->go_to(top_rec_);
@@ -677,6 +767,7 @@ bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
 bool BBROWSER::end_edit(bool store) {
     if (!editing_) return false;
     shown_rows_.clear();
+    page_texts_.clear();
     BDATACOLUMN* c = column_at(current_col_);
     if (!store || !c) {
         editing_ = false;
@@ -873,6 +964,7 @@ rt::Value BBROWSER::MOUSEBUTTONDOUBLECLICK(EVENT*) {
 }
 
 rt::Value BBROWSER::REFRESH(rt::Args) {
+    page_texts_.clear();
     follow();
     changed(kChangeValue | kChangeItems);
     return rt::Value(true);

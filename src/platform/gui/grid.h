@@ -124,6 +124,11 @@ public:
     rt::Value caption_view, data_view, footer_view;
     rt::Ref<BCOLORCONDITIONLIST> color_conditions{new BCOLORCONDITIONLIST};
     rt::Value server;
+    // Where the column's field lies in the server a grid reads, found once
+    // for each server the grid is given (see BBROWSER::column_field_pos).
+    int field_pos = 0;
+    uint64_t field_pos_server = 0;
+    rt::Symbol field_pos_name;
 };
 
 class BBROWSER : public CONTROL {
@@ -324,6 +329,29 @@ private:
     int shown_rows_top_ = 0;
     int format_cache_on_ = 0;
     std::vector<std::pair<const BDATACOLUMN*, EditFormat>> format_cache_;
+    // Numbers every server a grid is given, so that a column knows whether
+    // the field position it keeps is for the current one.
+    uint64_t server_serial_ = 0;
+    // The texts of the page a page down read on its way (see move), for
+    // the next shown_texts, with the open columns they were read for;
+    // dropped by any change of the server, the columns or an edit.
+    std::vector<std::vector<std::string>> page_texts_;
+    std::vector<BDATACOLUMN*> page_columns_;
+    // Set while shown_texts walks the rows of an open server.
+    bool reading_rows_ = false;
+    struct ReadingRows {
+        explicit ReadingRows(bool& on) : on_(on), was_(on) { on_ = true; }
+        ~ReadingRows() { on_ = was_; }
+        ReadingRows(const ReadingRows&) = delete;
+        ReadingRows& operator=(const ReadingRows&) = delete;
+
+    private:
+        bool& on_;
+        bool was_;
+    };
+    void new_server_serial();
+    // The column's field position in the current server (0: none).
+    int column_field_pos(BDATACOLUMN& c);
 };
 
 }  // namespace gui

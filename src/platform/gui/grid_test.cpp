@@ -228,6 +228,33 @@ TEST(Grid, APageDownPutsTheCurrentRowAtTheBottomWithOrWithoutAPaint) {
     rt::send(*f.owner, "DESTROY"_sym);
 }
 
+// The page a page down from the bottom row reads on its way is the page a
+// fresh walk shows, and a change of the columns since is not hidden by it.
+TEST(Grid, APageReadOnTheWayDownIsThePageShown) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    while (f.server->last_rec() < 40) rt::send(*f.server, "APPEND"_sym);
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    for (int page = 0; page < 3; ++page) {
+        g.shown_texts();
+        d.key(VK_NEXT);
+        std::vector<std::vector<std::string>> on_the_way = g.shown_texts();
+        rt::send(g, "REFRESH"_sym);
+        EXPECT_EQ(on_the_way, g.shown_texts()) << page;
+        EXPECT_EQ(on_the_way.size(), static_cast<size_t>(g.visible_rows()));
+    }
+    g.shown_texts();
+    d.key(VK_NEXT);
+    rt::send(g, "CLOSECOLUMN"_sym, {rt::Value(1)});
+    std::vector<std::vector<std::string>> after = g.shown_texts();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().size(), g.open_columns().size());
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
 TEST(Grid, ColumnsFromFieldsAndBlocksWithLayoutsColoursAndFooters) {
     Robot r;
     GridFixture f;

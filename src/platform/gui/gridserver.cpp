@@ -1,5 +1,7 @@
 #include "platform/gui/gridserver.h"
 
+#include <algorithm>
+
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/registry.h"
 #include "platform/runtime/convert.h"
@@ -61,7 +63,14 @@ public:
         load();
         return pos >= 1 && pos <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(pos - 1)] : FieldInfo{};
     }
-    rt::Value field_get(int pos) override { return send("FIELDGET"_sym, {rt::Value(pos)}); }
+    rt::Value field_get(int pos) override {
+        // The class's FIELDGET, looked up once: a grid reads many cells.
+        rt::Object& o = *obj_.object_value();
+        if (!fieldget_) fieldget_ = o.rt_class().find_method("FIELDGET"_sym);
+        if (!fieldget_) return send("FIELDGET"_sym, {rt::Value(pos)});
+        rt::Value arg(pos);
+        return (*fieldget_)(o, rt::Args(&arg, 1));
+    }
     void field_put(int pos, const rt::Value& v) override { send("FIELDPUT"_sym, {rt::Value(pos), v}); }
     void go_top() override { send("GOTOP"_sym); }
     void go_bottom() override { send("GOBOTTOM"_sym); }
@@ -96,14 +105,21 @@ public:
 private:
     rt::Value send(rt::Symbol m, rt::Args a = {}) { return rt::send(obj_, m, a); }
     // An access or a method without arguments, whichever the class has
-    // (looked up once a name).
+    // (looked up once a name, and then called directly).
     rt::Value get(rt::Symbol m) {
         rt::Object& o = *obj_.object_value();
-        for (const auto& k : kinds_)
-            if (k.first == m) return k.second ? rt::access(o, m) : rt::send(o, m);
-        bool access = rt::is_access(o, m);
-        kinds_.emplace_back(m, access);
-        return access ? rt::access(o, m) : rt::send(o, m);
+        for (const Entry& k : kinds_)
+            if (k.name == m) {
+                if (k.getter) return (*k.getter)(o);
+                if (k.method) return (*k.method)(o, {});
+                break;
+            }
+        const rt::Class& c = o.rt_class();
+        if (std::none_of(kinds_.begin(), kinds_.end(), [m](const Entry& k) { return k.name == m; })) {
+            bool access = rt::is_access(o, m);
+            kinds_.push_back({m, access ? c.find_getter(m) : nullptr, access ? nullptr : c.find_method(m)});
+        }
+        return rt::is_access(o, m) ? rt::access(o, m) : rt::send(o, m);
     }
     int number(rt::Symbol m) {
         rt::Value v = get(m);
@@ -128,7 +144,13 @@ private:
     rt::Value obj_;
     std::vector<FieldInfo> fields_;
     bool loaded_ = false;
-    std::vector<std::pair<rt::Symbol, bool>> kinds_;
+    struct Entry {
+        rt::Symbol name;
+        const rt::GetterFn* getter;
+        const rt::MethodFn* method;
+    };
+    std::vector<Entry> kinds_;
+    const rt::MethodFn* fieldget_ = nullptr;
 };
 
 }  // namespace

@@ -78,19 +78,23 @@ const rt::Class& PRINTINGDEVICE::static_class() {
             .method("SETUP", &P::SETUP)
             .method("DEVICECAPABILITIES", &P::DEVICECAPABILITIES)
             .access("DEVICE", reg::Getter<P>([](P& p) { return rt::Value(p.settings.device); }))
+            // The device's handle: the device object itself while it names
+            // a printer of the system, a null pointer when it names none.
+            .access("PRINTERHANDLE",
+                    reg::Getter<P>([](P& p) { return rt::Value::pointer(p.valid ? static_cast<void*>(&p) : nullptr); }))
             .access("PORT", reg::Getter<P>([](P& p) { return rt::Value(p.settings.port); }))
             .access("ISVALID", reg::Getter<P>([](P& p) { return rt::Value(p.valid); }))
             .access("PAPERSIZE", reg::Getter<P>([](P& p) { return rt::Value(p.settings.paper_size); }))
             .assign("PAPERSIZE", reg::Setter<P>([](P& p, const rt::Value& v) {
-                int n = static_cast<int>(v.as_long("PAPERSIZE"));
-                for (const Paper& k : kPapers)
-                    if (k.number == n) {
-                        p.settings.paper_size = n;
-                        p.settings.paper_width = k.width;
-                        p.settings.paper_height = k.height;
-                    }
-                return v;
-            }))
+                        int n = static_cast<int>(v.as_long("PAPERSIZE"));
+                        for (const Paper& k : kPapers)
+                            if (k.number == n) {
+                                p.settings.paper_size = n;
+                                p.settings.paper_width = k.width;
+                                p.settings.paper_height = k.height;
+                            }
+                        return v;
+                    }))
             .access("ORIENTATION", orient.first)
             .assign("ORIENTATION", orient.second)
             .access("COPIES", copies.first)

@@ -26,7 +26,8 @@ constexpr int PHYSICALOFFSETY = 113;
 // PRINTINGDEVICE([device name]): the named printer, else the first one.
 // DEVICE, PORT, PAPERSIZE, PAPERWIDTH and PAPERHEIGHT (tenths of a
 // millimetre), ORIENTATION (1 portrait, 2 landscape; assignable), COPIES;
-// DEVICECAPABILITIES(3): the paper numbers; SETUP(): the set-up dialog.
+// DEVICECAPABILITIES(3): the paper numbers; SETUP(): the set-up dialog;
+// PRINTERHANDLE: the device's handle (a null pointer without a printer).
 class PRINTINGDEVICE : public rt::Object {
     RT_CLASS(PRINTINGDEVICE)
 public:

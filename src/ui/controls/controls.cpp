@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui.h"
 #include "platform/dbf/classes.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/canvas.h"
@@ -151,6 +152,16 @@ rt::Value TBSINGLELINEEDIT::MOUSEBUTTONUP(gui::EVENT* e) {
     auto* m = dynamic_cast<gui::MOUSEEVENT*>(e);
     if (m && m->button == 1 && valtype() == "N") post(gui::EM_SETSEL, 0, static_cast<intptr_t>(text_value().size()));
     return rt::Value();
+}
+
+void TBSINGLELINEEDIT::refused_too_wide() {
+    std::string why;
+    if (status.is_object()) {
+        why = rt::string_or_empty(rt::access(status, "DESCRIPTION"_sym));
+        if (why.empty()) why = rt::string_or_empty(rt::access(status, "CAPTION"_sym));
+    }
+    if (why.empty()) why = "Value is too long";
+    core::ui().error_box(rt::Value(window()), why);
 }
 
 rt::Value TBSINGLELINEEDIT::DISPATCH(gui::EVENT* e) {

@@ -394,7 +394,7 @@ TEST_F(Asking, DateBoxesPutTheCaretAtTheStart) {
                       });
     EXPECT_EQ(r.date_value(), rt::ymd_to_day(2016, 4, 1));
     ask("MODIFYBOX", {{}, rt::Value("Voucher"), spec("C", 7), rt::Value("A1")}, [](Dialog& d) {
-        EXPECT_TRUE(d.control("CONTROL1").focus_when_up_arrow);
+        EXPECT_TRUE(d.control("CONTROL1").focus_when_up_arrow());
         d.click("PBOK");
     });
 }

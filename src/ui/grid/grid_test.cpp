@@ -639,6 +639,40 @@ TEST_F(Grid, AnOrderThatCannotBeCreatedIsReportedAndTheOrderStays) {
     EXPECT_EQ(codes_of(table), "C001,C002,C003,C004,C005,C006,C007,C008");
 }
 
+// A value wider than the column's field is refused with the field spec's
+// message, keeping what was typed; nothing is cut quietly.
+TEST_F(Grid, TheSearchDialogRefusesAValueTooWideForTheField) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(1)});
+    const int len = static_cast<int>(rt::access(rt::send(g, "FIELDSPECOFTHECOLUMN"_sym), "LENGTH"_sym).as_long());
+    ASSERT_GT(len, 0);
+    const std::string typed(static_cast<size_t>(len), 'C');
+    const std::string message = "Value is longer than " + std::to_string(len);
+    robot.on_modal(Match::cls("BROWSERSEARCHWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE", typed);
+        robot.answer_box(Match::cls("TBERRORBOX").text(message), "&Ok");
+        d.type("X");
+        EXPECT_TRUE(robot.all_expectations_met());
+        EXPECT_EQ(d.control("UVALUE").text_value(), typed);
+        EXPECT_EQ(d.focus_name(), "UVALUE");
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(g, "TBSEARCH"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+
+    // The filter dialog's edits the same.
+    robot.on_modal(Match::cls("BROWSERFILTERWINDOW"), [&](Dialog& d) {
+        d.set("UVALUE1", typed);
+        robot.answer_box(Match::cls("TBERRORBOX").text(message), "&Ok");
+        d.type("Y");
+        EXPECT_EQ(d.control("UVALUE1").text_value(), typed);
+        d.click("PUSHEXITBUTTON");
+    });
+    rt::send(g, "TBFILTER"_sym);
+    EXPECT_TRUE(robot.all_expectations_met());
+}
+
 TEST_F(Grid, TheFilterDialogRestrictsTheRowsAndClears) {
     bind();
     ui::TBBROWSER& g = grid();
