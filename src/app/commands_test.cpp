@@ -79,8 +79,8 @@ TEST_F(MainCommands, AViewerOpensWithItsCaptionAndAMissingWindowClassDoesNothing
     EXPECT_EQ(call_class(), before);  // local windows leave it alone
 
     // Not carried by this program: nothing opens, the answer is still TRUE.
-    ASSERT_FALSE(rt::is_class("VRQEXPORTFILES"_sym));
-    EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "VRQEXPORTSALESFILES"_sym)));
+    ASSERT_FALSE(rt::is_class("EXPORTCSV"_sym));
+    ASSERT_FALSE(rt::is_class("EXPORTINV"_sym));
     EXPECT_TRUE(rt::is_true(rt::send(GOMAINWINDOW, "EXPORTINVCSV"_sym)));
     EXPECT_EQ(call_class(), before);
 }
