@@ -120,6 +120,23 @@ TEST_F(KnPages, StandardPageShowsStoredTextsAndSavesTheGroup) {
     EXPECT_EQ(settings_pages::row_text(settings_pages::find_row(rows, "CDTAXOPT")), "TRNT");
 }
 
+TEST_F(KnPages, StandardPageOffersOnlySalesTaxTypes) {
+    {
+        auto t = tablestest::make_server("TAXTYPE", Value(2));
+        tablestest::add(*t, {{"TXSEQNO", Value("VAT5 ")}, {"TXFLAG", Value("S")}});
+        tablestest::add(*t, {{"TXSEQNO", Value("PUR4 ")}, {"TXFLAG", Value("P")}});
+        tablestest::add(*t, {{"TXSEQNO", Value("VAT12")}, {"TXFLAG", Value("S")}});
+        t->CLOSE();
+    }
+    Value pg = page("SYSCONSTDEFAULTTAB");
+    Value list = ctl(pg, "ODCMSTD_TXTYPE");
+    ASSERT_EQ(rt::access(list, "ITEMCOUNT"_sym).as_long(), 3);  // the blank entry and the two sales types
+    rt::assign(list, "VALUE"_sym, Value("PUR4 "));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(list, "CURRENTITEM"_sym))), "");
+    rt::assign(list, "VALUE"_sym, Value("VAT12"));
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(list, "CURRENTITEM"_sym))), "VAT12");
+}
+
 TEST_F(KnPages, EditPageClampsDecimalsAndKeepsHiddenSwitches) {
     set_sys("SHOWDISCCU", Value(true));
     store_constants();

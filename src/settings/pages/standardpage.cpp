@@ -411,13 +411,14 @@ std::string principal_prefix() {
 bool company_has(const std::string& file) { return os::exists(DEFAULTDIR(rt::Value(file))); }
 
 // A list from a table: a blank first entry, then one per record.
+// A filter is a condition text over the table's fields.
 void fill_blank(const rt::Value& list, const char* table, const char* shown, const char* carried,
-                const rt::Value& filter = {}) {
+                const char* filter = nullptr) {
     rt::Ref<rt::Object> t = rt::try_create(rt::Symbol(table));
     if (!t) return;
     rt::Value tv(t.get());
-    if (!filter.is_nil()) {
-        rt::send(tv, "SETFILTER"_sym, {filter});
+    if (filter) {
+        rt::send(tv, "SETFILTER"_sym, {rt::Value(), rt::Value(filter)});
         rt::send(tv, "GOTOP"_sym);
     }
     if (list.is_object())
@@ -471,11 +472,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     const std::string prefix = principal_prefix();
     if (company_has(prefix + "TaxType.dbf")) {
-        rt::Value only_sales(rt::make_block([](rt::Args b) {
-            rt::Value flag = b[0].is_object() ? rt::send(b[0], "FIELDGET"_sym, {rt::Value("TXFLAG"_sym)}) : rt::Value();
-            return rt::Value(rt::alltrim(rt::string_or_empty(flag)) == "S");
-        }));
-        fill_blank(ctl("ODCMSTD_TXTYPE"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", only_sales);
+        fill_blank(ctl("ODCMSTD_TXTYPE"_sym), "TAXTYPE", "TXSEQNO", "TXSEQNO", "TXFLAG == 'S'");
     } else {
         enable(ctl("ODCMSTD_TXTYPE"_sym), false);
     }
