@@ -15,6 +15,7 @@
 #include "settings/rezu.h"
 #include "ui/boxes.h"
 #include "util/context.h"
+#include "settings/secrets.h"
 #include "util/testkit.h"
 
 using gui::test::Dialog;
@@ -36,6 +37,9 @@ protected:
         robot = std::make_unique<gui::test::Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
         rt::settings().default_dir = company.win();
+        // The service password goes to a protected store of the test's own.
+        secrets = settings::make_file_secret_store(company.file("secrets.txt"));
+        previous = settings::set_secret_store(secrets.get());
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
         GOKNCONST = Value(rt::create("KNCONSTCLASS"_sym));
         GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym));
@@ -46,7 +50,10 @@ protected:
         for (Value* g : {&GOSYSCONST, &GOKNCONST, &GOGLOBALCONST, &GOMAINWINDOW}) *g = Value();
         boxes.reset();
         robot.reset();
+        settings::set_secret_store(previous);
     }
+    std::unique_ptr<settings::SecretStore> secrets;
+    settings::SecretStore* previous = nullptr;
     Dialog open() {
         rt::Ref<rt::Object> w = rt::create("EREGISTRATIONWIN"_sym, {GOMAINWINDOW});
         rt::send(*w, "SHOW"_sym);

@@ -89,7 +89,9 @@ private:
     bool save(const std::map<std::string, std::string>& all) const {
         std::string text;
         for (auto& [k, v] : all) text += to_hex(k) + " " + to_hex(v) + "\n";
-        std::string tmp = path_ + ".tmp";
+        // A working name of this process, so that two programs saving at once
+        // do not write into one file.
+        std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) return false;
         ::fchmod(fd, 0600);
