@@ -149,9 +149,9 @@ TEST_F(FullExport, SalesMonthOfEveryGroupThroughTheMainWindowCommand) {
     // February of the leap year runs to the 29th; March stays as it was.
     const std::string march = bytes(file("S0012034.Dbf"));
     Dialog feb = open_export("VRQEXPORTSALESFILES");
-    // The month put through the edit's own value (a typed month is refused
-    // by the parameter window's check on leaving the edit).
-    rt::assign(Value(&feb.control("MDATEFROM")), "VALUE"_sym, date(2024, 2, 1));
+    // The month typed as a user types it, and the edit left.
+    feb.set("MDATEFROM", "022024");
+    feb.type("\t");
     feb.click("PUSHOKBUTTON");
     EXPECT_EQ(dbfread(file("S0012024.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"),
               (std::vector<std::string>{"C001|P1|2024-02-29|CA000002|7.0", "         2||None||None"}));

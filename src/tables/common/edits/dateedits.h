@@ -13,6 +13,8 @@ class TBDATESLEYY : public ui::TBSINGLELINEEDIT {
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
+    // The field spec checks the typed text, not the date made of it.
+    bool perform_validations() override;
     rt::Value assign_value(const rt::Value& v) override;
     void set_value(const rt::Value& v) override;
     // Writes the date back as DD/MM/YY; the date.
@@ -25,6 +27,8 @@ public:
     int64_t YEARLEN = 2;
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
+    // The field spec checks the typed text, not the date made of it.
+    bool perform_validations() override;
     rt::Value assign_value(const rt::Value& v) override;
     void set_value(const rt::Value& v) override;
     // Writes the date back as MM/YY or MM/YYYY; the date.
@@ -48,6 +52,8 @@ class TBEXPIRYSLE : public ui::TBSINGLELINEEDIT {
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
+    // The field spec checks the typed text, not the date made of it.
+    bool perform_validations() override;
     rt::Value assign_value(const rt::Value& v) override;
 
 private:
