@@ -232,12 +232,14 @@ void CONTROL::set_text_value(std::string t) { set_caption(std::move(t)); }
 
 void CONTROL::update() { modified = false; }
 
-bool CONTROL::perform_validations() {
+bool CONTROL::perform_validations() { return validate(value()); }
+
+bool CONTROL::validate(const rt::Value& v) {
     status = rt::Value();
     if (!fieldspec.is_object()) return true;
     rt::Object& fs = *fieldspec.object_value();
     if (!rt::is_method(fs, "PERFORMVALIDATIONS"_sym)) return true;
-    rt::Value ok = rt::send(fs, "PERFORMVALIDATIONS"_sym, {value()});
+    rt::Value ok = rt::send(fs, "PERFORMVALIDATIONS"_sym, {v});
     if (reg::truthy(ok)) return true;
     if (rt::is_access(fs, "STATUS"_sym)) status = rt::access(fs, "STATUS"_sym);
     if (status.is_nil()) status = make_hyperlabel("INVALID"_sym, "Invalid value");

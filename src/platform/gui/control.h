@@ -71,6 +71,9 @@ public:
     // Runs the field spec's validations on the value; a failure leaves the
     // field spec's status in STATUS. TRUE when valid.
     virtual bool perform_validations();
+    // The same checks over a value the control names (an edit that answers
+    // a date made of its typed text has the text checked).
+    bool validate(const rt::Value& v);
 
     bool modified = false;
     bool value_changed = false;

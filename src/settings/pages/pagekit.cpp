@@ -1,12 +1,8 @@
 #include "settings/pages/pagekit.h"
 
-#include <algorithm>
-
 #include "core/context.h"
-#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
-#include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/convert.h"
@@ -110,19 +106,6 @@ rt::Value plain_font(const char* face, int points) {
     f.face = face;
     f.point_size = points;
     return gui::make_font(f);
-}
-
-void centre_over_owner(gui::WINDOW& dialog) {
-    gui::WINDOW* o = dialog.owner_window();
-    gui::Size ref = o && o->alive() ? o->client_size() : gui::model().backend().screen_size();
-    gui::Size s = dialog.size();
-    gui::Point p{std::max(ref.width - s.width, 1) / 2, std::max(ref.height - s.height, 1) / 2};
-    if (o && o->alive()) {
-        gui::Rect f = o->frame_insets();
-        p.x += f.x;
-        p.y += f.height;
-    }
-    rt::assign(rt::Value(&dialog), "ORIGIN"_sym, gui::make_point(p));
 }
 
 }  // namespace settings_pages

@@ -48,9 +48,4 @@ void set_help(const rt::Value& control, std::string_view topic);
 rt::Value bold_font(int points = 8, const char* face = "Microsoft Sans Serif");
 rt::Value plain_font(const char* face, int points);
 
-// The screen, or the owner's client area when the owner is a window other
-// than the application object: the dialog placed in its middle (at the
-// corner on an axis where it is larger).
-void centre_over_owner(gui::WINDOW& dialog);
-
 }  // namespace settings_pages

@@ -453,7 +453,7 @@ rt::Value DEFPRINTERCONSTWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value DEFPRINTERCONSTWINDOW::SHOW(rt::Args a) {
-    centre_over_owner(*this);
+    SHOWINCENTER({});
     RTNVAL = false;
     ui::TBDIALOGWINDOW::SHOW(a);
     return rt::Value(RTNVAL);

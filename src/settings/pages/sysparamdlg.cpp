@@ -65,7 +65,7 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
 }
 
 rt::Value DEFFASTCONSTWINDOW::SHOW(rt::Args a) {
-    centre_over_owner(*this);
+    SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 

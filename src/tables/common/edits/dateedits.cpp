@@ -1,4 +1,3 @@
-#include "platform/gui/values.h"
 #include "tables/common/edits/dateedits.h"
 
 #include "platform/runtime/convert.h"
@@ -141,28 +140,16 @@ Value TBCEXPIRYSLE::value() {
     return Value::date(day);
 }
 
-// The field spec's checks over the edit's text: these edits keep their
-// typed text under a text field spec and answer a date as their value.
-namespace dateedits_cpp {
-bool validate_text(ui::TBSINGLELINEEDIT& e, const Value& text) {
-    e.status = Value();
-    if (!e.fieldspec.is_object()) return true;
-    rt::Object& fs = *e.fieldspec.object_value();
-    if (!rt::is_method(fs, "PERFORMVALIDATIONS"_sym)) return true;
-    if (rt::is_true(rt::send(fs, "PERFORMVALIDATIONS"_sym, {text}))) return true;
-    if (rt::is_access(fs, "STATUS"_sym)) e.status = rt::access(fs, "STATUS"_sym);
-    if (e.status.is_nil()) e.status = gui::make_hyperlabel("INVALID"_sym, "Invalid value");
-    return false;
-}
-}  // namespace dateedits_cpp
+// These edits keep their typed text under a text field spec and answer a
+// date made of it: the field spec checks the text.
 
-bool TBDATESLEYY::perform_validations() { return dateedits_cpp::validate_text(*this, ui::TBSINGLELINEEDIT::value()); }
+bool TBDATESLEYY::perform_validations() { return validate(ui::TBSINGLELINEEDIT::value()); }
 
-bool TBMFGSLE::perform_validations() { return dateedits_cpp::validate_text(*this, ui::TBSINGLELINEEDIT::value()); }
+bool TBMFGSLE::perform_validations() { return validate(ui::TBSINGLELINEEDIT::value()); }
 
 bool TBEXPIRYSLE::perform_validations() {
     if (!month_mode()) return ui::TBSINGLELINEEDIT::perform_validations();
-    return dateedits_cpp::validate_text(*this, ui::TBSINGLELINEEDIT::value());
+    return validate(ui::TBSINGLELINEEDIT::value());
 }
 
 // ---- TBEXPIRYSLE -----------------------------------------------------------------------------
