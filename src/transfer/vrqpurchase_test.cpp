@@ -9,61 +9,10 @@ using namespace vrqtest;
 
 namespace {
 
-class VrqPurchase : public VrqFixture {
-protected:
-    // February 1 to March 25, 2024: invoices on both ends of the range and
-    // one on each side of it, a cancelled one, two live invoices B/8 of
-    // different days, an excise method, a return to a supplier with a
-    // product the master does not know, and a credit note's lines under the
-    // return's sub-series and number.
-    void period() {
-        rows("ACCOUNT", {{{"ACISNO", Value("S001")}, {"ACNAME", Value("PHARMA DISTRIBUTORS")}},
-                         {{"ACISNO", Value("S002")}, {"ACNAME", Value("LAB SUPPLY CO")}}});
-        rows("PURMAS", {{{"PMNAME", Value("EXCISE")}, {"PMEXFLAG", Value("E")}},
-                        {{"PMNAME", Value("LOCAL")}, {"PMEXFLAG", Value("")}}});
-        auto head = [](const char* series, int no, Value day, const char* sup, const char* method, const char* bill) {
-            return Row{{"PISERIES", Value(series)}, {"PISEQNO", Value(no)},      {"PIDATE", day},
-                       {"PISPCD", Value(sup)},      {"PIPMNAME", Value(method)}, {"PIINVNO", Value(bill)}};
-        };
-        rows("PIHDR", {head("A", 1, date(2024, 2, 1), "S001", "Excise", "INV-77"),
-                       head("A", 2, date(2024, 3, 25), "S002", "LOCAL", "B-9"),
-                       head("A", 3, date(2024, 3, 26), "S002", "LOCAL", "B-10"),
-                       head("A", 4, date(2024, 1, 31), "S001", "LOCAL", "B-1"),
-                       head("B", 8, date(2024, 3, 5), "S001", "LOCAL", "K-5"),
-                       head("B", 8, date(2024, 3, 6), "S002", "LOCAL", "K-6")});
-        deleted_rows("PIHDR", {head("A", 5, date(2024, 3, 10), "S001", "LOCAL", "X-1")});
-        auto line = [](const char* series, int no, Value day, const char* pd, const char* bh, double qty, double free,
-                       double rate, double excise) {
-            return Row{{"STSR", Value("P")},    {"STSERIES", Value(series)},
-                       {"STSEQNO", Value(no)},  {"STDATE", day},
-                       {"STPDCODE", Value(pd)}, {"STBHNO", Value(bh)},
-                       {"STQTYIN", Value(qty)}, {"STFREEQTY", Value(free)},
-                       {"STRATE", Value(rate)}, {"STEXTDON", Value(excise)}};
-        };
-        rows("STOCK", {line("A", 1, date(2024, 2, 1), "P1", "B1", 10, 2, 8.5, 0.75),
-                       line("A", 1, date(2024, 2, 1), "P2", "B2", 5, 0, 30, 1),
-                       line("A", 2, date(2024, 3, 25), "P3", "", 4, 1, 20, 2),
-                       line("A", 3, date(2024, 3, 26), "P3", "", 9, 0, 20, 0),
-                       line("A", 4, date(2024, 1, 31), "P1", "B1", 9, 0, 8, 0),
-                       line("B", 8, date(2024, 3, 5), "P2", "B2", 1, 0, 30, 0),
-                       line("B", 8, date(2024, 3, 6), "P1", "B1", 3, 0, 8.5, 0)});
-        deleted_rows("STOCK", {line("A", 5, date(2024, 3, 10), "P2", "B2", 7, 0, 30, 0)});
-        rows("CR2HDR", {{{"CHSERIES", Value("t")},
-                         {"CHSSR", Value("X")},
-                         {"CHSEQNO", Value(3)},
-                         {"CHDATE", date(2024, 3, 12)},
-                         {"CHSTOCKIST", Value("S002")}}});
-        auto ret = [](const char* series, const char* pd, const char* bh, double qty, double price) {
-            return Row{{"CDSERIES", Value(series)},   {"CDSSR", Value("X")},    {"CDSEQNO", Value(3)},
-                       {"CDDATE", date(2024, 3, 12)}, {"CDPDCODE", Value(pd)},  {"CDBHNO", Value(bh)},
-                       {"CDQTY", Value(qty)},         {"CDPRICE", Value(price)}};
-        };
-        rows("CR2DTL", {ret("t", "P1", "B1", 2, 8.5), ret("t", "P9", "", 1, 15), ret("c", "P2", "B2", 4, 30)});
-    }
-};
+class VrqPurchase : public VrqFixture {};
 
 TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
-    period();
+    purchase_period();
     ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
     EXPECT_TRUE(ui.shown.empty());
     // Named by the range's last month; the code padded with a blank.
@@ -93,7 +42,7 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
 }
 
 TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheTenCharacterCodeField) {
-    period();
+    purchase_period();
     transfer::set_stockist_code("ABCDEFGHIJKL");
     ASSERT_TRUE(vrq::export_purchase(
         {transfer::stockist_code(), rt::ymd_to_day(2024, 3, 25), rt::ymd_to_day(2024, 3, 25)}, {}));
@@ -105,14 +54,14 @@ TEST_F(VrqPurchase, StockistCodeOfTheRunFillsTheTenCharacterCodeField) {
 }
 
 TEST_F(VrqPurchase, EmptyRangeWritesClosingRows) {
-    period();
+    purchase_period();
     ASSERT_TRUE(vrq::export_purchase({"1234", rt::ymd_to_day(2023, 6, 1), rt::ymd_to_day(2023, 6, 30)}, {}));
     EXPECT_EQ(dbfread(file("T1234063.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
     EXPECT_EQ(dbfread(file("D1234063.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
 }
 
 TEST_F(VrqPurchase, MissingReturnTablesLeaveNoFiles) {
-    period();
+    purchase_period();
     ASSERT_TRUE(core::erase_file(dir.win() + "CR2DTL.DBF"));
     EXPECT_FALSE(vrq::export_purchase({"1234", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
     ASSERT_EQ(ui.shown.size(), 1u);

@@ -129,6 +129,147 @@ protected:
     }
 
     std::string file(const std::string& name) { return dir.file(name); }
+
+    // A first-edition March 2024: invoices of the three kinds, one on the
+    // first and one on the last day, one before and one after the month, a
+    // cancelled one, a return line under an invoice's number, a customer
+    // without code, a product of a group not chosen, and two live
+    // distribution invoices that share series B and number 7.
+    void first_edition_month() {
+        rows("CMHDR",
+             {{{"SISERIES", Value("A")},
+               {"SINO", Value(1)},
+               {"SIDATE", date(2024, 3, 1)},
+               {"SISTOCKIST", Value("C001")}},
+              {{"SISERIES", Value("A")},
+               {"SINO", Value(2)},
+               {"SIDATE", date(2024, 2, 29)},
+               {"SISTOCKIST", Value("C002")}},
+              {{"SISERIES", Value("A")}, {"SINO", Value(3)}, {"SIDATE", date(2024, 3, 31)}, {"SISTOCKIST", Value("")}},
+              {{"SISERIES", Value("A")},
+               {"SINO", Value(4)},
+               {"SIDATE", date(2024, 4, 1)},
+               {"SISTOCKIST", Value("C001")}}});
+        deleted_rows("CMHDR", {{{"SISERIES", Value("A")},
+                                {"SINO", Value(5)},
+                                {"SIDATE", date(2024, 3, 15)},
+                                {"SISTOCKIST", Value("C002")}}});
+        rows("SIHDR", {{{"SISERIES", Value("B")},
+                        {"SINO", Value(7)},
+                        {"SIDATE", date(2024, 3, 10)},
+                        {"SISTOCKIST", Value("C001")}},
+                       {{"SISERIES", Value("B")},
+                        {"SINO", Value(7)},
+                        {"SIDATE", date(2024, 3, 20)},
+                        {"SISTOCKIST", Value("C002")}}});
+        rows("SI2HDR", {{{"SISERIES", Value("C")},
+                         {"SINO", Value(9)},
+                         {"SIDATE", date(2024, 3, 15)},
+                         {"SISTOCKIST", Value("C002")}}});
+        auto line = [](const char* sr, const char* series, int no, Value day, const char* pd, const char* bh,
+                       double qty, double free, double disc, double rate, const char* tax) {
+            return Row{{"STSR", Value(sr)},     {"STSERIES", Value(series)}, {"STSEQNO", Value(no)},
+                       {"STDATE", day},         {"STPDCODE", Value(pd)},     {"STBHNO", Value(bh)},
+                       {"STQTYIN", Value(qty)}, {"STFREEQTY", Value(free)},  {"STDISCOUNT", Value(disc)},
+                       {"STRATE", Value(rate)}, {"STTXSEQNO", Value(tax)}};
+        };
+        rows("STOCK", {line("C", "A", 1, date(2024, 3, 1), "P1", "B1", 20, 5.25, 10, 12.5, "T1"),
+                       line("C", "A", 1, date(2024, 3, 1), "P3", "", 4, 0, 0, 9, "T1"),
+                       line("C", "A", 2, date(2024, 2, 29), "P1", "B1", 7, 0, 0, 12.5, "T1"),
+                       line("C", "A", 3, date(2024, 3, 31), "P2", "B2", 3, 0, 0, 40, "T2"),
+                       line("C", "A", 4, date(2024, 4, 1), "P2", "B2", 8, 0, 0, 40, "T2"),
+                       line("R", "A", 1, date(2024, 3, 5), "P1", "B1", 2, 0, 0, 12.5, "T1"),
+                       line("S", "B", 7, date(2024, 3, 10), "P1", "B1", 2, 0, 0, 11, "T1"),
+                       line("S", "B", 7, date(2024, 3, 20), "P2", "B2", 1, 0, 0, 41, "T2"),
+                       line("A", "C", 9, date(2024, 3, 15), "P1", "B1", 0, 3, 0, 12.5, "T1")});
+        deleted_rows("STOCK", {line("C", "A", 5, date(2024, 3, 15), "P2", "B2", 6, 0, 0, 40, "T2")});
+    }
+
+    // The same month in a second-edition company: wholesale invoices of
+    // C_INVHDR with their lines in C_STOCK.
+    void second_edition_month() {
+        rows("C_INVHDR",
+             {{{"SISSR", Value("A")}, {"SISEQNO", Value(123)}, {"SIDATE", date(2024, 3, 1)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(124)}, {"SIDATE", date(2024, 2, 29)}, {"CUCD", Value("C002")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(125)}, {"SIDATE", date(2024, 3, 31)}, {"CUCD", Value("")}},
+              {{"SISSR", Value("A")}, {"SISEQNO", Value(126)}, {"SIDATE", date(2024, 4, 1)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("B")}, {"SISEQNO", Value(7)}, {"SIDATE", date(2024, 3, 10)}, {"CUCD", Value("C001")}},
+              {{"SISSR", Value("B")}, {"SISEQNO", Value(7)}, {"SIDATE", date(2024, 3, 20)}, {"CUCD", Value("C002")}},
+              {{"SISSR", Value("B")},
+               {"SISEQNO", Value(123456)},
+               {"SIDATE", date(2024, 3, 12)},
+               {"CUCD", Value("C002")}}});
+        deleted_rows(
+            "C_INVHDR",
+            {{{"SISSR", Value("A")}, {"SISEQNO", Value(127)}, {"SIDATE", date(2024, 3, 15)}, {"CUCD", Value("C002")}}});
+        auto line = [](const char* sr, const char* series, int no, Value day, const char* pd, const char* bh,
+                       double qty, double free, double disc, double rate, const char* tax) {
+            return Row{{"STSR", Value(sr)},     {"STSEQSR", Value(series)}, {"STSEQNO", Value(no)},
+                       {"STDATE", day},         {"PDCD", Value(pd)},        {"BHNO", Value(bh)},
+                       {"TOTQTY1", Value(qty)}, {"STFREEQTY", Value(free)}, {"DISCRT", Value(disc)},
+                       {"RATE", Value(rate)},   {"TXCD", Value(tax)}};
+        };
+        rows("C_STOCK", {line("I", "A", 123, date(2024, 3, 1), "P1", "B1", 20, 5.25, 10, 12.5, "T1"),
+                         line("I", "A", 123, date(2024, 3, 1), "P3", "", 4, 0, 0, 9, "T1"),
+                         line("I", "A", 124, date(2024, 2, 29), "P1", "B1", 7, 0, 0, 12.5, "T1"),
+                         line("I", "A", 125, date(2024, 3, 31), "P2", "B2", 3, 0, 0, 40, "T2"),
+                         line("I", "A", 126, date(2024, 4, 1), "P2", "B2", 8, 0, 0, 40, "T2"),
+                         line("R", "A", 123, date(2024, 3, 5), "P1", "B1", 2, 0, 0, 12.5, "T1"),
+                         line("I", "B", 7, date(2024, 3, 10), "P1", "B1", 2, 0, 0, 11, "T1"),
+                         line("I", "B", 7, date(2024, 3, 20), "P2", "B2", 1, 0, 0, 41, "T2"),
+                         line("I", "B", 123456, date(2024, 3, 12), "P2", "B2", 5, 1, 0, 39, "T2")});
+        deleted_rows("C_STOCK", {line("I", "A", 127, date(2024, 3, 15), "P2", "B2", 6, 0, 0, 40, "T2")});
+    }
+
+    // February 1 to March 25, 2024: invoices on both ends of the range and
+    // one on each side of it, a cancelled one, two live invoices B/8 of
+    // different days, an excise method, a return to a supplier with a
+    // product the master does not know, and a credit note's lines under the
+    // return's sub-series and number.
+    void purchase_period() {
+        rows("ACCOUNT", {{{"ACISNO", Value("S001")}, {"ACNAME", Value("PHARMA DISTRIBUTORS")}},
+                         {{"ACISNO", Value("S002")}, {"ACNAME", Value("LAB SUPPLY CO")}}});
+        rows("PURMAS", {{{"PMNAME", Value("EXCISE")}, {"PMEXFLAG", Value("E")}},
+                        {{"PMNAME", Value("LOCAL")}, {"PMEXFLAG", Value("")}}});
+        auto head = [](const char* series, int no, Value day, const char* sup, const char* method, const char* bill) {
+            return Row{{"PISERIES", Value(series)}, {"PISEQNO", Value(no)},      {"PIDATE", day},
+                       {"PISPCD", Value(sup)},      {"PIPMNAME", Value(method)}, {"PIINVNO", Value(bill)}};
+        };
+        rows("PIHDR", {head("A", 1, date(2024, 2, 1), "S001", "Excise", "INV-77"),
+                       head("A", 2, date(2024, 3, 25), "S002", "LOCAL", "B-9"),
+                       head("A", 3, date(2024, 3, 26), "S002", "LOCAL", "B-10"),
+                       head("A", 4, date(2024, 1, 31), "S001", "LOCAL", "B-1"),
+                       head("B", 8, date(2024, 3, 5), "S001", "LOCAL", "K-5"),
+                       head("B", 8, date(2024, 3, 6), "S002", "LOCAL", "K-6")});
+        deleted_rows("PIHDR", {head("A", 5, date(2024, 3, 10), "S001", "LOCAL", "X-1")});
+        auto line = [](const char* series, int no, Value day, const char* pd, const char* bh, double qty, double free,
+                       double rate, double excise) {
+            return Row{{"STSR", Value("P")},    {"STSERIES", Value(series)},
+                       {"STSEQNO", Value(no)},  {"STDATE", day},
+                       {"STPDCODE", Value(pd)}, {"STBHNO", Value(bh)},
+                       {"STQTYIN", Value(qty)}, {"STFREEQTY", Value(free)},
+                       {"STRATE", Value(rate)}, {"STEXTDON", Value(excise)}};
+        };
+        rows("STOCK", {line("A", 1, date(2024, 2, 1), "P1", "B1", 10, 2, 8.5, 0.75),
+                       line("A", 1, date(2024, 2, 1), "P2", "B2", 5, 0, 30, 1),
+                       line("A", 2, date(2024, 3, 25), "P3", "", 4, 1, 20, 2),
+                       line("A", 3, date(2024, 3, 26), "P3", "", 9, 0, 20, 0),
+                       line("A", 4, date(2024, 1, 31), "P1", "B1", 9, 0, 8, 0),
+                       line("B", 8, date(2024, 3, 5), "P2", "B2", 1, 0, 30, 0),
+                       line("B", 8, date(2024, 3, 6), "P1", "B1", 3, 0, 8.5, 0)});
+        deleted_rows("STOCK", {line("A", 5, date(2024, 3, 10), "P2", "B2", 7, 0, 30, 0)});
+        rows("CR2HDR", {{{"CHSERIES", Value("t")},
+                         {"CHSSR", Value("X")},
+                         {"CHSEQNO", Value(3)},
+                         {"CHDATE", date(2024, 3, 12)},
+                         {"CHSTOCKIST", Value("S002")}}});
+        auto ret = [](const char* series, const char* pd, const char* bh, double qty, double price) {
+            return Row{{"CDSERIES", Value(series)},   {"CDSSR", Value("X")},    {"CDSEQNO", Value(3)},
+                       {"CDDATE", date(2024, 3, 12)}, {"CDPDCODE", Value(pd)},  {"CDBHNO", Value(bh)},
+                       {"CDQTY", Value(qty)},         {"CDPRICE", Value(price)}};
+        };
+        rows("CR2DTL", {ret("t", "P1", "B1", 2, 8.5), ret("t", "P9", "", 1, 15), ret("c", "P2", "B2", 4, 30)});
+    }
 };
 
 }  // namespace vrqtest
