@@ -140,9 +140,12 @@ bool end_application() {
         SOFTQUIT(Value(true), Value(true));
         return true;
     }
+    // Where no counter-sale check applies (the VAT variant, or no counter
+    // table yet) the session is logged off and the backup offered all the
+    // same, as in the first edition.
     bool checked = false;
     if (!counter_sales_allow_close(checked)) return false;
-    if (checked) SOFTQUIT(Value(true), Value(true));
+    SOFTQUIT(Value(true), Value(true));
     return true;
 }
 

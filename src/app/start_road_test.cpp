@@ -31,6 +31,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -550,6 +551,7 @@ TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEn
         EXPECT_EQ(item("SBUSER"_sym), "USER ");  // the user code as the user table holds it
         EXPECT_FALSE(rt::is_true(rt::access(GOGLOBALCONST, "USERSUPER"_sym)));
         walked = true;
+        backup_prompt(*robot, "PBYES");  // the backup offered at the end too
         robot->driver(w).close();
     });
     run();
@@ -752,5 +754,123 @@ TEST_F(StartRoad, LastSelectedFolderIsPlainTextWithoutLineEnd) {
     EXPECT_EQ(app::LASTSELECTEDDIR(app, Value(true)), "FIRM1");
     EXPECT_EQ(app::LASTSELECTEDDIR(Value(), Value(true)), "");
 }
+
+}  // namespace
+
+namespace {
+
+// The whole road of one edition as a new user walks it: the package, the
+// first company entered in the company form, its supervisor password, the
+// login with a wrong password first, the system parameters of a company
+// without constants changed and applied, the default data, the main window
+// with the edition's menu, a menu command, and the end with the backup
+// taken and the session logged off.
+struct Walk {
+    const char* radio;        // the package dialog's choice
+    bool second;              // the second edition
+    const char* main_menu;    // the edition's main menu class
+    const char* transfer;     // a menu command: the transfer of sales
+    const char* second_menu;  // the menu the command installs
+};
+
+class EditionWalk : public StartRoad, public ::testing::WithParamInterface<Walk> {};
+
+// The first edition's constants dialog: the caption of the area managers
+// changed on the Prompt page, then OK.
+void apply_kn_constants(Robot& robot, Dialog& d) {
+    Value prompt = rt::access(Value(&d.window()), "OTPSYSCONSTPROMPTTAB"_sym);
+    rt::send(rt::access(Value(&d.window()), "ODCSYSCONSTTAB"_sym), "SELECTTAB"_sym, {Value("SYSCONSTPROMPTTAB"_sym)});
+    robot.driver(*dynamic_cast<gui::WINDOW*>(prompt.object_value())).set("MDMPRMPT", "Area Manager");
+    d.click("OK");
+    EXPECT_FALSE(d.is_open());
+}
+
+TEST_P(EditionWalk, FromThePackageToTheEndWithAParameterAppliedAndTheBackupAtExit) {
+    const Walk& walk = GetParam();
+    choose(walk.radio);
+    bool walked = false;
+    std::string folder;
+    then([&] {
+        // No company yet: the form for the first one, with both passwords.
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW").caption("Company Information"));
+        form.set("MCONAME", "Road Traders");
+        form.focus("MCOADDRESS");
+        form.set("MCOADDRESS", "1 Market Road");
+        for (const char* c : {"MCOSUPERPWD", "MCOSUPERPWDCONFIRM"}) form.set(c, "BOSS");
+        for (const char* c : {"MCOPASSWORD", "MCOPASSWORDCONFIRM"}) form.set(c, "CLERK");
+        form.key('O', gui::test::kAlt);
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "BOSS");
+            d.click("OK");
+        });
+        // A company without constants: the constants dialog at its selection.
+        robot->on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {
+            if (walk.second)
+                d.click("OK");
+            else
+                apply_kn_constants(*robot, d);
+        });
+        // A backup is at hand when work starts; none at the end.
+        backup_prompt(*robot, "PBYES");
+        expect_login(*robot, {{"ADMIN", "WRONG", "Sorry, Wrong Password"}, {"ADMIN", "BOSS", nullptr}});
+        list.double_click("BROWSER");
+
+        MAINWINDOW& w = main_window();
+        folder = rt::settings().default_dir;
+        EXPECT_NE(w.caption().find("Road Traders"), std::string::npos) << w.caption();
+        EXPECT_EQ(item("SBUSER"_sym), "ADMIN");
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), rt::Symbol(walk.main_menu)))
+            << w.menu().object_value()->class_name().name();
+        // The data-transfer edition logs users in without recording sessions.
+        EXPECT_EQ(rt::access(GOGLOBALCONST, "USERLOGID"_sym).number_value(), 0);
+        // The parameter changed in the dialog is the one in force.
+        if (!walk.second)
+            EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "DMPRMPT"_sym))), "Area Manager");
+        // The first edition's new company gets its default data, its chart of
+        // accounts among them. The transfer program restores the second
+        // edition's company with the first edition's constants too, so the
+        // second edition's own new-company data (which need its constants
+        // file) are not made here.
+        EXPECT_EQ(os::is_file(os::resolve(folder + "\\ACCOUNT.DBF")), !walk.second) << folder;
+        EXPECT_TRUE(os::is_file(os::resolve(folder + "\\KNPARAM.DBF"))) << folder;
+
+        // A command of the edition's menu.
+        robot->on_modal(Match::cls("INPUTBOX"), [](Dialog& d) {
+            d.set("CONTROL", "A12");
+            d.click("PBOK");
+        });
+        robot->driver(w).choose_menu(walk.transfer);
+        EXPECT_TRUE(rt::is_instance_of(*w.menu().object_value(), rt::Symbol(walk.second_menu)));
+
+        walked = true;
+        backup_prompt(*robot, "PBNO");
+        robot->driver(w).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_FALSE(GOMAINWINDOW.is_object());
+    ASSERT_FALSE(folder.empty());
+    const std::string company = os::resolve(folder);
+    // The backup taken at the end, read back whole.
+    const std::string archive = company + "/" + app::backup_date_name(rt::today(), ".ZIP");
+    std::vector<os::ZipEntry> entries;
+    ASSERT_TRUE(os::test_zip(archive, &entries).ok()) << archive;
+    EXPECT_FALSE(entries.empty());
+    // The close request left its marker in the company folder, empty.
+    EXPECT_TRUE(std::filesystem::exists(company + "/DRUNNING.TMP"));
+    EXPECT_EQ(testkit::read_file(company + "/DRUNNING.TMP"), "");
+    rt::settings().default_dir.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionWalk,
+                         ::testing::Values(Walk{"", false, "VRQEMPTYMENUSEP", "VRQ Data Transfer/Transfer &Sales Data",
+                                                "VRQSALEMAINMENUSEP"},
+                                           Walk{"MBRASK", true, "VRQEMPTYMENUBRASKSEP",
+                                                "VRQ Data Transfer(Brask)/Transfer &Sales Data", "VRQSALEMAINMENUSEP"}),
+                         [](const ::testing::TestParamInfo<Walk>& i) {
+                             return i.index == 0 ? "FirstEdition" : "SecondEdition";
+                         });
 
 }  // namespace

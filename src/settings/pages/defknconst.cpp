@@ -1,4 +1,5 @@
 #include "core/context.h"
+#include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
@@ -213,7 +214,12 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
             return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
                                     "ODCMCASHDISCAC"_sym, "SYSCONSTPOSTINGTAB"_sym));
     }
-    if (OTPVIZOROZAVIZORUZ.is_object() && value_of(page_control(OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym)).is_nil())
+    // A company without a schedule table yet (a new one) has the list
+    // disabled, and the closing-stock schedule is saved as its default: only
+    // a list the user can choose from must hold a choice.
+    const rt::Value closing = page_control(OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym);
+    auto* closing_list = closing.is_object() ? dynamic_cast<gui::Element*>(closing.object_value()) : nullptr;
+    if (closing_list && closing_list->enabled() && value_of(closing).is_nil())
         return rt::Value(
             refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym, {}));
     if (OTPSYSCONSTSYSTEMTAB.is_object() && !ticked(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBYBATCH"_sym)) &&
