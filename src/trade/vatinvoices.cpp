@@ -41,14 +41,14 @@ std::string principal() { return rt::alltrim(tables::kn_text("PCOMP"_sym, "1"));
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
 bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) {
     t.lib_setorder(Value(order));
-    std::string after = series;
+    std::string after = series.empty() ? std::string(" ") : series;
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
     t.seek(Value(after), true);
     if (t.eof())
         rt::send(t, "GOBOTTOM"_sym);
     else
         t.skip(-1);
-    return !t.eof() && !t.bof() && tables::text_of(t, "VIHVTSSR"_sym) == series;
+    return !t.eof() && !t.bof() && rt::rtrim(tables::text_of(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
 }
 
 // What one invoice's update did.

@@ -184,7 +184,11 @@ TEST_F(VatInvoices, MissingOrBusyTablesAndHalfWayFailuresChangeNothing) {
     vat_row("1C", "A", 1, 1, 10, 0, 0);
     invoice("CMHDR", "C", "A", 1, date(2026, 5, 1), 52, {{"V4", 5, 10}});
     invoice("CMHDR", "C", "A", 2, date(2026, 5, 2), 52, {{"V4", 5, 10}});
+    // An unposted transfer out whose row goes before the run fails.
+    vat_row("1O", "C", 1, 5, 10, 6, 10);
+    invoice("TOHDR", "O", "C", 1, date(2026, 5, 1), 20, {{"V4", 1, 10}}, false);
     const Rows before = rows();
+    ASSERT_EQ(before.size(), 2u);
     for (auto& [name, table] : t) table->CLOSE();
     rt::settings().lock_tries = 1;
     auto after = [&] {
@@ -204,7 +208,8 @@ TEST_F(VatInvoices, MissingOrBusyTablesAndHalfWayFailuresChangeNothing) {
     }
     EXPECT_EQ(after(), before);
     {
-        // Another station is adding a row: C/A/1 is rewritten, then C/A/2 needs a new row.
+        // Another station is adding a row: C/A/1 is rewritten and O/C/1's
+        // row deleted, then C/A/2 needs a new row.
         testkit::OtherStation station(dir.file("VINVHDR.DBF"), true);
         ASSERT_TRUE(station.ready());
         EXPECT_FALSE(trade::UPDALLVIHTBL());
