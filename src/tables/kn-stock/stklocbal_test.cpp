@@ -263,8 +263,8 @@ TEST_F(StockByLocation, MovingStockMakesARowOnlyWhenItHasSomethingToHold) {
     batch("B1", 10);
     row("01", "B1", 10, 10);
     // Asked not to make a row: the source is lowered all the same.
-    EXPECT_TRUE(tables::UPDSTKLOCWISE({Value("01"), Value("02"), p1, Value("B1"), Value(3), Value(), Value(),
-                                       Value(true)}));
+    EXPECT_TRUE(
+        tables::UPDSTKLOCWISE({Value("01"), Value("02"), p1, Value("B1"), Value(3), Value(), Value(), Value(true)}));
     // Nothing to hold: no row.
     EXPECT_TRUE(tables::UPDSTKLOCWISE({Value(""), Value("03"), p1, Value("B1"), Value(0)}));
     EXPECT_EQ(table(), (Table{{"01 B1", "10/0 7/0 0 0"}}));
