@@ -26,6 +26,7 @@
 #include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
 #include "trade/vatforms.h"
+#include "trade/vatinvoices.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -94,6 +95,8 @@ void register_functions() {
     reg("OGETPMRPTAXABLE", [](Args a) { return Value(::OGETPMRPTAXABLE(a)); });
     reg("CALCNETDISCRT", [](Args a) { return Value(::CALCNETDISCRT(a)); });
     reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
+    reg("UPDVIHTBL", [](Args a) { return Value(UPDVIHTBL(a)); });
+    reg("UPDALLVIHTBL", [](Args) { return Value(UPDALLVIHTBL()); });
 }
 
 }  // namespace

@@ -258,8 +258,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     if (rt::is_true(kn("DBLINVOPT")) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
         !rt::alltrim(rt::string_or_empty(sys("VATINVTXSEQNO"))).empty() &&
         util::ui().yes_no_box(GOMAINWINDOW, "Update Information",
-                              "Update VAT Invoice No & MRP Invoice No in All Invoices ?") &&
-        rt::is_function("UPDALLVIHTBL"_sym))
+                              "Update VAT Invoice No & MRP Invoice No in All Invoices ?"))
         rt::call_function("UPDALLVIHTBL"_sym, {});
     if (rt::is_true(sys("MULTIPCOMP")) && rt::alltrim(rt::string_or_empty(kn("PCOMP"))) == "1") return rt::Value(true);
     const bool all_same = same(INVRWIDTH, sys("INVREMWIDTH")) && same(INVRPRMPT, sys("INVREMPROMPT")) &&
@@ -275,7 +274,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
             rt::send(GOMAINWINDOW, "CREATENTX"_sym, {rt::Value(true), rt::Value(false)});
     }
     if (rt::is_true(sys("MULTIGODOWN")) && !same(PMULTIGODOWN, sys("MULTIGODOWN")) &&
-        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))) && rt::is_function("STKLOCBALVALID"_sym))
+        os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF"))))
         rt::call_function("STKLOCBALVALID"_sym, {});
     return rt::Value(true);
 }

@@ -192,6 +192,7 @@ bool UPDSTKLOCWISE(rt::Args a) {
 
 void register_location_functions() {
     rt::register_function("UPDSTKLOCWISE", [](rt::Args a) { return Value(UPDSTKLOCWISE(a)); });
+    register_stklocbal_functions();
 }
 
 }  // namespace tables

@@ -42,7 +42,23 @@ namespace tables {
 // Adds a quantity to the stock of a product's batch in a location (and takes
 // it off the old location when one is given); see location.cpp.
 bool UPDSTKLOCWISE(rt::Args a);
-// Makes UPDSTKLOCWISE callable by name.
+// Makes UPDSTKLOCWISE and STKLOCBALVALID callable by name.
 void register_location_functions();
+
+// The opening quantity and opening free quantity of a batch at a location.
+struct LocationOpening {
+    double quantity = 0, free = 0;
+};
+// GETLOCOPSTK: the opening of the batch (product code, batch number; the
+// batch table on its row) at the location, from the rows of STKLOC (open,
+// its order and record kept) and the batch's own opening.
+LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSERVER& batch, const rt::Value& code,
+                            const rt::Value& batch_no);
+// STKLOCBALVALID: rebuilds STKLOC from the batches, the stock ledger and
+// the transfers while stock is kept per location. All or nothing: FALSE
+// (with a message) when a table is missing or in use or a row could not
+// be written, and STKLOC is then as it was.
+bool STKLOCBALVALID();
+void register_stklocbal_functions();
 
 }  // namespace tables

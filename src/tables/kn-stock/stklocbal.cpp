@@ -1,0 +1,322 @@
+// The rebuild of the stock of every batch per location (STKLOC) from the
+// batch openings, the stock ledger and the transfers between locations.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/common/batch.h"
+#include "tables/kn-stock/location.h"
+#include "tables/rowjournal.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace kn_stklocbal {
+
+// One location's figures while one batch is rebuilt.
+struct Working {
+    std::string location;
+    double current = 0, current_free = 0, opening = 0, opening_free = 0;
+};
+
+std::string trimmed_text(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+
+bool same_quantity(double a, double b) { return std::fabs(a - b) < 0.00005; }
+
+// A company table opened shared as it stands (nothing is created); null
+// when its file is missing or it could not be opened. `file` receives its
+// file name for the message.
+rt::Ref<DBFSERVER> open_existing(rt::Symbol cls, const char* order, std::string& file) {
+    rt::Ref<DBFSERVER> s =
+        tables::table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    if (!s) return {};
+    file = s->pcomp_file(rt::string_or_name(s->CNAME));
+    if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    core::QuietSharingScope quiet;
+    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(false)});
+    if (!s->used()) return {};
+    return s;
+}
+
+// The threshold before which stock lines without an entry number are
+// opening lines already counted in the batch's opening.
+Value threshold_date() {
+    return rt::access(GOGLOBALCONST, tables::kn_flag("CNFFLAG"_sym) ? "SDATE"_sym : "STARTFY"_sym);
+}
+
+bool counted(DBFSERVER& stock, const Value& threshold) {
+    for (rt::Symbol f : {"STSERIES"_sym, "STCHSERIES"_sym}) {
+        const std::string s = tables::text_of(stock, f);
+        if (!s.empty() && s[0] >= '0' && s[0] <= '9') return false;
+    }
+    const Value date = stock.get("STDATE"_sym);
+    if (date.is_date() && threshold.is_date() && date.date_value() < threshold.date_value() &&
+        tables::num(stock.get("STSEQNO"_sym)) <= 0)
+        return false;
+    return true;
+}
+
+// MRP per unit of the batch's box (0 for a box size of 0).
+double unit_mrp(DBFSERVER& batch) { return tables::num(ADVDIV(batch.get("BHMRP"_sym), batch.get("BHBOXSIZE"_sym))); }
+
+// Everything the rebuild of one batch needs.
+struct Run {
+    DBFSERVER& batches;
+    DBFSERVER& stock;
+    DBFSERVER& rows;
+    DBFSERVER& transfers;
+    const std::vector<std::string>& locations;
+    std::string default_location;
+    Value threshold;
+    std::string issues, receipts;
+};
+
+// Rebuilds the rows of the batch the batch table stands on; FALSE when a
+// row could not be written (the caller takes the run back).
+bool rebuild_batch(Run& run, const Value& product_code, const std::string& product_name) {
+    DBFSERVER& batch = run.batches;
+    const Value batch_no = batch.get("BHNO"_sym);
+    const std::string code = rt::padr(rt::string_or_empty(product_code), 12);
+    tables::status_message("Please Wait...Updating Product - " + product_name + "-" + trimmed_text(batch_no));
+
+    // Openings of each location, written into the rows that are there.
+    std::vector<Working> work;
+    for (const std::string& loc : run.locations) {
+        const tables::LocationOpening o = tables::GETLOCOPSTK(loc, run.rows, batch, Value(code), batch_no);
+        work.push_back({loc, o.quantity, o.free, o.quantity, o.free});
+        if (run.rows.seek(Value(loc + tables::batch_key(code, batch_no)), false)) {
+            if (!run.rows.RECLOCK(Value())) return false;
+            run.rows.put("OPQTY"_sym, Value(o.quantity));
+            run.rows.put("OPFRQTY"_sym, Value(o.free));
+        }
+    }
+    run.rows.commit();
+
+    // Issues and receipts of the stock ledger at each location.
+    const std::string product = rt::alltrim(code), number = trimmed_text(batch_no);
+    run.stock.seek(Value(code + rt::string_or_empty(batch_no)), true);
+    for (; !run.stock.eof(); run.stock.skip(1)) {
+        if (tables::trimmed(run.stock, "STPDCODE"_sym) != product || tables::trimmed(run.stock, "STBHNO"_sym) != number)
+            break;
+        if (!counted(run.stock, run.threshold)) continue;
+        const std::string sr = tables::text_of(run.stock, "STSR"_sym);
+        const double sign = tables::letter_in(sr, run.issues) ? -1 : tables::letter_in(sr, run.receipts) ? 1 : 0;
+        if (sign == 0) continue;
+        const double free = tables::num(run.stock.get("STFREEQTY"_sym));
+        const double qty =
+            tables::num(run.stock.get("STQTYIN"_sym)) + std::trunc(free) + tables::num(run.stock.get("STREPLQTY"_sym));
+        const std::string at = rt::rtrim(tables::text_of(run.stock, "STLOCCODE"_sym));
+        for (Working& w : work)
+            if (rt::rtrim(w.location) == at) {
+                w.current += sign * qty;
+                w.current_free += sign * free;
+            }
+    }
+
+    // The rows of every location.
+    for (const Working& w : work) {
+        const bool found = run.rows.seek(Value(w.location + tables::batch_key(code, batch_no)), false);
+        if (found) {
+            if (!run.rows.RECLOCK(Value())) return false;
+        } else {
+            if (!run.rows.APPEND(Value())) return false;
+            run.rows.put("LCLOCCODE"_sym, Value(w.location));
+            run.rows.put("LCPDCODE"_sym, product_code);
+            run.rows.put("LCBHNO"_sym, batch_no);
+            if (w.location == run.default_location) {
+                run.rows.put("OPQTY"_sym, Value(w.opening));
+                run.rows.put("OPFRQTY"_sym, Value(w.opening_free));
+            }
+        }
+        run.rows.put("LCBHEXPIRY"_sym, batch.get("BHEXPIRY"_sym));
+        run.rows.put("LCBBOXSIZE"_sym, batch.get("BHBOXSIZE"_sym));
+        run.rows.put("LCBHMRP"_sym, Value(unit_mrp(batch)));
+        run.rows.put("CURQTY"_sym, Value(w.current));
+        run.rows.put("CURFRQTY"_sym, Value(w.current_free));
+        if (!run.rows.COMMITANDUNLOCK()) return false;
+    }
+
+    // Transfers between locations, whatever their date.
+    const long batch_record = batch.recno();
+    const Value opening_free = batch.get("BHOPFRQTY"_sym), current_free = batch.get("BHCURFRQTY"_sym);
+    bool ok = true;
+    run.transfers.seek(Value(tables::batch_key(code, batch_no)), false);
+    for (; ok && !run.transfers.eof(); run.transfers.skip(1)) {
+        if (tables::trimmed(run.transfers, "STKPDCODE"_sym) != product ||
+            tables::trimmed(run.transfers, "STKBHNO"_sym) != number)
+            break;
+        ok = tables::UPDSTKLOCWISE({run.transfers.get("STKFRLOCCD"_sym), run.transfers.get("STKLOCCODE"_sym),
+                                    product_code, batch_no, run.transfers.get("STKTRNQTY"_sym), Value(&run.rows),
+                                    Value(&batch), Value(false), opening_free, current_free});
+    }
+    batch.go_to(batch_record);
+    return ok;
+}
+
+}  // namespace kn_stklocbal
+
+namespace tables {
+
+LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSERVER& batch, const Value& code,
+                            const Value& batch_no) {
+    LocationOpening out;
+    const Value order = rt::send(rows, "INDEXORD"_sym);
+    const long record = rows.recno();
+    rows.lib_setorder(Value("STK_PD"));
+    const std::string product = rt::string_or_empty(code), number = rt::alltrim(rt::string_or_empty(batch_no));
+    const std::string where = rt::rtrim(location);
+    double total = 0;
+    bool any = false, own = false;
+    double own_qty = 0, own_free = 0;
+    rows.seek(Value(batch_key(rt::padr(product, 12), batch_no)), false);
+    for (; !rows.eof(); rows.skip(1)) {
+        if (rt::rtrim(text_of(rows, "LCPDCODE"_sym)) != rt::rtrim(product) || trimmed(rows, "LCBHNO"_sym) != number)
+            break;
+        any = true;
+        total += num(rows.get("OPQTY"_sym));
+        if (rt::rtrim(text_of(rows, "LCLOCCODE"_sym)) == where) {
+            own = true;
+            own_qty = num(rows.get("OPQTY"_sym));
+            own_free = num(rows.get("OPFRQTY"_sym));
+        }
+    }
+    const bool is_default = where == rt::rtrim(sys_text("DEFLOCATION"_sym));
+    const double batch_opening = num(batch.get("BHOPQTY"_sym));
+    if (!any) {
+        if (is_default) out = {batch_opening, num(batch.get("BHOPFRQTY"_sym))};
+    } else if (own) {
+        // The rows' openings should add up to the batch's: the default
+        // location takes up any difference, the others keep their own.
+        out = {own_qty, own_free};
+        const double difference = batch_opening - total;
+        if (is_default && !kn_stklocbal::same_quantity(difference, 0)) {
+            out.quantity = own_qty + difference;
+            if (out.quantity < 0) out = {0, 0};
+        }
+    }
+    rows.lib_setorder(order);
+    rows.go_to(record);
+    return out;
+}
+
+bool STKLOCBALVALID() {
+    if (!sys_flag("MULTIGODOWN"_sym)) return true;
+    using namespace kn_stklocbal;
+    struct Need {
+        rt::Symbol cls;
+        const char* order;
+        rt::Ref<DBFSERVER> table;
+    };
+    Need need[] = {{"PRODUCT"_sym, "PD_CD", {}},
+                   {"BATCH"_sym, "BH_PB", {}},
+                   {"STOCK"_sym, "ST_PB", {}},
+                   {"LOCATION"_sym, "LC_CD", {}}};
+    auto close_all = [&] {
+        for (Need& n : need) close_table(n.table);
+    };
+    for (Need& n : need) {
+        std::string file;
+        n.table = open_existing(n.cls, n.order, file);
+        if (!n.table) {
+            core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " +
+                                                   (file.empty() ? std::string(n.cls.name()) : file) +
+                                                   " could not be opened.");
+            close_all();
+            return false;
+        }
+    }
+    // The table rebuilt and the transfers are made when the company has none yet.
+    rt::Ref<DBFSERVER> rows = open_checked("STKLOC"_sym, Value("STK_LC"));
+    rt::Ref<DBFSERVER> transfers = open_checked("STTFDTL"_sym, Value("STK_PB"));
+    if (!rows || !transfers) {
+        core::ui().error_box(GOMAINWINDOW, std::string("Stock by location was not rebuilt: ") +
+                                               (rows ? "STTFDTL.DBF" : "STKLOC.DBF") + " could not be opened.");
+        close_table(rows);
+        close_table(transfers);
+        close_all();
+        return false;
+    }
+    DBFSERVER& products = *need[0].table;
+    DBFSERVER& batches = *need[1].table;
+
+    bool ok = false;
+    {
+        RowJournal journal(*rows, {"OPQTY"_sym, "OPFRQTY"_sym, "CURQTY"_sym, "CURFRQTY"_sym, "LCBHMRP"_sym,
+                                   "LCBBOXSIZE"_sym, "LCBHEXPIRY"_sym});
+        if (!journal.locked()) {
+            core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: " + rows->pcomp_file("STKLOC.DBF") +
+                                                   " is in use on another computer. Please try again when it is free.");
+        } else {
+            try {
+                // Current quantities start from nothing; openings stay.
+                const Value order = rt::send(*rows, "INDEXORD"_sym);
+                rows->lib_setorder(Value(0));
+                for (rows->go_top(); !rows->eof(); rows->skip(1)) {
+                    rows->put("CURQTY"_sym, Value(0));
+                    rows->put("CURFRQTY"_sym, Value(0));
+                }
+                rows->commit();
+                rows->lib_setorder(order);
+
+                std::vector<std::string> locations;
+                DBFSERVER& places = *need[3].table;
+                for (places.go_top(); !places.eof(); places.skip(1))
+                    locations.push_back(text_of(places, "LOCCODE"_sym));
+
+                Run run{batches,
+                        *need[2].table,
+                        *rows,
+                        *transfers,
+                        locations,
+                        sys_text("DEFLOCATION"_sym),
+                        threshold_date(),
+                        rt::string_or_empty(rt::access(GOKNCONST, "ISSUESERIES"_sym)),
+                        rt::string_or_empty(rt::access(GOKNCONST, "RECEIPTSERIES"_sym))};
+                ok = true;
+                for (products.go_top(); ok && !products.eof(); products.skip(1)) {
+                    const Value code = products.get("PDCODE"_sym);
+                    const std::string product = rt::alltrim(rt::string_or_empty(code));
+                    const std::string name = trimmed(products, "PDNAME"_sym);
+                    batches.seek(Value(rt::string_or_empty(code)), true);
+                    for (; ok && !batches.eof() && trimmed(batches, "BHPDCODE"_sym) == product; batches.skip(1))
+                        ok = rebuild_batch(run, code, name);
+                }
+            } catch (...) {
+                journal.roll_back();
+                close_table(rows);
+                close_table(transfers);
+                close_all();
+                status_message("");
+                throw;
+            }
+            if (ok) {
+                journal.commit();
+            } else {
+                journal.roll_back();
+                core::ui().error_box(GOMAINWINDOW, "Stock by location was not rebuilt: a row of " +
+                                                       rows->pcomp_file("STKLOC.DBF") +
+                                                       " could not be written. The table is as it was before.");
+            }
+        }
+    }
+    close_table(rows);
+    close_table(transfers);
+    close_all();
+    status_message("");
+    return ok;
+}
+
+void register_stklocbal_functions() {
+    rt::register_function("STKLOCBALVALID", [](rt::Args) { return Value(STKLOCBALVALID()); });
+}
+
+}  // namespace tables

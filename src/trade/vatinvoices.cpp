@@ -1,0 +1,375 @@
+#include "trade/vatinvoices.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/kn-stock/notes.h"
+#include "tables/rowjournal.h"
+#include "tables/tablekit.h"
+#include "trade/sales.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace vatinvoices_cpp {
+
+std::string without_blanks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+std::string upper_without_blanks(const Value& v) { return rt::upper(without_blanks(rt::string_or_empty(v))); }
+
+// A tax code belongs to a "/"-separated list of codes.
+bool in_list(const std::string& list, const Value& code) {
+    return list.find("/" + without_blanks(rt::string_or_empty(code)) + "/") != std::string::npos;
+}
+
+std::string principal() { return rt::alltrim(tables::kn_text("PCOMP"_sym, "1")); }
+
+// The row of the series that holds the highest number under the order
+// (VIH_VNO or VIH_MNO); FALSE when the series has none.
+bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) {
+    t.lib_setorder(Value(order));
+    std::string after = series.empty() ? std::string(" ") : series;
+    after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
+    t.seek(Value(after), true);
+    if (t.eof())
+        rt::send(t, "GOBOTTOM"_sym);
+    else
+        t.skip(-1);
+    return !t.eof() && !t.bof() && rt::rtrim(tables::text_of(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
+}
+
+// What one invoice's update did.
+struct Outcome {
+    bool written = true;    // FALSE: a row could not be added or locked
+    bool negative = false;  // the negative-amount message was shown
+};
+
+// A number for an invoice that needs one: the one the last-numbered row of
+// the series gave up (its amount 0), else the next.
+double next_number(DBFSERVER& t, const char* order, const std::string& series, rt::Symbol number_field,
+                   rt::Symbol amount_field) {
+    if (!last_of_series(t, order, series)) return 1;
+    const double last = tables::num(t.get(number_field));
+    if (tables::num(t.get(amount_field)) == 0 && last != 0) {
+        // Taken over only while that row can be locked, so that the number
+        // never stands on two rows; otherwise a new one.
+        if (t.RECLOCK(Value())) {
+            t.put(number_field, Value(0));
+            t.COMMITANDUNLOCK();
+            return last;
+        }
+    }
+    return last + 1;
+}
+
+struct Invoice {
+    std::string type, series;
+    Value number;
+    double amount = 0;
+    bool posted = true, remove = false, ask = true;
+};
+
+Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_headers, DBFSERVER& note_lines,
+                       DBFSERVER& stock, SITAXSYSTEM& ts, DBFSERVER& vih, const Invoice& inv) {
+    Outcome out;
+    const Value info = rt::is_class("PMINFO"_sym) ? Value(rt::create("PMINFO"_sym)) : Value();
+    std::string list = tables::sys_text("VATINVTXSEQNO"_sym);
+    const std::string sr = principal() + inv.type;
+    const std::string n6 = tables::six_digits(inv.number);
+    const double n = tables::num(inv.number);
+    const Value order = rt::send(vih, "INDEXORD"_sym);
+
+    vih.lib_setorder(Value("VIH_NO"));
+    vih.seek(Value(sr + inv.series + n6), false);
+    long record = 0;
+    double vat_no = 0, mrp_no = 0;
+    if (!vih.eof() && tables::text_of(vih, "VIHVTSR"_sym) == sr && tables::num(vih.get("VIHVHNO"_sym)) == n &&
+        tables::text_of(vih, "VIHVTSSR"_sym) == inv.series) {
+        record = vih.recno();
+        vat_no = tables::num(vih.get("VIHVATNO"_sym));
+        mrp_no = tables::num(vih.get("VIHMRPNO"_sym));
+    }
+
+    if (inv.remove || !inv.posted) {
+        if (record != 0) {
+            const bool last_vat =
+                last_of_series(vih, "VIH_VNO", inv.series) && tables::num(vih.get("VIHVATNO"_sym)) == vat_no;
+            const bool last_mrp =
+                last_of_series(vih, "VIH_MNO", inv.series) && tables::num(vih.get("VIHMRPNO"_sym)) == mrp_no;
+            vih.lib_setorder(Value("VIH_NO"));
+            vih.go_to(record);
+            if (!vih.RECLOCK(Value())) {
+                out.written = false;
+            } else {
+                if (last_vat && last_mrp) {
+                    vih.delete_record();
+                } else {
+                    vih.put("VIHVATAMT"_sym, Value(0));
+                    vih.put("VIHMRPAMT"_sym, Value(0));
+                }
+                vih.COMMITANDUNLOCK();
+            }
+        }
+        vih.lib_setorder(order);
+        return out;
+    }
+
+    if (record != 0 && inv.ask) {
+        const Value own = vih.get("VIHTXSEQNO"_sym);
+        if (upper_without_blanks(own) != upper_without_blanks(Value(list)) &&
+            !core::ui().yes_no_box(GOMAINWINDOW, "Taxtype for VAT/Composition Invoice Diff. than System Parameter",
+                                   "Update It ?"))
+            list = rt::string_or_empty(own);
+    }
+
+    ts.INITWITHZERO();
+    bool vat_items = false, mrp_items = false;
+    stock.seek(Value(inv.type + inv.series + n6), false);
+    for (; !stock.eof(); stock.skip(1)) {
+        if (tables::text_of(stock, "STSR"_sym) != inv.type || tables::num(stock.get("STSEQNO"_sym)) != n ||
+            tables::text_of(stock, "STSERIES"_sym) != inv.series)
+            break;
+        const Value code = stock.get("STTXSEQNO"_sym);
+        if (in_list(list, code)) {
+            ts.add_line(Value(&taxes), Value(&batches), code, rt::send(stock, "SICALCARRAY"_sym, {Value(1)}));
+            vat_items = true;
+        } else {
+            mrp_items = true;
+        }
+    }
+    note_lines.seek(Value(inv.type + inv.series + n6), false);
+    for (; !note_lines.eof(); note_lines.skip(1)) {
+        if (tables::text_of(note_lines, "CDSICMSR"_sym) != inv.type ||
+            tables::num(note_lines.get("CDSICMNO"_sym)) != n ||
+            tables::text_of(note_lines, "CDSICMSERI"_sym) != inv.series)
+            break;
+        const std::string kind = tables::text_of(note_lines, "CDTYPE"_sym);
+        if (kind == "C" || kind == "D") continue;
+        if (in_list(list, note_lines.get("CDTXSEQNO"_sym))) {
+            tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
+                                  Value(&ts), info, Value()});
+            vat_items = true;
+        } else {
+            mrp_items = true;
+        }
+    }
+
+    double vat_amount = 0, mrp_amount = 0;
+    if (vat_items && mrp_items) {
+        const SaleDocumentTotals d = ts.finish(0);
+        vat_amount = trade::round2(d.after_discount + d.tax + d.surcharge + d.additional);
+        mrp_amount = inv.amount - vat_amount;
+    } else if (vat_items) {
+        vat_amount = inv.amount;
+    } else if (mrp_items) {
+        mrp_amount = inv.amount;
+    }
+
+    if (vat_no == 0 && vat_items) vat_no = next_number(vih, "VIH_VNO", inv.series, "VIHVATNO"_sym, "VIHVATAMT"_sym);
+    if (mrp_no == 0 && mrp_items) mrp_no = next_number(vih, "VIH_MNO", inv.series, "VIHMRPNO"_sym, "VIHMRPAMT"_sym);
+    vih.lib_setorder(Value("VIH_NO"));
+
+    bool ready = false;
+    if (record == 0) {
+        ready = vih.APPEND(Value());
+    } else {
+        vih.go_to(record);
+        ready = vih.RECLOCK(Value());
+    }
+    if (ready) {
+        vih.put("VIHVTSR"_sym, Value(sr));
+        vih.put("VIHVTSSR"_sym, Value(inv.series));
+        vih.put("VIHVHNO"_sym, Value(n));
+        vih.put("VIHVATNO"_sym, Value(vat_no));
+        vih.put("VIHVATAMT"_sym, Value(vat_amount));
+        vih.put("VIHMRPNO"_sym, Value(mrp_no));
+        vih.put("VIHMRPAMT"_sym, Value(mrp_amount));
+        vih.put("VIHTXSEQNO"_sym, Value(list));
+        ready = vih.COMMITANDUNLOCK();
+    }
+    out.written = ready;
+    vih.lib_setorder(order);
+
+    if ((vat_amount < 0 || mrp_amount < 0) && inv.ask) {
+        core::ui().info_box(GOMAINWINDOW, "Information",
+                            std::string("Negative ") + (vat_amount < 0 ? "Vat Invoice Amount" : "Mrp Invoice Amount") +
+                                "\r\n" + (vat_amount < 0 && mrp_amount < 0 ? "& Mrp Invoice Amount" : "") + "\r\n" +
+                                "In Invoice No." + sr + n6 + " Not Allowed");
+        out.negative = true;
+    }
+    return out;
+}
+
+// A company table opened shared as it stands (nothing is created); null
+// when its file is missing or it could not be opened. `file` receives its
+// file name for the message.
+rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const char* order, std::string& file) {
+    rt::Ref<DBFSERVER> s =
+        tables::table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    file = cls.name();
+    if (!s) return {};
+    file = s->pcomp_file(rt::string_or_name(s->CNAME));
+    if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    core::QuietSharingScope quiet;
+    rt::send(*s, "OPEN"_sym, {Value(order), Value(true), Value(false)});
+    if (!s->used()) return {};
+    return s;
+}
+
+}  // namespace vatinvoices_cpp
+
+namespace trade {
+
+bool UPDVIHTBL(rt::Args a) {
+    using namespace vatinvoices_cpp;
+    DBFSERVER* taxes = tables::table_of(a[0]);
+    DBFSERVER* batches = tables::table_of(a[1]);
+    DBFSERVER* headers = tables::table_of(a[2]);
+    DBFSERVER* lines = tables::table_of(a[3]);
+    DBFSERVER* stock = tables::table_of(a[4]);
+    DBFSERVER* vih = tables::table_of(a[6]);
+    if (!taxes || !batches || !headers || !lines || !stock || !vih) return true;
+    rt::Ref<SITAXSYSTEM> own;
+    auto* ts = a[5].is_object() ? dynamic_cast<SITAXSYSTEM*>(a[5].object_value()) : nullptr;
+    if (!ts) {
+        own = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {a[0]}));
+        ts = own.get();
+    }
+    Invoice inv{
+        rt::string_or_empty(a[7]), rt::string_or_empty(a[13]),          a[8], tables::num(a[9]), rt::is_true(a[10]),
+        rt::is_true(a[11]),        a[12].is_nil() || rt::is_true(a[12])};
+    return !update_invoice(*taxes, *batches, *headers, *lines, *stock, *ts, *vih, inv).negative;
+}
+
+bool UPDALLVIHTBL() {
+    using namespace vatinvoices_cpp;
+    struct Need {
+        rt::Symbol cls;
+        const char* order;
+        rt::Ref<DBFSERVER> table;
+    };
+    // The four invoice kinds first, in the order they are numbered within a day.
+    Need need[] = {{"CMHDR"_sym, "CM_DT", {}},   {"SIHDR"_sym, "SI_DT", {}},     {"SI2HDR"_sym, "S2_DT", {}},
+                   {"TOHDR"_sym, "TO_DT", {}},   {"TAXTYPE"_sym, "TX_NO", {}},   {"BATCH"_sym, "BH_PB", {}},
+                   {"CRDRHDR"_sym, "CH_NO", {}}, {"CRDRDTL"_sym, "CD_SINO", {}}, {"STOCK"_sym, "ST_NO", {}}};
+    rt::Ref<DBFSERVER> vih;
+    bool suspended = false;
+    auto close_all = [&] {
+        for (size_t i = 0; i < std::size(need); ++i) {
+            if (suspended && i >= 4) rt::send(*need[i].table, "RESETNOTIFICATION"_sym);
+            tables::close_table(need[i].table);
+        }
+        if (suspended) rt::send(*vih, "RESETNOTIFICATION"_sym);
+        tables::close_table(vih);
+    };
+    for (Need& n : need) {
+        std::string file;
+        n.table = open_as_it_stands(n.cls, n.order, file);
+        if (!n.table) {
+            core::ui().error_box(GOMAINWINDOW,
+                                 "VAT and MRP invoice numbers were not updated: " + file + " could not be opened.");
+            close_all();
+            return false;
+        }
+    }
+    vih = tables::open_checked("VINVHDR"_sym, Value("VIH_NO"));
+    if (!vih) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "VAT and MRP invoice numbers were not updated: VINVHDR.DBF could not be opened.");
+        close_all();
+        return false;
+    }
+    for (size_t i = 4; i < std::size(need); ++i) rt::send(*need[i].table, "SUSPENDNOTIFICATION"_sym);
+    rt::send(*vih, "SUSPENDNOTIFICATION"_sym);
+    suspended = true;
+
+    DBFSERVER& taxes = *need[4].table;
+    auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create("SITAXSYSTEM"_sym, {Value(need[4].table)}));
+    const Value start = rt::access(GOGLOBALCONST, "STARTFY"_sym), end = rt::access(GOGLOBALCONST, "ENDFY"_sym);
+    const int32_t first = (start.is_date() ? start.date_value() : 0) - 365;
+    const int32_t last = (end.is_date() ? end.date_value() : 0) + 365;
+    const char* kTypes[] = {"C", "S", "A", "O"};
+
+    bool ok = false;
+    tables::RowJournal journal(*vih, {"VIHVTSR"_sym, "VIHVTSSR"_sym, "VIHVHNO"_sym, "VIHVATNO"_sym, "VIHVATAMT"_sym,
+                                      "VIHMRPNO"_sym, "VIHMRPAMT"_sym, "VIHTXSEQNO"_sym});
+    if (!journal.locked()) {
+        core::ui().error_box(GOMAINWINDOW,
+                             "VAT and MRP invoice numbers were not updated: " + vih->pcomp_file("VINVHDR.DBF") +
+                                 " is in use on another computer. Please try again when it is free.");
+    } else {
+        try {
+            core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
+                auto day_of = [](DBFSERVER& h) {
+                    const Value v = h.get("SIDATE"_sym);
+                    return v.is_date() ? v.date_value() : 0;
+                };
+                auto dtos = [](int32_t day) { return rt::dtos(day); };
+                for (size_t i = 0; i < 4; ++i) need[i].table->seek(Value(dtos(first)), true);
+                long done = 0;
+                ok = true;
+                while (ok) {
+                    int32_t d = last + 1;
+                    for (size_t i = 0; i < 4; ++i) {
+                        DBFSERVER& h = *need[i].table;
+                        if (!h.eof()) d = std::min(d, day_of(h));
+                    }
+                    if (d > last) break;
+                    for (size_t i = 0; ok && i < 4; ++i) {
+                        DBFSERVER& h = *need[i].table;
+                        h.seek(Value(dtos(d)), true);
+                        for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
+                            Invoice inv{kTypes[i],
+                                        tables::text_of(h, "SISERIES"_sym),
+                                        h.get("SINO"_sym),
+                                        tables::num(h.get("SINETAMT"_sym)) + tables::num(h.get("SIOTHADJ"_sym)),
+                                        i == 3 ? rt::is_true(h.get("SIPOSTING"_sym)) : true,
+                                        false,
+                                        false};
+                            ok = update_invoice(taxes, *need[5].table, *need[6].table, *need[7].table, *need[8].table,
+                                                *ts, *vih, inv)
+                                     .written;
+                            const std::string text = "Generating Data For Invoice No " + inv.type +
+                                                     rt::padl(tables::number_text(inv.number), 6, '0');
+                            p.update(++done, 0, text, true);
+                            tables::status_message(text);
+                        }
+                    }
+                }
+            });
+        } catch (...) {
+            journal.roll_back();
+            ts->release();
+            close_all();
+            tables::status_message("");
+            throw;
+        }
+        if (ok) {
+            journal.commit();
+        } else {
+            journal.roll_back();
+            core::ui().error_box(GOMAINWINDOW, "VAT and MRP invoice numbers were not updated: a row of " +
+                                                   vih->pcomp_file("VINVHDR.DBF") +
+                                                   " could not be written. The invoices are as they were before.");
+        }
+    }
+    ts->release();
+    close_all();
+    tables::status_message("");
+    return ok;
+}
+
+}  // namespace trade
