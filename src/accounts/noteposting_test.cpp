@@ -11,6 +11,7 @@
 #include "accounts/testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "trade/purchase.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/codeamount.h"
 
@@ -380,4 +381,52 @@ TEST_F(HandEditedNotes, ALeftReviewPostsTheComputedVoucher) {
               "tA |000004|PURRET|1000.00|Ret.to Sup. Note No. A000004\n"
               "tA |000004|VAT|50.00|Ret.to Sup. Note No. A000004\n");
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(HandEditedNotes, APurchaseVoucherIsReviewedBeforeItIsWritten) {
+    auto taxes = make_server("TAXTYPE", Value(true), Value("TX_NO"));
+    auto system = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxes)}));
+    ASSERT_NE(system->purchase_item(1), nullptr);
+    system->purchase_item(1)->PIGAMT = 1000, system->purchase_item(1)->PITAXABLE = 1000;
+    robot.on_modal(gui::test::Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
+                   [&](gui::test::Dialog& d) {
+                       auto& w = dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window());
+                       type_amount(d, w, 2, "990");
+                       type_amount(d, w, 3, "60");
+                       d.click("PBOK");
+                   });
+    std::vector<Value> args(22);
+    args[0] = Value(taxes), args[1] = Value(system), args[2] = Value("P"), args[3] = Value(8);
+    args[4] = date(2024, 6, 1), args[5] = Value("SUP"), args[7] = Value(true), args[8] = Value("B1");
+    args[10] = Value(1050.0), args[11] = Value(50.0), args[16] = Value(rt::create("PMINFO"_sym));
+    args[21] = Value("A");
+    EXPECT_TRUE(rt::is_true(rt::call_function("PIACPOST"_sym, rt::Args(args))));
+    EXPECT_TRUE(robot.all_expectations_met());
+    taxes->CLOSE();
+    EXPECT_EQ(vouchers(),
+              "PA |000008|SUP|1050.00|\n"
+              "PA |000008|PURRET|-990.00|\n"
+              "PA |000008|VAT|-60.00|\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(HandEditedNotes, TheNoteCommandsOpenTheirWindowAndRunOnOk) {
+    set_global("CURRENTDATE"_sym, date(2024, 6, 1));
+    set_global("ENDFY"_sym, date(2024, 6, 30));
+    note("o", 1, 1050), goods("o", 1, "S5", "");
+    Value progress_line;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Repost Cr/Dr Note"), [&](gui::test::Dialog& d) {
+        progress_line = rt::send(d.window(), "GETCONTROL"_sym, {Value("REPOST"_sym)});
+        d.click("PUSHOKBUTTON");
+    });
+    // Hand-edited vouchers do not stop the notes to customers.
+    EXPECT_TRUE(repost_command("o"));
+    EXPECT_TRUE(robot.all_expectations_met());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption + ": " + ui.shown[0].text, "Information: Completed");
+    ui.shown.clear();
+    EXPECT_EQ(rt::string_or_text(rt::access(progress_line, "VALUE"_sym)), "Posting  No. A     1");
+    EXPECT_EQ(vouchers(),
+              "oA |000001|CUST|1050.00|Cr. Note No. A000001\n"
+              "oA |000001|SRET|-1050.00|Cr. Note No. A000001\n");
 }
