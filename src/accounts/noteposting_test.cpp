@@ -8,6 +8,7 @@
 
 #include "accounts/notevoucher.h"
 #include "accounts/purchaseposting.h"
+#include "accounts/repostcommands.h"
 #include "accounts/testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
@@ -47,6 +48,7 @@ protected:
                      {"TXRSTRATE", Value(5)},
                      {"TXPOSTAC", Value("PURRET")},
                      {"TXTAXAC", Value("VAT")}});
+        add(*taxes, {{"TXSEQNO", Value("P0")}, {"TXFLAG", Value("P")}, {"TXPOSTAC", Value("ADJ")}});
         // A tax type nobody gave an account.
         add(*taxes, {{"TXSEQNO", Value("N0")}, {"TXFLAG", Value("S")}});
         taxes->CLOSE();
@@ -164,6 +166,15 @@ TEST_F(FirstEditionNotes, EachKindOfNoteGivesItsVoucher) {
          [&] { note("t", 4, 1000), goods("t", 4, "P5", ""); }, "t",
          "tA |000004|SUP|-1000.00|Ret.to Sup. Note No. A000004\n"
          "tA |000004|PURRET|1000.00|Ret.to Sup. Note No. A000004\n"},
+        {"return to a supplier whose first line cannot take the whole difference",
+         [&] {
+             note("t", 7, 95);
+             goods("t", 7, "P5", "");
+             goods("t", 7, "P0", "", {{"CDQTY", Value(1)}});
+         },
+         "t",
+         "tA |000007|SUP|-95.00|Ret.to Sup. Note No. A000007\n"
+         "tA |000007|ADJ|95.00|Ret.to Sup. Note No. A000007\n"},
         {"return to a supplier whose purchase type has a difference account",
          [&] {
              note("t", 5, 1000, {{"CHPMNAME", Value("WITH DIFF")}}), goods("t", 5, "P5", "T");
@@ -188,7 +199,7 @@ TEST_F(FirstEditionNotes, EachKindOfNoteGivesItsVoucher) {
     EXPECT_EQ(stored_net("CRDRHDR", 3), 1075);
     EXPECT_EQ(stored_net("CR2HDR", 4), 1000);
     EXPECT_EQ(balance("CUST"), 1050 + 1050 + 1075 - 30);
-    EXPECT_EQ(balance("SUP"), -2000);
+    EXPECT_EQ(balance("SUP"), -2095);
 }
 
 TEST_F(FirstEditionNotes, DiscountsAndRoundOffGetTheirOwnLines) {
@@ -316,6 +327,46 @@ TEST_F(FirstEditionNotes, ADirectRunWithoutDatesRunsFromTheWorkingDate) {
               "oA |000002|SRET|-1050.00|Cr. Note No. A000002\n");
 }
 
+// ---- the main window's commands -------------------------------------------------------------
+
+namespace {
+
+// A main window and a command object as the program's: the main window
+// keeps the command object it used.
+class NPMAINWINDOW : public rt::Object {
+    RT_CLASS(NPMAINWINDOW)
+public:
+    Value CALLCLASS;
+};
+const rt::Class& NPMAINWINDOW::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<NPMAINWINDOW>("NPMAINWINDOW").creatable().ivar("CALLCLASS", &NPMAINWINDOW::CALLCLASS).build();
+    return c;
+}
+class NPCOMMANDS : public rt::Object {
+    RT_CLASS(NPCOMMANDS)
+};
+const rt::Class& NPCOMMANDS::static_class() {
+    static const rt::Class& c = rt::ClassDef<NPCOMMANDS>("NPCOMMANDS").creatable().build();
+    return c;
+}
+
+}  // namespace
+
+TEST_F(FirstEditionNotes, ThePurchaseKindsRepostingCommandsAreRefusedWhileVouchersAreEditable) {
+    accounts::add_repost_commands(NPMAINWINDOW::static_class(), NPCOMMANDS::static_class());
+    auto main = rt::ref_cast<NPMAINWINDOW>(rt::create("NPMAINWINDOW"_sym));
+    set_sys("EDTPIVOUCHER"_sym, Value(true));
+    for (const char* command : {"OLDPURCHASERETURNPOSTING", "OLDPURCHINVPOSTING", "OLDTRANSFERINPOSTING"}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(rt::is_true(rt::send(*main, rt::Symbol(command))));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, "RePosting Not Available, Purchase Voucher Is Editable");
+        ui.shown.clear();
+    }
+    EXPECT_TRUE(rt::is_instance_of(*main->CALLCLASS.object_value(), "NPCOMMANDS"_sym));
+}
+
 // ---- the hand review ------------------------------------------------------------------------
 
 namespace {
@@ -330,7 +381,7 @@ protected:
         note("t", 4, 1050), goods("t", 4, "P5", "T");
     }
     // Posts the return through the voucher routine, the review scripted.
-    double post(std::function<void(gui::test::Dialog&, ui::EDITCODEAMTARRAY&)> script) {
+    double post(std::function<void(gui::test::Dialog&, ui::EDITCODEAMTARRAY&)> script, bool show_stored = false) {
         robot.on_modal(gui::test::Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
                        [&](gui::test::Dialog& d) { script(d, dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window())); });
         auto lines = make_server("CR2DTL", Value(true), Value("CD2_NO"));
@@ -340,7 +391,7 @@ protected:
             Value(lines),       Value(headers),     Value(taxes),       Value(),      Value(),
             Value(4),           Value("t"),         Value("C"),         Value(4),     date(2024, 6, 3),
             Value("SUP"),       Value(1050.0),      Value(""),          Value(""),    Value(),
-            Value(rt::Array()), Value(rt::Array()), Value(rt::Array()), Value(false), Value(false),
+            Value(rt::Array()), Value(rt::Array()), Value(rt::Array()), Value(false), Value(show_stored),
             Value("A")};
         const double net = rt::call_function("CRDRDPUT"_sym, rt::Args(args)).number_value();
         for (auto& t : {lines, headers, taxes}) t->CLOSE();
@@ -380,14 +431,38 @@ TEST_F(HandEditedNotes, ALeftReviewPostsTheComputedVoucher) {
               "tA |000004|SUP|-1050.00|Ret.to Sup. Note No. A000004\n"
               "tA |000004|PURRET|1000.00|Ret.to Sup. Note No. A000004\n"
               "tA |000004|VAT|50.00|Ret.to Sup. Note No. A000004\n");
+    // Edited by hand once; reviewed again from the posted amounts and left.
+    post([&](gui::test::Dialog& d, ui::EDITCODEAMTARRAY& w) {
+        type_amount(d, w, 2, "990");
+        type_amount(d, w, 3, "60");
+        d.click("PBOK");
+    });
+    EXPECT_NE(vouchers().find("PURRET|990.00"), std::string::npos) << vouchers();
+    std::string shown;
+    post(
+        [&](gui::test::Dialog& d, ui::EDITCODEAMTARRAY& w) {
+            rt::send(w.CODEAMTSERVER, "GOTO"_sym, {Value(2)});
+            shown = rt::str(rt::send(w.CODEAMTSERVER, "FIELDGET"_sym, {Value("PAMOUNT"_sym)}));
+            d.key(gui::VK_ESCAPE);
+        },
+        true);
+    EXPECT_EQ(rt::alltrim(shown), "990.00");
+    EXPECT_EQ(vouchers(),
+              "tA |000004|SUP|-1050.00|Ret.to Sup. Note No. A000004\n"
+              "tA |000004|PURRET|1000.00|Ret.to Sup. Note No. A000004\n"
+              "tA |000004|VAT|50.00|Ret.to Sup. Note No. A000004\n");
     EXPECT_EQ(ledger_faults(), "");
 }
 
 TEST_F(HandEditedNotes, APurchaseVoucherIsReviewedBeforeItIsWritten) {
     auto taxes = make_server("TAXTYPE", Value(true), Value("TX_NO"));
     auto system = rt::ref_cast<PITAXSYSTEM>(rt::create("PITAXSYSTEM"_sym, {Value(taxes)}));
-    ASSERT_NE(system->purchase_item(1), nullptr);
-    system->purchase_item(1)->PIGAMT = 1000, system->purchase_item(1)->PITAXABLE = 1000;
+    PITAXSYSITEM* item = nullptr;
+    for (size_t k = 1; k <= system->ATAXTYPE.size(); ++k)
+        if (system->purchase_item(k) && rt::rtrim(rt::string_or_text(system->purchase_item(k)->TAXCD)) == "P5")
+            item = system->purchase_item(k);
+    ASSERT_NE(item, nullptr);
+    item->PIGAMT = 1000, item->PITAXABLE = 1000;
     robot.on_modal(gui::test::Match::cls("EDITCODEAMTARRAY").caption("Edit Purchase Voucher"),
                    [&](gui::test::Dialog& d) {
                        auto& w = dynamic_cast<ui::EDITCODEAMTARRAY&>(d.window());
@@ -411,6 +486,7 @@ TEST_F(HandEditedNotes, APurchaseVoucherIsReviewedBeforeItIsWritten) {
 }
 
 TEST_F(HandEditedNotes, TheNoteCommandsOpenTheirWindowAndRunOnOk) {
+    accounts::add_repost_commands(NPMAINWINDOW::static_class(), NPCOMMANDS::static_class());
     set_global("CURRENTDATE"_sym, date(2024, 6, 1));
     set_global("ENDFY"_sym, date(2024, 6, 30));
     note("o", 1, 1050), goods("o", 1, "S5", "");
@@ -420,7 +496,7 @@ TEST_F(HandEditedNotes, TheNoteCommandsOpenTheirWindowAndRunOnOk) {
         d.click("PUSHOKBUTTON");
     });
     // Hand-edited vouchers do not stop the notes to customers.
-    EXPECT_TRUE(repost_command("o"));
+    EXPECT_TRUE(rt::is_true(rt::send(*rt::create("NPMAINWINDOW"_sym), "OLDCRDRNOTEPOSTING"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption + ": " + ui.shown[0].text, "Information: Completed");

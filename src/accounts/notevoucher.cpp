@@ -209,16 +209,25 @@ bool review_voucher(const std::string& series, const Value& number, const Value&
                     rt::Array& amounts, bool show_stored) {
     // The dialog belongs to the user-interface layer: it is reached by its
     // class name.
+    const rt::Array computed_codes(codes.items()), computed_amounts(amounts.items());
     Value dialog(rt::create("EDITCODEAMTARRAY"_sym, {GOMAINWINDOW}));
-    return rt::is_true(rt::send(
-        dialog, "SHOW"_sym, {Value(), Value(series), number, date, Value(codes), Value(amounts), Value(show_stored)}));
+    if (rt::is_true(rt::send(dialog, "SHOW"_sym,
+                             {Value(), Value(series), number, date, Value(codes), Value(amounts), Value(show_stored)})))
+        return true;
+    // Left without OK: the dialog hands back the amounts posted earlier,
+    // but what is written is the voucher as worked out.
+    codes.clear();
+    amounts.clear();
+    for (const Value& c : computed_codes) codes.add(c);
+    for (const Value& m : computed_amounts) amounts.add(m);
+    return false;
 }
 
 NotePosting post_note(const NoteDocument& d, NoteVoucher& v, bool show_stored) {
     NotePosting p;
     p.net = note_voucher_lines(d, v, true);
     const std::string series = note_voucher_series(d.letter, d.series);
-    const Value number(static_cast<double>(d.number));
+    const Value number(d.number);
     if (tables::sys_flag("EDTPIVOUCHER"_sym) && d.kind == 4)
         review_voucher(series, number, d.date, v.codes, v.amounts, show_stored);
     // Lines added in the review have no narration of their own.

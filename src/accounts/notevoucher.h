@@ -57,9 +57,9 @@ NotePosting post_note(const NoteDocument& d, NoteVoucher& v, bool show_stored);
 // kinds). Writes nothing.
 bool note_voucher_differs(const NoteDocument& d, NoteVoucher& v);
 
-// The hand review of a voucher (the "Edit Purchase Voucher" dialog): the
-// arrays as the user leaves them; a cancelled review leaves the posted
-// amounts, which are the computed ones unless show_stored is set.
+// The hand review of a voucher (the "Edit Purchase Voucher" dialog),
+// starting from the amounts posted earlier with show_stored: on OK the
+// arrays as the user left them, else the arrays as they came in.
 bool review_voucher(const std::string& series, const rt::Value& number, const rt::Value& date, rt::Array& codes,
                     rt::Array& amounts, bool show_stored);
 
