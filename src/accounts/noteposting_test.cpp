@@ -506,3 +506,44 @@ TEST_F(HandEditedNotes, TheNoteCommandsOpenTheirWindowAndRunOnOk) {
               "oA |000001|CUST|1050.00|Cr. Note No. A000001\n"
               "oA |000001|SRET|-1050.00|Cr. Note No. A000001\n");
 }
+
+TEST_F(HandEditedNotes, WithSeveralSeriesOnlyThosePickedAreReposted) {
+    set_sys("MULTISERIES"_sym, Value(true));
+    set_global("CURRENTDATE"_sym, date(2024, 6, 1));
+    set_global("ENDFY"_sym, date(2024, 6, 30));
+    check("SERIES");
+    auto master = open("SERIES");
+    for (const char* letter : {"A", "B"}) add(*master, {{"SRSERIES", Value(letter)}, {"SRLOCCODE", Value("01")}});
+    master->CLOSE();
+    note("o", 1, 1050), goods("o", 1, "S5", "");
+    note("o", 2, 1050, {{"CHSSR", Value("B")}});
+    auto l = open("CRDRDTL");
+    add(*l, {{"CDSERIES", Value("o")},
+             {"CDSSR", Value("B")},
+             {"CDSEQNO", Value(2)},
+             {"CDTYPE", Value("C")},
+             {"CDPOSTAC", Value("ADJ")},
+             {"CDAMOUNT", Value(1050)}});
+    l->CLOSE();
+    // The picker leaves series A out.
+    ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows)
+            if (rt::string_or_empty(r.array_value().get(1)) == "A") r.array_value().at(2) = Value(false);
+        return true;
+    };
+    bool has_series_button = false;
+    robot.on_modal(gui::test::Match::cls("PARAMETERWINDOW").caption("Repost Cr/Dr Note"), [&](gui::test::Dialog& d) {
+        has_series_button = d.has("&Series...");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(repost_command("o"));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(has_series_button);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].kind + " " + ui.shown[0].caption, "select Series List");
+    EXPECT_EQ(ui.shown[1].text, "Completed");
+    ui.shown.clear();
+    EXPECT_EQ(vouchers(),
+              "oB |000002|CUST|1050.00|Cr. Note No. B000002\n"
+              "oB |000002|ADJ|-1050.00|Cr. Note No. B000002\n");
+}
