@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/serieslist.h"
+#include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -35,7 +37,12 @@ Value default_from() {
     const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
     return Value::date(std::max(pp_day(today), pp_day(lock) + 1));
 }
-Value default_upto(const Value& from) { return util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from); }
+// A direct run goes up to the current company's end date (the financial
+// year's end when no company is open).
+Value default_upto(const Value& from) {
+    const Value end = util::setting_of(GOCURCOMPANY, "ENDDT"_sym, Value());
+    return end.is_date() && end.date_value() != 0 ? end : util::setting_of(GOGLOBALCONST, "ENDFY"_sym, from);
+}
 
 }  // namespace purchaseposting_cpp
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
+#include "accounts/notevoucher.h"
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -192,6 +193,8 @@ bool post_purchase_document(PITAXSYSTEM& ts, const PurchaseDocument& d) {
                 return true;
         return false;
     }
+    if (d.offer_edit && tables::sys_flag("EDTPIVOUCHER"_sym))
+        review_voucher(series, Value(d.number), d.date, codes, amounts, d.show_stored);
     std::string narration;
     if (d.letter == "P") {
         narration = "Bill No. " + rt::alltrim(d.bill_no);
@@ -232,6 +235,8 @@ bool PIACPOST(rt::Args a) {
     d.purchase_type = a[16];
     if (a[17].is_array()) d.note_rows = a[17].array_value();
     d.compare_only = rt::is_true(a[18]);
+    d.show_stored = rt::is_true(a[19]);
+    d.offer_edit = a[20].is_nil() || rt::is_true(a[20]);
     d.series = pv_text(a[21]);
     return post_purchase_document(*ts, d);
 }

@@ -19,6 +19,9 @@ struct PurchaseDocument {
     long number = 0;
     rt::Value date, bill_date, due_date;
     bool cash = false, posting = true, compare_only = false;
+    // The hand review before writing, while vouchers may be edited by hand;
+    // with show_stored it starts from the amounts posted earlier.
+    bool offer_edit = false, show_stored = false;
     double net = 0, tax = 0, header_discount = 0, freight = 0, other = 0;
     rt::Array note_rows;
 };

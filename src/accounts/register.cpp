@@ -5,6 +5,8 @@
 #include "accounts/deletion.h"
 #include "accounts/fereceipts.h"
 #include "accounts/ledgerpost.h"
+#include "accounts/noteposting.h"
+#include "accounts/notevoucher.h"
 #include "accounts/purchasepost.h"
 #include "accounts/purchaseposting.h"
 #include "accounts/purchasevoucher.h"
@@ -49,6 +51,8 @@ void register_functions() {
     reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
     reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
+    reg("CRDRCODEARRAY", [](Args a) { return Value(CRDRCODEARRAY(a)); });
+    reg("CRDRDPUT", [](Args a) { return CRDRDPUT(a); });
 }
 
 }  // namespace
@@ -69,6 +73,7 @@ void register_classes() {
         SALESPOST::static_class();
         RHREPOST::static_class();
         PURCHPOST::static_class();
+        CRDRREPOSTING::static_class();
     });
 }
 

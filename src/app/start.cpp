@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "accounts/register.h"
+#include "accounts/repostcommands.h"
 #include "admin/curpcompany.h"
 #include "admin/register.h"
 #include "admin/usercommands.h"
@@ -376,6 +377,7 @@ void register_start() {
         admin::add_main_window_commands(MAINWINDOW::static_class());
         app::register_classes();
         TEMPCLASS::static_class();
+        accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         app::register_company_tools();
         app::register_open_hooks();
         ATEST::static_class();

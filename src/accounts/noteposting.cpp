@@ -1,0 +1,201 @@
+#include "accounts/noteposting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "accounts/ledgerpost.h"
+#include "accounts/notevoucher.h"
+#include "accounts/serieslist.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace noteposting_cpp {
+
+rt::Ref<DBFSERVER> open_note_table(const char* cls, const char* order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+}
+int32_t np_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
+
+// The tables and the party of a note letter.
+struct NoteKind {
+    int kind;
+    const char *headers, *by_date, *by_number, *lines, *line_order, *parties, *party_order, *party_account;
+};
+NoteKind kind_of(const std::string& letter) {
+    const int kind = letter == "o" ? 1 : letter == "m" ? 3 : 4;
+    if (letter == "t") return {kind, "CR2HDR", "CH2_DT", "CH2_NO", "CR2DTL", "CD2_NO", "SUPPLIER", "SU_CD", "SUACISNO"};
+    return {kind, "CRDRHDR", "CH_DT", "CH_NO", "CRDRDTL", "CD_NO", "CUSTOMER", "CU_CD", "CUACISNO"};
+}
+
+}  // namespace noteposting_cpp
+
+using namespace noteposting_cpp;
+
+Value CRDRREPOSTING::INIT(rt::Args a) {
+    LDIRECTFLAG = a[3].is_nil() || rt::is_true(a[3]);
+    return Value();
+}
+
+Value CRDRREPOSTING::SHOW(const Value& letter) {
+    LDIRECTFLAG = false;
+    MSR = letter.is_string() && !rt::string_or_empty(letter).empty() ? rt::string_or_empty(letter) : "o";
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    const Value lock = util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date());
+    IDATE = Value::date(std::max(np_day(today), np_day(lock) + 1));
+    LDATE = util::setting_of(GOGLOBALCONST, "ENDFY"_sym, IDATE);
+    OPARAMWIN = Value(rt::create("PARAMETERWINDOW"_sym, {GOMAINWINDOW}));
+    auto row = [&](std::vector<Value> r) {
+        r.resize(14);
+        rt::send(OPARAMWIN, "ADDPARAM"_sym, rt::Args(r.data(), r.size()));
+    };
+    row({Value(1), Value(2), Value("Date From "), Value(10), Value("IDATE"_sym), Value(10), IDATE});
+    row({Value(1), Value(24), Value("UpTo      "), Value(5), Value("LDATE"_sym), Value(10), LDATE});
+    if (tables::sys_flag("MULTISERIES"_sym))
+        row({Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
+             Value("TBPUSHBUTTON"_sym)});
+    row({Value(3), Value(2), Value(" "), Value(30), Value("REPOST"_sym), Value(), Value(), Value(),
+         Value("TBFIXEDTEXT"_sym)});
+    const std::string name = MSR == "o" ? "Cr/Dr Note" : MSR == "m" ? "Replacement Note" : "Return";
+    rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value("Repost " + name), Value(), Value(this)});
+    return rt::send(OPARAMWIN, "SHOW"_sym);
+}
+
+bool CRDRREPOSTING::PBOK(rt::Args a) {
+    MSR = rt::string_or_empty(a[0]);
+    IDATE = a[1], LDATE = a[2];
+    MSRARRAY.add(Value(rt::Array{a[3]}));
+    MSRRNGARRAY.add(Value(rt::Array{a[3], Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    LDIRECTFLAG = true;
+    return UPDATEPARAM(Value());
+}
+
+bool CRDRREPOSTING::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
+void CRDRREPOSTING::progress(const Value& window, const std::string& text) {
+    Value line = window.is_object() ? rt::send(window, "GETCONTROL"_sym, {Value("REPOST"_sym)}) : Value();
+    if (line.is_object())
+        rt::assign(line, "VALUE"_sym, Value(text));
+    else
+        core::ui().status_text(text);
+}
+
+bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
+    const Value blank_type(rt::create("PMINFO"_sym));
+    if (window.is_object()) {
+        IDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("IDATE"_sym)});
+        LDATE = rt::send(window, "GETPARAMVALUE"_sym, {Value("LDATE"_sym)});
+    }
+    if (window.is_object() && tables::sys_flag("MULTISERIES"_sym)) {
+        PBSERIES(window);
+    } else {
+        const std::string def = tables::sys_text("DEFAULTSSR"_sym);
+        MSRARRAY.add(Value(rt::Array{Value(def)}));
+        MSRRNGARRAY.add(Value(rt::Array{Value(def), Value(true), Value(tables::sys_text("DEFLOCATION"_sym))}));
+    }
+    // Returns to suppliers keep the vouchers the user edited by hand.
+    if (MSR == "t" && tables::sys_flag("EDTPIVOUCHER"_sym)) return false;
+    if (MSR.empty()) MSR = "o";
+    const NoteKind k = kind_of(MSR);
+    auto headers = open_note_table(k.headers, k.by_date);
+    auto lines = open_note_table(k.lines, k.line_order);
+    auto parties = open_note_table(k.parties, k.party_order);
+    auto taxes = open_note_table("TAXTYPE", "TX_NO");
+    auto batches = open_note_table("BATCH", "BH_PB");
+    const double eps = util::epsilon();
+    if (headers->used() && lines->used() && taxes->used()) {
+        accounts::RunScope run;
+        std::vector<std::string> done;
+        for (const Value& r : MSRRNGARRAY) {
+            if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
+            const std::string s = rt::string_or_empty(r.array_value().get(1));
+            // A direct run's series is also the default one as a rule: it
+            // is walked once.
+            if (std::find(done.begin(), done.end(), s) != done.end()) continue;
+            done.push_back(s);
+            for (headers->seek(Value(rt::dtos(np_day(IDATE))), true);
+                 !headers->eof() && np_day(headers->get("CHDATE"_sym)) <= np_day(LDATE); headers->skip(1)) {
+                if (tables::text_of(*headers, "CHSERIES"_sym) != MSR || tables::text_of(*headers, "CHSSR"_sym) != s)
+                    continue;
+                const double no = tables::num(headers->get("CHSEQNO"_sym));
+                if (!rt::is_true(headers->get("CHPOSTING"_sym))) {
+                    progress(window, "Deleting From Ledger");
+                    DELETEGLVOUCHER(Value(accounts::note_voucher_series(MSR, s)),
+                                    Value(tables::six_digits(Value(static_cast<long>(no)))));
+                    continue;
+                }
+                progress(window, "Posting  No. " + s + rt::padl(tables::number_text(Value(no)), 6));
+                Value party = headers->get("CHSTOCKIST"_sym);
+                if (parties->used() && parties->seek(party, false) &&
+                    !tables::trimmed(*parties, rt::Symbol(k.party_account)).empty())
+                    party = parties->get(rt::Symbol(k.party_account));
+                const long record = headers->recno();
+                headers->lib_setorder(Value(k.by_number));
+                accounts::NoteDocument d;
+                d.lines = Value(lines), d.headers = Value(headers), d.taxes = Value(taxes), d.batches = Value(batches);
+                d.purchase_type = blank_type;
+                d.kind = k.kind, d.letter = MSR, d.series = s;
+                d.number = static_cast<long>(no);
+                d.date = headers->get("CHDATE"_sym);
+                d.party = party;
+                d.net = tables::num(headers->get("CHNETAMT"_sym));
+                d.type_name = tables::text_of(*headers, "CHPMNAME"_sym);
+                d.ref_no = tables::text_of(*headers, "CHREFNO"_sym);
+                d.ref_date = headers->get("CHREFDATE"_sym);
+                accounts::NoteVoucher v;
+                const accounts::NotePosting p = accounts::post_note(d, v, false);
+                headers->go_to(record);
+                // A refused voucher leaves the note as it stood.
+                if (p.written && k.kind != 4 && std::fabs(d.net - p.net) > eps && headers->RECLOCK(Value())) {
+                    headers->put("CHNETAMT"_sym, Value(p.net));
+                    headers->COMMITANDUNLOCK();
+                }
+                headers->lib_setorder(Value(k.by_date));
+                headers->go_to(record);
+            }
+        }
+    }
+    for (auto* t : {&headers, &lines, &parties, &taxes, &batches})
+        if (*t && (*t)->used()) (*t)->CLOSE();
+    if (!window.is_object()) core::ui().status_text("");
+    if (!LDIRECTFLAG) core::ui().info_box(window.is_object() ? window : GOMAINWINDOW, "Information", "Completed");
+    return true;
+}
+
+const rt::Class& CRDRREPOSTING::static_class() {
+    using C = CRDRREPOSTING;
+    static const rt::Class& c = rt::ClassDef<C>("CRDRREPOSTING")
+                                    .creatable()
+                                    .ivar("OPARAMWIN", &C::OPARAMWIN)
+                                    .ivar("MSR", &C::MSR)
+                                    .ivar("IDATE", &C::IDATE)
+                                    .ivar("LDATE", &C::LDATE)
+                                    .ivar("LDIRECTFLAG", &C::LDIRECTFLAG)
+                                    .ivar("MSRARRAY", &C::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &C::MSRRNGARRAY)
+                                    .ivar("MINVSERIES", &C::MINVSERIES)
+                                    .method("INIT", &C::INIT)
+                                    .method("SHOW", &C::SHOW)
+                                    .method("PBOK", &C::PBOK)
+                                    .method("UPDATEPARAM", &C::UPDATEPARAM)
+                                    .method("PBSERIES", &C::PBSERIES)
+                                    .build();
+    return c;
+}
