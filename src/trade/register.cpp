@@ -26,6 +26,7 @@
 #include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
 #include "trade/vatforms.h"
+#include "trade/vatwork.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -94,6 +95,14 @@ void register_functions() {
     reg("OGETPMRPTAXABLE", [](Args a) { return Value(::OGETPMRPTAXABLE(a)); });
     reg("CALCNETDISCRT", [](Args a) { return Value(::CALCNETDISCRT(a)); });
     reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
+    reg("OPENVATHDRFILE", [](Args a) { return OPENVATHDRFILE(a[0], a[1]); });
+    reg("CREATEVATHDRFILE", [](Args a) { return Value(CREATEVATHDRFILE(a[0], a[1])); });
+    reg("GETGLDETAIL", [](Args a) { return Value(GETGLDETAIL(a[0], a[1], a[2], a[3], a[4])); });
+    reg("CGETTXRATE", [](Args a) { return Value(CGETTXRATE(a[0])); });
+    reg("UPDVATDATAFROMSI", [](Args a) { return Value(UPDVATDATAFROMSI(a)); });
+    reg("UPDVATDATAFROMSR", [](Args a) { return Value(UPDVATDATAFROMSR(a)); });
+    reg("UPDVATDATAFROMPI", [](Args a) { return Value(UPDVATDATAFROMPI(a)); });
+    reg("UPDVATDATAFROMPRWR", [](Args a) { return Value(UPDVATDATAFROMPRWR(a)); });
 }
 
 }  // namespace
