@@ -94,12 +94,20 @@ std::string vat_source_message(const std::string& cls) { return "Can't open " + 
 Value OPENVATHDRFILE(const Value& order, const Value& shared) {
     const Value how_shared = shared.is_logical() ? shared : Value(true);
     const Value in_order = order.is_nil() ? Value(1) : order;
+    // Made when missing; a file there is opened as it is, so that a file
+    // another station holds is only refused, never checked or upgraded.
+    auto open_work = [&](const char* cls, const Value& tag) {
+        auto t = rt::ref_cast<DBFSERVER>(rt::create(
+            rt::Symbol(cls), {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), Value(false)}));
+        const bool there = core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME));
+        t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(), how_shared, Value(false), Value(), tag,
+                                                                 Value(), Value(), there ? Value(true) : Value(2)}));
+        return t;
+    };
     core::QuietSharingScope quiet;
-    auto hdr = rt::ref_cast<VATHDR>(
-        rt::create("VATHDR"_sym, {Value(), how_shared, Value(false), Value(), in_order, Value(), Value(), Value(2)}));
+    auto hdr = rt::ref_cast<VATHDR>(open_work("VATHDR", in_order));
     if (hdr && hdr->used()) {
-        auto dtl = rt::ref_cast<DBFSERVER>(rt::create(
-            "VATDTL"_sym, {Value(), how_shared, Value(false), Value(), Value(1), Value(), Value(), Value(2)}));
+        auto dtl = open_work("VATDTL", Value(1));
         hdr->VATDTL_ = Value(dtl);
         if (!dtl->used()) hdr->CLOSE();
     }
