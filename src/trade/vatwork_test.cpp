@@ -3,6 +3,8 @@
 // VAT rate, purchase invoices checked against their posted vouchers,
 // purchase returns line by line; the documents a builder leaves out, the
 // period's edges, and the tools around the work file.
+#include <algorithm>
+
 #include "trade/vatwork_testkit.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -44,6 +46,7 @@ TEST_F(VatRecords, SaleInvoicesGiveOneRecordWithATaxLinePerTaxType) {
                   pad("Meena Shah", 40) + "Meena Account,Pune" +
                   "|\n"
                   "  SV1S 150.00 7.50 150.00 5.00\n");
+    EXPECT_NE(std::find(status_log().begin(), status_log().end(), "4:Updating rS-A000002"), status_log().end());
     EXPECT_EQ(status_log().back(), "4:");
 }
 
@@ -129,6 +132,34 @@ TEST_F(VatRecords, PurchaseReturnsGiveALinePerStockLineAndARowPerRate) {
               "  SV1P 10.00 0.50 10.00 5.00\n"
               "PC rTA 000001 20240403 SUP1AC|Medico Traders|Nashik 60.00 R DN-4 20240403 DN-4 "
               "20240403 |        3.00|\n");
+}
+
+TEST_F(VatRecords, WholesaleSaleReturnsAreServedByThePurchaseReturnBuilder) {
+    check("CUSTOMER");
+    header("CUSTOMER", {{"CUCODE", Value("CU1")},
+                        {"CUNAME", Value("City Chemists")},
+                        {"CUSTATION", Value("Pune")},
+                        {"CUSTNO", Value("27CCC")},
+                        {"CUSTDT", date(2023, 4, 1)}});
+    header("C_RETHDR", {{"SRETSERIES", Value("o")},
+                        {"SRETSSR", Value("A")},
+                        {"SRETSEQNO", Value(4)},
+                        {"SRETDATE", date(2024, 4, 4)},
+                        {"CUCD", Value("CU1")},
+                        {"POSTAC", Value(true)},
+                        {"REFNO", Value("W-12")},
+                        {"REFDATE", date(2024, 3, 20)},
+                        {"NETAMT", Value(21.0)}});
+    stock("o", "A", 4, 1, "SV1S", 2, 10);
+    note_line("o", "A", 4, 1, "OUTVAT", "SALES5");
+    ASSERT_TRUE(run(UPDVATDATAFROMPRWR, list({"roA"}), false));
+    // No posting account in the customer master: the customer's code.
+    EXPECT_EQ(work_file(),
+              "SR roA 000004 20240404 CU1|City Chemists|Pune 21.00 R W-12 20240320 roA000004 20240404 "
+              "27CCC||\n"
+              "  SV1S 20.00 1.00 20.00 5.00\n"
+              "SC roA 000004 20240404 CU1|City Chemists|Pune 20.00 R W-12 20240320 W-12 20240320 "
+              "27CCC|        1.00|\n");
 }
 
 TEST_F(VatRecords, NothingIsWrittenWithoutSeriesOrWhenToldToStop) {
