@@ -203,8 +203,7 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
         Value station;
         const std::string acname = found ? ACCOUNTNAME(m->get("ACISNO"_sym), &station) : std::string();
         p.station = rt::string_or_empty(station);
-        p.text = found ? rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40)
-                       : rt::padr(p.name, 40) + blanks(40);
+        p.text = rt::padr(p.name, 40) + rt::padr(rt::alltrim(acname) + "," + p.station, 40);
         p.tin = found ? vr_text(*m, "REGNO") : std::string();
         p.account = std::fabs(vr_num(h, "CASHRECD") - vr_num(h, "NETAMT")) >= eps() ? key : cash;
     } else {

@@ -79,6 +79,21 @@ TEST_F(VatRecords, AnInvoiceWithAPostingAccountNamesThatAccount) {
                                "  SV1S 50.00 2.50 50.00 5.00\n");
 }
 
+TEST_F(VatRecords, APatientMissingFromTheMasterKeepsTheAccountRule) {
+    header("C_SIHDR", {{"SHSSR", Value("A")},
+                       {"SHINVNO", Value(9)},
+                       {"SHDATE", date(2024, 4, 4)},
+                       {"PATIENT", Value(patient_code("999"))},
+                       {"NETAMT", Value(52.5)},
+                       {"CASHRECD", Value(0.0)}});
+    stock("S", "A", 9, 1, "SV1S", 1, 50);
+    ASSERT_TRUE(run(UPDVATDATAFROMSI, list({"rSA"})));
+    EXPECT_EQ(work_file(), "SI rSA 000009 20240404 " + patient_code("999") +
+                               "|| 52.50 R A000009 20240404 rSA000009 20240404 |" + pad("", 40) +
+                               ",|\n"
+                               "  SV1S 50.00 2.50 50.00 5.00\n");
+}
+
 TEST_F(VatRecords, SaleReturnsGiveTheirRecordAndOneRowPerVatRate) {
     sale_documents();
     ASSERT_TRUE(run(UPDVATDATAFROMSR, list({"rRA"})));
@@ -117,6 +132,23 @@ TEST_F(VatRecords, PurchaseInvoicesAreLimitedToWhatTheirVoucherPosted) {
                   // Not posted: no tax; the return adjusted in it comes off.
                   "PI rPA 000002 20240403 SUP2|Pharma House|Thane 31.50 C B78  B78  27BBB|Bill No. B78|\n"
                   "  SV1P 30.00 0.00 30.00 5.00\n");
+}
+
+TEST_F(VatRecords, ASupplierMissingFromItsMasterLeavesItsCodeAsTheAccount) {
+    header("C_PIHDR", {{"PHSSR", Value("A")},
+                       {"PHSEQNO", Value(4)},
+                       {"PHDATE", date(2024, 4, 4)},
+                       {"SUPCD", Value("SUP9")},
+                       {"BILLNO", Value("B90")},
+                       {"NETAMT", Value(10.5)}});
+    stock("P", "A", 4, 1, "SV1P", 1, 10);
+    ledger("rPA", "000004", 1, "SUP9", 10.5);
+    ledger("rPA", "000004", 2, "PUR5", -10);
+    ledger("rPA", "000004", 3, "INVAT", -0.5);
+    ASSERT_TRUE(run(UPDVATDATAFROMPI, list({"rPA"}), true));
+    EXPECT_EQ(work_file(),
+              "PI rPA 000004 20240404 SUP9|| 10.50 R B90  B90  |Bill No. B90|\n"
+              "  SV1P 10.00 0.50 10.00 5.00\n");
 }
 
 TEST_F(VatRecords, PurchaseReturnsGiveALinePerStockLineAndARowPerRate) {
