@@ -27,6 +27,7 @@
 #include "trade/vatarrays.h"
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
+#include "trade/vatwork.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -97,6 +98,14 @@ void register_functions() {
     reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
     reg("UPDVIHTBL", [](Args a) { return Value(UPDVIHTBL(a)); });
     reg("UPDALLVIHTBL", [](Args) { return Value(UPDALLVIHTBL()); });
+    reg("OPENVATHDRFILE", [](Args a) { return OPENVATHDRFILE(a[0], a[1]); });
+    reg("CREATEVATHDRFILE", [](Args a) { return Value(CREATEVATHDRFILE(a[0], a[1])); });
+    reg("GETGLDETAIL", [](Args a) { return Value(GETGLDETAIL(a[0], a[1], a[2], a[3], a[4])); });
+    reg("CGETTXRATE", [](Args a) { return Value(CGETTXRATE(a[0])); });
+    reg("UPDVATDATAFROMSI", [](Args a) { return Value(UPDVATDATAFROMSI(a)); });
+    reg("UPDVATDATAFROMSR", [](Args a) { return Value(UPDVATDATAFROMSR(a)); });
+    reg("UPDVATDATAFROMPI", [](Args a) { return Value(UPDVATDATAFROMPI(a)); });
+    reg("UPDVATDATAFROMPRWR", [](Args a) { return Value(UPDVATDATAFROMPRWR(a)); });
 }
 
 }  // namespace
