@@ -825,8 +825,9 @@ TEST_P(EditionWalk, FromThePackageToTheEndWithAParameterAppliedAndTheBackupAtExi
         // The data-transfer edition logs users in without recording sessions.
         EXPECT_EQ(rt::access(GOGLOBALCONST, "USERLOGID"_sym).number_value(), 0);
         // The parameter changed in the dialog is the one in force.
-        if (!walk.second)
+        if (!walk.second) {
             EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "DMPRMPT"_sym))), "Area Manager");
+        }
         // The first edition's new company gets its default data, its chart of
         // accounts among them. The transfer program restores the second
         // edition's company with the first edition's constants too, so the
