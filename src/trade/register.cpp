@@ -26,6 +26,7 @@
 #include "trade/taxtypeupdate.h"
 #include "trade/vatarrays.h"
 #include "trade/vatforms.h"
+#include "trade/windows/register.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -117,6 +118,7 @@ void register_classes() {
         CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();
+        register_window_classes();
     });
 }
 
