@@ -2,6 +2,7 @@
 
 #include "trade/windows/newbatch.h"
 #include "trade/windows/taxcalcwin.h"
+#include "trade/windows/taxcodewins.h"
 
 namespace trade {
 
@@ -9,6 +10,9 @@ void register_window_classes() {
     CNEWBATCHWINDOW::static_class();
     QZNEWBATCHWINDOW::static_class();
     TAXCALCWINDOW::static_class();
+    TAXCODELIST::static_class();
+    CHANGETAXCODEWINDOW::static_class();
+    CCHANGETAXCODEWINDOW::static_class();
 }
 
 }  // namespace trade
