@@ -3,6 +3,7 @@
 #include "trade/windows/newbatch.h"
 #include "trade/windows/taxcalcwin.h"
 #include "trade/windows/taxcodewins.h"
+#include "trade/windows/updatetaxcode.h"
 
 namespace trade {
 
@@ -13,6 +14,7 @@ void register_window_classes() {
     TAXCODELIST::static_class();
     CHANGETAXCODEWINDOW::static_class();
     CCHANGETAXCODEWINDOW::static_class();
+    CUPDATETAXCODE::static_class();
 }
 
 }  // namespace trade
