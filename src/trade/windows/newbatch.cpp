@@ -170,17 +170,34 @@ void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
     }
 }
 
+// Field specs and help contexts of the edits.
 void nb_field_specs(rt::Object& w) {
     struct Spec {
         const char* name;
         const char* spec;
+        const char* help;
     };
     static constexpr Spec specs[] = {
-        {"MBHNO", "BNOWIDTHFS"}, {"MMRP", "RATEFS"},     {"MLT", "CHARACTER1"},     {"MLTRT", "NUMERIC5_2"},
-        {"MTPR", "NUMERIC7_2"},  {"MTRADERT", "RATEFS"}, {"MPURRT", "RATEFS"},      {"MSALRT", "RATEFS"},
-        {"MNETRT", "RATEFS"},    {"MWSALRT", "RATEFS"},  {"MVATPERUNIT", "RATEFS"},
+        {"MBHNO", "BNOWIDTHFS", "C_batch_BHNO"},
+        {"MMRP", "RATEFS", "c_batch_MRP"},
+        {"MMFGDATE", nullptr, "Mfg.Date-Product Master"},
+        {"MEXPIRY", nullptr, "c_Batch_Expiry"},
+        {"MLT", "CHARACTER1", nullptr},
+        {"MLTRT", "NUMERIC5_2", "c_batch_LTRT"},
+        {"MTPR", "NUMERIC7_2", "TPR-Master"},
+        {"MTRADERT", "RATEFS", "C_batch_PURRT"},
+        {"MPURRT", "RATEFS", "C_batch_PURRT"},
+        {"MSALRT", "RATEFS", "C_batch_SALRT"},
+        {"MNETRT", "RATEFS", "C_batch_NETRT"},
+        {"MWSALRT", "RATEFS", "C_Batch_WSALRT"},
+        {"MVATPERUNIT", "RATEFS", "C_batch_VATSuffered"},
     };
-    for (const Spec& s : specs) rt::assign(nb_control(w, s.name), "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+    for (const Spec& s : specs) {
+        const Value c = nb_control(w, s.name);
+        if (s.spec) rt::assign(c, "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+        const Value label = rt::access(c, "HYPERLABEL"_sym);
+        if (s.help && label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(s.help));
+    }
 }
 
 void nb_fill_lt(rt::Object& w) {

@@ -90,6 +90,8 @@ TEST_F(NewBatchWindow, OpensWithItsPromptsAndTheRatesItWasGiven) {
     EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*w, "ODCSC_BHNO"_sym), "CAPTION"_sym)), "Lot");
     EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*w, "ODCSC_LTRT"_sym), "CAPTION"_sym)), "L.T.Rt.");
     EXPECT_EQ(rt::string_or_empty(rt::access(ui::control(*w, "ODCSC_TRADERT"_sym), "CAPTION"_sym)), "Trade Rt");
+    const Value label = rt::access(ui::control(*w, "ODCMWSALRT"_sym), "HYPERLABEL"_sym);
+    EXPECT_EQ(rt::string_or_empty(rt::access(label, "HELPCONTEXT"_sym)), "C_Batch_WSALRT");
     EXPECT_DOUBLE_EQ(num(w->PWSALRT), 90);
     EXPECT_EQ(rt::string_or_empty(w->PTXCD), "PV1    ");
     // A code that is no purchase tax type gives way to the product's.

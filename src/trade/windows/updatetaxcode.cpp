@@ -27,8 +27,8 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 2, 451, 211}, 0, "Tax Codes"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {184, 217, 42, 13}, 0, "Ok", "Change"},
-    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {229, 217, 42, 13}, 0, "Cancel", "Change"},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {184, 217, 42, 13}, 0, "Ok"},
+    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {229, 217, 42, 13}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "CUpdateTaxCode", {0, 0, 456, 232}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};
@@ -118,7 +118,12 @@ Value CUPDATETAXCODE::INIT(rt::Args a) {
     f.point_size = 8;
     f.bold = true;
     const Value bold = gui::make_font(f);
-    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) rt::assign(ui::control(*this, b), "FONT"_sym, bold);
+    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) {
+        const Value button = ui::control(*this, b);
+        rt::assign(button, "FONT"_sym, bold);
+        const Value label = rt::access(button, "HYPERLABEL"_sym);
+        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Change"));
+    }
     finish(kWindow, a);
     return Value();
 }
