@@ -141,3 +141,18 @@ TEST_F(TaxCodeWindows, CancelWritesNothing) {
     EXPECT_EQ(values("PRODUCT", "PDSTXSEQNO"), std::vector<std::string>{"XV1"});
     EXPECT_EQ(values("TAXTYPE", "TXSEQNO"), (std::vector<std::string>{"SV2", "XV1"}));
 }
+
+TEST_F(TaxCodeWindows, AnUnknownOldCodeKeepsTheFocusAndSuggestsNothing) {
+    auto w = make<CHANGETAXCODEWINDOW>("CHANGETAXCODEWINDOW", {GOMAINWINDOW});
+    robot->on_modal(Match::cls("CHANGETAXCODEWINDOW"), [&](Dialog& d) {
+        d.set("MOLDTAXTYPE", "NOPE");
+        d.type("\t");  // no such code: the tax types' list opens on the text
+        EXPECT_EQ(d.focus_name(), "MOLDTAXTYPE");
+        EXPECT_EQ(rt::string_or_empty(d.peek("MNEWTAXTYPE1")), "   ");
+        EXPECT_EQ(text(d, "MTXTAXTYPE"), "V");
+        d.type("\x1b");  // Esc closes the dialog without leaving the edit
+    });
+    robot->on_modal(Match::cls("TAXCODELIST"), [](Dialog& list) { list.type("\x1b"); });
+    rt::send(*w, "SHOW"_sym);
+    EXPECT_FALSE(w->alive());
+}
