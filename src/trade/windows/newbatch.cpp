@@ -233,9 +233,11 @@ void nb_close_tables(W& w) {
     }
 }
 
-// The tax code of the window: the chosen code, else the typed text.
+// The tax code of the window: the code chosen in the list, else the code
+// it was given that the list does not hold.
 template <class W>
 Value nb_tax_code(W& w) {
+    if (rt::access(nb_control(w, "MTXCD"), "CURRENTITEMNO"_sym).as_int() == 0) return w.PTXCD;
     return nb_value(w, "MTXCD");
 }
 

@@ -234,10 +234,15 @@ TEST_F(NewBatchWindow, TheVatVariantPadsTheCodeAndWritesTheVatIntoItsDisabledEdi
     auto w = make<QZNEWBATCHWINDOW>("QZNEWBATCHWINDOW", {Value(owner)});
     EXPECT_EQ(w->layout()->du.width, 320);
     EXPECT_EQ(w->layout()->du.height, 22);
-    rt::send(*w, "INITRATES"_sym,
-             {Value("P001"), Value("B2"), Value(100.0), Value(0.0), Value(80.0), Value(70.0), Value(75.0), Value(90.0),
-              Value("I"), Value(0.0), date(2016, 3, 1), Value("SV1"), Value(65.0)});
+    auto fill = [&](const char* code) {
+        rt::send(*w, "INITRATES"_sym,
+                 {Value("P001"), Value("B2"), Value(100.0), Value(0.0), Value(80.0), Value(70.0), Value(75.0),
+                  Value(90.0), Value("I"), Value(0.0), date(2016, 3, 1), Value(code), Value(65.0)});
+    };
+    fill("SV1");
     EXPECT_EQ(rt::string_or_empty(w->PTXCD), "SV1    ");  // no fall-back to the product's code
+    fill("PV1");
+    EXPECT_EQ(rt::string_or_empty(w->PTXCD), "PV1    ");
     EXPECT_TRUE(w->OWNERWINDOW.is_object());
     robot->on_modal(Match::cls("QZNEWBATCHWINDOW"), [&](Dialog& d) {
         EXPECT_FALSE(d.control("MVATPERUNIT").enabled());
@@ -248,6 +253,7 @@ TEST_F(NewBatchWindow, TheVatVariantPadsTheCodeAndWritesTheVatIntoItsDisabledEdi
         d.set("MPURRT", "72");
         d.type("\t");
         EXPECT_DOUBLE_EQ(value(d, "MSALRT"), 72);
+        EXPECT_DOUBLE_EQ(value(d, "MVATPERUNIT"), 3.6);  // 5% of 72, into the disabled edit
         d.focus("MSALRT");
         d.type("\t");  // reaches "Ok", which hands the batch over
     });
