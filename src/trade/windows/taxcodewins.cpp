@@ -195,7 +195,7 @@ rt::Symbol tcw_name(gui::EVENT* e) {
 }
 
 // The new code of the second edition's lists and its rates.
-std::string rate_caption(rt::Symbol setting) {
+std::string tcw_rate_caption(rt::Symbol setting) {
     return TRAN(core::setting(GOGLOBALCONST, setting, Value(0)), Value("99.99")) + "%";
 }
 
@@ -226,7 +226,7 @@ Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
 namespace taxcodewins_cpp {
 
 // The first edition's window in its state before a change.
-void first_edition_reset(rt::Object& w) {
+void tcw_first_edition_reset(rt::Object& w) {
     tcw_put(w, "MNEWTAXTYPE1", Value("   "));
     tcw_put(w, "MNEWTAXTYPE2", Value("  "));
     tcw_put(w, "MINTERSTATE", Value(false));
@@ -238,7 +238,7 @@ void first_edition_reset(rt::Object& w) {
     tcw_put(w, "MTXRATEW", Value("0"));
 }
 
-void first_edition_compose(rt::Object& w) {
+void tcw_first_edition_compose(rt::Object& w) {
     tcw_put(w, "MNEWTAXTYPE1",
             Value(trade::GETTAXCODE(tcw_value(w, "MTXFLAG"), tcw_checked(w, "MINTERSTATE"), tcw_value(w, "MTXTAXTYPE"),
                                     tcw_value(w, "MTXFORMTYPE"), tcw_value(w, "MTXRATE"), tcw_value(w, "MTXRATEW"))));
@@ -254,7 +254,7 @@ Value CHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
     tcw_fill(*this, "MTXFORMTYPE", trade::FILLFORMTYPEARRAY(true));
     tcw_fill(*this, "MTXRATE", trade::FILLTAXRATE(Value("C")));
     tcw_put(*this, "MTXFLAG", Value("S"));
-    first_edition_reset(*this);
+    tcw_first_edition_reset(*this);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -299,10 +299,10 @@ Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
                 tcw_put(*this, "MTXTAXTYPE", Value(p.type));
                 tcw_put(*this, "MTXRATEW", Value(p.slab));
             }
-            first_edition_compose(*this);
+            tcw_first_edition_compose(*this);
         }
     } else if (name == "MNEWTAXTYPE2"_sym && f->gotfocus) {
-        first_edition_compose(*this);
+        tcw_first_edition_compose(*this);
     } else if (name == "MTXFORMTYPE"_sym) {
         if (tcw_trim(tcw_value(*this, "MTXFORMTYPE")) == "C") {
             if (tcw_trim(tcw_value(*this, "MTXRATE")).empty()) {
@@ -362,7 +362,7 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     tcw_put(*this, "MOLDTAXTYPE", Value(""));
     tcw_put(*this, "MNEWTAXTYPE", Value(""));
     tcw_focus(*this, "MOLDTAXTYPE");
-    first_edition_reset(*this);
+    tcw_first_edition_reset(*this);
     return Value(true);
 }
 
@@ -410,9 +410,9 @@ Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
                        {"Sales Tax", "S"},
                        {"Transfer", "T"}}));
     rt::Array rates = tcw_rows({{"0%", "0"}});
-    rates.add(Value(rt::Array{Value(rate_caption("TAXRATE4"_sym)), Value("1")}));
-    rates.add(Value(rt::Array{Value(rate_caption("TAXRATE12"_sym)), Value("2")}));
-    rates.add(Value(rt::Array{Value(rate_caption("TAXRATE1"_sym)), Value("3")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE4"_sym)), Value("1")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE12"_sym)), Value("2")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE1"_sym)), Value("3")}));
     for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
     tcw_fill(*this, "MTAXRATESELECTION", rates);
     tcw_fill(*this, "MFORMTYPESELECTION", trade::FILLFORMTYPEARRAY(true));
