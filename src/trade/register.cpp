@@ -28,6 +28,7 @@
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
+#include "trade/windows/register.h"
 #include "ui/register.h"
 
 namespace trade {
@@ -129,6 +130,7 @@ void register_classes() {
         CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();
+        register_window_classes();
     });
 }
 

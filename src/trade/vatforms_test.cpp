@@ -2,6 +2,10 @@
 // window each command opens.
 #include "trade/vatforms.h"
 
+#include <memory>
+
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;
@@ -27,15 +31,16 @@ std::vector<std::string>& opened() {
         static const rt::Class& c = rt::ClassDef<NAME>(#NAME).creatable().method("SHOW", &NAME::SHOW).build(); \
         return c;                                                                                              \
     }
-VRQ_TEST_WINDOW(CUPDATETAXCODE)
 VRQ_TEST_WINDOW(DIRIVOZI)
 #undef VRQ_TEST_WINDOW
 
 class VatForms : public TradeFixture {
 protected:
+    std::unique_ptr<gui::test::Robot> robot;
+
     void SetUp() override {
         TradeFixture::SetUp();
-        CUPDATETAXCODE::static_class();
+        robot = std::make_unique<gui::test::Robot>();
         DIRIVOZI::static_class();
         opened().clear();
     }
@@ -53,11 +58,15 @@ TEST_F(VatForms, SecondEditionChecksTheCodesOnceThenOpensTheChooser) {
     for (const auto& s : ui.shown) told = told || s.text == "Some Tax Codes not Proper, Update Tax Codes First";
     EXPECT_TRUE(told);
     ui.shown.clear();
-    EXPECT_EQ(opened(), (std::vector<std::string>{"CUPDATETAXCODE"}));
+    // The tax-code update window stands open; the chooser is not shown.
+    gui::test::Dialog update = robot->find(gui::test::Match::cls("CUPDATETAXCODE"));
+    EXPECT_EQ(update.window().caption(), "Update Tax Code");
+    update.click("DESTROY");
+    EXPECT_TRUE(opened().empty());
     // The second use opens the chooser without looking at the codes.
     EXPECT_TRUE(trade::CDIRIVOZI());
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(opened(), (std::vector<std::string>{"CUPDATETAXCODE", "DIRIVOZI"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"DIRIVOZI"}));
 }
 
 TEST_F(VatForms, FirstEditionWithoutItsFormsWindowOpensNothing) {

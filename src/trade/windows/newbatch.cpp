@@ -1,0 +1,656 @@
+#include "trade/windows/newbatch.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/netrates.h"
+#include "trade/taxline.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace CNEWBATCHWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kRight = 0x0002;  // ES_RIGHT
+constexpr uint32_t kRate = kRight | gui::ES_AUTOHSCROLL;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMBHNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {50, 3, 70, 12},
+     gui::WS_DISABLED | gui::ES_UPPERCASE,
+     "Batch No.:"},
+    {101, "ODCMMRP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {8, 40, 36, 12}, kRate, "MRP:"},
+    {102, "ODCMMFGDATE", "TBMFGSLE", ControlKind::Edit, "", {46, 40, 32, 12}, 0, "Mfg.Date:"},
+    {103, "ODCMEXPIRY", "TBCEXPIRYSLE", ControlKind::Edit, "", {80, 40, 34, 12}, 0, "Expiry:"},
+    {104, "ODCMLT", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "L.T.", {116, 26, 56, 28}, gui::WS_GROUP, "L.T."},
+    {105, "ODCMRBINC", "TBRADIOBUTTON", ControlKind::RadioButton, "Incl.", {119, 38, 25, 10}, 0, "Incl."},
+    {106, "ODCMRBEXEC", "TBRADIOBUTTON", ControlKind::RadioButton, "Extra", {145, 38, 25, 10}, 0, "Extra"},
+    {107, "ODCMLTRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 40, 26, 12}, kRate, "LTRT"},
+    {108, "ODCMTPR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 40, 30, 12}, kRate, "TPR:"},
+    {109, "ODCMTRADERT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {234, 40, 36, 12}, kRate, "Trade Rate:"},
+    {110, "ODCMPURRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {272, 40, 36, 12}, kRate, "Purchase Rate:"},
+    {111, "ODCMTXCD", "TBCOMBOBOX", ControlKind::ComboBox, "", {310, 40, 40, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {112, "ODCMSALRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {352, 40, 36, 12}, kRate, "Sales Rate:"},
+    {113, "ODCMNETRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {390, 40, 36, 12}, kRate, "Net Rate:"},
+    {114, "ODCMWSALRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {428, 40, 36, 12}, kRate, "WholeSale Rate"},
+    {115, "OCCRETURNTOOWNER", "TBPUSHBUTTON", ControlKind::PushButton, "&Close", {217, 68, 53, 14}, 0, "&Close"},
+    {116, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Batch Detail", {2, 17, 483, 47}, 0, "Batch Detail"},
+    {117, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "Batch No.:", {4, 5, 44, 10}, 0, "Batch No.:"},
+    {118, "ODCSC_EXPIRY", "TBFIXEDTEXT", ControlKind::Text, "Expiry", {80, 29, 34, 10}, 0, "Expiry"},
+    {119, "ODCSC_MRP", "TBFIXEDTEXT", ControlKind::Text, "M.R.P.", {8, 29, 36, 10}, 0, "M.R.P."},
+    {120, "ODCSC_LTRT", "TBFIXEDTEXT", ControlKind::Text, "LT Rt.", {174, 29, 26, 10}, 0, "LT Rt."},
+    {121, "ODCSC_BHNPRICE", "TBFIXEDTEXT", ControlKind::Text, "Net Rate", {390, 29, 36, 10}, 0, "Net Rate"},
+    {122, "ODCSC_PURRT", "TBFIXEDTEXT", ControlKind::Text, "Purch.Rate", {272, 29, 36, 10}, 0, "Purch.Rate"},
+    {123, "ODCSC_SALRT", "TBFIXEDTEXT", ControlKind::Text, "Sales Rate", {352, 29, 36, 10}, 0, "Sales Rate"},
+    {124, "ODCSC_TPR", "TBFIXEDTEXT", ControlKind::Text, "CSTSuff.", {202, 29, 30, 10}, 0, "CSTSuff."},
+    {125, "ODCSC_TXCD", "TBFIXEDTEXT", ControlKind::Text, "Purch.Tax", {310, 29, 40, 10}, 0, "Purch.Tax"},
+    {126, "ODCSC_WSALRT", "TBFIXEDTEXT", ControlKind::Text, "WSale Rt", {428, 29, 36, 10}, 0, "WSale Rt"},
+    {127, "ODCSC_MFGDATE", "TBFIXEDTEXT", ControlKind::Text, "Mfg.Date", {46, 29, 32, 10}, 0, "Mfg.Date"},
+    {128, "ODCSC_TRADERT", "TBFIXEDTEXT", ControlKind::Text, "Trade Rate", {234, 29, 36, 10}, 0, "Trade Rate"},
+    {129, "ODCMVATPERUNIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {466, 40, 16, 12}, kRate, "VAT Suffered:"},
+};
+constexpr ui::WindowDecl kWindow{"CNewBatchWindow", {0, 0, 487, 86}, "New Batch Entry", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CNEWBATCHWINDOW_decl
+
+namespace QZNEWBATCHWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kRate = CNEWBATCHWINDOW_decl::kRate;
+
+// A strip of labels over edits; the controls the variant does not show
+// have no width or are hidden once made.
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMBHNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {2, 10, 58, 11},
+     gui::WS_DISABLED | gui::ES_UPPERCASE,
+     "Batch No.:"},
+    {101, "ODCMEXPIRY", "TBCEXPIRYSLE", ControlKind::Edit, "", {62, 10, 36, 11}, 0, "Expiry:"},
+    {102, "ODCMMRP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {100, 10, 40, 11}, kRate, "MRP:"},
+    {103, "ODCMTPR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {142, 10, 42, 11}, kRate, "CSTSuffered:"},
+    {104, "ODCMPURRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {186, 10, 42, 11}, kRate, "Purchase Rate:"},
+    {105, "ODCMVATPERUNIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {230, 10, 42, 11}, kRate, "VAT Suffered:"},
+    {106, "ODCMSALRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {274, 10, 42, 11}, kRate, "Sales Rate:"},
+    {107, "OCCRETURNTOOWNER", "TBPUSHBUTTONONFOCUS", ControlKind::PushButton, "Ok", {318, 10, 0, 0}, 0, "Ok"},
+    {108,
+     "ODCMTXCD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {318, 10, 0, 40},
+     gui::CBS_DROPDOWNLIST | gui::WS_DISABLED,
+     ""},
+    {109,
+     "ODCMNETRT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {318, 10, 0, 11},
+     kRate | gui::WS_DISABLED,
+     "Net Rate:"},
+    {110, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "New Batch No", {2, 1, 58, 8}, 0, "New Batch No"},
+    {111, "ODCSC_EXPIRY", "TBFIXEDTEXT", ControlKind::Text, "Expiry", {62, 1, 36, 8}, 0, "Expiry"},
+    {112, "ODCSC_MRP", "TBFIXEDTEXT", ControlKind::Text, "M.R.P.", {100, 1, 40, 8}, 0, "M.R.P."},
+    {113, "ODCSC_BHNPRICE", "TBFIXEDTEXT", ControlKind::Text, "Net Rate", {318, 1, 0, 8}, gui::WS_DISABLED, "Net Rate"},
+    {114, "ODCSC_PURRT", "TBFIXEDTEXT", ControlKind::Text, "Purch. Rate", {186, 1, 42, 8}, 0, "Purch. Rate"},
+    {115, "ODCSC_SALRT", "TBFIXEDTEXT", ControlKind::Text, "Sales Rate", {274, 1, 42, 8}, 0, "Sales Rate"},
+    {116, "ODCSC_TPR", "TBFIXEDTEXT", ControlKind::Text, "+CST Suffered", {142, 1, 42, 8}, 0, "+CST Suffered"},
+    {117, "ODCSC_TXCD", "TBFIXEDTEXT", ControlKind::Text, "Purch.Tax", {318, 1, 0, 8}, gui::WS_DISABLED, "Purch.Tax"},
+    {118, "ODCSC_VATPERUNIT", "TBFIXEDTEXT", ControlKind::Text, "VAT Per Unit", {230, 1, 42, 8}, 0, "VAT Per Unit"},
+    {119, "ODCMWSALRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {318, 10, 0, 11}, kRate, "WholeSale Rate"},
+    {120, "ODCMTRADERT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {318, 10, 0, 11}, kRate, "Trade Rate:"},
+    {121, "ODCMLTRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {318, 10, 0, 11}, kRate, "LTRT"},
+    {122, "ODCMRBEXEC", "TBRADIOBUTTON", ControlKind::RadioButton, "Extra", {318, 10, 0, 10}, 0, "Extra"},
+    {123, "ODCMRBINC", "TBRADIOBUTTON", ControlKind::RadioButton, "Incl.", {318, 10, 0, 10}, 0, "Incl."},
+    {124, "ODCMLT", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "L.T.", {318, 1, 0, 20}, gui::WS_GROUP, "L.T."},
+    {125, "ODCMMFGDATE", "TBMFGSLE", ControlKind::Edit, "", {318, 10, 0, 11}, 0, "Mfg.Date:"},
+};
+constexpr ui::WindowDecl kWindow{"QZNewBatchWindow", {0, 0, 320, 22}, "New Batch Window", {"MS Shell Dlg", 8},
+                                 kControls,          nullptr,         gui::WS_POPUP};
+
+}  // namespace QZNEWBATCHWINDOW_decl
+
+namespace newbatch_cpp {
+
+Value nb_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value nb_value(rt::Object& w, const char* name) { return rt::access(nb_control(w, name), "VALUE"_sym); }
+double nb_number(rt::Object& w, const char* name) { return tables::num(nb_value(w, name)); }
+void nb_put(rt::Object& w, const char* name, const Value& v) { rt::assign(nb_control(w, name), "VALUE"_sym, v); }
+void nb_enable(rt::Object& w, const char* name, bool on) {
+    rt::send(nb_control(w, name), on ? "ENABLE"_sym : "DISABLE"_sym);
+}
+void nb_show(rt::Object& w, const char* name, bool on) { rt::send(nb_control(w, name), on ? "SHOW"_sym : "HIDE"_sym); }
+void nb_caption(rt::Object& w, const char* name, const std::string& text) {
+    rt::assign(nb_control(w, name), "CAPTION"_sym, Value(text));
+}
+bool nb_differs(double a, double b) { return std::abs(a - b) > 1e-9; }
+double nb_num(const Value& v) { return tables::num(v); }
+std::string nb_code(const Value& v) { return rt::rtrim(rt::string_or_empty(v)); }
+
+Value nb_bold_font() {
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+void nb_bold(rt::Object& w, std::initializer_list<const char*> names) {
+    const Value font = nb_bold_font();
+    for (const char* n : names) {
+        const Value c =
+            std::string(n).rfind("RETURNTOOWNER", 0) == 0 ? ui::control(w, "OCCRETURNTOOWNER"_sym) : nb_control(w, n);
+        rt::assign(c, "FONT"_sym, font);
+    }
+}
+
+// Field specs and help contexts of the edits.
+void nb_field_specs(rt::Object& w) {
+    struct Spec {
+        const char* name;
+        const char* spec;
+        const char* help;
+    };
+    static constexpr Spec specs[] = {
+        {"MBHNO", "BNOWIDTHFS", "C_batch_BHNO"},
+        {"MMRP", "RATEFS", "c_batch_MRP"},
+        {"MMFGDATE", nullptr, "Mfg.Date-Product Master"},
+        {"MEXPIRY", nullptr, "c_Batch_Expiry"},
+        {"MLT", "CHARACTER1", nullptr},
+        {"MLTRT", "NUMERIC5_2", "c_batch_LTRT"},
+        {"MTPR", "NUMERIC7_2", "TPR-Master"},
+        {"MTRADERT", "RATEFS", "C_batch_PURRT"},
+        {"MPURRT", "RATEFS", "C_batch_PURRT"},
+        {"MSALRT", "RATEFS", "C_batch_SALRT"},
+        {"MNETRT", "RATEFS", "C_batch_NETRT"},
+        {"MWSALRT", "RATEFS", "C_Batch_WSALRT"},
+        {"MVATPERUNIT", "RATEFS", "C_batch_VATSuffered"},
+    };
+    for (const Spec& s : specs) {
+        const Value c = nb_control(w, s.name);
+        if (s.spec) rt::assign(c, "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+        const Value label = rt::access(c, "HYPERLABEL"_sym);
+        if (s.help && label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value(s.help));
+    }
+}
+
+void nb_fill_lt(rt::Object& w) {
+    rt::send(nb_control(w, "MLT"), "FILLUSING"_sym,
+             {Value(rt::Array{Value(rt::Array{nb_control(w, "MRBINC"), Value("I")}),
+                              Value(rt::Array{nb_control(w, "MRBEXEC"), Value("E")})})});
+}
+
+Value nb_sys(rt::Symbol name) { return core::setting(GOSYSCONST, name, Value()); }
+std::string nb_sys_text(rt::Symbol name) { return rt::string_or_empty(nb_sys(name)); }
+std::string nb_batch_prompt() { return rt::alltrim(nb_sys_text("BHPRMPT"_sym)); }
+Value nb_working_date() { return core::setting(GOGLOBALCONST, "CURRENTDATE"_sym, Value()); }
+
+// The three tables the windows work on: batches by lot number, products by
+// code, and the purchase tax types by code (filling the tax code list).
+template <class W>
+void nb_open_tables(W& w) {
+    w.BATCHTBL = Value(tables::open_table("BATCH"_sym, {Value(), Value(), Value(), Value(), Value("BH_LN")}));
+    w.PD1MSTTBL = Value(tables::open_table("PRODUCT"_sym, {Value(), Value(), Value(), Value(), Value("PD_CD")}));
+    w.TAXMSTTBL = Value(tables::open_table("TAXTYPE"_sym, {Value(), Value(), Value(), Value(), Value("TX_NO")}));
+    if (w.TAXMSTTBL.is_object()) {
+        rt::send(w.TAXMSTTBL, "SETFILTER"_sym, {Value(), Value("TXFLAG=='P'")});
+        rt::send(w.TAXMSTTBL, "GOTOP"_sym);
+        rt::send(nb_control(w, "MTXCD"), "FILLUSING"_sym, {w.TAXMSTTBL, Value("TXSEQNO"_sym), Value("TXSEQNO"_sym)});
+    }
+}
+
+template <class W>
+void nb_close_tables(W& w) {
+    for (Value* t : {&w.PD1MSTTBL, &w.BATCHTBL, &w.TAXMSTTBL}) {
+        if (t->is_object()) rt::send(*t, "CLOSE"_sym);
+        *t = Value();
+    }
+}
+
+// The tax code of the window: the code chosen in the list, else the code
+// it was given that the list does not hold.
+template <class W>
+Value nb_tax_code(W& w) {
+    if (rt::access(nb_control(w, "MTXCD"), "CURRENTITEMNO"_sym).as_int() == 0) return w.PTXCD;
+    return nb_value(w, "MTXCD");
+}
+
+// INITRATES, steps shared by both windows; `pad` the variant's padding of
+// the tax code to the field width, without the fall-back to the product's.
+template <class W>
+void nb_init_rates(W& w, rt::Args a, bool pad) {
+    if (w.PD1MSTTBL.is_object()) rt::send(w.PD1MSTTBL, "SEEK"_sym, {a[0]});
+    w.MPDCD = a[0];
+    nb_put(w, "MBHNO", a[1]);
+    struct Rate {
+        size_t arg;
+        const char* edit;
+        Value W::*previous;
+    };
+    const Rate rates[] = {{2, "MMRP", &W::PMRP},     {3, "MTPR", &W::PTPR},         {4, "MSALRT", &W::PSALRT},
+                          {5, "MPURRT", &W::PPURRT}, {6, "MNETRT", &W::PNETRT},     {7, "MWSALRT", &W::PWSALRT},
+                          {9, "MLTRT", &W::PLTRT},   {12, "MTRADERT", &W::PTRADERT}};
+    for (const Rate& r : rates) {
+        const Value v = a[r.arg].is_nil() ? Value(0.0) : a[r.arg];
+        nb_put(w, r.edit, v);
+        w.*r.previous = v;
+    }
+    const Value lt = a[8].is_nil() ? Value("I") : a[8];
+    nb_put(w, "MLT", lt);
+    w.PLT = lt;
+    nb_put(w, "MMFGDATE", Value::empty_date());
+    nb_put(w, "MEXPIRY", a[10].is_nil() ? Value::empty_date() : a[10]);
+    const Value product_code =
+        w.PD1MSTTBL.is_object() ? rt::send(w.PD1MSTTBL, "FIELDGET"_sym, {Value("PDPTXSEQNO"_sym)}) : Value("");
+    Value code = a[11].is_nil() ? product_code : a[11];
+    // The list holds the codes as stored, blank-padded.
+    code = Value(rt::padr(rt::string_or_empty(code), 7));
+    nb_put(w, "MTXCD", code);
+    w.PTXCD = code;
+    if (!pad && rt::access(nb_control(w, "MTXCD"), "CURRENTITEMNO"_sym).as_int() == 0) {
+        const Value fallback(rt::padr(rt::string_or_empty(product_code), 7));
+        nb_put(w, "MTXCD", fallback);
+        w.PTXCD = fallback;
+    }
+    if (rt::string_or_empty(nb_value(w, "MLT")) == "I") nb_enable(w, "MLTRT", false);
+}
+
+// Rule B1: the sale rate derived again from the purchase rate by the
+// sale-rate basis, when the inputs it depends on changed.
+template <class W>
+void nb_derive_sale_rate(W& w, rt::Symbol name) {
+    const std::string basis = nb_sys_text("SALRTBASIS"_sym);
+    const bool mlt = basis == "MLT";
+    if (!(name == "MMRP"_sym || name == "MTPR"_sym || name == "MPURRT"_sym || name == "MTXCD"_sym ||
+          (mlt && name == "MLTRT"_sym)))
+        return;
+    const double sale = nb_number(w, "MSALRT"), purchase = nb_number(w, "MPURRT"), mrp = nb_number(w, "MMRP"),
+                 tpr = nb_number(w, "MTPR"), ltrt = nb_number(w, "MLTRT");
+    const Value code = nb_tax_code(w);
+    const bool on_purchase = basis == "MAT" || basis == "PAT" || basis == "PRT";
+    const bool again =
+        sale == 0 || (on_purchase && (nb_code(code) != nb_code(w.PTXCD) || nb_differs(purchase, nb_num(w.PPURRT)))) ||
+        nb_differs(mrp + tpr, nb_num(w.PMRP) + nb_num(w.PTPR)) || (mlt && nb_differs(ltrt, nb_num(w.PLTRT)));
+    if (!again) return;
+    const Value pct("%");
+    const Value rate(trade::CALCSALERATE(
+        {w.TAXMSTTBL,        w.BATCHTBL,  code,       Value(1), Value(0), Value(purchase), Value(1),  Value(0),
+         Value(0),           pct,         Value(0),   pct,      Value(0), w.MPDCD,         Value(""), Value(mrp),
+         nb_value(w, "MLT"), Value(ltrt), Value(tpr), pct,      Value(0), w.PMRP,          w.PTPR,    w.PSALRT,
+         Value(sale)}));
+    nb_put(w, "MSALRT", rate);
+}
+
+// Rule C: the VAT of one unit at the purchase rate.
+template <class W>
+bool nb_vat_due(W& w, rt::Symbol name, double current) {
+    return name == "MPURRT"_sym && (nb_differs(nb_number(w, "MPURRT"), nb_num(w.PPURRT)) || current == 0);
+}
+template <class W>
+double nb_vat_per_unit(W& w) {
+    return nb_num(rt::send(
+        GOSYSCONST, "GETVATTXAMT"_sym,
+        {w.TAXMSTTBL, nb_tax_code(w), Value(nb_number(w, "MPURRT")), Value(nb_number(w, "MMRP")), Value(false)}));
+}
+
+// A batch that the working date has reached is reported as expired, else
+// one near its expiry; both are warnings only.
+template <class W>
+void nb_expiry_warnings(W& w) {
+    const Value expiry = nb_value(w, "MEXPIRY");
+    if (!expiry.is_date() || expiry.date_value() == 0 || !tables::sys_flag("USEEXPIRY"_sym)) return;
+    if (trade::ISCEXPIREDBH(expiry, nb_working_date()))
+        core::ui().info_box(Value(&w), "Message", nb_batch_prompt() + " Already Expired !");
+    else if (trade::ISNEAREXPBH(expiry, Value(), Value()))
+        core::ui().info_box(Value(&w), "Message", "Near Expiry");
+}
+
+template <class W>
+Value nb_return_to_owner(W& w) {
+    rt::Ref<W> keep(&w);
+    nb_expiry_warnings(w);
+    const Value owner = w.OWNERWINDOW;
+    if (owner.is_object()) {
+        if (rt::is_method(*owner.object_value(), "INITFROMBHWINDOW"_sym))
+            rt::send(owner, "INITFROMBHWINDOW"_sym, {Value(&w)});
+        if (rt::is_method(*owner.object_value(), "SETFOCUS"_sym)) rt::send(owner, "SETFOCUS"_sym);
+    }
+    w.RTNVAL = Value(true);
+    rt::send(w, "DESTROY"_sym);
+    return w.RTNVAL;
+}
+
+bool nb_page_down_alone(gui::KEYEVENT* e) {
+    if (!e || e->KEYCODE() != gui::VK_NEXT) return false;
+    const gui::Model& m = gui::model();
+    return !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU);
+}
+
+// The control that lost the focus, or none when one gained it.
+rt::Symbol nb_lost_focus(gui::EVENT* e) {
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || f->gotfocus) return rt::Symbol();
+    return f->NAMESYM();
+}
+
+template <class W>
+Value nb_unique_check(W& w, rt::Args a) {
+    return Value(UNIQUECHECKNEW(a[0], a[1], w.BATCHTBL, Value("BH_LN"), a[2]));
+}
+
+}  // namespace newbatch_cpp
+
+using namespace newbatch_cpp;
+
+// ---- CNEWBATCHWINDOW ----------------------------------------------------------------------
+
+Value CNEWBATCHWINDOW::INIT(rt::Args a) {
+    using namespace CNEWBATCHWINDOW_decl;
+    begin(kWindow, a);
+    nb_bold(*this,
+            {"MLT", "MRBINC", "MRBEXEC", "RETURNTOOWNER", "GROUPBOX1", "SC_BHNO", "SC_EXPIRY", "SC_MRP", "SC_LTRT",
+             "SC_BHNPRICE", "SC_PURRT", "SC_SALRT", "SC_TPR", "SC_TXCD", "SC_WSALRT", "SC_MFGDATE", "SC_TRADERT"});
+    nb_field_specs(*this);
+    nb_fill_lt(*this);
+    nb_show(*this, "MVATPERUNIT", false);
+    finish(kWindow, {a[0], a[1], a[2], a[3]});
+    return Value();
+}
+
+Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
+    OWNERWINDOW = a[3];
+    const std::string prompt = nb_batch_prompt();
+    rt::assign(*this, "CAPTION"_sym, Value("New " + prompt + " Entry"));
+    nb_caption(*this, "SC_BHNO", prompt);
+    nb_caption(*this, "MLT", nb_sys_text("LTPRMPT"_sym));
+    nb_caption(*this, "SC_LTRT", nb_sys_text("LTPRMPT"_sym) + "Rt.");
+    nb_caption(*this, "SC_TRADERT", rt::alltrim(nb_sys_text("TRADERTPRMPT"_sym)));
+    const bool expiry = tables::sys_flag("USEEXPIRY"_sym);
+    nb_show(*this, "SC_EXPIRY", expiry);
+    nb_show(*this, "MEXPIRY", expiry);
+    nb_enable(*this, "MTPR", tables::sys_flag("INCLUDETPR"_sym));
+    nb_show(*this, "SC_WSALRT", true);
+    nb_show(*this, "MWSALRT", true);
+    nb_open_tables(*this);
+    return ui::TBDATADIALOG::POSTINIT(a);
+}
+
+Value CNEWBATCHWINDOW::INITRATES(rt::Args a) {
+    nb_init_rates(*this, a, false);
+    return Value(true);
+}
+
+Value CNEWBATCHWINDOW::SHOW(rt::Args a) {
+    rt::send(*this, "ENABLESYSTEMMENU"_sym, {Value(false)});
+    const char* editable[] = {"MMRP",    "MTPR", "MSALRT", "MPURRT",   "MNETRT",
+                              "MWSALRT", "MLT",  "MLTRT",  "MMFGDATE", "MEXPIRY"};
+    for (size_t i = 0; i < 10; ++i)
+        if (!rt::is_true(a[i])) nb_enable(*this, editable[i], false);
+    if (!rt::is_true(a[12])) nb_enable(*this, "MTXCD", false);
+    LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
+    if (rt::is_true(LUPDATEMRPRATIO)) {
+        PMRP = Value(nb_number(*this, "MMRP"));
+        PPURRT = Value(nb_number(*this, "MPURRT"));
+        PNETRT = Value(nb_number(*this, "MNETRT"));
+        PSALRT = Value(nb_number(*this, "MSALRT"));
+        PWSALRT = Value(nb_number(*this, "MWSALRT"));
+    }
+    RTNVAL = Value(false);
+    rt::Ref<CNEWBATCHWINDOW> keep(this);
+    ui::TBDATADIALOG::SHOW({});
+    return RTNVAL;
+}
+
+Value CNEWBATCHWINDOW::CALCPURCHRATE(rt::Args) {
+    const std::string basis = nb_sys_text("PURRTBASIS"_sym);
+    const double mrp = nb_number(*this, "MMRP");
+    if (basis == "MRT") {
+        nb_put(*this, "MPURRT", Value(trade::round2(nb_num(ADVDIV(PPURRT, PMRP)) * mrp)));
+    } else if (basis == "TAT") {
+        nb_put(*this, "MPURRT",
+               Value(trade::CALCPURCHRATE(TAXMSTTBL, nb_number(*this, "MPURRT"), nb_number(*this, "MTRADERT"), mrp,
+                                          nb_value(*this, "MLT"), nb_tax_code(*this))));
+    }
+    return Value(nb_number(*this, "MPURRT"));
+}
+
+Value CNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CNEWBATCHWINDOW> keep(this);
+    ui::TBDATADIALOG::EDITFOCUSCHANGE(e);
+    const rt::Symbol name = nb_lost_focus(e);
+    if (!name || !alive()) return Value();
+    const std::string purchase_basis = nb_sys_text("PURRTBASIS"_sym);
+    // A: the purchase rate from the trade rate.
+    if (purchase_basis == "TAT" && (name == "MTRADERT"_sym || name == "MTXCD"_sym) &&
+        (nb_differs(nb_number(*this, "MTRADERT"), nb_num(PTRADERT)) || nb_code(nb_tax_code(*this)) != nb_code(PTXCD)))
+        CALCPURCHRATE({});
+    // B: sale rate, wholesale rate, and the rates in proportion to the MRP.
+    const bool sale_basis_mlt = nb_sys_text("SALRTBASIS"_sym) == "MLT";
+    if (name == "MMRP"_sym || name == "MTPR"_sym || name == "MPURRT"_sym || name == "MTXCD"_sym ||
+        (sale_basis_mlt && name == "MLTRT"_sym)) {
+        nb_derive_sale_rate(*this, name);
+        const double mrp = nb_number(*this, "MMRP");
+        nb_put(*this, "MWSALRT", Value(trade::round2(nb_num(ADVDIV(PWSALRT, PMRP)) * mrp)));
+        if (purchase_basis == "MRT" && (name == "MMRP"_sym || name == "MTPR"_sym)) {
+            nb_put(*this, "MTRADERT", Value(trade::round2(nb_num(ADVDIV(PTRADERT, PMRP)) * mrp)));
+            CALCPURCHRATE({});
+        }
+    }
+    // C: the VAT of one unit.
+    if (nb_vat_due(*this, name, nb_num(MVATPERUNIT))) MVATPERUNIT = Value(nb_vat_per_unit(*this));
+    // D: no manufacturing month after the working month.
+    if (name == "MMFGDATE"_sym) {
+        const Value mfg = nb_value(*this, "MMFGDATE"), today = nb_working_date();
+        if (mfg.is_date() && mfg.date_value() != 0 && today.is_date()) {
+            const rt::Ymd m = rt::day_to_ymd(mfg.date_value()), t = rt::day_to_ymd(today.date_value());
+            if (m.year > t.year || (m.year == t.year && m.month > t.month)) {
+                core::ui().info_box(GOMAINWINDOW, "Error", "Mfg Date Should Less Than Current Date");
+                if (alive()) rt::send(nb_control(*this, "MMFGDATE"), "SETFOCUS"_sym);
+            }
+        }
+    }
+    return Value();
+}
+
+Value CNEWBATCHWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    ui::TBDATADIALOG::BUTTONCLICK(e);
+    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
+    if (!c) return Value();
+    const rt::Symbol name = c->NAMESYM();
+    if (name == "MRBINC"_sym) {
+        nb_put(*this, "MLTRT", Value(0.0));
+        nb_enable(*this, "MLTRT", false);
+    } else if (name == "MRBEXEC"_sym) {
+        nb_enable(*this, "MLTRT", true);
+    }
+    return Value();
+}
+
+Value CNEWBATCHWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<CNEWBATCHWINDOW> keep(this);
+    Value r = ui::TBDATADIALOG::KEYDOWN(e);
+    if (alive() && nb_page_down_alone(e)) RETURNTOOWNER({Value(false)});
+    return r;
+}
+
+Value CNEWBATCHWINDOW::RETURNTOOWNER(rt::Args) { return nb_return_to_owner(*this); }
+
+Value CNEWBATCHWINDOW::GLOBALUNIQUECHECK(rt::Args a) { return nb_unique_check(*this, a); }
+
+Value CNEWBATCHWINDOW::DESTROY(rt::Args a) {
+    nb_close_tables(*this);
+    return ui::TBDATADIALOG::DESTROY(a);
+}
+
+// ---- QZNEWBATCHWINDOW ---------------------------------------------------------------------
+
+Value QZNEWBATCHWINDOW::INIT(rt::Args a) {
+    using namespace QZNEWBATCHWINDOW_decl;
+    begin(kWindow, a, true);
+    nb_bold(*this, {"MLT", "MRBINC", "MRBEXEC", "RETURNTOOWNER", "SC_BHNO", "SC_EXPIRY", "SC_MRP", "SC_BHNPRICE",
+                    "SC_PURRT", "SC_SALRT", "SC_TPR", "SC_TXCD", "SC_VATPERUNIT"});
+    nb_field_specs(*this);
+    nb_fill_lt(*this);
+    for (const char* hidden : {"MWSALRT", "MTRADERT", "MLTRT", "MRBEXEC", "MRBINC", "MLT", "MMFGDATE"})
+        nb_show(*this, hidden, false);
+    finish(kWindow, a);
+    return Value();
+}
+
+Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
+    OWNERWINDOW = a[3];
+    if (!OWNERWINDOW.is_object() && a[0].is_object() && rt::is_method(*a[0].object_value(), "INITFROMBHWINDOW"_sym))
+        OWNERWINDOW = a[0];
+    const std::string prompt = nb_batch_prompt();
+    rt::assign(*this, "CAPTION"_sym, Value("New " + prompt + " Entry"));
+    nb_caption(*this, "SC_BHNO", "New " + prompt);
+    nb_open_tables(*this);
+    nb_enable(*this, "MVATPERUNIT", tables::sys_flag("COMPOSITION"_sym) && tables::sys_flag("INCLUDEVAT"_sym));
+    if (!tables::sys_flag("USEEXPIRY"_sym)) nb_enable(*this, "MEXPIRY", false);
+    if (!tables::sys_flag("INCLUDETPR"_sym)) nb_enable(*this, "MTPR", false);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value QZNEWBATCHWINDOW::INITRATES(rt::Args a) {
+    nb_init_rates(*this, a, true);
+    return Value(true);
+}
+
+Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
+    struct Flag {
+        size_t arg;
+        const char* edit;
+    };
+    static constexpr Flag flags[] = {{0, "MMRP"},   {1, "MTPR"},    {2, "MSALRT"}, {3, "MPURRT"},
+                                     {4, "MNETRT"}, {9, "MEXPIRY"}, {12, "MTXCD"}};
+    for (const Flag& f : flags) {
+        const bool on = rt::is_true(a[f.arg]) && (f.arg != 1 || tables::sys_flag("INCLUDETPR"_sym));
+        if (!on) nb_enable(*this, f.edit, false);
+    }
+    LUPDATEMRPRATIO = Value(rt::is_true(a[10]));
+    if (rt::is_true(LUPDATEMRPRATIO)) {
+        PMRP = Value(nb_number(*this, "MMRP"));
+        PPURRT = Value(nb_number(*this, "MPURRT"));
+        PNETRT = Value(nb_number(*this, "MNETRT"));
+        PSALRT = Value(nb_number(*this, "MSALRT"));
+    }
+    // At the left edge of the screen, its top at the bottom's height.
+    rt::assign(*this, "ORIGIN"_sym, gui::make_point({-2, -size().height}));
+    RTNVAL = Value(false);
+    rt::Ref<QZNEWBATCHWINDOW> keep(this);
+    ui::TBDIALOGWINDOW::SHOW({});
+    return RTNVAL;
+}
+
+Value QZNEWBATCHWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<QZNEWBATCHWINDOW> keep(this);
+    ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    const rt::Symbol name = nb_lost_focus(e);
+    if (!name || !alive()) return Value();
+    nb_derive_sale_rate(*this, name);
+    if (nb_vat_due(*this, name, nb_number(*this, "MVATPERUNIT")))
+        nb_put(*this, "MVATPERUNIT", Value(nb_vat_per_unit(*this)));
+    return Value();
+}
+
+Value QZNEWBATCHWINDOW::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<QZNEWBATCHWINDOW> keep(this);
+    Value r = ui::TBDIALOGWINDOW::KEYDOWN(e);
+    if (alive() && nb_page_down_alone(e)) RETURNTOOWNER({Value(false)});
+    return r;
+}
+
+Value QZNEWBATCHWINDOW::RETURNTOOWNER(rt::Args) { return nb_return_to_owner(*this); }
+
+Value QZNEWBATCHWINDOW::GLOBALUNIQUECHECK(rt::Args a) { return nb_unique_check(*this, a); }
+
+Value QZNEWBATCHWINDOW::DESTROY(rt::Args a) {
+    nb_close_tables(*this);
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+namespace newbatch_cpp {
+
+template <class W, class D>
+D& nb_common(D& d) {
+    d.ivar("MPDCD", &W::MPDCD)
+        .ivar("OWNERWINDOW", &W::OWNERWINDOW)
+        .ivar("LUPDATEMRPRATIO", &W::LUPDATEMRPRATIO)
+        .ivar("PMRP", &W::PMRP)
+        .ivar("PTPR", &W::PTPR)
+        .ivar("PPURRT", &W::PPURRT)
+        .ivar("PNETRT", &W::PNETRT)
+        .ivar("PSALRT", &W::PSALRT)
+        .ivar("PWSALRT", &W::PWSALRT)
+        .ivar("PLTRT", &W::PLTRT)
+        .ivar("PTRADERT", &W::PTRADERT)
+        .ivar("PTXCD", &W::PTXCD)
+        .ivar("PLT", &W::PLT)
+        .ivar("RTNVAL", &W::RTNVAL)
+        .ivar("BATCHTBL", &W::BATCHTBL)
+        .ivar("PD1MSTTBL", &W::PD1MSTTBL)
+        .ivar("TAXMSTTBL", &W::TAXMSTTBL)
+        .method("INIT", &W::INIT)
+        .method("POSTINIT", &W::POSTINIT)
+        .method("INITRATES", &W::INITRATES)
+        .method("SHOW", &W::SHOW)
+        .method("RETURNTOOWNER", &W::RETURNTOOWNER)
+        .method("GLOBALUNIQUECHECK", &W::GLOBALUNIQUECHECK)
+        .method("DESTROY", &W::DESTROY)
+        .access("APPENDRECORD", std::function<Value(W&)>([](W&) { return Value(true); }))
+        .access("ISAPPENDMODE", std::function<Value(W&)>([](W&) { return Value(true); }));
+    return d;
+}
+
+}  // namespace newbatch_cpp
+
+const rt::Class& CNEWBATCHWINDOW::static_class() {
+    using W = CNEWBATCHWINDOW;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto d =
+            ui::window_class<W>("CNEWBATCHWINDOW", ui::TBDATADIALOG::static_class(), CNEWBATCHWINDOW_decl::kWindow);
+        newbatch_cpp::nb_common<W>(d);
+        d.ivar("MVATPERUNIT", &W::MVATPERUNIT).method("CALCPURCHRATE", &W::CALCPURCHRATE);
+        return d.build();
+    }();
+    return c;
+}
+
+const rt::Class& QZNEWBATCHWINDOW::static_class() {
+    using W = QZNEWBATCHWINDOW;
+    static const rt::Class& c = []() -> const rt::Class& {
+        auto d =
+            ui::window_class<W>("QZNEWBATCHWINDOW", ui::TBDIALOGWINDOW::static_class(), QZNEWBATCHWINDOW_decl::kWindow);
+        newbatch_cpp::nb_common<W>(d);
+        return d.build();
+    }();
+    return c;
+}

@@ -1,0 +1,272 @@
+#include "trade/windows/taxcalcwin.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "platform/gui/element.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "tables/tablekit.h"
+#include "trade/purchase.h"
+#include "trade/sales.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace TAXCALCWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kCentre = 0x0001;  // SS_CENTER
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::DefPushButton, "E&XIT", {150, 158, 53, 13}, 0, "E&XIT"},
+    {101, "ODCTXTFOOTER", "TBFIXEDTEXT", ControlKind::Text, "", {8, 140, 342, 13}, kCentre, ""},
+    {102, "ODCTAXBREAKUPBROWSER", "TBBROWSER", ControlKind::Custom, "", {7, 7, 343, 128}, 0, ""},
+    {103, "ODCTXTCDACAMT", "TBFIXEDTEXT", ControlKind::Text, "", {0, 156, 146, 13}, kCentre, ""},
+};
+constexpr ui::WindowDecl kWindow{
+    "TaxCalcWindow", {0, 0, 356, 169}, "Tax Calculation BreakUp", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace TAXCALCWINDOW_decl
+
+namespace taxcalcwin_cpp {
+
+struct TcColumn {
+    const char* caption;
+    const char* field;
+    int width;
+    int fourth;
+};
+
+constexpr TcColumn kSalesColumns[] = {
+    {"TaxType", "TAXTYPE", 8, 1},      {"Sales Amt", "SALEAMT", 13, 2},  {"Prod.Disc.", "PRODDISC", 10, 2},
+    {"Cr/Dr Amt", "CRNOTEAMT", 10, 2}, {"Balance Amt", "BALAMT", 13, 2}, {"Inv.Disc", "INVDISCAMT", 10, 2},
+    {"Taxable Amt", "TAXABLE", 10, 2}, {"Tax Amt", "TAXAMT", 10, 2},     {"S.C.Amt", "SCAMT", 10, 2},
+    {"Lot Disc", "LOTDISC", 10, 2},    {"Total Amt", "TOTALAMT", 13, 2},
+};
+constexpr TcColumn kPurchaseColumns[] = {
+    {"TaxType", "TAXTYPE", 8, 1},  {"Gross Amt", "GAMT", 13, 2},   {"Prod.Disc.", "DDAMT", 10, 2},
+    {"Cr/Dr Amt", "CDAMT", 10, 2}, {"Discount", "DISCAMT", 10, 2}, {"Taxable Amt", "TAXABLEAMT", 13, 2},
+    {"Tax Amt", "TAXAMT", 10, 2},  {"SC Amt", "SCAMT", 10, 2},     {"LotDisc", "LOTDISC", 10, 2},
+    {"Net Amt", "NETAMT", 13, 2},
+};
+
+template <size_t N>
+rt::Array tc_structure(const TcColumn (&cols)[N]) {
+    rt::Array s;
+    s.add(Value(rt::Array{Value("TAXTYPE"), Value("C"), Value(5), Value(0)}));
+    for (size_t i = 1; i < N; ++i) s.add(Value(rt::Array{Value(cols[i].field), Value("N"), Value(13), Value(2)}));
+    return s;
+}
+
+template <size_t N>
+rt::Array tc_column_rows(const TcColumn (&cols)[N]) {
+    rt::Array s;
+    for (const TcColumn& c : cols)
+        s.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width), Value(c.fourth)}));
+    return s;
+}
+
+double tc_epsilon() {
+    const Value v = core::setting(GOGLOBALCONST, "EPSILON"_sym);
+    return v.is_number() ? v.number_value() : 0.01;
+}
+bool tc_zero(double v) { return std::fabs(v) < tc_epsilon(); }
+
+Value tc_row(const std::string& code, std::initializer_list<double> numbers) {
+    rt::Array r;
+    r.add(Value(code));
+    for (double n : numbers) r.add(Value(n));
+    return Value(r);
+}
+
+std::string tc_picture(double v, const char* pic) { return TRAN(Value(v), Value(pic)); }
+
+double tc_header_number(const Value& header, const char* name) {
+    return tables::num(rt::access(header, rt::Symbol(name)));
+}
+double tc_header_control(const Value& header, const char* name) {
+    return tables::num(rt::access(rt::access(header, rt::Symbol(name)), "VALUE"_sym));
+}
+
+Value tc_bold(const char* face, int points) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = points;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+}  // namespace taxcalcwin_cpp
+
+using namespace taxcalcwin_cpp;
+
+Value TAXCALCWINDOW::INIT(rt::Args a) {
+    using namespace TAXCALCWINDOW_decl;
+    begin(kWindow, a, true);
+    rt::assign(ui::control(*this, "OCCDESTROY"_sym), "FONT"_sym, tc_bold("Microsoft Sans Serif", 8));
+    for (rt::Symbol t : {"ODCTXTFOOTER"_sym, "ODCTXTCDACAMT"_sym})
+        rt::assign(ui::control(*this, t), "FONT"_sym, tc_bold("MS Sans Serif", 10));
+    rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "SETOPTION"_sym, {Value(20)});
+    finish(kWindow, a);
+    return Value();
+}
+
+Value TAXCALCWINDOW::POSTINIT(rt::Args a) {
+    OHDR = a[1];
+    RTNVAL = 0;
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+namespace taxcalcwin_cpp {
+
+// Binds the grid to the rows and sets the footers.
+template <size_t N>
+void tc_bind(rt::Object& w, const TcColumn (&cols)[N], const rt::Array& rows, const Value& fit,
+             const std::vector<std::string>& footers) {
+    const Value grid = ui::control(w, "ODCTAXBREAKUPBROWSER"_sym);
+    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(tc_structure(cols)), Value(rows)}));
+    rt::send(grid, "USEWITHFS"_sym, {server, Value(), Value(), Value(), Value(tc_column_rows(cols))});
+    if (fit.is_nil())
+        rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym);
+    else
+        rt::send(grid, "SETCOLUMNWIDTHTOFIT"_sym, {fit});
+    for (size_t i = 0; i < footers.size(); ++i) {
+        const Value column = rt::send(grid, "GETCOLUMN"_sym, {Value(static_cast<int64_t>(i + 1))});
+        if (column.is_object()) rt::assign(column, "FOOTER"_sym, Value(footers[i]));
+    }
+}
+
+void tc_show_text(rt::Object& w, rt::Symbol member, const std::string& text) {
+    rt::assign(ui::control(w, member), "CAPTION"_sym, Value(text));
+}
+
+}  // namespace taxcalcwin_cpp
+
+Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
+    auto* ts = dynamic_cast<SITAXSYSTEM*>(rt::access(OHDR, "TAXSYSTEM"_sym).object_value());
+    rt::Array rows;
+    double on_account = 0, taxable = 0;
+    const uint32_t count = ts ? ts->TAXITEMCOUNT : 0;
+    for (uint32_t n = 1; n <= count; ++n) {
+        ts->set_curitemno(n);
+        auto* i = dynamic_cast<SITAXSYSITEM*>(ts->current());
+        if (!i) continue;
+        on_account += i->ITXCDACAMT();
+        const double t = i->STAXABLE();
+        if (!(tc_zero(i->WODISCVAL) && tc_zero(i->DISCTVAL) && tc_zero(i->CDVAL) && tc_zero(i->ITXCDNOTVAL()) &&
+              tc_zero(i->TAXVAL)))
+            rows.add(tc_row(
+                rt::string_or_empty(i->TAXCD),
+                {i->WODISCVAL, i->WODISCVAL - i->DISCTVAL, i->CDVAL, i->DISCTVAL - i->CDVAL,
+                 (i->DISCTVAL - i->CDVAL - i->DISTDISC) - (i->LOTDISC - i->CDLOTDISC), t, i->TAXVAL,
+                 i->SCVAL + i->ADSCVAL, i->LOTDISC - i->CDLOTDISC, i->DISTDISC + i->TAXVAL + i->SCVAL + i->ADSCVAL}));
+        const double p = i->ITXCDNOTAMT(), r = i->ITXCDNOTVAL();
+        if (!tc_zero(p)) rows.add(tc_row("  Rtn", {0, 0, p, -p, -(p - r), 0, 0, 0, 0, -r}));
+        taxable += t;
+    }
+    auto h = [this](const char* name) { return tc_header_number(OHDR, name); };
+    const double sale = h("MINVSALEAMT"), notes = h("MINVCDAMT"), total = h("MINVTOTAMT"), gross = h("MINVGROSSAMT"),
+                 lot = h("MINVLOTDISC"), tax = h("MINVTAXAMT"), sc = h("MINVSCAMT"), adsc = h("MINVADSCAMT");
+    const char* pic = "99999999.99";
+    tc_bind(*this, kSalesColumns, rows, Value(),
+            {"Total ->", tc_picture(sale + notes, pic), tc_picture(sale + notes - total, pic),
+             tc_picture(notes - on_account, pic), tc_picture(total - notes, pic),
+             tc_picture(total - notes - gross - lot, pic), tc_picture(taxable, pic), tc_picture(tax, pic),
+             tc_picture(sc + adsc, pic), tc_picture(lot, pic), tc_picture(gross + tax + sc + adsc + on_account, pic)});
+    if (!tc_zero(on_account)) tc_show_text(*this, "ODCTXTCDACAMT"_sym, "On Ac==" + tc_picture(on_account, pic));
+    return Value(true);
+}
+
+Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
+    auto* ts = dynamic_cast<PITAXSYSTEM*>(rt::access(OHDR, "TAXSYSTEM"_sym).object_value());
+    const double d = tc_header_control(OHDR, "ODCMPIDISCOUNT");
+    PurchaseDocumentTotals r;
+    if (ts) r = ts->finish(d, 0, 0);
+    rt::Array rows;
+    const uint32_t count = ts ? ts->TAXITEMCOUNT : 0;
+    for (uint32_t n = 1; n <= count; ++n) {
+        ts->set_curitemno(n);
+        auto* i = dynamic_cast<PITAXSYSITEM*>(ts->current());
+        if (!i) continue;
+        const double returns = i->ITXCDNOTVAL();
+        if (!(tc_zero(i->PIGAMT - i->CDVAL - returns) && tc_zero(i->PITAXABLE)))
+            rows.add(tc_row(rt::string_or_empty(i->TAXCD),
+                            {i->PIGAMT + i->PIDDAMT, i->PIDDAMT - i->PILOTDIS, i->CDVAL, i->PIHDAMT,
+                             i->PTAXABLE(Value(d)), i->PITXAMT, i->PISCAMT + i->PIADSCAMT, i->PILOTDIS,
+                             i->PIGAMT - i->CDVAL - i->PIHDAMT + i->PITXAMT + i->PISCAMT + i->PIADSCAMT}));
+        if (!tc_zero(returns)) rows.add(tc_row("  Rtn", {0, 0, returns, 0, 0, 0, 0, 0, -returns}));
+    }
+    const char* pic = "9999999999.99";
+    tc_bind(*this, kPurchaseColumns, rows, Value(false),
+            {"Total ->", tc_picture(r.gross + r.discounts, pic), tc_picture(r.discounts - r.lot, pic),
+             tc_picture(r.notes - r.on_account, pic), tc_picture(r.header, pic), tc_picture(r.taxable, pic),
+             tc_picture(r.tax, pic), tc_picture(r.surcharge + r.additional, pic), tc_picture(r.lot, pic),
+             tc_picture(r.net + r.on_account, pic)});
+    const char* amount = "99999999.99";
+    if (!tc_zero(r.on_account)) tc_show_text(*this, "ODCTXTCDACAMT"_sym, "On Ac==" + tc_picture(r.on_account, amount));
+    const double c = r.net - tc_header_control(OHDR, "ODCMPIFREIGHT") + tc_header_control(OHDR, "ODCMPIOTHADJ");
+    const double net = tc_header_control(OHDR, "ODCMPINETAMT");
+    if (!tc_zero(c - net))
+        tc_show_text(*this, "ODCTXTFOOTER"_sym,
+                     "Difference in Calculation == " + tc_picture(net, amount) + " - " + tc_picture(c, amount) + " = " +
+                         tc_picture(net - c, amount));
+    else
+        tc_show_text(*this, "ODCTXTFOOTER"_sym, NPADC(Value("No Difference in Calculation"), Value(58)));
+    return Value(true);
+}
+
+Value TAXCALCWINDOW::SHOW(rt::Args) {
+    rt::send(ui::control(*this, "OCCDESTROY"_sym), "SETFOCUS"_sym);
+    RESIZEBROWSER({});
+    rt::Ref<TAXCALCWINDOW> keep(this);
+    ui::TBDIALOGWINDOW::SHOW({Value(3)});
+    return Value(RTNVAL);
+}
+
+Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
+    auto* grid = dynamic_cast<gui::Element*>(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym).object_value());
+    auto* exit = dynamic_cast<gui::Element*>(ui::control(*this, "OCCDESTROY"_sym).object_value());
+    if (!grid) return Value();
+    const int w = static_cast<int>(
+                      tables::num(rt::send(ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym), "TOTALCOLUMNWIDTH"_sym))) +
+                  22;
+    rt::assign(*this, "SIZE"_sym, gui::make_dimension({w + 26, size().height}));
+    rt::assign(Value(grid), "SIZE"_sym, gui::make_dimension({w, grid->size().height}));
+    if (exit)
+        rt::assign(Value(exit), "ORIGIN"_sym, gui::make_point({(w + 26 - exit->size().width) / 2, exit->origin().y}));
+    return Value();
+}
+
+Value TAXCALCWINDOW::DESTROY(rt::Args a) {
+    const Value grid = ui::control(*this, "ODCTAXBREAKUPBROWSER"_sym);
+    const Value server = grid.is_object() ? rt::access(grid, "SERVER"_sym) : Value();
+    if (server.is_object()) RTNVAL = static_cast<int32_t>(tables::num(rt::access(server, "ORDERKEYNO"_sym)));
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+Value TAXCALCWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) { return ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e); }
+
+const rt::Class& TAXCALCWINDOW::static_class() {
+    using W = TAXCALCWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("TAXCALCWINDOW", ui::TBDIALOGWINDOW::static_class(), TAXCALCWINDOW_decl::kWindow)
+            .ivar("OHDR", &W::OHDR)
+            .ivar("RTNVAL", &W::RTNVAL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("INITSITAXLIST", &W::INITSITAXLIST)
+            .method("INITPITAXLIST", &W::INITPITAXLIST)
+            .method("SHOW", &W::SHOW)
+            .method("RESIZEBROWSER", &W::RESIZEBROWSER)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

@@ -1,0 +1,33 @@
+// TAXCALCWINDOW ("Tax Calculation BreakUp"): the tax break-up of one
+// first-edition document, read from its entry form (the header window) and
+// that form's tax system: a grid row per tax type with its values, a
+// "  Rtn" row for the returns adjusted against a type, column totals in the
+// footers, the credit-note amount taken on account and, for a purchase,
+// whether the tax system's net amount agrees with the form's. It writes
+// nothing.
+//
+// The header window offers TAXSYSTEM (a SITAXSYSTEM or PITAXSYSTEM); for a
+// sale the totals MINVSALEAMT, MINVCDAMT, MINVTOTAMT, MINVGROSSAMT,
+// MINVLOTDISC, MINVTAXAMT, MINVSCAMT, MINVADSCAMT; for a purchase the
+// controls ODCMPIDISCOUNT, ODCMPIFREIGHT, ODCMPIOTHADJ and ODCMPINETAMT.
+// Calling order: INIT(owner, header window), INITSITAXLIST or
+// INITPITAXLIST, SHOW, which answers the row current when it closed.
+#pragma once
+
+#include "ui/framework/dialogwin.h"
+
+class TAXCALCWINDOW : public ui::TBDIALOGWINDOW {
+    RT_CLASS(TAXCALCWINDOW)
+public:
+    rt::Value OHDR;
+    int32_t RTNVAL = 0;
+
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value INITSITAXLIST(rt::Args a);
+    rt::Value INITPITAXLIST(rt::Args a);
+    rt::Value SHOW(rt::Args a) override;
+    rt::Value RESIZEBROWSER(rt::Args a);
+    rt::Value DESTROY(rt::Args a) override;
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+};

@@ -1,0 +1,622 @@
+#include "trade/windows/taxcodewins.h"
+
+#include <string>
+#include <tuple>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/codesuggest.h"
+#include "trade/taxcodechange.h"
+#include "trade/taxcodes.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace CHANGETAXCODEWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMOLDTAXTYPE", "ETAXTYPESLE", ControlKind::Edit, "", {62, 6, 50, 12}, 0, "Old Tax Code"},
+    {101,
+     "ODCMTXFLAG",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Applicable For",
+     {122, 1, 130, 24},
+     gui::WS_GROUP,
+     "Applicable For"},
+    {102, "ODCMTXFLAGS", "TBRADIOBUTTON", ControlKind::RadioButton, "Sales", {128, 11, 50, 10}, 0, "Sales"},
+    {103, "ODCMTXFLAGP", "TBRADIOBUTTON", ControlKind::RadioButton, "Purchase", {184, 11, 60, 10}, 0, "Purchase"},
+    {104, "ODCMTXTAXTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 40, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {105, "ODCMTXRATEW", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 40, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {106, "ODCMINTERSTATE", "TBCHECKBOX", ControlKind::CheckBox, "Inter State", {10, 57, 70, 10}, 0, "Inter State"},
+    {107, "ODCMTXFORMTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 72, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {108, "ODCMTXRATE", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 72, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {109, "ODCMNEWTAXTYPE1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 96, 26, 12}, 0, "New Tax Code"},
+    {110, "ODCMNEWTAXTYPE2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {90, 96, 20, 12}, 0, "Suffix"},
+    {111, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {74, 122, 50, 14}, 0, "C&HANGE"},
+    {112, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {130, 122, 50, 14}, 0, "&CANCEL"},
+    {113, "ODCMNEWTAXTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {120, 96, 32, 12}, 0, "New Tax Type"},
+    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "New Tax Code", {4, 28, 252, 88}, 0, "New Tax Code"},
+    {115, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Old Tax Code:", {8, 8, 52, 10}, 0, "Old Tax Code:"},
+    {116, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate ", {148, 42, 42, 10}, 0, "Tax Rate "},
+    {117, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Form Type", {10, 74, 50, 10}, 0, "Form Type"},
+    {118, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Tax Type", {10, 42, 50, 10}, 0, "Tax Type"},
+    {119, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate ", {148, 74, 42, 10}, 0, "Tax Rate "},
+};
+constexpr ui::WindowDecl kWindow{
+    "ChangeTaxCodeWindow", {0, 0, 260, 142}, "Change Tax Code", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CHANGETAXCODEWINDOW_decl
+
+namespace CCHANGETAXCODEWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMOLDTAXTYPE", "ETAXTYPESLE", ControlKind::Edit, "", {62, 14, 50, 12}, 0, "Old Tax Code"},
+    {112,
+     "ODCMCATEGORY",
+     "TBRADIOBUTTONGROUP",
+     ControlKind::GroupBox,
+     "Applicable For",
+     {122, 4, 130, 24},
+     gui::WS_GROUP,
+     "Applicable For"},
+    {101, "ODCRBSALES", "TBRADIOBUTTON", ControlKind::RadioButton, "Sales", {128, 14, 50, 10}, 0, "Sales"},
+    {102, "ODCRBPURCHASE", "TBRADIOBUTTON", ControlKind::RadioButton, "Purchase", {184, 14, 60, 10}, 0, "Purchase"},
+    {103, "ODCMTAXTYPESELECTION", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 44, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {104,
+     "ODCMTAXRATESELECTION",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {192, 44, 58, 60},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {105, "ODCMTXCSTFLAG", "TBCHECKBOX", ControlKind::CheckBox, "Inter State", {10, 61, 70, 10}, 0, "Inter State"},
+    {106,
+     "ODCMFORMTYPESELECTION",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {62, 76, 80, 60},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {107,
+     "ODCMFORMRATESELECTION",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {192, 76, 58, 60},
+     gui::CBS_DROPDOWNLIST,
+     ""},
+    {108, "ODCMNEWTAXTYPEFIRST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 100, 26, 12}, 0, "First"},
+    {109, "ODCMNEWTAXTYPELAST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {90, 100, 30, 12}, 0, "Last"},
+    {113, "ODCMNEWTAXTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {126, 100, 40, 12}, 0, "New Tax Type"},
+    {110, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {74, 126, 50, 14}, 0, "C&HANGE"},
+    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {130, 126, 50, 14}, 0, "&CANCEL"},
+    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Old Tax Code", {4, 2, 112, 30}, 0, "Old Tax Code"},
+    {115, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "New Tax Code", {4, 34, 252, 86}, 0, "New Tax Code"},
+    {116, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate", {148, 46, 42, 10}, 0, "Tax Rate"},
+    {117, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Tax Type", {10, 46, 50, 10}, 0, "Tax Type"},
+    {118, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate", {148, 78, 42, 10}, 0, "Tax Rate"},
+    {119, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Form Type", {10, 78, 50, 10}, 0, "Form Type"},
+};
+constexpr ui::WindowDecl kWindow{
+    "CChangeTaxCodeWindow", {0, 0, 260, 146}, "Change Tax Code", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CCHANGETAXCODEWINDOW_decl
+
+namespace taxcodewins_cpp {
+
+Value tcw_control(rt::Object& w, const char* name) { return ui::control(w, rt::Symbol(std::string("ODC") + name)); }
+Value tcw_value(rt::Object& w, const char* name) { return rt::access(tcw_control(w, name), "VALUE"_sym); }
+std::string tcw_text(rt::Object& w, const char* name) { return rt::string_or_empty(tcw_value(w, name)); }
+void tcw_put(rt::Object& w, const char* name, const Value& v) { rt::assign(tcw_control(w, name), "VALUE"_sym, v); }
+void tcw_enable(rt::Object& w, const char* name, bool on) {
+    rt::send(tcw_control(w, name), on ? "ENABLE"_sym : "DISABLE"_sym);
+}
+void tcw_focus(rt::Object& w, const char* name) { rt::send(tcw_control(w, name), "SETFOCUS"_sym); }
+// A list emptied: no entry chosen.
+void tcw_clear(rt::Object& w, const char* name) { tcw_put(w, name, Value("")); }
+void tcw_fill(rt::Object& w, const char* name, const rt::Array& rows) {
+    rt::send(tcw_control(w, name), "FILLUSING"_sym, {Value(rows)});
+}
+rt::Array tcw_rows(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    rt::Array out;
+    for (const auto& [caption, value] : rows) out.add(Value(rt::Array{Value(caption), Value(value)}));
+    return out;
+}
+bool tcw_checked(rt::Object& w, const char* name) { return rt::is_true(tcw_value(w, name)); }
+std::string tcw_trim(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+
+Value tcw_bold() {
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+// Buttons, the check box, texts and the radio group in bold.
+void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
+    const Value font = tcw_bold();
+    for (const ui::ControlDecl& c : decl.controls) {
+        if (!c.cls) continue;
+        const std::string cls = c.cls;
+        if (cls == "TBCOMBOBOX" || cls == "TBSINGLELINEEDIT" || cls == "ETAXTYPESLE") continue;
+        rt::assign(ui::control(w, rt::Symbol(c.member)), "FONT"_sym, font);
+    }
+}
+
+rt::Ref<DBFSERVER> tcw_taxes() { return tables::open_checked("TAXTYPE"_sym, Value("TX_NO")); }
+
+// Binds the old-code lookup to the tax master's list (a list of its own
+// while the program has none).
+void tcw_bind_lookup(gui::WINDOW& w, const Value& edit) {
+    rt::Ref<DBFSERVER> server = tcw_taxes();
+    if (!server) return;
+    const Value list_class = rt::access(edit, "TBTABLESYM"_sym);
+    if (list_class.is_symbol() && rt::is_class(list_class.symbol_value())) {
+        rt::send(edit, "CREATETABLE"_sym, {Value(), Value(server)});
+        return;
+    }
+    const Value list(rt::create("TAXCODELIST"_sym, {Value(&w), Value(), Value(server),
+                                                    Value(rt::Array{Value(true), Value(true), edit, Value("TX_NO")})}));
+    rt::send(edit, "CREATETABLE"_sym, {list, Value(server)});
+}
+
+bool tcw_seek(const Value& taxes, const std::string& code) {
+    auto* t = tables::table_of(taxes);
+    return t && !rt::alltrim(code).empty() && t->seek(Value(rt::padr(code, 7)), false);
+}
+
+void tcw_close(Value& taxes) {
+    if (auto* t = tables::table_of(taxes)) t->CLOSE();
+    taxes = Value();
+}
+
+rt::Symbol tcw_name(gui::EVENT* e) {
+    if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e)) return c->NAMESYM();
+    return rt::Symbol();
+}
+
+// The new code of the second edition's lists and its rates.
+std::string tcw_rate_caption(rt::Symbol setting) {
+    return TRAN(core::setting(GOGLOBALCONST, setting, Value(0)), Value("99.99")) + "%";
+}
+
+}  // namespace taxcodewins_cpp
+
+using namespace taxcodewins_cpp;
+
+// ---- CHANGETAXCODEWINDOW -----------------------------------------------------------------
+
+Value CHANGETAXCODEWINDOW::INIT(rt::Args a) {
+    using namespace CHANGETAXCODEWINDOW_decl;
+    begin(kWindow, a, true);
+    tcw_fonts(*this, kWindow);
+    rt::send(tcw_control(*this, "MTXFLAG"), "FILLUSING"_sym,
+             {Value(rt::Array{Value(rt::Array{tcw_control(*this, "MTXFLAGS"), Value("S")}),
+                              Value(rt::Array{tcw_control(*this, "MTXFLAGP"), Value("P")})})});
+    struct Spec {
+        const char* name;
+        const char* spec;
+    };
+    for (const Spec& s : {Spec{"MTXFLAG", "CHARACTER1"}, Spec{"MNEWTAXTYPE1", "CHARACTER3"},
+                          Spec{"MNEWTAXTYPE2", "CHARACTER2"}, Spec{"MNEWTAXTYPE", "CHARACTER5"}})
+        rt::assign(tcw_control(*this, s.name), "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+    finish(kWindow, a);
+    return Value();
+}
+
+namespace taxcodewins_cpp {
+
+// The first edition's window in its state before a change.
+void tcw_first_edition_reset(rt::Object& w) {
+    tcw_put(w, "MNEWTAXTYPE1", Value("   "));
+    tcw_put(w, "MNEWTAXTYPE2", Value("  "));
+    tcw_put(w, "MINTERSTATE", Value(false));
+    tcw_clear(w, "MTXFORMTYPE");
+    tcw_clear(w, "MTXRATE");
+    tcw_enable(w, "MTXFORMTYPE", false);
+    tcw_enable(w, "MTXRATE", false);
+    tcw_put(w, "MTXTAXTYPE", Value("V"));
+    tcw_put(w, "MTXRATEW", Value("0"));
+}
+
+void tcw_first_edition_compose(rt::Object& w) {
+    tcw_put(w, "MNEWTAXTYPE1",
+            Value(trade::GETTAXCODE(tcw_value(w, "MTXFLAG"), tcw_checked(w, "MINTERSTATE"), tcw_value(w, "MTXTAXTYPE"),
+                                    tcw_value(w, "MTXFORMTYPE"), tcw_value(w, "MTXRATE"), tcw_value(w, "MTXRATEW"))));
+}
+
+}  // namespace taxcodewins_cpp
+
+Value CHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
+    TAXTYPE = Value(tcw_taxes());
+    tcw_bind_lookup(*this, tcw_control(*this, "MOLDTAXTYPE"));
+    tcw_fill(*this, "MTXTAXTYPE", trade::FILLFORMTYPEARRAY(false));
+    tcw_fill(*this, "MTXRATEW", trade::FILLTAXRATEWITHINSTATE());
+    tcw_fill(*this, "MTXFORMTYPE", trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, "MTXRATE", trade::FILLTAXRATE(Value("C")));
+    tcw_put(*this, "MTXFLAG", Value("S"));
+    tcw_first_edition_reset(*this);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value CHANGETAXCODEWINDOW::SHOW(rt::Args a) {
+    LCALLEDFROMMASTER = Value(rt::is_true(a[1]));
+    SHOWINCENTER({});
+    rt::Ref<CHANGETAXCODEWINDOW> keep(this);
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+Value CHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CHANGETAXCODEWINDOW> keep(this);
+    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!f || !alive()) return r;
+    const rt::Symbol name = f->NAMESYM();
+    if (name == "MOLDTAXTYPE"_sym) {
+        auto* t = tables::table_of(TAXTYPE);
+        if (t && tcw_seek(TAXTYPE, tcw_text(*this, "MOLDTAXTYPE"))) {
+            const trade::CodeParts p = trade::standard_code_of(*t);
+            tcw_put(*this, "MTXFLAG", Value(p.letter));
+            tcw_fill(*this, "MTXTAXTYPE", trade::FILLFORMTYPEARRAY(false));
+            tcw_put(*this, "MINTERSTATE", Value(p.between_states));
+            if (p.between_states) {
+                tcw_fill(*this, "MTXFORMTYPE", trade::FILLFORMTYPEARRAY(true));
+                tcw_enable(*this, "MTXFORMTYPE", true);
+                tcw_put(*this, "MTXFORMTYPE", Value(p.form));
+                if (p.form == "C") {
+                    tcw_enable(*this, "MTXRATE", true);
+                    tcw_put(*this, "MTXRATE", Value(p.rate_digit));
+                } else {
+                    tcw_enable(*this, "MTXRATE", false);
+                    tcw_clear(*this, "MTXRATE");
+                }
+                tcw_put(*this, "MTXRATEW", Value(p.slab));
+                tcw_put(*this, "MTXTAXTYPE", Value("V"));
+            } else {
+                tcw_enable(*this, "MTXFORMTYPE", false);
+                tcw_clear(*this, "MTXFORMTYPE");
+                tcw_enable(*this, "MTXRATE", false);
+                tcw_clear(*this, "MTXRATE");
+                tcw_put(*this, "MTXTAXTYPE", Value(p.type));
+                tcw_put(*this, "MTXRATEW", Value(p.slab));
+            }
+            tcw_first_edition_compose(*this);
+        }
+    } else if (name == "MNEWTAXTYPE2"_sym && f->gotfocus) {
+        tcw_first_edition_compose(*this);
+    } else if (name == "MTXFORMTYPE"_sym) {
+        if (tcw_trim(tcw_value(*this, "MTXFORMTYPE")) == "C") {
+            if (tcw_trim(tcw_value(*this, "MTXRATE")).empty()) {
+                tcw_enable(*this, "MTXRATE", true);
+                tcw_put(*this, "MTXRATE", Value("0"));
+            }
+        } else {
+            tcw_enable(*this, "MTXRATE", false);
+            tcw_clear(*this, "MTXRATE");
+        }
+    }
+    return r;
+}
+
+Value CHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
+    if (tcw_name(e) != "MINTERSTATE"_sym) return r;
+    if (tcw_checked(*this, "MINTERSTATE")) {
+        tcw_enable(*this, "MTXFORMTYPE", true);
+        const std::string form = tcw_trim(tcw_value(*this, "MTXFORMTYPE"));
+        tcw_enable(*this, "MTXRATE", form.empty() || form == "C");
+    } else {
+        tcw_enable(*this, "MTXFORMTYPE", false);
+        tcw_enable(*this, "MTXRATE", false);
+    }
+    return r;
+}
+
+Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
+    rt::Ref<CHANGETAXCODEWINDOW> keep(this);
+    const std::string old_code = tcw_trim(tcw_value(*this, "MOLDTAXTYPE"));
+    const std::string first = rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE1"));
+    const std::string new_code = rt::alltrim(first + rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE2")));
+    if (old_code.empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Empty Old Tax Type");
+        tcw_focus(*this, "MOLDTAXTYPE");
+        return Value(false);
+    }
+    if (tcw_seek(TAXTYPE, new_code)) {
+        core::ui().error_box(GOMAINWINDOW, "New Tax Code Already Exists");
+        return Value(false);
+    }
+    if (new_code.empty()) {
+        core::ui().error_box(GOMAINWINDOW, "Invalid New Tax Type");
+        tcw_focus(*this, "MNEWTAXTYPE1");
+        return Value(false);
+    }
+    if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
+    if (rt::alltrim(first).size() < 3 &&
+        !core::ui().yes_no_box(Value(this), caption(), "Tax Type Length Should be Greater than 2"))
+        return Value(false);
+    CHANGETAXCODE({});
+    if (rt::is_true(LCALLEDFROMMASTER)) {
+        rt::send(*this, "DESTROY"_sym);
+        return Value(true);
+    }
+    tcw_put(*this, "MOLDTAXTYPE", Value(""));
+    tcw_put(*this, "MNEWTAXTYPE", Value(""));
+    tcw_focus(*this, "MOLDTAXTYPE");
+    tcw_first_edition_reset(*this);
+    return Value(true);
+}
+
+Value CHANGETAXCODEWINDOW::CHANGETAXCODE(rt::Args) {
+    const std::string old_code = rt::string_or_empty(tcw_value(*this, "MOLDTAXTYPE"));
+    const std::string new_code =
+        rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE1")) + rt::string_or_empty(tcw_value(*this, "MNEWTAXTYPE2"));
+    trade::change_tax_code(rt::rtrim(old_code), rt::alltrim(new_code), tcw_text(*this, "MTXFLAG") == "S");
+    return Value(true);
+}
+
+Value CHANGETAXCODEWINDOW::DESTROY(rt::Args a) {
+    tcw_close(TAXTYPE);
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+// ---- CCHANGETAXCODEWINDOW ----------------------------------------------------------------
+
+Value CCHANGETAXCODEWINDOW::INIT(rt::Args a) {
+    using namespace CCHANGETAXCODEWINDOW_decl;
+    begin(kWindow, a, true);
+    tcw_fonts(*this, kWindow);
+    rt::send(tcw_control(*this, "MCATEGORY"), "FILLUSING"_sym,
+             {Value(rt::Array{Value(rt::Array{tcw_control(*this, "RBSALES"), Value("S")}),
+                              Value(rt::Array{tcw_control(*this, "RBPURCHASE"), Value("P")})})});
+    struct Spec {
+        const char* name;
+        const char* spec;
+    };
+    for (const Spec& s : {Spec{"MCATEGORY", "CHARACTER1"}, Spec{"MNEWTAXTYPEFIRST", "CHARACTER3"},
+                          Spec{"MNEWTAXTYPELAST", "CHARACTER4"}, Spec{"MNEWTAXTYPE", "CHARACTER7"}})
+        rt::assign(tcw_control(*this, s.name), "FIELDSPEC"_sym, DBFSERVER::spec(s.spec));
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CCHANGETAXCODEWINDOW::POSTINIT(rt::Args a) {
+    TAXMSTTBL = Value(tcw_taxes());
+    tcw_bind_lookup(*this, tcw_control(*this, "MOLDTAXTYPE"));
+    tcw_fill(*this, "MTAXTYPESELECTION",
+             tcw_rows({{"VAT", "V"},
+                       {"MRP", "M"},
+                       {"Remb. on MRP", "R"},
+                       {"Composition", "C"},
+                       {"Sales Tax", "S"},
+                       {"Transfer", "T"}}));
+    rt::Array rates = tcw_rows({{"0%", "0"}});
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE4"_sym)), Value("1")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE12"_sym)), Value("2")}));
+    rates.add(Value(rt::Array{Value(tcw_rate_caption("TAXRATE1"_sym)), Value("3")}));
+    for (const Value& r : tcw_rows({{"OTHER", "4"}, {"Undefined", "5"}})) rates.add(r);
+    tcw_fill(*this, "MTAXRATESELECTION", rates);
+    tcw_fill(*this, "MFORMTYPESELECTION", trade::FILLFORMTYPEARRAY(true));
+    tcw_fill(*this, "MFORMRATESELECTION", tcw_rows({{"0%", "0"}, {"1%", "1"}, {"2%", "2"}, {"3%", "3"}, {"4%", "4"}}));
+    tcw_put(*this, "MTAXTYPESELECTION", Value("V"));
+    tcw_put(*this, "MTAXRATESELECTION", Value("1"));
+    tcw_put(*this, "MCATEGORY", Value("S"));
+    tcw_clear(*this, "MFORMTYPESELECTION");
+    tcw_put(*this, "MFORMRATESELECTION", Value("0"));
+    tcw_enable(*this, "MFORMTYPESELECTION", false);
+    tcw_enable(*this, "MFORMRATESELECTION", false);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value CCHANGETAXCODEWINDOW::SHOW(rt::Args a) {
+    LCALLEDFROMMASTER = Value(rt::is_true(a[1]));
+    SHOWINCENTER({});
+    rt::Ref<CCHANGETAXCODEWINDOW> keep(this);
+    return ui::TBDIALOGWINDOW::SHOW({a[0]});
+}
+
+Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
+    auto* t = tables::table_of(TAXMSTTBL);
+    if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, "MOLDTAXTYPE"))) return Value(false);
+    const Value seq = t->get("TXSEQNO"_sym);
+    const double rate = tables::num(t->get("TXRSTRATE"_sym));
+    tcw_put(*this, "MCATEGORY", t->get("TXFLAG"_sym));
+    tcw_put(*this, "MTAXTYPESELECTION", Value(trade::CGETTAXTYPE(seq)));
+    const bool between = rt::is_true(t->get("TXCSTFLAG"_sym));
+    tcw_put(*this, "MTXCSTFLAG", Value(between));
+    if (between) {
+        const std::string form = tcw_trim(t->get("TXFORM"_sym));
+        tcw_put(*this, "MFORMTYPESELECTION", Value(form));
+        tcw_enable(*this, "MFORMTYPESELECTION", true);
+        if (form == "C") {
+            tcw_put(*this, "MFORMRATESELECTION", Value(trade::CGETTAXRATE(rate, true)));
+            tcw_enable(*this, "MFORMRATESELECTION", true);
+        } else {
+            tcw_enable(*this, "MFORMRATESELECTION", false);
+        }
+        tcw_put(*this, "MTAXRATESELECTION", Value(rt::substr(rt::string_or_empty(seq), 3, 1)));
+    } else {
+        tcw_enable(*this, "MFORMTYPESELECTION", false);
+        tcw_put(*this, "MTAXRATESELECTION", Value(trade::CGETTAXRATE(rate)));
+    }
+    return Value(true);
+}
+
+Value CCHANGETAXCODEWINDOW::GETTAXCODE(rt::Args) {
+    const std::string category = tcw_trim(tcw_value(*this, "MCATEGORY"));
+    const std::string form = tcw_trim(tcw_value(*this, "MFORMTYPESELECTION"));
+    const std::string slab = tcw_trim(tcw_value(*this, "MTAXRATESELECTION"));
+    std::string first;
+    if (tcw_checked(*this, "MTXCSTFLAG"))
+        first = trade::CGETTAXCODE(Value(category == "S" ? "I" : "C"),
+                                   Value(form == "C" ? tcw_trim(tcw_value(*this, "MFORMRATESELECTION")) : form),
+                                   Value(slab));
+    else
+        first = trade::CGETTAXCODE(Value(category), tcw_value(*this, "MTAXTYPESELECTION"), Value(slab));
+    first = rt::alltrim(first);
+    tcw_put(*this, "MNEWTAXTYPEFIRST", Value(first));
+    const std::string code = first + tcw_trim(tcw_value(*this, "MNEWTAXTYPELAST"));
+    tcw_put(*this, "MNEWTAXTYPE", Value(code));
+    if (code.empty()) core::ui().error_box(GOMAINWINDOW, "Insufficient Data to Getnerate New Tax Code");
+    return Value(code);
+}
+
+Value CCHANGETAXCODEWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<CCHANGETAXCODEWINDOW> keep(this);
+    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    if (!alive()) return r;
+    const rt::Symbol name = tcw_name(e);
+    if (name == "MOLDTAXTYPE"_sym) {
+        GETTAXINFO({});
+        GETTAXCODE({});
+    } else if (name == "MTAXRATESELECTION"_sym || name == "MTAXTYPESELECTION"_sym || name == "MNEWTAXTYPELAST"_sym ||
+               name == "MFORMTYPESELECTION"_sym || name == "MFORMRATESELECTION"_sym) {
+        GETTAXCODE({});
+    }
+    return r;
+}
+
+Value CCHANGETAXCODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);
+    const rt::Symbol name = tcw_name(e);
+    if (name != "MTAXRATESELECTION"_sym && name != "MTAXTYPESELECTION"_sym && name != "MFORMTYPESELECTION"_sym &&
+        name != "MFORMRATESELECTION"_sym)
+        return r;
+    GETTAXCODE({});
+    if (name == "MFORMTYPESELECTION"_sym)
+        tcw_enable(*this, "MFORMRATESELECTION", tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+    return r;
+}
+
+Value CCHANGETAXCODEWINDOW::BUTTONCLICK(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
+    const rt::Symbol name = tcw_name(e);
+    if (name == "RBSALES"_sym || name == "RBPURCHASE"_sym) {
+        GETTAXCODE({});
+    } else if (name == "MTXCSTFLAG"_sym) {
+        const bool on = tcw_checked(*this, "MTXCSTFLAG");
+        tcw_enable(*this, "MFORMTYPESELECTION", on);
+        tcw_enable(*this, "MFORMRATESELECTION", on && tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")) == "C");
+        GETTAXCODE({});
+    }
+    return r;
+}
+
+Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
+    rt::Ref<CCHANGETAXCODEWINDOW> keep(this);
+    auto refuse = [this](const char* text, const char* control) {
+        core::ui().error_box(GOMAINWINDOW, text);
+        if (control) tcw_focus(*this, control);
+        return Value(false);
+    };
+    const std::string old_code = tcw_trim(tcw_value(*this, "MOLDTAXTYPE"));
+    const std::string new_code = tcw_trim(tcw_value(*this, "MNEWTAXTYPE"));
+    const bool between = tcw_checked(*this, "MTXCSTFLAG");
+    if (old_code.empty()) return refuse("Empty Old Tax Type", "MOLDTAXTYPE");
+    if (between && tcw_trim(tcw_value(*this, "MFORMTYPESELECTION")).empty())
+        return refuse("Empty Form Type", "MFORMTYPESELECTION");
+    if (tcw_trim(tcw_value(*this, "MTAXRATESELECTION")).empty()) return refuse("Empty Tax Rate", "MTAXRATESELECTION");
+    if (!between && tcw_trim(tcw_value(*this, "MTAXTYPESELECTION")).empty())
+        return refuse("Empty Tax Type", "MTAXTYPESELECTION");
+    if (new_code.empty() || new_code == old_code) return refuse("Invalid New Tax Type", "MNEWTAXTYPE");
+    if (tcw_seek(TAXMSTTBL, new_code)) return refuse("New Tax Code Already Exists", nullptr);
+    if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
+    CHANGECODE({});
+    if (rt::is_true(LCALLEDFROMMASTER)) {
+        rt::send(*this, "DESTROY"_sym);
+        return Value(true);
+    }
+    for (const char* c : {"MOLDTAXTYPE", "MNEWTAXTYPE", "MNEWTAXTYPEFIRST", "MNEWTAXTYPELAST"})
+        tcw_put(*this, c, Value(""));
+    tcw_focus(*this, "MOLDTAXTYPE");
+    return Value(true);
+}
+
+Value CCHANGETAXCODEWINDOW::CHANGECODE(rt::Args) {
+    // The tax type first takes the window's flag and form, then every table
+    // follows the new code (under the progress window of the change).
+    trade::change_tax_code_second(tcw_trim(tcw_value(*this, "MOLDTAXTYPE")), tcw_trim(tcw_value(*this, "MNEWTAXTYPE")),
+                                  tcw_checked(*this, "MTXCSTFLAG"),
+                                  Value(tcw_trim(tcw_value(*this, "MFORMTYPESELECTION"))));
+    // The window's own copy of the tax master sees the renamed row.
+    if (auto* t = tables::table_of(TAXMSTTBL)) t->go_top();
+    return Value(true);
+}
+
+Value CCHANGETAXCODEWINDOW::DESTROY(rt::Args a) {
+    tcw_close(TAXMSTTBL);
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+// ---- TAXCODELIST --------------------------------------------------------------------------
+
+Value TAXCODELIST::POSTINIT(rt::Args a) {
+    rt::Array cols;
+    for (const auto& [caption, field, width] :
+         {std::tuple{"Code", "TXSEQNO", 8}, std::tuple{"Description", "TXDESC", 20}, std::tuple{"S/P", "TXFLAG", 3}})
+        cols.add(Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)}));
+    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({a[2], Value(), Value(), Value(), Value(cols)});
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3]});
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+const rt::Class& CHANGETAXCODEWINDOW::static_class() {
+    using W = CHANGETAXCODEWINDOW;
+    static const rt::Class& c = ui::window_class<W>("CHANGETAXCODEWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    CHANGETAXCODEWINDOW_decl::kWindow)
+                                    .ivar("TAXTYPE", &W::TAXTYPE)
+                                    .ivar("LCALLEDFROMMASTER", &W::LCALLEDFROMMASTER)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PBCHANGE", &W::PBCHANGE)
+                                    .method("CHANGETAXCODE", &W::CHANGETAXCODE)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& CCHANGETAXCODEWINDOW::static_class() {
+    using W = CCHANGETAXCODEWINDOW;
+    static const rt::Class& c = ui::window_class<W>("CCHANGETAXCODEWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    CCHANGETAXCODEWINDOW_decl::kWindow)
+                                    .ivar("OSBWINDOW", &W::OSBWINDOW)
+                                    .ivar("TAXMSTTBL", &W::TAXMSTTBL)
+                                    .ivar("LCALLEDFROMMASTER", &W::LCALLEDFROMMASTER)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("GETTAXINFO", &W::GETTAXINFO)
+                                    .method("GETTAXCODE", &W::GETTAXCODE)
+                                    .method("PBCHANGE", &W::PBCHANGE)
+                                    .method("CHANGECODE", &W::CHANGECODE)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& TAXCODELIST::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TAXCODELIST>("TAXCODELIST", ui::TBTABLE::static_class()).creatable().build();
+    return c;
+}

@@ -1,0 +1,291 @@
+#include "trade/windows/updatetaxcode.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/arrayserver.h"
+#include "platform/gui/grid.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "trade/codesuggest.h"
+#include "trade/taxcodeupdate.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/words.h"
+
+using rt::Value;
+
+namespace CUPDATETAXCODE_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 2, 451, 211}, 0, "Tax Codes"},
+    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {184, 217, 42, 13}, 0, "Ok"},
+    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {229, 217, 42, 13}, 0, "Cancel"},
+};
+constexpr ui::WindowDecl kWindow{
+    "CUpdateTaxCode", {0, 0, 456, 232}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CUPDATETAXCODE_decl
+
+namespace updatetaxcode_cpp {
+
+// The suggestion row's fields: name, type, width, decimals.
+struct UtcField {
+    const char* name;
+    const char* type;
+    int width, decimals;
+};
+constexpr UtcField kStructure[] = {
+    {"SELECTED", "L", 1, 0},  {"TXSEQNO", "C", 7, 0},   {"TAXTYPE", "C", 1, 0},   {"CTAXRT", "C", 1, 0},
+    {"TXCSTFLAG", "L", 1, 0}, {"TXFORM", "C", 10, 0},   {"TXFORMRT", "C", 1, 0},  {"NTXCD", "C", 7, 0},
+    {"REMARK", "C", 80, 0},   {"TXRATE", "N", 5, 2},    {"TXPOSTAC", "C", 7, 0},  {"TXTAXAC", "C", 7, 0},
+    {"TXSCHRG", "N", 8, 5},   {"TXABTRATE", "N", 8, 5}, {"TXABTFLAG", "C", 1, 0}, {"TXMRPFLAG", "L", 1, 0},
+    {"TXFLAG", "C", 1, 0},
+};
+
+struct UtcColumn {
+    const char* caption;
+    const char* field;
+    int width;
+};
+constexpr UtcColumn kUpdateColumns[] = {
+    {"", "SELECTED", 5},          {"Tax Code", "TXSEQNO", 10},      {"Tax Type", "TAXTYPE", 15},
+    {"Tax Rate", "CTAXRT", 15},   {"Inter State", "TXCSTFLAG", 10}, {"Form Type", "TXFORM", 15},
+    {"Tax Rate", "TXFORMRT", 10}, {"Sug.TaxCode", "NTXCD", 10},     {"Tax Rate", "TXRATE", 10},
+    {"SC Rate", "TXSCHRG", 10},   {"Post A/c", "TXPOSTAC", 10},     {"Tax A/c", "TXTAXAC", 10},
+    {"ABT Flag", "TXABTFLAG", 5}, {"MRP Flag", "TXMRPFLAG", 5},     {"Category", "TXFLAG", 5},
+    {"Remark", "REMARK", 20},
+};
+constexpr UtcColumn kCleanColumns[] = {
+    {"", "SELECTED", 5},        {"Tax Code", "TXSEQNO", 10},   {"Tax Rate", "TXRATE", 10},
+    {"SC Rate", "TXSCHRG", 12}, {"ABT Rate", "TXABTRATE", 12}, {"Post A/c", "TXPOSTAC", 15},
+    {"Tax A/c", "TXTAXAC", 15}, {"ABT Flag", "TXABTFLAG", 10}, {"MRP Flag", "TXMRPFLAG", 10},
+    {"Category", "TXFLAG", 10},
+};
+
+rt::Array utc_structure() {
+    rt::Array s;
+    for (const UtcField& f : kStructure)
+        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
+    return s;
+}
+
+template <size_t N>
+rt::Array utc_columns(const UtcColumn (&cols)[N]) {
+    rt::Array out;
+    for (const UtcColumn& c : cols)
+        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    return out;
+}
+
+// The values each pick-list column stores.
+const char* utc_allowed(rt::Symbol field) {
+    if (field == "TAXTYPE"_sym) return "VMRCST";
+    if (field == "CTAXRT"_sym) return "01234";
+    if (field == "TXFORM"_sym) return "CWEFABT";
+    if (field == "TXFORMRT"_sym) return "01234";
+    return nullptr;
+}
+
+ui::TBBROWSER* utc_grid(rt::Object& w) {
+    return dynamic_cast<ui::TBBROWSER*>(ui::control(w, "ODCTAXBROWSER"_sym).object_value());
+}
+
+void utc_editable(rt::Object& w, const char* field, bool on) {
+    if (ui::TBBROWSER* g = utc_grid(w))
+        if (gui::BDATACOLUMN* c = g->open_column(Value(rt::Symbol(field)))) c->editable = on;
+}
+
+std::string utc_text(const Value& v) { return rt::alltrim(rt::string_or_empty(v)); }
+
+}  // namespace updatetaxcode_cpp
+
+using namespace updatetaxcode_cpp;
+
+Value CUPDATETAXCODE::INIT(rt::Args a) {
+    using namespace CUPDATETAXCODE_decl;
+    begin(kWindow, a);
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    const Value bold = gui::make_font(f);
+    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCDESTROY"_sym}) {
+        const Value button = ui::control(*this, b);
+        rt::assign(button, "FONT"_sym, bold);
+        const Value label = rt::access(button, "HYPERLABEL"_sym);
+        if (label.is_object()) rt::assign(label, "HELPCONTEXT"_sym, Value("Change"));
+    }
+    finish(kWindow, a);
+    return Value();
+}
+
+Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
+    LCHECKTAX = Value(rt::is_true(a[3]));
+    const bool clean = rt::is_true(LCHECKTAX);
+    rt::Array rows;
+    if (clean) {
+        rt::assign(*this, "CAPTION"_sym, Value("Clean Tax Master"));
+        rows = trade::CHECKTAXMAST();
+    } else {
+        // Tax types that nothing uses go before the grid is shown.
+        trade::delete_unused_tax_types();
+        rt::assign(*this, "CAPTION"_sym, Value("Update Tax Code"));
+        rows = trade::GENTAXCODE();
+    }
+    const Value server(rt::create("MRWLBARRAYSERVER"_sym, {Value(utc_structure()), Value(rows)}));
+    const Value grid = ui::control(*this, "ODCTAXBROWSER"_sym);
+    rt::send(
+        grid, "USEWITHFS"_sym,
+        {server, Value(), Value(), Value(), Value(clean ? utc_columns(kCleanColumns) : utc_columns(kUpdateColumns))});
+    rt::assign(grid, "EDITABLE"_sym, Value(true));
+    const char* const clean_fixed[] = {"TXSEQNO", "TXRATE",    "TXSCHRG",   "TXABTRATE", "TXPOSTAC",
+                                       "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "TXFLAG"};
+    const char* const update_fixed[] = {"TXSEQNO", "NTXCD",     "TXRATE",    "TXSCHRG", "TXPOSTAC",
+                                        "TXTAXAC", "TXABTFLAG", "TXMRPFLAG", "REMARK"};
+    for (const char* field : clean ? clean_fixed : update_fixed) utc_editable(*this, field, false);
+    if (!clean) {
+        utc_editable(*this, "TXFORM", false);
+        utc_editable(*this, "TXFORMRT", false);
+        rt::send(grid, "REFRESH"_sym);
+    }
+    TAXMSTTBL = Value(tables::open_checked("TAXTYPE"_sym, Value("TX_NO")));
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value CUPDATETAXCODE::SHOW(rt::Args a) {
+    rt::send(*this, "SHOWINCENTER"_sym);
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+Value CUPDATETAXCODE::CELLEDIT(rt::Args a) {
+    auto* e = dynamic_cast<gui::CELLEDITEVENT*>(a[0].object_value());
+    ui::TBBROWSER* g = utc_grid(*this);
+    if (!e || !g || rt::is_true(LCHECKTAX) || (e->EDITMODE != 5 && e->EDITMODE != 7)) return Value(true);
+    auto* cell = dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value());
+    const auto open = g->open_columns();
+    if (!cell || cell->COLUMN < 1 || cell->COLUMN > static_cast<int>(open.size())) return Value(true);
+    const rt::Symbol field = open[static_cast<size_t>(cell->COLUMN - 1)]->field;
+    // A pick-list column takes only the values of its list.
+    if (e->EDITMODE == 5) {
+        const char* allowed = utc_allowed(field);
+        const std::string v = utc_text(e->VALUE);
+        return Value(!allowed || (v.size() == 1 && std::string(allowed).find(v) != std::string::npos));
+    }
+    if (field != "TAXTYPE"_sym && field != "CTAXRT"_sym && field != "TXCSTFLAG"_sym && field != "TXFORM"_sym &&
+        field != "TXFORMRT"_sym)
+        return Value(true);
+    const Value server = rt::access(Value(g), "SERVER"_sym);
+    auto get = [&](const char* f) { return rt::send(server, "FIELDGET"_sym, {Value(rt::Symbol(f))}); };
+    auto put = [&](const char* f, const Value& v) { rt::send(server, "FIELDPUT"_sym, {Value(rt::Symbol(f)), v}); };
+    bool between;
+    if (field == "TXCSTFLAG"_sym) {
+        between = rt::is_true(e->VALUE);
+        if (between) {
+            utc_editable(*this, "TXFORM", true);
+            if (utc_text(get("TXFORM")).empty()) {
+                put("TXFORM", Value("C"));
+                if (utc_text(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+                utc_editable(*this, "TXFORMRT", true);
+            }
+        } else {
+            utc_editable(*this, "TXFORM", false);
+            utc_editable(*this, "TXFORMRT", false);
+        }
+    } else {
+        between = rt::is_true(get("TXCSTFLAG"));
+    }
+    std::string form;
+    if (field == "TXFORM"_sym) {
+        form = utc_text(e->VALUE);
+        if (form == "C") {
+            utc_editable(*this, "TXFORMRT", true);
+            if (utc_text(get("TXFORMRT")).empty()) put("TXFORMRT", Value("0"));
+        } else {
+            utc_editable(*this, "TXFORMRT", false);
+        }
+    } else {
+        form = utc_text(get("TXFORM"));
+    }
+    const Value form_rate = field == "TXFORMRT"_sym ? e->VALUE : get("TXFORMRT");
+    const Value type = field == "TAXTYPE"_sym ? e->VALUE : get("TAXTYPE");
+    const Value slab = field == "CTAXRT"_sym ? e->VALUE : get("CTAXRT");
+    put("NTXCD", GETTAXCODE({type, slab, Value(between), Value(form), form_rate}));
+    rt::send(Value(g), "REFRESH"_sym);
+    return Value(true);
+}
+
+Value CUPDATETAXCODE::GETTAXCODE(rt::Args a) {
+    ui::TBBROWSER* g = utc_grid(*this);
+    auto* taxes = tables::table_of(TAXMSTTBL);
+    auto* server = g ? dynamic_cast<gui::BARRAYSERVER*>(rt::access(Value(g), "SERVER"_sym).object_value()) : nullptr;
+    if (!taxes || !server || server->eof()) return Value("");
+    const rt::Array row = server->rows().get(static_cast<size_t>(server->recno())).array_value();
+    return Value(trade::suggested_code(*taxes, row, utc_text(a[0]), utc_text(a[1]), rt::is_true(a[2]), utc_text(a[3]),
+                                       utc_text(a[4])));
+}
+
+namespace updatetaxcode_cpp {
+
+// Runs the OK work over the grid's rows with the grid's notifications held.
+template <class F>
+void utc_over_rows(rt::Object& w, F work) {
+    ui::TBBROWSER* g = utc_grid(w);
+    const Value server = g ? rt::access(Value(g), "SERVER"_sym) : Value();
+    auto* s = dynamic_cast<gui::BARRAYSERVER*>(server.object_value());
+    if (!s) return;
+    rt::send(server, "SUSPENDNOTIFICATION"_sym);
+    work(s->rows());
+    rt::send(server, "RESETNOTIFICATION"_sym);
+}
+
+}  // namespace updatetaxcode_cpp
+
+Value CUPDATETAXCODE::UPDATETAXCODE(rt::Args) {
+    rt::Ref<CUPDATETAXCODE> keep(this);
+    utc_over_rows(*this, [](const rt::Array& rows) { trade::update_tax_codes(rows); });
+    rt::send(*this, "DESTROY"_sym);
+    return Value(true);
+}
+
+Value CUPDATETAXCODE::CLEANTAXMAST(rt::Args) {
+    rt::Ref<CUPDATETAXCODE> keep(this);
+    utc_over_rows(*this, [](const rt::Array& rows) { trade::clean_tax_master(rows); });
+    rt::send(*this, "DESTROY"_sym);
+    return Value(true);
+}
+
+Value CUPDATETAXCODE::PBOK(rt::Args) { return rt::is_true(LCHECKTAX) ? CLEANTAXMAST({}) : UPDATETAXCODE({}); }
+
+Value CUPDATETAXCODE::DESTROY(rt::Args a) {
+    if (auto* t = tables::table_of(TAXMSTTBL)) t->CLOSE();
+    TAXMSTTBL = Value();
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& CUPDATETAXCODE::static_class() {
+    using W = CUPDATETAXCODE;
+    static const rt::Class& c =
+        ui::window_class<W>("CUPDATETAXCODE", ui::TBDATAWINDOW::static_class(), CUPDATETAXCODE_decl::kWindow)
+            .ivar("LCHECKTAX", &W::LCHECKTAX)
+            .ivar("TAXMSTTBL", &W::TAXMSTTBL)
+            .method("INIT", &W::INIT)
+            .method("UPDATETAXCODE", &W::UPDATETAXCODE)
+            .method("CLEANTAXMAST", &W::CLEANTAXMAST)
+            .method("GETTAXCODE", &W::GETTAXCODE)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBOK", &W::PBOK)
+            .method("DESTROY", &W::DESTROY)
+            .method("CELLEDIT", &W::CELLEDIT)
+            .method("SHOW", &W::SHOW)
+            .build();
+    return c;
+}
