@@ -64,8 +64,13 @@ struct QtNewWindows : ::testing::Test {
                 gui::model().backend().quit_main_loop();
             });
         });
-        qtgui::after(10000, [] { gui::model().backend().quit_main_loop(); });
+        // The time limit holds for this run only.
+        auto running = std::make_shared<bool>(true);
+        qtgui::after(10000, [running] {
+            if (*running) gui::model().backend().quit_main_loop();
+        });
         gui::model().backend().run_main_loop();
+        *running = false;
         return ran;
     }
 };
