@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "admin/company.h"
+#include "admin/companylookups.h"
 #include "admin/companywindow.h"
 #include "admin/copyuser.h"
 #include "admin/curpcompany.h"
@@ -309,6 +310,7 @@ void register_classes() {
         MENUVIEWWINDOW::static_class();
         admin::register_sessions();
         admin::register_new_company();
+        admin::register_company_lookups();
     });
 }
 

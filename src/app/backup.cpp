@@ -338,7 +338,7 @@ Value BACKUPDATA::POSTINIT(rt::Args) {
     }
     if (ASKCOMPANY) {
         Value c = param(OPARAMWIN, "MCOMPANY");
-        rt::try_send(c, "OPENSERVER"_sym);
+        if (c.is_object() && rt::is_method(*c.object_value(), "CREATETABLE"_sym)) rt::send(c, "CREATETABLE"_sym);
         rt::assign(c, "TEXTVALUE"_sym, Value(std::string(40, ' ')));
     } else {
         rt::send(param(OPARAMWIN, "MCOMPANYNAME"), "DISABLE"_sym);
@@ -365,8 +365,7 @@ Value BACKUPDATA::LISTBOXSELECT(rt::Args) {
 Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     if (!ASKCOMPANY) return Value(true);
     Value c = param(OPARAMWIN, "MCOMPANY");
-    Value server =
-        rt::is_method(*c.object_value(), "SERVER"_sym) ? rt::send(c, "SERVER"_sym) : rt::access(c, "SERVER"_sym);
+    Value server = rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
     auto field = [&server](const char* f) {
         return server.is_object() ? rt::send(server, "FIELDGET"_sym, {Value(f)}) : Value();
     };
@@ -381,7 +380,18 @@ Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
 }
 
 Value BACKUPDATA::UPDATEPARAM(rt::Args) {
-    if (ASKCOMPANY) MCOMPANY = rt::string_or_empty(rt::access(param(OPARAMWIN, "MCOMPANY"), "TEXTVALUE"_sym));
+    if (ASKCOMPANY) {
+        // A company picked from the list accepts the window at once, before
+        // the edit is left: its folder is read here, so that the folder
+        // backed up is always the one of the company shown.
+        Value c = param(OPARAMWIN, "MCOMPANY");
+        Value server =
+            c.is_object() && rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym) : Value();
+        if (server.is_object() && !rt::is_true(rt::send(server, "EOF"_sym)) &&
+            rt::alltrim(rt::string_or_empty(rt::send(server, "FIELDGET"_sym, {Value("CODIR")}))) != MDATADIR)
+            TBSLEVALID_MCOMPANY({});
+        MCOMPANY = rt::string_or_empty(rt::access(c, "TEXTVALUE"_sym));
+    }
     if (BACKUP == 1 || BACKUP == 2) {
         DRIVEL = rt::alltrim(param_text(OPARAMWIN, "DRIVEL"));
         PATH = param_text(OPARAMWIN, "PATH");

@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/mainwindow.h"
+#include "core/context.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -33,6 +34,68 @@ Value sibling_command(rt::Object& main, rt::Symbol y) {
     if (!rt::is_method(main, y)) return Value(true);
     Value r = rt::send(main, y, {Value(&main)});
     return Value(!(r.is_logical() && !r.logical_value()));
+}
+
+Value open_with_messages(rt::Object& main, rt::Symbol cls, std::vector<Value> create_args,
+                         const std::vector<Message>& messages, Keep keep, bool owner_first, bool last_result) {
+    if (!rt::is_class(cls)) return Value(true);
+    if (owner_first) create_args.insert(create_args.begin(), Value(&main));
+    Value w(rt::create(cls, rt::Args(create_args.data(), create_args.size())));
+    if (keep == Keep::CallClass)
+        if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = w;
+    Value last(true);
+    for (const Message& m : messages) {
+        if (m.path.empty()) {
+            last = rt::send(w, m.name, rt::Args(m.args.data(), m.args.size()));
+            continue;
+        }
+        Value target = w;
+        for (size_t i = 0; i + 1 < m.path.size(); ++i) target = rt::access(target, m.path[i]);
+        rt::assign(target, m.path.back(), m.args.empty() ? Value() : m.args.front());
+    }
+    return last_result ? last : Value(true);
+}
+
+Value open_return_command(rt::Symbol cls, std::vector<Value> create_args) {
+    if (!rt::is_class(cls)) return Value(true);
+    return Value(rt::create(cls, rt::Args(create_args.data(), create_args.size())));
+}
+
+Value tempclass_command(rt::Object& main, rt::Symbol op, std::vector<Value> args) {
+    if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
+    Value obj(rt::create("TEMPCLASS"_sym));
+    if (auto* m = dynamic_cast<MAINWINDOW*>(&main)) m->CALLCLASS = obj;
+    return rt::send(obj, op, rt::Args(args.data(), args.size()));
+}
+
+Value sibling_call(rt::Object& main, rt::Symbol y, std::vector<Value> args) {
+    rt::send(main, y, rt::Args(args.data(), args.size()));
+    return Value(true);
+}
+
+Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol field, const Value& value,
+                        rt::Symbol cls, std::vector<Value> create_args, const std::vector<Message>& messages,
+                        Keep keep) {
+    rt::assign(settings, field, value);
+    return open_with_messages(main, cls, std::move(create_args), messages, keep);
+}
+
+bool version_text_is_c() {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    if (!app.is_object()) return false;
+    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, "CVERSION"_sym)));
+    return !v.empty() && v[0] == 'C';
+}
+
+bool question_answer(rt::Symbol box, const std::string& caption, const std::string& question) {
+    rt::Ref<rt::Object> b = rt::create(box, {GOMAINWINDOW, Value(caption), Value(question)});
+    return rt::is_true(rt::send(*b, "SHOW"_sym));
+}
+
+void add_main_command(rt::Symbol name, CommandFn fn) {
+    auto* main_class = const_cast<rt::Class*>(&MAINWINDOW::static_class());
+    if (main_class->find_method(name)) return;
+    main_class->add_method(name, [fn = std::move(fn)](rt::Object& o, rt::Args a) { return fn(o, a); });
 }
 
 std::string VRQFILENAME(const Value& date) {

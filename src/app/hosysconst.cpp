@@ -28,7 +28,7 @@ constexpr uint32_t kList = 0x0003;  // a drop-down list
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "OCCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Last Year Company", {4, 8, 52, 10}},
-    {101, "ODCMLASTYEARCOIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 6, 214, 12}, kEdit, "Last Year Company"},
+    {101, "ODCMLASTYEARCOIS", "ECOMPANYNAMESLE", ControlKind::Edit, "", {58, 6, 214, 12}, kEdit, "Last Year Company"},
     {102, "OCCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {4, 24, 52, 10}},
     {103, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 22, 40, 12}, kEdit, "Round Off"},
     {104, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 22, 170, 80}, kList, "Round Off"},
@@ -177,12 +177,12 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     Value start = core::setting(GOCURCOMPANY, "STARTDT"_sym);
     if (rt::is_method(*company.object_value(), "CREATETABLE"_sym)) {
         rt::send(company, "CREATETABLE"_sym);
-        Value server = rt::send(company, "TBSERVER"_sym);
+        Value server = rt::access(company, "TBSERVER"_sym);
         if (server.is_object() && start.is_date())
             rt::send(server, "SETFILTER"_sym,
                      {Value(), Value("COENDDT == CToD('" + rt::dtoc(start.date_value() - 1) + "')")});
-        rt::try_send(company, "DISPLAYVALUE"_sym, {Value("")});
-        rt::try_send(company, "RETURNVALUE"_sym, {core::setting(GOSYSCONST, "LASTYEARCOIS"_sym)});
+        rt::assign(company, "DISPLAYVALUE"_sym, Value(""));
+        rt::assign(company, "RETURNVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
     } else {
         rt::assign(company, "TEXTVALUE"_sym, core::setting(GOSYSCONST, "LASTYEARCOIS"_sym));
     }
@@ -264,8 +264,8 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
     rt::Ref<HOSYSCONSTWINDOW> keep(this);
     auto c = [this](const char* m) { return ui::control(*this, rt::Symbol(m)); };
     Value company = c("ODCMLASTYEARCOIS");
-    Value chosen = rt::is_method(*company.object_value(), "RETURNVALUE"_sym) ? rt::send(company, "RETURNVALUE"_sym)
-                                                                             : rt::access(company, "TEXTVALUE"_sym);
+    Value chosen = rt::access(
+        company, rt::is_access(*company.object_value(), "RETURNVALUE"_sym) ? "RETURNVALUE"_sym : "TEXTVALUE"_sym);
     rt::assign(GOSYSCONST, "LASTYEARCOIS"_sym, chosen);
     for (const Pair& p : kPairs)
         rt::assign(owner_of(p), p.setting, Value(rt::string_or_empty(rt::access(c(p.edit), "TEXTVALUE"_sym))));

@@ -44,8 +44,13 @@ gui::WINDOW* open_window(const char* cls) {
 
 // Runs step once a window of the class is open and on the screen
 // (checked every 50 ms).
+// The test that runs: checks scheduled by a test stop when it ends, so that
+// none reaches a later test's windows or this test's ended frame.
+std::shared_ptr<bool> g_running = std::make_shared<bool>(false);
+
 void when_open(const char* cls, std::function<void(gui::WINDOW&)> step, int tries = 200) {
-    qtgui::after(50, [cls, step, tries] {
+    qtgui::after(50, [cls, step, tries, running = g_running] {
+        if (!*running) return;
         gui::WINDOW* w = open_window(cls);
         if (w && qtgui::widget_visible(*w))
             step(*w);
@@ -65,6 +70,10 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
     gui::Model::reset(qtgui::make_qt_backend());
     {
         ui::WindowBoxes boxes;
+        g_running = std::make_shared<bool>(true);
+        struct Stop {
+            ~Stop() { *g_running = false; }
+        } stop;
         cdrive.map_drive('C');
         os::set_windows_dir(windows.str());
         ASSERT_TRUE(os::change_dir(program.str()).ok());
@@ -95,18 +104,21 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
             rt::send(list, "TBEXIT"_sym);
         });
         // A program that does not end within twenty seconds fails.
-        bool timed_out = false;
-        qtgui::after(20000, [&] {
-            if (!GOMAINWINDOW.is_object()) return;
-            timed_out = true;
+        auto timed_out = std::make_shared<bool>(false);
+        qtgui::after(20000, [running = g_running, timed_out] {
+            if (!*running || !GOMAINWINDOW.is_object()) return;
+            *timed_out = true;
             rt::send(GOMAINWINDOW, "TBQUIT"_sym);
         });
         app::run_program();
         EXPECT_TRUE(seen);
-        EXPECT_FALSE(timed_out);
+        EXPECT_FALSE(*timed_out);
+        // No early return: the globals and the backend are put back below.
         qtgui::PngInfo info = qtgui::read_png(png);
-        ASSERT_TRUE(info.ok);
-        EXPECT_GT(info.colors, 2);
+        EXPECT_TRUE(info.ok);
+        if (info.ok) {
+            EXPECT_GT(info.colors, 2);
+        }
         std::remove(png.c_str());
         (void)os::change_dir(home);
         for (Value* g : {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST,

@@ -42,8 +42,13 @@ gui::WINDOW* find_open(const char* cls) {
     return nullptr;
 }
 
+// The test that runs: checks scheduled by a test stop when it ends, so that
+// none reaches a later test's windows or this test's ended frame.
+std::shared_ptr<bool> g_running = std::make_shared<bool>(false);
+
 void when_shown(const char* cls, std::function<void(gui::WINDOW&)> step, int tries = 200) {
-    qtgui::after(100, [cls, step, tries] {
+    qtgui::after(100, [cls, step, tries, running = g_running] {
+        if (!*running) return;
         gui::WINDOW* w = find_open(cls);
         if (w && qtgui::widget_visible(*w))
             step(*w);
@@ -77,6 +82,10 @@ TEST(MainWindowOnXServer, Driven) {
     gui::Model::reset(qtgui::make_qt_backend());
     {
         ui::WindowBoxes boxes;
+        g_running = std::make_shared<bool>(true);
+        struct Stop {
+            ~Stop() { *g_running = false; }
+        } stop;
         cdrive.map_drive('C');
         os::set_windows_dir(windows.str());
         ASSERT_TRUE(os::change_dir(program.str()).ok());
@@ -104,15 +113,15 @@ TEST(MainWindowOnXServer, Driven) {
                 rt::send(list, "TBEXIT"_sym);
             });
         });
-        bool timed_out = false;
-        qtgui::after(30000, [&] {
-            if (!GOMAINWINDOW.is_object()) return;
-            timed_out = true;
+        auto timed_out = std::make_shared<bool>(false);
+        qtgui::after(30000, [running = g_running, timed_out] {
+            if (!*running || !GOMAINWINDOW.is_object()) return;
+            *timed_out = true;
             rt::send(GOMAINWINDOW, "TBQUIT"_sym);
         });
         app::run_program();
         EXPECT_TRUE(seen);
-        EXPECT_FALSE(timed_out);
+        EXPECT_FALSE(*timed_out);
         (void)os::change_dir(home);
         for (Value* g :
              {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOSYSCONST})

@@ -256,6 +256,7 @@ TEST_F(OpenChecks, TheHeadOfficeParametersAreStoredOnOkAndCheckedAgainstTheAccou
     add(accounts, {{"ACISNO", Value("0000001")}, {"ACNAME", Value("ROUND OFF")}});
     add(accounts, {{"ACISNO", Value("0000002")}, {"ACNAME", Value("INTEREST RECEIVED")}});
     rt::send(accounts, "CLOSE"_sym);
+    rt::send(table("COMPANY"), "CLOSE"_sym);  // the program folder's company list
 
     rt::Ref<HOSYSCONSTWINDOW> w = rt::ref_cast<HOSYSCONSTWINDOW>(rt::create("HOSYSCONSTWINDOW"_sym));
     rt::send(*w, "SHOW"_sym);

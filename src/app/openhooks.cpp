@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/agent.h"
 #include "app/commands.h"
 #include "app/eregistration.h"
 #include "app/mainwindow.h"
@@ -82,6 +83,7 @@ void register_open_hooks() {
     });
     add_ombrel_commands();
     add_market_research_commands();
+    add_agent_commands();
     EREGISTRATIONWIN::static_class();
     register_sync_jobs();
     auto& main_window = const_cast<rt::Class&>(MAINWINDOW::static_class());

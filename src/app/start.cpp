@@ -35,6 +35,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/preview.h"
 #include "settings/edconst.h"
 #include "settings/inifile.h"
 #include "settings/pages/register.h"
@@ -45,6 +46,7 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/panelslot.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -369,8 +371,10 @@ void register_start() {
         tables::register_classes();
         ui::register_picklist_classes();
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
+        util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
         admin::register_classes();
         accounts::register_classes();
+        reports::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();
         settings_pages::register_classes();
@@ -396,6 +400,9 @@ void register_start() {
         register_session_end();
         register_diagnostics();
         rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
+        // The settings dialogs ask for the company's main menu by name.
+        if (!rt::is_function("GETMAINMENU"_sym))
+            rt::register_function("GETMAINMENU", [](rt::Args) { return GETMAINMENU(); });
         rt::register_function("GETNEAREXP", [](rt::Args a) { return Value(GETNEAREXP(a[0], a[1])); });
         rt::register_function("CHECKNETCONNECTION", [](rt::Args) { return Value(CHECKNETCONNECTION()); });
         rt::register_function("UPDLASTDTTM", [](rt::Args) { return Value(UPDLASTDTTM()); });

@@ -331,10 +331,14 @@ TEST_F(StartRoad, ModifyingACompanyAsksForItsSupervisorPassword) {
         auto* unopened = dynamic_cast<gui::WINDOW*>(form_value.object_value());
         EXPECT_TRUE(!unopened || !unopened->visible());
         robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            // The user lets go of Alt before typing.
+            d.key_up(gui::VK_MENU);
             d.type("MPASSWORD", "SUP");
             d.click("OK");
         });
-        rt::send(Value(&list.window()), "TBMODIFY"_sym);
+        // Alt+M reaches the command once: one question, one form.
+        list.key('M', gui::test::kAlt);
+        robot->run_until_idle();
         Dialog form = robot->find(Match::cls("COMPANYWINDOW"));
         EXPECT_TRUE(form.window().visible());
         EXPECT_FALSE(form.control("MCOISNO").enabled());

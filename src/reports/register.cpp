@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "reports/preview.h"
 #include "reports/tbwinreport.h"
 #include "trade/register.h"
 
@@ -12,6 +13,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade::register_classes();
         TBWINREPORT::static_class();
+        register_preview();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "settings/pages/qxpages.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/panelslot.h"
 #include "util/ui.h"
 
 namespace settings_pages {
@@ -223,6 +224,8 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
         rt::is_function("GETMAINMENU"_sym)) {
         rt::Value menu = rt::call_function("GETMAINMENU"_sym, {});
         rt::assign(owner, "MENU"_sym, menu);
+        // The open quick-launch panel carries the same menu.
+        if (rt::Value panel = util::second_panel(); panel.is_object()) rt::assign(panel, "MENU"_sym, menu);
     }
     return rt::Value(true);
 }

@@ -1,0 +1,438 @@
+#include "app/agent.h"
+
+#include <array>
+#include <functional>
+#include <mutex>
+
+#include "admin/curpcompany.h"
+#include "app/mainwindow.h"
+#include "app/tempclass.h"
+#include "core/context.h"
+#include "platform/os/files.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace app {
+
+namespace {
+
+// What the program carries of each principal beside its depot list.
+struct PrincipalInfo {
+    const char* name;      // the principal's own name, as its flag and methods spell it
+    const char* settings;  // its settings method
+    const char* loader;    // its depot-list loader
+    // The firm name put into the current principal (empty: the principal's
+    // name is left as it is), the short form of the firm name in the
+    // caption and the short name put into CNFHOABBRIV. The short forms and
+    // short names of principals whose own are not supplied stand in as the
+    // principal's name.
+    std::string firm, caption_short, abbrev;
+    bool lan;  // the caption ends with " (LAN)"
+};
+
+std::array<PrincipalInfo, kPrincipals>& infos() {
+    static std::array<PrincipalInfo, kPrincipals> a{{
+        {"PARNO", "DEFINEPARNOCONST", "LOADPARNOLOCARRAY", "", "PARNO", "PARNO", false},
+        {"KOV", "DEFINEKOVCONST", "LOADKOVLOCARRAY", "", "KOV", "KOV", false},
+        {"ZUD", "DEFINEZUDCONST", "LOADZUDLOCARRAY", "", "ZUD", "ZUD", false},
+        {"QIV", "DEFINEQIVCONST", "LOADQIVLOCARRAY", "", "QIV", "QIV", false},
+        {"YAL", "DEFINEYALCONST", "LOADYALLOCARRAY", "", "YAL", "YAL", true},
+        {"VEP", "DEFINEVEPCONST", "LOADVEPLOCARRAY", "", "VEP", "VEP", true},
+        {"JOV", "DEFINEJOVCONST", "LOADJOVLOCARRAY", "", "JOV", "JOV", true},
+        {"YOM", "DEFINEYOMCONST", "LOADYOMLOCARRAY", "", "YOM", "YOM", true},
+        {"NUX", "DEFINENUXCONST", "LOADNUXLOCARRAY", "", "NUX", "NUX", false},
+    }};
+    return a;
+}
+
+std::array<std::vector<DepotRow>, kPrincipals>& lists() {
+    static std::array<std::vector<DepotRow>, kPrincipals> l;
+    return l;
+}
+
+std::mutex& data_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+size_t idx(Principal p) { return static_cast<size_t>(p); }
+
+rt::Symbol flag_of(Principal p) { return rt::Symbol(std::string(infos()[idx(p)].name) + "FLAG"); }
+
+// ---- the settings family ----------------------------------------------------------------
+
+// One setting assigned by the principals' methods: the object, the field,
+// its kind and its value per principal in the order of selection
+// (nullptr: not assigned by that principal).
+struct SettingRow {
+    char object;  // 'G' global, 'S' system, 'K' first-edition constants
+    const char* field;
+    char kind;  // 'L' logical ("T"/"F"), 'N' number, 'C' text
+    std::array<const char*, kPrincipals> values;
+};
+
+#define ALL9(v)                       \
+    {                                 \
+        { v, v, v, v, v, v, v, v, v } \
+    }
+#define NOPE nullptr
+
+// clang-format off
+const SettingRow kSettings[] = {
+    // Alike for all nine.
+    {'G', "SUPERPWD", 'L', ALL9("F")},
+    {'G', "ALLOWALL", 'L', ALL9("F")},
+    {'G', "PRINTDATE", 'L', ALL9("F")},
+    {'G', "OMBRELFLAG", 'L', ALL9("F")},
+    {'S', "STOCKBYBATCH", 'L', ALL9("T")},
+    {'S', "MEDICAL", 'L', ALL9("T")},
+    {'S', "USEEXPIRY", 'L', ALL9("T")},
+    {'S', "ROUNDIT", 'L', ALL9("T")},
+    {'S', "EDTCASHRECD", 'L', ALL9("F")},
+    {'S', "EDTDISCOUNT", 'L', ALL9("F")},
+    {'S', "EDTREPLQTY", 'L', ALL9("F")},
+    {'S', "USENEGATIVEACTQTY", 'L', ALL9("F")},
+    {'S', "PDCODEWIDTH", 'N', ALL9("5")},
+    {'S', "CMNOWIDTH", 'N', ALL9("6")},
+    {'S', "ONLYTPDISC", 'N', ALL9("2")},
+    {'S', "SUPSCISNO", 'N', ALL9("0")},
+    {'S', "MENUITEMS", 'C', ALL9("D")},
+    {'S', "STOCKCTRL", 'C', ALL9("1")},
+    {'S', "INVREMPROMPT", 'C', ALL9("               ")},
+    {'S', "TOINVNAME", 'C', ALL9("Stock Transfer To C&F")},
+    {'S', "TRNINPRMPT", 'C', ALL9("Stock Transfer From C&F")},
+    {'K', "LOCKINVOICE", 'L', ALL9("T")},
+    // Differing between principals:    PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
+    {'G', "PRNSETUPSTR", 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'G', "PRNRESETSTR", 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', "MULTIPCOMP", 'L', {{"F", "F", "F", "F", "F", "F", "F", NOPE, "F"}}},
+    {'S', "INVEDIT", 'L', {{"T", "T", "T", "T", "T", "T", "T", NOPE, "T"}}},
+    {'S', "EDTPRICE", 'L', {{"F", "F", "F", "F", "F", "T", "T", "F", "F"}}},
+    {'S', "EDTTAXTYPE", 'L', {{"T", "F", "T", "T", "T", "T", "T", "F", "F"}}},
+    {'S', "SALESINBOX", 'L', {{"F", "T", "F", "F", "F", "T", "F", "T", "T"}}},
+    {'S', "BOXLOOSEFLAG", 'C', {{NOPE, "B", NOPE, NOPE, NOPE, "B", NOPE, "B", "B"}}},
+    {'S', "OVERDUEWARN", 'N', {{"1", "2", "2", "1", "1", "1", "2", "2", NOPE}}},
+    {'S', "OVERDUEDAYS", 'N', {{NOPE, "45", "40", NOPE, NOPE, NOPE, NOPE, "50", NOPE}}},
+    {'S', "OVERDUEAMT", 'N', {{NOPE, NOPE, "1000", NOPE, NOPE, NOPE, NOPE, "5000", NOPE}}},
+    {'S', "EDTCDISC", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", NOPE, "T"}}},
+    {'S', "EDTCDISCON", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', "EDTDDINFO", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', "EDTCDBYDD", 'L', {{NOPE, "F", "T", NOPE, NOPE, "F", "F", "F", "F"}}},
+    {'S', "MSRPRMPT", 'C', {{"ASE", "MSR", "ASE", "ASE", "ASE", "MSR", "MSR", "O-Rep", "MSR"}}},
+    {'S', "MSRRT", 'C', {{"ASE Rate", NOPE, "ASE Rate", "ASE Rate", "ASE Rate", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', "DMPRMPT", 'C', {{"A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "ABM", "A.S.M"}}},
+    {'S', "RMPRMPT", 'C', {{"R.M", "R.M", "R.S.M", "R.M", "R.M", "R.M", "R.M", "RBM", "R.M"}}},
+    {'S', "ZMPRMPT", 'C', {{"Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "DGM", "Z.M"}}},
+    {'S', "SALEPRMPT", 'C', {{"Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "PTS", "Sale Rate"}}},
+    {'S', "TRADEPRMPT", 'C', {{"Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "PTR", "Trade Rate"}}},
+    {'K', "EDITCASHCR", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'K', "APPLYCASHDISCON", 'C', {{NOPE, NOPE, "G", NOPE, NOPE, NOPE, NOPE, "N", NOPE}}},
+    {'G', "LSETRESOLUTION", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "F", NOPE}}},
+    {'S', "MULTISERIES", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "T", NOPE}}},
+    // One principal's own:             PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
+    {'S', "EDTEXDUTY", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', "EXPIRYRT", 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', "BRKGRT", 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITCASHDISC", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITCASHDISCON", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITDDINFO", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "USECASHDISCBYDD", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITFREIGHT", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITOCTROI", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITHDRDISC", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITCDRTTYPE", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "ALLOWCDADJININV", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "EDITCDDISC", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "CRDRTYPESET", 'C', {{NOPE, NOPE, "B/E/P/R/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "REPLTYPESET", 'C', {{NOPE, NOPE, "B/E/M/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', "PRETTYPESET", 'C', {{NOPE, NOPE, "B/E/N/P/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', "PKINVNAME", 'C', {{NOPE, "Retail Invoice", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'G', "PRINTVNO", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE}}},
+    {'G', "GPCDWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', "TXCDWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', "PARTYNAMEWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "30", NOPE}}},
+    {'G', "BHNOWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', "BHNOWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', "EDTSCHDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', "EDTLOTDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', "EDTHDRDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', "PURPRMPT", 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "Stock Transfer Form HO/Purchase", NOPE}}},
+    {'S', "EXPDATEFORMAT", 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "DD/MM/YYYY", NOPE}}},
+    {'S', "YOMPRINTINVOICE", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE, NOPE}}},
+    {'S', "HIDEMODRCPT", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE, NOPE}}},
+};
+// clang-format on
+#undef ALL9
+#undef NOPE
+
+const Value& object_of(char o) { return o == 'G' ? GOGLOBALCONST : o == 'S' ? GOSYSCONST : GOKNCONST; }
+
+Value value_of(char kind, const char* text) {
+    if (kind == 'L') return Value(text[0] == 'T');
+    if (kind == 'N') return Value(static_cast<int64_t>(std::stol(text)));
+    return Value(std::string(text));
+}
+
+bool assign_settings(Principal p) {
+    for (const SettingRow& r : kSettings)
+        if (const char* v = r.values[idx(p)]) rt::assign(object_of(r.object), rt::Symbol(r.field), value_of(r.kind, v));
+    // Percentage discounts get two decimals where the discount is figured on
+    // the trade rate or the MRP basis.
+    const std::string basis = rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, "DISCBASIS"_sym)));
+    rt::assign(GOSYSCONST, "DISCWIDTH"_sym, Value(static_cast<int64_t>(basis == "T" || basis == "M" ? 2 : 0)));
+    return true;
+}
+
+// ---- dates ----------------------------------------------------------------------------------
+
+int32_t date_of(const char* field) {
+    Value v = core::setting(GOGLOBALCONST, rt::Symbol(field));
+    return v.is_date() ? v.date_value() : 0;
+}
+
+void set_date(const char* field, int32_t day) { rt::assign(GOGLOBALCONST, rt::Symbol(field), Value::date(day)); }
+
+int32_t first_of_month(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    return rt::ymd_to_day(d.year, d.month, 1);
+}
+
+// The month's last day; February has 29 days in the years divisible by 4.
+int32_t last_of_month(int32_t day) {
+    const rt::Ymd d = rt::day_to_ymd(day);
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int n = kDays[d.month - 1];
+    if (d.month == 2 && d.year % 4 == 0) n = 29;
+    return rt::ymd_to_day(d.year, d.month, n);
+}
+
+// The first day of the month of the last sale invoice by date (of the
+// working date without one); false when the invoice table cannot be read.
+bool month_of_last_invoice(int32_t& start) {
+    Value t(rt::create("SIHDR"_sym));
+    if (!rt::is_true(rt::send(t, "USED"_sym))) return false;
+    rt::send(t, "SETORDER"_sym, {Value("SI_DT")});
+    rt::send(t, "GOBOTTOM"_sym);
+    Value last = rt::is_true(rt::send(t, "EOF"_sym)) ? Value() : rt::send(t, "FIELDGET"_sym, {Value("SIDATE")});
+    rt::send(t, "CLOSE"_sym);
+    const int32_t day = last.is_date() ? last.date_value() : 0;
+    start = first_of_month(day != 0 ? day : date_of("CURRENTDATE"));
+    return true;
+}
+
+void working_period() {
+    const int32_t lock = date_of("LOCKDATE"), end = date_of("ENDFY");
+    if (lock != 0 && lock >= end) return;
+    const bool head_office = core::flag(GOKNCONST, "CNFHOFLAG"_sym);
+    auto in_company = [](const char* f) {
+        return os::exists(rt::string_or_empty(rt::send(GOKNCONST, "DEFAULTDIRFILENAME"_sym, {Value(f)})));
+    };
+    int32_t start = date_of("IDATE");
+    if (lock != 0) {
+        start = lock + 1;
+    } else if (head_office || !in_company("SIHDR.DBF")) {
+        start = date_of("SDATE");
+    } else if (in_company("SIHDR.CDX")) {
+        month_of_last_invoice(start);
+    }
+    set_date("IDATE", start);
+    if (!head_office) {
+        const int32_t last = last_of_month(start);
+        set_date("LDATE", last);
+        set_date("ENDFY", last);
+        set_date("STARTFY", start);
+    }
+}
+
+// ---- identity -------------------------------------------------------------------------------
+
+std::string trimmed(const Value& obj, rt::Symbol field) {
+    return rt::alltrim(rt::string_or_empty(core::setting(obj, field)));
+}
+
+std::string centred(const std::string& s, size_t width) {
+    if (s.size() >= width) return s.substr(0, width);
+    const size_t pad = width - s.size();
+    return std::string(pad / 2, ' ') + s + std::string(pad - pad / 2, ' ');
+}
+
+Value caption_block(Principal p) {
+    return Value(rt::make_block(
+        [p](rt::Args) {
+            const PrincipalInfo& info = infos()[idx(p)];
+            std::string inner;
+            const std::string loc = trimmed(GOKNCONST, "CNFLOC"_sym);
+            if (p == Principal::YOM)
+                inner = "(" + trimmed(GOCURCOMPANY, "NAME"_sym) + ") " + loc;
+            else
+                inner = "(" + trimmed(GOCURPCOMPANY, "ALIAS"_sym) + ")  " + info.caption_short + " LTD." + loc;
+            if (info.lan) inner += " (LAN)";
+            Value date = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+            return Value("Merrowind (India) Pvt. Ltd.  " + centred(inner, 45) +
+                         "  DATE : " + (date.is_date() ? rt::dtoc(date.date_value()) : std::string()) + " * " +
+                         SESSION(core::setting(GOGLOBALCONST, "SDATE"_sym)));
+        },
+        std::string("{|| ") + infos()[idx(p)].name + "Heading() }"));
+}
+
+std::string element(const Value& array, size_t i) {
+    if (!array.is_array()) return {};
+    const rt::Array& a = array.array_value();
+    return rt::string_or_empty(a.get(i));
+}
+
+void end_program() { rt::send(GOMAINWINDOW, "TBQUIT"_sym); }
+
+}  // namespace
+
+const std::vector<DepotRow>& depot_list(Principal p) {
+    std::lock_guard lock(data_mutex());
+    return lists()[idx(p)];
+}
+
+void set_depot_list(Principal p, std::vector<DepotRow> rows) {
+    std::lock_guard lock(data_mutex());
+    lists()[idx(p)] = std::move(rows);
+}
+
+bool current_principal(Principal& p) {
+    for (int i = 0; i < kPrincipals; ++i)
+        if (core::flag(GOKNCONST, flag_of(static_cast<Principal>(i)))) {
+            p = static_cast<Principal>(i);
+            return true;
+        }
+    return false;
+}
+
+std::string godown_address(const std::string& l1, const std::string& l2, const std::string& l3) {
+    return rt::padr(l1, 30) + rt::padr(l2, 30) + rt::padr(l3, 30) + std::string(30, ' ');
+}
+
+namespace {
+
+// The five arrays of a principal's list, new at each loading.
+bool load_list(Principal p) {
+    rt::Array codes, locations, addresses, godowns, firms;
+    for (const DepotRow& r : depot_list(p)) {
+        codes.add(Value(r.code));
+        locations.add(Value(r.location));
+        addresses.add(Value(r.address));
+        godowns.add(Value(r.godown));
+        firms.add(Value(r.firm));
+    }
+    rt::assign(GOKNCONST, "CNFPREFIXARRAY"_sym, Value(codes));
+    rt::assign(GOKNCONST, "CNFLOCARRAY"_sym, Value(locations));
+    rt::assign(GOKNCONST, "CNFLOCADDARRAY"_sym, Value(addresses));
+    rt::assign(GOKNCONST, "CNFDEPOADDRARRAY"_sym, Value(godowns));
+    rt::assign(GOKNCONST, "CNFNAMEARRAY"_sym, Value(firms));
+    return true;
+}
+
+bool load_current_list(rt::Object& self) {
+    Principal p;
+    if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].loader));
+    return true;
+}
+
+bool assign_address(rt::Object& self) {
+    rt::send(self, "LOADLOCARRAY"_sym);
+    const Value& kn = GOKNCONST;
+    const bool head_office = core::flag(kn, "CNFHOFLAG"_sym);
+    Value locations = core::setting(kn, "CNFLOCARRAY"_sym);
+    size_t row = 0;
+    if (head_office) {
+        row = 1;
+    } else {
+        const std::string station = rt::upper(rt::string_or_empty(core::setting(GOCURCOMPANY, "STATION"_sym)));
+        if (locations.is_array())
+            for (size_t i = 1; i <= locations.array_value().size() && row == 0; ++i)
+                if (rt::string_or_empty(locations.array_value().get(i)) == station) row = i;
+        // A depot that is not in its principal's list may not work.
+        if (row == 0) end_program();
+    }
+    const size_t n = locations.is_array() ? locations.array_value().size() : 0;
+    if (row >= 1 && row <= n) {
+        rt::assign(GOCURCOMPANY, "ADDRESS"_sym, Value(element(core::setting(kn, "CNFLOCADDARRAY"_sym), row)));
+        rt::assign(kn, "CNFLOC"_sym, Value(element(locations, row)));
+        const std::string godown = element(core::setting(kn, "CNFDEPOADDRARRAY"_sym), row);
+        const char* lines[] = {"DEPOADDR1", "DEPOADDR2", "DEPOADDR3", "DEPOADDR4"};
+        for (size_t l = 0; l < 4; ++l)
+            rt::assign(kn, rt::Symbol(lines[l]), Value(godown.size() > l * 30 ? godown.substr(l * 30, 30) : ""));
+        rt::assign(GOCURPCOMPANY, "ALIAS"_sym, Value(element(core::setting(kn, "CNFPREFIXARRAY"_sym), row)));
+    }
+    Principal p;
+    if (current_principal(p)) {
+        const PrincipalInfo& info = infos()[idx(p)];
+        if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
+            rt::assign(GOCURPCOMPANY, "NAME"_sym, Value(info.firm));
+        Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+        if (app.is_object()) rt::assign(app, "CBHEADING"_sym, caption_block(p));
+        rt::assign(kn, "CNFHOABBRIV"_sym, Value(info.abbrev));
+    }
+    const std::string firm = row >= 1 && row <= n ? element(core::setting(kn, "CNFNAMEARRAY"_sym), row) : "";
+    const std::string principal_name = trimmed(GOCURPCOMPANY, "NAME"_sym);
+    if (!head_office && !rt::alltrim(firm).empty()) {
+        rt::assign(GOCURCOMPANY, "NAME"_sym, Value(firm));
+        rt::assign(GOCURCOMPANY, "REMARKS"_sym, Value("C&A For " + principal_name));
+    } else {
+        if (!principal_name.empty()) rt::assign(GOCURCOMPANY, "NAME"_sym, core::setting(GOCURPCOMPANY, "NAME"_sym));
+        rt::assign(GOCURCOMPANY, "REMARKS"_sym, Value(""));
+    }
+    return true;
+}
+
+bool define_agent_constants(rt::Object& self) {
+    Principal p;
+    if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].settings));
+    working_period();
+    rt::assign(GOGLOBALCONST, "OMBRELFLAG"_sym, Value(false));
+    return rt::is_true(rt::send(self, "ASSIGNCNFADDRESS"_sym));
+}
+
+using Op = std::function<Value(rt::Object&, rt::Args)>;
+
+}  // namespace
+
+void add_agent_commands() {
+    auto* temp = const_cast<rt::Class*>(&TEMPCLASS::static_class());
+    auto* main = const_cast<rt::Class*>(&MAINWINDOW::static_class());
+    auto add_temp = [temp](rt::Symbol name, Op op) {
+        if (!temp->find_method(name)) temp->add_method(name, std::move(op));
+    };
+    // The main window's command of the same name: a new command object,
+    // kept in CALLCLASS, does the work; nothing without the command class.
+    auto add_main = [main](rt::Symbol name, std::vector<rt::Symbol> ops) {
+        if (main->find_method(name)) return;
+        main->add_method(name, [ops](rt::Object& o, rt::Args) {
+            if (!rt::is_class("TEMPCLASS"_sym)) return Value(true);
+            auto* w = dynamic_cast<MAINWINDOW*>(&o);
+            Value obj(rt::create("TEMPCLASS"_sym));
+            if (w) w->CALLCLASS = obj;
+            Value r(true);
+            for (rt::Symbol op : ops) r = rt::send(obj, op);
+            return r;
+        });
+    };
+    for (int i = 0; i < kPrincipals; ++i) {
+        const Principal p = static_cast<Principal>(i);
+        const PrincipalInfo& info = infos()[idx(p)];
+        add_temp(rt::Symbol(info.settings), [p](rt::Object&, rt::Args) { return Value(assign_settings(p)); });
+        add_temp(rt::Symbol(info.loader), [p](rt::Object&, rt::Args) { return Value(load_list(p)); });
+        add_main(rt::Symbol(info.settings), {rt::Symbol(info.settings)});
+        add_main(rt::Symbol(info.loader), {rt::Symbol(info.loader)});
+    }
+    add_temp("LOADLOCARRAY"_sym, [](rt::Object& o, rt::Args) { return Value(load_current_list(o)); });
+    add_temp("ASSIGNCNFADDRESS"_sym, [](rt::Object& o, rt::Args) { return Value(assign_address(o)); });
+    add_temp("DEFINECNFCONST"_sym, [](rt::Object& o, rt::Args) { return Value(define_agent_constants(o)); });
+    add_main("LOADLOCARRAY"_sym, {"LOADLOCARRAY"_sym});
+    add_main("ASSIGNCNFADDRESS"_sym, {"ASSIGNCNFADDRESS"_sym});
+    add_main("DEFINECNFCONST"_sym, {"DEFINECNFCONST"_sym, "ASSIGNCNFADDRESS"_sym});
+}
+
+}  // namespace app
