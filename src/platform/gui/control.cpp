@@ -709,6 +709,7 @@ const rt::Class& BUTTON::static_class() {
             .access("IMAGE", reg::Getter<BUTTON>([](BUTTON& b) { return b.image; }))
             .assign("IMAGE", reg::Setter<BUTTON>([](BUTTON& b, const rt::Value& v) {
                 b.image = v;
+                b.changed(kChangeLook);
                 return v;
             }))
             .method("CLICK", reg::Method<BUTTON>([](BUTTON& b, rt::Args) {
@@ -757,6 +758,7 @@ const rt::Class& FIXEDICON::static_class() {
             .access("ICON", reg::Getter<FIXEDICON>([](FIXEDICON& f) { return f.icon; }))
             .assign("ICON", reg::Setter<FIXEDICON>([](FIXEDICON& f, const rt::Value& v) {
                 f.icon = v;
+                f.changed(kChangeLook);
                 return v;
             }))
             .build();
@@ -770,6 +772,7 @@ const rt::Class& FIXEDBITMAP::static_class() {
             .access("BITMAP", reg::Getter<FIXEDBITMAP>([](FIXEDBITMAP& f) { return f.bitmap; }))
             .assign("BITMAP", reg::Setter<FIXEDBITMAP>([](FIXEDBITMAP& f, const rt::Value& v) {
                 f.bitmap = v;
+                f.changed(kChangeLook);
                 return v;
             }))
             .build();

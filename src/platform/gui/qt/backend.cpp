@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -775,6 +777,20 @@ void key_hold(int vk, bool down) {
 gui::Size widget_size(gui::Element& e) {
     QWidget* w = widget_of(e);
     return w ? gui::Size{w->width(), w->height()} : gui::Size{};
+}
+
+gui::Size widget_picture_size(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    if (QAbstractButton* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->icon().isNull()) return {};
+        QSize s = b->icon().actualSize(b->iconSize());
+        return {s.width(), s.height()};
+    }
+    if (QLabel* l = qobject_cast<QLabel*>(w)) {
+        QPixmap pm = l->pixmap();
+        return pm.isNull() ? gui::Size{} : gui::Size{pm.width(), pm.height()};
+    }
+    return {};
 }
 
 bool widget_visible(gui::Element& e) {

@@ -223,19 +223,12 @@ bool color_of(const rt::Value& v, QColor& out) {
     return true;
 }
 
-QPixmap picture_for(const gui::ResourceId& id, QSize size) {
-    QStyle::StandardPixmap sp = QStyle::SP_ComputerIcon;
-    switch (id.number) {
-        case 10001:
-        case 10002: sp = QStyle::SP_MessageBoxQuestion; break;
-        case 10003:
-        case 10004: sp = QStyle::SP_MessageBoxWarning; break;
-        case 10005: sp = QStyle::SP_MessageBoxInformation; break;
-        case 10006: sp = QStyle::SP_MessageBoxCritical; break;
-        default: break;
-    }
-    int side = std::max(16, std::min(size.width(), size.height()));
-    return QApplication::style()->standardIcon(sp).pixmap(side, side);
+// The resource of a picture value: an ICON or a BITMAP.
+gui::ResourceId picture_resource(const rt::Value& v) {
+    if (!v.is_object()) return {};
+    if (gui::ICON* i = dynamic_cast<gui::ICON*>(v.object_value())) return i->resource;
+    if (gui::BITMAP* b = dynamic_cast<gui::BITMAP*>(v.object_value())) return b->resource;
+    return {};
 }
 
 std::string signature(const std::vector<gui::MenuItem>& items) {
@@ -668,10 +661,20 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         }
         w->setPalette(pal);
         if (gui::FIXEDICON* ic = as<gui::FIXEDICON>(e)) {
-            gui::ResourceId id;
-            if (ic->icon.is_object())
-                if (gui::ICON* i = dynamic_cast<gui::ICON*>(ic->icon.object_value())) id = i->resource;
-            if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(picture_for(id, l->size()));
+            if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(picture_for(picture_resource(ic->icon), l->size()));
+        } else if (gui::FIXEDBITMAP* fb = as<gui::FIXEDBITMAP>(e)) {
+            gui::ResourceId id = picture_resource(fb->bitmap);
+            if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(id.empty() ? QPixmap() : picture_for(id, l->size()));
+        } else if (gui::BUTTON* bt = as<gui::BUTTON>(e)) {
+            // A picture button shows its picture beside its caption, sized to
+            // the button's height.
+            gui::ResourceId id = picture_resource(bt->image);
+            if (QPushButton* q = qobject_cast<QPushButton*>(w)) {
+                const int side = std::max(12, q->height() - 6);
+                QPixmap pm = id.empty() ? QPixmap() : picture_for(id, QSize(side, side));
+                q->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+                q->setIconSize(QSize(side, side));
+            }
         }
     }
     if (what & gui::kChangeGeometry) sync_geometry(e, p);

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -25,6 +26,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPainter;
 class QTimer;
+
+namespace gui {
+struct ResourceId;
+}
 
 namespace qtgui {
 
@@ -45,6 +50,11 @@ int screen_dpi();
 QColor qcolor(gui::ColorRef c);
 
 // ---- drawing -----------------------------------------------------------------
+
+// The picture of a program resource (pictures.cpp): the message boxes' and
+// the program's icons by number, the named pictures from the desktop's
+// icon theme or drawn; null for a name the program does not know.
+QPixmap picture_for(const gui::ResourceId& id, QSize size);
 
 // A canvas on a QPainter: the model's device units with the origin at the
 // bottom left and y up, turned into the painter's top-left, y-down units.

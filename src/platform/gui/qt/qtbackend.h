@@ -56,6 +56,9 @@ void key(int vk, const std::string& text = {});
 void key_hold(int vk, bool down);
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
+// The size of the picture an element's widget shows (a button's icon, a
+// picture control's image), 0 x 0 when it shows none.
+gui::Size widget_picture_size(gui::Element& e);
 // Whether the element's widget is shown on screen.
 bool widget_visible(gui::Element& e);
 // The text an element's widget shows, in code page 437.
