@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/ledgerpost.h"
 #include "accounts/purchasevoucher.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"

@@ -2,8 +2,10 @@
 
 #include <mutex>
 
+#include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/fereceipts.h"
+#include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/purchasepost.h"
 #include "accounts/purchaseposting.h"
@@ -49,6 +51,8 @@ void register_functions() {
     reg("RCPOST", [](Args a) { return Value(RCPOST(a[0])); });
     reg("SIREPOST", [](Args a) { return Value(SIREPOST(a)); });
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
+    reg("AADDAT", [](Args a) { return Value(AADDAT(a[0].is_array() ? a[0].array_value() : rt::Array(), a[1], a[2])); });
+    reg("HISTORYWINDOW", [](Args a) { return HISTORYWINDOW(a); });
 }
 
 }  // namespace
@@ -69,6 +73,8 @@ void register_classes() {
         SALESPOST::static_class();
         RHREPOST::static_class();
         PURCHPOST::static_class();
+        POSTINGRANGEWINDOW::static_class();
+        HISTORYWIN::static_class();
     });
 }
 
