@@ -434,6 +434,19 @@ rt::Array AADDAT(rt::Array a, const Value& value, const Value& position) {
     return a;
 }
 
+int32_t cash_memo_proposed_range(Value& first, Value& last) {
+    const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
+    int32_t remembered = cm_day(today);
+    Value saved;
+    RESTPARAMSREP(Value("WMPOSTDT.REP"), {&saved});
+    if (cm_day(saved) != 0) remembered = cm_day(saved);
+    const int32_t lock = cm_day(util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date()));
+    const int32_t from = std::max(remembered + 1, lock + 1);
+    first = Value::date(from);
+    last = Value::date(std::max(from, cm_day(today)));
+    return remembered;
+}
+
 bool cash_memo_post(rt::Args a) {
     Value first = a[0], last = a[1];
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
@@ -446,13 +459,7 @@ bool cash_memo_post(rt::Args a) {
     const Value today = util::setting_of(GOGLOBALCONST, "CURRENTDATE"_sym, Value::date(rt::today()));
     int32_t remembered = cm_day(today);
     if (cm_day(first) == 0 || cm_day(last) == 0) {
-        Value saved;
-        RESTPARAMSREP(Value("WMPOSTDT.REP"), {&saved});
-        if (cm_day(saved) != 0) remembered = cm_day(saved);
-        const int32_t lock = cm_day(util::setting_of(GOGLOBALCONST, "LOCKDATE"_sym, Value::empty_date()));
-        const int32_t from = std::max(remembered + 1, lock + 1);
-        first = Value::date(from);
-        last = Value::date(std::max(from, cm_day(today)));
+        remembered = cash_memo_proposed_range(first, last);
         auto window = rt::ref_cast<POSTINGRANGEWINDOW>(rt::create("POSTINGRANGEWINDOW"_sym));
         ranges = window->show_ranges(first, last, gui::make_point({0, 0}), Value("Invoice Posting"), Value(false));
         if (ranges.empty()) return false;

@@ -66,6 +66,10 @@ private:
 // appended); the array itself, changed in place.
 rt::Array AADDAT(rt::Array a, const rt::Value& value, const rt::Value& position = {});
 
+// The dates the range window proposes: the day after the last posted date
+// ("WMPOSTDT.REP", else the working date), not before the day after the
+// lock date, up to the working date. Answers the remembered date.
+int32_t cash_memo_proposed_range(rt::Value& first, rt::Value& last);
 // TEMPCLASS:CMPOST(first date, last date, show progress, re-post, series).
 bool cash_memo_post(rt::Args a);
 // TEMPCLASS:CMPOSTWSALE and TEMPCLASS:WHREPOST: bill by bill (the re-posting

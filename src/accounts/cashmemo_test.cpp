@@ -6,6 +6,8 @@
 #include "accounts/histupdate.h"
 #include "accounts/rangewindow.h"
 #include "accounts/testkit.h"
+#include "core/tabletools.h"
+#include "util/files.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -301,4 +303,24 @@ TEST(CashMemoArrays, AaddatInsertsAtThePositionOrAppends) {
     EXPECT_EQ(text(accounts::AADDAT(rt::Array{Value(1), Value(2)}, Value(9), Value(5))), "129");
     EXPECT_EQ(text(accounts::AADDAT(rt::Array{Value(1), Value(2)}, Value(9))), "129");
     EXPECT_EQ(text(accounts::AADDAT(rt::Array{Value(1), Value(2)}, Value(9), Value(1))), "912");
+}
+
+TEST_F(CashMemoPosting, TheRangeWindowProposesTheDaysAfterTheLastPostedDate) {
+    struct Case {
+        bool saved;
+        int lock_day, lock_month;
+        const char* range;
+    };
+    const Case cases[] = {
+        {true, 31, 3, "20140411-20140415"}, {true, 20, 4, "20140421-20140421"}, {false, 31, 3, "20140416-20140416"}};
+    for (const Case& c : cases) {
+        if (c.saved) SAVEPARAMSREP(Value("WMPOSTDT.REP"), {date(2014, 4, 10)});
+        set_global("LOCKDATE"_sym, date(2014, c.lock_month, c.lock_day));
+        Value first, last;
+        accounts::cash_memo_proposed_range(first, last);
+        EXPECT_EQ(rt::dtos(first.date_value()) + "-" + rt::dtos(last.date_value()), c.range);
+        if (c.saved) {
+            EXPECT_TRUE(core::erase_file(DEFAULTDIR(Value("WMPOSTDT.REP"))));
+        }
+    }
 }
