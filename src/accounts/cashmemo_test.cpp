@@ -324,3 +324,66 @@ TEST_F(CashMemoPosting, TheRangeWindowProposesTheDaysAfterTheLastPostedDate) {
         }
     }
 }
+
+TEST_F(CashMemoPosting, EveryUnpaidMemoHasItsOwnCustomerLineAndCashAboveTheBillStaysWithTheCustomer) {
+    set_sys("OTH_AC"_sym, Value("OTH"));
+    memo(501, 11, 100, 1100, 0);
+    memo(502, 11, 100, 1100, 0);
+    memo(503, 11, 100, 1100, 1200);
+    {
+        auto h = open("CMHDR");
+        h->lib_setorder(Value("CM_NO"));
+        ASSERT_TRUE(h->seek(Value("A000501"), false));
+        edit(*h, {{"SIOTHADJ", Value(20)}});
+        h->CLOSE();
+    }
+    ASSERT_TRUE(post(11, 11));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Please Check Invoice No. A   503 Or You will face problems");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(),
+              "1CA|140411|128,129|CASH|-1200.00|Cash Sales|\n"
+              "1CA|140411|128,130|SALES|3000.00||\n"
+              "1CA|140411|128,131|VAT|300.00||\n"
+              "1CA|140411|128,132|OTH|20.00||\n"
+              "1CA|140411|134,130|C1|-1120.00|Sales Invoice No. CA000501|20140430\n"
+              "1CA|140411|134,131|C1|-1100.00|Sales Invoice No. CA000502|20140430\n"
+              "1CA|140411|134,132|C1|100.00|Sales Invoice No. CA000503|20140430\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashMemoPosting, CashOfASalespersonGoesToTheirAccountWithTheBillNumbers) {
+    check("SPMAS");
+    account("SP1");
+    set_sys("POSTINSPAC"_sym, Value(true));
+    auto people = open("SPMAS");
+    add(*people, {{"SPCODE", Value("S1")}, {"SPACISNO", Value("SP1")}, {"SPCREDITDY", Value(15)}});
+    people->CLOSE();
+    memo(123, 10, 100, 1100, 1100);
+    memo(124, 10, 100, 1100, 1100);
+    auto h = open("CMHDR");
+    for (h->go_top(); !h->eof(); h->skip(1)) edit(*h, {{"SISPCODE", Value("S1")}});
+    h->CLOSE();
+    ASSERT_TRUE(post(10, 10));
+    EXPECT_EQ(ledger_text(),
+              "1CA|140410|128,130|SALES|2000.00||\n"
+              "1CA|140410|128,131|VAT|200.00||\n"
+              "1CA|140410|128,132|SP1|-2200.00|Bill Nos:CA123,CA124,|20140425\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashMemoPosting, ADateWhoseMemosAreCancelledLosesItsEarlierVoucher) {
+    memo(601, 12, 100, 1100, 1100);
+    pending({12});
+    ASSERT_TRUE(post(12, 12));
+    ASSERT_NE(ledger_text(), "");
+    auto h = open("CMHDR");
+    h->go_top();
+    edit(*h, {{"SISTOCKIST", Value("CANCL")}});
+    h->CLOSE();
+    ASSERT_TRUE(post(12, 12));
+    EXPECT_EQ(ledger_text(), "");
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(balance("CASH"), 0);
+    EXPECT_EQ(register_text(), "12:F ");
+}
