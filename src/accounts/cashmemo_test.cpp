@@ -387,3 +387,38 @@ TEST_F(CashMemoPosting, ADateWhoseMemosAreCancelledLosesItsEarlierVoucher) {
     EXPECT_EQ(balance("CASH"), 0);
     EXPECT_EQ(register_text(), "12:F ");
 }
+
+TEST_F(CashMemoPosting, ACashDiscountWithoutItsAccountStopsTheRunBeforeTheVoucher) {
+    account("CD");
+    memo(701, 13, 100, 1080, 1080);
+    auto h = open("CMHDR");
+    h->go_top();
+    edit(*h, {{"SICDISCON", Value(1000)}, {"SICDISCRT", Value(2)}});
+    h->CLOSE();
+    EXPECT_FALSE(post(13, 13));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Please Define Posting A/c of Cash Discount in SYSTEM PARAMETER");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(), "");
+    set_sys("CDISC_AC"_sym, Value("CD"));
+    ASSERT_TRUE(post(13, 13));
+    EXPECT_EQ(ledger_text(),
+              "1CA|140413|128,129|CASH|-1080.00|Cash Sales|\n"
+              "1CA|140413|128,130|SALES|1000.00||\n"
+              "1CA|140413|128,131|VAT|100.00||\n"
+              "1CA|140413|128,132|CD|-20.00||\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashMemoPosting, CustomerLineSerialsFollowTheMemoNumbersOfTheDay) {
+    memo(113456, 14, 100, 1100, 0);
+    memo(123456, 14, 100, 1100, 0);
+    ASSERT_TRUE(post(14, 14));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Please Note Change in invoice series is out of limit.You will face problems");
+    ui.shown.clear();
+    const std::string posted = ledger_text();
+    EXPECT_NE(posted.find("|163,185|C1|-1100.00|Sales Invoice No. CA113456|"), std::string::npos) << posted;
+    EXPECT_NE(posted.find("|254,185|C1|-1100.00|Sales Invoice No. CA123456|"), std::string::npos) << posted;
+    EXPECT_EQ(ledger_faults(), "");
+}
