@@ -220,8 +220,7 @@ int main(int argc, char** argv) {
                 static_cast<long>(per_voucher.size()), lines, unbalanced, off);
     gl->CLOSE();
     acc->CLOSE();
-    const bool purchases_sound =
-        unbalanced == 0 && off == 0 && static_cast<long>(per_voucher.size()) == invoices;
+    const bool purchases_sound = unbalanced == 0 && off == 0 && static_cast<long>(per_voucher.size()) == invoices;
 
     // The first edition's cash memos of the same year posted date by date:
     // one memo of one line (10 at a rate, 10% tax) paid in cash per
@@ -282,8 +281,7 @@ int main(int argc, char** argv) {
     gl2->CLOSE();
     long days_off = 0;
     for (const auto& [v, p] : per_day) days_off += p != 0;
-    std::printf("check: %ld day vouchers of cash memos, %ld unbalanced\n", static_cast<long>(per_day.size()),
-                days_off);
+    std::printf("check: %ld day vouchers of cash memos, %ld unbalanced\n", static_cast<long>(per_day.size()), days_off);
     GOGLOBALCONST = Value();
     GOKNCONST = Value();
     GOQXCONST = Value();
