@@ -185,6 +185,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     for (const std::string* ac : {&freight_ac, &oct_ac, &cdisc_ac})
         if (cm_has(*ac)) fixed(*ac, text);
     size_t insert_at = lines.size();
+    int note_serial = 254;
     const std::string day_prefix =
         rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, "SINO"))), 6).substr(0, 2);
 
@@ -273,7 +274,9 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             }
             DayLine l;
             l.account = ac, l.amount = round2(-amount), l.narration = text;
-            l.serial = std::string{static_cast<char>(128), static_cast<char>(254)};
+            // Lines are told apart by serial: the first note line of the
+            // day is 128,254, each further one the serial below.
+            l.serial = std::string{static_cast<char>(128), static_cast<char>(std::max(note_serial--, counter_no + 1))};
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(insert_at, lines.size())), l);
         }
         // The stored net checked (and, re-posting, corrected) against the items.
