@@ -7,6 +7,9 @@
 #include "accounts/rangewindow.h"
 #include "accounts/testkit.h"
 #include "core/tabletools.h"
+#include "platform/gui/robot.h"
+#include "platform/gui/window.h"
+#include "ui/register.h"
 #include "util/files.h"
 #include "util/params.h"
 #include "util/words.h"
@@ -44,9 +47,10 @@ protected:
         customers->CLOSE();
     }
     // A memo of series A: 10 at `rate` (10% tax), its stored net and cash.
-    void memo(long no, int day, double rate, double net, double cash, const char* customer = "K1") {
+    void memo(long no, int day, double rate, double net, double cash, const char* customer = "K1",
+              const char* series = "A") {
         auto h = open("CMHDR");
-        add(*h, {{"SISERIES", Value("A")},
+        add(*h, {{"SISERIES", Value(series)},
                  {"SINO", Value(no)},
                  {"SIDATE", date(2014, 4, day)},
                  {"SIDUEDATE", date(2014, 4, 30)},
@@ -56,7 +60,7 @@ protected:
         h->CLOSE();
         auto st = open("STOCK");
         add(*st, {{"STSR", Value("C")},
-                  {"STSERIES", Value("A")},
+                  {"STSERIES", Value(series)},
                   {"STSEQNO", Value(no)},
                   {"STDATE", date(2014, 4, day)},
                   {"STTXSEQNO", Value("V")},
@@ -421,4 +425,57 @@ TEST_F(CashMemoPosting, CustomerLineSerialsFollowTheMemoNumbersOfTheDay) {
     EXPECT_NE(posted.find("|163,185|C1|-1100.00|Sales Invoice No. CA113456|"), std::string::npos) << posted;
     EXPECT_NE(posted.find("|254,185|C1|-1100.00|Sales Invoice No. CA123456|"), std::string::npos) << posted;
     EXPECT_EQ(ledger_faults(), "");
+}
+
+namespace {
+
+// The same company with the window layer driven by the test robot.
+class CashMemoWindow : public CashMemoPosting {
+protected:
+    gui::test::Robot robot;
+    void SetUp() override {
+        CashMemoPosting::SetUp();
+        ui::register_classes();
+        GOMAINWINDOW = Value();
+        for (const char* s : {"STARTFY", "IDATE"}) set_global(rt::Symbol(s), date(2014, 4, 1));
+        for (const char* s : {"ENDFY", "LDATE"}) set_global(rt::Symbol(s), date(2015, 3, 31));
+        check("SERIES");
+        auto series = open("SERIES");
+        add(*series, {{"SRSERIES", Value("C")}, {"SRLOCCODE", Value("01")}});
+        series->CLOSE();
+    }
+};
+
+}  // namespace
+
+TEST_F(CashMemoWindow, TheWholesaleRepostingAsksTheDatesAndPostsTheSeriesOfTheMaster) {
+    memo(5, 2, 100, 1000, 1000, "K1", "C");  // stored 1000 against 1100
+    memo(6, 3, 100, 1100, 1100, "K1", "A");  // a series the master does not list
+    std::string proposed;
+    robot.on_modal(gui::test::Match::caption("Invoice Posting"), [&](gui::test::Dialog& d) {
+        proposed = d.text("MDATEFROM") + "-" + d.text("MDATEUPTO");
+        d.set("MDATEFROM", "02/04/2014");
+        d.set("MDATEUPTO", "04/04/2014");
+        d.click("PUSHOKBUTTON");
+    });
+    accounts::NetQuestionScope q(
+        [](const std::string&, const std::vector<accounts::NetChoice>&, const std::string& preset) { return preset; });
+    accounts::cash_memo_post_by_method(true);
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(proposed, "16/04/2014-16/04/2014");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Posting In A/c");
+    EXPECT_EQ(ui.shown[0].text, "Completed !");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(),
+              "1CC|140402|128,129|CASH|-1000.00|Cash Sales|\n"
+              "1CC|140402|128,130|SALES|1000.00||\n"
+              "1CC|140402|128,131|VAT|100.00||\n"
+              "1CC|140402|129,134|C1|-100.00|Sales Invoice No. CC000005|20140430\n");
+    EXPECT_EQ(ledger_faults(), "");
+    // Leaving the window posts nothing and answers FALSE.
+    robot.on_modal(gui::test::Match::caption("Invoice Posting"),
+                   [&](gui::test::Dialog& d) { d.click("PUSHEXITBUTTON"); });
+    EXPECT_FALSE(accounts::cash_memo_post({}));
+    EXPECT_TRUE(robot.all_expectations_met());
 }
