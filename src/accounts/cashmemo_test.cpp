@@ -498,3 +498,32 @@ TEST_F(CashMemoWindow, TheHistoryWindowUpdatesTheDaysChosen) {
     h->CLOSE();
     EXPECT_EQ(rt::dtos(util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value()).date_value()), "20140405");
 }
+
+TEST_F(CashMemoPosting, AccountNotesAdjustedInAMemoGetLinesOfTheirOwn) {
+    memo(123, 15, 100, 1050, 1050);  // the notes' 50 taken off the bill
+    memo(124, 15, 50, 550, 550);
+    auto notes = open("CRDRDTL");
+    const std::pair<const char*, double> rows[] = {{"OTH", 30}, {"RND", 20}};
+    int no = 0;
+    for (const auto& [account, amount] : rows)
+        add(*notes, {{"CDSERIES", Value("o")},
+                     {"CDSSR", Value("A")},
+                     {"CDSEQNO", Value(++no)},
+                     {"CDTYPE", Value("C")},
+                     {"CDPOSTAC", Value(account)},
+                     {"CDAMOUNT", Value(amount)},
+                     {"CDSICMSR", Value("C")},
+                     {"CDSICMSERI", Value("A")},
+                     {"CDSICMNO", Value(123)}});
+    notes->CLOSE();
+    // Each note account is put in after the fixed lines, the later one
+    // first, each with a serial of its own.
+    ASSERT_TRUE(post(15, 15));
+    EXPECT_EQ(ledger_text(),
+              "1CA|140415|128,129|CASH|-1600.00|Cash Sales|\n"
+              "1CA|140415|128,130|SALES|1500.00||\n"
+              "1CA|140415|128,131|VAT|150.00||\n"
+              "1CA|140415|128,253|RND|-20.00||\n"
+              "1CA|140415|128,254|OTH|-30.00||\n");
+    EXPECT_EQ(ledger_faults(), "");
+}
