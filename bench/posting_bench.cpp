@@ -4,7 +4,9 @@
 // voucher written through the voucher writer, with its journal), then the
 // same range re-posted over the vouchers the first run wrote. Each invoice
 // header is read once per run and each stock line once; the run says how
-// many it read. A plain program: each figure is measured once.
+// many it read. Then a year of first-edition cash memos (one per invoice
+// number) posted date by date and posted again. A plain program: each
+// figure is measured once.
 //   posting_bench [invoices]   (default 100000)
 #include <stdlib.h>
 
@@ -15,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "accounts/cashmemo.h"
 #include "accounts/purchasepost.h"
 #include "accounts/register.h"
 #include "core/appid.h"
@@ -217,9 +220,71 @@ int main(int argc, char** argv) {
                 static_cast<long>(per_voucher.size()), lines, unbalanced, off);
     gl->CLOSE();
     acc->CLOSE();
+    const bool purchases_sound = unbalanced == 0 && off == 0 && static_cast<long>(per_voucher.size()) == invoices;
+
+    // The first edition's cash memos of the same year posted date by date:
+    // one memo of one line (10 at a rate, 10% tax) paid in cash per
+    // invoice number, each day one voucher; then the year posted again.
+    rt::assign(GOKNCONST, "PCOMP"_sym, Value("1"));
+    for (const char* cls : {"CUSTOMER", "CRDRHDR", "CRDRDTL", "POSTDUE"}) server(cls, Value(2))->CLOSE();
+    build("TAXTYPE", [&](auto row) {
+        row([&](auto put) {
+            put("TXSEQNO", Value("V"));
+            put("TXFLAG", Value("S"));
+            put("TXRSTRATE", Value(10));
+            put("TXPOSTAC", Value("PURCH0"));
+            put("TXTAXAC", Value("VAT5"));
+        });
+    });
+    build("STOCK", [&](auto row) {
+        for (long n = 1; n <= invoices; ++n)
+            row([&](auto put) {
+                put("STSR", Value("C"));
+                put("STSERIES", Value("A"));
+                put("STSEQNO", Value(n));
+                put("STDATE", Value::date(day0 + static_cast<int32_t>(n * 365 / invoices)));
+                put("STTXSEQNO", Value("V"));
+                put("STQTYIN", Value(10));
+                put("STRATE", Value(static_cast<double>(10 + n % 90)));
+                put("STBOXSIZE", Value(1));
+            });
+    });
+    build("CMHDR", [&](auto row) {
+        for (long n = 1; n <= invoices; ++n) {
+            const double net = (10 + n % 90) * 11.0;
+            row([&](auto put) {
+                put("CMSERIES", Value("A"));
+                put("CMNO", Value(n));
+                put("CMDATE", Value::date(day0 + static_cast<int32_t>(n * 365 / invoices)));
+                put("CMSTOCKIST", Value("CASH"));
+                put("CMNETAMT", Value(net));
+                put("CMCASHAMT", Value(net));
+            });
+        }
+    });
+    auto memo_pass = [&](const char* what) {
+        Clock::time_point t0 = Clock::now();
+        accounts::cash_memo_post({Value::date(day0), Value::date(day0 + 365), Value(false), Value(false), Value("A")});
+        const double secs = seconds_since(t0);
+        std::printf("%s cash memos by date: %ld memos in %.1f s, %.0f documents/s\n", what, invoices, secs,
+                    static_cast<double>(invoices) / secs);
+    };
+    memo_pass("post");
+    memo_pass("re-post");
+    std::map<std::string, long long> per_day;
+    auto gl2 = server("GRLEDGER", Value(true));
+    gl2->lib_setorder(Value(0));
+    for (gl2->go_top(); !gl2->eof(); gl2->skip(1))
+        if (rt::string_or_empty(gl2->get("GLVTSERIES"_sym)) == "1CA")
+            per_day[rt::string_or_empty(gl2->get("GLVHNO"_sym))] +=
+                std::llround(gl2->get("GLAMOUNT"_sym).number_value() * 100);
+    gl2->CLOSE();
+    long days_off = 0;
+    for (const auto& [v, p] : per_day) days_off += p != 0;
+    std::printf("check: %ld day vouchers of cash memos, %ld unbalanced\n", static_cast<long>(per_day.size()), days_off);
     GOGLOBALCONST = Value();
     GOKNCONST = Value();
     GOQXCONST = Value();
     GOSYSCONST = Value();
-    return unbalanced == 0 && off == 0 && static_cast<long>(per_voucher.size()) == invoices ? 0 : 1;
+    return purchases_sound && days_off == 0 && !per_day.empty() ? 0 : 1;
 }

@@ -1,20 +1,30 @@
 #include "accounts/rangewindow.h"
 
+#include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
 #include "util/context.h"
 
 using rt::Value;
 
 namespace accounts {
 
-rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value& picker_owner) {
+rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value& picker_owner,
+                              const rt::Array* series_rows, const Value& question_owner,
+                              const std::string& question_caption) {
     const int32_t first = from.is_date() ? from.date_value() : 0, last = upto.is_date() ? upto.date_value() : 0;
+    auto row = [&](const Value& a, bool selected, const Value& b) {
+        rt::Array r{a, Value(selected), b};
+        if (series_rows) r.add(Value(*series_rows));
+        return Value(r);
+    };
     rt::Array rows, shown;
     auto due = rt::ref_cast<DBFSERVER>(
         rt::create("POSTDUE"_sym, {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
@@ -26,19 +36,23 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
             if (d >= first && d <= last) continue;
             shown.add(Value(
                 rt::Array{Value(std::string(7, ' ') + rt::dtoc(d, rt::settings().date_format) + std::string(8, ' '))}));
-            rows.add(Value(rt::Array{day, Value(false), day}));
+            rows.add(row(day, false, day));
         }
         due->CLOSE();
     }
-    const Value chosen(rt::Array{from, Value(true), upto});
+    const Value chosen = row(from, true, upto);
     if (!rows.empty() &&
-        core::ui().yes_no_box(GOMAINWINDOW, "Posting of other dates are pending...",
-                              "Do You Want To Post Pending Dates Also ?") &&
+        core::ui().yes_no_box(question_owner, question_caption, "Do You Want To Post Pending Dates Also ?") &&
         core::ui().select_rows(picker_owner, shown, rows, "Pending Posting Dates", 10, 30)) {
         rows.add(chosen);
         return rows;
     }
     return rt::Array{chosen};
+}
+
+rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value& picker_owner) {
+    return ranges_with_pending(from, upto, picker_owner, nullptr, GOMAINWINDOW,
+                               "Posting of other dates are pending...");
 }
 
 }  // namespace accounts
@@ -68,6 +82,93 @@ const rt::Class& CPOSTINGRANGEWINDOW::static_class() {
                                     .ivar("ADATERANGE", &W::ADATERANGE)
                                     .method("SHOW", &W::SHOW)
                                     .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+// ---- The first edition's window ----------------------------------------------------------------
+
+rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value& position, const Value& caption,
+                                          const Value& no_owner) {
+    DATEFROM = from.is_date() && from.date_value() != 0 ? from : util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value());
+    DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value());
+    ADATERANGE = rt::Array();
+    const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
+    const Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    auto date_row = [&](int col, const char* text, const char* field, const Value& value) {
+        rt::send(w, "ADDPARAM"_sym,
+                 {Value(1), Value(col), Value(text), Value(), Value(rt::Symbol(field)), Value(10), value,
+                  Value(rt::create("VALIDREPORTDATE"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(),
+                  Value("TBDATESLE"_sym), Value("Date Range")});
+    };
+    date_row(2, "From :", "MDATEFROM", DATEFROM);
+    date_row(20, "UpTo :", "MDATEUPTO", DATEUPTO);
+    if (tables::sys_flag("MULTISERIES"_sym))
+        rt::send(w, "ADDPARAM"_sym,
+                 {Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
+                  Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value(", Series")});
+    const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
+    const Value title = caption.is_string() ? caption : Value("Enter Date Range");
+    rt::send(w, "DRAWPARAM"_sym, {title, at, Value(this), Value(), Value(""), Value(), Value(true)});
+    if (!rt::is_true(rt::send(w, "SHOW"_sym))) return rt::Array();
+    from = DATEFROM;
+    upto = DATEUPTO;
+    return ADATERANGE;
+}
+
+Value POSTINGRANGEWINDOW::SHOW(rt::Args a) {
+    Value from = a[0], upto = a[1];
+    const rt::Array rows = show_ranges(from, upto, a[2], a[3], a[4]);
+    DATEFROM = from, DATEUPTO = upto;
+    return Value(rows);
+}
+
+Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        DATEFROM = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
+        DATEUPTO = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+    }
+    IDATE = DATEFROM, LDATE = DATEUPTO;
+    if (!tables::sys_flag("MULTISERIES"_sym)) {
+        MSRARRAY = rt::Array();
+        MSRRNGARRAY = rt::Array();
+        accounts::SeriesListOptions o;
+        o.show_picker = false;
+        o.kind = "C";
+        accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    }
+    ADATERANGE = accounts::ranges_with_pending(IDATE, LDATE, window, &MSRRNGARRAY, window,
+                                               "Posting of other dates are pending..");
+    return Value(true);
+}
+
+bool POSTINGRANGEWINDOW::PBSERIES(const Value& window) {
+    MSRARRAY = rt::Array();
+    MSRRNGARRAY = rt::Array();
+    accounts::SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = window;
+    o.kind = "C";
+    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    return true;
+}
+
+const rt::Class& POSTINGRANGEWINDOW::static_class() {
+    using W = POSTINGRANGEWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("POSTINGRANGEWINDOW")
+                                    .creatable()
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("ADATERANGE", &W::ADATERANGE)
+                                    .ivar("IDATE", &W::IDATE)
+                                    .ivar("LDATE", &W::LDATE)
+                                    .ivar("MSRARRAY", &W::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &W::MSRRNGARRAY)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .method("PBSERIES", &W::PBSERIES)
+                                    .method("DESTROY", &W::DESTROY)
                                     .build();
     return c;
 }

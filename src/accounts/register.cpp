@@ -2,8 +2,10 @@
 
 #include <mutex>
 
+#include "accounts/cashmemo.h"
 #include "accounts/deletion.h"
 #include "accounts/fereceipts.h"
+#include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/noteposting.h"
 #include "accounts/notevoucher.h"
@@ -53,6 +55,8 @@ void register_functions() {
     reg("WSICODEARRAY", [](Args a) { return Value(WSICODEARRAY(a)); });
     reg("CRDRCODEARRAY", [](Args a) { return Value(CRDRCODEARRAY(a)); });
     reg("CRDRDPUT", [](Args a) { return CRDRDPUT(a); });
+    reg("AADDAT", [](Args a) { return Value(AADDAT(a[0].is_array() ? a[0].array_value() : rt::Array(), a[1], a[2])); });
+    reg("HISTORYWINDOW", [](Args a) { return HISTORYWINDOW(a); });
 }
 
 }  // namespace
@@ -74,6 +78,8 @@ void register_classes() {
         RHREPOST::static_class();
         PURCHPOST::static_class();
         CRDRREPOSTING::static_class();
+        POSTINGRANGEWINDOW::static_class();
+        HISTORYWIN::static_class();
     });
 }
 

@@ -500,7 +500,7 @@ void SHPOSTING::post_day(Value day) {
     bool new_series = true;
     while (!invoices_->eof() && sp_day(invoices_->get("SHDATE"_sym)) == sp_day(day)) {
         const std::string series = sp_text(*invoices_, "SHSSR");
-        post_invoice(new_series);
+        if (!at_cash_counter(series, static_cast<int64_t>(sp_num(*invoices_, "SHINVNO")))) post_invoice(new_series);
         invoices_->skip(1);
         new_series = invoices_->eof() || sp_text(*invoices_, "SHSSR") != series;
     }
@@ -515,6 +515,11 @@ void SHPOSTING::post_day(Value day) {
         returns_->skip(1);
     }
     if (!broken_) POSTLEDGERDATEWISE();
+}
+
+bool SHPOSTING::at_cash_counter(const std::string& series, int64_t number) {
+    if (!counter_ || !counter_->used() || !tables::sys_flag("CASHCOUNTER"_sym)) return false;
+    return counter_->seek(Value(rt::padl(rt::alltrim(series), 4, '0') + sp_pad6(number)), false);
 }
 
 bool SHPOSTING::START(rt::Args a) {
@@ -538,6 +543,9 @@ bool SHPOSTING::START(rt::Args a) {
     if (ranges.empty()) return false;
 
     accounts::RunScope run;
+    rt::Ref<DBFSERVER> counter;
+    if (tables::sys_flag("CASHCOUNTER"_sym)) counter = open_sales_table("CASHDTLC", "CI_DT");
+    counter_ = counter.get();
     auto due = open_sales_table("POSTDUE", "PP_SR");
     auto batches = open_sales_table("BATCH", "BH_PB");
     auto patients = open_sales_table("C_PATMST", "PT_CD");
@@ -561,7 +569,8 @@ bool SHPOSTING::START(rt::Args a) {
             bool new_series = true;
             if (letter == "S") {
                 invoices_->lib_setorder(Value("SH_NO"));
-                if (invoices_->seek(Value(series + sp_pad6(number)), false)) post_invoice(new_series);
+                if (invoices_->seek(Value(series + sp_pad6(number)), false) && !at_cash_counter(series, number))
+                    post_invoice(new_series);
             } else {
                 returns_->lib_setorder(Value("SR_NO"));
                 if (returns_->seek(Value(letter + series + sp_pad6(number)), false)) post_return();
@@ -587,7 +596,8 @@ bool SHPOSTING::START(rt::Args a) {
     }
     taxsys_ = return_taxsys_ = nullptr;
     invoices_ = returns_ = stock_ = taxes_ = batches_ = patients_ = nullptr;
-    for (auto* t : {&batches, &patients, &invoices, &returns, &stock, &taxes})
+    counter_ = nullptr;
+    for (auto* t : {&counter, &batches, &patients, &invoices, &returns, &stock, &taxes})
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (show) core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
     return true;

@@ -51,6 +51,10 @@ private:
     // The open tables and tax systems of a run.
     DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,
               *patients_ = nullptr;
+    DBFSERVER* counter_ = nullptr;  // CASHDTLC: invoices still at the cash counter
+    // With CASHCOUNTER on, the invoice is still at the counter: its series
+    // padded with "0" to four characters and its six-digit number listed.
+    bool at_cash_counter(const std::string& series, int64_t number);
     TAXSYSTEM *taxsys_ = nullptr, *return_taxsys_ = nullptr;
 
     void set_up(bool invoice);

@@ -161,3 +161,26 @@ TEST_F(SalesPosting, PendingDatesOutsideTheRangeAreOfferedAndPickedOnes) {
     EXPECT_EQ(dates(accounts::ranges_with_pending(date(2024, 4, 5), date(2024, 4, 8), Value())), "05-08* ");
     ui.shown.clear();
 }
+
+TEST_F(SalesPosting, InvoicesStillAtTheCashCounterAreLeftOutOfTheDay) {
+    check("CASHDTLC");
+    auto counter = open("CASHDTLC");
+    add(*counter, {{"INVNO", Value("000A000002")}});
+    counter->CLOSE();
+    set_sys("CASHCOUNTER"_sym, Value(true));
+    ASSERT_TRUE(run(false));
+    const std::string posted = ledger_text();
+    EXPECT_EQ(posted.find("PAT1"), std::string::npos) << posted;
+    EXPECT_NE(posted.find("rSA|240502|128,129|CASH|-105.00|"), std::string::npos) << posted;
+    EXPECT_EQ(ledger_faults(), "");
+    // Bill by bill the listed invoice is not posted either.
+    set_sys("POSTBILLBYBILL"_sym, Value(true));
+    auto p = rt::ref_cast<SHPOSTING>(rt::create("SHPOSTING"_sym));
+    ASSERT_TRUE(
+        p->START({Value(), date(2024, 5, 2), date(2024, 5, 2), Value(false), Value("S"), Value("A"), Value(2)}));
+    EXPECT_EQ(ledger_text().find("rSA|000002"), std::string::npos);
+    // Once it has left the counter it is posted.
+    set_sys("CASHCOUNTER"_sym, Value(false));
+    ASSERT_TRUE(run(false));
+    EXPECT_NE(ledger_text().find("PAT1|-210.00"), std::string::npos);
+}

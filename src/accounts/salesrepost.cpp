@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"
@@ -194,6 +195,9 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
     }
     for (auto* t : {&headers, &stock, &taxes, &batches, &customers, &note_headers, &note_lines})
         if (*t && (*t)->used()) (*t)->CLOSE();
+    if (MINVICENO == 0 && tables::kn_flag("HISTORY"_sym) && LDIRECTFLAG)
+        HISTORYWINDOW({Value(true), util::setting_of(GOGLOBALCONST, "STARTFY"_sym, Value::empty_date()),
+                       Value::date(rp_day(LDATE) - tables::sys_int("HISTNODAYS"_sym, 0))});
     if (!LDIRECTFLAG) core::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     core::ui().status_text("");
     return true;

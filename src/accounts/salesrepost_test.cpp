@@ -93,3 +93,24 @@ TEST_F(SalesReposting, ATransferOutInvoiceNotToBePostedLosesItsVoucher) {
     EXPECT_EQ(ledger_text(), "");
     EXPECT_EQ(ledger_faults(), "");
 }
+
+TEST_F(SalesReposting, ADirectRepostingByDateBringsTheSalesHistoryUpOrIsRefusedWhenLocked) {
+    check("HISTORY");
+    set_kn("HISTORY"_sym, Value(true));
+    set_sys("HISTNODAYS"_sym, Value(0));
+    set_global("STARTFY"_sym, date(2024, 4, 1));
+    invoice("SIHDR", "S", 7, 0);
+    set_sys("HISTORYDT"_sym, date(2024, 5, 1));
+    repost("S");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Data Is Locked Till 01/05/2024");
+    ui.shown.clear();
+    EXPECT_EQ(ledger_text(), "");
+    set_sys("HISTORYDT"_sym, date(2024, 4, 30));
+    repost("S");
+    EXPECT_NE(ledger_text().find("SA |000007|"), std::string::npos);
+    auto h = open("HISTORY");
+    EXPECT_EQ(rt::rtrim(column(*h, "HTCUCODE")) + ":" + column(*h, "HTSALEQTY"), "K1:10.00");
+    h->CLOSE();
+    EXPECT_EQ(rt::dtos(util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value()).date_value()), "20240531");
+}

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "accounts/cashmemo.h"
 #include "accounts/register.h"
 #include "accounts/repostcommands.h"
 #include "admin/curpcompany.h"
@@ -382,6 +383,7 @@ void register_start() {
         app::register_classes();
         TEMPCLASS::static_class();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
         app::register_company_tools();
         app::register_open_hooks();
         ATEST::static_class();
