@@ -78,7 +78,7 @@ protected:
 TEST_F(BackupWindows, TheDailyBackupWindowAsksForAPathKeepsItAndWritesTheArchive) {
     BACKUPDATA::static_class();
     Value b(rt::create("BACKUPDATA"_sym));
-    robot.on_modal(Match::caption("Daily Backup"), [this](Dialog& d) {
+    robot.on_modal(Match::any().caption("Daily Backup"), [this](Dialog& d) {
         // Drive A takes no path; choosing D offers the company's folder there.
         EXPECT_EQ(rt::alltrim(d.text("PATH")), "A:");
         d.select("DRIVEL", "D");
@@ -119,7 +119,7 @@ TEST_F(BackupWindows, TheRestoreWindowChecksItsEntriesThenPutsTheBackupBack) {
     auto info = [this](const char* text) {
         robot.on_modal(Match::cls("TBINFOBOX").caption("Restore data").text(text), [](Dialog& e) { e.click("PBYES"); });
     };
-    robot.on_modal(Match::caption("Restore Backup"), [&](Dialog& d) {
+    robot.on_modal(Match::any().caption("Restore Backup"), [&](Dialog& d) {
         // The day before the working date is offered.
         Value date = rt::send(Value(&d.window()), "GETPARAMVALUE"_sym, {Value("MDATE"_sym)});
         EXPECT_EQ(date.date_value(), rt::ymd_to_day(2014, 9, 14));
@@ -158,7 +158,7 @@ TEST_F(BackupWindows, TheBackupAtTheEndIsLeftToTheLastStationInTheCompany) {
     other->close();
     // The last one: the window, and when it is left with "&Quit", the
     // direct backup into the company's folder.
-    robot.on_modal(Match::caption("Daily Backup"), [](Dialog& d) { d.click("PUSHEXITBUTTON"); });
+    robot.on_modal(Match::any().caption("Daily Backup"), [](Dialog& d) { d.click("PUSHEXITBUTTON"); });
     rt::send(*w, "BACKUPDATAATAPPEND"_sym);
     EXPECT_TRUE(robot.all_expectations_met()) << robot.unmet().front();
     EXPECT_TRUE(os::test_zip(program.file("FIRM1/BK150914.ZIP")).ok());

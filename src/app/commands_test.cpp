@@ -88,7 +88,7 @@ TEST_F(MainCommands, AViewerOpensWithItsCaptionAndAMissingWindowClassDoesNothing
 
 TEST_F(MainCommands, AMissingSiblingGivesTrueAndANoticeIsShownAndGivesNil) {
     EXPECT_TRUE(rt::is_true(app::sibling_command(main(), "NOSUCHCOMMAND"_sym)));
-    robot->on_modal(Match::caption("Vat Form 49"), [](gui::test::Dialog& d) { d.close(); });
+    robot->on_modal(Match::any().caption("Vat Form 49"), [](gui::test::Dialog& d) { d.close(); });
     EXPECT_TRUE(app::notice_command("Vat Form 49", "This Will Be Delivered in New Version").is_nil());
     EXPECT_TRUE(robot->all_expectations_met());
 }
@@ -192,14 +192,14 @@ TEST_F(CommandForms, AMenuItemReachesItsCommandOfEachForm) {
 
 TEST_F(CommandForms, AQuestionChoosesAndANoticeGivesNil) {
     const rt::Object* before = call_class();
-    robot->answer_box(Match::caption("Head Office"), gui::test::Box::No);
+    robot->answer_box(Match::any().caption("Head Office"), gui::test::Box::No);
     choose(106);
     EXPECT_THROW(robot->find(Match::cls("VIEWFILEWINDOW")), std::exception);
-    robot->answer_box(Match::caption("Head Office"), gui::test::Box::Yes);
+    robot->answer_box(Match::any().caption("Head Office"), gui::test::Box::Yes);
     choose(106);
     EXPECT_TRUE(robot->find(Match::cls("VIEWFILEWINDOW")).is_open());
     EXPECT_EQ(call_class(), before);  // a local window leaves it alone
-    robot->on_modal(Match::caption("Closing Stock ProForma").text("This Option is available in Dos Version"),
+    robot->on_modal(Match::any().caption("Closing Stock ProForma").text("This Option is available in Dos Version"),
                     [](gui::test::Dialog& d) { d.close(); });
     choose(107);
     EXPECT_TRUE(robot->all_expectations_met());

@@ -111,7 +111,7 @@ TEST_F(CompanyLookups, TheBackupWindowTakesACompanyByTypedNameAndFromTheList) {
     // The company is asked in a data window: SHOW returns with it open.
     rt::send(b, "SHOW"_sym,
              {Value(), Value(1), Value("Backup"), Value(), Value(), Value(), Value(), Value(""), Value("")});
-    Dialog d = robot->find(Match::caption("Backup"));
+    Dialog d = robot->find(Match::any().caption("Backup"));
     auto* edit = dynamic_cast<ECOMPANYNAMESLE*>(&d.control("MCOMPANY"));
     ASSERT_NE(edit, nullptr);
     auto* list = dynamic_cast<COMPANYSLEBROWSER*>(edit->OTABLE.object_value());
@@ -158,7 +158,7 @@ TEST_F(CompanyLookups, ACodeLookupOpensItsListOnlyOnF4OrAMissingCode) {
     rt::send(b, "SHOW"_sym,
              {Value(), Value(3), Value("Backup"), Value(), Value(), Value(), Value(), Value(""), Value("")});
     {
-        Dialog d = robot->find(Match::caption("Backup"));
+        Dialog d = robot->find(Match::any().caption("Backup"));
         // A code edit placed in the same window: typing a known code opens
         // nothing and the code's company is found; the hidden one's is not.
         auto* owner = d.control("MCOMPANY").owner_window();

@@ -58,7 +58,7 @@ TEST_F(DayBook, AnEmptyCodeDoesNothing) { EXPECT_FALSE(app::BK_PRINT(Value(""), 
 
 TEST_F(DayBook, AnUnknownCodeIsReported) {
     robot->answer_box(
-        Match::caption("Information").text("Please Create User Defined Report from Day Book with Code as : Z9"),
+        Match::any().caption("Information").text("Please Create User Defined Report from Day Book with Code as : Z9"),
         Box::Ok);
     EXPECT_FALSE(app::BK_PRINT(Value("Z9"), Value()));
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();

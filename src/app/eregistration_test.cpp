@@ -71,7 +71,7 @@ protected:
     void answer_save(bool yes) {
         robot->on_modal(Match::cls("TBYESNOBOX").caption("Registration"),
                         [yes](Dialog& d) { d.click(yes ? "PBYES" : "PBNO"); });
-        if (yes) robot->on_modal(Match::caption("Information"), [](Dialog& d) { d.close(); });
+        if (yes) robot->on_modal(Match::any().caption("Information"), [](Dialog& d) { d.close(); });
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(Registration, TheFirstValueBelowItsMinimumIsReportedAndNothingIsSaved) {
     w.set("MAUTOPRODUPC", "200");
     w.set("MORDERDOWNLOAD", "3");
     robot->on_modal(
-        Match::caption("Error").text("Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"),
+        Match::any().caption("Error").text("Spacity Time 0 for not auto updated or >=300 in Auto Update Product UPC"),
         [](Dialog& d) { d.close(); });
     w.click("PBOK");
     EXPECT_TRUE(w.is_open());

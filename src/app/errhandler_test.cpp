@@ -66,12 +66,12 @@ TEST_F(ErrorHandler, OtherErrorsAreShownLoggedAndRetriedOrBrokenOutOf) {
     // Retry offered and chosen: TRUE.
     rt::Error e = open_error(2);
     e.canretry = true;
-    robot->answer_box(Match::caption("ERROR").text("Error Code:  21 [ ").text("Filename: C:\\KN\\FIRM1\\STOCK.DBF"),
+    robot->answer_box(Match::any().caption("ERROR").text("Error Code:  21 [ ").text("Filename: C:\\KN\\FIRM1\\STOCK.DBF"),
                       Box::Retry);
     EXPECT_TRUE(rt::is_true(app::TBDEFERROR(e)));
     // Quit inside a recovery point: the report is offered, then the break.
     rt::Error again = open_error(2);
-    robot->answer_box(Match::caption("ERROR"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Safe option is to Quit and reload the program"),
                       "Don't Send");
     bool broke = true;
@@ -116,7 +116,7 @@ TEST_F(ErrorHandler, AnUndefinedVariableIsNeverRetried) {
     rt::Error e = rt::Error::make(rt::EG_NOVAR, "X", "");
     e.canretry = true;
     // Only the quit choice: an OK box.
-    robot->answer_box(Match::caption("ERROR"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX"), "Don't Send");
     rt::recover([&] { return app::TBDEFERROR(e); });
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
@@ -125,7 +125,7 @@ TEST_F(ErrorHandler, AnUndefinedVariableIsNeverRetried) {
 
 TEST_F(ErrorHandler, WithNowhereToBreakToTheProgramEnds) {
     rt::Error e = rt::Error::make(rt::EG_ARG, "X", "bad");
-    robot->answer_box(Match::caption("ERROR"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX"), "Don't Send");
     EXPECT_THROW(app::TBDEFERROR(e), app::ProgramEnd);
 }

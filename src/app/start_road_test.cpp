@@ -281,7 +281,7 @@ TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     // The error names the table and is logged; the user quits the work and
     // sends no report; the program keeps running with the main window, which
     // the user then closes.
-    robot->answer_box(Match::caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Send Error Report to"), "Don't Send");
     backup_prompt(*robot, "PBNO");  // at the close, with no company to keep
     run();
@@ -655,11 +655,11 @@ TEST_F(StartRoad, ACompanyReindexedOnAnotherStationEndsTheOpeningAndLosesNothing
     then([&] {
         // The principals table cannot be made while the other station works.
         for (int i = 0; i < 2; ++i)
-            robot->on_modal(Match::caption("Sharing By Others").text("First Close program from all nodes"),
+            robot->on_modal(Match::any().caption("Sharing By Others").text("First Close program from all nodes"),
                             [](Dialog& d) { d.click("PBYES"); });
         backup_prompt(*robot, "PBNO");
         expect_login(*robot, {{"ADMIN", "", nullptr}});
-        robot->on_modal(Match::caption("Warning").text("Software Run Indexing"), [](Dialog& d) { d.click("PBYES"); });
+        robot->on_modal(Match::any().caption("Warning").text("Software Run Indexing"), [](Dialog& d) { d.click("PBYES"); });
         robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
         ADD_FAILURE() << "the program went on into a company that is being reindexed";
     });
@@ -698,7 +698,7 @@ TEST_F(StartRoad, AnErrorInACommandLeavesTheProgramRunningWithItsWindows) {
     choose("MLARKSPINDLE");
     bool after = false;
     then([] { throw rt::Error::make(rt::EG_ARG, "MENUCOMMAND", "Something went wrong"); });
-    robot->answer_box(Match::caption("ERROR").text("Something went wrong"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR").text("Something went wrong"), Box::Ok);
     robot->on_modal(Match::cls("TBYESNOBOX").caption("Error"), [&](Dialog& d) {
         d.click("PBNO");  // Don't Send
         // The user's next input, once the event loop runs again.

@@ -38,7 +38,7 @@ protected:
         auto t = rt::create("TRANSFERFILESVRQ"_sym);
         keep = Value(t);
         rt::send(*t, "SHOW"_sym, {Value(main), Value(sale), Value(purchase)});
-        return robot->find(Match::caption(sale ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"));
+        return robot->find(Match::any().caption(sale ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ"));
     }
     Value keep;
 };

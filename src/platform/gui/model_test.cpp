@@ -409,6 +409,6 @@ TEST(RobotMatch, CaptionWildcards) {
     for (const Case& c : cases) {
         gui::CommonDialogRequest r;
         r.caption = c.caption;
-        EXPECT_EQ(Match::caption_like(c.pattern).matches(r), c.matches) << c.pattern << " / " << c.caption;
+        EXPECT_EQ(Match::any().caption_like(c.pattern).matches(r), c.matches) << c.pattern << " / " << c.caption;
     }
 }

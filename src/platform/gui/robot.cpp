@@ -217,28 +217,24 @@ Match Match::cls(std::string_view class_name) {
     return m;
 }
 
-Match Match::caption(std::string text) {
-    Match m;
-    m.caption_ = std::move(text);
-    return m;
+Match& Match::caption(std::string text) {
+    caption_ = std::move(text);
+    return *this;
 }
 
-Match Match::caption_like(std::string pattern) {
-    Match m;
-    m.pattern_ = std::move(pattern);
-    return m;
+Match& Match::caption_like(std::string pattern) {
+    pattern_ = std::move(pattern);
+    return *this;
 }
 
-Match Match::resource(std::string name) {
-    Match m;
-    m.resource_ = upper(name);
-    return m;
+Match& Match::resource(std::string name) {
+    resource_ = upper(name);
+    return *this;
 }
 
-Match Match::kind(DialogKind k) {
-    Match m;
-    m.kind_ = k;
-    return m;
+Match& Match::kind(DialogKind k) {
+    kind_ = k;
+    return *this;
 }
 
 Match& Match::text(std::string fragment) {
@@ -613,7 +609,7 @@ namespace {
 
 Match with_kind(Match m, DialogKind k) {
     // A kind narrows "any"; a class or caption given by the test stands.
-    if (m.is_any()) return Match::kind(k);
+    if (m.is_any()) return Match::any().kind(k);
     return m;
 }
 

@@ -33,19 +33,21 @@
 namespace gui::test {
 
 // Which window or dialog an expectation is for.
+// A match starts from any() or cls() and narrows with the calls after it:
+// Match::cls("LOGINWINDOW").caption("User Login ") asks for both.
 class Match {
 public:
     static Match any();
     // The window's class (or one derived from it), or the library class
     // of a system box or common dialog ("TEXTBOX", "OPENDIALOG", ...).
     static Match cls(std::string_view class_name);
-    static Match caption(std::string text);
+    Match& caption(std::string text);
     // The caption matches a pattern with the wildcards * (any run of
     // characters) and ? (any one character).
-    static Match caption_like(std::string pattern);
+    Match& caption_like(std::string pattern);
     // The layout the window was built on (names compare without case).
-    static Match resource(std::string name);
-    static Match kind(DialogKind k);
+    Match& resource(std::string name);
+    Match& kind(DialogKind k);
     // A text the window shows (a fixed text, a box's message) contains this.
     Match& text(std::string fragment);
 

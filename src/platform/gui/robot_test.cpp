@@ -102,7 +102,7 @@ TEST(RobotAnswers, AFailureNamesTheWindowItsLayoutAndItsValues) {
         return rt::send(*o, "SHOW"_sym);
     };
 
-    r.on_modal(Match::caption("Party"), [](Dialog& d) {
+    r.on_modal(Match::any().caption("Party"), [](Dialog& d) {
         d.set("ENAME", "Mehta");
         d.click("CHACTIVE");
         d.click("PBSAVE");
@@ -117,7 +117,7 @@ TEST(RobotAnswers, AFailureNamesTheWindowItsLayoutAndItsValues) {
     // A box answered with a caption it does not show says what it shows.
     Robot r2;
     register_classes();
-    r2.answer_box(Match::caption("Party"), "&Cancel");
+    r2.answer_box(Match::any().caption("Party"), "&Cancel");
     failed = failure_of(open_form);
     EXPECT_NE(failed.find("no button \"&Cancel\" (it shows \"Yes\", \"No\")"), std::string::npos) << failed;
     EXPECT_NE(failed.find("on layout \"RobotForm\""), std::string::npos) << failed;

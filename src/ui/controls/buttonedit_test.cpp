@@ -163,7 +163,7 @@ TEST_F(ButtonEdits, TheOwnerValidatesOnceUntilTabOrDeleteAndNeverAfterEsc) {
 TEST_F(ButtonEdits, FolderFileAndFontDialogsStartWhereTheEditIs) {
     Dialog d = drive(*w);
     // Folder: the dialog by its caption; the choice becomes the text.
-    robot.answer_folder(std::string("C:\\COMPANY"), Match::caption("Select Folder"));
+    robot.answer_folder(std::string("C:\\COMPANY"), Match::any().caption("Select Folder"));
     d.click_edit_button("FOLDER");
     EXPECT_EQ(text("ODCFOLDER"), "C:\\COMPANY");
     // Cancelled: the text stays.
@@ -173,7 +173,7 @@ TEST_F(ButtonEdits, FolderFileAndFontDialogsStartWhereTheEditIs) {
 
     // A file dialog takes the edit's caption.
     rt::assign(ctl("ODCSAVE"), "DIALOGCAPTION"_sym, rt::Value("Backup File Name"));
-    robot.answer_save_file(std::string("C:\\B.ZIP"), Match::caption("Backup File Name"));
+    robot.answer_save_file(std::string("C:\\B.ZIP"), Match::any().caption("Backup File Name"));
     d.click_edit_button("SAVE");
     EXPECT_EQ(text("ODCSAVE"), "C:\\B.ZIP");
 

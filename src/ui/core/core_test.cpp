@@ -183,7 +183,7 @@ protected:
 TEST_F(Prompts, OpenDialogAddsTheFilterExtensionAndWantsAnExistingFile) {
     std::string report = make_file("REPORT.Prn");
     Value dlg(rt::create("FILEOPENDIALOG"_sym, {Value()}));
-    robot.answer_open_file(dir.file("REPORT"), Match::caption("Open File"));
+    robot.answer_open_file(dir.file("REPORT"), Match::any().caption("Open File"));
     EXPECT_EQ(rt::string_or_text(rt::send(dlg, "SHOW"_sym)), report);
 
     make_file("DATA.PRN");
@@ -193,7 +193,7 @@ TEST_F(Prompts, OpenDialogAddsTheFilterExtensionAndWantsAnExistingFile) {
 
     Value missing(rt::create("FILEOPENDIALOG"_sym, {Value()}));
     robot.answer_open_file(dir.file("NONE"));
-    robot.on_modal(Match::caption("Open Error"), [](Dialog& d) { d.key(gui::VK_RETURN); });
+    robot.on_modal(Match::any().caption("Open Error"), [](Dialog& d) { d.key(gui::VK_RETURN); });
     EXPECT_EQ(rt::string_or_text(rt::send(missing, "SHOW"_sym)), "");
 
     Value cancelled(rt::create("FILEOPENDIALOG"_sym, {Value()}));
@@ -206,7 +206,7 @@ TEST_F(Prompts, SaveDialogAsksBeforeOverwriting) {
     auto show = [&](const Value& filters, std::optional<std::string> answer, const char* question = nullptr) {
         Value dlg(rt::create("FILESAVEDIALOG"_sym, {Value()}));
         robot.answer_save_file(std::move(answer));
-        if (question) robot.on_modal(Match::caption("File already exist!"), [question](Dialog& d) {
+        if (question) robot.on_modal(Match::any().caption("File already exist!"), [question](Dialog& d) {
             if (*question == 'Y') d.key(gui::VK_ESCAPE);
             else d.key('N', gui::test::kAlt);
         });
@@ -228,7 +228,7 @@ TEST_F(Prompts, DateRangeOffersTheYearAndReturnsWhatWasTyped) {
     g->ENDFY = g->LDATE = Value::date(rt::ymd_to_day(2015, 3, 31));
     rt::Ref<ui::DATERANGEWINDOW> range(new ui::DATERANGEWINDOW);
     std::string shown_from, shown_upto;
-    robot.on_modal(Match::caption("Enter Date Range"), [&](Dialog& d) {
+    robot.on_modal(Match::any().caption("Enter Date Range"), [&](Dialog& d) {
         shown_from = d.text("MDATEFROM");
         shown_upto = d.text("MDATEUPTO");
         d.set("MDATEUPTO", "30/09/2014");
@@ -241,7 +241,7 @@ TEST_F(Prompts, DateRangeOffersTheYearAndReturnsWhatWasTyped) {
     EXPECT_EQ(from.date_value(), rt::ymd_to_day(2014, 4, 1));
     EXPECT_EQ(upto.date_value(), rt::ymd_to_day(2014, 9, 30));
 
-    robot.on_modal(Match::caption("Enter Date Range"), [&](Dialog& d) { d.click("PUSHEXITBUTTON"); });
+    robot.on_modal(Match::any().caption("Enter Date Range"), [&](Dialog& d) { d.click("PUSHEXITBUTTON"); });
     Value keep = Value::date(rt::ymd_to_day(2014, 5, 1)), keep2 = Value::date(rt::ymd_to_day(2014, 6, 1));
     EXPECT_FALSE(range->show(keep, keep2, Value(), Value(), Value(true)));
     EXPECT_EQ(keep.date_value(), rt::ymd_to_day(2014, 5, 1));
@@ -272,7 +272,7 @@ TEST_F(Prompts, CompanyChooserListsCompaniesOfTheProgramFolderAndSeeksTheChoice)
     }
     rt::settings().default_dir = "";  // the chooser finds the list through the program folder
     std::vector<std::string> offered;
-    robot.on_modal(Match::caption("Pick"), [&](Dialog& d) {
+    robot.on_modal(Match::any().caption("Pick"), [&](Dialog& d) {
         auto& combo = dynamic_cast<gui::LISTBOX&>(d.control("MCOISNO"));
         for (const auto& it : combo.items()) offered.push_back(rt::alltrim(it.text));
         d.select("MCOISNO", "ZETA PHARMA          2014-2015");

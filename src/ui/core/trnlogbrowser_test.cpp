@@ -121,7 +121,7 @@ TEST_F(LogBrowser, VerifyingARowAndRemovingTheVerifiedOnes) {
     Value s = b->log();
     rt::send(s, "GOTOP"_sym);  // V1's first state: no longer the latest, so not verified
     EXPECT_FALSE(rt::is_true(rt::send(s, "FIELDGET"_sym, {Value("TLVERIFIED"_sym)})));
-    robot.on_modal(Match::caption("Verify Log"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
+    robot.on_modal(Match::any().caption("Verify Log"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
     rt::send(Value(b), "UPDATEVERIFIED"_sym);
     EXPECT_TRUE(rt::is_true(rt::send(s, "FIELDGET"_sym, {Value("TLVERIFIED"_sym)})));
 
@@ -131,7 +131,7 @@ TEST_F(LogBrowser, VerifyingARowAndRemovingTheVerifiedOnes) {
     rt::send(s, "FIELDPUT"_sym, {Value("TLVERIFIED"_sym), Value(false)});
     rt::send(s, "COMMITANDUNLOCK"_sym);
 
-    robot.on_modal(Match::caption("Remove Transaction Log"), [](Dialog& d) {
+    robot.on_modal(Match::any().caption("Remove Transaction Log"), [](Dialog& d) {
         d.click("LVARIFIED");
         d.click("PUSHOKBUTTON");
     });
@@ -141,7 +141,7 @@ TEST_F(LogBrowser, VerifyingARowAndRemovingTheVerifiedOnes) {
 
 TEST_F(LogBrowser, RemovingEverythingClosesTheBrowserAndEmptiesTheLog) {
     auto b = browse();
-    robot.on_modal(Match::caption("Remove Transaction Log"), [](Dialog& d) {
+    robot.on_modal(Match::any().caption("Remove Transaction Log"), [](Dialog& d) {
         d.click("LALLRECALLSR");
         d.click("PUSHOKBUTTON");
     });
@@ -207,10 +207,10 @@ TEST_F(NumberTableViewer, ShowsStatesAndMarksARowCanceled) {
     EXPECT_TRUE(v->toolbar_active("MARKCANCEL"_sym));
 
     rt::send(v->server(), "GOTOP"_sym);
-    robot.on_modal(Match::caption("View Global"), [](Dialog& d) { d.key('N', gui::test::kAlt); });
+    robot.on_modal(Match::any().caption("View Global"), [](Dialog& d) { d.key('N', gui::test::kAlt); });
     v->MARKCANCEL();
     EXPECT_EQ(states(*v), (std::vector<std::string>{"Pending", "Appending"}));
-    robot.on_modal(Match::caption("View Global"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
+    robot.on_modal(Match::any().caption("View Global"), [](Dialog& d) { d.key('Y', gui::test::kAlt); });
     v->MARKCANCEL();
     // another station sees it at its next refresh; this one at once
     EXPECT_EQ(states(*v), (std::vector<std::string>{"Canceled", "Appending"}));

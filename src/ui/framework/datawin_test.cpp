@@ -166,7 +166,7 @@ TEST_F(DataWindow, AModalBoxIsNotTheUserLeavingTheFieldAndGivesTheFocusBack) {
     Dialog d = drive(*w);
     // A check that refuses with a box: the box comes once, the check runs
     // once, and the field has the focus again when the box closes.
-    robot.answer_box(Match::caption("Error").text("No party has this code"), Box::Ok);
+    robot.answer_box(Match::any().caption("Error").text("No party has this code"), Box::Ok);
     d.type("CODE", "UNKNOWN\t");
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(w->checked, (std::vector<std::string>{"CODE UNKNOWN"}));
@@ -180,7 +180,7 @@ TEST_F(DataWindow, AModalBoxIsNotTheUserLeavingTheFieldAndGivesTheFocusBack) {
     // neither checks the field nor leaves the focus elsewhere.
     w->checked.clear();
     d.set("NAME", "Typed");
-    robot.answer_box(Match::caption("Note").text("Stock is low"), Box::Ok);
+    robot.answer_box(Match::any().caption("Note").text("Stock is low"), Box::Ok);
     core::ui().info_box(rt::Value(w), "Note", "Stock is low");
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_TRUE(w->checked.empty());

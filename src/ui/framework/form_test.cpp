@@ -299,7 +299,7 @@ protected:
         return f ? f->name_symbol().name() : std::string();
     }
     void expect_box(const std::string& caption, const std::string& text, gui::test::Box answer) {
-        robot.answer_box(gui::test::Match::caption(caption).text(text), answer);
+        robot.answer_box(gui::test::Match::any().caption(caption).text(text), answer);
     }
 };
 

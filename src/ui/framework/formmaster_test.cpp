@@ -310,7 +310,7 @@ TEST_F(MasterForms, ABillIsEnteredWithItsLinesAndRemovedWhenItsLastLineGoes) {
     // The master goes on to a new bill; Esc asks "Quit".
     EXPECT_TRUE(m.visible());
     EXPECT_EQ(m.detail_count(), 0);
-    robot.answer_box(Match::caption("Bill").text("Quit"), Box::Yes);
+    robot.answer_box(Match::any().caption("Bill").text("Quit"), Box::Yes);
     md.key(gui::VK_ESCAPE);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_FALSE(m.visible());
@@ -330,8 +330,8 @@ TEST_F(MasterForms, ABillIsEnteredWithItsLinesAndRemovedWhenItsLastLineGoes) {
     EXPECT_EQ(m.detail_count(), 0);
     EXPECT_TRUE(rows("TLIN.DBF").empty());
     // OK on a bill without lines: told, then offered for deletion.
-    robot.answer_box(Match::caption("Bill").text("No Detail Record Exist"), Box::Ok);
-    robot.answer_box(Match::caption("No detail records!").text("Delete this Entry"), Box::Yes);
+    robot.answer_box(Match::any().caption("Bill").text("No Detail Record Exist"), Box::Ok);
+    robot.answer_box(Match::any().caption("No detail records!").text("Delete this Entry"), Box::Yes);
     md.key('O', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_TRUE(rows("THDR.DBF").empty());
@@ -349,7 +349,7 @@ TEST_F(MasterForms, MasterKeysFollowTheirButtonsAndTheirModifiers) {
     Dialog md = drive(m);
     md.focus("HPARTY");
     // Find without lines says so; Alt+F3 is no Alt+R and Ctrl+Alt+A no Alt+A.
-    robot.answer_box(Match::caption("Bill").text("No Detail to Find"), Box::Ok);
+    robot.answer_box(Match::any().caption("Bill").text("No Detail to Find"), Box::Ok);
     md.key('F', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
     md.key(gui::VK_F3, kAlt);
@@ -361,7 +361,7 @@ TEST_F(MasterForms, MasterKeysFollowTheirButtonsAndTheirModifiers) {
     EXPECT_TRUE(detail().LAPPENDMODE);
     // Leaving the line form with no line saved hands the Esc on to the
     // bill, which asks "Quit"; No stays.
-    robot.answer_box(Match::caption("Bill").text("Quit"), Box::No);
+    robot.answer_box(Match::any().caption("Bill").text("Quit"), Box::No);
     drive(detail()).key(gui::VK_ESCAPE);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_FALSE(m.TBDETAILVISIBLE());
@@ -390,7 +390,7 @@ TEST_F(MasterForms, AFormWhoseTableCannotBeOpenedIsReportedAndTheListStays) {
     rt::send(*list, "SHOW"_sym);
     Dialog l = drive(*list);
     l.focus("BROWSER");
-    robot.answer_box(Match::caption("Error").text("The entry form could not be opened."), Box::Ok);
+    robot.answer_box(Match::any().caption("Error").text("The entry form could not be opened."), Box::Ok);
     l.key('A', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_FALSE(list->TBWINDOW.is_object());

@@ -116,7 +116,7 @@ TEST_F(InfoWindows, OkHandsTheEditedTextToTheOwnerAndCancelNothing) {
         SCOPED_TRACE(ok);
         auto w = make<ui::INFORMATIONWINDOW>("INFORMATIONWINDOW", {Value(owner)});
         EXPECT_EQ(w->caption(), "INFORMATION FORM");
-        robot.on_modal(Match::caption("Text of C:\\KN\\VRQ.INI"), [&](Dialog& d) {
+        robot.on_modal(Match::any().caption("Text of C:\\KN\\VRQ.INI"), [&](Dialog& d) {
             EXPECT_EQ(d.text("MLEINFORMATION"), "[Section]\r\nKey=1");
             d.set("MLEINFORMATION", "[Section]\rKey=2");  // Enter makes the line break
             d.click(ok ? "PBOK" : "PBCANCEL");

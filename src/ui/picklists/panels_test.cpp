@@ -125,9 +125,9 @@ TEST_F(Panels, EscAsksWhetherToQuitAndYesEndsTheProgram) {
     {
         auto& first = open("MAINOPTIONWINDOW");
         // The close box asks too; No keeps the panel, and so does Exit's No.
-        robot.answer_box(Match::caption("MENU").text("Quit"), Box::No);
+        robot.answer_box(Match::any().caption("MENU").text("Quit"), Box::No);
         drive(first).close();
-        robot.answer_box(Match::caption("MENU").text("Quit"), Box::No);
+        robot.answer_box(Match::any().caption("MENU").text("Quit"), Box::No);
         drive(first).click("PBEXIT");
         EXPECT_TRUE(robot.all_expectations_met());
         EXPECT_TRUE(first.alive());
@@ -137,11 +137,11 @@ TEST_F(Panels, EscAsksWhetherToQuitAndYesEndsTheProgram) {
     Dialog d = drive(p);
     d.key(gui::VK_ESCAPE, gui::test::kShift);  // no question
     EXPECT_TRUE(robot.all_expectations_met());
-    robot.answer_box(Match::caption("MENU").text("Quit"), Box::No);
+    robot.answer_box(Match::any().caption("MENU").text("Quit"), Box::No);
     d.key(gui::VK_ESCAPE);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_TRUE(p.alive());
-    robot.answer_box(Match::caption("MENU").text("Quit"), Box::Yes);
+    robot.answer_box(Match::any().caption("MENU").text("Quit"), Box::Yes);
     d.key(gui::VK_ESCAPE);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_FALSE(p.alive());

@@ -117,21 +117,21 @@ const rt::Class& PENDENTRYWIN::static_class() {
 
 TEST_F(PendingLookups, PendingChallansOfThePartyAndThePlaceholderWarnOncePerDocument) {
     Value chln = edit("ODCCHLN");
-    robot.answer_box(Match::caption("Challans are Pending").text("Please Clear Pending Challans"), Box::Ok);
+    robot.answer_box(Match::any().caption("Challans are Pending").text("Please Clear Pending Challans"), Box::Ok);
     EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(5)})));
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"A000123", "B000007"}));
     // The same party and document again: no box (an unanswered box would fail).
     EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value("000005")})));
-    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    robot.answer_box(Match::any().caption("Challans are Pending"), Box::Ok);
     rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(6)});
     EXPECT_TRUE(robot.all_expectations_met());
     // The placeholder party itself lists its challans once.
-    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    robot.answer_box(Match::any().caption("Challans are Pending"), Box::Ok);
     rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("EMPTY"), Value("A"), Value(6)});
     EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"B000007"}));
     // A supplier of its own without pending lines still gets the placeholder's.
-    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    robot.answer_box(Match::any().caption("Challans are Pending"), Box::Ok);
     EXPECT_TRUE(rt::is_true(rt::send(chln, "FILLPENDINGCHALLAN"_sym, {Value("S9"), Value("A"), Value(6)})));
     EXPECT_EQ(keys("ODCCHLN"), (std::vector<std::string>{"B000007"}));
     EXPECT_TRUE(robot.all_expectations_met());
@@ -144,7 +144,7 @@ TEST_F(PendingLookups, TypedNumbersBecomeKeysAndAreFoundOrRefused) {
     EXPECT_EQ(value_of("ODCORDER", "A12345"), "A012345");
     EXPECT_EQ(value_of("ODCORDER", "00"), std::string(6, ' '));
 
-    robot.answer_box(Match::caption("Challans are Pending"), Box::Ok);
+    robot.answer_box(Match::any().caption("Challans are Pending"), Box::Ok);
     rt::send(edit("ODCCHLN"), "FILLPENDINGCHALLAN"_sym, {Value("S1"), Value("A"), Value(5)});
     Dialog d = drive(*win);
     rt::assign(edit("ODCCHLN"), "VALUE"_sym, Value("B000007"));

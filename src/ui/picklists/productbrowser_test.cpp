@@ -236,13 +236,13 @@ TEST_F(ProductList, CtrlF9CopiesTheProductsLocalTaxIntoItsBatchesWhenConfirmed) 
     rows->go_to(2);  // DOLO, P002: LT "B" at 12.5
     Dialog d = drive(l);
 
-    robot.answer_box(Match::caption("Change LT of Batch").text("It will Change LT of all Batches"), Box::No);
+    robot.answer_box(Match::any().caption("Change LT of Batch").text("It will Change LT of all Batches"), Box::No);
     d.key(gui::VK_F9, kCtrl);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(batch_lt(), (std::vector<std::string>{"Z/0", "Z/0", "Z/0"}));
     EXPECT_TRUE(jobs().empty());
 
-    robot.answer_box(Match::caption("Change LT of Batch"), Box::Yes);
+    robot.answer_box(Match::any().caption("Change LT of Batch"), Box::Yes);
     d.key(gui::VK_F9, kCtrl);
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_EQ(batch_lt(), (std::vector<std::string>{"B/125", "B/125", "Z/0"}));
@@ -252,7 +252,7 @@ TEST_F(ProductList, CtrlF9CopiesTheProductsLocalTaxIntoItsBatchesWhenConfirmed) 
     tablestest::status_log().clear();
     rows->go_to(1);
     rt::send(l.OPD_GPGENBARRAY, "FIELDPUT"_sym, {Value("PDCODE"), Value("P999")});
-    robot.answer_box(Match::caption("Change LT of Batch"), Box::Yes);
+    robot.answer_box(Match::any().caption("Change LT of Batch"), Box::Yes);
     d.key(gui::VK_F9, kCtrl);
     EXPECT_EQ(batch_lt(), (std::vector<std::string>{"B/125", "B/125", "Z/0"}));
     EXPECT_EQ(jobs().size(), 2u);

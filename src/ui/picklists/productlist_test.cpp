@@ -227,10 +227,10 @@ TEST_F(ProductMapping, ExitAsksAndLeavesWithoutSaving) {
     rt::send(*list, "USEARRAY"_sym);
     rt::send(*list, "SHOW"_sym);
     const std::vector<std::string> before = links();
-    robot.answer_box(Match::caption("Information").text("Are You Sure To Quit ?"), Box::No);
+    robot.answer_box(Match::any().caption("Information").text("Are You Sure To Quit ?"), Box::No);
     EXPECT_FALSE(rt::is_true(rt::send(*list, "CLOSEWIN"_sym)));
     EXPECT_TRUE(list->alive());
-    robot.answer_box(Match::caption("Information"), Box::Yes);
+    robot.answer_box(Match::any().caption("Information"), Box::Yes);
     EXPECT_TRUE(rt::is_true(rt::send(*list, "CLOSEWIN"_sym)));
     EXPECT_TRUE(robot.all_expectations_met());
     EXPECT_FALSE(list->alive());
