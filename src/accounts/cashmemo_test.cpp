@@ -452,7 +452,7 @@ TEST_F(CashMemoWindow, TheWholesaleRepostingAsksTheDatesAndPostsTheSeriesOfTheMa
     memo(5, 2, 100, 1000, 1000, "K1", "C");  // stored 1000 against 1100
     memo(6, 3, 100, 1100, 1100, "K1", "A");  // a series the master does not list
     std::string proposed;
-    robot.on_modal(gui::test::Match::caption("Invoice Posting"), [&](gui::test::Dialog& d) {
+    robot.on_modal(gui::test::Match::any().caption("Invoice Posting"), [&](gui::test::Dialog& d) {
         proposed = d.text("MDATEFROM") + "-" + d.text("MDATEUPTO");
         d.set("MDATEFROM", "02/04/2014");
         d.set("MDATEUPTO", "04/04/2014");
@@ -474,7 +474,7 @@ TEST_F(CashMemoWindow, TheWholesaleRepostingAsksTheDatesAndPostsTheSeriesOfTheMa
               "1CC|140402|129,134|C1|-100.00|Sales Invoice No. CC000005|20140430\n");
     EXPECT_EQ(ledger_faults(), "");
     // Leaving the window posts nothing and answers FALSE.
-    robot.on_modal(gui::test::Match::caption("Invoice Posting"),
+    robot.on_modal(gui::test::Match::any().caption("Invoice Posting"),
                    [&](gui::test::Dialog& d) { d.click("PUSHEXITBUTTON"); });
     EXPECT_FALSE(accounts::cash_memo_post({}));
     EXPECT_TRUE(robot.all_expectations_met());
@@ -483,7 +483,7 @@ TEST_F(CashMemoWindow, TheWholesaleRepostingAsksTheDatesAndPostsTheSeriesOfTheMa
 TEST_F(CashMemoWindow, TheHistoryWindowUpdatesTheDaysChosen) {
     memo(7, 2, 100, 1100, 1100);
     memo(8, 9, 100, 1100, 1100);
-    robot.on_modal(gui::test::Match::caption("Sales History Updation"), [&](gui::test::Dialog& d) {
+    robot.on_modal(gui::test::Match::any().caption("Sales History Updation"), [&](gui::test::Dialog& d) {
         d.set("MDATEFROM", "01/04/2014");
         d.set("MDATEUPTO", "05/04/2014");
         d.click("PUSHOKBUTTON");
