@@ -373,7 +373,8 @@ rt::Value RICHEDIT::DISPATCH(EVENT* e) {
 }
 
 std::vector<std::pair<int, int>> RICHEDIT::links() const {
-    static constexpr std::string_view kStarts[] = {"http://", "https://", "ftp://", "mailto:", "file:", "news:", "www."};
+    static constexpr std::string_view kStarts[] = {
+        "http://", "https://", "ftp://", "mailto:", "file:", "news:", "www."};
     const std::string& t = text_;
     auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     auto starts_with = [&](size_t at, std::string_view p) {
@@ -382,9 +383,7 @@ std::vector<std::pair<int, int>> RICHEDIT::links() const {
             if (lower(t[at + i]) != p[i]) return false;
         return true;
     };
-    auto ends_word = [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '"';
-    };
+    auto ends_word = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '"'; };
     std::vector<std::pair<int, int>> out;
     for (size_t i = 0; i < t.size();) {
         bool word_start = i == 0 || ends_word(t[i - 1]) || t[i - 1] == '(' || t[i - 1] == '[' || t[i - 1] == '\'';

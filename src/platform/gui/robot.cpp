@@ -558,8 +558,8 @@ void Dialog::click_link(std::string_view name, std::string_view link) {
         r_.run_until_idle();
         return;
     }
-    fail("\"" + std::string(name) + "\" shows no link \"" + std::string(link) + "\" (its links: " +
-         (shown.empty() ? "none" : shown) + ")");
+    fail("\"" + std::string(name) + "\" shows no link \"" + std::string(link) +
+         "\" (its links: " + (shown.empty() ? "none" : shown) + ")");
 }
 
 void Dialog::close() {
@@ -744,7 +744,8 @@ void Robot::choose_popup(std::string caption) {
     e.what = "a pop-up menu to choose \"" + caption + "\"";
     e.popup = [this, caption](const std::vector<MenuItem>& items) {
         const MenuItem* m = popup_item(items, caption);
-        if (!m || m->popup) fail("the pop-up menu has no item \"" + caption + "\" (it shows " + popup_captions(items) + ")");
+        if (!m || m->popup)
+            fail("the pop-up menu has no item \"" + caption + "\" (it shows " + popup_captions(items) + ")");
         if (!m->enabled) fail("the pop-up menu's item \"" + caption + "\" is disabled");
         return m->id;
     };

@@ -4,29 +4,28 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
-#include <QMimeData>
-#include <QDropEvent>
-#include <QPlainTextEdit>
-#include <QAbstractScrollArea>
-#include <QTextCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,6 +33,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -424,7 +424,8 @@ void QtBackend::break_loops() {
     c->broken = true;
     if (c->loop) c->loop->quit();
     if (QDialog* d = qobject_cast<QDialog*>(c->dialog)) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
-    else if (c->dialog) QMetaObject::invokeMethod(c->dialog, "close", Qt::QueuedConnection);
+    else if (c->dialog)
+        QMetaObject::invokeMethod(c->dialog, "close", Qt::QueuedConnection);
 }
 
 // ---- services ---------------------------------------------------------------------

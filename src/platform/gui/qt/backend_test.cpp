@@ -3,28 +3,27 @@
 // the modal loop with timers and exceptions, frames with menus, message
 // boxes and printing to PDF.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -468,7 +467,8 @@ TEST_F(QtBackendTest, FilesDroppedLinksClickedAndPopUpMenusReachTheModel) {
     // window's DROP gets the files in the program's form, told the control.
     EXPECT_TRUE(qtgui::drop_files(body, {"/tmp/vrq drop/a.txt", "/tmp/b.zip"}));
     qt().pump();
-    EXPECT_EQ(f->dropped, (std::vector<std::string>{os::to_windows("/tmp/vrq drop/a.txt"), os::to_windows("/tmp/b.zip")}));
+    EXPECT_EQ(f->dropped,
+              (std::vector<std::string>{os::to_windows("/tmp/vrq drop/a.txt"), os::to_windows("/tmp/b.zip")}));
     EXPECT_EQ(f->dropped_on.object_value(), &body);
     // The edit takes no files: the drag is refused there.
     f->dropped.clear();
