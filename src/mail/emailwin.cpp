@@ -10,8 +10,11 @@
 #include "mail/delivery.h"
 #include "mail/queue.h"
 #include "mail/winkit.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/commondlg.h"
+#include "platform/gui/element.h"
 #include "platform/gui/event.h"
+#include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/net/smtp.h"
@@ -126,6 +129,12 @@ Value EMAILWINDOW::INIT(rt::Args a) {
     body_spec.point_size = 12;
     rt::assign(ctl(*this, "ODCRTBODY"_sym), "FONT"_sym, gui::make_font(body_spec));
     rt::send(ctl(*this, "ODCMFROMADDRESS"_sym), "DISABLE"_sym);
+    // The body and the Attachment edit take files dragged from the desktop.
+    for (rt::Symbol m : {"ODCMATTACHMENT"_sym, "ODCRTBODY"_sym}) {
+        const Value c = ctl(*this, m);
+        if (auto* el = c.is_object() ? dynamic_cast<gui::Element*>(c.object_value()) : nullptr)
+            el->set_exstyle(gui::WS_EX_ACCEPTFILES, true);
+    }
     finish(EMAILWINDOW_decl::kWindow, {a[0], extra});
     return Value();
 }
@@ -330,6 +339,37 @@ Value EMAILWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
         mail::win::set_caption(*this, s.empty() ? "E-Mail - [Untitled]" : "E-Mail - [" + s + "]");
     }
     return r;
+}
+
+Value EMAILWINDOW::DROP(gui::EVENT* e) {
+    auto* d = dynamic_cast<gui::DRAGEVENT*>(e);
+    if (!d || !d->control.is_object()) return Value(this);
+    const Value body = ctl(*this, "ODCRTBODY"_sym), attachment = ctl(*this, "ODCMATTACHMENT"_sym);
+    const bool on_body = d->control.object_value() == body.object_value();
+    if (!on_body && d->control.object_value() != attachment.object_value()) return Value(this);
+    // Paths without a file are skipped; with none left nothing changes.
+    std::string joined;
+    for (const std::string& f : d->files) {
+        const std::string path = rt::alltrim(f);
+        if (path.empty() || !core::file_exists(path)) continue;
+        if (on_body) {
+            joined = path;
+            break;
+        }
+        joined += (joined.empty() ? "" : ";") + path;
+    }
+    if (!joined.empty()) GETFILE(Value(joined), d->control);
+    return Value(this);
+}
+
+Value EMAILWINDOW::DISPATCH(gui::EVENT* e) {
+    // The body detects links: a press of the left button on one opens it.
+    if (auto* n = dynamic_cast<gui::CONTROLNOTIFYEVENT*>(e);
+        n && n->code == gui::EN_LINK && n->mouse_msg == gui::WM_LBUTTONDOWN) {
+        const std::string link = n->link_text();
+        if (!link.empty()) gui::model().backend().open_link(link);
+    }
+    return ui::TBDIALOGWINDOW::DISPATCH(e);
 }
 
 const rt::Class& EMAILWINDOW::static_class() {

@@ -39,6 +39,11 @@ public:
     bool SENDEMAILOLD();
     bool SENDDIRECTMAIL(const rt::Value& error_text);
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
+    // Files dropped on the body (the first existing file's content) or on
+    // the Attachment edit (the existing files' paths joined by ";").
+    rt::Value DROP(gui::EVENT* e) override;
+    // A click on a link of the body opens the link.
+    rt::Value DISPATCH(gui::EVENT* e) override;
 };
 
 // CONV2ARRAY(text, delimiter = ","): the parts between the delimiters.

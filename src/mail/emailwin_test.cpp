@@ -7,6 +7,8 @@
 
 #include "mail/account.h"
 #include "mail/testkit.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "transfer/transferwin.h"
 #include "transfer/vrqtestkit.h"
@@ -141,3 +143,43 @@ TEST_F(EmailWindow, PasswordsAreKeptInTheProtectedStoreAndTheCipherTurnsBack) {
 }
 
 }  // namespace
+
+TEST_F(EmailWindow, DroppedFilesFillTheBodyOrTheAttachmentAndABodyLinkOpens) {
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir.file(name), std::ios::binary) << bytes;
+        return dir.win() + name;
+    };
+    const std::string first = write("first.txt", "Dear stockist,\r\nthe April data.\r\n");
+    const std::string second = write("second.zip", "PK-bytes");
+    const std::string missing = dir.win() + "missing.txt";
+    std::string body_after_two, body_after_missing, attachment, attachment_after_missing;
+    bool to_refused = false;
+    robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+        d.set("RTBODY", "typed text");
+        // On the body only the first file that exists is loaded.
+        d.drop_files("RTBODY", {missing, first, second});
+        body_after_two = d.text("RTBODY");
+        // A drop of nothing that exists leaves the body as it is.
+        d.drop_files("RTBODY", {missing});
+        body_after_missing = d.text("RTBODY");
+        // On the Attachment edit the existing paths are joined by ";".
+        d.drop_files("MATTACHMENT", {first, missing, second});
+        attachment = d.text("MATTACHMENT");
+        d.drop_files("MATTACHMENT", {missing});
+        attachment_after_missing = d.text("MATTACHMENT");
+        // The To edit takes no files.
+        to_refused = !gui::model().drop_files(d.control("MTO"), {first}, {1, 1});
+        // A click on a link of the body opens that link.
+        d.set("RTBODY", "Rates at www.example.test/rates, or ask mailto:desk@example.test today");
+        d.click_link("RTBODY", "www.example.test/rates");
+        d.click("DESTROY");
+    });
+    rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(body_after_two, "Dear stockist,\r\nthe April data.\r\n");
+    EXPECT_EQ(body_after_missing, body_after_two);
+    EXPECT_EQ(attachment, first + ";" + second);
+    EXPECT_EQ(attachment_after_missing, attachment);
+    EXPECT_TRUE(to_refused);
+    EXPECT_EQ(robot->backend().opened_links, (std::vector<std::string>{"www.example.test/rates"}));
+}

@@ -20,6 +20,7 @@
 namespace gui {
 
 struct RawDestination;  // rawport.h
+struct MenuItem;        // menu.h
 
 // ---- common dialogs and message boxes ---------------------------------------
 
@@ -158,6 +159,12 @@ public:
     // Waits without handling input (a retry's pause); the headless
     // backend moves its virtual clock instead.
     virtual void pause(unsigned ms);
+
+    // ---- pop-up menus --------------------------------------------------------
+    // Shows a pop-up menu of these items for an owner at a screen point
+    // (y down) and waits until the user chooses an item (the result is its
+    // id) or leaves the menu (0: Esc, a click elsewhere).
+    virtual int track_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point screen_at) = 0;
 
     // ---- services ------------------------------------------------------------
     // Seconds on the clock that timers use.

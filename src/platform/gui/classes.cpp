@@ -45,6 +45,8 @@ void register_classes() {
         EXPOSEEVENT::static_class();
         TIMEREVENT::static_class();
         TABSELECTEVENT::static_class();
+        CONTROLNOTIFYEVENT::static_class();
+        DRAGEVENT::static_class();
         Element::static_class();
         WINDOW::static_class();
         APPWINDOW::static_class();

@@ -202,6 +202,11 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
         case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
+        case WM_DROPFILES:
+            // The owner window takes the files, told which control they
+            // were dropped on.
+            if (WINDOW* w = owner_window()) return rt::send(*w, "DROP"_sym, {ev});
+            return rt::Value(0);
         case BM_CLICK:
             if (BUTTON* b = dynamic_cast<BUTTON*>(this)) b->click();
             return rt::Value(0);

@@ -1,6 +1,8 @@
 #include "platform/gui/edit.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "platform/gui/backend.h"
 #include "platform/gui/event.h"
@@ -358,13 +360,50 @@ void MULTILINEEDIT::default_char(uint32_t ch) {
 rt::Value RICHEDIT::DISPATCH(EVENT* e) {
     if (e) {
         switch (e->msg) {
-            case EM_AUTOURLDETECT: auto_url = e->wparam != 0; return rt::Value(0);
+            case EM_AUTOURLDETECT:
+                auto_url = e->wparam != 0;
+                changed(kChangeStyle);
+                return rt::Value(0);
             case EM_GETAUTOURLDETECT: event_return_ = rt::Value(auto_url ? 1 : 0); return rt::Value(1);
             case EM_SETBKGNDCOLOR: return rt::Value(0);
             default: break;
         }
     }
     return MULTILINEEDIT::DISPATCH(e);
+}
+
+std::vector<std::pair<int, int>> RICHEDIT::links() const {
+    static constexpr std::string_view kStarts[] = {
+        "http://", "https://", "ftp://", "mailto:", "file:", "news:", "www."};
+    const std::string& t = text_;
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto starts_with = [&](size_t at, std::string_view p) {
+        if (t.size() - at <= p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (lower(t[at + i]) != p[i]) return false;
+        return true;
+    };
+    auto ends_word = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '<' || c == '>' || c == '"'; };
+    std::vector<std::pair<int, int>> out;
+    for (size_t i = 0; i < t.size();) {
+        bool word_start = i == 0 || ends_word(t[i - 1]) || t[i - 1] == '(' || t[i - 1] == '[' || t[i - 1] == '\'';
+        size_t prefix = 0;
+        if (word_start)
+            for (std::string_view p : kStarts)
+                if (!prefix && starts_with(i, p)) prefix = p.size();
+        if (!prefix) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < t.size() && !ends_word(t[end])) ++end;
+        size_t last = end;
+        while (last > i && std::string_view(".,;:!?)]'").find(t[last - 1]) != std::string_view::npos) --last;
+        // A scheme or "www." with nothing after it is no link.
+        if (last > i + prefix) out.emplace_back(static_cast<int>(i), static_cast<int>(last));
+        i = end;
+    }
+    return out;
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/gui/control.h"
 #include "platform/gui/editformat.h"
@@ -101,6 +102,11 @@ class RICHEDIT : public MULTILINEEDIT {
     RT_CLASS(RICHEDIT)
 public:
     rt::Value DISPATCH(EVENT* e) override;
+    // The links automatic detection finds in the text, as character
+    // ranges [first, last): words that start with a scheme (http://,
+    // https://, ftp://, mailto:, file:, news:) or with "www.", up to the
+    // next blank or angle bracket, without trailing punctuation.
+    std::vector<std::pair<int, int>> links() const;
     bool auto_url = false;
     rt::Value background_color;
 };

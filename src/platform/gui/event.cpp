@@ -181,4 +181,41 @@ const rt::Class& TABSELECTEVENT::static_class() {
     return c;
 }
 
+std::string CONTROLNOTIFYEVENT::link_text() const {
+    CONTROL* c = control_ptr();
+    if (!c || link_end <= link_start || link_start < 0) return {};
+    std::string t = c->text_value();
+    if (static_cast<size_t>(link_start) >= t.size()) return {};
+    return t.substr(static_cast<size_t>(link_start), static_cast<size_t>(link_end - link_start));
+}
+
+const rt::Class& CONTROLNOTIFYEVENT::static_class() {
+    using N = CONTROLNOTIFYEVENT;
+    static const rt::Class& c =
+        rt::ClassDef<N>("CONTROLNOTIFYEVENT", CONTROLEVENT::static_class())
+            .creatable()
+            .access("NOTIFYCODE", reg::Getter<N>([](N& e) { return rt::Value(static_cast<int64_t>(e.code)); }))
+            .access("MOUSEMESSAGE", reg::Getter<N>([](N& e) { return rt::Value(static_cast<int64_t>(e.mouse_msg)); }))
+            .access("LINKTEXT", reg::Getter<N>([](N& e) { return rt::Value(e.link_text()); }))
+            .build();
+    return c;
+}
+
+const rt::Class& DRAGEVENT::static_class() {
+    using D = DRAGEVENT;
+    static const rt::Class& c =
+        rt::ClassDef<D>("DRAGEVENT", EVENT::static_class())
+            .creatable()
+            .access("FILECOUNT", reg::Getter<D>([](D& e) { return rt::Value(static_cast<int>(e.files.size())); }))
+            .method("FILENAME", reg::Method<D>([](D& e, rt::Args a) {
+                        int64_t n = a[0].is_number() ? a[0].as_long("FILENAME") : 0;
+                        if (n < 1 || n > static_cast<int64_t>(e.files.size())) return rt::Value("");
+                        return rt::Value(e.files[static_cast<size_t>(n - 1)]);
+                    }))
+            .access("ORIGIN", reg::Getter<D>([](D& e) { return make_point(e.position); }))
+            .access("CONTROL", reg::Getter<D>([](D& e) { return e.control; }))
+            .build();
+    return c;
+}
+
 }  // namespace gui

@@ -4,6 +4,9 @@
 // position with y up, new size, ...).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
 
@@ -110,6 +113,47 @@ public:
     Canvas* canvas = nullptr;
     Point origin;
     Size extent;
+};
+
+// WM_NOTIFY's LPARAM points to one of these while the message is sent:
+// which control tells (its handle and id) and what (the code).
+struct NotifyHeader {
+    Handle from = 0;
+    int id = 0;
+    uint32_t code = 0;
+};
+
+// EN_LINK: a mouse message over a link a rich edit detected, and the
+// link's characters [start, end) in the edit's text.
+struct LinkNotify : NotifyHeader {
+    uint32_t mouse_msg = 0;
+    int start = 0;
+    int end = 0;
+};
+
+// A control's WM_NOTIFY to its owner window: CONTROL, NOTIFYCODE and, for
+// a link, the mouse message (MOUSEMESSAGE) and the link's text (LINKTEXT).
+class CONTROLNOTIFYEVENT : public CONTROLEVENT {
+    RT_CLASS(CONTROLNOTIFYEVENT)
+public:
+    uint32_t code = 0;
+    uint32_t mouse_msg = 0;
+    int link_start = 0;
+    int link_end = 0;
+    // The text of the link's characters in the control ("" when none).
+    std::string link_text() const;
+};
+
+// Files dropped from the shell on an element that takes them
+// (WS_EX_ACCEPTFILES): FILECOUNT, FILENAME(n) from 1, ORIGIN (the drop
+// point in the element's client area, y up) and CONTROL (the control the
+// files were dropped on, nil when dropped on the window itself).
+class DRAGEVENT : public EVENT {
+    RT_CLASS(DRAGEVENT)
+public:
+    std::vector<std::string> files;
+    Point position;
+    rt::Value control;
 };
 
 // The event object of argument 0 as class E: null for NIL, an argument

@@ -135,6 +135,12 @@ CommonDialogAnswer HeadlessBackend::run_common_dialog(const CommonDialogRequest&
     return handler_->on_common_dialog(r);
 }
 
+int HeadlessBackend::track_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point screen_at) {
+    if (!handler_)
+        throw HeadlessFailure("a pop-up menu was shown with nobody to answer it, for " + owner.class_name().name());
+    return handler_->on_popup_menu(owner, items, screen_at);
+}
+
 std::unique_ptr<PrintTarget> HeadlessBackend::open_printer(const PrinterSettings& p) {
     return std::make_unique<RecordingPrinter>(*this, p);
 }

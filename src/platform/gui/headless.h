@@ -4,8 +4,9 @@
 // (points * 13 + 4) / 8 high, so the layout font "MS Shell Dlg" 8 has the
 // dialog base units 6 x 13, i.e. 1.5 x 1.625 pixels per dialog unit), a
 // virtual clock that only advance() moves, a recording printer, and modal
-// loops and common dialogs handed to a handler (the test robot). A modal
-// loop or common dialog with no handler fails at once (HeadlessFailure)
+// loops, common dialogs and pop-up menus handed to a handler (the test
+// robot). A modal loop, common dialog or pop-up menu with no handler fails
+// at once (HeadlessFailure)
 // instead of waiting.
 #pragma once
 
@@ -48,6 +49,8 @@ public:
         virtual ~Handler() = default;
         virtual void on_modal(WINDOW& w) = 0;
         virtual CommonDialogAnswer on_common_dialog(const CommonDialogRequest& r) = 0;
+        // A pop-up menu: the id of the item chosen, 0 to leave it.
+        virtual int on_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point at) = 0;
         virtual void on_pump() {}
     };
 
@@ -96,6 +99,7 @@ public:
     Size text_extent(const FontSpec& font, std::string_view text) const override;
     Size dialog_base_units(const FontSpec& font) const override;
     CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) override;
+    int track_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point screen_at) override;
     std::vector<PrinterSettings> printers() const override { return printer_list; }
     std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) override;
     std::string print_raw(const RawDestination& to, std::string_view bytes, const std::string& job_name) override;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <functional>
 
+#include "platform/gui/element.h"
+#include "platform/gui/model.h"
 #include "platform/gui/registry.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -210,6 +212,14 @@ rt::Value MENU::ITEMHYPERLABEL(rt::Args a) {
     return m->hyperlabel;
 }
 
+rt::Value MENU::SHOWASPOPUP(rt::Args a) {
+    Element* owner = a[0].is_object() ? dynamic_cast<Element*>(a[0].object_value()) : nullptr;
+    if (!owner || !owner->alive()) return rt::Value(false);
+    Point at = a.has(1) && !a[1].is_nil() ? to_point(a[1], "SHOWASPOPUP")
+                                          : owner->client_to_screen({0, owner->client_size().height});
+    return rt::Value(model().track_popup_menu(*owner, rt::Value(this), at) != 0);
+}
+
 rt::Value MENU::GETSUBMENU(rt::Args a) {
     int pos = a[0].is_number() ? static_cast<int>(a[0].as_long("GETSUBMENU")) : 0;
     if (pos < 0 || pos >= static_cast<int>(items_.size()) || !items_[static_cast<size_t>(pos)].popup) return rt::Value();
@@ -266,6 +276,7 @@ const rt::Class& MENU::static_class() {
             .method("GETSUBMENU", &M::GETSUBMENU)
             .method("SETAUTOUPDATE", &M::SETAUTOUPDATE)
             .method("SETACCELERATOR", &M::SETACCELERATOR)
+            .method("SHOWASPOPUP", &M::SHOWASPOPUP)
             .method("SETMENUCAPTION", &M::SETMENUCAPTION)
             .access("HANDLE", reg::Getter<M>([](M& m) { return rt::Value(m.handle()); }))
             .access("AITEMS", reg::Getter<M>([](M& m) { return rt::Value(m.registered); }))

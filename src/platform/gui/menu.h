@@ -70,6 +70,12 @@ public:
     rt::Value SETAUTOUPDATE(rt::Args a);
     // SETACCELERATOR(id, virtual key [, modifiers]).
     rt::Value SETACCELERATOR(rt::Args a);
+    // SHOWASPOPUP(owner [, screen point (y down)]): shows the menu (its
+    // first pop-up when it has one) at the point, by default the owner's
+    // client area's top-left corner, and waits for the user; the item
+    // chosen reaches the owner as its menu command. TRUE when an item was
+    // chosen.
+    rt::Value SHOWASPOPUP(rt::Args a);
 
     MenuItem* item(int id);
     const MenuItem* item(int id) const;

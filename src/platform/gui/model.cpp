@@ -82,6 +82,15 @@ struct ModelState {
     bool insert = true;
     int depth = 0;
     std::exception_ptr pending;
+    // Files dropped and not yet delivered, by the drop number WM_DROPFILES
+    // carries; the last pop-up menu shown for an owner (its commands).
+    struct Drop {
+        std::vector<std::string> files;
+        Point pos;
+    };
+    std::unordered_map<uintptr_t, Drop> drops;
+    uintptr_t drop_seq = 0;
+    std::unordered_map<Handle, rt::Value> popups;
 };
 
 namespace {
@@ -173,6 +182,7 @@ void Model::remove(Handle h) {
     s_->handles.erase(it);
     if (s_->focus == h) s_->focus = 0;
     if (s_->active == h) s_->active = 0;
+    s_->popups.erase(h);
     kill_timer(h);
     {
         std::lock_guard lock(s_->qmutex);
@@ -200,7 +210,7 @@ std::vector<WINDOW*> Model::top_windows() const {
 
 namespace {
 
-rt::Ref<EVENT> make_event(Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
+rt::Ref<EVENT> make_event(ModelState& s, Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
     rt::Ref<EVENT> ev;
     if (is_key_message(msg)) {
         rt::Ref<KEYEVENT> k(new KEYEVENT);
@@ -250,7 +260,10 @@ rt::Ref<EVENT> make_event(Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
         // (the dialog manager's IDOK and IDCANCEL) are plain events.
         int id = static_cast<int>(lo_word(wp));
         if (WINDOW* w = dynamic_cast<WINDOW*>(&t)) {
-            for (const rt::Value* mv : {&w->menu(), &w->context_menu()}) {
+            auto shown = s.popups.find(t.handle());
+            const rt::Value none;
+            const rt::Value* popup = shown == s.popups.end() ? &none : &shown->second;
+            for (const rt::Value* mv : {&w->menu(), &w->context_menu(), popup}) {
                 MENU* menu = mv->is_object() ? dynamic_cast<MENU*>(mv->object_value()) : nullptr;
                 const MenuItem* it = menu ? menu->item(id) : nullptr;
                 if (!it) continue;
@@ -263,6 +276,27 @@ rt::Ref<EVENT> make_event(Element& t, uint32_t msg, uintptr_t wp, intptr_t lp) {
             }
         }
         if (!ev) ev = rt::Ref<EVENT>(new EVENT);
+    } else if (msg == WM_DROPFILES) {
+        rt::Ref<DRAGEVENT> d(new DRAGEVENT);
+        if (auto it = s.drops.find(wp); it != s.drops.end()) {
+            d->files = std::move(it->second.files);
+            d->position = it->second.pos;
+            s.drops.erase(it);
+        }
+        if (dynamic_cast<CONTROL*>(&t)) d->control = rt::Value(&t);
+        ev = d;
+    } else if (msg == WM_NOTIFY && lp != 0) {
+        const auto* h = reinterpret_cast<const NotifyHeader*>(lp);
+        rt::Ref<CONTROLNOTIFYEVENT> n(new CONTROLNOTIFYEVENT);
+        n->code = h->code;
+        if (Element* from = model().find(h->from)) n->control = rt::Value(from);
+        if (h->code == EN_LINK) {
+            const auto* l = static_cast<const LinkNotify*>(h);
+            n->mouse_msg = l->mouse_msg;
+            n->link_start = l->start;
+            n->link_end = l->end;
+        }
+        ev = n;
     } else {
         ev = rt::Ref<EVENT>(new EVENT);
     }
@@ -292,7 +326,7 @@ intptr_t Model::send(Element& target, uint32_t msg, uintptr_t wparam, intptr_t l
     assert(on_window_thread());  // other threads post
     rt::Ref<Element> keep(&target);
     if (!target.alive() && msg != WM_DESTROY) return 0;
-    rt::Ref<EVENT> ev = make_event(target, msg, wparam, lparam);
+    rt::Ref<EVENT> ev = make_event(*s_, target, msg, wparam, lparam);
     DepthGuard g(s_->depth);
     rt::Value saved = target.event_return_;
     target.event_return_ = rt::Value();
@@ -380,21 +414,24 @@ void Model::rethrow_pending() {
     }
 }
 
+bool Model::takes_input(Element* t) const {
+    // Input never reaches a window under a modal one, nor a disabled one.
+    if (!t->input_enabled()) return false;
+    if (WINDOW* top = modal_top()) {
+        bool inside = false;
+        Element* e = t;
+        while (e && e->parent()) e = e->parent();
+        for (WINDOW* w = dynamic_cast<WINDOW*>(e); w && !inside; w = w->owner_window()) inside = w == top;
+        if (!inside) return false;
+    }
+    return true;
+}
+
 void Model::process(Message& m) {
     Element* t = find(m.hwnd);
     if (!t) return;
     rt::Ref<Element> keep(t);
-    if (m.input && is_input_message(m.msg)) {
-        // Input never reaches a window under a modal one, nor a disabled one.
-        if (!t->input_enabled()) return;
-        if (WINDOW* top = modal_top()) {
-            bool inside = false;
-            Element* e = t;
-            while (e && e->parent()) e = e->parent();
-            for (WINDOW* w = dynamic_cast<WINDOW*>(e); w && !inside; w = w->owner_window()) inside = w == top;
-            if (!inside) return;
-        }
-    }
+    if (m.input && is_input_message(m.msg) && !takes_input(t)) return;
     if (m.input && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN) && menu_key(t, m)) return;
     if (is_key_message(m.msg) && dialog_key(t, m)) return;
     rt::Value answer;
@@ -966,5 +1003,56 @@ void Backend::pause(unsigned ms) { std::this_thread::sleep_for(std::chrono::mill
 void Model::close_input(WINDOW& w) { post(w.handle(), WM_CLOSE, 0, 0); }
 
 void Model::menu_input(WINDOW& w, int item_id) { post(w.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(item_id), 0), 0); }
+
+bool Model::drop_files(Element& target, std::vector<std::string> files, Point pos) {
+    Element* to = &target;
+    while (to && !(to->exstyle() & WS_EX_ACCEPTFILES)) to = to->parent();
+    if (!to || !to->alive() || files.empty() || !takes_input(to)) return false;
+    if (to != &target) {
+        // The point in the taker's client area (both y up).
+        Point at = target.client_to_screen(pos), o = to->client_to_screen({0, 0});
+        pos = {at.x - o.x, o.y - at.y};
+    }
+    uintptr_t n = ++s_->drop_seq;
+    s_->drops[n] = ModelState::Drop{std::move(files), pos};
+    post(to->handle(), WM_DROPFILES, n, 0);
+    return true;
+}
+
+bool Model::link_input(Element& control, uint32_t mouse_msg, int start, int end) {
+    RICHEDIT* r = dynamic_cast<RICHEDIT*>(&control);
+    WINDOW* owner = r ? r->owner_window() : nullptr;
+    if (!r || !r->alive() || !r->auto_url || !owner || !takes_input(r)) return false;
+    for (auto [from, to] : r->links()) {
+        if (start < from || end > to || end < start) continue;
+        LinkNotify n;
+        n.from = r->handle();
+        n.id = r->control_id();
+        n.code = EN_LINK;
+        n.mouse_msg = mouse_msg;
+        n.start = from;
+        n.end = to;
+        guarded([&] { send(*owner, WM_NOTIFY, static_cast<uintptr_t>(n.id), reinterpret_cast<intptr_t>(&n)); });
+        return true;
+    }
+    return false;
+}
+
+int Model::track_popup_menu(Element& owner, const rt::Value& menu, Point screen_at) {
+    MENU* m = menu.is_object() ? dynamic_cast<MENU*>(menu.object_value()) : nullptr;
+    if (!m || !owner.alive()) return 0;
+    // A menu made from a template opens with its first pop-up: that is
+    // what is shown.
+    const std::vector<MenuItem>& bar = m->items();
+    const std::vector<MenuItem>& items = !bar.empty() && bar.front().popup ? bar.front().items : bar;
+    if (items.empty()) return 0;
+    rt::Ref<Element> keep(&owner);
+    rt::Value hold = menu;
+    int id = s_->backend->track_popup_menu(owner, items, screen_at);
+    if (id == 0 || !owner.alive()) return 0;
+    s_->popups[owner.handle()] = menu;
+    post(owner.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(id), 0), 0);
+    return id;
+}
 
 }  // namespace gui

@@ -129,6 +129,23 @@ public:
     void close_input(WINDOW& w);
     // A menu item chosen in a window's menu (or its context menu).
     void menu_input(WINDOW& w, int item_id);
+    // Files dropped from the shell at a point of an element's client area
+    // (y up). The element that takes files (WS_EX_ACCEPTFILES), the target
+    // or else its nearest parent, is posted WM_DROPFILES; false when none
+    // takes them (the drop is refused).
+    bool drop_files(Element& target, std::vector<std::string> files, Point pos);
+    // A mouse message (WM_LBUTTONDOWN ...) over characters [start, end) of
+    // a rich edit: when the edit detects links and a link holds them, the
+    // edit tells its owner window now (WM_NOTIFY, EN_LINK, the whole
+    // link's characters). False when there is no such link.
+    bool link_input(Element& control, uint32_t mouse_msg, int start, int end);
+
+    // ---- pop-up menus ----------------------------------------------------
+    // Shows a menu (its first pop-up when the bar opens with one) at a
+    // screen point (y down) for an owner and waits for the user. A chosen
+    // item reaches the owner afterwards as a menu command (WM_COMMAND,
+    // posted); the result is its id, 0 when the menu was left.
+    int track_popup_menu(Element& owner, const rt::Value& menu, Point screen_at);
 
     // ---- exceptions across loops -----------------------------------------
     // Runs a handler chain under the rules for exceptions: an rt::Error
@@ -149,6 +166,9 @@ private:
     bool dialog_key(Element* target, struct Message& m);
     bool menu_key(Element* target, struct Message& m);
     void deliver_focus_change(Element* from, Element* to);
+    // Whether input may reach an element: enabled, and not under a modal
+    // window that does not own it.
+    bool takes_input(Element* t) const;
     std::unique_ptr<ModelState> s_;
 };
 

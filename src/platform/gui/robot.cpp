@@ -526,6 +526,38 @@ void Dialog::press_tool(int item_id) {
     fail("no tool bar button " + std::to_string(item_id));
 }
 
+void Dialog::drop_files(std::string_view name, const std::vector<std::string>& files) {
+    CONTROL& c = control(name);
+    usable(c, "drop files on");
+    if (!model().drop_files(c, files, middle(c)))
+        fail("\"" + std::string(name) + "\" takes no dropped files: " + r_.where(*w_));
+    r_.run_until_idle();
+}
+
+void Dialog::click_link(std::string_view name, std::string_view link) {
+    CONTROL& c = control(name);
+    usable(c, "click a link of");
+    RICHEDIT* r = dynamic_cast<RICHEDIT*>(&c);
+    if (!r) fail("\"" + std::string(name) + "\" is no rich edit");
+    std::string text = r->text_value(), shown;
+    for (auto [from, to] : r->links()) {
+        std::string l = text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+        if (l != link) {
+            shown += (shown.empty() ? "\"" : ", \"") + l + "\"";
+            continue;
+        }
+        rt::Ref<CONTROL> keep(&c);
+        if (!model().link_input(c, WM_LBUTTONDOWN, from, to))
+            fail("\"" + std::string(name) + "\" does not detect links: " + r_.where(*w_));
+        r_.run_until_idle();
+        if (c.alive()) model().link_input(c, WM_LBUTTONUP, from, to);
+        r_.run_until_idle();
+        return;
+    }
+    fail("\"" + std::string(name) + "\" shows no link \"" + std::string(link) +
+         "\" (its links: " + (shown.empty() ? "none" : shown) + ")");
+}
+
 void Dialog::close() {
     if (!w_->alive()) fail("the window is already closed");
     model().close_input(*w_);
@@ -678,6 +710,64 @@ void Robot::answer_color(std::optional<ColorRef> color, Match m) {
 void Robot::answer_print_setup(std::optional<PrinterSettings> printer, Match m) {
     expect_dialog(std::move(m), DialogKind::PrintSetup, "a printer set-up dialog",
                   value_answer(std::move(printer), &CommonDialogAnswer::printer, &CommonDialogRequest::printer));
+}
+
+namespace {
+
+// The item of a caption path among pop-up menu items (null when none).
+const MenuItem* popup_item(const std::vector<MenuItem>& items, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string part = upper(plain(path.substr(0, slash)));
+    for (const MenuItem& m : items) {
+        if (m.separator || upper(plain(m.caption)) != part) continue;
+        if (slash == std::string_view::npos) return &m;
+        if (m.popup) return popup_item(m.items, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+std::string popup_captions(const std::vector<MenuItem>& items) {
+    std::string s;
+    for (const MenuItem& m : items) s += (s.empty() ? "\"" : ", \"") + (m.separator ? "-" : plain(m.caption)) + "\"";
+    return s.empty() ? "nothing" : s;
+}
+
+}  // namespace
+
+void Robot::choose_popup(std::string caption) {
+    Expectation e;
+    e.modal = false;
+    e.what = "a pop-up menu to choose \"" + caption + "\"";
+    e.popup = [this, caption](const std::vector<MenuItem>& items) {
+        const MenuItem* m = popup_item(items, caption);
+        if (!m || m->popup)
+            fail("the pop-up menu has no item \"" + caption + "\" (it shows " + popup_captions(items) + ")");
+        if (!m->enabled) fail("the pop-up menu's item \"" + caption + "\" is disabled");
+        return m->id;
+    };
+    expected_.push_back(std::move(e));
+}
+
+void Robot::leave_popup() {
+    Expectation e;
+    e.modal = false;
+    e.what = "a pop-up menu to leave with Esc";
+    e.popup = [](const std::vector<MenuItem>&) { return 0; };
+    expected_.push_back(std::move(e));
+}
+
+int Robot::on_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point at) {
+    PopupShown shown{owner.class_name().name(), at, {}};
+    for (const MenuItem& m : items) shown.captions.push_back(m.separator ? "-" : plain(m.caption));
+    popups_.push_back(shown);
+    transcript_.push_back("pop-up menu of " + shown.owner + ": " + popup_captions(items));
+    if (expected_.empty()) fail("unexpected pop-up menu of " + shown.owner + ": " + popup_captions(items));
+    Expectation e = std::move(expected_.front());
+    expected_.pop_front();
+    if (!e.popup)
+        fail("expected " + e.what + ", but the program showed a pop-up menu of " + shown.owner + ": " +
+             popup_captions(items));
+    return e.popup(items);
 }
 
 std::vector<std::string> Robot::unmet() const {

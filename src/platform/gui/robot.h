@@ -105,6 +105,12 @@ public:
     void choose_menu(int id);
     // A button of the window's tool bar, by its item id.
     void press_tool(int item_id);
+    // Files dropped from the shell in the middle of a control; fails when
+    // neither it nor its window takes dropped files.
+    void drop_files(std::string_view name, const std::vector<std::string>& files);
+    // A click on a link of a rich edit, by the link's text; fails when the
+    // edit detects no such link.
+    void click_link(std::string_view name, std::string_view link);
     // The close box.
     void close();
 
@@ -152,6 +158,19 @@ public:
     void answer_color(std::optional<ColorRef> color, Match m = Match::any());
     void answer_print_setup(std::optional<PrinterSettings> printer, Match m = Match::any());
 
+    // The next pop-up menu: choose the item of this caption ("&" optional;
+    // "Sub/Item" inside a sub-menu), or leave it with Esc.
+    void choose_popup(std::string caption);
+    void leave_popup();
+    // The pop-up menus shown, in order: owner's class, screen point, the
+    // top level's captions (without "&"; separators as "-").
+    struct PopupShown {
+        std::string owner;
+        Point at;
+        std::vector<std::string> captions;
+    };
+    const std::vector<PopupShown>& popups() const { return popups_; }
+
     bool all_expectations_met() const { return expected_.empty(); }
     std::vector<std::string> unmet() const;
     // One line per modal window and dialog shown, in order.
@@ -182,6 +201,7 @@ private:
         Match match;
         std::function<void(Dialog&)> script;
         Answer answer;
+        std::function<int(const std::vector<MenuItem>&)> popup;
         std::string what;
     };
 
@@ -190,12 +210,14 @@ private:
 
     void on_modal(WINDOW& w) override;
     CommonDialogAnswer on_common_dialog(const CommonDialogRequest& r) override;
+    int on_popup_menu(Element& owner, const std::vector<MenuItem>& items, Point at) override;
     void on_pump() override;
     std::string describe(WINDOW& w) const;
 
     std::deque<Expectation> expected_;
     std::vector<std::string> transcript_;
     std::vector<std::pair<int, std::function<void()>>> pump_scripts_;
+    std::vector<PopupShown> popups_;
 };
 
 }  // namespace gui::test

@@ -52,6 +52,10 @@ constexpr uint32_t WM_MBUTTONDOWN = 0x0207;
 constexpr uint32_t WM_MBUTTONUP = 0x0208;
 constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
 constexpr uint32_t WM_USER = 0x0400;
+// A control's notification with a structure (LPARAM: a NotifyHeader,
+// event.h), and files dropped from the shell (WPARAM: the drop).
+constexpr uint32_t WM_NOTIFY = 0x004E;
+constexpr uint32_t WM_DROPFILES = 0x0233;
 constexpr uint32_t WM_APP = 0x8000;
 // The dialog's default push button: DM_GETDEFID answers MAKELONG(id,
 // DC_HASDEFID), or 0 when the dialog has none; DM_SETDEFID(id) sets it.
@@ -94,6 +98,8 @@ constexpr uint32_t BN_KILLFOCUS = 7;
 constexpr uint32_t EN_SETFOCUS = 0x0100;
 constexpr uint32_t EN_KILLFOCUS = 0x0200;
 constexpr uint32_t EN_CHANGE = 0x0300;
+// A rich edit's click on a detected link (WM_NOTIFY code).
+constexpr uint32_t EN_LINK = 0x070B;
 constexpr uint32_t CBN_SELCHANGE = 1;
 constexpr uint32_t CBN_DBLCLK = 2;
 constexpr uint32_t CBN_SETFOCUS = 3;
@@ -185,6 +191,8 @@ constexpr uint32_t WS_MAXIMIZEBOX = 0x00010000;
 constexpr uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
 constexpr uint32_t WS_EX_TRANSPARENT = 0x00000020;
+// The element takes files dropped on it (WM_DROPFILES).
+constexpr uint32_t WS_EX_ACCEPTFILES = 0x00000010;
 
 constexpr uint32_t DS_MODALFRAME = 0x0080;
 constexpr uint32_t DS_CENTER = 0x0800;

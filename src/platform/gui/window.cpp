@@ -369,6 +369,7 @@ rt::Value WINDOW::MOUSEBUTTONDOWN(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::MOUSEBUTTONUP(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::MOUSEBUTTONDOUBLECLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::MOUSEMOVE(EVENT*) { return rt::Value(); }
+rt::Value WINDOW::DROP(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TIMER(rt::Args) { return rt::Value(); }
 
 namespace {
@@ -419,6 +420,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK: return send_handler(*this, "MOUSEBUTTONDOUBLECLICK"_sym, ev);
         case WM_MOUSEMOVE: return send_handler(*this, "MOUSEMOVE"_sym, ev);
+        case WM_DROPFILES: return send_handler(*this, "DROP"_sym, ev);
         case WM_COMMAND: {
             if (MENUCOMMANDEVENT* m = dynamic_cast<MENUCOMMANDEVENT*>(e)) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;
@@ -609,6 +611,7 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .method("MOUSEBUTTONUP", handler(&W::MOUSEBUTTONUP))
         .method("MOUSEBUTTONDOUBLECLICK", handler(&W::MOUSEBUTTONDOUBLECLICK))
         .method("MOUSEMOVE", handler(&W::MOUSEMOVE))
+        .method("DROP", handler(&W::DROP))
         .method("TIMER", &W::TIMER)
         .method("REGISTERTIMER", &W::REGISTERTIMER)
         .method("STATUSMESSAGE", &W::STATUSMESSAGE)

@@ -81,6 +81,9 @@ public:
     virtual rt::Value MOUSEBUTTONUP(EVENT* e);
     virtual rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e);
     virtual rt::Value MOUSEMOVE(EVENT* e);
+    // Files dropped on the window or on one of its controls that takes
+    // them (a DRAGEVENT); the library's does nothing.
+    virtual rt::Value DROP(EVENT* e);
     virtual rt::Value TIMER(rt::Args a);
     rt::Value DISPATCH(EVENT* e) override;
 

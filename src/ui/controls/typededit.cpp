@@ -145,7 +145,9 @@ rt::Value TBSLEWITHTYPE::SHOWTYPEMENU(rt::Args) {
     if (short_texts.size() == 2) {
         set_type(VALUETYPENO == 1 ? 2 : 1);
     } else if (type_menu.is_object()) {
-        gui::Point at = client_to_screen({0, 0});
+        // The client area's top-left corner on the screen, moved down by
+        // the edit's height: the menu opens under the edit.
+        gui::Point at = client_to_screen({0, client_size().height});
         send_if(type_menu, "SHOWASPOPUP"_sym, {rt::Value(this), gui::make_point({at.x, at.y + size().height})});
     }
     return rt::Value(true);

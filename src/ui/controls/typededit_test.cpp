@@ -134,3 +134,47 @@ TEST_F(TypedEdits, MoreTypesAreChosenFromTheMenuAndTheOwnerMayTakeF4) {
     EXPECT_EQ(w->f4, 2);
     EXPECT_EQ(text_of(rate, "VALUETYPE"_sym), "%");
 }
+
+TEST_F(TypedEdits, ThreeTypesOpenTheirMenuUnderTheEditAndEscLeavesItAlone) {
+    rt::Value kind = ctl("ODCKIND");
+    ui::TBSLEWITHTYPE& e = edit("ODCKIND");
+    rt::send(kind, "SETTYPES"_sym,
+             {rt::Value(rt::Array{pair("Percent", "%"), pair("Amount", "Rs"), pair("Quantity", "Qty")})});
+    EXPECT_EQ(e.VALUETYPE, "%");
+    Dialog d = drive(*w);
+    d.focus("KIND");
+
+    // F4: the menu of the captions opens under the edit; a choice makes
+    // that type current and shows it in the box.
+    robot.choose_popup("Amount");
+    d.key(gui::VK_F4);
+    ASSERT_EQ(robot.popups().size(), 1u);
+    EXPECT_EQ(robot.popups()[0].owner, "TBSLEWITHTYPE");
+    EXPECT_EQ(robot.popups()[0].captions, (std::vector<std::string>{"Percent", "Amount", "Quantity"}));
+    gui::Rect at = e.screen_rect();
+    EXPECT_EQ(robot.popups()[0].at, (gui::Point{at.x, at.y + at.height}));
+    EXPECT_EQ(e.VALUETYPENO, 2);
+    EXPECT_EQ(text_of(kind, "VALUETYPE"_sym), "Rs");
+    EXPECT_EQ(e.trailing_caption, "Rs");
+
+    // A click on the box opens it too.
+    robot.choose_popup("Quantity");
+    d.click_edit_button("KIND");
+    EXPECT_EQ(robot.popups().size(), 2u);
+    EXPECT_EQ(e.VALUETYPE, "Qty");
+
+    // Esc leaves the menu: the type stays, the edit keeps the focus.
+    robot.leave_popup();
+    d.key(gui::VK_F4);
+    EXPECT_EQ(robot.popups().size(), 3u);
+    EXPECT_EQ(e.VALUETYPENO, 3);
+    EXPECT_EQ(e.trailing_caption, "Qty");
+    EXPECT_EQ(d.focus_name(), "KIND");
+    EXPECT_TRUE(robot.all_expectations_met());
+
+    // Two types never open a menu: F4 toggles.
+    rt::send(kind, "SETTYPES"_sym, {rt::Value(rt::Array{rt::Value("%"), rt::Value("Rs")})});
+    d.key(gui::VK_F4);
+    EXPECT_EQ(robot.popups().size(), 3u);
+    EXPECT_EQ(e.VALUETYPE, "Rs");
+}

@@ -447,6 +447,44 @@ TEST_F(TableLookups, AnUnknownCodeKeepsTheFocusAndEscLeavesTheOldValue) {
     EXPECT_EQ(packing(), "10 TAB");
 }
 
+TEST_F(TableLookups, EnterInThePopUpListsGridPicksTheRow) {
+    open_sale();
+    Dialog d = drive(*win);
+    d.set("NAME", "AS");
+    robot.run_until_idle();
+    ui::TBTABLE* list = name->table();
+    ASSERT_TRUE(list->visible());
+    // The grid has the focus; Down moves to the next product and Enter
+    // takes it as the Select button would.
+    Dialog l = drive(*list);
+    l.key(gui::VK_DOWN);
+    l.key(gui::VK_RETURN);
+    robot.run_until_idle();
+    EXPECT_FALSE(list->visible());
+    EXPECT_EQ(value_of(name), "ASTHALIN");
+    EXPECT_EQ(packing(), "200 MD");
+    EXPECT_EQ(d.focus_name(), "PACK");
+}
+
+TEST_F(TableLookups, TheTabThatOpensTheListForAnUnknownCodeLeavesItsSearchAlone) {
+    open_sale();
+    Dialog d = drive(*win);
+    d.set("CODE", "P00");
+    d.type("\t");
+    robot.run_until_idle();
+    ui::TBTABLE* list = code->table();
+    ASSERT_TRUE(list->visible());
+    // The list opened on the typed text; the Tab that left the edit is no
+    // completion typed into the list (which would make it P000).
+    EXPECT_EQ(ui::lookup_rtrim(list->search_value()), "P00");
+    EXPECT_EQ(ui::lookup_rtrim(rt::string_or_text(rt::send(code->OSERVER, "FIELDGET"_sym, {rt::Value("PDCODE"_sym)}))),
+              "P0001");
+    // A Tab pressed in the list completes as far as the rows agree.
+    Dialog l = drive(*list);
+    l.type("\t");
+    EXPECT_EQ(ui::lookup_rtrim(list->search_value()), "P000");
+}
+
 TEST_F(TableLookups, DigitsTypedIntoTheProductNameAreALotNumberOrACode) {
     rt::assign(GOSYSCONST, "FIRSTLOTNO"_sym, rt::Value(1000001));
     rt::Value b = batches({{"P0004", "C1", 1000002, 0},

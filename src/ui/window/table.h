@@ -46,6 +46,9 @@ public:
     rt::Value FOREIGNSLE;
     bool SELECTBYENTER = false;
     bool LSELECTED = false;
+    // A Tab still held when the list popped up belongs to the edit that
+    // opened it: its release is no completion typed into the list.
+    bool tab_held_at_open = false;
     std::string CSEARCHVALUE;
     std::string CTYPEDVALUE;
     rt::Value ODEFAULTSIZE;

@@ -121,7 +121,11 @@ rt::Value TBTABLE::KEYDOWN(gui::KEYEVENT* e) {
         if (k == gui::VK_RETURN && LMODIFYALLOWED && command_active("TBMODIFY"_sym) && !ISEOF())
             return used("TBMODIFY"_sym);
     }
+    if (k == gui::VK_TAB) tab_held_at_open = false;
     if (k == gui::VK_RETURN) LSELECTED = true;
+    // Enter on a row of the grid picks it, as the Select button does.
+    if (k == gui::VK_RETURN && SELECTBYENTER && !alt && !ctrl && g && g->alive() && m.focus() == g && !ISEOF())
+        return used("TBSELECT"_sym);
     if (k == gui::VK_DELETE) KEYCHAR(e);
     page_key(k);
     return TBDATAWINDOW::KEYDOWN(e);
@@ -143,6 +147,11 @@ rt::Value TBTABLE::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         run("TBEXIT"_sym);
+        event_return_ = rt::Value(0);
+        return rt::Value(0);
+    }
+    if (e->wparam == gui::VK_TAB && tab_held_at_open) {
+        tab_held_at_open = false;
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -315,6 +324,7 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
 
 rt::Value TBTABLE::show_popup(bool focus_grid) {
     rt::Ref<TBTABLE> keep(this);
+    tab_held_at_open = gui::model().key_down(gui::VK_TAB);
     send_if(get_if(FOREIGNSLE, "OWNER"_sym), "ENABLE"_sym);
     if (focus_grid) {
         ADDTOOLBAR({});

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -16,12 +18,16 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -29,6 +35,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -38,6 +45,7 @@
 #include <cstring>
 
 #include "platform/gui/element.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/codepage.h"
 #include "platform/gui/qt/qt_internal.h"
@@ -418,6 +426,8 @@ void QtBackend::break_loops() {
     c->broken = true;
     if (c->loop) c->loop->quit();
     if (QDialog* d = qobject_cast<QDialog*>(c->dialog)) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    else if (c->dialog)
+        QMetaObject::invokeMethod(c->dialog, "close", Qt::QueuedConnection);
 }
 
 // ---- services ---------------------------------------------------------------------
@@ -540,6 +550,48 @@ int QtBackend::run_dialog(QWidget* dlg, F&& exec) {
     StackEntry entry(contexts_, &c);
     int r = exec();
     return c.broken ? QDialog::Rejected : r;
+}
+
+namespace {
+
+// A pop-up menu's entries; each action carries its item id.
+void fill_popup(QMenu* menu, const std::vector<gui::MenuItem>& items) {
+    for (const gui::MenuItem& m : items) {
+        if (m.separator) {
+            menu->addSeparator();
+        } else if (m.popup) {
+            QMenu* sub = menu->addMenu(qs(m.caption));
+            sub->setEnabled(m.enabled);
+            fill_popup(sub, m.items);
+        } else {
+            QAction* a = menu->addAction(qs(m.caption));
+            a->setEnabled(m.enabled);
+            a->setCheckable(m.checked);
+            a->setChecked(m.checked);
+            a->setData(m.id);
+        }
+    }
+}
+
+}  // namespace
+
+int QtBackend::track_popup_menu(gui::Element& owner, const std::vector<gui::MenuItem>& items, gui::Point at) {
+    QWidget* ow = widget(owner);
+    QMenu menu(ow);
+    fill_popup(&menu, items);
+    // The model's screen point, taken from the owner's client area to
+    // where its widget really is on the screen.
+    QPoint global(at.x, at.y);
+    if (ow) {
+        gui::Point o = owner.client_to_screen({0, owner.client_size().height});
+        global = ow->mapToGlobal(QPoint(at.x - o.x, at.y - o.y));
+    }
+    QAction* chosen = nullptr;
+    run_dialog(&menu, [&] {
+        chosen = menu.exec(global);
+        return 0;
+    });
+    return chosen && chosen->isEnabled() ? chosen->data().toInt() : 0;
 }
 
 namespace {
@@ -772,6 +824,67 @@ void key_hold(int vk, bool down) {
     if (!w) return;
     QKeyEvent k(down ? QEvent::KeyPress : QEvent::KeyRelease, qt_key_of(vk), Qt::NoModifier);
     QApplication::sendEvent(w, &k);
+}
+
+bool drop_files(gui::Element& e, const std::vector<std::string>& paths) {
+    QWidget* w = widget_of(e);
+    if (!w) return false;
+    // A text edit's drops land on its viewport, as a real drag's do.
+    if (QAbstractScrollArea* a = qobject_cast<QAbstractScrollArea*>(w)) w = a->viewport();
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& p : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
+    data.setUrls(urls);
+    QPointF c(w->width() / 2.0, w->height() / 2.0);
+    QDragEnterEvent enter(c.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(c.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(c, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
+}
+
+void click_character(gui::Element& e, int position) {
+    QPlainTextEdit* t = qobject_cast<QPlainTextEdit*>(widget_of(e));
+    if (!t) return;
+    QTextCursor cur(t->document());
+    cur.setPosition(position);
+    QRect r = t->cursorRect(cur);
+    // The middle of the character right of the cursor position.
+    QPointF c(r.left() + t->fontMetrics().averageCharWidth() / 2.0 + 1, r.center().y());
+    QWidget* v = t->viewport();
+    QPointF g = v->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &release);
+}
+
+bool choose_popup_item(const std::string& caption) {
+    QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return false;
+    if (caption.empty()) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m, &esc);
+        return true;
+    }
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && bytes(a->text()) == caption) {
+            m->setActiveAction(a);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(m, &enter);
+            return true;
+        }
+    return false;
+}
+
+std::vector<std::string> popup_items() {
+    std::vector<std::string> out;
+    if (QMenu* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        for (QAction* a : m->actions()) out.push_back(a->isSeparator() ? "-" : bytes(a->text()));
+    return out;
 }
 
 gui::Size widget_size(gui::Element& e) {

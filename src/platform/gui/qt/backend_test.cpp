@@ -3,28 +3,27 @@
 // the modal loop with timers and exceptions, frames with menus, message
 // boxes and printing to PDF.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
@@ -42,6 +41,8 @@
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 
 using namespace gui;
@@ -413,4 +414,95 @@ TEST_F(QtBackendTest, AClickOnAScrolledListPicksTheRowUnderThePointer) {
     qt().pump();
     EXPECT_EQ(c.value().to_text(), "City 11");
     rt::send(*d, "DESTROY"_sym);
+}
+
+namespace {
+
+// A dialog that notes the files dropped on it, the links clicked in it and
+// the menu commands it receives.
+struct DROPFORM : DIALOGWINDOW {
+    std::vector<std::string> dropped;
+    rt::Value dropped_on;
+    std::vector<std::string> links;
+    std::vector<int> commands;
+    rt::Value DROP(EVENT* e) override {
+        if (auto* d = dynamic_cast<DRAGEVENT*>(e)) {
+            dropped = d->files;
+            dropped_on = d->control;
+        }
+        return rt::Value();
+    }
+    rt::Value DISPATCH(EVENT* e) override {
+        if (auto* n = dynamic_cast<CONTROLNOTIFYEVENT*>(e); n && n->code == EN_LINK && n->mouse_msg == WM_LBUTTONDOWN)
+            links.push_back(n->link_text());
+        return DIALOGWINDOW::DISPATCH(e);
+    }
+    rt::Value PREMENUCOMMAND(EVENT* e) override {
+        if (auto* m = dynamic_cast<MENUCOMMANDEVENT*>(e)) commands.push_back(m->item_id);
+        return rt::Value();
+    }
+};
+
+}  // namespace
+
+TEST_F(QtBackendTest, FilesDroppedLinksClickedAndPopUpMenusReachTheModel) {
+    resources().add(DialogTemplate("QtDropForm", 0, 0, 200, 100)
+                        .with_caption("Drop")
+                        .control(100, ControlKind::Edit, "", 5, 5, 80, 12)
+                        .named("ENAME")
+                        .control(101, ControlKind::RichEdit, "", 5, 22, 180, 60)
+                        .named("RTBODY"));
+    rt::Ref<DROPFORM> f(new DROPFORM);
+    f->INIT({rt::Value(), rt::Value("QtDropForm"), rt::Value(false)});
+    f->build_layout_controls();
+    CONTROL& name = *f->control("ENAME"_sym);
+    auto& body = static_cast<RICHEDIT&>(*f->control("RTBODY"_sym));
+    body.set_exstyle(WS_EX_ACCEPTFILES, true);
+    body.send(EM_AUTOURLDETECT, 1, 0);
+    body.set_value(rt::Value("Mail www.example.test/a now"));
+    f->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+
+    // A desktop drag of two files onto the body: offered, taken, and the
+    // window's DROP gets the files in the program's form, told the control.
+    EXPECT_TRUE(qtgui::drop_files(body, {"/tmp/vrq drop/a.txt", "/tmp/b.zip"}));
+    qt().pump();
+    EXPECT_EQ(f->dropped,
+              (std::vector<std::string>{os::to_windows("/tmp/vrq drop/a.txt"), os::to_windows("/tmp/b.zip")}));
+    EXPECT_EQ(f->dropped_on.object_value(), &body);
+    // The edit takes no files: the drag is refused there.
+    f->dropped.clear();
+    EXPECT_FALSE(qtgui::drop_files(name, {"/tmp/b.zip"}));
+    qt().pump();
+    EXPECT_TRUE(f->dropped.empty());
+
+    // A click on the link tells the window which link; one beside it does not.
+    qtgui::click_character(body, 8);
+    qtgui::click_character(body, 1);
+    qt().pump();
+    EXPECT_EQ(f->links, (std::vector<std::string>{"www.example.test/a"}));
+
+    // A pop-up menu at a point: the item chosen comes back as the owner's
+    // menu command; Esc leaves it with nothing.
+    rt::Ref<MENU> menu(new MENU);
+    menu->INIT({});
+    rt::send(*menu, "INSERTITEM"_sym, {rt::Value(501), rt::Value("&Alpha"), rt::Value("ALPHA"_sym)});
+    rt::send(*menu, "INSERTITEM"_sym, {rt::Value(502), rt::Value("&Beta"), rt::Value("BETA"_sym)});
+    std::vector<std::string> shown;
+    bool chosen = false;
+    qtgui::after(50, [&] {
+        shown = qtgui::popup_items();
+        chosen = qtgui::choose_popup_item("&Beta");
+    });
+    Point at = name.client_to_screen({0, 0});
+    EXPECT_TRUE(rt::is_true(rt::send(*menu, "SHOWASPOPUP"_sym, {rt::Value(f.get()), make_point(at)})));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(shown, (std::vector<std::string>{"&Alpha", "&Beta"}));
+    qt().pump();
+    EXPECT_EQ(f->commands, (std::vector<int>{502}));
+    qtgui::after(50, [] { qtgui::choose_popup_item(""); });
+    EXPECT_FALSE(rt::is_true(rt::send(*menu, "SHOWASPOPUP"_sym, {rt::Value(f.get()), make_point(at)})));
+    qt().pump();
+    EXPECT_EQ(f->commands.size(), 1u);
+    rt::send(*f, "DESTROY"_sym);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -54,6 +56,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
+#include "platform/os/paths.h"
 
 namespace qtgui {
 
@@ -286,6 +289,9 @@ public:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: return mouse(o, static_cast<QMouseEvent*>(e));
             case QEvent::Wheel: return wheel(o, static_cast<QWheelEvent*>(e));
+            case QEvent::DragEnter:
+            case QEvent::DragMove: return drag(o, static_cast<QDragMoveEvent*>(e));
+            case QEvent::Drop: return drop(o, static_cast<QDropEvent*>(e));
             case QEvent::WindowActivate: activate(o); return false;
             case QEvent::WindowDeactivate: release_modifiers(o); return false;
             default: return false;
@@ -334,8 +340,79 @@ private:
             if (kind == gui::Model::Mouse::Up) btn->setDown(false);
         }
         QPoint p = b_.to_client(*el, w, m->position().toPoint());
+        rt::Ref<gui::Element> keep(el);
+        link(*el, w, m);
+        if (!el->alive()) return true;
         gui::model().mouse_input(*el, kind, button, {p.x(), el->client_size().height - p.y()});
         return true;
+    }
+
+    // Files dragged from the desktop: the local files of the drag, in the
+    // program's form of names.
+    static std::vector<std::string> dragged_files(const QMimeData* d) {
+        std::vector<std::string> out;
+        if (!d || !d->hasUrls()) return out;
+        for (const QUrl& u : d->urls())
+            if (u.isLocalFile()) out.push_back(os::to_windows(u.toLocalFile().toStdString()));
+        return out;
+    }
+
+    // The element under a drag that takes dropped files (null: none).
+    gui::Element* file_taker(QObject* o) const {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        gui::Element* el = w ? b_.element_at(w) : nullptr;
+        for (gui::Element* x = el; x; x = x->parent())
+            if (x->exstyle() & gui::WS_EX_ACCEPTFILES) return el;
+        return nullptr;
+    }
+
+    bool drag(QObject* o, QDragMoveEvent* e) {
+        if (dragged_files(e->mimeData()).empty()) return false;
+        gui::Element* taker = file_taker(o);
+        if (!taker || !taker->input_enabled()) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        return true;
+    }
+
+    bool drop(QObject* o, QDropEvent* e) {
+        std::vector<std::string> files = dragged_files(e->mimeData());
+        if (files.empty()) return false;
+        gui::Element* el = file_taker(o);
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (!el || !w) {
+            e->ignore();
+            return true;
+        }
+        QPoint p = b_.to_client(*el, w, e->position().toPoint());
+        bool taken = false;
+        b_.guarded([&] { taken = gui::model().drop_files(*el, files, {p.x(), el->client_size().height - p.y()}); });
+        if (taken) {
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+
+    // A press or release of the left button over a link of a rich edit
+    // that detects links: the edit's owner hears of it before the click.
+    void link(gui::Element& el, QWidget* w, QMouseEvent* m) {
+        gui::RICHEDIT* r = as<gui::RICHEDIT>(el);
+        QPlainTextEdit* te = r && r->auto_url ? qobject_cast<QPlainTextEdit*>(b_.widget(el)) : nullptr;
+        if (!te || w != te->viewport() || m->button() != Qt::LeftButton) return;
+        if (m->type() != QEvent::MouseButtonPress && m->type() != QEvent::MouseButtonRelease) return;
+        int at = te->cursorForPosition(m->position().toPoint()).position();
+        for (auto [from, to] : r->links())
+            if (at >= from && at < to) {
+                uint32_t msg = m->type() == QEvent::MouseButtonPress ? gui::WM_LBUTTONDOWN : gui::WM_LBUTTONUP;
+                b_.guarded([&] { gui::model().link_input(el, msg, at, at + 1); });
+                return;
+            }
     }
 
     bool wheel(QObject* o, QWheelEvent* e) {
@@ -716,6 +793,29 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
+    if (what & gui::kChangeStyle) {
+        // Files dragged from the desktop are offered to the elements that
+        // take them (the input filter delivers the drop).
+        bool files = (e.exstyle() & gui::WS_EX_ACCEPTFILES) != 0;
+        if (files) w->setAcceptDrops(true);
+        if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w); te && files) te->viewport()->setAcceptDrops(true);
+    }
+    if (gui::RICHEDIT* r = as<gui::RICHEDIT>(e); r && (what & (gui::kChangeText | gui::kChangeValue | gui::kChangeStyle)))
+        if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
+            // Detected links are drawn as links.
+            QList<QTextEdit::ExtraSelection> marks;
+            if (r->auto_url)
+                for (auto [from, to] : r->links()) {
+                    QTextEdit::ExtraSelection x;
+                    x.cursor = QTextCursor(te->document());
+                    x.cursor.setPosition(from);
+                    x.cursor.setPosition(to, QTextCursor::KeepAnchor);
+                    x.format.setFontUnderline(true);
+                    x.format.setForeground(Qt::blue);
+                    marks.push_back(x);
+                }
+            te->setExtraSelections(marks);
+        }
     if (gui::COMBOBOX* cb = as<gui::COMBOBOX>(e); cb && (what & gui::kChangeStyle)) {
         QComboBox* q = static_cast<QComboBox*>(w);
         if (q->isEditable() == cb->list_only()) {

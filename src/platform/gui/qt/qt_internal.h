@@ -116,6 +116,7 @@ public:
     gui::Size text_extent(const gui::FontSpec& font, std::string_view text) const override;
     gui::Size dialog_base_units(const gui::FontSpec& font) const override;
     gui::CommonDialogAnswer run_common_dialog(const gui::CommonDialogRequest& r) override;
+    int track_popup_menu(gui::Element& owner, const std::vector<gui::MenuItem>& items, gui::Point at) override;
     std::vector<gui::PrinterSettings> printers() const override;
     std::unique_ptr<gui::PrintTarget> open_printer(const gui::PrinterSettings& p) override;
     std::string print_raw(const gui::RawDestination& to, std::string_view bytes, const std::string& job_name) override;

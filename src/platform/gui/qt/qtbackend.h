@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gui/backend.h"
 
@@ -54,6 +55,19 @@ void key(int vk, const std::string& text = {});
 // A key (as a rule Shift, Ctrl or Alt) pressed or released alone on the
 // focused widget, so that keys between are typed with it held.
 void key_hold(int vk, bool down);
+// Files dragged from the desktop onto the middle of an element's widget
+// and dropped there: Qt's drag-enter, drag-move and drop events carrying
+// the files' URLs (Linux paths). True when the widget accepted the drop.
+bool drop_files(gui::Element& e, const std::vector<std::string>& paths);
+// A left click on the character at a position of a text widget.
+void click_character(gui::Element& e, int position);
+// The open pop-up menu: chooses the item of this caption (without "&"),
+// or leaves the menu with Esc when the caption is empty. False when no
+// pop-up menu is open or it has no such item.
+bool choose_popup_item(const std::string& caption);
+// The captions of the open pop-up menu's items (none when none is open).
+std::vector<std::string> popup_items();
+
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
 // The size of the picture an element's widget shows (a button's icon, a
