@@ -16,6 +16,7 @@
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/sessionend.h"
+#include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
 #include "app/vrqfirstwin.h"
@@ -382,6 +383,7 @@ void register_start() {
         app::register_classes();
         TEMPCLASS::static_class();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
+        add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
         ATEST::static_class();
