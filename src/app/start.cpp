@@ -17,6 +17,7 @@
 #include "app/notify.h"
 #include "app/openhooks.h"
 #include "app/sessionend.h"
+#include "app/taxcommands.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
 #include "app/vrqfirstwin.h"
@@ -384,6 +385,7 @@ void register_start() {
         TEMPCLASS::static_class();
         accounts::add_repost_commands(MAINWINDOW::static_class(), TEMPCLASS::static_class());
         accounts::add_cash_memo_commands(TEMPCLASS::static_class(), MAINWINDOW::static_class());
+        add_tax_code_commands();
         app::register_company_tools();
         app::register_open_hooks();
         ATEST::static_class();

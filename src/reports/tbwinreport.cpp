@@ -48,6 +48,12 @@ bool TBWINREPORT::TRNDATATOVATHDR(rt::Args a) {
     const Value build = a[8].is_nil() ? Value(true) : a[8];
     if (tables::sys_text("PACKAGE"_sym) == "QX")
         return rt::is_true(QXTRNDATATOVATHDR({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(true), build}));
+    // The first edition's own rebuild is reached by name; where this program
+    // does not carry it, it says so and builds nothing.
+    if (!rt::is_method(*this, "KNTRNDATATOVATHDR"_sym)) {
+        util::error_box("The VAT data rebuild (KNTRNDATATOVATHDR) is not available in this version");
+        return false;
+    }
     return rt::is_true(
         rt::send(*this, "KNTRNDATATOVATHDR"_sym, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], Value(true), build}));
 }

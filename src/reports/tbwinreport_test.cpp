@@ -176,3 +176,16 @@ TEST_F(VatWorkData, ACompanyWithoutAWorkFileGetsOne) {
     ASSERT_TRUE(build(true, true, true, true, Value(), true));
     EXPECT_EQ(records(), std::string(kEveryKind).substr(0, std::string(kEveryKind).rfind("SI rSA 000011")));
 }
+
+TEST_F(VatWorkData, AFirstEditionCompanyIsToldTheRebuildIsNotAvailableAndNothingChanges) {
+    const std::string before = work_file();
+    set_sys("PACKAGE"_sym, Value("KN"));
+    ASSERT_FALSE(rt::is_method(*report, "KNTRNDATATOVATHDR"_sym));
+    EXPECT_FALSE(build(true, true, true, true, Value(), true));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "The VAT data rebuild (KNTRNDATATOVATHDR) is not available in this version");
+    ui.shown.clear();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(work_file(), before);
+    EXPECT_FALSE(dir.exists("VatFrmSR.REP"));
+}

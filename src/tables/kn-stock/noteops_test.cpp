@@ -5,6 +5,7 @@
 #include "tables/common/crdrarray.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"
 #include "trade/register.h"
 #include "trade/sales.h"
@@ -356,4 +357,57 @@ TEST_F(NoteLines, NoteLinesAreValuedIntoTheTaxEngine) {
     EXPECT_DOUBLE_EQ(system->item(n)->CDVAL, 120);      // the goods line's value
     EXPECT_DOUBLE_EQ(system->item(n)->CDACAMT, 220.5);  // the money lines, under the first tax type
     for (auto& t : {taxes, headers}) t->CLOSE();
+}
+
+TEST_F(NoteLines, ASupplierNoteMovesTheBatchAndTheLedgerTheSameWay) {
+    // A return to a supplier (category "N") takes goods out and a
+    // replacement received ("T") brings them in, in the batch and in the
+    // stock ledger alike: the ledger's letters of series "t" are "E", an
+    // issue, and "T", a receipt.
+    for (const char* t : {"BATCH", "EXBATCH", "PRODUCT", "STOCK"}) check(t);
+    auto batches = open("BATCH", Value(true), Value("BH_PB"));
+    auto expired = open("EXBATCH", Value(true), Value("BH_PB"));
+    auto products = open("PRODUCT", Value(true), Value("PD_CD"));
+    auto ledger = rt::ref_cast<STOCK>(open("STOCK", Value(true), Value("ST_NO")));
+    const Value p1(rt::padr("P1", 12));
+    add(*products, {{"PDCODE", p1}, {"PDCURQTY", Value(10)}});
+    add(*batches, {{"BHPDCODE", p1}, {"BHNO", Value("B1")}, {"BHCURQTY", Value(10)}});
+    const Value day = date(2024, 5, 2);
+    struct Case {
+        const char* kind;
+        double qty, batch_change;
+        const char* letter;
+    };
+    const Case cases[] = {{"N", 4, -4, "E"}, {"T", 3, 3, "T"}};
+    for (const Case& c : cases)
+        add(*lines, {{"CDSERIES", Value("t")},
+                     {"CDSSR", Value("A")},
+                     {"CDSEQNO", Value(9)},
+                     {"CDTYPE", Value(c.kind)},
+                     {"CDDATE", day},
+                     {"CDPDCODE", p1},
+                     {"CDBHNO", Value("B1")},
+                     {"CDQTY", Value(c.qty)}});
+    lines->SETORDER(Value("CD_NO"), Value());
+    ASSERT_TRUE(lines->seek(Value("tA000009"), false));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        rt::send(*batches, "SEEKBATCH"_sym, {p1, Value("B1")});
+        const double before = batches->get("BHCURQTY"_sym).number_value();
+        rt::send(*lines, "UPDATESTOCKFORONEREC"_sym,
+                 {Value(false), Value(1), Value(products), Value(batches), Value(expired)});
+        EXPECT_DOUBLE_EQ(batches->get("BHCURQTY"_sym).number_value() - before, c.batch_change);
+        EXPECT_EQ(ledger->STSROFCDTYPE(Value("t"), Value(c.kind)), c.letter);
+        lines->skip(1);
+    }
+    rt::Array records;
+    size_t pos = 1;
+    ASSERT_TRUE(ledger->UPDATESTCD(*lines, Value("t"), Value(9), records, pos, Value("A")));
+    // The ledger's balance moved as the batch's did: 10 - 4 + 3 in the batch,
+    // -4 + 3 in a ledger with no earlier rows.
+    rt::send(*batches, "SEEKBATCH"_sym, {p1, Value("B1")});
+    EXPECT_DOUBLE_EQ(batches->get("BHCURQTY"_sym).number_value(), 9);
+    EXPECT_DOUBLE_EQ(ledger->STOCKASON(p1, Value("B1"), day), -1);
+    for (auto& t : {batches, expired, products}) t->CLOSE();
+    ledger->CLOSE();
 }

@@ -1,0 +1,18 @@
+#include "app/taxcommands.h"
+
+#include "app/commands.h"
+
+using rt::Value;
+
+namespace app {
+
+void add_tax_code_commands() {
+    // The window's fourth creation argument is its mode: TRUE cleans the
+    // tax master, FALSE updates the codes.
+    for (const bool clean : {false, true})
+        add_main_command(clean ? "CLEANTAXMAST"_sym : "CUPDATETAXCODE"_sym, [clean](rt::Object& main, rt::Args) {
+            return open_command(main, "CUPDATETAXCODE"_sym, {Value(), Value(), Value(clean)}, {}, Keep::CallClass);
+        });
+}
+
+}  // namespace app
