@@ -9,6 +9,7 @@
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -450,7 +451,66 @@ int32_t cash_memo_proposed_range(Value& first, Value& last) {
     return remembered;
 }
 
+namespace cashmemo_cpp {
+
+// Keeps the main window's menu out of reach while a run posts, so no other
+// company work starts in the middle of it: every item that was enabled is
+// greyed, and exactly those come back when the run ends, however it ends
+// (items greyed by the user's rights stay grey).
+class CompanyMenuHold {
+public:
+    CompanyMenuHold() {
+        if (!GOMAINWINDOW.is_object() || !rt::is_access(*GOMAINWINDOW.as_object(), "MENU"_sym)) return;
+        const Value m = rt::access(GOMAINWINDOW, "MENU"_sym);
+        if (!m.is_object()) return;
+        rt::Ref<rt::Object> o = m.as_object();
+        auto* menu = dynamic_cast<gui::MENU*>(o.get());
+        if (!menu) return;
+        menu_ = rt::Ref<gui::MENU>(menu);
+        std::vector<size_t> path;
+        grey(menu_->items(), path);
+        ++menu_->revision;
+    }
+    ~CompanyMenuHold() {
+        if (!menu_) return;
+        for (const auto& path : greyed_) {
+            std::vector<gui::MenuItem>* level = &menu_->items();
+            gui::MenuItem* it = nullptr;
+            for (size_t i : path) {
+                if (!level || i >= level->size()) {
+                    it = nullptr;
+                    break;
+                }
+                it = &(*level)[i];
+                level = &it->items;
+            }
+            if (it) it->enabled = true;
+        }
+        ++menu_->revision;
+    }
+    CompanyMenuHold(const CompanyMenuHold&) = delete;
+    CompanyMenuHold& operator=(const CompanyMenuHold&) = delete;
+
+private:
+    void grey(std::vector<gui::MenuItem>& items, std::vector<size_t>& path) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            path.push_back(i);
+            if (!items[i].separator && items[i].enabled) {
+                items[i].enabled = false;
+                greyed_.push_back(path);
+            }
+            grey(items[i].items, path);
+            path.pop_back();
+        }
+    }
+    rt::Ref<gui::MENU> menu_;
+    std::vector<std::vector<size_t>> greyed_;
+};
+
+}  // namespace cashmemo_cpp
+
 bool cash_memo_post(rt::Args a) {
+    const CompanyMenuHold company_menu;
     Value first = a[0], last = a[1];
     const bool show = a[2].is_nil() || rt::is_true(a[2]);
     const bool repost = rt::is_true(a[3]);

@@ -7,6 +7,7 @@
 #include "accounts/rangewindow.h"
 #include "accounts/testkit.h"
 #include "core/tabletools.h"
+#include "platform/gui/menu.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "ui/register.h"
@@ -526,4 +527,48 @@ TEST_F(CashMemoPosting, AccountNotesAdjustedInAMemoGetLinesOfTheirOwn) {
               "1CA|140415|128,253|RND|-20.00||\n"
               "1CA|140415|128,254|OTH|-30.00||\n");
     EXPECT_EQ(ledger_faults(), "");
+}
+
+// The main window's menu is out of reach while a run is under way, and comes
+// back as it was when the run ends or the user leaves the range window.
+TEST_F(CashMemoWindow, TheMenuIsGreyedForTheRunAndRestoredAfterIt) {
+    memo(5, 2, 100, 1100, 1100, "K1", "C");
+    rt::Ref<rt::Object> made = rt::create("MENU"_sym);
+    auto menu = rt::Ref<gui::MENU>(dynamic_cast<gui::MENU*>(made.get()));
+    ASSERT_TRUE(menu);
+    menu->INSERTITEM({Value(101), Value("&Open Company"), Value("OPENCOMPANY")});
+    menu->INSERTITEM({Value(102), Value("&Users"), Value("USERS")});
+    menu->DISABLEITEM({Value(102)});  // greyed by the user's rights
+    auto frame = rt::create("SHELLWINDOW"_sym, {Value()});
+    rt::assign(*frame, "MENU"_sym, Value(menu));
+    GOMAINWINDOW = Value(frame);
+    auto enabled = [&](int id) { return menu->item(id)->enabled; };
+    bool greyed_in_run = false;
+    robot.on_modal(gui::test::Match::any().caption("Invoice Posting"), [&](gui::test::Dialog& d) {
+        greyed_in_run = !enabled(101) && !enabled(102);
+        d.set("MDATEFROM", "02/04/2014");
+        d.set("MDATEUPTO", "02/04/2014");
+        d.click("PUSHOKBUTTON");
+    });
+    EXPECT_TRUE(accounts::cash_memo_post({}));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(greyed_in_run);
+    EXPECT_TRUE(enabled(101));
+    EXPECT_FALSE(enabled(102));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Completed !");
+    ui.shown.clear();
+    EXPECT_NE(ledger_text().find("1CC|140402|"), std::string::npos);
+    // Leaving the range window gives the menu back too.
+    greyed_in_run = false;
+    robot.on_modal(gui::test::Match::any().caption("Invoice Posting"), [&](gui::test::Dialog& d) {
+        greyed_in_run = !enabled(101);
+        d.click("PUSHEXITBUTTON");
+    });
+    EXPECT_FALSE(accounts::cash_memo_post({}));
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(greyed_in_run);
+    EXPECT_TRUE(enabled(101));
+    EXPECT_FALSE(enabled(102));
+    GOMAINWINDOW = Value();
 }

@@ -62,9 +62,12 @@ using namespace saleinvoice_cpp;
 
 bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     const double eps = util::epsilon();
-    std::string prefix = rt::alltrim(tables::kn_text("PCOMP"_sym));
-    if (prefix == "1") prefix.clear();
-    const std::string series = rt::padr(prefix + inv.kind + inv.series, 3).substr(0, 3);
+    // The voucher series always carries the principal code (so "1CA" for the
+    // first principal), which is where the invoice's payable amount and the
+    // day-wise posting look for it; the printed bill number leaves a "1" out.
+    const std::string principal = rt::alltrim(tables::kn_text("PCOMP"_sym));
+    const std::string series = rt::padr(principal + inv.kind + inv.series, 3).substr(0, 3);
+    const std::string prefix = principal == "1" ? std::string() : principal;
     const std::string number = number6(inv.number);
     const std::string oth_ac = tables::sys_text("OTH_AC"_sym), disc_ac = tables::sys_text("DISC_AC"_sym);
     const double adj = has(oth_ac) ? inv.other : 0;
@@ -168,7 +171,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     } else {
         auto vat = open_invoice_table("VINVHDR", nullptr);
         if (vat->used() &&
-            vat->seek(Value(rt::alltrim(tables::kn_text("PCOMP"_sym)) + inv.kind + inv.series + number), false)) {
+            vat->seek(Value(principal + inv.kind + inv.series + number), false)) {
             const std::string letter = inv.kind == "C" ? inv.series : std::string();
             auto part = [&](const char* title, const char* mark, const char* no, const char* amount) {
                 const double n = tables::num(vat->get(rt::Symbol(no))), a = tables::num(vat->get(rt::Symbol(amount)));

@@ -114,3 +114,44 @@ TEST_F(SalesReposting, ADirectRepostingByDateBringsTheSalesHistoryUpOrIsRefusedW
     h->CLOSE();
     EXPECT_EQ(rt::dtos(util::setting_of(GOSYSCONST, "HISTORYDT"_sym, Value()).date_value()), "20240531");
 }
+
+// For the first principal ("1") a wholesale invoice's voucher goes under
+// "1CA": where its payable amount reads the bill adjustments of its party
+// line, and where the day-wise posting of the same memos writes. Posting it
+// again rewrites that one voucher; no second one appears beside it.
+TEST_F(SalesReposting, AWholesaleInvoiceIsPostedWhereItsPayableAmountLooksForIt) {
+    check("CMHDR");
+    set_kn("PCOMP"_sym, Value("1"));
+    set_sys("WPOSTMETHOD"_sym, Value("B"));
+    invoice("CMHDR", "C", 7, 0);
+    // The day voucher of the date-wise posting of that date and series.
+    ASSERT_TRUE(LEDGERPOST({Value("1CA"), Value("240503"), date(2024, 5, 3),
+                            Value(rt::Array{Value("C1"), Value("SALES")}), Value(rt::Array{Value(-5.0), Value(5.0)})}));
+    const std::string posted =
+        "1CA|000007|128,129|C1|-1100.00||\n"
+        "1CA|000007|128,130|SALES|1000.00||\n"
+        "1CA|000007|128,131|VAT|100.00||\n";
+    repost("C");
+    EXPECT_EQ(ledger_text(), posted);
+    repost("C");
+    EXPECT_EQ(ledger_text(), posted);
+    EXPECT_EQ(ledger_faults(), "");
+    EXPECT_EQ(balance("C1"), -1100);
+
+    // A receipt of 400 adjusted against the voucher's party line, as posted.
+    auto l = open("GRLEDGER");
+    l->lib_setorder(Value("GL_SR"));
+    l->go_top();
+    auto link = open("LINK");
+    add(*link, {{"LINKGLSR", l->get("GLVTSERIES"_sym)},
+                {"LINKGLVN", l->get("GLVHNO"_sym)},
+                {"LINKGLIS", l->get("GLISNO"_sym)},
+                {"LINKAMOUNT", Value(-400)}});
+    l->CLOSE();
+    auto h = open("CMHDR");
+    h->go_top();
+    rt::assign(*h, "OLINK"_sym, Value(link));
+    EXPECT_DOUBLE_EQ(rt::access(*h, "SINETPAYAMT"_sym).number_value(), 700);
+    h->CLOSE();
+    link->CLOSE();
+}
