@@ -85,8 +85,13 @@ protected:
 TEST_F(CutShort, AVoucherCutShortIsWrittenWholeByTheNextPosting) {
     // A child killed before its journal is whole has changed nothing; one
     // killed later leaves a voucher to finish.
+    // Where the kill lands depends on the machine's load: the delays are
+    // tried in turn (at least once each) until one run was cut short after
+    // its journal was whole.
     int finished = 0;
-    for (int delay : {0, 700, 3000, 9000}) {
+    const int delays[] = {0, 700, 3000, 9000, 300, 1500, 5000, 100, 2000, 12000};
+    for (int attempt = 0; attempt < 40 && (attempt < 4 || finished == 0); ++attempt) {
+        const int delay = delays[attempt % 10];
         post_in_child_and_kill(3, delay);
         {
             accounts::LedgerSession s;
