@@ -2,18 +2,26 @@
 // long a list takes to open over a table of a million rows against one of
 // a hundred, and what paging through the whole list costs against the
 // table engine's own walk over the same rows in the same order, on an
-// exclusive and on a shared handle. A plain program: each figure is the
-// best of three runs on one core (the machine may be shared), printed.
-//   browse_bench [rows [exclusive | shared [open]]]   (default 1000000 rows,
-//                                                      both; open: opens only,
-//                                                      500 times, for a profiler)
-// Paging: Page Down from the first row to the last through the robot's
-// keyboard path, each page read as the screen shows it (every cell of every
-// shown row), and once more only moving. The engine's walk: GOTOP, then
-// SKIP until the end of file in the list's order, reading no field (and
-// once more reading the three fields); the same walk once more through the
-// table object's methods by name, as the grid reads a server.
+// exclusive and on a shared handle. A plain program that prints its
+// figures:
+//   browse_bench [rows [exclusive | shared [open | page | walk]]]
+// (default 1000000 rows, both handles; open, page and walk only repeat
+// that one part, for a profiler).
+// Opening: the list created and shown over a server opened beforehand,
+// the small and the large table in turn, the median of 51 of each (the
+// thread's processor time).
+// Scrolling: Page Down from the first row to the last through the robot's
+// keyboard path, each page read as the screen shows it (every cell of
+// every shown row), against the engine's walk over the same table in the
+// list's order (GOTOP, then SKIP until the end of file) reading the same
+// three fields of every row; for scale, the walk reading no field and the
+// walk through the table object's methods by name. Costs are the thread's
+// processor time per row passed, each the median of seven rounds after a round that warms the
+// caches, the walk and the paging run back to back in each round (the
+// machine may be shared, and both then see the same load); the ratio is
+// the median of the rounds' own ratios, with their range.
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +51,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The processor time of this thread so far, in seconds: on a shared,
+// busy machine the time a stretch waits for a processor says nothing of
+// its own cost.
+double thread_seconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // ---- the table ---------------------------------------------------------------------------
 
@@ -143,11 +160,11 @@ struct Opened {
 Opened open_list(const std::string& folder, bool shared) {
     rt::Value server = open_server(folder, shared);
     Opened o;
-    auto t = Clock::now();
+    double t = thread_seconds();
     rt::Ref<rt::Object> w = rt::create("BENCHLIST"_sym, {rt::Value(), rt::Value(), server});
     o.list = rt::Ref<BENCHLIST>(dynamic_cast<BENCHLIST*>(w.get()));
     rt::send(*o.list, "SHOW"_sym);
-    o.seconds = seconds_since(t);
+    o.seconds = thread_seconds() - t;
     return o;
 }
 
@@ -156,80 +173,145 @@ void close_list(Opened& o) {
     o.list = {};
 }
 
-// The best of a few opens, in milliseconds.
-double open_ms(const std::string& folder, bool shared, int times = 5) {
-    double best = 1e9;
-    for (int i = 0; i < times; ++i) {
-        Opened o = open_list(folder, shared);
-        best = std::min(best, o.seconds);
-        close_list(o);
+// A measured stretch: the rows it passed and its seconds (summed over
+// repeats).
+struct Run {
+    uint64_t rows = 0;
+    double seconds = 0;
+    double per_row() const { return rows ? seconds / static_cast<double>(rows) : 0; }
+    void add(const Run& r) {
+        rows += r.rows;
+        seconds += r.seconds;
     }
-    return best * 1000;
-}
+};
 
-// Page Down through the whole list, every page read as shown (or, without
-// `read`, only moved through); the rows passed and the seconds.
-std::pair<uint64_t, double> page_through(gui::test::Robot& robot, const std::string& folder, bool shared,
-                                         bool read = true) {
+// Page Down through the whole list, every page read as the screen shows
+// it (every cell of every shown row); the rows read and the seconds. The
+// open before and the close after are not timed.
+Run page_through(gui::test::Robot& robot, const std::string& folder, bool shared) {
     Opened o = open_list(folder, shared);
     ui::TBBROWSER* g = o.list->grid();
     gui::test::Dialog d = robot.driver(*o.list);
     rt::send(*g, "SETFOCUS"_sym);
-    uint64_t shown = 0;
+    Run r;
     int last = -1;
-    const uint64_t page = static_cast<uint64_t>(g->visible_rows());
-    auto t = Clock::now();
-    shown += read ? g->shown_texts().size() : page;
+    double t = thread_seconds();
+    r.rows += g->shown_texts().size();
     for (;;) {
         d.key(gui::VK_NEXT);
         int rec = g->server()->recno();
         if (rec == last) break;  // the last page
         last = rec;
-        shown += read ? g->shown_texts().size() : page;
+        r.rows += g->shown_texts().size();
     }
-    double secs = seconds_since(t);
+    r.seconds = thread_seconds() - t;
     close_list(o);
-    return {shown, secs};
+    return r;
 }
 
-// The engine's own walk in the list's order, reading no field or (with
-// fields) the three the list shows.
-std::pair<uint64_t, double> engine_walk(const std::string& folder, bool shared, bool fields = false) {
+// The engine's own walk in the list's order, GOTOP then SKIP to the end,
+// reading no field or (with fields) the three the list shows; the open
+// and close are not timed.
+Run engine_walk(const std::string& folder, bool shared, bool fields) {
     dbf::OpenOptions o;
     o.shared = shared;
     o.alias = "WALK";
     auto a = dbf::WorkArea::open(folder + "/BENCHITEM.DBF", o);
     a->set_order(rt::Value("BI_CODE"));
-    uint64_t n = 0;
-    auto t = Clock::now();
-    size_t bytes = 0;
+    Run r;
+    size_t strings = 0;
+    double t = thread_seconds();
     for (a->go_top(); !a->eof(); a->skip()) {
-        ++n;
+        ++r.rows;
         if (fields)
-            for (size_t f = 1; f <= 3; ++f) bytes += a->get(f).is_string() ? 1 : 0;
+            for (size_t f = 1; f <= 3; ++f) strings += a->get(f).is_string() ? 1 : 0;
     }
-    double secs = seconds_since(t);
+    r.seconds = thread_seconds() - t;
     a->close();
-    if (fields && bytes != 2 * n) std::printf("  !! fields of unexpected types\n");
-    return {n, secs};
+    if (fields && strings != 2 * r.rows) std::printf("  !! fields of unexpected types\n");
+    return r;
 }
 
-// The same walk through the table object's methods by name, as the grid
-// reads a server: SKIP, EOF and FIELDGET of the three fields.
-std::pair<uint64_t, double> protocol_walk(const std::string& folder, bool shared) {
+// The same walk through the table object's methods by name, as a client
+// that knows the server only by its protocol reads it: SKIP, EOF and
+// FIELDGET of the three fields.
+Run protocol_walk(const std::string& folder, bool shared) {
     rt::Value server = open_server(folder, shared);
     rt::send(server, "SETORDER"_sym, {rt::Value("BI_CODE")});
-    uint64_t n = 0;
-    auto t = Clock::now();
+    Run r;
+    double t = thread_seconds();
     rt::send(server, "GOTOP"_sym);
     while (!rt::is_true(rt::access(server, "EOF"_sym))) {
         for (int f = 1; f <= 3; ++f) rt::send(server, "FIELDGET"_sym, {rt::Value(f)});
         rt::send(server, "SKIP"_sym, {rt::Value(1)});
-        ++n;
+        ++r.rows;
     }
-    double secs = seconds_since(t);
+    r.seconds = thread_seconds() - t;
     rt::send(server, "CLOSE"_sym);
-    return {n, secs};
+    return r;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One table size and sharing: each round times the walk with fields and
+// the paging back to back (in turn which goes first), each repeated until
+// it covers some 200,000 rows so that a small table gives readable
+// figures; after one round that warms the caches and is not counted. The
+// medians of the rounds are printed, and the median of the rounds' ratios
+// of cost per row.
+void compare_scroll(gui::test::Robot& robot, const std::string& folder, uint32_t rows, bool shared, int rounds) {
+    const char* how = shared ? "shared" : "exclusive";
+    const int repeats = static_cast<int>(std::max<uint32_t>(1, 200000 / std::max<uint32_t>(rows, 1)));
+    auto repeated = [&](auto run) {
+        Run total;
+        for (int i = 0; i < repeats; ++i) total.add(run());
+        return total;
+    };
+    std::vector<double> walk_ns, read_ns, proto_ns, page_ns, ratios;
+    for (int round = 0; round <= rounds; ++round) {
+        Run read, page;
+        if (round % 2) {
+            page = repeated([&] { return page_through(robot, folder, shared); });
+            read = repeated([&] { return engine_walk(folder, shared, true); });
+        } else {
+            read = repeated([&] { return engine_walk(folder, shared, true); });
+            page = repeated([&] { return page_through(robot, folder, shared); });
+        }
+        Run walk = repeated([&] { return engine_walk(folder, shared, false); });
+        Run proto = repeated([&] { return protocol_walk(folder, shared); });
+        if (round == 0) continue;  // warming up
+        walk_ns.push_back(walk.per_row() * 1e9);
+        read_ns.push_back(read.per_row() * 1e9);
+        proto_ns.push_back(proto.per_row() * 1e9);
+        page_ns.push_back(page.per_row() * 1e9);
+        ratios.push_back(page.per_row() / read.per_row());
+    }
+    std::printf(
+        "  %-9s %8u rows   ns a row: walk %6.1f  walk+fields %6.1f  by name %6.1f  Page Down %6.1f"
+        "   ratio to walk+fields %.2f (rounds %.2f..%.2f)\n",
+        how, rows, median(walk_ns), median(read_ns), median(proto_ns), median(page_ns), median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+}
+
+// Opens over the small and the large table in turn; the medians in
+// milliseconds.
+std::pair<double, double> compare_open(const std::string& small, const std::string& large, bool shared, int times) {
+    std::vector<double> a, b;
+    for (int i = 0; i <= times; ++i) {
+        Opened s = open_list(small, shared);
+        close_list(s);
+        Opened l = open_list(large, shared);
+        close_list(l);
+        if (i == 0) continue;  // warming up
+        a.push_back(s.seconds * 1000);
+        b.push_back(l.seconds * 1000);
+    }
+    return {median(a), median(b)};
 }
 
 }  // namespace
@@ -255,44 +337,32 @@ int main(int argc, char** argv) {
                 seconds_since(t));
 
     std::string only = argc > 2 ? argv[2] : "";
+    std::string mode = argc > 3 ? argv[3] : "";
+    const int rounds = 7;
     for (bool shared : {false, true}) {
         if (!only.empty() && only != (shared ? "shared" : "exclusive")) continue;
         const char* how = shared ? "shared" : "exclusive";
-        if (argc > 3 && std::string(argv[3]) == "open") {
+        if (mode == "open") {
             // Opens only, many times over (for a profiler).
-            std::printf("open and show, %s, %u rows, best of 500: %.2f ms\n", how, rows, open_ms(large, shared, 500));
+            std::printf("open and show, %s, %u rows, median of 500: %.3f ms\n", how, rows,
+                        compare_open(small, large, shared, 500).second);
             continue;
         }
-        double a = open_ms(small, shared), b = open_ms(large, shared);
-        std::printf("open and show, %-9s      100 rows %8.2f ms   %u rows %8.2f ms   ratio %.2f\n", how, a, rows, b,
-                    b / a);
-        // Each the best of three: the machine may be shared.
-        auto best = [](auto run) {
-            std::pair<uint64_t, double> b = run();
-            for (int i = 0; i < 2; ++i) {
-                std::pair<uint64_t, double> r = run();
-                if (r.second < b.second) b = r;
-            }
-            return b;
-        };
-        std::pair<uint64_t, double> walk = best([&] { return engine_walk(large, shared); });
-        std::pair<uint64_t, double> read = best([&] { return engine_walk(large, shared, true); });
-        std::pair<uint64_t, double> proto = best([&] { return protocol_walk(large, shared); });
-        std::pair<uint64_t, double> page = best([&] { return page_through(robot, large, shared); });
-        std::pair<uint64_t, double> moved = best([&] { return page_through(robot, large, shared, false); });
-        std::printf("engine walk in code order, %-9s %9llu rows %8.3f s\n", how,
-                    static_cast<unsigned long long>(walk.first), walk.second);
-        std::printf("engine walk reading the three fields, %-9s %9llu rows %8.3f s\n", how,
-                    static_cast<unsigned long long>(read.first), read.second);
-        std::printf("the same walk through the table object by name, %-9s %9llu rows %8.3f s\n", how,
-                    static_cast<unsigned long long>(proto.first), proto.second);
-        std::printf(
-            "Page Down through the list, %-9s %9llu rows shown %8.3f s   ratio to the walk %.2f"
-            " (to the walk with fields %.2f)\n",
-            how, static_cast<unsigned long long>(page.first), page.second, page.second / walk.second,
-            page.second / read.second);
-        std::printf("Page Down through the list, not read, %-9s %9llu rows passed %8.3f s   ratio to the walk %.2f\n",
-                    how, static_cast<unsigned long long>(moved.first), moved.second, moved.second / walk.second);
+        if (mode == "page") {
+            // Paging only, a few times over (for a profiler).
+            for (int i = 0; i < 5; ++i) page_through(robot, large, shared);
+            continue;
+        }
+        if (mode == "walk") {
+            for (int i = 0; i < 5; ++i) engine_walk(large, shared, true);
+            continue;
+        }
+        std::pair<double, double> open = compare_open(small, large, shared, 51);
+        std::printf("open and show, %-9s      100 rows %7.3f ms   %u rows %7.3f ms   ratio %.2f (medians of 51)\n", how,
+                    open.first, rows, open.second, open.second / open.first);
+        std::printf("scrolling, medians of %d rounds:\n", rounds);
+        compare_scroll(robot, small, 100, shared, rounds);
+        compare_scroll(robot, large, rows, shared, rounds);
     }
     GOGLOBALCONST = rt::Value();
     return 0;

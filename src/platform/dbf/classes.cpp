@@ -344,6 +344,13 @@ Value DATASERVER::clients() const { return Value(rt::Array(clients_)); }
 
 void DATASERVER::notify(int kind, const Value& detail) {
     if (suspended_ > 0 || clients_.empty()) return;
+    // The clients as they stand now (one may unregister while it is told);
+    // a single client, the common case, needs no copy of the list.
+    if (clients_.size() == 1) {
+        Value c = clients_.front();
+        rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
+        return;
+    }
     std::vector<Value> now = clients_;
     for (const Value& c : now) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
 }

@@ -506,6 +506,15 @@ void Table::read_record(uint32_t recno, char* buf) const {
         throw table_error(rt::EG_READ, path(), "Record " + std::to_string(recno) + " lies past the end of the file");
 }
 
+void Table::prefetch_record(uint32_t recno) const noexcept {
+    if (!map_ || recno == 0 || recno > count_) return;
+    uint64_t off = record_offset(recno);
+    if (off + reclen_ > map_len_) return;
+    const char* p = map_ + off;
+    for (uint64_t i = 0; i < reclen_; i += 64) __builtin_prefetch(p + i);
+    __builtin_prefetch(p + reclen_ - 1);
+}
+
 uint32_t Table::read_records(uint32_t first, uint32_t n, char* buf) const {
     if (first == 0 || first > count_) return 0;
     n = std::min<uint32_t>(n, count_ - first + 1);
@@ -570,17 +579,26 @@ bool Table::deleted(uint32_t recno) const {
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
     const uint32_t per = flag_block_records();
     const uint32_t block = (recno - 1) / per;
-    // A block is read whole on its second question: a walk in key order
-    // over a file whose keys are scattered asks a few flags of many blocks
-    // at first (the rows a list shows when it opens), and each of them
-    // alone is cheaper than its block.
-    bool once = false;
+    // A block is read whole when a second record of it is asked about: a
+    // walk in key order over a file whose keys are scattered asks a few
+    // flags of many blocks at first (the rows a list shows when it opens,
+    // each asked again as the list settles), and each of them alone is
+    // cheaper than its block. The one flag read is kept (and follows this
+    // handle's writes) until then.
     if (!shared_ && recno <= count_ && (block >= del_read_.size() || !del_read_[block])) {
-        if (block >= del_seen_.size()) del_seen_.resize(size_t(block) + 1, false);
-        once = !del_seen_[block];
-        del_seen_[block] = true;
+        if (block >= del_seen_.size()) del_seen_.resize(size_t(block) + 1, 0);
+        uint64_t& seen = del_seen_[block];
+        if (seen >> 1 == recno) return (seen & 1) != 0;
+        if (seen == 0) {
+            char c = kLive;
+            if (file_.read_at(record_offset(recno), &c, 1) < 1)
+                throw table_error(rt::EG_READ, path(),
+                                  "Record " + std::to_string(recno) + " lies past the end of the file");
+            seen = (uint64_t(recno) << 1) | (c == kDeleted ? 1 : 0);
+            return c == kDeleted;
+        }
     }
-    if (shared_ || recno > count_ || once) {
+    if (shared_ || recno > count_) {
         char c = kLive;
         if (file_.read_at(record_offset(recno), &c, 1) < 1)
             throw table_error(rt::EG_READ, path(),
@@ -614,6 +632,8 @@ bool Table::deleted(uint32_t recno) const {
 
 void Table::note_flag(uint32_t recno, char flag) noexcept {
     const uint32_t block = (recno - 1) / flag_block_records();
+    if (block < del_seen_.size() && del_seen_[block] >> 1 == recno)
+        del_seen_[block] = (uint64_t(recno) << 1) | (flag == kDeleted ? 1 : 0);
     if (block >= del_read_.size() || !del_read_[block]) return;
     if ((recno - 1) / 64 >= del_bits_.size()) del_bits_.resize((size_t(recno) + 63) / 64 + 1024, 0);
     uint64_t bit = uint64_t(1) << ((recno - 1) % 64);

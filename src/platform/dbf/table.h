@@ -103,6 +103,9 @@ public:
 
     // Records (buffers of record_length() bytes, flag byte first).
     void read_record(uint32_t recno, char* buf) const;
+    // Hints that a record is about to be read (an exclusive handle's
+    // mapping starts fetching its bytes); nothing else changes.
+    void prefetch_record(uint32_t recno) const noexcept;
     // Reads up to n records from `first` into buf (n x record_length()
     // bytes); answers how many were read (fewer only at the end of the file).
     uint32_t read_records(uint32_t first, uint32_t n, char* buf) const;
@@ -228,7 +231,7 @@ private:
     mutable bool map_off_ = false;  // mapping refused by the system: plain reads and writes
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
-    mutable std::vector<bool> del_seen_;      // blocks asked for once (their one flag read)
+    mutable std::vector<uint64_t> del_seen_;  // per block, the one record asked about and its flag (0: none)
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

@@ -432,3 +432,39 @@ TEST(Table, NumbersAndDatesAreWrittenAsTheRuntimeFormatsThem) {
         EXPECT_EQ(std::string(t->raw(rec.data(), std::size(shapes))), rt::dtos(day));
     }
 }
+
+// An exclusive handle answers deletion flags from what it read and wrote:
+// a record asked about alone, then rewritten, then its block read whole,
+// always shows its last flag.
+TEST(Table, ExclusiveDeletionFlagsFollowTheHandlesWrites) {
+    TempDir dir;
+    std::string p = dir.file("flags.dbf");
+    Table::create(p, {{"A", 'C', 99, 0}});
+    auto t = Table::open(p, false, false);
+    std::vector<char> live(t->record_length(), ' '), gone(t->record_length(), ' ');
+    gone[0] = '*';
+    for (int i = 0; i < 3000; ++i) t->append_record(i + 1 == 2500 ? gone.data() : live.data());
+    t->commit();
+    t.reset();
+    t = Table::open(p, false, false);
+    struct Step {
+        uint32_t recno;
+        const char* write;  // "*" deletes, " " recalls, nullptr only asks
+        bool deleted;
+    };
+    const Step steps[] = {
+        {5, nullptr, false}, {5, "*", true},         {5, nullptr, true},     {5, " ", false},
+        {5, "*", true},      {7, nullptr, false},    {5, nullptr, true},     {2500, nullptr, true},
+        {2500, " ", false},  {2500, nullptr, false}, {2600, nullptr, false}, {2500, nullptr, false},
+        {2999, "*", true},   {2999, nullptr, true},
+    };
+    for (const Step& s : steps) {
+        if (s.write) t->write_record(s.recno, s.write[0] == '*' ? gone.data() : live.data());
+        EXPECT_EQ(t->deleted(s.recno), s.deleted) << "record " << s.recno;
+    }
+    t->commit();
+    t.reset();
+    auto check = Table::open(p, true, true);
+    for (uint32_t r : {5u, 7u, 2500u, 2600u, 2999u})
+        EXPECT_EQ(check->deleted(r), r == 5 || r == 2999) << "record " << r;
+}

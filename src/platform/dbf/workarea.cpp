@@ -134,6 +134,8 @@ void WorkArea::load(uint32_t recno) {
     // record as it was when it got there (RLOCK reads it again).
     loaded_ = false;
     if (table_->shared()) read_record();
+    else
+        table_->prefetch_record(recno);
 }
 
 void WorkArea::read_record() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 #include "platform/gui/arrayserver.h"
@@ -625,47 +626,63 @@ bool default_picture(const EditFormat& f) {
     return true;
 }
 
-// A cell's text through a format whose picture is the type's default.
-std::string plain_cell_text(const rt::Value& v, const EditFormat& f) {
-    if (f.type == 'C' && v.is_string()) {
-        std::string t(v.string_value());
-        t.resize(static_cast<size_t>(f.length), ' ');
-        return t;
-    }
-    if (f.type == 'N' && v.is_number()) return rt::str(v, f.length, f.decimals);
-    return format_for_edit(v, f);
-}
-
 }  // namespace
 
 std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     rt::Value v = cell_value(c);
     if (v.is_logical() && view_logic_as == "CHECKBOX"_sym) return v.logical_value() ? "[X]" : "[ ]";
-    EditFormat f;
-    bool cached = false;
+    // While rows are read, a column's format (and whether its picture is
+    // the type's default) is worked out once and then read in place.
+    const EditFormat* f = nullptr;
+    bool plain = false;
+    EditFormat own;
     if (format_cache_on_ > 0 && c.fieldspec.is_object()) {
-        for (const auto& e : format_cache_)
-            if (e.first == &c) {
-                f = e.second;
-                cached = true;
+        for (size_t i = 0; i < format_cache_.size() && i < format_plain_.size(); ++i)
+            if (format_cache_[i].first == &c) {
+                f = &format_cache_[i].second;
+                plain = format_plain_[i];
                 break;
             }
-    }
-    if (!cached && c.fieldspec.is_object()) {
-        f = edit_format_of(c.fieldspec, c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
-        if (format_cache_on_ > 0) format_cache_.emplace_back(&c, f);
-    } else if (!cached) {
-        f = edit_format_of(rt::Value(), c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
-        if (server_ && !c.field.is_null()) {
+        if (!f) {
+            if (format_cache_.empty()) format_plain_.clear();
+            format_cache_.emplace_back(
+                &c, edit_format_of(c.fieldspec,
+                                   c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v));
+            format_plain_.push_back(default_picture(format_cache_.back().second));
+            f = &format_cache_.back().second;
+            plain = format_plain_.back();
+        }
+    } else {
+        own = edit_format_of(c.fieldspec.is_object() ? c.fieldspec : rt::Value(),
+                             c.picture.is_string() ? std::string(c.picture.string_value()) : std::string(), v);
+        if (!c.fieldspec.is_object() && server_ && !c.field.is_null()) {
             FieldInfo fi = server_->field_info(column_field_pos(c));
             if (fi.type == 'N') {
-                f.length = fi.length;
-                f.decimals = fi.decimals;
+                own.length = fi.length;
+                own.decimals = fi.decimals;
             }
         }
+        f = &own;
+        plain = default_picture(own);
     }
-    std::string t = default_picture(f) ? plain_cell_text(v, f) : format_for_edit(v, f);
-    return v.is_number() ? std::string(rt::trim_view(t)) : t;
+    if (plain && f->type == 'C' && v.is_string()) {
+        // The text cut or padded to the field's length.
+        std::string_view text = v.string_value();
+        std::string t(static_cast<size_t>(f->length), ' ');
+        std::memcpy(t.data(), text.data(), std::min(t.size(), text.size()));
+        return t;
+    }
+    std::string t =
+        plain && f->type == 'N' && v.is_number() ? rt::str(v, f->length, f->decimals) : format_for_edit(v, *f);
+    if (v.is_number()) {
+        std::string_view kept = rt::trim_view(t);
+        if (kept.size() != t.size()) {
+            size_t from = static_cast<size_t>(kept.data() - t.data()), n = kept.size();
+            t.erase(0, from);
+            t.resize(n);
+        }
+    }
+    return t;
 }
 
 std::vector<std::vector<std::string>> BBROWSER::shown_texts() {

@@ -329,6 +329,7 @@ private:
     int shown_rows_top_ = 0;
     int format_cache_on_ = 0;
     std::vector<std::pair<const BDATACOLUMN*, EditFormat>> format_cache_;
+    std::vector<bool> format_plain_;  // whether each cached format's picture is its type's default
     // Numbers every server a grid is given, so that a column knows whether
     // the field position it keeps is for the current one.
     uint64_t server_serial_ = 0;

@@ -75,7 +75,14 @@ public:
     void go_top() override { send("GOTOP"_sym); }
     void go_bottom() override { send("GOBOTTOM"_sym); }
     bool skip(int n) override {
-        send("SKIP"_sym, {rt::Value(n)});
+        // Looked up once as well: a page down skips row by row.
+        rt::Object& o = *obj_.object_value();
+        if (!skip_) skip_ = o.rt_class().find_method("SKIP"_sym);
+        rt::Value arg(n);
+        if (skip_)
+            (*skip_)(o, rt::Args(&arg, 1));
+        else
+            send("SKIP"_sym, {arg});
         return n >= 0 ? !eof() : !bof();
     }
     void go_to(int recno) override { send("GOTO"_sym, {rt::Value(recno)}); }
@@ -151,6 +158,7 @@ private:
     };
     std::vector<Entry> kinds_;
     const rt::MethodFn* fieldget_ = nullptr;
+    const rt::MethodFn* skip_ = nullptr;
 };
 
 }  // namespace
