@@ -202,6 +202,9 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK: return rt::send(*this, "MOUSEBUTTONDOUBLECLICK"_sym, {ev});
         case WM_MOUSEMOVE: return rt::send(*this, "MOUSEMOVE"_sym, {ev});
+        case WM_CONTEXTMENU:
+            model().show_context_menu(*this, e->lparam);
+            return rt::Value(0);
         case WM_DROPFILES:
             // The owner window takes the files, told which control they
             // were dropped on.
@@ -602,6 +605,11 @@ const rt::Class& CONTROL::static_class() {
             .method("DISABLE", &C::DISABLE)
             .method("SETFOCUS", &C::SETFOCUS)
             .method("DESTROY", &C::DESTROY)
+            .access("CONTEXTMENU", reg::Getter<C>([](C& c) { return c.context_menu_slot(); }))
+            .assign("CONTEXTMENU", reg::Setter<C>([](C& c, const rt::Value& v) {
+                        c.context_menu_slot() = v;
+                        return v;
+                    }))
             .method("KEYDOWN", handler(&C::KEYDOWN))
             .method("KEYUP", handler(&C::KEYUP))
             .method("KEYCHAR", handler(&C::KEYCHAR))

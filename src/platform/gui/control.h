@@ -119,9 +119,15 @@ public:
     void notify(uint32_t code);
     // Style bits of the layout row the control was made from.
     void set_layout_style(uint32_t st, uint32_t ex);
+    // The menu a right-click on the control shows as a pop-up for its owner
+    // window (CONTEXTMENU; nil: the nearest owner's is shown).
+    virtual rt::Value& context_menu_slot() { return context_menu_; }
 
 protected:
     void init_common(rt::Args a);
+
+private:
+    rt::Value context_menu_;
 };
 
 class TEXTCONTROL : public CONTROL {

@@ -180,6 +180,7 @@ public:
     rt::Value MOUSEBUTTONDOWN(EVENT* e) override;
     rt::Value MOUSEBUTTONDOUBLECLICK(EVENT* e) override;
     rt::Value DISPATCH(EVENT* e) override;
+    rt::Value& context_menu_slot() override { return context_menu; }
     int dialog_code() const override;
 
     // ---- the model ------------------------------------------------------------

@@ -436,6 +436,15 @@ void Model::process(Message& m) {
     if (is_key_message(m.msg) && dialog_key(t, m)) return;
     rt::Value answer;
     send(*t, m.msg, m.wparam, m.lparam, answer);
+    if (m.input && m.msg == WM_RBUTTONUP && t->alive()) {
+        // The right button's release asks for the context menu at the
+        // pointer (screen coordinates, y down).
+        int x = static_cast<int16_t>(m.lparam & 0xFFFF);
+        int y = static_cast<int16_t>((m.lparam >> 16) & 0xFFFF);
+        Point at = t->client_to_screen({x, t->client_size().height - y});
+        send(*t, WM_CONTEXTMENU, t->handle(),
+             static_cast<intptr_t>(static_cast<uint32_t>((at.x & 0xFFFF) | ((at.y & 0xFFFF) << 16))));
+    }
     // An Alt key its handler consumed (answered 0) is no mnemonic as well.
     bool eaten = m.msg == WM_SYSKEYDOWN && answer.is_number() && answer.number_value() == 0;
     if (m.ch && !eaten && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) {
@@ -1053,6 +1062,27 @@ int Model::track_popup_menu(Element& owner, const rt::Value& menu, Point screen_
     s_->popups[owner.handle()] = menu;
     post(owner.handle(), WM_COMMAND, make_wparam(static_cast<uint32_t>(id), 0), 0);
     return id;
+}
+
+bool Model::show_context_menu(Element& e, intptr_t lparam) {
+    for (Element* at = &e; at; at = at->parent()) {
+        rt::Value menu;
+        Element* owner = nullptr;
+        if (CONTROL* c = dynamic_cast<CONTROL*>(at)) {
+            menu = c->context_menu_slot();
+            owner = c->owner_window();
+        } else if (WINDOW* w = dynamic_cast<WINDOW*>(at)) {
+            menu = w->context_menu();
+            owner = w;
+        }
+        if (!owner || !menu.is_object() || !dynamic_cast<MENU*>(menu.object_value())) continue;
+        Point p = lparam == -1
+                      ? e.client_to_screen({0, e.client_size().height})
+                      : Point{static_cast<int16_t>(lparam & 0xFFFF), static_cast<int16_t>((lparam >> 16) & 0xFFFF)};
+        track_popup_menu(*owner, menu, p);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace gui

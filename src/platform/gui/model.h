@@ -146,6 +146,11 @@ public:
     // item reaches the owner afterwards as a menu command (WM_COMMAND,
     // posted); the result is its id, 0 when the menu was left.
     int track_popup_menu(Element& owner, const rt::Value& menu, Point screen_at);
+    // WM_CONTEXTMENU's default: the context menu of the element, else of
+    // its nearest parent that has one (a control's goes to its owner window,
+    // a window's to itself), shown at the screen point packed in lparam (-1:
+    // at the element's top left). False when none has a menu.
+    bool show_context_menu(Element& e, intptr_t lparam);
 
     // ---- exceptions across loops -----------------------------------------
     // Runs a handler chain under the rules for exceptions: an rt::Error

@@ -343,6 +343,17 @@ void Dialog::click(std::string_view name) {
     r_.run_until_idle();
 }
 
+void Dialog::right_click(std::string_view name) {
+    CONTROL& c = control(name);
+    usable(c, "right-click");
+    rt::Ref<CONTROL> keep(&c);
+    model().mouse_input(c, Model::Mouse::Down, 2, middle(c));
+    r_.run_until_idle();
+    if (!c.alive()) return;
+    model().mouse_input(c, Model::Mouse::Up, 2, middle(c));
+    r_.run_until_idle();
+}
+
 void Dialog::click_edit_button(std::string_view name) {
     EDIT* ed = dynamic_cast<EDIT*>(&control(name));
     if (!ed || !ed->trailing_button) fail("\"" + std::string(name) + "\" has no button");

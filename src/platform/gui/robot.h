@@ -82,6 +82,9 @@ public:
     // Mouse: press and release in the middle of the control.
     void click(std::string_view name);
     void double_click(std::string_view name);
+    // The right button pressed and released in the middle of the control
+    // (its context menu, if any, comes up: see Robot::choose_popup).
+    void right_click(std::string_view name);
     // Clicks the trailing button of an edit.
     void click_edit_button(std::string_view name);
     // Clicks into a control to give it the focus.

@@ -421,6 +421,9 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
         case WM_RBUTTONDBLCLK: return send_handler(*this, "MOUSEBUTTONDOUBLECLICK"_sym, ev);
         case WM_MOUSEMOVE: return send_handler(*this, "MOUSEMOVE"_sym, ev);
         case WM_DROPFILES: return send_handler(*this, "DROP"_sym, ev);
+        case WM_CONTEXTMENU:
+            model().show_context_menu(*this, e->lparam);
+            return rt::Value(0);
         case WM_COMMAND: {
             if (MENUCOMMANDEVENT* m = dynamic_cast<MENUCOMMANDEVENT*>(e)) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;

@@ -816,3 +816,28 @@ TEST_F(Forms, PlainFormKeysRunTheirCommandsOnlyAsTheirButtonsAllow) {
     fd.key('E', kAlt);
     EXPECT_FALSE(l.alive());
 }
+
+TEST_F(Forms, ARightClickOnAnEditShowsTheFormsMenuAndItsItemRuns) {
+    add_docs({{1, "Kept", 10}});
+    open_list();
+    list_driver().key('M', kAlt);
+    TDOCFORM& f = form();
+    Dialog fd = drive(f);
+    fd.set("PARTY", "Changed by the menu");
+    // The edit has no menu of its own: the form's comes up. Esc runs
+    // nothing and keeps the typing.
+    robot.leave_popup();
+    fd.right_click("PARTY");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(text("ODCPARTY"), "Changed by the menu");
+    ASSERT_EQ(robot.popups().size(), 1u);
+    EXPECT_EQ(robot.popups()[0].owner, "TDOCFORM");
+    EXPECT_EQ(robot.popups()[0].captions, (std::vector<std::string>{"Ok", "Cancel"}));
+    // Ok saves the record like the form's own Ok.
+    robot.choose_popup("Ok");
+    fd.right_click("PARTY");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Changed by the menu", 10}}));
+}

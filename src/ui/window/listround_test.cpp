@@ -1,8 +1,10 @@
 // A browse list closed and opened again comes back as the user left it:
 // the columns in the order and widths saved in the INI file, the same
-// toolbar and the same right-click menu, whose commands still run.
+// toolbar and the same right-click menu, whose commands still run; a
+// right-click on the list brings that menu up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/testkit.h"
@@ -147,4 +149,28 @@ TEST_F(ListRoundTrip, ColumnsToolbarAndMenuComeBackAfterTheListIsClosed) {
     d2.focus("BROWSER");
     d2.key('X', gui::test::kAlt);
     EXPECT_FALSE(list->alive());
+}
+
+TEST_F(ListRoundTrip, ARightClickOnTheListShowsItsMenuAndTheChosenItemRuns) {
+    open();
+    Dialog d = drive(*list);
+    // Esc leaves the menu and runs nothing.
+    robot.leave_popup();
+    d.right_click("BROWSER");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(list->orders, 0);
+    robot.choose_popup("Order");
+    d.right_click("BROWSER");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(list->orders, 1);
+    // The menu came up for the list at the pointer: the middle of the grid.
+    ASSERT_EQ(robot.popups().size(), 2u);
+    const auto& shown = robot.popups().back();
+    EXPECT_EQ(shown.owner, "ROUNDLIST");
+    gui::Element& g = *list->grid();
+    gui::Size s = g.client_size();
+    gui::Point mid = g.client_to_screen({s.width / 2, s.height / 2});
+    EXPECT_EQ(shown.at.x, mid.x);
+    EXPECT_EQ(shown.at.y, mid.y);
+    EXPECT_NE(std::find(shown.captions.begin(), shown.captions.end(), "Order"), shown.captions.end());
 }

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDropEvent>
@@ -17,8 +18,8 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -860,6 +861,21 @@ void click_character(gui::Element& e, int position) {
     QApplication::sendEvent(v, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(v, &release);
+}
+
+void right_click(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    if (!w) return;
+    if (QAbstractScrollArea* a = qobject_cast<QAbstractScrollArea*>(w)) w = a->viewport();
+    QPointF c(w->width() / 2.0, w->height() / 2.0);
+    QPointF g = w->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    // What the window system sends after the press.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, c.toPoint(), g.toPoint());
+    QApplication::sendEvent(w, &menu);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 bool choose_popup_item(const std::string& caption) {

@@ -506,3 +506,54 @@ TEST_F(QtBackendTest, FilesDroppedLinksClickedAndPopUpMenusReachTheModel) {
     EXPECT_EQ(f->commands.size(), 1u);
     rt::send(*f, "DESTROY"_sym);
 }
+
+TEST_F(QtBackendTest, ARightClickShowsTheContextMenuOfTheControlOrItsWindow) {
+    resources().add(DialogTemplate("QtMenuForm", 0, 0, 200, 60)
+                        .with_caption("Menus")
+                        .control(100, ControlKind::Edit, "", 5, 5, 80, 12)
+                        .named("ENAME")
+                        .control(101, ControlKind::Edit, "", 5, 22, 80, 12)
+                        .named("ECITY"));
+    rt::Ref<DROPFORM> f(new DROPFORM);
+    f->INIT({rt::Value(), rt::Value("QtMenuForm"), rt::Value(false)});
+    f->build_layout_controls();
+    CONTROL& name = *f->control("ENAME"_sym);
+    CONTROL& city = *f->control("ECITY"_sym);
+    auto make_menu = [](int id, const char* caption) {
+        rt::Ref<MENU> m(new MENU);
+        m->INIT({});
+        rt::send(*m, "INSERTITEM"_sym, {rt::Value(id), rt::Value(caption), rt::Value("ITEM"_sym)});
+        return m;
+    };
+    rt::Ref<MENU> own = make_menu(601, "&Own"), win = make_menu(701, "&Window");
+    rt::assign(rt::Value(&name), "CONTEXTMENU"_sym, rt::Value(own.get()));
+    rt::assign(rt::Value(f.get()), "CONTEXTMENU"_sym, rt::Value(win.get()));
+    f->SHOW({rt::Value(static_cast<int>(kShowNormal))});
+    qt().pump();
+
+    // The control's own menu comes up (and no edit menu of Qt's); its item
+    // reaches the window as a menu command.
+    std::vector<std::string> shown;
+    qtgui::after(50, [&] {
+        shown = qtgui::popup_items();
+        qtgui::choose_popup_item("&Own");
+    });
+    qtgui::right_click(name);
+    qt().pump();
+    EXPECT_EQ(shown, (std::vector<std::string>{"&Own"}));
+    EXPECT_EQ(f->commands, (std::vector<int>{601}));
+    // A control without one shows its window's; Esc runs nothing.
+    qtgui::after(50, [&] {
+        shown = qtgui::popup_items();
+        qtgui::choose_popup_item("");
+    });
+    qtgui::right_click(city);
+    qt().pump();
+    EXPECT_EQ(shown, (std::vector<std::string>{"&Window"}));
+    EXPECT_EQ(f->commands.size(), 1u);
+    qtgui::after(50, [] { qtgui::choose_popup_item("&Window"); });
+    qtgui::right_click(city);
+    qt().pump();
+    EXPECT_EQ(f->commands, (std::vector<int>{601, 701}));
+    rt::send(*f, "DESTROY"_sym);
+}

@@ -288,6 +288,10 @@ public:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: return mouse(o, static_cast<QMouseEvent*>(e));
+            // The model shows context menus on the right button's release:
+            // the widgets' own (an edit's Copy and Paste) never come up.
+            case QEvent::ContextMenu:
+                return ours(o);
             case QEvent::Wheel: return wheel(o, static_cast<QWheelEvent*>(e));
             case QEvent::DragEnter:
             case QEvent::DragMove: return drag(o, static_cast<QDragMoveEvent*>(e));

@@ -61,6 +61,9 @@ void key_hold(int vk, bool down);
 bool drop_files(gui::Element& e, const std::vector<std::string>& paths);
 // A left click on the character at a position of a text widget.
 void click_character(gui::Element& e, int position);
+// A right click in the middle of an element's widget: Qt's press, context
+// menu and release events, as the window system delivers them.
+void right_click(gui::Element& e);
 // The open pop-up menu: chooses the item of this caption (without "&"),
 // or leaves the menu with Esc when the caption is empty. False when no
 // pop-up menu is open or it has no such item.
