@@ -53,25 +53,38 @@ struct QtNewWindows : ::testing::Test {
         (void)os::change_dir(home);
     }
     // Runs the script once the event loop is up, and a second one a moment
-    // later; ten seconds at most.
+    // later; ten seconds at most. The callbacks hold their state themselves
+    // and do nothing once the run is over, so a timer that fires late (in a
+    // slow build, or after the loop was ended otherwise) touches nothing of
+    // a finished test.
     static bool run(std::function<void()> script, std::function<void()> then = {}) {
-        bool ran = false;
-        qtgui::after(0, [&] {
-            ran = true;
-            script();
-            qtgui::after(50, [&] {
-                if (then) then();
-                gui::model().backend().quit_main_loop();
+        struct State {
+            bool ran = false;
+            bool running = true;
+            std::function<void()> script, then;
+        };
+        auto st = std::make_shared<State>();
+        st->script = std::move(script);
+        st->then = std::move(then);
+        qtgui::after(0, [st] {
+            if (!st->running) return;
+            st->ran = true;
+            st->script();
+            qtgui::after(50, [st] {
+                if (!st->running) return;
+                if (st->then) st->then();
+                // What the keys posted is handled before the loop ends.
+                qtgui::after(50, [st] {
+                    if (st->running) gui::model().backend().quit_main_loop();
+                });
             });
         });
-        // The time limit holds for this run only.
-        auto running = std::make_shared<bool>(true);
-        qtgui::after(10000, [running] {
-            if (*running) gui::model().backend().quit_main_loop();
+        qtgui::after(10000, [st] {
+            if (st->running) gui::model().backend().quit_main_loop();
         });
         gui::model().backend().run_main_loop();
-        *running = false;
-        return ran;
+        st->running = false;
+        return st->ran;
     }
 };
 
@@ -103,8 +116,9 @@ TEST_F(QtNewWindows, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
             EXPECT_TRUE(qtgui::widget_visible(*b));
             EXPECT_EQ(qtgui::widget_text(*b), caption);
         }
-        qtgui::key(gui::VK_ESCAPE);
-    }));
+    },
+                    // Escape once the shown window has settled its focus.
+                    [] { qtgui::key(gui::VK_ESCAPE); }));
     EXPECT_FALSE(w->alive());
 }
 
