@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -88,9 +89,16 @@ bool write_csv(const std::string& file, const std::vector<Row>& rows) {
     return !ec;
 }
 
+// A table of the company opened shared and read-only; null when the
+// company does not keep it (a report of such a company is empty).
 rt::Ref<DBFSERVER> open(rt::Symbol cls) {
-    rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
-    if (t && !t->used()) t = nullptr;
+    rt::Ref<DBFSERVER> t = tables::table_by_name(
+        cls, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    if (!t) return t;
+    const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
+    if (!core::file_exists(rt::string_or_empty(file))) return nullptr;
+    rt::send(*t, "OPEN"_sym, {Value(), Value(true), Value(true)});
+    if (!t->used()) t = nullptr;
     return t;
 }
 

@@ -138,4 +138,15 @@ TEST_F(MailedReports, CustomerAgeingAndAnUnnamedFile) {
         r, "EXPOSE"_sym, {Value(1), Value("C1"), text, date(2014, 5, 10), Value(true), Value(""), date(2013, 4, 1)})));
 }
 
+TEST_F(MailedReports, ACompanyWithoutABillListGetsAnEmptyReportQuietly) {
+    Value r = report("RMDMOS");
+    EXPECT_TRUE(rt::is_true(rt::send(
+        r, "EXPOSE"_sym, {Value(true), Value("M01_OS1.CSV"), date(2014, 5, 1), date(2014, 5, 10), Value("M01  ")})));
+    EXPECT_EQ(file("M01_OS1.CSV"),
+              "Customer,Series,Bill No,Bill Date,Net Amount,Received,Balance\r\n"
+              "Total,,,,0.00,0.00,0.00\r\n");
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
