@@ -4,10 +4,13 @@
 // report codes are passed over.
 #include "mail/reports.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "mail/testkit.h"
 #include "platform/runtime/date.h"
+#include "reports/register.h"
 #include "util/files.h"
 
 using namespace mailtest;
@@ -15,29 +18,11 @@ using tablestest::add;
 
 namespace {
 
-// The representatives' outstanding report as the mailing calls it: the
-// file named, in the company folder, for the representative and period.
-class RMDMOS : public rt::Object {
-    RT_CLASS(RMDMOS)
-public:
-    Value EXPOSE(rt::Args a) {
-        std::ofstream(os::resolve(DEFAULTDIR(a[1])), std::ios::binary)
-            << "Outstanding of " << rt::string_or_empty(a[4]) << " from " << rt::dtos(a[2].date_value()) << " to "
-            << rt::dtos(a[3].date_value()) << "\r\n";
-        return Value(true);
-    }
-};
-
-const rt::Class& RMDMOS::static_class() {
-    static const rt::Class& c = rt::ClassDef<RMDMOS>("RMDMOS").creatable().method("EXPOSE", &RMDMOS::EXPOSE).build();
-    return c;
-}
-
 class ReportMailing : public MailFixture {
 protected:
     void SetUp() override {
         MailFixture::SetUp();
-        RMDMOS::static_class();
+        reports::register_classes();
         set_global("USERNETCONNECT"_sym, Value(true));
         set_global("ENABLEMAIL"_sym, Value(true));
         set_global("STARTFY"_sym, date(2014, 4, 1));
@@ -69,6 +54,25 @@ protected:
         row(3, "S", "E", "", "3346", "S");    // to the listed representative, by SMS
         row(4, "E", "E", "", "30300", "A");   // a second-edition report: passed over
         sch->CLOSE();
+        // The sales persons' bill list: M01's open bills of 9 May (the
+        // period of the daily rows), one settled, one of an earlier day and
+        // one of M02.
+        auto bills = open("SPOSDTL", Value(2));
+        auto bill = [&](const char* rep, const char* cust, int no, int d, double net, double cash) {
+            add(*bills, {{"SPSPCODE", Value(rep)},
+                         {"SPSTOCKIST", Value(cust)},
+                         {"SPINVSR", Value("S")},
+                         {"SPINVNO", Value(no)},
+                         {"SPDATE", date(2014, 5, d)},
+                         {"SPNETAMT", Value(net)},
+                         {"SPCASHAMT", Value(cash)}});
+        };
+        bill("M01", "C001", 12, 9, 1000, 400);
+        bill("M01", "C002", 11, 9, 250.5, 0);
+        bill("M01", "C001", 13, 9, 300, 300);
+        bill("M01", "C003", 5, 8, 90, 0);
+        bill("M02", "C001", 14, 9, 500, 0);
+        bills->CLOSE();
         auto links = open("MAILLINK", Value(2));
         add(*links, {{"ENTRYNO", Value(3)}, {"SENDTO", Value("MR")}, {"ACISNO", Value("M02")}});
         links->CLOSE();
@@ -98,10 +102,28 @@ TEST_F(ReportMailing, DueRowsAreQueuedOncePerDateAndTheFilesDelivered) {
     EXPECT_EQ(got[0].rcpt, (std::vector<std::string>{"ravi@example.test", "boss@example.test"}));
     const std::string parsed = nettest::parse_mail(got[0].raw, smtp.dir());
     EXPECT_NE(parsed.find("Body: 'To  Ravi,\\r\\nPlease find attached.\\r\\n"), std::string::npos) << parsed;
-    EXPECT_NE(parsed.find("Attachment: M01_OS1.CSV " +
-                          nettest::hex("Outstanding of M01   from 20140509 to 20140509\r\n") + "\n"),
-              std::string::npos)
-        << parsed;
+    const std::string m01 =
+        "Customer,Series,Bill No,Bill Date,Net Amount,Received,Balance\r\n"
+        "C002,S,11,09/05/2014,250.50,0.00,250.50\r\n"
+        "C001,S,12,09/05/2014,1000.00,400.00,600.00\r\n"
+        "Total,,,,1250.50,400.00,850.50\r\n";
+    EXPECT_NE(parsed.find("Attachment: M01_OS1.CSV " + nettest::hex(m01) + "\n"), std::string::npos) << parsed;
+    // The SMS row's file is written for its representative all the same,
+    // and no working file is left behind.
+    std::ostringstream m02;
+    m02 << std::ifstream(dir.file("M02_OS3.CSV"), std::ios::binary).rdbuf();
+    EXPECT_EQ(m02.str(),
+              "Customer,Series,Bill No,Bill Date,Net Amount,Received,Balance\r\n"
+              "C001,S,14,09/05/2014,500.00,0.00,500.00\r\n"
+              "Total,,,,500.00,0.00,500.00\r\n");
+    for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+    // Opening the company again on the same date after delivery sends
+    // nothing more.
+    EXPECT_FALSE(mail::INSERTREPORTSINTOMRWLMAIL({}));
+    EXPECT_EQ(queue("MRWLMAIL", {"ENTRYNO"}).size(), 1u);
+    EXPECT_EQ(smtp.messages().size(), 1u);
 
     // The next day the daily rows are due again.
     set_global("CURRENTDATE"_sym, date(2014, 5, 12));

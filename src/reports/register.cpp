@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "reports/mailreports.h"
 #include "reports/preview.h"
 #include "reports/tbwinreport.h"
 #include "trade/register.h"
@@ -14,6 +15,11 @@ void register_classes() {
         trade::register_classes();
         TBWINREPORT::static_class();
         register_preview();
+        TBWINREPORTKN::static_class();
+        RMDMOS::static_class();
+        CUAGREP::static_class();
+        SALESTKST::static_class();
+        PRODSALE::static_class();
     });
 }
 

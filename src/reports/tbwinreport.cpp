@@ -135,3 +135,13 @@ const rt::Class& TBWINREPORT::static_class() {
                                     .build();
     return c;
 }
+
+const rt::Class& TBWINREPORTKN::static_class() {
+    using T = TBWINREPORTKN;
+    static const rt::Class& c = rt::ClassDef<T>("TBWINREPORTKN", TBWINREPORT::static_class())
+                                    .creatable()
+                                    .ivar("COPTFILENAME", &T::COPTFILENAME)
+                                    .ivar("LMAILFLAG", &T::LMAILFLAG)
+                                    .build();
+    return c;
+}

@@ -34,3 +34,12 @@ public:
 private:
     rt::Value param_window_;
 };
+
+// The first edition's report base: the file a report writes when asked to
+// (COPTFILENAME) and whether it was asked for a mailing (LMAILFLAG).
+class TBWINREPORTKN : public TBWINREPORT {
+    RT_CLASS(TBWINREPORTKN)
+public:
+    std::string COPTFILENAME;
+    bool LMAILFLAG = false;
+};
