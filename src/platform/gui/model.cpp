@@ -689,7 +689,27 @@ bool Model::menu_key(Element* t, Message& m) {
     return true;
 }
 
+namespace {
+
+// Whether a key message is one the dialog keys may take (Tab, Enter,
+// Escape and the arrows, their characters, and mnemonics): any other key
+// goes to the control without the walk up to its dialog.
+bool dialog_key_candidate(const Message& m) {
+    if (m.msg == WM_SYSCHAR) return true;
+    if (m.msg == WM_CHAR) {
+        uint32_t ch = static_cast<uint32_t>(m.wparam);
+        return ch == '\t' || ch == '\r' || ch == 27;
+    }
+    if (m.msg != WM_KEYDOWN) return false;
+    int vk = static_cast<int>(m.wparam);
+    return vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP ||
+           vk == VK_DOWN;
+}
+
+}  // namespace
+
 bool Model::dialog_key(Element* t, Message& m) {
+    if (!dialog_key_candidate(m)) return false;
     Element* container = dialog_container(t);
     if (!container) return false;
     WINDOW* win = dynamic_cast<WINDOW*>(container);
