@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/compiler.h"
+#include "platform/runtime/libargs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 
@@ -671,6 +673,17 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
         std::string t(static_cast<size_t>(f->length), ' ');
         std::memcpy(t.data(), text.data(), std::min(t.size(), text.size()));
         return t;
+    }
+    if (plain && f->type == 'N' && v.is_number() && f->length <= rt::lib::kMaxNumberWidth && f->decimals >= 0 &&
+        f->decimals <= rt::lib::kMaxNumberDecimals) {
+        // The number written once, as the field's width shows it with the
+        // padding trimmed (asterisks when it does not fit).
+        const size_t width = static_cast<size_t>(f->length);
+        double x = v.number_value();
+        if (!std::isfinite(x)) return std::string(width, '*');
+        char buf[rt::kNumberCharsMax];
+        size_t len = rt::number_chars(x, f->decimals, buf);
+        return len > width ? std::string(width, '*') : std::string(buf, len);
     }
     std::string t =
         plain && f->type == 'N' && v.is_number() ? rt::str(v, f->length, f->decimals) : format_for_edit(v, *f);

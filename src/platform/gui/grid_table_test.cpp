@@ -95,6 +95,25 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     EXPECT_FALSE(g->editing());
     EXPECT_DOUBLE_EQ(rt::send(server, "FIELDGET"_sym, {rt::Value("PRATE")}).number_value(), 9.25);
     EXPECT_EQ(rt::send(server, "FIELDGET"_sym, {rt::Value("PNAME")}).to_text(), "Aspirin     ");
+
+    // Rates as the field shows them, without the padding: signs, rounding
+    // half away from zero and a value that fills the width; the column
+    // with the field's spec and its picture as the type gives it.
+    rt::Value rate_column(g->open_columns()[2]);
+    rt::assign(rate_column, "FIELDSPEC"_sym,
+               rt::Value(rt::create("FIELDSPEC"_sym, {make_hyperlabel("PRATE"_sym), rt::Value("N"), rt::Value(8),
+                                                       rt::Value(2)})));
+    rt::assign(rate_column, "PICTURE"_sym, rt::Value("#####.##"));
+    const std::pair<int, double> rates[] = {{2, -2.5}, {4, 1.005}, {5, 0}, {3, 12345.678}, {1, -0.004}};
+    for (const auto& [rec, rate] : rates) {
+        rt::send(server, "GOTO"_sym, {rt::Value(rec)});
+        rt::send(server, "FIELDPUT"_sym, {rt::Value("PRATE"), rt::Value::number(rate, 3)});
+    }
+    rt::send(server, "GOTOP"_sym);
+    rt::send(*g, "REFRESH"_sym);
+    std::vector<std::string> shown;
+    for (auto& row : g->shown_texts()) shown.push_back(row[2]);
+    EXPECT_EQ(shown, (std::vector<std::string>{"-2.50", "1.01", "0.00", "12345.68", "0.00"}));
     rt::send(server, "CLOSE"_sym);
     rt::send(win, "DESTROY"_sym);
 }
