@@ -511,6 +511,8 @@ void BBROWSER::move(int rows) {
         // them does not walk them again.
         std::vector<int> recs;
         std::vector<std::vector<std::string>> texts;
+        recs.reserve(static_cast<size_t>(n));
+        texts.reserve(static_cast<size_t>(n));
         {
             FormatCache formats(*this);
             ReadingRows reading(reading_rows_);
@@ -670,8 +672,10 @@ std::string BBROWSER::cell_text(BDATACOLUMN& c) {
     if (plain && f->type == 'C' && v.is_string()) {
         // The text cut or padded to the field's length.
         std::string_view text = v.string_value();
-        std::string t(static_cast<size_t>(f->length), ' ');
-        std::memcpy(t.data(), text.data(), std::min(t.size(), text.size()));
+        const size_t width = static_cast<size_t>(f->length);
+        if (text.size() >= width) return std::string(text.substr(0, width));
+        std::string t(text);
+        t.resize(width, ' ');
         return t;
     }
     if (plain && f->type == 'N' && v.is_number() && f->length <= rt::lib::kMaxNumberWidth && f->decimals >= 0 &&
@@ -721,6 +725,8 @@ std::vector<std::vector<std::string>> BBROWSER::shown_texts() {
     server_->go_to(top_rec_);
     int n = visible_rows();
     std::vector<int> recs;
+    recs.reserve(static_cast<size_t>(std::max(n, 0)));
+    out.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n && (i > 0 || !server_->eof()); ++i) {
         recs.push_back(server_->recno());
         std::vector<std::string> row;

@@ -114,6 +114,17 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     std::vector<std::string> shown;
     for (auto& row : g->shown_texts()) shown.push_back(row[2]);
     EXPECT_EQ(shown, (std::vector<std::string>{"-2.50", "1.01", "0.00", "12345.68", "0.00"}));
+
+    // Names cut or padded to the width of the column's spec.
+    rt::Value name_column(g->open_columns()[1]);
+    for (int width : {5, 14}) {
+        rt::assign(name_column, "FIELDSPEC"_sym,
+                   rt::Value(rt::create("FIELDSPEC"_sym, {make_hyperlabel("PNAME"_sym), rt::Value("C"),
+                                                           rt::Value(width), rt::Value(0)})));
+        rt::assign(name_column, "PICTURE"_sym, rt::Value(std::string(static_cast<size_t>(width), 'X')));
+        rt::send(*g, "REFRESH"_sym);
+        EXPECT_EQ(g->shown_texts()[0][1], width == 5 ? "Aspir" : "Aspirin       ");
+    }
     rt::send(server, "CLOSE"_sym);
     rt::send(win, "DESTROY"_sym);
 }
