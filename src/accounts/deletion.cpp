@@ -236,13 +236,7 @@ bool DELPOSTING::CHECKPAYSTATUS(const Value& series, const Value& number) {
 }
 
 bool DELPOSTING::PBSERIES(const Value& window) {
-    MSRARRAY = rt::Array();
-    MSRRNGARRAY = rt::Array();
-    accounts::SeriesListOptions o;
-    o.caption = "Series List";
-    o.width = 50;
-    o.owner = window;
-    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     return true;
 }
 

@@ -79,13 +79,7 @@ bool CRDRREPOSTING::PBOK(rt::Args a) {
 }
 
 bool CRDRREPOSTING::PBSERIES(const Value& window) {
-    MSRARRAY = rt::Array();
-    MSRRNGARRAY = rt::Array();
-    accounts::SeriesListOptions o;
-    o.caption = "Series List";
-    o.width = 50;
-    o.owner = window;
-    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window);
     return true;
 }
 

@@ -143,14 +143,7 @@ Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
 }
 
 bool POSTINGRANGEWINDOW::PBSERIES(const Value& window) {
-    MSRARRAY = rt::Array();
-    MSRRNGARRAY = rt::Array();
-    accounts::SeriesListOptions o;
-    o.caption = "Series List";
-    o.width = 50;
-    o.owner = window;
-    o.kind = "C";
-    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, "C");
     return true;
 }
 

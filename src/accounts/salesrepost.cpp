@@ -204,14 +204,7 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
 }
 
 bool SALESPOST::PBSERIES(const Value& window) {
-    MSRARRAY = rt::Array();
-    MSRRNGARRAY = rt::Array();
-    accounts::SeriesListOptions o;
-    o.caption = "Series List";
-    o.width = 50;
-    o.owner = window;
-    o.kind = MSR;
-    accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, MSR);
     return true;
 }
 

@@ -54,6 +54,17 @@ bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) 
     return true;
 }
 
+void pick_series(rt::Array& shown, rt::Array& rows, const rt::Value& owner, const std::string& kind) {
+    shown = rt::Array();
+    rows = rt::Array();
+    SeriesListOptions o;
+    o.caption = "Series List";
+    o.width = 50;
+    o.owner = owner;
+    o.kind = kind;
+    series_list(shown, rows, o);
+}
+
 }  // namespace accounts
 
 bool GETSERIESLIST(rt::Args a) {

@@ -20,6 +20,10 @@ struct SeriesListOptions {
 
 // Appends to the two lists; the picker's answer, or TRUE without a picker.
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o);
+// The series button of the posting windows: both lists emptied and filled
+// again from the "Series List" picker (50 wide) over the series of a kind
+// (empty: every kind).
+void pick_series(rt::Array& shown, rt::Array& rows, const rt::Value& owner, const std::string& kind = {});
 
 }  // namespace accounts
 
