@@ -6,7 +6,7 @@
 // figures:
 //   browse_bench [rows [exclusive | shared [open | page | walk]]]
 // (default 1000000 rows, both handles; open, page and walk only repeat
-// that one part, for a profiler).
+// that one part over the larger table, for a profiler).
 // Opening: the list created and shown over a server opened beforehand,
 // the small and the large table in turn, the median of 51 of each (the
 // thread's processor time).
@@ -333,6 +333,7 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     make_table(small, 100);
     make_table(large, rows);
+    if (!getenv("NOSYNC")) ::sync();
     std::printf("browse list over BENCHITEM (code, name, amount; tag on the code), %u rows (made in %.1f s)\n", rows,
                 seconds_since(t));
 
@@ -349,12 +350,12 @@ int main(int argc, char** argv) {
             continue;
         }
         if (mode == "page") {
-            // Paging only, a few times over (for a profiler).
-            for (int i = 0; i < 5; ++i) page_through(robot, large, shared);
+            // Paging only, over some five million rows (for a profiler).
+            for (uint64_t n = 0; n < 5000000;) n += page_through(robot, large, shared).rows;
             continue;
         }
         if (mode == "walk") {
-            for (int i = 0; i < 5; ++i) engine_walk(large, shared, true);
+            for (uint64_t n = 0; n < 5000000;) n += engine_walk(large, shared, true).rows;
             continue;
         }
         std::pair<double, double> open = compare_open(small, large, shared, 51);

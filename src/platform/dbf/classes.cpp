@@ -342,17 +342,19 @@ Value DATASERVER::UNREGISTERCLIENT(Args a) {
 
 Value DATASERVER::clients() const { return Value(rt::Array(clients_)); }
 
-void DATASERVER::notify(int kind, const Value& detail) {
+void DATASERVER::notify(int kind, const Value& detail, const rt::Object* quiet) {
     if (suspended_ > 0 || clients_.empty()) return;
     // The clients as they stand now (one may unregister while it is told);
     // a single client, the common case, needs no copy of the list.
     if (clients_.size() == 1) {
+        if (clients_.front().object_value() == quiet) return;
         Value c = clients_.front();
         rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
         return;
     }
     std::vector<Value> now = clients_;
-    for (const Value& c : now) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
+    for (const Value& c : now)
+        if (!quiet || c.object_value() != quiet) rt::try_send(c, "NOTIFY"_sym, {Value(kind), detail});
 }
 
 Value DATASERVER::NOTIFY(Args a) {
@@ -565,8 +567,8 @@ struct DbServerDef {
         e.filename = s.file_;
         throw e;
     }
-    static Value moved(DBSERVER& s, int kind = kNotifyRecordChange) {
-        s.notify(kind);
+    static Value moved(DBSERVER& s, int kind = kNotifyRecordChange, const rt::Object* quiet = nullptr) {
+        s.notify(kind, {}, quiet);
         return Value(true);
     }
     static rt::Value rel_key(DBSERVER& s, const Value& how) {
@@ -680,6 +682,51 @@ struct DbServerDef {
 
 const rt::Class& DBSERVER::static_class() { return DbServerDef::build(); }
 
+// ---- Rows by direct calls ---------------------------------------------------------
+
+bool DBSERVER::rows_direct() const {
+    const rt::Class& mine = rt_class();
+    const rt::Class& base = DBSERVER::static_class();
+    if (&mine == &base) return true;
+    for (rt::Symbol m : {"SKIP"_sym, "GOTO"_sym, "EOF"_sym, "BOF"_sym, "RECNO"_sym, "FIELDGET"_sym})
+        if (mine.find_method(m) != base.find_method(m)) return false;
+    for (rt::Symbol g : {"EOF"_sym, "BOF"_sym, "RECNO"_sym})
+        if (mine.find_getter(g) != base.find_getter(g)) return false;
+    return true;
+}
+
+// A move with the error protocol of the row messages: a failure goes to
+// on_error and answers false; the clients are told of a move that was made.
+template <class Move>
+static bool move_rows(DBSERVER& s, const char* op, const rt::Object* quiet, Move move) {
+    try {
+        move(DbServerDef::area(s, op));
+        DbServerDef::moved(s, kNotifyRecordChange, quiet);
+        return true;
+    } catch (rt::Error& e) {
+        if (e.operation.empty()) e.operation = std::string("DBSERVER:") + op;
+        s.on_error(e);
+        return false;
+    }
+}
+
+bool DBSERVER::rows_skip(int64_t n, const rt::Object* quiet) {
+    return move_rows(*this, "SKIP", quiet, [n](dbf::WorkArea& a) { a.skip(n); });
+}
+
+bool DBSERVER::rows_goto(uint32_t recno, const rt::Object* quiet) {
+    return move_rows(*this, "GOTO", quiet, [recno](dbf::WorkArea& a) { a.go_to(recno); });
+}
+
+bool DBSERVER::rows_eof() const { return area() ? area()->eof() : true; }
+bool DBSERVER::rows_bof() const { return area() ? area()->bof() : true; }
+uint32_t DBSERVER::rows_recno() const { return area() ? area()->recno() : 0; }
+
+Value DBSERVER::rows_field(size_t pos) {
+    dbf::WorkArea* a = area();
+    return a && pos >= 1 && pos <= a->field_count() ? a->get(pos) : Value();
+}
+
 const rt::Class& DbServerDef::build() {
     using D = DbServerDef;
     auto acc = [](auto f) { return std::function<Value(DBSERVER&)>(f); };
@@ -759,13 +806,11 @@ const rt::Class& DbServerDef::build() {
                         area(s, "GOBOTTOM").go_bottom();
                         return moved(s, kNotifyGoBottom);
                     }))
-            .method("SKIP", guarded("SKIP", [](DBSERVER& s, Args a) {
-                        area(s, "SKIP").skip(a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 1);
-                        return moved(s);
+            .method("SKIP", Fn([](DBSERVER& s, Args a) {
+                        return Value(s.rows_skip(a[0].is_number() ? static_cast<int64_t>(a[0].number_value()) : 1, nullptr));
                     }))
-            .method("GOTO", guarded("GOTO", [](DBSERVER& s, Args a) {
-                        area(s, "GOTO").go_to(static_cast<uint32_t>(std::max(0.0, a[0].is_number() ? a[0].number_value() : 0.0)));
-                        return moved(s);
+            .method("GOTO", Fn([](DBSERVER& s, Args a) {
+                        return Value(s.rows_goto(static_cast<uint32_t>(std::max(0.0, a[0].is_number() ? a[0].number_value() : 0.0)), nullptr));
                     }))
             .method("SEEK", guarded("SEEK", [](DBSERVER& s, Args a) {
                         bool soft = a[1].is_logical() ? a[1].logical_value() : rt::settings().softseek;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/object.h"
+#include "platform/runtime/rows.h"
 
 namespace dbf {
 class WorkArea;
@@ -153,7 +154,8 @@ public:
     rt::Value status_;
 
 protected:
-    void notify(int kind, const rt::Value& detail = {});
+    // Tells the clients, all but `quiet` when one is given.
+    void notify(int kind, const rt::Value& detail = {}, const rt::Object* quiet = nullptr);
 
     std::vector<rt::Value> clients_;
     int suspended_ = 0;
@@ -164,7 +166,7 @@ protected:
 //   defaults to NOT the exclusive switch. A file that cannot be opened is
 //   reported through on_error (by default the runtime's error handler) and
 //   leaves the server unopened (USED FALSE).
-class DBSERVER : public DATASERVER {
+class DBSERVER : public DATASERVER, public rt::DirectRows {
     RT_CLASS(DBSERVER)
 public:
     DBSERVER();
@@ -193,6 +195,15 @@ public:
     size_t field_pos(const rt::Value& field) const;
     rt::Value field_get(const rt::Value& field);
     rt::Value field_put(const rt::Value& field, const rt::Value& v);
+
+    // ---- Rows by direct calls (the row messages' work).
+    bool rows_direct() const override;
+    bool rows_skip(int64_t n, const rt::Object* quiet) override;
+    bool rows_goto(uint32_t recno, const rt::Object* quiet) override;
+    bool rows_eof() const override;
+    bool rows_bof() const override;
+    uint32_t rows_recno() const override;
+    rt::Value rows_field(size_t pos) override;
 
     std::string driver_ = "DBFCDX";
     std::string file_;

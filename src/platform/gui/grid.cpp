@@ -122,6 +122,14 @@ BBROWSER::BBROWSER() {
 
 BBROWSER::~BBROWSER() = default;
 
+BBROWSER::Quiet::Quiet(BBROWSER& g) : g_(g) {
+    if (g_.busy_++ == 0 && g_.server_) g_.server_->set_quiet(&g_);
+}
+
+BBROWSER::Quiet::~Quiet() {
+    if (--g_.busy_ == 0 && g_.server_) g_.server_->set_quiet(nullptr);
+}
+
 int BBROWSER::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
 rt::Value BBROWSER::DISPATCH(EVENT* e) {

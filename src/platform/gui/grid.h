@@ -203,8 +203,10 @@ public:
         BBROWSER& g_;
     };
     struct Quiet {
-        explicit Quiet(BBROWSER& g) : g_(g) { ++g_.busy_; }
-        ~Quiet() { --g_.busy_; }
+        // The server is told not to report the grid's own moves back to it
+        // while it is busy (it would only ignore them).
+        explicit Quiet(BBROWSER& g);
+        ~Quiet();
         Quiet(const Quiet&) = delete;
         Quiet& operator=(const Quiet&) = delete;
 

@@ -3,6 +3,7 @@
 // written to the file.
 #include <gtest/gtest.h>
 
+#include "platform/dbf/classes.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
@@ -127,4 +128,95 @@ TEST(GridOverTable, ShowsMovesOrdersAndWritesATable) {
     }
     rt::send(server, "CLOSE"_sym);
     rt::send(win, "DESTROY"_sym);
+}
+
+namespace {
+
+// A server whose class reads its fields in its own way: the grid must ask
+// it by name rather than read the table underneath.
+class SHOUTINGSERVER : public DBSERVER {
+    RT_CLASS(SHOUTINGSERVER)
+};
+
+const rt::Class& SHOUTINGSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<SHOUTINGSERVER>("SHOUTINGSERVER", DBSERVER::static_class())
+            .creatable()
+            .method("FIELDGET", std::function<rt::Value(SHOUTINGSERVER&, rt::Args)>([](SHOUTINGSERVER& s, rt::Args a) {
+                        rt::Value v = s.field_get(a[0]);
+                        return v.is_string() ? rt::Value(rt::upper_ascii(v.string_value())) : v;
+                    }))
+            .build();
+    return c;
+}
+
+// Another client of the server (a form showing the current record): it
+// counts the notices it gets.
+class NOTICECOUNTER : public rt::Object {
+    RT_CLASS(NOTICECOUNTER)
+public:
+    int moves = 0;
+};
+
+const rt::Class& NOTICECOUNTER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<NOTICECOUNTER>("NOTICECOUNTER")
+            .creatable()
+            .method("NOTIFY", std::function<rt::Value(NOTICECOUNTER&, rt::Args)>([](NOTICECOUNTER& n, rt::Args a) {
+                        if (a[0].is_number() && a[0].long_value() == 5) ++n.moves;
+                        return rt::Value();
+                    }))
+            .build();
+    return c;
+}
+
+}  // namespace
+
+TEST(GridOverTable, AServerClassOfItsOwnIsAskedAndOtherClientsHearTheGridsMoves) {
+    rt::SettingsScope keep;
+    Robot r;
+    register_classes();
+    dbf::register_library();
+    SHOUTINGSERVER::static_class();
+    NOTICECOUNTER::static_class();
+    dbf::test::TempDir dir;
+    std::string path = products(dir);
+    resources().add(DialogTemplate("TableGrid2", 0, 0, 200, 100).custom(100, "BBROWSER", "", 5, 5, 190, 90));
+
+    for (rt::Symbol cls : {"DBSERVER"_sym, "SHOUTINGSERVER"_sym}) {
+        SCOPED_TRACE(cls.name());
+        rt::Value server(rt::create(cls, {rt::Value(path), rt::Value(false)}));
+        ASSERT_TRUE(rt::access(server, "USED"_sym).logical_value());
+        rt::Ref<NOTICECOUNTER> other = rt::ref_cast<NOTICECOUNTER>(rt::create("NOTICECOUNTER"_sym));
+        rt::send(server, "REGISTERCLIENT"_sym, {rt::Value(other)});
+        rt::send(server, "SETORDER"_sym, {rt::Value(0)});
+        rt::send(server, "GOTOP"_sym);
+
+        rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("TableGrid2"), rt::Value(false)});
+        auto& win = dynamic_cast<WINDOW&>(*w);
+        rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(&win), rt::Value(100)}));
+        g->set_name_symbol("GRID"_sym);
+        rt::send(*g, "USE"_sym, {server});
+        rt::send(win, "SHOW"_sym);
+
+        std::string names;
+        for (auto& row : g->shown_texts()) names += (names.empty() ? "" : ",") + std::string(rt::trim_view(row[1]));
+        EXPECT_EQ(names, cls == "DBSERVER"_sym ? "Zinc,Aspirin,Dolo,Benadryl,Crocin" : "ZINC,ASPIRIN,DOLO,BENADRYL,CROCIN");
+
+        // The grid's walks over its rows reach the other client as moves,
+        // and the grid itself still follows the server.
+        int before = other->moves;
+        Dialog d = r.driver(win);
+        d.focus("GRID");
+        d.key(VK_END);
+        EXPECT_GT(other->moves, before);
+        EXPECT_EQ(rt::access(server, "RECNO"_sym).long_value(), 5);
+        rt::send(server, "GOTOP"_sym);
+        EXPECT_EQ(g->current_row(), 1);
+        rt::send(server, "GOTO"_sym, {rt::Value(3)});
+        EXPECT_EQ(g->current_row(), 3);
+
+        rt::send(server, "CLOSE"_sym);
+        rt::send(win, "DESTROY"_sym);
+    }
 }

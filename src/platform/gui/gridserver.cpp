@@ -6,6 +6,7 @@
 #include "platform/gui/registry.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/rows.h"
 
 namespace gui {
 
@@ -40,7 +41,10 @@ private:
 // Any other server, through the data-server protocol by name.
 class ProtocolServer : public GridServer {
 public:
-    explicit ProtocolServer(const rt::Value& v) : obj_(v) {}
+    explicit ProtocolServer(const rt::Value& v) : obj_(v) {
+        auto* d = dynamic_cast<rt::DirectRows*>(v.object_value());
+        if (d && d->rows_direct()) direct_ = d;
+    }
     const rt::Value& object() const override { return obj_; }
     int field_count() override {
         load();
@@ -64,6 +68,7 @@ public:
         return pos >= 1 && pos <= static_cast<int>(fields_.size()) ? fields_[static_cast<size_t>(pos - 1)] : FieldInfo{};
     }
     rt::Value field_get(int pos) override {
+        if (direct_) return direct_->rows_field(static_cast<size_t>(std::max(pos, 0)));
         // The class's FIELDGET, looked up once: a grid reads many cells.
         rt::Object& o = *obj_.object_value();
         if (!fieldget_) fieldget_ = o.rt_class().find_method("FIELDGET"_sym);
@@ -75,6 +80,10 @@ public:
     void go_top() override { send("GOTOP"_sym); }
     void go_bottom() override { send("GOBOTTOM"_sym); }
     bool skip(int n) override {
+        if (direct_) {
+            direct_->rows_skip(n, quiet_);
+            return n >= 0 ? !direct_->rows_eof() : !direct_->rows_bof();
+        }
         // Looked up once as well: a page down skips row by row.
         rt::Object& o = *obj_.object_value();
         if (!skip_) skip_ = o.rt_class().find_method("SKIP"_sym);
@@ -85,11 +94,14 @@ public:
             send("SKIP"_sym, {arg});
         return n >= 0 ? !eof() : !bof();
     }
-    void go_to(int recno) override { send("GOTO"_sym, {rt::Value(recno)}); }
-    int recno() override { return number("RECNO"_sym); }
+    void go_to(int recno) override {
+        if (direct_) direct_->rows_goto(static_cast<uint32_t>(std::max(recno, 0)), quiet_);
+        else send("GOTO"_sym, {rt::Value(recno)});
+    }
+    int recno() override { return direct_ ? static_cast<int>(direct_->rows_recno()) : number("RECNO"_sym); }
     int rec_count() override { return number("RECCOUNT"_sym); }
-    bool eof() override { return reg::truthy(get("EOF"_sym)); }
-    bool bof() override { return reg::truthy(get("BOF"_sym)); }
+    bool eof() override { return direct_ ? direct_->rows_eof() : reg::truthy(get("EOF"_sym)); }
+    bool bof() override { return direct_ ? direct_->rows_bof() : reg::truthy(get("BOF"_sym)); }
     void commit() override { send("COMMIT"_sym); }
     bool open() override {
         rt::Object& o = *obj_.object_value();
@@ -159,6 +171,7 @@ private:
     std::vector<Entry> kinds_;
     const rt::MethodFn* fieldget_ = nullptr;
     const rt::MethodFn* skip_ = nullptr;
+    rt::DirectRows* direct_ = nullptr;
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // position, and the server object itself (for column code blocks and
 // colour conditions). The array server is read directly; any other object
 // is read through the data-server protocol by name (GOTOP, SKIP, EOF,
-// FIELDGET, ...), which the table engine's servers answer.
+// FIELDGET, ...), which the table engine's servers answer; a server that
+// offers direct row calls for its row messages is read through those.
 #pragma once
 
 #include <memory>
@@ -48,6 +49,12 @@ public:
         field_put(pos, v);
         return true;
     }
+    // The grid walking its own rows, which needs no notice of each move it
+    // makes (null when it is done); other clients are still told.
+    void set_quiet(const rt::Object* reader) { quiet_ = reader; }
+
+protected:
+    const rt::Object* quiet_ = nullptr;
 };
 
 // The grid's view of a server object (null for nil).
