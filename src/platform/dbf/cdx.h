@@ -337,9 +337,6 @@ public:
     // Key bytes and record number of the current entry ("" and 0 off an entry).
     std::string_view key() const { return state_ == State::On ? std::string_view(key_) : std::string_view(); }
     uint32_t recno() const { return state_ == State::On ? rec_ : 0; }
-    // The record number of the entry after this one in walking order when
-    // it lies on the same leaf page, else 0: a hint for reading ahead.
-    uint32_t ahead() const { return state_ == State::On ? ahead_ : 0; }
 
 private:
     friend struct CdxImpl;
@@ -350,7 +347,6 @@ private:
     State state_ = State::Bof;
     std::string key_;
     uint32_t rec_ = 0;
-    uint32_t ahead_ = 0;
     // Where the entry was found: leaf page, index, and the stamps that say
     // whether that is still true.
     uint32_t leaf_ = 0;

@@ -21,8 +21,6 @@ struct CdxCursorOps {
         c.state_ = CdxCursor::State::On;
         c.key_.assign(reinterpret_cast<const char*>(p.pg->key(p.idx)), c.tag_->key_len_);
         c.rec_ = p.pg->recs[size_t(p.idx)];
-        const int after = c.tag_->descending_ ? p.idx - 1 : p.idx + 1;
-        c.ahead_ = after >= 0 && after < p.pg->n ? p.pg->recs[size_t(after)] : 0;
         c.leaf_ = p.pg->off;
         c.idx_ = p.idx;
         c.page_ = p.pg;

@@ -548,8 +548,6 @@ struct Nav {
     }
     bool visible_here() {
         a.load(c.recno());
-        // The record a walk reaches next starts on its way meanwhile.
-        if (uint32_t next = c.ahead()) a.table_->prefetch_record(next);
         return !a.hidden();
     }
     // From the cursor's entry, the first visible one within the scopes in
