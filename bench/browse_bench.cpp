@@ -9,7 +9,10 @@
 // that one part over the larger table, for a profiler).
 // Opening: the list created and shown over a server opened beforehand,
 // the small and the large table in turn, the median of 51 of each (the
-// thread's processor time).
+// thread's processor time), with the read calls it made to the system and
+// the page faults it took (a pass over the table would show as hundreds
+// of reads or thousands of faults). The tables are first written through
+// to the disk.
 // Scrolling: Page Down from the first row to the last through the robot's
 // keyboard path, each page read as the screen shows it (every cell of
 // every shown row), against the engine's walk over the same table in the
@@ -21,6 +24,7 @@
 // machine may be shared, and both then see the same load); the ratio is
 // the median of the rounds' own ratios, with their range.
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -154,17 +158,42 @@ rt::Value open_server(const std::string& folder, bool shared) {
 struct Opened {
     rt::Ref<BENCHLIST> list;
     double seconds = 0;
+    long reads = 0;   // read calls to the system
+    long faults = 0;  // page faults (a mapped file's first touches)
 };
+
+// The read calls this process has made so far (the system's own count): a
+// pass over a table would show as thousands of them, or as faults on its
+// mapping.
+long read_calls() {
+    FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f) return 0;
+    char line[128];
+    long n = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "syscr: %ld", &n) == 1) break;
+    std::fclose(f);
+    return n;
+}
+
+long faults() {
+    rusage u{};
+    ::getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
 
 // A list opened and shown over a server of its own.
 Opened open_list(const std::string& folder, bool shared) {
     rt::Value server = open_server(folder, shared);
     Opened o;
+    long reads = read_calls(), faulted = faults();
     double t = thread_seconds();
     rt::Ref<rt::Object> w = rt::create("BENCHLIST"_sym, {rt::Value(), rt::Value(), server});
     o.list = rt::Ref<BENCHLIST>(dynamic_cast<BENCHLIST*>(w.get()));
     rt::send(*o.list, "SHOW"_sym);
     o.seconds = thread_seconds() - t;
+    o.faults = faults() - faulted;
+    o.reads = read_calls() - reads - 1;  // less the count's own read
     return o;
 }
 
@@ -298,20 +327,27 @@ void compare_scroll(gui::test::Robot& robot, const std::string& folder, uint32_t
         *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
 }
 
-// Opens over the small and the large table in turn; the medians in
-// milliseconds.
-std::pair<double, double> compare_open(const std::string& small, const std::string& large, bool shared, int times) {
-    std::vector<double> a, b;
+// Opens over the small and the large table in turn: the medians of the
+// time in milliseconds, of the read calls and of the page faults.
+struct OpenCost {
+    double ms = 0, reads = 0, faults = 0;
+};
+
+std::pair<OpenCost, OpenCost> compare_open(const std::string& small, const std::string& large, bool shared,
+                                           int times) {
+    std::vector<double> ms[2], reads[2], faulted[2];
     for (int i = 0; i <= times; ++i) {
-        Opened s = open_list(small, shared);
-        close_list(s);
-        Opened l = open_list(large, shared);
-        close_list(l);
-        if (i == 0) continue;  // warming up
-        a.push_back(s.seconds * 1000);
-        b.push_back(l.seconds * 1000);
+        for (int k = 0; k < 2; ++k) {
+            Opened o = open_list(k == 0 ? small : large, shared);
+            close_list(o);
+            if (i == 0) continue;  // warming up
+            ms[k].push_back(o.seconds * 1000);
+            reads[k].push_back(static_cast<double>(o.reads));
+            faulted[k].push_back(static_cast<double>(o.faults));
+        }
     }
-    return {median(a), median(b)};
+    auto cost = [&](int k) { return OpenCost{median(ms[k]), median(reads[k]), median(faulted[k])}; };
+    return {cost(0), cost(1)};
 }
 
 }  // namespace
@@ -333,7 +369,7 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     make_table(small, 100);
     make_table(large, rows);
-    if (!getenv("NOSYNC")) ::sync();
+    ::sync();
     std::printf("browse list over BENCHITEM (code, name, amount; tag on the code), %u rows (made in %.1f s)\n", rows,
                 seconds_since(t));
 
@@ -346,7 +382,7 @@ int main(int argc, char** argv) {
         if (mode == "open") {
             // Opens only, many times over (for a profiler).
             std::printf("open and show, %s, %u rows, median of 500: %.3f ms\n", how, rows,
-                        compare_open(small, large, shared, 500).second);
+                        compare_open(small, large, shared, 500).second.ms);
             continue;
         }
         if (mode == "page") {
@@ -358,9 +394,11 @@ int main(int argc, char** argv) {
             for (uint64_t n = 0; n < 5000000;) n += engine_walk(large, shared, true).rows;
             continue;
         }
-        std::pair<double, double> open = compare_open(small, large, shared, 51);
-        std::printf("open and show, %-9s      100 rows %7.3f ms   %u rows %7.3f ms   ratio %.2f (medians of 51)\n", how,
-                    open.first, rows, open.second, open.second / open.first);
+        auto [few, many] = compare_open(small, large, shared, 51);
+        std::printf(
+            "open and show, %-9s      100 rows %7.3f ms (%.0f reads, %.0f faults)   %u rows %7.3f ms (%.0f reads, %.0f "
+            "faults)   ratio %.2f (medians of 51)\n",
+            how, few.ms, few.reads, few.faults, rows, many.ms, many.reads, many.faults, many.ms / few.ms);
         std::printf("scrolling, medians of %d rounds:\n", rounds);
         compare_scroll(robot, small, 100, shared, rounds);
         compare_scroll(robot, large, rows, shared, rounds);

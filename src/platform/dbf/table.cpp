@@ -497,9 +497,16 @@ void Table::check_writable() const {
 void Table::read_record(uint32_t recno, char* buf) const {
     if (recno == 0) throw table_error(rt::EG_READ, path(), "Record 0 does not exist");
     uint64_t off = record_offset(recno);
-    if (!shared_ && (recno <= count_ || recno == 0) && map_covers(off + reclen_, false)) {
-        std::memcpy(buf, map_ + off, reclen_);
-        return;
+    if (!shared_ && recno <= count_) {
+        if (recno == lone_recno_) {
+            std::memcpy(buf, lone_.data(), reclen_);
+            return;
+        }
+        if ((map_ || data_end() <= kMapAtOnceBytes || ++single_reads_ > kReadsBeforeMap) &&
+            map_covers(off + reclen_, false)) {
+            std::memcpy(buf, map_ + off, reclen_);
+            return;
+        }
     }
     size_t n = file_.read_at(off, buf, reclen_);
     if (n < reclen_)
@@ -590,10 +597,16 @@ bool Table::deleted(uint32_t recno) const {
         uint64_t& seen = del_seen_[block];
         if (seen >> 1 == recno) return (seen & 1) != 0;
         if (seen == 0) {
-            char c = kLive;
-            if (file_.read_at(record_offset(recno), &c, 1) < 1)
+            // The whole record for the cost of its flag: its fields are
+            // usually asked for next.
+            lone_.resize(reclen_);
+            lone_recno_ = 0;
+            size_t got = file_.read_at(record_offset(recno), lone_.data(), reclen_);
+            if (got < 1)
                 throw table_error(rt::EG_READ, path(),
                                   "Record " + std::to_string(recno) + " lies past the end of the file");
+            if (got == reclen_) lone_recno_ = recno;
+            const char c = lone_[0];
             seen = (uint64_t(recno) << 1) | (c == kDeleted ? 1 : 0);
             return c == kDeleted;
         }
@@ -631,6 +644,7 @@ bool Table::deleted(uint32_t recno) const {
 }
 
 void Table::note_flag(uint32_t recno, char flag) noexcept {
+    if (recno == lone_recno_) lone_recno_ = 0;
     const uint32_t block = (recno - 1) / flag_block_records();
     if (block < del_seen_.size() && del_seen_[block] >> 1 == recno)
         del_seen_[block] = (uint64_t(recno) << 1) | (flag == kDeleted ? 1 : 0);
@@ -644,6 +658,7 @@ void Table::note_flag(uint32_t recno, char flag) noexcept {
 }
 
 void Table::forget_flags() noexcept {
+    lone_recno_ = 0;
     del_bits_.clear();
     del_read_.clear();
     del_seen_.clear();

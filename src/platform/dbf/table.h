@@ -187,6 +187,10 @@ private:
     // block of records at a time; a block read is kept up to date by this
     // handle's own writes (no other handle writes).
     static constexpr uint32_t kFlagBlockBytes = 128u << 10;
+    // Mapped at the first read up to this size; above it, after this many
+    // records read one by one.
+    static constexpr uint64_t kMapAtOnceBytes = 1u << 20;
+    static constexpr uint32_t kReadsBeforeMap = 256;
     uint32_t flag_block_records() const noexcept;
     void note_flag(uint32_t recno, char flag) noexcept;
     void forget_flags() noexcept;
@@ -232,6 +236,15 @@ private:
     mutable std::vector<uint64_t> del_bits_;  // deleted records (exclusive handle)
     mutable std::vector<bool> del_read_;      // blocks of del_bits_ read from the file
     mutable std::vector<uint64_t> del_seen_;  // per block, the one record asked about and its flag (0: none)
+    // An exclusive handle on a large file reads its first records one by
+    // one from the system's cache and maps the file once reads grow many:
+    // a fault on a fresh mapping costs several plain reads, and a list
+    // that opens reads only a page of scattered records.
+    mutable uint32_t single_reads_ = 0;
+    // The last record read whole for its deletion flag (0: none), kept
+    // for the read of its fields that usually follows.
+    mutable std::vector<char> lone_;
+    mutable uint32_t lone_recno_ = 0;
 };
 
 // The structure of a field list as a runtime array of {name, type, len, dec}.

@@ -436,6 +436,64 @@ TEST(Table, NumbersAndDatesAreWrittenAsTheRuntimeFormatsThem) {
 // An exclusive handle answers deletion flags from what it read and wrote:
 // a record asked about alone, then rewritten, then its block read whole,
 // always shows its last flag.
+// A large table read by an exclusive handle record by record, in a
+// scattered order, across the point where it starts mapping the file:
+// every read, flag and write agrees with what was last written.
+TEST(Table, ScatteredExclusiveReadsAgreeWithTheWritesOnALargeTable) {
+    TempDir dir;
+    std::string p = dir.file("scatter.dbf");
+    Table::create(p, {{"A", 'C', 99, 0}});
+    const uint32_t n = 12000;  // 1.2 MB
+    std::vector<std::string> model(n + 1);
+    {
+        auto t = Table::open(p, false, false);
+        std::string rec(t->record_length(), ' ');
+        for (uint32_t r = 1; r <= n; ++r) {
+            std::snprintf(rec.data() + 1, 12, "%011u", r);
+            rec[12] = ' ';
+            rec[0] = r % 97 == 0 ? '*' : ' ';
+            model[r] = rec;
+            t->append_record(rec.data());
+        }
+        t->commit();
+    }
+    auto t = Table::open(p, false, false);
+    std::vector<char> buf(t->record_length());
+    std::mt19937 rng(7);
+    for (int step = 0; step < 1200; ++step) {
+        uint32_t r = 1 + rng() % n;
+        switch (rng() % 4) {
+            case 0:  // the flag, then the record
+                EXPECT_EQ(t->deleted(r), model[r][0] == '*') << "step " << step;
+                [[fallthrough]];
+            case 1:
+                t->read_record(r, buf.data());
+                EXPECT_EQ(std::string(buf.data(), buf.size()), model[r]) << "step " << step;
+                break;
+            case 2: {  // the flag, then a write, then the record
+                t->deleted(r);
+                std::string rec = model[r];
+                rec[0] = rec[0] == '*' ? ' ' : '*';
+                rec[20] = static_cast<char>('a' + step % 26);
+                t->write_record(r, rec.data());
+                model[r] = rec;
+                t->read_record(r, buf.data());
+                EXPECT_EQ(std::string(buf.data(), buf.size()), model[r]) << "step " << step;
+                break;
+            }
+            default:
+                EXPECT_EQ(t->deleted(r), model[r][0] == '*') << "step " << step;
+        }
+    }
+    t->commit();
+    t.reset();
+    auto check = Table::open(p, true, true);
+    for (uint32_t r = 1; r <= n; ++r) {
+        check->read_record(r, buf.data());
+        ASSERT_EQ(std::string(buf.data(), buf.size()), model[r]) << "record " << r;
+    }
+}
+
 TEST(Table, ExclusiveDeletionFlagsFollowTheHandlesWrites) {
     TempDir dir;
     std::string p = dir.file("flags.dbf");
