@@ -327,18 +327,18 @@ void compare_scroll(gui::test::Robot& robot, const std::string& folder, uint32_t
         *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
 }
 
-// Opens over the small and the large table in turn: the medians of the
-// time in milliseconds, of the read calls and of the page faults.
+// Opens over each table in turn: the medians of the time in milliseconds,
+// of the read calls and of the page faults.
 struct OpenCost {
     double ms = 0, reads = 0, faults = 0;
 };
 
-std::pair<OpenCost, OpenCost> compare_open(const std::string& small, const std::string& large, bool shared,
-                                           int times) {
-    std::vector<double> ms[2], reads[2], faulted[2];
+std::vector<OpenCost> compare_open(const std::vector<std::string>& folders, bool shared, int times) {
+    const size_t n = folders.size();
+    std::vector<std::vector<double>> ms(n), reads(n), faulted(n);
     for (int i = 0; i <= times; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            Opened o = open_list(k == 0 ? small : large, shared);
+        for (size_t k = 0; k < n; ++k) {
+            Opened o = open_list(folders[k], shared);
             close_list(o);
             if (i == 0) continue;  // warming up
             ms[k].push_back(o.seconds * 1000);
@@ -346,8 +346,9 @@ std::pair<OpenCost, OpenCost> compare_open(const std::string& small, const std::
             faulted[k].push_back(static_cast<double>(o.faults));
         }
     }
-    auto cost = [&](int k) { return OpenCost{median(ms[k]), median(reads[k]), median(faulted[k])}; };
-    return {cost(0), cost(1)};
+    std::vector<OpenCost> out;
+    for (size_t k = 0; k < n; ++k) out.push_back({median(ms[k]), median(reads[k]), median(faulted[k])});
+    return out;
 }
 
 }  // namespace
@@ -369,6 +370,18 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     make_table(small, 100);
     make_table(large, rows);
+    // Tables between, for the opens: what an open costs stops growing once
+    // the rows it shows lie scattered in the file.
+    std::vector<uint32_t> sizes = {100};
+    std::vector<std::string> folders = {small};
+    for (uint32_t between : {10000u, 100000u})
+        if (between < rows) {
+            folders.push_back(s.dir + "/rows" + std::to_string(between));
+            make_table(folders.back(), between);
+            sizes.push_back(between);
+        }
+    folders.push_back(large);
+    sizes.push_back(rows);
     ::sync();
     std::printf("browse list over BENCHITEM (code, name, amount; tag on the code), %u rows (made in %.1f s)\n", rows,
                 seconds_since(t));
@@ -382,7 +395,7 @@ int main(int argc, char** argv) {
         if (mode == "open") {
             // Opens only, many times over (for a profiler).
             std::printf("open and show, %s, %u rows, median of 500: %.3f ms\n", how, rows,
-                        compare_open(small, large, shared, 500).second.ms);
+                        compare_open({small, large}, shared, 500).back().ms);
             continue;
         }
         if (mode == "page") {
@@ -394,11 +407,11 @@ int main(int argc, char** argv) {
             for (uint64_t n = 0; n < 5000000;) n += engine_walk(large, shared, true).rows;
             continue;
         }
-        auto [few, many] = compare_open(small, large, shared, 51);
-        std::printf(
-            "open and show, %-9s      100 rows %7.3f ms (%.0f reads, %.0f faults)   %u rows %7.3f ms (%.0f reads, %.0f "
-            "faults)   ratio %.2f (medians of 51)\n",
-            how, few.ms, few.reads, few.faults, rows, many.ms, many.reads, many.faults, many.ms / few.ms);
+        std::vector<OpenCost> opens = compare_open(folders, shared, 51);
+        std::printf("open and show, %s, medians of 51:\n", how);
+        for (size_t k = 0; k < opens.size(); ++k)
+            std::printf("  %-9s %8u rows %7.3f ms (%3.0f reads, %.0f faults)   ratio to 100 rows %.2f\n", how,
+                        sizes[k], opens[k].ms, opens[k].reads, opens[k].faults, opens[k].ms / opens[0].ms);
         std::printf("scrolling, medians of %d rounds:\n", rounds);
         compare_scroll(robot, small, 100, shared, rounds);
         compare_scroll(robot, large, rows, shared, rounds);

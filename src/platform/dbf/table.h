@@ -185,11 +185,14 @@ private:
     void unmap();
     // The deletion flags an exclusive handle keeps: one bit a record, read a
     // block of records at a time; a block read is kept up to date by this
-    // handle's own writes (no other handle writes).
-    static constexpr uint32_t kFlagBlockBytes = 128u << 10;
-    // Mapped at the first read up to this size; above it, after this many
-    // records read one by one.
-    static constexpr uint64_t kMapAtOnceBytes = 1u << 20;
+    // handle's own writes (no other handle writes). Blocks are small: a
+    // list opening over a table of some thousand rows asks about a second
+    // record of many of them, and a small block costs about what one
+    // record's read does.
+    static constexpr uint32_t kFlagBlockBytes = 8u << 10;
+    // Mapped at the first read up to this size (one fault maps it all);
+    // above it, after this many records read one by one.
+    static constexpr uint64_t kMapAtOnceBytes = 64u << 10;
     static constexpr uint32_t kReadsBeforeMap = 256;
     uint32_t flag_block_records() const noexcept;
     void note_flag(uint32_t recno, char flag) noexcept;
