@@ -410,8 +410,8 @@ int main(int argc, char** argv) {
         std::vector<OpenCost> opens = compare_open(folders, shared, 51);
         std::printf("open and show, %s, medians of 51:\n", how);
         for (size_t k = 0; k < opens.size(); ++k)
-            std::printf("  %-9s %8u rows %7.3f ms (%3.0f reads, %.0f faults)   ratio to 100 rows %.2f\n", how,
-                        sizes[k], opens[k].ms, opens[k].reads, opens[k].faults, opens[k].ms / opens[0].ms);
+            std::printf("  %-9s %8u rows %7.3f ms (%3.0f reads, %.0f faults)   ratio to 100 rows %.2f\n", how, sizes[k],
+                        opens[k].ms, opens[k].reads, opens[k].faults, opens[k].ms / opens[0].ms);
         std::printf("scrolling, medians of %d rounds:\n", rounds);
         compare_scroll(robot, small, 100, shared, rounds);
         compare_scroll(robot, large, rows, shared, rounds);

@@ -192,7 +192,8 @@ TEST(GridOverTable, AServerClassOfItsOwnIsAskedAndOtherClientsHearTheGridsMoves)
         rt::send(server, "SETORDER"_sym, {rt::Value(0)});
         rt::send(server, "GOTOP"_sym);
 
-        rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("TableGrid2"), rt::Value(false)});
+        rt::Ref<rt::Object> w =
+            rt::create("DIALOGWINDOW"_sym, {rt::Value(), rt::Value("TableGrid2"), rt::Value(false)});
         auto& win = dynamic_cast<WINDOW&>(*w);
         rt::Ref<BBROWSER> g = rt::ref_cast<BBROWSER>(rt::create("BBROWSER"_sym, {rt::Value(&win), rt::Value(100)}));
         g->set_name_symbol("GRID"_sym);
@@ -201,7 +202,8 @@ TEST(GridOverTable, AServerClassOfItsOwnIsAskedAndOtherClientsHearTheGridsMoves)
 
         std::string names;
         for (auto& row : g->shown_texts()) names += (names.empty() ? "" : ",") + std::string(rt::trim_view(row[1]));
-        EXPECT_EQ(names, cls == "DBSERVER"_sym ? "Zinc,Aspirin,Dolo,Benadryl,Crocin" : "ZINC,ASPIRIN,DOLO,BENADRYL,CROCIN");
+        EXPECT_EQ(names,
+                  cls == "DBSERVER"_sym ? "Zinc,Aspirin,Dolo,Benadryl,Crocin" : "ZINC,ASPIRIN,DOLO,BENADRYL,CROCIN");
 
         // The grid's walks over its rows reach the other client as moves,
         // and the grid itself still follows the server.

@@ -95,8 +95,10 @@ public:
         return n >= 0 ? !eof() : !bof();
     }
     void go_to(int recno) override {
-        if (direct_) direct_->rows_goto(static_cast<uint32_t>(std::max(recno, 0)), quiet_);
-        else send("GOTO"_sym, {rt::Value(recno)});
+        if (direct_)
+            direct_->rows_goto(static_cast<uint32_t>(std::max(recno, 0)), quiet_);
+        else
+            send("GOTO"_sym, {rt::Value(recno)});
     }
     int recno() override { return direct_ ? static_cast<int>(direct_->rows_recno()) : number("RECNO"_sym); }
     int rec_count() override { return number("RECCOUNT"_sym); }
