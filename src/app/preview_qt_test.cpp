@@ -53,19 +53,31 @@ struct QtNewWindows : ::testing::Test {
         (void)os::change_dir(home);
     }
     // Runs the script once the event loop is up, and a second one a moment
-    // later; ten seconds at most. The callbacks hold their state themselves
-    // and do nothing once the run is over, so a timer that fires late (in a
-    // slow build, or after the loop was ended otherwise) touches nothing of
-    // a finished test.
-    static bool run(std::function<void()> script, std::function<void()> then = {}) {
+    // later; the loop ends once `settled` holds (checked every 20 ms, so a
+    // slow build gets the time it needs), ten seconds at most. The
+    // callbacks hold their state themselves and do nothing once the run is
+    // over, so a timer that fires late (in a slow build, or after the loop
+    // was ended otherwise) touches nothing of a finished test.
+    static bool run(std::function<void()> script, std::function<void()> then = {},
+                    std::function<bool()> settled = {}) {
         struct State {
             bool ran = false;
             bool running = true;
             std::function<void()> script, then;
+            std::function<bool()> settled;
+            std::function<void()> poll;
         };
         auto st = std::make_shared<State>();
         st->script = std::move(script);
         st->then = std::move(then);
+        st->settled = std::move(settled);
+        // What the keys posted is handled before the loop ends.
+        st->poll = [w = std::weak_ptr<State>(st)] {
+            auto s = w.lock();
+            if (!s || !s->running) return;
+            if (!s->settled || s->settled()) gui::model().backend().quit_main_loop();
+            else qtgui::after(20, s->poll);
+        };
         qtgui::after(0, [st] {
             if (!st->running) return;
             st->ran = true;
@@ -73,10 +85,7 @@ struct QtNewWindows : ::testing::Test {
             qtgui::after(50, [st] {
                 if (!st->running) return;
                 if (st->then) st->then();
-                // What the keys posted is handled before the loop ends.
-                qtgui::after(50, [st] {
-                    if (st->running) gui::model().backend().quit_main_loop();
-                });
+                qtgui::after(50, st->poll);
             });
         });
         qtgui::after(10000, [st] {
@@ -118,7 +127,7 @@ TEST_F(QtNewWindows, ThePreviewShowsItsFileAtItsSizeWithItsToolbar) {
         }
     },
                     // Escape once the shown window has settled its focus.
-                    [] { qtgui::key(gui::VK_ESCAPE); }));
+                    [] { qtgui::key(gui::VK_ESCAPE); }, [w] { return !w->alive(); }));
     EXPECT_FALSE(w->alive());
 }
 
