@@ -214,26 +214,50 @@ struct Run {
     }
 };
 
-// Page Down through the whole list, every page read as the screen shows
-// it (every cell of every shown row); the rows read and the seconds. The
-// open before and the close after are not timed.
-Run page_through(gui::test::Robot& robot, const std::string& folder, bool shared) {
+// The last record in the list's order and the number of rows, as the
+// engine finds them.
+struct Extent {
+    int last = 0;
+    uint64_t rows = 0;
+};
+
+Extent list_extent(const std::string& folder) {
+    dbf::OpenOptions o;
+    o.shared = true;
+    o.alias = "EXTENT";
+    auto a = dbf::WorkArea::open(folder + "/BENCHITEM.DBF", o);
+    a->set_order(rt::Value("BI_CODE"));
+    Extent e;
+    for (a->go_top(); !a->eof(); a->skip()) ++e.rows;
+    a->go_bottom();
+    e.last = static_cast<int>(a->recno());
+    a->close();
+    return e;
+}
+
+// Page Down through the whole list until its last row is current, every
+// page read as the screen shows it (every cell of every shown row); the
+// rows passed (each row of the list once) and the seconds. The open
+// before and the close after are not timed.
+Run page_through(gui::test::Robot& robot, const std::string& folder, bool shared, const Extent& extent) {
     Opened o = open_list(folder, shared);
     ui::TBBROWSER* g = o.list->grid();
     gui::test::Dialog d = robot.driver(*o.list);
     rt::send(*g, "SETFOCUS"_sym);
     Run r;
-    int last = -1;
+    size_t shown = 0;
     double t = thread_seconds();
-    r.rows += g->shown_texts().size();
-    for (;;) {
+    shown += g->shown_texts().size();
+    for (int last = -1;;) {
         d.key(gui::VK_NEXT);
         int rec = g->server()->recno();
-        if (rec == last) break;  // the last page
+        if (rec == last) break;  // stuck short of the end: counted as far as it came
         last = rec;
-        r.rows += g->shown_texts().size();
+        shown += g->shown_texts().size();
+        if (rec == extent.last) break;
     }
     r.seconds = thread_seconds() - t;
+    r.rows = std::min<uint64_t>(shown, extent.rows);
     close_list(o);
     return r;
 }
@@ -301,15 +325,16 @@ void compare_scroll(gui::test::Robot& robot, const std::string& folder, uint32_t
         for (int i = 0; i < repeats; ++i) total.add(run());
         return total;
     };
+    const Extent extent = list_extent(folder);
     std::vector<double> walk_ns, read_ns, proto_ns, page_ns, ratios;
     for (int round = 0; round <= rounds; ++round) {
         Run read, page;
         if (round % 2) {
-            page = repeated([&] { return page_through(robot, folder, shared); });
+            page = repeated([&] { return page_through(robot, folder, shared, extent); });
             read = repeated([&] { return engine_walk(folder, shared, true); });
         } else {
             read = repeated([&] { return engine_walk(folder, shared, true); });
-            page = repeated([&] { return page_through(robot, folder, shared); });
+            page = repeated([&] { return page_through(robot, folder, shared, extent); });
         }
         Run walk = repeated([&] { return engine_walk(folder, shared, false); });
         Run proto = repeated([&] { return protocol_walk(folder, shared); });
@@ -400,7 +425,8 @@ int main(int argc, char** argv) {
         }
         if (mode == "page") {
             // Paging only, over some five million rows (for a profiler).
-            for (uint64_t n = 0; n < 5000000;) n += page_through(robot, large, shared).rows;
+            const Extent extent = list_extent(large);
+            for (uint64_t n = 0; n < 5000000;) n += page_through(robot, large, shared, extent).rows;
             continue;
         }
         if (mode == "walk") {

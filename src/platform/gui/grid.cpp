@@ -543,6 +543,21 @@ void BBROWSER::move(int rows) {
             owner_event("CELLSELECT"_sym, control_event(*this));
             return;
         }
+        // The end came first: the last record ends on the bottom row, the
+        // top a page less one row above it (the rows passed were below the
+        // page, so they are not among the rows shown).
+        server_->go_bottom();
+        if (!server_->eof()) {
+            int cur = server_->recno();
+            if (!recs.empty() || shown_rows_.empty() || cur != shown_rows_.back()) {
+                if (n > 1) server_->skip(-(n - 1));
+                top_rec_ = server_->recno();
+                server_->go_to(cur);
+            }
+            changed(kChangeValue);
+            owner_event("CELLSELECT"_sym, control_event(*this));
+            return;
+        }
         hit_end = true;
     } else {
         server_->skip(rows);

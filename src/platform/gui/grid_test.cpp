@@ -228,6 +228,39 @@ TEST(Grid, APageDownPutsTheCurrentRowAtTheBottomWithOrWithoutAPaint) {
     rt::send(*f.owner, "DESTROY"_sym);
 }
 
+// A page down from the bottom row that meets the end after some rows (or
+// at once) leaves the last row current at the bottom, with the page a fresh
+// walk shows.
+TEST(Grid, APageDownThatMeetsTheEndShowsTheLastPage) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    const int n = g.visible_rows();
+    ASSERT_GT(n, 2);
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    for (int k = 0; k <= n; ++k) {
+        const int total = 3 * n + k;
+        while (f.server->last_rec() < total) rt::send(*f.server, "APPEND"_sym);
+        d.key(VK_HOME);
+        for (int i = 1; i < n; ++i) d.key(VK_DOWN);
+        for (int page = 0; page < 2; ++page) {
+            g.shown_texts();
+            d.key(VK_NEXT);
+        }
+        ASSERT_EQ(g.server()->recno(), 3 * n) << k;
+        g.shown_texts();
+        d.key(VK_NEXT);
+        EXPECT_EQ(g.server()->recno(), total) << k;
+        EXPECT_EQ(g.top_record(), k == 0 ? 2 * n + 1 : total - (n - 1)) << k;
+        std::vector<std::vector<std::string>> shown = g.shown_texts();
+        rt::send(g, "REFRESH"_sym);
+        EXPECT_EQ(shown, g.shown_texts()) << k;
+        EXPECT_EQ(g.current_row(), n) << k;
+    }
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
 // The page a page down from the bottom row reads on its way is the page a
 // fresh walk shows, and a change of the columns since is not hidden by it.
 TEST(Grid, APageReadOnTheWayDownIsThePageShown) {
