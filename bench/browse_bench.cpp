@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -221,12 +222,18 @@ struct Extent {
     uint64_t rows = 0;
 };
 
-Extent list_extent(const std::string& folder) {
+// The table opened by the engine in the list's order.
+std::shared_ptr<dbf::WorkArea> open_in_code_order(const std::string& folder, bool shared, const char* alias) {
     dbf::OpenOptions o;
-    o.shared = true;
-    o.alias = "EXTENT";
+    o.shared = shared;
+    o.alias = alias;
     auto a = dbf::WorkArea::open(folder + "/BENCHITEM.DBF", o);
     a->set_order(rt::Value("BI_CODE"));
+    return a;
+}
+
+Extent list_extent(const std::string& folder) {
+    auto a = open_in_code_order(folder, true, "EXTENT");
     Extent e;
     for (a->go_top(); !a->eof(); a->skip()) ++e.rows;
     a->go_bottom();
@@ -266,11 +273,7 @@ Run page_through(gui::test::Robot& robot, const std::string& folder, bool shared
 // reading no field or (with fields) the three the list shows; the open
 // and close are not timed.
 Run engine_walk(const std::string& folder, bool shared, bool fields) {
-    dbf::OpenOptions o;
-    o.shared = shared;
-    o.alias = "WALK";
-    auto a = dbf::WorkArea::open(folder + "/BENCHITEM.DBF", o);
-    a->set_order(rt::Value("BI_CODE"));
+    auto a = open_in_code_order(folder, shared, "WALK");
     Run r;
     size_t strings = 0;
     double t = thread_seconds();

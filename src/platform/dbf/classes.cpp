@@ -554,11 +554,15 @@ struct DbServerDef {
             try {
                 return f(s, a);
             } catch (rt::Error& e) {
-                if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
-                s.on_error(e);
+                failed(s, name, e);
                 return fallback;
             }
         };
+    }
+    // A failure of a method, named after it, to the server's error handling.
+    static void failed(DBSERVER& s, const char* name, rt::Error& e) {
+        if (e.operation.empty()) e.operation = std::string("DBSERVER:") + name;
+        s.on_error(e);
     }
     // The area, or an error when the server is not open.
     static dbf::WorkArea& area(DBSERVER& s, const char* op) {
@@ -704,8 +708,7 @@ static bool move_rows(DBSERVER& s, const char* op, const rt::Object* quiet, Move
         DbServerDef::moved(s, kNotifyRecordChange, quiet);
         return true;
     } catch (rt::Error& e) {
-        if (e.operation.empty()) e.operation = std::string("DBSERVER:") + op;
-        s.on_error(e);
+        DbServerDef::failed(s, op, e);
         return false;
     }
 }
