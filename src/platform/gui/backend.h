@@ -119,6 +119,8 @@ struct FrameMetrics {
     int menu = 20;    // menu bar height
     int status = 22;  // status bar height of a frame window
     int scroll = 17;  // scroll bar thickness (SM_CXVSCROLL)
+    // The face the window manager writes captions in.
+    FontSpec caption_font{"MS Sans Serif", 8, 0, true};
 };
 
 class Backend {
@@ -175,6 +177,13 @@ public:
     virtual Size text_extent(const FontSpec& font, std::string_view text) const = 0;
     // Average character width and height of a layout font (dialog units).
     virtual Size dialog_base_units(const FontSpec& font) const = 0;
+    // The outer width a window needs to show a caption whole in its title
+    // bar: the caption in the caption font, the bar's icon and its three
+    // buttons (a square of the bar's height each) and the frame.
+    int caption_bar_width(std::string_view caption) const {
+        FrameMetrics m = frame_metrics();
+        return text_extent(m.caption_font, caption).width + 4 * m.caption + 2 * m.border + 12;
+    }
     virtual CommonDialogAnswer run_common_dialog(const CommonDialogRequest& r) = 0;
     virtual std::vector<PrinterSettings> printers() const = 0;
     virtual std::unique_ptr<PrintTarget> open_printer(const PrinterSettings& p) = 0;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -16,10 +17,12 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -32,6 +35,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -454,6 +459,12 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         f.menu = bar.sizeHint().height();
         QStatusBar status;
         f.status = status.sizeHint().height();
+        // Window managers write captions in the desktop's face, bold, at
+        // about the size of the application's font.
+        QFont app = QApplication::font();
+        f.caption_font.face = QFontInfo(app).family().toStdString();
+        f.caption_font.point_size = std::max(8, static_cast<int>(std::lround(QFontInfo(app).pointSizeF())));
+        f.caption_font.bold = true;
         return f;
     }();
     return m;
@@ -906,6 +917,49 @@ std::vector<std::string> popup_items() {
 gui::Size widget_size(gui::Element& e) {
     QWidget* w = widget_of(e);
     return w ? gui::Size{w->width(), w->height()} : gui::Size{};
+}
+
+gui::Rect widget_rect(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    if (!w) return {};
+    QPoint at = w->isWindow() ? QPoint(0, 0) : w->mapTo(w->window(), QPoint(0, 0));
+    return {at.x(), at.y(), w->width(), w->height()};
+}
+
+gui::Size widget_text_size(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    if (QLabel* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) return {};
+        const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->contentsRect().width(), 100000), flags, l->text());
+        return {r.width(), r.height()};
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        // The box, the gap and the text (blanks at its end take no room on
+        // the screen).
+        QAbstractButton* b = static_cast<QAbstractButton*>(w);
+        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+        QStyle* st = b->style();
+        const int box =
+            st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+        const int gap =
+            st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        QString t = b->text();
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return {box + gap + b->fontMetrics().horizontalAdvance(t), b->fontMetrics().height()};
+    }
+    if (QPushButton* b = qobject_cast<QPushButton*>(w)) {
+        QString t = b->text();
+        t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        return {b->fontMetrics().horizontalAdvance(t) + 2 * margin, b->fontMetrics().height()};
+    }
+    if (QLineEdit* l = qobject_cast<QLineEdit*>(w)) {
+        const int frame = l->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, l);
+        return {l->fontMetrics().horizontalAdvance(l->text()) + 2 * frame + 4, l->fontMetrics().height() + 2 * frame};
+    }
+    return {};
 }
 
 gui::Size widget_picture_size(gui::Element& e) {

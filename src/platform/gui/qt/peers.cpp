@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -209,6 +211,66 @@ public:
 private:
     gui::Handle h_;
 };
+
+// A fixed text's lines: CR LF, a lone CR and a lone LF each end a line,
+// as the platform's static controls break them.
+QString label_text(const std::string& caption) {
+    QString t = qs(without_mnemonics(caption));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+// A fixed text with room for two lines or more wraps its lines at its
+// width; one with room for one line shows it unwrapped.
+void wrap_label(QLabel& l) { l.setWordWrap(l.height() > 2 * l.fontMetrics().height() - 2); }
+
+// A caption a little wider than its control in the face that stands in for
+// the layout's face is drawn a little narrower (down to 85 % of its width),
+// as the narrower face the layout was made for draws it; a caption far
+// wider than its control is cut as on the platform. Fixed texts that wrap
+// are drawn in their face as it is.
+void narrow_to_fit(QWidget& w) {
+    QString text;
+    int room = 0;
+    if (QLabel* l = qobject_cast<QLabel*>(&w)) {
+        if (!l->wordWrap()) text = l->text();
+        room = l->contentsRect().width();
+    } else if (qobject_cast<QCheckBox*>(&w) || qobject_cast<QRadioButton*>(&w)) {
+        QAbstractButton& b = static_cast<QAbstractButton&>(w);
+        const bool radio = qobject_cast<QRadioButton*>(&w) != nullptr;
+        text = b.text();
+        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        QStyle* st = b.style();
+        room =
+            w.width() -
+            st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &b) -
+            st->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &b);
+    } else {
+        return;
+    }
+    QFont f = w.font();
+    f.setStretch(QFont::AnyStretch);
+    int need = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        need = std::max(need, QFontMetrics(f).horizontalAdvance(line));
+    int stretch = QFont::AnyStretch;
+    if (!text.isEmpty() && need > room && room > 0 && room * 100 >= need * 85) {
+        stretch = std::max(85, room * 100 / need);
+        QFont g = f;
+        for (g.setStretch(stretch); stretch > 85; g.setStretch(--stretch)) {
+            int widest = 0;
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                widest = std::max(widest, QFontMetrics(g).horizontalAdvance(line));
+            if (widest <= room) break;
+        }
+    }
+    if (w.font().stretch() != stretch) {
+        f.setStretch(stretch);
+        w.setFont(f);
+    }
+}
 
 bool color_of(const rt::Value& v, QColor& out) {
     if (v.is_nil()) return false;
@@ -759,6 +821,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         }
     }
     if (what & gui::kChangeGeometry) sync_geometry(e, p);
+    if (what & (gui::kChangeGeometry | gui::kChangeLook))
+        if (QLabel* l = qobject_cast<QLabel*>(w); l && (as<gui::FIXEDTEXT>(e) || as<gui::HYPERLINK>(e))) wrap_label(*l);
     if (what & (gui::kChangeText | gui::kChangeValue | gui::kChangeStyle)) {
         QString cap = qs(e.caption());
         switch (p.kind) {
@@ -777,8 +841,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             if (gui::PUSHBUTTON* pb = as<gui::PUSHBUTTON>(e))
                 if (QPushButton* q = qobject_cast<QPushButton*>(b)) q->setDefault(pb->is_default());
         } else if (QLabel* l = qobject_cast<QLabel*>(w); l && !as<gui::FIXEDICON>(e) && !as<gui::FIXEDBITMAP>(e)) {
-            l->setText(qs(without_mnemonics(e.caption())));
-            l->setWordWrap(l->height() > 2 * l->fontMetrics().height() - 2);
+            l->setText(label_text(e.caption()));
+            wrap_label(*l);
         } else if (gui::EDIT* ed = as<gui::EDIT>(e)) {
             QString t = qs(ed->text_value());
             if (QLineEdit* le = qobject_cast<QLineEdit*>(w)) {
@@ -797,6 +861,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
+    if (what & (gui::kChangeGeometry | gui::kChangeLook | gui::kChangeText | gui::kChangeValue | gui::kChangeStyle))
+        if (as<gui::FIXEDTEXT>(e) || as<gui::CHECKBOX>(e) || as<gui::RADIOBUTTON>(e)) narrow_to_fit(*w);
     if (what & gui::kChangeStyle) {
         // Files dragged from the desktop are offered to the elements that
         // take them (the input filter delivers the drop).

@@ -73,6 +73,15 @@ std::vector<std::string> popup_items();
 
 // The size of an element's widget (its client area), 0 x 0 without one.
 gui::Size widget_size(gui::Element& e);
+// Where an element's widget lies in its window's client area (x and y
+// from the top left), 0 x 0 without one.
+gui::Rect widget_rect(gui::Element& e);
+// The room an element's widget needs to show its text whole, in its font:
+// a fixed text's lines as the widget lays them out (wrapped at its width
+// when it wraps); a check box's or radio button's box and text; a push
+// button's text and margins; an edit's text, frame and margins. 0 x 0 for
+// other widgets and empty fixed texts.
+gui::Size widget_text_size(gui::Element& e);
 // The size of the picture an element's widget shows (a button's icon, a
 // picture control's image), 0 x 0 when it shows none.
 gui::Size widget_picture_size(gui::Element& e);
