@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/serverhelp.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/model.h"
@@ -125,10 +126,13 @@ TEST_F(Asking, InputBoxSizesToCaptionAndSpec) {
         bool exit;
         int width, edit_width;
     };
+    // At least 8 pixels a caption character, the field's characters and
+    // two more at 6.7, 90; and as wide as the title bar needs for the caption.
+    const int bar_go = gui::model().backend().caption_bar_width("Go");
     const Case cases[] = {
-        {"Enter Current Date..", 8, true, 160, 80},  // 20 characters x 8
-        {"Pages", 8, false, 90, 80},                 // max(40, 67, 90)
-        {"Go", 20, false, 147, 134},                 // 22 x 6.7; 20 x 6.7
+        {"Enter Current Date..", 8, true, gui::model().backend().caption_bar_width("Enter Current Date.."), 80},
+        {"Pages", 8, false, gui::model().backend().caption_bar_width("Pages"), 80},
+        {"Go", 20, false, std::max(147, bar_go), 134},  // 22 x 6.7; 20 x 6.7
     };
     for (const Case& c : cases) {
         ask("INPUTBOX", {{}, rt::Value(c.caption), spec("C", c.length), {}, rt::Value(c.exit)}, [&c](Dialog& d) {
@@ -196,7 +200,8 @@ TEST_F(Asking, ComboBoxAnswersTheChoiceOnOkAndTheStartValueOtherwise) {
         EXPECT_EQ(d.control("CTEXT").origin().x, 5);
         EXPECT_EQ(d.control("CONTROL").origin().x, 80);
         EXPECT_EQ(d.control("CONTROL").size(), (gui::Size{100, 80}));
-        EXPECT_EQ(d.window().size().width, 190);  // list + label + 20
+        // List + label + 20, or what the title bar needs for the caption.
+        EXPECT_EQ(d.window().size().width, std::max(190, gui::model().backend().caption_bar_width("Invoice Format")));
         EXPECT_EQ(d.text("CONTROL"), "Tax");
         d.select("CONTROL", "Export");
         d.click("PBOK");

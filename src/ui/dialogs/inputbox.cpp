@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -83,6 +85,12 @@ int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
     return spec_length(fs);
 }
 
+// The width a box needs for its caption: so many pixels a character, and at
+// least what the title bar needs to show the caption whole.
+double caption_room(const std::string& caption, double per_char) {
+    return std::max(caption.size() * per_char, static_cast<double>(gui::model().backend().caption_bar_width(caption)));
+}
+
 // Widens the box to the caption and the field spec's length; answers its width.
 int widen_box(gui::WINDOW& w, double caption_width, int n) {
     int width = static_cast<int>(std::max({caption_width, (n + 2) * 6.7, 90.0}));
@@ -133,7 +141,7 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     rt::Value edit = ui::control(*this, "ODCCONTROL"_sym);
     if (!a[3].is_nil()) rt::assign(edit, "VALUE"_sym, a[3]);
-    const int width = widen_box(*this, text_of(a[1]).size() * 8.0, n);
+    const int width = widen_box(*this, caption_room(text_of(a[1]), 8.0), n);
     const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
     if (gui::Element* e = as<gui::Element>(edit)) {
         dlg::resize(*this, "ODCCONTROL"_sym, {edit_width, e->size().height});
@@ -184,7 +192,7 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
         rt::assign(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym,
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
-    const int width = widen_box(*this, text_of(a[1]).size() * 8.0, n);
+    const int width = widen_box(*this, caption_room(text_of(a[1]), 8.0), n);
     place_buttons(*this, width, flag(a[4], false), dlg::element(*this, "ODCCONTROL"_sym));
     OKPRESSED = false;
     answer_ = rt::Value();
@@ -238,8 +246,8 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     gui::Element* te = dlg::element(*this, "ODCCTEXT"_sym);
     gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
-    int width = static_cast<int>(
-        std::max({text_of(a[1]).size() * 7.5, static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
+    int width = static_cast<int>(std::max(
+        {caption_room(text_of(a[1]), 7.5), static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
     rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({width, size().height}));
     dlg::resize(*this, "ODCCONTROL"_sym, list_size);
     dlg::resize(*this, "ODCCTEXT"_sym, label_size);

@@ -150,35 +150,51 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
         rt::send(yes, "SETFOCUS"_sym);
     else
         set_last_focus(pyes);
-    // 3. Lines; n of them, h the height of the first.
-    const gui::FontSpec font = layout() ? layout()->font : gui::FontSpec{};
+    // 3. Lines; n of them, h the height of one. The text is measured in
+    // the font it is drawn in (the text control's bold face).
+    const gui::FontSpec font = ctext->font().is_object() ? gui::to_fontspec(ctext->font())
+                               : layout()                ? layout()->font
+                                                         : gui::FontSpec{};
     gui::Backend& b = gui::model().backend();
     std::vector<std::string> lines = box_lines(text);
     const int n = static_cast<int>(lines.size());
-    const int h = b.text_extent(font, lines.front()).height;
+    const int h = b.text_extent(font, "X").height;
     // 4. Control sizes.
     const gui::Size sy = pyes->size(), si = icon->size();
     const bool no_shown = pno->visible();
     const int Wy = sy.width, Hy = sy.height, Wn = no_shown ? pno->size().width : 0;
     const int Wi = si.width, Hi = si.height;
-    // 5. Text width: the caption's less the icon's, or the widest line.
-    int Wt = std::max(b.text_extent(font, this->caption()).width - Wi, 0);
-    for (const std::string& l : lines) Wt = std::max(Wt, b.text_extent(font, l).width);
-    // 6. to 8.
-    const int Ht = h * n + 5;
-    const int Hb = h * std::max(n, 3) + 5;
+    // 5. Text width: the widest line (a line's CR takes no room), and a
+    // pixel either side for glyphs that reach past their advance.
+    int Wt = 0;
+    for (std::string l : lines) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        Wt = std::max(Wt, b.text_extent(font, l).width + 2);
+    }
+    // 6. to 8. A line on the screen takes its measured height and a pixel
+    // of leading. The client area holds the icon and the text beside it
+    // with a margin on the right, and the buttons; the frame and the
+    // caption bar come on top. The box is at least as wide as its caption
+    // needs.
+    const int Ht = (h + 1) * n + 5;
+    const int Hb = (h + 1) * std::max(n, 3) + 5;
     rt::assign(rt::Value(ctext), "SIZE"_sym, gui::make_dimension({Wt, Ht}));
-    const int W = std::max(Wt + Wi + 20, Wy + Wn + 20);
-    const int H = std::max(Hb, Hi) + 22 + Hy + 20;
+    const gui::Rect frame = frame_insets();
+    const int Wc = std::max(Wi + 20 + Wt + 10, Wy + Wn + 20);
+    const int Hc = std::max(Hb, Hi) + Hy + 20;
+    const int W = std::max(Wc + frame.x + frame.width, b.caption_bar_width(this->caption()));
+    const int H = Hc + frame.y + frame.height;
     rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({W, H}));
+    const int cw = client_size().width;
     // 9., 10. Buttons centred at the bottom.
     const int g = no_shown ? 5 : 0;
-    const gui::Point yes_at{(W - Wy - Wn - g) / 2 - 1, 5};
+    const gui::Point yes_at{(cw - Wy - Wn - g) / 2, 5};
     rt::assign(yes, "ORIGIN"_sym, gui::make_point(yes_at));
     rt::assign(no, "ORIGIN"_sym, gui::make_point(no_shown ? gui::Point{yes_at.x + Wy + 5, 5} : yes_at));
-    // 11. to 13. Icon at the top left, text beside it.
-    const int Y = 5 + Hy + (H - 20 - Hy - 5 - std::max(Ht, Hi)) / 2;
-    rt::assign(rt::Value(icon), "ORIGIN"_sym, gui::make_point({7, H - 20 - Hi - 15}));
+    // 11. to 13. Icon at the top left, text beside it, the text block
+    // centred between the buttons and the top.
+    const int Y = 5 + Hy + (Hc - 5 - Hy - 5 - std::max(Ht, Hi)) / 2;
+    rt::assign(rt::Value(icon), "ORIGIN"_sym, gui::make_point({7, Hc - 5 - Hi}));
     rt::assign(rt::Value(ctext), "ORIGIN"_sym, gui::make_point({Wi + 20, Y + std::max(Hi - Ht, 0) / 2}));
     return rt::Value();
 }

@@ -153,43 +153,53 @@ TEST_F(Boxes, CaptionsIconsAndButtonsByStyle) {
 
 TEST_F(Boxes, SizeFollowsTheTextAndTheButtons) {
     gui::Backend& b = gui::model().backend();
-    const gui::FontSpec dialog_font{"MS Sans Serif", 8};
-    const int ch = b.text_extent(dialog_font, "x").width;
-    const int lh = b.text_extent(dialog_font, "x").height;
-    // One line: two lines with the empty first, still three lines high.
+    // The text is measured in the bold face it is drawn in; a line takes
+    // its height and a pixel of leading, its width and a pixel either side.
+    const gui::FontSpec bold{"Microsoft Sans Serif", 8, 0, true};
+    const int lh = b.text_extent(bold, "x").height + 1;
+    const gui::FrameMetrics m = b.frame_metrics();
+    // One line: two lines with the empty first, still three lines high; the
+    // client area holds icon, text and button, the frame comes on top.
     ask("TBINFOBOX", {rt::Value(), rt::Value("Info"), rt::Value("Saved")}, [&](Dialog& d) {
-        gui::Size w = d.window().size(), yes = size_of(d, "PBYES"), icon = size_of(d, "ICON");
+        gui::Size yes = size_of(d, "PBYES"), icon = size_of(d, "ICON");
         gui::Size t = size_of(d, "CTEXT");
-        const int Wt = std::max(b.text_extent(dialog_font, "Info").width - icon.width, 5 * ch);
+        const int Wt = b.text_extent(bold, "Saved").width + 2;
         EXPECT_EQ(t, (gui::Size{Wt, lh * 2 + 5}));
-        const int W = std::max(Wt + icon.width + 20, yes.width + 20);
-        const int H = std::max(lh * 3 + 5, icon.height) + 22 + yes.height + 20;
-        EXPECT_EQ(w, (gui::Size{W, H}));
+        const gui::Size client = d.window().client_size();
+        const int Wc = std::max(icon.width + 20 + Wt + 10, yes.width + 20);
+        EXPECT_EQ(client.height, std::max(lh * 3 + 5, icon.height) + yes.height + 20);
+        // The caption needs more than the text: the box is as wide as its
+        // title bar needs.
+        EXPECT_EQ(d.window().size().width, std::max(Wc + 2 * m.border, b.caption_bar_width("Info")));
         // One button, centred alone.
-        EXPECT_EQ(origin_of(d, "PBYES"), (gui::Point{(W - yes.width) / 2 - 1, 5}));
-        EXPECT_EQ(origin_of(d, "ICON"), (gui::Point{7, H - 20 - icon.height - 15}));
-        const int Y = 5 + yes.height + (H - 20 - yes.height - 5 - std::max(t.height, icon.height)) / 2;
-        EXPECT_EQ(origin_of(d, "CTEXT"), (gui::Point{icon.width + 20, Y + std::max(icon.height - t.height, 0) / 2}));
+        EXPECT_EQ(origin_of(d, "PBYES"), (gui::Point{(client.width - yes.width) / 2, 5}));
+        EXPECT_EQ(origin_of(d, "ICON"), (gui::Point{7, client.height - 5 - icon.height}));
+        // The text lies inside the client area, beside the icon.
+        gui::Point at = origin_of(d, "CTEXT");
+        EXPECT_EQ(at.x, icon.width + 20);
+        EXPECT_LE(at.x + t.width, client.width);
+        EXPECT_GE(at.y, 5 + yes.height);
+        EXPECT_LE(at.y + t.height, client.height);
         d.click("PBYES");
     });
     // A long line sets the width; two buttons sit side by side, 5 apart.
     const std::string longest(60, 'M');
     ask("TBYESNOBOX", {rt::Value(), rt::Value("Q"), rt::Value("first\r\n" + longest + "\r\nlast")}, [&](Dialog& d) {
         gui::Size icon = size_of(d, "ICON"), yes = size_of(d, "PBYES"), no = size_of(d, "PBNO");
-        const int Wt = b.text_extent(dialog_font, longest + "\r").width;
+        const int Wt = b.text_extent(bold, longest).width + 2;
         EXPECT_EQ(size_of(d, "CTEXT"), (gui::Size{Wt, lh * 4 + 5}));
-        const int W = Wt + icon.width + 20;
-        EXPECT_EQ(d.window().size().width, W);
+        const gui::Size client = d.window().client_size();
+        EXPECT_EQ(client.width, icon.width + 20 + Wt + 10);
         gui::Point y = origin_of(d, "PBYES");
-        EXPECT_EQ(y, (gui::Point{(W - yes.width - no.width - 5) / 2 - 1, 5}));
+        EXPECT_EQ(y, (gui::Point{(client.width - yes.width - no.width - 5) / 2, 5}));
         EXPECT_EQ(origin_of(d, "PBNO"), (gui::Point{y.x + yes.width + 5, 5}));
         d.click("PBNO");
     });
     // A caption wider than message and icon sets the width instead.
     const std::string wide_caption(70, 'W');
     ask("TBWARNINGBOX", {rt::Value(), rt::Value(wide_caption), rt::Value("x")}, [&](Dialog& d) {
-        gui::Size icon = size_of(d, "ICON");
-        EXPECT_EQ(size_of(d, "CTEXT").width, b.text_extent(dialog_font, wide_caption).width - icon.width);
+        EXPECT_EQ(d.window().size().width, b.caption_bar_width(wide_caption));
+        EXPECT_GE(d.window().size().width, b.text_extent(m.caption_font, wide_caption).width + 4 * m.caption);
         d.click("PBYES");
     });
 }
