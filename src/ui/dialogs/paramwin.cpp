@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/serverhelp.h"
 #include "platform/gui/control.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/paramrow.h"
+#include "ui/framework/form.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 
@@ -187,13 +189,40 @@ rt::Value draw_param(gui::WINDOW& w, ParamProtocol& p, rt::Args a) {
     return rt::Value(true);
 }
 
+// The controls that follow the window proportionally take their place and
+// size in proportion to the window's client area, from `from` to `to` (and
+// the surface they sit on, when it is not the window itself, grows with it).
+void follow_window(gui::WINDOW& w, gui::Size from, gui::Size to) {
+    if (from.width <= 0 || from.height <= 0 || from == to) return;
+    auto scale = [](int v, int num, int den) {
+        return static_cast<int>(std::lround(static_cast<double>(v) * num / den));
+    };
+    gui::Element* box = w.control_container();
+    if (!box) return;
+    if (box != &w)
+        box->set_size(
+            {scale(box->size().width, to.width, from.width), scale(box->size().height, to.height, from.height)});
+    for (gui::Element* k : std::vector<gui::Element*>(box->children())) {
+        auto* c = dynamic_cast<gui::CONTROL*>(k);
+        if (!c || !c->owner_alignment.is_number() || c->owner_alignment.as_long() != kOwnerAlignment) continue;
+        const gui::Rect r = c->rect();
+        const int x = scale(r.x, to.width, from.width), y = scale(r.y, to.height, from.height);
+        c->set_rect(
+            {x, y, scale(r.x + r.width, to.width, from.width) - x, scale(r.y + r.height, to.height, from.height) - y});
+    }
+}
+
 void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
     rt::Value self(&w);
     if (data_window) rt::send(self, "ENABLEBORDER"_sym, {rt::Value(2)});
     if (p.has_handler[ParamProtocol::kPostInit]) p.call(ParamProtocol::kPostInit, {self});
     if (truthy(util::setting_of(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false)))) {
         if (data_window) SETCONTROLSIZE(self, rt::Value(false), rt::Value(true));
+        // The window is scaled from its design for 800 x 600 to the
+        // screen, and its controls with it.
+        const gui::Size before = w.client_size();
         MYWINDOWSIZE(self);
+        follow_window(w, before, w.client_size());
     }
 }
 
@@ -493,24 +522,8 @@ rt::Value PARAMETERDATAWINDOW::DESTROY(rt::Args a) {
 
 // ---- screen resolution ------------------------------------------------------------------
 
-bool SETCONTROLSIZE(const rt::Value& window, const rt::Value&, const rt::Value& second) {
-    if (!truthy(util::setting_of(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false))) || !window.is_object())
-        return true;
-    gui::FontSpec f;
-    f.face = "Microsoft Sans Serif";
-    f.point_size = 10;
-    if (truthy(second)) {
-        double sw = util::setting_of(GOGLOBALCONST, "SCREENWIDTH"_sym, rt::Value(800)).number_value();
-        f.point_size = std::max(1, static_cast<int>(std::lround(8.0 * sw / 800.0)));
-    }
-    rt::Value font = gui::make_font(f);
-    for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {
-        rt::Value v = get_if(window, list);
-        if (!v.is_array()) continue;
-        for (const rt::Value& c : v.array_value())
-            if (c.is_object()) rt::assign(c, "FONT"_sym, font);
-    }
-    return true;
+bool SETCONTROLSIZE(const rt::Value& window, const rt::Value& first, const rt::Value& second) {
+    return truthy(formbase::set_control_size({window, first, second}));
 }
 
 // ---- registration ----------------------------------------------------------------------

@@ -132,8 +132,8 @@ public:
 // SETCONTROLSIZE(window, first flag, second flag): with the screen
 // resolution setting (LSETRESOLUTION) on, every control of the window's
 // data and non-data lists gets the face "Microsoft Sans Serif": with the
-// second flag a size scaled to the screen width (8 points at 800 pixels),
-// else 10 points. TRUE.
+// second flag a size scaled to the screen width
+// (formbase::scaled_control_points), else 10 points. TRUE.
 bool SETCONTROLSIZE(const rt::Value& window, const rt::Value& first = {}, const rt::Value& second = {});
 
 void register_parameter_windows();

@@ -17,6 +17,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/dialogs/paramrow.h"
+#include "ui/framework/form.h"
 #include "ui/testkit.h"
 
 using namespace uitest;
@@ -554,4 +555,47 @@ TEST_F(ParamWindows, AValueWiderThanItsFieldIsKeptWhole) {
     });
     EXPECT_TRUE(rt::is_true(rt::send(w, "SHOW"_sym)));
     EXPECT_EQ(rt::string_or_empty(value("MCODE"_sym)), "ABCDEFGHIJ");
+}
+
+TEST_F(ParamWindows, OnAScreenTheRowsTakeTheScreensFontAndScaleWithTheWindow) {
+    // n = 8 x width / 800 without its fraction; 8 points below n = 8, else n - 2.
+    const std::pair<int, int> sizes[] = {{640, 8}, {800, 6}, {1024, 8}, {1280, 10}, {1440, 12}, {1920, 17}};
+    for (auto [width, points] : sizes) EXPECT_EQ(ui::formbase::scaled_control_points(width), points) << width;
+    GOGLOBALCONST = rt::Value(rt::create("GLOBALCONSTCLASS"_sym));
+    rt::assign(GOGLOBALCONST, "SCREENWIDTH"_sym, rt::Value(1280));
+    rt::assign(GOGLOBALCONST, "SCREENHEIGHT"_sym, rt::Value(1024));
+    auto draw = [this] {
+        rt::Value w = win("PARAMETERDATAWINDOW");
+        add(w, {rt::Value(1), rt::Value(2), rt::Value("Month"), rt::Value(24), rt::Value("MMONTH"_sym), rt::Value(8)});
+        add(w, {rt::Value(2), rt::Value(2), rt::Value("Transfer Discount Detail"), rt::Value(16), rt::Value("LD"_sym),
+                rt::Value(), rt::Value(true), rt::Value(), rt::Value("TBCHECKBOX"_sym)});
+        EXPECT_TRUE(rt::is_true(rt::send(w, "DRAWPARAM"_sym, {rt::Value("Export")})));
+        return w;
+    };
+    rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(false));
+    rt::Value plain = draw();
+    rt::assign(GOGLOBALCONST, "LSETRESOLUTION"_sym, rt::Value(true));
+    rt::Value scaled = draw();
+    // The window grows by 1280 / 800 across and 1024 / 600 down, and its
+    // controls keep their places and sizes in proportion to its client area.
+    const gui::Size from = as_window(plain)->client_size(), to = as_window(scaled)->client_size();
+    EXPECT_EQ(as_window(scaled)->size().width, as_window(plain)->size().width * 1280 / 800);
+    for (const char* name : {"TXT05000", "MMONTH", "LD", "PUSHOKBUTTON", "PUSHEXITBUTTON"}) {
+        SCOPED_TRACE(name);
+        gui::CONTROL* pa = as_window(plain)->control(rt::Symbol(name));
+        gui::CONTROL* pb = as_window(scaled)->control(rt::Symbol(name));
+        ASSERT_TRUE(pa && pb);
+        const gui::Rect a = pa->rect(), b = pb->rect();
+        EXPECT_NEAR(b.x, a.x * to.width / double(from.width), 1);
+        EXPECT_NEAR(b.y, a.y * to.height / double(from.height), 1);
+        EXPECT_NEAR(b.width, a.width * to.width / double(from.width), 2);
+        EXPECT_NEAR(b.height, a.height * to.height / double(from.height), 2);
+        EXPECT_LE(b.x + b.width, to.width);
+        // One plain font at the screen's size: 10 points at 1280 pixels.
+        gui::FontSpec f = gui::to_fontspec(pb->font());
+        EXPECT_EQ(f.point_size, 10);
+        EXPECT_FALSE(f.bold);
+    }
+    rt::send(plain, "DESTROY"_sym);
+    rt::send(scaled, "DESTROY"_sym);
 }

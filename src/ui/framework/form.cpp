@@ -25,6 +25,11 @@ namespace formbase {
 
 rt::Value global(rt::Symbol name) { return get_if(GOGLOBALCONST, name); }
 
+int scaled_control_points(double screen_width) {
+    const int n = static_cast<int>(8.0 * screen_width / 800.0);
+    return n < 8 ? 8 : n - 2;
+}
+
 // SETCONTROLSIZE(window, [unused], [by screen]): with the screen-resolution
 // setting on, the controls of the window's data and non-data lists take the
 // program's face, 10 points (or, by screen, a size scaled to the screen's
@@ -37,7 +42,7 @@ rt::Value set_control_size(rt::Args a) {
     f.point_size = 10;
     if (truthy(a[2])) {
         double width = global("SCREENWIDTH"_sym).is_number() ? global("SCREENWIDTH"_sym).number_value() : 800;
-        f.point_size = std::max(8, static_cast<int>(8 * width / 800 + 0.5));
+        f.point_size = scaled_control_points(width);
     }
     rt::Value font = gui::make_font(f);
     for (rt::Symbol list : {"ACONTROLSDATA"_sym, "ACONTROLSNONDATA"_sym}) {

@@ -184,6 +184,10 @@ void register_form_classes();
 
 namespace formbase {
 rt::Value set_control_size(rt::Args a);
-}
+// The point size of the controls' font scaled to a screen width: n = 8 x
+// width / 800 without its fraction; 8 points when n is below 8, else n - 2
+// (1024 pixels give 8 points, 1280 give 10, 1440 give 12).
+int scaled_control_points(double screen_width);
+}  // namespace formbase
 
 }  // namespace ui
