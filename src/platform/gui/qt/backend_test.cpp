@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -556,4 +558,48 @@ TEST_F(QtBackendTest, ARightClickShowsTheContextMenuOfTheControlOrItsWindow) {
     qt().pump();
     EXPECT_EQ(f->commands, (std::vector<int>{601, 701}));
     rt::send(*f, "DESTROY"_sym);
+}
+
+TEST_F(QtBackendTest, FixedTextsBreakTheirLinesAndNarrowACaptionALittleTooWide) {
+    resources().add(DialogTemplate("QtTextForm", 0, 0, 200, 80)
+                        .control(200, ControlKind::Text, "x", 5, 5, 100, 30)
+                        .named("TLINES")
+                        .control(201, ControlKind::Text, "Confirm Password:", 5, 40, 60, 10)
+                        .named("TNARROW")
+                        .control(202, ControlKind::Text, "A caption far too long for its control", 5, 55, 40, 10)
+                        .named("TCUT"));
+    rt::Ref<DIALOGWINDOW> w(new DIALOGWINDOW);
+    w->INIT({rt::Value(), rt::Value("QtTextForm"), rt::Value(false)});
+    w->build_layout_controls();
+    CONTROL& lines = *w->control("TLINES"_sym);
+    CONTROL& narrow = *w->control("TNARROW"_sym);
+    CONTROL& cut = *w->control("TCUT"_sym);
+    auto* ql = qobject_cast<QLabel*>(qt().widget(lines));
+    auto* qn = qobject_cast<QLabel*>(qt().widget(narrow));
+    auto* qc = qobject_cast<QLabel*>(qt().widget(cut));
+    ASSERT_TRUE(ql && qn && qc);
+    // CR LF ends a line; a control with room for two lines wraps, one
+    // resized to a single line's height no longer does.
+    rt::assign(rt::Value(&lines), "CAPTION"_sym, rt::Value("first\r\nsecond"));
+    EXPECT_EQ(ql->text(), QStringLiteral("first\nsecond"));
+    EXPECT_TRUE(ql->wordWrap());
+    lines.set_size({lines.size().width, ql->fontMetrics().height()});
+    EXPECT_FALSE(ql->wordWrap());
+    // In bold, a caption 5 % wider than its control is drawn narrower and
+    // shows whole; one twice as wide keeps its face and is cut.
+    FontSpec bold{"Microsoft Sans Serif", 8, 0, true};
+    rt::assign(rt::Value(&narrow), "FONT"_sym, make_font(bold));
+    rt::assign(rt::Value(&cut), "FONT"_sym, make_font(bold));
+    const int need = QFontMetrics(qtgui::make_qfont(bold)).horizontalAdvance(QStringLiteral("Confirm Password:"));
+    narrow.set_size({need * 95 / 100, narrow.size().height});
+    EXPECT_LT(qn->font().stretch(), 100);
+    EXPECT_GT(qn->font().stretch(), 0);
+    EXPECT_LE(qn->fontMetrics().horizontalAdvance(qn->text()), qn->width());
+    EXPECT_LE(qtgui::widget_text_size(narrow).width, qn->width());
+    EXPECT_EQ(qc->font().stretch(), QFont::AnyStretch);
+    EXPECT_GT(qc->fontMetrics().horizontalAdvance(qc->text()), qc->width());
+    // Wide enough again: the face as it is.
+    narrow.set_size({need + 4, narrow.size().height});
+    EXPECT_EQ(qn->font().stretch(), QFont::AnyStretch);
+    rt::send(*w, "DESTROY"_sym);
 }
