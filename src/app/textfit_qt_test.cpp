@@ -148,6 +148,9 @@ TEST_F(TextsFitOnQt, MessageBoxesShowEveryLineAndTheirCaption) {
          "The folder C:\\VRQDATA does not exist.\r\nCreate it now?\r\nIt will hold the export files."},
         {"TBWARNINGBOX", "Insert Disk in drive, and then try again", "A:"},
         {"TBOKCANCELBOX", "Empty / Not Allowed", "Company Name\r\nEmpty Not Allowed"},
+        {"TBINFOBOX", "Complete",
+         "The export wrote the sales, purchase, product, group, customer and scheme files of January 2026 for "
+         "stockist A12 to the folder C:\\VRQDATA\\A12 and packed them into the archive 1234116S.zip there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,6 +175,8 @@ TEST_F(TextsFitOnQt, MessageBoxesShowEveryLineAndTheirCaption) {
             for (const char* b : {"PBYES", "PBNO"})
                 if (gui::Element* e = control(*w, b); e && e->visible()) expect_fits(*w, *e, b);
             expect_caption_fits(*w);
+            // The box stays on the screen.
+            EXPECT_LE(w->size().width, gui::model().backend().screen_size().width);
         });
         EXPECT_TRUE(looked);
     }

@@ -53,6 +53,31 @@ std::vector<std::string> box_lines(const std::string& text) {
     return out;
 }
 
+// A line cut at blanks into pieces no wider than `room` (a word wider than
+// that stands alone on its piece).
+template <class Measure>
+std::vector<std::string> wrapped(const std::string& line, int room, Measure width) {
+    if (width(line) <= room) return {line};
+    std::vector<std::string> out;
+    std::string piece;
+    size_t from = 0;
+    while (from < line.size()) {
+        size_t blank = line.find(' ', from);
+        std::string word = line.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
+        std::string longer = piece.empty() ? word : piece + " " + word;
+        if (!piece.empty() && width(longer) > room) {
+            out.push_back(piece);
+            piece = word;
+        } else {
+            piece = longer;
+        }
+        if (blank == std::string::npos) break;
+        from = blank + 1;
+    }
+    out.push_back(piece);
+    return out;
+}
+
 void button_caption(const rt::Value& control, const char* caption) {
     if (control.is_object()) rt::assign(control, "CAPTION"_sym, rt::Value(caption));
 }
@@ -156,21 +181,27 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
                                : layout()                ? layout()->font
                                                          : gui::FontSpec{};
     gui::Backend& b = gui::model().backend();
-    std::vector<std::string> lines = box_lines(text);
+    const gui::Size sy = pyes->size(), si = icon->size();
+    // A line wider than three quarters of the screen wraps at its blanks,
+    // as the text control wraps it, so that the box stays on the screen.
+    const int widest = std::max(200, b.screen_size().width * 3 / 4 - si.width - 30);
+    std::vector<std::string> lines;
+    for (std::string l : box_lines(text)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();  // a line's CR takes no room
+        for (std::string& piece :
+             wrapped(l, widest, [&](const std::string& t) { return b.text_extent(font, t).width; }))
+            lines.push_back(std::move(piece));
+    }
     const int n = static_cast<int>(lines.size());
     const int h = b.text_extent(font, "X").height;
     // 4. Control sizes.
-    const gui::Size sy = pyes->size(), si = icon->size();
     const bool no_shown = pno->visible();
     const int Wy = sy.width, Hy = sy.height, Wn = no_shown ? pno->size().width : 0;
     const int Wi = si.width, Hi = si.height;
-    // 5. Text width: the widest line (a line's CR takes no room), and a
-    // pixel either side for glyphs that reach past their advance.
+    // 5. Text width: the widest line, and a pixel either side for glyphs
+    // that reach past their advance.
     int Wt = 0;
-    for (std::string l : lines) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        Wt = std::max(Wt, b.text_extent(font, l).width + 2);
-    }
+    for (const std::string& l : lines) Wt = std::max(Wt, b.text_extent(font, l).width + 2);
     // 6. to 8. A line on the screen takes its measured height and a pixel
     // of leading. The client area holds the icon and the text beside it
     // with a margin on the right, and the buttons; the frame and the

@@ -195,6 +195,19 @@ TEST_F(Boxes, SizeFollowsTheTextAndTheButtons) {
         EXPECT_EQ(origin_of(d, "PBNO"), (gui::Point{y.x + yes.width + 5, 5}));
         d.click("PBNO");
     });
+    // A line wider than three quarters of the screen wraps at its blanks:
+    // the box stays on the screen and grows in height.
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "Stockist ";
+    ask("TBERRORBOX", {rt::Value(), rt::Value(words)}, [&](Dialog& d) {
+        const gui::Size screen = b.screen_size();
+        EXPECT_LE(d.window().size().width, screen.width * 3 / 4 + 40);
+        const int per_line =
+            (screen.width * 3 / 4 - size_of(d, "ICON").width - 30) / b.text_extent(bold, "Stockist ").width;
+        const int wrapped = (40 + per_line - 1) / per_line;
+        EXPECT_EQ(size_of(d, "CTEXT").height, lh * (1 + wrapped) + 5);
+        d.click("PBYES");
+    });
     // A caption wider than message and icon sets the width instead.
     const std::string wide_caption(70, 'W');
     ask("TBWARNINGBOX", {rt::Value(), rt::Value(wide_caption), rt::Value("x")}, [&](Dialog& d) {
