@@ -35,6 +35,7 @@
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -166,10 +167,12 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
 
 // ---- how each class is opened ------------------------------------------------
 
-// Classes that cannot be opened on their own, with the reason.
+// Window classes that cannot be opened on their own, with the reason: the
+// bases the program registers without a factory.
 const std::map<std::string, std::string> kNotOpened = {
-    {"SHELLWINDOW", "the window layer's bare frame; the program's frame (MAINWINDOW) is measured, and every data window inside it"},
-    {"USEROPTIONSELECTIONWINDOW", "a main window of its own, opened by the start-up over a logged-in company"},
+    {"WINDOW", "the base of every window: registered without a factory"},
+    {"APPWINDOW", "the base of frames and child windows: registered without a factory"},
+    {"TBFORM", "the entry forms' base: only a form class over its own table is made"},
 };
 
 class LayoutSweep;
@@ -256,6 +259,7 @@ public:
         if (probe->measured) {
             out = check_drawn(label, probe->drawn);
             if (extra) extra(probe->drawn, out);
+            out.push_back({label, "measured", "window", ""});
         } else {
             std::string why = !failure.empty() ? "raised: " + failure : "no window of the class came up on the screen";
             for (const rt::Error& e : errors) why += "; runtime error: " + e.text();
@@ -466,6 +470,8 @@ std::vector<Finding> run_sweep() {
                                        Value::empty_date(), Value(""), Value("")});
              return Opening{{Value(), Value(), Value(), doc}, {}};
          }},
+        // The menu rights editor: a frame over the main window.
+        {"USEROPTIONSELECTIONWINDOW", [](LayoutSweep& s) { return Opening{{Value(), Value(s.shell)}, {}}; }},
         // The new batch dialog of a purchase row: the rates of a product's
         // batch, with the row's columns shown (all but the eleventh).
         {"QZNEWBATCHWINDOW",
@@ -490,9 +496,18 @@ std::vector<Finding> run_sweep() {
     const rt::Class& window = gui::WINDOW::static_class();
     const rt::Class& child = rt::find_class("CHILDAPPWINDOW"_sym) ? *rt::find_class("CHILDAPPWINDOW"_sym) : window;
     for (const rt::Class* c : rt::list_classes()) {
-        if (!c->is(window) || !c->creatable()) continue;
+        if (!c->is(window)) continue;
         const std::string name = c->name().name();
-        if (kNotOpened.count(name) || boxes.count(name) || name == "MAINWINDOW") continue;
+        if (kNotOpened.count(name)) {
+            if (c->creatable())
+                out.push_back({name, "open", "window", "listed as a class that cannot be opened, but it has a factory"});
+            continue;
+        }
+        if (!c->creatable()) {
+            out.push_back({name, "open", "window", "registered without a factory and not listed with a reason"});
+            continue;
+        }
+        if (boxes.count(name) || name == "MAINWINDOW") continue;
         Opening how;
         auto sp = special.find(name);
         if (sp != special.end()) how = sp->second(s);
@@ -503,6 +518,7 @@ std::vector<Finding> run_sweep() {
     {
         std::vector<Finding> f = check_drawn("MAINWINDOW", qtgui::drawn_window(*s.shell));
         out.insert(out.end(), f.begin(), f.end());
+        out.push_back({"MAINWINDOW", "measured", "window", ""});
     }
     for (const BoxClass& b : kBoxes) {
         for (const BoxText& t : kBoxTexts) {
@@ -540,7 +556,7 @@ std::vector<Finding> sweep_on_screen(int width, int height, const std::string& t
         c << "{\"screens\": [{\"name\": \"layout\", \"x\": 0, \"y\": 0, \"width\": " << width
           << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
     }
-    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen:configfile=") +
+    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u GTEST_OUTPUT QT_QPA_PLATFORM=offscreen:configfile=") +
                             config + " " + kOutEnv + "=" + found + " '" + self_exe() +
                             "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
     const int rc = std::system(cmd.c_str());
@@ -557,6 +573,7 @@ std::vector<Finding> sweep_on_screen(int width, int height, const std::string& t
         std::stringstream ss(line);
         std::string part;
         while (std::getline(ss, part, '\t')) f.push_back(part);
+        if (f.size() == 3) f.push_back("");
         if (f.size() == 4) out.push_back({f[0], f[1], f[2], f[3]});
     }
     if (!complete) {
@@ -775,7 +792,24 @@ void run_check(int width, int height) {
         write_findings(run_sweep());
         return;
     }
-    hold_against_known(sweep_on_screen(width, height, test), width);
+    std::vector<Finding> found = sweep_on_screen(width, height, test);
+    // Every window class the program registers was measured (or could not
+    // be opened, which is a finding).
+    std::set<std::string> measured;
+    for (const Finding& f : found)
+        if (f.check == "measured" || f.check == "open") measured.insert(f.cls.substr(0, f.cls.find('(')));
+    rt::register_library();
+    app::register_start();
+    size_t classes = 0;
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!c->is(gui::WINDOW::static_class()) || kNotOpened.count(c->name().name())) continue;
+        ++classes;
+        EXPECT_TRUE(measured.count(c->name().name())) << c->name().name() << " was not opened";
+    }
+    EXPECT_GT(classes, 100u);
+    found.erase(std::remove_if(found.begin(), found.end(), [](const Finding& f) { return f.check == "measured"; }),
+                found.end());
+    hold_against_known(found, width);
 }
 
 }  // namespace
@@ -783,3 +817,52 @@ void run_check(int width, int height) {
 TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
 
 TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
+
+// The check itself, on a dialog made in code with one fault of each kind
+// and controls that are right: a label and a check box too narrow for
+// their texts, two edits over each other, a combo box at its list's height
+// and a window past the screen's right edge; a check box inside a group box
+// and a label that fits are not reported.
+TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {Value(), Value(), Value(false)});
+    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 220}));
+    rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
+    rt::assign(Value(w), "CAPTION"_sym, Value("Transfer"));
+    struct Part {
+        const char* cls;
+        int id;
+        gui::Point at;  // bottom-left, y up
+        gui::Size size;
+        const char* caption;
+    };
+    const Part parts[] = {
+        {"FIXEDTEXT", 101, {10, 150}, {40, 20}, "Supervisor Password"},
+        {"FIXEDTEXT", 102, {10, 120}, {140, 20}, "Books Up To"},
+        {"SINGLELINEEDIT", 103, {10, 80}, {100, 22}, nullptr},
+        {"SINGLELINEEDIT", 104, {60, 70}, {100, 22}, nullptr},
+        {"COMBOBOX", 105, {10, 5}, {100, 60}, nullptr},
+        {"GROUPBOX", 106, {170, 60}, {140, 120}, "Export To"},
+        {"CHECKBOX", 107, {180, 100}, {120, 22}, "Floppy"},
+        {"CHECKBOX", 108, {180, 20}, {60, 22}, "Transfer Customer Outstanding"},
+    };
+    for (const Part& p : parts) {
+        std::vector<Value> a = {Value(w), Value(p.id), gui::make_point(p.at), gui::make_dimension(p.size)};
+        if (p.caption) a.push_back(Value(p.caption));
+        rt::Ref<rt::Object> c = rt::create(rt::Symbol(p.cls), rt::Args(a.data(), a.size()));
+        rt::send(*c, "SHOW"_sym);
+    }
+    rt::send(*w, "SHOW"_sym);
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+    const qtgui::DrawnWindow d = qtgui::drawn_window(dynamic_cast<gui::Element&>(*w));
+    ASSERT_TRUE(d.ok);
+    std::set<std::string> found;
+    for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105", "text #108", "place window"};
+    EXPECT_EQ(found, expected);
+    rt::send(*w, "DESTROY"_sym);
+    gui::Model::reset(gui::make_headless_backend());
+}
