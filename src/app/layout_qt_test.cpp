@@ -151,6 +151,27 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         std::to_string(x.height) + " px");
         }
     }
+    // A page's controls (and group titles) stay off the tab strip above it.
+    for (const K& bar : d.controls) {
+        if (bar.kind != K::TabBar || !bar.visible) continue;
+        for (const K& o : d.controls) {
+            if (!o.visible || o.container < 0 || o.container == bar.container) continue;
+            const gui::Rect& page = d.pages[static_cast<size_t>(o.container)];
+            gui::Rect r = closed[static_cast<size_t>(&o - d.controls.data())];
+            if (o.kind == K::Group) {
+                if (o.text.empty()) continue;
+                r = {r.x + (o.rect.width - 2 - o.room_width), r.y, o.need_width, o.need_height};
+            }
+            r.x += page.x;
+            r.y += page.y;
+            const gui::Rect strip{bar.rect.x, bar.rect.y, bar.rect.width, bar.strip_height};
+            const gui::Rect x = intersection(strip, r);
+            if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+                add("overlap", control_key(bar.element) + "/" + control_key(o.element),
+                    std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) + " lies on the tab strip by " +
+                        std::to_string(x.width) + "x" + std::to_string(x.height) + " px");
+        }
+    }
     const gui::Rect& f = d.frame;
     if (d.top && (f.width > d.screen.width || f.height > d.screen.height))
         add("screen", "window",
@@ -259,7 +280,11 @@ public:
         if (probe->measured) {
             out = check_drawn(label, probe->drawn);
             if (extra) extra(probe->drawn, out);
-            out.push_back({label, "measured", "window", ""});
+            int tabs = 0;
+            for (const qtgui::DrawnControl& c : probe->drawn.controls) tabs += c.kind == qtgui::DrawnControl::Tab;
+            out.push_back({label, "measured", "window",
+                           std::to_string(probe->drawn.controls.size()) + " controls, " + std::to_string(tabs) +
+                               " tabs, " + std::to_string(probe->drawn.pages.size()) + " pages"});
         } else {
             std::string why = !failure.empty() ? "raised: " + failure : "no window of the class came up on the screen";
             for (const rt::Error& e : errors) why += "; runtime error: " + e.text();
@@ -635,7 +660,7 @@ const std::vector<KnownGroup> kKnown = {
          {"USERACCESSWINDOW", "combo", "*", 0},
          {"VIZOROZAVIZORUZ", "combo", "*", 0},
      }},
-    {"message box text measured in the dialog font but drawn bold: the text control is too small for its lines - being mended",
+    {"message box text control sized by the model's measure, not by the bold font Qt draws it in: its lines do not fit - being mended",
      {
          {"DLGTEXTBOX(lines)", "text", "CTEXT", 0},
          {"DLGTEXTBOX(long)", "text", "CTEXT", 0},
@@ -695,7 +720,7 @@ const std::vector<KnownGroup> kKnown = {
          {"DEFKNCONST", "text", "MDISCLESSEX", 0},
          {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
      }},
-    {"text a few pixels wider in the face Qt draws with than the layout's room (labels sized for the original face) - fonts being mended; widen the layout if it stays",
+    {"text a few pixels wider in the face Qt draws with than the room the layout gives it - one dialog font being mended; widen the layout if it stays",
      {
          {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
          {"DEFFASTCONSTWINDOW", "text", "MOMBRELFLAG", 0},
@@ -727,6 +752,28 @@ const std::vector<KnownGroup> kKnown = {
          {"VIZOROZAVIZORUZ", "text", "TXTSCHNO2", 0},
          {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
          {"VIZOROZAVIZORUZ", "text", "WITHCODES", 0},
+     }},
+    {"a tab page's controls and group titles lie on the tab strip: the page is placed for a lower strip than Qt draws - tabs being mended",
+     {
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/DIRECTADDMODE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/INTRATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/MENABLEMAIL", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SDATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDOFF", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDON", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTINTRATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSDATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSOUND", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/GROUPBOX3", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MENABLEPCUST", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MINVREMPROMPT", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MMULTIPCOMP", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/TXTINVREMPROMPT", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/NOOFLINES", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTNOOFLINES", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/USEZEROTEAR", 0},
+         {"DEFQXCONST", "overlap", "SYSCONSTTAB/MCONTROLSTOCK", 0},
+         {"DEFQXCONST", "overlap", "SYSCONSTTAB/SC_CONTROLSTOCK", 0},
      }},
     {"controls overlap where the layout places them (check boxes and labels running into their neighbours, group titles under controls)",
      {

@@ -193,6 +193,8 @@ void measure_children(QtBackend& b, gui::Element& holder, int depth, int contain
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
             d.kind = DrawnControl::Edit;
         } else if (QTabBar* t = qobject_cast<QTabBar*>(w)) {
+            d.kind = DrawnControl::TabBar;
+            for (int i = 0; i < t->count(); ++i) d.strip_height = std::max(d.strip_height, t->tabRect(i).bottom() + 1);
             out.controls.push_back(d);
             if (d.visible) measure_tabs(*t, d, out.controls);
             continue;

@@ -17,7 +17,7 @@ class Element;
 namespace qtgui {
 
 struct DrawnControl {
-    enum Kind { Label, Check, Radio, Group, Button, Combo, Edit, Tab, Other };
+    enum Kind { Label, Check, Radio, Group, Button, Combo, Edit, TabBar, Tab, Other };
     gui::Element* element = nullptr;  // the model's control (a tab bar's: one entry for each tab)
     Kind kind = Other;
     int depth = 0;         // 0: on the window's client area; 1: on a page of it
@@ -34,6 +34,8 @@ struct DrawnControl {
     bool wraps = false;
     // Combo boxes: the height of a line edit in the combo's font.
     int edit_height = 0;
+    // Tab bars: the height of the row of tabs at the bar's top.
+    int strip_height = 0;
 };
 
 struct DrawnWindow {
