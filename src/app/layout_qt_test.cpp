@@ -39,6 +39,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
 #include "tables/testkit.h"
 #include "ui/grid/browser.h"
 #include "ui/window/table.h"
@@ -102,7 +103,8 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
             if (c.need_width > c.room_width)
                 add("text", key,
                     quoted(c.text) + " needs " + std::to_string(c.need_width) + " px across, has " +
-                        std::to_string(c.room_width) + " (" + std::to_string(c.need_width - c.room_width) + " px short)");
+                        std::to_string(c.room_width) + " (" + std::to_string(c.need_width - c.room_width) +
+                        " px short)");
             if (c.need_height > c.room_height + (c.wraps ? 0 : kLineSlack))
                 add("text", key,
                     quoted(c.text) + (c.wraps ? " wrapped" : "") + " needs " + std::to_string(c.need_height) +
@@ -112,7 +114,8 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
         if (c.kind == K::Combo && c.rect.height > c.edit_height + kComboSlack)
             add("combo", key,
                 "closed combo box drawn " + std::to_string(c.rect.height) + " px high, a line edit in its font is " +
-                    std::to_string(c.edit_height) + " (" + std::to_string(c.rect.height - c.edit_height) + " px taller)");
+                    std::to_string(c.edit_height) + " (" + std::to_string(c.rect.height - c.edit_height) +
+                    " px taller)");
     }
     // Overlaps of two controls on the same client area or page; a group box
     // may hold controls, but its title must not lie under one. A combo box
@@ -168,8 +171,9 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
             const gui::Rect x = intersection(strip, r);
             if (x.width > kOverlapSlack && x.height > kOverlapSlack)
                 add("overlap", control_key(bar.element) + "/" + control_key(o.element),
-                    std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) + " lies on the tab strip by " +
-                        std::to_string(x.width) + "x" + std::to_string(x.height) + " px");
+                    std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) +
+                        " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
+                        " px");
         }
     }
     const gui::Rect& f = d.frame;
@@ -179,10 +183,10 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 std::to_string(d.screen.width) + "x" + std::to_string(d.screen.height));
     if (f.x < d.area.x || f.y < d.area.y || f.right() > d.area.right() || f.bottom() > d.area.bottom())
         add("place", "window",
-            std::string(d.top ? "on the screen" : "in the main window's client area") + " at " +
-                std::to_string(f.x) + "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" +
-                std::to_string(f.height) + ", outside " + std::to_string(d.area.x) + "," + std::to_string(d.area.y) +
-                " " + std::to_string(d.area.width) + "x" + std::to_string(d.area.height));
+            std::string(d.top ? "on the screen" : "in the main window's client area") + " at " + std::to_string(f.x) +
+                "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" + std::to_string(f.height) +
+                ", outside " + std::to_string(d.area.x) + "," + std::to_string(d.area.y) + " " +
+                std::to_string(d.area.width) + "x" + std::to_string(d.area.height));
     return out;
 }
 
@@ -218,6 +222,9 @@ public:
         app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
         app->CVERSION = Value("VRQ 14.1");
         app->YOMFLAG = Value(false);
+        // The program's folder (the company list, the notices) apart from
+        // the company's.
+        app->SET_EXECUTABLEDIR(Value(program_dir.win()));
         set_global("APPID"_sym, Value(app));
         set_global("CURRENTDATE"_sym, tablestest::date(2026, 1, 15));
         set_global("STARTFY"_sym, tablestest::date(2025, 4, 1));
@@ -227,7 +234,9 @@ public:
         set_global("SCREENWIDTH"_sym, Value(screen.width));
         set_global("SCREENHEIGHT"_sym, Value(screen.height));
         screen_ui.screen = screen;
+        company_dir = rt::settings().default_dir;
         // One company in the company list.
+        rt::settings().default_dir = program_dir.win();
         Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         rt::send(t, "APPEND"_sym);
         rt::send(t, "FIELDPUT"_sym, {Value("COISNO"_sym), Value("01")});
@@ -235,6 +244,7 @@ public:
         rt::send(t, "FIELDPUT"_sym, {Value("CODIR"_sym), Value("FIRM1")});
         rt::send(t, "COMMITANDUNLOCK"_sym);
         rt::send(t, "CLOSE"_sym);
+        rt::settings().default_dir = company_dir;
         // The program's main window, over the whole screen: data windows
         // open in its client area.
         shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(), Value()}));
@@ -256,6 +266,9 @@ public:
                                         std::vector<Value> show = {}, Extra extra = {},
                                         std::function<void(rt::Object&)> prepare = {}) {
         errors.clear();
+        // Each class starts in the company folder (the company list moves
+        // the default folder to the program's).
+        rt::settings().default_dir = company_dir;
         auto probe = std::make_shared<Probe>();
         probe->cls = rt::Symbol(cls);
         probe->shell = shell.get();
@@ -305,6 +318,8 @@ public:
 
     rt::Ref<gui::SHELLWINDOW> shell;
     rt::Ref<APPLICATIONID> app;
+    std::string company_dir;
+    testkit::TempDir program_dir;
 
 private:
     // The recording boxes with the screen's real size.
@@ -391,9 +406,9 @@ struct BoxClass {
     bool has_caption;
 };
 const BoxClass kBoxes[] = {
-    {"DLGTEXTBOX", true},  {"TBYESNOBOX", true}, {"TBOKCANCELBOX", true}, {"TBRETRYCANCELBOX", true},
-    {"TBWARNINGBOX", true}, {"TBINFOBOX", true},  {"TBERRORBOX", false},   {"TBLOGERRORBOX", false},
-    {"TBMESSAGEBOX", true},
+    {"DLGTEXTBOX", true},       {"TBYESNOBOX", true},     {"TBOKCANCELBOX", true},
+    {"TBRETRYCANCELBOX", true}, {"TBWARNINGBOX", true},   {"TBINFOBOX", true},
+    {"TBERRORBOX", false},      {"TBLOGERRORBOX", false}, {"TBMESSAGEBOX", true},
 };
 
 struct BoxText {
@@ -432,9 +447,9 @@ void check_box(const std::string& label, const char* caption, const std::string&
 
 // A selection dialog's SHOW: a dozen parties, the third one ticked.
 Opening selection_rows() {
-    const char* names[] = {"APEX TRADERS",  "BHARAT MEDICAL STORES", "CITY CHEMISTS", "DEEPAK PHARMA",
-                           "EAST END DRUGS", "FORTUNE AGENCIES",     "GANGA MEDICOS", "HIMALAYA STORES",
-                           "INDIRA MEDICALS", "JANATA CHEMISTS",     "KRISHNA PHARMA", "LAKSHMI DRUG HOUSE"};
+    const char* names[] = {"APEX TRADERS",    "BHARAT MEDICAL STORES", "CITY CHEMISTS",  "DEEPAK PHARMA",
+                           "EAST END DRUGS",  "FORTUNE AGENCIES",      "GANGA MEDICOS",  "HIMALAYA STORES",
+                           "INDIRA MEDICALS", "JANATA CHEMISTS",       "KRISHNA PHARMA", "LAKSHMI DRUG HOUSE"};
     rt::Array display, returns;
     int i = 0;
     for (const char* n : names) {
@@ -479,13 +494,14 @@ std::vector<Finding> run_sweep() {
         {"MAILMESSAGEWIN",
          [](LayoutSweep& s) {
              auto sch = s.open("MAILSCH", Value(2));
-             tablestest::add(*sch, {{"ENTRYNO", Value(1)},
-                                    {"MAILFLAG", Value("E")},
-                                    {"TRANFLAG", Value("T")},
-                                    {"TRANID", Value("3269")},
-                                    {"SENDTO", Value("CU")},
-                                    {"SENDTOLIST", Value("A")},
-                                    {"MESSAGE", Value(rt::padr("M/s &_PARTYNAME, Invoice &_INVNO of Rs. &_INVAMT", 300))}});
+             tablestest::add(*sch,
+                             {{"ENTRYNO", Value(1)},
+                              {"MAILFLAG", Value("E")},
+                              {"TRANFLAG", Value("T")},
+                              {"TRANID", Value("3269")},
+                              {"SENDTO", Value("CU")},
+                              {"SENDTOLIST", Value("A")},
+                              {"MESSAGE", Value(rt::padr("M/s &_PARTYNAME, Invoice &_INVNO of Rs. &_INVAMT", 300))}});
              sch->CLOSE();
              s.open("MAILLINK", Value(2))->CLOSE();
              s.set_global("SHOWMAILWIN"_sym, Value(true));
@@ -495,8 +511,24 @@ std::vector<Finding> run_sweep() {
                                        Value::empty_date(), Value(""), Value("")});
              return Opening{{Value(), Value(), Value(), doc}, {}};
          }},
+        // The notices write their text into the folder they are given.
+        {"DEALERNETWORK",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
+        {"DATABACKUPINFO",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
+        {"SUPPORTPOLICY",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
         // The menu rights editor: a frame over the main window.
-        {"USEROPTIONSELECTIONWINDOW", [](LayoutSweep& s) { return Opening{{Value(), Value(s.shell)}, {}}; }},
+        {"USEROPTIONSELECTIONWINDOW",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.shell)}, {}};
+         }},
         // The new batch dialog of a purchase row: the rates of a product's
         // batch, with the row's columns shown (all but the eleventh).
         {"QZNEWBATCHWINDOW",
@@ -523,9 +555,11 @@ std::vector<Finding> run_sweep() {
     for (const rt::Class* c : rt::list_classes()) {
         if (!c->is(window)) continue;
         const std::string name = c->name().name();
+        out.push_back({name, "class", "window", ""});
         if (kNotOpened.count(name)) {
             if (c->creatable())
-                out.push_back({name, "open", "window", "listed as a class that cannot be opened, but it has a factory"});
+                out.push_back(
+                    {name, "open", "window", "listed as a class that cannot be opened, but it has a factory"});
             continue;
         }
         if (!c->creatable()) {
@@ -535,8 +569,10 @@ std::vector<Finding> run_sweep() {
         if (boxes.count(name) || name == "MAINWINDOW") continue;
         Opening how;
         auto sp = special.find(name);
-        if (sp != special.end()) how = sp->second(s);
-        else if (c->is(child)) how.init = {Value(s.shell)};
+        if (sp != special.end())
+            how = sp->second(s);
+        else if (c->is(child))
+            how.init = {Value(s.shell)};
         std::vector<Finding> f = s.open_and_check(name, name, how.init, how.show, {}, how.prepare);
         out.insert(out.end(), f.begin(), f.end());
     }
@@ -551,9 +587,10 @@ std::vector<Finding> run_sweep() {
             std::vector<Value> args = {Value()};
             if (b.has_caption) args.push_back(Value(kLongCaption));
             args.push_back(Value(t.text));
-            std::vector<Finding> f = s.open_and_check(b.cls, label, args, {}, [&](const qtgui::DrawnWindow& d, std::vector<Finding>& f) {
-                check_box(label, b.has_caption ? kLongCaption : nullptr, t.text, d, f);
-            });
+            std::vector<Finding> f =
+                s.open_and_check(b.cls, label, args, {}, [&](const qtgui::DrawnWindow& d, std::vector<Finding>& f) {
+                    check_box(label, b.has_caption ? kLongCaption : nullptr, t.text, d, f);
+                });
             out.insert(out.end(), f.begin(), f.end());
         }
     }
@@ -581,9 +618,10 @@ std::vector<Finding> sweep_on_screen(int width, int height, const std::string& t
         c << "{\"screens\": [{\"name\": \"layout\", \"x\": 0, \"y\": 0, \"width\": " << width
           << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
     }
-    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u GTEST_OUTPUT QT_QPA_PLATFORM=offscreen:configfile=") +
-                            config + " " + kOutEnv + "=" + found + " '" + self_exe() +
-                            "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
+    const std::string cmd =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u GTEST_OUTPUT QT_QPA_PLATFORM=offscreen:configfile=") +
+        config + " " + kOutEnv + "=" + found + " '" + self_exe() + "' --gtest_filter=" + test_name + " >'" + log +
+        "' 2>&1";
     const int rc = std::system(cmd.c_str());
     std::vector<Finding> out;
     std::ifstream in(found);
@@ -634,52 +672,34 @@ struct KnownGroup {
 };
 
 const std::vector<KnownGroup> kKnown = {
-    {"closed combo boxes drawn at their drop-down height (the backend sizes the widget to the layout's list height) - being mended",
+    {"closed combo boxes drawn at their drop-down height (the backend sizes the widget to the layout's list height) - "
+     "being mended",
      {
-         {"BROWSERORDERWINDOW", "combo", "*", 0},
-         {"CCHANGETAXCODEWINDOW", "combo", "*", 0},
-         {"CHANGETAXCODEWINDOW", "combo", "*", 0},
-         {"COMPANYOPTIONWINDOW", "combo", "*", 0},
-         {"CSYSCONSTDEFAULTTAB", "combo", "*", 0},
-         {"CSYSCONSTPOSTINGTAB", "combo", "*", 0},
-         {"CSYSCONSTSYSTEMTAB", "combo", "*", 0},
-         {"DEFFASTCONSTWINDOW", "combo", "*", 0},
-         {"DEFKNCONST", "combo", "*", 0},
-         {"DEFQXCONST", "combo", "*", 0},
-         {"DEFREPCONST", "combo", "*", 0},
-         {"INPUTBOXCOMBO", "combo", "*", 0},
-         {"QZNEWBATCHWINDOW", "combo", "*", 0},
-         {"SMSSETUP", "combo", "*", 0},
-         {"SYSCONSTDEFAULTTAB", "combo", "*", 0},
-         {"SYSCONSTOTHERSTAB", "combo", "*", 0},
-         {"SYSCONSTPOSTINGTAB", "combo", "*", 0},
-         {"SYSCONSTPURCHASETAB", "combo", "*", 0},
-         {"SYSCONSTSALESTAB", "combo", "*", 0},
-         {"SYSCONSTSYSTEMTAB", "combo", "*", 0},
-         {"SYSCONSTTHIRDTAB", "combo", "*", 0},
-         {"USERACCESSWINDOW", "combo", "*", 0},
+         {"BROWSERORDERWINDOW", "combo", "*", 0},  {"CCHANGETAXCODEWINDOW", "combo", "*", 0},
+         {"CHANGETAXCODEWINDOW", "combo", "*", 0}, {"COMPANYOPTIONWINDOW", "combo", "*", 0},
+         {"CSYSCONSTDEFAULTTAB", "combo", "*", 0}, {"CSYSCONSTPOSTINGTAB", "combo", "*", 0},
+         {"CSYSCONSTSYSTEMTAB", "combo", "*", 0},  {"DEFFASTCONSTWINDOW", "combo", "*", 0},
+         {"DEFKNCONST", "combo", "*", 0},          {"DEFQXCONST", "combo", "*", 0},
+         {"DEFREPCONST", "combo", "*", 0},         {"INPUTBOXCOMBO", "combo", "*", 0},
+         {"QZNEWBATCHWINDOW", "combo", "*", 0},    {"SMSSETUP", "combo", "*", 0},
+         {"SYSCONSTDEFAULTTAB", "combo", "*", 0},  {"SYSCONSTOTHERSTAB", "combo", "*", 0},
+         {"SYSCONSTPOSTINGTAB", "combo", "*", 0},  {"SYSCONSTPURCHASETAB", "combo", "*", 0},
+         {"SYSCONSTSALESTAB", "combo", "*", 0},    {"SYSCONSTSYSTEMTAB", "combo", "*", 0},
+         {"SYSCONSTTHIRDTAB", "combo", "*", 0},    {"USERACCESSWINDOW", "combo", "*", 0},
          {"VIZOROZAVIZORUZ", "combo", "*", 0},
      }},
-    {"message box text control sized by the model's measure, not by the bold font Qt draws it in: its lines do not fit - being mended",
+    {"message box text control sized by the model's measure, not by the bold font Qt draws it in: its lines do not fit "
+     "- being mended",
      {
-         {"DLGTEXTBOX(lines)", "text", "CTEXT", 0},
-         {"DLGTEXTBOX(long)", "text", "CTEXT", 0},
-         {"TBERRORBOX(lines)", "text", "CTEXT", 0},
-         {"TBERRORBOX(long)", "text", "CTEXT", 0},
-         {"TBERRORBOX(short)", "text", "CTEXT", 0},
-         {"TBINFOBOX(lines)", "text", "CTEXT", 0},
-         {"TBINFOBOX(long)", "text", "CTEXT", 0},
-         {"TBLOGERRORBOX(lines)", "text", "CTEXT", 0},
-         {"TBLOGERRORBOX(long)", "text", "CTEXT", 0},
-         {"TBMESSAGEBOX(lines)", "text", "CTEXT", 0},
-         {"TBMESSAGEBOX(long)", "text", "CTEXT", 0},
-         {"TBOKCANCELBOX(lines)", "text", "CTEXT", 0},
-         {"TBOKCANCELBOX(long)", "text", "CTEXT", 0},
-         {"TBRETRYCANCELBOX(lines)", "text", "CTEXT", 0},
-         {"TBRETRYCANCELBOX(long)", "text", "CTEXT", 0},
-         {"TBWARNINGBOX(lines)", "text", "CTEXT", 0},
-         {"TBWARNINGBOX(long)", "text", "CTEXT", 0},
-         {"TBYESNOBOX(lines)", "text", "CTEXT", 0},
+         {"DLGTEXTBOX(lines)", "text", "CTEXT", 0},      {"DLGTEXTBOX(long)", "text", "CTEXT", 0},
+         {"TBERRORBOX(lines)", "text", "CTEXT", 0},      {"TBERRORBOX(long)", "text", "CTEXT", 0},
+         {"TBERRORBOX(short)", "text", "CTEXT", 0},      {"TBINFOBOX(lines)", "text", "CTEXT", 0},
+         {"TBINFOBOX(long)", "text", "CTEXT", 0},        {"TBLOGERRORBOX(lines)", "text", "CTEXT", 0},
+         {"TBLOGERRORBOX(long)", "text", "CTEXT", 0},    {"TBMESSAGEBOX(lines)", "text", "CTEXT", 0},
+         {"TBMESSAGEBOX(long)", "text", "CTEXT", 0},     {"TBOKCANCELBOX(lines)", "text", "CTEXT", 0},
+         {"TBOKCANCELBOX(long)", "text", "CTEXT", 0},    {"TBRETRYCANCELBOX(lines)", "text", "CTEXT", 0},
+         {"TBRETRYCANCELBOX(long)", "text", "CTEXT", 0}, {"TBWARNINGBOX(lines)", "text", "CTEXT", 0},
+         {"TBWARNINGBOX(long)", "text", "CTEXT", 0},     {"TBYESNOBOX(lines)", "text", "CTEXT", 0},
          {"TBYESNOBOX(long)", "text", "CTEXT", 0},
      }},
     {"message box narrower than its caption: the caption is cut in the title bar - being mended",
@@ -692,7 +712,8 @@ const std::vector<KnownGroup> kKnown = {
          {"TBWARNINGBOX(short)", "caption", "window", 0},
          {"TBYESNOBOX(short)", "caption", "window", 0},
      }},
-    {"export windows placed at the bottom-left of the main window, under its status bar - being mended (placement inside the owner's client area)",
+    {"export windows placed at the bottom-left of the main window, under its status bar - being mended (placement "
+     "inside the owner's client area)",
      {
          {"HESTRELEXPORTTXTMASTER", "place", "window", 0},
          {"HESTRELEXPORTTXTSALES", "place", "window", 0},
@@ -720,7 +741,8 @@ const std::vector<KnownGroup> kKnown = {
          {"DEFKNCONST", "text", "MDISCLESSEX", 0},
          {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
      }},
-    {"text a few pixels wider in the face Qt draws with than the room the layout gives it - one dialog font being mended; widen the layout if it stays",
+    {"text a few pixels wider in the face Qt draws with than the room the layout gives it - one dialog font being "
+     "mended; widen the layout if it stays",
      {
          {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
          {"DEFFASTCONSTWINDOW", "text", "MOMBRELFLAG", 0},
@@ -753,7 +775,8 @@ const std::vector<KnownGroup> kKnown = {
          {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
          {"VIZOROZAVIZORUZ", "text", "WITHCODES", 0},
      }},
-    {"a tab page's controls and group titles lie on the tab strip: the page is placed for a lower strip than Qt draws - tabs being mended",
+    {"a tab page's controls and group titles lie on the tab strip: the page is placed for a lower strip than Qt draws "
+     "- tabs being mended",
      {
          {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/DIRECTADDMODE", 0},
          {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/INTRATE", 0},
@@ -775,7 +798,8 @@ const std::vector<KnownGroup> kKnown = {
          {"DEFQXCONST", "overlap", "SYSCONSTTAB/MCONTROLSTOCK", 0},
          {"DEFQXCONST", "overlap", "SYSCONSTTAB/SC_CONTROLSTOCK", 0},
      }},
-    {"controls overlap where the layout places them (check boxes and labels running into their neighbours, group titles under controls)",
+    {"controls overlap where the layout places them (check boxes and labels running into their neighbours, group "
+     "titles under controls)",
      {
          {"DEFFASTCONSTWINDOW", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
          {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
@@ -840,21 +864,18 @@ void run_check(int width, int height) {
         return;
     }
     std::vector<Finding> found = sweep_on_screen(width, height, test);
-    // Every window class the program registers was measured (or could not
-    // be opened, which is a finding).
-    std::set<std::string> measured;
-    for (const Finding& f : found)
+    // Every window class the program registers (as the child found them
+    // after the program's registration) was measured, or could not be
+    // opened, which is a finding.
+    std::set<std::string> classes, measured;
+    for (const Finding& f : found) {
+        if (f.check == "class" && !kNotOpened.count(f.cls)) classes.insert(f.cls);
         if (f.check == "measured" || f.check == "open") measured.insert(f.cls.substr(0, f.cls.find('(')));
-    rt::register_library();
-    app::register_start();
-    size_t classes = 0;
-    for (const rt::Class* c : rt::list_classes()) {
-        if (!c->is(gui::WINDOW::static_class()) || kNotOpened.count(c->name().name())) continue;
-        ++classes;
-        EXPECT_TRUE(measured.count(c->name().name())) << c->name().name() << " was not opened";
     }
-    EXPECT_GT(classes, 100u);
-    found.erase(std::remove_if(found.begin(), found.end(), [](const Finding& f) { return f.check == "measured"; }),
+    for (const std::string& c : classes) EXPECT_TRUE(measured.count(c)) << c << " was not opened";
+    EXPECT_GT(classes.size(), 100u);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const Finding& f) { return f.check == "measured" || f.check == "class"; }),
                 found.end());
     hold_against_known(found, width);
 }
@@ -908,7 +929,8 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     ASSERT_TRUE(d.ok);
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
-    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105", "text #108", "place window"};
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105", "text #108",
+                                            "place window"};
     EXPECT_EQ(found, expected);
     rt::send(*w, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());

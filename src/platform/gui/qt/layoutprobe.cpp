@@ -22,8 +22,8 @@
 
 #include "platform/gui/control.h"
 #include "platform/gui/qt/qt_internal.h"
-#include "platform/gui/window.h"
 #include "platform/gui/winconst.h"
+#include "platform/gui/window.h"
 
 namespace qtgui {
 
@@ -57,8 +57,10 @@ int line_height_needed(const QFontMetrics& fm, const QString& text, int room, Qt
     const QRect ink = fm.tightBoundingRect(text);
     if (ink.isEmpty()) return 0;
     int top = 0;
-    if (a & Qt::AlignBottom) top = room - fm.height();
-    else if (a & Qt::AlignVCenter) top = (room - fm.height()) / 2;
+    if (a & Qt::AlignBottom)
+        top = room - fm.height();
+    else if (a & Qt::AlignVCenter)
+        top = (room - fm.height()) / 2;
     const int ink_top = top + fm.ascent() + ink.top();
     const int ink_bottom = top + fm.ascent() + ink.bottom() + 1;
     return room + std::max(0, -ink_top) + std::max(0, ink_bottom - room);
@@ -120,7 +122,10 @@ void measure_button(QAbstractButton& b, DrawnControl& d) {
         // The style draws an icon beside the text with a few pixels between.
         if (!b.icon().isNull()) icon = b.iconSize().width() + 4;
     }
-    d.text = bytes(QString(b.text()).replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')));
+    d.text = bytes(QString(b.text())
+                       .replace(QLatin1String("&&"), QLatin1String("\x01"))
+                       .remove(QLatin1Char('&'))
+                       .replace(QLatin1Char('\x01'), QLatin1Char('&')));
     d.need_width = need.width() + icon;
     d.need_height = need.height();
     d.room_width = room.width();

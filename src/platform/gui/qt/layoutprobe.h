@@ -39,12 +39,12 @@ struct DrawnControl {
 };
 
 struct DrawnWindow {
-    bool ok = false;        // the window has a widget
-    bool top = false;       // a top-level window (else a child of the main window's client area)
-    gui::Rect frame;        // top-level: its frame on the screen; child: its place in the client area
-    gui::Rect area;         // what it must lie inside: the screen or the main window's client area
-    gui::Size screen;       // the screen's size
-    std::string title;      // the caption Qt shows
+    bool ok = false;    // the window has a widget
+    bool top = false;   // a top-level window (else a child of the main window's client area)
+    gui::Rect frame;    // top-level: its frame on the screen; child: its place in the client area
+    gui::Rect area;     // what it must lie inside: the screen or the main window's client area
+    gui::Size screen;   // the screen's size
+    std::string title;  // the caption Qt shows
     // The caption's width in the title font, and its room in a title bar
     // the style draws over the frame's width (icon and buttons beside it).
     int title_need = 0, title_room = 0;
