@@ -888,16 +888,17 @@ TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
 
 // The check itself, on a dialog made in code with one fault of each kind
 // and controls that are right: a label and a check box too narrow for
-// their texts, two edits over each other, a combo box at its list's height
-// and a window past the screen's right edge; a check box inside a group box
-// and a label that fits are not reported.
+// their texts, a word-wrapped label too low for its lines, two edits over
+// each other, an edit over a group box's title, a combo box at its list's
+// height and a window past the screen's right edge; a check box inside a
+// group box and a label that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
     app::register_start();
     gui::Model::reset(qtgui::make_qt_backend());
     const gui::Size screen = gui::model().backend().screen_size();
     rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {Value(), Value(), Value(false)});
-    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 220}));
+    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 280}));
     rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
     rt::assign(Value(w), "CAPTION"_sym, Value("Transfer"));
     struct Part {
@@ -916,6 +917,8 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         {"GROUPBOX", 106, {170, 60}, {140, 120}, "Export To"},
         {"CHECKBOX", 107, {180, 100}, {120, 22}, "Floppy"},
         {"CHECKBOX", 108, {180, 20}, {60, 22}, "Transfer Customer Outstanding"},
+        {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
+        {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
     };
     for (const Part& p : parts) {
         std::vector<Value> a = {Value(w), Value(p.id), gui::make_point(p.at), gui::make_dimension(p.size)};
@@ -929,9 +932,41 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     ASSERT_TRUE(d.ok);
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
-    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105", "text #108",
-                                            "place window"};
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",  "text #108",
+                                            "text #110", "overlap #106/#109", "place window"};
     EXPECT_EQ(found, expected);
     rt::send(*w, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());
+}
+
+// A message box must show each line of its text in a label and its whole
+// caption in the title bar.
+TEST(WindowLayoutOnQt, TheMessageBoxCheckWantsEveryLineAndTheWholeCaption) {
+    qtgui::DrawnWindow d;
+    qtgui::DrawnControl text;
+    text.kind = qtgui::DrawnControl::Label;
+    text.visible = true;
+    text.text = "  Empty / Not Allowed";
+    d.controls.push_back(text);
+    d.title = "Database Files";
+    d.title_need = 90;
+    d.title_room = 60;
+    std::vector<Finding> out;
+    check_box("TBINFOBOX(lines)", "Database Files of the Company",
+              "Empty / Not Allowed\nValue is longer than the field", d, out);
+    std::vector<std::string> got;
+    for (const Finding& f : out) got.push_back(f.check + ": " + f.detail);
+    EXPECT_EQ(got,
+              (std::vector<std::string>{
+                  "boxtext: line 2 \"Value is longer than the field\" is not shown (the labels show \"  Empty / Not "
+                  "Allowed \")",
+                  "caption: the title is \"Database Files\", not \"Database Files of the Company\"",
+                  "caption: the caption needs 90 px in the title bar, has 60 (30 px short)"}));
+    out.clear();
+    d.controls[0].text = "  Empty / Not Allowed\nValue is longer than the field";
+    d.title = "Database Files of the Company";
+    d.title_room = 90;
+    check_box("TBINFOBOX(lines)", "Database Files of the Company",
+              "Empty / Not Allowed\nValue is longer than the field", d, out);
+    EXPECT_TRUE(out.empty());
 }
