@@ -741,8 +741,8 @@ const std::vector<KnownGroup> kKnown = {
          {"DEFKNCONST", "text", "MDISCLESSEX", 0},
          {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
      }},
-    {"text a few pixels wider in the face Qt draws with than the room the layout gives it - one dialog font being "
-     "mended; widen the layout if it stays",
+    {"text wider (by up to a third) in the face Qt draws with than the room the layout gives it - one dialog font "
+     "being mended; widen the layout if it stays",
      {
          {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
          {"DEFFASTCONSTWINDOW", "text", "MOMBRELFLAG", 0},
