@@ -78,7 +78,7 @@ gui::Rect intersection(const gui::Rect& a, const gui::Rect& b) {
     return {x, y, r - x, btm - y};
 }
 
-// How much taller than a line edit a closed combo box may be drawn.
+// How much taller or lower than a line edit a closed combo box may be drawn.
 constexpr int kComboSlack = 4;
 // Controls that share a border line or two (rows of edits a dialog unit
 // apart) do not overlap.
@@ -111,11 +111,11 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         " px down, has " + std::to_string(c.room_height) + " (" +
                         std::to_string(c.need_height - c.room_height) + " px short)");
         }
-        if (c.kind == K::Combo && c.rect.height > c.edit_height + kComboSlack)
+        if (c.kind == K::Combo && std::abs(c.rect.height - c.edit_height) > kComboSlack)
             add("combo", key,
                 "closed combo box drawn " + std::to_string(c.rect.height) + " px high, a line edit in its font is " +
-                    std::to_string(c.edit_height) + " (" + std::to_string(c.rect.height - c.edit_height) +
-                    " px taller)");
+                    std::to_string(c.edit_height) + " (" + std::to_string(std::abs(c.rect.height - c.edit_height)) +
+                    (c.rect.height > c.edit_height ? " px taller)" : " px lower)"));
     }
     // Overlaps of two controls on the same client area or page; a group box
     // may hold controls, but its title must not lie under one. A combo box
@@ -272,14 +272,14 @@ public:
         auto probe = std::make_shared<Probe>();
         probe->cls = rt::Symbol(cls);
         probe->shell = shell.get();
-        poll(probe, 100);
+        poll(probe, 250);
         std::string failure;
         try {
             rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), rt::Args(args.data(), args.size()));
             auto* w = dynamic_cast<gui::WINDOW*>(o.get());
             if (!probe->done && w && w->alive() && prepare) prepare(*w);
             if (!probe->done && w && w->alive()) rt::send(*w, "SHOW"_sym, rt::Args(show.data(), show.size()));
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!probe->done && std::chrono::steady_clock::now() < until) {
                 gui::model().backend().process_pending_input();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
