@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/start.h"
+#include "app/x11_testkit.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -610,7 +611,8 @@ const char* const kOutEnv = "VRQ_LAYOUT_FINDINGS";
 
 // Runs the sweep in a child process on an offscreen screen of the size;
 // the findings, or nothing and a failure when the child did not finish.
-std::vector<Finding> sweep_on_screen(int width, int height, const std::string& test_name) {
+std::vector<Finding> sweep_on_screen(int width, int height, const std::string& test_name,
+                                     const std::string& x_display) {
     testkit::TempDir tmp;
     const std::string config = tmp.file("screen.json"), found = tmp.file("findings.txt"), log = tmp.file("log.txt");
     {
@@ -618,10 +620,10 @@ std::vector<Finding> sweep_on_screen(int width, int height, const std::string& t
         c << "{\"screens\": [{\"name\": \"layout\", \"x\": 0, \"y\": 0, \"width\": " << width
           << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
     }
-    const std::string cmd =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u GTEST_OUTPUT QT_QPA_PLATFORM=offscreen:configfile=") +
-        config + " " + kOutEnv + "=" + found + " '" + self_exe() + "' --gtest_filter=" + test_name + " >'" + log +
-        "' 2>&1";
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kOutEnv + "=" + found + " '" +
+                            self_exe() + "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     std::vector<Finding> out;
     std::ifstream in(found);
@@ -856,14 +858,17 @@ void hold_against_known(const std::vector<Finding>& found, int screen_width) {
     for (const auto& [check, n] : by_check) std::printf("unlisted %s faults: %d\n", check.c_str(), n);
 }
 
-void run_check(int width, int height) {
+// Runs the sweep on a screen of the size (an offscreen one, or the X
+// display given, whose screen has that size) and holds what it found
+// against the known faults.
+void run_check(int width, int height, const std::string& x_display = {}) {
     const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     if (std::getenv(kOutEnv)) {
         write_findings(run_sweep());
         return;
     }
-    std::vector<Finding> found = sweep_on_screen(width, height, test);
+    std::vector<Finding> found = sweep_on_screen(width, height, test, x_display);
     // Every window class the program registers (as the child found them
     // after the program's registration) was measured, or could not be
     // opened, which is a finding.
@@ -885,6 +890,18 @@ void run_check(int width, int height) {
 TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
 
 TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768, no
+// window manager).
+TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) {
+    if (std::getenv(kOutEnv)) {
+        run_check(1024, 768);
+        return;
+    }
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    run_check(1024, 768, x.display());
+}
 
 // The check itself, on a dialog made in code with one fault of each kind
 // and controls that are right: a label and a check box too narrow for
