@@ -1,0 +1,989 @@
+// The layout check of every window class the program registers: each is
+// opened on the Qt backend over a company folder with its default data, and
+// what Qt draws is measured in the fonts the widgets draw with (labels,
+// check boxes, radio buttons, group titles, buttons and tabs show their whole
+// text; no two controls of a window overlap, inside a group box or not; a
+// closed combo box is as tall as a line edit; the window lies on the
+// screen). Message boxes are opened with a short, a long and a multi-line
+// text under a long caption and must show every line.
+//
+// Qt's offscreen screen is 800 x 800 unless told otherwise, and the program
+// sizes its fonts by the screen's width, so each screen size runs in a
+// process of its own: the test starts this binary again with the offscreen
+// screen set to that size, the child opens every window and writes what it
+// found, and the parent holds the findings against the list of known faults.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/layoutprobe.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/values.h"
+#include "platform/gui/window.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
+#include "tables/testkit.h"
+#include "ui/grid/browser.h"
+#include "ui/window/table.h"
+#include "util/testkit.h"
+
+using rt::Value;
+
+namespace {
+
+// ---- what a window class shows wrong -----------------------------------------
+
+// One fault: the class, the check it fails ("text", "overlap", "combo",
+// "screen", "place", "boxtext", "caption", "open"), the control (its name
+// symbol or #id; two names for an overlap) and what is wrong, in pixels.
+struct Finding {
+    std::string cls, check, control, detail;
+};
+
+std::string control_key(const gui::Element* e) {
+    if (!e) return "window";
+    if (e->name_symbol()) return e->name_symbol().name();
+    return "#" + std::to_string(e->control_id());
+}
+
+std::string quoted(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    return "\"" + s + "\"";
+}
+
+gui::Rect intersection(const gui::Rect& a, const gui::Rect& b) {
+    int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    int r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    if (r <= x || btm <= y) return {};
+    return {x, y, r - x, btm - y};
+}
+
+// How much taller or lower than a line edit a closed combo box may be drawn.
+constexpr int kComboSlack = 4;
+// Controls that share a border line or two (rows of edits a dialog unit
+// apart) do not overlap.
+constexpr int kOverlapSlack = 2;
+// One line of text may lose its lowest row of ink (the smoothing below the
+// base line) without a letter being cut.
+constexpr int kLineSlack = 1;
+
+// The checks of one drawn window.
+std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindow& d) {
+    std::vector<Finding> out;
+    auto add = [&](const char* check, std::string control, std::string detail) {
+        out.push_back({cls, check, std::move(control), std::move(detail)});
+    };
+    using K = qtgui::DrawnControl;
+    for (const K& c : d.controls) {
+        if (!c.visible) continue;
+        const std::string key = control_key(c.element) + (c.kind == K::Tab ? "[" + c.text + "]" : "");
+        if ((c.kind == K::Label || c.kind == K::Check || c.kind == K::Radio || c.kind == K::Button ||
+             c.kind == K::Group || c.kind == K::Tab) &&
+            !c.text.empty()) {
+            if (c.need_width > c.room_width)
+                add("text", key,
+                    quoted(c.text) + " needs " + std::to_string(c.need_width) + " px across, has " +
+                        std::to_string(c.room_width) + " (" + std::to_string(c.need_width - c.room_width) +
+                        " px short)");
+            if (c.need_height > c.room_height + (c.wraps ? 0 : kLineSlack))
+                add("text", key,
+                    quoted(c.text) + (c.wraps ? " wrapped" : "") + " needs " + std::to_string(c.need_height) +
+                        " px down, has " + std::to_string(c.room_height) + " (" +
+                        std::to_string(c.need_height - c.room_height) + " px short)");
+        }
+        if (c.kind == K::Combo && std::abs(c.rect.height - c.edit_height) > kComboSlack)
+            add("combo", key,
+                "closed combo box drawn " + std::to_string(c.rect.height) + " px high, a line edit in its font is " +
+                    std::to_string(c.edit_height) + " (" + std::to_string(std::abs(c.rect.height - c.edit_height)) +
+                    (c.rect.height > c.edit_height ? " px taller)" : " px lower)"));
+    }
+    // Overlaps of two controls on the same client area or page; a group box
+    // may hold controls, but its title must not lie under one. A combo box
+    // drawn at its drop-down height is reported above and counts here at the
+    // height it has closed, so that only the layout's own overlaps show.
+    std::vector<gui::Rect> closed;
+    for (const K& c : d.controls) {
+        gui::Rect r = c.rect;
+        if (c.kind == K::Combo) r.height = std::min(r.height, c.edit_height);
+        closed.push_back(r);
+    }
+    for (size_t i = 0; i < d.controls.size(); ++i) {
+        const K& a = d.controls[i];
+        if (!a.visible || a.kind == K::Tab) continue;
+        for (size_t j = i + 1; j < d.controls.size(); ++j) {
+            const K& b = d.controls[j];
+            if (!b.visible || b.kind == K::Tab || a.container != b.container) continue;
+            if (a.kind == K::Group && b.kind == K::Group) continue;
+            if (a.kind == K::Group || b.kind == K::Group) {
+                const K& g = a.kind == K::Group ? a : b;
+                const K& o = a.kind == K::Group ? b : a;
+                if (g.text.empty()) continue;
+                const int inset = g.rect.width - 2 - g.room_width;
+                const gui::Rect title{g.rect.x + inset, g.rect.y, g.need_width, g.need_height};
+                const gui::Rect x = intersection(title, closed[static_cast<size_t>(&o - d.controls.data())]);
+                if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+                    add("overlap", control_key(g.element) + "/" + control_key(o.element),
+                        "group title " + quoted(g.text) + " lies under " + quoted(o.text) + " by " +
+                            std::to_string(x.width) + "x" + std::to_string(x.height) + " px");
+                continue;
+            }
+            const gui::Rect x = intersection(closed[i], closed[j]);
+            if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+                add("overlap", control_key(a.element) + "/" + control_key(b.element),
+                    quoted(a.text) + " and " + quoted(b.text) + " overlap by " + std::to_string(x.width) + "x" +
+                        std::to_string(x.height) + " px");
+        }
+    }
+    // A page's controls (and group titles) stay off the tab strip above it.
+    for (const K& bar : d.controls) {
+        if (bar.kind != K::TabBar || !bar.visible) continue;
+        for (const K& o : d.controls) {
+            if (!o.visible || o.container < 0 || o.container == bar.container) continue;
+            const gui::Rect& page = d.pages[static_cast<size_t>(o.container)];
+            gui::Rect r = closed[static_cast<size_t>(&o - d.controls.data())];
+            if (o.kind == K::Group) {
+                if (o.text.empty()) continue;
+                r = {r.x + (o.rect.width - 2 - o.room_width), r.y, o.need_width, o.need_height};
+            }
+            r.x += page.x;
+            r.y += page.y;
+            const gui::Rect strip{bar.rect.x, bar.rect.y, bar.rect.width, bar.strip_height};
+            const gui::Rect x = intersection(strip, r);
+            if (x.width > kOverlapSlack && x.height > kOverlapSlack)
+                add("overlap", control_key(bar.element) + "/" + control_key(o.element),
+                    std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) +
+                        " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
+                        " px");
+        }
+    }
+    const gui::Rect& f = d.frame;
+    if (d.top && (f.width > d.screen.width || f.height > d.screen.height))
+        add("screen", "window",
+            std::to_string(f.width) + "x" + std::to_string(f.height) + " with its frame, the screen is " +
+                std::to_string(d.screen.width) + "x" + std::to_string(d.screen.height));
+    if (f.x < d.area.x || f.y < d.area.y || f.right() > d.area.right() || f.bottom() > d.area.bottom())
+        add("place", "window",
+            std::string(d.top ? "on the screen" : "in the main window's client area") + " at " + std::to_string(f.x) +
+                "," + std::to_string(f.y) + " " + std::to_string(f.width) + "x" + std::to_string(f.height) +
+                ", outside " + std::to_string(d.area.x) + "," + std::to_string(d.area.y) + " " +
+                std::to_string(d.area.width) + "x" + std::to_string(d.area.height));
+    return out;
+}
+
+// ---- how each class is opened ------------------------------------------------
+
+// Window classes that cannot be opened on their own, with the reason: the
+// bases the program registers without a factory.
+const std::map<std::string, std::string> kNotOpened = {
+    {"WINDOW", "the base of every window: registered without a factory"},
+    {"APPWINDOW", "the base of frames and child windows: registered without a factory"},
+    {"TBFORM", "the entry forms' base: only a form class over its own table is made"},
+};
+
+class LayoutSweep;
+
+// A class opened with arguments of its own: its INIT's and its SHOW's, and
+// what is sent to it between the two.
+struct Opening {
+    std::vector<Value> init, show;
+    std::function<void(rt::Object&)> prepare;
+};
+using OpeningFn = std::function<Opening(LayoutSweep&)>;
+
+// ---- the sweep (runs in the child process) -------------------------------------
+
+class LayoutSweep : public tablestest::CheckedTablesFixture {
+public:
+    void TestBody() override {}
+    void start() {
+        SetUp();
+        rt::register_library();
+        app::register_start();
+        app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        app->CVERSION = Value("VRQ 14.1");
+        app->YOMFLAG = Value(false);
+        // The program's folder (the company list, the notices) apart from
+        // the company's.
+        app->SET_EXECUTABLEDIR(Value(program_dir.win()));
+        set_global("APPID"_sym, Value(app));
+        set_global("CURRENTDATE"_sym, tablestest::date(2026, 1, 15));
+        set_global("STARTFY"_sym, tablestest::date(2025, 4, 1));
+        set_global("ENDFY"_sym, tablestest::date(2026, 3, 31));
+        gui::Model::reset(qtgui::make_qt_backend());
+        const gui::Size screen = gui::model().backend().screen_size();
+        set_global("SCREENWIDTH"_sym, Value(screen.width));
+        set_global("SCREENHEIGHT"_sym, Value(screen.height));
+        screen_ui.screen = screen;
+        company_dir = rt::settings().default_dir;
+        // One company in the company list.
+        rt::settings().default_dir = program_dir.win();
+        Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        rt::send(t, "APPEND"_sym);
+        rt::send(t, "FIELDPUT"_sym, {Value("COISNO"_sym), Value("01")});
+        rt::send(t, "FIELDPUT"_sym, {Value("CONAME"_sym), Value("ACME PHARMA DISTRIBUTORS")});
+        rt::send(t, "FIELDPUT"_sym, {Value("CODIR"_sym), Value("FIRM1")});
+        rt::send(t, "COMMITANDUNLOCK"_sym);
+        rt::send(t, "CLOSE"_sym);
+        rt::settings().default_dir = company_dir;
+        // The program's main window, over the whole screen: data windows
+        // open in its client area.
+        shell = rt::ref_cast<gui::SHELLWINDOW>(rt::create("MAINWINDOW"_sym, {Value(), Value()}));
+        GOMAINWINDOW = Value(shell);
+        rt::send(*shell, "SHOW"_sym);
+        settle();
+    }
+    void stop() {
+        close_all();
+        if (shell && shell->alive()) rt::send(*shell, "DESTROY"_sym);
+        shell = {};
+        gui::Model::reset(gui::make_headless_backend());
+        TearDown();
+    }
+
+    // Opens one class with arguments, measures it and closes it again.
+    using Extra = std::function<void(const qtgui::DrawnWindow&, std::vector<Finding>&)>;
+    std::vector<Finding> open_and_check(const std::string& cls, const std::string& label, std::vector<Value> args,
+                                        std::vector<Value> show = {}, Extra extra = {},
+                                        std::function<void(rt::Object&)> prepare = {}) {
+        errors.clear();
+        // Each class starts in the company folder (the company list moves
+        // the default folder to the program's).
+        rt::settings().default_dir = company_dir;
+        auto probe = std::make_shared<Probe>();
+        probe->cls = rt::Symbol(cls);
+        probe->shell = shell.get();
+        poll(probe, 250);
+        std::string failure;
+        try {
+            rt::Ref<rt::Object> o = rt::create(rt::Symbol(cls), rt::Args(args.data(), args.size()));
+            auto* w = dynamic_cast<gui::WINDOW*>(o.get());
+            if (!probe->done && w && w->alive() && prepare) prepare(*w);
+            if (!probe->done && w && w->alive()) rt::send(*w, "SHOW"_sym, rt::Args(show.data(), show.size()));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!probe->done && std::chrono::steady_clock::now() < until) {
+                gui::model().backend().process_pending_input();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        probe->done = true;
+        close_all();
+        std::vector<Finding> out;
+        if (probe->measured) {
+            out = check_drawn(label, probe->drawn);
+            if (extra) extra(probe->drawn, out);
+            int tabs = 0;
+            for (const qtgui::DrawnControl& c : probe->drawn.controls) tabs += c.kind == qtgui::DrawnControl::Tab;
+            out.push_back({label, "measured", "window",
+                           std::to_string(probe->drawn.controls.size()) + " controls, " + std::to_string(tabs) +
+                               " tabs, " + std::to_string(probe->drawn.pages.size()) + " pages"});
+        } else {
+            std::string why = !failure.empty() ? "raised: " + failure : "no window of the class came up on the screen";
+            for (const rt::Error& e : errors) why += "; runtime error: " + e.text();
+            out.push_back({label, "open", "window", why});
+        }
+        return out;
+    }
+
+    using CheckedTablesFixture::open;
+    using CheckedTablesFixture::set_global;
+
+    // A browser window of the main window, for the grid's own dialogs.
+    rt::Ref<ui::TBTABLE> browser(const char* cls = "CATEGORYBROWSER") {
+        auto b = rt::ref_cast<ui::TBTABLE>(rt::create(rt::Symbol(cls), {Value(shell)}));
+        rt::send(*b, "SHOW"_sym);
+        return b;
+    }
+
+    rt::Ref<gui::SHELLWINDOW> shell;
+    rt::Ref<APPLICATIONID> app;
+    std::string company_dir;
+    testkit::TempDir program_dir;
+
+private:
+    // The recording boxes with the screen's real size.
+    struct ScreenUi : testkit::RecordingUi {
+        gui::Size screen{1024, 768};
+        int screen_width() override { return screen.width; }
+        int screen_height() override { return screen.height; }
+    } screen_ui;
+    core::UiScope screen_scope{screen_ui};
+
+private:
+    struct Probe {
+        rt::Symbol cls;
+        gui::SHELLWINDOW* shell = nullptr;
+        bool done = false, measured = false;
+        qtgui::DrawnWindow drawn;
+    };
+
+    static void windows_of(gui::WINDOW& w, std::vector<gui::WINDOW*>& out) {
+        out.push_back(&w);
+        for (gui::WINDOW* k : w.owned_windows())
+            if (k->alive()) windows_of(*k, out);
+        if (auto* s = dynamic_cast<gui::SHELLWINDOW*>(&w))
+            for (gui::WINDOW* k : s->children_windows())
+                if (k->alive()) windows_of(*k, out);
+    }
+    static std::vector<gui::WINDOW*> all_windows() {
+        std::vector<gui::WINDOW*> out;
+        for (gui::WINDOW* w : gui::model().top_windows())
+            if (w->alive()) windows_of(*w, out);
+        return out;
+    }
+
+    // Looks for the window every 20 ms while the program runs its loops;
+    // measures it once it is on the screen and closes it.
+    static void poll(std::shared_ptr<Probe> p, int tries) {
+        qtgui::after(20, [p, tries] {
+            if (p->done) return;
+            for (gui::WINDOW* w : all_windows()) {
+                if (w->rt_class().name() != p->cls || !qtgui::widget_visible(*w)) continue;
+                p->drawn = qtgui::drawn_window(*w);
+                p->measured = p->done = true;
+                close_all(p->shell);
+                return;
+            }
+            if (tries <= 0) {
+                p->done = true;
+                close_all(p->shell);
+                return;
+            }
+            poll(p, tries - 1);
+        });
+    }
+
+    // Closes every window but the main frame, the last opened first.
+    static void close_all(gui::SHELLWINDOW* keep) {
+        for (int round = 0; round < 4; ++round) {
+            std::vector<gui::WINDOW*> open = all_windows();
+            bool any = false;
+            for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                if (*it == keep || !(*it)->alive()) continue;
+                any = true;
+                rt::Ref<gui::WINDOW> hold(*it);
+                try {
+                    rt::send(*hold, "DESTROY"_sym);
+                } catch (const std::exception&) {
+                }
+            }
+            if (!any) return;
+        }
+    }
+    void close_all() {
+        close_all(shell.get());
+        settle();
+    }
+    static void settle() {
+        for (int i = 0; i < 3; ++i) gui::model().backend().process_pending_input();
+    }
+};
+
+// The message box classes and how their INIT takes caption and text.
+struct BoxClass {
+    const char* cls;
+    bool has_caption;
+};
+const BoxClass kBoxes[] = {
+    {"DLGTEXTBOX", true},       {"TBYESNOBOX", true},     {"TBOKCANCELBOX", true},
+    {"TBRETRYCANCELBOX", true}, {"TBWARNINGBOX", true},   {"TBINFOBOX", true},
+    {"TBERRORBOX", false},      {"TBLOGERRORBOX", false}, {"TBMESSAGEBOX", true},
+};
+
+struct BoxText {
+    const char* name;
+    const char* text;
+};
+const BoxText kBoxTexts[] = {
+    {"short", "Saved"},
+    {"long", "Folder not found: the data folder of the company could not be opened, check the drive and try again"},
+    {"lines", "Empty / Not Allowed\nValue is longer than the field\nInsert Disk in drive A:, and then try again"},
+};
+const char* const kLongCaption = "Database Files of the Company Could Not Be Opened";
+
+// A message box shows every line of its text in its labels, and its
+// caption (when it was given one) in its title bar.
+void check_box(const std::string& label, const char* caption, const std::string& text, const qtgui::DrawnWindow& d,
+               std::vector<Finding>& out) {
+    std::string shown;
+    for (const qtgui::DrawnControl& c : d.controls)
+        if (c.visible && c.kind == qtgui::DrawnControl::Label) shown += c.text + "\n";
+    std::stringstream lines(text);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n)
+        if (shown.find(line) == std::string::npos)
+            out.push_back({label, "boxtext", "window",
+                           "line " + std::to_string(n) + " " + quoted(line) + " is not shown (the labels show " +
+                               quoted(shown) + ")"});
+    if (caption && d.title != caption)
+        out.push_back({label, "caption", "window", "the title is " + quoted(d.title) + ", not " + quoted(caption)});
+    if (caption && d.title_need > d.title_room)
+        out.push_back({label, "caption", "window",
+                       "the caption needs " + std::to_string(d.title_need) + " px in the title bar, has " +
+                           std::to_string(d.title_room) + " (" + std::to_string(d.title_need - d.title_room) +
+                           " px short)"});
+}
+
+// A selection dialog's SHOW: a dozen parties, the third one ticked.
+Opening selection_rows() {
+    const char* names[] = {"APEX TRADERS",    "BHARAT MEDICAL STORES", "CITY CHEMISTS",  "DEEPAK PHARMA",
+                           "EAST END DRUGS",  "FORTUNE AGENCIES",      "GANGA MEDICOS",  "HIMALAYA STORES",
+                           "INDIRA MEDICALS", "JANATA CHEMISTS",       "KRISHNA PHARMA", "LAKSHMI DRUG HOUSE"};
+    rt::Array display, returns;
+    int i = 0;
+    for (const char* n : names) {
+        ++i;
+        display.add(Value(rt::Array{Value(n)}));
+        returns.add(Value(rt::Array{Value(i), Value(i == 3), Value(n)}));
+    }
+    return Opening{{Value()}, {Value(), Value(display), Value(returns), Value("Select Parties")}};
+}
+
+std::vector<Finding> run_sweep() {
+    std::vector<Finding> out;
+    LayoutSweep s;
+    s.start();
+    const std::map<std::string, OpeningFn> special = {
+        // The grid's dialogs, over a browser's grid.
+        {"BROWSERSEARCHWINDOW",
+         [](LayoutSweep& s) {
+             auto b = s.browser();
+             return Opening{{Value(b), Value(), Value(b->grid())}, {}};
+         }},
+        {"BROWSERFILTERWINDOW",
+         [](LayoutSweep& s) {
+             auto b = s.browser();
+             return Opening{{Value(b), Value(), Value(b->grid())}, {}};
+         }},
+        {"BROWSERORDERWINDOW",
+         [](LayoutSweep& s) {
+             auto b = s.browser();
+             return Opening{{Value(b)}, {b->server(), Value(rt::Array{Value()}), Value(b->grid())}};
+         }},
+        {"TRNLOGREMOVEWINDOW",
+         [](LayoutSweep& s) {
+             auto b = s.browser("TRNLOGBROWSER");
+             return Opening{{Value(b)}, {Value(b)}};
+         }},
+        // The selection dialogs show the caller's rows.
+        {"SELECTIONWINDOW", [](LayoutSweep&) { return selection_rows(); }},
+        {"SELECTIONWITHSELECTEDWINDOW", [](LayoutSweep&) { return selection_rows(); }},
+        // The mail announcement of a saved invoice, for the schedule's row
+        // of sales invoices.
+        {"MAILMESSAGEWIN",
+         [](LayoutSweep& s) {
+             auto sch = s.open("MAILSCH", Value(2));
+             tablestest::add(*sch,
+                             {{"ENTRYNO", Value(1)},
+                              {"MAILFLAG", Value("E")},
+                              {"TRANFLAG", Value("T")},
+                              {"TRANID", Value("3269")},
+                              {"SENDTO", Value("CU")},
+                              {"SENDTOLIST", Value("A")},
+                              {"MESSAGE", Value(rt::padr("M/s &_PARTYNAME, Invoice &_INVNO of Rs. &_INVAMT", 300))}});
+             sch->CLOSE();
+             s.open("MAILLINK", Value(2))->CLOSE();
+             s.set_global("SHOWMAILWIN"_sym, Value(true));
+             const Value doc(rt::Array{Value("3269"), Value("ravi@example.test"), Value("C001"), Value("RAVI MEDICALS"),
+                                       Value("SA12"), tablestest::date(2026, 1, 9), Value(1234.5),
+                                       tablestest::date(2026, 2, 8), Value("9847012345"), Value("Invoice"), Value(""),
+                                       Value::empty_date(), Value(""), Value("")});
+             return Opening{{Value(), Value(), Value(), doc}, {}};
+         }},
+        // The notices write their text into the folder they are given.
+        {"DEALERNETWORK",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
+        {"DATABACKUPINFO",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
+        {"SUPPORTPOLICY",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.company_dir)}, {}};
+         }},
+        // The menu rights editor: a frame over the main window.
+        {"USEROPTIONSELECTIONWINDOW",
+         [](LayoutSweep& s) {
+             return Opening{{Value(), Value(s.shell)}, {}};
+         }},
+        // The new batch dialog of a purchase row: the rates of a product's
+        // batch, with the row's columns shown (all but the eleventh).
+        {"QZNEWBATCHWINDOW",
+         [](LayoutSweep&) {
+             std::vector<Value> flags;
+             for (int i = 0; i < 13; ++i) flags.push_back(Value(i != 10));
+             return Opening{{Value()}, flags, [](rt::Object& w) {
+                                rt::send(w, "INITRATES"_sym, {Value("P001"), Value("B1"), Value(100.0)});
+                            }};
+         }},
+        // The product list over the product rows' array server.
+        {"PRODUCTBARRAYBROWSER",
+         [](LayoutSweep& s) {
+             Value rows(rt::create("PD_GPGENBARRAY"_sym));
+             rt::send(rows, "CREATEORDER"_sym, {Value("PDCODE")});
+             rt::send(rows, "CREATEORDER"_sym, {Value("PDNAME")});
+             return Opening{{Value(s.shell), Value(), rows}, {}};
+         }},
+    };
+    std::set<std::string> boxes;
+    for (const BoxClass& b : kBoxes) boxes.insert(b.cls);
+    const rt::Class& window = gui::WINDOW::static_class();
+    const rt::Class& child = rt::find_class("CHILDAPPWINDOW"_sym) ? *rt::find_class("CHILDAPPWINDOW"_sym) : window;
+    for (const rt::Class* c : rt::list_classes()) {
+        if (!c->is(window)) continue;
+        const std::string name = c->name().name();
+        out.push_back({name, "class", "window", ""});
+        if (kNotOpened.count(name)) {
+            if (c->creatable())
+                out.push_back(
+                    {name, "open", "window", "listed as a class that cannot be opened, but it has a factory"});
+            continue;
+        }
+        if (!c->creatable()) {
+            out.push_back({name, "open", "window", "registered without a factory and not listed with a reason"});
+            continue;
+        }
+        if (boxes.count(name) || name == "MAINWINDOW") continue;
+        Opening how;
+        auto sp = special.find(name);
+        if (sp != special.end())
+            how = sp->second(s);
+        else if (c->is(child))
+            how.init = {Value(s.shell)};
+        std::vector<Finding> f = s.open_and_check(name, name, how.init, how.show, {}, how.prepare);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    {
+        std::vector<Finding> f = check_drawn("MAINWINDOW", qtgui::drawn_window(*s.shell));
+        out.insert(out.end(), f.begin(), f.end());
+        out.push_back({"MAINWINDOW", "measured", "window", ""});
+    }
+    for (const BoxClass& b : kBoxes) {
+        for (const BoxText& t : kBoxTexts) {
+            const std::string label = std::string(b.cls) + "(" + t.name + ")";
+            std::vector<Value> args = {Value()};
+            if (b.has_caption) args.push_back(Value(kLongCaption));
+            args.push_back(Value(t.text));
+            std::vector<Finding> f =
+                s.open_and_check(b.cls, label, args, {}, [&](const qtgui::DrawnWindow& d, std::vector<Finding>& f) {
+                    check_box(label, b.has_caption ? kLongCaption : nullptr, t.text, d, f);
+                });
+            out.insert(out.end(), f.begin(), f.end());
+        }
+    }
+    s.stop();
+    return out;
+}
+
+// ---- the parent: one child process for each screen size --------------------------
+
+std::string self_exe() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+const char* const kOutEnv = "VRQ_LAYOUT_FINDINGS";
+
+// Runs the sweep in a child process on an offscreen screen of the size;
+// the findings, or nothing and a failure when the child did not finish.
+std::vector<Finding> sweep_on_screen(int width, int height, const std::string& test_name,
+                                     const std::string& x_display) {
+    testkit::TempDir tmp;
+    const std::string config = tmp.file("screen.json"), found = tmp.file("findings.txt"), log = tmp.file("log.txt");
+    {
+        std::ofstream c(config);
+        c << "{\"screens\": [{\"name\": \"layout\", \"x\": 0, \"y\": 0, \"width\": " << width
+          << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    }
+    const std::string platform = x_display.empty() ? "-u DISPLAY QT_QPA_PLATFORM=offscreen:configfile=" + config
+                                                   : "DISPLAY=" + x_display + " QT_QPA_PLATFORM=xcb";
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u GTEST_OUTPUT " + platform + " " + kOutEnv + "=" + found + " '" +
+                            self_exe() + "' --gtest_filter=" + test_name + " >'" + log + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    std::vector<Finding> out;
+    std::ifstream in(found);
+    std::string line;
+    bool complete = false;
+    while (std::getline(in, line)) {
+        if (line == "end") {
+            complete = true;
+            continue;
+        }
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        std::string part;
+        while (std::getline(ss, part, '\t')) f.push_back(part);
+        if (f.size() == 3) f.push_back("");
+        if (f.size() == 4) out.push_back({f[0], f[1], f[2], f[3]});
+    }
+    if (!complete) {
+        std::ifstream l(log);
+        std::stringstream all;
+        all << l.rdbuf();
+        ADD_FAILURE() << "the layout sweep did not finish (exit " << rc << "):\n" << all.str();
+    }
+    return out;
+}
+
+// Writes the child's findings where the parent reads them.
+void write_findings(const std::vector<Finding>& found) {
+    std::ofstream out(std::getenv(kOutEnv));
+    for (const Finding& f : found) out << f.cls << '\t' << f.check << '\t' << f.control << '\t' << f.detail << '\n';
+    out << "end\n";
+}
+
+// ---- the faults known today ------------------------------------------------------
+
+// A known fault: the class (a message box as "CLASS(text)"), the check, the
+// control (as reported; "*" for every control of the class in that check),
+// the screens it shows on (0: both) and why.
+struct Known {
+    const char* cls;
+    const char* check;
+    const char* control;
+    int screen;
+};
+struct KnownGroup {
+    const char* reason;
+    std::vector<Known> faults;
+};
+
+const std::vector<KnownGroup> kKnown = {
+    {"closed combo boxes drawn at their drop-down height (the backend sizes the widget to the layout's list height) - "
+     "being mended",
+     {
+         {"BROWSERORDERWINDOW", "combo", "*", 0},  {"CCHANGETAXCODEWINDOW", "combo", "*", 0},
+         {"CHANGETAXCODEWINDOW", "combo", "*", 0}, {"COMPANYOPTIONWINDOW", "combo", "*", 0},
+         {"CSYSCONSTDEFAULTTAB", "combo", "*", 0}, {"CSYSCONSTPOSTINGTAB", "combo", "*", 0},
+         {"CSYSCONSTSYSTEMTAB", "combo", "*", 0},  {"DEFFASTCONSTWINDOW", "combo", "*", 0},
+         {"DEFKNCONST", "combo", "*", 0},          {"DEFQXCONST", "combo", "*", 0},
+         {"DEFREPCONST", "combo", "*", 0},         {"INPUTBOXCOMBO", "combo", "*", 0},
+         {"QZNEWBATCHWINDOW", "combo", "*", 0},    {"SMSSETUP", "combo", "*", 0},
+         {"SYSCONSTDEFAULTTAB", "combo", "*", 0},  {"SYSCONSTOTHERSTAB", "combo", "*", 0},
+         {"SYSCONSTPOSTINGTAB", "combo", "*", 0},  {"SYSCONSTPURCHASETAB", "combo", "*", 0},
+         {"SYSCONSTSALESTAB", "combo", "*", 0},    {"SYSCONSTSYSTEMTAB", "combo", "*", 0},
+         {"SYSCONSTTHIRDTAB", "combo", "*", 0},    {"USERACCESSWINDOW", "combo", "*", 0},
+         {"VIZOROZAVIZORUZ", "combo", "*", 0},
+     }},
+    {"message box text control sized by the model's measure, not by the bold font Qt draws it in: its lines do not fit "
+     "- being mended",
+     {
+         {"DLGTEXTBOX(lines)", "text", "CTEXT", 0},      {"DLGTEXTBOX(long)", "text", "CTEXT", 0},
+         {"TBERRORBOX(lines)", "text", "CTEXT", 0},      {"TBERRORBOX(long)", "text", "CTEXT", 0},
+         {"TBERRORBOX(short)", "text", "CTEXT", 0},      {"TBINFOBOX(lines)", "text", "CTEXT", 0},
+         {"TBINFOBOX(long)", "text", "CTEXT", 0},        {"TBLOGERRORBOX(lines)", "text", "CTEXT", 0},
+         {"TBLOGERRORBOX(long)", "text", "CTEXT", 0},    {"TBMESSAGEBOX(lines)", "text", "CTEXT", 0},
+         {"TBMESSAGEBOX(long)", "text", "CTEXT", 0},     {"TBOKCANCELBOX(lines)", "text", "CTEXT", 0},
+         {"TBOKCANCELBOX(long)", "text", "CTEXT", 0},    {"TBRETRYCANCELBOX(lines)", "text", "CTEXT", 0},
+         {"TBRETRYCANCELBOX(long)", "text", "CTEXT", 0}, {"TBWARNINGBOX(lines)", "text", "CTEXT", 0},
+         {"TBWARNINGBOX(long)", "text", "CTEXT", 0},     {"TBYESNOBOX(lines)", "text", "CTEXT", 0},
+         {"TBYESNOBOX(long)", "text", "CTEXT", 0},
+     }},
+    {"message box narrower than its caption: the caption is cut in the title bar - being mended",
+     {
+         {"DLGTEXTBOX(short)", "caption", "window", 0},
+         {"TBINFOBOX(short)", "caption", "window", 0},
+         {"TBMESSAGEBOX(short)", "caption", "window", 0},
+         {"TBOKCANCELBOX(short)", "caption", "window", 0},
+         {"TBRETRYCANCELBOX(short)", "caption", "window", 0},
+         {"TBWARNINGBOX(short)", "caption", "window", 0},
+         {"TBYESNOBOX(short)", "caption", "window", 0},
+     }},
+    {"export windows placed at the bottom-left of the main window, under its status bar - being mended (placement "
+     "inside the owner's client area)",
+     {
+         {"HESTRELEXPORTTXTMASTER", "place", "window", 0},
+         {"HESTRELEXPORTTXTSALES", "place", "window", 0},
+         {"OBRIXEXPORTTXTSALES", "place", "window", 0},
+         {"OBRIXEXPORTTXTSALESSEP", "place", "window", 0},
+         {"VIEWOBRIXRURALFILES", "place", "window", 0},
+         {"VIEWOBRIXRURALFILESSEP", "place", "window", 0},
+     }},
+    {"windows placed past the screen's bottom edge - being mended (placement on the screen)",
+     {
+         {"RESTOREDATA", "place", "window", 1280},
+         {"SELECTIONWINDOW", "place", "window", 0},
+     }},
+    {"the new batch dialog comes up 33 px high at the screen's bottom edge, its controls squeezed to nothing",
+     {
+         {"QZNEWBATCHWINDOW", "place", "window", 0},
+         {"QZNEWBATCHWINDOW", "text", "RETURNTOOWNER", 0},
+         {"QZNEWBATCHWINDOW", "text", "SC_BHNPRICE", 0},
+         {"QZNEWBATCHWINDOW", "text", "SC_TPR", 0},
+         {"QZNEWBATCHWINDOW", "text", "SC_TXCD", 0},
+         {"QZNEWBATCHWINDOW", "text", "SC_VATPERUNIT", 0},
+     }},
+    {"the layout's own control is far narrower than its caption (less than two thirds of it), whatever the font",
+     {
+         {"DEFKNCONST", "text", "MDISCLESSEX", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
+     }},
+    {"text wider (by up to a third) in the face Qt draws with than the room the layout gives it - one dialog font "
+     "being mended; widen the layout if it stays",
+     {
+         {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
+         {"DEFFASTCONSTWINDOW", "text", "MOMBRELFLAG", 0},
+         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO2", 0},
+         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO3", 0},
+         {"DEFFASTCONSTWINDOW", "text", "WITHCODES", 0},
+         {"DEFKNCONST", "text", "FIXEDTEXT21", 0},
+         {"DEFKNCONST", "text", "MENABLEPCUST", 0},
+         {"DEFKNCONST", "text", "MMULTIGODOWN", 0},
+         {"DEFKNCONST", "text", "TXTSTQTYWIDTH1", 0},
+         {"DEFKNCONST", "text", "TXTSTRATEWIDTH1", 0},
+         {"MAINSPLASH", "text", "#103", 0},
+         {"MAINSPLASH", "text", "#109", 0},
+         {"MAINSPLASH", "text", "#117", 0},
+         {"MAINSPLASH", "text", "#119", 0},
+         {"SYSCONSTDEFAULTTAB", "text", "MBOXLOOSEFLAG", 0},
+         {"SYSCONSTDEFAULTTAB", "text", "MCHECKPKTOSALE", 0},
+         {"SYSCONSTDEFAULTTAB", "text", "TXTDISTPRMPT3", 0},
+         {"SYSCONSTDEFAULTTAB", "text", "TXTDISTPRMPT4", 0},
+         {"SYSCONSTEDITCONTROLTAB", "text", "MEDTSCHDISCP", 0},
+         {"SYSCONSTPURCHASETAB", "text", "#404", 0},
+         {"SYSCONSTSALESTAB", "text", "#405", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "FIXEDTEXT21", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MENABLEPCUST", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MMULTIGODOWN", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "TXTSTQTYWIDTH1", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "TXTSTRATEWIDTH1", 0},
+         {"VIZOROZAVIZORUZ", "text", "MOMBRELFLAG", 0},
+         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO2", 0},
+         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
+         {"VIZOROZAVIZORUZ", "text", "WITHCODES", 0},
+     }},
+    {"a tab page's controls and group titles lie on the tab strip: the page is placed for a lower strip than Qt draws "
+     "- tabs being mended",
+     {
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/DIRECTADDMODE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/INTRATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/MENABLEMAIL", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SDATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDOFF", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDON", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTINTRATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSDATE", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSOUND", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/GROUPBOX3", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MENABLEPCUST", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MINVREMPROMPT", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MMULTIPCOMP", 0},
+         {"DEFKNCONST", "overlap", "SYSCONSTTAB/TXTINVREMPROMPT", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/NOOFLINES", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTNOOFLINES", 0},
+         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/USEZEROTEAR", 0},
+         {"DEFQXCONST", "overlap", "SYSCONSTTAB/MCONTROLSTOCK", 0},
+         {"DEFQXCONST", "overlap", "SYSCONSTTAB/SC_CONTROLSTOCK", 0},
+     }},
+    {"controls overlap where the layout places them (check boxes and labels running into their neighbours, group "
+     "titles under controls)",
+     {
+         {"DEFFASTCONSTWINDOW", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
+         {"MAINSPLASH", "overlap", "#103/#111", 0},
+         {"MAINSPLASH", "overlap", "#109/#111", 0},
+         {"MAINSPLASH", "overlap", "#110/#111", 0},
+         {"SMSSETUP", "overlap", "MMETHOD/PBSAVE", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MBOX/TXTDISTPRMPT2", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MBOXLOOSEFLAG/MSTD_SP", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MLOOSE/TXTDISTPRMPT2", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/PKPYTOPT", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTDISTPRMPT7", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTSTD_MSG", 0},
+         {"SYSCONSTPURCHASETAB", "overlap", "MTRITAXEXP/MTRIBILLRTEXP", 0},
+         {"SYSCONSTPURCHASETAB", "overlap", "PIDISCBASIS/DEFAULTCURSOR", 0},
+         {"SYSCONSTSALESTAB", "overlap", "MPOSTWHSALE/MSHOWMINLVL", 0},
+         {"TAXCALCWINDOW", "overlap", "DESTROY/TXTCDACAMT", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
+     }},
+};
+
+// Holds the findings against the known faults: a finding not known fails,
+// and so does a known fault that no longer shows.
+void hold_against_known(const std::vector<Finding>& found, int screen_width) {
+    std::vector<std::pair<const Known*, const char*>> known;
+    for (const KnownGroup& g : kKnown)
+        for (const Known& k : g.faults)
+            if (k.screen == 0 || k.screen == screen_width) known.push_back({&k, g.reason});
+    std::vector<bool> seen(known.size(), false);
+    std::map<std::string, int> by_check;
+    for (const Finding& f : found) {
+        bool listed = false;
+        for (size_t i = 0; i < known.size(); ++i) {
+            const Known& k = *known[i].first;
+            if (f.cls == k.cls && f.check == k.check && (std::string(k.control) == "*" || f.control == k.control)) {
+                seen[i] = listed = true;
+            }
+        }
+        if (!listed) {
+            ++by_check[f.check];
+            ADD_FAILURE() << f.cls << " " << f.check << " " << f.control << ": " << f.detail;
+        }
+    }
+    for (size_t i = 0; i < known.size(); ++i)
+        if (!seen[i])
+            ADD_FAILURE() << known[i].first->cls << " " << known[i].first->check << " " << known[i].first->control
+                          << " is listed as a known fault (" << known[i].second
+                          << ") but passes now: take it off the list";
+    for (const auto& [check, n] : by_check) std::printf("unlisted %s faults: %d\n", check.c_str(), n);
+}
+
+// Runs the sweep on a screen of the size (an offscreen one, or the X
+// display given, whose screen has that size) and holds what it found
+// against the known faults.
+void run_check(int width, int height, const std::string& x_display = {}) {
+    const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (std::getenv(kOutEnv)) {
+        write_findings(run_sweep());
+        return;
+    }
+    std::vector<Finding> found = sweep_on_screen(width, height, test, x_display);
+    // Every window class the program registers (as the child found them
+    // after the program's registration) was measured, or could not be
+    // opened, which is a finding.
+    std::set<std::string> classes, measured;
+    for (const Finding& f : found) {
+        if (f.check == "class" && !kNotOpened.count(f.cls)) classes.insert(f.cls);
+        if (f.check == "measured" || f.check == "open") measured.insert(f.cls.substr(0, f.cls.find('(')));
+    }
+    for (const std::string& c : classes) EXPECT_TRUE(measured.count(c)) << c << " was not opened";
+    EXPECT_GT(classes.size(), 100u);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const Finding& f) { return f.check == "measured" || f.check == "class"; }),
+                found.end());
+    hold_against_known(found, width);
+}
+
+}  // namespace
+
+TEST(WindowLayoutOnQt, EveryWindowClassAt1024x768) { run_check(1024, 768); }
+
+TEST(WindowLayoutOnQt, EveryWindowClassAt1280x1024) { run_check(1280, 1024); }
+
+// The same on a real X server of the test's own (Xvfb, 1024 x 768, no
+// window manager).
+TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) {
+    if (std::getenv(kOutEnv)) {
+        run_check(1024, 768);
+        return;
+    }
+    x11kit::Xvfb x;
+    ASSERT_TRUE(x.up()) << "Xvfb could not be started (scripts/setup installs it)";
+    run_check(1024, 768, x.display());
+}
+
+// The check itself, on a dialog made in code with one fault of each kind
+// and controls that are right: a label and a check box too narrow for
+// their texts, a word-wrapped label too low for its lines, two edits over
+// each other, an edit over a group box's title, a combo box at its list's
+// height and a window past the screen's right edge; a check box inside a
+// group box and a label that fits are not reported.
+TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    const gui::Size screen = gui::model().backend().screen_size();
+    rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {Value(), Value(), Value(false)});
+    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 280}));
+    rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
+    rt::assign(Value(w), "CAPTION"_sym, Value("Transfer"));
+    struct Part {
+        const char* cls;
+        int id;
+        gui::Point at;  // bottom-left, y up
+        gui::Size size;
+        const char* caption;
+    };
+    const Part parts[] = {
+        {"FIXEDTEXT", 101, {10, 150}, {40, 20}, "Supervisor Password"},
+        {"FIXEDTEXT", 102, {10, 120}, {140, 20}, "Books Up To"},
+        {"SINGLELINEEDIT", 103, {10, 80}, {100, 22}, nullptr},
+        {"SINGLELINEEDIT", 104, {60, 70}, {100, 22}, nullptr},
+        {"COMBOBOX", 105, {10, 5}, {100, 60}, nullptr},
+        {"GROUPBOX", 106, {170, 60}, {140, 120}, "Export To"},
+        {"CHECKBOX", 107, {180, 100}, {120, 22}, "Floppy"},
+        {"CHECKBOX", 108, {180, 20}, {60, 22}, "Transfer Customer Outstanding"},
+        {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
+        {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
+    };
+    for (const Part& p : parts) {
+        std::vector<Value> a = {Value(w), Value(p.id), gui::make_point(p.at), gui::make_dimension(p.size)};
+        if (p.caption) a.push_back(Value(p.caption));
+        rt::Ref<rt::Object> c = rt::create(rt::Symbol(p.cls), rt::Args(a.data(), a.size()));
+        rt::send(*c, "SHOW"_sym);
+    }
+    rt::send(*w, "SHOW"_sym);
+    for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
+    const qtgui::DrawnWindow d = qtgui::drawn_window(dynamic_cast<gui::Element&>(*w));
+    ASSERT_TRUE(d.ok);
+    std::set<std::string> found;
+    for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",  "text #108",
+                                            "text #110", "overlap #106/#109", "place window"};
+    EXPECT_EQ(found, expected);
+    rt::send(*w, "DESTROY"_sym);
+    gui::Model::reset(gui::make_headless_backend());
+}
+
+// A message box must show each line of its text in a label and its whole
+// caption in the title bar.
+TEST(WindowLayoutOnQt, TheMessageBoxCheckWantsEveryLineAndTheWholeCaption) {
+    qtgui::DrawnWindow d;
+    qtgui::DrawnControl text;
+    text.kind = qtgui::DrawnControl::Label;
+    text.visible = true;
+    text.text = "  Empty / Not Allowed";
+    d.controls.push_back(text);
+    d.title = "Database Files";
+    d.title_need = 90;
+    d.title_room = 60;
+    std::vector<Finding> out;
+    check_box("TBINFOBOX(lines)", "Database Files of the Company",
+              "Empty / Not Allowed\nValue is longer than the field", d, out);
+    std::vector<std::string> got;
+    for (const Finding& f : out) got.push_back(f.check + ": " + f.detail);
+    EXPECT_EQ(got,
+              (std::vector<std::string>{
+                  "boxtext: line 2 \"Value is longer than the field\" is not shown (the labels show \"  Empty / Not "
+                  "Allowed \")",
+                  "caption: the title is \"Database Files\", not \"Database Files of the Company\"",
+                  "caption: the caption needs 90 px in the title bar, has 60 (30 px short)"}));
+    out.clear();
+    d.controls[0].text = "  Empty / Not Allowed\nValue is longer than the field";
+    d.title = "Database Files of the Company";
+    d.title_room = 90;
+    check_box("TBINFOBOX(lines)", "Database Files of the Company",
+              "Empty / Not Allowed\nValue is longer than the field", d, out);
+    EXPECT_TRUE(out.empty());
+}

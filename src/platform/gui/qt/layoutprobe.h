@@ -1,0 +1,58 @@
+// What the Qt backend really draws for a window's controls, measured in the
+// fonts the widgets draw with: the room each control gives its text against
+// the room the text needs, where each control lies, and how tall a closed
+// combo box is beside a line edit in its font. The window layout check of
+// the program reads it; this header is free of Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/types.h"
+
+namespace gui {
+class Element;
+}
+
+namespace qtgui {
+
+struct DrawnControl {
+    enum Kind { Label, Check, Radio, Group, Button, Combo, Edit, TabBar, Tab, Other };
+    gui::Element* element = nullptr;  // the model's control (a tab bar's: one entry for each tab)
+    Kind kind = Other;
+    int depth = 0;         // 0: on the window's client area; 1: on a page of it
+    int container = -1;    // the page (an index into DrawnWindow::pages) it lies on, -1: the client area
+    std::string text;      // the text it shows (code page 437, mnemonics gone)
+    gui::Rect rect;        // in its container's client area, y down
+    bool visible = false;  // shown on screen
+    // Text controls: the text's room and what it needs in the widget's font
+    // (check and radio indicators, button frames and icons, a group frame's
+    // title inset taken off the room). A word-wrapped label needs the height
+    // of its text wrapped at the label's width.
+    int need_width = 0, room_width = 0;
+    int need_height = 0, room_height = 0;
+    bool wraps = false;
+    // Combo boxes: the height of a line edit in the combo's font.
+    int edit_height = 0;
+    // Tab bars: the height of the row of tabs at the bar's top.
+    int strip_height = 0;
+};
+
+struct DrawnWindow {
+    bool ok = false;    // the window has a widget
+    bool top = false;   // a top-level window (else a child of the main window's client area)
+    gui::Rect frame;    // top-level: its frame on the screen; child: its place in the client area
+    gui::Rect area;     // what it must lie inside: the screen or the main window's client area
+    gui::Size screen;   // the screen's size
+    std::string title;  // the caption Qt shows
+    // The caption's width in the title font, and its room in a title bar
+    // the style draws over the frame's width (icon and buttons beside it).
+    int title_need = 0, title_room = 0;
+    std::vector<gui::Rect> pages;  // the child windows (tab pages) that hold controls, in the client area
+    std::vector<DrawnControl> controls;
+};
+
+// Measures a shown window and its controls (and those of its pages).
+DrawnWindow drawn_window(gui::Element& window);
+
+}  // namespace qtgui
