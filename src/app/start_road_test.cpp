@@ -214,6 +214,28 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
 }
 
+// A fresh drive map has no Windows folder: the start makes it, so the INI
+// file is kept there and no box stops the user.
+TEST_F(StartRoad, AFreshDriveMapGetsItsWindowsFolderAndKeepsTheIniFile) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    os::set_windows_dir("C:\\Windows");
+    ASSERT_FALSE(std::filesystem::exists(cdrive.file("Windows")));
+    choose("");
+    bool walked = false;
+    then([&] {
+        auto* ini = dynamic_cast<INIFILESPEC*>(GOINIFILE.object_value());
+        ASSERT_NE(ini, nullptr);
+        EXPECT_TRUE(ini->available());
+        EXPECT_TRUE(ini->WRITESTRING(Value("Grid"), Value("Cols001"), Value("CODE,NAME")));
+        walked = true;
+        robot->find(Match::cls("COMPANYBROWSER")).key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(cdrive.file("Windows/MRWLAPP.INI")), "[Grid]\r\nCols001=CODE,NAME\r\n");
+}
+
 TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheCompanyForm) {
     choose("MBRASK");
     bool walked = false;
