@@ -254,8 +254,8 @@ TEST_F(StartRoad, TheFirstCompanyFormChecksNoFieldWhenTheFrameBecomesActive) {
         robot->run_until_idle();
         EXPECT_EQ(focused(), "MCONAME");
         EXPECT_EQ(gui::model().active_window(), &form.window());
-        // Leaving the name empty is still refused.
-        robot->on_modal(Match::cls("TBERRORBOX").text("Empty ").text("Not Allowed"),
+        // Leaving the name empty is still refused, naming the field.
+        robot->on_modal(Match::cls("TBERRORBOX").text("Empty Company:").text("Not Allowed"),
                         [](Dialog& b) { b.click("PBYES"); });
         form.focus("MCOADDRESS");
         EXPECT_TRUE(robot->all_expectations_met());
