@@ -1,5 +1,6 @@
 #include "app/start.h"
 
+#include <filesystem>
 #include <mutex>
 
 #include "accounts/cashmemo.h"
@@ -30,6 +31,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/types.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -115,6 +117,15 @@ Value make_application(bool retail, bool update_version, Value restore, rt::Symb
     return app;
 }
 
+// The Windows folder keeps the program's INI file; a fresh drive map has
+// none yet. A folder that cannot be made is reported by the INI file.
+void make_windows_folder(const std::string& folder) {
+    std::string path = os::resolve(folder);
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+}
+
 bool ok_cancel(const std::string& caption, const std::string& text) {
     rt::Ref<rt::Object> box = rt::create("TBOKCANCELBOX"_sym, {GOMAINWINDOW, Value(caption), Value(text)});
     Value answer = rt::send(*box, "SHOW"_sym);
@@ -191,6 +202,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     const Value& app = a[0];
     _INITPROC1();
     GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {app}));
+    make_windows_folder(GETWINDIR());
     GOINIFILE = Value(rt::create("INIFILESPEC"_sym, {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
     GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create("CURCOMPANYCLASS"_sym));
     Value help(DEFAULTDIR(rt::access(app, "CHELPFILENAME"_sym), Value("C:\\Window")));

@@ -214,6 +214,62 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
 }
 
+// A fresh drive map has no Windows folder: the start makes it, so the INI
+// file is kept there and no box stops the user.
+TEST_F(StartRoad, AFreshDriveMapGetsItsWindowsFolderAndKeepsTheIniFile) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    os::set_windows_dir("C:\\Windows");
+    ASSERT_FALSE(std::filesystem::exists(cdrive.file("Windows")));
+    choose("");
+    bool walked = false;
+    then([&] {
+        auto* ini = dynamic_cast<INIFILESPEC*>(GOINIFILE.object_value());
+        ASSERT_NE(ini, nullptr);
+        EXPECT_TRUE(ini->available());
+        EXPECT_TRUE(ini->WRITESTRING(Value("Grid"), Value("Cols001"), Value("CODE,NAME")));
+        walked = true;
+        robot->find(Match::cls("COMPANYBROWSER")).key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(testkit::read_file(cdrive.file("Windows/MRWLAPP.INI")), "[Grid]\r\nCols001=CODE,NAME\r\n");
+}
+
+// The window system makes the frame active after the form for the first
+// company has shown (and again whenever the user comes back to the
+// program): the form keeps the focus in its first field and checks
+// nothing; the field is checked when the user leaves it.
+TEST_F(StartRoad, TheFirstCompanyFormChecksNoFieldWhenTheFrameBecomesActive) {
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog form = robot->find(Match::cls("COMPANYWINDOW").caption("Company Information"));
+        auto focused = [] {
+            gui::Element* f = gui::model().focus();
+            return f ? f->name_symbol().name() : std::string();
+        };
+        ASSERT_EQ(focused(), "MCONAME");
+        gui::model().activate(&main_window());
+        robot->run_until_idle();
+        EXPECT_EQ(focused(), "MCONAME");
+        EXPECT_EQ(gui::model().active_window(), &form.window());
+        // Leaving the name empty is still refused, naming the field.
+        robot->on_modal(Match::cls("TBERRORBOX").text("Empty Company:").text("Not Allowed"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        form.focus("MCOADDRESS");
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(focused(), "MCONAME");
+        walked = true;
+        form.set("MCONAME", "Alpha Traders");
+        backup_prompt(*robot, "PBNO");
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
 TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheCompanyForm) {
     choose("MBRASK");
     bool walked = false;

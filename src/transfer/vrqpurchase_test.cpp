@@ -13,8 +13,11 @@ class VrqPurchase : public VrqFixture {};
 
 TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     purchase_period();
-    ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
+    StepLog log;
+    ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, log.steps()));
     EXPECT_TRUE(ui.shown.empty());
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.back(), "5/5 Purchase Export Transaction Detail: Completed !");
     // Named by the range's last month; the code padded with a blank.
     const std::string trans = file("TA12 034.Dbf"), products = file("DA12 034.Dbf");
     // Charged plus free units; the excise method adds the duty per unit;

@@ -31,9 +31,14 @@ protected:
 TEST_F(VrqSales, FirstEditionMonthGivesTheRowsOfTheRules) {
     first_edition_month();
     int32_t upto = 0;
-    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    StepLog log;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, log.steps()));
     EXPECT_EQ(upto, rt::ymd_to_day(2024, 3, 31));
     EXPECT_TRUE(ui.shown.empty());
+    // The run ends by saying so in its progress window.
+    ASSERT_EQ(log.lines.size(), 7u);
+    EXPECT_EQ(log.lines.front(), "1/7 Please Wait: Creating Files...");
+    EXPECT_EQ(log.lines.back(), "7/7 Sales Export Transaction Detail: Completed !");
     // Wholesale, then distribution, then the third kind, each by date. The
     // charged quantity of 20 with 5.25 free is 19.75; the return line, the
     // cancelled invoice, the invoices of 29/02 and 01/04 and the product of
@@ -87,8 +92,11 @@ TEST_F(VrqSales, NoGroupChosenWritesOnlyClosingRows) {
 TEST_F(VrqSales, SecondEditionMonthGivesTheRowsOfTheRules) {
     second_edition_month();
     int32_t upto = 0;
-    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    StepLog log;
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, log.steps()));
     EXPECT_TRUE(ui.shown.empty());
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.back(), "5/5 Sales Export Transaction Detail: Completed !");
     // By invoice date; the number in five digits (six kept whole).
     const std::vector<std::string> expect = {
         "A12|C001|P1|2024-03-01|IA00123|B1|032027|20.0|5.25|10|12.5|5.0|SO",

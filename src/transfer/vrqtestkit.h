@@ -37,6 +37,16 @@ inline std::string run(const std::string& cmd, int* status = nullptr) {
 // The rows of a DBF as python3-dbfread reads them: the named fields of each
 // row joined by "|", texts as stored without trailing blanks, numbers as
 // Python prints them, dates as yyyy-mm-dd, empty dates as None.
+// The progress steps of a run, each as "step/steps title: text".
+struct StepLog {
+    std::vector<std::string> lines;
+    vrq::Steps steps() {
+        return [this](int step, int count, const std::string& title, const std::string& text) {
+            lines.push_back(std::to_string(step) + "/" + std::to_string(count) + " " + title + ": " + text);
+        };
+    }
+};
+
 inline std::vector<std::string> dbfread(const std::string& path, const std::string& fields) {
     const std::string script =
         "import sys, dbfread\n"

@@ -17,7 +17,7 @@ struct Names {
         filter_usual{"FILTERUSUAL"}, set_filter{"SETFILTER"}, clear_filter{"CLEARFILTER"}, indexord{"INDEXORD"},
         set_order{"SETORDER"}, gobottom{"GOBOTTOM"}, seek{"SEEK"}, recno{"RECNO"}, go_to{"GOTO"},
         children{"RELATIONCHILDREN"}, owner{"OWNER"}, caption{"CAPTION"}, isappendmode{"ISAPPENDMODE"},
-        appendrecord{"APPENDRECORD"}, startfy{"STARTFY"}, endfy{"ENDFY"};
+        appendrecord{"APPENDRECORD"}, startfy{"STARTFY"}, endfy{"ENDFY"}, hyperlabel{"HYPERLABEL"};
 };
 
 const Names& names() {
@@ -113,7 +113,17 @@ bool UNIQUECHECKNEW(const rt::Value& value, const rt::Value& control, const rt::
                     const rt::Value& order, const rt::Value& show) {
     const Names& n = names();
     const bool show_messages = util::flag_arg(show, false, "UNIQUECHECKNEW");
-    auto caption = [&] { return rt::string_or_text(get(control, n.caption)); };
+    auto caption = [&] {
+        std::string t = rt::string_or_text(get(control, n.caption));
+        if (t.find_first_not_of(' ') != std::string::npos) return t;
+        // An edit has no caption of its own on screen: its label's.
+        rt::Object* o = control.is_object() ? control.object_value() : nullptr;
+        if (!o || !(rt::is_access(*o, n.hyperlabel) || rt::is_method(*o, n.hyperlabel))) return t;
+        rt::Value label = get(control, n.hyperlabel);
+        rt::Object* l = label.is_object() ? label.object_value() : nullptr;
+        if (!l || !(rt::is_access(*l, n.caption) || rt::is_method(*l, n.caption))) return t;
+        return rt::string_or_text(get(label, n.caption));
+    };
     auto owner = [&] { return get(control, n.owner); };
     if (value.is_empty()) {
         if (show_messages) util::error_box("Empty " + caption() + "\r\n" + " Not Allowed", owner());

@@ -84,7 +84,20 @@ class TESTCONTROL : public rt::Object {
 };
 const rt::Class& TESTCONTROL::static_class() {
     static const rt::Class& c =
-        rt::ClassDef<TESTCONTROL>("TESTCONTROL").creatable().slot("OWNER").slot("CAPTION", Value("Party Code")).build();
+        rt::ClassDef<TESTCONTROL>("TESTCONTROL")
+            .creatable()
+            .slot("OWNER")
+            .slot("CAPTION", Value("Party Code"))
+            .slot("HYPERLABEL")
+            .build();
+    return c;
+}
+// The name label of a control.
+class TESTLABEL : public rt::Object {
+    RT_CLASS(TESTLABEL)
+};
+const rt::Class& TESTLABEL::static_class() {
+    static const rt::Class& c = rt::ClassDef<TESTLABEL>("TESTLABEL").creatable().slot("CAPTION").build();
     return c;
 }
 
@@ -201,6 +214,15 @@ TEST_F(SeqNoTest, UniqueCheckOfCodeFields) {
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[1].text, "Empty Party Code\r\n Not Allowed");
     EXPECT_EQ(s().order, 5);  // the server was not touched
+    // An edit without a caption of its own is named by its label.
+    TESTLABEL::static_class();
+    Value label(rt::create("TESTLABEL"_sym));
+    testkit::set(label, "CAPTION"_sym, Value("Party:"));
+    testkit::set(control, "CAPTION"_sym, Value(""));
+    testkit::set(control, "HYPERLABEL"_sym, label);
+    EXPECT_FALSE(UNIQUECHECKNEW(Value(""), control, server, Value(1), Value(true)));
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_EQ(boxes.boxes[2].text, "Empty Party:\r\n Not Allowed");
 }
 
 TEST_F(SeqNoTest, UniqueCheckRestoresRelatedChildren) {

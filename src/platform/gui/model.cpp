@@ -593,6 +593,14 @@ void Model::activate(WINDOW* w) { activate(w, true); }
 void Model::activate(WINDOW* w, bool restore_focus) {
     Handle h = w ? w->handle() : 0;
     if (h == s_->active) return;
+    // A frame whose MDI child is the active window is active already, as
+    // the platform sees it: the child and its focus stay as they are (the
+    // window system activates the frame when it first shows, or when the
+    // user comes back to the program).
+    if (WINDOW* cur = dynamic_cast<WINDOW*>(find(s_->active));
+        dynamic_cast<SHELLWINDOW*>(w) && cur && cur->alive() && cur->visible())
+        for (Element* up = cur->parent(); up; up = up->parent())
+            if (up == w) return;
     Handle prev = s_->active;
     s_->active = h;
     if (Element* p = find(prev)) send(*p, WM_ACTIVATE, WA_INACTIVE, static_cast<intptr_t>(h));

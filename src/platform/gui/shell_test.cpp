@@ -490,3 +490,31 @@ TEST(App, ExecRunsUntilTheFrameCloses) {
     EXPECT_FALSE(frame.alive());
     EXPECT_EQ(frame.posts.size(), 1u);
 }
+
+// The window system activates the frame (its first showing, the user coming
+// back to the program): the active child keeps the activation and its
+// focus, so no edit of it hears that it lost the focus. With no child shown
+// the frame itself becomes active.
+TEST(Frame, ActivatingTheFrameLeavesItsActiveChildAndItsFocus) {
+    Robot r;
+    setup();
+    TESTFRAME& frame = open_frame(r);
+    rt::Ref<rt::Object> a = rt::create("TESTCHILD"_sym, {rt::Value(&frame)});
+    auto& child = dynamic_cast<WINDOW&>(*a);
+    rt::send(*a, "SHOW"_sym);
+    Dialog d = r.driver(child);
+    d.focus("ETWO");
+    Element* two = model().focus();
+    ASSERT_EQ(model().active_window(), &child);
+    model().activate(&frame);
+    EXPECT_EQ(model().active_window(), &child);
+    EXPECT_EQ(model().focus(), two);
+    // A hidden child gives the activation back to the frame.
+    rt::send(*a, "HIDE"_sym);
+    EXPECT_EQ(model().active_window(), &frame);
+    rt::send(*a, "SHOW"_sym);
+    EXPECT_EQ(model().active_window(), &child);
+    rt::send(*a, "DESTROY"_sym);
+    model().activate(&frame);
+    EXPECT_EQ(model().active_window(), &frame);
+}
