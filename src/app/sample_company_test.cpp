@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,9 @@
 #include "app/mainwindow.h"
 #include "app/samplecompany.h"
 #include "app/start.h"
+#include "core/appid.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "settings/inifile.h"
 #include "platform/gui/app.h"
 #include "platform/gui/model.h"
@@ -185,9 +188,19 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
     ASSERT_EQ(status, 0) << said;
     EXPECT_EQ(dbf_rows(data.file("COMPANY.DBF"), "CONAME,COISNO,CODIR,COSTARTDT,COENDDT"),
               std::vector<std::string>{"SAMPLE PHARMA DISTRIBUTORS|SMPL|SAMPLE|2026-04-01|2027-03-31"});
-    // The data folder holds the company's tables, not leftovers of the first run.
     EXPECT_TRUE(std::filesystem::exists(file("WUCONST.DBF")));
     EXPECT_TRUE(std::filesystem::exists(file("ACCOUNT.DBF")));
+    {
+        // While a running program has the company open, it is not replaced.
+        rt::Ref<APPLICATIONID> running = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        running->CAPPNAME = Value("V.R.Q.");
+        ASSERT_FALSE(running->ALREADYRUNNINGINDIRECTORY(Value(false), Value(data.win() + "SAMPLE")));
+        { std::ofstream(file("KEEP.TXT")) << "work"; }
+        said = make(&status, "--month 11/2026 '" + data.str() + "'");
+        EXPECT_NE(status, 0) << said;
+        EXPECT_NE(said.find("open in a running program"), std::string::npos) << said;
+        EXPECT_EQ(testkit::read_file(file("KEEP.TXT")), "work");
+    }
 
     // The program started in the data folder.
     ASSERT_TRUE(os::change_dir(data.str()).ok());
@@ -278,6 +291,37 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
     const std::vector<std::string> priced = dbf_rows(file("MA12 116.Dbf"), "PROD_CODE,BATCHNUM,PTS,PTR,MRP");
     EXPECT_EQ(priced.size(), 6u);
     EXPECT_TRUE(has(priced, "AST1|PC2401|13.9|16.5|22.0"));
+}
+
+TEST_F(SampleCompanyRoad, AFolderOrACompanyInTheSamplesWayIsLeftAsItWas) {
+    // A folder of the sample's name that no company names, then a company
+    // of the user's own in it: each time the maker stops and nothing of
+    // theirs is lost.
+    std::filesystem::create_directories(file(""));
+    { std::ofstream(file("KEEP.TXT")) << "mine"; }
+    int status = -1;
+    std::string said = make(&status, "--month 11/2026 '" + data.str() + "'");
+    EXPECT_NE(status, 0) << said;
+    EXPECT_NE(said.find("nothing was changed"), std::string::npos) << said;
+    EXPECT_EQ(testkit::read_file(file("KEEP.TXT")), "mine");
+
+    rt::settings().default_dir = data.win();
+    {
+        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
+            rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
+        ASSERT_TRUE(t && t->used());
+        ASSERT_TRUE(t->APPEND(Value()));
+        t->put("COISNO"_sym, Value("M0126"));
+        t->put("CONAME"_sym, Value("MY OWN TRADERS"));
+        t->put("CODIR"_sym, Value("SAMPLE"));
+        t->COMMITANDUNLOCK();
+        t->CLOSE();
+    }
+    said = make(&status, "--month 11/2026 '" + data.str() + "'");
+    EXPECT_NE(status, 0) << said;
+    EXPECT_NE(said.find("MY OWN TRADERS"), std::string::npos) << said;
+    EXPECT_EQ(dbf_rows(data.file("COMPANY.DBF"), "CONAME,CODIR"), std::vector<std::string>{"MY OWN TRADERS|SAMPLE"});
+    EXPECT_EQ(testkit::read_file(file("KEEP.TXT")), "mine");
 }
 
 }  // namespace
