@@ -30,8 +30,7 @@ bool create_company_tables() {
         for (const Value& r : list.array_value())
             if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1))))) rows.add(r);
     rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-    return rt::is_true(
-        rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(""), Value(false)}));
+    return rt::is_true(rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(""), Value(false)}));
 }
 
 void register_company_tools() {

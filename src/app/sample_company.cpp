@@ -80,15 +80,14 @@ int main(int argc, char** argv) {
         "  Data folder:          %s\n"
         "  Company:              %s (alias %s), folder %s/%s\n"
         "  Month of trade:       %02d/%04d (sales, purchases, a return and a credit note)\n"
-        "  Package:              first edition (Kestrune)\n"
+        "  Package:              KESTRUNE (the first edition)\n"
         "  Company password:     %s (supervisor; the operator password is %s)\n"
         "  Login:                user %s, password %s (user USER: %s)\n"
         "  Stockist code:        %s (asked by each transfer)\n"
-        "Start the program in the data folder, pick the first edition and the\n"
-        "company, log in, then VRQ Data Transfer: export the month %02d/%04d and\n"
+        "Start the program in the data folder, pick KESTRUNE and the company,\n"
+        "log in, then under VRQ Data Transfer export the month %02d/%04d and\n"
         "tick the groups under \"Group List...\".\n",
         folder.c_str(), S::kName, S::kCode, folder.c_str(), S::kFolder, m.month, m.year, S::kSupervisorPassword,
-        S::kOperatorPassword, S::kLogin, S::kSupervisorPassword, S::kOperatorPassword, S::kStockist, m.month,
-        m.year);
+        S::kOperatorPassword, S::kLogin, S::kSupervisorPassword, S::kOperatorPassword, S::kStockist, m.month, m.year);
     return 0;
 }

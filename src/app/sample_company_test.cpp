@@ -24,7 +24,6 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "settings/inifile.h"
 #include "platform/gui/app.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
@@ -36,6 +35,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/inifile.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -90,9 +90,9 @@ std::vector<std::string> dbf_rows(const std::string& path, const std::string& fi
         "for r in t:\n"
         "    print('|'.join(str(r[n]).rstrip() if r[n] is not None else '' for n in names))\n";
     int status = -1;
-    const std::string out =
-        output_of("/usr/bin/python3 -c \"$(cat <<'PYEOF'\n" + script + "PYEOF\n)\" '" + path + "' '" + fields + "' 2>&1",
-                  &status);
+    const std::string out = output_of(
+        "/usr/bin/python3 -c \"$(cat <<'PYEOF'\n" + script + "PYEOF\n)\" '" + path + "' '" + fields + "' 2>&1",
+        &status);
     EXPECT_EQ(status, 0) << path << ": " << out;
     std::vector<std::string> rows;
     size_t start = 0;
@@ -247,7 +247,7 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
 
         // The month's MRP and PTR from its purchases.
         // (Captions with "/" in them are chosen by their ids.)
-        choose_transfer(31003);  // "Transfer &MRP/PTR Data"
+        choose_transfer(31003);      // "Transfer &MRP/PTR Data"
         frame().choose_menu(31301);  // "Export MRP/PTR Data to VRQ Files"
         Dialog prices = robot->find(Match::cls("VRQMRPPTREXPORTSEP"));
         prices.select("DATEFROM", "NOV 2026");

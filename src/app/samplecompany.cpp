@@ -64,7 +64,9 @@ void rows(const char* cls, std::initializer_list<Fields> list, bool cancelled = 
     t->CLOSE();
 }
 
-std::string trimmed(DBFSERVER& t, const char* field) { return rt::alltrim(rt::string_or_empty(t.get(rt::Symbol(field)))); }
+std::string trimmed(DBFSERVER& t, const char* field) {
+    return rt::alltrim(rt::string_or_empty(t.get(rt::Symbol(field))));
+}
 
 Value scrambled(const char* password) { return Value(ENCRYPT(Value(rt::padr(password, 8)))); }
 
@@ -191,15 +193,16 @@ void masters(const Month& m) {
 }
 
 Fields sale_head(const char* series, int no, Value day, const char* customer) {
-    return {{"SISERIES", Value(series)}, {"SINO", Value(no)}, {"SIDATE", std::move(day)}, {"SISTOCKIST", Value(customer)}};
+    return {
+        {"SISERIES", Value(series)}, {"SINO", Value(no)}, {"SIDATE", std::move(day)}, {"SISTOCKIST", Value(customer)}};
 }
 
 Fields line(const char* kind, const char* series, int no, Value day, const char* product, const char* batch, double qty,
             double free, double discount, double rate, const char* tax) {
-    return {{"STSR", Value(kind)},     {"STSERIES", Value(series)}, {"STSEQNO", Value(no)},
+    return {{"STSR", Value(kind)},      {"STSERIES", Value(series)},  {"STSEQNO", Value(no)},
             {"STDATE", std::move(day)}, {"STPDCODE", Value(product)}, {"STBHNO", Value(batch)},
-            {"STQTYIN", Value(qty)},   {"STFREEQTY", Value(free)},  {"STDISCOUNT", Value(discount)},
-            {"STRATE", Value(rate)},   {"STTXSEQNO", Value(tax)}};
+            {"STQTYIN", Value(qty)},    {"STFREEQTY", Value(free)},   {"STDISCOUNT", Value(discount)},
+            {"STRATE", Value(rate)},    {"STTXSEQNO", Value(tax)}};
 }
 
 // The invoices of the three kinds with a cash sale without a customer code,
@@ -231,26 +234,29 @@ void purchases(const Month& m) {
         return Fields{{"PISERIES", Value(series)}, {"PISEQNO", Value(no)},      {"PIDATE", std::move(day)},
                       {"PISPCD", Value(supplier)}, {"PIPMNAME", Value(method)}, {"PIINVNO", Value(bill)}};
     };
-    rows("PIHDR", {head("A", 1, m.day(3), "S001", "GENERAL", "AP-1043"), head("A", 2, m.day(14), "S002", "GENERAL", "BL/77"),
-                   head("A", 3, m.day(25), "S003", "GENERAL", "CF 118"), head("A", 4, m.day(m.last), "S001", "EXCISE", "AP-1101")});
+    rows("PIHDR",
+         {head("A", 1, m.day(3), "S001", "GENERAL", "AP-1043"), head("A", 2, m.day(14), "S002", "GENERAL", "BL/77"),
+          head("A", 3, m.day(25), "S003", "GENERAL", "CF 118"),
+          head("A", 4, m.day(m.last), "S001", "EXCISE", "AP-1101")});
     auto bought = [](int no, Value day, const char* product, const char* batch, double qty, double free, double rate,
                      double excise) {
-        return Fields{{"STSR", Value("P")},         {"STSERIES", Value("A")},  {"STSEQNO", Value(no)},
-                      {"STDATE", std::move(day)},    {"STPDCODE", Value(product)}, {"STBHNO", Value(batch)},
-                      {"STQTYIN", Value(qty)},      {"STFREEQTY", Value(free)}, {"STRATE", Value(rate)},
+        return Fields{{"STSR", Value("P")},       {"STSERIES", Value("A")},     {"STSEQNO", Value(no)},
+                      {"STDATE", std::move(day)}, {"STPDCODE", Value(product)}, {"STBHNO", Value(batch)},
+                      {"STQTYIN", Value(qty)},    {"STFREEQTY", Value(free)},   {"STRATE", Value(rate)},
                       {"STEXTDON", Value(excise)}};
     };
-    rows("STOCK", {bought(1, m.day(3), "AST1", "PC2401", 100, 10, 13.9, 0), bought(1, m.day(3), "AST2", "AM77", 50, 0, 24, 0),
-                   bought(2, m.day(14), "BR7", "CS9", 60, 0, 38, 0), bought(2, m.day(14), "BR 9", "VD 1", 24, 2, 47, 0),
-                   bought(3, m.day(25), "CF3", "RB05", 40, 0, 80, 0),
-                   bought(4, m.day(m.last), "AST1", "PC2401", 30, 0, 13.9, 0.5)});
+    rows("STOCK",
+         {bought(1, m.day(3), "AST1", "PC2401", 100, 10, 13.9, 0), bought(1, m.day(3), "AST2", "AM77", 50, 0, 24, 0),
+          bought(2, m.day(14), "BR7", "CS9", 60, 0, 38, 0), bought(2, m.day(14), "BR 9", "VD 1", 24, 2, 47, 0),
+          bought(3, m.day(25), "CF3", "RB05", 40, 0, 80, 0),
+          bought(4, m.day(m.last), "AST1", "PC2401", 30, 0, 13.9, 0.5)});
     rows("CR2HDR", {{{"CHSERIES", Value("t")},
                      {"CHSSR", Value("X")},
                      {"CHSEQNO", Value(1)},
                      {"CHDATE", m.day(20)},
                      {"CHSTOCKIST", Value("S002")}}});
     auto note = [&m](const char* series, const char* product, const char* batch, double qty, double price) {
-        return Fields{{"CDSERIES", Value(series)}, {"CDSSR", Value("X")},      {"CDSEQNO", Value(1)},
+        return Fields{{"CDSERIES", Value(series)}, {"CDSSR", Value("X")},        {"CDSEQNO", Value(1)},
                       {"CDDATE", m.day(20)},       {"CDPDCODE", Value(product)}, {"CDBHNO", Value(batch)},
                       {"CDQTY", Value(qty)},       {"CDPRICE", Value(price)}};
     };
@@ -312,8 +318,9 @@ std::string make_sample_company(int32_t month_day) {
         CompanyRow found = find_rows(*companies);
         if (!found.conflict.empty()) throw std::runtime_error(found.conflict);
         if (found.samples.empty() && std::filesystem::exists(linux_folder))
-            throw std::runtime_error("The folder " + linux_folder +
-                                     " is there but the company list has no sample company in it; nothing was changed.");
+            throw std::runtime_error(
+                "The folder " + linux_folder +
+                " is there but the company list has no sample company in it; nothing was changed.");
         // Taken by this run, or held by a running program.
         if (application->ALREADYRUNNINGINDIRECTORY(Value(false), Value(folder)))
             throw std::runtime_error("The sample company is open in a running program; close it there first.");
@@ -353,10 +360,10 @@ std::string make_sample_company(int32_t month_day) {
         admin::CREATEKNDATA(Value(false));
 
         const rt::Ymd d = rt::day_to_ymd(month_day);
-        const Month month{d.year, d.month, rt::day_to_ymd(rt::ymd_to_day(d.month == 12 ? d.year + 1 : d.year,
-                                                                         d.month == 12 ? 1 : d.month + 1, 1) -
-                                                          1)
-                                               .day};
+        const Month month{
+            d.year, d.month,
+            rt::day_to_ymd(rt::ymd_to_day(d.month == 12 ? d.year + 1 : d.year, d.month == 12 ? 1 : d.month + 1, 1) - 1)
+                .day};
         masters(month);
         sales(month);
         purchases(month);
