@@ -324,4 +324,13 @@ TEST_F(SampleCompanyRoad, AFolderOrACompanyInTheSamplesWayIsLeftAsItWas) {
     EXPECT_EQ(testkit::read_file(file("KEEP.TXT")), "mine");
 }
 
+TEST(SampleCompanyMonth, TheLastCompleteMonthBeforeTheDay) {
+    const std::pair<std::array<int, 3>, std::array<int, 3>> cases[] = {
+        {{2026, 12, 18}, {2026, 11, 1}}, {{2027, 1, 1}, {2026, 12, 1}}, {{2027, 3, 31}, {2027, 2, 1}}};
+    for (const auto& [day, first] : cases)
+        EXPECT_EQ(app::last_complete_month(rt::ymd_to_day(day[0], day[1], day[2])),
+                  rt::ymd_to_day(first[0], first[1], first[2]))
+            << day[0] << "-" << day[1] << "-" << day[2];
+}
+
 }  // namespace

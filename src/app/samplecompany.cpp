@@ -360,10 +360,9 @@ std::string make_sample_company(int32_t month_day) {
         admin::CREATEKNDATA(Value(false));
 
         const rt::Ymd d = rt::day_to_ymd(month_day);
-        const Month month{
-            d.year, d.month,
-            rt::day_to_ymd(rt::ymd_to_day(d.month == 12 ? d.year + 1 : d.year, d.month == 12 ? 1 : d.month + 1, 1) - 1)
-                .day};
+        const int32_t next_month =
+            d.month == 12 ? rt::ymd_to_day(d.year + 1, 1, 1) : rt::ymd_to_day(d.year, d.month + 1, 1);
+        const Month month{d.year, d.month, rt::day_to_ymd(next_month - 1).day};
         masters(month);
         sales(month);
         purchases(month);
