@@ -12,12 +12,26 @@
 #include "app/tempclass.h"
 #include "app/whatsnew.h"
 #include "core/context.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/edconst.h"
 
 using rt::Value;
 
 namespace app {
+
+bool create_company_tables() {
+    if (!rt::is_class("TBFILESYSTEM"_sym)) return false;
+    rt::Ref<rt::Object> all = rt::create("TBFILESYSTEM"_sym, {Value(), core::setting(GOKNCONST, "PCOMP"_sym)});
+    // Only the tables whose classes this program carries.
+    rt::Array rows;
+    Value list = rt::access(*all, "AFILELIST"_sym);
+    if (list.is_array())
+        for (const Value& r : list.array_value())
+            if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1))))) rows.add(r);
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    return rt::is_true(rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(""), Value(false)}));
+}
 
 void register_company_tools() {
     static std::once_flag once;
@@ -48,21 +62,8 @@ void register_company_tools() {
             rt::Ref<rt::Object> list = rt::create("PCOMPANYBROWSER"_sym, {Value(&o)});
             return rt::send(*list, "SHOW"_sym);
         });
-        // The company's missing tables created with their indexes (at its
-        // least: the file-maintenance run "D" over the whole catalogue).
-        w.add_method("CREATEDBF"_sym, [](rt::Object&, rt::Args) {
-            if (!rt::is_class("TBFILESYSTEM"_sym)) return Value(false);
-            rt::Ref<rt::Object> all = rt::create("TBFILESYSTEM"_sym, {Value(), core::setting(GOKNCONST, "PCOMP"_sym)});
-            // Only the tables whose classes this program carries.
-            rt::Array rows;
-            Value list = rt::access(*all, "AFILELIST"_sym);
-            if (list.is_array())
-                for (const Value& r : list.array_value())
-                    if (r.is_array() && rt::is_class(rt::Symbol(rt::string_or_empty(r.array_value().get(1)))))
-                        rows.add(r);
-            rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
-            return rt::send(*runner, "SHOW"_sym, {Value("D"), Value(true), Value(false), Value(""), Value(false)});
-        });
+        // The company's missing tables created with their indexes.
+        w.add_method("CREATEDBF"_sym, [](rt::Object&, rt::Args) { return Value(create_company_tables()); });
         // The release notes.
         w.add_method("CREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CREATEWHATSNEW()); });
         w.add_method("CCREATEWHATSNEW"_sym, [](rt::Object&, rt::Args) { return Value(CCREATEWHATSNEW()); });

@@ -4,6 +4,11 @@
 
 namespace app {
 
+// The current company's missing tables created with their indexes (at its
+// least: the file-maintenance run "D" over the whole catalogue, the tables
+// whose classes the program carries); TRUE when the run took place.
+bool create_company_tables();
+
 // Registers the classes, functions and main-window commands of the tools.
 void register_company_tools();
 
