@@ -1,8 +1,9 @@
 // vrq-sample-company [--month MM/YYYY] [data folder]
 //
-// Makes the sample company (app/samplecompany.h) in the program's data
-// folder: the folder named, else $VRQ_DATA, else
-// ${XDG_DATA_HOME:-$HOME/.local/share}/vrq, created when missing. The month
+// Makes the sample company (app/samplecompany.h) in the program folder: the
+// folder named, else C:\KN of the data folder scripts/run uses
+// (<data>/drives/c/KN, <data> being $VRQ_DATA, else
+// ${XDG_DATA_HOME:-$HOME/.local/share}/vrq), created when missing. The month
 // is the one given, else the last complete month before today. Running it
 // again replaces the sample company. Prints what was made and how to log in.
 #include <cstdio>
@@ -19,10 +20,11 @@
 namespace {
 
 std::string default_data_folder() {
-    if (const char* v = std::getenv("VRQ_DATA"); v && *v) return v;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vrq";
+    const std::string kn = "/drives/c/KN";
+    if (const char* v = std::getenv("VRQ_DATA"); v && *v) return v + kn;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vrq" + kn;
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/vrq";
+    return std::string(home && *home ? home : ".") + "/.local/share/vrq" + kn;
 }
 
 // "MM/YYYY": the first day of that month, 0 when it is not one.
