@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QBrush>
 #include <QCloseEvent>
+#include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/dbf/dbf.h"
@@ -20,6 +22,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -272,3 +275,78 @@ TEST_F(QtProbe, TheGridDrawsItsCurrentColoursAndTheSelectionMark) {
     w->refresh_now();
     EXPECT_FALSE(a->data(a->index(0, 0), Qt::BackgroundRole).isValid());
 }
+
+namespace probes_test {
+
+// The contrast of two colours as the accessibility guidelines measure it
+// (1: none, 21: black on white).
+double contrast(QColor a, QColor b) {
+    auto lum = [](QColor c) {
+        auto ch = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
+    };
+    double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace probes_test
+
+// The current row as Qt paints it: the background at the cell's free end,
+// and the strongest contrast any pixel of the text has against it.
+TEST_F(QtProbe, TheCurrentRowsTextCanBeReadOnItsBackground) {
+    using probes_test::contrast;
+    rt::Array structure{rt::Value(rt::Array{"NAME", "C", 12, 0})};
+    struct Case {
+        const char* what;
+        bool scheme;              // the program's colour scheme in force
+        bool highlight_text;      // the grid's text colour set as the program's lists set it
+        bool focused;
+    };
+    const Case cases[] = {
+        {"standard colours", false, false, true},
+        {"the program's list, scheme in force", true, true, true},
+        {"the program's list, standard colours", false, true, true},
+        {"the program's list, not focused", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.scheme)
+            set_sys_colors({13, 14}, {rgb(222, 181, 139), rgb(0, 50, 50)});
+        else
+            restore_sys_colors();
+        rt::Value server(rt::create(
+            "BARRAYSERVER"_sym,
+            {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"MEDICO PHARMA"}), rt::Value(rt::Array{"SHREE AGENCY"})})}));
+        open(server);
+        BBROWSER& g = *dynamic_cast<BBROWSER*>(win->control("GRID"_sym));
+        if (c.highlight_text) {
+            rt::assign(g, "CURRENTFOREGROUND"_sym, make_color(rgb(0, 50, 50)));
+            rt::assign(g, "INACTIVESELECTEDBACKGROUND"_sym,
+                       rt::Value(rt::create("BRUSH"_sym, {make_color(rgb(214, 214, 214))})));
+        }
+        rt::send(server, "GOTO"_sym, {rt::Value(2)});
+        rt::send(c.focused ? *win->control("GRID"_sym) : *win->control("ENAME"_sym), "SETFOCUS"_sym);
+        settle();
+        auto* w = static_cast<qtgui::GridWidget*>(qt().widget(g));
+        w->refresh_now();
+        settle();
+        QTableView* view = w->view();
+        QRect cell = view->visualRect(w->adapter()->index(1, 0));
+        ASSERT_FALSE(cell.isEmpty());
+        QImage img = view->viewport()->grab().toImage();
+        QColor bg = img.pixelColor(cell.right() - 3, cell.center().y());
+        double best = 1;
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x) best = std::max(best, contrast(img.pixelColor(x, y), bg));
+        EXPECT_GE(best, 4.5) << "background " << bg.name().toStdString();
+        // The other row keeps the list's own colours.
+        QRect plain = view->visualRect(w->adapter()->index(0, 0));
+        EXPECT_NE(img.pixelColor(plain.right() - 3, plain.center().y()), bg);
+        rt::send(*win, "DESTROY"_sym);
+    }
+    restore_sys_colors();
+}
+
