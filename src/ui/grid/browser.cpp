@@ -83,7 +83,7 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
     view_logic_as = "CHECKBOX"_sym;
-    auto_close = true;  // only when it is the server's last client
+    rt::assign(rt::Value(this), "AUTOCLOSE"_sym, rt::Value("ONLYWHENLASTCLIENT"_sym));
     vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
     LFIREKEYCHAR = has_method(owner(), "KEYCHAR"_sym);
     if (GOGLOBALCONST.is_object()) {

@@ -212,6 +212,23 @@ TEST_F(Grid, AnEmptyTableShowsTheNoRecordsTextAndTheOwnerMayKeepKeysFromTheGrid)
     EXPECT_EQ(g.top_recno(), g.eof_record());
 }
 
+TEST_F(Grid, TheGridClosesItsTableWithItOnlyAsTheTablesLastClient) {
+    bind();
+    rt::Value mode = rt::access(grid(), "AUTOCLOSE"_sym);
+    ASSERT_TRUE(mode.is_symbol());
+    EXPECT_EQ(mode.symbol_value(), "ONLYWHENLASTCLIENT"_sym);
+    // A second client (another list over the same table) keeps it open.
+    rt::Ref<rt::Object> other = rt::create("BCELL"_sym);
+    rt::send(table, "REGISTERCLIENT"_sym, {rt::Value(other)});
+    rt::send(*win, "DESTROY"_sym);
+    EXPECT_TRUE(rt::access(table, "USED"_sym).logical_value());
+    rt::send(table, "UNREGISTERCLIENT"_sym, {rt::Value(other)});
+    win = make<GRIDWIN>("GRIDWIN");
+    bind();
+    rt::send(*win, "DESTROY"_sym);
+    EXPECT_FALSE(rt::access(table, "USED"_sym).logical_value());
+}
+
 TEST_F(Grid, TheColumnLayoutIsSavedOnMoveAndResizeAndRestoredAtTheNextBinding) {
     bind("Stock Statement As On 31/03/2024");
     ui::TBBROWSER& g = grid();

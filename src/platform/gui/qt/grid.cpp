@@ -2,16 +2,43 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 
 namespace qtgui {
+
+namespace {
+
+// The system colours of the highlight and of its text.
+constexpr int kHighlight = 13;
+constexpr int kHighlightText = 14;
+
+// The contrast of two colours by their relative luminance (1: none, 21:
+// black on white).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Below this the text of the current row cannot be read on its background.
+constexpr double kReadable = 3.0;
+
+}  // namespace
 
 // ---- adapter ----------------------------------------------------------------------
 
@@ -69,8 +96,22 @@ void GridAdapter::load(gui::BBROWSER& g) {
         active || g.inactive_selected_foreground.is_nil() ? g.current_foreground : g.inactive_selected_foreground;
     const rt::Value& bg =
         active || g.inactive_selected_background.is_nil() ? g.current_background : g.inactive_selected_background;
-    cur_fg_ = fg.is_nil() ? QColor(Qt::white) : qcolor(gui::to_colorref(fg));
-    cur_bg_ = bg.is_nil() ? QColor(0, 0, 128) : qcolor(gui::to_colorref(bg));
+    // Colours the program did not give are the highlight colours of the
+    // scheme in force. A text colour the program chose for its own scheme's
+    // highlight that cannot be read on the highlight in force (another
+    // scheme) gives way to that scheme's highlight text, or to black or
+    // white.
+    QColor highlight = qcolor(gui::sys_color(kHighlight));
+    QColor highlight_text = qcolor(gui::sys_color(kHighlightText));
+    cur_bg_ = bg.is_nil() ? highlight : qcolor(gui::to_colorref(bg));
+    cur_fg_ = fg.is_nil() ? highlight_text : qcolor(gui::to_colorref(fg));
+    if (!fg.is_nil() && bg.is_nil() && contrast(cur_fg_, cur_bg_) < kReadable) {
+        if (contrast(highlight_text, cur_bg_) >= kReadable)
+            cur_fg_ = highlight_text;
+        else
+            cur_fg_ = contrast(QColor(Qt::black), cur_bg_) > contrast(QColor(Qt::white), cur_bg_) ? QColor(Qt::black)
+                                                                                                  : QColor(Qt::white);
+    }
     cur_row_ = 0;
     gui::GridServer* s = g.server();
     gui::BBROWSER::Quiet quiet(g);
