@@ -545,3 +545,36 @@ TEST(Grid, AnOwnerDestroyedByItsCellEditHandlerEndsTheEditQuietly) {
         EXPECT_FALSE(g.end_edit(true));
     }
 }
+
+// A value the owner refuses keeps the edit on its own cell: a move to
+// another row or column does not carry the open edit along to be stored
+// there.
+TEST(Grid, ARefusedValueKeepsTheEditOnItsCell) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(3);
+    d.type("-1");
+    d.key(VK_DOWN);
+    d.key(VK_NEXT);
+    g.set_column(2);
+    rt::send(g, "SETCURRENTROW"_sym, {rt::Value(2), rt::Value(4)});
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(f.server->recno(), 1);
+    EXPECT_EQ(g.current_column(), 3);
+    // Mended, the value goes where it was typed.
+    d.key(VK_HOME);
+    d.key(VK_DELETE);
+    d.key(VK_RETURN);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->field(3).number_value(), 1);
+    f.server->go_to(2);
+    EXPECT_EQ(f.server->field(3).number_value(), 10);
+    f.server->go_to(4);
+    EXPECT_EQ(f.server->field(3).number_value(), 20);
+    rt::send(*f.owner, "DESTROY"_sym);
+}
