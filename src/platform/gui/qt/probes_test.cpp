@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -350,3 +351,67 @@ TEST_F(QtProbe, TheCurrentRowsTextCanBeReadOnItsBackground) {
     restore_sys_colors();
 }
 
+
+// The cell being edited is drawn as a line edit: the caret where the keys
+// put it, the selection in the highlight colour. The keys are sent to the
+// grid as Qt delivers them (Delete with its character 127).
+TEST_F(QtProbe, TheCellEditShowsItsCaretAndSelection) {
+    using probes_test::contrast;
+    restore_sys_colors();
+    rt::Array structure{rt::Value(rt::Array{"NAME", "C", 12, 0})};
+    rt::Value server(rt::create(
+        "BARRAYSERVER"_sym,
+        {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"OMEPRAZOLE"}), rt::Value(rt::Array{"ZINC"})})}));
+    open(server);
+    BBROWSER& g = *dynamic_cast<BBROWSER*>(win->control("GRID"_sym));
+    g.editable = true;
+    rt::send(g, "SETFOCUS"_sym);
+    settle();
+    auto* w = static_cast<qtgui::GridWidget*>(qt().widget(g));
+    QTableView* view = w->view();
+    // Each event is handled before the next, as a user's keys are.
+    auto post = [&](QEvent::Type type, int qkey, Qt::KeyboardModifiers mods, const QString& text = {}) {
+        QKeyEvent e(type, qkey, mods, text);
+        QApplication::sendEvent(view->viewport(), &e);
+        settle();
+    };
+    auto send_key = [&](int qkey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        bool shift = mods & Qt::ShiftModifier;
+        if (shift) post(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        post(QEvent::KeyPress, qkey, mods, text);
+        post(QEvent::KeyRelease, qkey, mods, text);
+        if (shift) post(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        w->refresh_now();
+        settle();
+    };
+    g.open_columns()[0]->width = 150;  // room for the caret after the text
+    send_key(Qt::Key_F2);
+    ASSERT_TRUE(g.editing());
+    QRect cell = view->visualRect(w->adapter()->index(0, 0));
+    QColor base = view->palette().color(QPalette::Base);
+    QFontMetrics fm(view->font());
+    // Whether the caret (or a selection) is drawn at x: the column of pixels
+    // above and below the letters differs from the edit's background.
+    auto marked_at = [&](int x) {
+        QImage img = view->viewport()->grab().toImage();
+        return contrast(img.pixelColor(x, cell.top() + 2), base) >= 3 &&
+               contrast(img.pixelColor(x, cell.bottom() - 2), base) >= 3;
+    };
+    int start = cell.left() + 3, end = start + fm.horizontalAdvance("OMEPRAZOLE");
+    EXPECT_TRUE(marked_at(end));
+    EXPECT_FALSE(marked_at(start));
+    send_key(Qt::Key_Home);
+    EXPECT_TRUE(marked_at(start));
+    EXPECT_FALSE(marked_at(end));
+    // Delete as Qt sends it takes the first letter and types nothing.
+    send_key(Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    EXPECT_EQ(g.edit_text(), "MEPRAZOLE");
+    // Shift+End selects to the end: the selection spans the text.
+    int inside = start + fm.horizontalAdvance("MEPR");
+    auto pixel = [&](int x) { return view->viewport()->grab().toImage().pixelColor(x, cell.top() + 2); };
+    EXPECT_EQ(pixel(inside), base);
+    send_key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(pixel(inside), view->palette().color(QPalette::Highlight));
+    send_key(Qt::Key_Escape);
+    EXPECT_FALSE(g.editing());
+}
