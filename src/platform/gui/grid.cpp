@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -1060,18 +1061,38 @@ rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
     if (from_top < caption_height) return rt::Value();
     int row = (from_top - caption_height) / row_height();
     std::vector<int> recs = shown_records();
-    if (row < static_cast<int>(recs.size())) {
-        if (editing_ && (!end_edit(true) || editing_ || !server())) return rt::Value();
-        server_->go_to(recs[static_cast<size_t>(row)]);
-    }
-    int x = 0;
+    bool on_row = row < static_cast<int>(recs.size());
+    // The column under the click and where it starts.
+    int col = 0, left = 0;
     for (size_t i = 0; i < open_.size(); ++i) {
-        x += open_[i]->width;
-        if (m->position.x < x) {
-            current_col_ = static_cast<int>(i + 1);
+        if (m->position.x < left + open_[i]->width) {
+            col = static_cast<int>(i + 1);
             break;
         }
+        left += open_[i]->width;
     }
+    if (editing_) {
+        if (on_row && recs[static_cast<size_t>(row)] == server_->recno() && col == current_col_) {
+            // A click in the cell being edited puts the caret at the
+            // character boundary nearest to it (the text starts 3 pixels in).
+            FontSpec f = to_fontspec(font_);
+            int x = m->position.x - left - 3, best = 0, best_gap = std::abs(x);
+            for (size_t i = 1; i <= edit_text_.size(); ++i) {
+                int gap = std::abs(x - model().backend().text_extent(f, edit_text_.substr(0, i)).width);
+                if (gap < best_gap) {
+                    best = static_cast<int>(i);
+                    best_gap = gap;
+                }
+            }
+            edit_caret_ = edit_anchor_ = best;
+            changed(kChangeValue);
+            return rt::Value();
+        }
+        // Elsewhere the edit ends first; while its value is refused it stays.
+        if (!end_edit(true) || editing_ || !server()) return rt::Value();
+    }
+    if (on_row) server_->go_to(recs[static_cast<size_t>(row)]);
+    if (col) current_col_ = col;
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
     return rt::Value();

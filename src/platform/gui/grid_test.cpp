@@ -578,3 +578,50 @@ TEST(Grid, ARefusedValueKeepsTheEditOnItsCell) {
     EXPECT_EQ(f.server->field(3).number_value(), 20);
     rt::send(*f.owner, "DESTROY"_sym);
 }
+
+// A click in the cell being edited places the caret; a click on another
+// row ends the edit first, and a click that would leave a refused value
+// changes nothing.
+TEST(Grid, AClickInTheEditedCellPlacesTheCaret) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(2);
+    d.key(VK_F2);
+    ASSERT_EQ(g.edit_text(), "Paracetamol");
+    FontSpec font = to_fontspec(g.font());
+    int name_left = g.open_columns()[0]->width;
+    auto click = [&](int x, int row) {
+        int y = g.client_size().height - g.caption_height - g.row_height() * row - g.row_height() / 2;
+        model().mouse_input(g, Model::Mouse::Down, 1, {x, y});
+        model().mouse_input(g, Model::Mouse::Up, 1, {x, y});
+        r.run_until_idle();
+    };
+    click(name_left + 3 + model().backend().text_extent(font, "Par").width + 1, 0);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.edit_caret(), 3);
+    d.type("X");
+    EXPECT_EQ(g.edit_text(), "ParXacetamol");
+    click(name_left + g.open_columns()[1]->width - 2, 0);  // past the text: after its last character
+    EXPECT_EQ(g.edit_caret(), 12);
+    // Another row: the value is stored and that row's name becomes current.
+    click(name_left + 5, 2);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->recno(), 3);
+    f.server->go_to(1);
+    EXPECT_EQ(f.server->field(2).to_text(), "ParXacetamol");
+    // A refused quantity stays in its cell whatever is clicked.
+    g.set_column(3);
+    d.type("-1");
+    click(name_left + 5, 4);
+    click(5, 0);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(f.server->recno(), 1);
+    EXPECT_EQ(g.current_column(), 3);
+    d.key(VK_ESCAPE);
+    rt::send(*f.owner, "DESTROY"_sym);
+}
