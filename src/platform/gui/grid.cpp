@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -155,8 +156,8 @@ void BBROWSER::release_server() {
     top_rec_ = 0;
     if (rt::is_method(o, "UNREGISTERCLIENT"_sym)) rt::send(o, "UNREGISTERCLIENT"_sym, {rt::Value(this)});
     if (!auto_close || !rt::is_method(o, "CLOSE"_sym)) return;
-    // Only the last client closes it, and only an open one.
-    if (rt::is_access(o, "CLIENTS"_sym)) {
+    // Only an open one is closed; in the standard mode only by its last client.
+    if (auto_close_last_client_only && rt::is_access(o, "CLIENTS"_sym)) {
         rt::Value left = rt::access(o, "CLIENTS"_sym);
         if (left.is_array() && !left.array_value().empty()) return;
     }
@@ -498,8 +499,11 @@ rt::Value control_event(BBROWSER& g) {
 
 void BBROWSER::move(int rows) {
     if (!server() || rows == 0) return;
+    rt::Ref<BBROWSER> keep(this);
     Quiet quiet(*this);
-    if (editing_) end_edit(true);
+    // An edit that cannot end (its value refused, the grid gone) keeps the
+    // current cell where it is.
+    if (editing_ && (!end_edit(true) || editing_ || !server())) return;
     // A move by a page or more ends below the shown rows, unless the server
     // moved since the grid last followed it.
     int n = visible_rows();
@@ -605,7 +609,8 @@ void BBROWSER::end() {
 
 void BBROWSER::set_column(int n) {
     if (n < 1 || n > static_cast<int>(open_.size()) || n == current_col_) return;
-    if (editing_) end_edit(true);
+    rt::Ref<BBROWSER> keep(this);
+    if (editing_ && (!end_edit(true) || editing_ || !alive() || n > static_cast<int>(open_.size()))) return;
     current_col_ = n;
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
@@ -812,13 +817,19 @@ rt::Value BBROWSER::cell_edit_event(int mode, const rt::Value& value) {
 }
 
 bool BBROWSER::begin_edit(int mode, uint32_t first_char) {
-    if (editing_ || !editable || read_only || !server() || server_->eof()) return false;
+    if (editing_ || !editable || read_only || !alive() || !server() || server_->eof()) return false;
     BDATACOLUMN* c = column_at(current_col_);
     if (!c || !c->editable || c->block.is_block() || c->field.is_null()) return false;
+    // The owner's handler may destroy the grid or its window, close the
+    // server or move the cell: the edit then does not start.
+    rt::Ref<BBROWSER> keep(this);
+    rt::Ref<BDATACOLUMN> column(c);
     rt::Value r = cell_edit_event(mode, rt::Value());
     if (r.is_logical() && !r.logical_value()) return false;
+    if (editing_ || !alive() || !server() || server_->eof() || column_at(current_col_) != c) return false;
     editing_ = true;
     edit_text_ = first_char ? std::string(1, static_cast<char>(first_char)) : std::string(rt::trim_view(cell_text(*c)));
+    edit_caret_ = edit_anchor_ = static_cast<int>(edit_text_.size());
     changed(kChangeValue);
     return true;
 }
@@ -827,8 +838,13 @@ bool BBROWSER::end_edit(bool store) {
     if (!editing_) return false;
     shown_rows_.clear();
     page_texts_.clear();
-    BDATACOLUMN* c = column_at(current_col_);
-    if (!store || !c) {
+    // The owner's handlers may destroy the grid or its window or close the
+    // server; the grid and the column stay whole until the end of this call,
+    // and after each handler the edit goes on only while they stand.
+    rt::Ref<BBROWSER> keep(this);
+    rt::Ref<BDATACOLUMN> column(column_at(current_col_));
+    BDATACOLUMN* c = column.get();
+    if (!store || !c || !alive() || !server()) {
         editing_ = false;
         changed(kChangeValue);
         cell_edit_event(3, rt::Value());
@@ -861,6 +877,12 @@ bool BBROWSER::end_edit(bool store) {
         return true;
     }
     rt::Value r = cell_edit_event(5, v);
+    if (!editing_ || !alive() || !server()) {
+        // The grid, its window or its server went in the handler: nothing is
+        // stored.
+        editing_ = false;
+        return false;
+    }
     if (r.is_logical() && !r.logical_value()) return false;
     std::string why;
     bool stored = false;
@@ -894,7 +916,7 @@ int BBROWSER::next_editable_column(int from) const {
 }
 
 void BBROWSER::skip_to_next_cell() {
-    if (!server_) return;
+    if (!alive() || !server()) return;
     if (int n = next_editable_column(current_col_)) {
         set_column(n);
         return;
@@ -949,10 +971,13 @@ rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {
     if (!e || e->msg != WM_KEYDOWN) return rt::Value();
     int vk = e->KEYCODE();
     if (editing_) {
+        rt::Ref<BBROWSER> keep(this);
         if (vk == VK_RETURN) {
             if (end_edit(true) && auto_skip) skip_to_next_cell();
         } else if (vk == VK_ESCAPE) {
             end_edit(false);
+        } else {
+            edit_key(vk);
         }
         return rt::Value();
     }
@@ -978,17 +1003,53 @@ rt::Value BBROWSER::KEYDOWN(KEYEVENT* e) {
 rt::Value BBROWSER::KEYCHAR(KEYEVENT* e) {
     if (!e || e->msg != WM_CHAR) return rt::Value();
     uint32_t ch = e->ascii;
+    // 127 is the character some keyboards send with Delete: never typed.
+    bool typed = ch >= 32 && ch <= 255 && ch != 127;
     if (editing_) {
+        int from = std::min(edit_caret_, edit_anchor_), to = std::max(edit_caret_, edit_anchor_);
         if (ch == 8) {
-            if (!edit_text_.empty()) edit_text_.pop_back();
-        } else if (ch >= 32 && ch <= 255) {
-            edit_text_ += static_cast<char>(ch);
+            if (from == to && from > 0) --from;
+            if (from < to) edit_replace(from, to, {});
+        } else if (typed) {
+            char c = static_cast<char>(ch);
+            edit_replace(from, to, std::string_view(&c, 1));
         }
-        changed(kChangeValue);
         return rt::Value();
     }
-    if (editable && ch >= 32 && ch <= 255) begin_edit(1, ch);
+    if (editable && typed) begin_edit(1, ch);
     return rt::Value();
+}
+
+void BBROWSER::edit_key(int vk) {
+    const int n = static_cast<int>(edit_text_.size());
+    const bool shift = model().key_down(VK_SHIFT);
+    const int from = std::min(edit_caret_, edit_anchor_), to = std::max(edit_caret_, edit_anchor_);
+    // The caret goes to p; with Shift the other end of the selection stays.
+    auto caret_to = [&](int p) {
+        edit_caret_ = std::clamp(p, 0, n);
+        if (!shift) edit_anchor_ = edit_caret_;
+        changed(kChangeValue);
+    };
+    switch (vk) {
+        case VK_LEFT: caret_to(from != to && !shift ? from : edit_caret_ - 1); break;
+        case VK_RIGHT: caret_to(from != to && !shift ? to : edit_caret_ + 1); break;
+        case VK_HOME: caret_to(0); break;
+        case VK_END: caret_to(n); break;
+        case VK_DELETE:
+            if (from != to) edit_replace(from, to, {});
+            else if (from < n) edit_replace(from, from + 1, {});
+            break;
+        default: break;
+    }
+}
+
+void BBROWSER::edit_replace(int from, int to, std::string_view with) {
+    const int n = static_cast<int>(edit_text_.size());
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    edit_text_.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), with);
+    edit_caret_ = edit_anchor_ = from + static_cast<int>(with.size());
+    changed(kChangeValue);
 }
 
 rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
@@ -1000,18 +1061,38 @@ rt::Value BBROWSER::MOUSEBUTTONDOWN(EVENT* e) {
     if (from_top < caption_height) return rt::Value();
     int row = (from_top - caption_height) / row_height();
     std::vector<int> recs = shown_records();
-    if (row < static_cast<int>(recs.size())) {
-        if (editing_) end_edit(true);
-        server_->go_to(recs[static_cast<size_t>(row)]);
-    }
-    int x = 0;
+    bool on_row = row < static_cast<int>(recs.size());
+    // The column under the click and where it starts.
+    int col = 0, left = 0;
     for (size_t i = 0; i < open_.size(); ++i) {
-        x += open_[i]->width;
-        if (m->position.x < x) {
-            current_col_ = static_cast<int>(i + 1);
+        if (m->position.x < left + open_[i]->width) {
+            col = static_cast<int>(i + 1);
             break;
         }
+        left += open_[i]->width;
     }
+    if (editing_) {
+        if (on_row && recs[static_cast<size_t>(row)] == server_->recno() && col == current_col_) {
+            // A click in the cell being edited puts the caret at the
+            // character boundary nearest to it (the text starts 3 pixels in).
+            FontSpec f = to_fontspec(font_);
+            int x = m->position.x - left - 3, best = 0, best_gap = std::abs(x);
+            for (size_t i = 1; i <= edit_text_.size(); ++i) {
+                int gap = std::abs(x - model().backend().text_extent(f, edit_text_.substr(0, i)).width);
+                if (gap < best_gap) {
+                    best = static_cast<int>(i);
+                    best_gap = gap;
+                }
+            }
+            edit_caret_ = edit_anchor_ = best;
+            changed(kChangeValue);
+            return rt::Value();
+        }
+        // Elsewhere the edit ends first; while its value is refused it stays.
+        if (!end_edit(true) || editing_ || !server()) return rt::Value();
+    }
+    if (on_row) server_->go_to(recs[static_cast<size_t>(row)]);
+    if (col) current_col_ = col;
     changed(kChangeValue);
     owner_event("CELLSELECT"_sym, control_event(*this));
     return rt::Value();
@@ -1044,7 +1125,7 @@ rt::Value BBROWSER::SETCURRENTROW(rt::Args a) {
         // the records before it allow).
         Quiet quiet(*this);
         int rec = static_cast<int>(a[1].as_long());
-        if (editing_) end_edit(true);
+        if (editing_ && (!end_edit(true) || editing_ || !server())) return rt::Value(false);
         server_->go_to(rec);
         if (server_->eof()) return rt::Value(false);
         row = std::min(row, visible_rows());
@@ -1330,7 +1411,19 @@ const rt::Class& BBROWSER::static_class() {
             .ivar("CAPTIONHEIGHT", &B::caption_height)
             .ivar("CURRENTMODE", &B::current_mode)
             .ivar("VIEWLOGICAS", &B::view_logic_as)
-            .ivar("AUTOCLOSE", &B::auto_close)
+            .access("AUTOCLOSE", G([](B& b) {
+                        if (b.auto_close && b.auto_close_last_client_only) return rt::Value("ONLYWHENLASTCLIENT"_sym);
+                        return rt::Value(b.auto_close);
+                    }))
+            .assign("AUTOCLOSE", reg::Setter<B>([](B& b, const rt::Value& v) {
+                        if (v.is_symbol() && v.symbol_value() == "ONLYWHENLASTCLIENT"_sym) {
+                            b.auto_close = b.auto_close_last_client_only = true;
+                        } else {
+                            b.auto_close = v.as_logical("AUTOCLOSE");
+                            b.auto_close_last_client_only = false;
+                        }
+                        return v;
+                    }))
             // The record numbers of the top and bottom rows and of the end
             // of file; all three are equal when no row is shown.
             .access("TBITOPRECNO", G([](B& b) {

@@ -6,7 +6,11 @@
 //
 // Cell editing (EDITABLE grid and column): F2 or Enter starts an edit, a
 // typed character starts one with that character; Enter stores the value,
-// Esc leaves it. With AUTOSKIP on, an edit ended by Enter moves the current
+// Esc leaves it. Inside the edit the keys work as in a single-line edit:
+// Left, Right, Home and End move the caret (with Shift they select),
+// Backspace and Delete remove the selection or the character before or at
+// the caret. A move to another cell first ends the edit; while the value is
+// refused the edit stays open and the move does not happen. With AUTOSKIP on, an edit ended by Enter moves the current
 // cell on to the next editable column of the row, and from the row's last
 // one to the first editable column of the next row. The owner's CELLEDIT(event) hears every step; the event's
 // EDITMODE is:
@@ -30,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/control.h"
@@ -256,9 +261,12 @@ public:
     // by at least a page from a shown row (it lies below the shown rows).
     void sync(bool moved_forward, bool past_view = false);
 
-    // Editing.
+    // Editing. The caret and the other end of the selection are offsets
+    // into the edited text (equal when nothing is selected).
     bool editing() const { return editing_; }
     const std::string& edit_text() const { return edit_text_; }
+    int edit_caret() const { return edit_caret_; }
+    int edit_anchor() const { return edit_anchor_; }
     bool begin_edit(int mode, uint32_t first_char = 0);
     bool end_edit(bool store);
 
@@ -274,8 +282,11 @@ public:
 
     bool editable = false;
     bool auto_skip = false;
-    // Closes the server with the grid when the grid was its last client.
+    // AUTOCLOSE: whether the grid closes its server when it lets it go:
+    // FALSE never, TRUE always, the symbol ONLYWHENLASTCLIENT (the
+    // standard) only when no other client still uses the server.
     bool auto_close = true;
+    bool auto_close_last_client_only = true;
     bool read_only = false;  // display option 20 or 22
     int frozen = 0;
     int caption_height = 20;
@@ -312,6 +323,10 @@ private:
     // The next open column after `from` whose cells can be edited (0: none).
     int next_editable_column(int from) const;
     void skip_to_next_cell();
+    // A key of an open cell edit: the caret keys and Delete.
+    void edit_key(int vk);
+    // Replaces the text from..to of the cell edit; the caret follows it.
+    void edit_replace(int from, int to, std::string_view with);
     BDATACOLUMN* find_column(const rt::Value& v, bool open_only) const;
 
     rt::Value server_obj_;
@@ -322,6 +337,8 @@ private:
     int top_rec_ = 0;
     bool editing_ = false;
     std::string edit_text_;
+    int edit_caret_ = 0;
+    int edit_anchor_ = 0;
     int busy_ = 0;        // the grid itself is moving the server
     bool stale_ = false;  // the server changed since the grid read it
     int notify_suspended_ = 0;

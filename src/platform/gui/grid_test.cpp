@@ -55,9 +55,14 @@ public:
     std::vector<int> modes;
     int selects = 0;
     bool refuse_start = false;
+    int destroy_at = 0;  // the edit mode at which the owner destroys itself
     rt::Value CELLEDIT(rt::Args a) {
         auto* e = event_arg<CELLEDITEVENT>(a[0]);
         modes.push_back(e->EDITMODE);
+        if (e->EDITMODE == destroy_at) {
+            rt::send(*this, "DESTROY"_sym);
+            return rt::Value(true);
+        }
         if (e->EDITMODE == 2 && refuse_start) return rt::Value(false);
         if (e->EDITMODE == 5 && e->VALUE.is_number() && e->VALUE.number_value() < 0) return rt::Value(false);
         return rt::Value(true);
@@ -428,5 +433,195 @@ TEST(Grid, AutoSkipMovesToTheNextEditableCellAfterEnter) {
     EXPECT_EQ(f.server->recno(), 12);
     EXPECT_EQ(g.current_column(), 3);
     EXPECT_EQ(f.server->field(3).number_value(), 9);
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
+TEST(Grid, TheCellEditMovesItsCaretAndDeletesLikeALineEdit) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(2);  // the name, "Paracetamol"
+    d.key(VK_F2);
+    ASSERT_TRUE(g.editing());
+    // Home, then Delete takes the first character; a typed one goes in
+    // at the caret.
+    d.key(VK_HOME);
+    d.key(VK_DELETE);
+    EXPECT_EQ(g.edit_text(), "aracetamol");
+    d.type("C");
+    EXPECT_EQ(g.edit_text(), "Caracetamol");
+    // End and Backspace; Left, Right and Backspace inside the text.
+    d.key(VK_END);
+    d.key(VK_BACK);
+    EXPECT_EQ(g.edit_text(), "Caracetamo");
+    d.key(VK_LEFT);
+    d.key(VK_LEFT);
+    d.key(VK_BACK);
+    EXPECT_EQ(g.edit_text(), "Caracetmo");
+    d.key(VK_RIGHT);
+    d.type("x");
+    EXPECT_EQ(g.edit_text(), "Caracetmxo");
+    // A selection made leftward (Shift+Home) is removed by Delete, as one
+    // made rightward (Shift+End) is replaced by what is typed.
+    d.key(VK_LEFT);
+    d.key(VK_HOME, gui::test::kShift);
+    d.key(VK_DELETE);
+    EXPECT_EQ(g.edit_text(), "xo");
+    d.key(VK_END);
+    d.key(VK_LEFT, gui::test::kShift);
+    d.key(VK_LEFT, gui::test::kShift);
+    d.type("Dolo");
+    EXPECT_EQ(g.edit_text(), "Dolo");
+    d.key(VK_HOME);
+    d.key(VK_END, gui::test::kShift);
+    d.key(VK_BACK);
+    EXPECT_EQ(g.edit_text(), "");
+    // Delete at the end and Backspace at the start change nothing; Delete
+    // as the toolkit sends it (with its character 127) types no character.
+    d.type("Zn");
+    d.key(VK_DELETE);
+    d.key(VK_HOME);
+    d.key(VK_BACK);
+    model().key_input(VK_DELETE, true, 127);
+    r.run_until_idle();
+    model().key_input(VK_DELETE, false, 0);
+    r.run_until_idle();
+    EXPECT_EQ(g.edit_text(), "n");
+    d.key(VK_RETURN);
+    EXPECT_EQ(f.server->field(2).to_text(), "n           ");
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
+// An owner that destroys itself (and with it the grid) from its CELLEDIT
+// handler, at each step of an edit: the edit ends quietly, nothing more is
+// stored, and the server is let go.
+TEST(Grid, AnOwnerDestroyedByItsCellEditHandlerEndsTheEditQuietly) {
+    struct Case {
+        int destroy_at;
+        const char* keys;  // typed after F2 (mode 2) or as the first key
+        bool f2;
+        double stored;     // the quantity afterwards (5 before)
+    };
+    const Case cases[] = {
+        {2, "", true, 5},      // the edit is about to start
+        {1, "7", false, 5},    // started by a typed character
+        {5, "7\r", false, 5},  // the value is about to be stored
+        {7, "8\r", false, 8},  // stored, then on to the next cell
+        {4, "\r", true, 5},    // ended without a change
+        {3, "9\x1b", true, 5}, // left with Esc
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destroy_at);
+        Robot r;
+        GridFixture f;
+        BBROWSER& g = *f.grid;
+        g.editable = true;
+        g.auto_skip = true;
+        g.auto_close = false;  // the rows stay readable after the grid's end
+        f.owner->destroy_at = c.destroy_at;
+        Dialog d = r.driver(*f.owner);
+        d.focus("GRID");
+        d.key(VK_HOME);
+        g.set_column(3);  // the quantity, the last column
+        if (c.f2) d.key(VK_F2);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '\r') d.key(VK_RETURN);
+            else if (*k == '\x1b') d.key(VK_ESCAPE);
+            else d.type(std::string(1, *k));
+        }
+        EXPECT_FALSE(f.owner->alive());
+        EXPECT_FALSE(g.alive());
+        EXPECT_FALSE(g.editing());
+        EXPECT_EQ(g.server(), nullptr);
+        EXPECT_EQ(f.server->recno(), 1);
+        EXPECT_EQ(f.server->field(3).number_value(), c.stored);
+        EXPECT_EQ(f.owner->modes.back(), c.destroy_at);
+        // The grid can still be asked things after its end.
+        EXPECT_FALSE(g.begin_edit(2));
+        EXPECT_FALSE(g.end_edit(true));
+    }
+}
+
+// A value the owner refuses keeps the edit on its own cell: a move to
+// another row or column does not carry the open edit along to be stored
+// there.
+TEST(Grid, ARefusedValueKeepsTheEditOnItsCell) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(3);
+    d.type("-1");
+    d.key(VK_DOWN);
+    d.key(VK_NEXT);
+    g.set_column(2);
+    rt::send(g, "SETCURRENTROW"_sym, {rt::Value(2), rt::Value(4)});
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(f.server->recno(), 1);
+    EXPECT_EQ(g.current_column(), 3);
+    // Mended, the value goes where it was typed.
+    d.key(VK_HOME);
+    d.key(VK_DELETE);
+    d.key(VK_RETURN);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->field(3).number_value(), 1);
+    f.server->go_to(2);
+    EXPECT_EQ(f.server->field(3).number_value(), 10);
+    f.server->go_to(4);
+    EXPECT_EQ(f.server->field(3).number_value(), 20);
+    rt::send(*f.owner, "DESTROY"_sym);
+}
+
+// A click in the cell being edited places the caret; a click on another
+// row ends the edit first, and a click that would leave a refused value
+// changes nothing.
+TEST(Grid, AClickInTheEditedCellPlacesTheCaret) {
+    Robot r;
+    GridFixture f;
+    BBROWSER& g = *f.grid;
+    g.editable = true;
+    Dialog d = r.driver(*f.owner);
+    d.focus("GRID");
+    d.key(VK_HOME);
+    g.set_column(2);
+    d.key(VK_F2);
+    ASSERT_EQ(g.edit_text(), "Paracetamol");
+    FontSpec font = to_fontspec(g.font());
+    int name_left = g.open_columns()[0]->width;
+    auto click = [&](int x, int row) {
+        int y = g.client_size().height - g.caption_height - g.row_height() * row - g.row_height() / 2;
+        model().mouse_input(g, Model::Mouse::Down, 1, {x, y});
+        model().mouse_input(g, Model::Mouse::Up, 1, {x, y});
+        r.run_until_idle();
+    };
+    click(name_left + 3 + model().backend().text_extent(font, "Par").width + 1, 0);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(g.edit_caret(), 3);
+    d.type("X");
+    EXPECT_EQ(g.edit_text(), "ParXacetamol");
+    click(name_left + g.open_columns()[1]->width - 2, 0);  // past the text: after its last character
+    EXPECT_EQ(g.edit_caret(), 12);
+    // Another row: the value is stored and that row's name becomes current.
+    click(name_left + 5, 2);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(f.server->recno(), 3);
+    f.server->go_to(1);
+    EXPECT_EQ(f.server->field(2).to_text(), "ParXacetamol");
+    // A refused quantity stays in its cell whatever is clicked.
+    g.set_column(3);
+    d.type("-1");
+    click(name_left + 5, 4);
+    click(5, 0);
+    EXPECT_TRUE(g.editing());
+    EXPECT_EQ(f.server->recno(), 1);
+    EXPECT_EQ(g.current_column(), 3);
+    d.key(VK_ESCAPE);
     rt::send(*f.owner, "DESTROY"_sym);
 }

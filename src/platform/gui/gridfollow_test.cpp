@@ -218,6 +218,50 @@ TEST(GridFollowsItsServer, AnotherStationsChangesAndTheAutomaticClose) {
     rt::send(ours, "CLOSE"_sym);
 }
 
+// AUTOCLOSE: TRUE closes the table with the grid, FALSE never, and
+// #ONLYWHENLASTCLIENT only when no other client still uses it.
+TEST(GridFollowsItsServer, AutoCloseTakesTrueFalseOrOnlyWhenLastClient) {
+    rt::SettingsScope keep;
+    Robot r;
+    dbf::register_library();
+    dbf::test::TempDir dir;
+    std::string path = make_table(dir);
+    struct Case {
+        rt::Value mode;
+        bool other_client;
+        bool left_open;
+    };
+    const Case cases[] = {
+        {rt::Value("ONLYWHENLASTCLIENT"_sym), true, true},
+        {rt::Value("ONLYWHENLASTCLIENT"_sym), false, false},
+        {rt::Value(true), true, false},
+        {rt::Value(true), false, false},
+        {rt::Value(false), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode.to_text() + (c.other_client ? " with another client" : " alone"));
+        rt::Value server(rt::create("DBSERVER"_sym, {rt::Value(path), rt::Value(true)}));
+        Rig rig(server);
+        rt::assign(*rig.grid, "AUTOCLOSE"_sym, c.mode);
+        rt::Value back = rt::access(*rig.grid, "AUTOCLOSE"_sym);
+        EXPECT_EQ(back.kind(), c.mode.kind());
+        EXPECT_EQ(back.to_text(), c.mode.to_text());
+        rt::Ref<rt::Object> other = rt::create("BCELL"_sym);
+        if (c.other_client) rt::send(server, "REGISTERCLIENT"_sym, {rt::Value(other)});
+        rt::send(*rig.win, "DESTROY"_sym);
+        EXPECT_EQ(rt::access(server, "USED"_sym).logical_value(), c.left_open);
+        if (c.other_client) rt::send(server, "UNREGISTERCLIENT"_sym, {rt::Value(other)});
+        if (c.left_open) rt::send(server, "CLOSE"_sym);
+    }
+    // Any other value is an argument error.
+    rt::Value server(rt::create("DBSERVER"_sym, {rt::Value(path), rt::Value(true)}));
+    Rig rig(server);
+    EXPECT_THROW(rt::assign(*rig.grid, "AUTOCLOSE"_sym, rt::Value("ALWAYS"_sym)), rt::Error);
+    EXPECT_THROW(rt::assign(*rig.grid, "AUTOCLOSE"_sym, rt::Value(1)), rt::Error);
+    rt::send(*rig.win, "DESTROY"_sym);
+    EXPECT_FALSE(rt::access(server, "USED"_sym).logical_value());
+}
+
 TEST(GridFollowsItsServer, AClosedTableIsNeverRead) {
     rt::SettingsScope keep;
     Robot r;

@@ -83,7 +83,7 @@ rt::Value TBBROWSER::INIT(rt::Args a) {
     NCOLTOADJUST = 0;
     PREVRECNO = 0;
     view_logic_as = "CHECKBOX"_sym;
-    auto_close = true;  // only when it is the server's last client
+    rt::assign(rt::Value(this), "AUTOCLOSE"_sym, rt::Value("ONLYWHENLASTCLIENT"_sym));
     vertical_scrollbar_mode = rt::Value("ALWAYS"_sym);
     LFIREKEYCHAR = has_method(owner(), "KEYCHAR"_sym);
     if (GOGLOBALCONST.is_object()) {
@@ -108,6 +108,11 @@ rt::Value TBBROWSER::SETDEFAULTCONTEXTMENU(rt::Args) {
 }
 
 rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    if (editing()) {
+        if (e && std::find(edit_keys_.begin(), edit_keys_.end(), e->KEYCODE()) == edit_keys_.end())
+            edit_keys_.push_back(e->KEYCODE());
+        return gui::BBROWSER::KEYDOWN(e);
+    }
     rt::Value o = owner();
     if (e && has_method(o, "KEYDOWN"_sym) && is_zero(rt::send(o, "KEYDOWN"_sym, {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
@@ -117,6 +122,13 @@ rt::Value TBBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 }
 
 rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
+    if (e) {
+        auto it = std::find(edit_keys_.begin(), edit_keys_.end(), e->KEYCODE());
+        if (it != edit_keys_.end() || editing()) {
+            if (it != edit_keys_.end()) edit_keys_.erase(it);
+            return gui::BBROWSER::KEYUP(e);
+        }
+    }
     rt::Value o = owner();
     if (e && has_method(o, "KEYUP"_sym) && is_zero(rt::send(o, "KEYUP"_sym, {rt::Value(e)}))) {
         event_return_ = rt::Value(0);
@@ -126,6 +138,7 @@ rt::Value TBBROWSER::KEYUP(gui::KEYEVENT* e) {
 }
 
 rt::Value TBBROWSER::KEYCHAR(gui::KEYEVENT* e) {
+    if (editing()) return gui::BBROWSER::KEYCHAR(e);
     if (LFIREKEYCHAR && e) rt::send(owner(), "KEYCHAR"_sym, {rt::Value(e)});
     if (!alive()) return rt::Value();
     return gui::BBROWSER::KEYCHAR(e);

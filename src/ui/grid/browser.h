@@ -19,13 +19,15 @@
 // the grid is bound (not for an entry form's detail grid).
 //
 // Keys reach the owner window first (KEYDOWN, KEYUP; an answer of 0 keeps
-// them from the grid), typed characters too when the owner has KEYCHAR.
+// them from the grid), typed characters too when the owner has KEYCHAR;
+// while a cell is edited its keys (and their release) are the edit's alone.
 // SEEKCOLVALUE finds a value in a column walking the server; TBSEARCH,
 // TBORDER and TBFILTER open the grid's dialogs (the owner's commands of the
 // same names come first from the grid menu).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gui/grid.h"
 
@@ -112,6 +114,9 @@ public:
     gui::BDATACOLUMN* open_column(const rt::Value& v);
 
 private:
+    // The keys pressed while a cell was edited whose release the owner
+    // must not hear (Esc ends the edit; its release would close a dialog).
+    std::vector<int> edit_keys_;
     bool seek_value(rt::Value value, gui::BDATACOLUMN* col, bool stay, bool match_case, bool exact, bool numeric);
 };
 

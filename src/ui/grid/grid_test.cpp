@@ -212,6 +212,48 @@ TEST_F(Grid, AnEmptyTableShowsTheNoRecordsTextAndTheOwnerMayKeepKeysFromTheGrid)
     EXPECT_EQ(g.top_recno(), g.eof_record());
 }
 
+TEST_F(Grid, TheGridClosesItsTableWithItOnlyAsTheTablesLastClient) {
+    bind();
+    rt::Value mode = rt::access(grid(), "AUTOCLOSE"_sym);
+    ASSERT_TRUE(mode.is_symbol());
+    EXPECT_EQ(mode.symbol_value(), "ONLYWHENLASTCLIENT"_sym);
+    // A second client (another list over the same table) keeps it open.
+    rt::Ref<rt::Object> other = rt::create("BCELL"_sym);
+    rt::send(table, "REGISTERCLIENT"_sym, {rt::Value(other)});
+    rt::send(*win, "DESTROY"_sym);
+    EXPECT_TRUE(rt::access(table, "USED"_sym).logical_value());
+    rt::send(table, "UNREGISTERCLIENT"_sym, {rt::Value(other)});
+    win = make<GRIDWIN>("GRIDWIN");
+    bind();
+    rt::send(*win, "DESTROY"_sym);
+    EXPECT_FALSE(rt::access(table, "USED"_sym).logical_value());
+}
+
+// While a cell is edited its keys are the edit's: the window does not take
+// them (nor Esc's release, which closes a dialog window).
+TEST_F(Grid, TheKeysOfACellEditAreTheEditsNotTheWindows) {
+    bind();
+    ui::TBBROWSER& g = grid();
+    g.editable = true;
+    Dialog d = drive(*win);
+    d.focus("BROWSER");
+    d.key(gui::VK_HOME);
+    rt::send(g, "SETCURRENTCOLUMN"_sym, {rt::Value(2)});  // the name, "Apex Pharma"
+    d.key(gui::VK_F2);
+    ASSERT_TRUE(g.editing());
+    win->kept_key = gui::VK_HOME;  // outside an edit the window keeps Home
+    d.key(gui::VK_HOME);
+    d.key(gui::VK_DELETE);
+    EXPECT_EQ(g.edit_text(), "pex Pharma");
+    d.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(g.editing());
+    EXPECT_TRUE(win->alive());
+    EXPECT_EQ(rt::string_or_empty(rt::send(table, "FIELDGET"_sym, {rt::Value("CUNAME"_sym)})).substr(0, 11), "Apex Pharma");
+    // Outside the edit the window hears the keys again: Esc closes it.
+    d.key(gui::VK_ESCAPE);
+    EXPECT_FALSE(win->alive());
+}
+
 TEST_F(Grid, TheColumnLayoutIsSavedOnMoveAndResizeAndRestoredAtTheNextBinding) {
     bind("Stock Statement As On 31/03/2024");
     ui::TBBROWSER& g = grid();

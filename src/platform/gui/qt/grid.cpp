@@ -1,17 +1,86 @@
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/gridserver.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 
 namespace qtgui {
+
+namespace {
+
+// The system colours of the highlight and of its text.
+constexpr int kHighlight = 13;
+constexpr int kHighlightText = 14;
+
+// The contrast of two colours by their relative luminance (1: none, 21:
+// black on white).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Below this the text of the current row cannot be read on its background.
+constexpr double kReadable = 3.0;
+
+// Draws the cell being edited as a line edit: the text left-aligned in the
+// edit colours, the selection in the highlight colours and the caret.
+class CellEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* a = static_cast<const GridAdapter*>(index.model());
+        if (!a->is_edit_cell(index)) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        // The edit's own colours, not the current row's.
+        const QPalette& pal = option.palette;
+        const QString t = o.text;
+        const int n = static_cast<int>(t.size());
+        const int caret = std::clamp(a->edit_caret(), 0, n);
+        const int anchor = std::clamp(a->edit_anchor(), 0, n);
+        const int lo = std::min(caret, anchor), hi = std::max(caret, anchor);
+        const QRect r = o.rect;
+        const QFontMetrics fm(o.font);
+        auto x_at = [&](int i) { return r.left() + 3 + fm.horizontalAdvance(t.left(i)); };
+        const int baseline = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+        p->save();
+        p->setClipRect(r);
+        p->setFont(o.font);
+        p->fillRect(r, pal.color(QPalette::Base));
+        if (lo < hi) p->fillRect(QRect(x_at(lo), r.top() + 1, x_at(hi) - x_at(lo), r.height() - 2), pal.color(QPalette::Highlight));
+        p->setPen(pal.color(QPalette::Text));
+        p->drawText(x_at(0), baseline, t.left(lo));
+        p->drawText(x_at(hi), baseline, t.mid(hi));
+        p->setPen(pal.color(QPalette::HighlightedText));
+        p->drawText(x_at(lo), baseline, t.mid(lo, hi - lo));
+        p->setPen(pal.color(QPalette::Text));
+        p->drawLine(x_at(caret), r.top() + 1, x_at(caret), r.bottom() - 1);
+        p->restore();
+    }
+};
+
+}  // namespace
 
 // ---- adapter ----------------------------------------------------------------------
 
@@ -69,9 +138,26 @@ void GridAdapter::load(gui::BBROWSER& g) {
         active || g.inactive_selected_foreground.is_nil() ? g.current_foreground : g.inactive_selected_foreground;
     const rt::Value& bg =
         active || g.inactive_selected_background.is_nil() ? g.current_background : g.inactive_selected_background;
-    cur_fg_ = fg.is_nil() ? QColor(Qt::white) : qcolor(gui::to_colorref(fg));
-    cur_bg_ = bg.is_nil() ? QColor(0, 0, 128) : qcolor(gui::to_colorref(bg));
+    // Colours the program did not give are the highlight colours of the
+    // scheme in force. A text colour the program chose for its own scheme's
+    // highlight that cannot be read on the highlight in force (another
+    // scheme) gives way to that scheme's highlight text, or to black or
+    // white.
+    QColor highlight = qcolor(gui::sys_color(kHighlight));
+    QColor highlight_text = qcolor(gui::sys_color(kHighlightText));
+    cur_bg_ = bg.is_nil() ? highlight : qcolor(gui::to_colorref(bg));
+    cur_fg_ = fg.is_nil() ? highlight_text : qcolor(gui::to_colorref(fg));
+    if (!fg.is_nil() && bg.is_nil() && contrast(cur_fg_, cur_bg_) < kReadable) {
+        if (contrast(highlight_text, cur_bg_) >= kReadable)
+            cur_fg_ = highlight_text;
+        else
+            cur_fg_ = contrast(QColor(Qt::black), cur_bg_) > contrast(QColor(Qt::white), cur_bg_) ? QColor(Qt::black)
+                                                                                                  : QColor(Qt::white);
+    }
     cur_row_ = 0;
+    edit_row_ = edit_col_ = -1;
+    edit_caret_ = g.edit_caret();
+    edit_anchor_ = g.edit_anchor();
     gui::GridServer* s = g.server();
     gui::BBROWSER::Quiet quiet(g);
     gui::BBROWSER::FormatCache formats(g);
@@ -89,6 +175,10 @@ void GridAdapter::load(gui::BBROWSER& g) {
                 Cell cell;
                 bool edited = g.editing() && cur_row_ == static_cast<int>(i + 1) && static_cast<int>(k + 1) == cur_col_;
                 cell.text = qs(edited ? g.edit_text() : g.cell_text(*cols[k]));
+                if (edited) {
+                    edit_row_ = static_cast<int>(i);
+                    edit_col_ = static_cast<int>(k);
+                }
                 cell.marked = g.selected(static_cast<int>(k + 1), recs[i]);
                 if (colors) {
                     gui::BBROWSER::Colors cc = g.cell_colors(*cols[k]);
@@ -120,6 +210,7 @@ GridWidget::GridWidget(gui::BBROWSER& g, QWidget* parent) : QWidget(parent), h_(
     adapter_ = new GridAdapter;
     adapter_->setParent(this);
     view_->setModel(adapter_);
+    view_->setItemDelegate(new CellEditDelegate(view_));
     view_->verticalHeader()->hide();
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setSelectionMode(QAbstractItemView::NoSelection);

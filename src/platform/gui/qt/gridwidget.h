@@ -32,6 +32,13 @@ public:
 
     // Reads the shown rows of a grid.
     void load(gui::BBROWSER& g);
+    // Whether a cell is the one being edited; its caret and the other end
+    // of its selection (character offsets).
+    bool is_edit_cell(const QModelIndex& index) const {
+        return index.row() == edit_row_ && index.column() == edit_col_;
+    }
+    int edit_caret() const { return edit_caret_; }
+    int edit_anchor() const { return edit_anchor_; }
 
 private:
     struct Cell {
@@ -45,6 +52,8 @@ private:
     std::vector<QString> heads_;
     std::vector<int> align_;
     int cur_row_ = 0;  // 1-based, 0 none
+    int edit_row_ = -1, edit_col_ = -1;  // 0-based, -1 none
+    int edit_caret_ = 0, edit_anchor_ = 0;
     int cur_col_ = 0;
     bool cell_mode_ = false;
 };

@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QBrush>
 #include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/dbf/dbf.h"
@@ -20,6 +23,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -271,4 +275,143 @@ TEST_F(QtProbe, TheGridDrawsItsCurrentColoursAndTheSelectionMark) {
     rt::send(g, "SELECTIONREMOVE"_sym, {rt::Value("SINGLE"_sym), rt::Value(1), rt::Value(1), rt::Value(1)});
     w->refresh_now();
     EXPECT_FALSE(a->data(a->index(0, 0), Qt::BackgroundRole).isValid());
+}
+
+namespace probes_test {
+
+// The contrast of two colours as the accessibility guidelines measure it
+// (1: none, 21: black on white).
+double contrast(QColor a, QColor b) {
+    auto lum = [](QColor c) {
+        auto ch = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
+    };
+    double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace probes_test
+
+// The current row as Qt paints it: the background at the cell's free end,
+// and the strongest contrast any pixel of the text has against it.
+TEST_F(QtProbe, TheCurrentRowsTextCanBeReadOnItsBackground) {
+    using probes_test::contrast;
+    rt::Array structure{rt::Value(rt::Array{"NAME", "C", 12, 0})};
+    struct Case {
+        const char* what;
+        bool scheme;              // the program's colour scheme in force
+        bool highlight_text;      // the grid's text colour set as the program's lists set it
+        bool focused;
+    };
+    const Case cases[] = {
+        {"standard colours", false, false, true},
+        {"the program's list, scheme in force", true, true, true},
+        {"the program's list, standard colours", false, true, true},
+        {"the program's list, not focused", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.scheme)
+            set_sys_colors({13, 14}, {rgb(222, 181, 139), rgb(0, 50, 50)});
+        else
+            restore_sys_colors();
+        rt::Value server(rt::create(
+            "BARRAYSERVER"_sym,
+            {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"MEDICO PHARMA"}), rt::Value(rt::Array{"SHREE AGENCY"})})}));
+        open(server);
+        BBROWSER& g = *dynamic_cast<BBROWSER*>(win->control("GRID"_sym));
+        if (c.highlight_text) {
+            rt::assign(g, "CURRENTFOREGROUND"_sym, make_color(rgb(0, 50, 50)));
+            rt::assign(g, "INACTIVESELECTEDBACKGROUND"_sym,
+                       rt::Value(rt::create("BRUSH"_sym, {make_color(rgb(214, 214, 214))})));
+        }
+        rt::send(server, "GOTO"_sym, {rt::Value(2)});
+        rt::send(c.focused ? *win->control("GRID"_sym) : *win->control("ENAME"_sym), "SETFOCUS"_sym);
+        settle();
+        auto* w = static_cast<qtgui::GridWidget*>(qt().widget(g));
+        w->refresh_now();
+        settle();
+        QTableView* view = w->view();
+        QRect cell = view->visualRect(w->adapter()->index(1, 0));
+        ASSERT_FALSE(cell.isEmpty());
+        QImage img = view->viewport()->grab().toImage();
+        QColor bg = img.pixelColor(cell.right() - 3, cell.center().y());
+        double best = 1;
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right() - 1; ++x) best = std::max(best, contrast(img.pixelColor(x, y), bg));
+        EXPECT_GE(best, 4.5) << "background " << bg.name().toStdString();
+        // The other row keeps the list's own colours.
+        QRect plain = view->visualRect(w->adapter()->index(0, 0));
+        EXPECT_NE(img.pixelColor(plain.right() - 3, plain.center().y()), bg);
+        rt::send(*win, "DESTROY"_sym);
+    }
+    restore_sys_colors();
+}
+
+
+// The cell being edited is drawn as a line edit: the caret where the keys
+// put it, the selection in the highlight colour. The keys are sent to the
+// grid as Qt delivers them (Delete with its character 127).
+TEST_F(QtProbe, TheCellEditShowsItsCaretAndSelection) {
+    using probes_test::contrast;
+    restore_sys_colors();
+    rt::Array structure{rt::Value(rt::Array{"NAME", "C", 12, 0})};
+    rt::Value server(rt::create(
+        "BARRAYSERVER"_sym,
+        {rt::Value(structure), rt::Value(rt::Array{rt::Value(rt::Array{"OMEPRAZOLE"}), rt::Value(rt::Array{"ZINC"})})}));
+    open(server);
+    BBROWSER& g = *dynamic_cast<BBROWSER*>(win->control("GRID"_sym));
+    g.editable = true;
+    rt::send(g, "SETFOCUS"_sym);
+    settle();
+    auto* w = static_cast<qtgui::GridWidget*>(qt().widget(g));
+    QTableView* view = w->view();
+    // Each event is handled before the next, as a user's keys are.
+    auto post = [&](QEvent::Type type, int qkey, Qt::KeyboardModifiers mods, const QString& text = {}) {
+        QKeyEvent e(type, qkey, mods, text);
+        QApplication::sendEvent(view->viewport(), &e);
+        settle();
+    };
+    auto send_key = [&](int qkey, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        bool shift = mods & Qt::ShiftModifier;
+        if (shift) post(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        post(QEvent::KeyPress, qkey, mods, text);
+        post(QEvent::KeyRelease, qkey, mods, text);
+        if (shift) post(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        w->refresh_now();
+        settle();
+    };
+    g.open_columns()[0]->width = 150;  // room for the caret after the text
+    send_key(Qt::Key_F2);
+    ASSERT_TRUE(g.editing());
+    QRect cell = view->visualRect(w->adapter()->index(0, 0));
+    QColor base = view->palette().color(QPalette::Base);
+    QFontMetrics fm(view->font());
+    // Whether the caret (or a selection) is drawn at x: the column of pixels
+    // above and below the letters differs from the edit's background.
+    auto marked_at = [&](int x) {
+        QImage img = view->viewport()->grab().toImage();
+        return contrast(img.pixelColor(x, cell.top() + 2), base) >= 3 &&
+               contrast(img.pixelColor(x, cell.bottom() - 2), base) >= 3;
+    };
+    int start = cell.left() + 3, end = start + fm.horizontalAdvance("OMEPRAZOLE");
+    EXPECT_TRUE(marked_at(end));
+    EXPECT_FALSE(marked_at(start));
+    send_key(Qt::Key_Home);
+    EXPECT_TRUE(marked_at(start));
+    EXPECT_FALSE(marked_at(end));
+    // Delete as Qt sends it takes the first letter and types nothing.
+    send_key(Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    EXPECT_EQ(g.edit_text(), "MEPRAZOLE");
+    // Shift+End selects to the end: the selection spans the text.
+    int inside = start + fm.horizontalAdvance("MEPR");
+    auto pixel = [&](int x) { return view->viewport()->grab().toImage().pixelColor(x, cell.top() + 2); };
+    EXPECT_EQ(pixel(inside), base);
+    send_key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(pixel(inside), view->palette().color(QPalette::Highlight));
+    send_key(Qt::Key_Escape);
+    EXPECT_FALSE(g.editing());
 }
