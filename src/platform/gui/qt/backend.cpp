@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextCursor>
@@ -450,10 +451,17 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         QStyle* st = QApplication::style();
         f.scroll = st->pixelMetric(QStyle::PM_ScrollBarExtent);
         f.caption = std::max(f.caption, st->pixelMetric(QStyle::PM_TitleBarHeight));
+        // Measured as the frame holds them: a menu bar with an entry (an
+        // empty one has no height) and a tool bar with a button.
         QMenuBar bar;
+        bar.addMenu(QStringLiteral("File"));
         f.menu = bar.sizeHint().height();
         QStatusBar status;
         f.status = status.sizeHint().height();
+        QToolBar tools;
+        tools.setMovable(false);
+        tools.addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Tool"));
+        f.toolbar = tools.sizeHint().height();
         return f;
     }();
     return m;
