@@ -238,6 +238,16 @@ void forget_status_messages(WINDOW& w) {
     model().backend().update_peer(*f, kChangeText);
 }
 
+// An error message in the frame's status bar goes when a window comes
+// into view (what the window's set-up left there, such as a grid's column
+// captions, is not the user's to read).
+void forget_error_message(WINDOW& w) {
+    SHELLWINDOW* f = w.frame();
+    if (!f || !f->alive() || !f->status_bar || f->status_bar->messages[kStatusError].empty()) return;
+    f->status_bar->messages[kStatusError].clear();
+    model().backend().update_peer(*f, kChangeText);
+}
+
 }  // namespace
 
 void WINDOW::show_window(int state) {
@@ -251,6 +261,7 @@ void WINDOW::show_window(int state) {
         keep_in_view(*this);
     }
     set_visible(true);
+    forget_error_message(*this);
     ever_shown_ = true;
     if (state != kShowInactive && state != kShowMinimized) model().activate(this);
 }

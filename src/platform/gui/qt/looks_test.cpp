@@ -283,6 +283,17 @@ TEST_F(QtLooks, TheStatusBarFollowsTheModelsMessages) {
     EXPECT_EQ(sb.message(), "Ready");
     EXPECT_EQ(bar->currentMessage(), "Ready");
 
+    // Error messages a window's set-up left go when it comes into view.
+    rt::Ref<WINDOW> grid =
+        rt::ref_cast<WINDOW>(rt::create("DIALOGWINDOW"_sym, {rt::Value(&f), rt::Value("LooksChild"), rt::Value(false)}));
+    windows.push_back(grid);
+    rt::send(*grid, "STATUSMESSAGE"_sym, {rt::Value("Alias"), rt::Value(4)});
+    EXPECT_EQ(sb.message(), "Alias");
+    rt::send(*grid, "SHOW"_sym);
+    settle();
+    EXPECT_EQ(bar->currentMessage(), "Ready");
+    rt::send(*grid, "DESTROY"_sym);
+
     // A control's description goes with its window, hidden or destroyed;
     // another window's stays.
     auto child = [&] {
