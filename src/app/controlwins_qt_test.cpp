@@ -9,6 +9,7 @@
 
 #include "app/vrqfirstwin.h"
 #include "platform/gui/control.h"
+#include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
@@ -184,7 +185,13 @@ TEST_F(QtControlWindows, TheGridDialogsOpenWithTheirRows) {
             EXPECT_NE(exit, nullptr);
             if (edit) {
                 EXPECT_EQ(edit->size().width, static_cast<int>(std::lround(c.edit_width * 7.5)));
-                EXPECT_EQ(qtgui::widget_size(*edit), edit->size());
+                // A combo box is drawn closed; its rect holds its list.
+                if (dynamic_cast<gui::COMBOBOX*>(edit)) {
+                    EXPECT_EQ(qtgui::widget_size(*edit).width, edit->size().width);
+                    EXPECT_LE(qtgui::widget_size(*edit).height, edit->size().height);
+                } else {
+                    EXPECT_EQ(qtgui::widget_size(*edit), edit->size());
+                }
             }
             if (ok) {
                 EXPECT_EQ(qtgui::widget_text(*ok), "&Ok");

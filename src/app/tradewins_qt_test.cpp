@@ -57,7 +57,14 @@ protected:
             const gui::Rect px = w.layout_rect(ct);
             const gui::Size s{px.width, px.height};
             EXPECT_EQ(c->size(), s) << cls << " control " << ct.id;
-            EXPECT_EQ(qtgui::widget_size(*c), s) << cls << " control " << ct.id;
+            // A combo box is drawn closed, as tall as an edit; its rect holds its list.
+            const gui::Size drawn = qtgui::widget_size(*c);
+            if (ct.kind == gui::ControlKind::ComboBox) {
+                EXPECT_EQ(drawn.width, s.width) << cls << " control " << ct.id;
+                EXPECT_LE(drawn.height, s.height) << cls << " control " << ct.id;
+            } else {
+                EXPECT_EQ(drawn, s) << cls << " control " << ct.id;
+            }
             EXPECT_EQ(c->origin(), (gui::Point{px.x, client.height - px.y - px.height})) << cls << " control " << ct.id;
             if (ct.kind == gui::ControlKind::PushButton || ct.kind == gui::ControlKind::DefPushButton) {
                 EXPECT_EQ(qtgui::widget_text(*c), c->caption()) << cls << " control " << ct.id;

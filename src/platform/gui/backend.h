@@ -118,6 +118,7 @@ struct FrameMetrics {
     int caption = 22; // caption bar height
     int menu = 20;    // menu bar height
     int status = 22;  // status bar height of a frame window
+    int toolbar = 28; // tool bar height of a frame window
     int scroll = 17;  // scroll bar thickness (SM_CXVSCROLL)
     // The face the window manager writes captions in.
     FontSpec caption_font{"MS Sans Serif", 8, 0, true};

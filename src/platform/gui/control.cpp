@@ -550,6 +550,38 @@ int CUSTOMCONTROL::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS
 
 rt::Value CUSTOMCONTROL::EXPOSE(EVENT*) { return rt::Value(); }
 
+namespace {
+
+Element* page_of(const TABCONTROL::Tab& t) {
+    return t.page.is_object() ? dynamic_cast<Element*>(t.page.object_value()) : nullptr;
+}
+
+// A page lies in the tab control's display area: under the strip of tabs
+// (a line of the tab font and 7 pixels, as the backends draw it) and inside
+// the frame around it, and is as large as that area.
+void place_page(TABCONTROL& tabs, Element& page) {
+    if (!tabs.alive() || !page.alive()) return;
+    // The font the tabs are drawn in: their own, else their window's.
+    auto is_font = [](const rt::Value& v) { return v.is_object() && dynamic_cast<FONT*>(v.object_value()); };
+    FontSpec spec;
+    WINDOW* w = dynamic_cast<WINDOW*>(tabs.parent());
+    if (is_font(tabs.font())) spec = to_fontspec(tabs.font());
+    else if (w && is_font(w->font())) spec = to_fontspec(w->font());
+    else if (w && w->layout()) spec = w->layout()->font;
+    const int strip = model().backend().text_extent(spec, "X").height + 7;
+    const Rect& r = tabs.rect();
+    Rect area{r.x + 2, r.y + strip + 2, std::max(1, r.width - 4), std::max(1, r.height - strip - 4)};
+    if (page.parent() != tabs.parent()) {
+        // A page under another parent: the area in that parent's client area.
+        Rect ts = tabs.screen_rect(), ps = page.screen_rect();
+        area.x += ts.x - r.x - (ps.x - page.rect().x);
+        area.y += ts.y - r.y - (ps.y - page.rect().y);
+    }
+    if (page.rect() != area) page.set_rect(area);
+}
+
+}  // namespace
+
 rt::Value TABCONTROL::APPENDTAB(rt::Args a) {
     Tab t;
     t.name = a[0].is_nil() ? rt::Symbol() : a[0].as_symbol("APPENDTAB");
@@ -557,8 +589,9 @@ rt::Value TABCONTROL::APPENDTAB(rt::Args a) {
     t.page = a[2];
     t.image = a[3];
     tabs_.push_back(t);
+    if (Element* p = page_of(t)) place_page(*this, *p);
     if (tabs_.size() == 1) SELECTTAB({rt::Value(t.name)});
-    else if (Element* p = t.page.is_object() ? dynamic_cast<Element*>(t.page.object_value()) : nullptr)
+    else if (Element* p = page_of(t))
         p->set_visible(false);
     changed(kChangeItems);
     return rt::Value(true);
@@ -573,8 +606,10 @@ rt::Value TABCONTROL::SELECTTAB(rt::Args a) {
     bool changed_tab = current_ != s;
     current_ = s;
     for (const Tab& t : tabs_)
-        if (Element* p = t.page.is_object() ? dynamic_cast<Element*>(t.page.object_value()) : nullptr)
+        if (Element* p = page_of(t)) {
+            if (t.name == s) place_page(*this, *p);
             p->set_visible(t.name == s);
+        }
     changed(kChangeValue);
     if (changed_tab) notify(NC_TABSELECT);
     return rt::Value(true);

@@ -988,7 +988,23 @@ int Model::key_state(int vk) const {
 
 // ---- input -------------------------------------------------------------------------
 
+namespace {
+
+// An error message in a frame's status bar lasts until the user next presses
+// a key or a mouse button (a grid's column captions, progress texts left
+// behind); what the input then does may show a new one.
+void user_acted(const std::vector<WINDOW*>& tops) {
+    for (WINDOW* w : tops)
+        if (SHELLWINDOW* s = dynamic_cast<SHELLWINDOW*>(w); s && s->status_bar && !s->status_bar->messages[kStatusError].empty()) {
+            s->status_bar->messages[kStatusError].clear();
+            model().backend().update_peer(*s, kChangeText);
+        }
+}
+
+}  // namespace
+
 void Model::key_input(int vk, bool down, uint32_t ch) {
+    if (down && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) user_acted(top_windows());
     if (vk >= 0 && vk < 256) {
         s_->keys[vk] = down;
         if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) {
@@ -1009,6 +1025,7 @@ void Model::key_input(int vk, bool down, uint32_t ch) {
 }
 
 void Model::mouse_input(Element& target, Mouse kind, int button, Point pos) {
+    if (kind == Mouse::Down) user_acted(top_windows());
     uint32_t msg = WM_MOUSEMOVE;
     switch (kind) {
         case Mouse::Down: msg = button == 2 ? WM_RBUTTONDOWN : button == 3 ? WM_MBUTTONDOWN : WM_LBUTTONDOWN; break;

@@ -62,6 +62,7 @@ rt::Value STATUSBAR::SETTEXT(rt::Args a) {
     std::string text = a[0].is_string() ? std::string(a[0].string_value()) : a[0].is_nil() ? std::string() : a[0].to_text();
     if (a[1].is_nil()) {
         messages[kStatusPermanent] = text;
+        tell_frame(*this);
         return rt::Value();
     }
     rt::Symbol name = a[1].as_symbol("SETTEXT");
@@ -113,13 +114,17 @@ rt::Value SHELLWINDOW::INIT(rt::Args a) {
     WINDOW::INIT(a);
     status_bar->frame = handle_;
     Size screen = model().backend().screen_size();
-    rect_ = {0, 0, screen.width, screen.height};
+    set_rect({0, 0, screen.width, screen.height});
     return rt::Value();
 }
 
 Rect SHELLWINDOW::frame_insets() const {
     Rect r = WINDOW::frame_insets();
-    if (status_bar) r.height += model().backend().frame_metrics().status;
+    FrameMetrics m = model().backend().frame_metrics();
+    if (status_bar) r.height += m.status;
+    // A tool bar shown under the menu takes its height from the children's area.
+    if (TOOLBAR* tb = toolbar_.is_object() ? dynamic_cast<TOOLBAR*>(toolbar_.object_value()) : nullptr; tb && tb->visible)
+        r.y += m.toolbar;
     return r;
 }
 

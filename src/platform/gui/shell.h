@@ -40,6 +40,7 @@ public:
     std::vector<rt::Ref<STATUSBARITEM>> items;
     std::string messages[5];
     Handle frame = 0;  // the frame it belongs to (told of changes)
+    Handle from = 0;   // the child window whose message was shown last
     bool clock = false;
     bool insert_indicator = false;
     // The text of the message area now.

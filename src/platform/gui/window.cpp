@@ -204,6 +204,52 @@ void WINDOW::center() {
 
 // ---- life ----------------------------------------------------------------------
 
+namespace {
+
+// A window comes into view inside the visible part of where it lies: a
+// frame's child inside the frame's client area, a top-level window on the
+// screen (one larger than that shows its top-left corner).
+void keep_in_view(WINDOW& w) {
+    Size area;
+    if (Element* p = w.parent()) {
+        if (!dynamic_cast<SHELLWINDOW*>(p)) return;
+        area = p->client_size();
+    } else {
+        area = model().backend().screen_size();
+    }
+    Rect r = w.rect();
+    Rect n = r;
+    n.x = std::max(0, std::min(r.x, area.width - r.width));
+    n.y = std::max(0, std::min(r.y, area.height - r.height));
+    if (n != r) w.set_rect(n);
+}
+
+// The menu and control messages a window put in its frame's status bar
+// (its controls' descriptions) go when it is hidden or destroyed; the
+// lasting and error messages stay.
+void forget_status_messages(WINDOW& w) {
+    SHELLWINDOW* f = w.frame();
+    if (!f || f == &w || !f->alive() || !f->status_bar || f->status_bar->from != w.handle()) return;
+    STATUSBAR& bar = *f->status_bar;
+    bar.from = 0;
+    if (bar.messages[kStatusMenu].empty() && bar.messages[kStatusControl].empty()) return;
+    bar.messages[kStatusMenu].clear();
+    bar.messages[kStatusControl].clear();
+    model().backend().update_peer(*f, kChangeText);
+}
+
+// An error message in the frame's status bar goes when a window comes
+// into view (what the window's set-up left there, such as a grid's column
+// captions, is not the user's to read).
+void forget_error_message(WINDOW& w) {
+    SHELLWINDOW* f = w.frame();
+    if (!f || !f->alive() || !f->status_bar || f->status_bar->messages[kStatusError].empty()) return;
+    f->status_bar->messages[kStatusError].clear();
+    model().backend().update_peer(*f, kChangeText);
+}
+
+}  // namespace
+
 void WINDOW::show_window(int state) {
     if (!alive()) return;
     rt::Ref<WINDOW> keep(this);
@@ -211,8 +257,11 @@ void WINDOW::show_window(int state) {
     if (state == kShowMaximized) {
         Size area = parent_ ? parent_->client_size() : model().backend().screen_size();
         set_rect({0, 0, area.width, area.height});
+    } else if (state != kShowMinimized) {
+        keep_in_view(*this);
     }
     set_visible(true);
+    forget_error_message(*this);
     ever_shown_ = true;
     if (state != kShowInactive && state != kShowMinimized) model().activate(this);
 }
@@ -226,6 +275,7 @@ rt::Value WINDOW::SHOW(rt::Args a) {
 rt::Value WINDOW::HIDE(rt::Args) {
     if (!alive()) return rt::Value();
     set_visible(false);
+    forget_status_messages(*this);
     if (model().active_window() == this) {
         WINDOW* o = owner_window();
         model().activate(o && o->alive() && o->visible() ? o : nullptr);
@@ -248,6 +298,9 @@ void WINDOW::destroy_window() {
     bool was_modal = model().in_modal(*this);
     if (was_modal) model().end_modal(*this);
     bool was_active = model().active_window() == this && !was_modal;
+    // The descriptions its controls put in the frame's status bar go with
+    // the window (the lasting and error messages stay).
+    forget_status_messages(*this);
     if (WINDOW* o = owner_window()) o->owned_.erase(std::remove(o->owned_.begin(), o->owned_.end(), this), o->owned_.end());
     detach();
     for (auto& c : controls_) c->owner_ = rt::Value();
@@ -489,7 +542,10 @@ rt::Value WINDOW::STATUSMESSAGE(rt::Args a) {
     if (owner_.is_nil()) return rt::Value();
     SHELLWINDOW* f = frame();
     if (!f || f == this) return rt::Value();
-    return rt::send(*f, "STATUSMESSAGE"_sym, {a[0], a[1]});
+    rt::Ref<SHELLWINDOW> keep(f);
+    rt::Value r = rt::send(*f, "STATUSMESSAGE"_sym, {a[0], a[1]});
+    if (f->status_bar) f->status_bar->from = handle_;
+    return r;
 }
 
 rt::Value WINDOW::DRAW(rt::Args a) {
@@ -657,6 +713,7 @@ void register_window_members(rt::ClassDef<WINDOW>& d) {
         .access("ICON", reg::Getter<W>([](W& w) { return w.icon_; }))
         .assign("ICON", reg::Setter<W>([](W& w, const rt::Value& v) {
                     w.icon_ = v;
+                    w.changed(kChangeLook);
                     return v;
                 }))
         .access("ICONSM", reg::Getter<W>([](W& w) { return w.icon_small_; }))

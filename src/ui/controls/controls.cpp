@@ -69,9 +69,12 @@ void text_focus_change(gui::CONTROL& c, gui::EVENT* e) {
             if (colour.is_object()) rt::assign(rt::Value(&c), "BACKGROUND"_sym, rt::create("BRUSH"_sym, {colour}));
         }
         if (as<gui::DATAWINDOW>(owner) && has_assign(owner, "LASTFOCUS"_sym)) rt::assign(owner, "LASTFOCUS"_sym, self);
-        if (gui::LabelParts h = gui::label_parts(c.hyperlabel());
-            h.ok && !h.description.empty() && as<gui::WINDOW>(owner))
-            rt::send(owner, "STATUSMESSAGE"_sym, {rt::Value(h.description), rt::Value(1)});
+        // The status bar shows the control's description, an empty one
+        // included: the one of the control before does not stay.
+        if (as<gui::WINDOW>(owner)) {
+            gui::LabelParts h = gui::label_parts(c.hyperlabel());
+            rt::send(owner, "STATUSMESSAGE"_sym, {rt::Value(h.ok ? h.description : std::string()), rt::Value(1)});
+        }
     } else {
         rt::assign(rt::Value(&c), "BACKGROUND"_sym, rt::Value());
         if (is_a(owner, "TBDATAWINDOW"_sym)) rt::assign(owner, "NEXTCONTROL"_sym, self);

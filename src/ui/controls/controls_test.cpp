@@ -15,6 +15,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
 #include "ui/controls/combo.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
@@ -46,6 +47,12 @@ public:
         reported.push_back(a[0]);
         return rt::Value();
     }
+    // The status messages the controls sent their window.
+    rt::Value STATUSMESSAGE(rt::Args a) override {
+        statuses.push_back(rt::string_or_text(a[0]));
+        return ui::TBDATAWINDOW::STATUSMESSAGE(a);
+    }
+    std::vector<std::string> statuses;
     bool swallow_end = false;
     int go = 0;
     std::string go_focus;
@@ -53,7 +60,7 @@ public:
 
     static constexpr ui::ControlDecl kControls[] = {
         {100, "ODCBOX", "TBGROUPBOX", gui::ControlKind::GroupBox, "Group", {2, 2, 150, 70}},
-        {101, "ODCCODE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 12, 60, 12}, 0, "Code"},
+        {101, "ODCCODE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 12, 60, 12}, 0, "Code", "Party code"},
         {102, "ODCLABEL", "TBFIXEDTEXT", gui::ControlKind::Text, "Label", {10, 28, 60, 10}, 0, "Label"},
         {103, "ODCFLAG", "TBCHECKBOX", gui::ControlKind::CheckBox, "Flag", {10, 42, 60, 10}, 0, "Flag"},
         {104, "ODCQTY", "TBSINGLELINEEDITKEYPRESS", gui::ControlKind::Edit, "", {10, 80, 60, 12}, 0, "Qty"},
@@ -121,6 +128,18 @@ TEST_F(Controls, TabOrderQueriesSkipWhatTabSkipsAndSiblingQueriesDoNot) {
     rt::send(ctl("ODCQTY"), "ORIGINSIZE"_sym, {code});
     EXPECT_EQ(gui::to_point(rt::access(ctl("ODCQTY"), "ORIGIN"_sym)), o);
     EXPECT_EQ(gui::to_size(rt::access(ctl("ODCQTY"), "SIZE"_sym)), gui::to_size(rt::access(code, "SIZE"_sym)));
+}
+
+TEST_F(Controls, AControlTakingTheFocusShowsItsDescriptionAnEmptyOneIncluded) {
+    rt::send(ctl("ODCCODE"), "SETFOCUS"_sym);
+    ASSERT_FALSE(w->statuses.empty());
+    EXPECT_EQ(w->statuses.back(), "Party code");
+    // No description: the one before does not stay.
+    rt::send(ctl("ODCQTY"), "SETFOCUS"_sym);
+    EXPECT_EQ(w->statuses.back(), "");
+    rt::send(ctl("ODCCODE"), "SETFOCUS"_sym);
+    rt::send(ctl("ODCFLAG"), "SETFOCUS"_sym);
+    EXPECT_EQ(w->statuses.back(), "");
 }
 
 TEST_F(Controls, EnableWhenShowsHidesEnablesAndDisables) {

@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextCursor>
@@ -455,7 +456,10 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         QStyle* st = QApplication::style();
         f.scroll = st->pixelMetric(QStyle::PM_ScrollBarExtent);
         f.caption = std::max(f.caption, st->pixelMetric(QStyle::PM_TitleBarHeight));
+        // Measured as the frame holds them: a menu bar with an entry (an
+        // empty one has no height) and a tool bar with a button.
         QMenuBar bar;
+        bar.addMenu(QStringLiteral("File"));
         f.menu = bar.sizeHint().height();
         QStatusBar status;
         f.status = status.sizeHint().height();
@@ -465,6 +469,10 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         f.caption_font.face = QFontInfo(app).family().toStdString();
         f.caption_font.point_size = std::max(8, static_cast<int>(std::lround(QFontInfo(app).pointSizeF())));
         f.caption_font.bold = true;
+        QToolBar tools;
+        tools.setMovable(false);
+        tools.addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Tool"));
+        f.toolbar = tools.sizeHint().height();
         return f;
     }();
     return m;

@@ -29,9 +29,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QIcon>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
@@ -119,6 +123,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override { ask_close(h_, e); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::StatusTip) return QMainWindow::event(e);
+        // A menu item's description while the pointer is on it; the model's
+        // message again once it leaves (not an empty bar).
+        QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        gui::SHELLWINDOW* s = dynamic_cast<gui::SHELLWINDOW*>(gui::model().find(h_));
+        if (tip.isEmpty() && s && s->status_bar) tip = qs(s->status_bar->message());
+        statusBar()->showMessage(tip);
+        return true;
+    }
 
 private:
     gui::Handle h_;
@@ -199,10 +213,26 @@ private:
     QString title_;
 };
 
-// A combo box whose list the model opens and closes.
+// A combo box whose list the model opens and closes. The model's rect
+// holds the box and its open list; the box itself is drawn as tall as an
+// edit, and its list opens below it.
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(gui::Handle h, QWidget* parent) : QComboBox(parent), h_(h) {}
+    // The height of the closed box in its font.
+    int closed_height() const { return std::max(fontMetrics().height() + 8, minimumSizeHint().height()); }
+    void showPopup() override {
+        QComboBox::showPopup();
+        // Some styles lay a list-only box's list over the box, at its
+        // current item: it is moved to lie under the box (over it only
+        // where the screen has no room below).
+        QWidget* popup = view()->window();
+        if (!popup || popup == window()) return;
+        QRect screen = this->screen()->availableGeometry();
+        QPoint below = mapToGlobal(QPoint(0, height()));
+        int y = below.y() + popup->height() <= screen.bottom() + 1 ? below.y() : mapToGlobal(QPoint(0, 0)).y() - popup->height();
+        popup->move(below.x(), std::max(screen.top(), y));
+    }
     void hidePopup() override {
         QComboBox::hidePopup();
         if (gui::COMBOBOX* c = dynamic_cast<gui::COMBOBOX*>(gui::model().find(h_))) c->dropped = false;
@@ -271,6 +301,37 @@ void narrow_to_fit(QWidget& w) {
         w.setFont(f);
     }
 }
+// A tab control: the strip of tabs, each as wide as its caption, a line of
+// the font and 7 pixels high (the model lays its pages out under that), and
+// the frame around the display area below.
+class TabWidget : public QTabBar {
+public:
+    explicit TabWidget(QWidget* parent) : QTabBar(parent) {
+        setElideMode(Qt::ElideNone);
+        setExpanding(false);
+        setDrawBase(false);
+    }
+    int strip_height() const { return fontMetrics().height() + 7; }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        return {std::max(s.width(), fontMetrics().horizontalAdvance(tabText(index)) + 12), strip_height()};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            QStyleOptionTabWidgetFrame frame;
+            frame.initFrom(this);
+            frame.rect = QRect(0, strip_height(), width(), height() - strip_height());
+            frame.shape = shape();
+            frame.tabBarSize = QSize(width(), strip_height());
+            style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+        }
+        QTabBar::paintEvent(e);
+    }
+};
 
 bool color_of(const rt::Value& v, QColor& out) {
     if (v.is_nil()) return false;
@@ -682,7 +743,7 @@ void QtBackend::create_peer(gui::Element& e) {
             pb->setTextVisible(false);
             cw = pb;
         } else if (as<gui::TABCONTROL>(e)) {
-            QTabBar* t = new QTabBar(parent);
+            QTabBar* t = new TabWidget(parent);
             t->setProperty(kOwnInputProp, true);
             QObject::connect(t, &QTabBar::tabBarClicked, t, [this, h](int i) {
                 guarded([&] {
@@ -748,6 +809,9 @@ void QtBackend::sync_geometry(gui::Element& e, Peer& p) {
             int top = border + (e.has_style(gui::WS_CAPTION) ? m.caption : 0);
             p.outer->move(r.x, r.y);
             QSize inner(std::max(1, r.width - 2 * border), std::max(1, r.height - top - border));
+            // A top-level window has no menu bar of its own: its widget is
+            // the model's client area (the frame's holds its bars as well).
+            if (p.kind == kTop) inner = QSize(std::max(1, e.client_size().width), std::max(1, e.client_size().height));
             if (p.kind == kTop && !e.has_style(gui::WS_THICKFRAME)) {
                 // A window without a sizing frame keeps its size: the user
                 // can neither drag nor maximise it.
@@ -760,10 +824,41 @@ void QtBackend::sync_geometry(gui::Element& e, Peer& p) {
             break;
         }
         case kChild: p.outer->setGeometry(r.x, r.y, std::max(1, r.width), std::max(1, r.height)); break;
-        default: p.outer->setGeometry(r.x, r.y, r.width, r.height); break;
+        default:
+            if (ComboWidget* cb = dynamic_cast<ComboWidget*>(p.outer.data()))
+                p.outer->setGeometry(r.x, r.y, r.width, std::min(r.height, cb->closed_height()));
+            else
+                p.outer->setGeometry(r.x, r.y, r.width, r.height);
+            break;
     }
     if (p.kind == kGroup) p.outer->lower();
 }
+
+namespace {
+
+// The icon of a window's frame: its own ICON; else the program's (the main
+// frame's icon), never the toolkit's logo.
+void sync_icon(gui::WINDOW& w, QWidget& outer, bool frame) {
+    gui::ResourceId id = picture_resource(rt::access(rt::Value(&w), "ICON"_sym));
+    QIcon icon;
+    if (!id.empty()) {
+        QPixmap pm = picture_for(id, QSize(32, 32));
+        if (!pm.isNull()) icon = QIcon(pm);
+    }
+    if (frame) {
+        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+    } else if (icon.isNull()) {
+        icon = QApplication::windowIcon();
+        if (icon.isNull()) {
+            QPixmap none(16, 16);
+            none.fill(Qt::transparent);
+            icon = QIcon(none);
+        }
+    }
+    outer.setWindowIcon(icon);
+}
+
+}  // namespace
 
 void QtBackend::sync(gui::Element& e, unsigned what) {
     Peer& p = peers_[e.handle()];
@@ -803,6 +898,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             w->setAutoFillBackground(true);
         }
         w->setPalette(pal);
+        if (win && (p.kind == kTop || p.kind == kChild || p.kind == kFrame)) sync_icon(*win, *p.outer, p.kind == kFrame);
         if (gui::FIXEDICON* ic = as<gui::FIXEDICON>(e)) {
             if (QLabel* l = qobject_cast<QLabel*>(w)) l->setPixmap(picture_for(picture_resource(ic->icon), l->size()));
         } else if (gui::FIXEDBITMAP* fb = as<gui::FIXEDBITMAP>(e)) {
@@ -820,7 +916,8 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             }
         }
     }
-    if (what & gui::kChangeGeometry) sync_geometry(e, p);
+    // A combo box's closed height follows its font.
+    if (what & gui::kChangeGeometry || (what & gui::kChangeLook && dynamic_cast<ComboWidget*>(w))) sync_geometry(e, p);
     if (what & (gui::kChangeGeometry | gui::kChangeLook))
         if (QLabel* l = qobject_cast<QLabel*>(w); l && (as<gui::FIXEDTEXT>(e) || as<gui::HYPERLINK>(e))) wrap_label(*l);
     if (what & (gui::kChangeText | gui::kChangeValue | gui::kChangeStyle)) {
