@@ -119,6 +119,7 @@ struct FrameMetrics {
     int menu = 20;    // menu bar height
     int status = 22;  // status bar height of a frame window
     int scroll = 17;  // scroll bar thickness (SM_CXVSCROLL)
+    int edit_text_x = 0; // where an edit's text starts, from its left edge
 };
 
 class Backend {

@@ -454,6 +454,8 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         f.menu = bar.sizeHint().height();
         QStatusBar status;
         f.status = status.sizeHint().height();
+        // A line edit's text starts inside its frame after a margin of 2.
+        f.edit_text_x = st->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
         return f;
     }();
     return m;
