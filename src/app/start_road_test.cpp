@@ -233,6 +233,12 @@ TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheC
         EXPECT_EQ(text("MCOISNO"), "A01" + yy);
         EXPECT_EQ(text("MCODIR"), "A01" + yy);
         form.set("MCOADDRESS", "1 Market Road");
+        // A click into the supervisor password and eight letters typed:
+        // all taken, in capitals, the edit masked.
+        EXPECT_TRUE(form.control("MCOSUPERPWD").has_style(gui::ES_PASSWORD));
+        form.click("MCOSUPERPWD");
+        form.type("boss1234");
+        EXPECT_EQ(text("MCOSUPERPWD"), "BOSS1234");
         form.set("MCOSUPERPWD", "BOSS");
         form.set("MCOSUPERPWDCONFIRM", "BOSS");
         form.set("MCOPASSWORD", "CLERK");

@@ -505,4 +505,15 @@ TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
     d.type(" ");
     d.key(VK_TAB);
     EXPECT_EQ(eb.value().to_text(), " xy       ");
+
+    // A password field shaped by its picture, clicked in its blanks: all
+    // eight characters are taken, in capitals as the edit asks.
+    auto& ec = dynamic_cast<EDIT&>(d.control("EC"));
+    ec.set_style(ES_UPPERCASE | ES_PASSWORD, true);
+    ec.fieldspec = spec("C", 8, 0);
+    ec.picture = "XXXXXXXX";
+    ec.assign_value(rt::Value(std::string(8, ' ')));
+    click(ec, 5 * cw);
+    d.type("boss1234");
+    EXPECT_EQ(ec.text_value(), "BOSS1234");
 }

@@ -85,6 +85,7 @@ void EDIT::template_char(const EditTemplate& t, uint32_t ch) {
         if (p >= t.size() && ch >= 32 && format().type == 'C') refuse_too_wide(text_ + static_cast<char>(ch));
         return;
     }
+    if (has_style(ES_UPPERCASE) && c >= 'a' && c <= 'z') c -= 32;
     std::string s = text_;
     s[p] = static_cast<char>(c);
     size_t next = p + 1;
