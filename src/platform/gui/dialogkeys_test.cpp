@@ -163,8 +163,7 @@ struct KeyForm {
         LEAVEFORM::static_class();
         KEYGRID::static_class();
         add_dialogkey_layouts();
-        w = rt::ref_cast<LEAVEFORM>(
-            rt::create("LEAVEFORM"_sym, {rt::Value(), rt::Value(layout), rt::Value(modal)}));
+        w = rt::ref_cast<LEAVEFORM>(rt::create("LEAVEFORM"_sym, {rt::Value(), rt::Value(layout), rt::Value(modal)}));
         w->build_layout_controls();
         if (CONTROL* items = w->control("LITEMS"_sym))
             rt::send(*items, "FILLUSING"_sym, {rt::Value(rt::Array{"one", "two"})});

@@ -1180,6 +1180,12 @@ std::string widget_font_family(gui::Element& e) {
     return w ? bytes(QFontInfo(w->font()).family()) : std::string();
 }
 
+std::string widget_display_text(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    if (QLineEdit* x = qobject_cast<QLineEdit*>(b ? b->widget(e) : nullptr)) return x->displayText().toStdString();
+    return widget_text(e);
+}
+
 std::string widget_text(gui::Element& e) {
     QtBackend* b = QtBackend::current();
     QWidget* w = b ? b->widget(e) : nullptr;
