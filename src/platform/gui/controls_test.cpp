@@ -516,4 +516,14 @@ TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
     click(ec, 5 * cw);
     d.type("boss1234");
     EXPECT_EQ(ec.text_value(), "BOSS1234");
+
+    // A right-aligned edit: its text ends at the right edge.
+    auto& ed = dynamic_cast<EDIT&>(d.control("ED"));
+    ed.set_style(ES_RIGHT, true);
+    ed.set_text_value("abcd");
+    int right = ed.client_size().width;
+    click(ed, right - 4 * cw);
+    EXPECT_EQ(ed.caret(), 0);
+    click(ed, right - cw);
+    EXPECT_EQ(ed.caret(), 3);
 }

@@ -339,6 +339,12 @@ int EDIT::position_at(int x) const {
     int end = last == std::string::npos ? 0 : static_cast<int>(last + 1);
     std::string shown = has_style(ES_PASSWORD) ? std::string(text_.size(), '*') : text_;
     FontSpec fs = to_fontspec(font_);
+    if (has_style(ES_RIGHT) || has_style(ES_CENTER)) {
+        // The text ends at the right margin, or stands in the middle.
+        int room = client_size().width - 2 * model().backend().frame_metrics().edit_text_x -
+                   model().backend().text_extent(fs, shown).width;
+        if (room > 0) x -= has_style(ES_RIGHT) ? room : room / 2;
+    }
     int best = 0, best_distance = std::abs(x);
     for (int i = 1; i <= end; ++i) {
         int w = model().backend().text_extent(fs, std::string_view(shown).substr(0, static_cast<size_t>(i))).width;
