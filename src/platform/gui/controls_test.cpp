@@ -505,6 +505,9 @@ TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
     d.type(" ");
     d.key(VK_TAB);
     EXPECT_EQ(eb.value().to_text(), " xy       ");
+    // A multi-line edit keeps the blanks that indent its first line.
+    d.type("MLNOTE", "  note");
+    EXPECT_EQ(d.control("MLNOTE").value().to_text(), "  note");
 
     // A password field shaped by its picture, clicked in its blanks: all
     // eight characters are taken, in capitals as the edit asks.

@@ -127,7 +127,7 @@ void EDIT::update() {
     value_ = parse_from_edit(text_, f);
     modified = false;
     if (value_.is_string() && (old.is_nil() || (old.is_string() && rt::trim_view(old.string_value()).empty())) &&
-        edit_template(f).empty()) {
+        edit_template(f).empty() && !dynamic_cast<MULTILINEEDIT*>(this)) {
         // Typed into a field that held nothing: blanks before the typed
         // text are not part of it. The text keeps its width.
         std::string v(value_.string_value());
