@@ -2,6 +2,7 @@
 
 #include "admin/users.h"
 #include "core/context.h"
+#include "platform/gui/event.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -104,6 +105,17 @@ Value LOGINWINDOW::POSTINIT(rt::Args a) {
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
+Value LOGINWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (f && f->gotfocus && alive()) {
+        Value password = ui::control(*this, "ODCMURPASSWORD"_sym);
+        bool in_password = f->control.is_object() && f->control.object_value() == password.object_value();
+        set_default_id(in_password ? 104 : 0);
+    }
+    return r;
+}
+
 Value LOGINWINDOW::SHOW(rt::Args a) {
     LCHANGEUSER = a[2].is_logical() && a[2].logical_value();
     ui::TBDIALOGWINDOW::SHOW({a[0]});
@@ -139,8 +151,7 @@ bool LOGINWINDOW::PBOK() {
     const std::string clear = ENCRYPT(Value(stored_pw));
     if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
         return refuse("Sorry, Wrong User Name", "ODCMURNAME"_sym);
-    if (rt::padr(clear, 8) != rt::upper(rt::padr(typed_pw, 8)))
-        return refuse("Sorry, Wrong Password", "ODCMURNAME"_sym);
+    if (!admin::same_password(clear, typed_pw)) return refuse("Sorry, Wrong Password", "ODCMURNAME"_sym);
 
     const std::string code = rt::string_or_empty(field("URCODE"));
     const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
@@ -155,7 +166,7 @@ bool LOGINWINDOW::PBOK() {
             return RTNVAL;
         }
     }
-    if (!rt::alltrim(stored_pw).empty() && stored_pw != ENCRYPT(Value(rt::padr(typed_pw, 8))))
+    if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
         return refuse("Invalid Password", "ODCMURPASSWORD"_sym);
 
     auto* server = dynamic_cast<DBFSERVER*>(t.object_value());

@@ -21,6 +21,8 @@ public:
     rt::Value POSTINIT(rt::Args a) override;
     // SHOW(show state, unused, change user): TRUE after an accepted OK.
     rt::Value SHOW(rt::Args a) override;
+    // Return in the password edit presses OK; in the name it moves on.
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     bool PBOK();
     rt::Value PBCANCEL();
 

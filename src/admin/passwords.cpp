@@ -145,7 +145,7 @@ bool CHANGEPASSWORDWINDOW::PBOK() {
         focus(*this, "ODCMCONFIRMPWD"_sym);
         return false;
     }
-    if (rt::string_or_empty(COLDPASSWORD) != rt::padr(edit_text(*this, "ODCMOLDPWD"_sym), 8)) {
+    if (!admin::same_password(rt::string_or_empty(COLDPASSWORD), edit_text(*this, "ODCMOLDPWD"_sym))) {
         util::error_box("Invalid Old Password", Value(this));
         focus(*this, "ODCMOLDPWD"_sym);
         return false;
@@ -229,8 +229,8 @@ bool USERPASSWORDWIN::PBOK() {
         return RTNVAL;
     }
     const std::string stored = rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URPASSWORD")}));
-    const std::string typed_pw = rt::padr(edit_text(*this, "ODCMURPASSWORD"_sym), 8);
-    if (stored == ENCRYPT(Value(typed_pw)) && rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("URSUPER")}))) {
+    const std::string typed_pw = edit_text(*this, "ODCMURPASSWORD"_sym);
+    if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) && rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("URSUPER")}))) {
         rt::send(*this, "DESTROY"_sym);
         RTNVAL = true;
     } else {

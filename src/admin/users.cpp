@@ -156,6 +156,10 @@ Value open_user_table(const Value& order) {
     return Value(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), order}));
 }
 
+bool same_password(const std::string& kept, const std::string& typed) {
+    return rt::upper(rt::alltrim(kept)) == rt::upper(rt::alltrim(typed));
+}
+
 std::string initial_password(const std::string& user) {
     auto* ini = GOINIFILE.is_object() ? dynamic_cast<INIFILESPEC*>(GOINIFILE.object_value()) : nullptr;
     if (!ini) return std::string();

@@ -46,6 +46,11 @@ rt::Value open_user_table(const rt::Value& order);
 // in the program's INI file.
 std::string initial_password(const std::string& user);
 
+// Whether a typed password is the password kept (in clear): blanks around
+// either and the case of letters do not count, so that passwords stored
+// padded or with blanks typed before them still match.
+bool same_password(const std::string& kept, const std::string& typed);
+
 // The login: shows LOGINWINDOW owned by the window; TRUE once a user has
 // logged in, FALSE when the user cancelled.
 bool login(const rt::Value& owner, bool change_user = false);

@@ -378,6 +378,80 @@ TEST_F(Users, TheSupervisorCheckPassesOnlyASuperUsersNameAndPassword) {
 
 namespace {
 
+TEST_F(Users, PasswordsMatchWhateverTheirCaseAndTheBlanksAroundThem) {
+    auto store = [](const char* code, const std::string& pw) {
+        Value u = admin::open_user_table(Value("UR_CD"));
+        auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+        ASSERT_TRUE(s->seek(Value(code), false));
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(pw, 8)))));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+    };
+    auto login = [this](const char* typed) {
+        bool refused = false;
+        robot->on_modal(Match::cls("LOGINWINDOW"), [this, typed, &refused](Dialog& d) {
+            d.set("MURNAME", "ADMIN");
+            d.set("MURPASSWORD", typed);
+            size_t before = boxes->boxes.size();
+            d.click("PBOK");
+            if (d.is_open()) {
+                refused = boxes->boxes.size() == before + 1 && boxes->boxes.back().text == "Sorry, Wrong Password";
+                d.click("PBCANCEL");
+            }
+        });
+        bool in = admin::login(Value());
+        EXPECT_EQ(in, !refused) << typed;
+        return in;
+    };
+    // Stored as typed before edits dropped leading blanks, and as typed now.
+    for (const char* stored : {"     ABC", "ABC"}) {
+        store("ADMIN", stored);
+        for (const char* typed : {"abc", "ABC", "     abc", "ABC  "}) EXPECT_TRUE(login(typed)) << stored << "/" << typed;
+        EXPECT_FALSE(login("ABD")) << stored;
+        EXPECT_FALSE(login("")) << stored;
+    }
+    EXPECT_TRUE(robot->all_expectations_met());
+    // The supervisor check matches the same way.
+    store("ADMIN", "     ABC");
+    robot->on_modal(Match::cls("USERPASSWORDWIN"), [](Dialog& d) {
+        d.set("MURNAME", "ADMIN");
+        d.set("MURPASSWORD", "abc");
+        d.click("PBOK");
+    });
+    rt::Ref<rt::Object> w = rt::create("USERPASSWORDWIN"_sym, {Value()});
+    EXPECT_TRUE(rt::is_true(rt::send(*w, "SHOW"_sym)));
+}
+
+TEST_F(Users, ReturnInTheLoginsNameMovesToThePasswordAndInThePasswordPressesOk) {
+    {
+        Value u = admin::open_user_table(Value("UR_CD"));
+        auto* s = dynamic_cast<DBFSERVER*>(u.object_value());
+        ASSERT_TRUE(s->seek(Value("ADMIN"), false));
+        ASSERT_TRUE(s->RECLOCK(Value()));
+        s->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr("ABC", 8)))));
+        s->COMMITANDUNLOCK();
+        s->CLOSE();
+    }
+    robot->on_modal(Match::cls("LOGINWINDOW"), [this](Dialog& d) {
+        d.set("MURNAME", "ADMIN");
+        d.key(gui::VK_RETURN);
+        EXPECT_EQ(d.focus_name(), "MURPASSWORD");
+        EXPECT_TRUE(boxes->boxes.empty());
+        d.type("abd");
+        d.key(gui::VK_RETURN);
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->boxes.back().text, "Sorry, Wrong Password");
+        EXPECT_EQ(d.focus_name(), "MURNAME");
+        d.key(gui::VK_RETURN);
+        d.set("MURPASSWORD", "abc");
+        d.key(gui::VK_RETURN);
+        EXPECT_FALSE(d.is_open());
+    });
+    EXPECT_TRUE(admin::login(Value()));
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
 TEST_F(Users, TheLoginBindsUsersToTheirMachineAndRollsTheLockDateForward) {
     {
         Value u = admin::open_user_table(Value("UR_CD"));

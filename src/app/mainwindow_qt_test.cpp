@@ -127,3 +127,66 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
     }
     gui::Model::reset(gui::make_headless_backend());
 }
+
+TEST(MainWindowOnQt, TheFirstCompanysPasswordIsTypedMaskedInCapitalsAfterAClickIntoItsBlanks) {
+    rt::SettingsScope settings_scope;
+    testkit::TempDir program, windows, cdrive;
+    std::string home = std::filesystem::current_path().string();
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    {
+        ui::WindowBoxes boxes;
+        g_running = std::make_shared<bool>(true);
+        struct Stop {
+            ~Stop() { *g_running = false; }
+        } stop;
+        cdrive.map_drive('C');
+        os::set_windows_dir(windows.str());
+        ASSERT_TRUE(os::change_dir(program.str()).ok());
+        bool typed = false;
+        when_open("VRQFIRSTWIN", [](gui::WINDOW& w) { qtgui::click(*w.control("PBSELECT"_sym)); });
+        // No company yet: the form for the first one opens.
+        when_open("COMPANYWINDOW", [&](gui::WINDOW& form) {
+            gui::CONTROL* name = form.control("MCONAME"_sym);
+            gui::CONTROL* pw = form.control("MCOSUPERPWD"_sym);
+            ASSERT_TRUE(name && pw);
+            auto type = [](const std::string& text) {
+                for (char c : text) qtgui::key(c >= 'a' ? c - 32 : c, std::string(1, c));
+            };
+            qtgui::click(*name);
+            qtgui::after(0, [&typed, name, pw, type] {
+                type("alpha");
+                qtgui::after(0, [&typed, name, pw, type] {
+                    qtgui::click(*pw);
+                    qtgui::after(0, [&typed, name, pw, type] {
+                        type("boss1234");
+                        qtgui::after(0, [&typed, name, pw] {
+                            typed = true;
+                            EXPECT_EQ(qtgui::widget_text(*pw), "BOSS1234");
+                            std::string shown = qtgui::widget_display_text(*pw);
+                            EXPECT_FALSE(shown.empty());
+                            EXPECT_EQ(shown.find("BOSS"), std::string::npos) << shown;
+                            EXPECT_EQ(qtgui::widget_display_text(*name), qtgui::widget_text(*name));
+                            if (GOMAINWINDOW.is_object()) rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+                        });
+                    });
+                });
+            });
+        });
+        auto timed_out = std::make_shared<bool>(false);
+        qtgui::after(20000, [running = g_running, timed_out] {
+            if (!*running || !GOMAINWINDOW.is_object()) return;
+            *timed_out = true;
+            rt::send(GOMAINWINDOW, "TBQUIT"_sym);
+        });
+        app::run_program();
+        EXPECT_TRUE(typed);
+        EXPECT_FALSE(*timed_out);
+        (void)os::change_dir(home);
+        for (Value* g : {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST,
+                         &GOSYSCONST, &GOINIFILE})
+            *g = Value();
+    }
+    gui::Model::reset(gui::make_headless_backend());
+}

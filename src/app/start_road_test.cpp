@@ -289,6 +289,12 @@ TEST_F(StartRoad, AMissingCompanyTableIsCreatedAndTheFirstCompanyIsEnteredInTheC
         EXPECT_EQ(text("MCOISNO"), "A01" + yy);
         EXPECT_EQ(text("MCODIR"), "A01" + yy);
         form.set("MCOADDRESS", "1 Market Road");
+        // A click into the supervisor password and eight letters typed:
+        // all taken, in capitals, the edit masked.
+        EXPECT_TRUE(form.control("MCOSUPERPWD").has_style(gui::ES_PASSWORD));
+        form.click("MCOSUPERPWD");
+        form.type("boss1234");
+        EXPECT_EQ(text("MCOSUPERPWD"), "BOSS1234");
         form.set("MCOSUPERPWD", "BOSS");
         form.set("MCOSUPERPWDCONFIRM", "BOSS");
         form.set("MCOPASSWORD", "CLERK");
@@ -500,6 +506,41 @@ TEST_F(StartRoad, FirstEditionCompanyChosenLogsTheUserInAndReachesTheEditionsSta
     EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1") + "/DRUNNING.TMP"));
     EXPECT_EQ(testkit::read_file(program.file("FIRM1") + "/DRUNNING.TMP"), "");
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, ACompanyTypedWithLeadingBlanksStillOpensAndItsPasswordsStillMatch) {
+    // Stored as the company form took them before leading blanks were
+    // dropped: the name, the folder and both passwords with blanks before
+    // them; the folder itself was made without the blank.
+    add_company("A0126", " ALPHA TRADERS", " 0126", "     ABC", "     XYZ");
+    std::filesystem::rename(program.file(" 0126"), program.file("0126"));
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        robot->on_modal(Match::cls("PASSWORDDIALOG"), [](Dialog& d) {
+            d.type("MPASSWORD", "abc");
+            d.click("OK");
+        });
+        backup_prompt(*robot, "PBNO");
+        expect_login(*robot, {{"ADMIN", "ABD", "Sorry, Wrong Password"}, {"ADMIN", "abc", nullptr}});
+        list.double_click("BROWSER");
+        EXPECT_FALSE(list.is_open());
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "A0126");
+        EXPECT_NE(rt::settings().default_dir.find("0126"), std::string::npos);
+        EXPECT_TRUE(rt::is_true(rt::access(GOGLOBALCONST, "SUPERPWD"_sym)));
+        // The stored passwords are kept as they were.
+        Value u = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+        ASSERT_TRUE(rt::is_true(rt::send(u, "SEEK"_sym, {Value("ADMIN")})));
+        EXPECT_EQ(ENCRYPT(rt::send(u, "FIELDGET"_sym, {Value("URPASSWORD")})), "     ABC");
+        rt::send(u, "CLOSE"_sym);
+        walked = true;
+        backup_prompt(*robot, "PBNO");
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
 TEST_F(StartRoad, TheUserChangesTheOwnPasswordAndThenTheUserFromTheMainWindow) {

@@ -26,7 +26,7 @@ constexpr ui::ControlDecl kControls[] = {
     {102, "OCCMBRASK", "TBRADIOBUTTON", ControlKind::RadioButton, "BRASK", {14, 33, 45, 9}, 0, "BRASK", "Brask"},
     {103, "OCCMLARKSPINDLE", "TBRADIOBUTTON", ControlKind::RadioButton, "LARKSPINDLE", {14, 51, 78, 9}, 0,
      "LARKSPINDLE", "Larkspindle"},
-    {104, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
+    {104, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::DefPushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
     {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {60, 85, 40, 12}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"VRQFirstWin", {10, 9, 114, 109}, "Select Package", {"MS Shell Dlg", 8}, kControls};

@@ -81,6 +81,14 @@ TEST_F(QtDialog, KeysReachTheModel) {
     EXPECT_EQ(letter, "C");
 }
 
+TEST_F(QtDialog, ReturnOnTheChoiceSelectsIt) {
+    std::string letter = show([](gui::WINDOW& w) {
+        qtgui::click(ctl(w, "MBRASK"));
+        qtgui::after(0, [] { qtgui::key(gui::VK_RETURN, "\r"); });
+    });
+    EXPECT_EQ(letter, "C");
+}
+
 TEST_F(QtDialog, RendersAtTheLayoutsSizeInPixels) {
     std::string png = ::testing::TempDir() + "vrqfirstwin-" + std::to_string(::getpid()) + ".png";
     gui::Size expected;

@@ -40,6 +40,7 @@ TEST(PackageDialog, LetterOfEachWayOut) {
         {"close box keeps the checked letter", [](Dialog& d) { d.click("MLARKSPINDLE"); d.close(); }, "R"},
         {"Esc keeps the checked letter", [](Dialog& d) { d.click("MBRASK"); d.key(gui::VK_ESCAPE); }, "C"},
         {"Enter on the focused Select", [](Dialog& d) { d.focus("PBSELECT"); d.key(gui::VK_RETURN); }, "U"},
+        {"Enter on a choice selects it", [](Dialog& d) { d.click("MBRASK"); d.key(gui::VK_RETURN); }, "C"},
         {"arrow keys move the choice", [](Dialog& d) { d.focus("MKESTRUNE"); d.key(gui::VK_DOWN); d.click("PBSELECT"); }, "C"},
     };
     for (const Case& c : cases) {

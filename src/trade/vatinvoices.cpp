@@ -352,7 +352,6 @@ bool UPDALLVIHTBL() {
             });
         } catch (...) {
             journal.roll_back();
-            ts->release();
             close_all();
             tables::status_message("");
             throw;
@@ -366,7 +365,6 @@ bool UPDALLVIHTBL() {
                                                    " could not be written. The invoices are as they were before.");
         }
     }
-    ts->release();
     close_all();
     tables::status_message("");
     return ok;

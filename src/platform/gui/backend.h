@@ -122,6 +122,7 @@ struct FrameMetrics {
     int scroll = 17;  // scroll bar thickness (SM_CXVSCROLL)
     // The face the window manager writes captions in.
     FontSpec caption_font{"MS Sans Serif", 8, 0, true};
+    int edit_text_x = 0; // where an edit's text starts, from its left edge
 };
 
 class Backend {

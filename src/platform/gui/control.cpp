@@ -275,6 +275,14 @@ rt::Value TEXTCONTROL::apply_rules(EVENT* e) {
     if (e->msg == WM_GETDLGCODE) {
         if (push) model().sync_default_button(this);
         if (vk == VK_RETURN && !push && !mle && !list) {
+            // Enter moves on as Tab does (and the dialog manager presses
+            // the default push button); on the field just before that
+            // button the focus stays, as the button runs.
+            Element* next = model().next_tab_item(model().dialog_container(this), this, false);
+            PUSHBUTTON* b = dynamic_cast<PUSHBUTTON*>(next);
+            if (b && owner && owner->default_id() && b->control_id() == owner->default_id() && b->shown() &&
+                b->input_enabled())
+                return control_dispatch(e);
             post(WM_KEYDOWN, VK_TAB, 0);
             event_return_ = rt::Value(0);
             return rt::Value(0);

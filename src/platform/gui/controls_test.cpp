@@ -406,3 +406,127 @@ TEST(Edits, TrailingButtonsAndFormScrolling) {
     win::set_scroll_pos(frame, SB_HORZ, 50);
     EXPECT_EQ(win::get_scroll_pos(frame, SB_HORZ), 0);  // the form is not wider
 }
+
+TEST(Edits, SelectionsMadeLeftwardKeepTheirAnchorCtrlASelectsAllAndDelTypesNothing) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    auto& ea = dynamic_cast<EDIT&>(d.control("EA"));
+    d.set("EA", "abcdef");
+    d.key(VK_LEFT);
+    d.key(VK_LEFT);
+    d.key(VK_LEFT, test::kShift);
+    d.key(VK_LEFT, test::kShift);
+    EXPECT_EQ(ea.sel_start(), 2);
+    EXPECT_EQ(ea.sel_end(), 4);
+    EXPECT_EQ(ea.caret(), 2);
+    d.key(VK_RIGHT, test::kShift);  // the anchor stays at 4
+    EXPECT_EQ(ea.sel_start(), 3);
+    EXPECT_EQ(ea.sel_end(), 4);
+    d.key(VK_DELETE);
+    EXPECT_EQ(ea.text_value(), "abcef");
+    d.key(VK_RIGHT);
+    d.key(VK_HOME, test::kShift);
+    EXPECT_EQ(ea.sel_start(), 0);
+    EXPECT_EQ(ea.sel_end(), 4);
+    d.key(VK_END, test::kShift);  // from the anchor at 4 to the end
+    EXPECT_EQ(ea.sel_start(), 4);
+    EXPECT_EQ(ea.sel_end(), 5);
+    d.key(VK_HOME, test::kShift);
+    d.key(VK_DELETE);
+    EXPECT_EQ(ea.text_value(), "f");
+
+    d.set("EA", "xyz");
+    d.key(VK_HOME);
+    d.key('A', test::kCtrl);
+    EXPECT_EQ(ea.sel_start(), 0);
+    EXPECT_EQ(ea.sel_end(), 3);
+    EXPECT_EQ(ea.text_value(), "xyz");
+    // Delete as a toolkit sends it, with the DEL character: only the key acts.
+    d.key(VK_END);
+    model().key_input(VK_DELETE, true, 0x7F);
+    model().key_input(VK_DELETE, false, 0);
+    r.run_until_idle();
+    EXPECT_EQ(ea.text_value(), "xyz");
+    d.key(VK_HOME);
+    model().key_input(VK_DELETE, true, 0x7F);
+    model().key_input(VK_DELETE, false, 0);
+    r.run_until_idle();
+    EXPECT_EQ(ea.text_value(), "yz");
+}
+
+TEST(Edits, BlankPaddedFieldsTakeAClickAfterTheirTextAndTypingIntoTheirBlanks) {
+    Robot r;
+    LISTENER& w = open(r);
+    Dialog d = r.driver(w);
+    auto click = [&](EDIT& e, int x) {
+        model().mouse_input(e, Model::Mouse::Down, 1, {x, 5});
+        r.run_until_idle();
+        model().mouse_input(e, Model::Mouse::Up, 1, {x, 5});
+        r.run_until_idle();
+    };
+    int cw = model().backend().text_extent(FontSpec{}, "a").width;
+    auto& ea = dynamic_cast<EDIT&>(d.control("EA"));
+    ea.fieldspec = spec("C", 10, 0);
+    ea.assign_value(rt::Value(std::string(10, ' ')));
+    // A field of blanks: the caret goes to its start wherever it is clicked.
+    click(ea, 5 * cw);
+    EXPECT_EQ(ea.caret(), 0);
+    // Typing takes the trailing blanks as room.
+    d.type("abc");
+    EXPECT_EQ(ea.text_value(), "abc       ");
+    d.key(VK_TAB);
+    EXPECT_EQ(ea.value().to_text(), "abc       ");
+    // Past the text: right after its last character; inside it: the nearest
+    // boundary between characters.
+    click(ea, 8 * cw);
+    EXPECT_EQ(ea.caret(), 3);
+    click(ea, cw + cw * 3 / 4);
+    EXPECT_EQ(ea.caret(), 2);
+    d.type("X");
+    EXPECT_EQ(ea.text_value(), "abXc      ");
+    // A full field refuses more.
+    d.type("1234567");
+    EXPECT_EQ(ea.text_value(), "abX123456c");
+
+    // Blanks typed before the text of a field that held nothing are not
+    // kept; in a field that held a value they are.
+    auto& eb = dynamic_cast<EDIT&>(d.control("EB"));
+    eb.fieldspec = spec("C", 10, 0);
+    eb.assign_value(rt::Value(std::string(10, ' ')));
+    d.focus("EB");
+    eb.set_selection(3, 3);
+    d.type("xy");
+    d.key(VK_TAB);
+    EXPECT_EQ(eb.value().to_text(), "xy        ");
+    EXPECT_EQ(eb.text_value(), "xy        ");
+    d.focus("EB");
+    eb.set_selection(0, 0);
+    d.type(" ");
+    d.key(VK_TAB);
+    EXPECT_EQ(eb.value().to_text(), " xy       ");
+    // A multi-line edit keeps the blanks that indent its first line.
+    d.type("MLNOTE", "  note");
+    EXPECT_EQ(d.control("MLNOTE").value().to_text(), "  note");
+
+    // A password field shaped by its picture, clicked in its blanks: all
+    // eight characters are taken, in capitals as the edit asks.
+    auto& ec = dynamic_cast<EDIT&>(d.control("EC"));
+    ec.set_style(ES_UPPERCASE | ES_PASSWORD, true);
+    ec.fieldspec = spec("C", 8, 0);
+    ec.picture = "XXXXXXXX";
+    ec.assign_value(rt::Value(std::string(8, ' ')));
+    click(ec, 5 * cw);
+    d.type("boss1234");
+    EXPECT_EQ(ec.text_value(), "BOSS1234");
+
+    // A right-aligned edit: its text ends at the right edge.
+    auto& ed = dynamic_cast<EDIT&>(d.control("ED"));
+    ed.set_style(ES_RIGHT, true);
+    ed.set_text_value("abcd");
+    int right = ed.client_size().width;
+    click(ed, right - 4 * cw);
+    EXPECT_EQ(ed.caret(), 0);
+    click(ed, right - cw);
+    EXPECT_EQ(ed.caret(), 3);
+}

@@ -77,7 +77,11 @@ public:
         EXPECT_TRUE(alive()) << "CLOSE ran on a destroyed window";
         return WINDOW::CLOSE(e);
     }
-    void PBOK() { ran.push_back("PBOK"); }
+    rt::Symbol focus_after_ok;  // where Ok puts the focus (a refusal)
+    void PBOK() {
+        ran.push_back("PBOK");
+        if (!focus_after_ok.name().empty()) control(focus_after_ok)->SETFOCUS({});
+    }
     void PBDELETE() { ran.push_back("PBDELETE"); }
     void PBCANCEL() { ran.push_back("PBCANCEL"); }
 };
@@ -129,6 +133,21 @@ void add_dialogkey_layouts() {
                         .named("PBOK")
                         .control(107, ControlKind::PushButton, "&Cancel", 100, 100, 40, 14)
                         .named("PBCANCEL"));
+    // Two edits and a radio group before the default Ok.
+    resources().add(DialogTemplate("EnterForm", 0, 0, 200, 120)
+                        .with_caption("Login")
+                        .control(101, ControlKind::Edit, "", 50, 5, 100, 12, WS_GROUP)
+                        .named("EQTY")
+                        .control(102, ControlKind::RadioButton, "&First", 50, 20, 60, 10, WS_GROUP)
+                        .named("RFIRST")
+                        .control(103, ControlKind::RadioButton, "&Second", 50, 32, 60, 10)
+                        .named("RSECOND")
+                        .control(104, ControlKind::Edit, "", 50, 45, 100, 12, WS_GROUP)
+                        .named("ENAME")
+                        .control(106, ControlKind::DefPushButton, "&Ok", 50, 100, 40, 14, WS_GROUP)
+                        .named("PBOK")
+                        .control(107, ControlKind::PushButton, "&Cancel", 100, 100, 40, 14)
+                        .named("PBCANCEL"));
     resources().add(DialogTemplate("KeyGrid", 0, 0, 200, 120)
                         .with_caption("List")
                         .custom(100, "KEYGRID", "", 5, 5, 190, 90)
@@ -139,15 +158,15 @@ void add_dialogkey_layouts() {
 
 struct KeyForm {
     rt::Ref<LEAVEFORM> w;
-    explicit KeyForm(bool modal = false) {
+    explicit KeyForm(bool modal = false, const char* layout = "LeaveForm") {
         register_classes();
         LEAVEFORM::static_class();
         KEYGRID::static_class();
         add_dialogkey_layouts();
-        w = rt::ref_cast<LEAVEFORM>(
-            rt::create("LEAVEFORM"_sym, {rt::Value(), rt::Value("LeaveForm"), rt::Value(modal)}));
+        w = rt::ref_cast<LEAVEFORM>(rt::create("LEAVEFORM"_sym, {rt::Value(), rt::Value(layout), rt::Value(modal)}));
         w->build_layout_controls();
-        rt::send(*w->control("LITEMS"_sym), "FILLUSING"_sym, {rt::Value(rt::Array{"one", "two"})});
+        if (CONTROL* items = w->control("LITEMS"_sym))
+            rt::send(*items, "FILLUSING"_sym, {rt::Value(rt::Array{"one", "two"})});
         if (!modal) rt::send(*w, "SHOW"_sym);
     }
     std::vector<std::string> defaults() const {
@@ -252,6 +271,22 @@ TEST(DefaultButton, OneDefaultPerDialogRestoredWhenTheFocusLeavesAPushButton) {
     EXPECT_EQ(d.focus_name(), "LITEMS");
     d.key(VK_RETURN);
     EXPECT_EQ(f.w->ran, Strings{"PBOK"});
+}
+
+TEST(DefaultButton, EnterOnTheFieldJustBeforeTheDefaultButtonPressesItWithoutMovingOn) {
+    Robot r;
+    KeyForm f(false, "EnterForm");
+    Dialog d = r.driver(*f.w);
+    // Ok refuses and puts the focus back into the first field: it stays there.
+    f.w->focus_after_ok = "EQTY"_sym;
+    d.focus("ENAME");
+    d.key(VK_RETURN);
+    EXPECT_EQ(f.w->ran, Strings{"PBOK"});
+    EXPECT_EQ(d.focus_name(), "EQTY");
+    // Elsewhere Enter moves on as Tab does.
+    f.w->focus_after_ok = rt::Symbol();
+    d.key(VK_RETURN);
+    EXPECT_EQ(d.focus_name(), "RFIRST");
 }
 
 TEST(ModalDialogs, ClosingOneGivesTheFocusBackToTheControlThatHadIt) {

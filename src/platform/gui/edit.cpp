@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/gui/backend.h"
@@ -84,6 +85,7 @@ void EDIT::template_char(const EditTemplate& t, uint32_t ch) {
         if (p >= t.size() && ch >= 32 && format().type == 'C') refuse_too_wide(text_ + static_cast<char>(ch));
         return;
     }
+    if (has_style(ES_UPPERCASE) && c >= 'a' && c <= 'z') c -= 32;
     std::string s = text_;
     s[p] = static_cast<char>(c);
     size_t next = p + 1;
@@ -124,6 +126,20 @@ void EDIT::update() {
     }
     value_ = parse_from_edit(text_, f);
     modified = false;
+    if (value_.is_string() && (old.is_nil() || (old.is_string() && rt::trim_view(old.string_value()).empty())) &&
+        edit_template(f).empty() && !dynamic_cast<MULTILINEEDIT*>(this)) {
+        // Typed into a field that held nothing: blanks before the typed
+        // text are not part of it. The text keeps its width.
+        std::string v(value_.string_value());
+        size_t lead = v.find_first_not_of(' ');
+        if (lead != std::string::npos && lead > 0) {
+            v = v.substr(lead) + std::string(lead, ' ');
+            value_ = rt::Value(v);
+            int c = std::max(0, caret() - static_cast<int>(lead));
+            show_text(std::move(v));
+            sel_start_ = sel_end_ = c;
+        }
+    }
     if (old.kind() != value_.kind() || old.to_text() != value_.to_text()) value_changed = true;
 }
 
@@ -157,8 +173,11 @@ void EDIT::set_selection(int start, int end) {
     int n = static_cast<int>(text_.size());
     if (start < 0) start = n;
     if (end < 0) end = n;
-    sel_start_ = std::clamp(std::min(start, end), 0, n);
-    sel_end_ = std::clamp(std::max(start, end), 0, n);
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
+    sel_start_ = std::min(start, end);
+    sel_end_ = std::max(start, end);
+    caret_at_start_ = end < start;
     changed(kChangeValue);
 }
 
@@ -169,8 +188,16 @@ bool EDIT::replace_selection(std::string_view s) {
                     text_.substr(static_cast<size_t>(sel_end_));
     int limit = text_limit > 0 ? text_limit : (f.type == 'C' && f.length > 0 ? f.length : 0);
     if (limit > 0 && static_cast<int>(t.size()) > limit && t.size() > text_.size()) {
-        if (text_limit <= 0) refuse_too_wide(t);
-        return false;
+        // Blanks that pad the text after what is typed make room for it.
+        size_t excess = t.size() - static_cast<size_t>(limit);
+        size_t typed_end = static_cast<size_t>(sel_start_) + s.size();
+        size_t blanks = 0;
+        while (blanks < t.size() - typed_end && t[t.size() - 1 - blanks] == ' ') ++blanks;
+        if (blanks < excess) {
+            if (text_limit <= 0) refuse_too_wide(t);
+            return false;
+        }
+        t.resize(t.size() - excess);
     }
     int caret = sel_start_ + static_cast<int>(s.size());
     text_ = std::move(t);
@@ -187,15 +214,15 @@ void EDIT::default_key(KEYEVENT* e) {
     bool shift = model().key_down(VK_SHIFT);
     auto move = [&](int to) {
         to = std::clamp(to, 0, n);
-        if (shift) {
-            // The anchor stays where the selection started.
-            int anchor = sel_end_ == caret() ? sel_start_ : sel_end_;
-            set_selection(anchor, to);
-        } else {
-            set_selection(to, to);
-        }
+        // With Shift the anchor stays where the selection started.
+        set_selection(shift ? anchor() : to, to);
     };
-    if (e->KEYCODE() == VK_INSERT && !shift && !model().key_down(VK_CONTROL)) {
+    bool ctrl = model().key_down(VK_CONTROL);
+    if (e->KEYCODE() == 'A' && ctrl && !shift && !model().key_down(VK_MENU)) {
+        set_selection(0, n);
+        return;
+    }
+    if (e->KEYCODE() == VK_INSERT && !shift && !ctrl) {
         model().set_insert_mode(!model().insert_mode());
         return;
     }
@@ -224,6 +251,8 @@ void EDIT::default_key(KEYEVENT* e) {
 }
 
 void EDIT::default_char(uint32_t ch) {
+    // DEL (the Delete key's or Ctrl+Backspace's code) is no character to type.
+    if (ch == 127) return;
     EditFormat f = format();
     if (EditTemplate t = edit_template(f); !t.empty() && !dynamic_cast<MULTILINEEDIT*>(this)) {
         if (ch == 8 || (ch >= 32 && ch <= 255)) template_char(t, ch);
@@ -294,14 +323,39 @@ rt::Value EDIT::DISPATCH(EVENT* e) {
         case WM_LBUTTONDOWN: {
             rt::Value r = TEXTCONTROL::DISPATCH(e);
             // The caret goes where the click fell.
-            int x = static_cast<int16_t>(e->lparam & 0xFFFF);
-            int cw = std::max(1, model().backend().text_extent(to_fontspec(font_), "L").width);
-            int pos = std::clamp(x / cw, 0, static_cast<int>(text_.size()));
+            int pos = position_at(static_cast<int16_t>(e->lparam & 0xFFFF));
             set_selection(pos, pos);
             return r;
         }
         default: return TEXTCONTROL::DISPATCH(e);
     }
+}
+
+int EDIT::position_at(int x) const {
+    x -= model().backend().frame_metrics().edit_text_x;
+    // Past the text's last character that is not a blank, the caret goes
+    // right after it (at 0 in a field of blanks).
+    size_t last = text_.find_last_not_of(' ');
+    int end = last == std::string::npos ? 0 : static_cast<int>(last + 1);
+    std::string shown = has_style(ES_PASSWORD) ? std::string(text_.size(), '*') : text_;
+    FontSpec fs = to_fontspec(font_);
+    if (has_style(ES_RIGHT) || has_style(ES_CENTER)) {
+        // The text ends at the right margin, or stands in the middle.
+        int room = client_size().width - 2 * model().backend().frame_metrics().edit_text_x -
+                   model().backend().text_extent(fs, shown).width;
+        if (room > 0) x -= has_style(ES_RIGHT) ? room : room / 2;
+    }
+    int best = 0, best_distance = std::abs(x);
+    for (int i = 1; i <= end; ++i) {
+        int w = model().backend().text_extent(fs, std::string_view(shown).substr(0, static_cast<size_t>(i))).width;
+        if (std::abs(x - w) < best_distance) {
+            best = i;
+            best_distance = std::abs(x - w);
+        } else if (w > x) {
+            break;
+        }
+    }
+    return best;
 }
 
 bool EDIT::on_trailing_button(Point p) const {

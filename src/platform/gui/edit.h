@@ -39,7 +39,14 @@ public:
     void set_selection(int start, int end);
     int sel_start() const { return sel_start_; }
     int sel_end() const { return sel_end_; }
-    int caret() const { return sel_end_; }
+    // The caret stands at one end of the selection and the anchor at the
+    // other: a selection made leftward has its caret at the start.
+    int caret() const { return caret_at_start_ ? sel_start_ : sel_end_; }
+    int anchor() const { return caret_at_start_ ? sel_end_ : sel_start_; }
+    // The caret position a click at x (client pixels) puts: the nearest
+    // character boundary in the edit's font, no further than just after
+    // the last character that is not a blank.
+    int position_at(int x) const;
     bool read_only() const;
     // Shows the stored value again (Esc), keeping MODIFIED, VALUECHANGED
     // and STATUS as they were.
@@ -81,6 +88,7 @@ protected:
     rt::Value value_;
     int sel_start_ = 0;
     int sel_end_ = 0;
+    bool caret_at_start_ = false;
 };
 
 class SINGLELINEEDIT : public EDIT {

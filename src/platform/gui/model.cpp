@@ -78,7 +78,8 @@ struct ModelState {
     std::vector<Handle> modal_ended;
     std::vector<TimerRec> timers;
     uint64_t timer_seq = 0;
-    bool keys[256] = {};
+    bool keys[256] = {};      // as the input arrived
+    bool msg_keys[256] = {};  // as of the key message being handled
     bool insert = true;
     int depth = 0;
     std::exception_ptr pending;
@@ -428,6 +429,11 @@ bool Model::takes_input(Element* t) const {
 }
 
 void Model::process(Message& m) {
+    // Handlers ask for the keys held when their message was sent, not when
+    // they run: input that came in a burst (Shift, Left, Left, Shift up)
+    // still selects.
+    if (m.input && m.wparam < 256 && (m.msg == WM_KEYDOWN || m.msg == WM_SYSKEYDOWN)) s_->msg_keys[m.wparam] = true;
+    if (m.input && m.wparam < 256 && (m.msg == WM_KEYUP || m.msg == WM_SYSKEYUP)) s_->msg_keys[m.wparam] = false;
     Element* t = find(m.hwnd);
     if (!t) return;
     rt::Ref<Element> keep(t);
@@ -983,7 +989,7 @@ void Model::set_insert_mode(bool on) { s_->insert = on; }
 
 int Model::key_state(int vk) const {
     if (vk < 0 || vk > 255) return 0;
-    return s_->keys[vk] ? 0x8000 : 0;
+    return s_->msg_keys[vk] ? 0x8000 : 0;
 }
 
 // ---- input -------------------------------------------------------------------------
@@ -1013,12 +1019,17 @@ void Model::key_input(int vk, bool down, uint32_t ch) {
     }
     Element* target = focus();
     if (!target) target = active_window();
-    if (!target) return;
+    if (!target) {
+        if (vk >= 0 && vk < 256) s_->msg_keys[vk] = down;
+        return;
+    }
     bool alt = s_->keys[VK_MENU] && vk != VK_MENU;
     uint32_t msg = down ? (alt || vk == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     intptr_t lp = down ? 1 : static_cast<intptr_t>(0xC0000001);
     {
         std::lock_guard lock(s_->qmutex);
+        // Nothing waits before this key: its state holds from now on.
+        if (s_->queue.empty() && vk >= 0 && vk < 256) s_->msg_keys[vk] = down;
         s_->queue.push_back(Message{target->handle(), msg, static_cast<uintptr_t>(vk), lp, down ? ch : 0, true});
     }
     s_->backend->wake();

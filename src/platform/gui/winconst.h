@@ -197,6 +197,8 @@ constexpr uint32_t WS_EX_ACCEPTFILES = 0x00000010;
 constexpr uint32_t DS_MODALFRAME = 0x0080;
 constexpr uint32_t DS_CENTER = 0x0800;
 
+constexpr uint32_t ES_CENTER = 0x0001;
+constexpr uint32_t ES_RIGHT = 0x0002;
 constexpr uint32_t ES_MULTILINE = 0x0004;
 constexpr uint32_t ES_UPPERCASE = 0x0008;
 constexpr uint32_t ES_PASSWORD = 0x0020;

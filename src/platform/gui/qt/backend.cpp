@@ -473,6 +473,8 @@ gui::FrameMetrics QtBackend::frame_metrics() const {
         tools.setMovable(false);
         tools.addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Tool"));
         f.toolbar = tools.sizeHint().height();
+        // A line edit's text starts inside its frame after a margin of 2.
+        f.edit_text_x = st->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
         return f;
     }();
     return m;

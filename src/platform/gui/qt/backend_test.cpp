@@ -49,6 +49,10 @@
 
 using namespace gui;
 
+namespace qtgui {
+int qt_key_of(int vk);
+}
+
 namespace {
 
 struct QtBackendTest : ::testing::Test {
@@ -389,6 +393,7 @@ TEST_F(QtBackendTest, ModifiersHeldWhenTheWindowLosesTheActivationAreLetGo) {
     ASSERT_TRUE(model().key_down(VK_MENU));
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(qt().widget(*f)->window(), &deactivate);
+    qt().pump();
     EXPECT_FALSE(model().key_down(VK_MENU));
     rt::send(*f, "DESTROY"_sym);
 }
@@ -602,4 +607,117 @@ TEST_F(QtBackendTest, FixedTextsBreakTheirLinesAndNarrowACaptionALittleTooWide) 
     narrow.set_size({need + 4, narrow.size().height});
     EXPECT_EQ(qn->font().stretch(), QFont::AnyStretch);
     rt::send(*w, "DESTROY"_sym);
+}
+
+TEST_F(QtBackendTest, LineEditsShowTheModelsAlignmentMaskAndCaretAndTakeItsKeys) {
+    rt::Ref<FORM> f = make_form();
+    auto& name = dynamic_cast<EDIT&>(*f->control("ENAME"_sym));
+    QLineEdit* le = nullptr;
+    auto press = [](int vk, const char* text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QKeyEvent down(QEvent::KeyPress, qtgui::qt_key_of(vk), mods, QString::fromLatin1(text));
+        QApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtgui::qt_key_of(vk), mods, QString::fromLatin1(text));
+        QApplication::sendEvent(w, &up);
+    };
+    auto hold = [](int vk, bool down) {
+        QKeyEvent k(down ? QEvent::KeyPress : QEvent::KeyRelease, qtgui::qt_key_of(vk), Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &k);
+    };
+    run_modal(*f, [&] {
+        le = static_cast<QLineEdit*>(qt().widget(name));
+        ASSERT_NE(le, nullptr);
+        EXPECT_EQ(le->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(le->echoMode(), QLineEdit::Normal);
+        name.set_style(ES_RIGHT, true);
+        name.set_text_value("abcdef");
+        qtgui::after(0, [&] {
+            EXPECT_EQ(le->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            name.set_style(ES_RIGHT, false);
+            qtgui::click(name);
+            qtgui::after(0, [&] {
+                EXPECT_EQ(le->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+                // A burst of keys as an X server delivers it: Shift held
+                // over two Lefts selects leftward from the end.
+                press(VK_END, "");
+                hold(VK_SHIFT, true);
+                press(VK_LEFT, "");
+                press(VK_LEFT, "");
+                hold(VK_SHIFT, false);
+                qtgui::after(0, [&] {
+                    EXPECT_EQ(le->selectedText(), "ef");
+                    EXPECT_EQ(le->cursorPosition(), 4);
+                    // Delete with the DEL text the toolkit gives it.
+                    press(VK_DELETE, "\x7f");
+                    qtgui::after(0, [&] {
+                        EXPECT_EQ(le->text(), "abcd");
+                        EXPECT_EQ(name.text_value(), "abcd");
+                        hold(VK_CONTROL, true);
+                        press('A', "\x01", Qt::ControlModifier);
+                        hold(VK_CONTROL, false);
+                        qtgui::after(0, [&] {
+                            EXPECT_EQ(le->selectedText(), "abcd");
+                            press(VK_HOME, "");
+                            hold(VK_SHIFT, true);
+                            press(VK_END, "");
+                            hold(VK_SHIFT, false);
+                            press(VK_BACK, "\b");
+                            qtgui::after(0, [&] {
+                                EXPECT_EQ(le->text(), "");
+                                name.set_style(ES_PASSWORD, true);
+                                name.set_text_value("PW");
+                                qtgui::after(0, [&] {
+                                    EXPECT_EQ(le->echoMode(), QLineEdit::Password);
+                                    EXPECT_NE(le->displayText(), "PW");
+                                    rt::send(*f, "ENDDIALOG"_sym, {rt::Value("done")});
+                                });
+                            });
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+TEST_F(QtBackendTest, AClickInALineEditPutsTheCaretWhereTheToolkitDrawsThatCharacter) {
+    rt::Ref<FORM> f = make_form();
+    auto& name = dynamic_cast<EDIT&>(*f->control("ENAME"_sym));
+    run_modal(*f, [&] {
+        QLineEdit* le = static_cast<QLineEdit*>(qt().widget(name));
+        ASSERT_NE(le, nullptr);
+        // Narrow and wide letters, padded with blanks as data windows fill
+        // their edits.
+        name.set_text_value("iiiWWWiii       ");
+        qtgui::after(0, [&, le] {
+            QFontMetrics fm(le->font());
+            int y = le->height() / 2;
+            auto click_at = [&](int x) {
+                QPointF p(x, y), g = le->mapToGlobal(QPointF(x, y));
+                QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(le, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(le, &release);
+                qt().pump();
+            };
+            // The middle of each of the first characters: the caret goes to
+            // the nearer boundary, where Qt itself would put it.
+            for (int i = 0; i < 9; ++i) {
+                int x0 = fm.horizontalAdvance(le->text().left(i));
+                int x1 = fm.horizontalAdvance(le->text().left(i + 1));
+                int start = qt().frame_metrics().edit_text_x;
+                click_at(start + x0 + (x1 - x0) / 4);
+                EXPECT_EQ(name.caret(), i) << "a quarter into character " << i;
+                EXPECT_EQ(le->cursorPositionAt(QPoint(start + x0 + (x1 - x0) / 4, y)), i);
+                click_at(start + x1 - (x1 - x0) / 4);
+                EXPECT_EQ(name.caret(), i + 1) << "three quarters into character " << i;
+            }
+            // In the blanks after the text: right after its last letter.
+            click_at(le->width() - 10);
+            EXPECT_EQ(name.caret(), 9);
+            EXPECT_EQ(le->cursorPosition(), 9);
+            rt::send(*f, "ENDDIALOG"_sym, {rt::Value("done")});
+        });
+    });
 }

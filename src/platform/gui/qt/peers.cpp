@@ -440,7 +440,8 @@ private:
         uint32_t ch = 0;
         if (down && !k->text().isEmpty()) {
             char16_t u = k->text().at(0).unicode();
-            ch = u < 0x20 || u == 0x7F ? u : unicode_to_cp437(u);
+            // The Delete key's DEL types nothing.
+            ch = u == 0x7F ? 0 : u < 0x20 ? u : unicode_to_cp437(u);
         }
         if (down && vk == gui::VK_TAB) ch = '\t';
         if (!vk && !ch) return true;
@@ -943,10 +944,19 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         } else if (gui::EDIT* ed = as<gui::EDIT>(e)) {
             QString t = qs(ed->text_value());
             if (QLineEdit* le = qobject_cast<QLineEdit*>(w)) {
+                // Password edits show masks; the text sits where the edit's
+                // style puts it (left unless centred or right-aligned).
+                QLineEdit::EchoMode echo = ed->has_style(gui::ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal;
+                if (le->echoMode() != echo) le->setEchoMode(echo);
+                Qt::Alignment align = Qt::AlignVCenter | (ed->has_style(gui::ES_CENTER)  ? Qt::AlignHCenter
+                                                          : ed->has_style(gui::ES_RIGHT) ? Qt::AlignRight
+                                                                                         : Qt::AlignLeft);
+                if (le->alignment() != align) le->setAlignment(align);
                 if (le->text() != t) le->setText(t);
                 le->setReadOnly(ed->read_only());
-                int a = std::min(ed->sel_start(), ed->sel_end()), z = std::max(ed->sel_start(), ed->sel_end());
-                if (z > a) le->setSelection(a, z - a);
+                // The caret at the end where the model has it (a selection
+                // made leftward has it at the start).
+                if (ed->sel_end() > ed->sel_start()) le->setSelection(ed->anchor(), ed->caret() - ed->anchor());
                 else le->setCursorPosition(ed->caret());
             } else if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
                 if (te->toPlainText() != t) te->setPlainText(t);
@@ -1331,6 +1341,12 @@ std::string widget_font_family(gui::Element& e) {
     QtBackend* b = QtBackend::current();
     QWidget* w = b ? b->widget(e) : nullptr;
     return w ? bytes(QFontInfo(w->font()).family()) : std::string();
+}
+
+std::string widget_display_text(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    if (QLineEdit* x = qobject_cast<QLineEdit*>(b ? b->widget(e) : nullptr)) return x->displayText().toStdString();
+    return widget_text(e);
 }
 
 std::string widget_text(gui::Element& e) {

@@ -89,6 +89,9 @@ gui::Size widget_picture_size(gui::Element& e);
 bool widget_visible(gui::Element& e);
 // The text an element's widget shows, in code page 437.
 std::string widget_text(gui::Element& e);
+// What a line edit shows of its text (masks for a password edit; the
+// text itself for other widgets).
+std::string widget_display_text(gui::Element& e);
 // Renders a window's client area to a PNG file; false when it has no
 // widget or the file cannot be written.
 bool save_png(gui::Element& window, const std::string& path);
