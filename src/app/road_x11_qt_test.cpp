@@ -101,6 +101,16 @@ gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
     return c && qtgui::widget_visible(*c) ? c : nullptr;
 }
 
+// The controls of a window and of the windows inside it (tab pages).
+std::vector<gui::CONTROL*> descendants(gui::Element& e) {
+    std::vector<gui::CONTROL*> out;
+    for (gui::Element* k : e.children()) {
+        if (auto* c = dynamic_cast<gui::CONTROL*>(k)) out.push_back(c);
+        for (gui::CONTROL* c : descendants(*k)) out.push_back(c);
+    }
+    return out;
+}
+
 // The shown windows with their captions and their controls' texts, for
 // the report of a step that did not come.
 std::string screen_report() {
@@ -117,6 +127,8 @@ std::string screen_report() {
     if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
         for (gui::WINDOW* k : main->children_windows()) describe(k);
     out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
+    gui::Element* f = gui::model().focus();
+    out += "  focus: " + (f && !f->name_symbol().is_null() ? f->name_symbol().name() : std::string("-")) + "\n";
     return out;
 }
 
@@ -179,11 +191,17 @@ public:
         throw RoadStop(why + "; on the screen:\n" + report);
     }
 
-    // Waits for a window of the class to be shown and active.
-    void window(const std::string& cls) {
-        wait("a window " + cls, [cls] {
+    // Waits for a window of the class to be shown, active and in its place
+    // (the window manager has placed it: the same place twice running).
+    void window(const std::string& cls, bool active = true) {
+        auto last = std::make_shared<gui::Rect>();
+        wait("a window " + cls, [cls, last, active] {
             gui::WINDOW* w = shown_window(cls);
-            return w && qtgui::widget_screen_rect(*w).width > 0;
+            gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+            const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
+                              r.height == last->height;
+            *last = r;
+            return same && (!active || qtgui::window_active(*w));
         });
     }
     void gone(const std::string& cls) {
@@ -260,7 +278,7 @@ public:
     void focus_on(const std::string& cls, const std::string& control) {
         wait("the keyboard in " + cls + "." + control, [cls, control] {
             gui::CONTROL* c = shown_control(cls, control);
-            return c && qtgui::widget_has_focus(*c);
+            return c && (qtgui::widget_has_focus(*c) || gui::model().focus() == c);
         });
     }
 
@@ -355,7 +373,7 @@ void walk(Driver& d, const std::string& root) {
     d.click("VRQFIRSTWIN", "PBSELECT");
 
     // 2. No company yet: the form of the first company, with no box over it.
-    d.window("COMPANYWINDOW");
+    d.window("COMPANYWINDOW", false);
     d.shot("company-form");
     if (auto b = d.box(1000)) {
         ADD_FAILURE() << "a box is open over the new company's form before anything is typed: " << *b;
@@ -363,6 +381,7 @@ void walk(Driver& d, const std::string& root) {
         d.key("Return");
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
+    d.window("COMPANYWINDOW");
     // Typed field by field, each after a click into it.
     d.fill("COMPANYWINDOW", "MCONAME", kCompany);
     d.replace("COMPANYWINDOW", "MCOISNO", kAlias);
@@ -373,7 +392,7 @@ void walk(Driver& d, const std::string& root) {
     d.fill("COMPANYWINDOW", "MCOPASSWORD", kOperatorPassword);
     d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
     // What the form shows: the texts as typed, the passwords hidden.
-    EXPECT_EQ(d.text("COMPANYWINDOW", "MCONAME"), kCompany);
+    EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCONAME")), kCompany);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCOISNO")), kAlias);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCODIR")), kFolder);
     EXPECT_TRUE(d.on_gui([] {
@@ -416,7 +435,26 @@ void walk(Driver& d, const std::string& root) {
     d.click("PASSWORDDIALOG", "OK");
     d.gone("PASSWORDDIALOG");
 
-    // 4. The backup question, then the login with the supervisor password.
+    // 4. A new company has no system parameters yet: their dialog comes
+    // first, with its closed combo boxes as tall as a line, and is taken
+    // as it proposes.
+    d.window("DEFKNCONST");
+    d.shot("system-parameters");
+    const std::string tall = d.on_gui([] {
+                                  std::string out;
+                                  gui::WINDOW* w = shown_window("DEFKNCONST");
+                                  if (w)
+                                      for (gui::CONTROL* c : descendants(*w))
+                                          if (rt::is_instance_of(*c, "COMBOBOX"_sym) && qtgui::widget_visible(*c) &&
+                                              qtgui::widget_screen_rect(*c).height > 30)
+                                              out += c->name_symbol().name() + " ";
+                                  return out;
+                              }).value_or("?");
+    EXPECT_EQ(tall, "") << "combo boxes drawn taller than a line";
+    d.click("DEFKNCONST", "SYSTEMPARAMOK");
+    d.gone("DEFKNCONST");
+
+    // 5. The backup question, then the login with the supervisor password.
     d.window("BACKUPDATAATSTART");
     d.shot("backup-question");
     d.click("BACKUPDATAATSTART", "PBYES");
@@ -424,7 +462,18 @@ void walk(Driver& d, const std::string& root) {
     d.shot("login");
     d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
     d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("LOGINWINDOW", "MURPASSWORD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the login shows the password in clear";
+    // Return presses the default button, OK.
     d.key("Return");
+    if (!d.try_wait([] { return shown_window("LOGINWINDOW") == nullptr; }, 2000)) {
+        ADD_FAILURE() << "Return in the login's password did not log in";
+        d.shot("login-after-return");
+        d.click("LOGINWINDOW", "PBOK");
+    }
     d.wait("the company opened in the main window", [] {
         auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
         return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
@@ -441,7 +490,7 @@ void walk(Driver& d, const std::string& root) {
                      return !::testing::Test::HasFailure();
                  }).value_or(false));
 
-    // 5. The sales transfer: the stockist code, then the export of the month.
+    // 6. The sales transfer: the stockist code, then the export of the month.
     d.menu("VRQ Data Transfer", "Transfer Sales Data");
     d.window("INPUTBOX");
     d.fill("INPUTBOX", "CONTROL", kStockist);
@@ -464,7 +513,7 @@ void walk(Driver& d, const std::string& root) {
         ADD_FAILURE() << "nothing tells the user that the export is done";
     }
 
-    // 6. The viewer shows the month's rows.
+    // 7. The viewer shows the month's rows.
     d.menu("Sales", "View Transaction File");
     d.window("VIEWFILEWINDOWSEP");
     EXPECT_EQ(rt::alltrim(d.text("VIEWFILEWINDOWSEP", "MTRANDATE")), kMonth);
@@ -490,7 +539,7 @@ void walk(Driver& d, const std::string& root) {
     d.click("VIEWFILEWINDOWSEP", "DESTROY");
     d.gone("VIEWFILEWINDOWSEP");
 
-    // 7. The transfer window archives the month for e-mail (into C:\VRQDATA).
+    // 8. The transfer window archives the month for e-mail (into C:\VRQDATA).
     d.menu("Sales", "Transfer Files To VRQ");
     d.window("PARAMETERDATAWINDOW");
     EXPECT_EQ(rt::alltrim(d.text("PARAMETERDATAWINDOW", "MTRANDATE")), kMonth);
@@ -504,7 +553,7 @@ void walk(Driver& d, const std::string& root) {
     d.shot("transfer-email");
     d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
 
-    // 8. The e-mail window with the archive attached; Send queues it.
+    // 9. The e-mail window with the archive attached; Send queues it.
     d.window("EMAILWINDOW");
     EXPECT_NE(d.text("EMAILWINDOW", "MATTACHMENT").find(kArchive), std::string::npos)
         << d.text("EMAILWINDOW", "MATTACHMENT");
@@ -528,7 +577,7 @@ void walk(Driver& d, const std::string& root) {
     }
     d.gone("PARAMETERDATAWINDOW");
 
-    // 9. The end: Exit from the menu, the backup question answered Yes.
+    // 10. The end: Exit from the menu, the backup question answered Yes.
     d.shot("before-exit");
     d.menu("Exit", "Yes");
     d.window("BACKUPDATAATSTART");

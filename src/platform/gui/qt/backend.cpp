@@ -1005,6 +1005,11 @@ std::string active_window_caption() {
     return w ? bytes(w->windowTitle()) : std::string();
 }
 
+bool window_active(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    return w && w->isVisible() && w->window()->isActiveWindow();
+}
+
 gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption) {
     QWidget* w = widget_of(window);
     QMainWindow* frame = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;

@@ -106,6 +106,9 @@ gui::Rect widget_screen_rect(gui::Element& e);
 // The caption of the window the window system gives the keyboard to
 // (empty when none of the program's windows is active).
 std::string active_window_caption();
+// Whether the window system gives the keyboard to the window (to the
+// frame it is shown in).
+bool window_active(gui::Element& window);
 // Where an item of the menu bar of the window's frame is on the screen, by
 // its caption without "&"; empty when there is no such item.
 gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption);
