@@ -1005,6 +1005,15 @@ std::string active_window_caption() {
     return w ? bytes(w->windowTitle()) : std::string();
 }
 
+bool widget_reachable_at(gui::Element& e, int x, int y) {
+    QWidget* w = widget_of(e);
+    if (!w || !w->isVisible()) return false;
+    QScreen* s = w->screen();
+    if (s && !s->geometry().contains(QPoint(x, y))) return false;
+    QWidget* hit = QApplication::widgetAt(QPoint(x, y));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
 bool window_active(gui::Element& window) {
     QWidget* w = widget_of(window);
     return w && w->isVisible() && w->window()->isActiveWindow();

@@ -106,6 +106,9 @@ gui::Rect widget_screen_rect(gui::Element& e);
 // The caption of the window the window system gives the keyboard to
 // (empty when none of the program's windows is active).
 std::string active_window_caption();
+// Whether a click at a point of the screen reaches the element's widget
+// (nothing else is drawn over it there, and it is on the screen).
+bool widget_reachable_at(gui::Element& e, int x, int y);
 // Whether the window system gives the keyboard to the window (to the
 // frame it is shown in).
 bool window_active(gui::Element& window);
