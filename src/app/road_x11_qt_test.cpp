@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -729,25 +730,29 @@ TEST(RoadOnXServer, Driven) {
         os::set_config_dir(root + "/config");
         ASSERT_TRUE(os::change_dir(root + "/program").ok());
         Driver driver(home);
-        bool walked = false;
+        std::atomic<bool> ended{false};
         std::thread road([&] {
             std::string stopped;
             try {
                 walk(driver, root);
-                walked = true;
+                // The last step ends the program.
+                for (int waited = 0; !ended && waited < 10000; waited += 50)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (!ended) driver.stop("the program did not end after Exit");
             } catch (const RoadStop& e) {
                 stopped = e.what();
             }
             // A road that stopped half-way leaves windows open that only
             // the user could close: the report is printed and the
             // program's process ends here (the test above checks its end).
-            if (!walked) {
+            if (!stopped.empty()) {
                 ADD_FAILURE() << stopped;
                 std::fflush(stdout);
                 std::_Exit(kRoadStopped);
             }
         });
         app::run_program();
+        ended = true;
         road.join();
         (void)os::change_dir(home);
         for (Value* g :
