@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@ public:
                 continue;
             pid_t p = ::fork();
             if (p == 0) {
+                // Ends with the test, however the test ends.
+                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
                 int null = ::open("/dev/null", O_WRONLY);
                 ::dup2(null, 1);
                 ::dup2(null, 2);
@@ -79,6 +82,7 @@ inline int run_child(const std::string& filter, const std::string& display, cons
     self[n] = 0;
     pid_t p = ::fork();
     if (p == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv(child_flag, "1", 1);
@@ -129,6 +133,7 @@ public:
     explicit WindowManager(const std::string& display) {
         pid_t p = ::fork();
         if (p == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 1);
             ::dup2(null, 2);
