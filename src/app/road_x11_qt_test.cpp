@@ -448,6 +448,7 @@ void walk(Driver& d, const std::string& root) {
     d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
     // What the form shows: the texts as typed, the passwords hidden.
     EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCONAME")), kCompany);
+    EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCOADDRESS")), kAddress);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCOISNO")), kAlias);
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCODIR")), kFolder);
     EXPECT_TRUE(d.on_gui([] {
@@ -486,6 +487,11 @@ void walk(Driver& d, const std::string& root) {
     d.click(row, 2);
     d.window("PASSWORDDIALOG");
     d.fill("PASSWORDDIALOG", "MPASSWORD", kSuperPassword);
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("PASSWORDDIALOG", "MPASSWORD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the company's password prompt shows the password in clear";
     d.shot("company-password");
     d.click("PASSWORDDIALOG", "OK");
     d.gone("PASSWORDDIALOG");
@@ -684,8 +690,8 @@ TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
     // The company as stored: no leading blanks, the password as typed, in
     // capitals.
     const std::string program = root.file("program");
-    EXPECT_EQ(vrqtest::dbfread(program + "/COMPANY.DBF", "CONAME,COISNO,CODIR"),
-              (std::vector<std::string>{std::string(kCompany) + "|" + kAlias + "|" + kFolder}));
+    EXPECT_EQ(vrqtest::dbfread(program + "/COMPANY.DBF", "CONAME,COISNO,CODIR,COADDRESS"),
+              (std::vector<std::string>{std::string(kCompany) + "|" + kAlias + "|" + kFolder + "|" + kAddress}));
     {
         auto a = dbf::WorkArea::open(program + "/COMPANY.DBF", dbf::OpenOptions{true, true, false, ""});
         ASSERT_TRUE(a);
