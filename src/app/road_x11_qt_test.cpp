@@ -359,6 +359,24 @@ public:
         click(r);
     }
 
+    // Opens a combo box's list with a click and chooses an item. A click
+    // that came while the window was still busy with the field left before
+    // (its check on leaving) opens nothing; the user clicks again.
+    void choose(const std::string& cls, const std::string& combo, const std::string& item) {
+        gui::Rect r;
+        for (int attempt = 0; attempt < 3 && r.width == 0; ++attempt) {
+            click(cls, combo);
+            try_wait(
+                [&r, item] {
+                    r = qtgui::popup_item_rect(item);
+                    return r.width > 0;
+                },
+                2000);
+        }
+        if (r.width == 0) stop("the list of " + cls + "." + combo + " with " + item);
+        click(r);
+    }
+
     // A message box shown now (or within the time): its caption and texts.
     std::optional<std::string> box(int ms) {
         std::string seen;
@@ -618,8 +636,7 @@ void walk(Driver& d, const std::string& root) {
     d.window("PARAMETERDATAWINDOW");
     d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
     d.shot("transfer");
-    d.click("PARAMETERDATAWINDOW", "DRIVEL");
-    d.popup("E-Mail");
+    d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
     d.wait("the archive's folder", [] {
         gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
         return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
