@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace x11kit {
 
@@ -29,6 +31,8 @@ public:
                 continue;
             pid_t p = ::fork();
             if (p == 0) {
+                // Ends with the test, however the test ends.
+                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
                 int null = ::open("/dev/null", O_WRONLY);
                 ::dup2(null, 1);
                 ::dup2(null, 2);
@@ -68,14 +72,17 @@ private:
 };
 
 // Runs this test program again with a filter and the X display; the exit
-// status (-1 when it had to be stopped after a minute).
-inline int run_child(const std::string& filter, const std::string& display, const char* child_flag) {
+// status (-1 when it had to be stopped after the time limit, a minute
+// unless told).
+inline int run_child(const std::string& filter, const std::string& display, const char* child_flag,
+                     int limit_seconds = 60) {
     char self[4096];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return -1;
     self[n] = 0;
     pid_t p = ::fork();
     if (p == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv(child_flag, "1", 1);
@@ -83,7 +90,7 @@ inline int run_child(const std::string& filter, const std::string& display, cons
         ::execl(self, self, f.c_str(), nullptr);
         ::_exit(127);
     }
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < limit_seconds * 10; ++i) {
         int status = 0;
         if (::waitpid(p, &status, WNOHANG) == p) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -92,5 +99,72 @@ inline int run_child(const std::string& filter, const std::string& display, cons
     ::waitpid(p, nullptr, 0);
     return -1;
 }
+
+// A program run with DISPLAY set; its exit status, -1 when it did not end
+// within the time limit (it is then stopped).
+inline int run_on(const std::string& display, std::vector<std::string> args, int limit_ms = 10000) {
+    pid_t p = ::fork();
+    if (p == 0) {
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (p < 0) return -1;
+    for (int waited = 0; waited <= limit_ms; waited += 10) {
+        int status = 0;
+        if (::waitpid(p, &status, WNOHANG) == p) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(p, SIGKILL);
+    ::waitpid(p, nullptr, 0);
+    return -1;
+}
+
+// A window manager (openbox, as a user's desktop has one) on the display,
+// up once it answers for the desktops (xdotool asks it); stopped at the end.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display) {
+        pid_t p = ::fork();
+        if (p == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::setenv("DISPLAY", display.c_str(), 1);
+            ::execlp("openbox", "openbox", "--sm-disable", nullptr);
+            ::_exit(127);
+        }
+        if (p < 0) return;
+        pid_ = p;
+        for (int i = 0; i < 100; ++i) {
+            if (::waitpid(p, nullptr, WNOHANG) == p) {
+                pid_ = 0;
+                return;
+            }
+            if (run_on(display, {"xdotool", "get_desktop"}, 2000) == 0) {
+                up_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ~WindowManager() {
+        if (!pid_) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool up() const { return up_; }
+
+private:
+    pid_t pid_ = 0;
+    bool up_ = false;
+};
 
 }  // namespace x11kit

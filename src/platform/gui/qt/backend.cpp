@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -55,6 +57,7 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/codepage.h"
+#include "platform/gui/qt/gridwidget.h"
 #include "platform/gui/qt/qt_internal.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/rawprint.h"
@@ -1020,6 +1023,131 @@ bool window_resizable(gui::Element& window) {
     if (!w) return false;
     QWidget* top = w->window();
     return top->minimumSize() != top->maximumSize() || (top->windowFlags() & Qt::WindowMaximizeButtonHint) != 0;
+}
+
+void post(std::function<void()> fn) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [fn = std::move(fn)] {
+            if (QtBackend* b = QtBackend::current()) b->guarded(fn);
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
+gui::Rect screen_rect(QWidget* w, QRect r) {
+    if (!w || r.isEmpty()) return {};
+    QPoint g = w->mapToGlobal(r.topLeft());
+    return {g.x(), g.y(), r.width(), r.height()};
+}
+
+std::string without_ampersands(const QString& text) {
+    std::string out;
+    for (char c : bytes(text))
+        if (c != '&') out += c;
+    return out;
+}
+
+std::string without_ampersands(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '&') out += c;
+    return out;
+}
+
+}  // namespace
+
+gui::Rect widget_screen_rect(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w && w->isVisible() ? screen_rect(w, w->rect()) : gui::Rect{};
+}
+
+std::string active_window_caption() {
+    QWidget* w = QApplication::activeWindow();
+    return w ? bytes(w->windowTitle()) : std::string();
+}
+
+bool widget_reachable_at(gui::Element& e, int x, int y) {
+    QWidget* w = widget_of(e);
+    if (!w || !w->isVisible()) return false;
+    QScreen* s = w->screen();
+    if (s && !s->geometry().contains(QPoint(x, y))) return false;
+    QWidget* hit = QApplication::widgetAt(QPoint(x, y));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+bool window_active(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    return w && w->isVisible() && w->window()->isActiveWindow();
+}
+
+gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption) {
+    QWidget* w = widget_of(window);
+    QMainWindow* frame = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
+    if (!frame || !frame->menuBar()) return {};
+    QMenuBar* bar = frame->menuBar();
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator() && without_ampersands(a->text()) == without_ampersands(caption))
+            return screen_rect(bar, bar->actionGeometry(a));
+    return {};
+}
+
+gui::Rect popup_item_rect(const std::string& caption) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return {};
+    const std::string wanted = without_ampersands(caption);
+    if (QMenu* m = qobject_cast<QMenu*>(popup)) {
+        for (QAction* a : m->actions())
+            if (!a->isSeparator() && without_ampersands(a->text()) == wanted)
+                return screen_rect(m, m->actionGeometry(a));
+        return {};
+    }
+    // A combo box's list sits in a container of its own.
+    for (QAbstractItemView* v : popup->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = v->model();
+        if (!model) continue;
+        for (int r = 0; r < model->rowCount(v->rootIndex()); ++r) {
+            QModelIndex i = model->index(r, 0, v->rootIndex());
+            if (without_ampersands(model->data(i, Qt::DisplayRole).toString()) != wanted) continue;
+            v->scrollTo(i);
+            return screen_rect(v->viewport(), v->visualRect(i));
+        }
+    }
+    return {};
+}
+
+bool widget_has_focus(gui::Element& e) {
+    QWidget* w = widget_of(e);
+    return w && w->hasFocus();
+}
+
+bool widget_masked(gui::Element& e) {
+    QLineEdit* l = qobject_cast<QLineEdit*>(widget_of(e));
+    return l && l->echoMode() != QLineEdit::Normal;
+}
+
+std::vector<std::vector<std::string>> grid_texts(gui::Element& grid) {
+    std::vector<std::vector<std::string>> out;
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    if (!g) return out;
+    QAbstractItemModel* m = g->view()->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < m->columnCount(); ++c) row.push_back(bytes(m->data(m->index(r, c), Qt::DisplayRole).toString()));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+gui::Rect grid_cell_rect(gui::Element& grid, int row, int column) {
+    GridWidget* g = dynamic_cast<GridWidget*>(widget_of(grid));
+    if (!g) return {};
+    QTableView* v = g->view();
+    QModelIndex i = v->model()->index(row, column);
+    if (!i.isValid()) return {};
+    QRect r = v->visualRect(i).intersected(v->viewport()->rect());
+    return screen_rect(v->viewport(), r);
 }
 
 PngInfo read_png(const std::string& path) {

@@ -107,6 +107,40 @@ bool widget_is_default(gui::Element& e);
 std::string widget_font_family(gui::Element& e);
 // Whether the user can change a window's size (drag or maximise).
 bool window_resizable(gui::Element& window);
+// ---- the screen as a user sees it (tests that send real input through
+// the X server find where to click with these) ------------------------------
+
+// Runs a function on the Qt event loop as soon as the loop is free. Unlike
+// after(), this may be called from any thread.
+void post(std::function<void()> fn);
+// Where an element's widget is on the screen (y down), empty without one.
+gui::Rect widget_screen_rect(gui::Element& e);
+// The caption of the window the window system gives the keyboard to
+// (empty when none of the program's windows is active).
+std::string active_window_caption();
+// Whether a click at a point of the screen reaches the element's widget
+// (nothing else is drawn over it there, and it is on the screen).
+bool widget_reachable_at(gui::Element& e, int x, int y);
+// Whether the window system gives the keyboard to the window (to the
+// frame it is shown in).
+bool window_active(gui::Element& window);
+// Where an item of the menu bar of the window's frame is on the screen, by
+// its caption without "&"; empty when there is no such item.
+gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption);
+// Where an item of the open pop-up (a menu, or the list of a combo box) is
+// on the screen, by its caption without "&"; empty when none is open or it
+// has no such item.
+gui::Rect popup_item_rect(const std::string& caption);
+// Whether the element's widget holds the toolkit's keyboard focus.
+bool widget_has_focus(gui::Element& e);
+// Whether an edit's widget hides what is typed (a password edit).
+bool widget_masked(gui::Element& e);
+// The texts of a grid's shown rows as the toolkit draws them, cell by cell.
+std::vector<std::vector<std::string>> grid_texts(gui::Element& grid);
+// Where a cell of a grid's shown rows is on the screen (0-based row and
+// column), empty when it is not shown.
+gui::Rect grid_cell_rect(gui::Element& grid, int row, int column);
+
 // What a PNG file holds: its size and how many colours it uses (counted up
 // to 256). ok is false when the file cannot be read.
 struct PngInfo {

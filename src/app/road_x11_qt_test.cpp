@@ -1,0 +1,785 @@
+// The main job of a new user on a real X server, driven the way a user
+// drives it: the test starts Xvfb at 1024x768 with a window manager
+// (openbox), runs the program's own start in a process of its own on it,
+// and a driver thread sends real mouse clicks and key strokes to the X
+// server (xdotool, through the XTEST extension). The driver finds where
+// to click from the widgets Qt shows, and waits (with a time limit) for the
+// screen to show each next window before it goes on.
+//
+// The road: the package dialog, the form of the first company typed in
+// field by field (its dates left as the form proposes them), the company
+// list, the supervisor password, the new company's system parameters, the
+// login with that password, the sales transfer menu with its stockist code,
+// the export of a month of sales for every product group, the viewer with
+// the month's rows, the transfer window archiving the month for e-mail, the
+// e-mail window with the archive attached, Send, and the end of the
+// program. On the way: no box the user did not ask for, passwords hidden,
+// every control clicked reachable where the user clicks it, every window
+// inside the screen (and inside the main window's client area when it is
+// one of its windows), the word the transfer window gives after Send. A picture of the screen at
+// every step is kept in the build folder (road-NN-name.png). What went to
+// disk is checked afterwards with readers we did not write: python3-dbfread
+// for the tables (the company table, the exported month, the mail queue)
+// and unzip for the archive.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "app/start.h"
+#include "app/x11_testkit.h"
+#include "core/context.h"
+#include "platform/dbf/workarea.h"
+#include "platform/gui/control.h"
+#include "platform/gui/model.h"
+#include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/shell.h"
+#include "platform/gui/window.h"
+#include "platform/os/config.h"
+#include "platform/os/drives.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "transfer/vrqtestkit.h"
+#include "ui/boxes.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/testkit.h"
+
+extern char** environ;
+
+using rt::Value;
+
+namespace {
+
+// Tells the run on the X server apart, and gives it the test's folder.
+const char* const kRoadChildFlag = "VRQ_X11_ROAD_CHILD";
+const char* const kRoadDirVar = "VRQ_X11_ROAD_DIR";
+// The exit status of a run whose road stopped half-way (1: it came to its
+// end with failed checks on the way).
+const int kRoadStopped = 3;
+
+// What the user types.
+const char* const kCompany = "Road Pharma";
+const char* const kAlias = "RP1";
+const char* const kFolder = "ROAD1";
+const char* const kAddress = "12 MG Road, Kochi";
+const char* const kSuperPassword = "abc";  // typed in lower case
+const char* const kOperatorPassword = "clerk";
+const char* const kStockist = "A12";
+const char* const kMonth = "03/2024";
+const char* const kMailTo = "orders@example.com";
+
+// The month's archive and its sales file, by the stockist code and month.
+const char* const kArchive = "0A12034S.zip";
+const char* const kSalesFile = "S0A12034.Dbf";
+
+// ---- what the screen shows (on the GUI thread only) ----------------------
+
+// An open, shown window of a class: a top window or a child of the main
+// window.
+gui::WINDOW* shown_window(const std::string& cls) {
+    auto fits = [&cls](gui::WINDOW* w) {
+        return w && w->alive() && rt::is_instance_of(*w, rt::Symbol(cls)) && qtgui::widget_visible(*w);
+    };
+    for (gui::WINDOW* w : gui::model().top_windows())
+        if (fits(w)) return w;
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows())
+            if (fits(k)) return k;
+    return nullptr;
+}
+
+gui::CONTROL* shown_control(const std::string& cls, const std::string& name) {
+    gui::WINDOW* w = shown_window(cls);
+    gui::CONTROL* c = w ? w->control(rt::Symbol(name)) : nullptr;
+    return c && qtgui::widget_visible(*c) ? c : nullptr;
+}
+
+// The controls of a window and of the windows inside it (tab pages).
+std::vector<gui::CONTROL*> descendants(gui::Element& e) {
+    std::vector<gui::CONTROL*> out;
+    for (gui::Element* k : e.children()) {
+        if (auto* c = dynamic_cast<gui::CONTROL*>(k)) out.push_back(c);
+        for (gui::CONTROL* c : descendants(*k)) out.push_back(c);
+    }
+    return out;
+}
+
+// The shown windows with their captions and their controls' texts, for
+// the report of a step that did not come.
+std::string screen_report() {
+    std::string out;
+    auto describe = [&out](gui::WINDOW* w) {
+        if (!w || !w->alive() || !qtgui::widget_visible(*w)) return;
+        out += "  " + w->class_name().name() + " \"" + w->caption() + "\"\n";
+        for (const auto& c : w->controls())
+            if (qtgui::widget_visible(*c))
+                out += "    " + (c->name_symbol().is_null() ? std::string("?") : c->name_symbol().name()) + ": \"" +
+                       qtgui::widget_text(*c) + "\"\n";
+    };
+    for (gui::WINDOW* w : gui::model().top_windows()) describe(w);
+    if (auto* main = dynamic_cast<gui::SHELLWINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr))
+        for (gui::WINDOW* k : main->children_windows()) describe(k);
+    out += "  active: \"" + qtgui::active_window_caption() + "\"\n";
+    gui::Element* f = gui::model().focus();
+    out += "  focus: " + (f && !f->name_symbol().is_null() ? f->name_symbol().name() : std::string("-")) + "\n";
+    return out;
+}
+
+// A message box (a window of one of the box classes) showing a text.
+const char* const kBoxClasses[] = {"TBERRORBOX", "TBINFOBOX", "TBYESNOBOX", "TBRETRYCANCELBOX", "TBWARNINGBOX",
+                                   "TBMESSAGEBOX", "MESSAGEBOX"};
+
+gui::WINDOW* shown_box() {
+    for (const char* cls : kBoxClasses)
+        if (rt::is_class(rt::Symbol(cls)))
+            if (gui::WINDOW* w = shown_window(cls)) return w;
+    return nullptr;
+}
+
+std::string box_texts(gui::WINDOW& w) {
+    std::string out = w.caption();
+    for (const auto& c : w.controls())
+        if (qtgui::widget_visible(*c)) out += "|" + qtgui::widget_text(*c);
+    return out;
+}
+
+// ---- the driver (its own thread) -----------------------------------------
+
+struct RoadStop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    explicit Driver(std::string shots) : shots_(std::move(shots)) {}
+
+    // Runs a function on the GUI thread and waits (at most 5 s) for its
+    // answer; nothing when the GUI thread did not answer in time.
+    template <class F>
+    auto on_gui(F f) -> std::optional<decltype(f())> {
+        using T = decltype(f());
+        auto done = std::make_shared<std::promise<T>>();
+        std::future<T> answer = done->get_future();
+        qtgui::post([done, f]() mutable { done->set_value(f()); });
+        if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return std::nullopt;
+        return answer.get();
+    }
+
+    // Waits until a condition (checked on the GUI thread) holds; a picture
+    // and the windows shown go into the report when it does not in time.
+    void wait(const std::string& what, std::function<bool()> cond, int ms = 15000) {
+        if (!try_wait(cond, ms)) stop("the screen did not show " + what);
+    }
+    bool try_wait(std::function<bool()> cond, int ms) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            if (on_gui(cond).value_or(false)) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    [[noreturn]] void stop(const std::string& why) {
+        shot("failed");
+        std::string report = on_gui([] { return screen_report(); }).value_or("  (the program did not answer)\n");
+        throw RoadStop(why + "; on the screen:\n" + report);
+    }
+
+    // Waits for a window of the class to be shown, active and in its place
+    // (the window manager has placed it: the same place twice running).
+    void window(const std::string& cls, bool active = true) {
+        auto last = std::make_shared<gui::Rect>();
+        wait("a window " + cls, [cls, last, active] {
+            gui::WINDOW* w = shown_window(cls);
+            gui::Rect r = w ? qtgui::widget_screen_rect(*w) : gui::Rect{};
+            const bool same = r.width > 0 && r.x == last->x && r.y == last->y && r.width == last->width &&
+                              r.height == last->height;
+            *last = r;
+            return same && (!active || qtgui::window_active(*w));
+        });
+        // It is where the user can see all of it: on the screen, and a
+        // window of the main window inside its client area.
+        const std::string misplaced = on_gui([cls] {
+                                          gui::WINDOW* w = shown_window(cls);
+                                          if (!w) return std::string("gone");
+                                          gui::Rect r = qtgui::widget_screen_rect(*w);
+                                          gui::Rect area{0, 0, 1024, 768};
+                                          auto* main = dynamic_cast<gui::SHELLWINDOW*>(
+                                              GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+                                          if (main && w != main)
+                                              for (gui::WINDOW* k : main->children_windows())
+                                                  if (k == w) area = qtgui::widget_screen_rect(*main);
+                                          auto text = [](const gui::Rect& x) {
+                                              return std::to_string(x.x) + "," + std::to_string(x.y) + " " +
+                                                     std::to_string(x.width) + "x" + std::to_string(x.height);
+                                          };
+                                          if (r.x >= area.x && r.y >= area.y && r.right() <= area.right() &&
+                                              r.bottom() <= area.bottom())
+                                              return std::string();
+                                          return text(r) + " outside " + text(area);
+                                      }).value_or("");
+        if (!misplaced.empty()) {
+            shot("misplaced-" + cls);
+            ADD_FAILURE() << cls << " is not where the user sees all of it: " << misplaced;
+        }
+    }
+    void gone(const std::string& cls) {
+        wait("the end of " + cls, [cls] { return shown_window(cls) == nullptr; });
+    }
+
+    // Where a control is on the screen, once it is shown.
+    gui::Rect where(const std::string& cls, const std::string& control) {
+        gui::Rect r;
+        wait(cls + "." + control, [&r, cls, control] {
+            gui::CONTROL* c = shown_control(cls, control);
+            if (c) r = qtgui::widget_screen_rect(*c);
+            return c && r.width > 0 && r.height > 0;
+        });
+        return r;
+    }
+    std::string text(const std::string& cls, const std::string& control) {
+        return on_gui([cls, control] {
+                   gui::CONTROL* c = shown_control(cls, control);
+                   return c ? qtgui::widget_text(*c) : std::string("(not shown)");
+               })
+            .value_or("(no answer)");
+    }
+
+    // Real input through the X server.
+    void xdo(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (::posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) stop("xdotool did not start");
+        for (int waited = 0;; waited += 10) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) stop("xdotool " + args[1] + " failed");
+                return;
+            }
+            if (waited > 10000) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+                stop("xdotool " + args[1] + " did not end");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    void click_at(int x, int y, int clicks = 1) {
+        xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+        if (clicks == 1)
+            xdo({"click", "1"});
+        else
+            xdo({"click", "--repeat", std::to_string(clicks), "--delay", "80", "1"});
+    }
+    void click(const gui::Rect& r, int clicks = 1) { click_at(r.x + r.width / 2, r.y + r.height / 2, clicks); }
+    // Clicks a control where a user does: in its middle, or for a combo
+    // box on its closed line. A control that another covers there, or
+    // that is off the screen, is reported (and clicked all the same).
+    void click(const std::string& cls, const std::string& control) {
+        gui::Rect r = where(cls, control);
+        const bool combo = on_gui([cls, control] {
+                               gui::CONTROL* c = shown_control(cls, control);
+                               return c && rt::is_instance_of(*c, "COMBOBOX"_sym);
+                           }).value_or(false);
+        const int x = r.x + r.width / 2, y = combo ? r.y + std::min(r.height / 2, 10) : r.y + r.height / 2;
+        const bool reachable = on_gui([cls, control, x, y] {
+                                   gui::CONTROL* c = shown_control(cls, control);
+                                   return c && qtgui::widget_reachable_at(*c, x, y);
+                               }).value_or(false);
+        if (!reachable) {
+            shot("covered-" + control);
+            ADD_FAILURE() << cls << "." << control << " cannot be clicked: it is covered or off the screen at " << x
+                          << "," << y;
+        }
+        click_at(x, y);
+    }
+    void type(const std::string& text) { xdo({"type", "--delay", "25", text}); }
+    void key(const std::string& keys) { xdo({"key", "--delay", "40", keys}); }
+
+    // Clicks into an edit as a user does (in its middle) and types.
+    void fill(const std::string& cls, const std::string& control, const std::string& value) {
+        click(cls, control);
+        focus_on(cls, control);
+        type(value);
+    }
+    // The same, replacing what the edit shows: the text is selected first
+    // (End, then Shift+Home) and typed over.
+    void replace(const std::string& cls, const std::string& control, const std::string& value) {
+        click(cls, control);
+        focus_on(cls, control);
+        key("End");
+        key("shift+Home");
+        type(value);
+    }
+    void focus_on(const std::string& cls, const std::string& control) {
+        wait("the keyboard in " + cls + "." + control, [cls, control] {
+            gui::CONTROL* c = shown_control(cls, control);
+            return c && (qtgui::widget_has_focus(*c) || gui::model().focus() == c);
+        });
+    }
+
+    // Chooses an item of the main window's menu: the menu bar's caption,
+    // then the pop-up's.
+    void menu(const std::string& bar, const std::string& item) {
+        gui::Rect r;
+        wait("the menu " + bar, [&r, bar] {
+            gui::WINDOW* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+            if (main) r = qtgui::menu_bar_item_rect(*main, bar);
+            return r.width > 0;
+        });
+        click(r);
+        popup(item);
+    }
+    // Chooses an item of the open pop-up (a menu or a combo box's list).
+    void popup(const std::string& item) {
+        gui::Rect r;
+        wait("the pop-up item " + item, [&r, item] {
+            r = qtgui::popup_item_rect(item);
+            return r.width > 0;
+        });
+        click(r);
+    }
+
+    // Opens a combo box's list with a click and chooses an item. A click
+    // that came while the window was still busy with the field left before
+    // (its check on leaving) opens nothing; the user clicks again.
+    void choose(const std::string& cls, const std::string& combo, const std::string& item) {
+        gui::Rect r;
+        for (int attempt = 0; attempt < 3 && r.width == 0; ++attempt) {
+            click(cls, combo);
+            try_wait(
+                [&r, item] {
+                    r = qtgui::popup_item_rect(item);
+                    return r.width > 0;
+                },
+                2000);
+        }
+        if (r.width == 0) stop("the list of " + cls + "." + combo + " with " + item);
+        click(r);
+    }
+
+    // A message box shown now (or within the time): its caption and texts.
+    std::optional<std::string> box(int ms) {
+        std::string seen;
+        if (!try_wait(
+                [&seen] {
+                    gui::WINDOW* b = shown_box();
+                    if (b) seen = box_texts(*b);
+                    return b != nullptr;
+                },
+                ms))
+            return std::nullopt;
+        return seen;
+    }
+    // Presses a box's button by its caption (without "&").
+    void press_box_button(const std::string& caption) {
+        gui::Rect r;
+        wait("a box with " + caption, [&r, caption] {
+            gui::WINDOW* b = shown_box();
+            if (!b) return false;
+            for (const auto& c : b->controls()) {
+                std::string t;
+                for (char ch : qtgui::widget_text(*c))
+                    if (ch != '&') t += ch;
+                if (t == caption && qtgui::widget_visible(*c)) {
+                    r = qtgui::widget_screen_rect(*c);
+                    return r.width > 0;
+                }
+            }
+            return false;
+        });
+        click(r);
+    }
+
+    // A picture of the whole screen: road-NN-name.png in the build folder.
+    void shot(const std::string& name) {
+        char file[160];
+        std::snprintf(file, sizeof file, "road-%02d-%s.png", ++shots_taken_, name.c_str());
+        std::string path = shots_ + "/" + file;
+        // Qt draws what it was asked to before the picture is taken.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        on_gui([path] { return qtgui::save_screen_png(path); });
+    }
+
+private:
+    std::string shots_;
+    int shots_taken_ = 0;
+};
+
+// The month of sales and purchases of the transfer tests, written into the
+// open company's folder as its clerks would have entered it.
+struct MonthOfSales : vrqtest::VrqFixture {
+    void TestBody() override {}
+    void write() {
+        masters();
+        first_edition_month();
+    }
+};
+
+// The road itself, run by the driver thread. Steps that show what a user
+// sees are checked as they pass; a step that does not come stops the road.
+void walk(Driver& d, const std::string& root) {
+    // 1. The package dialog: the first edition, Select.
+    d.window("VRQFIRSTWIN");
+    d.shot("package-dialog");
+    EXPECT_EQ(d.on_gui([] { return qtgui::active_window_caption(); }).value_or(""), "Select Package");
+    d.click("VRQFIRSTWIN", "MKESTRUNE");
+    d.click("VRQFIRSTWIN", "PBSELECT");
+
+    // 2. No company yet: the form of the first company, with no box over it.
+    d.window("COMPANYWINDOW", false);
+    d.shot("company-form");
+    if (auto b = d.box(1000)) {
+        ADD_FAILURE() << "a box is open over the new company's form before anything is typed: " << *b;
+        d.shot("company-form-box");
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+    d.window("COMPANYWINDOW");
+    // Typed field by field, each after a click into it.
+    d.fill("COMPANYWINDOW", "MCONAME", kCompany);
+    d.replace("COMPANYWINDOW", "MCOISNO", kAlias);
+    d.replace("COMPANYWINDOW", "MCODIR", kFolder);
+    d.fill("COMPANYWINDOW", "MCOADDRESS", kAddress);
+    d.fill("COMPANYWINDOW", "MCOSUPERPWD", kSuperPassword);
+    d.fill("COMPANYWINDOW", "MCOSUPERPWDCONFIRM", kSuperPassword);
+    d.fill("COMPANYWINDOW", "MCOPASSWORD", kOperatorPassword);
+    d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
+    // What the form shows: the texts as typed, the passwords hidden.
+    EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCONAME")), kCompany);
+    EXPECT_EQ(rt::rtrim(d.text("COMPANYWINDOW", "MCOADDRESS")), kAddress);
+    EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCOISNO")), kAlias);
+    EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCODIR")), kFolder);
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("COMPANYWINDOW", "MCOSUPERPWD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the supervisor password is shown in clear";
+    d.shot("company-form-typed");
+    d.click("COMPANYWINDOW", "TBOK");
+    // Whatever the form asks about the new folder is answered Yes.
+    while (auto b = d.box(1500)) {
+        d.shot("company-form-question");
+        if (b->find("Yes") == std::string::npos) {
+            ADD_FAILURE() << "the company form refused to save: " << *b;
+            d.stop("the company was not saved");
+        }
+        d.press_box_button("Yes");
+    }
+    d.gone("COMPANYWINDOW");
+
+    // 3. The company list with the new company; Select asks for its password.
+    d.window("COMPANYBROWSER");
+    d.shot("company-list");
+    gui::Rect row;
+    d.wait("the new company in the list", [&row] {
+        gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
+        if (!g) return false;
+        auto rows = qtgui::grid_texts(*g);
+        bool listed = false;
+        for (auto& r : rows)
+            for (auto& c : r) listed = listed || rt::alltrim(c) == kCompany;
+        row = qtgui::grid_cell_rect(*g, 0, 0);
+        return listed && row.width > 0;
+    });
+    // Chosen with a double click on its row.
+    d.click(row, 2);
+    d.window("PASSWORDDIALOG");
+    d.fill("PASSWORDDIALOG", "MPASSWORD", kSuperPassword);
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("PASSWORDDIALOG", "MPASSWORD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the company's password prompt shows the password in clear";
+    d.shot("company-password");
+    d.click("PASSWORDDIALOG", "OK");
+    d.gone("PASSWORDDIALOG");
+
+    // 4. A new company has no system parameters yet: their dialog comes
+    // first, with its closed combo boxes as tall as a line, and is taken
+    // as it proposes.
+    d.window("DEFKNCONST");
+    d.shot("system-parameters");
+    const std::string tall = d.on_gui([] {
+                                  std::string out;
+                                  gui::WINDOW* w = shown_window("DEFKNCONST");
+                                  if (w)
+                                      for (gui::CONTROL* c : descendants(*w))
+                                          if (rt::is_instance_of(*c, "COMBOBOX"_sym) && qtgui::widget_visible(*c) &&
+                                              qtgui::widget_screen_rect(*c).height > 30)
+                                              out += c->name_symbol().name() + " ";
+                                  return out;
+                              }).value_or("?");
+    EXPECT_EQ(tall, "") << "combo boxes drawn taller than a line";
+    d.click("DEFKNCONST", "SYSTEMPARAMOK");
+    d.gone("DEFKNCONST");
+
+    // 5. The backup question, then the login with the supervisor password.
+    d.window("BACKUPDATAATSTART");
+    d.shot("backup-question");
+    d.click("BACKUPDATAATSTART", "PBYES");
+    d.window("LOGINWINDOW");
+    d.shot("login");
+    d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
+    d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
+    EXPECT_TRUE(d.on_gui([] {
+                     gui::CONTROL* c = shown_control("LOGINWINDOW", "MURPASSWORD");
+                     return c && qtgui::widget_masked(*c);
+                 }).value_or(false))
+        << "the login shows the password in clear";
+    // Return presses the default button, OK.
+    d.key("Return");
+    if (!d.try_wait([] { return shown_window("LOGINWINDOW") == nullptr; }, 2000)) {
+        ADD_FAILURE() << "Return in the login's password did not log in";
+        d.shot("login-after-return");
+        d.click("LOGINWINDOW", "PBOK");
+    }
+    d.wait("the company opened in the main window", [] {
+        auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.is_object() ? GOMAINWINDOW.object_value() : nullptr);
+        return main && shown_window("LOGINWINDOW") == nullptr && main->caption().rfind("KESTRUNE : ", 0) == 0;
+    });
+    d.shot("main-window");
+    const std::string caption = d.on_gui([] {
+                                     auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                     return main ? main->caption() : std::string();
+                                 }).value_or("");
+    EXPECT_NE(caption.find(kCompany), std::string::npos) << caption;
+
+    // The company's month, as its clerks entered it.
+    const bool written = d.on_gui([] {
+                              const ::testing::TestResult* r =
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->result();
+                              const int before = r->total_part_count();
+                              MonthOfSales m;
+                              m.write();
+                              return r->total_part_count() == before;
+                          }).value_or(false);
+    if (!written) d.stop("the company's month could not be written");
+
+    // 6. The sales transfer: the stockist code, then the export of the month.
+    d.menu("VRQ Data Transfer", "Transfer Sales Data");
+    d.window("INPUTBOX");
+    d.fill("INPUTBOX", "CONTROL", kStockist);
+    d.shot("stockist-code");
+    d.click("INPUTBOX", "PBOK");
+    d.gone("INPUTBOX");
+    d.menu("Sales", "Export Data To VRQ Files");
+    d.window("VRQEXPORTFILESSEP");
+    d.replace("VRQEXPORTFILESSEP", "MDATEFROM", kMonth);
+    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    // Every product group of the company.
+    d.window("SELECTIONWINDOW");
+    d.click("SELECTIONWINDOW", "PBSELECTALL");
+    d.shot("export-groups");
+    d.click("SELECTIONWINDOW", "PBOK");
+    d.gone("SELECTIONWINDOW");
+    d.shot("export");
+    d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    d.gone("VRQEXPORTFILESSEP");
+    // The export ends on its progress window's "Completed !" step and closes
+    // it: no box is left to answer (an error would show one).
+    if (auto b = d.box(1500)) {
+        d.shot("export-box");
+        ADD_FAILURE() << "a box after the export: " << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+
+    // 7. The viewer shows the month's rows.
+    d.menu("Sales", "View Transaction File");
+    d.window("VIEWFILEWINDOWSEP");
+    d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
+    d.click("VIEWFILEWINDOWSEP", "PBSHOW");
+    std::vector<std::vector<std::string>> rows;
+    d.wait("the month's rows in the viewer", [&rows] {
+        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+        rows.clear();
+        if (g)
+            for (auto& r : qtgui::grid_texts(*g)) {
+                std::string line;
+                for (auto& c : r) line += rt::alltrim(c) + "|";
+                if (line.find_first_not_of('|') != std::string::npos) rows.push_back(r);
+            }
+        return rows.size() >= 5;
+    });
+    d.shot("viewer");
+    std::string shown;
+    for (auto& r : rows)
+        for (auto& c : r) shown += rt::alltrim(c) + "|";
+    for (const char* invoice : {"CA000001", "CA000003", "SB000007", "AC000009"})
+        EXPECT_NE(shown.find(invoice), std::string::npos) << invoice << " not shown: " << shown;
+    d.click("VIEWFILEWINDOWSEP", "DESTROY");
+    d.gone("VIEWFILEWINDOWSEP");
+
+    // 8. The transfer window archives the month for e-mail (into C:\VRQDATA).
+    d.menu("Sales", "Transfer Files To VRQ");
+    d.window("PARAMETERDATAWINDOW");
+    d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
+    d.shot("transfer");
+    d.choose("PARAMETERDATAWINDOW", "DRIVEL", "E-Mail");
+    d.wait("the archive's folder", [] {
+        gui::CONTROL* c = shown_control("PARAMETERDATAWINDOW", "PATH");
+        return c && rt::alltrim(qtgui::widget_text(*c)) == "C:\\VRQDATA";
+    });
+    d.shot("transfer-email");
+    d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+
+    // 9. The e-mail window with the archive attached; Send queues it.
+    d.window("EMAILWINDOW");
+    EXPECT_NE(d.text("EMAILWINDOW", "MATTACHMENT").find(kArchive), std::string::npos)
+        << d.text("EMAILWINDOW", "MATTACHMENT");
+    EXPECT_NE(d.text("EMAILWINDOW", "MSUBJECT").find("Stockist: A12"), std::string::npos);
+    d.fill("EMAILWINDOW", "MTO", kMailTo);
+    d.shot("email");
+    d.click("EMAILWINDOW", "SENDEMAIL");
+    d.gone("EMAILWINDOW");
+    // The transfer window tells that its work is done, its text whole.
+    if (auto b = d.box(5000)) {
+        d.shot("email-sent");
+        EXPECT_NE(b->find("Completed"), std::string::npos) << "the box after Send: " << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "nothing tells the user that the transfer is done";
+    }
+    while (auto b = d.box(1000)) {
+        d.shot("after-email");
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+    d.gone("PARAMETERDATAWINDOW");
+
+    // 10. The end: Exit from the menu, the backup question answered Yes.
+    d.shot("before-exit");
+    d.menu("Exit", "Yes");
+    d.window("BACKUPDATAATSTART");
+    d.click("BACKUPDATAATSTART", "PBYES");
+    (void)root;
+}
+
+}  // namespace
+
+TEST(RoadOnX, ANewCompanyFromItsFormToAQueuedMail) {
+    if (std::getenv(kRoadChildFlag)) GTEST_SKIP() << "the program's own process";
+    const std::string here = std::filesystem::current_path().string();
+    for (const auto& f : std::filesystem::directory_iterator(here))
+        if (f.path().filename().string().rfind("road-", 0) == 0 && f.path().extension() == ".png")
+            std::filesystem::remove(f.path());
+    x11kit::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb could not be started (scripts/setup installs it)";
+    testkit::TempDir root;
+    for (const char* sub : {"program", "windows", "cdrive", "config"})
+        std::filesystem::create_directories(root.file(sub));
+    int status = -1;
+    {
+        x11kit::WindowManager wm(x.display());
+        ASSERT_TRUE(wm.up()) << "openbox did not start (scripts/setup installs it)";
+        ::setenv(kRoadDirVar, root.str().c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        status = x11kit::run_child("RoadOnXServer.*", x.display(), kRoadChildFlag, 110);
+        EXPECT_EQ(status, 0) << "the road did not end well (its pictures are in " << here << ")";
+        ::unsetenv(kRoadDirVar);
+        std::printf("[ road     ] %.1f s on the X server\n",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    EXPECT_TRUE(std::filesystem::exists(here + "/road-01-package-dialog.png"));
+
+    // The company as stored: no leading blanks, the password as typed, in
+    // capitals.
+    const std::string program = root.file("program");
+    EXPECT_EQ(vrqtest::dbfread(program + "/COMPANY.DBF", "CONAME,COISNO,CODIR,COADDRESS"),
+              (std::vector<std::string>{std::string(kCompany) + "|" + kAlias + "|" + kFolder + "|" + kAddress}));
+    {
+        auto a = dbf::WorkArea::open(program + "/COMPANY.DBF", dbf::OpenOptions{true, true, false, ""});
+        ASSERT_TRUE(a);
+        a->go_top();
+        EXPECT_EQ(ENCRYPT(a->get(a->field_pos("COSUPERPWD"))), "ABC     ");
+        a->close();
+    }
+    // The rest is there only when the road came to its end.
+    ASSERT_TRUE(status == 0 || status == 1) << "the road stopped half-way";
+    // The month as exported, and its archive whole as unzip reads it.
+    const std::string company = program + "/" + kFolder;
+    const std::vector<std::string> invoices =
+        vrqtest::dbfread(company + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE");
+    EXPECT_EQ(invoices, (std::vector<std::string>{"A12|CA000001|C001|P1", "A12|CA000001|C001|P3", "A12|CA000003||P2",
+                                                  "A12|SB000007|C001|P1", "A12|SB000007|C002|P2",
+                                                  "A12|AC000009|C002|P1", "9999||         7|"}));
+    const std::string zip = root.file("cdrive") + "/VRQDATA/" + kArchive;
+    const std::string tested = vrqtest::run("unzip -t '" + zip + "' 2>&1", &status);
+    EXPECT_EQ(status, 0) << tested;
+    EXPECT_EQ(vrqtest::run("unzip -Z1 '" + zip + "' 2>&1"), "S0A12034.Dbf\nP0A12034.Dbf\nC0A12034.Dbf\n");
+    vrqtest::run("unzip -q -o -d '" + root.file("unpacked") + "' '" + zip + "' 2>&1");
+    EXPECT_EQ(vrqtest::dbfread(root.file("unpacked") + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE"), invoices);
+    // The mail queued with the archive, not yet sent.
+    EXPECT_EQ(vrqtest::dbfread(company + "/MRWLMAIL.DBF", "RECEIVER,ATTACH,SENT"),
+              (std::vector<std::string>{std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|False"}));
+}
+
+// Runs in the process the test above starts, on its X server.
+TEST(RoadOnXServer, Driven) {
+    if (!std::getenv(kRoadChildFlag)) GTEST_SKIP() << "runs on the X server the test above starts";
+    const char* dir = std::getenv(kRoadDirVar);
+    ASSERT_TRUE(dir);
+    const std::string root = dir;
+    const std::string home = std::filesystem::current_path().string();
+    rt::register_library();
+    app::register_start();
+    gui::Model::reset(qtgui::make_qt_backend());
+    {
+        ui::WindowBoxes boxes;
+        os::set_drive('C', root + "/cdrive");
+        os::set_windows_dir(root + "/windows");
+        os::set_config_dir(root + "/config");
+        ASSERT_TRUE(os::change_dir(root + "/program").ok());
+        Driver driver(home);
+        std::atomic<bool> ended{false};
+        std::thread road([&] {
+            std::string stopped;
+            try {
+                walk(driver, root);
+                // The last step ends the program.
+                for (int waited = 0; !ended && waited < 10000; waited += 50)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (!ended) driver.stop("the program did not end after Exit");
+            } catch (const RoadStop& e) {
+                stopped = e.what();
+            }
+            // A road that stopped half-way leaves windows open that only
+            // the user could close: the report is printed and the
+            // program's process ends here (the test above checks its end).
+            if (!stopped.empty()) {
+                ADD_FAILURE() << stopped;
+                std::fflush(stdout);
+                std::_Exit(kRoadStopped);
+            }
+        });
+        app::run_program();
+        ended = true;
+        road.join();
+        (void)os::change_dir(home);
+        for (Value* g :
+             {&GOMAINWINDOW, &GOGLOBALTABLE, &GOCURCOMPANY, &GOKNCONST, &GOQXCONST, &GOGLOBALCONST, &GOSYSCONST})
+            *g = Value();
+    }
+    gui::Model::reset(gui::make_headless_backend());
+}
