@@ -284,6 +284,10 @@ public:
         }
     }
     void click_at(int x, int y, int clicks = 1) {
+        // xdotool's --sync waits for the pointer to move, forever when it
+        // is already there (a second click on the same spot): it first
+        // steps beside the spot.
+        xdo({"mousemove", std::to_string(x > 0 ? x - 1 : x + 1), std::to_string(y)});
         xdo({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
         if (clicks == 1)
             xdo({"click", "1"});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <cctype>
 #include <set>
@@ -47,14 +48,39 @@ std::vector<const rt::Class*> table_classes(const std::set<const rt::Class*>& kn
     return out;
 }
 
-// The table classes a group's registration adds to those already there.
-// ctest runs each test in a process of its own, so a group's test sees every
-// class of the group.
+// The table classes each group's registration adds, found once before any
+// test runs: the groups are registered one after another after the core's
+// and the settings store's classes, so that a group's test checks the same
+// classes whether the binary runs whole or one test at a time.
+std::map<std::string, std::vector<const rt::Class*>>& group_classes() {
+    static std::map<std::string, std::vector<const rt::Class*>> by_group;
+    return by_group;
+}
+
+class GroupClassesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        settings::register_library();
+        std::set<const rt::Class*> before;
+        for (const rt::Class* c : rt::list_classes()) before.insert(c);
+        for (const tables::Group& g : tables::groups()) {
+            g.register_classes();
+            std::vector<const rt::Class*> added;
+            for (const rt::Class* c : rt::list_classes())
+                if (before.insert(c).second) added.push_back(c);
+            group_classes()[g.name] = added;
+        }
+    }
+};
+
+const ::testing::Environment* const kGroupClasses = ::testing::AddGlobalTestEnvironment(new GroupClassesEnvironment);
+
 std::vector<const rt::Class*> table_classes_of(const tables::Group& g) {
-    std::set<const rt::Class*> before;
-    for (const rt::Class* c : rt::list_classes()) before.insert(c);
-    g.register_classes();
-    return table_classes(before);
+    std::vector<const rt::Class*> added = group_classes()[g.name];
+    std::set<const rt::Class*> others;
+    for (const rt::Class* c : rt::list_classes())
+        if (std::find(added.begin(), added.end(), c) == added.end()) others.insert(c);
+    return table_classes(others);
 }
 
 // The declared columns as the file must hold them ("NAME type length decimals").
