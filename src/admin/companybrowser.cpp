@@ -87,7 +87,7 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
 }
 
 bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
-    rt::settings().default_dir = admin::program_folder();
+    rt::settings().default_dir = slash_ended(admin::program_folder());
     if (!company_file_exists("COMPANY.DBF")) maintain_company_table("D");
     if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
     auto open = [this] { return Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)})); };

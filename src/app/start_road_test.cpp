@@ -204,6 +204,9 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
         EXPECT_TRUE(std::filesystem::exists(program.file("PADATA")));
         Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
         EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
+        // While the list is open, files named in the default folder (the
+        // mail settings' email.sys, say) are the program folder's.
+        EXPECT_EQ(os::resolve(rt::settings().default_dir + "email.sys"), program.file("email.sys"));
         walked = true;
         // Leaving the list with no company open ends the program.
         list.key('X', gui::test::kAlt);

@@ -178,7 +178,7 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
         std::string folder;
         ~Restore() { rt::settings().default_dir = folder; }
     } restore{kept};
-    rt::settings().default_dir = program_folder();
+    rt::settings().default_dir = with_backslash(program_folder());
 
     rt::Ref<rt::Object> made = rt::try_create("COMPANY"_sym);
     Value table = made ? Value(made) : Value();
