@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         "  Company password:     %s (supervisor; the operator password is %s)\n"
         "  Login:                user %s, password %s (user USER: %s)\n"
         "  Stockist code:        %s (asked by each transfer)\n"
-        "Start the program in the data folder, pick KESTRUNE and the company,\n"
+        "Start the program (scripts/run), pick KESTRUNE and the company,\n"
         "log in, then under VRQ Data Transfer export the month %02d/%04d and\n"
         "tick the groups under \"Group List...\".\n",
         folder.c_str(), S::kName, S::kCode, folder.c_str(), S::kFolder, m.month, m.year, S::kSupervisorPassword,
