@@ -259,4 +259,9 @@ DrawnWindow drawn_window(gui::Element& window) {
     return out;
 }
 
+void resize_widget_only(gui::Element& e, gui::Size size) {
+    QtBackend* b = QtBackend::current();
+    if (QWidget* w = b ? b->widget(e) : nullptr) w->resize(size.width, size.height);
+}
+
 }  // namespace qtgui

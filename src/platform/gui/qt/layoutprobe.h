@@ -55,4 +55,9 @@ struct DrawnWindow {
 // Measures a shown window and its controls (and those of its pages).
 DrawnWindow drawn_window(gui::Element& window);
 
+// Gives an element's widget another size behind the model's back, so that
+// the check's own test can draw a fault the backend no longer makes (a
+// closed combo box at its list's height).
+void resize_widget_only(gui::Element& e, gui::Size size);
+
 }  // namespace qtgui
