@@ -35,9 +35,11 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -53,7 +55,7 @@ namespace {
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "screen", "place", "boxtext", "caption", "open"), the control (its name
+// "page", "screen", "place", "boxtext", "caption", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -176,6 +178,27 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
                         " px");
         }
+    }
+    // A tab control's pages lie in its frame, under its strip of tabs: each
+    // page inside the tab control it lies most on.
+    for (size_t i = 0; i < d.pages.size(); ++i) {
+        const gui::Rect& page = d.pages[i];
+        const K* on = nullptr;
+        int most = 0;
+        for (const K& bar : d.controls) {
+            if (bar.kind != K::TabBar || !bar.visible || bar.container >= 0) continue;
+            const gui::Rect x = intersection(bar.rect, page);
+            if (!on || x.width * x.height > most) on = &bar, most = x.width * x.height;
+        }
+        if (!on) continue;
+        const gui::Rect area{on->rect.x, on->rect.y + on->strip_height, on->rect.width,
+                             on->rect.height - on->strip_height};
+        if (page.x < area.x || page.y < area.y || page.right() > area.right() || page.bottom() > area.bottom())
+            add("page", control_key(on->element) + "/page" + std::to_string(i + 1),
+                "page at " + std::to_string(page.x) + "," + std::to_string(page.y) + " " + std::to_string(page.width) +
+                    "x" + std::to_string(page.height) + " is not in the tab control's frame under its strip, " +
+                    std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) + "x" +
+                    std::to_string(area.height));
     }
     const gui::Rect& f = d.frame;
     if (d.top && (f.width > d.screen.width || f.height > d.screen.height))
@@ -846,7 +869,8 @@ TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) {
 // and controls that are right: a label and a check box too narrow for
 // their texts, a word-wrapped label too low for its lines, two edits over
 // each other, an edit over a group box's title, a combo box drawn at its
-// list's height and a window moved past the screen's right edge; a check box inside a
+// list's height, a tab page over its strip of tabs and a window moved past
+// the screen's right edge; a check box inside a
 // group box and a label that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
@@ -854,7 +878,7 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     gui::Model::reset(qtgui::make_qt_backend());
     const gui::Size screen = gui::model().backend().screen_size();
     rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {Value(), Value(), Value(false)});
-    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 280}));
+    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({480, 280}));
     rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
     rt::assign(Value(w), "CAPTION"_sym, Value("Transfer"));
     struct Part {
@@ -876,6 +900,13 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
         {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
     };
+    // A tab control on the right, with an empty page.
+    gui::resources().add(gui::DialogTemplate("LayoutCheckPage", 0, 0, 80, 60).with_style(gui::WS_CHILD));
+    rt::Ref<rt::Object> tabs = rt::create("TABCONTROL"_sym, {Value(w), Value(111), gui::make_point({330, 60}),
+                                                                gui::make_dimension({140, 120})});
+    rt::Ref<rt::Object> page = rt::create("DIALOGWINDOW"_sym, {Value(w), Value("LayoutCheckPage"), Value(false)});
+    rt::send(*tabs, "APPENDTAB"_sym, {Value("PAGE"_sym), Value("Export"), Value(page)});
+    rt::send(*tabs, "SHOW"_sym);
     rt::Ref<rt::Object> combo;
     for (const Part& p : parts) {
         std::vector<Value> a = {Value(w), Value(p.id), gui::make_point(p.at), gui::make_dimension(p.size)};
@@ -888,15 +919,19 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     // The backend draws a closed combo box at an edit's height and brings a
     // window into view on the screen: the tall box is made on the widget
     // itself, and the window is moved past the screen's edge once shown.
-    qtgui::resize_widget_only(dynamic_cast<gui::Element&>(*combo), {100, 60});
+    // A page over the strip of tabs, likewise.
+    const gui::Rect cr = qtgui::widget_rect(dynamic_cast<gui::Element&>(*combo));
+    qtgui::place_widget_only(dynamic_cast<gui::Element&>(*combo), {cr.x, cr.y, cr.width, 60});
+    const gui::Rect tr = qtgui::widget_rect(dynamic_cast<gui::Element&>(*tabs));
+    qtgui::place_widget_only(dynamic_cast<gui::Element&>(*page), {tr.x + 2, tr.y + 2, tr.width - 4, tr.height - 4});
     rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
     for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
     const qtgui::DrawnWindow d = qtgui::drawn_window(dynamic_cast<gui::Element&>(*w));
     ASSERT_TRUE(d.ok);
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
-    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",  "text #108",
-                                            "text #110", "overlap #106/#109", "place window"};
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
+                                            "text #110", "overlap #106/#109", "page #111/page1", "place window"};
     EXPECT_EQ(found, expected);
     rt::send(*w, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());
