@@ -35,9 +35,11 @@
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
+#include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
@@ -53,7 +55,7 @@ namespace {
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "screen", "place", "boxtext", "caption", "open"), the control (its name
+// "page", "screen", "place", "boxtext", "caption", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -176,6 +178,27 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                         " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
                         " px");
         }
+    }
+    // A tab control's pages lie in its frame, under its strip of tabs: each
+    // page inside the tab control it lies most on.
+    for (size_t i = 0; i < d.pages.size(); ++i) {
+        const gui::Rect& page = d.pages[i];
+        const K* on = nullptr;
+        int most = 0;
+        for (const K& bar : d.controls) {
+            if (bar.kind != K::TabBar || !bar.visible || bar.container >= 0) continue;
+            const gui::Rect x = intersection(bar.rect, page);
+            if (!on || x.width * x.height > most) on = &bar, most = x.width * x.height;
+        }
+        if (!on) continue;
+        const gui::Rect area{on->rect.x, on->rect.y + on->strip_height, on->rect.width,
+                             on->rect.height - on->strip_height};
+        if (page.x < area.x || page.y < area.y || page.right() > area.right() || page.bottom() > area.bottom())
+            add("page", control_key(on->element) + "/page" + std::to_string(i + 1),
+                "page at " + std::to_string(page.x) + "," + std::to_string(page.y) + " " + std::to_string(page.width) +
+                    "x" + std::to_string(page.height) + " is not in the tab control's frame under its strip, " +
+                    std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) + "x" +
+                    std::to_string(area.height));
     }
     const gui::Rect& f = d.frame;
     if (d.top && (f.width > d.screen.width || f.height > d.screen.height))
@@ -419,7 +442,7 @@ struct BoxText {
 const BoxText kBoxTexts[] = {
     {"short", "Saved"},
     {"long", "Folder not found: the data folder of the company could not be opened, check the drive and try again"},
-    {"lines", "Empty / Not Allowed\nValue is longer than the field\nInsert Disk in drive A:, and then try again"},
+    {"lines", "Empty / Not Allowed\r\nValue is longer than the field\r\nInsert Disk in drive A:, and then try again"},
 };
 const char* const kLongCaption = "Database Files of the Company Could Not Be Opened";
 
@@ -432,11 +455,13 @@ void check_box(const std::string& label, const char* caption, const std::string&
         if (c.visible && c.kind == qtgui::DrawnControl::Label) shown += c.text + "\n";
     std::stringstream lines(text);
     std::string line;
-    for (int n = 1; std::getline(lines, line); ++n)
+    for (int n = 1; std::getline(lines, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // lines end in CR LF
         if (shown.find(line) == std::string::npos)
             out.push_back({label, "boxtext", "window",
                            "line " + std::to_string(n) + " " + quoted(line) + " is not shown (the labels show " +
                                quoted(shown) + ")"});
+    }
     if (caption && d.title != caption)
         out.push_back({label, "caption", "window", "the title is " + quoted(d.title) + ", not " + quoted(caption)});
     if (caption && d.title_need > d.title_room)
@@ -673,158 +698,95 @@ struct KnownGroup {
     std::vector<Known> faults;
 };
 
+// Each is the declared layout's own (positions and sizes are x, y, width,
+// height in dialog units, y down); the rooms in pixels are those Qt gives
+// at 1024 x 768 and 1280 x 1024 alike.
 const std::vector<KnownGroup> kKnown = {
-    {"closed combo boxes drawn at their drop-down height (the backend sizes the widget to the layout's list height) - "
-     "being mended",
+    {"the layout gives a check box, label or radio group title less room than its text: 'Less Ex.Duty' is a check "
+     "box of 156,195 26x10, which leaves 19 px beside its box for 65 px of text; 'Enable For Customer' 120,12 60x10 "
+     "(70 px for 105) ends at the edge of its group 'System Controls' 4,2 178x160; 'Use Multi Godown Selection' "
+     "90,111 90x10 (115 px for 138); '(5 or 6 Default is 5)' 296,94 62x10 (93 px for 94); the radio group title "
+     "'Detail Entry In' 130,44 54x30 (70 px for 78)",
      {
-         {"BROWSERORDERWINDOW", "combo", "*", 0},  {"CCHANGETAXCODEWINDOW", "combo", "*", 0},
-         {"CHANGETAXCODEWINDOW", "combo", "*", 0}, {"COMPANYOPTIONWINDOW", "combo", "*", 0},
-         {"CSYSCONSTDEFAULTTAB", "combo", "*", 0}, {"CSYSCONSTPOSTINGTAB", "combo", "*", 0},
-         {"CSYSCONSTSYSTEMTAB", "combo", "*", 0},  {"DEFFASTCONSTWINDOW", "combo", "*", 0},
-         {"DEFKNCONST", "combo", "*", 0},          {"DEFQXCONST", "combo", "*", 0},
-         {"DEFREPCONST", "combo", "*", 0},         {"INPUTBOXCOMBO", "combo", "*", 0},
-         {"QZNEWBATCHWINDOW", "combo", "*", 0},    {"SMSSETUP", "combo", "*", 0},
-         {"SYSCONSTDEFAULTTAB", "combo", "*", 0},  {"SYSCONSTOTHERSTAB", "combo", "*", 0},
-         {"SYSCONSTPOSTINGTAB", "combo", "*", 0},  {"SYSCONSTPURCHASETAB", "combo", "*", 0},
-         {"SYSCONSTSALESTAB", "combo", "*", 0},    {"SYSCONSTSYSTEMTAB", "combo", "*", 0},
-         {"SYSCONSTTHIRDTAB", "combo", "*", 0},    {"USERACCESSWINDOW", "combo", "*", 0},
-         {"VIZOROZAVIZORUZ", "combo", "*", 0},
+         {"DEFKNCONST", "text", "MDISCLESSEX", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
+         {"DEFKNCONST", "text", "MENABLEPCUST", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MENABLEPCUST", 0},
+         {"DEFKNCONST", "text", "MMULTIGODOWN", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "MMULTIGODOWN", 0},
+         {"DEFKNCONST", "text", "TXTSTQTYWIDTH1", 0},
+         {"SYSCONSTSYSTEMTAB", "text", "TXTSTQTYWIDTH1", 0},
+         {"SYSCONSTDEFAULTTAB", "text", "MBOXLOOSEFLAG", 0},
      }},
-    {"message box text control sized by the model's measure, not by the bold font Qt draws it in: its lines do not fit "
-     "- being mended",
+    {"the splash window's web and mail addresses are wider than their labels: 'support@merrowind.example' 129,257 "
+     "107x11 (161 px for 183), '** www.merrowind.example' 236,257 108x11 (162 for 170), 'www.merrowind.example' "
+     "316,291 72x12 (108 for 144), 'www.larkspindle.example' 308,302 80x12 (120 for 146)",
      {
-         {"DLGTEXTBOX(lines)", "text", "CTEXT", 0},      {"DLGTEXTBOX(long)", "text", "CTEXT", 0},
-         {"TBERRORBOX(lines)", "text", "CTEXT", 0},      {"TBERRORBOX(long)", "text", "CTEXT", 0},
-         {"TBERRORBOX(short)", "text", "CTEXT", 0},      {"TBINFOBOX(lines)", "text", "CTEXT", 0},
-         {"TBINFOBOX(long)", "text", "CTEXT", 0},        {"TBLOGERRORBOX(lines)", "text", "CTEXT", 0},
-         {"TBLOGERRORBOX(long)", "text", "CTEXT", 0},    {"TBMESSAGEBOX(lines)", "text", "CTEXT", 0},
-         {"TBMESSAGEBOX(long)", "text", "CTEXT", 0},     {"TBOKCANCELBOX(lines)", "text", "CTEXT", 0},
-         {"TBOKCANCELBOX(long)", "text", "CTEXT", 0},    {"TBRETRYCANCELBOX(lines)", "text", "CTEXT", 0},
-         {"TBRETRYCANCELBOX(long)", "text", "CTEXT", 0}, {"TBWARNINGBOX(lines)", "text", "CTEXT", 0},
-         {"TBWARNINGBOX(long)", "text", "CTEXT", 0},     {"TBYESNOBOX(lines)", "text", "CTEXT", 0},
-         {"TBYESNOBOX(long)", "text", "CTEXT", 0},
+         {"MAINSPLASH", "text", "#103", 0},
+         {"MAINSPLASH", "text", "#109", 0},
+         {"MAINSPLASH", "text", "#117", 0},
+         {"MAINSPLASH", "text", "#119", 0},
      }},
-    {"message box narrower than its caption: the caption is cut in the title bar - being mended",
+    {"the change password dialog's rule is a label of 49 underscores in 0,55 148x12, wider than its label on any "
+     "face (222 px for 301)",
      {
-         {"DLGTEXTBOX(short)", "caption", "window", 0},
-         {"TBINFOBOX(short)", "caption", "window", 0},
-         {"TBMESSAGEBOX(short)", "caption", "window", 0},
-         {"TBOKCANCELBOX(short)", "caption", "window", 0},
-         {"TBRETRYCANCELBOX(short)", "caption", "window", 0},
-         {"TBWARNINGBOX(short)", "caption", "window", 0},
-         {"TBYESNOBOX(short)", "caption", "window", 0},
+         {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
      }},
-    {"export windows placed at the bottom-left of the main window, under its status bar - being mended (placement "
-     "inside the owner's client area)",
+    {"the new batch window is a strip of 320x22 under the purchase row: its 'Ok' button is 0x0 at 318,10, the "
+     "captions of the row's hidden columns 'Net Rate' and 'Purch.Tax' are 0 wide at 318,1, and the bold captions "
+     "'+CST Suffered' and 'VAT Per Unit' get 42x8 (63 px for 77 and 65)",
      {
-         {"HESTRELEXPORTTXTMASTER", "place", "window", 0},
-         {"HESTRELEXPORTTXTSALES", "place", "window", 0},
-         {"OBRIXEXPORTTXTSALES", "place", "window", 0},
-         {"OBRIXEXPORTTXTSALESSEP", "place", "window", 0},
-         {"VIEWOBRIXRURALFILES", "place", "window", 0},
-         {"VIEWOBRIXRURALFILESSEP", "place", "window", 0},
-     }},
-    {"windows placed past the screen's bottom edge - being mended (placement on the screen)",
-     {
-         {"RESTOREDATA", "place", "window", 1280},
-         {"SELECTIONWINDOW", "place", "window", 0},
-     }},
-    {"the new batch dialog comes up 33 px high at the screen's bottom edge, its controls squeezed to nothing",
-     {
-         {"QZNEWBATCHWINDOW", "place", "window", 0},
          {"QZNEWBATCHWINDOW", "text", "RETURNTOOWNER", 0},
          {"QZNEWBATCHWINDOW", "text", "SC_BHNPRICE", 0},
          {"QZNEWBATCHWINDOW", "text", "SC_TPR", 0},
          {"QZNEWBATCHWINDOW", "text", "SC_TXCD", 0},
          {"QZNEWBATCHWINDOW", "text", "SC_VATPERUNIT", 0},
      }},
-    {"the layout's own control is far narrower than its caption (less than two thirds of it), whatever the font",
+    {"the accounts page places controls over each other: 'Show Cash Book' 192,214 80x13 runs into 'Vendalo' "
+     "240,206 64x10, 'Set According To Resolution' 240,195 124x14 into 'Vendalo' and the list 312,184 (an edit's "
+     "height closed); 'Show Remainder' 216,33 80x11 reaches into the title of 'Default Width' 213,42 150x47",
      {
-         {"DEFKNCONST", "text", "MDISCLESSEX", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MDISCLESSEX", 0},
-     }},
-    {"text wider (by up to a third) in the face Qt draws with than the room the layout gives it - one dialog font "
-     "being mended; widen the layout if it stays",
-     {
-         {"CHANGEPASSWORDWINDOW", "text", "#100", 0},
-         {"DEFFASTCONSTWINDOW", "text", "MOMBRELFLAG", 0},
-         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO2", 0},
-         {"DEFFASTCONSTWINDOW", "text", "TXTSCHNO3", 0},
-         {"DEFFASTCONSTWINDOW", "text", "WITHCODES", 0},
-         {"DEFKNCONST", "text", "FIXEDTEXT21", 0},
-         {"DEFKNCONST", "text", "MENABLEPCUST", 0},
-         {"DEFKNCONST", "text", "MMULTIGODOWN", 0},
-         {"DEFKNCONST", "text", "TXTSTQTYWIDTH1", 0},
-         {"DEFKNCONST", "text", "TXTSTRATEWIDTH1", 0},
-         {"MAINSPLASH", "text", "#103", 0},
-         {"MAINSPLASH", "text", "#109", 0},
-         {"MAINSPLASH", "text", "#117", 0},
-         {"MAINSPLASH", "text", "#119", 0},
-         {"SYSCONSTDEFAULTTAB", "text", "MBOXLOOSEFLAG", 0},
-         {"SYSCONSTDEFAULTTAB", "text", "MCHECKPKTOSALE", 0},
-         {"SYSCONSTDEFAULTTAB", "text", "TXTDISTPRMPT3", 0},
-         {"SYSCONSTDEFAULTTAB", "text", "TXTDISTPRMPT4", 0},
-         {"SYSCONSTEDITCONTROLTAB", "text", "MEDTSCHDISCP", 0},
-         {"SYSCONSTPURCHASETAB", "text", "#404", 0},
-         {"SYSCONSTSALESTAB", "text", "#405", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "FIXEDTEXT21", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MENABLEPCUST", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "MMULTIGODOWN", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "TXTSTQTYWIDTH1", 0},
-         {"SYSCONSTSYSTEMTAB", "text", "TXTSTRATEWIDTH1", 0},
-         {"VIZOROZAVIZORUZ", "text", "MOMBRELFLAG", 0},
-         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO2", 0},
-         {"VIZOROZAVIZORUZ", "text", "TXTSCHNO3", 0},
-         {"VIZOROZAVIZORUZ", "text", "WITHCODES", 0},
-     }},
-    {"a tab page's controls and group titles lie on the tab strip: the page is placed for a lower strip than Qt draws "
-     "- tabs being mended",
-     {
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/DIRECTADDMODE", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/INTRATE", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/MENABLEMAIL", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SDATE", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDOFF", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/SOUNDON", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTINTRATE", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSDATE", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTSOUND", 0},
-         {"DEFKNCONST", "overlap", "SYSCONSTTAB/GROUPBOX3", 0},
-         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MENABLEPCUST", 0},
-         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MINVREMPROMPT", 0},
-         {"DEFKNCONST", "overlap", "SYSCONSTTAB/MMULTIPCOMP", 0},
-         {"DEFKNCONST", "overlap", "SYSCONSTTAB/TXTINVREMPROMPT", 0},
-         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/NOOFLINES", 0},
-         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/TXTNOOFLINES", 0},
-         {"DEFPRINTERCONSTWINDOW", "overlap", "SYSCONSTTAB/USEZEROTEAR", 0},
-         {"DEFQXCONST", "overlap", "SYSCONSTTAB/MCONTROLSTOCK", 0},
-         {"DEFQXCONST", "overlap", "SYSCONSTTAB/SC_CONTROLSTOCK", 0},
-     }},
-    {"controls overlap where the layout places them (check boxes and labels running into their neighbours, group "
-     "titles under controls)",
-     {
-         {"DEFFASTCONSTWINDOW", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
-         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
          {"DEFFASTCONSTWINDOW", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
-         {"MAINSPLASH", "overlap", "#103/#111", 0},
-         {"MAINSPLASH", "overlap", "#109/#111", 0},
-         {"MAINSPLASH", "overlap", "#110/#111", 0},
-         {"SMSSETUP", "overlap", "MMETHOD/PBSAVE", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MBOX/TXTDISTPRMPT2", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
+         {"DEFFASTCONSTWINDOW", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
+         {"VIZOROZAVIZORUZ", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
+     }},
+    {"the defaults page places controls over each other: the list 84,32 90x60 closed lies on the title of the radio "
+     "group 'Detail Entry In' 130,44; 'Box' 134,54 and 'Loose' 134,64 (40x9) over 'Months' 106,61 80x10; the invoice "
+     "message edit 70,254 298x12 over its label 'Invoice Message' 4,255 80x10, over 'Pack.Slip Def. Payment' 188,247 "
+     "90x10 and the list 280,245",
+     {
          {"SYSCONSTDEFAULTTAB", "overlap", "MBOXLOOSEFLAG/MSTD_SP", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MBOX/TXTDISTPRMPT2", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MLOOSE/TXTDISTPRMPT2", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/PKPYTOPT", 0},
-         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTDISTPRMPT7", 0},
          {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTSTD_MSG", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/TXTDISTPRMPT7", 0},
+         {"SYSCONSTDEFAULTTAB", "overlap", "MSTD_MSG/PKPYTOPT", 0},
+     }},
+    {"lists placed 13 dialog units apart or a row above a check box, closer than an edit's height: purchase page "
+     "332,175 and 332,188 (90 wide), 332,201 over 'Default Cursor On BarCode in Challan' 226,214 214x10; sales page "
+     "312,97 over 'Show Below Min. Level Qty Msg' 206,110 194x10; SMS set-up 76,175 over 'Save' 90,188 45x15",
+     {
          {"SYSCONSTPURCHASETAB", "overlap", "MTRITAXEXP/MTRIBILLRTEXP", 0},
          {"SYSCONSTPURCHASETAB", "overlap", "PIDISCBASIS/DEFAULTCURSOR", 0},
          {"SYSCONSTSALESTAB", "overlap", "MPOSTWHSALE/MSHOWMINLVL", 0},
+         {"SMSSETUP", "overlap", "MMETHOD/PBSAVE", 0},
+     }},
+    {"the splash window's line 'Marketing: ...' 72,247 284x12 reaches down into the row of 'Email :', the mail "
+     "address and the web address at y 257",
+     {
+         {"MAINSPLASH", "overlap", "#103/#111", 0},
+         {"MAINSPLASH", "overlap", "#109/#111", 0},
+         {"MAINSPLASH", "overlap", "#110/#111", 0},
+     }},
+    {"the tax break-up window fits its width to the grid's columns and centres 'EXIT' (150,158 53x13 before) in "
+     "it, over the on-account text 0,156 146x13",
+     {
          {"TAXCALCWINDOW", "overlap", "DESTROY/TXTCDACAMT", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "GROUPBOX2/MSHOWREMIND", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MMAILATTACHMENT", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSETRESOLUTION/MOMBRELFLAG", 0},
-         {"VIZOROZAVIZORUZ", "overlap", "MSHOWCASHBOOK/MOMBRELFLAG", 0},
      }},
 };
 
@@ -906,8 +868,9 @@ TEST(WindowLayoutOnQt, EveryWindowClassOnAnXServerAt1024x768) {
 // The check itself, on a dialog made in code with one fault of each kind
 // and controls that are right: a label and a check box too narrow for
 // their texts, a word-wrapped label too low for its lines, two edits over
-// each other, an edit over a group box's title, a combo box at its list's
-// height and a window past the screen's right edge; a check box inside a
+// each other, an edit over a group box's title, a combo box drawn at its
+// list's height, a tab page over its strip of tabs and a window moved past
+// the screen's right edge; a check box inside a
 // group box and a label that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
@@ -915,7 +878,7 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     gui::Model::reset(qtgui::make_qt_backend());
     const gui::Size screen = gui::model().backend().screen_size();
     rt::Ref<rt::Object> w = rt::create("DIALOGWINDOW"_sym, {Value(), Value(), Value(false)});
-    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({320, 280}));
+    rt::assign(Value(w), "SIZE"_sym, gui::make_dimension({480, 280}));
     rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
     rt::assign(Value(w), "CAPTION"_sym, Value("Transfer"));
     struct Part {
@@ -937,20 +900,38 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         {"SINGLELINEEDIT", 109, {175, 172}, {60, 20}, nullptr},
         {"FIXEDTEXT", 110, {10, 200}, {60, 28}, "Insert Disk in drive A:, and then try again"},
     };
+    // A tab control on the right, with an empty page.
+    gui::resources().add(gui::DialogTemplate("LayoutCheckPage", 0, 0, 80, 60).with_style(gui::WS_CHILD));
+    rt::Ref<rt::Object> tabs = rt::create("TABCONTROL"_sym, {Value(w), Value(111), gui::make_point({330, 60}),
+                                                                gui::make_dimension({140, 120})});
+    rt::Ref<rt::Object> page = rt::create("DIALOGWINDOW"_sym, {Value(w), Value("LayoutCheckPage"), Value(false)});
+    rt::send(*tabs, "APPENDTAB"_sym, {Value("PAGE"_sym), Value("Export"), Value(page)});
+    rt::send(*tabs, "SHOW"_sym);
+    rt::Ref<rt::Object> combo;
     for (const Part& p : parts) {
         std::vector<Value> a = {Value(w), Value(p.id), gui::make_point(p.at), gui::make_dimension(p.size)};
         if (p.caption) a.push_back(Value(p.caption));
         rt::Ref<rt::Object> c = rt::create(rt::Symbol(p.cls), rt::Args(a.data(), a.size()));
         rt::send(*c, "SHOW"_sym);
+        if (p.id == 105) combo = c;
     }
     rt::send(*w, "SHOW"_sym);
+    // The backend draws a closed combo box at an edit's height and brings a
+    // window into view on the screen: the tall box is made on the widget
+    // itself, and the window is moved past the screen's edge once shown.
+    // A page over the strip of tabs, likewise.
+    const gui::Rect cr = qtgui::widget_rect(dynamic_cast<gui::Element&>(*combo));
+    qtgui::place_widget_only(dynamic_cast<gui::Element&>(*combo), {cr.x, cr.y, cr.width, 60});
+    const gui::Rect tr = qtgui::widget_rect(dynamic_cast<gui::Element&>(*tabs));
+    qtgui::place_widget_only(dynamic_cast<gui::Element&>(*page), {tr.x + 2, tr.y + 2, tr.width - 4, tr.height - 4});
+    rt::assign(Value(w), "ORIGIN"_sym, gui::make_point({screen.width - 200, 200}));
     for (int i = 0; i < 5; ++i) gui::model().backend().process_pending_input();
     const qtgui::DrawnWindow d = qtgui::drawn_window(dynamic_cast<gui::Element&>(*w));
     ASSERT_TRUE(d.ok);
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
-    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",  "text #108",
-                                            "text #110", "overlap #106/#109", "place window"};
+    const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
+                                            "text #110", "overlap #106/#109", "page #111/page1", "place window"};
     EXPECT_EQ(found, expected);
     rt::send(*w, "DESTROY"_sym);
     gui::Model::reset(gui::make_headless_backend());

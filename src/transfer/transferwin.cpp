@@ -204,7 +204,7 @@ bool TRANSFERFILESSEP::RUN() {
     if (rt::is_true(LSALEFLAG) || rt::is_true(LPURCHASEFLAG))
         for (const std::string& f : list)
             if (!complete_file(f, rt::is_true(LPURCHASEFLAG))) {
-                util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\nExport the month again.");
+                util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
                 return false;
             }
     if (!CHECK_DRIVE()) return false;
@@ -214,7 +214,7 @@ bool TRANSFERFILESSEP::RUN() {
     os::ArchiveResult written = os::write_zip(zip, sources);
     if (written.ok()) written = os::test_zip(zip);
     if (!written.ok()) {
-        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\n" + written.message);
+        util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
         return false;
     }
     if (rt::string_or_empty(DRIVEL) == "E-Mail") {

@@ -183,7 +183,7 @@ TEST_F(TransferRun, MissingOrIncompleteFilesAreRefused) {
         {"a file deleted", [&] { std::filesystem::remove(file("P1234044.Dbf")); }, "Database Files Missing"},
         {"another month", [] {}, "Database Files Missing"},
         {"no closing row", [&] { ASSERT_TRUE(vrq::create_files(true, "1234044.Dbf")); },
-         "Database File Incomplete: " + dir.win() + "S1234044.DBF\nExport the month again."},
+         "Database File Incomplete: " + dir.win() + "S1234044.DBF\r\nExport the month again."},
     };
     for (const Case& c : cases) {
         april_sales();
@@ -205,7 +205,8 @@ TEST_F(TransferRun, ArchiveThatCannotBeWrittenIsReportedAndNotLeft) {
     auto t = window(true, false, out(), "Z");
     EXPECT_FALSE(t->RUN());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text.rfind("The archive " + out() + "\\1234044S.zip could not be written.", 0), 0u)
+    // The reason on a line of its own: a message box breaks its lines at CR LF.
+    EXPECT_EQ(ui.shown[0].text.rfind("The archive " + out() + "\\1234044S.zip could not be written.\r\n", 0), 0u)
         << ui.shown[0].text;
     EXPECT_TRUE(mails().empty());
     size_t entries = 0;

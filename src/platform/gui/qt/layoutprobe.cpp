@@ -259,4 +259,9 @@ DrawnWindow drawn_window(gui::Element& window) {
     return out;
 }
 
+void place_widget_only(gui::Element& e, gui::Rect r) {
+    QtBackend* b = QtBackend::current();
+    if (QWidget* w = b ? b->widget(e) : nullptr) w->setGeometry(r.x, r.y, r.width, r.height);
+}
+
 }  // namespace qtgui

@@ -34,7 +34,8 @@ struct DrawnControl {
     bool wraps = false;
     // Combo boxes: the height of a line edit in the combo's font.
     int edit_height = 0;
-    // Tab bars: the height of the row of tabs at the bar's top.
+    // Tab bars: the height of the row of tabs at the bar's top (the pages
+    // lie in the frame under it).
     int strip_height = 0;
 };
 
@@ -54,5 +55,11 @@ struct DrawnWindow {
 
 // Measures a shown window and its controls (and those of its pages).
 DrawnWindow drawn_window(gui::Element& window);
+
+// Puts an element's widget elsewhere (x and y in its parent widget, y
+// down) behind the model's back, so that the check's own test can draw a
+// fault the backend no longer makes (a closed combo box at its list's
+// height, a tab page over the strip of tabs).
+void place_widget_only(gui::Element& e, gui::Rect r);
 
 }  // namespace qtgui
