@@ -148,6 +148,8 @@ TEST_F(TextsFitOnQt, MessageBoxesShowEveryLineAndTheirCaption) {
          "The folder C:\\VRQDATA does not exist.\r\nCreate it now?\r\nIt will hold the export files."},
         {"TBWARNINGBOX", "Insert Disk in drive, and then try again", "A:"},
         {"TBOKCANCELBOX", "Empty / Not Allowed", "Company Name\r\nEmpty Not Allowed"},
+        // Lines ended by a lone LF or CR, as some texts of the program are.
+        {"TBERRORBOX", nullptr, "Database File Incomplete: C:\\KN\\0126\\S0A12034.DBF\nRun the export again\rand retry"},
         {"TBINFOBOX", "Complete",
          "The export wrote the sales, purchase, product, group, customer and scheme files of January 2026 for "
          "stockist A12 to the folder C:\\VRQDATA\\A12 and packed them into the archive 1234116S.zip there"},
@@ -168,7 +170,8 @@ TEST_F(TextsFitOnQt, MessageBoxesShowEveryLineAndTheirCaption) {
             // Every line is in the label, and all of it shows.
             std::string shown = qtgui::widget_text(*text);
             std::string rest = c.text;
-            for (size_t at; (at = rest.find("\r\n")) != std::string::npos; rest.erase(0, at + 2))
+            for (size_t at; (at = rest.find_first_of("\r\n")) != std::string::npos;
+                 rest.erase(0, at + (rest.compare(at, 2, "\r\n") == 0 ? 2 : 1)))
                 EXPECT_NE(shown.find(rest.substr(0, at)), std::string::npos) << shown;
             EXPECT_NE(shown.find(rest), std::string::npos) << shown;
             expect_fits(*w, *text, "message");

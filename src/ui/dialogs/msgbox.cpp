@@ -38,18 +38,22 @@ gui::Element* elem(rt::Object& w, rt::Symbol member) { return as<gui::Element>(u
 
 bool known_style(int s) { return (s >= 1 && s <= 6) || (s >= 11 && s <= 16); }
 
-// The lines of a message as the box cuts them: each but the last up to and
-// including its CR (the LF dropped), the rest after the last CR LF.
+// The lines of a message as the box shows them: CR LF, a lone CR and a lone
+// LF each end a line, as the text control breaks them.
 std::vector<std::string> box_lines(const std::string& text) {
     std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find("\r\n", from);
-        if (at == std::string::npos) break;
-        out.push_back(text.substr(from, at + 1 - from));
-        from = at + 2;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out.push_back(std::move(line));
+        line.clear();
     }
-    out.push_back(text.substr(from));
+    out.push_back(std::move(line));
     return out;
 }
 
