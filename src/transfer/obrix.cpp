@@ -103,8 +103,7 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         display = rt::Array();
         rows = rt::Array();
         for (const G& g : gs) {
-            bool chosen =
-                MGLIST.empty() ? select_all : MGLIST.find("/" + rt::alltrim(g.code) + "/") != std::string::npos;
+            bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + g.code + "/") != std::string::npos;
             rows.add(Value(rt::Array{Value(g.code), Value(chosen), Value(g.name)}));
             display.add(Value(rt::Array{Value(g.name)}));
         }
@@ -117,7 +116,7 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
     std::string list = "/";
     for (const Value& r : rows) {
         rt::Array row = r.array_value();
-        if (rt::is_true(row.get(2))) list += rt::alltrim(rt::string_or_empty(row.get(1))) + "/";
+        if (rt::is_true(row.get(2))) list += rt::string_or_empty(row.get(1)) + "/";
     }
     MGLIST = list;
     save_groups(MGLIST);

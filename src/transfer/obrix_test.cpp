@@ -108,15 +108,15 @@ TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {
     };
     d.click("PBGROUPLIST");
     EXPECT_EQ(listed, (std::vector<std::string>{"ALPHA", "BETA", "GAMMA"}));
-    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02    /G01    /");
     // Cancelling the picker keeps the choice.
     ui.on_select = [](const rt::Array&, const rt::Array&) { return false; };
     d.click("PBGROUPLIST");
-    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02    /G01    /");
     d.click("PUSHEXITBUTTON");
     // The next sales window opens with the saved choice.
     Dialog again = open_kind("OBRIX Data Transfer/Export Data For OBRIX");
-    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02/G01/");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), "/G02    /G01    /");
     again.click("PUSHEXITBUTTON");
 }
 

@@ -98,7 +98,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             const std::string gcode = list.substr(0, slash);
             list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
             for (product->seek(Value(gcode), true); !product->eof(); product->skip(1)) {
-                if (ok_str(*product, "PDGPCODE") != rt::padr(gcode, 7) && ok_str(*product, "PDGPCODE") != gcode) break;
+                if (!vrq::same_group(ok_str(*product, "PDGPCODE"), gcode)) break;
                 const std::string pd = ok_str(*product, "PDCODE");
                 Num opening = ok_field(*product, "PDOPQTY");
                 opening.value += stock->STOCKASON(Value(pd), Value(), Value::date(from - 1));

@@ -229,8 +229,8 @@ TEST_F(ObrixKn, ScrambledFileZippedThroughTheWindow) {
     };
     Dialog d = robot->driver(*w);
     d.click("PBGROUPLIST");
-    ASSERT_EQ(w->MGLIST, "/G01/");
-    w->MGLIST = "/G01/G09/";  // and a group code no longer in the group table
+    ASSERT_EQ(w->MGLIST, "/G01    /");
+    w->MGLIST = "/G01    /G09    /";  // and a group code no longer in the group table
     d.set("ZZDATEFROM", "28/12/2014");
     d.set("ZZDATEUPTO", "03/01/2015");
     d.set("PATH", out);

@@ -14,6 +14,7 @@
 #include "transfer/obrix.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -121,7 +122,7 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         const std::string gcode = list.substr(0, slash);
         list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
         product->seek(Value(gcode), true);
-        for (; !product->eof() && rt::alltrim(sb_str(*product, "PDGPCODE")) == rt::alltrim(gcode); product->skip(1)) {
+        for (; !product->eof() && vrq::same_group(sb_str(*product, "PDGPCODE"), gcode); product->skip(1)) {
             const int32_t disc = sb_day(*product, "PDDISDT");
             if (disc != 0 && (disc < from || disc > upto)) continue;
             const std::string pd = sb_str(*product, "PDCODE");

@@ -14,6 +14,7 @@
 #include "platform/ado/ado.h"
 #include "platform/ado/retail_schema.h"
 #include "platform/ado/test_server.h"
+#include "platform/gui/control.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "transfer/obrix.h"

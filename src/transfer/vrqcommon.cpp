@@ -1,6 +1,7 @@
 // The helpers of the VRQ extractions: month lengths, file names, the
 // month's empty files, source tables, the run guard, shared numbers and the
 // product and customer pass of the sales files.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/context.h"
@@ -191,9 +192,14 @@ std::string expiry_text(const Value& expiry) {
     return two_digits(d.month) + rt::padl(std::to_string(d.year), 4, '0');
 }
 
-bool in_groups(const std::vector<std::string>& groups, const std::string& code) {
+bool same_group(const std::string& stored, const std::string& chosen) {
+    const size_t width = std::max(stored.size(), chosen.size());
+    return rt::padr(stored, width) == rt::padr(chosen, width);
+}
+
+bool in_groups(const std::vector<std::string>& groups, const std::string& stored) {
     for (const std::string& g : groups)
-        if (g == code) return true;
+        if (same_group(stored, g)) return true;
     return false;
 }
 
@@ -220,7 +226,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         if (rt::string_or_empty(trans->get("STK_CODE"_sym)) == "9999") continue;
         const Value code = trans->get("PROD_CODE"_sym);
         const bool found = product.seek(code, false);
-        if ((r.every_group || (found && in_groups(groups, rt::rtrim(tables::text_of(product, "PDGPCODE"_sym))))) &&
+        if ((r.every_group || (found && in_groups(groups, tables::text_of(product, "PDGPCODE"_sym)))) &&
             !products->seek(code, false)) {
             const Value gp = found ? product.get("PDGPCODE"_sym) : Value("");
             const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)

@@ -189,7 +189,8 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         std::vector<std::pair<std::string, rt::Array>> sorted;
         group->lib_setorder(Value("GP_CD"));
         for (group->go_top(); !group->eof(); group->skip(1)) {
-            const std::string code = rt::rtrim(tables::text_of(*group, "GPCODE"_sym));
+            // The code as its field holds it, blanks and all.
+            const std::string code = tables::text_of(*group, "GPCODE"_sym);
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
             sorted.push_back({tables::text_of(*group, "GPNAME"_sym),
                               rt::Array{Value(code), Value(selected), group->get("GPNAME"_sym)}});

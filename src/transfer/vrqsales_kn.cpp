@@ -87,7 +87,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     }
                     const Value code = stock->get("STPDCODE"_sym);
                     if (!r.every_group && (!product->seek(code, false) ||
-                                           !in_groups(groups, rt::rtrim(tables::text_of(*product, "PDGPCODE"_sym)))))
+                                           !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym))))
                         continue;
                     const bool tax_found = taxtype->seek(stock->get("STTXSEQNO"_sym), false);
                     const Value expiry =

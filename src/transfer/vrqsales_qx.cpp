@@ -89,7 +89,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     }
                     const Value code = stock->get("PDCD"_sym);
                     if (!product->seek(code, false) ||
-                        !in_groups(groups, rt::rtrim(tables::text_of(*product, "PDGPCODE"_sym))))
+                        !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym)))
                         continue;
                     const bool tax_found = taxtype->seek(stock->get("TXCD"_sym), false);
                     const Value expiry =

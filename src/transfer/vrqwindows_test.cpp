@@ -110,13 +110,13 @@ protected:
         EXPECT_EQ(w->caption(), "Export Sales Data To VRQ Files");
         EXPECT_EQ(d.text("MDATEFROM"), "03/2024");  // 10 April less 28 days
         d.click("PBGROUPLIST");
-        EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G01/G02/");
+        EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G01    /G02    /");
         for (const char* option : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(option);
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(w->alive());
         EXPECT_EQ(w->DATEUPTO.date_value(), rt::ymd_to_day(2024, 3, 31));
         ASSERT_EQ(saved_sets()["VRQSGRP.REP"].size(), 1u);
-        EXPECT_EQ(shown(saved_sets()["VRQSGRP.REP"][0]), "/G01/G02/");
+        EXPECT_EQ(shown(saved_sets()["VRQSGRP.REP"][0]), "/G01    /G02    /");
         std::string options;
         for (const Value& v : saved_sets()["VRQSALES.REP"]) options += shown(v);
         EXPECT_EQ(options, "TTTF");  // free scheme, discount, address, telephone
@@ -295,10 +295,10 @@ TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
 }
 
 TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
-    saved_sets()["VRQSGRP.REP"] = {Value("/G03/")};
+    saved_sets()["VRQSGRP.REP"] = {Value("/G03    /")};
     rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
     rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
-    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03/");
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03    /");
     // The picker offers the groups by name, ticked by the saved list.
     std::string offered;
     ui.on_select = [&](const rt::Array& names, const rt::Array& rows) {
@@ -312,7 +312,7 @@ TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
     };
     robot.driver(*w).click("PBGROUPLIST");
     EXPECT_EQ(offered, "Alpha Pharma=F Beta Labs=F Gamma Foods=T ");
-    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03/");
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), "/G03    /");
     EXPECT_EQ(saved_sets()["VRQSGRP.REP"].size(), 1u);
     rt::send(*w, "DESTROY"_sym);
 }

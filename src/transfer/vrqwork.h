@@ -99,7 +99,12 @@ void close_sales_file(DBFSERVER& t, rt::Symbol count_field, long rows);
 
 // The expiry as the transaction file writes it: MMYYYY, or six blanks.
 std::string expiry_text(const rt::Value& expiry);
-// Whether the code is one of the group codes (exact comparison).
-bool in_groups(const std::vector<std::string>& groups, const std::string& code);
+// Whether a product's group code, as its field holds it (blank-padded to the
+// field's width), is the chosen code: the chosen code is brought to the
+// field's width with blanks, as the group picker keeps it; blanks before or
+// inside a code count.
+bool same_group(const std::string& stored, const std::string& chosen);
+// Whether the stored group code is one of the chosen codes.
+bool in_groups(const std::vector<std::string>& groups, const std::string& stored);
 
 }  // namespace vrq
