@@ -120,6 +120,32 @@ TEST_F(ObrixWindow, SalesKindNeedsGroupsAndKeepsTheChoice) {
     again.click("PUSHEXITBUTTON");
 }
 
+TEST_F(ObrixWindow, GroupPickerKeepsCodesAsStored) {
+    // Codes shorter than their field, with a leading or an inner blank, each
+    // beside a near miss; the list holds the chosen ones blank-padded.
+    auto group = open("GROUP", Value(2));
+    add(*group, {{"GPCODE", Value(" A")}, {"GPNAME", Value("KAPPA")}});
+    add(*group, {{"GPCODE", Value("A")}, {"GPNAME", Value("LAMBDA")}});
+    add(*group, {{"GPCODE", Value("C 3")}, {"GPNAME", Value("MU")}});
+    add(*group, {{"GPCODE", Value("C3")}, {"GPNAME", Value("NU")}});
+    group->CLOSE();
+    Dialog d = open_kind("OBRIX Data Transfer/Export Data For OBRIX");
+    const std::string chosen = "/ A     /C 3    /";
+    rt::assign(Value(window()), "MGLIST"_sym, Value(chosen));
+    std::string offered;
+    ui.on_select = [&](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            const rt::Array row = r.array_value();
+            offered += "[" + rt::string_or_empty(row.get(1)) + "]=" + (rt::is_true(row.get(2)) ? "T " : "F ");
+        }
+        return true;
+    };
+    d.click("PBGROUPLIST");
+    EXPECT_EQ(offered, "[ A     ]=T [A      ]=F [C 3    ]=T [C3     ]=F ");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(window()), "MGLIST"_sym)), chosen);
+    d.click("PUSHEXITBUTTON");
+}
+
 // ---- The rural files
 
 std::string read_all(const std::string& path) {

@@ -317,6 +317,35 @@ TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
     rt::send(*w, "DESTROY"_sym);
 }
 
+TEST_F(VrqWindows, GroupPickerKeepsCodesAsStored) {
+    // Codes shorter than their field, one with a leading blank, one with a
+    // blank inside, each beside a near miss; the saved list holds the chosen
+    // codes blank-padded, as the picker writes them.
+    rows("GROUP", {{{"GPCODE", Value(" A")}, {"GPNAME", Value("Kappa")}},
+                   {{"GPCODE", Value("A")}, {"GPNAME", Value("Lambda")}},
+                   {{"GPCODE", Value("C 3")}, {"GPNAME", Value("Mu")}},
+                   {{"GPCODE", Value("C3")}, {"GPNAME", Value("Nu")}}});
+    const std::string saved = "/ A     /C 3    /";
+    saved_sets()["VRQSGRP.REP"] = {Value(saved)};
+    rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+    std::string offered;
+    ui.on_select = [&](const rt::Array&, const rt::Array& rows) {
+        for (const Value& r : rows) {
+            const rt::Array row = r.array_value();
+            offered += "[" + rt::string_or_empty(row.get(1)) + "]=" + shown(row.get(2)) + " ";
+        }
+        return true;
+    };
+    robot.driver(*w).click("PBGROUPLIST");
+    EXPECT_EQ(offered, "[G01    ]=F [G02    ]=F [G03    ]=F [ A     ]=T [A      ]=F [C 3    ]=T [C3     ]=F ");
+    // Confirmed as offered, the list comes back as it was saved.
+    EXPECT_EQ(rt::string_or_empty(w->MGLIST), saved);
+    ASSERT_EQ(saved_sets()["VRQSGRP.REP"].size(), 1u);
+    EXPECT_EQ(shown(saved_sets()["VRQSGRP.REP"][0]), saved);
+    rt::send(*w, "DESTROY"_sym);
+}
+
 TEST_F(VrqWindows, ShownTwiceKeepsItsRows) {
     rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
     rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
