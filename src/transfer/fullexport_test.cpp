@@ -212,10 +212,10 @@ TEST_F(FullExport, PurchasePeriodWidenedToTheFirstOfItsMonth) {
     EXPECT_FALSE(d.is_open());
     EXPECT_TRUE(ui.shown.empty());
     // Named by the UpTo month, the code padded with blanks.
-    EXPECT_EQ(dbfread(file("T12  044.Dbf"), "STKCODE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE"),
+    EXPECT_EQ(dbfread(file("T0012044.Dbf"), "STKCODE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE"),
               (std::vector<std::string>{"12|P1|2024-03-02|INV-77|B1|P|12|9.25", "12|P2|2024-04-12|3|B2|R|2|30.0",
                                         "9999|           3|None||||None|None"}));
-    EXPECT_EQ(dbfread(file("D12  044.Dbf"), "STKCODE,SOURCECD,PRODCD"),
+    EXPECT_EQ(dbfread(file("D0012044.Dbf"), "STKCODE,SOURCECD,PRODCD"),
               (std::vector<std::string>{"12|PHARMA DISTRIBUTORS|P1", "12|LAB SUPPLY CO|P2", "9999||           3"}));
 }
 
@@ -237,7 +237,7 @@ TEST_F(FullExport, EmptyDatesKeepTheWindowOpenAndWriteNothing) {
         EXPECT_EQ(ui.shown[0].text, c.message);
         d.click("PUSHEXITBUTTON");
     }
-    for (const char* f : {"S0012034.Dbf", "T12  044.Dbf"}) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    for (const char* f : {"S0012034.Dbf", "T0012044.Dbf"}) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
 }
 
 }  // namespace
