@@ -1,5 +1,7 @@
 #include "transfer/vrqnames.h"
 
+#include <cstring>
+
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -39,8 +41,11 @@ void reset_transfer_state() {
 
 std::string stockist_part(const std::string& code) {
     std::string c = rt::left(rt::alltrim(code), 4);
+    // A character that would end the name, split it into folders or
+    // widen its stem (a blank, a path separator, a dot, a wildcard, a
+    // control character) is written as "0": the code is typed by the user.
     for (char& ch : c)
-        if (ch == ' ') ch = '0';
+        if (static_cast<unsigned char>(ch) <= ' ' || std::strchr("\\/:*?\"<>|.", ch)) ch = '0';
     return rt::padl(c, 4, '0');
 }
 

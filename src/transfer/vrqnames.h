@@ -26,10 +26,12 @@ void reset_transfer_state();
 
 // The stockist part of every VRQ file and archive name, one rule for every
 // kind of file and every writer and reader of it: the code without its outer
-// blanks, cut to its first four characters, a blank among them made "0",
-// padded on the left with "0" to four ("A12" gives 0A12, "" gives 0000). So
-// the name an export writes is the one the viewer and the transfer window
-// look for, whatever the code's length, and no name holds a blank.
+// blanks, cut to its first four characters, a blank among them made "0" (so
+// is a character that has no place in a file name: a path separator, a dot,
+// a wildcard, a control character), padded on the left with "0" to four
+// ("A12" gives 0A12, "" gives 0000). So the name an export writes is the one
+// the viewer and the transfer window look for, whatever the code's length,
+// and no name holds a blank or leaves the folder it is meant for.
 std::string stockist_part(const std::string& code);
 
 // Stockist part, two-digit month and last digit of the year (0A12034);

@@ -49,6 +49,10 @@ TEST(VrqFileNames, EveryCodeGivesOneNameWithoutABlankForEveryTransfer) {
         {"A 1", "0A01034.Dbf"},       // a blank inside the code
         {"AB 12345", "AB01034.Dbf"},  // a blank inside the first four
         {"", "0000034.Dbf"},
+        {"A/1", "0A01034.Dbf"},  // characters that have no place in a file name
+        {"..\\X", "000X034.Dbf"},
+        {"A.12", "A012034.Dbf"},
+        {"A*?1", "A001034.Dbf"},
     };
     const struct {
         bool sale, purchase;
@@ -59,7 +63,8 @@ TEST(VrqFileNames, EveryCodeGivesOneNameWithoutABlankForEveryTransfer) {
             transfer::set_transfer(t.sale, t.purchase);
             const std::string name = transfer::VRQFILENAMESEP(day(2024, 3, 15));
             EXPECT_EQ(name, c.name) << "'" << c.code << "' sale " << t.sale << " purchase " << t.purchase;
-            EXPECT_EQ(name.find(' '), std::string::npos) << "'" << name << "'";
+            EXPECT_EQ(name.find_first_of(" \\/"), std::string::npos) << "'" << name << "'";
+            EXPECT_EQ(name.find('.'), 7u) << "'" << name << "'";
         }
     transfer::reset_transfer_state();
 }
