@@ -282,13 +282,13 @@ TEST_F(SampleCompanyRoad, MadeTwiceItIsListedOnceAndItsMonthExportsRowsIntoEvery
     EXPECT_TRUE(has(data_rows(file("C0A12116.Dbf"), "CUST_CODE,CUST_NAME"), "AB 7|SHREE SAI  MEDICAL STORES"));
     // Purchases: six invoice lines and the return to the supplier.
     const std::vector<std::string> purchased =
-        data_rows(file("TA12 116.Dbf"), "PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS");
+        data_rows(file("T0A12116.Dbf"), "PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS");
     EXPECT_EQ(purchased.size(), 7u);
     EXPECT_TRUE(has(purchased, "BR 9|2026-11-14|BL/77|VD 1|P|26"));
     EXPECT_TRUE(has(purchased, "BR7|2026-11-20|1|CS9|R|3"));
-    EXPECT_FALSE(data_rows(file("DA12 116.Dbf"), "PRODCD").empty());
+    EXPECT_FALSE(data_rows(file("D0A12116.Dbf"), "PRODCD").empty());
     // MRP and PTR of every purchase line, from the batches.
-    const std::vector<std::string> priced = dbf_rows(file("MA12 116.Dbf"), "PROD_CODE,BATCHNUM,PTS,PTR,MRP");
+    const std::vector<std::string> priced = dbf_rows(file("M0A12116.Dbf"), "PROD_CODE,BATCHNUM,PTS,PTR,MRP");
     EXPECT_EQ(priced.size(), 6u);
     EXPECT_TRUE(has(priced, "AST1|PC2401|13.9|16.5|22.0"));
 }

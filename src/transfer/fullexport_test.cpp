@@ -3,11 +3,13 @@
 // purchases, read back by python3-dbfread against rows worked out by hand.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/gui/control.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/config.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqexport.h"
 #include "transfer/vrqtestkit.h"
@@ -211,12 +213,38 @@ TEST_F(FullExport, PurchasePeriodWidenedToTheFirstOfItsMonth) {
     d.click("PUSHOKBUTTON");
     EXPECT_FALSE(d.is_open());
     EXPECT_TRUE(ui.shown.empty());
-    // Named by the UpTo month, the code padded with blanks.
-    EXPECT_EQ(dbfread(file("T12  044.Dbf"), "STKCODE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE"),
+    // Named by the UpTo month, the code brought to four by "0" on the left.
+    EXPECT_EQ(dbfread(file("T0012044.Dbf"), "STKCODE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE"),
               (std::vector<std::string>{"12|P1|2024-03-02|INV-77|B1|P|12|9.25", "12|P2|2024-04-12|3|B2|R|2|30.0",
                                         "9999|           3|None||||None|None"}));
-    EXPECT_EQ(dbfread(file("D12  044.Dbf"), "STKCODE,SOURCECD,PRODCD"),
+    EXPECT_EQ(dbfread(file("D0012044.Dbf"), "STKCODE,SOURCECD,PRODCD"),
               (std::vector<std::string>{"12|PHARMA DISTRIBUTORS|P1", "12|LAB SUPPLY CO|P2", "9999||           3"}));
+
+    // The full products' viewer and transfer of April find the files under
+    // those names and pack them into an archive named the same way.
+    set_global("CURRENTDATE"_sym, date(2024, 5, 10));  // proposes April
+    auto v = rt::create("VIEWFILEWINDOW"_sym, {Value(main)});
+    rt::send(*v, "SHOW"_sym, {Value("T"), Value("Purchase Transaction File")});
+    Dialog view = robot->find(Match::cls("VIEWFILEWINDOW"));
+    view.click("PBSHOW");
+    for (const auto& b : ui.shown) ADD_FAILURE() << b.text;
+    view.click("DESTROY");
+    std::filesystem::create_directories(dir.file("drive_t"));
+    const std::optional<os::Drive> t_before = os::drive('T');
+    os::set_drive('T', dir.file("drive_t"), os::DriveType::Fixed);
+    auto transfer = rt::create("TRANSFERFILESVRQ"_sym);
+    rt::send(*transfer, "SHOW"_sym, {Value(main), Value(false), Value(true)});
+    Dialog t = robot->find(Match::any().caption("Transfer Purchase Data To VRQ"));
+    t.select("DRIVEL", "T");
+    t.click("PUSHOKBUTTON");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "Completed");
+    if (t.is_open()) t.click("PUSHEXITBUTTON");
+    EXPECT_EQ(run("unzip -Z1 '" + dir.file("drive_t/VRQDATA/0012044P.zip") + "'"), "T0012044.DBF\nD0012044.DBF\n");
+    if (t_before)
+        os::set_drive('T', t_before->root, t_before->type);
+    else
+        os::set_drive('T', "");
 }
 
 TEST_F(FullExport, EmptyDatesKeepTheWindowOpenAndWriteNothing) {
@@ -237,7 +265,7 @@ TEST_F(FullExport, EmptyDatesKeepTheWindowOpenAndWriteNothing) {
         EXPECT_EQ(ui.shown[0].text, c.message);
         d.click("PUSHEXITBUTTON");
     }
-    for (const char* f : {"S0012034.Dbf", "T12  044.Dbf"}) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    for (const char* f : {"S0012034.Dbf", "T0012044.Dbf"}) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
 }
 
 }  // namespace

@@ -127,8 +127,7 @@ Value TRANSFERFILESVRQ::UPDATEPARAM(rt::Args) {
 
 bool TRANSFERFILESVRQ::RUN() {
     const Mode m = mode_of(LSALEFLAG, LPURCHASEFLAG);
-    std::string base = vrq_name(MSTKCODE, MTRANDATE.date_value(), StockistPad::kZerosLeft);
-    base = base.substr(0, base.size() - 4);  // without ".Dbf"
+    const std::string base = vrq_stem(MSTKCODE, MTRANDATE.date_value());
     std::vector<os::ZipSource> files;
     for (const char* l = m.letters; *l; ++l) {
         const std::string name = std::string(1, *l) + base + ".DBF";

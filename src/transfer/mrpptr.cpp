@@ -115,8 +115,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
 }
 
 std::string VRQMRPPTREXPORTSEP::file_name(char letter) const {
-    return std::string(1, letter) +
-           vrq_name(MSTKCODE, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0, StockistPad::kBlanksRight);
+    return std::string(1, letter) + vrq_name(MSTKCODE, DATEUPTO.is_date() ? DATEUPTO.date_value() : 0);
 }
 
 Value VRQMRPPTREXPORTSEP::PUSHOKBUTTON(rt::Args a) {

@@ -32,8 +32,8 @@ public:
     rt::Value EXPORTPURCHASE();
     rt::Value EXPORTPURCHASEBRASK();
 
-    // The file name: letter, code with blanks on the right to four
-    // characters, month of DATEUPTO, last digit of its year, ".Dbf".
+    // The file name: letter and the VRQ name of the month of DATEUPTO
+    // (vrqnames.h).
     std::string file_name(char letter) const;
 
     // The table CREATEFILES made, until the export takes it.

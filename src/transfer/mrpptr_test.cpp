@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/gui/grid.h"
+#include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "transfer/testkit.h"
 
@@ -299,6 +301,78 @@ TEST_F(MrpPtrExport, FullProductWindowProposesTheMonthAndWritesTheSameFile) {
     // The same rows as the transfer edition's window gives for April and May.
     EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 6u);
     EXPECT_FALSE(exists(file("VRQPTR.REP")));  // nothing kept between runs
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the entries of a zip archive as the system's unzip lists them.
+std::string mrpptr_zip_entries(const std::string& zip) {
+    std::string out;
+    FILE* p = popen(("unzip -Z1 '" + zip + "' 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// Stockist codes of one to four characters, typed at the prompt (and so
+// held padded to 15), for each edition: the export names the month's price
+// file with the code brought to four by "0" on the left, the viewer of the
+// menu shows that file and the transfer window packs it; no name holds a
+// blank.
+TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTheTransferFind) {
+    first_edition();
+    open("C_STOCK", Value(2))->CLOSE();  // the second edition's month without purchase headers
+    const std::optional<os::Drive> q_before = os::drive('Q');
+    os::set_drive('Q', dir.file("target"), os::DriveType::Fixed);
+    std::filesystem::create_directories(dir.file("target"));
+    const struct {
+        const char* code;
+        const char* stem;
+    } codes[] = {{"7", "0007054"}, {"12", "0012054"}, {"A12", "0A12054"}, {"AB12", "AB12054"}};
+    const struct {
+        char letter;
+        int menu, export_item, view_item, transfer_item;
+        const char* footer;
+    } editions[] = {{'M', 31003, 31301, 31302, 31303, "Total ->    2"}, {'R', 31032, 31401, 31402, 31403, "Total ->    0"}};
+    for (const auto& e : editions)
+        for (const auto& c : codes) {
+            SCOPED_TRACE(std::string(1, e.letter) + " '" + c.code + "'");
+            ui.shown.clear();
+            run_export(c.code, e.menu, e.export_item, "MAY 2014", "MAY 2014");
+            const std::string name = std::string(1, e.letter) + c.stem + ".Dbf";
+            EXPECT_TRUE(exists(file(name))) << name;
+            for (const std::string& f : files_of(e.letter)) EXPECT_EQ(f.find(' '), std::string::npos) << "'" << f << "'";
+
+            frame().choose_menu(e.view_item);
+            Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+            v.set("MTRANDATE", "05/2014");
+            v.click("PBSHOW");
+            EXPECT_EQ(boxes(), std::vector<std::string>{});
+            auto& g = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));
+            if (!g.open_columns().empty()) EXPECT_EQ(rt::string_or_empty(g.open_columns()[0]->footer), e.footer);
+            v.click("DESTROY");
+
+            frame().choose_menu(e.transfer_item);
+            Dialog t = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+            t.set("MTRANDATE", "05/2014");
+            t.select("DRIVEL", "Q");
+            t.click("PUSHOKBUTTON");
+            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            if (t.window().alive()) t.click("PUSHEXITBUTTON");
+            const std::string zip = dir.file("target/VRQDATA/" + std::string(c.stem) + e.letter + ".zip");
+            EXPECT_EQ(mrpptr_zip_entries(zip), name + "\n");
+            std::filesystem::remove_all(file(name));
+            std::filesystem::remove_all(file(std::string(1, e.letter) + c.stem + ".CDX"));
+        }
+    if (q_before)
+        os::set_drive('Q', q_before->root, q_before->type);
+    else
+        os::set_drive('Q', "");
 }
 
 }  // namespace

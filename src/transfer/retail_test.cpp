@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "platform/ado/test_server.h"
 #include "platform/gui/control.h"
 #include "platform/os/archive.h"
+#include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "transfer/obrix.h"
 #include "transfer/testkit.h"
@@ -464,6 +466,100 @@ TEST_F(RetailExtraction, PurchaseFilesOfThePeriod) {
                                                "1400;Apex Pharma Distributors;Amoxicillin"}));
     EXPECT_EQ(m[3].at("PRODCD"), "           4");
     d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+std::string retail_zip_entries(const std::string& zip) {
+    std::string out;
+    FILE* p = popen(("unzip -Z1 '" + zip + "' 2>&1").c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// Stockist codes of one to four characters typed at the prompt (held
+// padded to 15): each retail window writes its files of April under the
+// names its viewer shows and its transfer window packs, the code brought to
+// four by "0" on the left, and no file or archive name holds a blank.
+TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewerAndTheTransferFind) {
+    if (!rt::is_class("VRQSST"_sym) || !rt::is_class("VRQPST"_sym)) GTEST_SKIP() << "the VRQ tables are not part of this build";
+    const std::optional<os::Drive> q_before = os::drive('Q');
+    os::set_drive('Q', dir.file("target"), os::DriveType::Fixed);
+    std::filesystem::create_directories(dir.file("target"));
+    const struct {
+        int item;
+        const char* cls;
+        const char* view_option;
+        const char* transfer_option;
+        const char* letters;
+        char archive;
+    } windows[] = {
+        {31051, "VRQLARKSPINDLE", "VIEWSALESTRANSFILE", "TRANSFERSALESFILES", "SPC", 'S'},
+        {31052, "VRQLARKSPINDLEPURCHASE", "VIEWPURCHASETRANSFILE",
+         "TRANSFERPURCHASEFILES", "TD", 'P'},
+        {31053, "VRQLARKSPINDLEMRPPTR", "VIEWPURCHASETRANSFILE",
+         "VRQEXPORTRETAILMRPPTR", "M", 'M'},
+    };
+    const struct {
+        const char* code;
+        const char* stem;
+    } codes[] = {{"7", "0007044"}, {"12", "0012044"}, {"A12", "0A12044"}, {"AB12", "AB12044"}};
+    for (const auto& w : windows)
+        for (const auto& c : codes) {
+            SCOPED_TRACE(std::string(w.cls) + " '" + c.code + "'");
+            ui.shown.clear();
+            rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+            answer_stockist(c.code);
+            frame().choose_menu(w.item);
+            Dialog d = robot->find(Match::cls(w.cls));
+            set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+            set(d, "ODBCDATANAME", "retail");
+            set(d, "MPASSWARD", kPassword);
+            set(d, "MPATH", folder());
+            if (w.archive == 'S') d.set("MDATEFROM", "04/2014");
+            d.click("PBOK");
+            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            std::string entries;
+            for (const char* l = w.letters; *l; ++l) {
+                const std::string name = std::string(1, *l) + c.stem + ".Dbf";
+                EXPECT_TRUE(std::filesystem::exists(out(name))) << name;
+                entries += name + "\n";
+            }
+
+            ui.shown.clear();
+            d.click(w.view_option);
+            d.click("PBOK");
+            Dialog v = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+            v.set("MTRANDATE", "04/2014");
+            v.click("PBSHOW");
+            EXPECT_EQ(boxes(), std::vector<std::string>{});
+            v.click("DESTROY");
+
+            d.click(w.transfer_option);
+            d.click("PBOK");
+            Dialog t = robot->find(Match::cls("PARAMETERDATAWINDOW"));
+            t.set("MTRANDATE", "04/2014");
+            t.select("DRIVEL", "Q");
+            t.click("PUSHOKBUTTON");
+            EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+            if (t.window().alive()) t.click("PUSHEXITBUTTON");
+            EXPECT_EQ(retail_zip_entries(dir.file("target/VRQDATA/" + std::string(c.stem) + w.archive + ".zip")),
+                      entries);
+            d.click("PBEXIT");
+        }
+    for (const char* f : {"OUT", "target/VRQDATA"})
+        for (const auto& e : std::filesystem::directory_iterator(dir.file(f)))
+            EXPECT_EQ(e.path().filename().string().find(' '), std::string::npos) << e.path();
+    if (q_before)
+        os::set_drive('Q', q_before->root, q_before->type);
+    else
+        os::set_drive('Q', "");
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
         util::error_box("Enter Date From and Date Upto");
         return Value(false);
     }
-    const std::string name = "M" + vrq_name(MSTKCODE, upto.date_value(), StockistPad::kBlanksRight);
+    const std::string name = "M" + vrq_name(MSTKCODE, upto.date_value());
     OutputTable out("VRQPRICE"_sym, name, folder(), false);
     VRQLARKSPINDLEMRPPTR_decl::creating = &out;
     bool created = CREATEFILES(Value(name));

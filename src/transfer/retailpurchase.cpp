@@ -181,7 +181,7 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
     ProgressSteps steps(5);
     steps.step(1, "Please Wait", "Creating Files...");
     OPENCONNECTION();
-    const std::string base = vrq_name(MSTKCODE, upto.date_value(), StockistPad::kBlanksRight);
+    const std::string base = vrq_name(MSTKCODE, upto.date_value());
     OutputTable trans_out("VRQPST"_sym, "T" + base, folder(), false);
     OutputTable master_out("VRQPPD"_sym, "D" + base, folder(), true);
     if (!trans_out.create() || !master_out.create()) {

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -265,10 +266,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     const int32_t first = rt::ymd_to_day(m.year, m.month, 1);
     // The month's true last day (February has 29 days in leap years only).
     const int32_t last = rt::ymd_to_day(m.year, m.month, rt::days_in_month(m.year, m.month));
-    const std::string code_part = MSTKCODE.size() < 4 ? rt::padl(MSTKCODE, 4, '0') : MSTKCODE.substr(0, 4);
-    const std::string year = std::to_string(m.year);
-    const std::string base =
-        code_part + rt::padl(std::to_string(m.month), 2, '0') + year.substr(year.size() - 1) + ".Dbf";
+    const std::string base = vrq_name(MSTKCODE, first);
     steps.step(2, "Please Wait", "Creating Files...");
     OutputTable trans_out("VRQSST"_sym, "S" + base, folder(), false);
     OutputTable prod_out("VRQSPD"_sym, "P" + base, folder(), true);

@@ -11,6 +11,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -81,10 +82,7 @@ using namespace transferwin_cpp;
 
 std::string TRANSFERFILESSEP::base_name() const {
     const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
-    const std::string code = rt::string_or_empty(MSTKCODE);
-    const std::string suffix =
-        rt::is_true(LPURCHASEFLAG) ? vrq::purchase_suffix(code, day) : vrq::sales_suffix(code, day);
-    return suffix.substr(0, suffix.find('.'));
+    return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
 }
 
 std::vector<std::string> TRANSFERFILESSEP::files() const {

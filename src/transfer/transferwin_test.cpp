@@ -167,10 +167,11 @@ TEST_F(TransferRun, FilesAndArchiveOfEachKind) {
         EXPECT_EQ(t->files(), c.files) << c.package << c.sales << c.purchase;
         EXPECT_EQ(t->archive(), c.archive) << c.package << c.sales << c.purchase;
     }
-    // A purchase code of three characters is padded with a blank.
+    // A code of three characters, held padded: "0" on the left, as the
+    // exports name the files.
     auto t = window(false, true, "T:", "T");
-    t->MSTKCODE = Value("A12");
-    EXPECT_EQ(t->base_name(), "A12 044");
+    t->MSTKCODE = Value("A12            ");
+    EXPECT_EQ(t->base_name(), "0A12044");
 }
 
 TEST_F(TransferRun, MissingOrIncompleteFilesAreRefused) {

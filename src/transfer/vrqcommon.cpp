@@ -73,18 +73,6 @@ int32_t month_end(int32_t day) {
     return rt::ymd_to_day(d.year, d.month, NOOFDAYS(Value(d.month), Value(d.year)));
 }
 
-std::string sales_suffix(const std::string& stockist, int32_t day) {
-    const rt::Ymd d = rt::day_to_ymd(day);
-    std::string code = rt::padl(rt::alltrim(stockist), 4, '0').substr(0, 4);
-    return code + two_digits(d.month) + std::to_string(d.year % 10) + ".Dbf";
-}
-
-std::string purchase_suffix(const std::string& stockist, int32_t day) {
-    const rt::Ymd d = rt::day_to_ymd(day);
-    std::string code = rt::padr(rt::alltrim(stockist), 4).substr(0, 4);
-    return code + two_digits(d.month) + std::to_string(d.year % 10) + ".Dbf";
-}
-
 std::vector<std::string> group_codes(const std::string& list) {
     std::vector<std::string> out;
     if (list.empty()) return out;

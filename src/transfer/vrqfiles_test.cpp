@@ -3,6 +3,7 @@
 #include "transfer/vrqfiles.h"
 
 #include "core/tabletools.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -51,10 +52,10 @@ TEST_F(VrqFiles, EachMonthHasItsOwnIndexAndTheCodeIsCutToFour) {
 
 TEST_F(VrqFiles, FileNames) {
     const int32_t march = rt::ymd_to_day(2015, 3, 9), april = rt::ymd_to_day(2014, 4, 30);
-    EXPECT_EQ(vrq::sales_suffix("A12", march), "0A12035.Dbf");
-    EXPECT_EQ(vrq::sales_suffix(" 1234 ", april), "1234044.Dbf");
-    EXPECT_EQ(vrq::sales_suffix("STOCKIST", april), "STOC044.Dbf");
-    EXPECT_EQ(vrq::purchase_suffix("A12", april), "A12 044.Dbf");
+    EXPECT_EQ(transfer::vrq_name("A12", march), "0A12035.Dbf");
+    EXPECT_EQ(transfer::vrq_name(" 1234 ", april), "1234044.Dbf");
+    EXPECT_EQ(transfer::vrq_name("STOCKIST", april), "STOC044.Dbf");
+    EXPECT_EQ(transfer::vrq_stem("A12", april), "0A12044");
     EXPECT_EQ(vrq::group_codes("/G01/G07/"), (std::vector<std::string>{"G01", "G07"}));
     EXPECT_TRUE(vrq::group_codes("/").empty());
     EXPECT_TRUE(vrq::group_codes("").empty());

@@ -1,5 +1,7 @@
 #include "transfer/vrqnames.h"
 
+#include <cstring>
+
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
@@ -37,21 +39,27 @@ void reset_transfer_state() {
     set_transfer(true, false);
 }
 
-std::string stockist_part(const std::string& code, StockistPad pad) {
+std::string stockist_part(const std::string& code) {
     std::string c = rt::left(rt::alltrim(code), 4);
-    return pad == StockistPad::kZerosLeft ? rt::padl(c, 4, '0') : rt::padr(c, 4, ' ');
+    // A character that would end the name, split it into folders or
+    // widen its stem (a blank, a path separator, a dot, a wildcard, a
+    // control character) is written as "0": the code is typed by the user.
+    for (char& ch : c)
+        if (static_cast<unsigned char>(ch) <= ' ' || std::strchr("\\/:*?\"<>|.", ch)) ch = '0';
+    return rt::padl(c, 4, '0');
 }
 
-std::string vrq_name(const std::string& code, int32_t day, StockistPad pad) {
+std::string vrq_stem(const std::string& code, int32_t day) {
     rt::Ymd d = rt::day_to_ymd(day);
     std::string month = rt::padl(std::to_string(d.month), 2, '0');
     std::string year = std::to_string(d.year);
-    return stockist_part(code, pad) + month + year.substr(year.size() - 1) + ".Dbf";
+    return stockist_part(code) + month + year.substr(year.size() - 1);
 }
 
+std::string vrq_name(const std::string& code, int32_t day) { return vrq_stem(code, day) + ".Dbf"; }
+
 std::string VRQFILENAMESEP(const rt::Value& date) {
-    StockistPad pad = sale_transfer() || !purchase_transfer() ? StockistPad::kZerosLeft : StockistPad::kBlanksRight;
-    return vrq_name(stockist_code(), date.is_date() ? date.date_value() : 0, pad);
+    return vrq_name(stockist_code(), date.is_date() ? date.date_value() : 0);
 }
 
 }  // namespace transfer

@@ -24,23 +24,26 @@ void set_transfer(bool sale, bool purchase);
 // Puts the run's values at their start values (start-up, tests).
 void reset_transfer_state();
 
-// How a stockist code is fitted to four characters.
-enum class StockistPad {
-    kZerosLeft,    // trimmed, "0" on the left (sales and MRP/PTR transfer)
-    kBlanksRight,  // trimmed, blanks on the right (purchase transfer)
-};
+// The stockist part of every VRQ file and archive name, one rule for every
+// kind of file and every writer and reader of it: the code without its outer
+// blanks, cut to its first four characters, a blank among them made "0" (so
+// is a character that has no place in a file name: a path separator, a dot,
+// a wildcard, a control character), padded on the left with "0" to four
+// ("A12" gives 0A12, "" gives 0000). So the name an export writes is the one
+// the viewer and the transfer window look for, whatever the code's length,
+// and no name holds a blank or leaves the folder it is meant for.
+std::string stockist_part(const std::string& code);
 
-// The stockist part of a VRQ file name: four characters (a longer code
-// keeps its first four).
-std::string stockist_part(const std::string& code, StockistPad pad);
+// Stockist part, two-digit month and last digit of the year (0A12034);
+// `day` is a date of the month (days since the runtime's epoch). The
+// archives are named by it.
+std::string vrq_stem(const std::string& code, int32_t day);
 
-// The name without its type letter: stockist part, month, year digit,
-// ".Dbf". `day` is a date of the month (days since the runtime's epoch).
-std::string vrq_name(const std::string& code, int32_t day, StockistPad pad);
+// The name without its type letter: the stem and ".Dbf".
+std::string vrq_name(const std::string& code, int32_t day);
 
-// VRQFILENAMESEP(date): the name without its type letter for the current
-// transfer (sales and MRP/PTR: zeros on the left; purchase: blanks on the
-// right).
+// VRQFILENAMESEP(date): the name without its type letter, for the stockist
+// code in effect (the same for every transfer).
 std::string VRQFILENAMESEP(const rt::Value& date);
 
 }  // namespace transfer

@@ -7,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
 
 using rt::Value;
@@ -45,7 +46,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         if (steps) steps(n, 5, title, text);
     };
     step(1, "Please Wait", "Creating Files...");
-    const std::string suffix = purchase_suffix(r.stockist, r.upto);
+    const std::string suffix = transfer::vrq_name(r.stockist, r.upto);
     if (!create_files(false, suffix)) return false;
     RunGuard guard(false, suffix);
     WriteWatch writes;

@@ -19,7 +19,7 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "5/5 Purchase Export Transaction Detail: Completed !");
     // Named by the range's last month; the code padded with a blank.
-    const std::string trans = file("TA12 034.Dbf"), products = file("DA12 034.Dbf");
+    const std::string trans = file("T0A12034.Dbf"), products = file("D0A12034.Dbf");
     // Charged plus free units; the excise method adds the duty per unit;
     // each B/8 invoice takes its own day's line; the return carries its
     // entry number as bill number. Eight lines counted: the closing row's 8.
@@ -37,7 +37,7 @@ TEST_F(VrqPurchase, PeriodGivesTheRowsOfTheRules) {
                                         "A12|PHARMA DISTRIBUTORS|P2|" + p2 + "|", "A12|LAB SUPPLY CO|P3|" + p3 + "|",
                                         "A12|LAB SUPPLY CO|P9||", "9999||           5||"}));
     // The description as the firm's reader shows it.
-    auto t = make_server("VRQPPD", Value(true), Value(), Value("DA12 034.Dbf"));
+    auto t = make_server("VRQPPD", Value(true), Value(), Value("D0A12034.Dbf"));
     ASSERT_TRUE(t->used());
     t->go_to(1);
     EXPECT_EQ(rt::string_or_empty(access(*t, "PRODDESC")), "P1   -PARACETAMOL 500      10X10    ");

@@ -219,11 +219,11 @@ TEST_F(VrqRoad, FirstEditionSalesAndPurchasesFromTheMenus) {
         "A12||P3|2024-03-25|B-9||P|5|20.0|",       "A12||P1|2024-03-12|3|B1|R|2|8.5|",
         "A12||P9|2024-03-12|3||R|1|15.0|",         "9999||           8|None||||None|None|"};
     const char* kPurchaseFields = "STKCODE,SOURCE,PRODCD,TRANDATE,BILLNO,BATCHNO,TRANTYPE,UNITS,PRICE,REMARKS";
-    EXPECT_EQ(dbfread(file("TA12 034.Dbf"), kPurchaseFields), purchases);
+    EXPECT_EQ(dbfread(file("T0A12034.Dbf"), kPurchaseFields), purchases);
     EXPECT_EQ(view("&Purchase/View Transaction file").size(), 7u);
     run_transfer("&Purchase/&Transfer Purchase Files To VRQ", "Transfer Purchase Data To VRQ");
-    const std::string bought = unpack("A12 034P.zip", "TA12 034.Dbf\nDA12 034.Dbf\n");
-    EXPECT_EQ(dbfread(bought + "/TA12 034.Dbf", kPurchaseFields), purchases);
+    const std::string bought = unpack("0A12034P.zip", "T0A12034.Dbf\nD0A12034.Dbf\n");
+    EXPECT_EQ(dbfread(bought + "/T0A12034.Dbf", kPurchaseFields), purchases);
 }
 
 TEST_F(VrqRoad, SecondEditionSalesFromTheMenus) {
@@ -250,6 +250,38 @@ TEST_F(VrqRoad, SecondEditionSalesFromTheMenus) {
     run_export("&Sales/&Export Data To VRQ Files", "04/2024");
     EXPECT_EQ(bytes_of(file("S0A12034.Dbf")), march_file);
     EXPECT_EQ(dbfread(file("S0A12044.Dbf"), "INV_NUM"), (std::vector<std::string>{"IA00126", ""}));
+}
+
+// Stockist codes of one to four characters typed at the prompt: the sales
+// and purchase exports of the menus write the files under the names the
+// viewer shows and the transfer window packs, with "0" on the left of a
+// short code, and neither a file nor an archive name holds a blank.
+TEST_F(VrqRoad, StockistCodesOfOneToFourCharactersNameTheFilesTheViewerAndTheTransferFind) {
+    first_edition_month();
+    purchase_period();
+    const struct {
+        const char* code;
+        const char* stem;
+    } codes[] = {{"7", "0007034"}, {"12", "0012034"}, {"A12", "0A12034"}, {"AB12", "AB12034"}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(std::string("'") + c.code + "'");
+        const std::string stem = c.stem;
+        choose_transfer("VRQEMPTYMENUSEP", "VRQ Data Transfer/Transfer &Sales Data", c.code);
+        run_export("&Sales/&Export Data To VRQ Files", "03/2024");
+        EXPECT_EQ(view("&Sales/&View Transaction File").size(), 5u);
+        run_transfer("&Sales/&Transfer Files To VRQ", "Transfer Sales Data To VRQ");
+        unpack(stem + "S.zip", "S" + stem + ".Dbf\nP" + stem + ".Dbf\nC" + stem + ".Dbf\n");
+
+        choose_transfer("VRQEMPTYMENUSEP", "VRQ Data Transfer/Transfer &Purchase Data", c.code);
+        run_export("&Purchase/&Export Data To VRQ Files", "01/02/2024", "25/03/2024");
+        EXPECT_EQ(dbfread(file("T" + stem + ".Dbf"), "PRODCD").size(), 8u);
+        EXPECT_EQ(view("&Purchase/View Transaction file").size(), 7u);
+        run_transfer("&Purchase/&Transfer Purchase Files To VRQ", "Transfer Purchase Data To VRQ");
+        unpack(stem + "P.zip", "T" + stem + ".Dbf\nD" + stem + ".Dbf\n");
+    }
+    for (const char* folder : {"", "target/VRQDATA"})
+        for (const auto& e : std::filesystem::directory_iterator(dir.file(folder)))
+            EXPECT_EQ(e.path().filename().string().find(' '), std::string::npos) << e.path();
 }
 
 }  // namespace

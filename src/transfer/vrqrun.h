@@ -45,13 +45,6 @@ int NOOFDAYS(const rt::Value& month, const rt::Value& year);
 // The last day of the month of a day.
 int32_t month_end(int32_t day);
 
-// The file-name suffix of a sales (and MRP/PTR) month: the trimmed code
-// padded on the left with "0" to four characters (cut to four), the month in
-// two digits, the last digit of the year, ".Dbf".
-std::string sales_suffix(const std::string& stockist, int32_t day);
-// The same for purchases: the code padded on the right with blanks.
-std::string purchase_suffix(const std::string& stockist, int32_t day);
-
 // The group codes of a group list "/G01/G07/".
 std::vector<std::string> group_codes(const std::string& list);
 

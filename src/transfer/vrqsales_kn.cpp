@@ -8,6 +8,7 @@
 #include "settings/sysconst.h"
 #include "tables/tablekit.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqnames.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
 
@@ -40,7 +41,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     upto = month_end(r.month_day);
     const rt::Ymd m = rt::day_to_ymd(r.month_day);
     const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
-    const std::string suffix = sales_suffix(r.stockist, r.month_day);
+    const std::string suffix = transfer::vrq_name(r.stockist, r.month_day);
     if (!create_files(true, suffix)) return false;
     RunGuard guard(true, suffix);
     WriteWatch writes;

@@ -167,11 +167,7 @@ bool VIEWFILEWINDOWSEP::PBSHOW() {
     rt::assign(month, "VALUE"_sym, Value::date(first));
     const std::string code = rt::string_or_empty(rt::access(ctl(*this, "ODCMSTKCODE"), "VALUE"_sym));
     if (keeps_code_) set_stockist_code(code);
-    // The purchase files are named with the code padded by blanks on the
-    // right, as the purchase export writes them; the other kinds by zeros
-    // on the left.
-    const bool purchase = CFILEFLAG == "T" || CFILEFLAG == "D";
-    CFILENAME = vrq_name(code, first, purchase ? StockistPad::kBlanksRight : StockistPad::kZerosLeft);
+    CFILENAME = vrq_name(code, first);
     bool ok = false;
     if (CFILEFLAG == "T")
         ok = FILLPURCHTRAN();

@@ -290,7 +290,7 @@ TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
     EXPECT_FALSE(w->alive());
     // The day entered is dropped: the range starts on the 1st of March.
     EXPECT_EQ(w->DATEFROM.date_value(), rt::ymd_to_day(2024, 3, 1));
-    EXPECT_EQ(dbfread(file("TA12 044.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
+    EXPECT_EQ(dbfread(file("T0A12044.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
     EXPECT_TRUE(ui.shown.empty());
 }
 
