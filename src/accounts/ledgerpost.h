@@ -129,7 +129,9 @@ bool DELETEGLVOUCHER(const rt::Value& series, const rt::Value& number);
 bool DELETEGLLINKS(const rt::Value& series, const rt::Value& number, const rt::Value& serial,
                    const rt::Value& ledger = {});
 // LINKLEDDEL(series, number, serials, amounts): amount i taken off the line
-// of serial i (and off its account); a line left below EPSILON goes. TRUE.
+// of serial i (and off its account); a line left below EPSILON goes. TRUE;
+// FALSE (message shown, nothing changed) when an account's balance cannot
+// be locked.
 bool LINKLEDDEL(const rt::Value& series, const rt::Value& number, const rt::Value& serials, const rt::Value& amounts);
 // GLLINKUPD(fill, series, number, serial): keeps the packed link summary of
 // one line, or with the fill flag fills an empty GLLINK from every link. TRUE.

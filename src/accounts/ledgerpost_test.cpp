@@ -308,11 +308,25 @@ TEST_F(VoucherWriter, AnAccountRowHeldElsewhereRefusesTheRepostOrRemovalWhole) {
         ui.shown.clear();
         EXPECT_EQ(ledger_text(), before);
         EXPECT_EQ(ledger_faults(), "");
+        // Moving amounts between the lines is refused the same way.
+        EXPECT_FALSE(LINKLEDDEL(Value("rSA"), Value(1), Value(arr({Value(serial(128, 129)), Value(serial(128, 130))})),
+                                Value(arr({Value(-50.0), Value(50.0)}))));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account SALES could not be updated: voucher rSA-000001 was not changed.");
+        ui.shown.clear();
+        EXPECT_EQ(ledger_text(), before);
+        EXPECT_EQ(ledger_faults(), "");
         EXPECT_EQ(sales.release(), 0);
     }
     EXPECT_EQ(balance("SALES"), 300);
     EXPECT_EQ(balance("C001"), -100);
     EXPECT_EQ(balance("CASH"), 100);
+    EXPECT_TRUE(LINKLEDDEL(Value("rSA"), Value(1), Value(arr({Value(serial(128, 129)), Value(serial(128, 130))})),
+                           Value(arr({Value(-50.0), Value(50.0)}))));
+    EXPECT_EQ(balance("SALES"), 250);
+    EXPECT_EQ(balance("C001"), -50);
+    EXPECT_EQ(ledger_faults(), "");
     // Free again, the re-post goes through.
     ASSERT_TRUE(post("1", date(2024, 4, 6), arr({Value("C001"), Value("CASH")}), arr({Value(-150.0), Value(150.0)})));
     EXPECT_EQ(balance("SALES"), 100);
