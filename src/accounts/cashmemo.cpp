@@ -386,7 +386,7 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
     if (tables::sys_flag("ROUNDIT"_sym) && day >= cm_day(round_from)) {
         const double s = net + cm_num(memo, "SIOTHADJ");
-        round_off = round2(std::round(s) - round2(s));
+        round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
     }
     const double stored = cm_num(memo, "SINETAMT");

@@ -10,6 +10,8 @@
 #include "platform/gui/menu.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/functions.h"
+#include "tables/accounts/walks.h"
 #include "ui/register.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -230,6 +232,47 @@ TEST_F(CashMemoPosting, RoundingGivesTheRoundOffToItsAccount) {
     ASSERT_TRUE(post(9, 9));
     EXPECT_NE(ledger_text().find("1CA|140409|128,132|RND|0.44"), std::string::npos) << ledger_text();
     EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(CashMemoPosting, ANetJustUnderAHalfInBinaryRoundsUpAsTheMemoDid) {
+    set_sys("ROUNDIT"_sym, Value(true));
+    set_sys("ROUND_AC"_sym, Value("RND"));
+    set_sys("OTH_AC"_sym, Value("OTH"));
+    set_sys("ROUNDDT"_sym, date(2014, 4, 1));
+    // 931.00 + 93.10 - 0.60 = 1023.50 (in binary a hair below), rounded 1024.
+    memo(402, 10, 93.10, 1024.60, 1024);
+    {
+        auto h = open("CMHDR");
+        h->go_top();
+        edit(*h, {{"SIOTHADJ", Value(-0.60)}});
+        h->CLOSE();
+    }
+    ASSERT_TRUE(post(10, 10));
+    for (const auto& shown : ui.shown) EXPECT_NE(shown.caption, "Diff.in Bill Amount") << shown.text;
+    EXPECT_EQ(memo_field(402, "SINETAMT"), "1024.60");
+    EXPECT_NE(ledger_text().find("|RND|0.50"), std::string::npos) << ledger_text();
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+// Amounts whose binary value lies a hair under a half, as sums and
+// products give them, round as ROUND does: up, away from zero.
+TEST(MoneyRounding, AmountsRoundAsRoundDoes) {
+    rt::register_library();
+    auto ROUND = [](double x, int d) { return rt::call_function("ROUND"_sym, {Value(x), Value(d)}).number_value(); };
+    struct Case {
+        double amount;
+        int places;
+        double expected;
+    } cases[] = {
+        {1.005, 2, 1.01},           {2.675, 2, 2.68},          {-2.675, 2, -2.68},  {0.575 * 100, 0, 58},
+        {1023.4 + 0.1, 0, 1024},    {1024.1 - 0.6, 0, 1024},   {-(1024.1 - 0.6), 0, -1024},
+        {0.1 + 0.2 + 0.005, 2, 0.31}, {1023.5, 0, 1024},       {1023.49, 0, 1023},  {8.345, 2, 8.35},
+    };
+    for (const Case& c : cases) {
+        const double rounded = c.places == 2 ? tables::accounts::round2(c.amount) : tables::accounts::round0(c.amount);
+        EXPECT_EQ(rounded, c.expected) << c.amount;
+        EXPECT_EQ(rounded, ROUND(c.amount, c.places)) << c.amount;
+    }
 }
 
 TEST_F(CashMemoPosting, ALockedFirstDateIsRefusedWithItsTextAndPostsNothing) {

@@ -205,7 +205,7 @@ bool DELPOSTING::run() {
         RunScope scope;
         for (const Found& f : found) {
             if (!CHECKPAYSTATUS(Value(f.series), Value(f.number))) continue;
-            scope.session().remove(f.series, f.number);
+            if (!scope.session().remove(f.series, f.number)) continue;
             UPDATEPOSTTBL(Value::date(f.day));
         }
     }

@@ -51,6 +51,11 @@ bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& 
     return !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && field_text(l, "GLVHNO"_sym) == number;
 }
 
+std::string balance_refused(const std::string& code, const std::string& voucher, const char* what) {
+    return "The balance of account " + rt::alltrim(code) + " could not be updated: voucher " + voucher + " was not " +
+           what + ".";
+}
+
 }  // namespace ledgerpost_cpp
 
 using namespace ledgerpost_cpp;
@@ -188,9 +193,28 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     Journal journal(v, kept, old_accounts);
     if (!journal.ok()) return refuse("The posting journal cannot be written: voucher " + name + " was not saved.");
 
+    // The balances before any line goes: the earlier lines' amounts come
+    // off and every account the new lines name is tried under its lock. An
+    // account row another station holds refuses the voucher with the
+    // balances put back, so ledger and balances stay in step.
+    size_t moved = 0;
+    auto put_back = [&] {
+        for (size_t k = 0; k < moved; ++k)
+            a.UPDATECURBAL(Value(kept[k].account), Value(replaced_amounts[k]), Value(false));
+    };
+    for (; moved < replaced.size(); ++moved)
+        if (!a.UPDATECURBAL(Value(kept[moved].account), Value(-replaced_amounts[moved]), Value(false))) {
+            const std::string code = kept[moved].account;
+            put_back();
+            return refuse(balance_refused(code, name, "saved"));
+        }
+    for (const PostLine& p : v.lines)
+        if (!a.UPDATECURBAL(Value(p.account), Value(0.0), Value(false))) {
+            put_back();
+            return refuse(balance_refused(p.account, name, "saved"));
+        }
     for (size_t k = 0; k < replaced.size(); ++k) {
         l.go_to(replaced[k]);
-        a.UPDATECURBAL(Value(kept[k].account), Value(-replaced_amounts[k]), Value(false));
         l.DELETEWITHPART(Value(false));
     }
     if (!v.lines.empty()) {
@@ -248,17 +272,19 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     attached_total = round2(attached_total);
     if (attached_total != 0) {
         l.lib_setorder(Value("GL_SR"));
+        // The first line and its account's balance move together or not at all.
         if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
-            l.put("GLAMOUNT"_sym, Value(round2(tables::num(l.get("GLAMOUNT"_sym)) - attached_total)));
+            if (a.UPDATECURBAL(l.get("GLACISNO"_sym), Value(-attached_total), Value(false))) {
+                l.put("GLAMOUNT"_sym, Value(round2(tables::num(l.get("GLAMOUNT"_sym)) - attached_total)));
+            }
             l.COMMITANDUNLOCK();
-            a.UPDATECURBAL(l.get("GLACISNO"_sym), Value(-attached_total), Value(false));
         }
     }
     return true;
 }
 
-void LedgerSession::remove(const std::string& series, const std::string& number) {
-    if (!usable()) return;
+bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error) {
+    if (!usable()) return true;
     GRLEDGER& l = *ledger_;
     std::vector<long> rows;
     l.lib_setorder(Value("GL_SR"));
@@ -268,22 +294,37 @@ void LedgerSession::remove(const std::string& series, const std::string& number)
         rows.push_back(l.recno());
         touched.push_back(field_text(l, "GLACISNO"_sym));
     }
-    if (rows.empty()) return;
+    if (rows.empty()) return true;
     PostVoucher gone;
     gone.series = series, gone.number = number, gone.removal = true;
     Journal journal(gone, {}, touched);
     if (!journal.ok()) {
         core::ui().error_box(GOMAINWINDOW, "The posting journal cannot be written: voucher " + rt::alltrim(series) +
                                                "-" + rt::alltrim(number) + " was not removed.");
-        return;
+        return false;
     }
+    // Every amount off its balance before any line goes; an account row
+    // held elsewhere refuses the removal with the balances put back.
+    std::vector<double> amounts;
     for (long rec : rows) {
         l.go_to(rec);
-        accounts_->UPDATECURBAL(l.get("GLACISNO"_sym), Value(-tables::num(l.get("GLAMOUNT"_sym))), Value(false));
+        amounts.push_back(tables::num(l.get("GLAMOUNT"_sym)));
+    }
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
+            for (size_t j = 0; j < k; ++j) accounts_->UPDATECURBAL(Value(touched[j]), Value(amounts[j]), Value(false));
+            const std::string text = balance_refused(touched[k], rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
+            if (error) *error = text;
+            core::ui().error_box(GOMAINWINDOW, text);
+            return false;
+        }
+    for (long rec : rows) {
+        l.go_to(rec);
         DELETEGLLINKS(Value(series), Value(number), l.get("GLISNO"_sym), Value(ledger_));
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
     }
+    return true;
 }
 
 namespace ledgerpost_cpp {
@@ -322,11 +363,7 @@ bool HISTLOCK(const Value& date, const Value& show) {
 
 bool DELETEGLVOUCHER(const Value& series, const Value& number) {
     const std::string s = rt::padr(text_of(series), 3).substr(0, 3);
-    if (running) {
-        running->remove(s, six(number));
-        return true;
-    }
+    if (running) return running->remove(s, six(number));
     LedgerSession session;
-    session.remove(s, six(number));
-    return true;
+    return session.remove(s, six(number));
 }

@@ -79,8 +79,10 @@ public:
     // they carried is given.
     bool post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept);
     // Removes every line of the voucher (attached ones too) with its
-    // narrations and links, taking the amounts off the balances.
-    void remove(const std::string& series, const std::string& number);
+    // narrations and links, taking the amounts off the balances. FALSE with
+    // the message in `error` (also shown) when a balance cannot be had:
+    // then nothing changed.
+    bool remove(const std::string& series, const std::string& number, std::string* error = nullptr);
 
 private:
     bool write(const PostVoucher& v, std::string* error, const std::vector<KeptLine>* restore);
@@ -119,14 +121,17 @@ bool LEDGERPOST(rt::Args a);
 // date HISTORYDT of the system settings (with the message when asked).
 bool HISTLOCK(const rt::Value& date, const rt::Value& show = {});
 // DELETEGLVOUCHER(series, number): every line of the voucher removed with
-// its narrations and links, balances undone. TRUE.
+// its narrations and links, balances undone. TRUE; FALSE (message shown,
+// nothing changed) when an account's balance cannot be locked.
 bool DELETEGLVOUCHER(const rt::Value& series, const rt::Value& number);
 // DELETEGLLINKS(series, number, serial, ledger): the links of one line in
 // both directions removed, their amounts undone. TRUE.
 bool DELETEGLLINKS(const rt::Value& series, const rt::Value& number, const rt::Value& serial,
                    const rt::Value& ledger = {});
 // LINKLEDDEL(series, number, serials, amounts): amount i taken off the line
-// of serial i (and off its account); a line left below EPSILON goes. TRUE.
+// of serial i (and off its account); a line left below EPSILON goes. TRUE;
+// FALSE (message shown, nothing changed) when an account's balance cannot
+// be locked.
 bool LINKLEDDEL(const rt::Value& series, const rt::Value& number, const rt::Value& serials, const rt::Value& amounts);
 // GLLINKUPD(fill, series, number, serial): keeps the packed link summary of
 // one line, or with the fill flag fills an empty GLLINK from every link. TRUE.

@@ -3,7 +3,11 @@
 // the bill links.
 #include "accounts/ledgerpost.h"
 
+#include <unistd.h>
+
 #include "accounts/testkit.h"
+#include "core/testkit.h"
+#include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
 
 using namespace accountstest;
@@ -24,6 +28,41 @@ protected:
         return LEDGERPOST({Value("rSA"), Value(no), day, Value(codes), Value(amounts), Value(narration), Value("INV1"),
                            due, narrations, Value(), Value(), serials});
     }
+};
+
+// Another station: a child process that holds the lock of one row of a
+// table until release() or the end of the scope.
+class HeldRow {
+public:
+    HeldRow(const std::string& path, uint32_t rec) {
+        if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
+        child_ = testkit::spawn([&] {
+            auto t = dbf::Table::open(path, true, false);
+            if (!t->lock_record(rec, 1)) return 1;
+            char c = 'h';
+            if (::write(hold_[1], &c, 1) != 1) return 2;
+            if (::read(release_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        char c;
+        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
+    }
+    ~HeldRow() { release(); }
+    bool ready() const { return ready_; }
+    int release() {
+        if (child_ <= 0) return -1;
+        char c = 'r';
+        if (::write(release_[1], &c, 1) != 1) return -2;
+        const int rc = testkit::wait_for(child_);
+        child_ = -1;
+        for (int fd : {hold_[0], hold_[1], release_[0], release_[1]}) ::close(fd);
+        return rc;
+    }
+
+private:
+    int hold_[2] = {-1, -1}, release_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool ready_ = false;
 };
 
 }  // namespace
@@ -234,5 +273,63 @@ TEST_F(VoucherWriter, BillLinksAreSummedRemovedAndUndoneWithTheVoucher) {
     EXPECT_EQ(column(*l, "GLLINKED"), "0.00|0.00|0.00|0.00");
     l->CLOSE();
     EXPECT_EQ(balance("CASH"), 100);
+    EXPECT_EQ(ledger_faults(), "");
+}
+
+TEST_F(VoucherWriter, AnAccountRowHeldElsewhereRefusesTheRepostOrRemovalWhole) {
+    ASSERT_TRUE(post("1", date(2024, 4, 5), arr({Value("C001"), Value("SALES")}), arr({Value(-200.0), Value(200.0)})));
+    const std::string before = ledger_text();
+    ASSERT_EQ(balance("SALES"), 300);
+    ui.shown.clear();
+    {
+        HeldRow sales(dir.file("ACCOUNT.DBF"), 3);  // SALES
+        ASSERT_TRUE(sales.ready());
+        const char* saved = "The balance of account SALES could not be updated: voucher rSA-000001 was not saved.";
+        // The earlier line of SALES would go; a new line would name SALES.
+        struct Case {
+            rt::Array codes, amounts;
+        } cases[] = {
+            {arr({Value("C001"), Value("CASH")}), arr({Value(-150.0), Value(150.0)})},
+            {arr({Value("C001"), Value("SALES")}), arr({Value(-150.0), Value(150.0)})},
+            {arr({Value("CASH"), Value("SALES")}), arr({Value(-200.0), Value(200.0)})},
+        };
+        for (const Case& c : cases) {
+            EXPECT_FALSE(post("1", date(2024, 4, 6), c.codes, c.amounts));
+            ASSERT_FALSE(ui.shown.empty());
+            EXPECT_EQ(ui.shown.back().text, saved);
+            ui.shown.clear();
+            EXPECT_EQ(ledger_text(), before);
+            EXPECT_EQ(ledger_faults(), "");
+        }
+        EXPECT_FALSE(DELETEGLVOUCHER(Value("rSA"), Value(1)));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account SALES could not be updated: voucher rSA-000001 was not removed.");
+        ui.shown.clear();
+        EXPECT_EQ(ledger_text(), before);
+        EXPECT_EQ(ledger_faults(), "");
+        // Moving amounts between the lines is refused the same way.
+        EXPECT_FALSE(LINKLEDDEL(Value("rSA"), Value(1), Value(arr({Value(serial(128, 129)), Value(serial(128, 130))})),
+                                Value(arr({Value(-50.0), Value(50.0)}))));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account SALES could not be updated: voucher rSA-000001 was not changed.");
+        ui.shown.clear();
+        EXPECT_EQ(ledger_text(), before);
+        EXPECT_EQ(ledger_faults(), "");
+        EXPECT_EQ(sales.release(), 0);
+    }
+    EXPECT_EQ(balance("SALES"), 300);
+    EXPECT_EQ(balance("C001"), -100);
+    EXPECT_EQ(balance("CASH"), 100);
+    EXPECT_TRUE(LINKLEDDEL(Value("rSA"), Value(1), Value(arr({Value(serial(128, 129)), Value(serial(128, 130))})),
+                           Value(arr({Value(-50.0), Value(50.0)}))));
+    EXPECT_EQ(balance("SALES"), 250);
+    EXPECT_EQ(balance("C001"), -50);
+    EXPECT_EQ(ledger_faults(), "");
+    // Free again, the re-post goes through.
+    ASSERT_TRUE(post("1", date(2024, 4, 6), arr({Value("C001"), Value("CASH")}), arr({Value(-150.0), Value(150.0)})));
+    EXPECT_EQ(balance("SALES"), 100);
+    EXPECT_EQ(balance("CASH"), 250);
     EXPECT_EQ(ledger_faults(), "");
 }

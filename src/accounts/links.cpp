@@ -6,6 +6,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,6 +15,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -84,11 +86,28 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
     const rt::Array& s = serials.array_value();
     const rt::Array empty;
     const rt::Array& amt = amounts.is_array() ? amounts.array_value() : empty;
+    // Every account the lines name is tried under its lock first: one held
+    // by another station refuses the whole change with a message.
+    for (size_t i = 1; i <= s.size(); ++i) {
+        if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
+        const Value code = l->get("GLACISNO"_sym);
+        if (!a->UPDATECURBAL(code, Value(0.0), Value(false))) {
+            core::ui().error_box(GOMAINWINDOW, "The balance of account " + rt::alltrim(rt::string_or_empty(code)) +
+                                                   " could not be updated: voucher " +
+                                                   rt::alltrim(key_text(series_given, 3)) + "-" +
+                                                   rt::alltrim(number_key(number)) + " was not changed.");
+            return false;
+        }
+    }
+    // A line and its account's balance move together or not at all.
     for (size_t i = 1; i <= s.size(); ++i) {
         if (!l->seek(Value(voucher + key_text(s.get(i), 2)), false)) continue;
         const double take = tables::num(amt.get(i));
-        a->UPDATECURBAL(l->get("GLACISNO"_sym), Value(-take), Value(false));
         if (!l->RECLOCK(Value())) continue;
+        if (!a->UPDATECURBAL(l->get("GLACISNO"_sym), Value(-take), Value(false))) {
+            l->COMMITANDUNLOCK();
+            continue;
+        }
         const double left = round2(tables::num(l->get("GLAMOUNT"_sym)) - take);
         l->put("GLAMOUNT"_sym, Value(left));
         l->COMMITANDUNLOCK();

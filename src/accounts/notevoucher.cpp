@@ -166,9 +166,9 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const Value round_from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
     const int32_t day = d.date.is_date() ? d.date.date_value() : 0;
     if (tables::sys_flag("ROUNDIT"_sym) && day >= (round_from.is_date() ? round_from.date_value() : 0)) {
-        const double r = round2(party - std::round(party));
+        const double r = round2(party - tables::accounts::round0(party));
         if (std::fabs(r) >= eps) {
-            party = std::round(party);
+            party = tables::accounts::round0(party);
             const Value round_ac(tables::sys_text("ROUND_AC"_sym));
             if (nv_has(round_ac)) {
                 nv_add(v, round_ac, r, "R/o Diff. for " + narration);

@@ -152,7 +152,7 @@ bool SALESPOST::UPDATEPARAM(const Value& window) {
             const Value from = util::setting_of(GOSYSCONST, "ROUNDDT"_sym, Value::empty_date());
             if (tables::sys_flag("ROUNDIT"_sym) && rp_day(date) >= rp_day(from)) {
                 const double x = net + rp_num(h, "SIOTHADJ");
-                round_off = round2(std::round(x) - round2(x));
+                round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
             }
             if (h.RECLOCK(Value())) {

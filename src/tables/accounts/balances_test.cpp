@@ -431,6 +431,22 @@ TEST_F(AccountArithmetic, AVoucherWhoseAccountIsLockedElsewhereIsTakenBackWhole)
     EXPECT_EQ(ledger->GETNARRATION({Value("JV "), Value("000001"), Value(std::string("\x80\x80")), Value(true)}), "");
 }
 
+TEST_F(AccountArithmetic, AmountsAreCheckedAsTheyAreWrittenRoundedAsRoundDoes) {
+    account("CASH", 0);
+    account("C001", 0);
+    accounts->commit();
+    // 1.005 is written 1.01 (in binary it is a hair below the half): the
+    // voucher balances as written.
+    std::string message;
+    EXPECT_TRUE(tables::accounts::post_voucher(
+        *ledger, *accounts, voucher("JV ", "000003", {{"CASH", -1.01, "", "", Value()}, {"C001", 1.005, "", "", Value()}}),
+        &message))
+        << message;
+    EXPECT_EQ(ledger_rows(), 2);
+    EXPECT_EQ(balance("C001"), 1.01);
+    EXPECT_EQ(balance("CASH"), -1.01);
+}
+
 TEST_F(AccountArithmetic, AVoucherIsRefusedWhenItsTablesAreNotOpen) {
     account("CASH", 0);
     ledger->CLOSE();

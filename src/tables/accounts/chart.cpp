@@ -202,7 +202,8 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
         tables::accounts::Quiet quiet(*this);
         tables::accounts::KeepOrder keep(*this, true);
         lib_setorder(Value("AC_SR"));
-        if (seek(code, false) && RECLOCK(Value())) {
+        if (seek(code, false)) {
+            if (!RECLOCK(Value())) return false;
             balance = tables::accounts::round2(amount("ACCURBAL"_sym) + add);
             put("ACCURBAL"_sym, Value(balance));
             COMMITANDUNLOCK();

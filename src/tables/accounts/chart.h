@@ -45,7 +45,9 @@ public:
 
     // Balance maintenance. UPDATECURBAL(code, amount, warning): adds the
     // amount to the account's current balance under its record lock; with
-    // the warning, a cash account left in credit is told. TRUE.
+    // the warning, a cash account left in credit is told. TRUE; FALSE when
+    // the account's row cannot be locked (nothing changed). An account the
+    // chart lacks has no balance to keep: TRUE.
     bool UPDATECURBAL(const rt::Value& code, const rt::Value& amount, const rt::Value& warning);
     // Report balances: opening balance + ledger sum up to the end date
     // (UPDATEREPBAL), of a period with or without the opening balance

@@ -5,6 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
 
@@ -23,7 +24,8 @@ std::string zero_padded(const Value& number, int width) {
 
 double epsilon() { return util::epsilon(); }
 
-double round2(double amount) { return std::round(amount * 100.0) / 100.0; }
+double round2(double amount) { return rt::round_half_away(amount, 2); }
+double round0(double amount) { return rt::round_half_away(amount, 0); }
 
 rt::Value held_account_field(const Value& held, const Value* code, rt::Symbol field) {
     auto* accounts = held.is_object() ? dynamic_cast<DBFSERVER*>(held.object_value()) : nullptr;

@@ -21,8 +21,11 @@ std::string zero_padded(const rt::Value& number, int width);
 // The smallest amount that counts as not zero (EPSILON of the global
 // settings, 0.01 until set).
 double epsilon();
-// Rounded to the two decimals of the amount fields.
+// Rounded to the two decimals of the amount fields, and to whole rupees,
+// both as ROUND does (halves away from zero, by the decimal value the
+// amount stands for: 1.005 gives 1.01, 1023.4 + 0.1 gives 1024).
 double round2(double amount);
+double round0(double amount);
 
 // A field of the account table an owner put into an instance variable:
 // sought by the code first when one is given (else read where a relation

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "tables/tablekit.h"
 #include "util/context.h"
@@ -187,7 +188,7 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // fields: PINVHDRSERVER::FIELD
 namespace invoice_cpp {
 
 // A number rounded to the cents its fields keep.
-double cents(double x) { return std::round(x * 100) / 100; }
+double cents(double x) { return rt::round_half_away(x, 2); }
 
 // The item code of a voucher's first ledger line: the characters of codes
 // 128 and 129.

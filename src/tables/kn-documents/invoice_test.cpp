@@ -48,6 +48,14 @@ TEST_F(InvoiceHeaders, FamilyLetterDecidesTheStoredNamesAndThePostingFlag) {
     EXPECT_TRUE(c->seek(Value("A000012"), false));
 }
 
+TEST_F(InvoiceHeaders, TheCashDiscountRoundsAHalfPaisaUpAsRoundDoes) {
+    check("SIHDR");
+    auto s = open("SIHDR");
+    // 10.05 at 10% is 1.005, held in binary a hair below.
+    add(*s, {{"SICDISCON", Value(10.05)}, {"SICDISCRT", Value(10)}});
+    EXPECT_DOUBLE_EQ(access(*s, "SICASHDISCAMT").number_value(), 1.01);
+}
+
 TEST_F(InvoiceHeaders, DiscountCashAndBillAmounts) {
     check("SIHDR");
     auto s = open("SIHDR");
