@@ -61,12 +61,6 @@ struct Finding {
     std::string cls, check, control, detail;
 };
 
-std::string control_key(const gui::Element* e) {
-    if (!e) return "window";
-    if (e->name_symbol()) return e->name_symbol().name();
-    return "#" + std::to_string(e->control_id());
-}
-
 std::string quoted(std::string s) {
     for (char& c : s)
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
@@ -99,7 +93,7 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
     using K = qtgui::DrawnControl;
     for (const K& c : d.controls) {
         if (!c.visible) continue;
-        const std::string key = control_key(c.element) + (c.kind == K::Tab ? "[" + c.text + "]" : "");
+        const std::string key = c.key + (c.kind == K::Tab ? "[" + c.text + "]" : "");
         if ((c.kind == K::Label || c.kind == K::Check || c.kind == K::Radio || c.kind == K::Button ||
              c.kind == K::Group || c.kind == K::Tab) &&
             !c.text.empty()) {
@@ -145,14 +139,14 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 const gui::Rect title{g.rect.x + inset, g.rect.y, g.need_width, g.need_height};
                 const gui::Rect x = intersection(title, closed[static_cast<size_t>(&o - d.controls.data())]);
                 if (x.width > kOverlapSlack && x.height > kOverlapSlack)
-                    add("overlap", control_key(g.element) + "/" + control_key(o.element),
+                    add("overlap", g.key + "/" + o.key,
                         "group title " + quoted(g.text) + " lies under " + quoted(o.text) + " by " +
                             std::to_string(x.width) + "x" + std::to_string(x.height) + " px");
                 continue;
             }
             const gui::Rect x = intersection(closed[i], closed[j]);
             if (x.width > kOverlapSlack && x.height > kOverlapSlack)
-                add("overlap", control_key(a.element) + "/" + control_key(b.element),
+                add("overlap", a.key + "/" + b.key,
                     quoted(a.text) + " and " + quoted(b.text) + " overlap by " + std::to_string(x.width) + "x" +
                         std::to_string(x.height) + " px");
         }
@@ -173,7 +167,7 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
             const gui::Rect strip{bar.rect.x, bar.rect.y, bar.rect.width, bar.strip_height};
             const gui::Rect x = intersection(strip, r);
             if (x.width > kOverlapSlack && x.height > kOverlapSlack)
-                add("overlap", control_key(bar.element) + "/" + control_key(o.element),
+                add("overlap", bar.key + "/" + o.key,
                     std::string(o.kind == K::Group ? "group title " : "") + quoted(o.text) +
                         " lies on the tab strip by " + std::to_string(x.width) + "x" + std::to_string(x.height) +
                         " px");
@@ -194,7 +188,7 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
         const gui::Rect area{on->rect.x, on->rect.y + on->strip_height, on->rect.width,
                              on->rect.height - on->strip_height};
         if (page.x < area.x || page.y < area.y || page.right() > area.right() || page.bottom() > area.bottom())
-            add("page", control_key(on->element) + "/page" + std::to_string(i + 1),
+            add("page", on->key + "/page" + std::to_string(i + 1),
                 "page at " + std::to_string(page.x) + "," + std::to_string(page.y) + " " + std::to_string(page.width) +
                     "x" + std::to_string(page.height) + " is not in the tab control's frame under its strip, " +
                     std::to_string(area.x) + "," + std::to_string(area.y) + " " + std::to_string(area.width) + "x" +
@@ -230,7 +224,7 @@ class LayoutSweep;
 // what is sent to it between the two.
 struct Opening {
     std::vector<Value> init, show;
-    std::function<void(rt::Object&)> prepare;
+    std::function<void(rt::Object&)> prepare = {};
 };
 using OpeningFn = std::function<Opening(LayoutSweep&)>;
 

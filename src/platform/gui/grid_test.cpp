@@ -35,7 +35,7 @@ rt::Ref<BARRAYSERVER> make_server() {
     const char* names[] = {"Paracetamol", "Aspirin", "Cetirizine", "Ibuprofen", "Zinc", "Amoxicillin",
                            "Metformin", "Omeprazole", "Dolo", "Crocin", "Benadryl", "Vicks"};
     for (int i = 0; i < 12; ++i) {
-        char code[8];
+        char code[16];
         std::snprintf(code, sizeof code, "P%03d", i + 1);
         rows.add(rt::Value(row(code, names[i], (i + 1) * 5.0)));
     }

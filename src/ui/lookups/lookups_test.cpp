@@ -814,7 +814,7 @@ protected:
         rt::Value t(rt::create("TESTCUST"_sym, {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                                                 rt::Value(), rt::Value(), rt::Value(2)}));
         for (int i = 1; i <= 40; ++i) {
-            char code[8];
+            char code[16];
             std::snprintf(code, sizeof code, "C%02d", i);
             rt::send(t, "APPEND"_sym);
             rt::send(t, "FIELDPUT"_sym, {rt::Value("CODE"_sym), rt::Value(code)});

@@ -181,6 +181,7 @@ void measure_children(QtBackend& b, gui::Element& holder, int depth, int contain
         }
         DrawnControl d;
         d.element = e;
+        d.key = e->name_symbol() ? std::string(e->name_symbol().name()) : "#" + std::to_string(e->control_id());
         d.depth = depth;
         d.container = container;
         d.rect = rect_of(w->geometry());

@@ -19,6 +19,9 @@ namespace qtgui {
 struct DrawnControl {
     enum Kind { Label, Check, Radio, Group, Button, Combo, Edit, TabBar, Tab, Other };
     gui::Element* element = nullptr;  // the model's control (a tab bar's: one entry for each tab)
+    // The control's name symbol or "#" and its id, taken when it was
+    // measured: the window may be gone when the findings are read.
+    std::string key;
     Kind kind = Other;
     int depth = 0;         // 0: on the window's client area; 1: on a page of it
     int container = -1;    // the page (an index into DrawnWindow::pages) it lies on, -1: the client area
