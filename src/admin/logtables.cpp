@@ -21,7 +21,7 @@ constexpr core::FieldDecl kFields[] = {
     {"LASTUPDTM", "LASTUPDTM", "CHARACTER8"},
 };
 constexpr core::TagDecl kTags[] = {
-    {"LG_ID", "PadL(LTrim(Str(LOGID)),6,'0')", "", core::kKeyBlock},
+    {"LG_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
     {"LG_UR", "USERID+LOGSTATUS+LOGMACHID", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"LOGDTL.CDX", kTags}};
@@ -41,7 +41,7 @@ constexpr core::FieldDecl kFields[] = {
     {"LOGMACHID", "LOGMACHID", "CHARACTER100"},
 };
 constexpr core::TagDecl kTags[] = {
-    {"LH_ID", "PadL(LTrim(Str(LOGID)),6,'0')", "", core::kKeyBlock},
+    {"LH_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
     {"LH_UR", "USERID+LOGMACHID", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"LOGHIS.CDX", kTags}};

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/register.h"
+#include "core/testkit.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -238,6 +239,11 @@ TEST_F(Users, ALoginIsRecordedWithTheNextIdInBothTables) {
     EXPECT_EQ(dtl[1], "    42|ADMIN|20140715|" + rt::padr("PC1      0001  ", 100) + "|C|20140715");
     auto his = rows("LOGHIS"_sym, "LH_ID", {"LOGID", "USERID", "LOGOFFDATE"});
     EXPECT_EQ(his, (std::vector<std::string>{"    42|ADMIN|        "}));
+    // The index files carry the keys other stations' programs evaluate.
+    EXPECT_EQ(testkit::tags_of(company.file("LOGDTL.DBF")),
+              (std::vector<std::string>{"LG_ID PADL(LOGID,6,'0')", "LG_UR USERID+LOGSTATUS+LOGMACHID"}));
+    EXPECT_EQ(testkit::tags_of(company.file("LOGHIS.DBF")),
+              (std::vector<std::string>{"LH_ID PADL(LOGID,6,'0')", "LH_UR USERID+LOGMACHID"}));
 }
 
 TEST_F(Users, StaleSessionsOfThisStationAndComputerAreClosed) {

@@ -39,7 +39,9 @@ TEST(Transform, NumberPictures) {
         {Value(12), "999,999", "     12"},
         {Value(-1234), "999,999", " -1,234"},
         {Value(-123), "9,999", " -123"},
-        {Value(1234567), "999,999", "***,***"},
+        {Value(1234567), "999,999", "*******"},            // the commas of a number too wide take stars too
+        {Value(-1234567), "99,999.99", "******.**"},
+        {Value(-12345), "99,999", "******"},               // no position left for the sign
         {Value(12.5), "99.99%", "12.50%"},
         {Value(5), " 999. ", "   5. "},
         {Value(1234), "@R 99:99", "12:34"},

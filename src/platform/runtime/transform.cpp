@@ -108,9 +108,10 @@ std::string number_text(double x, const Picture& pic, std::string_view t) {
         api_error("TRANSFORM", "the picture has too many digit positions");
 
     std::string out(t);
+    // Too wide: every digit position and every thousands comma shows a star.
     auto overflow = [&] {
         for (size_t i = 0; i < t.size(); ++i)
-            if (is_digit_position(t[i])) out[i] = '*';
+            if (is_digit_position(t[i]) || (t[i] == ',' && i < int_end)) out[i] = '*';
         if (dot != std::string_view::npos) out[dot] = '.';
         return out;
     };

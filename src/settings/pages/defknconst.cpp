@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/endprogram.h"
 #include "settings/pages/knpages.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -184,8 +185,7 @@ rt::Value DEFKNCONST::CANCELKNCONST() {
     RTNVAL = false;
     if (alive()) rt::send(*this, "DESTROY"_sym);
     if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
-        rt::Value app = glob("APPID");
-        if (has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
+        end_program();
         return rt::Value(false);
     }
     return rt::Value(true);
@@ -250,10 +250,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
         if (alive()) rt::send(*this, "DESTROY"_sym);
-        if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") {
-            rt::Value app = glob("APPID");
-            if (has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
-        }
+        if (!constants_file_exists() && rt::string_or_empty(sys("PACKAGE")) == "KN") end_program();
     }
     if (rt::is_true(kn("DBLINVOPT")) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&
         !rt::alltrim(rt::string_or_empty(sys("VATINVTXSEQNO"))).empty() &&

@@ -201,6 +201,43 @@ TEST_F(KnPages, DialogWithoutConstantsHasNoCloseBoxAndApplyWritesThem) {
     EXPECT_EQ(rt::alltrim(rt::string_or_empty(sys("DMPRMPT"))), "Area Manager");
 }
 
+
+// An application object that records its quit; it owns the main window as
+// the program's application does.
+class KNQUITAPP : public rt::Object {
+    RT_CLASS(KNQUITAPP)
+public:
+    int quits = 0;
+    Value TBQUIT(rt::Args) {
+        ++quits;
+        return Value();
+    }
+};
+const rt::Class& KNQUITAPP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<KNQUITAPP>("KNQUITAPP").creatable().method("TBQUIT", &KNQUITAPP::TBQUIT).build();
+    return c;
+}
+
+TEST_F(KnPages, CancelWithoutAConstantsFileEndsTheProgramThroughTheApplication) {
+    KNQUITAPP::static_class();
+    rt::Ref<KNQUITAPP> app = rt::ref_cast<KNQUITAPP>(rt::create("KNQUITAPP"_sym));
+    GOMAINWINDOW = Value(rt::create("SHELLWINDOW"_sym, {Value(app.get())}));
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) { d.click("Cancel"); });
+    Value dlg(rt::create("DEFKNCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym, {Value(), Value(true)})));
+    EXPECT_EQ(app->quits, 1);
+    // With the constants file in place Cancel only closes the dialog.
+    store_constants();
+    robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) { d.click("Cancel"); });
+    dlg = Value(rt::create("DEFKNCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_EQ(app->quits, 1);
+    EXPECT_TRUE(robot.all_expectations_met());
+    rt::send(GOMAINWINDOW, "DESTROY"_sym);
+    GOMAINWINDOW = Value();
+}
+
 TEST_F(KnPages, EscapeOnAPageCancelsUnlessAModifierIsHeld) {
     store_constants();
     robot.on_modal(Match::cls("DEFKNCONST"), [&](Dialog& d) {

@@ -10,6 +10,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/edconst.h"
+#include "settings/pages/endprogram.h"
+#include "settings/pages/knpages.h"
 #include "settings/pages/qxpages.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -239,8 +241,7 @@ rt::Value DEFQXCONST::CANCELQXCONST() {
     RTNVAL = false;
     close_dialog();
     if (constants_file_exists()) return rt::Value(true);
-    rt::Value app = setting("APPID"_sym);
-    if (qx_has_method(app, "TBQUIT"_sym)) rt::send(app, "TBQUIT"_sym);
+    end_program();
     return rt::Value(false);
 }
 

@@ -173,6 +173,42 @@ TEST_F(QxPages, DialogWithoutConstantsFileRefusesAnEmptyFirstBarCodeAndApplyWrit
     EXPECT_TRUE(robot.all_expectations_met());
 }
 
+
+// An application object that records its quit; it owns the main window as
+// the program's application does.
+class QXQUITAPP : public rt::Object {
+    RT_CLASS(QXQUITAPP)
+public:
+    int quits = 0;
+    Value TBQUIT(rt::Args) {
+        ++quits;
+        return Value();
+    }
+};
+const rt::Class& QXQUITAPP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<QXQUITAPP>("QXQUITAPP").creatable().method("TBQUIT", &QXQUITAPP::TBQUIT).build();
+    return c;
+}
+
+TEST_F(QxPages, CancelWithoutAConstantsFileEndsTheProgramThroughTheApplication) {
+    QXQUITAPP::static_class();
+    rt::Ref<QXQUITAPP> app = rt::ref_cast<QXQUITAPP>(rt::create("QXQUITAPP"_sym));
+    GOMAINWINDOW = Value(rt::create("SHELLWINDOW"_sym, {Value(app.get())}));
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) { d.click("Cancel"); });
+    Value dlg(rt::create("DEFQXCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym, {Value(), Value(true)})));
+    EXPECT_EQ(app->quits, 1);
+    store_constants();
+    robot.on_modal(Match::cls("DEFQXCONST"), [&](Dialog& d) { d.click("Cancel"); });
+    dlg = Value(rt::create("DEFQXCONST"_sym));
+    EXPECT_FALSE(rt::is_true(rt::send(dlg, "SHOW"_sym)));
+    EXPECT_EQ(app->quits, 1);
+    EXPECT_TRUE(robot.all_expectations_met());
+    rt::send(GOMAINWINDOW, "DESTROY"_sym);
+    GOMAINWINDOW = Value();
+}
+
 TEST_F(QxPages, OkSavesEveryPageAndAnswersTrue) {
     store_constants();
     // Patients and customers in different account groups, as OK requires.

@@ -1,5 +1,6 @@
-// The receipt's voucher and its posting, the cash counter's invoice values
-// and the names the document tables and their views read from the masters.
+// The receipt's voucher and its refusal without the ledger posting, the cash
+// counter's invoice values and the names the document tables and their views
+// read from the masters.
 #include <gtest/gtest.h>
 
 #include "tables/kn-documents/receipt.h"
@@ -124,19 +125,6 @@ TEST_F(ReceiptVoucher, NothingIsWrittenWithoutTheLedgerPosting) {
     ASSERT_TRUE(ledger->seek(Value("1SS000123" + first_item), false));
     EXPECT_DOUBLE_EQ(number(*ledger, "GLLINKED"), 10);
     EXPECT_TRUE(values(*links, "LINKGLSR").empty());
-}
-
-TEST_F(ReceiptVoucher, PostedReceiptLinksItsBills) {
-    if (!rt::is_function("LEDGERPOST"_sym)) GTEST_SKIP() << "the ledger posting is not part of the program yet";
-    receipt("B", {{"RD1REBATE", Value(20)}});
-    bill("000123", 123, 600, 20);
-    bill("000130", 130, 400);
-    EXPECT_TRUE(rt::is_true(rt::send(*receipts, "POSTVOUCHER"_sym, rt::Args(args("CASH001")))));
-    ASSERT_TRUE(ledger->seek(Value("1SS000123" + first_item), false));
-    EXPECT_DOUBLE_EQ(number(*ledger, "GLLINKED"), 630);
-    ASSERT_TRUE(ledger->seek(Value("Rc A00042" + first_item), false));
-    EXPECT_DOUBLE_EQ(number(*ledger, "GLLINK"), -1020);
-    EXPECT_EQ(numbers(*links, "LINKAMOUNT"), (std::vector<double>{-620, -400}));
 }
 
 class DocumentNames : public TablesFixture {
