@@ -283,6 +283,36 @@ TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {
 
 namespace {
 
+// The company folder kept without its closing backslash: a run stopped by a
+// missing stock table leaves no file of the month, finished or half-made.
+TEST_F(MrpPtrExport, FailedRunsOfBothEditionsLeaveNoFileWhenTheFolderHasNoClosingBackslash) {
+    first_edition();
+    std::filesystem::remove(file("STOCK.DBF"));
+    old_table("C_PIHDR.DBF", {"PHSSR C 1 0", "PHSEQNO N 6 0", "PHDATE D 8 0", "SUPCD C 7 0", "BILLNO C 10 0"},
+              {{{"PHSSR", Value("P")}, {"PHSEQNO", Value(7)}, {"PHDATE", date(2014, 5, 2)}, {"BILLNO", Value("X1")}}});
+    make_tag("C_PIHDR.DBF", "PH_DT", "DTOS(PHDATE)+PHSSR+Padl(PHSEQNO,6,'0')");
+    std::string folder = dir.win();
+    ASSERT_EQ(folder.back(), '\\');
+    folder.pop_back();
+    rt::settings().default_dir = folder;
+    struct Case {
+        const char* code;
+        int first_level_item, export_item;
+        char letter;
+        const char* name;
+    };
+    const Case cases[] = {{"AB12", 31003, 31301, 'M', "MAB12054.Dbf"}, {"0042", 31032, 31401, 'R', "R0042054.Dbf"}};
+    for (const Case& c : cases) {
+        ui.shown.clear();
+        errors.clear();
+        run_export(c.code, c.first_level_item, c.export_item, "MAY 2014", "MAY 2014");
+        ASSERT_EQ(boxes().size(), 1u) << c.name;
+        EXPECT_NE(boxes()[0].find(std::string(c.name) + " was not written"), std::string::npos) << boxes()[0];
+        EXPECT_EQ(files_of(c.letter), std::vector<std::string>{}) << c.name;
+    }
+    rt::settings().default_dir = dir.win();
+}
+
 TEST_F(MrpPtrExport, FullProductWindowProposesTheMonthAndWritesTheSameFile) {
     first_edition();
     set_global("STARTFY"_sym, date(2014, 4, 1));

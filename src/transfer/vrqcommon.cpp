@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -108,10 +109,10 @@ bool create_files(bool sales, const std::string& suffix) {
 }
 
 void remove_files(bool sales, const std::string& suffix) {
-    const std::string folder = rt::settings().default_dir;
+    const std::string& folder = rt::settings().default_dir;
     for (const FileKind& f : files_of(sales)) {
         const std::string name = f.letter + suffix;
-        for (const std::string& file : {folder + name, folder + stem(name) + ".CDX"})
+        for (const std::string& file : {os::join_path(folder, name), os::join_path(folder, stem(name) + ".CDX")})
             if (core::file_exists(file)) core::erase_file(file);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
@@ -300,6 +301,41 @@ TEST_F(VrqSales, FullCompanyDiskLeavesNoMonthFiles) {
         for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"})
             EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("small_") + c.name + "/" + f)))
                 << c.name << " " << f;
+    }
+}
+
+// The program keeps the company folder without its closing backslash: a
+// run stopped by a missing table still takes away every file it made.
+TEST_F(VrqSales, FailedRunsLeaveNoFileWhenTheFolderHasNoClosingBackslash) {
+    struct Case {
+        const char* name;
+        const char* missing;
+        std::function<bool()> run;
+    };
+    int32_t upto = 0;
+    const Case cases[] = {
+        {"first edition sales", "STOCK.DBF", [&] { return vrq::export_sales_kn(march(), upto, {}); }},
+        {"second edition sales", "C_STOCK.DBF", [&] { return vrq::export_sales_qx(march(), upto, {}); }},
+        {"purchase", "CR2DTL.DBF",
+         [] { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); }},
+    };
+    std::string folder = dir.win();
+    ASSERT_EQ(folder.back(), '\\');
+    folder.pop_back();
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "first edition sales") first_edition_month();
+        else if (std::string(c.name) == "second edition sales") second_edition_month();
+        else purchase_period();
+        ASSERT_TRUE(core::erase_file(dir.win() + c.missing)) << c.name;
+        rt::settings().default_dir = folder;
+        ui.shown.clear();
+        EXPECT_FALSE(c.run()) << c.name;
+        ASSERT_FALSE(ui.shown.empty()) << c.name;
+        EXPECT_NE(ui.shown.back().text.find("were not written"), std::string::npos) << c.name;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("")))
+            for (const char* prefix : {"S0A12", "P0A12", "C0A12", "T0A12", "D0A12"})
+                EXPECT_NE(e.path().filename().string().rfind(prefix, 0), 0u) << c.name << ": " << e.path();
+        rt::settings().default_dir = dir.win();
     }
 }
 
