@@ -65,19 +65,23 @@ int32_t MAKEDIR(const rt::Value& path) {
     if (!rest.empty() && rest.back() == '\\') rest.remove_suffix(1);
 
     int32_t result = 0;
+    std::string failed;
     for (;;) {
         size_t cut = rest.find('\\');
         std::string_view level = rt::trim_view(rest.substr(0, cut));
         // An empty level (two backslashes in a row) adds nothing to the path.
         if (!level.empty()) {
             std::string candidate = prefix + std::string(level);
-            if (!ISDIREXIST(rt::Value(candidate))) result = os::make_dir(candidate).code;
+            if (!ISDIREXIST(rt::Value(candidate))) {
+                result = os::make_dir(candidate).code;
+                if (result != 0) failed = candidate;
+            }
             prefix = candidate + "\\";
         }
         if (cut == std::string_view::npos) break;
         rest = rest.substr(cut + 1);
     }
-    if (result != 0) util::error_box(os::error_text(result));
+    if (result != 0) util::error_box("Can not create the folder " + failed + ": " + os::error_text(result));
     return result;
 }
 

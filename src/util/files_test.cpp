@@ -99,7 +99,10 @@ TEST_F(FilesTest, MakeDirCreatesLevelByLevel) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].kind, testkit::BoxKind::Error);
     EXPECT_EQ(boxes.boxes[0].caption, "Error");
-    EXPECT_FALSE(boxes.boxes[0].text.empty());
+    // the box names the folder that could not be made, then the system's text
+    EXPECT_EQ(boxes.boxes[0].text.rfind("Can not create the folder " + base + "\\PLAIN\\SUB: ", 0), 0u)
+        << boxes.boxes[0].text;
+    EXPECT_GT(boxes.boxes[0].text.size(), ("Can not create the folder " + base + "\\PLAIN\\SUB: ").size());
 }
 
 }  // namespace
