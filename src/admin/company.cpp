@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -63,11 +64,6 @@ bool filter_company_on() {
     return app.is_object() && rt::is_true(rt::access(app, "FILTERCOMPANY"_sym));
 }
 
-std::string with_backslash(std::string f) {
-    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
-    return f;
-}
-
 bool has_folder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
 
 }  // namespace
@@ -84,13 +80,13 @@ Value COMPANY::INIT(rt::Args a) {
         Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
         if (!given.empty() && app.is_object())
             given = rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(given)}));
-        if (given.empty() || with_backslash(given) == with_backslash(rt::settings().default_dir))
+        if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
             folder = admin::program_folder();
         else
             folder = given;
     }
     Value args[9] = {
-        Value(with_backslash(folder) + "COMPANY.DBF"), a[1], a[2], Value("DBFCDX"), a[4], a[5], a[6], a[7], Value()};
+        Value(os::slash_ended(folder) + "COMPANY.DBF"), a[1], a[2], Value("DBFCDX"), a[4], a[5], a[6], a[7], Value()};
     DBFSERVER::INIT(rt::Args(args, 9));
     if (used() && filter_company_on()) SETFILTER(Value(), Value(admin::kHiddenCompanyFilter));
     return Value(this);

@@ -26,6 +26,7 @@
 #include "core/serverhelp.h"
 #include "platform/gui/values.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -41,11 +42,6 @@ namespace {
 
 Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
 
-std::string slash_ended(std::string f) {
-    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
-    return f;
-}
-
 // Runs the file-maintenance runner over the company table alone.
 void maintain_company_table(const char* op) {
     rt::Array rows{Value(rt::Array{Value("COMPANY"), Value("")})};
@@ -53,7 +49,7 @@ void maintain_company_table(const char* op) {
     rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
 }
 
-bool company_file_exists(const char* name) { return os::exists(slash_ended(admin::program_folder()) + name); }
+bool company_file_exists(const char* name) { return os::exists(os::slash_ended(admin::program_folder()) + name); }
 
 }  // namespace
 
@@ -87,7 +83,7 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
 }
 
 bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
-    rt::settings().default_dir = slash_ended(admin::program_folder());
+    rt::settings().default_dir = os::slash_ended(admin::program_folder());
     if (!company_file_exists("COMPANY.DBF")) maintain_company_table("D");
     if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
     auto open = [this] { return Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)})); };
@@ -195,7 +191,7 @@ Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
     const bool selected = a[0].is_logical() && a[0].logical_value();
     Value owner = rt::access(*this, "OWNER"_sym);
     bool closed = rt::is_true(ui::TBTABLE::TBEXIT({}));
-    if (closed && slash_ended(rt::settings().default_dir) == slash_ended(admin::program_folder()))
+    if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
     Value company = GOCURCOMPANY;
     std::string code = company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, "ISNO"_sym))) : "";

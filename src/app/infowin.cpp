@@ -12,6 +12,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -54,11 +55,6 @@ std::string program_folder() {
     if (auto* a = app.is_object() ? dynamic_cast<APPLICATIONID*>(app.object_value()) : nullptr) f = a->EXECUTABLEDIR();
     if (f.empty()) f = os::current_dir_full();
     if (!f.empty() && f.back() != '\\') f += '\\';
-    return f;
-}
-
-std::string slash_ended(std::string f) {
-    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
     return f;
 }
 
@@ -241,7 +237,7 @@ Value open_info(W& w, const ui::WindowDecl& decl, rt::Args a, bool fixed_pitch) 
 template <class W>
 Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*lines)()) {
     const std::string in_program = DEFAULTDIR(Value(file), Value(program_folder()), Value(""));
-    const std::string folder = os::is_file(in_program) ? program_folder() : slash_ended(rt::string_or_empty(a[1]));
+    const std::string folder = os::is_file(in_program) ? program_folder() : os::slash_ended(rt::string_or_empty(a[1]));
     const std::string name = DEFAULTDIR(Value(file), Value(folder), Value(""));
     write_lines(name, lines());
     auto text = os::read_file(name);
@@ -268,7 +264,7 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
                 .method("PBOK", &CLS::PBOK)                                                                        \
                 .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                       \
                             write_lines(                                                                           \
-                                DEFAULTDIR(Value(FILE), Value(slash_ended(rt::string_or_empty(x[0]))), Value("")), \
+                                DEFAULTDIR(Value(FILE), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
                                 LINES());                                                                          \
                             return Value(true);                                                                    \
                         }))                                                                                        \

@@ -31,6 +31,7 @@
 #include "platform/gui/app.h"
 #include "platform/gui/types.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -62,11 +63,6 @@ constexpr const char* kMaker = "Merrowind (India) Pvt. Ltd.";
 
 std::string text_of(const Value& o, rt::Symbol name) {
     return o.is_object() ? rt::string_or_empty(rt::access(o, name)) : std::string();
-}
-
-std::string slash_ended(std::string f) {
-    if (!f.empty() && f.back() != '\\' && f.back() != '/') f += '\\';
-    return f;
 }
 
 // The settings restore an accounting edition runs each time a company is
@@ -223,7 +219,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
         Value folder = rt::send(app, "ADDEXECPATH"_sym, {Value(sub)});
         if (!ISDIREXIST(folder)) MAKEDIR(folder);
     }
-    rt::settings().default_dir = slash_ended(program);
+    rt::settings().default_dir = os::slash_ended(program);
     std::string driver = text_of(app, "CRDDNAME"_sym);
     if (!driver.empty()) rt::settings().driver = driver;
     if (core::flag(GOGLOBALCONST, "DESKJET"_sym)) rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(16));
