@@ -92,15 +92,16 @@ bool create_files(bool sales, const std::string& suffix) {
         rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(
             rt::Symbol(f.cls), {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
         const std::string folder = t->DBFPATH();
-        const std::string cdx = folder + stem(name) + ".CDX";
-        if (core::file_exists(folder + name)) core::erase_file(folder + name);
+        const std::string file = os::join_path(folder, name);
+        const std::string cdx = os::join_path(folder, stem(name) + ".CDX");
+        if (core::file_exists(file)) core::erase_file(file);
         if (core::file_exists(cdx)) core::erase_file(cdx);
         // A file that cannot be made takes the files made before it along:
         // no empty month file is left to pass for an extracted one.
-        if (!rt::is_true(t->DBFCREATE({Value(folder + name)})) || !rt::is_true(t->CREATEALLINDEX({Value("")}))) {
+        if (!rt::is_true(t->DBFCREATE({Value(file)})) || !rt::is_true(t->CREATEALLINDEX({Value("")}))) {
             t->CLOSE();
             remove_files(sales, suffix);
-            util::ui().error_box(GOMAINWINDOW, "Can not Create " + folder + name);
+            util::ui().error_box(GOMAINWINDOW, "Can not Create " + file);
             return false;
         }
         t->CLOSE();

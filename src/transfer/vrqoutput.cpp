@@ -1,6 +1,7 @@
 #include "transfer/vrqoutput.h"
 
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
@@ -18,7 +19,7 @@ void erase_if_there(const std::string& file) {
 
 OutputTable::OutputTable(rt::Symbol cls, std::string name, std::string folder, bool indexes)
     : cls_(cls), name_(std::move(name)), indexes_(indexes) {
-    if (!folder.empty()) folder_ = folder.back() == '\\' ? folder : folder + "\\";
+    folder_ = os::slash_ended(std::move(folder));
 }
 
 OutputTable::~OutputTable() { discard(); }
