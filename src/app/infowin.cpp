@@ -247,29 +247,29 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
 
 }  // namespace infowin_parts
 
-#define INFO_WINDOW(CLS, DECL, FILE, LINES, FIXED, CREATOR)                                                        \
-    Value CLS::INIT(rt::Args a) { return open_info(*this, DECL, a, FIXED); }                                       \
-    Value CLS::POSTINIT(rt::Args a) { return fill_info(*this, a, FILE, LINES); }                                   \
-    Value CLS::SHOW(rt::Args) {                                                                                    \
-        ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                      \
-        return Value(true);                                                                                        \
-    }                                                                                                              \
-    Value CLS::PBOK(rt::Args) { return rt::send(*this, "DESTROY"_sym); }                                           \
-    const rt::Class& CLS::static_class() {                                                                         \
-        static const rt::Class& c =                                                                                \
-            ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                  \
-                .method("INIT", &CLS::INIT)                                                                        \
-                .method("POSTINIT", &CLS::POSTINIT)                                                                \
-                .method("SHOW", &CLS::SHOW)                                                                        \
-                .method("PBOK", &CLS::PBOK)                                                                        \
-                .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                       \
-                            write_lines(                                                                           \
+#define INFO_WINDOW(CLS, DECL, FILE, LINES, FIXED, CREATOR)                                                            \
+    Value CLS::INIT(rt::Args a) { return open_info(*this, DECL, a, FIXED); }                                           \
+    Value CLS::POSTINIT(rt::Args a) { return fill_info(*this, a, FILE, LINES); }                                       \
+    Value CLS::SHOW(rt::Args) {                                                                                        \
+        ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                          \
+        return Value(true);                                                                                            \
+    }                                                                                                                  \
+    Value CLS::PBOK(rt::Args) { return rt::send(*this, "DESTROY"_sym); }                                               \
+    const rt::Class& CLS::static_class() {                                                                             \
+        static const rt::Class& c =                                                                                    \
+            ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                      \
+                .method("INIT", &CLS::INIT)                                                                            \
+                .method("POSTINIT", &CLS::POSTINIT)                                                                    \
+                .method("SHOW", &CLS::SHOW)                                                                            \
+                .method("PBOK", &CLS::PBOK)                                                                            \
+                .method(CREATOR, std::function<Value(CLS&, rt::Args)>([](CLS&, rt::Args x) {                           \
+                            write_lines(                                                                               \
                                 DEFAULTDIR(Value(FILE), Value(os::slash_ended(rt::string_or_empty(x[0]))), Value("")), \
-                                LINES());                                                                          \
-                            return Value(true);                                                                    \
-                        }))                                                                                        \
-                .build();                                                                                          \
-        return c;                                                                                                  \
+                                LINES());                                                                              \
+                            return Value(true);                                                                        \
+                        }))                                                                                            \
+                .build();                                                                                              \
+        return c;                                                                                                      \
     }
 
 INFO_WINDOW(DEALERNETWORK, kDealer, "Dealer.TXT", app::dealer_lines, true, "CREATEDEALERNETWORK")

@@ -317,15 +317,20 @@ TEST_F(VrqSales, FailedRunsLeaveNoFileWhenTheFolderHasNoClosingBackslash) {
         {"first edition sales", "STOCK.DBF", [&] { return vrq::export_sales_kn(march(), upto, {}); }},
         {"second edition sales", "C_STOCK.DBF", [&] { return vrq::export_sales_qx(march(), upto, {}); }},
         {"purchase", "CR2DTL.DBF",
-         [] { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); }},
+         [] {
+             return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {});
+         }},
     };
     std::string folder = dir.win();
     ASSERT_EQ(folder.back(), '\\');
     folder.pop_back();
     for (const Case& c : cases) {
-        if (std::string(c.name) == "first edition sales") first_edition_month();
-        else if (std::string(c.name) == "second edition sales") second_edition_month();
-        else purchase_period();
+        if (std::string(c.name) == "first edition sales")
+            first_edition_month();
+        else if (std::string(c.name) == "second edition sales")
+            second_edition_month();
+        else
+            purchase_period();
         ASSERT_TRUE(core::erase_file(dir.win() + c.missing)) << c.name;
         rt::settings().default_dir = folder;
         ui.shown.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/os/config.h"
 #include "platform/os/drives.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/os/test_folder.h"
 
@@ -141,3 +142,27 @@ TEST_F(OsPaths, ConfigFileOverridesDrivesAndFolders) {
     EXPECT_EQ(program_dir(), "C:\\KN");
     EXPECT_TRUE(load_config(root + "/none.ini"));  // a missing file changes nothing
 }
+
+namespace {
+
+TEST(OsPathJoin, OneSeparatorBetweenFolderAndName) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"C:\\KN\\DATA", "S0A12034.Dbf", "C:\\KN\\DATA\\S0A12034.Dbf"},  // company folder as kept
+        {"C:\\KN\\DATA\\", "S0A12034.Dbf", "C:\\KN\\DATA\\S0A12034.Dbf"},
+        {"/tmp/kn/", "A.DBF", "/tmp/kn/A.DBF"},
+        {"C:\\", "A.DBF", "C:\\A.DBF"},
+        {"C:\\MY DATA", "A B.DBF", "C:\\MY DATA\\A B.DBF"},  // inner blanks kept
+        {"", "A.DBF", "A.DBF"},                              // the current folder
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(os::join_path(c.folder, c.name), c.joined) << c.folder;
+        EXPECT_EQ(os::slash_ended(c.folder) + c.name, c.joined) << c.folder;
+    }
+}
+
+}  // namespace
