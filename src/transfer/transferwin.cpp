@@ -5,6 +5,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -86,9 +87,9 @@ std::string TRANSFERFILESSEP::base_name() const {
 }
 
 std::vector<std::string> TRANSFERFILESSEP::files() const {
-    std::string folder =
-        rt::string_or_empty(MPACKAGE) == "R" ? rt::alltrim(rt::string_or_empty(CFILEPATH)) : rt::settings().default_dir;
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    const std::string folder =
+        os::slash_ended(rt::string_or_empty(MPACKAGE) == "R" ? rt::alltrim(rt::string_or_empty(CFILEPATH))
+                                                             : rt::settings().default_dir);
     std::vector<std::string> letters;
     if (rt::is_true(LSALEFLAG))
         letters = {"S", "P", "C"};
