@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -314,5 +315,36 @@ TEST_F(VrqSales, AnotherMonthLeavesTheFirstAsItWas) {
     EXPECT_EQ(dbfread(file("S0A12034.Dbf"), kTransFields), before);
     EXPECT_EQ(dbfread(file("S0A12044.Dbf"), "INV_NUM"), (std::vector<std::string>{"CA000004", ""}));
 }
+
+}  // namespace
+
+namespace {
+
+// A blank customer code is a customer like any other: the master's row with
+// the blank code names it, in both editions, while the others keep theirs.
+class VrqBlankCustomer : public VrqSales {
+protected:
+    void check_month(bool second) {
+        rows("CUSTOMER", {{{"CUCODE", Value("")},
+                           {"CUNAME", Value("CASH SALES")},
+                           {"CUSTATION", Value("THRISSUR")},
+                           {"CUPINCODE", Value("680001")}}});
+        if (second)
+            second_edition_month();
+        else
+            first_edition_month();
+        int32_t upto = 0;
+        ASSERT_TRUE(second ? vrq::export_sales_qx(march(), upto, {}) : vrq::export_sales_kn(march(), upto, {}));
+        const auto got = dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,CITY,ZIP");
+        const auto has = [&](const char* row) { return std::find(got.begin(), got.end(), row) != got.end(); };
+        EXPECT_TRUE(has("|CASH SALES|THRISSUR|680001")) << ::testing::PrintToString(got);
+        EXPECT_TRUE(has("C001|CITY MEDICALS|KOCHI|682001")) << ::testing::PrintToString(got);
+        EXPECT_TRUE(has("C002|RURAL STORES|ALUVA|683101")) << ::testing::PrintToString(got);
+        EXPECT_EQ(got.size(), 4u);
+    }
+};
+
+TEST_F(VrqBlankCustomer, FirstEditionTakesTheMastersBlankRow) { check_month(false); }
+TEST_F(VrqBlankCustomer, SecondEditionTakesTheMastersBlankRow) { check_month(true); }
 
 }  // namespace
