@@ -348,3 +348,47 @@ TEST_F(VrqBlankCustomer, FirstEditionTakesTheMastersBlankRow) { check_month(fals
 TEST_F(VrqBlankCustomer, SecondEditionTakesTheMastersBlankRow) { check_month(true); }
 
 }  // namespace
+
+namespace {
+
+// Documents sharing a number: a line whose date is none of the headers'
+// dates is written once, under the earliest header; the others stay with
+// their own day's header.
+std::vector<std::string> rows_of(const std::vector<std::string>& rows, const std::string& number) {
+    std::vector<std::string> out;
+    for (const std::string& r : rows)
+        if (r.find(number) != std::string::npos) out.push_back(r);
+    return out;
+}
+
+TEST_F(VrqSales, SharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
+    first_edition_month();
+    auto line = [](Value day, const char* pd, double qty) {
+        return Row{{"STSR", Value("S")},    {"STSERIES", Value("B")}, {"STSEQNO", Value(7)},     {"STDATE", day},
+                   {"STPDCODE", Value(pd)}, {"STQTYIN", Value(qty)},  {"STTXSEQNO", Value("T1")}};
+    };
+    rows("STOCK", {line(date(2024, 3, 15), "P1", 4), line(date(2024, 3, 25), "P2", 6)});
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "SB000007"),
+              (std::vector<std::string>{"C001|P1|2024-03-10|SB000007|2.0", "C001|P1|2024-03-15|SB000007|4.0",
+                                        "C001|P2|2024-03-25|SB000007|6.0", "C002|P2|2024-03-20|SB000007|1.0"}));
+}
+
+TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
+    second_edition_month();
+    rows("C_STOCK", {{{"STSR", Value("I")},
+                      {"STSEQSR", Value("B")},
+                      {"STSEQNO", Value(7)},
+                      {"STDATE", date(2024, 3, 15)},
+                      {"PDCD", Value("P1")},
+                      {"TOTQTY1", Value(4)},
+                      {"TXCD", Value("T1")}}});
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "IB00007"),
+              (std::vector<std::string>{"C001|P1|2024-03-10|IB00007|2.0", "C001|P1|2024-03-15|IB00007|4.0",
+                                        "C002|P2|2024-03-20|IB00007|1.0"}));
+}
+
+}  // namespace
