@@ -237,9 +237,11 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         }
         const Value cust = trans->get("CUST_CODE"_sym);
         if (!customers->seek(cust, false)) {
+            // A blank code is looked up like any other: the master may hold a
+            // row for it (counter sales), and blank keys sort first.
             const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
-            const bool found = !wanted.empty() && customer->seek(Value(wanted), false) &&
-                               rt::rtrim(tables::text_of(*customer, "CUCODE"_sym)) == wanted;
+            const bool found =
+                customer->seek(Value(wanted), false) && rt::rtrim(tables::text_of(*customer, "CUCODE"_sym)) == wanted;
             if (customers->APPEND(Value())) {
                 customers->put("STK_CODE"_sym, Value(r.stockist));
                 customers->put("CUST_CODE"_sym, cust);

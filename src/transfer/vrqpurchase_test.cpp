@@ -74,3 +74,21 @@ TEST_F(VrqPurchase, MissingReturnTablesLeaveNoFiles) {
 }
 
 }  // namespace
+
+// Invoices sharing a number: a line of neither invoice's day is written
+// once, under the earlier invoice.
+TEST_F(VrqPurchase, SharedNumberLineOfNoInvoicesDateGoesUnderTheEarliest) {
+    purchase_period();
+    rows("STOCK", {{{"STSR", Value("P")},
+                    {"STSERIES", Value("B")},
+                    {"STSEQNO", Value(8)},
+                    {"STDATE", date(2024, 3, 7)},
+                    {"STPDCODE", Value("P3")},
+                    {"STQTYIN", Value(2)},
+                    {"STRATE", Value(20)}}});
+    ASSERT_TRUE(vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}));
+    std::vector<std::string> shared;
+    for (const std::string& r : dbfread(file("T0A12034.Dbf"), "PRODCD,TRANDATE,BILLNO,UNITS"))
+        if (r.find("|K-") != std::string::npos) shared.push_back(r);
+    EXPECT_EQ(shared, (std::vector<std::string>{"P2|2024-03-05|K-5|1", "P3|2024-03-07|K-5|2", "P1|2024-03-06|K-6|3"}));
+}

@@ -70,10 +70,13 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value number = header->get("SINO"_sym);
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
-                const bool shared = numbers.shared(number_key, [&](DBFSERVER& h) {
-                    return tables::text_of(h, "SISERIES"_sym) == series &&
-                           tables::num(h.get("SINO"_sym)) == tables::num(number);
-                });
+                const bool shared = numbers.shared(
+                    number_key,
+                    [&](DBFSERVER& h) {
+                        return tables::text_of(h, "SISERIES"_sym) == series &&
+                               tables::num(h.get("SINO"_sym)) == tables::num(number);
+                    },
+                    "SIDATE"_sym);
                 if (shared && !numbers.first_visit(number_key, date.date_value())) continue;
                 const Value customer = header->get("SISTOCKIST"_sym);
                 stock->seek(Value(kind.letter + series + six), false);
@@ -82,13 +85,10 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
                         tables::text_of(*stock, "STSERIES"_sym) != series)
                         break;
-                    if (shared) {
-                        const Value line_date = stock->get("STDATE"_sym);
-                        if (!line_date.is_date() || line_date.date_value() != date.date_value()) continue;
-                    }
+                    if (shared && !numbers.takes(date.date_value(), stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("STPDCODE"_sym);
-                    if (!r.every_group && (!product->seek(code, false) ||
-                                           !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym))))
+                    if (!r.every_group &&
+                        (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym))))
                         continue;
                     const bool tax_found = taxtype->seek(stock->get("STTXSEQNO"_sym), false);
                     const Value expiry =

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -354,6 +355,81 @@ TEST_F(VrqSales, AnotherMonthLeavesTheFirstAsItWas) {
     ASSERT_TRUE(vrq::export_sales_kn(april, upto, {}));
     EXPECT_EQ(dbfread(file("S0A12034.Dbf"), kTransFields), before);
     EXPECT_EQ(dbfread(file("S0A12044.Dbf"), "INV_NUM"), (std::vector<std::string>{"CA000004", ""}));
+}
+
+}  // namespace
+
+namespace {
+
+// A blank customer code is a customer like any other: the master's row with
+// the blank code names it, in both editions, while the others keep theirs.
+class VrqBlankCustomer : public VrqSales {
+protected:
+    void check_month(bool second) {
+        rows("CUSTOMER", {{{"CUCODE", Value("")},
+                           {"CUNAME", Value("CASH SALES")},
+                           {"CUSTATION", Value("THRISSUR")},
+                           {"CUPINCODE", Value("680001")}}});
+        if (second)
+            second_edition_month();
+        else
+            first_edition_month();
+        int32_t upto = 0;
+        ASSERT_TRUE(second ? vrq::export_sales_qx(march(), upto, {}) : vrq::export_sales_kn(march(), upto, {}));
+        const auto got = dbfread(file("C0A12034.Dbf"), "CUST_CODE,CUST_NAME,CITY,ZIP");
+        const auto has = [&](const char* row) { return std::find(got.begin(), got.end(), row) != got.end(); };
+        EXPECT_TRUE(has("|CASH SALES|THRISSUR|680001")) << ::testing::PrintToString(got);
+        EXPECT_TRUE(has("C001|CITY MEDICALS|KOCHI|682001")) << ::testing::PrintToString(got);
+        EXPECT_TRUE(has("C002|RURAL STORES|ALUVA|683101")) << ::testing::PrintToString(got);
+        EXPECT_EQ(got.size(), 4u);
+    }
+};
+
+TEST_F(VrqBlankCustomer, FirstEditionTakesTheMastersBlankRow) { check_month(false); }
+TEST_F(VrqBlankCustomer, SecondEditionTakesTheMastersBlankRow) { check_month(true); }
+
+}  // namespace
+
+namespace {
+
+// Documents sharing a number: a line whose date is none of the headers'
+// dates is written once, under the earliest header; the others stay with
+// their own day's header.
+std::vector<std::string> rows_of(const std::vector<std::string>& rows, const std::string& number) {
+    std::vector<std::string> out;
+    for (const std::string& r : rows)
+        if (r.find(number) != std::string::npos) out.push_back(r);
+    return out;
+}
+
+TEST_F(VrqSales, SharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
+    first_edition_month();
+    auto line = [](Value day, const char* pd, double qty) {
+        return Row{{"STSR", Value("S")},    {"STSERIES", Value("B")}, {"STSEQNO", Value(7)},     {"STDATE", day},
+                   {"STPDCODE", Value(pd)}, {"STQTYIN", Value(qty)},  {"STTXSEQNO", Value("T1")}};
+    };
+    rows("STOCK", {line(date(2024, 3, 15), "P1", 4), line(date(2024, 3, 25), "P2", 6)});
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "SB000007"),
+              (std::vector<std::string>{"C001|P1|2024-03-10|SB000007|2.0", "C001|P1|2024-03-15|SB000007|4.0",
+                                        "C001|P2|2024-03-25|SB000007|6.0", "C002|P2|2024-03-20|SB000007|1.0"}));
+}
+
+TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarliest) {
+    second_edition_month();
+    rows("C_STOCK", {{{"STSR", Value("I")},
+                      {"STSEQSR", Value("B")},
+                      {"STSEQNO", Value(7)},
+                      {"STDATE", date(2024, 3, 15)},
+                      {"PDCD", Value("P1")},
+                      {"TOTQTY1", Value(4)},
+                      {"TXCD", Value("T1")}}});
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_qx(march(), upto, {}));
+    EXPECT_EQ(rows_of(dbfread(file("S0A12034.Dbf"), "CUST_CODE,PROD_CODE,TRAN_DATE,INV_NUM,QTY"), "IB00007"),
+              (std::vector<std::string>{"C001|P1|2024-03-10|IB00007|2.0", "C001|P1|2024-03-15|IB00007|4.0",
+                                        "C002|P2|2024-03-20|IB00007|1.0"}));
 }
 
 }  // namespace

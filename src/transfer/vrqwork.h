@@ -4,6 +4,7 @@
 // pass of the sales files.
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,8 +60,9 @@ void report_stopped(const std::string& what);
 
 // Documents of one kind that share series and number: their lines lie under
 // one key of the line table. When more than one live header has the number,
-// a header takes only the lines dated on its own date, and a number and date
-// met twice is read once, so no line is written twice.
+// a header takes the lines dated on its own date, the earliest header also
+// takes the lines whose date is none of the headers' dates, and a number and
+// date met twice is read once: each line is written once.
 class SharedNumbers {
 public:
     // A second server on the header table in its number order (a plain
@@ -69,13 +71,24 @@ public:
     SharedNumbers(const char* cls, const std::string& file, const char* order);
     // Whether a header of `key` (as the number order writes it) is one of
     // several; `same` tells whether the current row of the number order is
-    // a header of that number.
+    // a header of that number, `date_field` holds a header's date.
     template <class Same>
-    bool shared(const std::string& key, Same same) {
+    bool shared(const std::string& key, Same same, rt::Symbol date_field) {
+        dates_.clear();
         if (!headers_ || !headers_->used() || !headers_->seek(rt::Value(key), false)) return false;
-        int n = 0;
-        for (; !headers_->eof() && same(*headers_) && n < 2; headers_->skip(1)) ++n;
-        return n > 1;
+        for (; !headers_->eof() && same(*headers_); headers_->skip(1)) {
+            const rt::Value d = headers_->get(date_field);
+            dates_.push_back(d.is_date() ? d.date_value() : 0);
+        }
+        return dates_.size() > 1;
+    }
+    // Whether the header of the last shared number dated `header_day` takes
+    // a line dated `line_date`.
+    bool takes(int32_t header_day, const rt::Value& line_date) const {
+        const int32_t day = line_date.is_date() ? line_date.date_value() : 0;
+        if (day == header_day) return true;
+        if (std::find(dates_.begin(), dates_.end(), day) != dates_.end()) return false;
+        return header_day == *std::min_element(dates_.begin(), dates_.end());
     }
     // FALSE when the number and date were read already (then skip the header).
     bool first_visit(const std::string& key, int32_t date) {
@@ -86,6 +99,7 @@ public:
 private:
     rt::Ref<DBFSERVER> headers_;
     std::set<std::string> seen_;
+    std::vector<int32_t> dates_;
 };
 
 // The product and customer files of a sales month from its transaction
