@@ -216,8 +216,8 @@ TEST_F(Queue, ARowWhoseAttachmentVanishedIsNotSentAndStaysQueued) {
     EXPECT_EQ(r.sent, 0);
     EXPECT_EQ(r.skipped, 1);
     ASSERT_EQ(r.errors.size(), 1u);
-    EXPECT_EQ(r.errors[0], "Entry 1: The attachment " + zip +
-                               " cannot be read: No such file or directory. The mail is not sent.");
+    EXPECT_EQ(r.errors[0],
+              "Entry 1: The attachment " + zip + " cannot be read: No such file or directory. The mail is not sent.");
     // The sender program leaves it unsent and still sends the rows after it.
     insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value("plain"),
             Value(""), Value("")});
