@@ -1,5 +1,11 @@
 #include "mail/delivery.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +59,24 @@ void mark_sent(DBFSERVER& t) {
 
 std::string to_utf8(const std::string& s) { return os::cp437_to_utf8(s); }
 
+bool attachment_readable(const std::string& path, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = "The attachment " + path + " cannot be read: " + reason + ".";
+        return false;
+    };
+    const int fd = ::open(os::resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char probe;
+    const bool reads = plain && ::read(fd, &probe, 1) >= 0;
+    const int err = errno;
+    ::close(fd);
+    if (!plain) return fail("it is not a file");
+    if (!reads) return fail(std::strerror(err));
+    return true;
+}
+
 QueuedMail queued_mail(DBFSERVER& t) {
     QueuedMail q;
     const Value n = t.get("ENTRYNO"_sym);
@@ -94,6 +118,15 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
         if (rt::is_true(t->get("SENT"_sym)) || rt::is_true(t->get("CANCEL"_sym))) continue;
         if (!claim(*t)) continue;
         const QueuedMail q = queued_mail(*t);
+        // A mail is never sent without the file it was queued with: the row
+        // waits, and the reason is reported.
+        std::string why;
+        if (!q.attach.empty() && !attachment_readable(q.attach, &why)) {
+            r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + why + " The mail is not sent.");
+            ++r.skipped;
+            t->unlock();
+            continue;
+        }
         std::string warning;
         const net::MailMessage m = message_of(q, from_address, "", &warning);
         if (!warning.empty()) r.errors.push_back("Entry " + std::to_string(q.entry) + ": " + warning);

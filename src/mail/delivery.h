@@ -32,6 +32,13 @@ net::MailMessage message_of(const QueuedMail& row, const std::string& from_addre
 
 QueuedMail queued_mail(DBFSERVER& t);
 
+// The width of the queue's attachment field (MRWLMAIL.ATTACH).
+constexpr size_t ATTACH_WIDTH = 255;
+
+// True when the file at the (Windows-form) path can be opened and read as
+// a plain file; otherwise *why says, naming the file, what is wrong.
+bool attachment_readable(const std::string& path, std::string* why);
+
 struct DeliveryReport {
     int sent = 0;
     int failed = 0;   // refused by the server or the server not reached

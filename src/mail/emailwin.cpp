@@ -254,6 +254,21 @@ Value EMAILWINDOW::PBEMAILCONFIG(rt::Args) {
 }
 
 bool EMAILWINDOW::SENDEMAIL() {
+    // The queue holds one attachment path of a fixed width and the sender
+    // reads the file later: a mail whose file cannot be read now, or whose
+    // path the queue would cut, is not queued, and the window stays open.
+    const std::string attach = rt::alltrim(txt(*this, "ODCMATTACHMENT"_sym));
+    std::string why;
+    if (attach.size() > mail::ATTACH_WIDTH)
+        why = "The attachment " + attach + " cannot be queued: its path is longer than " +
+              std::to_string(mail::ATTACH_WIDTH) + " characters.";
+    else if (!attach.empty())
+        mail::attachment_readable(attach, &why);
+    if (!why.empty()) {
+        util::ui().error_box(Value(this), why);
+        rt::send(ctl(*this, "ODCMATTACHMENT"_sym), "SETFOCUS"_sym);
+        return false;
+    }
     rt::call_function(
         "INSERTINTOMRWLMAIL"_sym,
         {Value(txt(*this, "ODCMFROMADDRESS"_sym)), Value(txt(*this, "ODCMTO"_sym)), Value(""),

@@ -3,6 +3,7 @@
 // archive's exact bytes; the caption rules; the user's account in From.
 #include "mail/emailwin.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "mail/account.h"
@@ -123,6 +124,47 @@ TEST_F(EmailWindow, CaptionFollowsTheSubjectOnlyWithoutATitle) {
               (std::vector<std::string>{"E-Mail - [Untitled]", "Ravi ( ravi@example.test )", "E-Mail - [Stock report]",
                                         "E-Mail - [Sales Data Export]", "E-Mail - [Sales Data Export]"}));
     EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);
+}
+
+TEST_F(EmailWindow, SendRefusesAnAttachmentThatCannotBeReadOrDoesNotFitTheQueue) {
+    // A real file whose full path is longer than the queue's field.
+    const std::string part(150, 'd');
+    std::filesystem::create_directories(dir.file(part + "/" + part));
+    std::ofstream(dir.file(part + "/" + part + "/1234044S.zip")) << "PK";
+    const std::string too_long = dir.win() + part + "\\" + part + "\\1234044S.zip";
+    ASSERT_GT(too_long.size(), 255u);
+    struct Case {
+        std::string attachment, why;
+    } cases[] = {
+        {dir.win() + "VRQDATA\\1234044S.zip", "cannot be read: No such file or directory."},
+        {dir.win() + "VRQDATA", "cannot be read"},  // not a file
+        {too_long, "cannot be queued: its path is longer than 255 characters."},
+    };
+    std::filesystem::create_directories(dir.file("VRQDATA"));
+    for (const Case& c : cases) {
+        testkit::BoxLog boxes;
+        bool open_after_send = false;
+        std::string focus;
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            d.set("MTO", "stockist@example.test");
+            d.set("MATTACHMENT", c.attachment);
+            d.click("SENDEMAIL");
+            open_after_send = d.is_open();
+            if (open_after_send) {
+                focus = d.focus_name();
+                d.click("DESTROY");
+            }
+        });
+        rt::send(rt::create("EMAILWINDOW"_sym, {Value()}), "SHOW"_sym,
+                 {Value("Sales Data Export"), Value("S"), Value(c.attachment)});
+        EXPECT_TRUE(robot->all_expectations_met()) << c.attachment;
+        EXPECT_TRUE(open_after_send) << c.attachment;
+        EXPECT_EQ(focus, "MATTACHMENT") << c.attachment;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.attachment;
+        EXPECT_EQ(boxes.boxes[0].text.rfind("The attachment " + c.attachment + " ", 0), 0u) << boxes.boxes[0].text;
+        EXPECT_NE(boxes.boxes[0].text.find(c.why), std::string::npos) << boxes.boxes[0].text;
+        EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u) << c.attachment;
+    }
 }
 
 TEST_F(EmailWindow, PasswordsAreKeptInTheProtectedStoreAndTheCipherTurnsBack) {

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "mail/delivery.h"
 #include "mail/testkit.h"
 #include "platform/os/process.h"
 #include "platform/runtime/functions.h"
@@ -193,6 +195,36 @@ TEST_F(Queue, AReceiverThatIsNoAddressIsNotSentAndDoesNotHoldUpTheRest) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].rcpt, std::vector<std::string>{"to@example.test"});
     EXPECT_EQ(got[0].raw.find("\r\nBcc"), std::string::npos);
+}
+
+TEST_F(Queue, ARowWhoseAttachmentVanishedIsNotSentAndStaysQueued) {
+    smtp.start();
+    mail_account(smtp.address());
+    set_global("LACTIVECONNECTION"_sym, Value(false));  // only the runs below send
+    std::ofstream(dir.file("1234044S.zip"), std::ios::binary) << "PK";
+    const std::string zip = dir.win() + "1234044S.zip";
+    insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value("with file"),
+            Value(zip), Value("")});
+    ASSERT_EQ(queue("MRWLMAIL", {"ATTACH"}), (std::vector<std::vector<std::string>>{{zip}}));
+    std::filesystem::remove(dir.file("1234044S.zip"));
+    // The sender's own report names the row, the file and why.
+    net::SmtpAccount account;
+    account.user = "sender@example.test";
+    account.password = "s3cret pass";
+    account.server = smtp.address();
+    const mail::DeliveryReport r = mail::deliver_mail_queue(account, account.user);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.skipped, 1);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0],
+              "Entry 1: The attachment " + zip + " cannot be read: No such file or directory. The mail is not sent.");
+    // The sender program leaves it unsent and still sends the rows after it.
+    insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value("plain"),
+            Value(""), Value("")});
+    EXPECT_EQ(run_mail_sender(dir.win(), smtp.address()), 0);
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"F"}, {"T"}}));
+    ASSERT_EQ(smtp.messages().size(), 1u);
+    EXPECT_NE(smtp.messages()[0].raw.find("Subject: plain"), std::string::npos);
 }
 
 TEST_F(Queue, TwoSendersAtOnceSendEachRowOnce) {

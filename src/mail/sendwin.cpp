@@ -282,6 +282,13 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
         q.cc = rt::rtrim(rt::string_or_empty(row.get(4)));
         q.body = rt::rtrim(rt::string_or_empty(row.get(5)));
         q.attach = rt::rtrim(rt::string_or_empty(row.get(6)));
+        // Never without the file it was queued with: the row stays queued.
+        std::string why;
+        if (!q.attach.empty() && !mail::attachment_readable(rt::alltrim(q.attach), &why)) {
+            util::ui().error_box(Value(this), why + " The mail is not sent.");
+            last_ok = false;
+            break;
+        }
         const net::MailMessage m = mail::message_of(q, from, "Merrowind India", nullptr);
         // Secure SMTP on (implicit TLS), then off (STARTTLS): never plain text.
         account.tls = net::TlsMode::Implicit;

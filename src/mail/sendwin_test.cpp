@@ -87,6 +87,27 @@ TEST_F(SendWindow, ARefusedMessageStopsTheRunAndKeepsTheWindow) {
     d.click("PBEXIT");
 }
 
+TEST_F(SendWindow, ARowWhoseAttachmentCannotBeReadIsNotSentAndStopsTheRun) {
+    smtp.start();
+    mailset(smtp.address(), "s3cret pass");
+    const std::string gone = dir.win() + "1234044S.zip";
+    mail::UPDEMAIL("Third", "three@example.test", "", "Body three", gone);
+    mail::UPDEMAIL("Fourth", "four@example.test", "", "Body four", "");
+    auto w = open_window();
+    EXPECT_EQ(selected(w->AMAILARRAY), (std::vector<std::string>{"+First", "+Second", "+Third", "+Fourth"}));
+    gui::test::Dialog d = robot->driver(*w);
+    d.click("PBEMAIL");
+    EXPECT_TRUE(d.is_open());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text,
+              "The attachment " + gone + " cannot be read: No such file or directory. The mail is not sent.");
+    EXPECT_EQ(queue("MRWLMAIL", {"SUBJECT", "SENT"}),
+              (std::vector<std::vector<std::string>>{
+                  {"First", "T"}, {"Second", "T"}, {"Undated", "F"}, {"Third", "F"}, {"Fourth", "F"}}));
+    EXPECT_EQ(smtp.messages().size(), 2u);
+    d.click("PBEXIT");
+}
+
 TEST_F(SendWindow, NoServerInTheFileIsRefusedAndEscClosesButNotWithCtrl) {
     auto w = open_window();
     gui::test::Dialog d = robot->driver(*w);
