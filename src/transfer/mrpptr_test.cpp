@@ -384,7 +384,9 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
             v.click("PBSHOW");
             EXPECT_EQ(boxes(), std::vector<std::string>{});
             auto& g = dynamic_cast<gui::BBROWSER&>(v.control("MSERVERBROWSER"));
-            if (!g.open_columns().empty()) EXPECT_EQ(rt::string_or_empty(g.open_columns()[0]->footer), e.footer);
+            if (!g.open_columns().empty()) {
+                EXPECT_EQ(rt::string_or_empty(g.open_columns()[0]->footer), e.footer);
+            }
             v.click("DESTROY");
 
             frame().choose_menu(e.transfer_item);
