@@ -72,11 +72,31 @@ function(vrq_test_target_options target)
   endif()
 endfunction()
 
-# Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD).
+# Batches of a target's files compiled as one unit (VRQ_UNITY_BUILD): up to
+# eight files of one sub-folder each, never files of two sub-folders, so that
+# a change in one group of files does not recompile another group's batch.
 function(vrq_unity target)
-  if(VRQ_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(NOT VRQ_UNITY_BUILD)
+    return()
   endif()
+  get_target_property(_sources ${target} SOURCES)
+  set(_dirs "")
+  foreach(f ${_sources})
+    if(NOT f MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(_abs ${f} ABSOLUTE)
+    get_filename_component(_dir ${_abs} DIRECTORY)
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_dir})
+    string(MAKE_C_IDENTIFIER "${_rel}" _key)
+    if(NOT DEFINED _count_${_key})
+      set(_count_${_key} 0)
+    endif()
+    math(EXPR _batch "${_count_${_key}} / 8")
+    math(EXPR _count_${_key} "${_count_${_key}} + 1")
+    set_source_files_properties(${f} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${_key}_${_batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Every *.cpp of the current folder and its sub-folders, except those under a

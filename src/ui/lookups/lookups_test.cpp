@@ -14,6 +14,7 @@
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.h"
+#include "ui/framework/dialogwin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.h"
