@@ -54,9 +54,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices by date: the header's own date order; a file
-            // indexed without it is read in record order, by date test.
+            // indexed without it (or whose date order no longer matches
+            // it) is read in record order, by date test.
             rt::Ref<DBFSERVER> header = source_file(invoices, "");
-            const bool by_date = header->lib_setorder(Value("SI_DT"));
+            const bool by_date = order_problem(*header, invoices, "SI_DT").empty();
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
