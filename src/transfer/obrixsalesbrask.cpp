@@ -216,8 +216,8 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
                                    ",Please Wait....");
             file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("SUPCD"_sym), 10) + "|" +
                               sales_text(supplier->eof() ? Value("") : supplier->get("SUNAME"_sym), 30) + "|" +
-                              sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) +
-                              "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+                              sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) + "|" +
+                              sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
         }
         h->CLOSE();
     }

@@ -15,7 +15,9 @@ namespace {
 
 class VrqIndexes : public VrqFixture {
 protected:
-    vrq::SalesRequest march() { return vrq::SalesRequest{"A12", rt::ymd_to_day(2024, 3, 17), true, true, true, "/G01/G02/"}; }
+    vrq::SalesRequest march() {
+        return vrq::SalesRequest{"A12", rt::ymd_to_day(2024, 3, 17), true, true, true, "/G01/G02/"};
+    }
     bool kn() {
         int32_t upto = 0;
         return vrq::export_sales_kn(march(), upto, {});
@@ -24,7 +26,9 @@ protected:
         int32_t upto = 0;
         return vrq::export_sales_qx(march(), upto, {});
     }
-    bool purchase() { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); }
+    bool purchase() {
+        return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {});
+    }
 
     static std::string path_of(const char* table) { return dbf::table_path(table, ".DBF"); }
 
@@ -104,12 +108,9 @@ TEST_F(VrqIndexes, HeaderWithoutItsNumberOrderStopsTheRun) {
          [this] { return kn(); }},
         {"first edition, wholesale invoices", [this] { first_edition_month(); }, "CMHDR", "CM_NO",
          [this] { return kn(); }},
-        {"second edition", [this] { second_edition_month(); }, "C_INVHDR", "SI_NO",
-         [this] { return qx(); }},
-        {"returns to suppliers", [this] { purchase_period(); }, "CR2HDR", "CH2_NO",
-         [this] { return purchase(); }},
-        {"purchase invoices", [this] { purchase_period(); }, "PIHDR", "PI_NO",
-         [this] { return purchase(); }},
+        {"second edition", [this] { second_edition_month(); }, "C_INVHDR", "SI_NO", [this] { return qx(); }},
+        {"returns to suppliers", [this] { purchase_period(); }, "CR2HDR", "CH2_NO", [this] { return purchase(); }},
+        {"purchase invoices", [this] { purchase_period(); }, "PIHDR", "PI_NO", [this] { return purchase(); }},
     };
     for (const Case& c : cases) {
         if (!core::file_exists(path_of(c.table))) c.month();
@@ -121,9 +122,9 @@ TEST_F(VrqIndexes, HeaderWithoutItsNumberOrderStopsTheRun) {
 // A source changed by another program without its index: a line or a
 // document the index does not know, or a line whose key moved.
 TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
-    const Row stock_line = {{"STSR", Value("C")},      {"STSERIES", Value("A")}, {"STSEQNO", Value(3)},
+    const Row stock_line = {{"STSR", Value("C")},          {"STSERIES", Value("A")},  {"STSEQNO", Value(3)},
                             {"STDATE", date(2024, 3, 31)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")},
-                            {"STQTYIN", Value(6)},     {"STTXSEQNO", Value("T1")}};
+                            {"STQTYIN", Value(6)},         {"STTXSEQNO", Value("T1")}};
     first_edition_month();
     // Before: the month is taken whole, deleted lines and blank codes and all.
     ASSERT_TRUE(kn());
@@ -137,10 +138,9 @@ TEST_F(VrqIndexes, IndexLeftBehindByAnotherProgramStopsTheRun) {
     reindex("STOCK");
     ASSERT_TRUE(kn());
     EXPECT_TRUE(ui.shown.empty());
-    behind_the_index("CMHDR", {{"SISERIES", Value("A")},
-                               {"SINO", Value(6)},
-                               {"SIDATE", date(2024, 3, 20)},
-                               {"SISTOCKIST", Value("C001")}});
+    behind_the_index(
+        "CMHDR",
+        {{"SISERIES", Value("A")}, {"SINO", Value(6)}, {"SIDATE", date(2024, 3, 20)}, {"SISTOCKIST", Value("C001")}});
     expect_refused(kn(), "CMHDR", "a wholesale invoice added");
 
     second_edition_month();

@@ -73,14 +73,14 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string series = tables::text_of(*header, "SISSR"_sym);
                 const Value number = header->get("SISEQNO"_sym);
                 const std::string key = series + tables::six_digits(number);
-                const bool shared = numbers.shared(
-                    key,
-                    [&](DBFSERVER& h) {
-                        return tables::text_of(h, "SISSR"_sym) == series &&
-                               tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
-                    },
-                    "SIDATE"_sym);
-                if (shared && !numbers.first_visit(key, day)) continue;
+                if (!numbers.enter(
+                        key,
+                        [&](DBFSERVER& h) {
+                            return tables::text_of(h, "SISSR"_sym) == series &&
+                                   tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
+                        },
+                        "SIDATE"_sym, day))
+                    continue;
                 const Value customer = header->get("CUCD"_sym);
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
@@ -88,7 +88,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
                         tables::text_of(*stock, "STSEQSR"_sym) != series)
                         break;
-                    if (shared && !numbers.takes(day, stock->get("STDATE"_sym))) continue;
+                    if (!numbers.takes(stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("PDCD"_sym);
                     if (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym)))
                         continue;
