@@ -713,7 +713,7 @@ namespace {
 
 // A stock-like table as a distributor's: codes shorter than their field,
 // blank codes, inner blanks, deleted lines; with a plain order, an order of
-// two fields, an order with a condition and a unique order.
+// two fields, an order with a condition, a unique and a descending order.
 std::string make_checked_table(const TempDir& dir, int rows) {
     std::string p = dir.file("STOCK.DBF");
     Table::create(p, {{"STSR", 'C', 1, 0}, {"STCODE", 'C', 8, 0}, {"STNAME", 'C', 20, 0}, {"STQTY", 'N', 7, 2}});
@@ -734,6 +734,10 @@ std::string make_checked_table(const TempDir& dir, int rows) {
     a->set_order_condition(c);
     a->create_order("ST_QT", "", "STQTY", Value(), false);
     a->create_order("ST_UN", "", "STSR", Value(), true);
+    WorkArea::OrderCondition down;
+    down.descending = true;
+    a->set_order_condition(down);
+    a->create_order("ST_DN", "", "STCODE", Value(), false);
     a->close();
     return p;
 }
@@ -784,7 +788,7 @@ TEST_F(Orders, OrdersKeptWithTheirTableAreFound) {
     for (int rows : {0, 1, 40, 500}) {
         TempDir dir;
         const std::string p = make_checked_table(dir, rows);
-        EXPECT_EQ(order_faults(p), std::vector<std::string>(4)) << rows;
+        EXPECT_EQ(order_faults(p), std::vector<std::string>(5)) << rows;
         {
             auto a = use(p, true);
             a->append();
@@ -800,7 +804,7 @@ TEST_F(Orders, OrdersKeptWithTheirTableAreFound) {
             a->commit();
             a->close();
         }
-        EXPECT_EQ(order_faults(p), std::vector<std::string>(4)) << rows;
+        EXPECT_EQ(order_faults(p), std::vector<std::string>(5)) << rows;
         // The natural order has nothing to check.
         auto a = use(p, true, true);
         a->set_order(Value(0));
@@ -840,6 +844,8 @@ TEST_F(Orders, OrdersLeftBehindByAnotherProgramAreFound) {
          [](const std::string& p) { poke_field(p, 20, 2, "Q20     "); }, 1, "record 20"},
         {"a code changed on the last line of a large one", 500,
          [](const std::string& p) { poke_field(p, 500, 2, "        "); }, 1, "record 500"},
+        {"the same in a descending order", 500, [](const std::string& p) { poke_field(p, 500, 2, "        "); }, 5,
+         "record 500"},
         {"a quantity the condition now leaves out", 40, [](const std::string& p) { poke_field(p, 5, 4, "   0.00"); },
          3, "record 5"},
         {"the lines cut back", 500, [](const std::string& p) { cut_records(p, 300); }, 1, "the table has 300"},
