@@ -7,6 +7,7 @@
 
 #include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
+#include "transfer/indexkit.h"
 #include "transfer/vrqtestkit.h"
 
 using namespace vrqtest;
@@ -30,35 +31,9 @@ protected:
         return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {});
     }
 
-    static std::string path_of(const char* table) { return dbf::table_path(table, ".DBF"); }
-
-    // The table opened without its index, as a program that does not keep
-    // it: a row appended, or fields of record `recno` changed.
+    static std::string path_of(const char* table) { return indexkit::path_of(table); }
     static void behind_the_index(const char* table, const Row& row, uint32_t recno = 0) {
-        // The fields' places as the table's class names them.
-        std::vector<size_t> places;
-        {
-            auto t = make_server(table, Value(true));
-            ASSERT_TRUE(t->used()) << table;
-            for (const Cell& c : row) {
-                const Value pos = rt::send(*t, "FIELDPOS"_sym, {Value(rt::Symbol(c.first))});
-                ASSERT_TRUE(pos.is_number() && pos.as_long() > 0) << c.first;
-                places.push_back(static_cast<size_t>(pos.as_long()));
-            }
-            t->CLOSE();
-        }
-        dbf::OpenOptions o;
-        o.production_index = false;
-        auto a = dbf::WorkArea::open(path_of(table), o);
-        if (recno) {
-            a->go_to(recno);
-            ASSERT_TRUE(a->rlock());
-        } else {
-            ASSERT_TRUE(a->append());
-        }
-        for (size_t i = 0; i < row.size(); ++i) a->put(places[i], row[i].second);
-        a->commit();
-        a->close();
+        indexkit::behind_the_index(table, row, recno, table);
     }
 
     static void reindex(const char* table) {
