@@ -19,7 +19,8 @@ namespace vrq {
 // when it cannot be opened (missing, damaged or held exclusively) or the
 // order cannot be trusted (use_order).
 rt::Ref<DBFSERVER> source(const char* cls, const char* order);
-// A plain table on a file of the default folder, in the order (none: "").
+// A plain table on a file of the default folder, in the order (none: ""),
+// stopping the run as source() does.
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order);
 // Puts an open source table (`name` for messages) in the order, which must
 // be one the run can trust: "" when it is, else what to tell the user (the
