@@ -88,7 +88,11 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
     auto group = sb_table("GROUP"_sym, "GP_CD");
     auto taxtype = sb_table("TAXTYPE"_sym, "TX_NO");
     auto supplier = sb_table("SUPPLIER"_sym, "SU_CD");
-    if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier) {
+    // The opening quantities look each product up by its code on a table
+    // of their own (CALCOPQTYBRASK): that order is checked once, here.
+    auto by_code = sb_table("PRODUCT"_sym, "PD_CD");
+    if (by_code) by_code->CLOSE();
+    if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
     }
