@@ -41,6 +41,9 @@ std::string stem(const std::string& name) { return name.substr(0, name.find('.')
 
 std::string two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
+// A table file's name without its folder, as messages name it.
+std::string table_name(const std::string& file) { return file.substr(file.find_last_of("\\/") + 1); }
+
 }  // namespace
 
 int NOOFDAYS(const Value& month, const Value& year) {
@@ -149,14 +152,15 @@ rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
-    if (*order) use_order(*t, file, order);
+    if (*order) use_order(*t, table_name(file), order);
     return t;
 }
 
 rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const Value& file) {
     auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value()}));
     if (!t || !t->used()) return nullptr;
-    const std::string problem = order_problem(*t, file.is_string() ? rt::string_or_empty(file) : cls.name(), order);
+    const std::string problem =
+        order_problem(*t, file.is_string() ? table_name(rt::string_or_empty(file)) : cls.name(), order);
     if (problem.empty()) return t;
     t->CLOSE();
     util::ui().error_box(GOMAINWINDOW, problem);
