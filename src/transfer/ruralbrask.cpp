@@ -208,7 +208,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
     }
     for (DBFSERVER* t : {customer.get(), product.get(), group.get(), taxtype.get(), stock.get(), batch.get()})
         t->CLOSE();
-    if (unread) return false;  // the cleanup removes the period's files
+    if (unread) {
+        util::ui().status_text("");
+        return false;  // the cleanup removes the period's files
+    }
     cleanup.armed = false;
     if (!written) {
         // A file that could not be written whole (a full disk): nothing of
