@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -331,6 +332,29 @@ TEST_F(HestrelMonth, MissingDamagedOrLockedTableLeavesTheFolderAsItWas) {
     ASSERT_EQ(truncate(dir.file("SIHDR.DBF").c_str(), 40), 0);
     EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
     expect_untouched("damaged");
+}
+
+// The inventory and effectiveness passes read the stock ledger by date and
+// the batches by product: an index without those orders stops the run
+// rather than give values read in another order.
+TEST_F(HestrelMonth, SourcesWithoutTheOrdersTheRunNeedsLeaveNoFile) {
+    for (const auto& [table, tag] : {std::pair{"BATCH", "BH_PX"}, std::pair{"STOCK", "ST_DT"}}) {
+        {
+            dbf::OpenOptions o;
+            o.shared = false;
+            auto a = dbf::WorkArea::open(dbf::table_path(table, ".DBF"), o);
+            ASSERT_TRUE(a->delete_order(tag)) << tag;
+            a->close();
+        }
+        EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION()) << table;
+        ASSERT_FALSE(ui.shown.empty()) << table;
+        const std::string said = ui.shown.back().text;
+        EXPECT_NE(said.find(std::string(table) + " is damaged: order " + tag), std::string::npos) << said;
+        EXPECT_NE(said.find("Run Indexing"), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(out + "/Inventory.TXT")) << table;
+        EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT")) << table;
+        ui.shown.clear();
+    }
 }
 
 TEST_F(HestrelMonth, UnwritableTargetLeavesNoFile) {

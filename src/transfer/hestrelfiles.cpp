@@ -265,7 +265,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         // Inventory.
         TextOut& inventory = files.add(folder + "\\Inventory.TXT");
         progress.step(5, "Please Wait", "Genrating Inventory Data...");
-        stock->lib_setorder(Value("ST_DT"));
+        vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
             const std::string code = tables::text_of(*product, "PDCODE"_sym);
@@ -354,7 +354,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         // Distributor effectiveness.
         TextOut& dist = files.add(folder + "\\Disteffe.TXT");
         progress.step(6, "Please Wait", "Genrating DEM Data...");
-        batch->lib_setorder(Value("BH_PX"));
+        vrq::use_order(*batch, "BATCH", "BH_PX");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
             const std::string name = tables::text_of(*locality, "LOCNAME"_sym);
             long customers = 0, ordering = 0, lines = 0;

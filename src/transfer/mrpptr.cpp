@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
 #include "ui/classdef.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -25,11 +26,10 @@ namespace {
 using rt::Value;
 
 // A table of a class, opened in an order (null, after the error handler has
-// had its say, when it cannot be opened).
+// had its say, when it cannot be opened; after an error box when the order
+// cannot be trusted).
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, const Value& file = {}) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
-    if (t && !t->used()) t = nullptr;
-    return t;
+    return vrq::checked_source(cls, order, file);
 }
 
 std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }

@@ -9,6 +9,7 @@
 #include "platform/gui/grid.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
+#include "transfer/indexkit.h"
 #include "transfer/testkit.h"
 
 namespace {
@@ -243,6 +244,27 @@ TEST_F(MrpPtrExport, SecondEditionWithoutPurchaseHeadersWritesAnEmptyFile) {
     run_export("0042", 31032, 31401, "MAY 2014", "MAY 2014");
     EXPECT_EQ(boxes(), std::vector<std::string>{});
     EXPECT_EQ(read_dbf(file("R0042054.Dbf")).size(), 0u);
+}
+
+// A purchase line added by a program that left the stock index behind: the
+// run says to index the stock ledger again and writes no month file, where
+// it used to write the month without that line.
+TEST_F(MrpPtrExport, StockLinesTheIndexDoesNotKnowStopTheRun) {
+    first_edition();
+    indexkit::behind_the_index("STOCK",
+                               {{"STSR", Value("P")},
+                                {"STSERIES", Value("B")},
+                                {"STSEQNO", Value(2)},
+                                {"STDATE", date(2014, 4, 15)},
+                                {"STPDCODE", Value("P2")},
+                                {"STBHNO", Value("B2")}},
+                               0, "STOCK");
+    run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
+    const std::vector<std::string> said = boxes();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.front().find("STOCK"), std::string::npos) << said.front();
+    EXPECT_NE(said.front().find("Run Indexing"), std::string::npos) << said.front();
+    EXPECT_EQ(files_of('M'), std::vector<std::string>{});
 }
 
 TEST_F(MrpPtrExport, BadInputGivesAMessageAndLeavesNoHalfWrittenFile) {

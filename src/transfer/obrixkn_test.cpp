@@ -13,6 +13,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/indexkit.h"
 #include "transfer/obrix.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
@@ -286,6 +287,27 @@ TEST_F(ObrixKn, RunThatCannotFinishLeavesNoFile) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u) << ui.shown.back().text;
     std::filesystem::remove(out + "/S2803124.CSV");
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// A sale added to the stock ledger by a program that left its date index
+// behind: the run says to index the ledger again and writes nothing, where
+// it used to leave the sale out of the month.
+TEST_F(ObrixKn, StockLinesTheIndexDoesNotKnowStopTheRun) {
+    indexkit::behind_the_index("STOCK",
+                               {{"STSR", Value("C")},
+                                {"STSERIES", Value("A")},
+                                {"STSEQNO", Value(2)},
+                                {"STDATE", date(2015, 1, 2)},
+                                {"STPDCODE", Value("P1")},
+                                {"STBHNO", Value("B1")},
+                                {"STQTYIN", Value(6)}},
+                               0, "STOCK");
+    EXPECT_FALSE(window(false)->EXPORTSALES());
+    ASSERT_FALSE(ui.shown.empty());
+    const std::string said = ui.shown.back().text;
+    EXPECT_NE(said.find("STOCK"), std::string::npos) << said;
+    EXPECT_NE(said.find("Run Indexing"), std::string::npos) << said;
     EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "platform/dbf/workarea.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -173,6 +175,60 @@ TEST_F(ObrixSales, SecondEditionSalesFileOfTheChosenGroups) {
         "FF|KES03",
     };
     EXPECT_EQ(lines(s.str()), expected);
+}
+
+// Purchase invoices whose date index is gone, or products without their
+// code order (the opening quantities look them up by code): the run says
+// which table to index again and leaves no archive, where it used to give
+// the month without its purchases or with conversions it could not find.
+TEST_F(ObrixSales, SourcesWithoutTheOrdersTheRunNeedsStopIt) {
+    company();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* table;
+    };
+    // The purchase invoices are read last: their case comes first.
+    const Case cases[] = {
+        {"purchase invoices without their index", [&] { std::filesystem::remove(dir.file("C_PIHDR.CDX")); }, "C_PIHDR"},
+        {"products without their code order",
+         [&] {
+             dbf::OpenOptions o;
+             o.shared = false;
+             auto a = dbf::WorkArea::open(dbf::table_path("PRODUCT", ".DBF"), o);
+             ASSERT_TRUE(a->delete_order("PD_CD"));
+             a->close();
+         },
+         "PRODUCT"},
+    };
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    for (const Case& c : cases) {
+        c.change();
+        answer_stockist("0123");
+        frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX");
+        Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+        ui.on_select = [](const rt::Array&, const rt::Array& rows) {
+            for (const Value& r : rows) {
+                rt::Array row = r.array_value();
+                row.at(2) = Value(rt::alltrim(rt::string_or_empty(row.get(1))) == "G01");
+            }
+            return true;
+        };
+        d.click("PBGROUPLIST");
+        ui.shown.clear();  // the group list
+        d.set("ZZDATEFROM", "01/05/2014");
+        d.set("ZZDATEUPTO", "31/05/2014");
+        d.set("PATH", dir.win());
+        d.click("PUSHOKBUTTON");
+        const std::vector<std::string> said = boxes();
+        ASSERT_FALSE(said.empty()) << c.what;
+        EXPECT_NE(said.front().find(c.table), std::string::npos) << c.what << ": " << said.front();
+        EXPECT_NE(said.front().find("Run Indexing"), std::string::npos) << c.what << ": " << said.front();
+        EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.zip"))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("S0131054.TXT"))) << c.what;
+        ui.shown.clear();
+        errors.clear();
+    }
 }
 
 TEST_F(ObrixSales, PacksAndLooseUnitsAreNormalised) {

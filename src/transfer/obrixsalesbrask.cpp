@@ -26,8 +26,7 @@ namespace obrixsalesbrask_detail {
 using rt::Value;
 
 rt::Ref<DBFSERVER> sb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
-    return t && t->used() ? t : nullptr;
+    return vrq::checked_source(cls, order, file);
 }
 double sb_num(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
@@ -83,13 +82,17 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALESBRASKOMBREL() {
 bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
-    auto stock = rt::ref_cast<C_STOCK>(rt::create("C_STOCK"_sym, {Value(), Value(), Value(), Value(), Value("ST_DT")}));
+    auto stock = rt::ref_cast<C_STOCK>(sb_table("C_STOCK"_sym, "ST_DT"));
     auto product = sb_table("PRODUCT"_sym, "PD_GP");
     auto batch = sb_table("BATCH"_sym, "BH_PB");
     auto group = sb_table("GROUP"_sym, "GP_CD");
     auto taxtype = sb_table("TAXTYPE"_sym, "TX_NO");
     auto supplier = sb_table("SUPPLIER"_sym, "SU_CD");
-    if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier) {
+    // The opening quantities look each product up by its code on a table
+    // of their own (CALCOPQTYBRASK): that order is checked once, here.
+    auto by_code = sb_table("PRODUCT"_sym, "PD_CD");
+    if (by_code) by_code->CLOSE();
+    if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
     }
@@ -196,25 +199,33 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
         }
     }
     const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
+    auto close_all = [&] {
+        for (DBFSERVER* t : {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), group.get(),
+                             taxtype.get(), supplier.get()})
+            t->CLOSE();
+    };
     if (os::is_file(pih)) {
-        if (auto h = sb_table("DBFSERVER"_sym, "PH_DT", Value(pih))) {
-            long serial = 0;
-            h->seek(Value(rt::dtos(from)), true);
-            for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
-                supplier->seek(h->get("SUPCD"_sym), false);
-                util::ui().status_text("Generating Invoice P" + std::to_string(h->get("PHSEQNO"_sym).as_long()) +
-                                       ",Please Wait....");
-                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("SUPCD"_sym), 10) + "|" +
-                                  sales_text(supplier->eof() ? Value("") : supplier->get("SUNAME"_sym), 30) + "|" +
-                                  sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) +
-                                  "|" + sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
-            }
-            h->CLOSE();
+        // Purchase invoices that cannot be read by date stop the run (the
+        // box said why): the period is not given without them.
+        auto h = sb_table("DBFSERVER"_sym, "PH_DT", Value(pih));
+        if (!h) {
+            close_all();
+            return false;
         }
+        long serial = 0;
+        h->seek(Value(rt::dtos(from)), true);
+        for (; !h->eof() && sb_day(*h, "PHDATE") <= upto; h->skip(1)) {
+            supplier->seek(h->get("SUPCD"_sym), false);
+            util::ui().status_text("Generating Invoice P" + std::to_string(h->get("PHSEQNO"_sym).as_long()) +
+                                   ",Please Wait....");
+            file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get("SUPCD"_sym), 10) + "|" +
+                              sales_text(supplier->eof() ? Value("") : supplier->get("SUNAME"_sym), 30) + "|" +
+                              sales_raw(sb_str(*h, "BILLNO"), 15) + "|" + sales_date(sb_day(*h, "BILLDT"), 12) + "|" +
+                              sales_number(Num{sb_num(*h, "NETAMT"), 2}, 12));
+        }
+        h->CLOSE();
     }
-    for (DBFSERVER* t :
-         {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), group.get(), taxtype.get(), supplier.get()})
-        t->CLOSE();
+    close_all();
     return true;
 }
 

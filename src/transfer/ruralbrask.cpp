@@ -12,6 +12,7 @@
 #include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -23,8 +24,7 @@ namespace ruralbrask_detail {
 using rt::Value;
 
 rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
-    return t && t->used() ? t : nullptr;
+    return vrq::checked_source(cls, order, file);
 }
 
 std::string rb_str(DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); }
@@ -73,6 +73,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
     PATH = p.export_folder;
     const std::string code = rt::alltrim(STKCODE);
     bool written = true;
+    bool unread = false;  // a document file could not be read in its order
     // Should the run stop half-way (a runtime error), its files go with it.
     struct Cleanup {
         const RuralPeriod& p;
@@ -141,7 +142,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
             const std::string name = DEFAULTDIR(Value(file));
             if (!os::is_file(name)) return;
             auto headers = rb_table("DBFSERVER"_sym, order, Value(name));
-            if (!headers) return;
+            if (!headers) {
+                unread = true;  // the box said why; the period is not given without it
+                return;
+            }
             DocumentTwins twins;
             for (headers->go_top(); !headers->eof(); headers->skip(1))
                 twins.add(rb_str(*headers, series_f) + rb_key6(headers->get(rt::Symbol(number_f))),
@@ -204,6 +208,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
     }
     for (DBFSERVER* t : {customer.get(), product.get(), group.get(), taxtype.get(), stock.get(), batch.get()})
         t->CLOSE();
+    if (unread) {
+        util::ui().status_text("");
+        return false;  // the cleanup removes the period's files
+    }
     cleanup.armed = false;
     if (!written) {
         // A file that could not be written whole (a full disk): nothing of

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/os/archive.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/indexkit.h"
 #include "transfer/obrix.h"
 #include "transfer/testkit.h"
 #include "util/helpers.h"
@@ -178,6 +180,53 @@ TEST_F(RuralBrask, ATableThatCannotBeReadStopsBeforeAnyFile) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"error: Data not Exported: a table of the company could not be read."});
     EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044.zip")));
+}
+
+// A document file without its date order, or lines added to the stock
+// ledger by a program that left its index behind: the run says which table
+// to index again and leaves no file of the period, where it used to give
+// the period without those documents or lines.
+TEST_F(RuralBrask, AnIndexTheRunCannotTrustStopsItWithoutFiles) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"purchase invoices without their index", [&] { std::filesystem::remove(dir.file("C_PIHDR.CDX")); }, "C_PIHDR"},
+        {"a stock line the index does not know",
+         [&] {
+             indexkit::behind_the_index("C_STOCK",
+                                        {{"STSR", Value("I")},
+                                         {"STSEQSR", Value("A")},
+                                         {"STSEQNO", Value(6)},
+                                         {"STDATE", date(2014, 4, 30)},
+                                         {"PDCD", Value("P1")},
+                                         {"TOTQTY1", Value(4)}},
+                                        0, "C_STOCK");
+         },
+         "C_STOCK"},
+    };
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQEMPTYMENUBRASKSEP"_sym, {Value(main)})));
+    for (const Case& c : cases) {
+        c.change();
+        answer_stockist("0123");
+        frame().choose_menu("OBRIX Data Transfer(Brask)/Export Data For OBRIX Rural");
+        Dialog d = robot->find(Match::cls("OBRIXEXPORTTXTSALESSEP"));
+        d.set("ZZDATEFROM", "01/04/2014");
+        d.set("ZZDATEUPTO", "30/04/2014");
+        d.set("PATH", dir.win());
+        d.click("PUSHOKBUTTON");
+        const std::vector<std::string> said = boxes();
+        ASSERT_FALSE(said.empty()) << c.what;
+        EXPECT_NE(said.front().find(c.table), std::string::npos) << c.what << ": " << said.front();
+        EXPECT_NE(said.front().find("Run Indexing"), std::string::npos) << c.what << ": " << said.front();
+        EXPECT_FALSE(std::filesystem::exists(dir.file("R0130044.zip"))) << c.what;
+        EXPECT_TRUE(!std::filesystem::exists(dir.file("R0130044")) || std::filesystem::is_empty(dir.file("R0130044")))
+            << c.what;
+        ui.shown.clear();
+        errors.clear();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/tabletools.h"
+#include "platform/dbf/ordercheck.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -39,6 +40,9 @@ std::span<const FileKind> files_of(bool sales) {
 std::string stem(const std::string& name) { return name.substr(0, name.find('.')); }
 
 std::string two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
+
+// A table file's name without its folder, as messages name it.
+std::string table_name(const std::string& file) { return file.substr(file.find_last_of("\\/") + 1); }
 
 }  // namespace
 
@@ -118,20 +122,49 @@ void remove_files(bool sales, const std::string& suffix) {
     }
 }
 
+std::string order_problem(DBFSERVER& t, const std::string& name, const char* order) {
+    if (!t.used() || !t.lib_setorder(Value(order)))
+        return "Index of " + name + " is damaged: order " + order + " is missing\r\nRun Indexing";
+    std::string fault;
+    try {
+        fault = dbf::order_fault(*t.area());
+    } catch (rt::Error& e) {
+        fault = e.text();
+    }
+    if (fault.empty()) return {};
+    return "Index of " + name + " does not match the table (" + fault + ")\r\nRun Indexing";
+}
+
+void use_order(DBFSERVER& t, const std::string& name, const char* order) {
+    const std::string problem = order_problem(t, name, order);
+    if (!problem.empty()) throw rt::Error::make(rt::EG_OPEN, name, problem);
+}
+
 rt::Ref<DBFSERVER> source(const char* cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order)});
+    // Opened in its natural order, then put in the order asked: a missing
+    // order is said once, by the run.
+    rt::Ref<DBFSERVER> t = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value()});
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, cls, std::string("Can not Open ") + cls);
-    if (!t->lib_setorder(Value(order)))
-        throw rt::Error::make(rt::EG_OPEN, cls, std::string("Index of ") + cls + " is damaged: order " + order);
+    use_order(*t, cls, order);
     return t;
 }
 
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
-    if (*order && !t->lib_setorder(Value(order)))
-        throw rt::Error::make(rt::EG_OPEN, file, "Index of " + file + " is damaged: order " + order);
+    if (*order) use_order(*t, table_name(file), order);
     return t;
+}
+
+rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const Value& file) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value()}));
+    if (!t || !t->used()) return nullptr;
+    const std::string problem =
+        order_problem(*t, file.is_string() ? table_name(rt::string_or_empty(file)) : cls.name(), order);
+    if (problem.empty()) return t;
+    t->CLOSE();
+    util::ui().error_box(GOMAINWINDOW, problem);
+    return nullptr;
 }
 
 rt::Ref<DBFSERVER> output(const char* cls, const std::string& name) {
@@ -160,17 +193,8 @@ void report_stopped(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
 }
 
-SharedNumbers::SharedNumbers(const char* cls, const std::string& file, const char* order) {
-    try {
-        if (*cls)
-            headers_ = tables::open_table(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value()});
-        else
-            headers_ = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
-        if (headers_ && headers_->used() && !headers_->lib_setorder(Value(order))) headers_->CLOSE();
-    } catch (rt::Error&) {
-        headers_ = {};
-    }
-}
+SharedNumbers::SharedNumbers(const char* cls, const std::string& file, const char* order)
+    : headers_(*cls ? source(cls, order) : source_file(file, order)) {}
 
 void SharedNumbers::close() {
     if (headers_ && headers_->used()) headers_->CLOSE();

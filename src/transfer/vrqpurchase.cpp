@@ -74,14 +74,14 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const std::string series = tables::text_of(*header, "PISERIES"_sym);
             const Value number = header->get("PISEQNO"_sym);
             const std::string key = series + tables::six_digits(number);
-            const bool shared = invoices.shared(
-                key,
-                [&](DBFSERVER& h) {
-                    return tables::text_of(h, "PISERIES"_sym) == series &&
-                           tables::num(h.get("PISEQNO"_sym)) == tables::num(number);
-                },
-                "PIDATE"_sym);
-            if (shared && !invoices.first_visit(key, date.date_value())) continue;
+            if (!invoices.enter(
+                    key,
+                    [&](DBFSERVER& h) {
+                        return tables::text_of(h, "PISERIES"_sym) == series &&
+                               tables::num(h.get("PISEQNO"_sym)) == tables::num(number);
+                    },
+                    "PIDATE"_sym, date.date_value()))
+                continue;
             const Value supplier =
                 account->seek(header->get("PISPCD"_sym), false) ? account->get("ACNAME"_sym) : Value("");
             const bool excise = purmas->seek(Value(rt::upper(tables::text_of(*header, "PIPMNAME"_sym))), false) &&
@@ -93,7 +93,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
                     tables::text_of(*stock, "STSERIES"_sym) != series)
                     break;
-                if (shared && !invoices.takes(date.date_value(), stock->get("STDATE"_sym))) continue;
+                if (!invoices.takes(stock->get("STDATE"_sym))) continue;
                 const Value code = stock->get("STPDCODE"_sym);
                 if (trans->APPEND(Value())) {
                     trans->put("STKCODE"_sym, Value(r.stockist));
@@ -130,14 +130,14 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const Value number = notes->get("CHSEQNO"_sym);
             const std::string six = tables::six_digits(number);
             const std::string series = tables::text_of(*notes, "CHSERIES"_sym);
-            const bool shared = returns.shared(
-                series + sub + six,
-                [&](DBFSERVER& h) {
-                    return tables::text_of(h, "CHSERIES"_sym) == series && tables::text_of(h, "CHSSR"_sym) == sub &&
-                           tables::num(h.get("CHSEQNO"_sym)) == tables::num(number);
-                },
-                "CHDATE"_sym);
-            if (shared && !returns.first_visit(series + sub + six, date.date_value())) continue;
+            if (!returns.enter(
+                    series + sub + six,
+                    [&](DBFSERVER& h) {
+                        return tables::text_of(h, "CHSERIES"_sym) == series && tables::text_of(h, "CHSSR"_sym) == sub &&
+                               tables::num(h.get("CHSEQNO"_sym)) == tables::num(number);
+                    },
+                    "CHDATE"_sym, date.date_value()))
+                continue;
             const Value supplier =
                 account->seek(notes->get("CHSTOCKIST"_sym), false) ? account->get("ACNAME"_sym) : Value("");
             lines->seek(Value("t" + sub + six), false);
@@ -146,7 +146,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     tables::num(lines->get("CDSEQNO"_sym)) != tables::num(number) ||
                     tables::text_of(*lines, "CDSSR"_sym) != sub)
                     break;
-                if (shared && !returns.takes(date.date_value(), lines->get("CDDATE"_sym))) continue;
+                if (!returns.takes(lines->get("CDDATE"_sym))) continue;
                 const Value code = lines->get("CDPDCODE"_sym);
                 if (trans->APPEND(Value())) {
                     trans->put("STKCODE"_sym, Value(r.stockist));

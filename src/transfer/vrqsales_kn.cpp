@@ -70,14 +70,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value number = header->get("SINO"_sym);
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
-                const bool shared = numbers.shared(
-                    number_key,
-                    [&](DBFSERVER& h) {
-                        return tables::text_of(h, "SISERIES"_sym) == series &&
-                               tables::num(h.get("SINO"_sym)) == tables::num(number);
-                    },
-                    "SIDATE"_sym);
-                if (shared && !numbers.first_visit(number_key, date.date_value())) continue;
+                if (!numbers.enter(
+                        number_key,
+                        [&](DBFSERVER& h) {
+                            return tables::text_of(h, "SISERIES"_sym) == series &&
+                                   tables::num(h.get("SINO"_sym)) == tables::num(number);
+                        },
+                        "SIDATE"_sym, date.date_value()))
+                    continue;
                 const Value customer = header->get("SISTOCKIST"_sym);
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
@@ -85,7 +85,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
                         tables::text_of(*stock, "STSERIES"_sym) != series)
                         break;
-                    if (shared && !numbers.takes(date.date_value(), stock->get("STDATE"_sym))) continue;
+                    if (!numbers.takes(stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("STPDCODE"_sym);
                     if (!r.every_group &&
                         (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym))))

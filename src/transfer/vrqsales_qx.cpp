@@ -54,9 +54,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         const std::string invoices = DEFAULTDIR(Value("C_INVHDR.DBF"));
         if (core::file_exists(invoices)) {
             // The invoices by date: the header's own date order; a file
-            // indexed without it is read in record order, by date test.
+            // indexed without it (or whose date order no longer matches
+            // it) is read in record order, by date test.
             rt::Ref<DBFSERVER> header = source_file(invoices, "");
-            const bool by_date = header->lib_setorder(Value("SI_DT"));
+            const bool by_date = order_problem(*header, invoices, "SI_DT").empty();
             if (!by_date) header->lib_setorder(Value(0));
             SharedNumbers numbers("", invoices, "SI_NO");
             step(3, "Please Wait", "Appending Data from Invoice...");
@@ -72,14 +73,14 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string series = tables::text_of(*header, "SISSR"_sym);
                 const Value number = header->get("SISEQNO"_sym);
                 const std::string key = series + tables::six_digits(number);
-                const bool shared = numbers.shared(
-                    key,
-                    [&](DBFSERVER& h) {
-                        return tables::text_of(h, "SISSR"_sym) == series &&
-                               tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
-                    },
-                    "SIDATE"_sym);
-                if (shared && !numbers.first_visit(key, day)) continue;
+                if (!numbers.enter(
+                        key,
+                        [&](DBFSERVER& h) {
+                            return tables::text_of(h, "SISSR"_sym) == series &&
+                                   tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
+                        },
+                        "SIDATE"_sym, day))
+                    continue;
                 const Value customer = header->get("CUCD"_sym);
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
@@ -87,7 +88,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
                         tables::text_of(*stock, "STSEQSR"_sym) != series)
                         break;
-                    if (shared && !numbers.takes(day, stock->get("STDATE"_sym))) continue;
+                    if (!numbers.takes(stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("PDCD"_sym);
                     if (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym)))
                         continue;

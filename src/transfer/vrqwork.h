@@ -16,10 +16,24 @@
 namespace vrq {
 
 // A source table of the class in the order; an rt::Error naming the table
-// when it cannot be opened (missing, damaged or held exclusively).
+// when it cannot be opened (missing, damaged or held exclusively) or the
+// order cannot be trusted (use_order).
 rt::Ref<DBFSERVER> source(const char* cls, const char* order);
-// A plain table on a file of the default folder, in the order (none: "").
+// A plain table on a file of the default folder, in the order (none: ""),
+// stopping the run as source() does.
 rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order);
+// Puts an open source table (`name` for messages) in the order, which must
+// be one the run can trust: "" when it is, else what to tell the user (the
+// order is missing, or the index no longer matches the table because
+// another program changed the table without it: run the indexing).
+std::string order_problem(DBFSERVER& t, const std::string& name, const char* order);
+// The same as an rt::Error that stops the run.
+void use_order(DBFSERVER& t, const std::string& name, const char* order);
+// A source table of the class (a plain table on `file` when one is given)
+// in the order, for the runs that say themselves that a table could not be
+// read: null when it cannot be opened, or after an error box telling why
+// its order cannot be trusted.
+rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::Value& file = {});
 // An output file of the class opened by name (an rt::Error when it cannot be).
 rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 
@@ -66,33 +80,33 @@ void report_stopped(const std::string& what);
 class SharedNumbers {
 public:
     // A second server on the header table in its number order (a plain
-    // table on `file` when `cls` is empty). Without that order every
-    // number counts as single.
+    // table on `file` when `cls` is empty). A table that cannot be opened
+    // in that order stops the run (source()): without it documents that
+    // share a number could not be told apart.
     SharedNumbers(const char* cls, const std::string& file, const char* order);
-    // Whether a header of `key` (as the number order writes it) is one of
-    // several; `same` tells whether the current row of the number order is
+    // Enters the header of `key` (as the number order writes it) dated
+    // `day`: FALSE when a header of that number and date was read already
+    // (skip it). `same` tells whether the current row of the number order is
     // a header of that number, `date_field` holds a header's date.
     template <class Same>
-    bool shared(const std::string& key, Same same, rt::Symbol date_field) {
+    bool enter(const std::string& key, Same same, rt::Symbol date_field, int32_t day) {
+        day_ = day;
         dates_.clear();
-        if (!headers_ || !headers_->used() || !headers_->seek(rt::Value(key), false)) return false;
-        for (; !headers_->eof() && same(*headers_); headers_->skip(1)) {
-            const rt::Value d = headers_->get(date_field);
-            dates_.push_back(d.is_date() ? d.date_value() : 0);
-        }
-        return dates_.size() > 1;
+        if (headers_->seek(rt::Value(key), false))
+            for (; !headers_->eof() && same(*headers_); headers_->skip(1)) {
+                const rt::Value d = headers_->get(date_field);
+                dates_.push_back(d.is_date() ? d.date_value() : 0);
+            }
+        if (dates_.size() < 2) return true;
+        return seen_.insert(key + "|" + std::to_string(day)).second;
     }
-    // Whether the header of the last shared number dated `header_day` takes
-    // a line dated `line_date`.
-    bool takes(int32_t header_day, const rt::Value& line_date) const {
+    // Whether the header entered last takes a line dated `line_date`.
+    bool takes(const rt::Value& line_date) const {
+        if (dates_.size() < 2) return true;
         const int32_t day = line_date.is_date() ? line_date.date_value() : 0;
-        if (day == header_day) return true;
+        if (day == day_) return true;
         if (std::find(dates_.begin(), dates_.end(), day) != dates_.end()) return false;
-        return header_day == *std::min_element(dates_.begin(), dates_.end());
-    }
-    // FALSE when the number and date were read already (then skip the header).
-    bool first_visit(const std::string& key, int32_t date) {
-        return seen_.insert(key + "|" + std::to_string(date)).second;
+        return day_ == *std::min_element(dates_.begin(), dates_.end());
     }
     void close();
 
@@ -100,6 +114,7 @@ private:
     rt::Ref<DBFSERVER> headers_;
     std::set<std::string> seen_;
     std::vector<int32_t> dates_;
+    int32_t day_ = 0;
 };
 
 // The product and customer files of a sales month from its transaction

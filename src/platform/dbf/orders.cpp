@@ -10,6 +10,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/error.h"
@@ -250,6 +251,8 @@ struct OrderOps {
     // Runs a move or seek in the controlling order (see the definition).
     template <class F>
     static auto read(WorkArea& a, OrderSet& set, F body) -> decltype(body());
+    // Compares an order with its table (ordercheck.h).
+    static std::string check(WorkArea& a, size_t n);
 };
 
 // ---- Attaching files ------------------------------------------------------------------
@@ -1232,5 +1235,86 @@ rt::Value compile_condition(std::string_view text, WorkArea* area) {
     if (area) return rt::Value(rt::compile_for(text, *area));
     return rt::Value(rt::compile(text));
 }
+
+// ---- Checking an order against its table ----------------------------------------------
+
+namespace {
+
+// The records an order check looks at: every one of a small table; of a
+// larger one the first and last few (records are added at the end) and
+// some spread evenly between them.
+std::vector<uint32_t> sample_records(uint32_t count) {
+    constexpr uint32_t kWhole = 64, kEnds = 8, kSpread = 16;
+    std::vector<uint32_t> out;
+    if (count <= kWhole) {
+        for (uint32_t r = 1; r <= count; ++r) out.push_back(r);
+        return out;
+    }
+    for (uint32_t r = 1; r <= kEnds; ++r) out.push_back(r);
+    for (uint32_t i = 1; i <= kSpread; ++i)
+        out.push_back(kEnds + static_cast<uint32_t>(uint64_t(count - 2 * kEnds) * i / (kSpread + 1)));
+    for (uint32_t r = count - kEnds + 1; r <= count; ++r) out.push_back(r);
+    return out;
+}
+
+}  // namespace
+
+std::string OrderOps::check(WorkArea& a, size_t n) {
+    if (!a.table_) return "the table is not open";
+    if (n == 0) n = a.order_;
+    if (n == 0) return {};
+    a.flush();
+    OrderSet& set = *a.orders_;
+    if (n > set.impl->orders.size()) return "there is no order " + std::to_string(n);
+    Table& t = *a.table_;
+    // Under the index locks no station is between a record write and its
+    // index change: records and keys belong together.
+    ReadSection rs(a, set);
+    Order& o = set.impl->orders[n - 1];
+    if (!o.tag || !o.tag->alive()) return "its order " + o.name + " is gone";
+    if (!o.field) need_key(a, o);
+    const uint32_t count = t.refresh_count();
+    std::vector<char> rec(t.record_length());
+    auto read_record = [&](uint32_t r) {
+        if (t.read_records(r, 1, rec.data()) != 1)
+            throw order_error(rt::EG_READ, "ORDER", "The table is shorter than its record count", t.path());
+    };
+    auto record_text = [](uint32_t r) { return "record " + std::to_string(r); };
+    CdxCursor c(*o.tag);
+    // The entry the cursor stands on names a record that gives its key.
+    auto entry_fault = [&]() -> std::string {
+        if (!c.on_entry()) return {};
+        const uint32_t r = c.recno();
+        if (r == 0 || r > count)
+            return "the order " + o.name + " names " + record_text(r) + ", the table has " + std::to_string(count);
+        read_record(r);
+        if (!passes(a, o, rec.data()) || key(a, o, rec.data()) != c.key())
+            return record_text(r) + " does not give the key the order " + o.name + " holds for it";
+        return {};
+    };
+    std::string fault;
+    if (c.first()) fault = entry_fault();
+    if (fault.empty() && c.last()) fault = entry_fault();
+    for (uint32_t r : fault.empty() ? sample_records(count) : std::vector<uint32_t>()) {
+        read_record(r);
+        if (!passes(a, o, rec.data())) continue;
+        const std::string k = key(a, o, rec.data());
+        // A unique order holds the first record of each key only.
+        const bool there = o.tag->unique() ? c.seek(k, CdxCursor::Seek::First) : c.seek_record(k, r);
+        if (!there && !o.tag->unique()) {
+            fault = record_text(r) + " is not in the order " + o.name;
+            break;
+        }
+        if (there) {
+            if (!(fault = entry_fault()).empty()) break;
+            c.next();
+            if (!(fault = entry_fault()).empty()) break;
+        }
+    }
+    set.impl->cursor_stale = true;
+    return fault;
+}
+
+std::string order_fault(WorkArea& area, size_t n) { return OrderOps::check(area, n); }
 
 }  // namespace dbf

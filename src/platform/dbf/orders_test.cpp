@@ -14,6 +14,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
@@ -704,4 +705,164 @@ TEST_F(Orders, HeldIndexChangesThatCannotBeWrittenGetTheIndexesRebuilt) {
         Value k = b->get(1);
         EXPECT_TRUE(b->seek(k, false)) << r;
     }
+}
+
+// ---- An order checked against its table ---------------------------------------------
+
+namespace {
+
+// A stock-like table as a distributor's: codes shorter than their field,
+// blank codes, inner blanks, deleted lines; with a plain order, an order of
+// two fields, an order with a condition, a unique and a descending order.
+std::string make_checked_table(const TempDir& dir, int rows) {
+    std::string p = dir.file("STOCK.DBF");
+    Table::create(p, {{"STSR", 'C', 1, 0}, {"STCODE", 'C', 8, 0}, {"STNAME", 'C', 20, 0}, {"STQTY", 'N', 7, 2}});
+    auto a = use(p, false);
+    for (int i = 1; i <= rows; ++i) {
+        a->append();
+        a->put(1, Value(i % 3 ? "S" : "P"));
+        const std::string code = i % 7 == 0 ? "" : i % 11 == 0 ? "A " + std::to_string(i) : "P" + std::to_string(i);
+        a->put(2, Value(code));
+        a->put(3, Value(i % 5 ? "paracetamol " + std::to_string(i % 13) : ""));
+        a->put(4, Value(i % 4 ? i * 1.5 : 0.0));
+        if (i % 9 == 0) a->delete_record();
+    }
+    a->create_order("ST_CD", "", "STCODE", Value(), false);
+    a->create_order("ST_SR", "", "STSR+UPPER(STNAME)", Value(), false);
+    WorkArea::OrderCondition c;
+    c.for_text = "STQTY > 0";
+    a->set_order_condition(c);
+    a->create_order("ST_QT", "", "STQTY", Value(), false);
+    a->create_order("ST_UN", "", "STSR", Value(), true);
+    WorkArea::OrderCondition down;
+    down.descending = true;
+    a->set_order_condition(down);
+    a->create_order("ST_DN", "", "STCODE", Value(), false);
+    a->close();
+    return p;
+}
+
+std::vector<std::string> order_faults(const std::string& path) {
+    auto a = use(path, true, true);
+    std::vector<std::string> out;
+    for (size_t n = 1; n <= a->order_count(); ++n) out.push_back(order_fault(*a, n));
+    a->close();
+    return out;
+}
+
+// Writes bytes into a record's field as a program that does not keep the
+// index would: straight into the file.
+void poke_field(const std::string& path, uint32_t recno, size_t field, const std::string& bytes) {
+    std::string h = dbf::test::read_file(path).substr(0, 12);
+    const auto u16 = [&](size_t at) { return uint8_t(h[at]) | uint32_t(uint8_t(h[at + 1])) << 8; };
+    const size_t widths[] = {1, 8, 20, 7};
+    size_t off = u16(8) + size_t(recno - 1) * u16(10) + 1;
+    for (size_t f = 1; f < field; ++f) off += widths[f - 1];
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), off), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+// Cuts the table to its first `keep` records as a program that packs it
+// without its index would.
+void cut_records(const std::string& path, uint32_t keep) {
+    std::string h = dbf::test::read_file(path).substr(0, 12);
+    const auto u16 = [&](size_t at) { return uint8_t(h[at]) | uint32_t(uint8_t(h[at + 1])) << 8; };
+    const unsigned char count[4] = {uint8_t(keep), uint8_t(keep >> 8), uint8_t(keep >> 16), uint8_t(keep >> 24)};
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, count, 4, 4), 4);
+    const off_t end = off_t(u16(8)) + off_t(keep) * u16(10);
+    ASSERT_EQ(::pwrite(fd, "\x1a", 1, end), 1);
+    ASSERT_EQ(::ftruncate(fd, end + 1), 0);
+    ::close(fd);
+}
+
+}  // namespace
+
+TEST_F(Orders, OrdersKeptWithTheirTableAreFound) {
+    // A small table (every record looked at) and a larger one (a sample),
+    // each with deleted lines and blank keys; then changes made through the
+    // engine, which keeps the index.
+    for (int rows : {0, 1, 40, 500}) {
+        TempDir dir;
+        const std::string p = make_checked_table(dir, rows);
+        EXPECT_EQ(order_faults(p), std::vector<std::string>(5)) << rows;
+        {
+            auto a = use(p, true);
+            a->append();
+            a->put(2, Value(""));
+            a->put(4, Value(3.0));
+            if (rows > 0) {
+                a->go_to(1);
+                ASSERT_TRUE(a->rlock());
+                a->put(2, Value("Z 9"));
+                a->put(4, Value(0.0));
+                a->delete_record();
+            }
+            a->commit();
+            a->close();
+        }
+        EXPECT_EQ(order_faults(p), std::vector<std::string>(5)) << rows;
+        // The natural order has nothing to check.
+        auto a = use(p, true, true);
+        a->set_order(Value(0));
+        EXPECT_EQ(order_fault(*a), "");
+        a->close();
+    }
+}
+
+TEST_F(Orders, OrdersLeftBehindByAnotherProgramAreFound) {
+    struct Case {
+        const char* what;
+        int rows;
+        std::function<void(const std::string&)> change;
+        size_t order;  // the order whose fault is looked for
+        const char* fault;  // a part of it
+    };
+    auto without_index = [](const std::function<void(WorkArea&)>& f) {
+        return [f](const std::string& p) {
+            OpenOptions o;
+            o.production_index = false;
+            auto a = WorkArea::open(p, o);
+            f(*a);
+            a->close();
+        };
+    };
+    const Case cases[] = {
+        {"a line added at the end", 500, without_index([](WorkArea& a) {
+             a.append();
+             a.put(1, Value("S"));
+             a.put(2, Value("P9"));
+             a.put(4, Value(2.0));
+         }),
+         1, "record 501 is not in the order ST_CD"},
+        {"a blank line added", 40, without_index([](WorkArea& a) { a.append(); }), 2,
+         "record 41 is not in the order ST_SR"},
+        {"a code changed in the middle of a small table", 40,
+         [](const std::string& p) { poke_field(p, 20, 2, "Q20     "); }, 1, "record 20"},
+        {"a code changed on the last line of a large one", 500,
+         [](const std::string& p) { poke_field(p, 500, 2, "        "); }, 1, "record 500"},
+        {"the same in a descending order", 500, [](const std::string& p) { poke_field(p, 500, 2, "        "); }, 5,
+         "record 500"},
+        {"a quantity the condition now leaves out", 40, [](const std::string& p) { poke_field(p, 5, 4, "   0.00"); },
+         3, "record 5"},
+        {"the lines cut back", 500, [](const std::string& p) { cut_records(p, 300); }, 1, "the table has 300"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string p = make_checked_table(dir, c.rows);
+        c.change(p);
+        auto a = use(p, true, true);
+        const std::string fault = order_fault(*a, c.order);
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        a->close();
+    }
+    // A change of a field no key holds is no fault.
+    TempDir dir;
+    const std::string p = make_checked_table(dir, 40);
+    poke_field(p, 12, 3, "PARACETAMOL 12      ");
+    poke_field(p, 13, 3, "paracetamol 0       ");
+    EXPECT_EQ(order_fault(*use(p, true, true), 1), "");
 }
