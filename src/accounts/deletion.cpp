@@ -27,7 +27,6 @@ rt::Ref<DBFSERVER> open_deletion_table(const char* cls, const char* order) {
         rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
 }
 
-int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The vouchers {series, number, date} of the series dated from..to, in
 // ledger order (series, date, number); each once.
@@ -38,9 +37,9 @@ struct Found {
 void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, int32_t to, std::vector<Found>& out) {
     std::set<std::string> seen;
     for (l.seek(Value(series + rt::dtos(from)), true);
-         !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && day_of(l.get("GLDATE"_sym)) <= to; l.skip(1)) {
+         !l.eof() && field_text(l, "GLVTSERIES"_sym) == series && rt::date_or_zero(l.get("GLDATE"_sym)) <= to; l.skip(1)) {
         const std::string no = field_text(l, "GLVHNO"_sym);
-        if (seen.insert(no).second) out.push_back({series, no, day_of(l.get("GLDATE"_sym))});
+        if (seen.insert(no).second) out.push_back({series, no, rt::date_or_zero(l.get("GLDATE"_sym))});
     }
 }
 
@@ -49,7 +48,7 @@ void vouchers_of_series(DBFSERVER& l, const std::string& series, int32_t from, i
 using namespace deletion_cpp;
 
 long delete_postings(const std::string& code, const Value& from_given, const Value& to_given) {
-    const int32_t from = day_of(from_given), to = day_of(to_given);
+    const int32_t from = rt::date_or_zero(from_given), to = rt::date_or_zero(to_given);
     std::vector<Found> found;
     {
         auto ledger = open_deletion_table("GRLEDGER", "GL_DT");
@@ -122,7 +121,7 @@ Value DELETEPOSTING::POSTINIT(const Value& window) {
 bool DELETEPOSTING::UPDATEPARAM(const Value& window) {
     auto get = [&](const char* name) { return rt::send(window, "GETPARAMVALUE"_sym, {Value(rt::Symbol(name))}); };
     const Value from = get("MDATEFROM"), to = get("MDATEUPTO");
-    if (day_of(to) < day_of(from)) {
+    if (rt::date_or_zero(to) < rt::date_or_zero(from)) {
         core::ui().error_box(GOMAINWINDOW, "Last date should be greater than From Date");
         return false;
     }
@@ -197,7 +196,7 @@ bool DELPOSTING::run() {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2))) continue;
                 const std::string series =
                     rt::padr(prefix + "C" + rt::string_or_empty(r.array_value().get(1)), 3).substr(0, 3);
-                vouchers_of_series(*ledger, series, day_of(IDATE), day_of(LDATE), found);
+                vouchers_of_series(*ledger, series, rt::date_or_zero(IDATE), rt::date_or_zero(LDATE), found);
             }
         if (ledger->used()) ledger->CLOSE();
     }

@@ -36,7 +36,6 @@ int32_t first_of_working_month() {
     return day == 0 ? 0 : rt::ymd_to_day(d.year, d.month, 1);
 }
 
-int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The tax, surcharge and I.C. of one unit bought at the purchase rate,
 // through the second edition's tax system.

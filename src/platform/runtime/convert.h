@@ -3,6 +3,7 @@
 // value of the C++ type.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -29,6 +30,8 @@ inline std::string string_or_text(const Value& v) {
     if (v.is_string()) return std::string(v.string_value());
     return v.is_nil() ? std::string() : v.to_text();
 }
+// The day number of a date; 0 (the empty date) for every other kind.
+inline int32_t date_or_zero(const Value& v) noexcept { return v.is_date() ? v.date_value() : 0; }
 // TRUE only for the logical TRUE; every other kind and NIL count as FALSE.
 inline bool is_true(const Value& v) noexcept { return v.is_logical() && v.logical_value(); }
 

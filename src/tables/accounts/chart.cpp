@@ -117,8 +117,6 @@ namespace ACCOUNT_decl {
 
 using namespace tables::accounts;
 
-// The day number of a date value; 0 (the empty date) for anything else.
-int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
 
 // A schedule number given: 0 (or nothing) means every account.
 int schedule_of(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }

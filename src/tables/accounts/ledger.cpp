@@ -432,7 +432,6 @@ namespace GRLEDGER_decl {
 using tables::accounts::field_text;
 using tables::accounts::same;
 
-int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
 
 // The first character of a voucher number as the walks sort it: above the
 // blank an ordinary voucher, the blank an opening bill.
@@ -506,7 +505,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     const long here = recno();
     const Value order = rt::send(*this, "INDEXORD"_sym);
     const std::string account = rt::padr(field_text(*this, "GLACISNO"_sym), 7);
-    const int32_t as_of = day_of(date);
+    const int32_t as_of = rt::date_or_zero(date);
 
     // Whether the account has lines after the date: one soft seek past its
     // last key, one step back.
@@ -519,7 +518,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     seek(Value(after), true);
     skip(-1);
     const bool later_lines =
-        !bof() && same(field_text(*this, "GLACISNO"_sym), account) && day_of(get("GLDATE"_sym)) > as_of;
+        !bof() && same(field_text(*this, "GLACISNO"_sym), account) && rt::date_or_zero(get("GLDATE"_sym)) > as_of;
 
     tables::accounts::BorrowedTable links(links_given, "LINK", "LINKD_SR");
     LINK* link = dynamic_cast<LINK*>(links.get());
@@ -538,7 +537,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
             const std::string adjusting = field_text(*link, "LINKGLSR"_sym) + field_text(*link, "LINKGLVN"_sym) +
                                           field_text(*link, "LINKGLIS"_sym);
             if (!seek(Value(adjusting), false)) continue;
-            const int32_t d = day_of(get("GLDATE"_sym));
+            const int32_t d = rt::date_or_zero(get("GLDATE"_sym));
             if (d != 0 && d <= as_of) linked -= tables::num(link->get("LINKAMOUNT"_sym));
         }
         go_to(here);
@@ -562,11 +561,11 @@ bool GRLEDGER::ISPENDING(const Value& date, const Value& links) {
 double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value& series_list) {
     using namespace GRLEDGER_decl;
     const std::string list = rt::string_or_empty(series_list), code = rt::string_or_empty(account);
-    const int32_t end = day_of(date);
+    const int32_t end = rt::date_or_zero(date);
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
-    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && day_of(get("GLDATE"_sym)) <= end; skip(1)) {
+    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && rt::date_or_zero(get("GLDATE"_sym)) <= end; skip(1)) {
         const unsigned char first = first_char(field_text(*this, "GLVHNO"_sym));
         bool counts = first > ' ';
         if (!counts && first == ' ') {
@@ -581,12 +580,12 @@ double GRLEDGER::GETREPBAL(const Value& account, const Value& date, const Value&
 double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Value& from) {
     using namespace GRLEDGER_decl;
     const std::string code = rt::string_or_empty(account);
-    const int32_t end = day_of(to), start = day_of(from);
+    const int32_t end = rt::date_or_zero(to), start = rt::date_or_zero(from);
     double total = 0;
     tables::accounts::Quiet quiet(*this);
     seek(account, true);
     for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code); skip(1)) {
-        const int32_t d = day_of(get("GLDATE"_sym));
+        const int32_t d = rt::date_or_zero(get("GLDATE"_sym));
         if (d < start || d > end) continue;
         if (first_char(field_text(*this, "GLVHNO"_sym)) > ' ' || field_text(*this, "GLVTSERIES"_sym) == "CB ")
             total += amount("GLAMOUNT"_sym);
@@ -597,11 +596,11 @@ double GRLEDGER::GETREPBALFROM(const Value& account, const Value& to, const Valu
 double GRLEDGER::GETTRANSAMT(const Value& account, const Value& from, const Value& to) {
     using namespace GRLEDGER_decl;
     const std::string code = rt::string_or_empty(account);
-    const int32_t end = day_of(to);
+    const int32_t end = rt::date_or_zero(to);
     double total = 0;
     tables::accounts::Quiet quiet(*this);
-    seek(Value(code + rt::dtos(day_of(from))), true);
-    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && day_of(get("GLDATE"_sym)) <= end; skip(1))
+    seek(Value(code + rt::dtos(rt::date_or_zero(from))), true);
+    for (; !eof() && same(field_text(*this, "GLACISNO"_sym), code) && rt::date_or_zero(get("GLDATE"_sym)) <= end; skip(1))
         total += amount("GLAMOUNT"_sym);
     return total;
 }
@@ -610,7 +609,7 @@ double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     using namespace GRLEDGER_decl;
     const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym),
                       item = field_text(*this, "GLISNO"_sym);
-    const int32_t as_of = day_of(date);
+    const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
     rt::Ref<DBFSERVER> lines = tables::open_table("PDCDTL"_sym, {Value(), Value(), Value(), Value(), Value(1)});
@@ -622,7 +621,7 @@ double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
                 continue;
             if (!headers->seek(Value(received_cheque_key(lines->get("PD2SEQNO"_sym))), false)) continue;
             if (rt::is_true(headers->get("PDCPRESENT"_sym))) continue;
-            const int32_t d = day_of(headers->get("PDCDATE"_sym));
+            const int32_t d = rt::date_or_zero(headers->get("PDCDATE"_sym));
             if (incl ? d >= as_of : d > as_of) total += tables::num(lines->get("PD2AMTRECD"_sym));
         }
     }
@@ -659,16 +658,16 @@ double GRLEDGER::PREPBILLARRAY(rt::Args a) {
     rt::Array bills = a[0].array_value();
     const std::string list = rt::string_or_empty(a[1]), code = rt::string_or_empty(a[2]);
     const Value flag = a[6].is_nil() ? Value(false) : a[6];
-    const int32_t to = day_of(a[5]);
-    if (day_of(a[4]) == 0)
+    const int32_t to = rt::date_or_zero(a[5]);
+    if (rt::date_or_zero(a[4]) == 0)
         seek(a[2], true);
     else
-        seek(Value(rt::padr(code, 7) + rt::dtos(day_of(a[4]))), true);
+        seek(Value(rt::padr(code, 7) + rt::dtos(rt::date_or_zero(a[4]))), true);
     Value name = a[3];
     if (rt::alltrim(rt::string_or_empty(name)).empty()) name = Value(ACCOUNTNAME(a[2]));
     double total = 0;
     const double eps = tables::accounts::epsilon();
-    for (; !eof() && (to == 0 || day_of(get("GLDATE"_sym)) <= to) && same(field_text(*this, "GLACISNO"_sym), code);
+    for (; !eof() && (to == 0 || rt::date_or_zero(get("GLDATE"_sym)) <= to) && same(field_text(*this, "GLACISNO"_sym), code);
          skip(1)) {
         const std::string series = field_text(*this, "GLVTSERIES"_sym);
         if (series == "CB ") continue;

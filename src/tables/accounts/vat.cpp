@@ -128,7 +128,6 @@ namespace VATHDR_decl {
 
 using tables::accounts::field_text;
 
-int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
 
 constexpr const char* kHeaderFields[] = {"GLTRNTYPE", "GLVTSERIES", "GLVHNO",     "GLDATE",  "GLACISNO", "GLACNAME",
                                          "GLSTATION", "GLAMOUNT",   "GLCASHCR",   "GLREFNO", "GLREFDT",  "GLINVNO",
@@ -278,10 +277,10 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     rt::Array out;
     tables::accounts::KeepOrder keep(*this);
     lib_setorder(Value("VATHTD"));
-    const int32_t first = day_of(from), last = day_of(to);
+    const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), rt::string_or_empty(type)) &&
-           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
          skip(1))
         out.add(Value(rt::Array{get("GLACNAME"_sym), get("GLTINNO"_sym), get("GLREFNO"_sym), get("GLVHNO"_sym),
                                 get("GLDATE"_sym), get("GLAMOUNT"_sym)}));
@@ -292,7 +291,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     using namespace VATHDR_decl;
     const std::string type = rt::string_or_empty(a[0]), filter = rt::string_or_empty(a[1]);
     const bool taxable = rt::is_true(a[4]);
-    const int32_t first = day_of(a[2]), last = day_of(a[3]);
+    const int32_t first = rt::date_or_zero(a[2]), last = rt::date_or_zero(a[3]);
     rt::Array out;
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
@@ -303,7 +302,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
-           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
          skip(1)) {
         rt::Array entries;
         bool wanted = false;
@@ -348,7 +347,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
 
 rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     using namespace VATHDR_decl;
-    const int32_t first = day_of(a[0]), last = day_of(a[1]);
+    const int32_t first = rt::date_or_zero(a[0]), last = rt::date_or_zero(a[1]);
     const std::string type = rt::string_or_empty(a[2]);
     const std::string tin_filter = a[3].is_nil() ? std::string("B") : rt::string_or_empty(a[3]);
     const std::string series_list = rt::string_or_empty(a[4]);
@@ -362,7 +361,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
         for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), t) &&
-               day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+               rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
              skip(1)) {
             const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
             if (!series_list.empty() && series_list.find(series) == std::string::npos) continue;
@@ -408,13 +407,13 @@ template <class F>
 void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& to, F f) {
     using namespace VATHDR_decl;
     const std::string type = rt::string_or_empty(type_v);
-    const int32_t first = day_of(from), last = day_of(to);
+    const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     DBFSERVER& dtl = lines();
     lib_setorder(Value("VATHTD"));
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
     for (; !eof() && tables::accounts::same(field_text(*this, "GLTRNTYPE"_sym), type) &&
-           day_of(get("GLDATE"_sym)) >= first && day_of(get("GLDATE"_sym)) <= last;
+           rt::date_or_zero(get("GLDATE"_sym)) >= first && rt::date_or_zero(get("GLDATE"_sym)) <= last;
          skip(1)) {
         const std::string series = field_text(*this, "GLVTSERIES"_sym), no = field_text(*this, "GLVHNO"_sym);
         f([&](auto each_line) {

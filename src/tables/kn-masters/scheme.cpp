@@ -62,7 +62,6 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
 
 namespace scheme_cpp {
 
-int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
 
 std::string text(const Value& v) { return rt::string_or_empty(v); }
 

@@ -56,7 +56,6 @@ namespace qx_stockcalc {
 
 bool high_first(const std::string& s) { return !s.empty() && static_cast<unsigned char>(s[0]) >= 128; }
 
-int32_t day_of(const Value& d) { return d.is_date() ? d.date_value() : 0; }
 
 // The patient's name of a retail document found in `headers`: a typed name
 // as stored, a patient code through the patient master.

@@ -8,6 +8,7 @@
 #include "platform/gui/edit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -19,8 +20,6 @@ namespace ui {
 
 namespace formvalid {
 
-// The date of a value (0 when it is none).
-int32_t day_of(const rt::Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // A control's fault description (its STATUS hyperlabel), or "".
 std::string fault_text(const rt::Value& status) {
@@ -183,13 +182,13 @@ rt::Value TBFORM::FIRSTDATEINIT(rt::Args) {
     rt::Value c = OFIRSTDATECONTROL;
     rt::assign(c, "READONLY"_sym, rt::Value(false));
     if (lock_rule_applies()) {
-        int32_t lock = day_of(DLOCKDATE);
+        int32_t lock = rt::date_or_zero(DLOCKDATE);
         if (LAPPENDMODE) {
-            int32_t now = day_of(rt::access(c, "VALUE"_sym));
+            int32_t now = rt::date_or_zero(rt::access(c, "VALUE"_sym));
             rt::assign(c, "VALUE"_sym, rt::Value::date(std::max(lock + 1, now)));
             LEDITABLE = true;
         } else {
-            LEDITABLE = day_of(rt::access(c, "VALUE"_sym)) > lock;
+            LEDITABLE = rt::date_or_zero(rt::access(c, "VALUE"_sym)) > lock;
             if (!LEDITABLE) rt::assign(c, "READONLY"_sym, rt::Value(true));
         }
     }
@@ -205,20 +204,20 @@ rt::Value TBFORM::FIRSTDATEVALIDATION(rt::Args a) {
         if (message && !LESCPRESSED) core::ui().error_box(self(), text);
         return rt::Value(false);
     };
-    int32_t day = day_of(date);
+    int32_t day = rt::date_or_zero(date);
     if (day == 0) return refuse("Empty Date Not Allowed.");
     if (lock_rule_applies()) {
-        LEDITABLE = day > day_of(DLOCKDATE);
+        LEDITABLE = day > rt::date_or_zero(DLOCKDATE);
         if (!LEDITABLE) return refuse("Invalid Date.  Date <= Data Lock Date.");
     }
-    int32_t start = day_of(DSTARTFY), end = day_of(DENDFY);
+    int32_t start = rt::date_or_zero(DSTARTFY), end = rt::date_or_zero(DENDFY);
     if ((start && day < start) || (end && day > end)) return refuse("Invalid Date. Date out of financial year.");
     return rt::Value(true);
 }
 
 rt::Value TBFORM::FIRSTDATEDELCHECK(rt::Args) {
     if (lock_rule_applies() && OFIRSTDATECONTROL.is_object())
-        LEDITABLE = day_of(rt::access(OFIRSTDATECONTROL, "VALUE"_sym)) > day_of(DLOCKDATE);
+        LEDITABLE = rt::date_or_zero(rt::access(OFIRSTDATECONTROL, "VALUE"_sym)) > rt::date_or_zero(DLOCKDATE);
     else
         LEDITABLE = LLOCKOVERRIDE;
     return rt::Value(LEDITABLE);

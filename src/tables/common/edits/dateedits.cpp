@@ -19,7 +19,6 @@ bool empty_input(const Value& v) {
     return false;
 }
 
-int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // The date's text in the program's format (DD/MM/YYYY) from its fourth character.
 std::string month_year_text(int32_t day) { return rt::substr(rt::dtoc(day, "DD/MM/YYYY"), 4); }
