@@ -192,6 +192,17 @@ bool journal_name(const std::string& name) {
     return up.size() > 8 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 4, 4, ".JNL") == 0;
 }
 
+// The journals in the company folder, whoever wrote them.
+std::vector<std::string> journal_names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (journal_name(e->d_name)) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
 // The account's current balance made its opening balance plus its lines.
 void rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
     const std::string key = rt::padr(code, 7);
@@ -276,14 +287,8 @@ Journal::~Journal() {
 int finish_cut_short(LedgerSession& session) {
     if (!session.usable()) return 0;
     const std::string folder = company_folder();
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (journal_name(e->d_name)) names.push_back(e->d_name);
-        ::closedir(d);
-    }
     int finished = 0;
-    for (const std::string& name : names) {
+    for (const std::string& name : journal_names(folder)) {
         const std::string path = folder + name;
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
@@ -305,6 +310,12 @@ int finish_cut_short(LedgerSession& session) {
         ::close(fd);
     }
     return finished;
+}
+
+int finish_cut_short_on_opening() {
+    if (journal_names(company_folder()).empty()) return 0;
+    LedgerSession session;
+    return finish_cut_short(session);
 }
 
 }  // namespace accounts

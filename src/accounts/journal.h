@@ -2,8 +2,9 @@
 // company folder ("POST<tag>.JNL") holds the whole voucher and what its
 // earlier lines carried (bill-link totals, due dates), under a lock that
 // lives as long as the writing process. A journal whose lock can be had
-// belongs to a process that died mid-voucher: the next posting takes the
-// voucher's rows out, sets the current balances of every account it named
+// belongs to a process that died mid-voucher: the next opening of the
+// company (or the next posting, whichever comes first) takes the voucher's
+// rows out, sets the current balances of every account it named
 // to opening balance plus ledger lines, and writes the voucher again from
 // the journal, so no voucher is ever left half written. A journal cut
 // short itself (no end mark) was written before anything in the tables
@@ -39,8 +40,13 @@ private:
 };
 
 // Finishes every voucher of the company folder whose writer died; the
-// number finished. Called by every posting run before it starts and by
-// LEDGERPOST outside a run.
+// number finished. Called by every posting run before it starts, by
+// LEDGERPOST outside a run and when a company is made current.
 int finish_cut_short(LedgerSession& session);
+
+// The same when a company is made current, before anything reads its
+// ledger: the ledger is opened only when the company folder holds a
+// journal. The number finished.
+int finish_cut_short_on_opening();
 
 }  // namespace accounts
