@@ -240,6 +240,7 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         touched.insert(field_text(l, "GLACISNO"_sym));
         rows.push_back(l.recno());
     }
+    const size_t voucher_rows = rows.size();
     // A row the writer appended but was killed before keying: blank key,
     // no account, nothing in it (a row another writer holds is locked and
     // stays).
@@ -248,9 +249,16 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
          l.skip(1))
         if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
             rows.push_back(l.recno());
-    for (long rec : rows) {
-        l.go_to(rec);
-        l.DELETEWITHPART(Value(false));
+    // A removal takes each line's bill links and narrations with it, as
+    // its writer did for the lines it had removed.
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const bool removed_whole = v.removal && k < voucher_rows;
+        l.go_to(rows[k]);
+        if (removed_whole) {
+            DELETEGLLINKS(Value(v.series), Value(v.number), l.get("GLISNO"_sym), Value(&l));
+            l.go_to(rows[k]);
+        }
+        l.DELETEWITHPART(Value(removed_whole));
     }
     for (const std::string& code : touched) rebuild_balance(session.accounts(), l, code);
     // The earlier lines' links and due dates come from the journal: the

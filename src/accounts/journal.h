@@ -4,9 +4,10 @@
 // lives as long as the writing process. A journal whose lock can be had
 // belongs to a process that died mid-voucher: the next opening of the
 // company (or the next posting, whichever comes first) takes the voucher's
-// rows out, sets the current balances of every account it named
-// to opening balance plus ledger lines, and writes the voucher again from
-// the journal, so no voucher is ever left half written. A journal cut
+// rows out (a removal with their bill links and narrations), sets the
+// current balances of every account it named to opening balance plus
+// ledger lines, and writes the voucher again from the journal, so no
+// voucher is ever left half written. A journal cut
 // short itself (no end mark) was written before anything in the tables
 // changed and is dropped.
 #pragma once

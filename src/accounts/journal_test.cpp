@@ -317,3 +317,62 @@ TEST_F(CompanyOpening, APostingAliveInAnotherProcessIsLeftToItsWriter) {
     }
     EXPECT_TRUE(ui.shown.empty());
 }
+
+TEST_F(CompanyOpening, ARemovalCutShortTakesTheBillLinksOfItsLinesWithIt) {
+    account("CASH");
+    auto voucher = [](const char* series, const char* no, std::vector<std::pair<const char*, double>> lines) {
+        accounts::PostVoucher v;
+        v.series = series;
+        v.number = no;
+        v.date = date(2024, 4, 7);
+        v.serials_given = true;
+        std::string s{static_cast<char>(128), static_cast<char>(128)};
+        for (const auto& [code, amount] : lines)
+            v.lines.push_back({s = NEXTISNO(Value(s)), code, amount, "", "", Value(), false});
+        return v;
+    };
+    const std::string first = serial(128, 129), second = serial(128, 130);
+    {
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.post(voucher("rSA", "000005", {{"C001", -500}, {"SALES", 500}})));
+        ASSERT_TRUE(s.post(voucher("rSA", "000006", {{"C001", -300}, {"SALES", 300}})));
+        ASSERT_TRUE(s.post(voucher("rRC", "000001", {{"CASH", -800}, {"C001", 800}})));
+    }
+    // The receipt's customer line settles both bills.
+    {
+        auto links = rt::ref_cast<LINK>(open("LINK"));
+        for (const char* no : {"000005", "000006"})
+            links->UPDATERECORD({Value(true), Value("rRC"), Value("000001"), Value(second), Value("rSA"), Value(no),
+                                 Value(first), Value(std::string(no) == "000005" ? -500.0 : -300.0)});
+        links->CLOSE();
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        for (const char* no : {"000005", "000006"}) {
+            ASSERT_TRUE(l->seek(Value(std::string("rSA") + no + first), false));
+            edit(*l, {{"GLLINKED", Value(std::string(no) == "000005" ? 500.0 : 300.0)}});
+        }
+        l->CLOSE();
+        GLLINKUPD(Value(false), Value("rRC"), Value("000001"), Value(second));
+    }
+
+    // The receipt's removal killed after its first balance moved: both
+    // lines and their links are still there.
+    Station st = stopped_station("balance off", 1,
+                                 [](accounts::LedgerSession& s) { return s.remove("rRC", "000001"); });
+    kill(st);
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    EXPECT_EQ(ledger_text().find("rRC"), std::string::npos) << ledger_text();
+    auto links = open("LINK");
+    EXPECT_TRUE(values(*links, "LINKAMOUNT").empty());
+    links->CLOSE();
+    auto summary = open("GLLINK");
+    EXPECT_TRUE(values(*summary, "GLLINKDATA").empty());
+    summary->CLOSE();
+    auto l = open("GRLEDGER");
+    EXPECT_EQ(column(*l, "GLLINKED"), "0.00|0.00|0.00|0.00");
+    l->CLOSE();
+    EXPECT_DOUBLE_EQ(balance("CASH"), 0);
+    EXPECT_DOUBLE_EQ(balance("C001"), 200);
+    EXPECT_TRUE(ui.shown.empty());
+}
