@@ -203,25 +203,30 @@ std::vector<std::string> journal_names(const std::string& folder) {
     return names;
 }
 
-// The account's current balance made its opening balance plus its lines.
-void rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
+// The account's current balance made its opening balance plus its lines;
+// FALSE when its row could not be locked.
+bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
     const std::string key = rt::padr(code, 7);
     tables::accounts::KeepOrder keep_accounts(accounts);
     tables::accounts::KeepOrder keep_ledger(ledger);
     accounts.lib_setorder(Value("AC_SR"));
-    if (!accounts.seek(Value(key), false)) return;
+    if (!accounts.seek(Value(key), false)) return true;
     double balance = tables::num(accounts.get("ACOPBAL"_sym));
     ledger.lib_setorder(Value("GL_AC"));
     for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, "GLACISNO"_sym) == key; ledger.skip(1))
         balance += tables::num(ledger.get("GLAMOUNT"_sym));
-    if (!accounts.RECLOCK(Value())) return;
+    if (!accounts.RECLOCK(Value())) return false;
     accounts.put("ACCURBAL"_sym, Value(round2(balance)));
     accounts.COMMITANDUNLOCK();
+    return true;
 }
 
 // The voucher of a dead writer written again: its rows out (attached ones
 // stay), the balances of its accounts rebuilt, then the voucher whole.
-void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
+// FALSE when a balance or the voucher could not be written (an account row
+// held by another station): the journal is kept and the next opening or
+// posting does it all again.
+bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
             const std::vector<std::string>& old_accounts) {
     GRLEDGER& l = session.ledger();
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
@@ -260,13 +265,15 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         }
         l.DELETEWITHPART(Value(removed_whole));
     }
-    for (const std::string& code : touched) rebuild_balance(session.accounts(), l, code);
+    bool done = true;
+    for (const std::string& code : touched) done = rebuild_balance(session.accounts(), l, code) && done;
     // The earlier lines' links and due dates come from the journal: the
     // lines are gone now.
     for (PostLine& p : v.lines)
         for (const KeptLine& k : kept)
             if (k.serial == p.serial && !p.set_due) p.due = k.due;
-    if (!v.removal) session.post_restoring(v, kept);
+    if (!v.removal) done = session.post_restoring(v, kept) && done;
+    return done;
 }
 
 }  // namespace journal_cpp
@@ -310,10 +317,12 @@ int finish_cut_short(LedgerSession& session) {
         PostVoucher v;
         std::vector<KeptLine> kept;
         std::vector<std::string> old_accounts;
-        if (decode(read_all(fd), v, kept, old_accounts)) {
-            finish(session, v, kept, old_accounts);
-            ++finished;
+        const bool whole = decode(read_all(fd), v, kept, old_accounts);
+        if (whole && !finish(session, v, kept, old_accounts)) {
+            ::close(fd);
+            continue;
         }
+        if (whole) ++finished;
         ::unlink(path.c_str());
         ::close(fd);
     }

@@ -376,3 +376,26 @@ TEST_F(CompanyOpening, ARemovalCutShortTakesTheBillLinksOfItsLinesWithIt) {
     EXPECT_DOUBLE_EQ(balance("C001"), 200);
     EXPECT_TRUE(ui.shown.empty());
 }
+
+TEST_F(CompanyOpening, AVoucherThatCannotBeFinishedYetKeepsItsJournalForTheNextOpening) {
+    const accounts::PostVoucher v = big_voucher(1, 3);
+    Station st = stopped_station("balance", 50, [&](accounts::LedgerSession& s) { return s.post(v); });
+    kill(st);
+    {
+        // A third station holds the row of TAX while the company opens.
+        HeldRow tax(dir.file("ACCOUNT.DBF"), 3);
+        ASSERT_TRUE(tax.ready());
+        open_company();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+        ui.shown.clear();
+        EXPECT_TRUE(journal_present());
+        EXPECT_EQ(tax.release(), 0);
+    }
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    const std::string recovered = ledger_text();
+    EXPECT_EQ(posted_again(v), recovered);
+    EXPECT_TRUE(ui.shown.empty());
+}
