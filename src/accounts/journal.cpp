@@ -293,6 +293,15 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
     fd_ = fd;
 }
 
+void Journal::keep() {
+    keep_ = true;
+    if (fd_ < 0) return;
+    // The process's own name with a count: no other process uses it.
+    static unsigned kept = 0;
+    const std::string name = path_.substr(0, path_.size() - 4) + "-" + std::to_string(++kept) + ".JNL";
+    if (::rename(path_.c_str(), name.c_str()) == 0) path_ = name;
+}
+
 Journal::~Journal() {
     if (fd_ < 0) return;
     if (!keep_) ::unlink(path_.c_str());

@@ -30,8 +30,10 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     bool ok() const { return fd_ >= 0; }
-    // Leaves the journal for the next posting to finish.
-    void keep() { keep_ = true; }
+    // Leaves the journal for the next opening or posting to finish, under a
+    // name of its own so that this process's next journal does not take
+    // its place.
+    void keep();
     const std::string& path() const { return path_; }
 
 private:

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "accounts/testkit.h"
@@ -397,5 +398,48 @@ TEST_F(CompanyOpening, AVoucherThatCannotBeFinishedYetKeepsItsJournalForTheNextO
     EXPECT_FALSE(journal_present());
     const std::string recovered = ledger_text();
     EXPECT_EQ(posted_again(v), recovered);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+namespace {
+
+// A station that takes the row of TAX while this process re-posts, once
+// its earlier lines are out.
+std::unique_ptr<HeldRow> held_tax;
+std::string ledger_file;
+void take_tax(const char* step) {
+    if (!held_tax && std::strcmp(step, "line out") == 0) held_tax = std::make_unique<HeldRow>(ledger_file, 3);
+}
+
+}  // namespace
+
+TEST_F(CompanyOpening, AJournalKeptForAVoucherNotWrittenOutlivesTheWritersNextVoucher) {
+    {
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.post(big_voucher(1, 1)));
+    }
+    const accounts::PostVoucher again = big_voucher(1, 3), next = big_voucher(2, 1);
+    {
+        accounts::LedgerSession s;
+        ledger_file = dir.file("ACCOUNT.DBF");
+        tables::accounts::watch_steps(take_tax);
+        EXPECT_FALSE(s.post(again));
+        tables::accounts::watch_steps(nullptr);
+        ASSERT_TRUE(held_tax && held_tax->ready());
+        EXPECT_EQ(held_tax->release(), 0);
+        held_tax.reset();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+        ui.shown.clear();
+        // The same writer goes on with its next voucher.
+        EXPECT_TRUE(s.post(next));
+    }
+    EXPECT_TRUE(journal_present());
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    const std::string recovered = ledger_text();
+    EXPECT_NE(recovered.find("rSA|000002|"), std::string::npos);
+    EXPECT_EQ(posted_again(again), recovered);
     EXPECT_TRUE(ui.shown.empty());
 }
