@@ -192,25 +192,41 @@ bool journal_name(const std::string& name) {
     return up.size() > 8 && up.compare(0, 4, "POST") == 0 && up.compare(up.size() - 4, 4, ".JNL") == 0;
 }
 
-// The account's current balance made its opening balance plus its lines.
-void rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
+// The journals in the company folder, whoever wrote them.
+std::vector<std::string> journal_names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (journal_name(e->d_name)) names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
+// The account's current balance made its opening balance plus its lines;
+// FALSE when its row could not be locked.
+bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
     const std::string key = rt::padr(code, 7);
     tables::accounts::KeepOrder keep_accounts(accounts);
     tables::accounts::KeepOrder keep_ledger(ledger);
     accounts.lib_setorder(Value("AC_SR"));
-    if (!accounts.seek(Value(key), false)) return;
+    if (!accounts.seek(Value(key), false)) return true;
     double balance = tables::num(accounts.get("ACOPBAL"_sym));
     ledger.lib_setorder(Value("GL_AC"));
     for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, "GLACISNO"_sym) == key; ledger.skip(1))
         balance += tables::num(ledger.get("GLAMOUNT"_sym));
-    if (!accounts.RECLOCK(Value())) return;
+    if (!accounts.RECLOCK(Value())) return false;
     accounts.put("ACCURBAL"_sym, Value(round2(balance)));
     accounts.COMMITANDUNLOCK();
+    return true;
 }
 
 // The voucher of a dead writer written again: its rows out (attached ones
 // stay), the balances of its accounts rebuilt, then the voucher whole.
-void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
+// FALSE when a balance or the voucher could not be written (an account row
+// held by another station): the journal is kept and the next opening or
+// posting does it all again.
+bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& kept,
             const std::vector<std::string>& old_accounts) {
     GRLEDGER& l = session.ledger();
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
@@ -229,6 +245,7 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         touched.insert(field_text(l, "GLACISNO"_sym));
         rows.push_back(l.recno());
     }
+    const size_t voucher_rows = rows.size();
     // A row the writer appended but was killed before keying: blank key,
     // no account, nothing in it (a row another writer holds is locked and
     // stays).
@@ -237,17 +254,26 @@ void finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
          l.skip(1))
         if (rt::alltrim(field_text(l, "GLACISNO"_sym)).empty() && tables::num(l.get("GLAMOUNT"_sym)) == 0)
             rows.push_back(l.recno());
-    for (long rec : rows) {
-        l.go_to(rec);
-        l.DELETEWITHPART(Value(false));
+    // A removal takes each line's bill links and narrations with it, as
+    // its writer did for the lines it had removed.
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const bool removed_whole = v.removal && k < voucher_rows;
+        l.go_to(rows[k]);
+        if (removed_whole) {
+            DELETEGLLINKS(Value(v.series), Value(v.number), l.get("GLISNO"_sym), Value(&l));
+            l.go_to(rows[k]);
+        }
+        l.DELETEWITHPART(Value(removed_whole));
     }
-    for (const std::string& code : touched) rebuild_balance(session.accounts(), l, code);
+    bool done = true;
+    for (const std::string& code : touched) done = rebuild_balance(session.accounts(), l, code) && done;
     // The earlier lines' links and due dates come from the journal: the
     // lines are gone now.
     for (PostLine& p : v.lines)
         for (const KeptLine& k : kept)
             if (k.serial == p.serial && !p.set_due) p.due = k.due;
-    if (!v.removal) session.post_restoring(v, kept);
+    if (!v.removal) done = session.post_restoring(v, kept) && done;
+    return done;
 }
 
 }  // namespace journal_cpp
@@ -267,6 +293,15 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
     fd_ = fd;
 }
 
+void Journal::keep() {
+    keep_ = true;
+    if (fd_ < 0) return;
+    // The process's own name with a count: no other process uses it.
+    static unsigned kept = 0;
+    const std::string name = path_.substr(0, path_.size() - 4) + "-" + std::to_string(++kept) + ".JNL";
+    if (::rename(path_.c_str(), name.c_str()) == 0) path_ = name;
+}
+
 Journal::~Journal() {
     if (fd_ < 0) return;
     if (!keep_) ::unlink(path_.c_str());
@@ -276,14 +311,8 @@ Journal::~Journal() {
 int finish_cut_short(LedgerSession& session) {
     if (!session.usable()) return 0;
     const std::string folder = company_folder();
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (journal_name(e->d_name)) names.push_back(e->d_name);
-        ::closedir(d);
-    }
     int finished = 0;
-    for (const std::string& name : names) {
+    for (const std::string& name : journal_names(folder)) {
         const std::string path = folder + name;
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
@@ -297,14 +326,22 @@ int finish_cut_short(LedgerSession& session) {
         PostVoucher v;
         std::vector<KeptLine> kept;
         std::vector<std::string> old_accounts;
-        if (decode(read_all(fd), v, kept, old_accounts)) {
-            finish(session, v, kept, old_accounts);
-            ++finished;
+        const bool whole = decode(read_all(fd), v, kept, old_accounts);
+        if (whole && !finish(session, v, kept, old_accounts)) {
+            ::close(fd);
+            continue;
         }
+        if (whole) ++finished;
         ::unlink(path.c_str());
         ::close(fd);
     }
     return finished;
+}
+
+int finish_cut_short_on_opening() {
+    if (journal_names(company_folder()).empty()) return 0;
+    LedgerSession session;
+    return finish_cut_short(session);
 }
 
 }  // namespace accounts

@@ -2,10 +2,12 @@
 // company folder ("POST<tag>.JNL") holds the whole voucher and what its
 // earlier lines carried (bill-link totals, due dates), under a lock that
 // lives as long as the writing process. A journal whose lock can be had
-// belongs to a process that died mid-voucher: the next posting takes the
-// voucher's rows out, sets the current balances of every account it named
-// to opening balance plus ledger lines, and writes the voucher again from
-// the journal, so no voucher is ever left half written. A journal cut
+// belongs to a process that died mid-voucher: the next opening of the
+// company (or the next posting, whichever comes first) takes the voucher's
+// rows out (a removal with their bill links and narrations), sets the
+// current balances of every account it named to opening balance plus
+// ledger lines, and writes the voucher again from the journal, so no
+// voucher is ever left half written. A journal cut
 // short itself (no end mark) was written before anything in the tables
 // changed and is dropped.
 #pragma once
@@ -28,8 +30,10 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     bool ok() const { return fd_ >= 0; }
-    // Leaves the journal for the next posting to finish.
-    void keep() { keep_ = true; }
+    // Leaves the journal for the next opening or posting to finish, under a
+    // name of its own so that this process's next journal does not take
+    // its place.
+    void keep();
     const std::string& path() const { return path_; }
 
 private:
@@ -39,8 +43,13 @@ private:
 };
 
 // Finishes every voucher of the company folder whose writer died; the
-// number finished. Called by every posting run before it starts and by
-// LEDGERPOST outside a run.
+// number finished. Called by every posting run before it starts, by
+// LEDGERPOST outside a run and when a company is made current.
 int finish_cut_short(LedgerSession& session);
+
+// The same when a company is made current, before anything reads its
+// ledger: the ledger is opened only when the company folder holds a
+// journal. The number finished.
+int finish_cut_short_on_opening();
 
 }  // namespace accounts

@@ -4,14 +4,21 @@
 #include "accounts/journal.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "accounts/testkit.h"
+#include "core/curcompany.h"
+#include "core/globaltable.h"
+#include "tables/accounts/posting.h"
 #include "util/seqno.h"
 
 using namespace accountstest;
@@ -128,4 +135,311 @@ TEST_F(CutShort, ALiveWritersJournalIsLeftAlone) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(journal_present());
+}
+
+// A posting cut short at a chosen step by another station, found when the
+// company is opened: the ledger is sound before the restore block (the
+// first thing after opening that may read it); a posting that is still
+// alive in another process is left to its writer.
+namespace {
+
+// Where the second station's writer stops: the count-th report of the
+// step. It tells the parent through one pipe and waits on the other.
+struct StopPoint {
+    const char* step = "";
+    int count = 0;
+    int told = -1, go = -1;
+};
+StopPoint stop_point;
+
+void stop_here(const char* step) {
+    if (std::strcmp(step, stop_point.step) != 0 || --stop_point.count != 0) return;
+    char c = 's';
+    if (::write(stop_point.told, &c, 1) != 1) ::_exit(3);
+    if (::read(stop_point.go, &c, 1) != 1) ::_exit(4);
+}
+
+class CompanyOpening : public CutShort {
+protected:
+    // The second station: a child process whose writer does `work` and
+    // stops at the count-th `step`.
+    struct Station {
+        pid_t pid = -1;
+        int go = -1;
+    };
+    Station stopped_station(const char* step, int count, const std::function<bool(accounts::LedgerSession&)>& work) {
+        int told[2], go[2];
+        EXPECT_EQ(::pipe(told), 0);
+        EXPECT_EQ(::pipe(go), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(told[0]);
+            ::close(go[1]);
+            stop_point = {step, count, told[1], go[0]};
+            tables::accounts::watch_steps(stop_here);
+            accounts::LedgerSession s;
+            ::_exit(work(s) ? 0 : 1);
+        }
+        ::close(told[1]);
+        ::close(go[0]);
+        Station st{child, go[1]};
+        pollfd p{told[0], POLLIN, 0};
+        char c = 0;
+        const bool stopped = ::poll(&p, 1, 60000) == 1 && ::read(told[0], &c, 1) == 1;
+        ::close(told[0]);
+        EXPECT_TRUE(stopped) << "the writer never reached step " << step << " #" << count;
+        return st;
+    }
+    void kill(Station& st) {
+        ::kill(st.pid, SIGKILL);
+        int status = 0;
+        ::waitpid(st.pid, &status, 0);
+        ::close(st.go);
+    }
+    // Lets the writer go on; TRUE when it ended with its voucher written.
+    bool release(Station& st) {
+        char c = 'g';
+        EXPECT_EQ(::write(st.go, &c, 1), 1);
+        int status = 0;
+        ::waitpid(st.pid, &status, 0);
+        ::close(st.go);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // Makes the company of this folder current as the company list does;
+    // the ledger's faults as the restore block found them.
+    std::string open_company() {
+        auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        company->DIR = Value(dir.win());
+        std::string seen = "restore block not run";
+        Value after(rt::make_block([&](rt::Args) {
+            seen = ledger_faults();
+            return Value();
+        }));
+        EXPECT_TRUE(company->SETASCURRENT(Value(), after, Value(false)));
+        GLOBALCLOSE();
+        return seen;
+    }
+    // The ledger when the voucher is written once more by a sound
+    // posting: the same ledger when the voucher was whole.
+    std::string posted_again(const accounts::PostVoucher& v) {
+        accounts::LedgerSession s;
+        EXPECT_TRUE(s.post(v));
+        return ledger_text();
+    }
+};
+
+}  // namespace
+
+TEST_F(CompanyOpening, AVoucherCutShortIsFinishedBeforeTheLedgerIsRead) {
+    struct Case {
+        const char* step;
+        int count;
+        bool repost;   // the voucher was posted before with other amounts
+        bool removal;  // the writer was removing it
+    };
+    // The steps of a writer, in its order: the journal; the earlier lines'
+    // amounts off their balances; the earlier lines out; the new lines;
+    // their balances; the lines written, their narrations not yet.
+    const Case cases[] = {
+        {"journal", 1, false, false},    {"line", 60, false, false},       {"balance", 50, false, false},
+        {"written", 1, false, false},    {"balance off", 40, true, false}, {"line out", 70, true, false},
+        {"line", 1, true, false},        {"balance", 119, true, false},    {"balance off", 30, true, true},
+        {"line out", 50, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " #" + std::to_string(c.count) + (c.repost ? " re-post" : "") +
+                     (c.removal ? " removal" : ""));
+        {
+            // Another voucher the recovery leaves as it is, and the
+            // earlier posting of the one to be cut short.
+            accounts::LedgerSession s;
+            ASSERT_TRUE(s.post(big_voucher(2, 1)));
+            if (c.repost) {
+                ASSERT_TRUE(s.post(big_voucher(1, 1)));
+            }
+        }
+        const accounts::PostVoucher v = big_voucher(1, 3);
+        Station st = stopped_station(c.step, c.count, [&](accounts::LedgerSession& s) {
+            return c.removal ? s.remove(v.series, v.number) : s.post(v);
+        });
+        kill(st);
+        ASSERT_TRUE(journal_present());
+
+        EXPECT_EQ(open_company(), "");
+        EXPECT_FALSE(journal_present());
+        const std::string recovered = ledger_text();
+        if (c.removal) {
+            EXPECT_EQ(recovered.find("|" + v.number + "|"), std::string::npos) << recovered;
+            EXPECT_DOUBLE_EQ(balance("C001"), 1000 + big_voucher(2, 1).lines[0].amount);
+        } else {
+            EXPECT_EQ(posted_again(v), recovered);
+            EXPECT_DOUBLE_EQ(balance("C001"), 1000 + v.lines[0].amount + big_voucher(2, 1).lines[0].amount);
+        }
+        // Opening again finds nothing more to do.
+        EXPECT_EQ(open_company(), "");
+        EXPECT_EQ(ledger_faults(), "");
+
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.remove(v.series, v.number));
+        ASSERT_TRUE(s.remove(v.series, big_voucher(2, 1).number));
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CompanyOpening, APostingAliveInAnotherProcessIsLeftToItsWriter) {
+    struct Case {
+        const char* step;
+        int count;
+        bool repost;
+    };
+    const Case cases[] = {{"journal", 1, false}, {"balance", 50, false}, {"line out", 70, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " #" + std::to_string(c.count));
+        if (c.repost) {
+            accounts::LedgerSession s;
+            ASSERT_TRUE(s.post(big_voucher(1, 1)));
+        }
+        const accounts::PostVoucher v = big_voucher(1, 3);
+        Station st = stopped_station(c.step, c.count, [&](accounts::LedgerSession& s) { return s.post(v); });
+        const std::string before = ledger_text();
+        const std::string faults_before = ledger_faults();
+        EXPECT_EQ(open_company(), faults_before);
+        EXPECT_EQ(ledger_text(), before);
+        EXPECT_TRUE(journal_present());
+
+        EXPECT_TRUE(release(st));
+        EXPECT_FALSE(journal_present());
+        EXPECT_EQ(ledger_faults(), "");
+        const std::string done = ledger_text();
+        EXPECT_EQ(posted_again(v), done);
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.remove(v.series, v.number));
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CompanyOpening, ARemovalCutShortTakesTheBillLinksOfItsLinesWithIt) {
+    account("CASH");
+    auto voucher = [](const char* series, const char* no, std::vector<std::pair<const char*, double>> lines) {
+        accounts::PostVoucher v;
+        v.series = series;
+        v.number = no;
+        v.date = date(2024, 4, 7);
+        v.serials_given = true;
+        std::string s{static_cast<char>(128), static_cast<char>(128)};
+        for (const auto& [code, amount] : lines)
+            v.lines.push_back({s = NEXTISNO(Value(s)), code, amount, "", "", Value(), false});
+        return v;
+    };
+    const std::string first = serial(128, 129), second = serial(128, 130);
+    {
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.post(voucher("rSA", "000005", {{"C001", -500}, {"SALES", 500}})));
+        ASSERT_TRUE(s.post(voucher("rSA", "000006", {{"C001", -300}, {"SALES", 300}})));
+        ASSERT_TRUE(s.post(voucher("rRC", "000001", {{"CASH", -800}, {"C001", 800}})));
+    }
+    // The receipt's customer line settles both bills.
+    {
+        auto links = rt::ref_cast<LINK>(open("LINK"));
+        for (const char* no : {"000005", "000006"})
+            links->UPDATERECORD({Value(true), Value("rRC"), Value("000001"), Value(second), Value("rSA"), Value(no),
+                                 Value(first), Value(std::string(no) == "000005" ? -500.0 : -300.0)});
+        links->CLOSE();
+        auto l = open("GRLEDGER");
+        l->lib_setorder(Value("GL_SR"));
+        for (const char* no : {"000005", "000006"}) {
+            ASSERT_TRUE(l->seek(Value(std::string("rSA") + no + first), false));
+            edit(*l, {{"GLLINKED", Value(std::string(no) == "000005" ? 500.0 : 300.0)}});
+        }
+        l->CLOSE();
+        GLLINKUPD(Value(false), Value("rRC"), Value("000001"), Value(second));
+    }
+
+    // The receipt's removal killed after its first balance moved: both
+    // lines and their links are still there.
+    Station st = stopped_station("balance off", 1,
+                                 [](accounts::LedgerSession& s) { return s.remove("rRC", "000001"); });
+    kill(st);
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    EXPECT_EQ(ledger_text().find("rRC"), std::string::npos) << ledger_text();
+    auto links = open("LINK");
+    EXPECT_TRUE(values(*links, "LINKAMOUNT").empty());
+    links->CLOSE();
+    auto summary = open("GLLINK");
+    EXPECT_TRUE(values(*summary, "GLLINKDATA").empty());
+    summary->CLOSE();
+    auto l = open("GRLEDGER");
+    EXPECT_EQ(column(*l, "GLLINKED"), "0.00|0.00|0.00|0.00");
+    l->CLOSE();
+    EXPECT_DOUBLE_EQ(balance("CASH"), 0);
+    EXPECT_DOUBLE_EQ(balance("C001"), 200);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CompanyOpening, AVoucherThatCannotBeFinishedYetKeepsItsJournalForTheNextOpening) {
+    const accounts::PostVoucher v = big_voucher(1, 3);
+    Station st = stopped_station("balance", 50, [&](accounts::LedgerSession& s) { return s.post(v); });
+    kill(st);
+    {
+        // A third station holds the row of TAX while the company opens.
+        HeldRow tax(dir.file("ACCOUNT.DBF"), 3);
+        ASSERT_TRUE(tax.ready());
+        open_company();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+        ui.shown.clear();
+        EXPECT_TRUE(journal_present());
+        EXPECT_EQ(tax.release(), 0);
+    }
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    const std::string recovered = ledger_text();
+    EXPECT_EQ(posted_again(v), recovered);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+namespace {
+
+// A station that takes the row of TAX while this process re-posts, once
+// its earlier lines are out.
+std::unique_ptr<HeldRow> held_tax;
+std::string ledger_file;
+void take_tax(const char* step) {
+    if (!held_tax && std::strcmp(step, "line out") == 0) held_tax = std::make_unique<HeldRow>(ledger_file, 3);
+}
+
+}  // namespace
+
+TEST_F(CompanyOpening, AJournalKeptForAVoucherNotWrittenOutlivesTheWritersNextVoucher) {
+    {
+        accounts::LedgerSession s;
+        ASSERT_TRUE(s.post(big_voucher(1, 1)));
+    }
+    const accounts::PostVoucher again = big_voucher(1, 3), next = big_voucher(2, 1);
+    {
+        accounts::LedgerSession s;
+        ledger_file = dir.file("ACCOUNT.DBF");
+        tables::accounts::watch_steps(take_tax);
+        EXPECT_FALSE(s.post(again));
+        tables::accounts::watch_steps(nullptr);
+        ASSERT_TRUE(held_tax && held_tax->ready());
+        EXPECT_EQ(held_tax->release(), 0);
+        held_tax.reset();
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text,
+                  "The balance of account TAX could not be updated: voucher rSA-000001 was not saved.");
+        ui.shown.clear();
+        // The same writer goes on with its next voucher.
+        EXPECT_TRUE(s.post(next));
+    }
+    EXPECT_TRUE(journal_present());
+    EXPECT_EQ(open_company(), "");
+    EXPECT_FALSE(journal_present());
+    const std::string recovered = ledger_text();
+    EXPECT_NE(recovered.find("rSA|000002|"), std::string::npos);
+    EXPECT_EQ(posted_again(again), recovered);
+    EXPECT_TRUE(ui.shown.empty());
 }

@@ -192,6 +192,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
 
     Journal journal(v, kept, old_accounts);
     if (!journal.ok()) return refuse("The posting journal cannot be written: voucher " + name + " was not saved.");
+    tables::accounts::step_done("journal");
 
     // The balances before any line goes: the earlier lines' amounts come
     // off and every account the new lines name is tried under its lock. An
@@ -202,12 +203,14 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         for (size_t k = 0; k < moved; ++k)
             a.UPDATECURBAL(Value(kept[k].account), Value(replaced_amounts[k]), Value(false));
     };
-    for (; moved < replaced.size(); ++moved)
+    for (; moved < replaced.size(); ++moved) {
         if (!a.UPDATECURBAL(Value(kept[moved].account), Value(-replaced_amounts[moved]), Value(false))) {
             const std::string code = kept[moved].account;
             put_back();
             return refuse(balance_refused(code, name, "saved"));
         }
+        tables::accounts::step_done("balance off");
+    }
     for (const PostLine& p : v.lines)
         if (!a.UPDATECURBAL(Value(p.account), Value(0.0), Value(false))) {
             put_back();
@@ -216,6 +219,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     for (size_t k = 0; k < replaced.size(); ++k) {
         l.go_to(replaced[k]);
         l.DELETEWITHPART(Value(false));
+        tables::accounts::step_done("line out");
     }
     if (!v.lines.empty()) {
         // Lines or balances that cannot be had: the table layer has said so
@@ -226,6 +230,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
             return false;
         }
     }
+    tables::accounts::step_done("written");
 
     // The lines just written carry the table layer's numbers: each gets its
     // serial, its narration and what the earlier line of that serial held.
@@ -303,6 +308,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
                                                "-" + rt::alltrim(number) + " was not removed.");
         return false;
     }
+    tables::accounts::step_done("journal");
     // Every amount off its balance before any line goes; an account row
     // held elsewhere refuses the removal with the balances put back.
     std::vector<double> amounts;
@@ -310,7 +316,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         l.go_to(rec);
         amounts.push_back(tables::num(l.get("GLAMOUNT"_sym)));
     }
-    for (size_t k = 0; k < rows.size(); ++k)
+    for (size_t k = 0; k < rows.size(); ++k) {
         if (!accounts_->UPDATECURBAL(Value(touched[k]), Value(-amounts[k]), Value(false))) {
             for (size_t j = 0; j < k; ++j) accounts_->UPDATECURBAL(Value(touched[j]), Value(amounts[j]), Value(false));
             const std::string text = balance_refused(touched[k], rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
@@ -318,11 +324,14 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
             core::ui().error_box(GOMAINWINDOW, text);
             return false;
         }
+        tables::accounts::step_done("balance off");
+    }
     for (long rec : rows) {
         l.go_to(rec);
         DELETEGLLINKS(Value(series), Value(number), l.get("GLISNO"_sym), Value(ledger_));
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
+        tables::accounts::step_done("line out");
     }
     return true;
 }

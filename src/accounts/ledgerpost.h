@@ -11,7 +11,8 @@
 // differ or that names an account the chart lacks is refused with a message
 // and changes nothing; while a voucher is being written a journal in the
 // company folder describes it, so that one cut short by a killed process is
-// written again from the journal by the next posting (see journal.h).
+// written again from the journal when the company is next opened or by the
+// next posting (see journal.h).
 #pragma once
 
 #include <string>

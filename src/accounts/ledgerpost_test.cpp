@@ -30,41 +30,6 @@ protected:
     }
 };
 
-// Another station: a child process that holds the lock of one row of a
-// table until release() or the end of the scope.
-class HeldRow {
-public:
-    HeldRow(const std::string& path, uint32_t rec) {
-        if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
-        child_ = testkit::spawn([&] {
-            auto t = dbf::Table::open(path, true, false);
-            if (!t->lock_record(rec, 1)) return 1;
-            char c = 'h';
-            if (::write(hold_[1], &c, 1) != 1) return 2;
-            if (::read(release_[0], &c, 1) != 1) return 3;
-            return 0;
-        });
-        char c;
-        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
-    }
-    ~HeldRow() { release(); }
-    bool ready() const { return ready_; }
-    int release() {
-        if (child_ <= 0) return -1;
-        char c = 'r';
-        if (::write(release_[1], &c, 1) != 1) return -2;
-        const int rc = testkit::wait_for(child_);
-        child_ = -1;
-        for (int fd : {hold_[0], hold_[1], release_[0], release_[1]}) ::close(fd);
-        return rc;
-    }
-
-private:
-    int hold_[2] = {-1, -1}, release_[2] = {-1, -1};
-    pid_t child_ = -1;
-    bool ready_ = false;
-};
-
 }  // namespace
 
 TEST_F(VoucherWriter, ANewVoucherIsNumberedFromTheFirstSerialAndMovesBalances) {

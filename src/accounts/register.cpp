@@ -6,6 +6,7 @@
 #include "accounts/deletion.h"
 #include "accounts/fereceipts.h"
 #include "accounts/histupdate.h"
+#include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "accounts/noteposting.h"
 #include "accounts/notevoucher.h"
@@ -19,6 +20,7 @@
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "accounts/wholesalepost.h"
+#include "core/curcompany.h"
 #include "platform/runtime/functions.h"
 #include "trade/register.h"
 
@@ -66,6 +68,7 @@ void register_classes() {
     std::call_once(once, [] {
         trade::register_classes();
         register_functions();
+        core::set_company_opening([] { finish_cut_short_on_opening(); });
         PIPOST::static_class();
         SIPOST::static_class();
         REPOSTINACC::static_class();

@@ -58,6 +58,8 @@ std::string number_with_date(const Value& no, const Value& date) {
 
 void publish(rt::Symbol name, const Value& v) { rt::dyn::set(name, v); }
 
+core::CompanyOpening opening_work = nullptr;
+
 // The company table in the program folder, or a new one found by name; NIL
 // when the program has none.
 Value open_company_table(const Value& file) {
@@ -82,6 +84,8 @@ std::string complete_company_dir(std::string dir, const std::string& table_drive
     if (!dir.empty() && dir[0] == '\\') dir = table_drive + dir;
     return dir;
 }
+
+void set_company_opening(CompanyOpening work) { opening_work = work; }
 
 }  // namespace core
 
@@ -213,6 +217,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     if (app.is_object()) rt::assign(app, "CODIR"_sym, DIR);
     if (app.is_object()) rt::assign(app, "DISPLAYMRWLSCREEN"_sym, Value(false));
     rt::settings().default_dir = full;
+    if (opening_work) opening_work();
 
     const Value& g = GOGLOBALCONST;
     auto put = [&g](const char* name, const Value& v) {

@@ -46,4 +46,11 @@ namespace core {
 // folder beginning with "\" gets the drive of the company table's file.
 std::string complete_company_dir(std::string dir, const std::string& table_drive);
 
+// The work a company's data needs before anything reads it (the ledger's
+// vouchers whose writer died are finished), given by the area that owns
+// it: SETASCURRENT runs it once the company's folder is the default folder,
+// before the restore block and the windows.
+using CompanyOpening = void (*)();
+void set_company_opening(CompanyOpening work);
+
 }  // namespace core

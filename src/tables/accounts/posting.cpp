@@ -48,7 +48,15 @@ void take_back(GRLEDGER& ledger, const std::vector<long>& written) {
     }
 }
 
+StepWatch watching = nullptr;
+
 }  // namespace posting_cpp
+
+void watch_steps(StepWatch watch) { posting_cpp::watching = watch; }
+
+void step_done(const char* step) {
+    if (posting_cpp::watching) posting_cpp::watching(step);
+}
 
 std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
     using namespace posting_cpp;
@@ -98,6 +106,7 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
             take_back(ledger, written);
             return refuse("Voucher " + voucher_name(v) + " could not be written to the ledger: nothing was saved.");
         }
+        step_done("line");
     }
 
     // Then the balances: one that cannot be locked takes back the balances
@@ -105,8 +114,10 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
     KeepOrder keep(accounts, true);
     accounts.lib_setorder(Value("AC_SR"));
     size_t moved = 0;
-    for (; moved < v.lines.size(); ++moved)
+    for (; moved < v.lines.size(); ++moved) {
         if (!add_to_balance(accounts, v.lines[moved].account, round2(v.lines[moved].amount))) break;
+        step_done("balance");
+    }
     if (moved == v.lines.size()) return true;
     for (size_t k = 0; k < moved; ++k) add_to_balance(accounts, v.lines[k].account, -round2(v.lines[k].amount));
     take_back(ledger, written);

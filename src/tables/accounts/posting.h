@@ -43,4 +43,11 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts);
 // written, or what was written before a refused row was taken back.
 bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::string* error = nullptr);
 
+// The steps of writing a voucher, each named once it is done ("line",
+// "balance" here; the voucher writer above names its own), for the tests
+// that stop a writer between two of them. Nothing is watched unless set.
+using StepWatch = void (*)(const char* step);
+void watch_steps(StepWatch watch);
+void step_done(const char* step);
+
 }  // namespace tables::accounts
