@@ -156,20 +156,20 @@ double CALCSALERATE(rt::Args a) {
 }
 
 bool ISNEAREXPBH(const Value& expiry, const Value& as_on_v, const Value& reference) {
-    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : netrates_cpp::day_of(as_on_v);
+    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
     if (!tables::sys_flag("USEEXPIRY"_sym)) return false;
-    const int32_t exp = netrates_cpp::day_of(expiry);
+    const int32_t exp = rt::date_or_zero(expiry);
     if (exp == 0) return false;
     const int limit = tables::sys_int("EXPLIMIT"_sym, 0);
     if (exp > as_on + limit) return false;
-    const int32_t ref = netrates_cpp::day_of(reference);
+    const int32_t ref = rt::date_or_zero(reference);
     if (ref == 0) return true;
     return exp >= ref + limit;
 }
 
 bool ISCEXPIREDBH(const Value& expiry, const Value& as_on_v) {
-    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : netrates_cpp::day_of(as_on_v);
-    const int32_t exp = netrates_cpp::day_of(expiry);
+    const int32_t as_on = as_on_v.is_nil() ? netrates_cpp::first_of_working_month() : rt::date_or_zero(as_on_v);
+    const int32_t exp = rt::date_or_zero(expiry);
     return tables::sys_flag("USEEXPIRY"_sym) && exp != 0 && exp <= as_on;
 }
 

@@ -296,10 +296,10 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     if (found && !stock_account() && ledger.usable()) {
         DBFSERVER& gl = *ledger.get();
         const std::string code = field_text(*this, "ACISNO"_sym);
-        const int32_t start = ACCOUNT_decl::day_of(a[3]), end = ACCOUNT_decl::day_of(a[1]);
+        const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);
         for (; !gl.eof() && same(field_text(gl, "GLACISNO"_sym), code); gl.skip(1)) {
-            const int32_t day = ACCOUNT_decl::day_of(gl.get("GLDATE"_sym));
+            const int32_t day = rt::date_or_zero(gl.get("GLDATE"_sym));
             const std::string no = field_text(gl, "GLVHNO"_sym);
             const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
             const double amt = tables::num(gl.get("GLAMOUNT"_sym));

@@ -80,8 +80,8 @@ void SCHMAS::to_last_of(const std::string& prefix) {
 }
 
 bool SCHMAS::dates_pass(int32_t from, int32_t to) {
-    const int32_t start = scheme_cpp::day_of(get("SMIDATE"_sym));
-    const int32_t end = scheme_cpp::day_of(get("SMFDATE"_sym));
+    const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
+    const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
     return (start == 0 || start <= from) && (end == 0 || end >= to) && rt::is_true(get("SMAUTO"_sym));
 }
 
@@ -108,7 +108,7 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
         categories_arg.is_string() ? std::string(categories_arg.string_value()) : std::string("ABC");
     const bool has_batch = !rt::alltrim(scheme_cpp::text(batch)).empty();
     const std::string bh = scheme_cpp::padded(batch, tables::bhno_width());
-    const int32_t day_from = scheme_cpp::day_of(from), day_to = scheme_cpp::day_of(to);
+    const int32_t day_from = rt::date_or_zero(from), day_to = rt::date_or_zero(to);
     const Value order = rt::send(*this, "INDEXORD"_sym);
     bool found = false;
 
@@ -271,13 +271,13 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
     const std::string bh = scheme_cpp::text(batch);
     const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, "SMBHNO"_sym).empty()) ||
                           tables::text_of(*this, "SMBHNO"_sym) == rt::padr(bh, tables::bhno_width());
-    const int32_t start = scheme_cpp::day_of(get("SMIDATE"_sym));
-    const int32_t end = scheme_cpp::day_of(get("SMFDATE"_sym));
-    const int32_t day_from = scheme_cpp::day_of(from);
+    const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
+    const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
+    const int32_t day_from = rt::date_or_zero(from);
     return tables::text_of(*this, "SMSR"_sym) == letter &&
            tables::text_of(*this, "SMPDCODE"_sym) == scheme_cpp::padded(product, 12) &&
            tables::trimmed(*this, "SMSTOCKIST"_sym).empty() && batch_ok &&
-           (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= scheme_cpp::day_of(to));
+           (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= rt::date_or_zero(to));
 }
 
 rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const Value* batch, const Value& date) {
@@ -285,13 +285,13 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const std::string sr = scheme_cpp::text(letter);
     const std::string pd = scheme_cpp::padded(product, 12);
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
-    const int32_t day = scheme_cpp::day_of(date);
+    const int32_t day = rt::date_or_zero(date);
     to_last_of(sr + pd);
     for (; !bof() && !eof() && tables::text_of(*this, "SMSR"_sym) == sr && tables::text_of(*this, "SMPDCODE"_sym) == pd;
          skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
-            const int32_t start = scheme_cpp::day_of(get("SMIDATE"_sym));
-            const int32_t end = scheme_cpp::day_of(get("SMFDATE"_sym));
+            const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
+            const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
             if (!(day == 0 || start == 0 || start <= day) || !(end == 0 || end >= day)) continue;
         }
         std::string line = PRNSCHEME(Value(4), Value(3));

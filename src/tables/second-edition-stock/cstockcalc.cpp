@@ -72,16 +72,16 @@ bool C_STOCK::CALCQTY(const Value& product, const Value& batch, const Value& dat
     const std::string bh = rt::string_or_empty(batch);
     const bool any_batch = rt::alltrim(bh).empty();
     const bool any_date = date.is_empty();
-    const int32_t before = qx_stockcalc::day_of(date);
-    const int32_t start = qx_stockcalc::day_of(core::setting(GOGLOBALCONST, "STARTFY"_sym));
-    const int32_t end = qx_stockcalc::day_of(core::setting(GOGLOBALCONST, "ENDFY"_sym));
+    const int32_t before = rt::date_or_zero(date);
+    const int32_t start = rt::date_or_zero(core::setting(GOGLOBALCONST, "STARTFY"_sym));
+    const int32_t end = rt::date_or_zero(core::setting(GOGLOBALCONST, "ENDFY"_sym));
     double s1 = 0, s2 = 0;
     seek(Value(rt::padr(rt::alltrim(code), 12)), true);
     while (!eof() && rt::string_or_empty(get("PDCD"_sym)) == code &&
-           (any_date || qx_stockcalc::day_of(get("STDATE"_sym)) < before)) {
+           (any_date || rt::date_or_zero(get("STDATE"_sym)) < before)) {
         const std::string sr = rt::string_or_empty(get("STSR"_sym));
         const std::string sq = rt::string_or_empty(get("STISEQSR"_sym));
-        const int32_t day = qx_stockcalc::day_of(get("STDATE"_sym));
+        const int32_t day = rt::date_or_zero(get("STDATE"_sym));
         const bool held = qx_stockcalc::high_first(rt::string_or_empty(get("STSEQSR"_sym))) && sq != "M";
         const bool counted =
             !held && day >= start && day <= end && (any_batch || rt::string_or_empty(get("BHNO"_sym)) == bh);

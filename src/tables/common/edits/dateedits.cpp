@@ -43,7 +43,7 @@ Value TBDATESLEYY::INIT(rt::Args a) {
 }
 
 Value TBDATESLEYY::SET_DATEVALUE(const Value& date) {
-    gui::EDIT::set_value(Value(DTOC2(Value::date(dateedits_cpp::day_of(date)))));
+    gui::EDIT::set_value(Value(DTOC2(Value::date(rt::date_or_zero(date)))));
     return date;
 }
 
@@ -87,7 +87,7 @@ Value TBMFGSLE::SET_PICTURE(const Value& p) {
 }
 
 Value TBMFGSLE::SET_DATEVALUE(const Value& date) {
-    const Value d = Value::date(dateedits_cpp::day_of(date));
+    const Value d = Value::date(rt::date_or_zero(date));
     const std::string text = YEARLEN == 4 ? rt::dtoc(d.date_value(), "DD/MM/YYYY") : DTOC2(d);
     gui::EDIT::set_value(Value(rt::substr(text, 4, 3 + YEARLEN)));
     return date;
@@ -183,7 +183,7 @@ Value TBEXPIRYSLE::value() {
 
 Value TBEXPIRYSLE::assign_value(const Value& v) {
     if (!month_mode()) return ui::TBSINGLELINEEDIT::assign_value(v);
-    const int32_t day = dateedits_cpp::empty_input(v) ? 0 : dateedits_cpp::day_of(v);
+    const int32_t day = dateedits_cpp::empty_input(v) ? 0 : rt::date_or_zero(v);
     gui::EDIT::set_value(Value(day == 0 ? std::string("  /    ") : dateedits_cpp::month_year_text(day)));
     value_changed = true;
     return v;
