@@ -1,14 +1,18 @@
 // Two stations exporting the same files at once, each a process of its own:
 // the second waits for the first or is told and stops; no file is written
 // by both, and each run that says it worked left whole files.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
 #include "core/testkit.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqtestkit.h"
@@ -218,6 +222,45 @@ TEST_F(Stations, EveryWriterWaitsForAClaimAnotherProcessHolds) {
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "ours");
     EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
+}
+
+// Another station keeps the index lock of the stock ledger (an update that
+// never ends): the run does not wait without end; after the wait's limit
+// it asks, and on No stops, says why and leaves no file behind.
+TEST_F(Stations, AnIndexLockKeptElsewhereEndsInTheQuestion) {
+    first_edition_month();
+    const std::string cdx = file("STOCK.CDX");
+    ASSERT_TRUE(std::filesystem::exists(cdx));
+    Gate gate;
+    const pid_t other = testkit::spawn([&] {
+        int fd = ::open(cdx.c_str(), O_RDWR);
+        struct flock l = {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = off_t(dbf::lockmap::kIndex);
+        l.l_len = 1;
+        if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0) return 1;
+        gate.arrive();
+        return 0;
+    });
+    ASSERT_TRUE(gate.wait_arrived());
+    dbf::set_lock_wait_ms(300);
+    const auto start = std::chrono::steady_clock::now();
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    dbf::set_lock_wait_ms(10000);
+    EXPECT_GE(took, 280);
+    EXPECT_LT(took, 5000);
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_TRUE(ui.showed("yesno", "Keep Trying to lock record ?"));
+    ASSERT_EQ(ui.count("error"), 1u);
+    EXPECT_NE(ui.shown.back().text.find("STOCK"), std::string::npos) << ui.shown.back().text;
+    for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "S0A12034.Dbf.LCK"})
+        EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    gate.let_go();
+    EXPECT_EQ(testkit::wait_for(other), 0);
 }
 
 }  // namespace
