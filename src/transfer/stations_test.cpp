@@ -222,6 +222,22 @@ TEST_F(Stations, EveryWriterWaitsForAClaimAnotherProcessHolds) {
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "ours");
     EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
+
+    // A run's claim (a text and its archive) is shared with the writer of
+    // the text inside the run; both go when the run lets go.
+    {
+        transfer::OutputClaim run;
+        ASSERT_TRUE(run.take({folder + "Sales.TXT", folder + "Sales.zip"}));
+        transfer::TextOut t(folder + "Sales.TXT");
+        ASSERT_TRUE(t.open());
+        t.write("again");
+        EXPECT_TRUE(t.finish());
+        EXPECT_TRUE(std::filesystem::exists(file("Sales.TXT.LCK")));
+    }
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "again");
+    EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
+    EXPECT_FALSE(std::filesystem::exists(file("Sales.zip.LCK")));
 }
 
 // Another station keeps the index lock of the stock ledger (an update that
