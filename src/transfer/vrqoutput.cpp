@@ -22,10 +22,6 @@ void erase_if_there(const std::string& file) {
     if (os::is_file(file)) os::erase_file(file);
 }
 
-}  // namespace
-
-namespace {
-
 // The claims this program holds, by claim file: a run's claim and the
 // claims of the writers inside it share one hold.
 std::mutex held_mutex;
