@@ -199,6 +199,12 @@ Value TBDEFERROR(rt::Error& e) {
             dbf::set_neterr(true);
             return Value(false);
         }
+        // A wait for another station's lock that the user gave up at the
+        // "Keep Trying" question: the operation just fails.
+        if (e.gencode == rt::EG_LOCK && e.oscode == 33) {
+            dbf::set_neterr(true);
+            return Value(false);
+        }
         if (e.gencode == rt::EG_CREATE) {
             std::string callers = rt::upper(rt::proc_name(1) + rt::proc_name(2) + rt::proc_name(3));
             if (callers.find("PRINTSTART") != std::string::npos) {

@@ -59,6 +59,13 @@ TEST_F(ErrorHandler, AFileHeldByAnotherStationPassesQuietly) {
         EXPECT_TRUE(dbf::neterr());
         dbf::set_neterr(false);
     }
+    // A wait for another station's index lock that the user gave up at the
+    // engine's question: the operation fails without a further box.
+    rt::Error e = rt::Error::file(rt::EG_LOCK, "C:\\KN\\FIRM1\\STOCK.CDX", "The file is locked by another station", 33);
+    e.candefault = true;
+    Value r = app::TBDEFERROR(e);
+    EXPECT_TRUE(r.is_logical() && !r.logical_value());
+    EXPECT_TRUE(dbf::neterr());
     EXPECT_FALSE(folder.exists("MRWLERR.LOG"));
 }
 

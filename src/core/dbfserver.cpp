@@ -12,6 +12,7 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/bulk.h"
+#include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -570,17 +571,21 @@ bool DBFSERVER::rlock_current() { return rt::is_true(library("RLOCK"_sym, {libra
 
 bool DBFSERVER::RECLOCK(const Value& tries) {
     if (eof()) return true;
+    // A wait for another station's index or memo lock that the user gave up
+    // (the question below, asked by the engine) ends the tries as well.
+    const unsigned long given_up = dbf::lock_waits_given_up();
     if (rt::is_true(library("RLOCK"_sym))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
-    for (;;) {
+    while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Lock record");
-        for (long i = 0; i < n; ++i) {
+        for (long i = 0; i < n && dbf::lock_waits_given_up() == given_up; ++i) {
             if (rlock_current()) {
                 core::ui().status_text("");
                 return true;
             }
             core::ui().sleep_ms(1000);
         }
+        if (dbf::lock_waits_given_up() != given_up) break;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock record ?")) break;
     }
     core::ui().log_error_box(GOMAINWINDOW, "Transaction not Saved properly.Please Check the transaction Table " +
@@ -589,17 +594,19 @@ bool DBFSERVER::RECLOCK(const Value& tries) {
 }
 
 bool DBFSERVER::APPEND(const Value& tries) {
+    const unsigned long given_up = dbf::lock_waits_given_up();
     if (rt::is_true(library("APPEND"_sym))) return true;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
-    for (;;) {
+    while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Append record");
-        for (long i = 0; i < n; ++i) {
+        for (long i = 0; i < n && dbf::lock_waits_given_up() == given_up; ++i) {
             if (rt::is_true(library("APPEND"_sym))) {
                 core::ui().status_text("");
                 return true;
             }
             core::ui().sleep_ms(1000);
         }
+        if (dbf::lock_waits_given_up() != given_up) break;
         if (!core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to add record ?")) break;
     }
     core::ui().log_error_box(GOMAINWINDOW, "Transaction not Saved properly.Please Check the transaction Table " +
@@ -824,8 +831,21 @@ Value PDBFSERVER::INIT(rt::Args a) {
 
 // ---- Registration ---------------------------------------------------------------------------
 
+namespace {
+
+// Another station keeps the index or memo lock of a shared table past the
+// engine's wait: the question of a refused record lock, asked where the
+// lock is wanted (nothing is changed yet; No ends the operation).
+bool keep_waiting_for_lock(const rt::Error&) {
+    return core::ui().yes_no_box(GOMAINWINDOW, "Network Error", "Keep Trying to lock record ?");
+}
+
+}  // namespace
+
 const rt::Class& DBFSERVER::static_class() {
     using D = DBFSERVER;
+    static const bool question = (dbf::set_lock_wait_question(keep_waiting_for_lock), true);
+    (void)question;
     static const rt::Class& c =
         rt::ClassDef<D>("DBFSERVER", DBSERVER::static_class())
             .creatable()

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <fstream>
 
 #include "core/appid.h"
@@ -8,6 +11,8 @@
 #include "core/register.h"
 #include "core/testkit.h"
 #include "core/testtables.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -371,6 +376,66 @@ TEST_F(DbfServer, AppendGivenUpIsLogged) {
     EXPECT_EQ(ui.count("logerror"), 1u);
     EXPECT_EQ(ui.shown.back().text.rfind("Transaction not Saved properly.Please Check the transaction Table 'TESTCUST'", 0), 0u);
     EXPECT_EQ(other.release(), 0);
+}
+
+// Another process keeps the index lock of the table (an index update that
+// does not end): the wait ends after its limit in the question a refused
+// record lock asks. No ends the append at once (no further tries, the
+// failure logged); Yes waits again and the append goes through once the
+// other process lets go.
+TEST_F(DbfServer, AWaitForTheIndexLockEndsInTheQuestion) {
+    cust()->CLOSE();
+    const std::string cdx = dir.file("TESTCUST.CDX");
+    auto s = make("TESTCUST");
+    ASSERT_TRUE(s->used());
+    int hold[2], release[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    pid_t child = spawn([&] {
+        int fd = ::open(cdx.c_str(), O_RDWR);
+        struct flock l = {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = off_t(dbf::lockmap::kIndex);
+        l.l_len = 1;
+        if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0) return 1;
+        char c = 'h';
+        if (::write(hold[1], &c, 1) != 1) return 2;
+        if (::read(release[0], &c, 1) != 1) return 3;
+        ::usleep(600 * 1000);  // lets go during the parent's second wait
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(hold[0], &c, 1), 1);
+    dbf::set_lock_wait_ms(400);
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s->APPEND(Value()));
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(took.count(), 380);
+    EXPECT_LT(took.count(), 3000);
+    ASSERT_EQ(ui.count("yesno"), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Network Error");
+    EXPECT_EQ(ui.shown[0].text, "Keep Trying to lock record ?");
+    EXPECT_EQ(ui.count("logerror"), 1u);
+    EXPECT_EQ(ui.slept_ms, 0u);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().gencode, rt::EG_LOCK);
+    EXPECT_EQ(rt::send(*s, "RECCOUNT"_sym).as_int(), 0);
+
+    ui.shown.clear();
+    ui.yes_no_answers = {true};
+    c = 'r';
+    ASSERT_EQ(::write(release[1], &c, 1), 1);
+    EXPECT_TRUE(s->APPEND(Value()));
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_EQ(ui.count("logerror"), 0u);
+    s->put("CODE"_sym, Value("NEW"));
+    EXPECT_TRUE(s->COMMITANDUNLOCK());
+    EXPECT_EQ(walk(*s), "NEW ");
+    EXPECT_EQ(wait_for(child), 0);
+    dbf::set_lock_wait_ms(10000);
+    for (int fd : {hold[0], hold[1], release[0], release[1]}) ::close(fd);
 }
 
 TEST_F(DbfServer, FieldWritesAreCheckedByTheirSpecs) {

@@ -11,12 +11,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 
 namespace {
 
@@ -375,6 +377,38 @@ TEST_F(HestrelMonth, UnwritableTargetLeavesNoFile) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text.rfind("Can not Create ", 0), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// Another station is writing the month's inventory file (a process that
+// holds its claim): this station is asked, and on No writes none of the
+// month's files and leaves the other station's file as it is.
+TEST_F(HestrelMonth, AFileAnotherStationIsWritingStopsTheRun) {
+    testkit::write_file(out + "/Inventory.TXT", "theirs");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = testkit::spawn([&] {
+        transfer::OutputClaim claim;
+        if (!claim.take({out + "\\Inventory.TXT"})) return 1;
+        char c = 'h';
+        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) return 2;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_FALSE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    ASSERT_FALSE(ui.shown.empty());
+    const std::string said = ui.shown.back().text;
+    EXPECT_EQ(said.rfind("Can not Create " + out + "\\Inventory.TXT: it is being written on another computer", 0), 0u)
+        << said;
+    EXPECT_NE(said.find("\nThe Hestrel files were not written."), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(out + "/Sales.TXT"));
+    EXPECT_EQ(testkit::read_file(out + "/Inventory.TXT"), "theirs");
+    c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 }
 
 TEST_F(HestrelMonth, SchemeFileByteForByte) {

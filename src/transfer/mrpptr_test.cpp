@@ -1,16 +1,19 @@
 // The MRP/PTR export from the menus to the file, read back by an
 // independent DBF reader.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "core/testkit.h"
 #include "platform/gui/grid.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "transfer/indexkit.h"
 #include "transfer/testkit.h"
+#include "transfer/vrqoutput.h"
 
 namespace {
 
@@ -198,6 +201,47 @@ TEST_F(MrpPtrExport, AnotherMonthLeavesTheFirstMonthsFileAndARunAgainReplacesIt)
     run_export("AB12", 31003, 31301, "MAY 2014", "APR 2014");
     EXPECT_EQ(read_dbf(file("MAB12044.Dbf")).size(), 0u);
     EXPECT_EQ(boxes(), std::vector<std::string>{});
+}
+
+// Another station is exporting the same month (a process holding the
+// file's claim): this station is asked, and on No leaves the month's file
+// as it is; once the other station is done the month is written again.
+TEST_F(MrpPtrExport, AMonthAnotherStationIsExportingIsLeftAlone) {
+    first_edition();
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    const auto before = read_dbf(file("MAB12054.Dbf"));
+    ASSERT_EQ(before.size(), 2u);
+    ui.shown.clear();
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const std::string name = dir.win() + "MAB12054.Dbf";
+    const pid_t other = testkit::spawn([&] {
+        transfer::OutputClaim claim;
+        if (!claim.take({name})) return 1;
+        char c = 'h';
+        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) return 2;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    // The earlier file is changed meanwhile by nobody but the other station.
+    const auto stamp = std::filesystem::last_write_time(file("MAB12054.Dbf"));
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"yesno: " + name + " is being written on another computer.\r\nKeep Trying ?",
+                                                 "error: Can not Create " + name}));
+    EXPECT_EQ(std::filesystem::last_write_time(file("MAB12054.Dbf")), stamp);
+    EXPECT_FALSE(exists(file("~MAB12054.Dbf")));
+    c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+
+    ui.shown.clear();
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), before);
+    EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
 }
 
 TEST_F(MrpPtrExport, SecondEditionPurchasesGoIntoTheRFile) {

@@ -296,6 +296,9 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTSALES() {
     SalesFile f;
     if (!gather_sales_kn(r, f, false)) return false;
     const std::string base = obrix_folder(PATH) + "\\" + stem_of(r.from, r.upto);
+    // The text and its archive are this station's until the archive is made.
+    OutputClaim claim;
+    if (!claim.take({base + ".TXT", base + ".zip"})) return false;
     if (!write_obrix_file(base + ".TXT", obrix_sales_text(f, true))) return false;
     return pack_obrix_file(base + ".TXT", base + ".zip", true);
 }

@@ -16,6 +16,7 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "transfer/obrix.h"
 #include "transfer/rural.h"
+#include "transfer/vrqoutput.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -95,6 +96,9 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
     const std::string name = obrix_sales_file_name(f.from, f.upto);
     const std::string file = base + "\\" + name;
     const std::string archive = base + "\\" + name.substr(0, name.size() - 4) + ".zip";
+    // The text and its archive are this station's until the archive is made.
+    OutputClaim claim;
+    if (!claim.take({file, archive})) return false;
     {
         std::ofstream out(os::resolve(file), std::ios::binary | std::ios::trunc);
         const std::string text = f.text();

@@ -11,6 +11,7 @@
 #include "transfer/obrixkn.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
+#include "transfer/vrqoutput.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -119,6 +120,8 @@ bool OBRIXEXPORTTXTSALES::EXPORTSALESOMBREL_CSV() {
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const std::string name = obrix_sales_file_name(r.from, r.upto);
     const std::string base = folder + "\\" + name.substr(0, name.size() - 4);
+    OutputClaim claim;
+    if (!claim.take({base + ".csv", base + ".zip"})) return false;
     if (!write_obrix_file(base + ".csv", obrix_sales_text(f, false))) return false;
     return pack_obrix_file(base + ".csv", base + ".zip", false);
 }

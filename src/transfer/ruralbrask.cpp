@@ -69,6 +69,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
     }
+    // The period's folders, files and archive are this station's until the
+    // run ends.
+    OutputClaim claim;
+    if (!claim.take({p.archive})) return false;
     if (!make_rural_folders(p)) return false;
     PATH = p.export_folder;
     const std::string code = rt::alltrim(STKCODE);

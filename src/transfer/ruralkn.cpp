@@ -23,6 +23,7 @@
 #include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqwork.h"
+#include "transfer/vrqoutput.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -57,6 +58,10 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
     const int32_t from = DATEFROM.is_date() ? DATEFROM.date_value() : 0;
     const int32_t upto = DATEUPTO.is_date() ? DATEUPTO.date_value() : 0;
     const RuralPeriod p = rural_period(PATH, from, upto);
+    // The period's folders, files and archive are this station's until the
+    // run ends.
+    OutputClaim claim;
+    if (!claim.take({p.archive})) return false;
     const std::string code = rt::alltrim(STKCODE);
     bool written = true;
     struct Cleanup {

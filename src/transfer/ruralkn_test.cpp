@@ -2,6 +2,7 @@
 // accounting products' OBRIX window, read back from the archive and
 // restored by the viewer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "core/testkit.h"
 #include "transfer/obrix.h"
+#include "transfer/rural.h"
 #include "transfer/testkit.h"
+#include "transfer/vrqoutput.h"
 
 namespace {
 
@@ -340,6 +344,42 @@ TEST_F(RuralKn, MissingTableLeavesNoFiles) {
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_NE(ui.shown.back().text.find("PURMAS"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// Another station is exporting the same period (a process holding the
+// run's claim, with its files half made): this station is asked, and on No
+// leaves the other station's folder and files alone and makes no archive.
+TEST_F(RuralKn, AnotherStationsRunOfThePeriodIsLeftAlone) {
+    const transfer::RuralPeriod p = transfer::rural_period(out, rt::ymd_to_day(2014, 4, 1), rt::ymd_to_day(2014, 4, 30));
+    std::filesystem::create_directories(out + "/R0130044/R0130044");
+    const std::string theirs = out + "/R0130044/R0130044/theirs.txt";
+    testkit::write_file(theirs, "half made");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t other = testkit::spawn([&] {
+        transfer::OutputClaim claim;
+        if (!claim.take({p.archive})) return 1;
+        char c = 'h';
+        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) return 2;
+        return 0;
+    });
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    auto w = rt::ref_cast<transfer::OBRIXEXPORTTXTSALES>(rt::create("OBRIXEXPORTTXTSALES"_sym, {Value(main)}));
+    w->PATH = out;
+    w->DATEFROM = date(2014, 4, 1);
+    w->DATEUPTO = date(2014, 4, 30);
+    w->STKCODE = "RS01";
+    EXPECT_FALSE(w->EXPORTRURALSALES());
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_TRUE(ui.showed("error", "Can not Create " + p.archive));
+    EXPECT_EQ(testkit::read_file(theirs), "half made");
+    EXPECT_FALSE(std::filesystem::exists(out + "/R0130044.zip"));
+    c = 'g';
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    EXPECT_EQ(testkit::wait_for(other), 0);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/obrixretail.h"
 #include "transfer/rural.h"
+#include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -88,6 +89,10 @@ bool OBRIXLARKSPINDLE::EXPORTSALESRURAL() {
         return false;
     }
     RuralPeriod p = rural_period(folder(), from.date_value(), upto.date_value());
+    // The period's folders, files and archive are this station's until the
+    // run ends.
+    OutputClaim claim;
+    if (!claim.take({p.archive})) return false;
     if (!make_rural_folders(p)) return false;
     // Should the run stop half-way (the server, a query), its files go with it.
     struct Cleanup {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/os/paths.h"
+#include "transfer/vrqoutput.h"
 
 namespace transfer {
 
@@ -27,6 +28,12 @@ bool TextOut::open() {
     std::error_code ec;
     if (std::filesystem::is_directory(final_, ec)) {
         fail("Can not Create " + name_);
+        return false;
+    }
+    if (!claim_) claim_ = std::make_unique<OutputClaim>();
+    if (!claim_->held() && !claim_->take({name_}, false)) {
+        fail("Can not Create " + name_ +
+             (claim_->kept_elsewhere() ? ": it is being written on another computer" : ""));
         return false;
     }
     f_ = std::fopen(work_.c_str(), "wb");

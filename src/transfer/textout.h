@@ -6,10 +6,13 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace transfer {
+
+class OutputClaim;
 
 class TextOut {
 public:
@@ -19,7 +22,9 @@ public:
     TextOut(const TextOut&) = delete;
     TextOut& operator=(const TextOut&) = delete;
 
-    // Creates the working file; FALSE with error() "Can not Create " + name.
+    // Claims the file for this station until the object goes (OutputClaim:
+    // another station's run writing it is waited for or refused), then
+    // creates the working file; FALSE with error() "Can not Create " + name.
     bool open();
     // Appends; the first failure is kept and later writes do nothing.
     void write(std::string_view text);
@@ -41,6 +46,7 @@ private:
     std::string final_;
     std::FILE* f_ = nullptr;
     std::string error_;
+    std::unique_ptr<OutputClaim> claim_;
 };
 
 }  // namespace transfer

@@ -174,7 +174,14 @@ rt::Ref<DBFSERVER> output(const char* cls, const std::string& name) {
 }
 
 RunGuard::~RunGuard() {
-    if (!done_) remove_files(sales_, suffix_);
+    if (!done_ && claim_.held()) remove_files(sales_, suffix_);
+}
+
+bool RunGuard::claim() {
+    const std::string& folder = rt::settings().default_dir;
+    std::vector<std::string> files;
+    for (const FileKind& f : files_of(sales_)) files.push_back(os::join_path(folder, f.letter + suffix_));
+    return claim_.take(files);
 }
 
 WriteWatch::WriteWatch()

@@ -8,6 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "transfer/vrqrun.h"
+#include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -166,6 +167,10 @@ Value VRQEXPORTFILESSEP::PUSHOKBUTTON(rt::Args a) {
 }
 
 bool VRQEXPORTFILESSEP::CREATEFILES(const Value& suffix) {
+    // Not while another station's run writes the files.
+    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
+    if (!guard.claim()) return false;
+    guard.complete();
     return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(suffix));
 }
 
@@ -332,6 +337,10 @@ Value VRQEXPORTFILES::PUSHOKBUTTON(rt::Args a) {
 }
 
 bool VRQEXPORTFILES::CREATEFILES(const Value& base) {
+    // Not while another station's run writes the files.
+    vrq::RunGuard guard(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
+    if (!guard.claim()) return false;
+    guard.complete();
     return vrq::create_files(rt::is_true(LSALEFLAG), rt::string_or_empty(base));
 }
 

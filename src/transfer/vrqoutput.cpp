@@ -1,9 +1,16 @@
 #include "transfer/vrqoutput.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 namespace transfer {
 
@@ -15,7 +22,71 @@ void erase_if_there(const std::string& file) {
     if (os::is_file(file)) os::erase_file(file);
 }
 
+// The claims this program holds, by claim file: a run's claim and the
+// claims of the writers inside it share one hold.
+std::mutex held_mutex;
+std::map<std::string, std::weak_ptr<dbf::FileClaim>>& held_claims() {
+    static std::map<std::string, std::weak_ptr<dbf::FileClaim>> m;
+    return m;
+}
+
 }  // namespace
+
+bool OutputClaim::take(const std::vector<std::string>& files, bool tell) {
+    release();
+    kept_elsewhere_ = false;
+    const int tries = std::max(1, rt::settings().lock_tries);
+    auto refuse = [&](const std::string& file) {
+        release();
+        if (tell) util::ui().error_box(GOMAINWINDOW, "Can not Create " + file);
+        return false;
+    };
+    for (const std::string& file : files) {
+        const std::string lock = file + ".LCK";
+        const std::string key = os::resolve(lock);
+        {
+            std::lock_guard<std::mutex> hold(held_mutex);
+            if (auto mine = held_claims()[key].lock()) {
+                held_.push_back(std::move(mine));
+                continue;
+            }
+        }
+        auto c = std::make_shared<dbf::FileClaim>();
+        bool waited = false;
+        for (;;) {
+            if (c->take(lock, tries)) break;
+            // No claim file can be made there (a missing folder, no right to
+            // write): the file cannot be made either.
+            if (errno != EWOULDBLOCK) return refuse(file);
+            util::ui().status_text("Waiting for " + file);
+            waited = true;
+            bool got = false;
+            for (int i = 0; i < tries && !got; ++i) {
+                util::ui().sleep_ms(1000);
+                got = c->take(lock, 1);
+            }
+            if (got) break;
+            if (!util::ui().yes_no_box(GOMAINWINDOW, "Network Error",
+                                       file + " is being written on another computer.\r\nKeep Trying ?")) {
+                util::ui().status_text("");
+                kept_elsewhere_ = true;
+                return refuse(file);
+            }
+        }
+        if (waited) util::ui().status_text("");
+        {
+            std::lock_guard<std::mutex> hold(held_mutex);
+            held_claims()[key] = c;
+        }
+        held_.push_back(std::move(c));
+    }
+    return true;
+}
+
+void OutputClaim::release() {
+    // Let go in the opposite order of taking.
+    while (!held_.empty()) held_.pop_back();
+}
 
 OutputTable::OutputTable(rt::Symbol cls, std::string name, std::string folder, bool indexes)
     : cls_(cls), name_(std::move(name)), indexes_(indexes) {
@@ -33,6 +104,7 @@ bool OutputTable::create() {
                                                       rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
         folder_ = probe ? probe->DBFPATH() : std::string();
     }
+    if (!claim_.held() && !claim_.take({folder_ + name_})) return false;
     const std::string work = "~" + name_;
     erase_if_there(folder_ + work);
     erase_if_there(folder_ + stem_of(work) + ".CDX");

@@ -7,12 +7,44 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "platform/dbf/claim.h"
 
 namespace transfer {
+
+// The output files of a run held for this station from before they are
+// erased until the run ends, between processes and stations on a shared
+// folder (a claim file beside each: its name + ".LCK"). A second station
+// that exports the same files meanwhile waits, or is told and stops, so
+// that no file is written by two stations at once.
+class OutputClaim {
+public:
+    OutputClaim() = default;
+    ~OutputClaim() { release(); }
+    OutputClaim(const OutputClaim&) = delete;
+    OutputClaim& operator=(const OutputClaim&) = delete;
+
+    // Claims the files (full names, Windows or Linux form); a file this
+    // program holds already (an enclosing run's claim) is shared with it.
+    // While another station holds one: "Waiting for " + name on the status
+    // bar, a try each second as many times as the lock tries, then the
+    // question "Keep Trying ?" in a Yes/No box "Network Error"; No shows
+    // the error box "Can not Create " + name (unless `tell` is FALSE: the
+    // caller says it) and answers FALSE holding nothing.
+    bool take(const std::vector<std::string>& files, bool tell = true);
+    void release();
+    bool held() const { return !held_.empty(); }
+    // Whether the last take() was refused because another station kept a file.
+    bool kept_elsewhere() const { return kept_elsewhere_; }
+
+private:
+    std::vector<std::shared_ptr<dbf::FileClaim>> held_;
+    bool kept_elsewhere_ = false;
+};
 
 class OutputTable {
 public:
@@ -24,8 +56,10 @@ public:
     OutputTable(const OutputTable&) = delete;
     OutputTable& operator=(const OutputTable&) = delete;
 
-    // Creates the empty table with its indexes; on failure shows "Can not
-    // Create " + folder + name and answers FALSE.
+    // Claims the table for this station until the object goes (OutputClaim:
+    // FALSE when another station keeps it), then creates the empty table
+    // with its indexes; on failure shows "Can not Create " + folder + name
+    // and answers FALSE.
     bool create();
     // The new table opened as its class (null when it cannot be opened).
     rt::Ref<DBFSERVER> open();
@@ -40,6 +74,7 @@ public:
 private:
     void discard();
 
+    OutputClaim claim_;
     rt::Symbol cls_;
     std::string name_;
     std::string folder_;

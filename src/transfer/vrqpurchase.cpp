@@ -47,8 +47,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
     };
     step(1, "Please Wait", "Creating Files...");
     const std::string suffix = transfer::vrq_name(r.stockist, r.upto);
-    if (!create_files(false, suffix)) return false;
     RunGuard guard(false, suffix);
+    if (!guard.claim() || !create_files(false, suffix)) return false;
     WriteWatch writes;
     try {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");

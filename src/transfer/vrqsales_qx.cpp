@@ -38,8 +38,8 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const rt::Ymd m = rt::day_to_ymd(r.month_day);
     const int32_t from = rt::ymd_to_day(m.year, m.month, 1);
     const std::string suffix = transfer::vrq_name(r.stockist, r.month_day);
-    if (!create_files(true, suffix)) return false;
     RunGuard guard(true, suffix);
+    if (!guard.claim() || !create_files(true, suffix)) return false;
     WriteWatch writes;
     try {
         step(2, "Please Wait", "Adding Data in Transaction File...");

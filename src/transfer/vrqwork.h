@@ -11,6 +11,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/error.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
 
 namespace vrq {
@@ -37,12 +38,16 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::V
 // An output file of the class opened by name (an rt::Error when it cannot be).
 rt::Ref<DBFSERVER> output(const char* cls, const std::string& name);
 
-// Removes the run's files when the run leaves before complete() was called;
-// reports an error that stopped the run.
+// Holds the run's files for this station (transfer::OutputClaim) from
+// claim() until the run ends, and removes them when the run leaves before
+// complete() was called.
 class RunGuard {
 public:
     RunGuard(bool sales, std::string suffix) : sales_(sales), suffix_(std::move(suffix)) {}
     ~RunGuard();
+    // FALSE (the user told) when another station keeps the files; nothing
+    // is removed then.
+    bool claim();
     void complete() { done_ = true; }
     RunGuard(const RunGuard&) = delete;
     RunGuard& operator=(const RunGuard&) = delete;
@@ -51,6 +56,7 @@ private:
     bool sales_;
     std::string suffix_;
     bool done_ = false;
+    transfer::OutputClaim claim_;
 };
 // Watches a run for failed writes (a full or failing disk): the table layer
 // reports them to the error handler and goes on, so a run that had one must

@@ -6,11 +6,14 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
+#include "platform/dbf/claim.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
@@ -221,8 +224,61 @@ bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
     return try_lock(f.fd(), start, len, exclusive);
 }
 
+namespace {
+
+std::atomic<unsigned> g_lock_wait_ms{10000};
+std::mutex g_question_mutex;
+LockWaitQuestion g_question;
+thread_local unsigned long t_given_up = 0;
+
+// Whether to wait once more after a wait that ran out.
+bool wait_again(rt::Error& e) {
+    LockWaitQuestion q;
+    {
+        std::lock_guard<std::mutex> hold(g_question_mutex);
+        q = g_question;
+    }
+    if (q) return q(e);
+    rt::Value answer = rt::handle_error(e);
+    return answer.is_logical() && answer.logical_value();
+}
+
+}  // namespace
+
+unsigned lock_wait_ms() { return g_lock_wait_ms.load(); }
+void set_lock_wait_ms(unsigned ms) { g_lock_wait_ms.store(ms); }
+
+LockWaitQuestion set_lock_wait_question(LockWaitQuestion question) {
+    std::lock_guard<std::mutex> hold(g_question_mutex);
+    std::swap(g_question, question);
+    return question;
+}
+
+unsigned long lock_waits_given_up() { return t_given_up; }
+
 void wait_lock(int fd, const std::string& path, uint64_t start, uint64_t len, bool exclusive) {
-    if (!set_lock(fd, exclusive ? F_WRLCK : F_RDLCK, start, len, true)) fail(rt::EG_LOCK, path, "Lock error", errno);
+    const short type = exclusive ? F_WRLCK : F_RDLCK;
+    for (;;) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms());
+        std::chrono::microseconds pause(50);
+        for (;;) {
+            if (set_lock(fd, type, start, len, false)) return;
+            if (errno != EAGAIN && errno != EACCES) fail(rt::EG_LOCK, path, "Lock error", errno);
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until) break;
+            std::this_thread::sleep_for(
+                std::min<std::chrono::steady_clock::duration>(pause, until - now));
+            if (pause < std::chrono::milliseconds(20)) pause *= 2;
+        }
+        rt::Error e = rt::Error::file(rt::EG_LOCK, path, "The file is locked by another station", 33);
+        e.subsystem = "DBFCDX";
+        e.canretry = true;
+        e.candefault = true;
+        if (wait_again(e)) continue;
+        ++t_given_up;
+        e.canretry = false;
+        throw e;
+    }
 }
 
 void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive) {
@@ -256,6 +312,51 @@ bool lock_open_mode(int fd, bool exclusive, bool writable, int tries) {
     });
     if (!ok && have_whole) ::flock(fd, LOCK_UN);
     return ok;
+}
+
+FileClaim& FileClaim::operator=(FileClaim&& o) noexcept {
+    if (this != &o) {
+        release();
+        fd_ = o.fd_;
+        path_ = std::move(o.path_);
+        o.fd_ = -1;
+    }
+    return *this;
+}
+
+bool FileClaim::take(const std::string& path, int tries) {
+    release();
+    const std::string p = resolve_path(path);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        if (!lock_open_mode(fd, true, true, tries)) {
+            ::close(fd);
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        // A holder that let go meanwhile removed the file this handle
+        // opened: only the file still at the path stands for the claim.
+        struct stat a, b;
+        if (::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+            fd_ = fd;
+            path_ = p;
+            return true;
+        }
+        ::close(fd);
+    }
+    errno = EWOULDBLOCK;
+    return false;
+}
+
+void FileClaim::release() noexcept {
+    if (fd_ < 0) return;
+    // Removed while still locked: a station that opened it meanwhile finds
+    // its file gone and opens the path again.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
 }
 
 bool on_local_disk(const std::string& path) {

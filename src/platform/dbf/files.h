@@ -113,8 +113,8 @@ constexpr uint64_t kShare = 0x7FFFFFFFULL;  // in every file of the table
 // for writing.
 bool try_lock(int fd, uint64_t start, uint64_t len, bool exclusive);
 bool try_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
-// Waits until granted (for the short internal locks only). Errors: EG_LOCK
-// naming the file.
+// Waits for the short internal locks, each wait bounded and followed by the
+// question of claim.h. Errors: EG_LOCK naming the file.
 void wait_lock(int fd, const std::string& path, uint64_t start, uint64_t len, bool exclusive);
 void wait_lock(const File& f, uint64_t start, uint64_t len, bool exclusive);
 void unlock(int fd, uint64_t start, uint64_t len);

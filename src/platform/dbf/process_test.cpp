@@ -1,5 +1,6 @@
 // Several processes on one shared table: appends and replaces under locks,
 // and a process killed in the middle of appends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +12,9 @@
 #include <thread>
 
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/claim.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
@@ -335,4 +338,152 @@ TEST(Processes, KilledAppenderLeavesTableAndIndexesThatAgree) {
 
 TEST(Processes, ExclusiveAppenderKilledBetweenCommitsLeavesIndexesThatAgree) {
     kill_during_appends(false, false, true, 7);
+}
+
+namespace {
+
+// Another process that keeps one lock byte of a file (an OFD write lock,
+// as another station's index update or memo allocation takes it) until
+// release() or the end of the scope.
+class LockKeeper {
+public:
+    LockKeeper(const std::string& file, uint64_t byte) {
+        if (::pipe(hold_) != 0 || ::pipe(release_) != 0) return;
+        child_ = spawn([&] {
+            int fd = ::open(file.c_str(), O_RDWR);
+            struct flock l = {};
+            l.l_type = F_WRLCK;
+            l.l_whence = SEEK_SET;
+            l.l_start = off_t(byte);
+            l.l_len = 1;
+            if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0) return 1;
+            char c = 'h';
+            if (::write(hold_[1], &c, 1) != 1) return 2;
+            if (::read(release_[0], &c, 1) != 1) return 3;
+            return 0;
+        });
+        char c;
+        ready_ = child_ > 0 && ::read(hold_[0], &c, 1) == 1;
+    }
+    ~LockKeeper() { release(); }
+    bool ready() const { return ready_; }
+    int release() {
+        if (child_ <= 0) return -1;
+        char c = 'r';
+        if (::write(release_[1], &c, 1) != 1) ::kill(child_, SIGKILL);
+        const int rc = wait_for(child_);
+        child_ = 0;
+        for (int fd : {hold_[0], hold_[1], release_[0], release_[1]}) ::close(fd);
+        return rc;
+    }
+
+private:
+    int hold_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t child_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace
+
+// A station that keeps the index lock (for a change or a read) or the memo
+// allocation lock: each wait ends after the limit with the question, Yes
+// waits once more, No ends the operation with EG_LOCK naming the file and
+// nothing changed; once the lock is free the same operation goes through.
+TEST(Processes, LockWaitsEndInTheQuestion) {
+    TempDir dir;
+    const std::string p = dir.file("waits.dbf");
+    Table::create(p, {{"CODE", 'C', 6, 0}, {"QTY", 'N', 6, 0}, {"TEXT", 'M', 10, 0}});
+    dbf::register_library();
+    {
+        auto a = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        a->create_order("CODE", "", "CODE", Value(), false);
+        a->append();
+        a->put(1, Value("A1"));
+        a->put(2, Value(1));
+        a->close();
+    }
+    struct Case {
+        const char* what;
+        const char* file;
+        uint64_t byte;
+        std::function<void(WorkArea&)> op;
+    };
+    const std::vector<Case> cases = {
+        {"index change", "waits.cdx", lockmap::kIndex,
+         [](WorkArea& a) {
+             a.go_to(1);
+             ASSERT_TRUE(a.rlock(1));
+             a.put(1, Value("B 2"));
+             a.commit();
+         }},
+        {"index read", "waits.cdx", lockmap::kIndex,
+         [&](WorkArea&) {
+             // Another handle reads the tags and seeks under the shared lock.
+             auto b = WorkArea::open(p, OpenOptions{true, false, true, "READER"});
+             EXPECT_TRUE(b->seek(Value("A1"), false));
+             b->close();
+         }},
+        {"memo block", "waits.fpt", lockmap::kMemo,
+         [](WorkArea& a) {
+             a.go_to(1);
+             ASSERT_TRUE(a.rlock(1));
+             a.put(3, Value("kept by the counter"));
+         }},
+    };
+    const unsigned limit = 200;
+    set_lock_wait_ms(limit);
+    std::vector<bool> answers;
+    std::vector<std::string> asked;
+    LockWaitQuestion previous = set_lock_wait_question([&](const rt::Error& e) {
+        asked.push_back(e.filename);
+        const bool a = !answers.empty() && answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return a;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto a = WorkArea::open(p, OpenOptions{true, false, true, {}});
+        LockKeeper other(dir.file(c.file), c.byte);
+        ASSERT_TRUE(other.ready());
+        answers = {true, false};
+        asked.clear();
+        const unsigned long given_up = lock_waits_given_up();
+        const auto start = std::chrono::steady_clock::now();
+        int code = 0;
+        try {
+            c.op(*a);
+        } catch (const rt::Error& e) {
+            code = e.gencode;
+            EXPECT_NE(e.filename.find(c.file), std::string::npos) << e.filename;
+            EXPECT_FALSE(e.canretry);
+        }
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(code, rt::EG_LOCK);
+        EXPECT_EQ(asked.size(), 2u);
+        EXPECT_EQ(lock_waits_given_up(), given_up + 1);
+        EXPECT_GE(took.count(), 2 * limit - 20);
+        EXPECT_LT(took.count(), 2 * limit + 2000);
+        {
+            // Nothing was written.
+            auto look = WorkArea::open(p, OpenOptions{true, true, false, "LOOK"});
+            look->go_to(1);
+            EXPECT_EQ(std::string(look->get(1).string_value()), "A1    ");
+            EXPECT_EQ(std::string(look->get(3).string_value()), "");
+            look->close();
+        }
+        EXPECT_EQ(other.release(), 0);
+        // Free now: the operation goes through without a question.
+        asked.clear();
+        c.op(*a);
+        EXPECT_TRUE(asked.empty());
+        a->close();
+        // Put back for the next case.
+        auto b = WorkArea::open(p, OpenOptions{false, false, true, {}});
+        b->go_to(1);
+        b->put(1, Value("A1"));
+        b->close();
+    }
+    set_lock_wait_question(previous);
+    set_lock_wait_ms(10000);
 }

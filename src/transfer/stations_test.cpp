@@ -1,0 +1,282 @@
+// Two stations exporting the same files at once, each a process of its own:
+// the second waits for the first or is told and stops; no file is written
+// by both, and each run that says it worked left whole files.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "core/testkit.h"
+#include "platform/dbf/claim.h"
+#include "platform/dbf/files.h"
+#include "transfer/textout.h"
+#include "transfer/vrqoutput.h"
+#include "transfer/vrqtestkit.h"
+
+using namespace vrqtest;
+
+namespace {
+
+// Holds a child process at a point until the parent lets it go.
+class Gate {
+public:
+    Gate() {
+        if (::pipe(arrived_) != 0 || ::pipe(go_) != 0) arrived_[0] = -1;
+    }
+    ~Gate() {
+        for (int fd : {arrived_[0], arrived_[1], go_[0], go_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    // In the child: tells the parent it got here and waits to be let go.
+    void arrive() {
+        char c = 'a';
+        if (::write(arrived_[1], &c, 1) != 1 || ::read(go_[0], &c, 1) != 1) ::_exit(90);
+    }
+    bool wait_arrived() {
+        char c;
+        return arrived_[0] >= 0 && ::read(arrived_[0], &c, 1) == 1;
+    }
+    void let_go() {
+        char c = 'g';
+        if (::write(go_[1], &c, 1) != 1) return;
+    }
+
+private:
+    int arrived_[2] = {-1, -1};
+    int go_[2] = {-1, -1};
+};
+
+class Stations : public VrqFixture {
+protected:
+    vrq::SalesRequest march() { return vrq::SalesRequest{"A12", rt::ymd_to_day(2024, 3, 17), true, true, true, "/G01/G02/"}; }
+
+    // The first station: a process that exports the month and stops once
+    // its files are made (the second step) until let go. Exits 0 when its
+    // export said it worked, 1 when it did not.
+    pid_t first_station(Gate& gate) {
+        return testkit::spawn([&] {
+            int32_t upto = 0;
+            const bool ok = vrq::export_sales_kn(march(), upto, [&](int step, int, const std::string&, const std::string&) {
+                if (step == 2) gate.arrive();
+            });
+            return ok ? 0 : 1;
+        });
+    }
+
+    // The month's three files as one whole run writes them.
+    void expect_one_whole_month() {
+        EXPECT_EQ(dbfread(file("S0A12034.Dbf"), "STK_CODE,INV_NUM"),
+                  (std::vector<std::string>{"A12|CA000001", "A12|CA000003", "A12|SB000007", "A12|SB000007",
+                                            "A12|AC000009", "9999|"}));
+        EXPECT_EQ(dbfread(file("P0A12034.Dbf"), "STK_CODE,PROD_CODE"),
+                  (std::vector<std::string>{"A12|P1", "A12|P2", "9999|         3"}));
+        EXPECT_EQ(dbfread(file("C0A12034.Dbf"), "STK_CODE,CUST_CODE"),
+                  (std::vector<std::string>{"A12|C001", "A12|", "A12|C002", "9999|         4"}));
+        for (const char* f : {"S0A12034.Dbf.LCK", "P0A12034.Dbf.LCK", "C0A12034.Dbf.LCK"})
+            EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    }
+};
+
+TEST_F(Stations, ASecondStationIsToldAndLeavesTheFirstStationsFilesAlone) {
+    first_edition_month();
+    Gate gate;
+    const pid_t first = first_station(gate);
+    ASSERT_TRUE(gate.wait_arrived());
+
+    // The second station tries for a while, is asked, and says No.
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    ASSERT_EQ(ui.count("yesno"), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Network Error");
+    EXPECT_EQ(ui.shown[0].text, dir.win() + "S0A12034.Dbf is being written on another computer.\r\nKeep Trying ?");
+    EXPECT_TRUE(ui.showed("error", "Can not Create " + dir.win() + "S0A12034.Dbf"));
+    EXPECT_EQ(ui.slept_ms, 5000u);
+    EXPECT_EQ(ui.status, (std::vector<std::string>{"Waiting for " + dir.win() + "S0A12034.Dbf", ""}));
+
+    gate.let_go();
+    EXPECT_EQ(testkit::wait_for(first), 0);
+    expect_one_whole_month();
+}
+
+TEST_F(Stations, ASecondStationThatKeepsTryingRunsWhenTheFirstHasFinished) {
+    first_edition_month();
+    Gate gate;
+    const pid_t first = first_station(gate);
+    ASSERT_TRUE(gate.wait_arrived());
+
+    // Yes to the question; the first station finishes during the next wait.
+    ui.yes_no_answers = {true};
+    int sleeps = 0, first_rc = -1;
+    ui.on_sleep = [&] {
+        if (++sleeps == 6) {
+            gate.let_go();
+            first_rc = testkit::wait_for(first);
+        }
+    };
+    int32_t upto = 0;
+    EXPECT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    EXPECT_EQ(first_rc, 0);
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_EQ(ui.count("error"), 0u);
+    expect_one_whole_month();
+}
+
+// Every kind of writer of the transfers claims its files before it erases
+// or writes anything: the VRQ runs (RunGuard), the tables written whole
+// (OutputTable: MRP/PTR and the retail exports), the text files (TextOut:
+// OBRIX and Hestrel) and the runs that claim their archive (OBRIX sales,
+// rural). Another process holds the claim; each writer asks, and on No
+// leaves the files as they were.
+TEST_F(Stations, EveryWriterWaitsForAClaimAnotherProcessHolds) {
+    const std::string folder = dir.win();
+    struct Case {
+        const char* what;
+        std::string claimed;                  // the file the other process holds
+        std::function<bool(std::string&)> write;  // FALSE when refused; the error text it keeps
+        std::string error_box;                // the box the claim shows ("" when the writer says it)
+    };
+    const std::vector<Case> cases = {
+        {"vrq run", folder + "P0A12034.Dbf",
+         [&](std::string&) {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, {});
+         },
+         "Can not Create " + folder + "P0A12034.Dbf"},
+        {"whole table", folder + "M0A12034.Dbf",
+         [&](std::string&) {
+             transfer::OutputTable t("VRQPRICE"_sym, "M0A12034.Dbf", folder, false);
+             return t.create();
+         },
+         "Can not Create " + folder + "M0A12034.Dbf"},
+        {"text file", folder + "Sales.TXT",
+         [&](std::string& error) {
+             transfer::TextOut t(folder + "Sales.TXT");
+             const bool ok = t.open();
+             error = t.error();
+             return ok;
+         },
+         ""},
+        {"archive of a run", folder + "R0130044.zip",
+         [&](std::string&) {
+             transfer::OutputClaim c;
+             return c.take({folder + "R0130044", folder + "R0130044.zip"});
+         },
+         "Can not Create " + folder + "R0130044.zip"},
+    };
+    // What the other station had written stays as it was.
+    for (const char* f : {"P0A12034.Dbf", "M0A12034.Dbf", "Sales.TXT", "R0130044.zip"}) testkit::write_file(file(f), "theirs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gate gate;
+        const pid_t other = testkit::spawn([&] {
+            transfer::OutputClaim claim;
+            if (!claim.take({c.claimed})) return 1;
+            gate.arrive();
+            return 0;
+        });
+        ASSERT_TRUE(gate.wait_arrived());
+        ui.shown.clear();
+        std::string error;
+        EXPECT_FALSE(c.write(error));
+        EXPECT_EQ(ui.count("yesno"), 1u);
+        if (c.error_box.empty()) {
+            EXPECT_EQ(ui.count("error"), 0u);
+            EXPECT_EQ(error, "Can not Create " + c.claimed + ": it is being written on another computer");
+        } else {
+            EXPECT_TRUE(ui.showed("error", c.error_box));
+        }
+        for (const char* f : {"P0A12034.Dbf", "M0A12034.Dbf", "Sales.TXT", "R0130044.zip"})
+            EXPECT_EQ(testkit::read_file(file(f)), "theirs") << f;
+        EXPECT_FALSE(std::filesystem::exists(file("~M0A12034.Dbf")));
+        EXPECT_FALSE(std::filesystem::exists(file("~Sales.TXT")));
+        gate.let_go();
+        EXPECT_EQ(testkit::wait_for(other), 0);
+    }
+
+    // A station that died holding a claim leaves its claim file behind; the
+    // file alone keeps nobody out.
+    Gate gate;
+    const pid_t dead = testkit::spawn([&] {
+        transfer::OutputClaim claim;
+        if (!claim.take({folder + "Sales.TXT"})) return 1;
+        gate.arrive();
+        return 0;
+    });
+    ASSERT_TRUE(gate.wait_arrived());
+    ::kill(dead, SIGKILL);
+    testkit::wait_for(dead);
+    ASSERT_TRUE(std::filesystem::exists(file("Sales.TXT.LCK")));
+    ui.shown.clear();
+    {
+        transfer::TextOut t(folder + "Sales.TXT");
+        ASSERT_TRUE(t.open());
+        t.write("ours");
+        EXPECT_TRUE(t.finish());
+    }
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "ours");
+    EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
+
+    // A run's claim (a text and its archive) is shared with the writer of
+    // the text inside the run; both go when the run lets go.
+    {
+        transfer::OutputClaim run;
+        ASSERT_TRUE(run.take({folder + "Sales.TXT", folder + "Sales.zip"}));
+        transfer::TextOut t(folder + "Sales.TXT");
+        ASSERT_TRUE(t.open());
+        t.write("again");
+        EXPECT_TRUE(t.finish());
+        EXPECT_TRUE(std::filesystem::exists(file("Sales.TXT.LCK")));
+    }
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "again");
+    EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
+    EXPECT_FALSE(std::filesystem::exists(file("Sales.zip.LCK")));
+}
+
+// Another station keeps the index lock of the stock ledger (an update that
+// never ends): the run does not wait without end; after the wait's limit
+// it asks, and on No stops, says why and leaves no file behind.
+TEST_F(Stations, AnIndexLockKeptElsewhereEndsInTheQuestion) {
+    first_edition_month();
+    const std::string cdx = file("STOCK.CDX");
+    ASSERT_TRUE(std::filesystem::exists(cdx));
+    Gate gate;
+    const pid_t other = testkit::spawn([&] {
+        int fd = ::open(cdx.c_str(), O_RDWR);
+        struct flock l = {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = off_t(dbf::lockmap::kIndex);
+        l.l_len = 1;
+        if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0) return 1;
+        gate.arrive();
+        return 0;
+    });
+    ASSERT_TRUE(gate.wait_arrived());
+    dbf::set_lock_wait_ms(300);
+    const auto start = std::chrono::steady_clock::now();
+    int32_t upto = 0;
+    EXPECT_FALSE(vrq::export_sales_kn(march(), upto, {}));
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    dbf::set_lock_wait_ms(10000);
+    EXPECT_GE(took, 280);
+    EXPECT_LT(took, 5000);
+    EXPECT_EQ(ui.count("yesno"), 1u);
+    EXPECT_TRUE(ui.showed("yesno", "Keep Trying to lock record ?"));
+    ASSERT_EQ(ui.count("error"), 1u);
+    EXPECT_NE(ui.shown.back().text.find("STOCK"), std::string::npos) << ui.shown.back().text;
+    for (const char* f : {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "S0A12034.Dbf.LCK"})
+        EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    gate.let_go();
+    EXPECT_EQ(testkit::wait_for(other), 0);
+}
+
+}  // namespace
