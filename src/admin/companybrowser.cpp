@@ -388,6 +388,9 @@ Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
         if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
             DELETEINDEXFILES(company);
             util::error_box("Run Indexing", Value(this));
+            // The runner's progress window gave the keyboard to the main
+            // window: the list takes it back.
+            if (alive() && grid()) rt::send(Value(grid()), "SETFOCUS"_sym);
         }
     } else if (e->KEYCODE() == gui::VK_F12) {
         CHANGEEXECDIR();

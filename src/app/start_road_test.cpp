@@ -21,6 +21,8 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/app.h"
@@ -288,6 +290,11 @@ TEST_F(StartRoad, F10DeletesTheHighlightedCompanysIndexFilesInItsOwnFolderOnly) 
     for (const char* f : {"FIRM1/ACCOUNT.CDX", "FIRM1/PRODUCT.CDX", "FIRM1/ACCOUNT.DBF", "FIRM1/NOTES.CDX",
                           "FIRM2/ACCOUNT.CDX", "ACCOUNT.CDX"})
         touch(f);
+    // The second company has been worked in: it has its number table.
+    rt::settings().default_dir = program.win() + "FIRM2\\";
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    rt::settings().default_dir.clear();
     choose("");
     bool walked = false;
     then([&] {
@@ -330,6 +337,20 @@ TEST_F(StartRoad, F10DeletesTheHighlightedCompanysIndexFilesInItsOwnFolderOnly) 
         for (const char* kept :
              {"FIRM1/ACCOUNT.DBF", "FIRM1/NOTES.CDX", "FIRM2/ACCOUNT.CDX", "ACCOUNT.CDX", "COMPANY.CDX"})
             EXPECT_TRUE(std::filesystem::exists(program.file(kept))) << kept;
+        // While another station works in a company its index files stay.
+        testkit::OtherStation other(program.file("FIRM2/GLOBAL.DBF"), false);
+        ASSERT_TRUE(other.ready());
+        EXPECT_EQ(list.focus_name(), "BROWSER");
+        list.key(gui::VK_DOWN);
+        robot->on_modal(Match::cls("TBYESNOBOX").text("Delete Indexes of BETA DRUGS From FIRM2"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::any().caption("Sharing By Others").text("First Close program from all nodes"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Run Indexing"), [](Dialog& b) { b.click("PBYES"); });
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(std::filesystem::exists(program.file("FIRM2/ACCOUNT.CDX")));
+        EXPECT_EQ(other.release(), 0);
         // The current company is untouched: leaving the list still ends the program.
         EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
         walked = true;
