@@ -383,6 +383,12 @@ TEST_F(StartRoad, F12PointsTheListAtAnotherProgramFoldersCompanyTable) {
             list.key(gui::VK_F12);
             EXPECT_TRUE(robot->all_expectations_met());
         };
+        // A list opened while a company was current (its default folder
+        // then the company's) asks nothing.
+        Value opened_in = rt::access(Value(&list.window()), "PDEFAULTDIR"_sym);
+        rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, Value(program.win() + "FIRM1\\"));
+        list.key(gui::VK_F12);
+        rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, opened_in);
         // A folder without a company table changes nothing.
         answer(windows.win());
         EXPECT_EQ(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)), program_dir);
