@@ -178,6 +178,33 @@ protected:
         return {p.x, p.y};
     }
     void check_list_geometry(gui::Size screen, int button_width);
+    // The boxes of a company's index deletion, answered: each table of the
+    // catalogue this program does not have (yet) named in a box, then "Run
+    // Indexing" (run_indexing). Any other box goes to odd_boxes.
+    std::function<void(Dialog&)> deletion_answer;
+    std::vector<std::string> odd_boxes;
+    bool run_indexing = false;
+    void expect_index_deletion() {
+        run_indexing = false;
+        deletion_answer = [this](Dialog& b) {
+            const std::string box = robot->where(b.window());
+            const bool refused_row = b.window().caption() == "Error: Unable to Delete File";
+            const bool error_box = rt::is_instance_of(b.window(), "TBERRORBOX"_sym);
+            b.click("PBYES");
+            if (refused_row) {
+                const size_t end = box.find(" Server Not Created");
+                const size_t start = end == std::string::npos ? end : box.find_last_of(" \n|", end - 1);
+                if (start == std::string::npos || rt::is_class(rt::Symbol(box.substr(start + 1, end - start - 1))))
+                    odd_boxes.push_back(box);
+                robot->on_modal(Match::any(), deletion_answer);
+            } else if (error_box && box.find("Run Indexing") != std::string::npos) {
+                run_indexing = true;
+            } else {
+                odd_boxes.push_back(box);
+            }
+        };
+        robot->on_modal(Match::any(), deletion_answer);
+    }
     // Where the main window's canvas begins on the screen.
     std::pair<int, int> canvas_corner() {
         gui::Point p = main_window().client_to_screen({0, 0});
@@ -310,28 +337,11 @@ TEST_F(StartRoad, F10DeletesTheHighlightedCompanysIndexFilesInItsOwnFolderOnly) 
         // run. The catalogue's tables this program does not have (yet) are
         // named on the way, each in a box.
         robot->on_modal(Match::cls("TBYESNOBOX").text(question), [](Dialog& b) { b.click("PBYES"); });
-        std::vector<std::string> not_tables;
-        bool run_indexing = false;
-        std::function<void(Dialog&)> answer = [&](Dialog& b) {
-            if (b.window().caption() == "Error: Unable to Delete File") {
-                const std::string box = robot->where(b.window());
-                const size_t end = box.find(" Server Not Created");
-                const size_t start = end == std::string::npos ? end : box.find_last_of(" \n|", end - 1);
-                if (start == std::string::npos || rt::is_class(rt::Symbol(box.substr(start + 1, end - start - 1))))
-                    not_tables.push_back(box);
-                b.click("PBYES");
-                robot->on_modal(Match::any(), answer);
-                return;
-            }
-            run_indexing = rt::is_instance_of(b.window(), "TBERRORBOX"_sym) &&
-                           robot->where(b.window()).find("Run Indexing") != std::string::npos;
-            b.click("PBYES");
-        };
-        robot->on_modal(Match::any(), answer);
+        expect_index_deletion();
         list.key(gui::VK_F10);
         EXPECT_TRUE(robot->all_expectations_met());
         EXPECT_TRUE(run_indexing);
-        for (const std::string& n : not_tables) ADD_FAILURE() << n;
+        for (const std::string& n : odd_boxes) ADD_FAILURE() << n;
         EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1/ACCOUNT.CDX")));
         EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1/PRODUCT.CDX")));
         for (const char* kept :
@@ -896,6 +906,49 @@ TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_EQ(testkit::read_file(marker.string()), "data");
     EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
+}
+
+TEST_F(StartRoad, F10AfterChangeCompanyLeavesTheOpenCompanyWithItsNumberTable) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    std::ofstream(program.file("FIRM2/ACCOUNT.CDX")) << "x";
+    choose("");
+    bool walked = false;
+    then([&] {
+        backup_prompt(*robot, "PBNO");
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ASSERT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        auto number_table = [] {
+            auto* g = dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value());
+            return g && g->used() ? g->DBFPATH() : std::string();
+        };
+        const std::string held = number_table();
+        ASSERT_FALSE(held.empty());
+        rt::send(GOMAINWINDOW, "CHANGECOMPANY"_sym);
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        list.focus("BROWSER");
+        list.key(gui::VK_DOWN);
+        robot->on_modal(Match::cls("TBYESNOBOX").text("Delete Indexes of BETA DRUGS From FIRM2"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        expect_index_deletion();
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(run_indexing);
+        for (const std::string& n : odd_boxes) ADD_FAILURE() << n;
+        EXPECT_FALSE(std::filesystem::exists(program.file("FIRM2/ACCOUNT.CDX")));
+        // The open company keeps its number table, in its own folder.
+        EXPECT_EQ(number_table(), held);
+        list.key('X', gui::test::kAlt);
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        EXPECT_EQ(number_table(), held);
+        walked = true;
+        backup_prompt(*robot, "PBYES");
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
 TEST_F(StartRoad, TheOpenCompanyPickedAgainAfterChangeCompanyOpensWhileAnotherCopyIsStillRefused) {
