@@ -481,7 +481,7 @@ protected:
         CashMemoPosting::SetUp();
         ui::register_classes();
         GOMAINWINDOW = Value();
-        for (const char* s : {"STARTFY", "IDATE"}) set_global(rt::Symbol(s), date(2014, 4, 1));
+        for (const char* s : {"STARTFY", "SDATE", "IDATE"}) set_global(rt::Symbol(s), date(2014, 4, 1));
         for (const char* s : {"ENDFY", "LDATE"}) set_global(rt::Symbol(s), date(2015, 3, 31));
         check("SERIES");
         auto series = open("SERIES");

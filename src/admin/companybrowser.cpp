@@ -22,9 +22,15 @@
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/dbfserver.h"
 #include "core/filesystem.h"
+#include "core/globaltable.h"
 #include "core/serverhelp.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
 #include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/block.h"
@@ -35,6 +41,7 @@
 #include "ui/grid/browser.h"
 #include "util/context.h"
 #include "util/helpers.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -247,6 +254,150 @@ int32_t COMPANYBROWSER::TOTALCOMPANY() {
     return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
 }
 
+Value COMPANYBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (gui::model().backend().screen_size().width <= 800) TBTBWIDTH = 37;
+    return ui::TBTABLE::ADDTOOLBAR(a);
+}
+
+namespace {
+
+// The origin of the main window's canvas in the list's own coordinates.
+gui::Point canvas_origin(const gui::WINDOW& w) {
+    gui::Point p{0, 0};
+    gui::WINDOW* o = w.owner_window();
+    if (!w.parent() && o && o->alive()) {
+        // A window outside the frame counts from the owner's outer corner.
+        gui::Rect f = o->frame_insets();
+        p.x += f.x;
+        p.y += f.height;
+    }
+    return p;
+}
+
+}  // namespace
+
+Value COMPANYBROWSER::SHOWINCENTER_(rt::Args) {
+    if (placing_ || !alive()) return Value(true);
+    placing_ = true;
+    Value self(this);
+    const int width = gui::model().backend().screen_size().width / 2 - 80;
+    rt::assign(self, "SIZE"_sym, gui::make_dimension({width, size().height}));
+    rt::assign(self, "ORIGIN"_sym, gui::make_point(canvas_origin(*this)));
+    placing_ = false;
+    return Value(true);
+}
+
+Value COMPANYBROWSER::MOVE(gui::EVENT* e) {
+    Value r = ui::TBTABLE::MOVE(e);
+    const gui::Point at = origin(), home = canvas_origin(*this);
+    if (!placing_ && alive() && (at.x != home.x || at.y != home.y)) SHOWINCENTER_({});
+    return r;
+}
+
+namespace {
+
+// The code of the highlighted company; empty when no row is highlighted.
+std::string highlighted_code(COMPANYBROWSER& list) {
+    Value s = list.server();
+    if (!s.is_object() || !rt::is_true(rt::send(s, "USED"_sym)) || rt::is_true(rt::send(s, "EOF"_sym))) return "";
+    return rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("COISNO")})));
+}
+
+// The number table of the company whose indexes go is the one the
+// maintenance runner holds while it works, so that it refuses while another
+// station works in that company; the company open before (if any) gets its
+// own number table back afterwards.
+class CompanyNumberTable {
+public:
+    explicit CompanyNumberTable(const std::string& folder) : default_dir_(rt::settings().default_dir) {
+        if (auto* g = dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value()); g && g->used()) open_in_ = g->DBFPATH();
+        rt::settings().default_dir = os::slash_ended(folder);
+    }
+    ~CompanyNumberTable() {
+        GLOBALCLOSE();
+        if (!open_in_.empty()) {
+            rt::settings().default_dir = open_in_;
+            GLOBALOPEN();
+        }
+        rt::settings().default_dir = default_dir_;
+    }
+    CompanyNumberTable(const CompanyNumberTable&) = delete;
+    CompanyNumberTable& operator=(const CompanyNumberTable&) = delete;
+
+private:
+    std::string default_dir_, open_in_;
+};
+
+}  // namespace
+
+Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    if (highlighted_code(*this).empty()) {
+        util::error_box("No Company Selected", Value(this));
+        return Value(false);
+    }
+    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+    Value app = app_object();
+    const std::string folder =
+        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : dir;
+    CompanyNumberTable held(folder);
+    // A company that was never opened has no number table: nobody works in it.
+    const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    return rt::send(*runner, "SHOW"_sym, {Value("P"), Value(), Value(), Value(), Value(check_others), company});
+}
+
+bool COMPANYBROWSER::CHANGEEXECDIR() {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    const std::string program = admin::program_folder();
+    Value app = app_object();
+    if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
+    if (!rt::is_class("INPUTBOX"_sym)) return true;
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {rt::access(*this, "OWNER"_sym)});
+    Value answer = rt::send(*box, "SHOW"_sym,
+                            {Value(), Value("Change Application Directory to"), DBFSERVER::spec("CHARACTER80"),
+                             Value(rt::padr(program, 80)), Value(true)});
+    const std::string folder = rt::alltrim(rt::string_or_empty(answer));
+    if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
+    rt::assign(app, "EXECUTABLEDIR"_sym, Value(folder));
+    Value before = server();
+    SETCOMPANY(Value());
+    Value now = server();
+    if (before.is_object() && before.object_value() != now.object_value() && rt::is_true(rt::send(before, "USED"_sym)))
+        rt::send(before, "CLOSE"_sym);
+    return true;
+}
+
+Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    Value r = ui::TBTABLE::KEYDOWN(e);
+    if (!e || !alive()) return r;
+    gui::Model& m = gui::model();
+    if (m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL) || m.key_down(gui::VK_SHIFT)) return r;
+    if (e->KEYCODE() == gui::VK_F10) {
+        const std::string code = highlighted_code(*this);
+        if (code.empty()) {
+            util::error_box("No Company Selected", Value(this));
+            return Value(false);
+        }
+        // A company object of its own: the current company stays as it is.
+        Value company(rt::create("CURCOMPANYCLASS"_sym));
+        rt::send(company, "UPDATE"_sym, {Value(code), server()});
+        const std::string name = rt::alltrim(rt::string_or_empty(rt::access(company, "NAME"_sym)));
+        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+        if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
+            DELETEINDEXFILES(company);
+            util::error_box("Run Indexing", Value(this));
+            // The runner's progress window gave the keyboard to the main
+            // window: the list takes it back.
+            if (alive() && grid()) rt::send(Value(grid()), "SETFOCUS"_sym);
+        }
+    } else if (e->KEYCODE() == gui::VK_F12) {
+        CHANGEEXECDIR();
+    }
+    return r;
+}
+
 const rt::Class& COMPANYBROWSER::static_class() {
     using C = COMPANYBROWSER;
     static const rt::Class& c = rt::ClassDef<C>("COMPANYBROWSER", ui::TBTABLE::static_class())
@@ -267,6 +418,10 @@ const rt::Class& COMPANYBROWSER::static_class() {
                                     .method("TBMODIFY", &C::TBMODIFY_)
                                     .method("TBREMOVE", &C::TBREMOVE_)
                                     .access("TOTALCOMPANY", &C::TOTALCOMPANY)
+                                    .method("ADDTOOLBAR", &C::ADDTOOLBAR)
+                                    .method("SHOWINCENTER", &C::SHOWINCENTER_)
+                                    .method("DELETEINDEXFILES", &C::DELETEINDEXFILES)
+                                    .method("CHANGEEXECDIR", &C::CHANGEEXECDIR)
                                     .build();
     return c;
 }

@@ -34,6 +34,22 @@ public:
     rt::Value TBMODIFY_(rt::Args a);
     rt::Value TBREMOVE_(rt::Args a);
     int32_t TOTALCOMPANY();
+    // The toolbar's buttons are narrower on a screen of 800 pixels or less.
+    rt::Value ADDTOOLBAR(rt::Args a) override;
+    // The list stands at the origin of the main window's canvas, as wide as
+    // half the screen less 80 pixels; moved elsewhere, it goes back.
+    rt::Value SHOWINCENTER_(rt::Args a);
+    rt::Value MOVE(gui::EVENT* e) override;
+    // F10 deletes the highlighted company's index files, F12 points the
+    // program at another program folder's company table.
+    rt::Value KEYDOWN(gui::KEYEVENT* e) override;
+    // DELETEINDEXFILES(company object): the company's compound index files,
+    // in its own data folder only.
+    rt::Value DELETEINDEXFILES(const rt::Value& company);
+    bool CHANGEEXECDIR();
+
+private:
+    bool placing_ = false;
 };
 
 namespace admin {

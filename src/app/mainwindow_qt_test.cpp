@@ -13,6 +13,7 @@
 #include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -100,6 +101,25 @@ TEST(MainWindowOnQt, StartsIntoTheMainWindowWithTheCompanyList) {
             EXPECT_EQ(main->caption(), "V.R.Q. : Merrowind (India) Pvt. Ltd.");
             EXPECT_EQ(main->status_bar->item_text("SBVERSION"_sym), "VRQ 14.1");
             EXPECT_TRUE(qtgui::save_png(*main, png));
+            {
+                // The company list stands in the bottom left corner of the
+                // main window's canvas (its origin), half the screen less 80
+                // pixels wide or as wide as its toolbar needs, with the
+                // toolbar's narrow buttons on this 800 pixel screen.
+                auto number = [&](const char* n) {
+                    return int(rt::access(Value(&list), rt::Symbol(n)).number_value());
+                };
+                EXPECT_EQ(number("TBTBWIDTH"), 37);
+                const int toolbar = number("NTBBUTTONS") * 37 + 60 + number("NTBGAPS") * number("TBTBGAPSIZE");
+                const int width = std::max(gui::model().backend().screen_size().width / 2 - 80, toolbar);
+                const gui::Rect shown = qtgui::widget_screen_rect(list), canvas = qtgui::widget_screen_rect(*main);
+                const int frame = (width - shown.width) / 2;
+                EXPECT_GE(frame, 0);
+                EXPECT_LE(frame, 8);
+                EXPECT_EQ(shown.x - frame, canvas.x);
+                EXPECT_EQ(shown.y + shown.height + frame, canvas.y + canvas.height)
+                    << shown.y << "+" << shown.height << " in " << canvas.y << "+" << canvas.height;
+            }
             seen = true;
             rt::send(list, "TBEXIT"_sym);
         });

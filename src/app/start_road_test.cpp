@@ -21,17 +21,22 @@
 #include "core/appid.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/globaltable.h"
+#include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/app.h"
 #include "platform/gui/control.h"
+#include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -114,7 +119,12 @@ protected:
     // Companies in the program folder's table.
     void add_company(const char* code, const char* name, const char* dir, const char* super_pw = "",
                      const char* data_pw = "") {
-        rt::settings().default_dir = program.win();
+        add_company_to(program, code, name, dir, super_pw, data_pw);
+    }
+    // A company in the company table of the program folder given.
+    void add_company_to(const testkit::TempDir& folder, const char* code, const char* name, const char* dir,
+                        const char* super_pw = "", const char* data_pw = "") {
+        rt::settings().default_dir = folder.win();
         Value t(rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
         ASSERT_TRUE(s && s->used());
@@ -132,8 +142,8 @@ protected:
         s->put("COPASSWORD"_sym, pw(data_pw));
         s->COMMITANDUNLOCK();
         s->CLOSE();
-        std::filesystem::create_directories(program.file(dir));
-        keep_constants(os::to_windows(program.file(dir)) + "\\");
+        std::filesystem::create_directories(folder.file(dir));
+        keep_constants(os::to_windows(folder.file(dir)) + "\\");
         rt::settings().default_dir.clear();
     }
 
@@ -155,6 +165,51 @@ protected:
         return *w;
     }
     std::string item(rt::Symbol name) { return main_window().status_bar->item_text(name); }
+    // Where a window's outer corner stands on the screen (a window outside
+    // the frame counts its origin from its owner's outer corner).
+    static std::pair<int, int> screen_corner(gui::WINDOW& w) {
+        gui::Point p = w.origin();
+        if (w.parent()) {
+            p = w.parent()->client_to_screen(p);
+        } else if (gui::WINDOW* o = w.owner_window()) {
+            p.x += o->origin().x;
+            p.y += o->origin().y;
+        }
+        return {p.x, p.y};
+    }
+    void check_list_geometry(gui::Size screen, int button_width);
+    // The boxes of a company's index deletion, answered: each table of the
+    // catalogue this program does not have (yet) named in a box, then "Run
+    // Indexing" (run_indexing). Any other box goes to odd_boxes.
+    std::function<void(Dialog&)> deletion_answer;
+    std::vector<std::string> odd_boxes;
+    bool run_indexing = false;
+    void expect_index_deletion() {
+        run_indexing = false;
+        deletion_answer = [this](Dialog& b) {
+            const std::string box = robot->where(b.window());
+            const bool refused_row = b.window().caption() == "Error: Unable to Delete File";
+            const bool error_box = rt::is_instance_of(b.window(), "TBERRORBOX"_sym);
+            b.click("PBYES");
+            if (refused_row) {
+                const size_t end = box.find(" Server Not Created");
+                const size_t start = end == std::string::npos ? end : box.find_last_of(" \n|", end - 1);
+                if (start == std::string::npos || rt::is_class(rt::Symbol(box.substr(start + 1, end - start - 1))))
+                    odd_boxes.push_back(box);
+                robot->on_modal(Match::any(), deletion_answer);
+            } else if (error_box && box.find("Run Indexing") != std::string::npos) {
+                run_indexing = true;
+            } else {
+                odd_boxes.push_back(box);
+            }
+        };
+        robot->on_modal(Match::any(), deletion_answer);
+    }
+    // Where the main window's canvas begins on the screen.
+    std::pair<int, int> canvas_corner() {
+        gui::Point p = main_window().client_to_screen({0, 0});
+        return {p.x, p.y};
+    }
 };
 
 // The backup prompt when work in a company starts and when the program
@@ -204,6 +259,8 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
         EXPECT_TRUE(std::filesystem::exists(program.file("PADATA")));
         Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
         EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
+        // The list stands at the corner of the main window's canvas.
+        EXPECT_EQ(screen_corner(list.window()), canvas_corner());
         // While the list is open, files named in the default folder (the
         // mail settings' email.sys, say) are the program folder's.
         EXPECT_EQ(os::resolve(rt::settings().default_dir + "email.sys"), program.file("email.sys"));
@@ -215,6 +272,148 @@ TEST_F(StartRoad, FirstEditionShowsTheMainWindowAndTheCompanyListThenLeavingTheL
     EXPECT_TRUE(walked);
     EXPECT_TRUE(robot->all_expectations_met());
     EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+// The company list on a screen of the size: its toolbar buttons as wide as
+// given, the list half the screen less 80 pixels wide (or as wide as its
+// toolbar needs), at the corner of the main window's canvas, and back there
+// when dragged away.
+void StartRoad::check_list_geometry(gui::Size screen, int button_width) {
+    robot->backend().screen = screen;
+    add_company("01", "ACME PHARMA", "FIRM1");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        gui::WINDOW& w = list.window();
+        auto number = [&](const char* name) { return int(rt::access(Value(&w), rt::Symbol(name)).number_value()); };
+        EXPECT_EQ(number("TBTBWIDTH"), button_width);
+        const int toolbar = number("NTBBUTTONS") * button_width + 60 + number("NTBGAPS") * number("TBTBGAPSIZE");
+        const int width = std::max(screen.width / 2 - 80, toolbar);
+        EXPECT_EQ(w.size().width, width);
+        EXPECT_EQ(screen_corner(w), canvas_corner());
+        rt::assign(Value(&w), "ORIGIN"_sym, gui::make_point({120, 90}));
+        robot->run_until_idle();
+        EXPECT_EQ(screen_corner(w), canvas_corner());
+        EXPECT_EQ(w.size().width, width);
+        walked = true;
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met());
+}
+
+TEST_F(StartRoad, OnAnEightHundredPixelScreenTheCompanyListHasNarrowButtons) { check_list_geometry({800, 600}, 37); }
+
+TEST_F(StartRoad, OnAWideScreenTheCompanyListIsHalfTheScreenLessEightyPixelsWide) {
+    check_list_geometry({1280, 1024}, 45);
+}
+
+TEST_F(StartRoad, F10DeletesTheHighlightedCompanysIndexFilesInItsOwnFolderOnly) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    auto touch = [&](const std::string& name) { std::ofstream(program.file(name)) << "x"; };
+    for (const char* f : {"FIRM1/ACCOUNT.CDX", "FIRM1/PRODUCT.CDX", "FIRM1/ACCOUNT.DBF", "FIRM1/NOTES.CDX",
+                          "FIRM2/ACCOUNT.CDX", "ACCOUNT.CDX"})
+        touch(f);
+    // The second company has been worked in: it has its number table.
+    rt::settings().default_dir = program.win() + "FIRM2\\";
+    ASSERT_TRUE(GLOBALOPEN());
+    GLOBALCLOSE();
+    rt::settings().default_dir.clear();
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        list.focus("BROWSER");
+        const char* question = "Delete Indexes of ACME PHARMA From FIRM1";
+        // No deletes nothing.
+        robot->on_modal(Match::cls("TBYESNOBOX").text(question), [](Dialog& b) { b.click("PBNO"); });
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(std::filesystem::exists(program.file("FIRM1/ACCOUNT.CDX")));
+        // Yes deletes the company's index files, then asks for an indexing
+        // run. The catalogue's tables this program does not have (yet) are
+        // named on the way, each in a box.
+        robot->on_modal(Match::cls("TBYESNOBOX").text(question), [](Dialog& b) { b.click("PBYES"); });
+        expect_index_deletion();
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(run_indexing);
+        for (const std::string& n : odd_boxes) ADD_FAILURE() << n;
+        EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1/ACCOUNT.CDX")));
+        EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1/PRODUCT.CDX")));
+        for (const char* kept :
+             {"FIRM1/ACCOUNT.DBF", "FIRM1/NOTES.CDX", "FIRM2/ACCOUNT.CDX", "ACCOUNT.CDX", "COMPANY.CDX"})
+            EXPECT_TRUE(std::filesystem::exists(program.file(kept))) << kept;
+        // While another station works in a company its index files stay.
+        testkit::OtherStation other(program.file("FIRM2/GLOBAL.DBF"), false);
+        ASSERT_TRUE(other.ready());
+        EXPECT_EQ(list.focus_name(), "BROWSER");
+        list.key(gui::VK_DOWN);
+        robot->on_modal(Match::cls("TBYESNOBOX").text("Delete Indexes of BETA DRUGS From FIRM2"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::any().caption("Sharing By Others").text("First Close program from all nodes"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        robot->on_modal(Match::cls("TBERRORBOX").text("Run Indexing"), [](Dialog& b) { b.click("PBYES"); });
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(std::filesystem::exists(program.file("FIRM2/ACCOUNT.CDX")));
+        EXPECT_EQ(other.release(), 0);
+        // The current company is untouched: leaving the list still ends the program.
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "");
+        walked = true;
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_FALSE(GOGLOBALTABLE.is_object());
+}
+
+TEST_F(StartRoad, F12PointsTheListAtAnotherProgramFoldersCompanyTable) {
+    testkit::TempDir other;
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    add_company_to(other, "09", "GAMMA MEDS", "FIRM9");
+    choose("");
+    bool walked = false;
+    then([&] {
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        const std::string program_dir = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
+        auto answer = [&](const std::string& folder) {
+            robot->on_modal(Match::cls("INPUTBOX").caption("Change Application Directory to"),
+                            [folder, program_dir](Dialog& d) {
+                                EXPECT_EQ(d.text("CONTROL"), rt::padr(program_dir, 80));
+                                d.set("CONTROL", folder);
+                                d.click("PBOK");
+                            });
+            list.key(gui::VK_F12);
+            EXPECT_TRUE(robot->all_expectations_met());
+        };
+        // A list opened while a company was current (its default folder
+        // then the company's) asks nothing.
+        Value opened_in = rt::access(Value(&list.window()), "PDEFAULTDIR"_sym);
+        rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, Value(program.win() + "FIRM1\\"));
+        list.key(gui::VK_F12);
+        rt::assign(Value(&list.window()), "PDEFAULTDIR"_sym, opened_in);
+        // A folder without a company table changes nothing.
+        answer(windows.win());
+        EXPECT_EQ(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym)), program_dir);
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 2);
+        // The other installation's folder: its companies are listed.
+        answer(other.win());
+        EXPECT_EQ(os::slash_ended(rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym))), other.win());
+        EXPECT_EQ(rt::access(Value(&list.window()), "TOTALCOMPANY"_sym).number_value(), 1);
+        EXPECT_EQ(rt::settings().default_dir, other.win());
+        walked = true;
+        list.key('X', gui::test::kAlt);
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met());
 }
 
 // A fresh drive map has no Windows folder: the start makes it, so the INI
@@ -707,6 +906,49 @@ TEST_F(StartRoad, ACompanyOpenInAnotherRunningCopyIsRefusedAndNothingIsLost) {
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
     EXPECT_EQ(testkit::read_file(marker.string()), "data");
     EXPECT_FALSE(std::filesystem::exists(program.file("FIRM1") + "/USER.DBF"));
+}
+
+TEST_F(StartRoad, F10AfterChangeCompanyLeavesTheOpenCompanyWithItsNumberTable) {
+    add_company("01", "ACME PHARMA", "FIRM1");
+    add_company("02", "BETA DRUGS", "FIRM2");
+    std::ofstream(program.file("FIRM2/ACCOUNT.CDX")) << "x";
+    choose("");
+    bool walked = false;
+    then([&] {
+        backup_prompt(*robot, "PBNO");
+        expect_login(*robot, {{"ADMIN", "", nullptr}});
+        robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
+        ASSERT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        auto number_table = [] {
+            auto* g = dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value());
+            return g && g->used() ? g->DBFPATH() : std::string();
+        };
+        const std::string held = number_table();
+        ASSERT_FALSE(held.empty());
+        rt::send(GOMAINWINDOW, "CHANGECOMPANY"_sym);
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER"));
+        list.focus("BROWSER");
+        list.key(gui::VK_DOWN);
+        robot->on_modal(Match::cls("TBYESNOBOX").text("Delete Indexes of BETA DRUGS From FIRM2"),
+                        [](Dialog& b) { b.click("PBYES"); });
+        expect_index_deletion();
+        list.key(gui::VK_F10);
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_TRUE(run_indexing);
+        for (const std::string& n : odd_boxes) ADD_FAILURE() << n;
+        EXPECT_FALSE(std::filesystem::exists(program.file("FIRM2/ACCOUNT.CDX")));
+        // The open company keeps its number table, in its own folder.
+        EXPECT_EQ(number_table(), held);
+        list.key('X', gui::test::kAlt);
+        EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOCURCOMPANY, "ISNO"_sym))), "01");
+        EXPECT_EQ(number_table(), held);
+        walked = true;
+        backup_prompt(*robot, "PBYES");
+        robot->driver(main_window()).close();
+    });
+    run();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
 TEST_F(StartRoad, TheOpenCompanyPickedAgainAfterChangeCompanyOpensWhileAnotherCopyIsStillRefused) {

@@ -9,6 +9,7 @@
 #include "core/ui.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
@@ -359,7 +360,18 @@ void register_all() {
     // the edit, but the edit keeps the value and the window's own
     // validation does not fail.
     define_spec<DATEFS>(
-        "VALIDREPORTDATE", [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        "VALIDREPORTDATE",
+        [](NamedSpec<DATEFS>& s, rt::Args) {
+            s.INIT({});
+            // An edited date is checked as the edit is left: a refused one
+            // is reported and the edit gets the focus back. An emptied edit
+            // is left to its window, which asks for the date on OK.
+            auto check = [](rt::Args b) {
+                const bool empty = !b[0].is_date() || b[0].date_value() == 0;
+                return Value(empty || core::VALIDREPDATE(b[0]));
+            };
+            s.SETVALIDATION({Value(rt::make_block(check, {}, 1)), Value("Invalid Date. Date out of financial year.")});
+        },
         [](rt::ClassDef<DATEFS>& def) {
             def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>([](DATEFS&, rt::Args a) {
                            gui::Element* focused = gui::model().focus();

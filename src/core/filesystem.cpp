@@ -8,8 +8,9 @@
 #include "platform/dbf/bulk.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/workarea.h"
-#include "platform/runtime/settings.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -259,14 +260,59 @@ void TBFILESYSTEM::create_dbf(const rt::Array& rows, core::Progress& p) {
     }
 }
 
+namespace {
+
+bool cdx_path_separator(char c) { return c == '\\' || c == '/'; }
+
+// A folder name that stands for a company's own folder: not blank (that
+// would be the program folder itself) and never climbing out with "..".
+bool company_folder_name(const std::string& dir) {
+    if (dir.empty() || dir == ".") return false;
+    size_t start = 0;
+    while (start <= dir.size()) {
+        size_t end = start;
+        while (end < dir.size() && !cdx_path_separator(dir[end])) ++end;
+        if (rt::alltrim(dir.substr(start, end - start)) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// A file name without a folder in it.
+bool plain_cdx_name(const std::string& name) {
+    return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
 void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& company, core::Progress& p) {
     const std::string dir = rt::alltrim(rt::string_or_name(core::setting(company, "DIR"_sym, Value(""))));
+    if (!company_folder_name(dir)) {
+        core::ui().info_box(p.window(), "Error: Unable to Delete File",
+                            "Data Dir \"" + dir + "\" is no company folder");
+        return;
+    }
+    // A folder given with its drive or from the root stands as it is; any
+    // other lies under the program folder, as when the company is opened
+    // (under the table's folder when the run has no application object).
+    const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
+    const Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    const std::string under_program =
+        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : std::string();
     for (const Value& row : rows) {
         RowClass rc;
         RowProblem problem = table_of(row, rc, false);
         if (!report_problem(problem, rc, p, "Error: Unable to Delete File", " Server Not Inherited By DbfServer")) {
-            std::string file = rc.table->DBFPATH() + dir + "\\" + rc.prefix + rc.table->CNAMEWITHOUTEXT() + ".CDX";
-            if (core::file_exists(file)) core::erase_file(file);
+            const std::string name = rc.prefix + rc.table->CNAMEWITHOUTEXT() + ".CDX";
+            if (plain_cdx_name(name)) {
+                const std::string folder = rooted                   ? dir
+                                           : !under_program.empty() ? under_program
+                                                                    : rc.table->DBFPATH() + dir;
+                const std::string file = os::join_path(folder, name);
+                if (core::file_exists(file)) core::erase_file(file);
+            } else {
+                core::ui().info_box(p.window(), "Error: Unable to Delete File", name);
+            }
             rc.table->CLOSE();
         }
         if (!p.ok()) break;

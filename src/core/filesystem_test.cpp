@@ -57,6 +57,8 @@ protected:
         s->CLOSE();
         hook_log().clear();
     }
+    // The program folder is the test's folder: company folders lie under it.
+    void program_folder_here() { rt::assign(settings->APPID, "EXECUTABLEDIR"_sym, Value(dir.win())); }
     static Value rows(std::initializer_list<std::pair<const char*, const char*>> list) {
         rt::Array a;
         for (auto [name, prefix] : list) a.add(Value(rt::Array{Value(name), Value(prefix)}));
@@ -334,12 +336,52 @@ TEST_F(Maintenance, DeletingAnotherCompanysIndexes) {
     std::filesystem::create_directories(dir.file("SUB"));
     { std::ofstream(dir.file("SUB/TESTCUST.CDX")) << "x"; }
     { std::ofstream(dir.file("TESTCUST.CDX")) << "x"; }
+    program_folder_here();
     Value company = make_settings();
     set(company, "DIR"_sym, Value(" SUB "));
     auto r = runner(rows({{"TESTCUST", ""}}));
     EXPECT_TRUE(rt::is_true(r->RUN({Value("P"), Value(), Value(""), company})));
     EXPECT_FALSE(std::filesystem::exists(dir.file("SUB/TESTCUST.CDX")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("TESTCUST.CDX")));
+}
+
+TEST_F(Maintenance, AnotherCompanysIndexesGoOnlyFromItsOwnFolder) {
+    // The program folder beside two company folders, one named with its
+    // full path; every folder holds the index and the table.
+    const std::string root = std::filesystem::path(dir.file("")).parent_path().filename().string();
+    struct Case {
+        std::string dir;
+        const char* emptied;  // nullptr: refused, nothing deleted
+    } cases[] = {
+        {" SUB ", "SUB"}, {dir.win() + "FIRM 2", "FIRM 2"}, {"SUB\\", "SUB"},     {"", nullptr},
+        {".", nullptr},   {"..\\" + root, nullptr},         {"SUB\\..", nullptr}, {"SUB/../..", nullptr},
+    };
+    program_folder_here();
+    auto at = [&](const std::string& folder, const char* name) {
+        return folder.empty() ? dir.file(name) : dir.file(folder + "/" + name);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("DIR [" + c.dir + "]");
+        for (const char* folder : {"", "SUB", "FIRM 2"}) {
+            std::filesystem::create_directories(at(folder, ""));
+            for (const char* f : {"TESTCUST.CDX", "TESTCUST.DBF"}) std::ofstream(at(folder, f)) << "x";
+        }
+        ui.shown.clear();
+        Value company = make_settings();
+        set(company, "DIR"_sym, Value(c.dir));
+        auto r = runner(rows({{"TESTCUST", ""}}));
+        EXPECT_TRUE(rt::is_true(r->RUN({Value("P"), Value(), Value(""), company})));
+        for (const char* folder : {"", "SUB", "FIRM 2"}) {
+            const bool emptied = c.emptied && std::string(folder) == c.emptied;
+            EXPECT_EQ(std::filesystem::exists(at(folder, "TESTCUST.CDX")), !emptied) << folder;
+            EXPECT_TRUE(std::filesystem::exists(at(folder, "TESTCUST.DBF"))) << folder;
+        }
+        if (!c.emptied) {
+            EXPECT_TRUE(ui.showed("info", "Data Dir \"" + rt::alltrim(c.dir) + "\" is no company folder"));
+        } else {
+            EXPECT_TRUE(ui.shown.empty());
+        }
+    }
 }
 
 TEST_F(Maintenance, FailedRenamesAreReportedAndNothingIsLost) {

@@ -43,7 +43,7 @@ constexpr ui::ControlDecl kControls[] = {
      {10, 71, 72, 10},
      0,
      "Export File Path"},
-    {110, "ODCMPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
+    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
     {111, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
     {112,
      "ODCMDATEFROMFX",

@@ -56,6 +56,12 @@ Value RetailWindow::POSTINIT(rt::Args a) {
     return TBDATAWINDOW::POSTINIT(a);
 }
 
+Value RetailWindow::SHOW(rt::Args a) {
+    Value r = TBDATAWINDOW::SHOW(a);
+    SHOWINCENTER({});
+    return r;
+}
+
 void RetailWindow::restore_settings() {
     Value server, database, path, user, password;
     if (os::is_file(DEFAULTDIR(Value("VRQRETAIL.DBF"))))

@@ -24,6 +24,8 @@ public:
     bool integrated_login = false;
 
     rt::Value POSTINIT(rt::Args a) override;
+    // Shows the window centred on its owner.
+    rt::Value SHOW(rt::Args a) override;
     bool PBSAVE();
     rt::Value PBEXIT();
     void OPENCONNECTION();

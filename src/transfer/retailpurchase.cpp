@@ -35,7 +35,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "", nullptr, ControlKind::Text, "Passward", {10, 57, 72, 10}},
     {108, "ODCMPASSWARD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 56, 110, 12}, gui::ES_PASSWORD, "Passward"},
     {109, "", nullptr, ControlKind::Text, "Export File Path", {10, 71, 72, 10}},
-    {110, "ODCMPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
+    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
     {111, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
     {112, "ODCMTRANSFEROPTION", "TBGROUPBOX", ControlKind::GroupBox, "Date Range", {4, 94, 251, 32}, 0, "Date Range"},
     {113, "", nullptr, ControlKind::Text, "Date From", {10, 108, 40, 10}},
@@ -144,7 +144,7 @@ Value VRQLARKSPINDLEPURCHASE::INIT(rt::Args a) {
 
 Value VRQLARKSPINDLEPURCHASE::SHOW(rt::Args a) {
     rt::assign(purchase_control(*this, "OCCVRQEXPORTPURCHASEFILES"), "VALUE"_sym, Value(true));
-    return TBDATAWINDOW::SHOW(a);
+    return RetailWindow::SHOW(a);
 }
 
 Value VRQLARKSPINDLEPURCHASE::PBOK() {

@@ -38,7 +38,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "", nullptr, ControlKind::Text, "Passward", {10, 57, 72, 10}},
     {108, "ODCMPASSWARD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 56, 110, 12}, gui::ES_PASSWORD, "Passward"},
     {109, "", nullptr, ControlKind::Text, "Export File Path", {10, 71, 72, 10}},
-    {110, "ODCMPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
+    {110, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {85, 70, 110, 12}, 0, "Export File Path"},
     {111, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {200, 70, 48, 12}, 0, "Save"},
     {112,
      "ODCMOPTION",
@@ -213,7 +213,7 @@ Value VRQLARKSPINDLE::INIT(rt::Args a) {
 
 Value VRQLARKSPINDLE::SHOW(rt::Args a) {
     rt::assign(sales_control(*this, "OCCVRQEXPORTSALESFILES"), "VALUE"_sym, Value(true));
-    return TBDATAWINDOW::SHOW(a);
+    return RetailWindow::SHOW(a);
 }
 
 Value VRQLARKSPINDLE::BUTTONCLICK(gui::EVENT* e) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/gui/menu.h"
 #include "platform/runtime/convert.h"
 #include "transfer/testkit.h"
@@ -202,6 +204,37 @@ TEST_F(TransferMenus, RetailCommandsSetTheFlagsAndKeepTheMenu) {
     EXPECT_FALSE(transfer::sale_transfer());
     EXPECT_TRUE(transfer::purchase_transfer());
     EXPECT_EQ(transfer::stockist_code(), "9876           ");
+}
+
+TEST_F(TransferMenus, RetailWindowsPickTheirExportFolderAndOpenCentred) {
+    struct Case {
+        int item;
+        const char* cls;
+    } cases[] = {{31051, "VRQLARKSPINDLE"},
+                 {31052, "VRQLARKSPINDLEPURCHASE"},
+                 {31053, "VRQLARKSPINDLEMRPPTR"},
+                 {31061, "OBRIXLARKSPINDLE"}};
+    const std::string folder = dir.win() + "Retail Out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        install("VRQRETAILMENU");
+        answer_stockist("0123");
+        frame().choose_menu(c.item);
+        Dialog d = robot->find(Match::cls(c.cls));
+        gui::WINDOW& w = d.window();
+        // Centred on the main window's client area.
+        const gui::Size area = w.parent() ? w.parent()->client_size() : main->client_size();
+        const gui::Point o = w.origin();
+        const gui::Size s = w.size();
+        EXPECT_LE(std::abs(o.x + s.width / 2 - area.width / 2), 1);
+        EXPECT_LE(std::abs(o.y + s.height / 2 - area.height / 2), 1);
+        robot->answer_folder(folder);
+        d.click_edit_button("MPATH");
+        EXPECT_TRUE(robot->all_expectations_met());
+        EXPECT_EQ(d.text("MPATH"), folder);
+        d.click("PBEXIT");
+        EXPECT_EQ(open_windows(c.cls), 0);
+    }
 }
 
 TEST_F(TransferMenus, CommandsWhoseWindowIsNotThereDoNothingAndEmailSaysItIsNotAvailable) {

@@ -1,6 +1,7 @@
 #include "transfer/transferwin.h"
 
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/tabletools.h"
 #include "platform/os/archive.h"
 #include "platform/os/drives.h"
@@ -122,13 +123,15 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
                           Value(8), Value(month_entry(MTRANDATE)), Value(), tsym("TBSINGLELINEEDIT")});
     add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
                           tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
-    add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH, Value(),
-                          tsym("TBSINGLELINEEDIT"), Value(false)});
+    add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH,
+                          DBFSERVER::spec("CHARACTER40"), tsym("TBSINGLELINEEDIT"), Value(false), Value(), Value(),
+                          rt::is_class("TBFOLDERDIALOGSLE"_sym) ? tsym("TBFOLDERDIALOGSLE") : Value()});
     add_param(OPARAMWIN, {Value(3.5), Value(1), Value(""), Value(1), tsym("EMPTYLINE"), Value(1), Value(), Value(),
                           tsym("TBFIXEDTEXT")});
     const char* caption = rt::is_true(LSALEFLAG) ? "Transfer Sales Data To VRQ" : "Transfer Purchase Data To VRQ";
     rt::send(OPARAMWIN, "DRAWPARAM"_sym, {Value(caption), Value(), Value(this), Value(), Value("")});
     rt::send(OPARAMWIN, "SHOW"_sym);
+    rt::send(OPARAMWIN, "SHOWINCENTER"_sym);
     return Value(this);
 }
 

@@ -27,11 +27,11 @@ void add_row(ui::PARAMETERDATAWINDOW& w, std::vector<Value> a) {
 
 Value sym(const char* s) { return Value(rt::Symbol(s)); }
 
-// The month entry's text of a day: "MM/YYYY".
-std::string month_text(const Value& day) {
-    if (!day.is_date() || day.date_value() == 0) return "";
-    const rt::Ymd d = rt::day_to_ymd(day.date_value());
-    return rt::padl(std::to_string(d.month), 2, '0') + "/" + std::to_string(d.year);
+// The month entry's field spec: its month and year as text; when expiry
+// dates are kept as whole dates the edit keeps its own date spec.
+Value month_spec(const char* text_spec) {
+    const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";
+    return whole_dates ? Value() : DBFSERVER::spec(text_spec);
 }
 
 // The first day of the month the entry names ("MM/YYYY", "MM/YY" or a
@@ -96,7 +96,8 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
         DATEFROM = Value::date(today - 28);
         const Value CB = sym("TBCHECKBOX");
         add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
-                        Value(8), Value(month_text(DATEFROM)), Value(), sym("TBSINGLELINEEDIT")});
+                        Value(8), DATEFROM, month_spec("CHARACTER7"), sym("TBSINGLELINEEDIT"), Value(), Value(),
+                        Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
         add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
                         Value(1), TRANSFRQTY, Value(), CB});
         add_row(*this, {Value(3), Value(2), Value("Transfer Discount Detail"), Value(16), sym("TRANSDISC"), Value(1),
@@ -117,10 +118,12 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
         const int m = d.month == 1 ? 12 : d.month - 1;
         const int y = d.month == 1 ? d.year - 1 : d.year;
         DATEFROM = Value::date(rt::ymd_to_day(y, m, 26));
-        add_row(*this, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), DATEFROM, Value(),
-                        sym("TBSINGLELINEEDIT"), Value(), Value(), Value(), sym("TBDATESLE")});
-        add_row(*this, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), DATEUPTO, Value(),
-                        sym("TBSINGLELINEEDIT"), Value(), Value(), Value(), sym("TBDATESLE")});
+        add_row(*this, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), DATEFROM,
+                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
+                        sym("TBDATESLE")});
+        add_row(*this, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), DATEUPTO,
+                        DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(), Value(),
+                        sym("TBDATESLE")});
         add_row(*this, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17),
                         Value(), Value(), sym("TBGROUPBOX"), Value(), Value(1.1)});
         add_row(*this, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
@@ -256,10 +259,12 @@ namespace vrqexport_cpp {
 
 // The purchase rows: the proposed range and its group box.
 void add_purchase_rows(ui::PARAMETERDATAWINDOW& w, const Value& from, const Value& upto) {
-    add_row(w, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), from, Value(),
-                sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1), sym("TBDATESLE"), Value("Date Range")});
-    add_row(w, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), upto, Value(),
-                sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2), sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(1.7), Value(2), Value("From:"), Value(5), sym("MDATEFROM"), Value(9), from,
+                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(1),
+                sym("TBDATESLE"), Value("Date Range")});
+    add_row(w, {Value(1.7), Value(18), Value("UpTo:"), Value(5), sym("MDATEUPTO"), Value(9), upto,
+                DBFSERVER::spec("VALIDREPORTDATE"), sym("TBSINGLELINEEDIT"), Value(), Value(0), Value(2),
+                sym("TBDATESLE"), Value("Date Range")});
     add_row(w, {Value(0.9), Value(1), Value("Enter Date Range"), Value(16), sym("MDATERANGE"), Value(17), Value(),
                 Value(), sym("TBGROUPBOX"), Value(), Value(1.1), Value(3)});
     add_row(w, {Value(2.8), Value(1), Value(""), Value(1), sym("EMPTYLINE"), Value(1), Value(), Value(),
@@ -278,7 +283,7 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
         DATEFROM = Value::date(today - 28);
         const Value CB = sym("TBCHECKBOX");
         add_row(*this, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), sym("MDATEFROM"),
-                        Value(8), DATEFROM, DBFSERVER::spec("CHARACTER8"), sym("TBSINGLELINEEDIT"), Value(), Value(),
+                        Value(8), DATEFROM, month_spec("CHARACTER8"), sym("TBSINGLELINEEDIT"), Value(), Value(),
                         Value(), rt::is_class("TBEXPIRYSLE"_sym) ? sym("TBEXPIRYSLE") : sym("TBDATESLE")});
         add_row(*this, {Value(2), Value(2), Value("Transfer Free Scheme Detail"), Value(18), sym("TRANSFRQTY"),
                         Value(1), TRANSFRQTY, Value(), CB});

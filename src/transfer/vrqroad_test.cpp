@@ -65,6 +65,9 @@ protected:
         GOMAINWINDOW = Value(main);
         transfer::reset_transfer_state();
         set_global("CURRENTDATE"_sym, date(2024, 4, 10));
+        // The company's books: April 2023 to March 2024.
+        set_global("SDATE"_sym, date(2023, 4, 1));
+        set_global("ENDFY"_sym, date(2024, 3, 31));
         q_before = os::drive('Q');
         os::set_drive('Q', dir.file("target"), os::DriveType::Fixed);
         std::filesystem::create_directories(dir.file("target"));
@@ -150,7 +153,7 @@ protected:
         EXPECT_EQ(d.window().caption(), caption);
         EXPECT_EQ(d.text("MTRANDATE"), "03/2024");
         d.select("DRIVEL", "Q");
-        EXPECT_EQ(d.text("PATH"), "Q:\\VRQDATA");
+        EXPECT_EQ(rt::rtrim(d.text("PATH")), "Q:\\VRQDATA");
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(d.window().alive());
         ASSERT_FALSE(ui.shown.empty());

@@ -1,11 +1,14 @@
 // The month's transfer driven as a user drives it, per edition: the export
 // window (month, options, group picker, OK) writes the VRQ files, and the
 // transfer window (month, target, OK) packs them and hands them over.
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 
+#include "platform/gui/backend.h"
 #include "platform/gui/control.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
@@ -131,13 +134,13 @@ protected:
         gui::test::Dialog d = robot.driver(*pw);
         EXPECT_EQ(pw->caption(), "Transfer Sales Data To VRQ");
         EXPECT_EQ(d.text("MTRANDATE"), "03/2024");
-        EXPECT_EQ(d.text("PATH"), "A:");
+        EXPECT_EQ(rt::rtrim(d.text("PATH")), "A:");
         EXPECT_FALSE(d.control("PATH").enabled());
         d.select("DRIVEL", "E-Mail");
-        EXPECT_EQ(d.text("PATH"), "C:\\VRQDATA");
+        EXPECT_EQ(rt::rtrim(d.text("PATH")), "C:\\VRQDATA");
         EXPECT_FALSE(d.control("PATH").enabled());
         d.select("DRIVEL", "Q");
-        EXPECT_EQ(d.text("PATH"), "Q:\\VRQDATA");
+        EXPECT_EQ(rt::rtrim(d.text("PATH")), "Q:\\VRQDATA");
         EXPECT_TRUE(d.control("PATH").enabled());
         d.click("PUSHOKBUTTON");
         EXPECT_FALSE(pw->alive());
@@ -292,6 +295,87 @@ TEST_F(VrqWindows, PurchaseModeProposesTheRangeAndRunsThePurchases) {
     EXPECT_EQ(w->DATEFROM.date_value(), rt::ymd_to_day(2024, 3, 1));
     EXPECT_EQ(dbfread(file("T0A12044.Dbf"), "STKCODE,PRODCD"), std::vector<std::string>{"9999|           1"});
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(VrqWindows, MonthIsTheExpiryEditAndPurchaseDatesKeepToTheFinancialYear) {
+    // The month row of the sales mode: the expiry-date edit, whose value is
+    // the first day of the month it shows.
+    rt::Ref<VRQEXPORTFILESSEP> sales = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+    rt::send(*sales, "SHOW"_sym, {Value(true), Value("U")});
+    Value month = rt::send(*sales, "GETCONTROL"_sym, {Value("MDATEFROM"_sym)});
+    ASSERT_TRUE(month.is_object());
+    EXPECT_EQ(month.object_value()->class_name().name(), "TBEXPIRYSLE");
+    EXPECT_EQ(robot.driver(*sales).text("MDATEFROM"), "03/2024");
+    EXPECT_EQ(shown(rt::send(*sales, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)})), "20240301");
+    // Another month typed is taken as the edit is left.
+    gui::test::Dialog sd = robot.driver(*sales);
+    sd.set("MDATEFROM", "022024");
+    sd.key(gui::VK_TAB);
+    EXPECT_NE(sd.focus_name(), "MDATEFROM");
+    EXPECT_EQ(shown(rt::send(*sales, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)})), "20240201");
+    rt::send(*sales, "DESTROY"_sym);
+    // With expiry dates kept as whole dates the entry takes a day as well.
+    rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("DD/MM/YYYY"));
+    for (const char* cls : {"VRQEXPORTFILESSEP", "VRQEXPORTFILES"}) {
+        SCOPED_TRACE(cls);
+        rt::Ref<ui::PARAMETERDATAWINDOW> w = rt::ref_cast<ui::PARAMETERDATAWINDOW>(rt::create(rt::Symbol(cls)));
+        rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+        gui::test::Dialog dd = robot.driver(*w);
+        dd.set("MDATEFROM", "15/02/2024");
+        dd.key(gui::VK_TAB);
+        EXPECT_NE(dd.focus_name(), "MDATEFROM");
+        EXPECT_EQ(shown(rt::send(*w, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)})), "20240215");
+        rt::send(*w, "DESTROY"_sym);
+    }
+    rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("MM/YYYY"));
+
+    // The purchase range of either window takes only dates of the
+    // financial year (April 2024 to March 2025).
+    set_global("SDATE"_sym, date(2024, 4, 1));
+    set_global("ENDFY"_sym, date(2025, 3, 31));
+    for (const char* cls : {"VRQEXPORTFILESSEP", "VRQEXPORTFILES"}) {
+        SCOPED_TRACE(cls);
+        ui.shown.clear();
+        rt::Ref<ui::PARAMETERDATAWINDOW> w = rt::ref_cast<ui::PARAMETERDATAWINDOW>(rt::create(rt::Symbol(cls)));
+        rt::send(*w, "SHOW"_sym, {Value(false), Value("U")});
+        gui::test::Dialog d = robot.driver(*w);
+        for (const char* field : {"MDATEFROM", "MDATEUPTO"}) {
+            for (const char* refused : {"31/03/2024", "01/04/2025"}) {
+                d.set(field, refused);
+                d.key(gui::VK_TAB);
+                ASSERT_FALSE(ui.shown.empty()) << field << " " << refused;
+                EXPECT_EQ(ui.shown.back().text, "Invalid Date. Date out of financial year.");
+                EXPECT_EQ(d.focus_name(), field);
+                ui.shown.clear();
+            }
+            d.set(field, "01/04/2024");
+            d.key(gui::VK_TAB);
+            EXPECT_TRUE(ui.shown.empty()) << field;
+            EXPECT_NE(d.focus_name(), field);
+        }
+        rt::send(*w, "DESTROY"_sym);
+    }
+}
+
+TEST_F(VrqWindows, TransferWindowPicksItsFolderAndOpensCentred) {
+    auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+    rt::send(*t, "SHOW"_sym, {Value(), Value(false), Value(true), Value(""), GCSTOCKISTSEP, Value("U")});
+    gui::WINDOW* pw = dynamic_cast<gui::WINDOW*>(t->OPARAMWIN.object_value());
+    ASSERT_TRUE(pw);
+    const gui::Size screen = gui::model().backend().screen_size();
+    const gui::Point o = pw->origin();
+    const gui::Size s = pw->size();
+    EXPECT_LE(std::abs(o.x + s.width / 2 - screen.width / 2), 1);
+    EXPECT_LE(std::abs(o.y + s.height / 2 - screen.height / 2), 1);
+    gui::test::Dialog d = robot.driver(*pw);
+    d.select("DRIVEL", "Q");
+    const std::string folder = dir.win() + "target\\Month Files";
+    robot.answer_folder(folder);
+    d.click_edit_button("PATH");
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::rtrim(d.text("PATH")), folder);
+    d.click("PUSHEXITBUTTON");
+    EXPECT_FALSE(pw->alive());
 }
 
 TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
