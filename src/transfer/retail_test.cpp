@@ -563,3 +563,37 @@ TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewer
 }
 
 }  // namespace
+
+namespace {
+
+// A disk that fills while the retail MRP/PTR rows go in: the run says the
+// file was not written, "Completed" is not shown, the month's earlier file
+// stays as it was and no working file is left.
+TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
+    Dialog d = open_window();
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBOK");
+    ASSERT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    const std::vector<DbfRow> before = read_dbf(out("M0123044.Dbf"));
+    ASSERT_EQ(before.size(), 4u);
+    ui.shown.clear();
+    {
+        // Room for the table's header and one row of four.
+        FileSizeLimit full(1000);
+        d.click("PBOK");
+    }
+    const std::vector<std::string> shown = boxes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "info: Completed"), 0);
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")), before);
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    errors.clear();
+    d.click("PBEXIT");
+}
+
+}  // namespace
