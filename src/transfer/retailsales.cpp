@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
@@ -295,6 +296,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     // A row that cannot be added (a full disk) leaves the files short: the
     // run then fails.
     bool lost = false;
+    long unfit = 0;  // rows whose discount did not fit its field
     auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
         rt::send(rs, "MOVEFIRST"_sym);
@@ -324,7 +326,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
                 trans->put("EXP_DATE"_sym, Value(exp));
                 trans->put("QTY"_sym, rs_num(rs, "Qty"));
                 if (free_qty) trans->put("FREE_UNITS"_sym, rs_num(rs, "FreeQty"));
-                if (disc) trans->put("DISCOUNTS"_sym, rs_num(rs, "TradeDisc"));
+                if (disc && !vrq::put_discount(*trans, rs_num(rs, "TradeDisc"))) ++unfit;
                 trans->put("SALE_PRICE"_sym, rs_num(rs, "Rate"));
                 trans->put("SALE_TAX"_sym, rs_num(rs, "TaxRate"));
                 trans->put("TRAN_TYPE"_sym, Value("SO"));
@@ -378,7 +380,10 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     CLOSECONNECTION();
     steps.step(7, "Please Wait", "Conncetion Closed");
     steps.close();
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (done && unfit)
+        vrq::report_unfit_discounts("Information", unfit);
+    else if (done)
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return Value(done);
 }
 

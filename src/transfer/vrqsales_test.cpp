@@ -433,3 +433,62 @@ TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarlies
 }
 
 }  // namespace
+
+namespace {
+
+// A discount of 100 (or one that rounds to it) does not fit the two digits
+// of DISCOUNTS: the row is written without it, the run completes, and its
+// end says that it is not whole, for either edition.
+class VrqUnfitDiscounts : public VrqSales {
+protected:
+    void check_run(bool (*run)(const vrq::SalesRequest&, int32_t&, const vrq::Steps&), long unfit,
+                   const std::string& last_step, const std::vector<std::string>& march_31_p1) {
+        int32_t upto = 0;
+        StepLog log;
+        ASSERT_TRUE(run(march(), upto, log.steps()));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.lines.back(), last_step);
+        ASSERT_EQ(ui.shown.size(), static_cast<size_t>(unfit) + 1);
+        for (long i = 0; i < unfit; ++i) EXPECT_EQ(ui.shown[i].text, "Invalid Value in DISCOUNTS Field");
+        EXPECT_EQ(ui.shown.back().kind, "warning");
+        const std::string rows = std::to_string(unfit) + (unfit == 1 ? " row" : " rows");
+        EXPECT_EQ(ui.shown.back().text, "Completed, but not whole.\r\nThe discount of " + rows +
+                                            " did not fit the two-digit DISCOUNTS field and was left empty.");
+        // The rows are there, a discount that fits with them; the field
+        // keeps its two digits.
+        std::vector<std::string> found;
+        for (const std::string& r : dbfread(file("S0A12034.Dbf"), "PROD_CODE,TRAN_DATE,DISCOUNTS"))
+            if (r.rfind("P1|2024-03-31|", 0) == 0) found.push_back(r);
+        EXPECT_EQ(found, march_31_p1);
+        const std::string script = "import dbfread; print([(f.name, f.length, f.decimal_count) for f in dbfread.DBF('" +
+                                   dir.file("S0A12034.Dbf") + "').fields if f.name == 'DISCOUNTS'])";
+        EXPECT_EQ(run_text("/usr/bin/python3 -c \"" + script + "\""), "[('DISCOUNTS', 2, 0)]\n");
+    }
+    static std::string run_text(const std::string& cmd) { return vrqtest::run(cmd); }
+};
+
+TEST_F(VrqUnfitDiscounts, FirstEdition) {
+    first_edition_month();
+    auto line = [](double disc) {
+        return Row{{"STSR", Value("C")},         {"STSERIES", Value("A")},  {"STSEQNO", Value(3)},
+                   {"STDATE", date(2024, 3, 31)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")},
+                   {"STQTYIN", Value(1)},         {"STDISCOUNT", Value(disc)}, {"STRATE", Value(12.5)}};
+    };
+    rows("STOCK", {line(100), line(99.6), line(99.4)});
+    check_run(vrq::export_sales_kn, 2, "7/7 Sales Export Transaction Detail: Completed, but not whole !",
+              {"P1|2024-03-31|None", "P1|2024-03-31|None", "P1|2024-03-31|99"});
+}
+
+TEST_F(VrqUnfitDiscounts, SecondEdition) {
+    second_edition_month();
+    auto line = [](double disc) {
+        return Row{{"STSR", Value("I")},  {"STSEQSR", Value("A")},      {"STSEQNO", Value(125)},
+                   {"STDATE", date(2024, 3, 31)}, {"PDCD", Value("P1")}, {"BHNO", Value("B1")},
+                   {"TOTQTY1", Value(1)}, {"DISCRT", Value(disc)},       {"RATE", Value(12.5)}};
+    };
+    rows("C_STOCK", {line(99.6), line(12)});
+    check_run(vrq::export_sales_qx, 1, "5/5 Sales Export Transaction Detail: Completed, but not whole !",
+              {"P1|2024-03-31|None", "P1|2024-03-31|12"});
+}
+
+}  // namespace
