@@ -5,9 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,11 +16,14 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
+#include "transfer/filelimit.h"
 #include "transfer/register.h"
 #include "transfer/vrqnames.h"
 #include "ui/register.h"
 
 namespace transfertest {
+
+using transfertest_limits::FileSizeLimit;
 
 using gui::test::Dialog;
 using gui::test::Match;
@@ -148,31 +149,6 @@ protected:
         for (const testkit::Shown& b : ui.shown) out.push_back(b.kind + ": " + b.text);
         return out;
     }
-};
-
-// A disk that is full past `bytes` for every file this process writes, for
-// its life: the system refuses a write that would take a file past the
-// size (EFBIG) as a full disk refuses it (the signal it would send is
-// ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*old_signal_)(int) = SIG_DFL;
 };
 
 }  // namespace transfertest

@@ -16,7 +16,8 @@ void erase_if_there(const std::string& file) {
     if (os::is_file(file)) os::erase_file(file);
 }
 
-// Whether the table, open, has every tag its class declares.
+}  // namespace
+
 bool has_all_orders(DBFSERVER& t) {
     dbf::WorkArea* area = t.area();
     const rt::Value list = rt::access(t, "INDEXLIST"_sym);
@@ -29,8 +30,6 @@ bool has_all_orders(DBFSERVER& t) {
     }
     return true;
 }
-
-}  // namespace
 
 OutputTable::OutputTable(rt::Symbol cls, std::string name, std::string folder, bool indexes)
     : cls_(cls), name_(std::move(name)), indexes_(indexes) {

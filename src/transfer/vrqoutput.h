@@ -51,6 +51,10 @@ private:
     bool created_ = false;
 };
 
+// Whether the table, open, has every tag its class declares: the index
+// maker only says of a tag it could not make (a full disk) and goes on.
+bool has_all_orders(DBFSERVER& t);
+
 // The dates of the live documents of each document key (series and
 // number). Two documents of one key (numbering begun again, a copied
 // document) share their stock lines' key; the dates tell their lines apart.

@@ -492,3 +492,47 @@ TEST_F(VrqUnfitDiscounts, SecondEdition) {
 }
 
 }  // namespace
+
+namespace {
+
+// A company disk too full for an index of the month's files: the index
+// maker only says so, and a product or customer file without its index
+// would take every row again. The run stops with "Can not Create", and no
+// file of the month is left, for the sales and the purchase files.
+TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
+    first_edition_month();
+    purchase_period();
+    struct Case {
+        const char* kind;
+        std::function<bool()> run;
+        const char* indexed;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {"sales",
+         [&] {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, {});
+         },
+         "P0A12034.Dbf", {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"}},
+        {"purchase",
+         [&] { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); },
+         "D0A12034.Dbf", {"T0A12034.Dbf", "D0A12034.Dbf", "D0A12034.CDX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ui.shown.clear();
+        errors.clear();
+        bool ran = true;
+        {
+            FileSizeLimit full(1200);  // room for a table's header, not for an index
+            ran = c.run();
+        }
+        EXPECT_FALSE(ran);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, "Can not Create " + dir.win() + c.indexed);
+        for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    }
+}
+
+}  // namespace
