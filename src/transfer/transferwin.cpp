@@ -111,6 +111,11 @@ bool whole_price_file(const std::string& file, bool second_edition) {
 
 using namespace transferwin_cpp;
 
+bool transfer::complete_month_file(const std::string& file, char letter) {
+    if (letter == 'M' || letter == 'R') return whole_price_file(file, letter == 'R');
+    return complete_file(file, letter == 'T' || letter == 'D');
+}
+
 std::string TRANSFERFILESSEP::base_name() const {
     const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
     return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
