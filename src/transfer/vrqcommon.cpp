@@ -235,6 +235,9 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 products->put("PRICE"_sym, Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;
+            } else {
+                writes.check();
+                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to P" + suffix);
             }
             writes.check();
         }
@@ -262,6 +265,9 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 }
                 customers->COMMITANDUNLOCK();
                 ++customer_rows;
+            } else {
+                writes.check();
+                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to C" + suffix);
             }
             writes.check();
         }

@@ -99,7 +99,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                             : Value();
                     if (!trans->APPEND(Value())) {
                         writes.check();
-                        continue;
+                        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
                     }
                     trans->put("STK_CODE"_sym, Value(r.stockist));
                     trans->put("CUST_CODE"_sym, customer);

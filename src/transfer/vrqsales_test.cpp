@@ -536,3 +536,74 @@ TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row the table layer cannot add to a month's file (another handle holds
+// the file for a while: the append is refused after its retries and
+// question) is a failed write: the run stops with a message and leaves no
+// file, for the sales and the purchase files, instead of completing a month
+// short of a row.
+TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
+    first_edition_month();
+    purchase_period();
+    struct Case {
+        const char* kind;
+        const char* held;
+        std::function<bool(const vrq::Steps&)> run;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {"sales transactions", "S0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, s);
+         },
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+        {"sales products", "P0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, s);
+         },
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+        {"purchase transactions", "T0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
+         },
+         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+        {"purchase products", "D0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
+         },
+         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ui.shown.clear();
+        errors.clear();
+        // Once the month's files are made, another handle locks the whole
+        // file, and lets go of it when one append has been refused after its
+        // retries (before the question whether to keep trying).
+        rt::Ref<DBFSERVER> other;
+        int sleeps = 0;
+        ui.on_sleep = [&] {
+            if (++sleeps == 5 && other) other->CLOSE();
+        };
+        const vrq::Steps steps = [&](int step, int, const std::string&, const std::string&) {
+            if (step != 2 || other) return;
+            other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + c.held)}));
+            ASSERT_TRUE(other->used());
+            ASSERT_TRUE(other->flock());
+        };
+        EXPECT_FALSE(c.run(steps));
+        ui.on_sleep = nullptr;
+        if (other) other->CLOSE();
+        EXPECT_EQ(sleeps, 5);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_NE(ui.shown.back().text.find("The transfer files of the period were not written."), std::string::npos)
+            << ui.shown.back().text;
+        for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    }
+}
+
+}  // namespace
