@@ -11,6 +11,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/transferwin.h"
 #include "transfer/vrqnames.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -138,6 +139,11 @@ bool TRANSFERFILESVRQ::RUN() {
         }
         files.push_back({path, name});
     }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!complete_month_file(files[i].path, m.letters[i])) {
+            util::error_box("Database File Incomplete: " + files[i].path + "\r\nExport the month again.");
+            return false;
+        }
     if (!CHECK_DRIVE()) return false;
     // The archive is made here and read back before anything is said to be
     // done: a failure is reported and leaves no archive of that name.

@@ -31,8 +31,31 @@ protected:
         rt::dyn::release_public("GCSTOCKIST"_sym);
         TransferFixture::TearDown();
     }
+    // A month's file of the letter as its export leaves it: a sales or
+    // purchase file with its closing row, a price file whole.
     void month_file(const char* letter) {
-        old_table(std::string(letter) + "0123044.Dbf", {"STK_CODE C 4 0"}, {{{"STK_CODE", Value("0123")}}});
+        const std::string name = std::string(letter) + "0123044.Dbf";
+        switch (letter[0]) {
+            case 'P':
+                old_table(name, {"STK_CODE C 4 0", "COMP_CODE C 10 0", "PROD_CODE C 12 0"},
+                          {{{"STK_CODE", Value("0123")}, {"PROD_CODE", Value("P1")}},
+                           {{"STK_CODE", Value("9999")}, {"PROD_CODE", Value("         2")}}});
+                break;
+            case 'T':
+            case 'D':
+                old_table(name, {"STKCODE C 10 0", "PRODCD C 12 0"},
+                          {{{"STKCODE", Value("0123")}, {"PRODCD", Value("P1")}},
+                           {{"STKCODE", Value("9999")}, {"PRODCD", Value("           2")}}});
+                break;
+            case 'M':
+                old_table(name, {"STK_CODE C 4 0", "PROD_CODE C 12 0"},
+                          {{{"STK_CODE", Value("0123")}, {"PROD_CODE", Value("P1")}}});
+                break;
+            default:
+                old_table(name, {"STK_CODE C 4 0", "CUST_CODE C 10 0"},
+                          {{{"STK_CODE", Value("0123")}, {"CUST_CODE", Value("C1")}},
+                           {{"STK_CODE", Value("9999")}, {"CUST_CODE", Value("         2")}}});
+        }
     }
     Dialog open_transfer(bool sale, bool purchase) {
         auto t = rt::create("TRANSFERFILESVRQ"_sym);
@@ -80,6 +103,36 @@ TEST_F(FullTransfer, AMissingFileOfTheMonthKeepsTheWindowOpenAndWritesNothing) {
     m.click("PUSHOKBUTTON");
     EXPECT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
     EXPECT_EQ(std::system(("unzip -tq '" + dir.file("drive_t/VRQDATA/0123044M.zip") + "' >/dev/null").c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of the month that its export did not complete (no closing row, a
+// price file cut short) is refused as the transfer edition's window refuses
+// it: nothing is packed and the window stays open.
+TEST_F(FullTransfer, AnIncompleteFileOfTheMonthIsRefused) {
+    for (const char* l : {"S", "P", "C", "M"}) month_file(l);
+    old_table("P0123044.Dbf", {"STK_CODE C 4 0", "COMP_CODE C 10 0", "PROD_CODE C 12 0"},
+              {{{"STK_CODE", Value("0123")}, {"PROD_CODE", Value("P1")}}});
+    std::filesystem::resize_file(dir.file("M0123044.Dbf"), std::filesystem::file_size(dir.file("M0123044.Dbf")) - 5);
+    const struct {
+        bool sale;
+        const char* file;
+    } cases[] = {{true, "P0123044.DBF"}, {false, "M0123044.DBF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.shown.clear();
+        Dialog d = open_transfer(c.sale, false);
+        d.select("DRIVEL", "T");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(boxes(), std::vector<std::string>{"error: Database File Incomplete: " + dir.win() + c.file +
+                                                    "\r\nExport the month again."});
+        EXPECT_TRUE(d.is_open());
+        EXPECT_FALSE(std::filesystem::exists(dir.file("drive_t/VRQDATA")));
+        d.click("PUSHEXITBUTTON");
+    }
 }
 
 }  // namespace

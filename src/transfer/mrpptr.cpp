@@ -175,23 +175,28 @@ std::string batch_key(const std::string& product, const std::string& batch) {
 
 namespace VRQMRPPTREXPORTSEP_decl {
 
+enum class Outcome { done, unreadable, write_failed };
+
 // Runs one edition's export into the output table made by CREATEFILES.
-// Answers FALSE when a table could not be read (nothing is written then).
-bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps) {
+// Stops when a table cannot be read or a row cannot be added to the new
+// table (a full disk: the file would lack rows).
+Outcome run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER& headers, ProgressSteps& steps) {
     auto out = output.open();
+    if (!out) return Outcome::write_failed;
     auto lines = open_table(e.lines_class, "ST_NO");
     auto product = open_table("PRODUCT"_sym, "PD_CD");
     auto taxtype = open_table("TAXTYPE"_sym, "TX_NO");
     auto group = open_table("GROUP"_sym, "GP_CD");
     auto batch = open_table("BATCH"_sym, "BH_PB");
-    if (!out || !lines || !product || !taxtype || !group || !batch) return false;
+    if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
+    Outcome outcome = Outcome::done;
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
     DocumentTwins twins = twins_of(headers, e.h_series, e.h_number, e.h_date);
     std::set<long> taken;  // stock lines already written
     const int32_t upto = w.DATEUPTO.date_value();
     headers.seek(Value(rt::dtos(w.DATEFROM.date_value())), true);
-    for (; !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
+    for (; outcome == Outcome::done && !headers.eof() && day(headers, e.h_date) <= upto; headers.skip(1)) {
         const std::string series = text(headers, e.h_series);
         const Value number = headers.get(e.h_number);
         const int32_t h_day = day(headers, e.h_date);
@@ -207,7 +212,10 @@ bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER
             group->seek(Value(text(*product, "PDGPCODE"_sym)), false);
             batch->seek(Value(batch_key(pd, text(*lines, e.batch))), false);
             taxtype->seek(Value(text(*product, "PDSTXSEQNO"_sym)), false);
-            if (!out->APPEND(Value())) continue;
+            if (!out->APPEND(Value())) {
+                outcome = Outcome::write_failed;
+                break;
+            }
             const double rate = tax_rate(*taxtype);
             const bool lti = rt::is_true(batch->get("BHLTI"_sym));
             const Value expiry = batch->eof() ? Value::empty_date() : batch->get("BHEXPIRY"_sym);
@@ -245,12 +253,15 @@ bool run(VRQMRPPTREXPORTSEP& w, OutputTable& output, const Edition& e, DBFSERVER
                 out->put("MRP"_sym, num(*batch, "BHMRP"_sym));
                 out->put("MRP_INCVAT"_sym, Value(lti ? "Y" : "N"));
                 out->put("MRP_VALUE"_sym, Value(rate));
-                out->commit();
+                if (!out->commit()) {
+                    outcome = Outcome::write_failed;
+                    break;
+                }
             }
         }
     }
     for (auto* t : {lines.get(), product.get(), taxtype.get(), group.get(), batch.get()}) t->CLOSE();
-    return true;
+    return outcome;
 }
 
 // The export of either edition: file, tables, rows, final name.
@@ -262,27 +273,32 @@ Value export_edition(VRQMRPPTREXPORTSEP& w, const Edition& e, const std::functio
     std::shared_ptr<OutputTable> output = std::move(w.output_);
     if (!created || !output) return Value(false);
     steps.step(2, "Please Wait", "Adding Data in Transaction and Master File...");
+    Outcome outcome = Outcome::unreadable;
     bool ok = false;
     try {
         rt::Ref<DBFSERVER> h = headers();
         if (h) {
-            ok = run(w, *output, e, *h, steps);
+            outcome = run(w, *output, e, *h, steps);
             h->CLOSE();
-        } else {
+        } else if (e.letter == 'R' && !os::is_file(DEFAULTDIR(Value("C_PIHDR.DBF")))) {
             // The second edition without its purchase headers: an empty file.
-            ok = e.letter == 'R' && !os::is_file(DEFAULTDIR(Value("C_PIHDR.DBF")));
-            if (ok) ok = static_cast<bool>(output->open());
+            outcome = output->open() ? Outcome::done : Outcome::write_failed;
         }
-        if (ok) ok = output->finish();
+        // finish() says why when a write of the table failed.
+        if (outcome == Outcome::done) ok = output->finish();
     } catch (...) {
         steps.close();
         throw;  // the output table's destructor removes the half-written file
     }
-    output.reset();
-    steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    const std::string folder = output->folder();
+    output.reset();  // a file not finished goes
+    if (ok) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
     steps.close();
-    if (!ok)
+    if (outcome == Outcome::unreadable)
         util::error_box("MRP/PTR Data not Exported: a table of the company could not be read. " + name +
+                        " was not written.");
+    else if (outcome == Outcome::write_failed)
+        util::error_box("MRP/PTR Data not Exported: Can not Write " + folder + name + ". " + name +
                         " was not written.");
     return Value(ok);
 }

@@ -474,3 +474,59 @@ TEST_F(MrpPtrExport, StockistCodesOfOneToFourCharactersNameTheFileTheViewerAndTh
 }
 
 }  // namespace
+
+namespace {
+
+// A disk that fills during the run: while the table is made, while its
+// index is made, while the rows go in. Each run ends in a message, leaves
+// neither the month's file nor its working file (the earlier file of the
+// month stays as it was) and the next run on a free disk writes the month.
+TEST_F(MrpPtrExport, FullDiskEndsTheRunWithAMessageAndLeavesNoHalfFile) {
+    first_edition();
+    // Thirty more lines on invoice A/1 of 1 April: a file of some 9 KB; the
+    // table's header and its index take about 3 KB.
+    auto st = open("STOCK", Value(2));
+    for (int i = 0; i < 30; ++i)
+        add(*st, {{"STSR", Value("P")},
+                  {"STSERIES", Value("A")},
+                  {"STSEQNO", Value(1)},
+                  {"STDATE", date(2014, 4, 1)},
+                  {"STPDCODE", Value("P2")},
+                  {"STBHNO", Value("B2")}});
+    st->CLOSE();
+    run_export("AB12", 31003, 31301, "MAY 2014", "MAY 2014");
+    const auto may = read_dbf(file("MAB12054.Dbf"));
+    ASSERT_EQ(may.size(), 2u);
+    ASSERT_EQ(boxes(), std::vector<std::string>{});
+    const struct {
+        const char* what;
+        rlim_t limit;
+        const char* last_box;
+    } cases[] = {
+        {"the table's header", 300, "error: Can not Create "},
+        {"the index", 1500, "error: Can not Create "},
+        {"the rows", 4096, "error: MRP/PTR Data not Exported: Can not Write "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        errors.clear();
+        {
+            FileSizeLimit full(c.limit);
+            run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
+        }
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().rfind(c.last_box + std::string(), 0), 0u) << boxes().back();
+        EXPECT_NE(boxes().back().find("MAB12054.Dbf"), std::string::npos) << boxes().back();
+        EXPECT_EQ(files_of('M'), (std::vector<std::string>{"MAB12054.CDX", "MAB12054.Dbf"}));
+        EXPECT_EQ(read_dbf(file("MAB12054.Dbf")), may);
+        EXPECT_EQ(open_windows("VRQMRPPTREXPORTSEP"), 0);
+    }
+    ui.shown.clear();
+    errors.clear();
+    run_export("AB12", 31003, 31301, "APR 2014", "MAY 2014");
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    EXPECT_EQ(read_dbf(file("MAB12054.Dbf")).size(), 36u);
+}
+
+}  // namespace

@@ -563,3 +563,93 @@ TEST_F(RetailExtraction, StockistCodesOfOneToFourCharactersNameTheFilesTheViewer
 }
 
 }  // namespace
+
+namespace {
+
+// A disk that fills while the retail MRP/PTR rows go in: the run says the
+// file was not written, "Completed" is not shown, the month's earlier file
+// stays as it was and no working file is left.
+TEST_F(RetailExtraction, MrpPtrRunOnAFullDiskSaysSoAndKeepsTheEarlierFile) {
+    Dialog d = open_window();
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.click("PBOK");
+    ASSERT_EQ(boxes(), std::vector<std::string>{"info: Completed"});
+    const std::vector<DbfRow> before = read_dbf(out("M0123044.Dbf"));
+    ASSERT_EQ(before.size(), 4u);
+    ui.shown.clear();
+    {
+        // Room for the table's header and one row of four.
+        FileSizeLimit full(1000);
+        d.click("PBOK");
+    }
+    const std::vector<std::string> shown = boxes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "error: Can not Write " + folder() + "\\M0123044.Dbf. M0123044.Dbf was not written.");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "info: Completed"), 0);
+    EXPECT_EQ(read_dbf(out("M0123044.Dbf")), before);
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    errors.clear();
+    d.click("PBEXIT");
+}
+
+}  // namespace
+
+namespace {
+
+// The retail sales month: a discount of 100 does not fit its field and the
+// run ends by saying so instead of "Completed"; on a disk too full for an
+// index none of the three files takes its name and the month's earlier
+// files stay as they were.
+TEST_F(RetailExtraction, SalesRunSaysWhatItCouldNotWrite) {
+    if (!rt::is_class("VRQSST"_sym)) GTEST_SKIP() << "the VRQ sales tables are not part of this build";
+    rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
+    answer_stockist("0123");
+    frame().choose_menu("VRQ Data Transfer/Sales Data Transfer");
+    Dialog d = robot->find(Match::cls("VRQLARKSPINDLE"));
+    set(d, "ODBCDATASOURCE", "127.0.0.1," + std::to_string(server->port()));
+    set(d, "ODBCDATANAME", "retail");
+    set(d, "MPASSWARD", kPassword);
+    set(d, "MPATH", folder());
+    d.set("MDATEFROM", "04/2014");
+    for (const char* box : {"TRANSFRQTY", "TRANSDISC", "TRANSADDR"}) d.click(box);
+    const char* line = " FROM tblSalesInv_Dtl WHERE FKID = 57 AND FKProdID = 1234";
+    ASSERT_TRUE(server->psql("retail", std::string("UPDATE tblSalesInv_Dtl SET TradeDisc = 100") +
+                                           std::string(line).substr(std::string(line).find(" WHERE")) + ";"));
+    struct Restore {
+        PgServer* s;
+        ~Restore() { s->psql("retail", "UPDATE tblSalesInv_Dtl SET TradeDisc = 2 WHERE FKID = 57 AND FKProdID = 1234;"); }
+    } restore{server};
+    d.click("PBOK");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"error: Invalid Value in DISCOUNTS Field",
+                                                 "warning: Completed, but not whole.\r\nThe discount of 1 row did "
+                                                 "not fit the two-digit DISCOUNTS field and was left empty."}));
+    std::vector<DbfRow> s = read_dbf(out("S0123044.Dbf"));
+    ASSERT_EQ(s.size(), 4u);
+    std::vector<std::string> discounts;
+    for (const DbfRow& r : s) discounts.push_back(r.at("PROD_CODE") + ";" + r.at("DISCOUNTS"));
+    std::sort(discounts.begin(), discounts.end());
+    EXPECT_EQ(discounts, (std::vector<std::string>{"1234;", "1234;0", "1300;0", ";"}));  // the closing row last
+
+    // A disk too full for the product file's index (the index maker only
+    // says so): the run stops, and the month's three files stay as they were.
+    std::map<std::string, std::vector<DbfRow>> before;
+    for (const char* l : {"S", "P", "C"}) before[l] = read_dbf(out(std::string(l) + "0123044.Dbf"));
+    ui.shown.clear();
+    {
+        FileSizeLimit full(1200);
+        d.click("PBOK");
+    }
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"error: Unable to Create Index File ~P0123044.CDX Tag PROD_CD",
+                                                 "error: Can not Create " + folder() + "\\P0123044.Dbf"}));
+    for (const char* l : {"S", "P", "C"}) EXPECT_EQ(read_dbf(out(std::string(l) + "0123044.Dbf")), before[l]) << l;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("OUT")))
+        EXPECT_NE(e.path().filename().string()[0], '~') << e.path();
+    errors.clear();
+    d.click("PBEXIT");
+}
+
+}  // namespace

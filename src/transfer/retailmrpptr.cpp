@@ -203,10 +203,12 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
     Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
+    bool appended = true;  // a row that cannot be added (a full disk) ends the run
     if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
         rt::send(rs, "MOVEFIRST"_sym);
-        while (!rt::is_true(rt::access(rs, "EOF"_sym))) {
-            if (table->APPEND(Value())) {
+        while (appended && !rt::is_true(rt::access(rs, "EOF"_sym))) {
+            appended = table->APPEND(Value());
+            if (appended) {
                 Value alias = column(rs, "Alias");
                 std::string code =
                     alias.is_number() ? std::to_string(alias.as_long()) : rt::alltrim(rt::string_or_empty(alias));
@@ -232,10 +234,12 @@ Value VRQLARKSPINDLEMRPPTR::EXPORTMRPPTR() {
         }
         rt::send(rs, "CLOSE"_sym);
     }
-    bool done = out.finish();
+    table = nullptr;
+    bool done = appended && out.finish();
     CLOSECONNECTION();
-    steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
     steps.close();
+    if (!appended) util::error_box("Can not Write " + out.folder() + name + ". " + name + " was not written.");
     if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return Value(done);
 }

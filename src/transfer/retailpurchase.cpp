@@ -200,6 +200,10 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
     Value width = util::setting_of(GOGLOBALCONST, "PDCDWIDTH"_sym, Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;
+    // A row that cannot be added (a full disk) leaves the files short: the
+    // run then fails.
+    bool lost = false;
+    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
     for (bool returns : {false, true}) {
         Value rs = execute(retail_purchase_statement(returns), rt::Array{upto, from});
         ado::set_datetime_as_date(true);
@@ -213,7 +217,7 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
             if (!alias.is_number()) continue;
             const std::string pd = rt::padr(std::to_string(alias.as_long()), pd_width);
             Value entered = pr_col(rs, "EntryDate");
-            if (trans->APPEND(Value())) {
+            if (append(*trans)) {
                 // The count row counts the rows the table holds.
                 ++n_trans;
                 trans->put("STKCODE"_sym, Value(MSTKCODE));
@@ -226,7 +230,7 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
                 trans->put("UNITS"_sym, qty.is_number() ? qty : Value(0));
                 trans->put("PRICE"_sym, rate.is_number() ? rate : Value(0));
             }
-            if (!master->seek(Value(pd), false) && master->APPEND(Value())) {
+            if (!master->seek(Value(pd), false) && append(*master)) {
                 ++n_master;
                 master->put("STKCODE"_sym, Value(MSTKCODE));
                 master->put("SOURCECD"_sym, Value(pr_text(rs, "VendName")));
@@ -239,15 +243,19 @@ Value VRQLARKSPINDLEPURCHASE::EXPORTDATATOVRQ() {
         rt::send(rs, "CLOSE"_sym);
     }
     for (auto [table, count] : {std::pair{trans.get(), n_trans}, std::pair{master.get(), n_master}})
-        if (table->APPEND(Value())) {
+        if (append(*table)) {
             table->put("STKCODE"_sym, Value("9999"));
             table->put("PRODCD"_sym, Value(rt::padl(std::to_string(count + 1), 12)));
             table->commit();
         }
-    const bool done = master_out.finish() && trans_out.finish();
+    trans = nullptr;
+    master = nullptr;
+    // Both files whole before either takes its name.
+    const bool done = !lost && master_out.written() && trans_out.written() && master_out.finish() && trans_out.finish();
     CLOSECONNECTION();
-    steps.step(5, "Purchase Export Transaction Detail", "Completed !");
+    if (done) steps.step(5, "Purchase Export Transaction Detail", "Completed !");
     steps.close();
+    if (lost) util::error_box("Can not Write " + trans_out.folder() + "T" + base + ". The files were not written.");
     if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return Value(done);
 }

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
 #include "ui/windecl.h"
@@ -292,6 +293,11 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
     const bool free_qty = ticked(*this, "ODCTRANSFRQTY"), disc = ticked(*this, "ODCTRANSDISC"),
                address = ticked(*this, "ODCTRANSADDR");
     long n_trans = 0, n_prod = 0, n_cust = 0;
+    // A row that cannot be added (a full disk) leaves the files short: the
+    // run then fails.
+    bool lost = false;
+    long unfit = 0;  // rows whose discount did not fit its field
+    auto append = [&lost](DBFSERVER& t) { return t.APPEND(Value()) || (lost = true, false); };
     if (!rt::is_true(rt::access(rs, "EOF"_sym))) {
         rt::send(rs, "MOVEFIRST"_sym);
         steps.step(4, "Please Wait", "Appending Records...");
@@ -302,7 +308,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
                 rt::padr(rt::left(ck.is_number() ? std::to_string(ck.as_long()) : std::string(), 7), 7);
             Value entered = rs_col(rs, "EntryDate"), expiry = rs_col(rs, "ExpiryDate");
             Value entry = rs_col(rs, "EntryNo");
-            if (trans->APPEND(Value())) {
+            if (append(*trans)) {
                 ++n_trans;
                 trans->put("STK_CODE"_sym, Value(MSTKCODE));
                 trans->put("CUST_CODE"_sym, Value(cu));
@@ -320,12 +326,12 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
                 trans->put("EXP_DATE"_sym, Value(exp));
                 trans->put("QTY"_sym, rs_num(rs, "Qty"));
                 if (free_qty) trans->put("FREE_UNITS"_sym, rs_num(rs, "FreeQty"));
-                if (disc) trans->put("DISCOUNTS"_sym, rs_num(rs, "TradeDisc"));
+                if (disc && !vrq::put_discount(*trans, rs_num(rs, "TradeDisc"))) ++unfit;
                 trans->put("SALE_PRICE"_sym, rs_num(rs, "Rate"));
                 trans->put("SALE_TAX"_sym, rs_num(rs, "TaxRate"));
                 trans->put("TRAN_TYPE"_sym, Value("SO"));
             }
-            if (!prod->seek(Value(pd), false) && prod->APPEND(Value())) {
+            if (!prod->seek(Value(pd), false) && append(*prod)) {
                 ++n_prod;
                 prod->put("STK_CODE"_sym, Value(MSTKCODE));
                 prod->put("COMP_CODE"_sym, Value(rs_text(rs, "MktAlias")));
@@ -336,7 +342,7 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
                 prod->put("PRICE"_sym, Value(0));
                 prod->commit();
             }
-            if (!cust->seek(Value(cu), false) && cust->APPEND(Value())) {
+            if (!cust->seek(Value(cu), false) && append(*cust)) {
                 ++n_cust;
                 cust->put("STK_CODE"_sym, Value(MSTKCODE));
                 cust->put("CUST_CODE"_sym, Value(cu));
@@ -360,17 +366,24 @@ Value VRQLARKSPINDLE::EXPORTDATATOVRQ() {
                   {prod.get(), "PROD_CODE"_sym, n_prod},
                   {cust.get(), "CUST_CODE"_sym, n_cust}};
     for (const Count& c : counts)
-        if (c.table->APPEND(Value())) {
+        if (append(*c.table)) {
             c.table->put("STK_CODE"_sym, Value("9999"));
             c.table->put(c.field, Value(rt::padl(std::to_string(c.rows + 1), 10)));
             c.table->commit();
         }
-    const bool done = trans_out.finish() && prod_out.finish() && cust_out.finish();
+    trans = prod = cust = nullptr;
+    // The three files whole before any takes its name.
+    const bool done = !lost && trans_out.written() && prod_out.written() && cust_out.written() &&
+                      trans_out.finish() && prod_out.finish() && cust_out.finish();
+    if (lost) util::error_box("Can not Write " + trans_out.folder() + "S" + base + ". The files were not written.");
     steps.step(6, "Please Wait", "Closing Connection...");
     CLOSECONNECTION();
     steps.step(7, "Please Wait", "Conncetion Closed");
     steps.close();
-    if (done) util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
+    if (done && unfit)
+        vrq::report_unfit_discounts("Information", unfit);
+    else if (done)
+        util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return Value(done);
 }
 

@@ -16,11 +16,14 @@
 #include "platform/gui/shell.h"
 #include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
+#include "transfer/filelimit.h"
 #include "transfer/register.h"
 #include "transfer/vrqnames.h"
 #include "ui/register.h"
 
 namespace transfertest {
+
+using transfertest_limits::FileSizeLimit;
 
 using gui::test::Dialog;
 using gui::test::Match;

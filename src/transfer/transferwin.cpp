@@ -1,5 +1,7 @@
 #include "transfer/transferwin.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tabletools.h"
@@ -78,9 +80,42 @@ bool complete_file(const std::string& file, bool purchase) {
     return rows > 0 && last_stockist == "9999" && last_count == std::to_string(rows);
 }
 
+// Whether an MRP/PTR file (which has no closing row) is a whole table of its
+// layout: the size its header gives (header, records, end mark) is the
+// file's size, every record starts with a record's flag, and the fields
+// hold the stockist's field of the edition and the product code. A file cut
+// short, one with rows past its count (a writer that stopped) and a file of
+// another layout are not. Read as bytes: the table layer would take such a
+// file to the error handler.
+bool whole_price_file(const std::string& file, bool second_edition) {
+    const os::Result<std::string> read = os::read_file(file);
+    if (!read.ok()) return false;
+    const std::string& b = read.value;
+    auto u16 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; };
+    if (b.size() < 33) return false;
+    const uint64_t count = u16(4) | uint64_t(u16(6)) << 16, header = u16(8), record = u16(10);
+    if (header < 33 || record == 0 || header > b.size()) return false;
+    const uint64_t end = header + count * record;
+    if (b.size() != end && !(b.size() == end + 1 && b[end] == '\x1a')) return false;
+    for (uint64_t at = header; at < end; at += record)
+        if (b[at] != ' ' && b[at] != '*') return false;
+    std::vector<std::string> names;
+    for (size_t at = 32; at + 32 <= header && b[at] != '\x0d'; at += 32) {
+        const std::string name = b.substr(at, 11);
+        names.push_back(name.substr(0, name.find('\0')));
+    }
+    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    return has(second_edition ? "RET_CODE" : "STK_CODE") && has("PROD_CODE");
+}
+
 }  // namespace transferwin_cpp
 
 using namespace transferwin_cpp;
+
+bool transfer::complete_month_file(const std::string& file, char letter) {
+    if (letter == 'M' || letter == 'R') return whole_price_file(file, letter == 'R');
+    return complete_file(file, letter == 'T' || letter == 'D');
+}
 
 std::string TRANSFERFILESSEP::base_name() const {
     const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
@@ -203,9 +238,10 @@ bool TRANSFERFILESSEP::RUN() {
             util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
             return false;
         }
-    if (rt::is_true(LSALEFLAG) || rt::is_true(LPURCHASEFLAG))
-        for (const std::string& f : list)
-            if (!complete_file(f, rt::is_true(LPURCHASEFLAG))) {
+    const bool price_files = !rt::is_true(LSALEFLAG) && !rt::is_true(LPURCHASEFLAG);
+    for (const std::string& f : list)
+        if (price_files ? !whole_price_file(f, rt::string_or_empty(MPACKAGE) == "C")
+                        : !complete_file(f, rt::is_true(LPURCHASEFLAG))) {
                 util::ui().error_box(GOMAINWINDOW, "Database File Incomplete: " + f + "\r\nExport the month again.");
                 return false;
             }

@@ -44,3 +44,13 @@ public:
     // The archive in Windows form.
     std::string archive() const;
 };
+
+namespace transfer {
+
+// Whether a month's VRQ file of the type letter is whole as its export left
+// it: a sales ("S", "P", "C") or purchase ("T", "D") file ends with its
+// closing row counting its rows; an MRP/PTR file ("M", "R"), which has no
+// closing row, is a whole table of its edition's layout.
+bool complete_month_file(const std::string& file, char letter);
+
+}  // namespace transfer

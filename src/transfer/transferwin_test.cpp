@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "platform/os/config.h"
@@ -266,6 +267,86 @@ TEST_F(TransferRun, FloppyWithoutDiskAsksToRetry) {
         os::set_drive('A', before->root, before->type);
     else
         os::set_drive('A', "");
+}
+
+}  // namespace
+
+namespace {
+
+// The month's MRP/PTR file of either edition is checked before it is
+// packed, as the sales and purchase files are: a whole table of its layout
+// goes into the archive (an empty one too); a file cut short, one with a
+// row past its count (a writer that stopped) and a file of another layout
+// under its name are refused, and no archive is made.
+TEST_F(TransferRun, PriceFilesAreCheckedBeforeTheyArePacked) {
+    auto price_file = [&](const char* cls, const std::string& name, int rows) {
+        std::filesystem::remove(file(name));
+        auto t = make_server(cls, Value(2), Value(), Value(name));
+        ASSERT_TRUE(t->used()) << name;
+        for (int i = 0; i < rows; ++i)
+            add(*t, {{"STK_CODE", Value("1234")}, {"PROD_CODE", Value(i ? "P2" : "P1")}, {"MRP", Value(20.5)}});
+        t->CLOSE();
+    };
+    auto bytes = [&](const std::string& name, const std::function<void(std::string&)>& change) {
+        std::string b;
+        {
+            std::ifstream in(file(name), std::ios::binary);
+            b.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        change(b);
+        std::ofstream(file(name), std::ios::binary | std::ios::trunc) << b;
+    };
+    struct Case {
+        const char* what;
+        const char* package;
+        std::function<void()> make;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a whole price file", "U", [&] { price_file("VRQPRICE", "M1234044.Dbf", 2); }, true},
+        {"an empty second-edition file", "C", [&] { price_file("VRQRMRP", "R1234044.Dbf", 0); }, true},
+        {"cut short", "U",
+         [&] {
+             price_file("VRQPRICE", "M1234044.Dbf", 2);
+             bytes("M1234044.Dbf", [](std::string& b) { b.resize(b.size() - 100); });
+         },
+         false},
+        {"a row past its count", "U",
+         [&] {
+             price_file("VRQPRICE", "M1234044.Dbf", 2);
+             bytes("M1234044.Dbf", [](std::string& b) { b[4] = 1; });
+         },
+         false},
+        {"the first edition's file under the second edition's name", "C",
+         [&] { price_file("VRQPRICE", "R1234044.Dbf", 1); }, false},
+        {"a purchase file under the price file's name", "U",
+         [&] {
+             std::filesystem::remove(file("M1234044.Dbf"));
+             auto t = make_server("VRQPST", Value(2), Value(), Value("M1234044.Dbf"));
+             add(*t, {{"STKCODE", Value("1234")}, {"PRODCD", Value("P1")}});
+             t->CLOSE();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        std::filesystem::remove_all(dir.file("VRQDATA"));
+        c.make();
+        auto t = window(false, false, out(), "Z");
+        t->MPACKAGE = Value(c.package);
+        const std::string letter = std::string(c.package) == "C" ? "R" : "M";
+        EXPECT_EQ(t->RUN(), c.whole);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        if (c.whole) {
+            EXPECT_EQ(ui.shown[0].text, "Completed");
+            EXPECT_EQ(run("unzip -Z1 '" + out_file("1234044" + letter + ".zip") + "'"), letter + "1234044.Dbf\n");
+        } else {
+            EXPECT_EQ(ui.shown[0].text,
+                      "Database File Incomplete: " + dir.win() + letter + "1234044.DBF\r\nExport the month again.");
+            EXPECT_FALSE(std::filesystem::exists(dir.file("VRQDATA")));
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
 #include "transfer/vrqfiles.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/vrqwork.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -102,7 +103,9 @@ bool create_files(bool sales, const std::string& suffix) {
         if (core::file_exists(cdx)) core::erase_file(cdx);
         // A file that cannot be made takes the files made before it along:
         // no empty month file is left to pass for an extracted one.
-        if (!rt::is_true(t->DBFCREATE({Value(file)})) || !rt::is_true(t->CREATEALLINDEX({Value("")}))) {
+        bool made = rt::is_true(t->DBFCREATE({Value(file)})) && rt::is_true(t->CREATEALLINDEX({Value("")}));
+        if (made) t->OPEN({});  // every tag made: the index maker only says of one it could not make
+        if (!made || !transfer::has_all_orders(*t)) {
             t->CLOSE();
             remove_files(sales, suffix);
             util::ui().error_box(GOMAINWINDOW, "Can not Create " + file);
@@ -263,6 +266,9 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 products->put("PRICE"_sym, Value(0));
                 products->COMMITANDUNLOCK();
                 ++product_rows;
+            } else {
+                writes.check();
+                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to P" + suffix);
             }
             writes.check();
         }
@@ -290,6 +296,9 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
                 }
                 customers->COMMITANDUNLOCK();
                 ++customer_rows;
+            } else {
+                writes.check();
+                throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to C" + suffix);
             }
             writes.check();
         }

@@ -3,7 +3,10 @@
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/tablekit.h"
+#include "util/context.h"
+#include "util/ui.h"
 
 namespace VRQSST_decl {
 constexpr core::FieldDecl kFields[] = {
@@ -158,5 +161,21 @@ namespace vrq {
 
 std::string sales_count_text(long n) { return rt::padl(std::to_string(n), 10); }
 std::string purchase_count_text(long n) { return rt::padl(std::to_string(n), 12); }
+
+bool put_discount(DBFSERVER& t, const rt::Value& discount) {
+    t.put("DISCOUNTS"_sym, discount);
+    if (!discount.is_number()) return true;
+    const rt::Value stored = t.get("DISCOUNTS"_sym);
+    return stored.is_number() && stored.number_value() == rt::round_half_away(discount.number_value(), 0);
+}
+
+std::string unfit_discounts_text(long rows) {
+    return "The discount of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+           " did not fit the two-digit DISCOUNTS field and was left empty.";
+}
+
+void report_unfit_discounts(const char* title, long rows) {
+    if (rows > 0) util::ui().warning_box(GOMAINWINDOW, title, "Completed, but not whole.\r\n" + unfit_discounts_text(rows));
+}
 
 }  // namespace vrq

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -88,6 +89,19 @@ void OutputClaim::release() {
     while (!held_.empty()) held_.pop_back();
 }
 
+bool has_all_orders(DBFSERVER& t) {
+    dbf::WorkArea* area = t.area();
+    const rt::Value list = rt::access(t, "INDEXLIST"_sym);
+    if (!area) return false;
+    if (!list.is_array()) return true;
+    for (const rt::Value& row : list.array_value()) {
+        if (!row.is_array() || !row.array_value().get(3).is_array()) continue;
+        for (const rt::Value& tag : row.array_value().get(3).array_value())
+            if (tag.is_array() && area->order_pos(rt::string_or_name(tag.array_value().get(1))) == 0) return false;
+    }
+    return true;
+}
+
 OutputTable::OutputTable(rt::Symbol cls, std::string name, std::string folder, bool indexes)
     : cls_(cls), name_(std::move(name)), indexes_(indexes) {
     folder_ = os::slash_ended(std::move(folder));
@@ -111,34 +125,60 @@ bool OutputTable::create() {
     auto server =
         rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + work), rt::Value(), rt::Value(), rt::Value(),
                                                   rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+    // A create that fails half-way (a full disk) may have left the working
+    // file: it goes with the failed run.
+    created_ = true;
     if (!server || !rt::is_true(server->DBFCREATE({rt::Value(folder_ + work)}))) {
         util::error_box("Can not Create " + folder_ + name_);
+        discard();
         return false;
     }
-    created_ = true;
     server->OPEN({});
     if (!server->used()) {
         util::error_box("Can not Create " + folder_ + name_);
         discard();
         return false;
     }
-    if (indexes_) server->CREATEALLINDEX({rt::Value("")});
+    // The index maker says of a tag it could not make and goes on: the
+    // table is taken only with every tag of its class.
+    bool indexed = true;
+    if (indexes_) {
+        indexed = rt::is_true(server->CREATEALLINDEX({rt::Value("")}));
+        if (indexed) server->OPEN({});  // the index maker leaves the table closed
+        indexed = indexed && has_all_orders(*server);
+    }
     server->CLOSE();
-    return true;
+    if (!indexed) {
+        util::error_box("Can not Create " + folder_ + name_);
+        discard();
+    }
+    return indexed;
 }
 
 rt::Ref<DBFSERVER> OutputTable::open() {
     table_ = rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + "~" + name_)}));
     if (table_ && !table_->used()) table_ = nullptr;
+    if (table_) rt::assign(*table_, "STATUS"_sym, rt::Value());
     return table_;
 }
 
+bool OutputTable::written() {
+    if (!table_) return created_;
+    // The table layer reports a failed write (a full disk) to the error
+    // handler and goes on; the server keeps it as its status.
+    const bool committed = table_->commit();
+    const bool closed = rt::is_true(table_->CLOSE());
+    const rt::Value status = rt::access(*table_, "STATUS"_sym);
+    table_ = nullptr;
+    if (committed && closed && !status.is_object()) return true;
+    std::string why = status.is_object() ? rt::string_or_empty(rt::access(status, "DESCRIPTION"_sym)) : std::string();
+    util::error_box("Can not Write " + folder_ + name_ + (why.empty() ? std::string() : " (" + why + ")"));
+    discard();
+    return false;
+}
+
 bool OutputTable::finish() {
-    if (table_) {
-        table_->commit();
-        table_->CLOSE();
-        table_ = nullptr;
-    }
+    if (!written()) return false;
     const std::string work = folder_ + "~" + name_;
     const std::string work_index = folder_ + stem_of("~" + name_) + ".CDX";
     const std::string final_index = folder_ + stem_of(name_) + ".CDX";

@@ -63,9 +63,12 @@ public:
     bool create();
     // The new table opened as its class (null when it cannot be opened).
     rt::Ref<DBFSERVER> open();
-    // Closes the table and gives it (and its index) the final name,
-    // replacing an earlier file of that name. FALSE, with a message, when
-    // the rename fails.
+    // Commits and closes the table opened by open(); FALSE, with a message
+    // and the working file removed, when a write of the table failed.
+    bool written();
+    // Closes the table (written()) and gives it (and its index) the final
+    // name, replacing an earlier file of that name. FALSE, with a message,
+    // when a write or the rename failed.
     bool finish();
 
     const std::string& folder() const { return folder_; }
@@ -82,6 +85,10 @@ private:
     bool indexes_ = true;
     bool created_ = false;
 };
+
+// Whether the table, open, has every tag its class declares: the index
+// maker only says of a tag it could not make (a full disk) and goes on.
+bool has_all_orders(DBFSERVER& t);
 
 // The dates of the live documents of each document key (series and
 // number). Two documents of one key (numbering begun again, a copied

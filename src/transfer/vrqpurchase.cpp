@@ -24,7 +24,8 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     if (product.seek(code, false))
         desc = tables::text_of(product, "PDNAME"_sym).substr(0, 30) + " " + tables::text_of(product, "PDPACKING"_sym);
     ++product_rows;
-    if (!products.APPEND(Value())) return;
+    if (!products.APPEND(Value()))
+        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + rt::string_or_name(products.CNAME));
     products.put("STKCODE"_sym, Value(stockist));
     products.put("SOURCECD"_sym, supplier_name);
     products.put("PRODCD"_sym, code);
@@ -108,6 +109,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     if (excise) price += tables::num(stock->get("STEXTDON"_sym));
                     trans->put("PRICE"_sym, Value(price));
                     trans->COMMITANDUNLOCK();
+                } else {
+                    writes.check();
+                    throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
                 }
                 writes.check();
                 ++counted;
@@ -159,6 +163,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                     trans->put("UNITS"_sym, lines->get("CDQTY"_sym));
                     trans->put("PRICE"_sym, lines->get("CDPRICE"_sym));
                     trans->COMMITANDUNLOCK();
+                } else {
+                    writes.check();
+                    throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix);
                 }
                 writes.check();
                 ++counted;

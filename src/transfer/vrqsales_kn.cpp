@@ -45,6 +45,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     RunGuard guard(true, suffix);
     if (!guard.claim() || !create_files(true, suffix)) return false;
     WriteWatch writes;
+    long unfit = 0;  // rows whose discount did not fit its field
     try {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         rt::Ref<DBFSERVER> trans = output("VRQSST", "S" + suffix);
@@ -98,7 +99,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                             : Value();
                     if (!trans->APPEND(Value())) {
                         writes.check();
-                        continue;
+                        throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to S" + suffix);
                     }
                     trans->put("STK_CODE"_sym, Value(r.stockist));
                     trans->put("CUST_CODE"_sym, customer);
@@ -110,7 +111,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     trans->put("EXP_DATE"_sym, Value(expiry_text(expiry)));
                     trans->put("QTY"_sym, rt::access(*stock, "STCHARGEDQTY"_sym));
                     if (r.free_qty) trans->put("FREE_UNITS"_sym, stock->get("STFREEQTY"_sym));
-                    if (r.discount) trans->put("DISCOUNTS"_sym, stock->get("STDISCOUNT"_sym));
+                    if (r.discount && !put_discount(*trans, stock->get("STDISCOUNT"_sym))) ++unfit;
                     trans->put("SALE_PRICE"_sym, stock->get("STRATE"_sym));
                     const double tax = tax_found ? tables::num(rt::access(*taxtype, "CSTRATE"_sym)) +
                                                        tables::num(rt::access(*taxtype, "RSTRATE"_sym))
@@ -142,7 +143,8 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         return false;
     }
     guard.complete();
-    step(7, "Sales Export Transaction Detail", "Completed !");
+    step(7, "Sales Export Transaction Detail", unfit ? "Completed, but not whole !" : "Completed !");
+    report_unfit_discounts("Sales Export Transaction Detail", unfit);
     return true;
 }
 

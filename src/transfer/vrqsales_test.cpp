@@ -433,3 +433,177 @@ TEST_F(VrqSales, SecondEditionSharedNumberLineOfNoHeadersDateGoesUnderTheEarlies
 }
 
 }  // namespace
+
+namespace {
+
+// A discount of 100 (or one that rounds to it) does not fit the two digits
+// of DISCOUNTS: the row is written without it, the run completes, and its
+// end says that it is not whole, for either edition.
+class VrqUnfitDiscounts : public VrqSales {
+protected:
+    void check_run(bool (*run)(const vrq::SalesRequest&, int32_t&, const vrq::Steps&), long unfit,
+                   const std::string& last_step, const std::vector<std::string>& march_31_p1) {
+        int32_t upto = 0;
+        StepLog log;
+        ASSERT_TRUE(run(march(), upto, log.steps()));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.lines.back(), last_step);
+        ASSERT_EQ(ui.shown.size(), static_cast<size_t>(unfit) + 1);
+        for (long i = 0; i < unfit; ++i) EXPECT_EQ(ui.shown[i].text, "Invalid Value in DISCOUNTS Field");
+        EXPECT_EQ(ui.shown.back().kind, "warning");
+        const std::string rows = std::to_string(unfit) + (unfit == 1 ? " row" : " rows");
+        EXPECT_EQ(ui.shown.back().text, "Completed, but not whole.\r\nThe discount of " + rows +
+                                            " did not fit the two-digit DISCOUNTS field and was left empty.");
+        // The rows are there, a discount that fits with them; the field
+        // keeps its two digits.
+        std::vector<std::string> found;
+        for (const std::string& r : dbfread(file("S0A12034.Dbf"), "PROD_CODE,TRAN_DATE,DISCOUNTS"))
+            if (r.rfind("P1|2024-03-31|", 0) == 0) found.push_back(r);
+        EXPECT_EQ(found, march_31_p1);
+        const std::string script = "import dbfread; print([(f.name, f.length, f.decimal_count) for f in dbfread.DBF('" +
+                                   dir.file("S0A12034.Dbf") + "').fields if f.name == 'DISCOUNTS'])";
+        EXPECT_EQ(run_text("/usr/bin/python3 -c \"" + script + "\""), "[('DISCOUNTS', 2, 0)]\n");
+    }
+    static std::string run_text(const std::string& cmd) { return vrqtest::run(cmd); }
+};
+
+TEST_F(VrqUnfitDiscounts, FirstEdition) {
+    first_edition_month();
+    auto line = [](double disc) {
+        return Row{{"STSR", Value("C")},         {"STSERIES", Value("A")},  {"STSEQNO", Value(3)},
+                   {"STDATE", date(2024, 3, 31)}, {"STPDCODE", Value("P1")}, {"STBHNO", Value("B1")},
+                   {"STQTYIN", Value(1)},         {"STDISCOUNT", Value(disc)}, {"STRATE", Value(12.5)}};
+    };
+    rows("STOCK", {line(100), line(99.6), line(99.4)});
+    check_run(vrq::export_sales_kn, 2, "7/7 Sales Export Transaction Detail: Completed, but not whole !",
+              {"P1|2024-03-31|None", "P1|2024-03-31|None", "P1|2024-03-31|99"});
+}
+
+TEST_F(VrqUnfitDiscounts, SecondEdition) {
+    second_edition_month();
+    auto line = [](double disc) {
+        return Row{{"STSR", Value("I")},  {"STSEQSR", Value("A")},      {"STSEQNO", Value(125)},
+                   {"STDATE", date(2024, 3, 31)}, {"PDCD", Value("P1")}, {"BHNO", Value("B1")},
+                   {"TOTQTY1", Value(1)}, {"DISCRT", Value(disc)},       {"RATE", Value(12.5)}};
+    };
+    rows("C_STOCK", {line(99.6), line(12)});
+    check_run(vrq::export_sales_qx, 1, "5/5 Sales Export Transaction Detail: Completed, but not whole !",
+              {"P1|2024-03-31|None", "P1|2024-03-31|12"});
+}
+
+}  // namespace
+
+namespace {
+
+// A company disk too full for an index of the month's files: the index
+// maker only says so, and a product or customer file without its index
+// would take every row again. The run stops with "Can not Create", and no
+// file of the month is left, for the sales and the purchase files.
+TEST_F(VrqSales, DiskTooFullForAnIndexStopsTheRunAndLeavesNoFile) {
+    first_edition_month();
+    purchase_period();
+    struct Case {
+        const char* kind;
+        std::function<bool()> run;
+        const char* indexed;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {"sales",
+         [&] {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, {});
+         },
+         "P0A12034.Dbf", {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf", "P0A12034.CDX", "C0A12034.CDX"}},
+        {"purchase",
+         [&] { return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, {}); },
+         "D0A12034.Dbf", {"T0A12034.Dbf", "D0A12034.Dbf", "D0A12034.CDX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ui.shown.clear();
+        errors.clear();
+        bool ran = true;
+        {
+            FileSizeLimit full(1200);  // room for a table's header, not for an index
+            ran = c.run();
+        }
+        EXPECT_FALSE(ran);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, "Can not Create " + dir.win() + c.indexed);
+        for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A row the table layer cannot add to a month's file (another handle holds
+// the file for a while: the append is refused after its retries and
+// question) is a failed write: the run stops with a message and leaves no
+// file, for the sales and the purchase files, instead of completing a month
+// short of a row.
+TEST_F(VrqSales, ARowThatCannotBeAddedStopsTheRunAndLeavesNoFile) {
+    first_edition_month();
+    purchase_period();
+    struct Case {
+        const char* kind;
+        const char* held;
+        std::function<bool(const vrq::Steps&)> run;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {"sales transactions", "S0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, s);
+         },
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+        {"sales products", "P0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             int32_t upto = 0;
+             return vrq::export_sales_kn(march(), upto, s);
+         },
+         {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"}},
+        {"purchase transactions", "T0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
+         },
+         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+        {"purchase products", "D0A12034.Dbf",
+         [&](const vrq::Steps& s) {
+             return vrq::export_purchase({"A12", rt::ymd_to_day(2024, 2, 1), rt::ymd_to_day(2024, 3, 25)}, s);
+         },
+         {"T0A12034.Dbf", "D0A12034.Dbf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ui.shown.clear();
+        errors.clear();
+        // Once the month's files are made, another handle locks the whole
+        // file, and lets go of it when one append has been refused after its
+        // retries (before the question whether to keep trying).
+        rt::Ref<DBFSERVER> other;
+        int sleeps = 0;
+        ui.on_sleep = [&] {
+            if (++sleeps == 5 && other) other->CLOSE();
+        };
+        const vrq::Steps steps = [&](int step, int, const std::string&, const std::string&) {
+            if (step != 2 || other) return;
+            other = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(dir.win() + c.held)}));
+            ASSERT_TRUE(other->used());
+            ASSERT_TRUE(other->flock());
+        };
+        EXPECT_FALSE(c.run(steps));
+        ui.on_sleep = nullptr;
+        if (other) other->CLOSE();
+        EXPECT_EQ(sleeps, 5);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_NE(ui.shown.back().text.find("The transfer files of the period were not written."), std::string::npos)
+            << ui.shown.back().text;
+        for (const char* f : c.files) EXPECT_FALSE(std::filesystem::exists(file(f))) << f;
+    }
+}
+
+}  // namespace

@@ -13,10 +13,13 @@
 
 #include "core/curcompany.h"
 #include "tables/testkit.h"
+#include "transfer/filelimit.h"
 #include "transfer/register.h"
 #include "transfer/vrqrun.h"
 
 namespace vrqtest {
+
+using transfertest_limits::FileSizeLimit;
 
 using namespace tablestest;
 using rt::Value;

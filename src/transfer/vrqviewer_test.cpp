@@ -189,3 +189,37 @@ TEST_F(VrqViewer, FullProductViewerShowsTheCompanysFileForItsOwnCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closed viewer lets go of itself and of its controls: once the window
+// is destroyed, the references the test holds are the only ones left, for
+// each viewer of the menus, shown or not.
+TEST_F(VrqViewer, ClosingTheViewerFreesTheWindowAndItsControls) {
+    price_file();
+    second_menu("VRQEMPTYMENUSEP", 31003, "123");
+    for (const bool show : {false, true}) {
+        SCOPED_TRACE(show ? "shown" : "not shown");
+        frame().choose_menu(31302);
+        rt::Ref<gui::WINDOW> window;
+        std::vector<rt::Ref<gui::CONTROL>> controls;
+        {
+            Dialog d = robot->find(Match::cls("VIEWFILEWINDOWSEP"));
+            window = rt::Ref<gui::WINDOW>(&d.window());
+            controls.assign(window->controls().begin(), window->controls().end());
+            ASSERT_EQ(controls.size(), 7u);
+            if (show) {
+                d.click("PBSHOW");
+                ASSERT_EQ(footer(d), "Total ->    2");
+            }
+            d.click("DESTROY");
+        }
+        EXPECT_EQ(open_windows("VIEWFILEWINDOWSEP"), 0);
+        EXPECT_EQ(window->ref_count(), 1) << "something still holds the closed window";
+        window.reset();
+        for (const auto& c : controls) EXPECT_EQ(c->ref_count(), 1) << c->name_symbol().name();
+    }
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+}
+
+}  // namespace

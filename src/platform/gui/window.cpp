@@ -302,7 +302,21 @@ void WINDOW::destroy_window() {
     // the window (the lasting and error messages stay).
     forget_status_messages(*this);
     if (WINDOW* o = owner_window()) o->owned_.erase(std::remove(o->owned_.begin(), o->owned_.end(), this), o->owned_.end());
+    // The elements inside the window that are not windows (a data window's
+    // frame and surface, the controls) hold it as their owner while the
+    // window holds them: they let go of it once out of the model, or the
+    // window and everything it holds would outlive the close.
+    std::vector<rt::Ref<Element>> inner;
+    auto gather = [&](auto& self, Element& e) -> void {
+        for (Element* k : e.kids_) {
+            if (k->is_window()) continue;
+            if (k->owner_.is_object() && k->owner_.object_value() == this) inner.emplace_back(k);
+            self(self, *k);
+        }
+    };
+    gather(gather, *this);
     detach();
+    for (auto& e : inner) e->owner_ = rt::Value();
     for (auto& c : controls_) c->owner_ = rt::Value();
     std::vector<rt::Ref<CONTROL>> gone;
     gone.swap(controls_);

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,51 @@ int make_temp(const std::string& folder, const std::string& final_name, TempFile
     return fd;
 }
 
+// A temporary archive beside its final name, with a second descriptor in
+// `lock` that holds a lock on it (flock) until the archive has its name: a
+// writer that dies (killed, the machine stopped) lets go of the lock, and
+// the next writer of that archive removes what it left (clear_abandoned).
+// A temporary removed by such a clean-up between its making and its lock
+// is given up for another.
+int make_locked_temp(const std::string& folder, const std::string& final_name, TempFile& t, Fd& lock) {
+    for (int tries = 0; tries < 5; ++tries) {
+        TempFile made;
+        Fd out;
+        out.fd = make_temp(folder, final_name, made);
+        if (out.fd < 0) return -1;
+        Fd held;
+        held.fd = ::open(made.path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Where the file system takes no such lock, no clean-up can take it
+        // either: the temporary is written without.
+        const bool locked = held.fd >= 0 && ::flock(held.fd, LOCK_EX) == 0;
+        struct stat st;
+        if (!locked || (::fstat(held.fd, &st) == 0 && st.st_nlink > 0)) {
+            t.path = made.path;
+            made.path.clear();
+            if (locked) lock.fd = held.release();
+            return out.release();
+        }
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Removes the temporaries of the archive that no writer holds: those of a
+// writer that was killed before it could remove them.
+void clear_abandoned(const std::string& folder, const std::string& final_name) {
+    const std::string prefix = ".~" + final_name.substr(0, 40) + ".";
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        Fd f;
+        f.fd = ::open(e.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        struct stat st;
+        if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(f.fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(e.path().c_str());
+    }
+}
+
 int archive_errno_or(struct archive* a, int dflt) {
     int e = archive_errno(a);
     return e > 0 ? e : dflt;
@@ -288,9 +334,11 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
             return failure("Cannot write", path, Status::error(kInvalidParameter),
                            "two entries are named \"" + it.name + "\"");
 
+    clear_abandoned(folder, final_name);
     TempFile temp;
+    Fd lock;
     Fd out;
-    out.fd = make_temp(folder, final_name, temp);
+    out.fd = make_locked_temp(folder, final_name, temp, lock);
     if (out.fd < 0) return failure_errno("Cannot write", path, errno);
 
     ArchiveWriter w;

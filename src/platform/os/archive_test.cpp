@@ -5,13 +5,17 @@
 // file system that fills up.
 #include "platform/os/archive.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -289,3 +293,52 @@ TEST_F(Zip, FullDiskLeavesNoArchive) {
     EXPECT_TRUE(write_zip("C:\\SMALL\\1234044S.zip", month));
     EXPECT_EQ(shell("unzip -tq " + small + "/1234044S.zip").code, 0);
 }
+
+namespace {
+
+// A writer killed while it writes leaves its hidden temporary beside the
+// archive; the next write of that archive removes it, and leaves the
+// temporary of a writer that is still at work (it holds its lock) and
+// those of other archives.
+TEST_F(Zip, TemporaryOfAKilledWriterIsClearedByTheNextWrite) {
+    put("c/KN/ABC/BIG.DBF", noise(48 << 20, 3));  // does not compress: the write takes a while
+    const std::string out = c + "/VRQDATA";
+    auto temporaries = [&] {
+        std::vector<std::string> t;
+        for (const std::string& n : listing(out))
+            if (n.rfind(".~1234044S.zip.", 0) == 0) t.push_back(n);
+        return t;
+    };
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        write_zip("C:\\VRQDATA\\1234044S.zip", {{"C:\\KN\\ABC\\BIG.DBF", ""}});
+        _exit(0);
+    }
+    // Killed once its temporary has some data in it.
+    std::vector<std::string> left;
+    for (int i = 0; i < 20000 && left.empty(); ++i) {
+        for (const std::string& n : temporaries())
+            if (std::filesystem::file_size(out + "/" + n) > 0) left.push_back(n);
+        if (left.empty()) usleep(500);
+    }
+    kill(pid, SIGKILL);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFSIGNALED(st)) << "the writer ended before it was killed";
+    ASSERT_EQ(temporaries(), left);
+
+    // A writer at work: its temporary, locked.
+    put("c/VRQDATA/.~1234044S.zip.Busy01", "half");
+    const int busy = ::open((out + "/.~1234044S.zip.Busy01").c_str(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+    put("c/VRQDATA/.~1234044P.zip.Other1", "another archive's");
+
+    ASSERT_TRUE(write_zip("C:\\VRQDATA\\1234044S.zip", month));
+    EXPECT_EQ(listing(out), (std::vector<std::string>{".~1234044P.zip.Other1", ".~1234044S.zip.Busy01", "1234044S.zip"}));
+    EXPECT_EQ(shell("unzip -tq " + out + "/1234044S.zip").code, 0);
+    ::close(busy);
+}
+
+}  // namespace
