@@ -13,6 +13,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
 #include "trade/lastpurchase.h"
@@ -83,23 +84,14 @@ using hestrel::field;
 using rt::Value;
 
 // A number with the decimals it carries, as decimal text.
-std::string hs_num(const Num& n) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", n.decimals, n.value);
-    std::string s = b;
-    if (s == "-0" || s.rfind("-0.", 0) == 0) {
-        bool zero = s.find_first_not_of("-0.") == std::string::npos;
-        if (zero) s.erase(0, 1);
-    }
-    return s;
-}
+std::string hs_num(const Num& n) { return rt::format_number(n.value, 0, n.decimals); }
 Num hs_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
 Num hs_field(DBFSERVER& t, const char* f) { return hs_val(t.get(rt::Symbol(f))); }
 int32_t hs_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
 }
-Num hs_round2(double v) { return Num{std::round(v * 100) / 100, 2}; }
+Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 
 // The charged quantity: STQTYIN less the two-decimal fraction of
 // STFREEQTY when STQTYIN is above 0, else 0.
@@ -300,18 +292,18 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
                 lines = true;
                 if (tables::letter_in(sr, series.sales)) {
                     sq.add(hs_charged(*stock).value + repl + free.value, free.decimals);
-                    sv.add(std::round(moved * unit * 100) / 100, 2);
+                    sv.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.returns)) {
                     rq.add(moved, 0);
-                    rv.add(std::round(moved * unit * 100) / 100, 2);
+                    rv.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.adjust)) {
                     aq.add(moved, 0);
-                    av.add(std::round(moved * unit * 100) / 100, 2);
+                    av.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.purchase)) {
                     pq.add(in + repl, 0);
-                    pv.add(std::round((in + repl) * unit * 100) / 100, 2);
+                    pv.add(rt::round_half_away((in + repl) * unit, 2), 2);
                     pfq.add(std::trunc(free.value), 0);
-                    pfv.add(std::round(std::trunc(free.value) * unit * 100) / 100, 2);
+                    pfv.add(rt::round_half_away(std::trunc(free.value) * unit, 2), 2);
                 }
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;

@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
@@ -42,11 +43,7 @@ std::string hsc_stored(const Value& v) {
 }
 
 // A number as decimal text with the decimals it carries.
-std::string hsc_text(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
-}
+std::string hsc_text(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 std::string hsc_text(const Value& v) { return hsc_text(tables::num(v), v.is_number() ? v.decimals() : 0); }
 
 std::string hsc_dash_date(const Value& v) {
@@ -164,7 +161,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
                     const std::string stype = tables::text_of(*stock, "STSDISCTYP"_sym);
                     const double disc = dtype == "R" ? tables::num(stock->get("STDISCOUNT"_sym)) : 0;
                     const double sdisc = stype == "R" ? tables::num(stock->get("STSDISCOUN"_sym)) : 0;
-                    const double tax = std::round(t.tax * 100) / 100;
+                    const double tax = rt::round_half_away(t.tax, 2);
                     const Value dpct = disc_less_ex ? stock->get("STDISCTPR"_sym) : stock->get("STDISCOUNT"_sym);
                     const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
                     const bool spct_on = stype == "%" || rt::alltrim(stype).empty();

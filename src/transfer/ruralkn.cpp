@@ -4,13 +4,13 @@
 // customers' and suppliers' credit/debit notes of the kinds that count.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/stock.h"
@@ -34,15 +34,9 @@ using rt::Value;
 
 std::string rk_text(const Value& v) {
     if (!v.is_number()) return "0";
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", v.decimals(), v.number_value());
-    return b;
+    return rt::format_number(v.number_value(), 0, v.decimals());
 }
-std::string rk_fixed(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
-}
+std::string rk_fixed(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 int32_t rk_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
@@ -199,7 +193,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                                                 Value(stock->SICALCARRAY(Value(1))), &extra, &t);
                         record(tables::text_of(*h, "SISTOCKIST"_sym), pd, pd_found, date, number, bh, bh_found,
                                units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
-                               rk_text(stock->get("STRATE"_sym)), rk_fixed(std::round(t.tax * 100) / 100, 2), "S");
+                               rk_text(stock->get("STRATE"_sym)), rk_fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -252,7 +246,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                         trade::PurchaseLineAmounts amounts;
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
-                            tax = std::round(amounts.tax * 100000) / 100000;
+                            tax = rt::round_half_away(amounts.tax, 5);
                         record(tables::text_of(*h, "PISPCD"_sym), pd, pd_found, date, number, bh, bh_found, units_of(),
                                rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
                                rk_text(stock->get("STRATE"_sym)), rk_fixed(tax, 5), "P");
@@ -312,7 +306,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                                             g("CDTPR"),
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
-                    const double tax = amounts ? std::round(amounts->TOTALTAX() * 1000) / 1000 : 0;
+                    const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
                     record(tables::text_of(t, "CDSTOCKIST"_sym), pd, pd_found, d, g("CDSEQNO"), bh, bh_found,
                            rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")), rk_text(g("CDDISCOUNT")),
                            rk_text(g("CDPRICE")), rk_fixed(tax, 3), type == "E" ? expiry_type : other_type);
