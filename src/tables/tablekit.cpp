@@ -176,8 +176,8 @@ std::string six_digits_of_number(const Value& number) { return rt::padl(number_t
 
 Value entry_number(const Value& number) { return rt::val(six_digits(number)); }
 
-std::string text_of(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(text_of(s, field)); }
+std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
+std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(tables::field_text(s, field)); }
 
 // ---- The old structure
 

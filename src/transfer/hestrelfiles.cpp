@@ -210,21 +210,21 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
                 const int32_t date = hs_day(*header, "SIDATE");
                 if (date > upto) break;
-                const std::string ser = tables::text_of(*header, "SISERIES"_sym);
+                const std::string ser = tables::field_text(*header, "SISERIES"_sym);
                 const Value number = header->get("SINO"_sym);
-                const std::string salesman = tables::text_of(*header, "SISPCODE"_sym);
+                const std::string salesman = tables::field_text(*header, "SISPCODE"_sym);
                 const std::string net = hs_num(hs_field(*header, "SINETAMT"));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::text_of(*stock, "STSERIES"_sym) != ser)
+                        tables::field_text(*stock, "STSERIES"_sym) != ser)
                         break;
-                    const std::string party = tables::text_of(*stock, "STSTOCKIST"_sym);
+                    const std::string party = tables::field_text(*stock, "STSTOCKIST"_sym);
                     if (rt::alltrim(party).empty()) continue;
                     const int32_t day = hs_day(*stock, "STDATE");
                     const Num charged = hs_charged(*stock);
-                    const std::string code = tables::text_of(*stock, "STPDCODE"_sym);
+                    const std::string code = tables::field_text(*stock, "STPDCODE"_sym);
                     // The last purchase rate of a batch does not change during
                     // the run: looked up once per product and batch.
                     const Value bh = stock->get("STBHNO"_sym);
@@ -260,7 +260,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         stock->lib_setorder(Value("ST_DT"));
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            const std::string code = tables::text_of(*product, "PDCODE"_sym);
+            const std::string code = tables::field_text(*product, "PDCODE"_sym);
             Num opening = hs_field(*product, "PDOPQTY");
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, "PDDISDT");
@@ -270,8 +270,8 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
             double open_value = 0, close_value = 0;
             bool lines = false;
             for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
-                if (tables::text_of(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
-                const std::string sr = tables::text_of(*stock, "STSR"_sym);
+                if (tables::field_text(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
+                const std::string sr = tables::field_text(*stock, "STSR"_sym);
                 const double in = tables::num(stock->get("STQTYIN"_sym));
                 const Num free = hs_field(*stock, "STFREEQTY");
                 const double repl = tables::num(stock->get("STREPLQTY"_sym));
@@ -310,7 +310,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
             }
             if (!lines && valued.insert(code).second) {
                 for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
-                    if (tables::text_of(*batch, "BHPDCODE"_sym) != code) break;
+                    if (tables::field_text(*batch, "BHPDCODE"_sym) != code) break;
                     const double price =
                         tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
                     const double op = tables::num(batch->get("BHOPQTY"_sym));
@@ -348,26 +348,26 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         batch->lib_setorder(Value("BH_PX"));
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name = tables::text_of(*locality, "LOCNAME"_sym);
+            const std::string name = tables::field_text(*locality, "LOCNAME"_sym);
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                if (tables::text_of(*customer, "CULOCALITY"_sym) != name) continue;
+                if (tables::field_text(*customer, "CULOCALITY"_sym) != name) continue;
                 ++customers;
-                const std::string cu = tables::text_of(*customer, "CUCODE"_sym);
-                salesman = tables::text_of(*customer, "CUSPCODE"_sym);
-                town = tables::text_of(*customer, "CUSTATION"_sym);
-                state = station->seek(Value(rt::upper(town)), false) ? tables::text_of(*station, "SNSTATE"_sym) : "";
+                const std::string cu = tables::field_text(*customer, "CUCODE"_sym);
+                salesman = tables::field_text(*customer, "CUSPCODE"_sym);
+                town = tables::field_text(*customer, "CUSTATION"_sym);
+                state = station->seek(Value(rt::upper(town)), false) ? tables::field_text(*station, "SNSTATE"_sym) : "";
                 bool first = true;
                 for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
-                    if (tables::text_of(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
+                    if (tables::field_text(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
                     if (first) ++ordering;
                     first = false;
-                    const std::string pd = tables::text_of(*porder, "POPDCODE"_sym);
+                    const std::string pd = tables::field_text(*porder, "POPDCODE"_sym);
                     double price = 0;
                     for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
-                        if (tables::text_of(*batch, "BHPDCODE"_sym) != pd) break;
+                        if (tables::field_text(*batch, "BHPDCODE"_sym) != pd) break;
                         price = tables::num(batch->get("BHSPRICE"_sym));
                     }
                     ++lines;
@@ -419,7 +419,7 @@ bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
         rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
         rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
         const std::string stockist = hestrel::stockist_field(stockist_code());
-        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::text_of(t, rt::Symbol(f))); };
+        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::field_text(t, rt::Symbol(f))); };
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
@@ -441,7 +441,7 @@ bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
         TextOut& custs = files.add(folder + "\\Custmast.TXT");
         progress.step(3, "Please Wait", "Genrating Customer Data...");
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            const std::string town = tables::text_of(*customer, "CUSTATION"_sym);
+            const std::string town = tables::field_text(*customer, "CUSTATION"_sym);
             const std::string state =
                 station->seek(Value(rt::upper(town)), false) ? up(*station, "SNSTATE") : std::string(20, ' ');
             Line l;
