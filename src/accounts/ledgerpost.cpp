@@ -33,8 +33,6 @@ bool attached(const std::string& serial) {
     return !serial.empty() && static_cast<unsigned char>(serial[0]) == kAttached;
 }
 
-std::string text_of(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
-
 // The voucher number as keys hold it: a number by its digits, then padded
 // on the left with "0" to six characters.
 std::string six(const Value& no) {
@@ -64,11 +62,11 @@ std::string first_serial() { return std::string{static_cast<char>(128), static_c
 
 PostVoucher voucher_of(rt::Args a) {
     PostVoucher v;
-    v.series = rt::padr(text_of(a[0]), 3).substr(0, 3);
+    v.series = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3);
     v.number = six(a[1]);
     v.date = a[2].is_date() ? a[2] : Value::empty_date();
-    v.narration = text_of(a[5]);
-    const std::string ref = text_of(a[6]);
+    v.narration = rt::string_or_empty(a[5]);
+    const std::string ref = rt::string_or_empty(a[6]);
     const Value due = a[7].is_date() ? a[7] : Value::empty_date();
     const rt::Array codes = a[3].is_array() ? a[3].array_value() : rt::Array();
     const rt::Array amounts = a[4].is_array() ? a[4].array_value() : rt::Array();
@@ -88,19 +86,19 @@ PostVoucher voucher_of(rt::Args a) {
         const double amount = tables::num(amounts.get(n));
         if (std::fabs(amount) < eps) continue;
         PostLine l;
-        l.account = rt::padr(text_of(codes.get(n)), 7);
+        l.account = rt::padr(rt::string_or_empty(codes.get(n)), 7);
         l.amount = round2(amount);
         if (serials) {
-            l.serial = rt::padr(text_of(serials->get(n)), 2).substr(0, 2);
+            l.serial = rt::padr(rt::string_or_empty(serials->get(n)), 2).substr(0, 2);
         } else {
             counter = NEXTISNO(Value(counter));
             l.serial = counter;
         }
         if (narrations) {
-            const std::string t = text_of(narrations->get(n));
+            const std::string t = rt::string_or_empty(narrations->get(n));
             if (!rt::alltrim(t).empty() && rt::upper(rt::alltrim(t)) != voucher_text) l.narration = t;
         }
-        const std::string own_ref = refs ? text_of(refs->get(n)) : std::string();
+        const std::string own_ref = refs ? rt::string_or_empty(refs->get(n)) : std::string();
         l.ref = rt::alltrim(own_ref).empty() ? ref : own_ref;
         if (l.serial == first_serial() || dues) {
             const Value own_due = dues ? dues->get(n) : Value();
@@ -371,7 +369,7 @@ bool HISTLOCK(const Value& date, const Value& show) {
 }
 
 bool DELETEGLVOUCHER(const Value& series, const Value& number) {
-    const std::string s = rt::padr(text_of(series), 3).substr(0, 3);
+    const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     if (running) return running->remove(s, six(number));
     LedgerSession session;
     return session.remove(s, six(number));

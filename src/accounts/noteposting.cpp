@@ -126,7 +126,8 @@ bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
             done.push_back(s);
             for (headers->seek(Value(rt::dtos(np_day(IDATE))), true);
                  !headers->eof() && np_day(headers->get("CHDATE"_sym)) <= np_day(LDATE); headers->skip(1)) {
-                if (tables::text_of(*headers, "CHSERIES"_sym) != MSR || tables::text_of(*headers, "CHSSR"_sym) != s)
+                if (tables::field_text(*headers, "CHSERIES"_sym) != MSR ||
+                    tables::field_text(*headers, "CHSSR"_sym) != s)
                     continue;
                 const double no = tables::num(headers->get("CHSEQNO"_sym));
                 if (!rt::is_true(headers->get("CHPOSTING"_sym))) {
@@ -150,8 +151,8 @@ bool CRDRREPOSTING::UPDATEPARAM(const Value& window) {
                 d.date = headers->get("CHDATE"_sym);
                 d.party = party;
                 d.net = tables::num(headers->get("CHNETAMT"_sym));
-                d.type_name = tables::text_of(*headers, "CHPMNAME"_sym);
-                d.ref_no = tables::text_of(*headers, "CHREFNO"_sym);
+                d.type_name = tables::field_text(*headers, "CHPMNAME"_sym);
+                d.ref_no = tables::field_text(*headers, "CHREFNO"_sym);
                 d.ref_date = headers->get("CHREFDATE"_sym);
                 accounts::NoteVoucher v;
                 const accounts::NotePosting p = accounts::post_note(d, v, false);

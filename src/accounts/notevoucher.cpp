@@ -108,9 +108,9 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
-        if (tables::text_of(*lines, "CDSERIES"_sym) != d.letter ||
+        if (tables::field_text(*lines, "CDSERIES"_sym) != d.letter ||
             tables::num(lines->get("CDSEQNO"_sym)) != static_cast<double>(d.number) ||
-            tables::text_of(*lines, "CDSSR"_sym) != d.series)
+            tables::field_text(*lines, "CDSSR"_sym) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
@@ -118,11 +118,11 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         if (taxes) taxes->seek(lines->get("CDTXSEQNO"_sym), false);
         const bool mrp_to_mrp = info.is_object() && rt::is_true(rt::access(info, "MRPTOMRPFLAG"_sym));
         if (mrp_to_mrp && !repl_adjusted) continue;
-        const std::string type = tables::text_of(*lines, "CDTYPE"_sym);
+        const std::string type = tables::field_text(*lines, "CDTYPE"_sym);
         const bool account_line = type == "C" || type == "D";
         const std::string remarks = tables::trimmed(*lines, "CDREMARKS"_sym);
         const std::string line_narration = account_line && !remarks.empty() ? remarks : narration;
-        const bool tax_method = tables::text_of(*lines, "CDTXMETHOD"_sym) == "T";
+        const bool tax_method = tables::field_text(*lines, "CDTXMETHOD"_sym) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
             account = lines->get("CDPOSTAC"_sym);

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -24,11 +25,7 @@ using rt::Value;
 namespace {
 
 // A file of the company folder (the default folder).
-bool company_file(const char* name) {
-    std::string folder = rt::settings().default_dir;
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-    return os::exists(folder + name);
-}
+bool company_file(const char* name) { return os::exists(os::join_path(rt::settings().default_dir, name)); }
 
 void run_maintenance(const char* table, const char* op) {
     rt::Array rows{Value(rt::Array{Value(table), Value("")})};

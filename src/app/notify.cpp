@@ -6,6 +6,7 @@
 #include "core/serverhelp.h"
 #include "platform/gui/app.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/convert.h"
@@ -47,11 +48,7 @@ bool due(rt::Symbol interval, rt::Symbol counter) {
 }
 
 // A table of the company folder (the default folder).
-bool company_table(const char* file) {
-    std::string folder = rt::settings().default_dir;
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-    return os::exists(folder + file);
-}
+bool company_table(const char* file) { return os::exists(os::join_path(rt::settings().default_dir, file)); }
 
 std::string decimal_text(double v) {
     char b[64];

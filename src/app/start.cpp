@@ -61,10 +61,6 @@ namespace {
 
 constexpr const char* kMaker = "Merrowind (India) Pvt. Ltd.";
 
-std::string text_of(const Value& o, rt::Symbol name) {
-    return o.is_object() ? rt::string_or_empty(rt::access(o, name)) : std::string();
-}
-
 // The settings restore an accounting edition runs each time a company is
 // made current: company-selection hook, edition constants, the VELT and
 // printer settings, then the edition's start with login and menu.
@@ -206,7 +202,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     rt::assign(app, "OHELPDISPLAY"_sym, Value(rt::create("HELPDISPLAY"_sym, {help})));
     rt::assign(GOGLOBALCONST, "APPID"_sym, app);
 
-    std::string program = text_of(app, "EXECUTABLEDIR"_sym);
+    std::string program = rt::string_or_empty(rt::access(app, "EXECUTABLEDIR"_sym));
     if (!ISDIREXIST(Value(program))) {
         int32_t err = MAKEDIR(Value(program));
         if (err != 0 || !ISDIREXIST(Value(program))) {
@@ -220,7 +216,7 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
         if (!ISDIREXIST(folder)) MAKEDIR(folder);
     }
     rt::settings().default_dir = os::slash_ended(program);
-    std::string driver = text_of(app, "CRDDNAME"_sym);
+    std::string driver = rt::string_or_empty(rt::access(app, "CRDDNAME"_sym));
     if (!driver.empty()) rt::settings().driver = driver;
     if (core::flag(GOGLOBALCONST, "DESKJET"_sym)) rt::assign(GOGLOBALCONST, "PGMARGIN"_sym, Value(16));
     return Value(true);
@@ -285,7 +281,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(main, "SHOW"_sym, {Value(static_cast<int>(gui::kShowNormal))});
                     if (!company.is_object()) {
                         rt::Ref<rt::Object> list = rt::create("COMPANYBROWSER"_sym, {main});
-                        std::string codir = rt::alltrim(text_of(app, "CODIR"_sym));
+                        std::string codir = rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym)));
                         std::string given = rt::alltrim(rt::string_or_empty(folder));
                         if (!codir.empty()) {
                             rt::send(*list, "SELECTBYDIR"_sym, {Value(codir)});

@@ -7,6 +7,7 @@
 #include "mail/winkit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -49,7 +50,7 @@ constexpr ui::WindowDecl kWindow{"MailSetUp", {0, 0, 257, 81}, "Email Settings",
 
 namespace {
 
-std::string email_sys() { return rt::alltrim(rt::settings().default_dir) + "email.sys"; }
+std::string email_sys() { return os::join_path(rt::alltrim(rt::settings().default_dir), "email.sys"); }
 // The password of the file lives in the user's protected store, keyed by
 // the file; the file's second line stays empty.
 std::string email_sys_key() { return "EMAILSYS|" + rt::upper(os::windows_name(email_sys())); }

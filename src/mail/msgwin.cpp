@@ -7,6 +7,7 @@
 #include "mail/templates.h"
 #include "mail/winkit.h"
 #include "platform/gui/winconst.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -156,7 +157,7 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
         check(*this, "ODCCHKEMAIL"_sym, true);
         check(*this, "ODCCHKATTACH"_sym, true);
         if (!no.empty() && std::string("CSAOPIX").find(no[0]) != std::string::npos)
-            attach = rt::settings().default_dir + principal_prefix() + no + ".CSV";
+            attach = os::join_path(rt::settings().default_dir, principal_prefix() + no + ".CSV");
     }
     if (want_sms) check(*this, "ODCCHKSMS"_sym, true);
     put(*this, "ODCMATTACH"_sym, attach);

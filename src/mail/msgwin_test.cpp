@@ -109,6 +109,20 @@ TEST_F(MessageWindow, ShownTheUserMayLeaveOutTheEmail) {
     EXPECT_EQ(queue("MRWLSMS", {"MOBILE"}), (std::vector<std::vector<std::string>>{{"98470"}}));
 }
 
+TEST_F(MessageWindow, TheAttachmentLiesInTheCompanyFolderKeptWithoutItsBackslash) {
+    rt::settings().default_dir = dir.win().substr(0, dir.win().size() - 1);
+    set_global("SHOWMAILWIN"_sym, Value(true));
+    std::string attach;
+    robot->on_modal(Match::cls("MAILMESSAGEWIN"), [&](Dialog& d) {
+        attach = d.text("MATTACH");
+        d.click("CHKEMAIL");
+        d.click("PBSEND");
+    });
+    announce("C001");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(attach, dir.win() + "SA12.CSV");
+}
+
 TEST_F(MessageWindow, AKindWithoutRowsOpensNothing) {
     set_global("SHOWMAILWIN"_sym, Value(true));
     Value w(rt::create(

@@ -1,6 +1,7 @@
 // The SMTP settings dialog and the mail settings file: what is saved where
 // (the passwords in the user's protected store, never in the shared files),
 // the path file of the mail sender, and the provider preset.
+#include <filesystem>
 #include <fstream>
 
 #include "mail/account.h"
@@ -96,6 +97,21 @@ TEST_F(MailSettings, TheMailSettingsFileKeepsNoPassword) {
     });
     rt::send(rt::create("MAILSETUP"_sym, {Value()}), "SHOW"_sym);
     EXPECT_TRUE(robot->all_expectations_met());
+}
+
+TEST_F(MailSettings, TheFileLiesInTheCompanyFolderKeptWithoutItsBackslash) {
+    const std::string folder = dir.win().substr(0, dir.win().size() - 1);
+    rt::settings().default_dir = folder;
+    robot->on_modal(Match::cls("MAILSETUP"), [&](Dialog& d) {
+        d.focus("MEMAIL");
+        d.type("me@example.test");
+        d.click("PBSAVE");
+    });
+    rt::send(rt::create("MAILSETUP"_sym, {Value()}), "SHOW"_sym);
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(testkit::read_file(dir.file("email.sys")), "me@example.test\r\n\r\n\r\n");
+    // Nothing beside the folder under the folder's name run into the file's.
+    EXPECT_FALSE(std::filesystem::exists(dir.str() + "email.sys"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
 #include "util/files.h"
@@ -30,16 +31,8 @@ double number(DBFSERVER& t, rt::Symbol f) {
 }
 int32_t day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
-std::string money(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v + 0.0);
-    return buf;
-}
-std::string qty(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v + 0.0);
-    return buf;
-}
+std::string money(double v) { return rt::format_number(v, 0, 2); }
+std::string qty(double v) { return rt::format_number(v, 0, 2); }
 std::string dmy(int32_t d) {
     if (d == 0) return "";
     const rt::Ymd y = rt::day_to_ymd(d);

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "reports/register.h"
 #include "tables/testkit.h"
@@ -104,6 +105,35 @@ TEST_F(MailedReports, ProductAndGroupSales) {
                       Value(true), Value("M01_PS.CSV"), date(2014, 5, 1), date(2014, 5, 10), Value("G1 G2")})));
         EXPECT_EQ(file("M01_PS.CSV"), c.expected);
     }
+}
+
+TEST_F(MailedReports, GrossValuesRoundHalfAPaisaUp) {
+    // 1 x 0.29 a box of 2 is 0.145 and 3 x 0.29 a box of 2 is 0.435, held in
+    // binary just below the half: 0.15 and 0.44, as their decimals read.
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P4")}, {"PDNAME", Value("Halves")}, {"PDGPCODE", Value("G4")}});
+    pd->CLOSE();
+    auto st = open("STOCK", Value(2));
+    for (auto [no, cust, q] : {std::tuple{11, "C1", 1.0}, std::tuple{12, "C2", 3.0}})
+        add(*st, {{"STSR", Value("S")},
+                  {"STSERIES", Value("A")},
+                  {"STSEQNO", Value(no)},
+                  {"STDATE", date(2014, 5, 6)},
+                  {"STPDCODE", Value("P4")},
+                  {"STSTOCKIST", Value(cust)},
+                  {"STQTYIN", Value(q)},
+                  {"STBOXSIZE", Value(2)},
+                  {"STRATE", Value(0.29)}});
+    st->CLOSE();
+    Value r = report("PRODSALE", true);
+    EXPECT_TRUE(rt::is_true(rt::send(r, "EXPOSE"_sym,
+                                     {Value("GP"_sym), Value(true), Value("CUST"_sym), Value("Sales"), Value(false),
+                                      Value(false), Value(true), Value("M01_PS.CSV"), date(2014, 5, 1),
+                                      date(2014, 5, 10), Value("G4")})));
+    EXPECT_EQ(file("M01_PS.CSV"),
+              "Group,Customer,Quantity,Free,Gross Value\r\n"
+              "G4,C1,1.00,0.00,0.15\r\n"
+              "G4,C2,3.00,0.00,0.44\r\n");
 }
 
 TEST_F(MailedReports, CustomerAgeingAndAnUnnamedFile) {

@@ -30,19 +30,19 @@ TEST_F(RepConst, FirstRestoreAddsTheSeventeenSharedRows) {
     RESKNREPCONST();
     std::vector<settest::RawRow> stored = report_rows();
     ASSERT_EQ(stored.size(), 17u);
-    auto text_of = [&](const std::string& name) {
+    auto stored_value = [&](const std::string& name) {
         for (auto& r : stored)
             if (r.pname == name) return r.pvalue;
         return std::string("<none>");
     };
-    EXPECT_EQ(text_of("REPCULSTOPT"), "SC");
-    EXPECT_EQ(text_of("REPPRODLISTOPT"), "ATT");
-    EXPECT_EQ(text_of("REPAGEBYDT"), "GLDATE");
-    EXPECT_EQ(text_of("REPUSERRT"), "");
-    EXPECT_EQ(text_of("INCLCHLNQTY"), "T");
-    EXPECT_EQ(text_of("LESSDISC"), "T");
-    EXPECT_EQ(text_of("ADDTAX"), "F");
-    EXPECT_EQ(text_of("REPSUPLISTOPT"), "<none>");  // kept only in the user's set
+    EXPECT_EQ(stored_value("REPCULSTOPT"), "SC");
+    EXPECT_EQ(stored_value("REPPRODLISTOPT"), "ATT");
+    EXPECT_EQ(stored_value("REPAGEBYDT"), "GLDATE");
+    EXPECT_EQ(stored_value("REPUSERRT"), "");
+    EXPECT_EQ(stored_value("INCLCHLNQTY"), "T");
+    EXPECT_EQ(stored_value("LESSDISC"), "T");
+    EXPECT_EQ(stored_value("ADDTAX"), "F");
+    EXPECT_EQ(stored_value("REPSUPLISTOPT"), "<none>");  // kept only in the user's set
     for (auto& r : stored) EXPECT_EQ(r.ppcode, "1") << r.pname;
     EXPECT_TRUE(rt::is_true(rt::access(GOSYSCONST, "INCLCHLNQTY"_sym)));
     EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "REPSUPLISTOPT"_sym)), "SC");

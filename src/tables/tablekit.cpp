@@ -17,6 +17,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -145,11 +146,11 @@ std::string box_loose_qty(const Value& qty, const Value& box, int decimals, int 
 }
 
 double boxes_of_box_loose(const Value& qty, const Value& units) {
-    const double q = std::round(num(qty) * 100) / 100;
+    const double q = rt::round_half_away(num(qty), 2);
     double per_box = num(units);
     if (per_box == 0) per_box = 100;
     const double whole = std::trunc(q);
-    const double fraction = std::round((q - whole) * 100) / 100;
+    const double fraction = rt::round_half_away(q - whole, 2);
     if (fraction == 0) return q;
     return whole + fraction / per_box * 100;
 }
@@ -175,8 +176,8 @@ std::string six_digits_of_number(const Value& number) { return rt::padl(number_t
 
 Value entry_number(const Value& number) { return rt::val(six_digits(number)); }
 
-std::string text_of(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(text_of(s, field)); }
+std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
+std::string trimmed(DBFSERVER& s, rt::Symbol field) { return rt::alltrim(tables::field_text(s, field)); }
 
 // ---- The old structure
 

@@ -122,7 +122,7 @@ rt::Value entry_number(const rt::Value& number);
 
 // The text of a field of the current row (empty for other kinds) and its
 // trimmed form.
-std::string text_of(DBFSERVER& s, rt::Symbol field);
+std::string field_text(DBFSERVER& s, rt::Symbol field);
 std::string trimmed(DBFSERVER& s, rt::Symbol field);
 
 // ---- The old structure a structure upgrade hands to a hook (rows {name,

@@ -35,7 +35,7 @@ bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
     stock.seek(Value(code + "99999999"), true);
     for (stock.skip(-1); !stock.bof(); stock.skip(-1)) {
         if (tables::trimmed(stock, "STPDCODE"_sym) != rt::alltrim(code)) return false;
-        if (tables::text_of(stock, "STSR"_sym) == letter) return true;
+        if (tables::field_text(stock, "STSR"_sym) == letter) return true;
     }
     return false;
 }
@@ -70,9 +70,9 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         stock->SETORDER(Value("ST_PB"), Value());
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
-        const bool same = !stock->bof() && rt::rtrim(tables::text_of(*stock, "STPDCODE"_sym)) == rt::rtrim(code) &&
-                          rt::rtrim(tables::text_of(*stock, "STBHNO"_sym)) == rt::rtrim(bhno);
-        const std::string sr = tables::text_of(*stock, "STSR"_sym);
+        const bool same = !stock->bof() && rt::rtrim(tables::field_text(*stock, "STPDCODE"_sym)) == rt::rtrim(code) &&
+                          rt::rtrim(tables::field_text(*stock, "STBHNO"_sym)) == rt::rtrim(bhno);
+        const std::string sr = tables::field_text(*stock, "STSR"_sym);
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
@@ -81,7 +81,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))
             found = "I";
-        if (found) bhno = tables::text_of(*stock, "STBHNO"_sym);
+        if (found) bhno = tables::field_text(*stock, "STBHNO"_sym);
     }
 
     if (found) {
@@ -90,13 +90,14 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         Value pm(rt::create("PMINFO"_sym));
         double header_discount = 0;
         if (header) {
-            header->seek(Value(tables::text_of(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym))),
-                         false);
+            header->seek(
+                Value(tables::field_text(*stock, "STSERIES"_sym) + tables::six_digits(stock->get("STSEQNO"_sym))),
+                false);
             pm = lastpurchase_cpp::purchase_type(purmas, header->get("PIPMNAME"_sym));
             header_discount = tables::num(header->get("PIDISCOUNT"_sym));
             f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get("PISEQNO"_sym));
             f.date = header->get("PIDATE"_sym);
-            f.supplier = tables::text_of(*header, "PISPCD"_sym);
+            f.supplier = tables::field_text(*header, "PISPCD"_sym);
         }
         const std::vector<Value> a{Value(taxes),
                                    Value(stock),

@@ -275,11 +275,11 @@ void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     while (taxes && !taxes->eof()) {
-        const std::string code = tables::text_of(*taxes, "TXSEQNO"_sym);
+        const std::string code = tables::field_text(*taxes, "TXSEQNO"_sym);
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::text_of(*taxes, "TXFLAG"_sym) == "P") {
+        if (tables::field_text(*taxes, "TXFLAG"_sym) == "P") {
             ATAXTYPE.add(Value(rt::create("PITAXSYSITEM"_sym, {taxes_value, Value(code), Value("P")})));
-            const std::string post = rt::rtrim(tables::text_of(*taxes, "TXPOSTAC"_sym));
+            const std::string post = rt::rtrim(tables::field_text(*taxes, "TXPOSTAC"_sym));
             if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
         }
         taxes->skip(1);

@@ -153,9 +153,9 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             taxes->seek(Value(only), false);
     }
     for (; taxes && !taxes->eof(); taxes->skip(1)) {
-        const std::string code = tables::text_of(*taxes, "TXSEQNO"_sym);
+        const std::string code = tables::field_text(*taxes, "TXSEQNO"_sym);
         if (!only.empty() && rt::alltrim(code) != only) break;
-        if (tables::text_of(*taxes, "TXFLAG"_sym) != "S") continue;
+        if (tables::field_text(*taxes, "TXFLAG"_sym) != "S") continue;
         if (tables::num(taxes->get("TXADSCHRG"_sym)) != 0 && tables::trimmed(*taxes, "TXADSCHAC"_sym).empty()) {
             core::ui().error_box(GOMAINWINDOW, "Please Specify Correct Additional Surcharge A/c in TaxType " + code);
             ATAXTYPE = rt::Array();
@@ -167,7 +167,7 @@ void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value*
             return;
         }
         ATAXTYPE.add(Value(rt::create("SITAXSYSITEM"_sym, {taxes_value})));
-        const std::string post = rt::rtrim(tables::text_of(*taxes, "TXPOSTAC"_sym));
+        const std::string post = rt::rtrim(tables::field_text(*taxes, "TXPOSTAC"_sym));
         if (other_code && !other_ac.empty() && post == other_ac) *other_code = Value(code);
     }
     TAXITEMCOUNT = static_cast<uint32_t>(ATAXTYPE.size());

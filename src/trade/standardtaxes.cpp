@@ -215,7 +215,7 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
                                 {"TXEPOSTAC"_sym, "SREXPCL", "PREXPCL"},
                                 {"TXBPOSTAC"_sym, "SRBRKCL", "PRBRKCL"}};
         for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-            const bool sale = tables::text_of(*taxes, "TXFLAG"_sym) == "S";
+            const bool sale = tables::field_text(*taxes, "TXFLAG"_sym) == "S";
             bool locked = false;
             for (const Claim& c : claims) {
                 if (!tables::trimmed(*taxes, c.field).empty()) continue;

@@ -48,7 +48,7 @@ bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) 
         rt::send(t, "GOBOTTOM"_sym);
     else
         t.skip(-1);
-    return !t.eof() && !t.bof() && rt::rtrim(tables::text_of(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
+    return !t.eof() && !t.bof() && rt::rtrim(tables::field_text(t, "VIHVTSSR"_sym)) == rt::rtrim(series);
 }
 
 // What one invoice's update did.
@@ -96,8 +96,8 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     vih.seek(Value(sr + inv.series + n6), false);
     long record = 0;
     double vat_no = 0, mrp_no = 0;
-    if (!vih.eof() && tables::text_of(vih, "VIHVTSR"_sym) == sr && tables::num(vih.get("VIHVHNO"_sym)) == n &&
-        tables::text_of(vih, "VIHVTSSR"_sym) == inv.series) {
+    if (!vih.eof() && tables::field_text(vih, "VIHVTSR"_sym) == sr && tables::num(vih.get("VIHVHNO"_sym)) == n &&
+        tables::field_text(vih, "VIHVTSSR"_sym) == inv.series) {
         record = vih.recno();
         vat_no = tables::num(vih.get("VIHVATNO"_sym));
         mrp_no = tables::num(vih.get("VIHMRPNO"_sym));
@@ -139,8 +139,8 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     bool vat_items = false, mrp_items = false;
     stock.seek(Value(inv.type + inv.series + n6), false);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::text_of(stock, "STSR"_sym) != inv.type || tables::num(stock.get("STSEQNO"_sym)) != n ||
-            tables::text_of(stock, "STSERIES"_sym) != inv.series)
+        if (tables::field_text(stock, "STSR"_sym) != inv.type || tables::num(stock.get("STSEQNO"_sym)) != n ||
+            tables::field_text(stock, "STSERIES"_sym) != inv.series)
             break;
         const Value code = stock.get("STTXSEQNO"_sym);
         if (in_list(list, code)) {
@@ -152,11 +152,11 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
     note_lines.seek(Value(inv.type + inv.series + n6), false);
     for (; !note_lines.eof(); note_lines.skip(1)) {
-        if (tables::text_of(note_lines, "CDSICMSR"_sym) != inv.type ||
+        if (tables::field_text(note_lines, "CDSICMSR"_sym) != inv.type ||
             tables::num(note_lines.get("CDSICMNO"_sym)) != n ||
-            tables::text_of(note_lines, "CDSICMSERI"_sym) != inv.series)
+            tables::field_text(note_lines, "CDSICMSERI"_sym) != inv.series)
             break;
-        const std::string kind = tables::text_of(note_lines, "CDTYPE"_sym);
+        const std::string kind = tables::field_text(note_lines, "CDTYPE"_sym);
         if (kind == "C" || kind == "D") continue;
         if (in_list(list, note_lines.get("CDTXSEQNO"_sym))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
@@ -333,7 +333,7 @@ bool UPDALLVIHTBL() {
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],
-                                        tables::text_of(h, "SISERIES"_sym),
+                                        tables::field_text(h, "SISERIES"_sym),
                                         h.get("SINO"_sym),
                                         tables::num(h.get("SINETAMT"_sym)) + tables::num(h.get("SIOTHADJ"_sym)),
                                         i == 3 ? rt::is_true(h.get("SIPOSTING"_sym)) : true,

@@ -633,4 +633,40 @@ TEST_F(HestrelMonth, InventoryByKindOfMovement) {
     EXPECT_NE(inventory.find(p4), std::string::npos) << inventory;
 }
 
+TEST_F(HestrelMonth, InventoryValuesRoundHalfPaiseUp) {
+    // Each value a product of a quantity and a rate per unit whose exact
+    // decimal ends in half a paisa, which binary holds just below it: 0.145,
+    // 0.435, 1.015 and 1.025 must come out as 0.15, 0.44, 1.02 and 1.03.
+    // Closing 2 bought + 3 returned + 7 adjusted in - 5 sold = 7.
+    auto pd = open("PRODUCT", Value(2));
+    add(*pd, {{"PDCODE", Value("P5")}, {"PDNAME", Value("HALVES")}});
+    pd->CLOSE();
+    auto st = open("STOCK", Value(2));
+    auto line = [&](const char* sr, int d, double in, double free, double rate) {
+        add(*st, {{"STSR", Value(sr)},
+                  {"STSERIES", Value("Z")},
+                  {"STSEQNO", Value(9)},
+                  {"STDATE", date(2014, 12, d)},
+                  {"STPDCODE", Value("P5")},
+                  {"STSTOCKIST", Value("C01")},
+                  {"STQTYIN", Value(in)},
+                  {"STFREEQTY", Value(free)},
+                  {"STRATE", Value(rate)},
+                  {"STBOXSIZE", Value(2)}});
+    };
+    line("P", 21, 1, 1, 0.29);  // 1 x 0.145 bought, 1 x 0.145 free
+    line("R", 22, 3, 0, 0.29);  // 3 x 0.145 returned
+    line("U", 23, 7, 0, 0.29);  // 7 x 0.145 adjusted
+    line("S", 24, 5, 0, 0.41);  // 5 x 0.205 sold
+    st->CLOSE();
+    ASSERT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+    const std::string inventory = slurp(out + "/Inventory.TXT");
+    const std::string p5 =
+        tabs({"0000000ST9", "     0", "201501", "S", sp(6) + "P5" + sp(10), "         0", "        0.00", "         1",
+              "        0.15", "         1", "        0.15", "         3", "        0.44", "         7", "        1.02",
+              "      5.00", "        1.03", "         7", "        0.00"},
+             true);
+    EXPECT_NE(inventory.find(p5), std::string::npos) << inventory;
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
 #include "trade/lastpurchase.h"
@@ -83,23 +84,14 @@ using hestrel::field;
 using rt::Value;
 
 // A number with the decimals it carries, as decimal text.
-std::string hs_num(const Num& n) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", n.decimals, n.value);
-    std::string s = b;
-    if (s == "-0" || s.rfind("-0.", 0) == 0) {
-        bool zero = s.find_first_not_of("-0.") == std::string::npos;
-        if (zero) s.erase(0, 1);
-    }
-    return s;
-}
+std::string hs_num(const Num& n) { return rt::format_number(n.value, 0, n.decimals); }
 Num hs_val(const Value& v) { return Num{tables::num(v), v.is_number() ? v.decimals() : 0}; }
 Num hs_field(DBFSERVER& t, const char* f) { return hs_val(t.get(rt::Symbol(f))); }
 int32_t hs_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
 }
-Num hs_round2(double v) { return Num{std::round(v * 100) / 100, 2}; }
+Num hs_round2(double v) { return Num{rt::round_half_away(v, 2), 2}; }
 
 // The charged quantity: STQTYIN less the two-decimal fraction of
 // STFREEQTY when STQTYIN is above 0, else 0.
@@ -218,21 +210,21 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
             for (header->seek(Value(from_key), true); !header->eof(); header->skip(1)) {
                 const int32_t date = hs_day(*header, "SIDATE");
                 if (date > upto) break;
-                const std::string ser = tables::text_of(*header, "SISERIES"_sym);
+                const std::string ser = tables::field_text(*header, "SISERIES"_sym);
                 const Value number = header->get("SINO"_sym);
-                const std::string salesman = tables::text_of(*header, "SISPCODE"_sym);
+                const std::string salesman = tables::field_text(*header, "SISPCODE"_sym);
                 const std::string net = hs_num(hs_field(*header, "SINETAMT"));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::text_of(*stock, "STSERIES"_sym) != ser)
+                        tables::field_text(*stock, "STSERIES"_sym) != ser)
                         break;
-                    const std::string party = tables::text_of(*stock, "STSTOCKIST"_sym);
+                    const std::string party = tables::field_text(*stock, "STSTOCKIST"_sym);
                     if (rt::alltrim(party).empty()) continue;
                     const int32_t day = hs_day(*stock, "STDATE");
                     const Num charged = hs_charged(*stock);
-                    const std::string code = tables::text_of(*stock, "STPDCODE"_sym);
+                    const std::string code = tables::field_text(*stock, "STPDCODE"_sym);
                     // The last purchase rate of a batch does not change during
                     // the run: looked up once per product and batch.
                     const Value bh = stock->get("STBHNO"_sym);
@@ -268,7 +260,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         vrq::use_order(*stock, "STOCK", "ST_DT");
         std::set<std::string> valued;
         for (product->go_top(); !product->eof(); product->skip(1)) {
-            const std::string code = tables::text_of(*product, "PDCODE"_sym);
+            const std::string code = tables::field_text(*product, "PDCODE"_sym);
             Num opening = hs_field(*product, "PDOPQTY");
             opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, "PDDISDT");
@@ -278,8 +270,8 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
             double open_value = 0, close_value = 0;
             bool lines = false;
             for (stock->seek(Value(code + from_key), true); !stock->eof(); stock->skip(1)) {
-                if (tables::text_of(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
-                const std::string sr = tables::text_of(*stock, "STSR"_sym);
+                if (tables::field_text(*stock, "STPDCODE"_sym) != code || hs_day(*stock, "STDATE") > upto) break;
+                const std::string sr = tables::field_text(*stock, "STSR"_sym);
                 const double in = tables::num(stock->get("STQTYIN"_sym));
                 const Num free = hs_field(*stock, "STFREEQTY");
                 const double repl = tables::num(stock->get("STREPLQTY"_sym));
@@ -300,25 +292,25 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
                 lines = true;
                 if (tables::letter_in(sr, series.sales)) {
                     sq.add(hs_charged(*stock).value + repl + free.value, free.decimals);
-                    sv.add(std::round(moved * unit * 100) / 100, 2);
+                    sv.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.returns)) {
                     rq.add(moved, 0);
-                    rv.add(std::round(moved * unit * 100) / 100, 2);
+                    rv.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.adjust)) {
                     aq.add(moved, 0);
-                    av.add(std::round(moved * unit * 100) / 100, 2);
+                    av.add(rt::round_half_away(moved * unit, 2), 2);
                 } else if (tables::letter_in(sr, series.purchase)) {
                     pq.add(in + repl, 0);
-                    pv.add(std::round((in + repl) * unit * 100) / 100, 2);
+                    pv.add(rt::round_half_away((in + repl) * unit, 2), 2);
                     pfq.add(std::trunc(free.value), 0);
-                    pfv.add(std::round(std::trunc(free.value) * unit * 100) / 100, 2);
+                    pfv.add(rt::round_half_away(std::trunc(free.value) * unit, 2), 2);
                 }
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;
             }
             if (!lines && valued.insert(code).second) {
                 for (batch->seek(Value(code), true); !batch->eof(); batch->skip(1)) {
-                    if (tables::text_of(*batch, "BHPDCODE"_sym) != code) break;
+                    if (tables::field_text(*batch, "BHPDCODE"_sym) != code) break;
                     const double price =
                         tables::num(batch->get("BHPPRICE"_sym)) / tables::at_least_one(batch->get("BHBOXSIZE"_sym));
                     const double op = tables::num(batch->get("BHOPQTY"_sym));
@@ -356,26 +348,26 @@ bool HESTRELEXPORTTXTSALES::EXPORTTRANSACTION() {
         progress.step(6, "Please Wait", "Genrating DEM Data...");
         vrq::use_order(*batch, "BATCH", "BH_PX");
         for (locality->go_top(); !locality->eof(); locality->skip(1)) {
-            const std::string name = tables::text_of(*locality, "LOCNAME"_sym);
+            const std::string name = tables::field_text(*locality, "LOCNAME"_sym);
             long customers = 0, ordering = 0, lines = 0;
             double value = 0;
             std::string salesman, town, state;
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                if (tables::text_of(*customer, "CULOCALITY"_sym) != name) continue;
+                if (tables::field_text(*customer, "CULOCALITY"_sym) != name) continue;
                 ++customers;
-                const std::string cu = tables::text_of(*customer, "CUCODE"_sym);
-                salesman = tables::text_of(*customer, "CUSPCODE"_sym);
-                town = tables::text_of(*customer, "CUSTATION"_sym);
-                state = station->seek(Value(rt::upper(town)), false) ? tables::text_of(*station, "SNSTATE"_sym) : "";
+                const std::string cu = tables::field_text(*customer, "CUCODE"_sym);
+                salesman = tables::field_text(*customer, "CUSPCODE"_sym);
+                town = tables::field_text(*customer, "CUSTATION"_sym);
+                state = station->seek(Value(rt::upper(town)), false) ? tables::field_text(*station, "SNSTATE"_sym) : "";
                 bool first = true;
                 for (porder->seek(Value(cu + from_key), true); !porder->eof(); porder->skip(1)) {
-                    if (tables::text_of(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
+                    if (tables::field_text(*porder, "POCUCODE"_sym) != cu || hs_day(*porder, "PODATE") > upto) break;
                     if (first) ++ordering;
                     first = false;
-                    const std::string pd = tables::text_of(*porder, "POPDCODE"_sym);
+                    const std::string pd = tables::field_text(*porder, "POPDCODE"_sym);
                     double price = 0;
                     for (batch->seek(Value(pd), true); !batch->eof(); batch->skip(1)) {
-                        if (tables::text_of(*batch, "BHPDCODE"_sym) != pd) break;
+                        if (tables::field_text(*batch, "BHPDCODE"_sym) != pd) break;
                         price = tables::num(batch->get("BHSPRICE"_sym));
                     }
                     ++lines;
@@ -427,7 +419,7 @@ bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
         rt::Ref<DBFSERVER> customer = vrq::source("CUSTOMER", "CU_CD");
         rt::Ref<DBFSERVER> station = vrq::source("STATION", "SN_NM");
         const std::string stockist = hestrel::stockist_field(stockist_code());
-        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::text_of(t, rt::Symbol(f))); };
+        auto up = [](DBFSERVER& t, const char* f) { return rt::upper(tables::field_text(t, rt::Symbol(f))); };
 
         TextOut& team = files.add(folder + "\\SalesTeam.TXT");
         progress.step(1, "Please Wait", "Genrating Sales Team Data...");
@@ -449,7 +441,7 @@ bool HESTRELEXPORTTXTMASTER::EXPORTMASTERDATA() {
         TextOut& custs = files.add(folder + "\\Custmast.TXT");
         progress.step(3, "Please Wait", "Genrating Customer Data...");
         for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-            const std::string town = tables::text_of(*customer, "CUSTATION"_sym);
+            const std::string town = tables::field_text(*customer, "CUSTATION"_sym);
             const std::string state =
                 station->seek(Value(rt::upper(town)), false) ? up(*station, "SNSTATE") : std::string(20, ' ');
             Line l;

@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/tablekit.h"
@@ -42,11 +43,7 @@ std::string hsc_stored(const Value& v) {
 }
 
 // A number as decimal text with the decimals it carries.
-std::string hsc_text(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
-}
+std::string hsc_text(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 std::string hsc_text(const Value& v) { return hsc_text(tables::num(v), v.is_number() ? v.decimals() : 0); }
 
 std::string hsc_dash_date(const Value& v) {
@@ -103,18 +100,18 @@ bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
                 const Value date = header->get("SIDATE"_sym);
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
-                const std::string party = tables::text_of(*header, "SISTOCKIST"_sym);
+                const std::string party = tables::field_text(*header, "SISTOCKIST"_sym);
                 const bool known = customer->seek(Value(party), false);
                 const Value category = known ? customer->get("CUCATEGORY"_sym) : Value("");
-                const std::string tax_no = known ? tables::text_of(*customer, "CUSTNO"_sym) : std::string();
-                const std::string ser = tables::text_of(*header, "SISERIES"_sym);
+                const std::string tax_no = known ? tables::field_text(*customer, "CUSTNO"_sym) : std::string();
+                const std::string ser = tables::field_text(*header, "SISERIES"_sym);
                 const Value number = header->get("SINO"_sym);
                 const std::string six = tables::six_digits(number);
                 stock->seek(Value(kind.letter + ser + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::text_of(*stock, "STSERIES"_sym) != ser)
+                        tables::field_text(*stock, "STSERIES"_sym) != ser)
                         break;
                     if (rt::alltrim(party).empty()) continue;
                     // The line's scheme: found for its party, product and date,
@@ -160,11 +157,11 @@ bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
                     const Value price = bh ? batch->get("BHSPRICE"_sym) : Value::number(0, 2);
                     const Value mrp = bh ? batch->get("BHMRP"_sym) : Value::number(0, 2);
                     const double gross = tables::num(qty) * tables::num(price);
-                    const std::string dtype = tables::text_of(*stock, "STDISCTYPE"_sym);
-                    const std::string stype = tables::text_of(*stock, "STSDISCTYP"_sym);
+                    const std::string dtype = tables::field_text(*stock, "STDISCTYPE"_sym);
+                    const std::string stype = tables::field_text(*stock, "STSDISCTYP"_sym);
                     const double disc = dtype == "R" ? tables::num(stock->get("STDISCOUNT"_sym)) : 0;
                     const double sdisc = stype == "R" ? tables::num(stock->get("STSDISCOUN"_sym)) : 0;
-                    const double tax = std::round(t.tax * 100) / 100;
+                    const double tax = rt::round_half_away(t.tax, 2);
                     const Value dpct = disc_less_ex ? stock->get("STDISCTPR"_sym) : stock->get("STDISCOUNT"_sym);
                     const bool dpct_on = dtype == "%" || rt::alltrim(dtype).empty();
                     const bool spct_on = stype == "%" || rt::alltrim(stype).empty();
@@ -184,7 +181,7 @@ bool HESTRELEXPORTTXTSALES::EXPORTSCHEME() {
                         field(tax_no.substr(0, 6), 6),
                         std::string(20, ' '),
                         std::string(20, ' '),
-                        field(tables::text_of(*header, "SIORDERNO"_sym), 20),
+                        field(tables::field_text(*header, "SIORDERNO"_sym), 20),
                         field(kind.letter + ser + "-" + six, 20),
                         field(hsc_dash_date(header->get("SIORDATE"_sym)), 10),
                         field(hsc_dash_date(date), 10),

@@ -41,7 +41,7 @@ int32_t ok_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
 }
-std::string ok_str(DBFSERVER& t, const char* f) { return tables::text_of(t, rt::Symbol(f)); }
+std::string ok_str(DBFSERVER& t, const char* f) { return tables::field_text(t, rt::Symbol(f)); }
 
 std::string ok_series(const char* name, const char* fixed) { return tables::kn_text(rt::Symbol(name), fixed); }
 

@@ -2,13 +2,14 @@
 // product, and one transaction line per item row of the period's sales
 // invoices (stock series "I") and purchase invoices ("P").
 #include <cmath>
-#include <cstdio>
+#include <set>
 
 #include "core/dbfserver.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "transfer/obrix.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
@@ -38,11 +39,7 @@ int32_t rb_day(DBFSERVER& t, const char* f) {
 }
 
 // A number as decimal text with the decimals given.
-std::string rb_fixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
+std::string rb_fixed(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 
 std::string rb_key6(const Value& n) { return rt::padl(std::to_string(n.is_number() ? n.as_long() : 0), 6, '0'); }
 
@@ -151,6 +148,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
                 return;
             }
             DocumentTwins twins;
+            std::set<long> taken;  // stock lines already written (a number and date met twice)
             for (headers->go_top(); !headers->eof(); headers->skip(1))
                 twins.add(rb_str(*headers, series_f) + rb_key6(headers->get(rt::Symbol(number_f))),
                           rb_day(*headers, date_f));
@@ -167,7 +165,8 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
                 for (; !stock->eof() && rb_str(*stock, "STSR") == letter && rb_str(*stock, "STSEQSR") == series &&
                        stock->get("STSEQNO"_sym).as_long() == number.as_long();
                      stock->skip(1)) {
-                    if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE"))) continue;
+                    if (!twins.belongs(key, h_day, rb_day(*stock, "STDATE")) || !taken.insert(stock->recno()).second)
+                        continue;
                     const std::string pd = rb_str(*stock, "PDCD");
                     product->seek(Value(pd), false);
                     batch->seek(Value(rb_batch_key(pd, rb_str(*stock, "BHNO"))), false);
@@ -197,7 +196,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALESBRASK() {
                             {rb_fixed(rb_num(*stock, "STFREEQTY"), 2), 10},
                             {rb_fixed(rb_num(*stock, "NETDISCRT"), 2), 10},
                             {rb_fixed(rate, 2), 10},
-                            {rb_fixed(std::round(tax * 100) / 100, 2), 10},
+                            {rb_fixed(rt::round_half_away(tax, 2), 2), 10},
                             {sales ? "S" : "P", 10},
                             {p.from_text, 10},
                             {p.to_text, 10}});

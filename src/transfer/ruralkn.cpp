@@ -4,13 +4,13 @@
 // customers' and suppliers' credit/debit notes of the kinds that count.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/kn-stock/stock.h"
@@ -35,15 +35,9 @@ using rt::Value;
 
 std::string rk_text(const Value& v) {
     if (!v.is_number()) return "0";
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", v.decimals(), v.number_value());
-    return b;
+    return rt::format_number(v.number_value(), 0, v.decimals());
 }
-std::string rk_fixed(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
-}
+std::string rk_fixed(double v, int decimals) { return rt::format_number(v, 0, decimals); }
 int32_t rk_day(DBFSERVER& t, const char* f) {
     Value v = t.get(rt::Symbol(f));
     return v.is_date() ? v.date_value() : 0;
@@ -90,7 +84,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
             RuralFile f(p.customer_file);
             f.line(customer_header());
             for (customer->go_top(); !customer->eof(); customer->skip(1)) {
-                util::ui().status_text("Generate Data For Customer " + tables::text_of(*customer, "CUCODE"_sym));
+                util::ui().status_text("Generate Data For Customer " + tables::field_text(*customer, "CUCODE"_sym));
                 auto v = [&](const char* field) { return no_commas(customer->get(rt::Symbol(field))); };
                 f.line({{code, 15},
                         {v("CUCODE"), 9},
@@ -114,7 +108,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
             RuralFile f(p.product_file);
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
-                util::ui().status_text("Generate Data For Product " + tables::text_of(*product, "PDCODE"_sym));
+                util::ui().status_text("Generate Data For Product " + tables::field_text(*product, "PDCODE"_sym));
                 const bool g = group->seek(product->get("PDGPCODE"_sym), false);
                 f.line({{code, 15},
                         {g ? no_commas(group->get("GPCODE"_sym)) : std::string(), 9},
@@ -185,15 +179,15 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                     const int32_t date = rk_day(*h, "SIDATE");
                     if (date > upto) break;
                     const Value number = h->get("SINO"_sym);
-                    const std::string ser = tables::text_of(*h, "SISERIES"_sym);
+                    const std::string ser = tables::field_text(*h, "SISERIES"_sym);
                     util::ui().status_text(std::string("Generate Data For Sales Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
                     if (sales_tax) sales_tax->INITWITHZERO();
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::text_of(*stock, "STSR"_sym) != k.letter ||
+                        if (tables::field_text(*stock, "STSR"_sym) != k.letter ||
                             tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                            tables::text_of(*stock, "STSERIES"_sym) != ser)
+                            tables::field_text(*stock, "STSERIES"_sym) != ser)
                             break;
                         const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
                         const auto [pd_found, bh_found] = position(pd, bh);
@@ -202,9 +196,9 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                         if (sales_tax)
                             sales_tax->add_line(Value(taxtype), Value(batch), stock->get("STTXSEQNO"_sym),
                                                 Value(stock->SICALCARRAY(Value(1))), &extra, &t);
-                        record(tables::text_of(*h, "SISTOCKIST"_sym), pd, pd_found, date, number, bh, bh_found,
+                        record(tables::field_text(*h, "SISTOCKIST"_sym), pd, pd_found, date, number, bh, bh_found,
                                units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
-                               rk_text(stock->get("STRATE"_sym)), rk_fixed(std::round(t.tax * 100) / 100, 2), "S");
+                               rk_text(stock->get("STRATE"_sym)), rk_fixed(rt::round_half_away(t.tax, 2), 2), "S");
                     }
                 }
                 h->CLOSE();
@@ -217,7 +211,7 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                     const int32_t date = rk_day(*h, "PIDATE");
                     if (date > upto) break;
                     const Value number = h->get("PISEQNO"_sym);
-                    const std::string ser = tables::text_of(*h, "PISERIES"_sym);
+                    const std::string ser = tables::field_text(*h, "PISERIES"_sym);
                     util::ui().status_text(std::string("Generate Data For Purchase Invoice No: ") + k.letter +
                                            tables::six_digits(number) + " Dated: " + rt::dtoc(date, "DD/MM/YYYY"));
                     stock->seek(Value(k.letter + ser + tables::six_digits(number)), false);
@@ -226,9 +220,9 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                     const bool by_amount =
                         method.is_object() && rt::string_or_empty(rt::access(method, "MTDFLAG"_sym)) == "A";
                     for (; !stock->eof(); stock->skip(1)) {
-                        if (tables::text_of(*stock, "STSR"_sym) != k.letter ||
+                        if (tables::field_text(*stock, "STSR"_sym) != k.letter ||
                             tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                            tables::text_of(*stock, "STSERIES"_sym) != ser)
+                            tables::field_text(*stock, "STSERIES"_sym) != ser)
                             break;
                         const Value pd = stock->get("STPDCODE"_sym), bh = stock->get("STBHNO"_sym);
                         const auto [pd_found, bh_found] = position(pd, bh);
@@ -257,9 +251,9 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                         trade::PurchaseLineAmounts amounts;
                         double tax = 0;
                         if (purchase_tax && purchase_tax->add_line(rt::Args(a.data(), a.size()), &amounts))
-                            tax = std::round(amounts.tax * 100000) / 100000;
-                        record(tables::text_of(*h, "PISPCD"_sym), pd, pd_found, date, number, bh, bh_found, units_of(),
-                               rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
+                            tax = rt::round_half_away(amounts.tax, 5);
+                        record(tables::field_text(*h, "PISPCD"_sym), pd, pd_found, date, number, bh, bh_found,
+                               units_of(), rk_text(stock->get("STFREEQTY"_sym)), rk_text(stock->get("STDISCOUNT"_sym)),
                                rk_text(stock->get("STRATE"_sym)), rk_fixed(tax, 5), "P");
                     }
                 }
@@ -277,11 +271,12 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                 std::sort(lines.begin(), lines.end());
                 for (const auto& [d, rec] : lines) {
                     t.go_to(rec);
-                    const std::string type = tables::text_of(t, "CDTYPE"_sym);
+                    const std::string type = tables::field_text(t, "CDTYPE"_sym);
                     if (!tables::letter_in(type, kinds)) continue;
-                    util::ui().status_text("Generate Data For Sales Return No: " + tables::text_of(t, "CDSERIES"_sym) +
-                                           tables::text_of(t, "CDSSR"_sym) + tables::six_digits(t.get("CDSEQNO"_sym)) +
-                                           " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
+                    util::ui().status_text(
+                        "Generate Data For Sales Return No: " + tables::field_text(t, "CDSERIES"_sym) +
+                        tables::field_text(t, "CDSSR"_sym) + tables::six_digits(t.get("CDSEQNO"_sym)) +
+                        " Dated: " + rt::dtoc(d, "DD/MM/YYYY"));
                     const Value pd = t.get("CDPDCODE"_sym), bh = t.get("CDBHNO"_sym);
                     const auto [pd_found, bh_found] = position(pd, bh);
                     const Value line(&t);
@@ -317,8 +312,8 @@ bool OBRIXEXPORTTXTSALESSEP::EXPORTRURALSALES() {
                                             g("CDTPR"),
                                             Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
-                    const double tax = amounts ? std::round(amounts->TOTALTAX() * 1000) / 1000 : 0;
-                    record(tables::text_of(t, "CDSTOCKIST"_sym), pd, pd_found, d, g("CDSEQNO"), bh, bh_found,
+                    const double tax = amounts ? rt::round_half_away(amounts->TOTALTAX(), 3) : 0;
+                    record(tables::field_text(t, "CDSTOCKIST"_sym), pd, pd_found, d, g("CDSEQNO"), bh, bh_found,
                            rk_text(g("CDQTY")), rk_text(g("CDFREEQTY")), rk_text(g("CDDISCOUNT")),
                            rk_text(g("CDPRICE")), rk_fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }

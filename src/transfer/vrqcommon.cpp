@@ -250,7 +250,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
         if (rt::string_or_empty(trans->get("STK_CODE"_sym)) == "9999") continue;
         const Value code = trans->get("PROD_CODE"_sym);
         const bool found = product.seek(code, false);
-        if ((r.every_group || (found && in_groups(groups, tables::text_of(product, "PDGPCODE"_sym)))) &&
+        if ((r.every_group || (found && in_groups(groups, tables::field_text(product, "PDGPCODE"_sym)))) &&
             !products->seek(code, false)) {
             const Value gp = found ? product.get("PDGPCODE"_sym) : Value("");
             const Value gpname = !rt::rtrim(rt::string_or_empty(gp)).empty() && group.seek(gp, false)
@@ -277,8 +277,8 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
             // A blank code is looked up like any other: the master may hold a
             // row for it (counter sales), and blank keys sort first.
             const std::string wanted = rt::rtrim(rt::string_or_empty(cust));
-            const bool found =
-                customer->seek(Value(wanted), false) && rt::rtrim(tables::text_of(*customer, "CUCODE"_sym)) == wanted;
+            const bool found = customer->seek(Value(wanted), false) &&
+                               rt::rtrim(tables::field_text(*customer, "CUCODE"_sym)) == wanted;
             if (customers->APPEND(Value())) {
                 customers->put("STK_CODE"_sym, Value(r.stockist));
                 customers->put("CUST_CODE"_sym, cust);

@@ -198,9 +198,9 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         group->lib_setorder(Value("GP_CD"));
         for (group->go_top(); !group->eof(); group->skip(1)) {
             // The code as its field holds it, blanks and all.
-            const std::string code = tables::text_of(*group, "GPCODE"_sym);
+            const std::string code = tables::field_text(*group, "GPCODE"_sym);
             const bool selected = chosen.empty() ? by_default : chosen.find("/" + code + "/") != std::string::npos;
-            sorted.push_back({tables::text_of(*group, "GPNAME"_sym),
+            sorted.push_back({tables::field_text(*group, "GPNAME"_sym),
                               rt::Array{Value(code), Value(selected), group->get("GPNAME"_sym)}});
         }
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

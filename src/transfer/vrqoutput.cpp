@@ -212,16 +212,8 @@ bool DocumentTwins::belongs(const std::string& key, int32_t header_day, int32_t 
     auto it = dates_.find(key);
     if (it == dates_.end() || it->second.size() < 2) return true;
     const std::vector<int32_t>& ds = it->second;
-    for (int32_t d : ds)
-        if (d == line_day) return header_day == line_day;
-    bool found = false;
-    int32_t best = 0;
-    for (int32_t d : ds)
-        if (d <= line_day && (!found || d > best)) best = d, found = true;
-    if (!found)
-        for (int32_t d : ds)
-            if (!found || d < best) best = d, found = true;
-    return header_day == best;
+    if (std::find(ds.begin(), ds.end(), line_day) != ds.end()) return header_day == line_day;
+    return header_day == *std::min_element(ds.begin(), ds.end());
 }
 
 ProgressSteps::ProgressSteps(int steps) : steps_(steps) {

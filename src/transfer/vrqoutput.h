@@ -98,9 +98,9 @@ public:
     void add(const std::string& key, int32_t day) { dates_[key].push_back(day); }
     // Whether a stock line of the key dated `line_day` belongs to the
     // document of that key dated `header_day`: always when the key has one
-    // document; else the document of the same date, or for a line dated
-    // otherwise (a challan's date) the latest document dated on or before
-    // the line, the earliest when none is.
+    // document; else the document of the line's date, and a line dated on
+    // none of the documents' dates (a challan's date) belongs to the
+    // earliest of them.
     bool belongs(const std::string& key, int32_t header_day, int32_t line_day) const;
 
 private:

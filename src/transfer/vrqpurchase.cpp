@@ -22,7 +22,8 @@ void add_purchase_product(DBFSERVER& products, DBFSERVER& product, const std::st
     if (products.seek(code, false)) return;
     std::string desc;
     if (product.seek(code, false))
-        desc = tables::text_of(product, "PDNAME"_sym).substr(0, 30) + " " + tables::text_of(product, "PDPACKING"_sym);
+        desc = tables::field_text(product, "PDNAME"_sym).substr(0, 30) + " " +
+               tables::field_text(product, "PDPACKING"_sym);
     ++product_rows;
     if (!products.APPEND(Value()))
         throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to " + rt::string_or_name(products.CNAME));
@@ -72,27 +73,27 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         for (; !header->eof(); header->skip(1)) {
             const Value date = header->get("PIDATE"_sym);
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string series = tables::text_of(*header, "PISERIES"_sym);
+            const std::string series = tables::field_text(*header, "PISERIES"_sym);
             const Value number = header->get("PISEQNO"_sym);
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
                     [&](DBFSERVER& h) {
-                        return tables::text_of(h, "PISERIES"_sym) == series &&
+                        return tables::field_text(h, "PISERIES"_sym) == series &&
                                tables::num(h.get("PISEQNO"_sym)) == tables::num(number);
                     },
                     "PIDATE"_sym, date.date_value()))
                 continue;
             const Value supplier =
                 account->seek(header->get("PISPCD"_sym), false) ? account->get("ACNAME"_sym) : Value("");
-            const bool excise = purmas->seek(Value(rt::upper(tables::text_of(*header, "PIPMNAME"_sym))), false) &&
-                                tables::text_of(*purmas, "PMEXFLAG"_sym) == "E";
+            const bool excise = purmas->seek(Value(rt::upper(tables::field_text(*header, "PIPMNAME"_sym))), false) &&
+                                tables::field_text(*purmas, "PMEXFLAG"_sym) == "E";
             const Value bill = header->get("PIINVNO"_sym);
             stock->seek(Value("P" + key), false);
             for (; !stock->eof(); stock->skip(1)) {
-                if (tables::text_of(*stock, "STSR"_sym) != "P" ||
+                if (tables::field_text(*stock, "STSR"_sym) != "P" ||
                     tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                    tables::text_of(*stock, "STSERIES"_sym) != series)
+                    tables::field_text(*stock, "STSERIES"_sym) != series)
                     break;
                 if (!invoices.takes(stock->get("STDATE"_sym))) continue;
                 const Value code = stock->get("STPDCODE"_sym);
@@ -130,14 +131,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         for (; !notes->eof(); notes->skip(1)) {
             const Value date = notes->get("CHDATE"_sym);
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string sub = tables::text_of(*notes, "CHSSR"_sym);
+            const std::string sub = tables::field_text(*notes, "CHSSR"_sym);
             const Value number = notes->get("CHSEQNO"_sym);
             const std::string six = tables::six_digits(number);
-            const std::string series = tables::text_of(*notes, "CHSERIES"_sym);
+            const std::string series = tables::field_text(*notes, "CHSERIES"_sym);
             if (!returns.enter(
                     series + sub + six,
                     [&](DBFSERVER& h) {
-                        return tables::text_of(h, "CHSERIES"_sym) == series && tables::text_of(h, "CHSSR"_sym) == sub &&
+                        return tables::field_text(h, "CHSERIES"_sym) == series &&
+                               tables::field_text(h, "CHSSR"_sym) == sub &&
                                tables::num(h.get("CHSEQNO"_sym)) == tables::num(number);
                     },
                     "CHDATE"_sym, date.date_value()))
@@ -146,9 +148,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                 account->seek(notes->get("CHSTOCKIST"_sym), false) ? account->get("ACNAME"_sym) : Value("");
             lines->seek(Value("t" + sub + six), false);
             for (; !lines->eof(); lines->skip(1)) {
-                if (tables::text_of(*lines, "CDSERIES"_sym) != "t" ||
+                if (tables::field_text(*lines, "CDSERIES"_sym) != "t" ||
                     tables::num(lines->get("CDSEQNO"_sym)) != tables::num(number) ||
-                    tables::text_of(*lines, "CDSSR"_sym) != sub)
+                    tables::field_text(*lines, "CDSSR"_sym) != sub)
                     break;
                 if (!returns.takes(lines->get("CDDATE"_sym))) continue;
                 const Value code = lines->get("CDPDCODE"_sym);

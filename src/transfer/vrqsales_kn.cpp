@@ -67,14 +67,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             for (; !header->eof(); header->skip(1)) {
                 const Value date = header->get("SIDATE"_sym);
                 if (!date.is_date() || date.date_value() > upto) break;
-                const std::string series = tables::text_of(*header, "SISERIES"_sym);
+                const std::string series = tables::field_text(*header, "SISERIES"_sym);
                 const Value number = header->get("SINO"_sym);
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
                         [&](DBFSERVER& h) {
-                            return tables::text_of(h, "SISERIES"_sym) == series &&
+                            return tables::field_text(h, "SISERIES"_sym) == series &&
                                    tables::num(h.get("SINO"_sym)) == tables::num(number);
                         },
                         "SIDATE"_sym, date.date_value()))
@@ -82,14 +82,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value customer = header->get("SISTOCKIST"_sym);
                 stock->seek(Value(kind.letter + series + six), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::text_of(*stock, "STSR"_sym) != kind.letter ||
+                    if (tables::field_text(*stock, "STSR"_sym) != kind.letter ||
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::text_of(*stock, "STSERIES"_sym) != series)
+                        tables::field_text(*stock, "STSERIES"_sym) != series)
                         break;
                     if (!numbers.takes(stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("STPDCODE"_sym);
-                    if (!r.every_group &&
-                        (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym))))
+                    if (!r.every_group && (!product->seek(code, false) ||
+                                           !in_groups(groups, tables::field_text(*product, "PDGPCODE"_sym))))
                         continue;
                     const bool tax_found = taxtype->seek(stock->get("STTXSEQNO"_sym), false);
                     const Value expiry =
@@ -105,7 +105,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                     trans->put("CUST_CODE"_sym, customer);
                     trans->put("PROD_CODE"_sym, code);
                     trans->put("TRAN_DATE"_sym, stock->get("STDATE"_sym));
-                    trans->put("INV_NUM"_sym, Value(kind.letter + tables::text_of(*stock, "STSERIES"_sym) +
+                    trans->put("INV_NUM"_sym, Value(kind.letter + tables::field_text(*stock, "STSERIES"_sym) +
                                                     tables::six_digits(stock->get("STSEQNO"_sym))));
                     trans->put("BATCH_NUM"_sym, stock->get("STBHNO"_sym));
                     trans->put("EXP_DATE"_sym, Value(expiry_text(expiry)));

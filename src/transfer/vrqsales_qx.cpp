@@ -24,7 +24,7 @@ std::string qx_invoice_number(DBFSERVER& line) {
     const double n = tables::num(line.get("STSEQNO"_sym));
     std::string digits = std::to_string(static_cast<long>(n));
     if (digits.size() < 5) digits = rt::padl(digits, 5, '0');
-    return "I" + rt::alltrim(tables::text_of(line, "STSEQSR"_sym)) + digits;
+    return "I" + rt::alltrim(tables::field_text(line, "STSEQSR"_sym)) + digits;
 }
 
 }  // namespace
@@ -71,13 +71,13 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const int32_t day = date.is_date() ? date.date_value() : 0;
                 if (by_date && (day == 0 || day > upto)) break;
                 if (!by_date && (day < from || day > upto)) continue;
-                const std::string series = tables::text_of(*header, "SISSR"_sym);
+                const std::string series = tables::field_text(*header, "SISSR"_sym);
                 const Value number = header->get("SISEQNO"_sym);
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
                         [&](DBFSERVER& h) {
-                            return tables::text_of(h, "SISSR"_sym) == series &&
+                            return tables::field_text(h, "SISSR"_sym) == series &&
                                    tables::num(h.get("SISEQNO"_sym)) == tables::num(number);
                         },
                         "SIDATE"_sym, day))
@@ -85,13 +85,13 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const Value customer = header->get("CUCD"_sym);
                 stock->seek(Value("I" + key), false);
                 for (; !stock->eof(); stock->skip(1)) {
-                    if (tables::text_of(*stock, "STSR"_sym) != "I" ||
+                    if (tables::field_text(*stock, "STSR"_sym) != "I" ||
                         tables::num(stock->get("STSEQNO"_sym)) != tables::num(number) ||
-                        tables::text_of(*stock, "STSEQSR"_sym) != series)
+                        tables::field_text(*stock, "STSEQSR"_sym) != series)
                         break;
                     if (!numbers.takes(stock->get("STDATE"_sym))) continue;
                     const Value code = stock->get("PDCD"_sym);
-                    if (!product->seek(code, false) || !in_groups(groups, tables::text_of(*product, "PDGPCODE"_sym)))
+                    if (!product->seek(code, false) || !in_groups(groups, tables::field_text(*product, "PDGPCODE"_sym)))
                         continue;
                     const bool tax_found = taxtype->seek(stock->get("TXCD"_sym), false);
                     const Value expiry =

@@ -75,6 +75,4 @@ inline bool is_a(const rt::Value& o, rt::Symbol cls) {
     return o.is_object() && rt::is_instance_of(*o.object_value(), cls);
 }
 
-inline std::string text_of(const rt::Value& v) { return rt::string_or_empty(v); }
-
 }  // namespace ui

@@ -67,7 +67,4 @@ inline bool is_a_class(const rt::Value& v, const char* cls) {
     return v.is_object() && rt::is_instance_of(*v.object_value(), rt::Symbol(cls));
 }
 
-// The value of an access as text.
-inline std::string text_of(const rt::Value& o, rt::Symbol name) { return rt::string_or_text(rt::access(o, name)); }
-
 }  // namespace uitest

@@ -28,8 +28,6 @@ int whole_or(const Value& v, int dflt, const char* what) {
     return static_cast<int>(v.as_long(what));
 }
 
-std::string text_of(const Value& v) { return rt::string_or_name(v); }
-
 }  // namespace
 
 namespace ado {
@@ -69,10 +67,10 @@ ADOCONNECTION::ADOCONNECTION() : CONNECTIONTIMEOUT(15), PROVIDER("MSDASQL"), CON
 ADOCONNECTION::~ADOCONNECTION() = default;
 
 Value ADOCONNECTION::PROPERTIES(Args a) {
-    std::string name = text_of(a[0]);
+    std::string name = rt::string_or_name(a[0]);
     if (name.empty()) throw rt::Error::arg("ADOCONNECTION:PROPERTIES", a, "Argument error: a property name is needed");
     for (const auto& p : properties_)
-        if (rt::Symbol(text_of(p->NAME)) == rt::Symbol(name)) return Value(p);
+        if (rt::Symbol(rt::string_or_name(p->NAME)) == rt::Symbol(name)) return Value(p);
     rt::Ref<ADOPROPERTY> p(new ADOPROPERTY());
     p->NAME = Value(name);
     properties_.push_back(p);
@@ -90,7 +88,7 @@ Value ADOCONNECTION::OPEN(Args) {
     ado::ParsedLogin parsed = ado::parse_connection_string(rt::string_or_empty(CONNECTIONSTRING));
     if (!parsed.error.empty()) raise(rt::EG_OPEN, op, "The connection cannot be opened: " + parsed.error);
     ado::Login& login = parsed.login;
-    std::string provider = login.provider.empty() ? text_of(PROVIDER) : login.provider;
+    std::string provider = login.provider.empty() ? rt::string_or_name(PROVIDER) : login.provider;
     if (!ado::is_sql_server_provider(provider))
         raise(rt::EG_OPEN, op, "The provider \"" + provider + "\" is not available: only SQL Server providers are");
     std::string missing = ado::missing_login_part(login);
@@ -249,7 +247,7 @@ Value ADORECORDSET::FIELDGET(Args a) {
     ado::detail::Cursor& c = open_cursor();
     int col = -1;
     if (a[0].is_string() || a[0].is_symbol()) {
-        col = c.column_of(rt::trim_view(text_of(a[0])));
+        col = c.column_of(rt::trim_view(rt::string_or_name(a[0])));
     } else if (a[0].is_number()) {
         double n = a[0].number_value();
         if (n >= 1 && n <= static_cast<double>(c.column_count())) col = static_cast<int>(n) - 1;

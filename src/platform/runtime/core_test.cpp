@@ -68,7 +68,7 @@ TEST(Value, StringsHoldBytes) {
 // that ends with strings still to drop (its thread-local ones last) frees
 // them cleanly.
 TEST(Value, StringBlocksPassBetweenThreads) {
-    auto text_of = [](int t, int i) {
+    auto made_text = [](int t, int i) {
         std::string s(static_cast<size_t>(2 + (i * 7 + t) % 240), ' ');
         for (size_t k = 0; k < s.size(); ++k) s[k] = static_cast<char>('A' + (t * 31 + i + static_cast<int>(k)) % 26);
         return s;
@@ -79,8 +79,8 @@ TEST(Value, StringBlocksPassBetweenThreads) {
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i) {
-                made[t].emplace_back(text_of(t, i));
-                Value scratch(text_of(t, i + 1));  // made and dropped here
+                made[t].emplace_back(made_text(t, i));
+                Value scratch(made_text(t, i + 1));  // made and dropped here
             }
         });
     for (auto& th : threads) th.join();
@@ -91,16 +91,16 @@ TEST(Value, StringBlocksPassBetweenThreads) {
         threads.emplace_back([&, t] {
             // Made before the thread drops anything, so dropped after the
             // thread's cache is gone.
-            thread_local Value kept(text_of(t, 0));
+            thread_local Value kept(made_text(t, 0));
             int from = (t + 1) % kThreads;
             for (int i = 0; i < kEach; ++i) {
                 Value v = std::move(made[from][i]);
-                if (v.string_value() != text_of(from, i)) ++bad[t];
+                if (v.string_value() != made_text(from, i)) ++bad[t];
                 v = Value();
-                Value fresh(text_of(t, i));
-                if (fresh.string_value() != text_of(t, i)) ++bad[t];
+                Value fresh(made_text(t, i));
+                if (fresh.string_value() != made_text(t, i)) ++bad[t];
             }
-            if (kept.string_value() != text_of(t, 0)) ++bad[t];
+            if (kept.string_value() != made_text(t, 0)) ++bad[t];
             made[from].clear();
         });
     for (auto& th : threads) th.join();

@@ -172,8 +172,6 @@ const Call* last_call(const std::string& name) {
     return nullptr;
 }
 
-std::string text_of(const Value& v) { return std::string(v.as_string()); }
-
 Value lib(const char* name, Args a) { return call_function(Symbol(name), a); }
 
 int32_t day(int y, int m, int d) { return ymd_to_day(y, m, d); }
@@ -369,9 +367,9 @@ TEST_F(Examples, IndexKeysAndConditions) {
     for (const Case& c : keys) {
         // as the table engine compiles keys: bound to the table's fields
         Ref<Block> key = compile_for(c.text, items);
-        EXPECT_EQ(text_of(key->eval({})), c.key) << "#" << c.n << " " << c.text;
+        EXPECT_EQ(std::string(key->eval({}).as_string()), c.key) << "#" << c.n << " " << c.text;
         // and as a filter or a user's order sees them: the current work area
-        EXPECT_EQ(text_of(run(c.text)), c.key) << "#" << c.n << " " << c.text;
+        EXPECT_EQ(std::string(run(c.text).as_string()), c.key) << "#" << c.n << " " << c.text;
     }
 
     struct Cond {
@@ -443,10 +441,10 @@ TEST_F(Examples, FiltersAndConditions) {
     const Call* narration = last_call("GETNARRATION");
     ASSERT_TRUE(narration);
     ASSERT_EQ(narration->args.size(), 4u);
-    EXPECT_EQ(text_of(narration->args[0]), "GRLEDGER");
-    EXPECT_EQ(text_of(narration->args[1]), "CB ");
-    EXPECT_EQ(text_of(narration->args[2]), "CB00123");
-    EXPECT_EQ(text_of(narration->args[3]), "01");
+    EXPECT_EQ(std::string(narration->args[0].as_string()), "GRLEDGER");
+    EXPECT_EQ(std::string(narration->args[1].as_string()), "CB ");
+    EXPECT_EQ(std::string(narration->args[2].as_string()), "CB00123");
+    EXPECT_EQ(std::string(narration->args[3].as_string()), "01");
 
     // #19: a filter over a server object, as the grid evaluates it
     std::string d = "15/06/2024";
@@ -472,7 +470,8 @@ TEST_F(Examples, FiltersAndConditions) {
     EXPECT_TRUE(run("{|oDB|Empty(oDb:FIELDGET(#PDCODE))}", {Value(gl)}).logical_value());
     // #33: a locate condition wrapped with its parameter, and a field reader
     EXPECT_TRUE(run("{|S|" + std::string("FDDUEQTY>0") + "}", {Value()}).logical_value());
-    EXPECT_EQ(text_of(run("{|s,x|x:FIELDGET('" + std::string("SUCODE") + "')}", {Value(), Value(gl)})), "SU7");
+    EXPECT_EQ(std::string(run("{|s,x|x:FIELDGET('" + std::string("SUCODE") + "')}", {Value(), Value(gl)}).as_string()),
+              "SU7");
 }
 
 // ---- Grid colour conditions and array orders ------------------------------------------------
@@ -484,7 +483,7 @@ TEST_F(Examples, GridConditions) {
     EXPECT_TRUE(grid("Server:FIELDGET('STSR') $ 'E\\e\\R\\c\\s\\a\\k\\o\\m\\i'").logical_value());  // #36
     gl->fields["STSR"] = Value("r");
     EXPECT_FALSE(grid("Server:FIELDGET('STSR') $ 'E\\e\\R\\c\\s\\a\\k\\o\\m\\i'").logical_value());
-    EXPECT_EQ(text_of(grid("Server:FIELDGET('SUCODE')")), "SU7");  // #37
+    EXPECT_EQ(std::string(grid("Server:FIELDGET('SUCODE')").as_string()), "SU7");  // #37
 }
 
 // ---- Print-format lines ---------------------------------------------------------------------------
@@ -507,7 +506,7 @@ TEST_F(Examples, PrintFormatLines) {
     const Call* c = last_call("ROUT");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->args.size(), 4u);
-    EXPECT_EQ(text_of(c->args[0]), "P0001");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "P0001");
     EXPECT_EQ(c->args[1].long_value(), 10);
     EXPECT_EQ(c->args[2].long_value(), 1);
     EXPECT_TRUE(c->args[3].array_value().same(normal));
@@ -515,22 +514,22 @@ TEST_F(Examples, PrintFormatLines) {
     run("{||RROut(iif(USEEXPIRY,Right(DToC(FV(STOCKTBL,\"EXPIRY\")),7),\"       \"),7,_LEFT,_NORMAL)}");
     c = last_call("RROUT");
     ASSERT_TRUE(c);
-    EXPECT_EQ(text_of(c->args[0]), "03/2025");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "03/2025");
     // #42: two physical lines of one call
     run("{||ROut(iif(Finished,\" Items : \"+Tran(TotItems,\"999\")+\" Total : \"+Trans(mTotAmt,\"99999.99\"),"
         "\"Continued on \"+Str(oTBR:PageCount+1,3)),50,_LEFT,_NORMAL)}");
     c = last_call("ROUT");
-    EXPECT_EQ(text_of(c->args[0]), "Continued on   4");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "Continued on   4");
     EXPECT_EQ(c->args[1].long_value(), 50);
     vars.declare("FINISHED"_sym, Value(true));
     run("{||ROut(iif(Finished,\" Items : \"+Tran(TotItems,\"999\")+\" Total : \"+Trans(mTotAmt,\"99999.99\"),"
         "\"Continued on \"+Str(oTBR:PageCount+1,3)),50,_LEFT,_NORMAL)}");
     c = last_call("ROUT");
-    EXPECT_EQ(text_of(c->args[0]), " Items :  12 Total :  1234.50");
+    EXPECT_EQ(std::string(c->args[0].as_string()), " Items :  12 Total :  1234.50");
     // #43
     run("{||BarOut(_HZBAR,PageWidth()-2)}");
     c = last_call("BAROUT");
-    EXPECT_EQ(text_of(c->args[0]), "\xC4");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "\xC4");
     EXPECT_EQ(c->args[1].long_value(), 130);
     EXPECT_TRUE(last_call("PAGEWIDTH")->args.empty());
     // #44
@@ -543,40 +542,48 @@ TEST_F(Examples, PrintFormatLines) {
     EXPECT_DOUBLE_EQ(c->args[1].number_value(), 15.3);  // another array with the same content is another font
     EXPECT_EQ(c->args[1].decimals(), 1);
     // #45
-    EXPECT_EQ(text_of(run("AllTrim(mtxprmpt)+\" @\"+AllTrim(Tran(mtxrate,iif(mtxrate%1>=0.01,\"99.99\",\"99999\")))+"
-                          "\"% On Rs. \"+AllTrim(Tran(mtxamt,\"9999999.99\"))")),
-              "VAT @12.50% On Rs. 1000.00");
+    EXPECT_EQ(
+        std::string(run("AllTrim(mtxprmpt)+\" @\"+AllTrim(Tran(mtxrate,iif(mtxrate%1>=0.01,\"99.99\",\"99999\")))+"
+                        "\"% On Rs. \"+AllTrim(Tran(mtxamt,\"9999999.99\"))")
+                        .as_string()),
+        "VAT @12.50% On Rs. 1000.00");
     // #46
-    EXPECT_EQ(text_of(run("IIF(madtaxamt!=0,iif(madtaxamt>0,\" Add Tax Amount\",\"Less Tax Amount\")+"
-                          "tran(abs(madtaxamt),\"99999999999.99\"),\"\")")),
-              "Less Tax Amount" + text_of(lib("TRANSFORM", {Value::number(25.5, 2), Value("99999999999.99")})));
+    EXPECT_EQ(std::string(run("IIF(madtaxamt!=0,iif(madtaxamt>0,\" Add Tax Amount\",\"Less Tax Amount\")+"
+                              "tran(abs(madtaxamt),\"99999999999.99\"),\"\")")
+                              .as_string()),
+              "Less Tax Amount" +
+                  std::string(lib("TRANSFORM", {Value::number(25.5, 2), Value("99999999999.99")}).as_string()));
     // #47: the end of a block spread over lines
     run("{||RROut(iif(!empty(mShdCode) .and. PageWidth()>80,\"(\"+mShdCode+\")\",\"\"))}");
     c = last_call("RROUT");
     ASSERT_EQ(c->args.size(), 1u);
-    EXPECT_EQ(text_of(c->args[0]), "(H1)");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "(H1)");
     // #48
-    EXPECT_EQ(text_of(run("Tran(mdisctpr,\"99.99\"+iif(GetDiscType(STOCKTBL) $ \"RW\",\" \",\"%\"))")),
-              text_of(lib("TRANSFORM", {Value(5), Value("99.99 ")})));
+    EXPECT_EQ(std::string(run("Tran(mdisctpr,\"99.99\"+iif(GetDiscType(STOCKTBL) $ \"RW\",\" \",\"%\"))").as_string()),
+              std::string(lib("TRANSFORM", {Value(5), Value("99.99 ")}).as_string()));
     EXPECT_EQ(last_call("GETDISCTYPE")->args[0].object_value(), gl.get());
     // #49
-    EXPECT_EQ(text_of(run("FV(SHTBL,\"SHSSR\")+Padl(FV(SHTBL,\"SHINVNO\"),6,\"0\")")), "S000123");
+    EXPECT_EQ(std::string(run("FV(SHTBL,\"SHSSR\")+Padl(FV(SHTBL,\"SHINVNO\"),6,\"0\")").as_string()), "S000123");
     // #50
-    EXPECT_EQ(text_of(run("CV(CPCompany,#ALIAS)")), "SUN");
+    EXPECT_EQ(std::string(run("CV(CPCompany,#ALIAS)").as_string()), "SUN");
     EXPECT_EQ(last_call("CV")->args[1].symbol_value(), "ALIAS"_sym);
     // #51, #52: lines of one block
     run("{|| oTBR:QoutRow(CV(CPCompany,#ALIAS)+'/'+_INVNO+Space(2)),"
         "oTBR:QQoutRow(Tran(FV(SALEHTBL,#sinetamt),'99999999.99'))}");
     ASSERT_EQ(report->out.size(), 2u);
     EXPECT_EQ(report->out[0], "QOUTROW:SUN/INV9  ");
-    EXPECT_EQ(report->out[1], "QQOUTROW:" + text_of(lib("TRANSFORM", {Value::number(1234.5, 2), Value("99999999.99")})));
+    EXPECT_EQ(
+        report->out[1],
+        "QQOUTROW:" + std::string(lib("TRANSFORM", {Value::number(1234.5, 2), Value("99999999.99")}).as_string()));
     EXPECT_EQ(last_call("FV")->args[1].symbol_value(), "SINETAMT"_sym);
     // #53
-    EXPECT_EQ(text_of(run("{|x| x:=\"[RUPEES \"+Upper(amtw(Tran(total,\"999999999.99\")))+\" ONLY]\"}")),
-              "[RUPEES ONE THOUSAND ONLY]");
-    EXPECT_EQ(text_of(last_call("AMTW")->args[0]), text_of(lib("TRANSFORM", {Value(1000), Value("999999999.99")})));
+    EXPECT_EQ(
+        std::string(run("{|x| x:=\"[RUPEES \"+Upper(amtw(Tran(total,\"999999999.99\")))+\" ONLY]\"}").as_string()),
+        "[RUPEES ONE THOUSAND ONLY]");
+    EXPECT_EQ(std::string(last_call("AMTW")->args[0].as_string()),
+              std::string(lib("TRANSFORM", {Value(1000), Value("999999999.99")}).as_string()));
     // #54
-    EXPECT_EQ(text_of(run("\"Continued From \"+Str(PageCount()-1,2)")), "Continued From  2");
+    EXPECT_EQ(std::string(run("\"Continued From \"+Str(PageCount()-1,2)").as_string()), "Continued From  2");
     // #55: a comment line of a format is not compiled by its reader; as
     // text it is no expression
     EXPECT_FALSE(try_compile("* SI_SaleAmt(Taxtype);SI_ProdDiscAmt(Taxtype);SI_CrNoteAmt(Taxtype);SI_InvDiscAmt(Taxtype)"));
@@ -593,13 +600,13 @@ TEST_F(Examples, LabelAndPrinterLines) {
     EXPECT_EQ(report->out[1], "QOUT:CODEPAGE 850");
     // #57, #58
     run("{|| mFont31:=\"^BEB,57,N,Y^FR^FD\"}");
-    EXPECT_EQ(text_of(dyn::get("MFONT31"_sym)), "^BEB,57,N,Y^FR^FD");
+    EXPECT_EQ(std::string(dyn::get("MFONT31"_sym).as_string()), "^BEB,57,N,Y^FR^FD");
     run("{|| mPortrait:=CHR(27)+\"%0\",mLandScape:=CHR(27)+\"%1\"}");
-    EXPECT_EQ(text_of(dyn::get("MLANDSCAPE"_sym)), "\x1b%1");
+    EXPECT_EQ(std::string(dyn::get("MLANDSCAPE"_sym).as_string()), "\x1b%1");
     // #59: parameters hide the table variables of the same names
     Ref<Block> b = compile("{|PRODTBL,BATCHTBL,mSUPCD,mPurchDate|x:= 707,y:= 125,AllTrim(PRODTBL:Fieldget(#PDNAME))}");
     EXPECT_EQ(b->param_count(), 4);
-    EXPECT_EQ(text_of(b->eval({Value(gl), Value(), Value("S1"), Value::date(1)})), "Aspirin 75");
+    EXPECT_EQ(std::string(b->eval({Value(gl), Value(), Value("S1"), Value::date(1)}).as_string()), "Aspirin 75");
     EXPECT_EQ(dyn::get("X"_sym).long_value(), 707);
     EXPECT_EQ(dyn::get("Y"_sym).long_value(), 125);
 }
@@ -613,16 +620,16 @@ TEST_F(Examples, StoredCodeBlocks) {
     const Call* c = last_call("CB_ENTRY");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->args[0].date_value(), day(2024, 6, 15));
-    EXPECT_EQ(text_of(c->args[1]), "L");
+    EXPECT_EQ(std::string(c->args[1].as_string()), "L");
     ledger["GLACISNO"] = Value("0002");
     run("{||cb_entry(GRLEDGER->GLDATE,iif((GRLEDGER->GLACISNO==GLOBALCONST:CASH .and. GRLEDGER->GLAMOUNT<0) .or. "
         "(GRLEDGER->GLACISNO#GLOBALCONST:CASH .and. GRLEDGER->GLAMOUNT>0),'L','R'))}");
-    EXPECT_EQ(text_of(last_call("CB_ENTRY")->args[1]), "R");
+    EXPECT_EQ(std::string(last_call("CB_ENTRY")->args[1].as_string()), "R");
     // #61: the same through a parameter GL
     Ref<Block> b61 = compile("{|GL|cb_entry(GL:GlDate,iif((GL:GLACISNO==GlobalConst:CASH .and. GL:GLAMOUNT<0) .or. "
                              "(GL:GLACISNO#GlobalConst:CASH .and. GL:GLAMOUNT>0),'L','R'))}");
     b61->eval({Value(gl)});
-    EXPECT_EQ(text_of(last_call("CB_ENTRY")->args[1]), "L");
+    EXPECT_EQ(std::string(last_call("CB_ENTRY")->args[1].as_string()), "L");
     // #62
     Ref<Block> b62 = compile("{|p1,p2,p3,p4,Gl|OpenBrowser('CashBookBrowser',p1,p2,p3,p4,{GL:FIELDGET('GlDate'), "
                              "GL:FIELDGET('GLACISNO'), GL:FIELDGET('GLAMOUNT')} ) }");
@@ -630,7 +637,7 @@ TEST_F(Examples, StoredCodeBlocks) {
     b62->eval({Value(1), Value(2), Value(), Value(4), Value(gl)});
     c = last_call("OPENBROWSER");
     ASSERT_EQ(c->args.size(), 6u);
-    EXPECT_EQ(text_of(c->args[0]), "CashBookBrowser");
+    EXPECT_EQ(std::string(c->args[0].as_string()), "CashBookBrowser");
     EXPECT_TRUE(c->args[3].is_nil());
     Array row = c->args[5].array_value();
     ASSERT_EQ(row.size(), 3u);
@@ -640,7 +647,7 @@ TEST_F(Examples, StoredCodeBlocks) {
     c = last_call("RHHDR");
     ASSERT_EQ(c->args.size(), 7u);
     EXPECT_EQ(c->args[0].number_value(), lib("VAL", {Value("R/ 45")}).number_value());
-    EXPECT_EQ(text_of(c->args[5].array_value().at(2)), "C-00123");
+    EXPECT_EQ(std::string(c->args[5].array_value().at(2).as_string()), "C-00123");
     EXPECT_TRUE(c->args[6].array_value().at(2).logical_value());
     // #64: an element and an argument left out
     run("{||cmheader(VAL(SUBSTR(GRLEDGER->GLREFVNO,4,CMNOWIDTH)),4,40,22,78,{.t.,},{.f.,.t.},'C',,'" + std::string("X") +
@@ -651,21 +658,21 @@ TEST_F(Examples, StoredCodeBlocks) {
     EXPECT_EQ(c->args[5].array_value().size(), 2u);
     EXPECT_TRUE(c->args[5].array_value().at(2).is_nil());
     EXPECT_TRUE(c->args[8].is_nil());
-    EXPECT_EQ(text_of(c->args[9]), "X");
+    EXPECT_EQ(std::string(c->args[9].as_string()), "X");
     // #65: the first argument left out
     run("{||PhHeader(,2,35,23,79,{.f.,.f.},{.t.},Right(GRLEDGER->GLVHNO,5))}");
     c = last_call("PHHEADER");
     ASSERT_EQ(c->args.size(), 8u);
     EXPECT_TRUE(c->args[0].is_nil());
     EXPECT_EQ(c->args[6].array_value().size(), 1u);
-    EXPECT_EQ(text_of(c->args[7]), "00123");
+    EXPECT_EQ(std::string(c->args[7].as_string()), "00123");
     // #66: GL here is a variable holding the ledger object
     run("{||siheader(RIGHT(GL:FIELDGET('GLVTSERIES'),1)+PadL(GL:FieldGet('GLVHNO'),6,'0'),4,40,22,78,{.t.,},,{.f.,.t.},'O')}");
     c = last_call("SIHEADER");
     ASSERT_EQ(c->args.size(), 9u);
-    EXPECT_EQ(text_of(c->args[0]), " 000123");
+    EXPECT_EQ(std::string(c->args[0].as_string()), " 000123");
     EXPECT_TRUE(c->args[6].is_nil());
-    EXPECT_EQ(text_of(c->args[8]), "O");
+    EXPECT_EQ(std::string(c->args[8].as_string()), "O");
     // #67: a receipt key
     EXPECT_EQ(run("Val(GL:FIELDGET('GLREFVNO'))").number_value(), 45);
     // #68, #69: parameters passed through by position
@@ -681,7 +688,7 @@ TEST_F(Examples, StoredCodeBlocks) {
     compile("{|mPdName,mPdType| PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}")
         ->eval({Value("1-Crocin"), Value("Tablet")});
     EXPECT_EQ(dyn::get("PDCODELEN"_sym).long_value(), 6);
-    EXPECT_EQ(text_of(dyn::get("PREFIX"_sym)), "TCr");
+    EXPECT_EQ(std::string(dyn::get("PREFIX"_sym).as_string()), "TCr");
     // #71
     EXPECT_TRUE(run("{||.t.}").logical_value());
 }
@@ -690,16 +697,18 @@ TEST_F(Examples, StoredCodeBlocks) {
 
 TEST_F(Examples, ReportDesignerAndLetters) {
     const std::string file = "PRODUCT", field = "PDNAME";
-    EXPECT_EQ(text_of(run("{||oTBR:" + file + ":Fieldget('" + field + "')}")), "  Aspirin 75 ");  // #72
+    EXPECT_EQ(std::string(run("{||oTBR:" + file + ":Fieldget('" + field + "')}").as_string()), "  Aspirin 75 ");  // #72
     EXPECT_TRUE(run("{||!oTbr:" + file + ":EOF}").logical_value());                                   // #73
     run("{||oTbr:" + file + ":Skip()}");
     EXPECT_EQ(gl->skips, 1);
     EXPECT_FALSE(run("{||!oTbr:" + file + ":EOF}").logical_value());
     // #74
-    EXPECT_EQ(text_of(run("Padr(DATAFILE:FIELDGET('" + std::string("LMNAME") + "')," + "15" + ")")), "Sun Agencies   ");
-    EXPECT_EQ(text_of(run("iif(DATAFILE:FIELDGET('" + std::string("LMACTIVE") + "'),'.T.','.F.')")), ".T.");
+    EXPECT_EQ(std::string(run("Padr(DATAFILE:FIELDGET('" + std::string("LMNAME") + "')," + "15" + ")").as_string()),
+              "Sun Agencies   ");
+    EXPECT_EQ(std::string(run("iif(DATAFILE:FIELDGET('" + std::string("LMACTIVE") + "'),'.T.','.F.')").as_string()),
+              ".T.");
     // #75
-    EXPECT_EQ(text_of(run("Alltrim(Trans(oLetMast:FIELDGET('LmNo'),'99999'))")), "42");
+    EXPECT_EQ(std::string(run("Alltrim(Trans(oLetMast:FIELDGET('LmNo'),'99999'))").as_string()), "42");
     run("{|| oTBR:Qout()}");
     ASSERT_FALSE(report->out.empty());
     EXPECT_EQ(report->out.back(), "QOUT:");

@@ -202,15 +202,15 @@ bool DEFKNCONST::refuse(const char* text, const rt::Value& page, rt::Symbol memb
 rt::Value DEFKNCONST::UPDATEKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     // The checks of pages this build carries.
-    auto text_of = [&](const rt::Value& page, rt::Symbol m) {
+    auto page_text = [&](const rt::Value& page, rt::Symbol m) {
         return rt::alltrim(rt::string_or_empty(value_of(page_control(page, m))));
     };
     if (OTPSYSCONSTPOSTINGTAB.is_object()) {
         if (ticked(page_control(OTPSYSCONSTEDITCONTROLTAB, "ODCMROUNDIT"_sym)) &&
-            text_of(OTPSYSCONSTPOSTINGTAB, "ODCMROUND_AC"_sym).empty())
+            page_text(OTPSYSCONSTPOSTINGTAB, "ODCMROUND_AC"_sym).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Round Off Amt.", OTPSYSCONSTPOSTINGTAB,
                                     "ODCMROUND_AC"_sym, "SYSCONSTPOSTINGTAB"_sym));
-        if (text_of(OTPSYSCONSTPOSTINGTAB, "ODCMCASHDISCAC"_sym).empty())
+        if (page_text(OTPSYSCONSTPOSTINGTAB, "ODCMCASHDISCAC"_sym).empty())
             return rt::Value(refuse("Please Enter The Posting A/c Of Cash Discount Amt.", OTPSYSCONSTPOSTINGTAB,
                                     "ODCMCASHDISCAC"_sym, "SYSCONSTPOSTINGTAB"_sym));
     }
@@ -223,7 +223,7 @@ rt::Value DEFKNCONST::UPDATEKNCONST() {
         return rt::Value(
             refuse("Please Enter Schedule No. of Closing Stock ", OTPVIZOROZAVIZORUZ, "ODCCLSTKSNO"_sym, {}));
     if (OTPSYSCONSTSYSTEMTAB.is_object() && !ticked(page_control(OTPSYSCONSTSYSTEMTAB, "ODCMSTOCKBYBATCH"_sym)) &&
-        text_of(OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym).empty())
+        page_text(OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym).empty())
         return rt::Value(refuse("Please Enter Default Batch Name", OTPSYSCONSTDEFAULTTAB, "ODCMDEFAULTBATCH"_sym, {}));
     const std::string prefix = principal_prefix();
     bool batch_step = false;

@@ -297,24 +297,24 @@ const rt::Class& BKDETAIL::static_class() {
 
 // ---- BLEDGER -------------------------------------------------------------------------------
 
-std::string BLEDGER::GLNARRATION() { return tables::text_of(*this, "GLPART"_sym); }
+std::string BLEDGER::GLNARRATION() { return tables::field_text(*this, "GLPART"_sym); }
 
 Value BLEDGER::SET_GLNARRATION(const Value& v) { return FIELDPUT(Value("GLPART"_sym), v); }
 
 std::string BLEDGER::VOUCHERNUMBER() {
-    return tables::text_of(*this, "GLVTSERIES"_sym) + tables::text_of(*this, "GLVHNO"_sym);
+    return tables::field_text(*this, "GLVTSERIES"_sym) + tables::field_text(*this, "GLVHNO"_sym);
 }
 
 std::string BLEDGER::VOUCHERNUMBERTOPRINT() {
     const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
-    const std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
-    std::string no = own_number ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
+    const std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? tables::field_text(*this, "GLVHNO"_sym) : ref;
     if (series.size() > 1 && series[1] == 'C') {
         const Value date = get("GLDATE"_sym);
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         if (!(own_number && no != ymd)) {
-            const std::string part = tables::text_of(*this, "GLPART"_sym);
+            const std::string part = tables::field_text(*this, "GLPART"_sym);
             if (part.rfind("Sales Invoice No. C", 0) == 0 ||
                 rt::alltrim(part) == "Sales Invoice Dated " + DTWORDS(date) || part.rfind("Cash Sales", 0) == 0) {
                 if (rt::alltrim(ref).empty()) ref = rt::padr(no, 10);
@@ -432,7 +432,7 @@ const rt::Class& PDCHDR::static_class() {
 // ---- PDCDTL --------------------------------------------------------------------------------
 
 std::string PDCDTL::BILLNO() {
-    return tables::text_of(*this, "PD2BILLSR"_sym) + "-" + tables::six_digits_of_number(get("PD2BILLNO"_sym));
+    return tables::field_text(*this, "PD2BILLSR"_sym) + "-" + tables::six_digits_of_number(get("PD2BILLNO"_sym));
 }
 
 namespace PDCDTL_decl {
@@ -466,14 +466,14 @@ void PDCDTL::number_items() {
     OPEN({Value("PD2_NO"), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
-        const std::string sr = tables::text_of(*entries, "PDCSR"_sym);
+        const std::string sr = tables::field_text(*entries, "PDCSR"_sym);
         const Value seqno = entries->get("PDCSEQNO"_sym);
         const std::string key = sr + tables::six_digits_of_number(seqno);
         std::string item = NEXTISNO(Value("  "));
         seek(Value(key), true);
-        while (!eof() && rt::rtrim(tables::text_of(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
+        while (!eof() && rt::rtrim(tables::field_text(*this, "PD2SR"_sym)) == rt::rtrim(sr) &&
                tables::num(get("PD2SEQNO"_sym)) == seqno.number_value()) {
-            if (!rt::alltrim(tables::text_of(*this, "PD2ISNO"_sym)).empty()) {
+            if (!rt::alltrim(tables::field_text(*this, "PD2ISNO"_sym)).empty()) {
                 skip(1);
                 continue;
             }
@@ -491,8 +491,8 @@ void PDCDTL::number_items() {
         if (!rt::is_true(entries->get("PDCPRESENT"_sym)) && links && links->used()) {
             const std::string number = tables::six_digits_of_number(seqno);
             links->seek(Value(sr + number), false);
-            while (!links->eof() && rt::rtrim(tables::text_of(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
-                   rt::rtrim(tables::text_of(*links, "LINKGLVN"_sym)) == number) {
+            while (!links->eof() && rt::rtrim(tables::field_text(*links, "LINKGLSR"_sym)) == rt::rtrim(sr) &&
+                   rt::rtrim(tables::field_text(*links, "LINKGLVN"_sym)) == number) {
                 if (!links->RECLOCK(Value())) break;
                 links->delete_record();
                 links->COMMITANDUNLOCK();
@@ -513,8 +513,8 @@ void PDCDTL::fill_bills() {
     ledger->SETORDER(Value("GL_SR"), Value());
     tables::open_self_natural(*this);
     while (!eof()) {
-        ledger->seek(Value(tables::text_of(*this, "PD2BILLSR"_sym) + tables::text_of(*this, "PD2GLVHNO"_sym) +
-                           tables::text_of(*this, "PD2GLISNO"_sym)),
+        ledger->seek(Value(tables::field_text(*this, "PD2BILLSR"_sym) + tables::field_text(*this, "PD2GLVHNO"_sym) +
+                           tables::field_text(*this, "PD2GLISNO"_sym)),
                      false);
         if (RECLOCK(Value())) {
             put("PD2BILLAMT"_sym, Value(std::fabs(tables::num(ledger->get("GLAMOUNT"_sym)))));
@@ -534,11 +534,11 @@ void PDCDTL::widen_bill_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     tables::open_self_natural(*this);
     while (!eof()) {
-        const std::string series = rt::alltrim(tables::text_of(*this, "PD2BILLSR"_sym));
+        const std::string series = rt::alltrim(tables::field_text(*this, "PD2BILLSR"_sym));
         if (series.size() == 2) {
             if (second) {
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::text_of(*this, "PD2GLVHNO"_sym);
+                    const std::string no = tables::field_text(*this, "PD2GLVHNO"_sym);
                     put("PD2BILLSR"_sym, Value(series + rt::left(rt::alltrim(no), 1)));
                     put("PD2GLVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
                 }

@@ -302,33 +302,33 @@ Value GRLEDGER::GLPRNDUEDATE() {
 }
 
 std::string GRLEDGER::GLPRNVHNO(const Value& width) {
-    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
-    std::string no = rt::alltrim(ref).empty() ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
+    std::string no = rt::alltrim(ref).empty() ? tables::field_text(*this, "GLVHNO"_sym) : ref;
     int64_t w = width.is_number() ? width.as_int() - 3 : 0;
-    return tables::text_of(*this, "GLVTSERIES"_sym) + "-" + rt::padr(no, w < 0 ? 0 : w);
+    return tables::field_text(*this, "GLVTSERIES"_sym) + "-" + rt::padr(no, w < 0 ? 0 : w);
 }
 
 std::string GRLEDGER::GLREFVNOELSEVNO() {
-    std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
-    std::string r = rt::alltrim(ref).empty() ? tables::text_of(*this, "GLVHNO"_sym) : ref;
-    std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
+    std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
+    std::string r = rt::alltrim(ref).empty() ? tables::field_text(*this, "GLVHNO"_sym) : ref;
+    std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
     if (rt::rtrim(r).size() > 10) return series + rt::padr(r, 11);
     return series + "-" + rt::padr(r, 10);
 }
 
 std::string GRLEDGER::GLVOUCHERNO() {
-    return tables::text_of(*this, "GLVTSERIES"_sym) + "-" + tables::text_of(*this, "GLVHNO"_sym);
+    return tables::field_text(*this, "GLVTSERIES"_sym) + "-" + tables::field_text(*this, "GLVHNO"_sym);
 }
 
 std::string GRLEDGER::VOUCHERNUMBER() {
-    return tables::text_of(*this, "GLVTSERIES"_sym) + rt::padl(tables::text_of(*this, "GLVHNO"_sym), 6, '0');
+    return tables::field_text(*this, "GLVTSERIES"_sym) + rt::padl(tables::field_text(*this, "GLVHNO"_sym), 6, '0');
 }
 
 std::string GRLEDGER::VOUCHERNUMBERTOPRINT() {
     const bool own_number = core::flag(GOGLOBALCONST, "PRINTVNO"_sym);
-    const std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
-    const std::string series = tables::text_of(*this, "GLVTSERIES"_sym);
-    std::string no = own_number ? tables::text_of(*this, "GLVHNO"_sym) : ref;
+    const std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
+    const std::string series = tables::field_text(*this, "GLVTSERIES"_sym);
+    std::string no = own_number ? tables::field_text(*this, "GLVHNO"_sym) : ref;
     if (series.size() > 1 && series[1] == 'C') {
         const Value date = get("GLDATE"_sym);
         const std::string ymd = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
@@ -360,10 +360,10 @@ void GRLEDGER::widen_series() {
     const std::string transactions = transaction_list(), returns = return_list();
     lg::open_natural(*this);
     lg::each_row(*this, [&] {
-        const std::string series = rt::alltrim(tables::text_of(*this, "GLVTSERIES"_sym));
+        const std::string series = rt::alltrim(tables::field_text(*this, "GLVTSERIES"_sym));
         if (second) {
             if (in_list(series, transactions)) {
-                const std::string no = tables::text_of(*this, "GLVHNO"_sym);
+                const std::string no = tables::field_text(*this, "GLVHNO"_sym);
                 if (starts_with_capital(no)) {
                     put("GLVTSERIES"_sym, Value(series + no.substr(0, 1)));
                     put("GLVHNO"_sym, Value(rt::padl(rt::substr(no, 2, 5), 6, '0')));
@@ -371,7 +371,7 @@ void GRLEDGER::widen_series() {
                     put("GLVTSERIES"_sym, Value(rt::left(series, 2) + "A"));
                 }
             }
-            const std::string ref = tables::text_of(*this, "GLREFVNO"_sym);
+            const std::string ref = tables::field_text(*this, "GLREFVNO"_sym);
             if (!rt::alltrim(ref).empty()) {
                 // A rest longer than six characters is kept whole.
                 std::string rest = rt::rtrim(ref.substr(1));
@@ -383,7 +383,7 @@ void GRLEDGER::widen_series() {
         if (in_list(series, transactions)) {
             const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
             put("GLVTSERIES"_sym, Value(widened));
-            const std::string ref = rt::alltrim(tables::text_of(*this, "GLREFVNO"_sym));
+            const std::string ref = rt::alltrim(tables::field_text(*this, "GLREFVNO"_sym));
             if (widened.size() > 1 && widened[1] == 'C' && !ref.empty()) {
                 const std::string principal = widened[0] == '1' ? std::string() : widened.substr(0, 1);
                 put("GLREFVNO"_sym,
@@ -800,10 +800,10 @@ std::string GLPART::GETPART(rt::Args a) {
     auto collect = [&](const std::string& item) {
         std::string out;
         seek(Value(series + no + item), true);
-        while (!eof() && lg::same(tables::text_of(*this, "GPVTSERIES"_sym), series) &&
-               lg::same(tables::text_of(*this, "GPVHNO"_sym), no) &&
-               lg::same(tables::text_of(*this, "GPISNO"_sym), item)) {
-            out += tables::text_of(*this, "GPPART"_sym);
+        while (!eof() && lg::same(tables::field_text(*this, "GPVTSERIES"_sym), series) &&
+               lg::same(tables::field_text(*this, "GPVHNO"_sym), no) &&
+               lg::same(tables::field_text(*this, "GPISNO"_sym), item)) {
+            out += tables::field_text(*this, "GPPART"_sym);
             skip(1);
         }
         return out;
@@ -844,11 +844,11 @@ Value GLPART::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::text_of(*this, "GPVTSERIES"_sym));
+            const std::string series = rt::alltrim(tables::field_text(*this, "GPVTSERIES"_sym));
             if (second) {
                 std::string widened = series;
                 if (in_list(series, transactions)) {
-                    const std::string no = tables::text_of(*this, "GPVHNO"_sym);
+                    const std::string no = tables::field_text(*this, "GPVHNO"_sym);
                     if (starts_with_capital(no)) {
                         widened = series + no.substr(0, 1);
                         put("GPVHNO"_sym, Value("0" + rt::substr(no, 2, 5)));
@@ -857,7 +857,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
                     }
                     put("GPVTSERIES"_sym, Value(widened));
                 }
-                const std::string piece = tables::text_of(*this, "GPPART"_sym);
+                const std::string piece = tables::field_text(*this, "GPPART"_sym);
                 if (!rt::alltrim(piece).empty()) {
                     std::string filled = GLPART_decl::zero_filled(piece, widened);
                     if (filled != piece) put("GPPART"_sym, Value(filled));
@@ -867,7 +867,7 @@ Value GLPART::POSTCHANGE(rt::Args a) {
             if (in_list(series, transactions)) {
                 const std::string widened = rt::left(series, 2) + rt::substr(series, 2, 1);
                 put("GPVTSERIES"_sym, Value(widened));
-                const std::string piece = tables::text_of(*this, "GPPART"_sym);
+                const std::string piece = tables::field_text(*this, "GPPART"_sym);
                 if (widened.size() > 1 && widened[1] == 'C' && piece.rfind("Sales Invoice No.", 0) == 0) {
                     const size_t hidden = piece.find('\x1A');
                     const std::string number =
@@ -961,10 +961,10 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
         books->COMMITANDUNLOCK();
     };
     lg::each_row(*books, [&] {
-        auto list = [&] { return rt::alltrim(tables::text_of(*books, "BKVTSERIES"_sym)); };
+        auto list = [&] { return rt::alltrim(tables::field_text(*books, "BKVTSERIES"_sym)); };
         auto open_ended = [&] { return !list().empty() && list().back() != '\\'; };
         if (!list().empty() && in_list(list(), transactions)) {
-            std::string spaced = tables::text_of(*books, "BKVTSERIES"_sym);
+            std::string spaced = tables::field_text(*books, "BKVTSERIES"_sym);
             if (spaced.find('\\') != std::string::npos) write(rt::strtran(spaced, "\\", " \\"));
         }
         if (open_ended() && in_list(list(), transactions)) write(list() + rt::substr(list(), 2, 1) + "\\");
@@ -984,7 +984,7 @@ Value VNTYPE::POSTCHANGE(rt::Args a) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::text_of(*this, "VTSERIES"_sym));
+            const std::string series = rt::alltrim(tables::field_text(*this, "VTSERIES"_sym));
             std::string widened;
             if (second) {
                 if (in_list(series, transactions)) widened = rt::left(series, 2) + "A";
@@ -1028,13 +1028,14 @@ double LINK::LINKDRAMOUNT() {
 }
 
 std::string LINK::LINKEDREFNO() {
-    const std::string series = tables::text_of(*this, "LINKEDGLSR"_sym), no = tables::text_of(*this, "LINKEDGLVN"_sym);
+    const std::string series = tables::field_text(*this, "LINKEDGLSR"_sym),
+                      no = tables::field_text(*this, "LINKEDGLVN"_sym);
     if (rt::alltrim(series).empty()) return "A/c:" + rt::left(no, 5);
     return series + "-" + no;
 }
 
 std::string LINK::LINKNO() {
-    return tables::text_of(*this, "LINKGLSR"_sym) + "-" + tables::text_of(*this, "LINKGLVN"_sym);
+    return tables::field_text(*this, "LINKGLSR"_sym) + "-" + tables::field_text(*this, "LINKGLVN"_sym);
 }
 
 Value LINK::POSTCHANGE(rt::Args a) {
@@ -1047,10 +1048,10 @@ Value LINK::POSTCHANGE(rt::Args a) {
                                                            {"LINKEDGLSR"_sym, "LINKEDGLVN"_sym}};
         lg::each_row(*this, [&] {
             for (const auto& [sr, vn] : sides) {
-                const std::string series = rt::alltrim(tables::text_of(*this, sr));
+                const std::string series = rt::alltrim(tables::field_text(*this, sr));
                 if (second) {
                     if (!in_list(series, transactions)) continue;
-                    const std::string no = tables::text_of(*this, vn);
+                    const std::string no = tables::field_text(*this, vn);
                     if (starts_with_capital(no)) {
                         put(sr, Value(series + no.substr(0, 1)));
                         put(vn, Value("0" + rt::substr(no, 2, 5)));
@@ -1064,8 +1065,8 @@ Value LINK::POSTCHANGE(rt::Args a) {
             }
             if (second) return;
             // A sale invoice's remark gets the series letter before its number.
-            const std::string remark = tables::text_of(*this, "LINKREMARK"_sym);
-            const std::string linked = rt::alltrim(tables::text_of(*this, "LINKEDGLSR"_sym));
+            const std::string remark = tables::field_text(*this, "LINKREMARK"_sym);
+            const std::string linked = rt::alltrim(tables::field_text(*this, "LINKEDGLSR"_sym));
             if (remark.rfind("Sales Invoice No.", 0) == 0 && linked.size() > 1 && linked[1] == 'C')
                 put("LINKREMARK"_sym, Value(rt::substr(remark, 1, 19) + "C" + rt::substr(remark, 20)));
         });
@@ -1100,7 +1101,7 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     lg::open_natural(*this);
     auto rewrite_series = [&](auto rule) {
         lg::each_row(*this, [&] {
-            const std::string series = rt::alltrim(tables::text_of(*this, "GLVHSR"_sym));
+            const std::string series = rt::alltrim(tables::field_text(*this, "GLVHSR"_sym));
             const std::string widened = rule(series);
             if (!widened.empty()) put("GLVHSR"_sym, Value(widened));
         });
@@ -1117,7 +1118,7 @@ Value GLLINK::POSTCHANGE(rt::Args a) {
     }
     auto rewrite_texts = [&](const std::string& from, const std::string& to) {
         lg::each_row(*this, [&] {
-            const std::string data = tables::text_of(*this, "GLLINKDATA"_sym);
+            const std::string data = tables::field_text(*this, "GLLINKDATA"_sym);
             const std::string changed = rt::strtran(data, from, to);
             if (changed != data) put("GLLINKDATA"_sym, Value(changed));
         });

@@ -72,9 +72,9 @@ const rt::Class& VOUCHERBROWSER::static_class() {
 namespace tables {
 
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
-    const std::string series = text_of(ledger, "GLVTSERIES"_sym);
+    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
     if (rt::alltrim(series).empty()) return false;
-    const std::string number = text_of(ledger, "GLVHNO"_sym);
+    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
         Value bills(

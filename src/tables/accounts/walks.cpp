@@ -15,8 +15,6 @@ namespace tables::accounts {
 
 bool same(std::string_view a, std::string_view b) { return rt::rtrim(a) == rt::rtrim(b); }
 
-std::string field_text(DBFSERVER& s, rt::Symbol field) { return rt::string_or_empty(s.get(field)); }
-
 std::string zero_padded(const Value& number, int width) {
     std::string digits = number.is_string() ? rt::alltrim(number.string_value()) : tables::number_text(number);
     return rt::padl(digits, width, '0');

@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "core/dbfserver.h"
+#include "tables/tablekit.h"
 
 namespace tables::accounts {
 
 // Equal with trailing blanks ignored.
 bool same(std::string_view a, std::string_view b);
 // The text of a field of the current row, as stored.
-std::string field_text(DBFSERVER& s, rt::Symbol field);
+using tables::field_text;
 // A number padded on the left with "0" to the width: the schedule prefix of
 // AC_SC (7 gives "007"), the entry numbers of the cheque keys.
 std::string zero_padded(const rt::Value& number, int width);

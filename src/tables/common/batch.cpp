@@ -104,10 +104,10 @@ std::string day_month_year2(const Value& d) {
 
 // A purchase line that carries a scheme: free goods, or a percentage scheme discount.
 bool scheme_purchase(DBFSERVER& stock) {
-    const std::string sr = tables::text_of(stock, "STSR"_sym);
+    const std::string sr = tables::field_text(stock, "STSR"_sym);
     if (sr != "P" && sr != "p") return false;
     const double free = tables::num(stock.get("STFREEQTY"_sym));
-    return free > 0 || (free == 0 && tables::text_of(stock, "STSDISCTYP"_sym) == "%" &&
+    return free > 0 || (free == 0 && tables::field_text(stock, "STSDISCTYP"_sym) == "%" &&
                         tables::num(stock.get("STSDISCOUN"_sym)) > 0);
 }
 
@@ -237,8 +237,8 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
     {
         batch_cpp::QuietMoves quiet(*this);
         seek(Value(code), true);
-        while (!eof() && !found && tables::text_of(*this, "BHPDCODE"_sym) == code) {
-            if (rt::rtrim(tables::text_of(*this, "BHNO"_sym)) != rt::rtrim(rt::string_or_empty(batch_no)) &&
+        while (!eof() && !found && tables::field_text(*this, "BHPDCODE"_sym) == code) {
+            if (rt::rtrim(tables::field_text(*this, "BHNO"_sym)) != rt::rtrim(rt::string_or_empty(batch_no)) &&
                 tables::num(get("BHCURQTY"_sym)) > 0) {
                 const double rate = GETBHPRICE(rate_code, Value(), Value(true));
                 const bool other_mrp = !mrp.is_nil() && tables::num(mrp) != tables::num(get("BHMRP"_sym));
@@ -305,8 +305,8 @@ std::string BATCH::FILLFROMBATCH(const Value& code_value, const Value& batch_no,
     if (list.is_object()) rt::send(list, "CLEAR"_sym);
     bool first = true;
     seek(Value(code), true);
-    while (!eof() && tables::text_of(*this, "BHPDCODE"_sym) == code) {
-        const std::string bhno = tables::text_of(*this, "BHNO"_sym);
+    while (!eof() && tables::field_text(*this, "BHPDCODE"_sym) == code) {
+        const std::string bhno = tables::field_text(*this, "BHNO"_sym);
         if (!rt::is_true(all) && rt::rtrim(bhno) != wanted) {
             const Value expiry = get("BHEXPIRY"_sym);
             const bool no_stock = stock_control && tables::num(get("BHCURQTY"_sym)) <= 0;
@@ -492,9 +492,9 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
             // The batches of each product, product by product in code order.
             auto each_batch = [&](const std::function<void(const std::string& code)>& body) {
                 tables::each_record(*product, [&] {
-                    const std::string code = tables::text_of(*product, "PDCODE"_sym);
+                    const std::string code = tables::field_text(*product, "PDCODE"_sym);
                     seek(Value(code), false);
-                    while (!eof() && tables::text_of(*this, "BHPDCODE"_sym) == code) {
+                    while (!eof() && tables::field_text(*this, "BHPDCODE"_sym) == code) {
                         body(code);
                         skip(1);
                     }
@@ -533,7 +533,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
         stock->lib_setorder(Value(0));
         tables::each_record(*stock, [&] {
             if (!batch_cpp::scheme_purchase(*stock)) return;
-            const std::string code = tables::text_of(*stock, "STPDCODE"_sym);
+            const std::string code = tables::field_text(*stock, "STPDCODE"_sym);
             const Value date = stock->get("STDATE"_sym);
             lines.push_back(
                 {tables::batch_key(code, stock->get("STBHNO"_sym)) + rt::dtos(date.is_date() ? date.date_value() : 0),

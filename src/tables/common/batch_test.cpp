@@ -2,6 +2,7 @@
 
 #include "tables/common/crdrarray.h"
 #include "tables/kn-masters/schemetext.h"
+#include "tables/tablekit.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -254,4 +255,18 @@ TEST(CreditDebitTotals, AddUpPerKindAndStartAgainOnInit) {
     EXPECT_DOUBLE_EQ(r->BRKGQTY.number_value(), 0);
     EXPECT_DOUBLE_EQ(r->SLRETAMT.number_value(), 0);
     EXPECT_EQ(text(r->TYPE), "");
+}
+
+TEST(BoxLoose, DecimalBoxesOfAQuantityRoundedAsItsDecimalsRead) {
+    // boxes.loose with the loose units in two decimals, first rounded to two
+    // decimals half up: 1.005 is 1 box and 1 loose of 10, held in binary
+    // just below the half.
+    struct Case {
+        double qty, units, boxes;
+    };
+    for (const Case c : {Case{1.005, 10, 1.1}, Case{2.05, 10, 2.5}, Case{2.05, 0, 2.05}, Case{3.124, 8, 4.5},
+                         Case{-1.005, 10, -1.1}}) {
+        SCOPED_TRACE(c.qty);
+        EXPECT_DOUBLE_EQ(tables::boxes_of_box_loose(Value(c.qty), Value(c.units)), c.boxes);
+    }
 }

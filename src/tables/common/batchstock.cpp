@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "tables/common/batch.h"
 #include "tables/common/taxtype.h"
 #include "tables/kn-masters/schemetext.h"
@@ -24,7 +25,7 @@ namespace batchstock_cpp {
 
 tables::PurchaseLineFn g_purchase_line = nullptr;
 
-double round2(double x) { return std::round(x * 100 + (x >= 0 ? 1e-9 : -1e-9)) / 100; }
+double round2(double x) { return rt::round_half_away(x, 2); }
 double div_or_zero(double a, double b) { return b == 0 ? 0 : a / b; }
 
 // The component amounts of one purchase-line calculation.

@@ -168,3 +168,20 @@ TEST_F(BatchWorth, AnAgentValuesAtTheReceiptRate) {
     EXPECT_EQ(worth(5, date(2024, 2, 28), "C", 0, "P"), (V{"P/2/5/500/10/A"}));
     EXPECT_EQ(worth(7, date(2024, 2, 28), "C", 0, "I"), (V{"O/0/7/70/3.5/A"}));
 }
+
+TEST_F(BatchWorth, AmountsRoundHalfAPaisaUp) {
+    // 15705.5 charged at an MRP of 4.77 is 74915.235, which binary holds
+    // just below the half: the amount is 74915.24 as its decimals read.
+    batches->seek(Value(rt::padr("P1", 12) + rt::padl("B1", 10)), false);
+    edit(*batches, {{"BHMRP", Value(4.77)}});
+    struct Case {
+        double qty, free, amount;
+    };
+    for (const Case c : {Case{15707.5, 2, 74915.24}, Case{15732.5, 2, 75034.49}, Case{12.5, 0, 59.63}}) {
+        SCOPED_TRACE(c.qty);
+        rt::Array pieces;
+        worth(c.qty, Value(), "M", c.free, nullptr, false, nullptr, nullptr, &pieces);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces.at(1).array_value().get(5).number_value(), c.amount);
+    }
+}

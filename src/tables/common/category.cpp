@@ -161,7 +161,7 @@ std::string C_UNIT::NEWUNITCD() {
     const long record = recno();
     SETORDER(Value("UN_CD"), Value());
     rt::send(*this, "GOBOTTOM"_sym);
-    const std::string last = rt::alltrim(tables::text_of(*this, "UNITCD"_sym));
+    const std::string last = rt::alltrim(tables::field_text(*this, "UNITCD"_sym));
     long number = 0;
     if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) number = std::atol(last.c_str());
     go_to(record);

@@ -89,7 +89,7 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, Value("PD_GN"));
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name = rt::upper(tables::text_of(*own, "GENNAME"_sym));
+        const std::string name = rt::upper(tables::field_text(*own, "GENNAME"_sym));
         const Value code = own->get("GENCODE"_sym);
         if (generics.seek(Value(rt::padr(rt::rtrim(name), 50)), false)) {
             const Value company_code = generics.get("GENCODE"_sym);
@@ -116,7 +116,7 @@ void merge_categories(DBFSERVER& categories, const std::string& p) {
     const Value layout(own->GETDBSTRUCT());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
-        const std::string name = rt::upper(tables::text_of(*own, "PDCATNAME"_sym));
+        const std::string name = rt::upper(tables::field_text(*own, "PDCATNAME"_sym));
         if (categories.seek(Value(rt::padr(rt::rtrim(name), 30)), false) || !categories.APPEND(Value())) return;
         categories.put("PDCATCD"_sym, own->get("PDCATCD"_sym));
         categories.put("PDCATNAME"_sym, Value(name));
@@ -145,7 +145,7 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
         if (rt::Ref<DBFSERVER> principals = medicine_cpp::plain("PCOMPANY.DBF", false)) {
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
-                const std::string p = tables::text_of(*principals, "PCCODE"_sym);
+                const std::string p = tables::field_text(*principals, "PCCODE"_sym);
                 medicine_cpp::merge_generics(*generics, p);
                 medicine_cpp::merge_categories(*categories, p);
             });

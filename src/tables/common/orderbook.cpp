@@ -127,7 +127,8 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
                     "C_FHHDR"_sym, false,
                     {Value(), Value(), Value(), Value(), Value("FH_NO"), Value(), Value(), Value(2)})) {
                 tables::each_record(*this, [&] {
-                    const std::string key = tables::text_of(*this, "FDSR"_sym) + tables::text_of(*this, "FDSSR"_sym) +
+                    const std::string key = tables::field_text(*this, "FDSR"_sym) +
+                                            tables::field_text(*this, "FDSSR"_sym) +
                                             rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0');
                     if (!header->seek(Value(key), false) || !RECLOCK(Value())) return;
                     put("FDDATE"_sym, header->get("FHDATE"_sym));

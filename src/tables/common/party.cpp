@@ -331,12 +331,12 @@ Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t
     rt::Ref<DBFSERVER> schedules =
         tables::open_foreign("SCHEDULE"_sym, false, {Value(), Value(), Value(), Value(), Value("SC_SR")});
     for (size_t i = 0; i < count; ++i)
-        rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::text_of(row, rt::Symbol(fields[i][1]))));
+        rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);
     rec->CSPFCD = Value(rt::padl(tables::number_text(group), 5, '0'));
     if (schedules && schedules->used()) {
         schedules->seek(group, false);
-        rec->CSPFNAME = Value(tables::text_of(*schedules, "SCNAME"_sym));
+        rec->CSPFNAME = Value(tables::field_text(*schedules, "SCNAME"_sym));
     }
     tables::close_table(schedules);
     return Value(rec);
@@ -361,13 +361,13 @@ Value SUPPLIER::PAIMPORT() {
 }
 
 bool CUSTOMER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil() ? tables::text_of(*this, "CUSTATUS"_sym) : rt::string_or_empty(status);
+    const std::string s = status.is_nil() ? tables::field_text(*this, "CUSTATUS"_sym) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Customer is Discontinued, Check for Billing");
     return true;
 }
 
 bool SUPPLIER::CHKSTATUS(const Value& status) {
-    const std::string s = status.is_nil() ? tables::text_of(*this, "SUSTATUS"_sym) : rt::string_or_empty(status);
+    const std::string s = status.is_nil() ? tables::field_text(*this, "SUSTATUS"_sym) : rt::string_or_empty(status);
     if (s == "D") core::ui().warning_box(GOMAINWINDOW, "Warning", "Supplier is Discontinued");
     return true;
 }

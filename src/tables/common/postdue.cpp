@@ -24,7 +24,7 @@ bool POSTDUE::UPDATESTATUS(const Value& date, const Value& status) {
     seek(Value("P" + rt::dtos(day)), false);
     const Value stored = get("PPDATE"_sym);
     const bool pending_row =
-        !eof() && tables::text_of(*this, "PPSR"_sym) == "P" && stored.is_date() && stored.date_value() == day;
+        !eof() && tables::field_text(*this, "PPSR"_sym) == "P" && stored.is_date() && stored.date_value() == day;
     if (rt::string_or_empty(status) == "P") {
         if (!pending_row && APPEND(Value())) {
             put("PPSR"_sym, Value("P"));

@@ -123,7 +123,7 @@ rt::Array PRODUCT::PACKINGDETAIL() {
 
 std::string PRODUCT::GETPACKSIZE(const Value&, const Value& multiplier, const Value& code) {
     if (!rt::alltrim(rt::string_or_empty(code)).empty()) seek(Value(rt::padr(rt::string_or_empty(code), 12)), false);
-    std::string text = tables::text_of(*this, "PDPACKING"_sym);
+    std::string text = tables::field_text(*this, "PDPACKING"_sym);
     if (tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym)) {
         const Value strip = get("PDLOWUNIT"_sym);
         if (tables::num(strip) > 1) text = rt::ltrim(rt::transform(strip, "999")) + " " + text;
@@ -156,10 +156,10 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
                       Value(false)});
             batch->lib_setorder(Value("BH_PXN"));
             tables::each_record(*this, [&] {
-                const std::string code = tables::text_of(*this, "PDCODE"_sym);
+                const std::string code = tables::field_text(*this, "PDCODE"_sym);
                 batch->seek(Value(tables::after_code(code)), true);
                 batch->skip(-1);
-                if (!batch->bof() && !batch->eof() && tables::text_of(*batch, "BHPDCODE"_sym) == code &&
+                if (!batch->bof() && !batch->eof() && tables::field_text(*batch, "BHPDCODE"_sym) == code &&
                     RECLOCK(Value())) {
                     put("PDLTI"_sym, batch->get("BHLTI"_sym));
                     COMMITANDUNLOCK();
@@ -218,7 +218,7 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
         SETORDER(Value("PD_CD"), Value());
         seek(Value(std::string("\x80\x81")), false);
         skip(-1);
-        const std::string last = tables::text_of(*this, "PDCODE"_sym);
+        const std::string last = tables::field_text(*this, "PDCODE"_sym);
         long number = 1;
         if (last.compare(0, 2, product_cpp::kGenerated) == 0)
             number = std::atol(rt::alltrim(rt::right(last, 10)).c_str()) + 1;
@@ -246,8 +246,8 @@ bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& u
     const Value unit = get("UNITCD"_sym);  // blanks at end of file
     DBFSERVER* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
-        upper = rt::proper(rt::alltrim(tables::text_of(*u, "UNIT1"_sym)));
-        const std::string second = rt::alltrim(tables::text_of(*u, "UNIT2"_sym));
+        upper = rt::proper(rt::alltrim(tables::field_text(*u, "UNIT1"_sym)));
+        const std::string second = rt::alltrim(tables::field_text(*u, "UNIT2"_sym));
         lower = second.empty() ? " " : rt::proper(second);
         return true;
     }
@@ -385,7 +385,7 @@ Value PD1_GROUPGEN::BHMRP() {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
     if (!batches || !batches->used()) return Value(0);
     LastBatchInfo info;
-    if (LASTBATCHINFONEW(*this, *batches, tables::text_of(*this, "PDCODE"_sym), info)) return info.mrp;
+    if (LASTBATCHINFONEW(*this, *batches, tables::field_text(*this, "PDCODE"_sym), info)) return info.mrp;
     return Value(0);
 }
 

@@ -75,7 +75,7 @@ bool TAXTYPE::ISLST() { return !ISCST(); }
 std::string TAXTYPE::TAXDESC() {
     Value desc = get("TXABTDESC"_sym);
     if (!desc.is_empty()) return rt::string_or_empty(desc);
-    return tables::text_of(*this, "TXABTFLAG"_sym) + TRAN(get("TXABTRATE"_sym), Value("99.99"));
+    return tables::field_text(*this, "TXABTFLAG"_sym) + TRAN(get("TXABTRATE"_sym), Value("99.99"));
 }
 
 // Completes every row: the I.C. flag, commodity and description where they
@@ -90,7 +90,8 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;
         const double ic = tables::num(get("TXABTRATE"_sym));
-        if (tables::text_of(*this, "TXFLAG"_sym) == "S" && ic != 0 && tables::trimmed(*this, "TXABTFLAG"_sym).empty())
+        if (tables::field_text(*this, "TXFLAG"_sym) == "S" && ic != 0 &&
+            tables::trimmed(*this, "TXABTFLAG"_sym).empty())
             put("TXABTFLAG"_sym, Value("B"));
         if (get("TXITEMDESC"_sym).is_empty()) put("TXITEMDESC"_sym, Value(commodity));
         if (ic != 0 && get("TXABTDESC"_sym).is_empty()) {
@@ -108,8 +109,8 @@ Value TAXTYPE::POSTCHANGE(rt::Args a) {
             const double c = tables::num(get("TXCSTRATE"_sym));
             const double r = tables::num(get("TXRSTRATE"_sym));
             const bool cst =
-                c > 0 ||
-                (c == 0 && r == 0 && rt::upper(tables::text_of(*this, "TXDESC"_sym)).find("CST") != std::string::npos);
+                c > 0 || (c == 0 && r == 0 &&
+                          rt::upper(tables::field_text(*this, "TXDESC"_sym)).find("CST") != std::string::npos);
             put("TXCSTFLAG"_sym, Value(cst));
             if (c > 0) {
                 if (r > 0) {
@@ -157,7 +158,7 @@ double TAXTYPE::GETSCAMT(const Value& tax, const Value& amount) {
     const double rate = tables::num(get("TXSCHRG"_sym));
     if (rate == 0) return 0;
     const double base =
-        taxtype_cpp::surcharge_base(tables::text_of(*this, "TXSCON"_sym), tables::num(tax), tables::num(amount));
+        taxtype_cpp::surcharge_base(tables::field_text(*this, "TXSCON"_sym), tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
@@ -165,7 +166,7 @@ double TAXTYPE::GETADSCAMT(const Value& tax, const Value& amount) {
     const double rate = tables::num(get("TXADSCHRG"_sym));
     if (rate == 0) return 0;
     const double base =
-        taxtype_cpp::surcharge_base(tables::text_of(*this, "TXADSCON"_sym), tables::num(tax), tables::num(amount));
+        taxtype_cpp::surcharge_base(tables::field_text(*this, "TXADSCON"_sym), tables::num(tax), tables::num(amount));
     return taxtype_cpp::round_to(base * rate / 100, 5);
 }
 
@@ -238,16 +239,16 @@ std::string TAXTYPE::CDPOSTAC(const Value& kind_value, const Value& type) {
     auto is = [&](const char* letter) { return std::string(letter).find(kind) != std::string::npos; };
     std::string account;
     if (rt::string_or_empty(type) == "T")
-        account = tables::text_of(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, "TXPOSTAC"_sym);
     else if (is("B"))
-        account = tables::text_of(*this, "TXBPOSTAC"_sym);
+        account = tables::field_text(*this, "TXBPOSTAC"_sym);
     else if (is("E"))
-        account = tables::text_of(*this, "TXEPOSTAC"_sym);
+        account = tables::field_text(*this, "TXEPOSTAC"_sym);
     else if (is("P"))
-        account = tables::text_of(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, "TXPOSTAC"_sym);
     else
-        account = tables::text_of(*this, "TXRPOSTAC"_sym);
-    if (rt::alltrim(account).empty()) account = tables::text_of(*this, "TXPOSTAC"_sym);
+        account = tables::field_text(*this, "TXRPOSTAC"_sym);
+    if (rt::alltrim(account).empty()) account = tables::field_text(*this, "TXPOSTAC"_sym);
     return account;
 }
 

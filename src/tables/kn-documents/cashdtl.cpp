@@ -24,7 +24,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 rt::Ref<DBFSERVER> CASHDTL::invoice() {
     rt::Ref<DBFSERVER> headers = tables::attached(OINVHDR);
-    if (headers) headers->seek(Value(rt::substr(tables::text_of(*this, "INVNO"_sym), 4)), false);
+    if (headers) headers->seek(Value(rt::substr(tables::field_text(*this, "INVNO"_sym), 4)), false);
     return headers;
 }
 

@@ -222,13 +222,13 @@ bool INVHDRSERVER::CASHMEMO() { return INVSR == "C"; }
 Value INVHDRSERVER::SICASHAMT() {
     Value stored = get("SICASHAMT"_sym);
     if (CASHMEMO()) return stored;
-    if (tables::num(stored) == 0 && tables::text_of(*this, "SICASHCR"_sym) == "C")
+    if (tables::num(stored) == 0 && tables::field_text(*this, "SICASHCR"_sym) == "C")
         return Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym)));
     return stored;
 }
 
 std::string INVHDRSERVER::SICASHCR() {
-    if (!CASHMEMO()) return tables::text_of(*this, "SICASHCR"_sym);
+    if (!CASHMEMO()) return tables::field_text(*this, "SICASHCR"_sym);
     const double bill = tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym));
     return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get("SICASHAMT"_sym))) ? "C" : "R";
 }
@@ -248,7 +248,7 @@ double INVHDRSERVER::SINETBILLAMT() { return tables::num(get("SINETAMT"_sym)) + 
 
 double INVHDRSERVER::SINETPAYAMT() {
     const std::string series =
-        rt::alltrim(tables::kn_text("PCOMP"_sym, "1")) + INVSR + tables::text_of(*this, "SISERIES"_sym);
+        rt::alltrim(tables::kn_text("PCOMP"_sym, "1")) + INVSR + tables::field_text(*this, "SISERIES"_sym);
     std::string voucher, item;
     if (INVSR == "C" && tables::sys_text("WPOSTMETHOD"_sym, "B") == "D") {
         const Value date = get("SIDATE"_sym);
@@ -318,7 +318,7 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
         if (!RECLOCK(Value())) return;
         put("SISPCODE"_sym, customers->get("CUSPCODE"_sym));
         put("SICASHDT"_sym, get("SIDATE"_sym));
-        if (tables::text_of(*this, "SICASHCR"_sym) == "C")
+        if (tables::field_text(*this, "SICASHCR"_sym) == "C")
             put("SICASHAMT"_sym, Value(tables::num(get("SINETAMT"_sym)) + tables::num(get("SIOTHADJ"_sym))));
         COMMITANDUNLOCK();
     });

@@ -182,15 +182,15 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
         if (header && tables::open_self_natural(*this)) {
             lib_setorder(Value("FD_NO"));
             header->seek(Value("O"), true);
-            while (!header->eof() && tables::text_of(*header, "FHSR"_sym) == "O") {
-                const std::string series = tables::text_of(*header, "FHSERIES"_sym);
+            while (!header->eof() && tables::field_text(*header, "FHSR"_sym) == "O") {
+                const std::string series = tables::field_text(*header, "FHSERIES"_sym);
                 const std::string number = rt::padl(tables::number_text(header->get("FHSEQNO"_sym)), 6, '0');
                 // The lines first, then their new numbers (a new number moves
                 // the line in FD_NO order).
                 std::vector<long> lines;
                 if (seek(Value("O" + series + number), false)) {
-                    while (!eof() && tables::text_of(*this, "FDSR"_sym) == "O" &&
-                           tables::text_of(*this, "FDSERIES"_sym) == series &&
+                    while (!eof() && tables::field_text(*this, "FDSR"_sym) == "O" &&
+                           tables::field_text(*this, "FDSERIES"_sym) == series &&
                            rt::padl(tables::number_text(get("FDSEQNO"_sym)), 6, '0') == number) {
                         lines.push_back(recno());
                         skip(1);

@@ -113,13 +113,13 @@ double RCDTL1::CRAMTTOAC() {
     return tables::num(get("RD1AMTRECD"_sym)) + tables::num(get("RD1REBATE"_sym)) - tables::num(get("RD1INTR"_sym));
 }
 std::string RCDTL1::RCPTNO() {
-    return tables::text_of(*this, "RD1SR"_sym) + "-" + rt::padl(tables::number_text(get("RD1RCPTNO"_sym)), 6, '0');
+    return tables::field_text(*this, "RD1SR"_sym) + "-" + rt::padl(tables::number_text(get("RD1RCPTNO"_sym)), 6, '0');
 }
 
 std::string RCDTL2::BILLNO() {
     const Value bill = get("RD2BILLNO"_sym);
     const std::string number = bill.is_empty() ? tables::trimmed(*this, "RD2GLVHNO"_sym) : tables::number_text(bill);
-    return tables::text_of(*this, "RD2BILLSR"_sym) + "-" + rt::padl(number, 6, '0');
+    return tables::field_text(*this, "RD2BILLSR"_sym) + "-" + rt::padl(number, 6, '0');
 }
 
 // Bill series of two characters become three: an invoice series doubles its
@@ -167,8 +167,8 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     Voucher v;
     rt::Ref<DBFSERVER> accounts = tables::attached(a[0]), ledger = tables::attached(a[1]),
                        bills = tables::attached(a[3]);
-    const std::string category = tables::text_of(*this, "RD1TYPE"_sym);
-    const std::string series = tables::text_of(*this, "RD1SR"_sym);
+    const std::string category = tables::field_text(*this, "RD1TYPE"_sym);
+    const std::string series = tables::field_text(*this, "RD1SR"_sym);
     const Value number = get("RD1RCPTNO"_sym);
     v.voucher = series + rt::padl(tables::number_text(number), 5, '0');
     v.against_bills = category_in(category, "B/S");
@@ -182,15 +182,15 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     std::string bill_text;
     if (v.against_bills && bills) {
         auto of_receipt = [&] {
-            return !bills->eof() && tables::text_of(*bills, "RD2SR"_sym) == series &&
+            return !bills->eof() && tables::field_text(*bills, "RD2SR"_sym) == series &&
                    tables::num(bills->get("RD2RCPTNO"_sym)) == tables::num(number);
         };
         bills->seek(Value(v.voucher), false);
         while (of_receipt()) {
             const Value bill_rebate = bills->get("RD2REBATE"_sym), bill_interest = bills->get("RD2INTR"_sym);
             bills_total += tables::num(bills->get("RD2AMTRECD"_sym));
-            Bill b{tables::text_of(*bills, "RD2BILLSR"_sym) + tables::text_of(*bills, "RD2GLVHNO"_sym) +
-                       tables::text_of(*bills, "RD2GLISNO"_sym),
+            Bill b{tables::field_text(*bills, "RD2BILLSR"_sym) + tables::field_text(*bills, "RD2GLVHNO"_sym) +
+                       tables::field_text(*bills, "RD2GLISNO"_sym),
                    bills->get("RD2BILLSR"_sym), bills->get("RD2GLVHNO"_sym), bills->get("RD2GLISNO"_sym),
                    tables::num(bills->get("RD2AMTRECD"_sym)) + tables::num(bill_rebate) - tables::num(bill_interest)};
             if (ledger) ledger->seek(Value(b.key), false);
@@ -236,7 +236,7 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     if (tables::num(interest) != 0) customer_text += "(Interest Charged " + amount_text(interest) + ")";
     if (!tables::trimmed(*this, "RD1REMARK"_sym).empty())
         customer_text += " " + tables::trimmed(*this, "RD1REMARK"_sym);
-    const std::string account_name = accounts ? tables::text_of(*accounts, "ACNAME"_sym) : std::string();
+    const std::string account_name = accounts ? tables::field_text(*accounts, "ACNAME"_sym) : std::string();
     line(a[11], credited, customer_text);
     if (tables::num(rebate) != 0) line(a[6], -tables::num(rebate), "Rebate Allowed to " + account_name);
     if (tables::num(interest) != 0) line(a[7], tables::num(interest), "Interest charged from " + account_name);

@@ -38,7 +38,7 @@ Value REMIND::POSTCHANGE(rt::Args a) {
     tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [this] {
-            const std::string no = tables::text_of(*this, "INVNO"_sym);
+            const std::string no = tables::field_text(*this, "INVNO"_sym);
             const std::string first = rt::left(no, 1);
             put("INVNO"_sym, Value(first + first + rt::substr(no, 2)));
         });

@@ -131,7 +131,7 @@ Value PORDER::POORDDATE() {
     const Value invoice = get("POINVNO"_sym);
     if (invoice.is_empty()) return get("PODATE"_sym);
     const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
-    return Value("INV" + tables::text_of(*this, "POINVSR"_sym) +
+    return Value("INV" + tables::field_text(*this, "POINVSR"_sym) +
                  rt::padl(tables::number_text(invoice), static_cast<size_t>(width), '0'));
 }
 

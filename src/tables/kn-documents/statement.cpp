@@ -55,7 +55,7 @@ Value SMTDTL::POSTCHANGE(rt::Args a) {
     const bool agent = tables::kn_flag("YOMFLAG"_sym);
     tables::each_record(*this, [&] {
         if (get("BILLNO"_sym).is_empty()) return;
-        const std::string stored = tables::text_of(*this, "BILLSR"_sym);
+        const std::string stored = tables::field_text(*this, "BILLSR"_sym);
         const std::string letter = rt::substr(stored, 2, 1);
         const bool sale = !letter.empty() && sales.find(letter) != std::string::npos && !agent;
         put("BILLSR"_sym, Value(rt::alltrim(stored) + (sale ? letter : sub_series)));

@@ -110,7 +110,7 @@ Value SVDTL2::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "SV2PISSR")) {
         const std::string sub_series = tables::sys_text("DEFAULTSSR"_sym, "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
-            auto order_form = [this] { return tables::text_of(*this, "SV2SR"_sym) == "O"; };
+            auto order_form = [this] { return tables::field_text(*this, "SV2SR"_sym) == "O"; };
             tables::replace_all(
                 *this, "SV2PISSR"_sym, [&] { return Value(sub_series); }, order_form);
             tables::replace_all(

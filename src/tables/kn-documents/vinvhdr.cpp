@@ -25,7 +25,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace VINVHDR_decl
 
 std::string VINVHDR::VOUCHERNO() {
-    return tables::text_of(*this, "VIHVTSR"_sym) + tables::text_of(*this, "VIHVTSSR"_sym) +
+    return tables::field_text(*this, "VIHVTSR"_sym) + tables::field_text(*this, "VIHVTSSR"_sym) +
            rt::padl(tables::number_text(get("VIHVHNO"_sym)), 6, '0');
 }
 
@@ -34,7 +34,7 @@ Value VINVHDR::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "VIHVTSSR")) return Value(true);
     tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
         tables::replace_all(*this, "VIHVTSSR"_sym,
-                            [this] { return Value(rt::right(tables::text_of(*this, "VIHVTSR"_sym), 1)); });
+                            [this] { return Value(rt::right(tables::field_text(*this, "VIHVTSR"_sym), 1)); });
     });
     return Value(true);
 }

@@ -177,7 +177,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
     }
     const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
     const bool less = rt::is_true(less_excise);
-    const std::string type = tables::text_of(line, "CDTYPE"_sym);
+    const std::string type = tables::field_text(line, "CDTYPE"_sym);
     const double line_box = tables::at_least_one(line.get("CDBOXSIZE"_sym));
     double rate = 0;
     if (code == "C" || type == "P") {
@@ -191,7 +191,8 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
         box_out = Value(line_box);
         rate = tables::num(line.get("CDMRP"_sym)) / line_box;
     } else {
-        const std::string key = tables::text_of(line, "CDPDCODE"_sym) + tables::batch_key("", line.get("CDBHNO"_sym));
+        const std::string key =
+            tables::field_text(line, "CDPDCODE"_sym) + tables::batch_key("", line.get("CDBHNO"_sym));
         const bool found = batches.seek(Value(key), false);
         const bool expiry_or_breakage = type == "E" || type == "B";
         if (!expiry_or_breakage || found) {
@@ -215,7 +216,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 tables::close_table(ex);
             } else {
                 ItemRates r;
-                r.code = tables::text_of(line, "CDPDCODE"_sym);
+                r.code = tables::field_text(line, "CDPDCODE"_sym);
                 r.line_mrp = line.get("CDPRICE"_sym);
                 r.mrp = line.get("CDPRICE"_sym);
                 r.batch_no = line.get("CDBHNO"_sym);

@@ -227,7 +227,7 @@ bool DISCMAS::SEEKDISCOLD(const Value& group, const Value& product, const Value&
     if (amt != 0) {
         seek(Value(rt::padr(c, 7) + std::string(3 + 19, ' ') + rt::str(Value(amt + 1), 9, 2)), true);
         skip(-1);
-        return !bof() && !eof() && tables::text_of(*this, "MDCUCODE"_sym) == rt::padr(c, 7) &&
+        return !bof() && !eof() && tables::field_text(*this, "MDCUCODE"_sym) == rt::padr(c, 7) &&
                tables::trimmed(*this, "MDGPCODE"_sym).empty() && tables::trimmed(*this, "MDPDCODE"_sym).empty() &&
                tables::num(get("MDMINAMT"_sym)) <= amt;
     }

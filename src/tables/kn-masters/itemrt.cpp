@@ -48,9 +48,9 @@ bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Val
     const Value stored = get("IRDATE"_sym);
     const int32_t stored_day = stored.is_date() ? stored.date_value() : 0;
     const int32_t day = date.is_date() ? date.date_value() : 0;
-    const bool same_document = tables::text_of(*this, "IRSICMSR"_sym) == rt::string_or_empty(series) &&
+    const bool same_document = tables::field_text(*this, "IRSICMSR"_sym) == rt::string_or_empty(series) &&
                                tables::num(get("IRSICMNO"_sym)) == tables::num(number) &&
-                               tables::text_of(*this, "IRSICMSERI"_sym) == rt::string_or_empty(sub_series);
+                               tables::field_text(*this, "IRSICMSERI"_sym) == rt::string_or_empty(sub_series);
     if (stored_day <= day || same_document) write_rate();
     return true;
 }

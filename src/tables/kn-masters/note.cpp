@@ -35,14 +35,15 @@ std::string key(const Value& series, const Value& number, const Value& sub_serie
 std::string NOTE::GETNOTE(const Value& series, const Value& number, const Value& sub_series) {
     if (!seek(Value(note_cpp::key(series, number, sub_series)), false)) return std::string(80, ' ');
     std::string out;
-    for (; !eof() && row_of_document(series, number, sub_series); skip(1)) out += tables::text_of(*this, "NTNOTE"_sym);
+    for (; !eof() && row_of_document(series, number, sub_series); skip(1))
+        out += tables::field_text(*this, "NTNOTE"_sym);
     return out;
 }
 
 bool NOTE::row_of_document(const Value& series, const Value& number, const Value& sub_series) {
-    return tables::text_of(*this, "NTSR"_sym) == rt::string_or_empty(series) &&
+    return tables::field_text(*this, "NTSR"_sym) == rt::string_or_empty(series) &&
            tables::num(get("NTNO"_sym)) == tables::num(number) &&
-           tables::text_of(*this, "NTSERIES"_sym) == rt::string_or_empty(sub_series);
+           tables::field_text(*this, "NTSERIES"_sym) == rt::string_or_empty(sub_series);
 }
 
 void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& text, const Value& sub_series) {
@@ -77,7 +78,7 @@ Value NOTE::POSTCHANGE(rt::Args a) {
     tables::send_status("Updating Note Please Wait....", 4);
     const std::string letters = tables::kn_flag("YOMFLAG"_sym) ? "PI" : "CSAOPI";
     auto in_set = [&] {
-        const std::string sr = tables::text_of(*this, "NTSR"_sym);
+        const std::string sr = tables::field_text(*this, "NTSR"_sym);
         return sr.size() == 1 && letters.find(sr) != std::string::npos;
     };
     tables::replace_all(

@@ -32,8 +32,8 @@ std::string PRODDTL::GETITEMDESC(const Value& code) {
     const std::string pd = proddtl_cpp::product_code(code);
     std::string out;
     seek(Value(pd), true);
-    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1), tables::let_window_events_run())
-        out += tables::text_of(*this, "PLPDDESC"_sym);
+    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd; skip(1), tables::let_window_events_run())
+        out += tables::field_text(*this, "PLPDDESC"_sym);
     return out;
 }
 
@@ -47,7 +47,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         put("PLPDDESC"_sym, Value(rest.substr(0, 40)));
     };
     seek(Value(pd), true);
-    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd && !rest.empty(); skip(1)) {
+    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd && !rest.empty(); skip(1)) {
         if (RECLOCK(Value())) {
             write_line();
             COMMITANDUNLOCK();
@@ -67,7 +67,7 @@ bool PRODDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         }
         skip(1);
     }
-    for (; !eof() && tables::text_of(*this, "PLPDCODE"_sym) == pd; skip(1)) {
+    for (; !eof() && tables::field_text(*this, "PLPDCODE"_sym) == pd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

@@ -52,7 +52,7 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
         tables::replace_all(
             *this, "SMCATEGORY"_sym, [] { return Value("ABC"); },
             [this] {
-                return tables::text_of(*this, "SMSR"_sym) == "S" && tables::trimmed(*this, "SMSTOCKIST"_sym).empty();
+                return tables::field_text(*this, "SMSR"_sym) == "S" && tables::trimmed(*this, "SMSTOCKIST"_sym).empty();
             });
     go_top();
     if (!tables::had_field(a[0], "SMAUTO")) tables::replace_all(*this, "SMAUTO"_sym, [] { return Value(true); });
@@ -113,10 +113,10 @@ bool SCHMAS::SETSCHPTR(const Value& customer, const Value& product, const Value&
     bool found = false;
 
     auto same_product = [&] {
-        return tables::text_of(*this, "SMSR"_sym) == letter && tables::trimmed(*this, "SMPDCODE"_sym) == pd_trim;
+        return tables::field_text(*this, "SMSR"_sym) == letter && tables::trimmed(*this, "SMPDCODE"_sym) == pd_trim;
     };
-    auto customers_row = [&] { return tables::text_of(*this, "SMSTOCKIST"_sym) == cust && same_product(); };
-    auto row_batch = [&] { return tables::text_of(*this, "SMBHNO"_sym); };
+    auto customers_row = [&] { return tables::field_text(*this, "SMSTOCKIST"_sym) == cust && same_product(); };
+    auto row_batch = [&] { return tables::field_text(*this, "SMBHNO"_sym); };
     auto general = [&] { return tables::trimmed(*this, "SMSTOCKIST"_sym).empty(); };
     auto own_row_passes = [&] { return dates_pass(day_from, day_to) && quantity_passes(charged, total); };
     auto general_row_passes = [&] {
@@ -270,12 +270,12 @@ bool SCHMAS::POSITIONED(const Value& product, const Value& batch, const Value& f
     const std::string letter = letter_arg.is_string() ? std::string(letter_arg.string_value()) : std::string("S");
     const std::string bh = scheme_cpp::text(batch);
     const bool batch_ok = (rt::alltrim(bh).empty() && tables::trimmed(*this, "SMBHNO"_sym).empty()) ||
-                          tables::text_of(*this, "SMBHNO"_sym) == rt::padr(bh, tables::bhno_width());
+                          tables::field_text(*this, "SMBHNO"_sym) == rt::padr(bh, tables::bhno_width());
     const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
     const int32_t end = rt::date_or_zero(get("SMFDATE"_sym));
     const int32_t day_from = rt::date_or_zero(from);
-    return tables::text_of(*this, "SMSR"_sym) == letter &&
-           tables::text_of(*this, "SMPDCODE"_sym) == scheme_cpp::padded(product, 12) &&
+    return tables::field_text(*this, "SMSR"_sym) == letter &&
+           tables::field_text(*this, "SMPDCODE"_sym) == scheme_cpp::padded(product, 12) &&
            tables::trimmed(*this, "SMSTOCKIST"_sym).empty() && batch_ok &&
            (day_from == 0 || start == 0 || start <= day_from) && (end == 0 || end >= rt::date_or_zero(to));
 }
@@ -287,7 +287,8 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
     const std::string bh = batch ? scheme_cpp::padded(*batch, tables::bhno_width()) : std::string();
     const int32_t day = rt::date_or_zero(date);
     to_last_of(sr + pd);
-    for (; !bof() && !eof() && tables::text_of(*this, "SMSR"_sym) == sr && tables::text_of(*this, "SMPDCODE"_sym) == pd;
+    for (; !bof() && !eof() && tables::field_text(*this, "SMSR"_sym) == sr &&
+           tables::field_text(*this, "SMPDCODE"_sym) == pd;
          skip(-1), tables::let_window_events_run()) {
         if (!date.is_nil()) {
             const int32_t start = rt::date_or_zero(get("SMIDATE"_sym));
@@ -297,7 +298,7 @@ rt::Array SCHMAS::scheme_texts(const Value& letter, const Value& product, const 
         std::string line = PRNSCHEME(Value(4), Value(3));
         if (batch) {
             const bool product_level = tables::trimmed(*this, "SMBHNO"_sym).empty();
-            if (!product_level && tables::text_of(*this, "SMBHNO"_sym) != bh) continue;
+            if (!product_level && tables::field_text(*this, "SMBHNO"_sym) != bh) continue;
             if (product_level) line += " (Product)";
         }
         if (date.is_nil()) line += " " + DTOC2(get("SMIDATE"_sym)) + " " + DTOC2(get("SMFDATE"_sym));

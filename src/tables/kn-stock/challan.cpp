@@ -139,7 +139,7 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
             tables::each_record(*this, [&] {
                 tables::send_status("Updating Challan No. " + rt::padl(tables::number_text(get("LDSEQNO"_sym)), 6, '0'),
                                     4);
-                const std::string code = tables::text_of(*this, "LDPDCODE"_sym);
+                const std::string code = tables::field_text(*this, "LDPDCODE"_sym);
                 products->seek(Value(code), false);
                 batches->seek(Value(tables::batch_key(code, get("LDBHNO"_sym))), false);
                 const double mrp = tables::num(batches->get("BHMRP"_sym));

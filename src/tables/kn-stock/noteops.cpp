@@ -48,7 +48,7 @@ void set_order(DBFSERVER& t, const char* name) { rt::send(t, "SETORDER"_sym, {Va
 
 // A line's fields compared with the values looked for.
 bool same_text(DBFSERVER& t, rt::Symbol field, const Value& v) {
-    return tables::text_of(t, field) == rt::string_or_empty(v);
+    return tables::field_text(t, field) == rt::string_or_empty(v);
 }
 bool same_number(DBFSERVER& t, rt::Symbol field, const Value& v) { return tables::num(t.get(field)) == tables::num(v); }
 
@@ -99,8 +99,8 @@ bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const V
             if (partly && partly->is_nil()) break;
         } else {
             adjusted = true;
-            const std::string key = tables::text_of(*this, "CDSICMSR"_sym) +
-                                    (return_keys ? std::string() : tables::text_of(*this, "CDSICMSERI"_sym)) +
+            const std::string key = tables::field_text(*this, "CDSICMSR"_sym) +
+                                    (return_keys ? std::string() : tables::field_text(*this, "CDSICMSERI"_sym)) +
                                     tables::six_digits(get("CDSICMNO"_sym));
             bool listed = false;
             for (size_t at = 0; at + key.size() <= invoices.size();) {
@@ -133,7 +133,7 @@ bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, cons
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool result = true;
     while (result && noteops_cpp::of_note(*this, series, number, sub_series)) {
-        result = tables::text_of(*this, "CDTYPE"_sym) != "M";
+        result = tables::field_text(*this, "CDTYPE"_sym) != "M";
         skip(1);
     }
     rt::send(*this, "RESETNOTIFICATION"_sym);
@@ -146,7 +146,8 @@ rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Valu
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
     rt::Array notes;
     while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
-        noteops_cpp::add_once(notes, tables::text_of(*this, "CDSERIES"_sym) + tables::text_of(*this, "CDSSR"_sym) +
+        noteops_cpp::add_once(notes, tables::field_text(*this, "CDSERIES"_sym) +
+                                         tables::field_text(*this, "CDSSR"_sym) +
                                          tables::six_digits(get("CDSEQNO"_sym)));
         skip(1);
     }
@@ -155,7 +156,7 @@ rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Valu
 
 rt::Array CRDRDTLSERVER::UPDCDACARRAY(const Value&, const Value& rows_value) {
     rt::Array rows = rows_value.is_array() ? rows_value.array_value() : rt::Array();
-    const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+    const std::string kind = tables::field_text(*this, "CDTYPE"_sym);
     if (kind == "C" || kind == "D")
         rows.add(Value(rt::Array{get("CDPOSTAC"_sym), get("CDAMOUNT"_sym), get("CDTYPE"_sym)}));
     return rows;
@@ -184,7 +185,8 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
     noteops_cpp::set_order(*this, "CD_SINO");
     seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
     while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
-        noteops_cpp::add_once(notes, tables::text_of(*this, "CDSERIES"_sym) + tables::six_digits(get("CDSEQNO"_sym)));
+        noteops_cpp::add_once(notes,
+                              tables::field_text(*this, "CDSERIES"_sym) + tables::six_digits(get("CDSEQNO"_sym)));
         UPDCDACARRAY(a[7], Value(rows));
         tables::CALCCDRECAMT({Value(this), a[1], a[2], a[3], a[7], a[0], a[6], Value()});
         skip(1);
@@ -217,7 +219,7 @@ namespace tables {
 Value CALCCDRECAMT(rt::Args a) {
     DBFSERVER* line = table_of(a[0]);
     if (!line) return Value();
-    const std::string category = text_of(*line, "CDTYPE"_sym);
+    const std::string category = tables::field_text(*line, "CDTYPE"_sym);
     Value info;
     Value tax_code;
     if (category == "C" || category == "D") {
@@ -233,7 +235,7 @@ Value CALCCDRECAMT(rt::Args a) {
             const bool on_note = rt::exact_equal(header->get("CHSERIES"_sym), line->get("CDSERIES"_sym)) &&
                                  num(header->get("CHSEQNO"_sym)) == num(line->get("CDSEQNO"_sym));
             if (!on_note)
-                header->seek(Value(text_of(*line, "CDSERIES"_sym) + text_of(*line, "CDSSR"_sym) +
+                header->seek(Value(tables::field_text(*line, "CDSERIES"_sym) + tables::field_text(*line, "CDSSR"_sym) +
                                    six_digits(line->get("CDSEQNO"_sym))),
                              false);
         }
@@ -294,7 +296,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
         if (tables::trimmed(*this, "CDPDCODE"_sym) != rt::alltrim(code)) break;
         const Value date = get("CDDATE"_sym);
         if (has_to && date.is_date() && date.date_value() > a[4].date_value()) break;
-        const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+        const std::string kind = tables::field_text(*this, "CDTYPE"_sym);
         if ((!types.empty() && types.find(kind) == std::string::npos) ||
             (rt::is_true(get("CDRTNFLAG"_sym)) && !with_returned)) {
             skip(1);
@@ -324,7 +326,7 @@ bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
             const double q = DECCDQTY(get("CDQTY"_sym), get("CDLOWUNIT"_sym));
             double excise = 0;
             if (less_excise &&
-                batches->seek(Value(tables::text_of(*this, "CDPDCODE"_sym) + tables::batch_key("", bhno)), false))
+                batches->seek(Value(tables::field_text(*this, "CDPDCODE"_sym) + tables::batch_key("", bhno)), false))
                 excise = tables::num(batches->get("BHEXDUTY"_sym));
             value = q * (tables::num(get("CDPRICE"_sym)) - excise);
         }
@@ -341,8 +343,8 @@ bool CRDRDTLSERVER::UPDATESTOCKFORONEREC(rt::Args a) {
     const int mode = a[1].is_number() ? static_cast<int>(a[1].as_int()) : 0;
     auto* batches = dynamic_cast<BATCH*>(tables::table_of(a[3]));
     auto* expired = dynamic_cast<BATCH*>(tables::table_of(a[4]));
-    const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
-    if ((mode == 2 || mode == 6) && GETCDSR(get("CDSICMSR"_sym)) != tables::text_of(*this, "CDSERIES"_sym) &&
+    const std::string kind = tables::field_text(*this, "CDTYPE"_sym);
+    if ((mode == 2 || mode == 6) && GETCDSR(get("CDSICMSR"_sym)) != tables::field_text(*this, "CDSERIES"_sym) &&
         kind != "M" && kind != "T")
         return true;
     const double qty = tables::num(get("CDQTY"_sym));
@@ -380,7 +382,7 @@ bool CRDRDTLSERVER::CHECKNEWSTOCK(rt::Args a) {
     seek(Value(rt::string_or_empty(a[0]) + rt::string_or_empty(a[5]) + tables::six_digits(a[1])), true);
     bool ok = true;
     while (ok && noteops_cpp::of_note(*this, a[0], a[1], a[5])) {
-        const std::string kind = tables::text_of(*this, "CDTYPE"_sym);
+        const std::string kind = tables::field_text(*this, "CDTYPE"_sym);
         if ((kind == "R" || kind == "T") && tables::num(get("CDPHSEQNO"_sym)) == 0 && products)
             ok = products->CHECKNEWSTOCK(a[3], get("CDPDCODE"_sym), Value(""), get("CDBHNO"_sym), Value(""),
                                          get("CDQTY"_sym), Value(0), a[4]);

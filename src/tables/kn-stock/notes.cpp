@@ -121,7 +121,7 @@ namespace notes_cpp {
 // Sets the field to the value in every record whose series letter is the one given.
 void by_series(DBFSERVER& s, rt::Symbol series_field, const char* series, rt::Symbol field, const Value& value) {
     tables::replace_all(
-        s, field, [&] { return value; }, [&] { return tables::text_of(s, series_field) == series; });
+        s, field, [&] { return value; }, [&] { return tables::field_text(s, series_field) == series; });
 }
 
 std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Value&)) {
@@ -153,7 +153,7 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
             tables::replace_all(
                 *this, "CHSSR"_sym, [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::text_of(*this, "CHSERIES"_sym);
+                    const std::string s = tables::field_text(*this, "CHSERIES"_sym);
                     return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CHSSR"_sym).empty();
                 });
             tables::replace_all(
@@ -347,7 +347,7 @@ std::string CRDRDTLSERVER::CDSCHEME() {
     return rt::str(get("CDBASEQTY"_sym), 4) + "+" + rt::alltrim(rt::str(get("CDFREEQTY"_sym), 3));
 }
 Value CRDRDTLSERVER::PRODUCTCODE() {
-    const std::string type = tables::text_of(*this, "CDTYPE"_sym);
+    const std::string type = tables::field_text(*this, "CDTYPE"_sym);
     const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
     return money ? get("CDPOSTAC"_sym) : get("CDPDCODE"_sym);
 }
@@ -380,7 +380,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
             tables::replace_all(
                 *this, "CDSSR"_sym, [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::text_of(*this, "CDSERIES"_sym);
+                    const std::string s = tables::field_text(*this, "CDSERIES"_sym);
                     return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, "CDSSR"_sym).empty();
                 });
             tables::replace_all(
@@ -406,7 +406,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
                                     4);
                 if (!batches) return;
-                batches->seek(Value(tables::batch_key(tables::text_of(*this, "CDPDCODE"_sym), get("CDBHNO"_sym))),
+                batches->seek(Value(tables::batch_key(tables::field_text(*this, "CDPDCODE"_sym), get("CDBHNO"_sym))),
                               false);
                 put("CDLOTNO"_sym, batches->get("LOTNO"_sym));
             });
@@ -472,7 +472,7 @@ namespace notes_cpp {
 
 // A money line ("C" or "D", as stored) carries an account, not a product.
 bool money_line(DBFSERVER& s) {
-    const std::string type = tables::text_of(s, "CDTYPE"_sym);
+    const std::string type = tables::field_text(s, "CDTYPE"_sym);
     return type.size() == 1 && (type == "C" || type == "D");
 }
 
@@ -480,7 +480,7 @@ bool money_line(DBFSERVER& s) {
 // count against the others.
 double signed_amount(DBFSERVER& s) {
     const double amount = std::fabs(tables::num(s.get("CDAMOUNT"_sym)));
-    const std::string type = tables::text_of(s, "CDTYPE"_sym);
+    const std::string type = tables::field_text(s, "CDTYPE"_sym);
     return type == "M" || type == "T" ? -amount : amount;
 }
 
@@ -518,10 +518,11 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
     const int width = tables::sys_int("CMNOWIDTH"_sym, 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
-    for (; !eof() && tables::text_of(*this, "CDSICMSR"_sym) == sr &&
-           tables::num(get("CDSICMNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSICMSERI"_sym) == ssr;
+    for (;
+         !eof() && tables::field_text(*this, "CDSICMSR"_sym) == sr &&
+         tables::num(get("CDSICMNO"_sym)) == tables::num(number) && tables::field_text(*this, "CDSICMSERI"_sym) == ssr;
          skip(1), tables::let_window_events_run())
-        (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -535,10 +536,10 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
     seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int("CMNOWIDTH"_sym, 6))), true);
-    for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
+    for (; !eof() && tables::field_text(*this, "CDSERIES"_sym) == sr &&
            tables::num(get("CDSEQNO"_sym)) == tables::num(number);
          skip(1), tables::let_window_events_run())
-        (tables::text_of(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, "CDRTTYPE"_sym) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -556,14 +557,14 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     rt::send(*this, "SUSPENDNOTIFICATION"_sym);
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
-    for (; !eof() && tables::text_of(*this, "CDSERIES"_sym) == sr &&
-           tables::num(get("CDSEQNO"_sym)) == tables::num(number) && tables::text_of(*this, "CDSSR"_sym) == ssr &&
+    for (; !eof() && tables::field_text(*this, "CDSERIES"_sym) == sr &&
+           tables::num(get("CDSEQNO"_sym)) == tables::num(number) && tables::field_text(*this, "CDSSR"_sym) == ssr &&
            (all || list.empty());
          skip(1), tables::let_window_events_run()) {
         if (tables::num(get("CDSICMNO"_sym)) == 0)
             no_invoice = true;
         else
-            list += tables::text_of(*this, "CDSICMSR"_sym) + tables::text_of(*this, "CDSICMSERI"_sym) +
+            list += tables::field_text(*this, "CDSICMSR"_sym) + tables::field_text(*this, "CDSICMSERI"_sym) +
                     notes_cpp::padded_number(get("CDSICMNO"_sym), kDocNoWidth) + ",";
     }
     go_to(here);
@@ -613,15 +614,15 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
     if (first)
         walk(
-            *first, "BH_PX", pd, [&] { return tables::text_of(*first, "BHPDCODE"_sym) == pd; },
+            *first, "BH_PX", pd, [&] { return tables::field_text(*first, "BHPDCODE"_sym) == pd; },
             [&] {
                 rows.add(Value(rt::Array{first->get("BHNO"_sym), Value(tables::num(first->get("BHOPQTY"_sym)))}));
             });
     if (second)
         walk(
-            *second, "BH_PX", pd, [&] { return tables::text_of(*second, "BHPDCODE"_sym) == pd; },
+            *second, "BH_PX", pd, [&] { return tables::field_text(*second, "BHPDCODE"_sym) == pd; },
             [&] {
-                const std::string bh = tables::text_of(*second, "BHNO"_sym);
+                const std::string bh = tables::field_text(*second, "BHNO"_sym);
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
             });
     if (ledger) {
@@ -630,8 +631,8 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
             ledger->seek(Value(pd + bh + "B"), true);
-            for (; !ledger->eof() && tables::text_of(*ledger, "STPDCODE"_sym) == pd &&
-                   tables::text_of(*ledger, "STBHNO"_sym) == bh && tables::text_of(*ledger, "STSR"_sym) == "B" &&
+            for (; !ledger->eof() && tables::field_text(*ledger, "STPDCODE"_sym) == pd &&
+                   tables::field_text(*ledger, "STBHNO"_sym) == bh && tables::field_text(*ledger, "STSR"_sym) == "B" &&
                    day_of(*ledger, "STDATE"_sym) <= as_on;
                  ledger->skip(1), tables::let_window_events_run())
                 add_to(i, tables::num(ledger->get("STQTYIN"_sym)) +
@@ -644,11 +645,12 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     // and taken off for the suppliers'.
     auto note_lines = [&](DBFSERVER& t, const char* order, double sign) {
         walk(
-            t, order, pd, [&] { return tables::text_of(t, "CDPDCODE"_sym) == pd && day_of(t, "CDDATE"_sym) <= as_on; },
+            t, order, pd,
+            [&] { return tables::field_text(t, "CDPDCODE"_sym) == pd && day_of(t, "CDDATE"_sym) <= as_on; },
             [&] {
-                const std::string type = tables::text_of(t, "CDTYPE"_sym);
+                const std::string type = tables::field_text(t, "CDTYPE"_sym);
                 if (type != "B" && type != "E") return;
-                if (int i = find_row(tables::text_of(t, "CDBHNO"_sym)))
+                if (int i = find_row(tables::field_text(t, "CDBHNO"_sym)))
                     add_to(static_cast<size_t>(i),
                            sign * tables::boxes_of_box_loose(t.get("CDQTY"_sym), t.get("CDLOWUNIT"_sym)));
             });

@@ -55,7 +55,7 @@ Value threshold_date() {
 
 bool counted(DBFSERVER& stock, const Value& threshold) {
     for (rt::Symbol f : {"STSERIES"_sym, "STCHSERIES"_sym}) {
-        const std::string s = tables::text_of(stock, f);
+        const std::string s = tables::field_text(stock, f);
         if (!s.empty() && s[0] >= '0' && s[0] <= '9') return false;
     }
     const Value date = stock.get("STDATE"_sym);
@@ -108,13 +108,13 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
         if (tables::trimmed(run.stock, "STPDCODE"_sym) != product || tables::trimmed(run.stock, "STBHNO"_sym) != number)
             break;
         if (!counted(run.stock, run.threshold)) continue;
-        const std::string sr = tables::text_of(run.stock, "STSR"_sym);
+        const std::string sr = tables::field_text(run.stock, "STSR"_sym);
         const double sign = tables::letter_in(sr, run.issues) ? -1 : tables::letter_in(sr, run.receipts) ? 1 : 0;
         if (sign == 0) continue;
         const double free = tables::num(run.stock.get("STFREEQTY"_sym));
         const double qty =
             tables::num(run.stock.get("STQTYIN"_sym)) + std::trunc(free) + tables::num(run.stock.get("STREPLQTY"_sym));
-        const std::string at = rt::rtrim(tables::text_of(run.stock, "STLOCCODE"_sym));
+        const std::string at = rt::rtrim(tables::field_text(run.stock, "STLOCCODE"_sym));
         for (Working& w : work)
             if (rt::rtrim(w.location) == at) {
                 w.current += sign * qty;
@@ -179,11 +179,12 @@ LocationOpening GETLOCOPSTK(const std::string& location, DBFSERVER& rows, DBFSER
     double own_qty = 0, own_free = 0;
     rows.seek(Value(batch_key(rt::padr(product, 12), batch_no)), false);
     for (; !rows.eof(); rows.skip(1)) {
-        if (rt::rtrim(text_of(rows, "LCPDCODE"_sym)) != rt::rtrim(product) || trimmed(rows, "LCBHNO"_sym) != number)
+        if (rt::rtrim(tables::field_text(rows, "LCPDCODE"_sym)) != rt::rtrim(product) ||
+            trimmed(rows, "LCBHNO"_sym) != number)
             break;
         any = true;
         total += num(rows.get("OPQTY"_sym));
-        if (rt::rtrim(text_of(rows, "LCLOCCODE"_sym)) == where) {
+        if (rt::rtrim(tables::field_text(rows, "LCLOCCODE"_sym)) == where) {
             own = true;
             own_qty = num(rows.get("OPQTY"_sym));
             own_free = num(rows.get("OPFRQTY"_sym));
@@ -270,7 +271,7 @@ bool STKLOCBALVALID() {
                 std::vector<std::string> locations;
                 DBFSERVER& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
-                    locations.push_back(text_of(places, "LOCCODE"_sym));
+                    locations.push_back(tables::field_text(places, "LOCCODE"_sym));
 
                 Run run{batches,
                         *need[2].table,

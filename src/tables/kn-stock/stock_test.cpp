@@ -21,7 +21,6 @@ protected:
         return Value(t);
     }
     static double num(const Value& v) { return v.is_number() ? v.number_value() : -999; }
-    std::string text_of(const char* access) { return rt::string_or_empty(rt::access(Value(t), rt::Symbol(access))); }
     double num_of(const char* access) { return num(rt::access(Value(t), rt::Symbol(access))); }
 };
 
@@ -58,7 +57,7 @@ TEST_F(StockLedger, RatesAndAmountsDivideByTheBoxOfAtLeastOneUnit) {
         at({{"STSR", Value("C")}, {"STQTYIN", Value(5)}, {"STRATE", Value(120)}, {"STBOXSIZE", Value(box)}});
         EXPECT_DOUBLE_EQ(num_of("STLOOSERATE"), 120);
         EXPECT_DOUBLE_EQ(num_of("GETSTAMT"), 600);
-        EXPECT_EQ(text_of("STBOXLOOSEFLAG"), " ");
+        EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STBOXLOOSEFLAG"_sym)), " ");
         rt::Array r = rt::access(Value(t), "GETSTRATE"_sym).array_value();
         EXPECT_DOUBLE_EQ(num(r.get(1)), 120);
         EXPECT_DOUBLE_EQ(num(r.get(2)), 1);
@@ -72,12 +71,12 @@ TEST_F(StockLedger, RatesAndAmountsDivideByTheBoxOfAtLeastOneUnit) {
         {"STBOXSIZE", Value(10)}});
     EXPECT_DOUBLE_EQ(num_of("STLOOSERATE"), 10);
     EXPECT_DOUBLE_EQ(num_of("GETSTAMT"), 45.5);  // 4.55 x 10
-    EXPECT_EQ(text_of("STBOXLOOSEFLAG"), "*");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STBOXLOOSEFLAG"_sym)), "*");
 }
 
 TEST_F(StockLedger, RowsOutsideTheTwoLetterSetsHaveNoValue) {
     at({{"STSR", Value("X")}, {"STQTYIN", Value(5)}, {"STRATE", Value(120)}, {"STBOXSIZE", Value(10)}});
-    EXPECT_EQ(text_of("STTRNTYPE"), "U.Def.  ");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STTRNTYPE"_sym)), "U.Def.  ");
     EXPECT_DOUBLE_EQ(num_of("GETSTAMT"), 0);
     rt::Array r = rt::access(Value(t), "GETSTRATE"_sym).array_value();
     EXPECT_DOUBLE_EQ(num(r.get(1)), 0);
@@ -119,12 +118,12 @@ TEST_F(StockLedger, SeriesLettersNameTheirMovement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sr);
         at({{"STSR", Value(c.sr)}});
-        EXPECT_EQ(text_of("STTRNTYPE"), c.text);
-        EXPECT_EQ(text_of("STTRNTYPEKN"), c.kn);
+        EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STTRNTYPE"_sym)), c.text);
+        EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STTRNTYPEKN"_sym)), c.kn);
     }
     set_sys("WSALEPRMPT"_sym, Value(""));
     at({{"STSR", Value("C")}});
-    EXPECT_EQ(text_of("STTRNTYPE"), "     Inv");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(t), "STTRNTYPE"_sym)), "     Inv");
 }
 
 TEST_F(StockLedger, HistoryAndWindowViewShareTheLayout) {

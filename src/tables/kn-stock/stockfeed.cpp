@@ -50,8 +50,8 @@ Value STOCK::GETGDEXPBRKARRAY(rt::Args a) {
         // Quantities in the ledger are whole units; a fraction is cut.
         const double q = std::trunc(tables::num(get("STQTYIN"_sym)));
         const double free = tables::num(get("STFREEQTY"_sym));
-        if (tables::text_of(*this, "STSR"_sym) != "B") continue;
-        batches->seek(Value(tables::text_of(*this, "STPDCODE"_sym) + tables::batch_key("", bhno)), false);
+        if (tables::field_text(*this, "STSR"_sym) != "B") continue;
+        batches->seek(Value(tables::field_text(*this, "STPDCODE"_sym) + tables::batch_key("", bhno)), false);
         const Value mrp = batches->get("BHMRP"_sym);
         double rate = 0, box = 1;
         if (rate_code == "C") {
@@ -99,11 +99,12 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     excise = 0;
     const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
     seek(Value(letter + series + tables::six_digits(a[4])), false);
-    while (!eof() && tables::text_of(*this, "STSR"_sym) == letter &&
-           tables::num(get("STSEQNO"_sym)) == tables::num(a[4]) && tables::text_of(*this, "STSERIES"_sym) == series) {
+    while (!eof() && tables::field_text(*this, "STSR"_sym) == letter &&
+           tables::num(get("STSEQNO"_sym)) == tables::num(a[4]) &&
+           tables::field_text(*this, "STSERIES"_sym) == series) {
         stockfeed_cpp::feed(*this, a[0], a[1], a[2], "STTXSEQNO"_sym, "SICALCARRAY"_sym, value);
         if (add_excise && batches) {
-            batches->seek(Value(tables::text_of(*this, "STPDCODE"_sym) + tables::batch_key("", get("STBHNO"_sym))),
+            batches->seek(Value(tables::field_text(*this, "STPDCODE"_sym) + tables::batch_key("", get("STBHNO"_sym))),
                           false);
             const double free = tables::num(get("STFREEQTY"_sym));
             const double fraction = rt::round_half_away(free - std::trunc(free), 2);

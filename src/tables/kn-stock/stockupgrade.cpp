@@ -29,7 +29,7 @@ Value series_of(const std::string& sr, const Value& default_ssr, bool yom) {
 
 // The batch key of a row: its product code and batch number.
 Value batch_key(DBFSERVER& s) {
-    return Value(tables::batch_key(tables::text_of(s, "STPDCODE"_sym), s.get("STBHNO"_sym)));
+    return Value(tables::batch_key(tables::field_text(s, "STPDCODE"_sym), s.get("STBHNO"_sym)));
 }
 
 std::string row_number(DBFSERVER& s) {

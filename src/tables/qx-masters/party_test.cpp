@@ -9,9 +9,6 @@ namespace {
 class SecondEditionParties : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
-    static std::string text_of(const Value& t, const char* name) {
-        return rt::rtrim(rt::string_or_empty(rt::access(t, rt::Symbol(name))));
-    }
 };
 
 }  // namespace
@@ -21,10 +18,10 @@ TEST_F(SecondEditionParties, PostingAccountFallsBackOnThePartysCode) {
     ASSERT_TRUE(c->used());
     add(*c, {{"CUCD", Value("C01")}, {"CUNAME", Value("Ravi")}, {"CUSTATUS", Value("A")}, {"CUDAY", Value(2)}});
     Value v(c);
-    EXPECT_EQ(text_of(v, "POSTAC"), "C01");
-    EXPECT_EQ(text_of(v, "PARTYCD"), "C01");
-    EXPECT_EQ(text_of(v, "PARTYNAME"), "Ravi");
-    EXPECT_EQ(text_of(v, "AISTATUS"), "A");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "POSTAC"_sym))), "C01");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "PARTYCD"_sym))), "C01");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "PARTYNAME"_sym))), "Ravi");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "AISTATUS"_sym))), "A");
     EXPECT_EQ(rt::access(v, "WEEKDAY"_sym).as_int(), 2);
 
     ASSERT_TRUE(c->RECLOCK(Value()));
@@ -36,7 +33,7 @@ TEST_F(SecondEditionParties, PostingAccountFallsBackOnThePartysCode) {
     ASSERT_TRUE(c->RECLOCK(Value()));
     rt::assign(v, "POSTAC"_sym, Value("AC9"));
     c->COMMITANDUNLOCK();
-    EXPECT_EQ(text_of(v, "POSTAC"), "AC9");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "POSTAC"_sym))), "AC9");
 }
 
 TEST_F(SecondEditionParties, SupplierOpenedOnTheSharedFileAnswersTheSameAccessors) {
@@ -48,8 +45,8 @@ TEST_F(SecondEditionParties, SupplierOpenedOnTheSharedFileAnswersTheSameAccessor
         {{"SUPCD", Value("S1")}, {"SUNAME", Value("Medico")}, {"SUPSTATUS", Value("D")}, {"STATION", Value("Pune")}});
     Value v(s);
     EXPECT_EQ(rt::string_or_empty(rt::access(v, "PARTYCD"_sym)), "S1     ");  // as stored
-    EXPECT_EQ(text_of(v, "AISTATUS"), "D");
-    EXPECT_EQ(text_of(v, "POSTAC"), "S1");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "AISTATUS"_sym))), "D");
+    EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::access(v, "POSTAC"_sym))), "S1");
     // Shared symbols reach each table's own stored field.
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("SUSTATION"_sym))), "Pune");
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(s->get("STATION"_sym))), "Pune");

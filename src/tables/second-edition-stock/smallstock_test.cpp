@@ -9,9 +9,6 @@ namespace {
 class SmallStockTables : public CheckedTablesFixture {
 protected:
     const char* edition() const override { return "QX"; }
-    static std::string text_of(const Value& t, const char* name) {
-        return rt::string_or_empty(rt::access(t, rt::Symbol(name)));
-    }
 };
 
 }  // namespace
@@ -54,7 +51,7 @@ TEST_F(SmallStockTables, OpeningStockViewValuesAndClosesItsMasters) {
     Value view(v);
     EXPECT_DOUBLE_EQ(rt::access(view, "OPQTYVAL"_sym).number_value(), 50);
     EXPECT_DOUBLE_EQ(rt::access(view, "STAXAMT"_sym).number_value(), 2.5);
-    EXPECT_EQ(text_of(view, "PHDATE99"), "  /  /  ");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "PHDATE99"_sym)), "  /  /  ");
     EXPECT_DOUBLE_EQ(rt::send(view, "GETSTAXPERQTY"_sym, {Value(12.5), Value(5)}).number_value(), 0.625);
     auto master = open("C_OPSTK", Value(true));
     rt::assign(view, "PD1MSTTBL"_sym, Value(master));
@@ -66,13 +63,13 @@ TEST_F(SmallStockTables, OpeningStockViewValuesAndClosesItsMasters) {
 TEST_F(SmallStockTables, ValuationLinesShowSchemeStatusAndEntry) {
     auto l1 = open("C_SVDTL1");
     add(*l1, {{"BASEQTY", Value(10)}, {"FREEQTY", Value(1)}, {"FLAG", Value("*")}});
-    EXPECT_EQ(text_of(Value(l1), "SV1SCHEME"), "     10+      1");
-    EXPECT_EQ(text_of(Value(l1), "SV1STATUS"), "Scheme & Amt Not Ok");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(l1), "SV1SCHEME"_sym)), "     10+      1");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(l1), "SV1STATUS"_sym)), "Scheme & Amt Not Ok");
     add(*l1, {{"FLAG", Value("#")}});
-    EXPECT_EQ(text_of(Value(l1), "SV1STATUS"), "SCHEME NOT OK      ");
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(l1), "SV1STATUS"_sym)), "SCHEME NOT OK      ");
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(l1->get("SV1FLAG"_sym))), "#");
     add(*l1, {});
-    EXPECT_EQ(text_of(Value(l1), "SV1STATUS"), std::string(19, ' '));
+    EXPECT_EQ(rt::string_or_empty(rt::access(Value(l1), "SV1STATUS"_sym)), std::string(19, ' '));
 
     auto l2 = open("C_SVDTL2");
     add(*l2, {{"BASEQTY", Value(10)}, {"FREEQTY", Value(1)}});
@@ -83,11 +80,11 @@ TEST_F(SmallStockTables, ValuationLinesShowSchemeStatusAndEntry) {
     Value view(v);
     v->lib_setorder(Value(0));
     v->go_top();
-    EXPECT_EQ(text_of(view, "SV2SCHEME"), "     10 +       1");
-    EXPECT_EQ(text_of(view, "SV2ENTRYNO"), " CurSt");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "SV2SCHEME"_sym)), "     10 +       1");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "SV2ENTRYNO"_sym)), " CurSt");
     rt::assign(view, "VALRATE"_sym, Value("C"));
-    EXPECT_EQ(text_of(view, "SV2ENTRYNO"), " OpStk");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "SV2ENTRYNO"_sym)), " OpStk");
     v->skip(1);
-    EXPECT_EQ(text_of(view, "INVSEQNO"), "123  ");
-    EXPECT_EQ(text_of(view, "SV2ENTRYNO"), "A00012");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "INVSEQNO"_sym)), "123  ");
+    EXPECT_EQ(rt::string_or_empty(rt::access(view, "SV2ENTRYNO"_sym)), "A00012");
 }

@@ -101,7 +101,9 @@ protected:
         UiFixture::TearDown();
     }
     rt::Value ctl(const char* member) { return ui::control(*w, rt::Symbol(member)); }
-    std::string name_of(const rt::Value& v) { return v.is_object() ? text_of(v, "NAME"_sym) : std::string("NIL"); }
+    std::string name_of(const rt::Value& v) {
+        return v.is_object() ? rt::string_or_text(rt::access(v, "NAME"_sym)) : std::string("NIL");
+    }
     rt::Ref<TESTCTLWIN> w;
 };
 

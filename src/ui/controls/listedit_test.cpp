@@ -73,7 +73,7 @@ protected:
 
 TEST_F(ListEdits, EnterTakesTheChosenItemAndMovesOn) {
     EXPECT_EQ(edit().trailing_button, 2);  // the down arrow once there are choices
-    EXPECT_EQ(text_of(kind, "TOOLTIPTEXT"_sym), "Cash\r\nCredit\r\nCheque");
+    EXPECT_EQ(rt::string_or_text(rt::access(kind, "TOOLTIPTEXT"_sym)), "Cash\r\nCredit\r\nCheque");
     Dialog d = drive(*w);
     rt::assign(kind, "VALUE"_sym, rt::Value("Credit"));
     d.focus("KIND");
@@ -94,7 +94,7 @@ TEST_F(ListEdits, EnterTakesTheChosenItemAndMovesOn) {
     d.key(gui::VK_F4);
     robot.run_until_idle();
     EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_EQ(text_of(kind, "VALUE"_sym), "Cheque");
+    EXPECT_EQ(rt::string_or_text(rt::access(kind, "VALUE"_sym)), "Cheque");
     EXPECT_EQ(d.focus_name(), "NEXT");
 }
 
@@ -103,13 +103,13 @@ TEST_F(ListEdits, AValueNotAmongTheChoicesBecomesTheFirstAndEscLeavesIt) {
     rt::assign(kind, "VALUE"_sym, rt::Value("Other"));
     d.focus("KIND");
     robot.on_modal(Match::cls("TBLISTWINDOW"), [&](Dialog& l) {
-        EXPECT_EQ(text_of(kind, "VALUE"_sym), "Cash");  // taken before the list shows
+        EXPECT_EQ(rt::string_or_text(rt::access(kind, "VALUE"_sym)), "Cash");  // taken before the list shows
         l.key(gui::VK_ESCAPE);
     });
     d.click_edit_button("KIND");
     robot.run_until_idle();
     EXPECT_TRUE(robot.all_expectations_met());
-    EXPECT_EQ(text_of(kind, "VALUE"_sym), "Cash");
+    EXPECT_EQ(rt::string_or_text(rt::access(kind, "VALUE"_sym)), "Cash");
     EXPECT_EQ(d.focus_name(), "KIND");
     // Typing opens the list too; Enter in the edit does not.
     robot.on_modal(Match::cls("TBLISTWINDOW"), [&](Dialog& l) { l.key(gui::VK_ESCAPE); });
@@ -127,12 +127,12 @@ TEST_F(ListEdits, TheToolTipShowsAsManyChoicesAsTheSettingAllows) {
     rt::Array many;
     for (int i = 1; i <= 15; ++i) many.add(rt::Value(rt::Array{rt::Value("C" + std::to_string(i)), rt::Value(i)}));
     rt::send(kind, "CREATETABLE"_sym, {rt::Value(many), gui::make_dimension({90, 60})});
-    std::string tip = text_of(kind, "TOOLTIPTEXT"_sym);
+    std::string tip = rt::string_or_text(rt::access(kind, "TOOLTIPTEXT"_sym));
     EXPECT_EQ(tip.substr(0, 8), "C1\r\nC2\r\n");
     EXPECT_EQ(tip.substr(tip.size() - 3), "C10");
     EXPECT_EQ(gui::to_size(edit().LISTSIZE), (gui::Size{90, 60}));
     rt::send(kind, "FILLUSING"_sym, {rt::Value(rt::Array())});
-    EXPECT_EQ(text_of(kind, "TOOLTIPTEXT"_sym), "");
+    EXPECT_EQ(rt::string_or_text(rt::access(kind, "TOOLTIPTEXT"_sym)), "");
 }
 
 TEST_F(ListEdits, TheSelectionButtonIsNamedForSelectionAndEmptiesItsArrays) {

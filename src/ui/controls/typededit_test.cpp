@@ -79,14 +79,14 @@ TEST_F(TypedEdits, TwoTypesToggleByF4AndTheBoxAndSayHowInTheToolTip) {
     EXPECT_EQ(e.trailing_caption, "%");
     EXPECT_EQ(e.box_width, 16);
     EXPECT_EQ(e.arrow_width, 0);
-    EXPECT_EQ(text_of(disc, "TOOLTIPTEXT"_sym), "Use F4 to Change\r\n%-Percent,Rs-Amount");
+    EXPECT_EQ(rt::string_or_text(rt::access(disc, "TOOLTIPTEXT"_sym)), "Use F4 to Change\r\n%-Percent,Rs-Amount");
     Dialog d = drive(*w);
     d.focus("DISC");
     d.key(gui::VK_F4);
-    EXPECT_EQ(text_of(disc, "VALUETYPE"_sym), "Rs");
+    EXPECT_EQ(rt::string_or_text(rt::access(disc, "VALUETYPE"_sym)), "Rs");
     EXPECT_EQ(rt::access(disc, "VALUETYPENO"_sym).as_long(), 2);
     d.click_edit_button("DISC");
-    EXPECT_EQ(text_of(disc, "VALUETYPE"_sym), "%");
+    EXPECT_EQ(rt::string_or_text(rt::access(disc, "VALUETYPE"_sym)), "%");
     EXPECT_EQ(e.trailing_caption, "%");
     // Only types that exist are taken.
     for (rt::Value bad : {rt::Value(0), rt::Value(3)}) {
@@ -94,7 +94,7 @@ TEST_F(TypedEdits, TwoTypesToggleByF4AndTheBoxAndSayHowInTheToolTip) {
         EXPECT_EQ(rt::access(disc, "VALUETYPENO"_sym).as_long(), 1);
     }
     rt::assign(disc, "VALUETYPE"_sym, rt::Value("$"));
-    EXPECT_EQ(text_of(disc, "VALUETYPE"_sym), "%");
+    EXPECT_EQ(rt::string_or_text(rt::access(disc, "VALUETYPE"_sym)), "%");
     rt::assign(disc, "VALUETYPE"_sym, rt::Value("Rs"));
     EXPECT_EQ(rt::access(disc, "VALUETYPENO"_sym).as_long(), 2);
 }
@@ -132,7 +132,7 @@ TEST_F(TypedEdits, MoreTypesAreChosenFromTheMenuAndTheOwnerMayTakeF4) {
     d.key(gui::VK_F4);
     d.click_edit_button("RATE");
     EXPECT_EQ(w->f4, 2);
-    EXPECT_EQ(text_of(rate, "VALUETYPE"_sym), "%");
+    EXPECT_EQ(rt::string_or_text(rt::access(rate, "VALUETYPE"_sym)), "%");
 }
 
 TEST_F(TypedEdits, ThreeTypesOpenTheirMenuUnderTheEditAndEscLeavesItAlone) {
@@ -154,7 +154,7 @@ TEST_F(TypedEdits, ThreeTypesOpenTheirMenuUnderTheEditAndEscLeavesItAlone) {
     gui::Rect at = e.screen_rect();
     EXPECT_EQ(robot.popups()[0].at, (gui::Point{at.x, at.y + at.height}));
     EXPECT_EQ(e.VALUETYPENO, 2);
-    EXPECT_EQ(text_of(kind, "VALUETYPE"_sym), "Rs");
+    EXPECT_EQ(rt::string_or_text(rt::access(kind, "VALUETYPE"_sym)), "Rs");
     EXPECT_EQ(e.trailing_caption, "Rs");
 
     // A click on the box opens it too.

@@ -328,7 +328,8 @@ TEST_F(Asking, WaitWindowLinesAndQuitWithoutAttachedObject) {
     rt::Ref<gui::WINDOW> w = make("WAITWINDOW", {rt::Value()});
     rt::Value wv(w.get());
     EXPECT_TRUE(rt::is_true(rt::access(wv, "CONTINUE"_sym)));
-    for (const char* line : {"MESSAGE1", "MESSAGE2", "MESSAGE3"}) EXPECT_EQ(text_of(wv, rt::Symbol(line)), "") << line;
+    for (const char* line : {"MESSAGE1", "MESSAGE2", "MESSAGE3"})
+        EXPECT_EQ(rt::string_or_text(rt::access(wv, rt::Symbol(line))), "") << line;
     EXPECT_EQ(w->caption(), "Processing is going on ......");
     EXPECT_FALSE(w->has_style(gui::WS_SYSMENU));
     rt::send(wv, "SHOW"_sym);  // returns at once
@@ -338,7 +339,7 @@ TEST_F(Asking, WaitWindowLinesAndQuitWithoutAttachedObject) {
     Dialog d = drive(*w);
     EXPECT_EQ(d.control("MESSAGE1").caption(), "Invoice Posting");
     EXPECT_EQ(d.control("WAITMESSAGE").caption(), "Please Wait...");
-    EXPECT_EQ(text_of(wv, "MESSAGE2"_sym), "Checking PARACETAMOL");
+    EXPECT_EQ(rt::string_or_text(rt::access(wv, "MESSAGE2"_sym)), "Checking PARACETAMOL");
     d.click("WAITQUIT");
     EXPECT_FALSE(rt::is_true(rt::access(wv, "CONTINUE"_sym)));
     EXPECT_FALSE(w->alive());
@@ -360,7 +361,7 @@ TEST_F(Asking, WaitWindowQuitWithAttachedObjectKeepsTheWindow) {
     EXPECT_FALSE(rt::is_true(rt::access(wv, "CONTINUE"_sym)));
     EXPECT_TRUE(w->alive());
     EXPECT_FALSE(d.control("WAITQUIT").visible());
-    EXPECT_EQ(text_of(wv, "MESSAGE3"_sym), "Sales Return Posting");
+    EXPECT_EQ(rt::string_or_text(rt::access(wv, "MESSAGE3"_sym)), "Sales Return Posting");
     // Shown again between stages: the button is back with its caption.
     rt::send(wv, "HIDE"_sym);
     rt::send(wv, "SHOW"_sym);

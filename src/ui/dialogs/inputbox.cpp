@@ -75,7 +75,7 @@ void bold_buttons(rt::Object& w) {
 // The box's caption, the field spec on CONTROL and, for dates, the caret
 // at the start and the text scrolled with it. Answers the field spec's length.
 int take_spec(rt::Object& w, const rt::Value& caption, const rt::Value& fs) {
-    rt::assign(rt::Value(&w), "CAPTION"_sym, rt::Value(text_of(caption)));
+    rt::assign(rt::Value(&w), "CAPTION"_sym, rt::Value(rt::string_or_empty(caption)));
     rt::Value edit = ui::control(w, "ODCCONTROL"_sym);
     if (fs.is_object()) rt::assign(edit, "FIELDSPEC"_sym, fs);
     if (spec_type(fs) == "D") {
@@ -141,7 +141,7 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
     const int n = take_spec(*this, a[1], fs);
     rt::Value edit = ui::control(*this, "ODCCONTROL"_sym);
     if (!a[3].is_nil()) rt::assign(edit, "VALUE"_sym, a[3]);
-    const int width = widen_box(*this, caption_room(text_of(a[1]), 8.0), n);
+    const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
     const int edit_width = static_cast<int>(std::max(n * 6.7, 80.0));
     if (gui::Element* e = as<gui::Element>(edit)) {
         dlg::resize(*this, "ODCCONTROL"_sym, {edit_width, e->size().height});
@@ -187,12 +187,12 @@ rt::Value MODIFYBOX::SHOW(rt::Args a) {
     const rt::Value& fs = a[2];
     const int n = take_spec(*this, a[1], fs);
     if (!a[3].is_nil()) {
-        std::string start = text_of(a[3]);
+        std::string start = rt::string_or_empty(a[3]);
         rt::assign(ui::control(*this, "ODCCONTROL1"_sym), "TEXTVALUE"_sym, rt::Value(start.substr(0, 1)));
         rt::assign(ui::control(*this, "ODCCONTROL"_sym), "TEXTVALUE"_sym,
                    rt::Value(start.size() > 1 ? start.substr(1) : std::string()));
     }
-    const int width = widen_box(*this, caption_room(text_of(a[1]), 8.0), n);
+    const int width = widen_box(*this, caption_room(rt::string_or_empty(a[1]), 8.0), n);
     place_buttons(*this, width, flag(a[4], false), dlg::element(*this, "ODCCONTROL"_sym));
     OKPRESSED = false;
     answer_ = rt::Value();
@@ -237,7 +237,7 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
 
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(text_of(a[1])));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[1])));
     rt::Value list = ui::control(*this, "ODCCONTROL"_sym);
     if (a[2].is_object()) rt::assign(list, "FIELDSPEC"_sym, a[2]);
     if (a[4].is_array()) rt::send(list, "FILLUSING"_sym, {a[4]});
@@ -246,12 +246,12 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     gui::Element* te = dlg::element(*this, "ODCCTEXT"_sym);
     gui::Size list_size = a[6].is_object() ? gui::to_size(a[6]) : (le ? le->size() : gui::Size{});
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
-    int width = static_cast<int>(std::max(
-        {caption_room(text_of(a[1]), 7.5), static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
+    int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
+                                           static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
     rt::assign(rt::Value(this), "SIZE"_sym, gui::make_dimension({width, size().height}));
     dlg::resize(*this, "ODCCONTROL"_sym, list_size);
     dlg::resize(*this, "ODCCTEXT"_sym, label_size);
-    if (!a[7].is_nil()) dlg::set_text(*this, "ODCCTEXT"_sym, text_of(a[7]));
+    if (!a[7].is_nil()) dlg::set_text(*this, "ODCCTEXT"_sym, rt::string_or_empty(a[7]));
     dlg::move_x(*this, "ODCCTEXT"_sym, 5);
     dlg::move_x(*this, "ODCCONTROL"_sym, 5 + label_size.width + 5);
     place_buttons(*this, width, flag(a[5], false), nullptr);

@@ -330,7 +330,7 @@ rt::Value TBERRORBOX::INIT(rt::Args a) {
 }
 
 rt::Value TBLOGERRORBOX::INIT(rt::Args a) {
-    util::append_error_log(text_of(a[1]));
+    util::append_error_log(rt::string_or_empty(a[1]));
     make(a[0], rt::Value("Mrwl Log Error"), a[1], rt::Value(6));
     return rt::Value();
 }
@@ -373,7 +373,7 @@ const rt::Class& DLGTEXTBOX::static_class() {
                                     .method("KEYUP", on_event(&D::KEYUP))
                                     .access("MESSAGE", Getter<D>([](D& d) { return rt::Value(d.message()); }))
                                     .assign("MESSAGE", Setter<D>([](D& d, const rt::Value& v) {
-                                                d.set_message(text_of(v));
+                                                d.set_message(rt::string_or_empty(v));
                                                 return v;
                                             }))
                                     .build();

@@ -132,7 +132,7 @@ TEST_F(Boxes, CaptionsIconsAndButtonsByStyle) {
                 EXPECT_EQ(d.control("PBNO").caption(), c.no) << c.cls;
             }
             rt::Value icon = rt::access(rt::Value(&d.control("ICON")), "ICON"_sym);
-            EXPECT_EQ(text_of(icon, "RESOURCE"_sym), "#" + std::to_string(c.icon)) << c.cls;
+            EXPECT_EQ(rt::string_or_text(rt::access(icon, "RESOURCE"_sym)), "#" + std::to_string(c.icon)) << c.cls;
             EXPECT_EQ(d.text("CTEXT"), "\r\nt") << c.cls;
             d.click("PBYES");
         });

@@ -301,19 +301,22 @@ TEST_F(ParamWindows, ComboRadioAndCheckRows) {
     rt::send(w, "DRAWPARAM"_sym, {rt::Value("Rows")});
     EXPECT_EQ(ui::pending_radio_buttons(), 0u);
     // The combo box without entries of its own offers Yes and No.
-    EXPECT_EQ(text_of(rt::Value(&ctl(w, "MANS")), "VALUE"_sym), "N");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(&ctl(w, "MANS")), "VALUE"_sym)), "N");
     // The group's values belong to the two radio buttons drawn last.
-    EXPECT_EQ(text_of(rt::send(w, "GETCONTROL"_sym, {rt::Value("MCHOICE"_sym)}), "VALUE"_sym), "C");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::send(w, "GETCONTROL"_sym, {rt::Value("MCHOICE"_sym)}), "VALUE"_sym)),
+              "C");
     robot.on_modal(Match::cls("PARAMETERWINDOW"), [&](Dialog& d) {
         d.select("MANS", "Yes");
         d.click("R2");
-        EXPECT_EQ(text_of(rt::send(w, "GETCONTROL"_sym, {rt::Value("MCHOICE"_sym)}), "VALUE"_sym), "B");
+        EXPECT_EQ(
+            rt::string_or_text(rt::access(rt::send(w, "GETCONTROL"_sym, {rt::Value("MCHOICE"_sym)}), "VALUE"_sym)),
+            "B");
         d.click("R1");  // a button that belongs to no value
         EXPECT_TRUE(rt::send(w, "GETPARAMVALUE"_sym, {rt::Value("MCHOICE"_sym)}).is_nil());
         d.click("PUSHOKBUTTON");
     });
     EXPECT_TRUE(rt::is_true(rt::send(w, "SHOW"_sym)));
-    EXPECT_EQ(text_of(rt::Value(&ctl(w, "MANS")), "VALUE"_sym), "Y");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(&ctl(w, "MANS")), "VALUE"_sym)), "Y");
     EXPECT_FALSE(ctl(w, "R1").has_style(gui::WS_TABSTOP));
     EXPECT_FALSE(ctl(w, "MCHOICE").has_style(gui::WS_TABSTOP));
     EXPECT_EQ(ctl(w, "MCHOICE").caption(), "Choose");

@@ -280,11 +280,11 @@ void add_progress_members(rt::ClassDef<T>& d) {
         .ivar("ISOK", static_cast<bool T::*>(&S::ISOK))
         .access("CAPTIONSTR", Getter<T>([](T& w) { return rt::Value(w.CAPTIONSTR); }))
         .assign("CAPTION", Setter<T>([](T& w, const rt::Value& v) {
-                    w.set_caption_text(text_of(v));
+                    w.set_caption_text(rt::string_or_empty(v));
                     return v;
                 }))
         .assign("RUNNINGMSG", Setter<T>([](T& w, const rt::Value& v) {
-                    w.running_message(text_of(v));
+                    w.running_message(rt::string_or_empty(v));
                     return v;
                 }))
         .method("INIT", &T::INIT)

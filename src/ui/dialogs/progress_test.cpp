@@ -74,7 +74,7 @@ TEST_F(Progress, StepUpdateSetsTextsBarAndCaption) {
     EXPECT_EQ(ctl(*w, "PERCENTAGETITLE").caption(), "[ 14.29% ]");
     EXPECT_EQ(bar(*w), 142);
     EXPECT_EQ(w->caption(), "14.29% Progress Indicator...");
-    EXPECT_EQ(text_of(rt::Value(w.get()), "CAPTIONSTR"_sym), "Progress Indicator...");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(w.get()), "CAPTIONSTR"_sym)), "Progress Indicator...");
 
     // Text only: bar, percentage and caption stay; the texts change. A
     // blank first text keeps the line; no detail empties the second.

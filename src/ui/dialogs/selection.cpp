@@ -349,7 +349,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 30), 30);
     if (rows >= n) rows = std::max(n + 1, 12);
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(text_of(a[3])));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[3])));
     MULTISELECTIONBROWSER* g = grid();
     if (g) g->USEARRAY({display, returns, rt::Value(width_chars), structure, a[8]});
     gui::Point at{0, 0};
@@ -516,7 +516,8 @@ bool search_list(gui::WINDOW& w, gui::BBROWSER* g, const std::string& typed, boo
 rt::Value SELECTIONWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWINDOW> keep(this);
     rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
-    bool found = search_list(*this, grid(), text_of(rt::access(field, "TEXTVALUE"_sym)), LSEARCHFROMTOP, false);
+    bool found =
+        search_list(*this, grid(), rt::string_or_empty(rt::access(field, "TEXTVALUE"_sym)), LSEARCHFROMTOP, false);
     if (!alive()) return rt::Value();
     rt::send(field, "SETFOCUS"_sym);
     // Enter in a text control also moves the focus on (a Tab is already
@@ -554,7 +555,7 @@ rt::Value SELECTIONWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     TBDIALOGWINDOW::KEYDOWN(e);
     if (!e || !alive()) return rt::Value();
     if (from_search_field(e) &&
-        text_of(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty()) {
+        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty()) {
         rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
         return rt::Value();
     }
@@ -669,7 +670,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 15), 15);
     if (rows >= n) rows = n + 1;
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(text_of(a[3])));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[3])));
     USEARRAY({rt::Value(list(false)), a[1], a[2], rt::Value(width_chars), rt::Value("Selection List")});
     USEARRAY({rt::Value(list(true)), a[1], a[2], rt::Value(width_chars), rt::Value("Selected List")});
     refilter();
@@ -848,8 +849,8 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCHCLOSE(rt::Args) {
 rt::Value SELECTIONWITHSELECTEDWINDOW::SEARCH(rt::Args) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     rt::Value field = ui::control(*this, "ODCSEARCHFIELD"_sym);
-    bool found =
-        search_list(*this, list(LSELECTEDACTIVE), text_of(rt::access(field, "TEXTVALUE"_sym)), LSEARCHFROMTOP, true);
+    bool found = search_list(*this, list(LSELECTEDACTIVE), rt::string_or_empty(rt::access(field, "TEXTVALUE"_sym)),
+                             LSEARCHFROMTOP, true);
     if (!alive()) return rt::Value();
     rt::send(field, "SETFOCUS"_sym);
     post(kRefocusSearch);
@@ -884,7 +885,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::KEYDOWN(gui::KEYEVENT* e) {
     rt::Ref<SELECTIONWITHSELECTEDWINDOW> keep(this);
     TBDIALOGWINDOW::KEYDOWN(e);
     if (e && alive() && from_search_field(e) &&
-        text_of(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty())
+        rt::string_or_empty(rt::access(ui::control(*this, "ODCSEARCHFIELD"_sym), "TEXTVALUE"_sym)).empty())
         rt::send(ui::control(*this, "OCCSEARCH"_sym), "DISABLE"_sym);
     return rt::Value();
 }
@@ -1006,7 +1007,7 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     int rows = int_of(a[3], 12);
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
-    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(text_of(a[1])));
+    rt::assign(rt::Value(this), "CAPTION"_sym, rt::Value(rt::string_or_empty(a[1])));
     auto* g = as<CHOICEBROWSER>(ui::control(*this, "ODCSELECTIONLIST"_sym));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {

@@ -85,14 +85,14 @@ const rt::Class& WAITWINDOW::static_class() {
             .method("SHOW", &W::SHOW)
             .method("WAITQUIT", &W::WAITQUIT)
             .assign("CAPTIONOFBUTTON", Setter<W>([](W& w, const rt::Value& v) {
-                        w.set_button_caption(text_of(v));
+                        w.set_button_caption(rt::string_or_empty(v));
                         return v;
                     }));
         const char* names[] = {"MESSAGE1", "MESSAGE2", "MESSAGE3"};
         for (int i = 1; i <= 3; ++i) {
             d.access(names[i - 1], Getter<W>([i](W& w) { return rt::Value(w.message(i)); }))
                 .assign(names[i - 1], Setter<W>([i](W& w, const rt::Value& v) {
-                            w.set_message(i, text_of(v));
+                            w.set_message(i, rt::string_or_empty(v));
                             return v;
                         }));
         }

@@ -99,7 +99,7 @@ protected:
     }
     static std::string names(const rt::Array& controls) {
         std::string s;
-        for (const rt::Value& v : controls) s += (s.empty() ? "" : " ") + text_of(v, "NAME"_sym);
+        for (const rt::Value& v : controls) s += (s.empty() ? "" : " ") + rt::string_or_text(rt::access(v, "NAME"_sym));
         return s;
     }
 };
@@ -140,7 +140,7 @@ TEST_F(DataWindow, ARefusedControlHoldsTheFocusAndItsTextUntilItIsCorrected) {
     EXPECT_EQ(d.focus_name(), "CODE");
     EXPECT_EQ(d.text("CODE"), "BAD1");
     EXPECT_FALSE(w->LLASTCONTROLOK);
-    EXPECT_EQ(text_of(rt::Value(w), "LASTINVALIDCONTROL"_sym), "CODE");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(w), "LASTINVALIDCONTROL"_sym)), "CODE");
     // A click elsewhere validates CODE again (still refused); the control
     // clicked is not validated while the hold is on CODE.
     w->checked.clear();
@@ -201,7 +201,7 @@ TEST_F(DataWindow, AStepWithNextControlHoldsTheSteeredEditButNotAButton) {
     // Steered to QTY: the focus is there and CODE... was never passed.
     EXPECT_EQ(d.focus_name(), "QTY");
     EXPECT_FALSE(w->LLASTCONTROLOK);
-    EXPECT_EQ(text_of(rt::Value(w), "LASTINVALIDCONTROL"_sym), "QTY");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(w), "LASTINVALIDCONTROL"_sym)), "QTY");
     d.type("2\t");
     EXPECT_TRUE(w->LLASTCONTROLOK);
     // Steered to a button: the focus goes there without a hold.
@@ -211,7 +211,7 @@ TEST_F(DataWindow, AStepWithNextControlHoldsTheSteeredEditButNotAButton) {
     EXPECT_TRUE(w->LLASTCONTROLOK);
     // LASTCONTROLOK set FALSE from outside: nothing is validated until TRUE.
     rt::assign(rt::Value(w), "LASTCONTROLOK"_sym, rt::Value(false));
-    EXPECT_EQ(text_of(rt::Value(w), "LASTINVALIDCONTROL"_sym), "");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::Value(w), "LASTINVALIDCONTROL"_sym)), "");
     w->checked.clear();
     d.set("CODE", "BAD2");
     d.key(gui::VK_TAB);
@@ -250,7 +250,8 @@ TEST_F(DataWindow, ConditionsEnableAndDisableControls) {
     // Every data control but fixed texts.
     rt::send(self, "ENABLEDISABLEEDITCONTROLS"_sym, {rt::Value(false)});
     for (const rt::Value& c : w->ACONTROLSDATA)
-        EXPECT_EQ(rt::is_true(rt::send(c, "ISENABLED"_sym)), text_of(c, "NAME"_sym).empty()) << text_of(c, "NAME"_sym);
+        EXPECT_EQ(rt::is_true(rt::send(c, "ISENABLED"_sym)), rt::string_or_text(rt::access(c, "NAME"_sym)).empty())
+            << rt::string_or_text(rt::access(c, "NAME"_sym));
     rt::send(self, "ENABLEDISABLEEDITCONTROLS"_sym, {rt::Value(true)});
     // CLEARALL empties edits by their value's type and leaves check boxes.
     rt::assign(ui::control(*w, "ODCCODE"_sym), "VALUE"_sym, rt::Value("C9"));
@@ -375,7 +376,7 @@ TEST_F(DataWindow, ANarrowWindowWidensForItsRowAndAWindowWithoutRowShowsOnlyTheC
     EXPECT_EQ(row(*w), "0,2:0x0 220,130:14x14");
     rt::Value cancel = rt::send(self, "TBTOOLBARCONTROL"_sym, {rt::Value("TBCANCEL"_sym)});
     EXPECT_EQ(rt::access(cancel, "CAPTION"_sym).to_text(), "");
-    EXPECT_EQ(text_of(rt::access(cancel, "IMAGE"_sym), "RESOURCE"_sym), "BMPTBCLOSEMARK");
+    EXPECT_EQ(rt::string_or_text(rt::access(rt::access(cancel, "IMAGE"_sym), "RESOURCE"_sym)), "BMPTBCLOSEMARK");
     EXPECT_TRUE(is_a_class(cancel, "TBPUSHBUTTONNOVALIDATION"));
     // No line without a row height.
     for (const gui::DisplayItem& it : w->paint()) EXPECT_NE(it.kind, gui::DisplayItem::Kind::Rectangle);

@@ -340,7 +340,7 @@ TEST_F(Menus, TheRightsEditorsMenuTicksTheEditedUsersItemsAndAppliesNoRights) {
     EXPECT_TRUE(sel->item(150)->checked);
     EXPECT_FALSE(sel->item(200)->checked);
     EXPECT_FALSE(sel->item(3212)->checked);
-    EXPECT_EQ(text_of(sel->item(150)->check_bitmap, "RESOURCE"_sym), "BMPDISABLEMENU");
+    EXPECT_EQ(rt::string_or_text(rt::access(sel->item(150)->check_bitmap, "RESOURCE"_sym)), "BMPDISABLEMENU");
     EXPECT_TRUE(sel->item(100)->enabled);
     rt::send(*sel, "POSTINIT"_sym);
     EXPECT_TRUE(sel->item(100)->enabled);

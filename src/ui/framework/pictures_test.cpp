@@ -17,7 +17,7 @@ TEST_F(UiFixture, EveryPictureClassLoadsTheResourceOfItsName) {
             std::string cls = pre + std::to_string(i);
             rt::Value p = ui::make_picture(rt::Symbol(cls));
             ASSERT_TRUE(p.is_object()) << cls;
-            EXPECT_EQ(text_of(p, "RESOURCE"_sym), cls);
+            EXPECT_EQ(rt::string_or_text(rt::access(p, "RESOURCE"_sym)), cls);
             EXPECT_EQ(gui::to_size(rt::access(p, "SIZE"_sym)), (gui::Size{16, 16})) << cls;
             ++keys;
         }
@@ -48,5 +48,5 @@ TEST_F(UiFixture, EveryPictureClassLoadsTheResourceOfItsName) {
     }
     EXPECT_NE(gui::resources().picture(gui::ResourceId{0, "BmpTbAdd"}), nullptr);
     EXPECT_TRUE(ui::make_picture("NOPICTURE"_sym).is_nil());
-    EXPECT_EQ(text_of(ui::program_icon(), "RESOURCE"_sym), "#5001");
+    EXPECT_EQ(rt::string_or_text(rt::access(ui::program_icon(), "RESOURCE"_sym)), "#5001");
 }

@@ -12,6 +12,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
@@ -45,7 +46,7 @@ namespace codeamount_detail {
 const char kFirstCodeItem[] = {static_cast<char>(128), static_cast<char>(129)};
 constexpr char kFirstRowItem = static_cast<char>(254);
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+double round2(double v) { return rt::round_half_away(v, 2); }
 
 std::string side_of(double v) { return v < 0 ? "Dr" : "Cr"; }
 

@@ -1036,13 +1036,13 @@ TEST_F(TableLookups, EveryCatalogueEditIsMadeWithItsListSpecAndOrders) {
     }
     EXPECT_EQ(n, 62u);
     rt::Value acc = make_edit("EACCOUNTNAMESLE");
-    EXPECT_EQ(text_of(acc, "TBINDEXORD"_sym), "AC_NM");
-    EXPECT_EQ(text_of(acc, "TBINDEXORDFORRETURNVAL"_sym), "AC_SR");
+    EXPECT_EQ(rt::string_or_text(rt::access(acc, "TBINDEXORD"_sym)), "AC_NM");
+    EXPECT_EQ(rt::string_or_text(rt::access(acc, "TBINDEXORDFORRETURNVAL"_sym)), "AC_SR");
     rt::Value acc_code = make_edit("EACCOUNTCODESLE");
-    EXPECT_EQ(text_of(acc_code, "TBINDEXORDFORRETURNVAL"_sym), "AC_NM");
+    EXPECT_EQ(rt::string_or_text(rt::access(acc_code, "TBINDEXORDFORRETURNVAL"_sym)), "AC_NM");
     EXPECT_TRUE(rt::is_true(rt::access(acc_code, "TABONENTER"_sym)));
     EXPECT_FALSE(rt::is_true(rt::access(acc_code, "CALLWINDOW"_sym)));
-    EXPECT_EQ(text_of(make_edit("ECODESLE"), "TBINDEXORDFORRETURNVAL"_sym), "NM_CD");
+    EXPECT_EQ(rt::string_or_text(rt::access(make_edit("ECODESLE"), "TBINDEXORDFORRETURNVAL"_sym)), "NM_CD");
     rt::Value unit = make_edit("EUNITNAMESLE");
     EXPECT_TRUE(rt::is_true(rt::access(unit, "OPENBYENTER"_sym)));
     EXPECT_TRUE(rt::is_true(rt::access(unit, "ALLOWNEW"_sym)));
@@ -1063,9 +1063,10 @@ protected:
 TEST_F(SecondEditionLookups, TheSecondEditionNamesItsOwnLists) {
     open_sale();
     auto list_of = [&](const char* cls) {
-        return text_of(rt::Value(rt::create(rt::Symbol(cls), {rt::Value(win.get()), rt::Value(900),
+        return rt::string_or_text(
+            rt::access(rt::Value(rt::create(rt::Symbol(cls), {rt::Value(win.get()), rt::Value(900),
                                                               gui::make_point({1, 1}), gui::make_dimension({60, 12})})),
-                       "TBTABLESYM"_sym);
+                       "TBTABLESYM"_sym));
     };
     EXPECT_EQ(list_of("EPRODUCTNAMESLE"), "CPRODUCTBROWSER");
     EXPECT_EQ(list_of("ECUSTOMERCODESLE"), "CCUSTOMERBROWSER");

@@ -130,7 +130,8 @@ rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
         if (int_of(rt::access(edit, "TBINDEXORD"_sym)) != 2) {
             rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
             rt::send(edit, "SETORDER"_sym, {rt::Value(2)});
-            std::string key = rt::upper(text_of(rt::send(*this, "TAG"_sym)) + text_of(rt::access(edit, "VALUE"_sym)));
+            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, "TAG"_sym)) +
+                                        rt::string_or_empty(rt::access(edit, "VALUE"_sym)));
             rt::send(edit, "SERVERSEEK"_sym, {rt::Value(key), rt::Value(true)});
         }
         rt::assign(edit, "TBINDEXORD"_sym, rt::Value(2));
@@ -171,7 +172,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    std::string code = rt::alltrim(text_of(rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")})));
+    std::string code = rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {rt::Value("PDCODE")})));
     if (code.empty()) return rt::Value(this);
     if (rt::Ref<rt::Object> info = rt::try_create("QZPRODUCTINFO"_sym, {rt::Value(this)}))
         rt::send(*info, "SHOW"_sym, {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
@@ -198,9 +199,9 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     if (batches && batches->used()) {
         rt::send(*batches, "SUSPENDNOTIFICATION"_sym);
         batches->SETORDER(rt::Value("BH_PB"), rt::Value());
-        const std::string want = rt::rtrim(text_of(code));
+        const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
-        while (!batches->eof() && rt::rtrim(text_of(batches->get("BHPDCODE"_sym))) == want) {
+        while (!batches->eof() && rt::rtrim(rt::string_or_empty(batches->get("BHPDCODE"_sym))) == want) {
             if (batches->RECLOCK(rt::Value())) {
                 batches->put("LT"_sym, lt);
                 batches->put("LTRT"_sym, ltrt);

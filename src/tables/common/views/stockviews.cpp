@@ -24,17 +24,17 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
 std::string batch_key_of(DBFSERVER& line) {
-    return tables::text_of(line, "PDCD"_sym) + tables::batch_key("", line.get("BHNO"_sym));
+    return tables::field_text(line, "PDCD"_sym) + tables::batch_key("", line.get("BHNO"_sym));
 }
 
 // The entry key of a stock line and of a note line.
 std::string stock_entry_key(DBFSERVER& s) {
-    return tables::text_of(s, "STSR"_sym) + tables::text_of(s, "STSEQSR"_sym) +
-           tables::six_digits(s.get("STSEQNO"_sym)) + tables::text_of(s, "STISEQNO"_sym);
+    return tables::field_text(s, "STSR"_sym) + tables::field_text(s, "STSEQSR"_sym) +
+           tables::six_digits(s.get("STSEQNO"_sym)) + tables::field_text(s, "STISEQNO"_sym);
 }
 std::string note_entry_key(DBFSERVER& n) {
-    return tables::text_of(n, "CNSERIES"_sym) + tables::text_of(n, "CDSSR"_sym) +
-           tables::six_digits(n.get("CDSEQNO"_sym)) + tables::text_of(n, "CDISEQNO"_sym);
+    return tables::field_text(n, "CNSERIES"_sym) + tables::field_text(n, "CDSSR"_sym) +
+           tables::six_digits(n.get("CDSEQNO"_sym)) + tables::field_text(n, "CDISEQNO"_sym);
 }
 
 std::string strip_tab_text(const Value& strips, const Value& tablets) {
@@ -136,7 +136,7 @@ Value STOCKDETAILSERVER::SET_CURQTY1(const Value& v) { return FIELDPUT(Value("RA
 Value STOCKDETAILSERVER::SET_CURQTY2(const Value& v) { return FIELDPUT(Value("NETRT"_sym), v); }
 
 bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
-    const double direction = tables::text_of(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
+    const double direction = tables::field_text(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
     const double conv = tables::num(get("CONVFACTOR"_sym));
     strips = 0;
     tablets = (tables::num(get("RATE"_sym)) * conv + tables::num(get("NETRT"_sym))) +
@@ -183,7 +183,7 @@ double STOCKDETAILSERVER::billing_rate() {
 }
 
 double STOCKDETAILSERVER::MADJAMT() {
-    const double direction = tables::text_of(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
+    const double direction = tables::field_text(*this, "STISEQSR"_sym) == "+" ? 1 : -1;
     return direction * quantity_at(billing_rate());
 }
 
@@ -254,9 +254,10 @@ std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const
     lines->skip(-1);
     const std::string wanted = rt::string_or_empty(batch_no);
     while (!lines->bof() && tables::trimmed(*lines, "PDCD"_sym) == rt::alltrim(code)) {
-        const std::string sr = tables::text_of(*lines, "STSR"_sym);
-        if ((sr == "P" || sr == "K") && tables::text_of(*lines, "BHNO"_sym) == wanted) {
-            const Value entry(tables::text_of(*lines, "STSEQSR"_sym) + tables::six_digits(lines->get("STSEQNO"_sym)));
+        const std::string sr = tables::field_text(*lines, "STSR"_sym);
+        if ((sr == "P" || sr == "K") && tables::field_text(*lines, "BHNO"_sym) == wanted) {
+            const Value entry(tables::field_text(*lines, "STSEQSR"_sym) +
+                              tables::six_digits(lines->get("STSEQNO"_sym)));
             DBFSERVER* header = tables::table_of(sr == "P" ? purchases : challans);
             Value party;
             if (header && header->used()) {
