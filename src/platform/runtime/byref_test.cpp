@@ -210,9 +210,8 @@ TEST(ByRef, WhereAtIsNotAnArgument) {
         int position;
     };
     const Case cases[] = {
-        {"BUMP(@1)", 6},        {"BUMP(@X + 1)", 9},   {"BUMP(@-X)", 6}, {"IIF(@X, 1, 2)", 5},
-        {"{@X}", 2},            {"1 + @X", 5},         {"@X", 1},        {"BUMP(@BUMP(X))", 6},
-        {"O:SWAP(@'A', @B)", 8}, {"{|a| @a}", 6},
+        {"BUMP(@1)", 6}, {"BUMP(@X + 1)", 9}, {"BUMP(@-X)", 6},      {"IIF(@X, 1, 2)", 5},    {"{@X}", 2},
+        {"1 + @X", 5},   {"@X", 1},           {"BUMP(@BUMP(X))", 6}, {"O:SWAP(@'A', @B)", 8}, {"{|a| @a}", 6},
     };
     for (const Case& c : cases) {
         Error e;
