@@ -11,6 +11,9 @@
 //   ^ **
 //   - + &                      (prefix)
 //   a[i]  a:NAME  a:NAME(...)  NAME(...)  ALIAS->NAME
+//
+// An argument of a call or a message written @target (a name, field,
+// element, member or macro) is passed by reference (see byref.h).
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
