@@ -14,6 +14,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/register.h"
 #include "tables/kn-masters/discmas.h"
 #include "trade/testkit.h"
 #include "util/register.h"
@@ -31,6 +32,7 @@ protected:
         set_sys("DISCWIDTH"_sym, Value(2));
         tax("T12", {{"TXFLAG", Value("S")}, {"TXRSTRATE", Value(12)}, {"TXSCHRG", Value(5)}, {"TXSCHAC", Value("SC")}});
         tax("V5", {{"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}});
+        tax("M5", {{"TXFLAG", Value("S")}, {"TXRSTRATE", Value(5)}, {"TXMRPFLAG", Value(true)}});
         tax("P5",
             {{"TXFLAG", Value("P")}, {"TXRSTRATE", Value(5)}, {"TXPOSTAC", Value("PURCH")}, {"TXTAXAC", Value("VAT")}});
         batch("P1", "B1",
@@ -96,6 +98,7 @@ std::string printed(const Value& v) {
 
 TEST_F(ByName, RoutinesHandTheirResultsBackThroughReferences) {
     util::register_functions();
+    settings::register_library();
     struct Case {
         const char* text;
         std::vector<std::pair<const char*, const char*>> expected;  // variable, value shown
@@ -165,6 +168,10 @@ TEST_F(ByName, RoutinesHandTheirResultsBackThroughReferences) {
         // the tax type's amounts, and functions of the program by name
         {"TX:GETTAXSCAMOUNTNEW(100, @A1, @A2, @A3, 12, 5, 10, 'T', 'S', 2, 2)",
          {{"A1", "12.0000"}, {"A2", "0.6000"}, {"A3", "10.0000"}, {"=", "22.6000"}}},
+        // the MRP-based taxable value of 2 charged and 1 free at MRP 100
+        {"GETPMRPTAXABLE(TX, BT, 2, 1, 90, 'M5', PADR('P1', 12), 'B1', , , .T., @A1)",
+         {{"A1", "100.0000"}, {"=", "200.0000"}}},
+        {"CVERSION2CVERID('KN 15.1.6', @A1)", {{"A1", "KN "}, {"=", "015001006"}}},
         {"A1 := 'a/b+c', PARSING(@A1)", {{"A1", "c"}, {"=", "a/b"}}},
         {"A1 := '', EMPTYDEFAULT(@A1, 'Cash'), A1", {{"=", "Cash"}}},
         {"A1 := 'Credit', EMPTYDEFAULT(@A1, 'Cash'), A1", {{"=", "Credit"}}},
