@@ -93,13 +93,26 @@ void register_functions() {
     reg("GETRMRPTAXABLE", [](Args a) { return note_line_taxable(a, GETRMRPTAXABLE); });
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
-    reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
+    reg("CALCBHMARGIN", [](Args a) {
+        MarginDetail d;
+        const double margin = CALCBHMARGIN(a, &d);
+        give_back(a, {{7, d.mrp_margin}});
+        rt::store(a, 10, Value(d.sale));
+        rt::store(a, 11, Value(d.purchase));
+        rt::store(a, 12, Value(d.mrp));
+        return Value(margin);
+    });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
     reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
     reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
     reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
     reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
-    reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
+    reg("CALC_PNETRATE", [](Args a) {
+        double tax = 0;
+        const double rate = CALC_PNETRATE(a, &tax);
+        give_back(a, {{19, tax}});
+        return Value(rate);
+    });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));
