@@ -90,7 +90,7 @@ public:
     Ref<Line> line = make<Line>();
 };
 
-std::string text_of_value(const Value& v) {
+std::string printed(const Value& v) {
     if (v.is_string()) return std::string(v.string_value());
     std::string t = v.to_text();
     return t.substr(std::min(t.find_first_not_of(' '), t.size()));
@@ -161,7 +161,7 @@ TEST(ByRef, EveryCallPathHandsResultsBack) {
                     : name == "ARR2"     ? arr.at(2)
                     : name == "PAGELINE" ? claimed->line->value
                                          : dyn::get(Symbol(name));
-        EXPECT_EQ(text_of_value(got), c.expected) << c.text;
+        EXPECT_EQ(printed(got), c.expected) << c.text;
     }
 }
 
@@ -237,16 +237,16 @@ TEST(ByRef, CallersInCpp) {
         ByRefCall call(pair, {0, 1});
         send(*kit, "SWAP"_sym, call.args());
     }
-    EXPECT_EQ(text_of_value(pair[0]), "Ravi");
-    EXPECT_EQ(text_of_value(pair[1]), "Amit");
+    EXPECT_EQ(printed(pair[0]), "Ravi");
+    EXPECT_EQ(printed(pair[1]), "Amit");
     // only the positions marked: the second stays
     std::vector<Value> one{Value("Amit"), Value("Ravi")};
     {
         ByRefCall call(one, {1});
         send(*kit, "SWAP"_sym, call.args());
     }
-    EXPECT_EQ(text_of_value(one[0]), "Amit");
-    EXPECT_EQ(text_of_value(one[1]), "Amit");
+    EXPECT_EQ(printed(one[0]), "Amit");
+    EXPECT_EQ(printed(one[1]), "Amit");
     // a compiled code block, its parameter given back
     std::vector<Value> n{Value(21)};
     {
