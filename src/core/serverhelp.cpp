@@ -14,6 +14,7 @@
 #include "platform/os/config.h"
 #include "platform/os/process.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -313,10 +314,11 @@ namespace {
 
 void register_all() {
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
-    // Arguments taken by reference reach these from stored texts by value.
     reg("OPENIT", [](rt::Args a) {
         Value state;
-        return OPENIT(a[0], a[1], a[2], a[3], state);
+        Value server = OPENIT(a[0], a[1], a[2], a[3], state);
+        rt::store(a, 4, state);
+        return server;
     });
     reg("CLOSEIT", [](rt::Args a) { return Value(CLOSEIT(a[0], a[1])); });
     reg("DBFINFO", [](rt::Args a) { return DBFINFO(a[0], a[1], a[2], a[3]); });

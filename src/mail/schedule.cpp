@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -157,22 +158,31 @@ void add_form_methods() {
     if (!rt::is_class("TBFORM"_sym)) return;
     rt::Class& c = const_cast<rt::Class&>(*rt::find_class("TBFORM"_sym));
     c.add_method("GETTRANSACTIONARRAY"_sym, [](rt::Object&, rt::Args a) {
-        if (a[0].is_array()) fill(a[0].array_value(), transaction_list());
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill(list, transaction_list());
+        rt::store(a, 0, Value(list));
         return Value(true);
     });
     c.add_method("GETREPORTARRAY"_sym, [](rt::Object&, rt::Args a) {
-        if (a[0].is_array()) fill(a[0].array_value(), report_list());
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill(list, report_list());
+        rt::store(a, 0, Value(list));
         return Value(true);
     });
     c.add_method("GETSENDARRAY"_sym, [](rt::Object&, rt::Args a) {
-        if (a[0].is_array()) fill(a[0].array_value(), send_list());
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill(list, send_list());
+        rt::store(a, 0, Value(list));
         return Value(true);
     });
     c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
         rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
         rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
-        return Value(pick_recipients(rt::string_or_empty(a[0]), shown, selection, a[3].is_number() ? a[3].as_long() : 0,
-                                     Value(&o)));
+        const bool done = pick_recipients(rt::string_or_empty(a[0]), shown, selection,
+                                          a[3].is_number() ? a[3].as_long() : 0, Value(&o));
+        rt::store(a, 1, Value(shown));
+        rt::store(a, 2, Value(selection));
+        return Value(done);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/register.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "settings/colour.h"
@@ -43,7 +44,12 @@ void register_all() {
     reg("CONVERTINTOSTR", [](Args a) {
         return Value(CONVERTINTOSTR(a[0], a[1].is_string() ? a[1].string_value() : std::string_view()));
     });
-    reg("CVERSION2CVERID", [](Args a) { return Value(CVERSION2CVERID(a[0].as_string("CVERSION2CVERID"))); });
+    reg("CVERSION2CVERID", [](Args a) {
+        std::string prefix;
+        Value id(CVERSION2CVERID(a[0].as_string("CVERSION2CVERID"), &prefix));
+        rt::store(a, 1, Value(prefix));
+        return id;
+    });
     reg("CHKVERINFO", [](Args a) { return Value(CHKVERINFO(a[0].as_string("CHKVERINFO"))); });
     reg("KNPARAMCREATEORDER", [](Args) { return Value(KNPARAMCREATEORDER()); });
 

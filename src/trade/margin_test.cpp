@@ -1,5 +1,7 @@
 #include "trade/margin.h"
 
+#include "platform/runtime/byref.h"
+#include "platform/runtime/functions.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;
@@ -57,6 +59,27 @@ TEST_F(BatchMargin, PurchaseCostSaleRateAndMrpTermByTerm) {
     EXPECT_EQ(d.sale, "Sale Rate(12.000)+ tax(0.600)=12.600- Sales Tax (12.000)");
     EXPECT_EQ(d.mrp, "Mrp Rate(15.000)=15.000");
     EXPECT_DOUBLE_EQ(d.mrp_margin, 20);
+    // By name the MRP margin and the three texts go to the arguments passed
+    // by reference.
+    std::vector<Value> a{Value(taxes),
+                         Value(stock),
+                         Value(product),
+                         Value(batches),
+                         Value(rt::create("PMINFO"_sym)),
+                         Value(rt::padr("P1", 12)),
+                         Value("B1"),
+                         Value(),
+                         Value(0),
+                         Value(false),
+                         Value(""),
+                         Value(""),
+                         Value("")};
+    rt::ByRefCall call(a, {7, 10, 11, 12});
+    EXPECT_DOUBLE_EQ(rt::call_function("CALCBHMARGIN"_sym, call.args()).number_value(), 17.6667);
+    EXPECT_DOUBLE_EQ(a[7].number_value(), 20);
+    EXPECT_EQ(rt::string_or_empty(a[10]), d.sale);
+    EXPECT_EQ(rt::string_or_empty(a[11]), d.purchase);
+    EXPECT_EQ(rt::string_or_empty(a[12]), d.mrp);
 }
 
 TEST_F(BatchMargin, VatTypesKeepTaxOutAndTakeTprOffTheSaleRate) {

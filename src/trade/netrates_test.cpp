@@ -1,5 +1,6 @@
 #include "trade/netrates.h"
 
+#include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "trade/testkit.h"
 
@@ -147,6 +148,10 @@ TEST_F(NetRates, NetPurchaseRateOfOneUnit) {
         double tax_per_unit = -1;
         EXPECT_NEAR(trade::CALC_PNETRATE(rt::Args(a), &tax_per_unit), c.rate_out, 1e-9) << c.code << " " << c.rate;
         EXPECT_NEAR(tax_per_unit, c.tax_out, 1e-9) << c.code << " " << c.rate;
+        // By name the unit's tax goes to the 20th argument passed by reference.
+        rt::ByRefCall call(a, {19});
+        EXPECT_NEAR(rt::call_function("CALC_PNETRATE"_sym, call.args()).number_value(), c.rate_out, 1e-9);
+        EXPECT_NEAR(a[19].number_value(), c.tax_out, 1e-9) << c.code << " " << c.rate;
     }
 }
 

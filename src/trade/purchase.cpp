@@ -1,11 +1,13 @@
 #include "trade/purchase.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -319,9 +321,19 @@ uint32_t PITAXSYSTEM::add_line(rt::Args a, trade::PurchaseLineAmounts* result) {
     return n;
 }
 
+// The line's amounts go to the arguments passed by reference, at the
+// positions PCALCAMT hands them back.
 Value PITAXSYSTEM::PCALCAMTTX(rt::Args a) {
-    // By name the amounts cannot reach the caller: the items gain them.
-    return Value(static_cast<int64_t>(add_line(a)));
+    trade::PurchaseLineAmounts o;
+    const uint32_t n = add_line(a, &o);
+    if (n) {
+        const std::pair<size_t, double> results[] = {
+            {11, o.lot},        {12, o.gross},   {13, o.trade},        {14, o.scheme},   {15, o.excise},
+            {17, o.ic},         {19, o.tpr},     {21, o.header},       {22, o.tax},      {23, o.surcharge},
+            {24, o.additional}, {25, o.taxable}, {26, o.free_taxable}, {27, o.promotion}};
+        for (const auto& [at, v] : results) rt::store(a, at, Value(v));
+    }
+    return Value(static_cast<int64_t>(n));
 }
 
 PurchaseDocumentTotals PITAXSYSTEM::finish(double p, double freight, double other) {
@@ -370,8 +382,14 @@ PurchaseDocumentTotals PITAXSYSTEM::finish(double p, double freight, double othe
     return r;
 }
 
+// Results 4 to 18 go to the arguments passed by reference.
 Value PITAXSYSTEM::PCALCPINETAMT(rt::Args a) {
-    return Value(finish(tables::num(a[0]), tables::num(a[1]), tables::num(a[2])).net);
+    const PurchaseDocumentTotals r = finish(tables::num(a[0]), tables::num(a[1]), tables::num(a[2]));
+    const double results[15] = {r.value,       r.gross,     r.notes,     r.tax,       r.surcharge,
+                                r.additional,  r.header,    r.lot,       r.net,       r.taxable,
+                                r.central_tax, r.local_tax, r.promotion, r.discounts, r.on_account};
+    for (size_t i = 0; i < 15; ++i) rt::store(a, 3 + i, Value(results[i]));
+    return Value(r.net);
 }
 
 uint32_t PITAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
@@ -399,7 +417,10 @@ const rt::Class& PITAXSYSTEM::static_class() {
                                     .method("PCALCAMTTX", &T::PCALCAMTTX)
                                     .method("PCALCPINETAMT", &T::PCALCPINETAMT)
                                     .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
-                                                return Value(static_cast<int64_t>(s.add_note(a[0], a[1])));
+                                                double running = tables::num(a[2]);
+                                                const uint32_t n = s.add_note(a[0], a[1], &running);
+                                                if (n) rt::store(a, 2, Value(running));
+                                                return Value(static_cast<int64_t>(n));
                                             }))
                                     .build();
     return c;

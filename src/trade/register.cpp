@@ -1,7 +1,10 @@
 #include "trade/register.h"
 
+#include <initializer_list>
 #include <mutex>
+#include <utility>
 
+#include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "tables/common/batch.h"
 #include "tables/kn-masters/batchrates.h"
@@ -38,8 +41,26 @@ namespace {
 using rt::Args;
 using rt::Value;
 
-// Called by name, a routine's by-reference results cannot reach the caller:
-// there its answer is all the caller sees.
+// Results handed back through the arguments at those (zero-based)
+// positions that the caller passed by reference.
+void give_back(Args a, std::initializer_list<std::pair<size_t, double>> results) {
+    for (const auto& [at, v] : results) rt::store(a, at, Value(v));
+}
+
+// A note-line routine's free-goods part (16th) and local-tax flag (15th,
+// when it was looked up).
+template <class F>
+Value note_line_taxable(Args a, F routine) {
+    double free = 0;
+    Value flag = a[14];
+    const double r = routine(a, &free, &flag);
+    give_back(a, {{15, free}});
+    rt::store(a, 14, flag);
+    return Value(r);
+}
+
+// Routines taking arguments by reference hand their results back through
+// them (rt::store); the answer is the same either way.
 void register_functions() {
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
     reg("GETDISCTYPE", [](Args a) { return Value(GETDISCTYPE(a[0])); });
@@ -55,20 +76,43 @@ void register_functions() {
         GETABTRT(a[0], a[1]);
         return Value(true);
     });
-    reg("GETABTTAXABLE", [](Args a) { return Value(GETABTTAXABLE(a)); });
-    reg("GETMRPTAXABLE", [](Args a) { return Value(GETMRPTAXABLE(a)); });
+    reg("GETABTTAXABLE", [](Args a) {
+        double free = 0;
+        const double r = GETABTTAXABLE(a, &free);
+        give_back(a, {{11, free}});
+        return Value(r);
+    });
+    reg("GETMRPTAXABLE", [](Args a) {
+        double free = 0;
+        const double r = GETMRPTAXABLE(a, &free);
+        give_back(a, {{11, free}});
+        return Value(r);
+    });
     reg("GETPROMOAMT", [](Args a) { return Value(GETPROMOAMT(a)); });
-    reg("GETRABTTAXABLE", [](Args a) { return Value(GETRABTTAXABLE(a)); });
-    reg("GETRMRPTAXABLE", [](Args a) { return Value(GETRMRPTAXABLE(a)); });
+    reg("GETRABTTAXABLE", [](Args a) { return note_line_taxable(a, GETRABTTAXABLE); });
+    reg("GETRMRPTAXABLE", [](Args a) { return note_line_taxable(a, GETRMRPTAXABLE); });
     reg("GETCDOPT", [](Args a) { return Value(GETCDOPT(a[0])); });
     reg("CALCCDAMT", [](Args a) { return Value(CALCCDAMT(a)); });
-    reg("CALCBHMARGIN", [](Args a) { return Value(CALCBHMARGIN(a)); });
+    reg("CALCBHMARGIN", [](Args a) {
+        MarginDetail d;
+        const double margin = CALCBHMARGIN(a, &d);
+        give_back(a, {{7, d.mrp_margin}});
+        rt::store(a, 10, Value(d.sale));
+        rt::store(a, 11, Value(d.purchase));
+        rt::store(a, 12, Value(d.mrp));
+        return Value(margin);
+    });
     reg("LASTPIDETAIL", [](Args a) { return LASTPIDETAIL(a[0], a[1], a[2]); });
     reg("CDIRIVOZI", [](Args) { return Value(CDIRIVOZI()); });
     reg("DIRIVOZIFORYOM", [](Args) { return Value(DIRIVOZIFORYOM()); });
     reg("NEWTAXCODE", [](Args a) { return Value(NEWTAXCODE(a[0])); });
     reg("UPDATETAXPOSTCHANGE", [](Args) { return Value(UPDATETAXPOSTCHANGE()); });
-    reg("CALC_PNETRATE", [](Args a) { return Value(CALC_PNETRATE(a)); });
+    reg("CALC_PNETRATE", [](Args a) {
+        double tax = 0;
+        const double rate = CALC_PNETRATE(a, &tax);
+        give_back(a, {{19, tax}});
+        return Value(rate);
+    });
     reg("CALC_SNETRATE", [](Args a) { return Value(CALC_SNETRATE(a)); });
     reg("CALCPURCHRATE", [](Args a) {
         return Value(CALCPURCHRATE(a[0], tables::num(a[1]), tables::num(a[2]), tables::num(a[3]), a[4], a[5]));
@@ -91,12 +135,59 @@ void register_functions() {
     reg("CREATTXTYPES", [](Args a) { return CREATTXTYPES(a[0]); });
     reg("UPDDBLINV", [](Args a) { return Value(UPDDBLINV(a[0], a[1])); });
     reg("GETREDUCEMRP", [](Args a) { return Value(GETREDUCEMRP(tables::num(a[0]))); });
-    reg("PCALCAMT", [](Args a) { return Value(PCALCAMT(a)); });
-    reg("GETRPROMOAMT", [](Args a) { return Value(GETRPROMOAMT(a)); });
-    reg("GETPMRPTAXABLE", [](Args a) { return Value(::GETPMRPTAXABLE(a)); });
-    reg("OGETPMRPTAXABLE", [](Args a) { return Value(::OGETPMRPTAXABLE(a)); });
+    reg("PCALCAMT", [](Args a) {
+        PurchaseLineAmounts o;
+        const double net = PCALCAMT(a, &o);
+        give_back(a, {{11, o.lot},
+                      {12, o.gross},
+                      {13, o.trade},
+                      {14, o.scheme},
+                      {15, o.excise},
+                      {17, o.ic},
+                      {19, o.tpr},
+                      {21, o.header},
+                      {22, o.tax},
+                      {23, o.surcharge},
+                      {24, o.additional},
+                      {25, o.taxable},
+                      {26, o.free_taxable},
+                      {27, o.promotion}});
+        return Value(net);
+    });
+    reg("GETRPROMOAMT", [](Args a) {
+        Value flag = a[14];
+        const double r = GETRPROMOAMT(a, &flag);
+        rt::store(a, 14, flag);
+        return Value(r);
+    });
+    reg("GETPMRPTAXABLE", [](Args a) {
+        double free = 0;
+        const double r = ::GETPMRPTAXABLE(a, &free);
+        give_back(a, {{11, free}});
+        return Value(r);
+    });
+    reg("OGETPMRPTAXABLE", [](Args a) {
+        double free = 0;
+        const double r = ::OGETPMRPTAXABLE(a, &free);
+        give_back(a, {{11, free}});
+        return Value(r);
+    });
     reg("CALCNETDISCRT", [](Args a) { return Value(::CALCNETDISCRT(a)); });
-    reg("CALCCDAMTQX", [](Args a) { return Value(::CALCCDAMTQX(a).value); });
+    reg("CALCCDAMTQX", [](Args a) {
+        const ReturnLineValues o = ::CALCCDAMTQX(a);
+        give_back(a, {{4, o.discount},
+                      {5, o.scheme},
+                      {6, o.promotion},
+                      {7, o.abatement},
+                      {8, o.free_value},
+                      {9, o.free_discount},
+                      {10, o.free_scheme},
+                      {11, o.free_abatement},
+                      {12, o.mrp_taxable},
+                      {13, o.lot},
+                      {14, o.free_mrp_taxable}});
+        return Value(o.value);
+    });
     reg("UPDVIHTBL", [](Args a) { return Value(UPDVIHTBL(a)); });
     reg("UPDALLVIHTBL", [](Args) { return Value(UPDALLVIHTBL()); });
     reg("OPENVATHDRFILE", [](Args a) { return OPENVATHDRFILE(a[0], a[1]); });

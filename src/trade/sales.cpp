@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -137,7 +138,9 @@ const rt::Class& SITAXSYSITEM::static_class() {
 // ---- SITAXSYSTEM
 
 Value SITAXSYSTEM::INIT(rt::Args a) {
-    build(a[0], a[2], nullptr);
+    Value other_code = a[1];
+    build(a[0], a[2], &other_code);
+    rt::store(a, 1, other_code);
     return Value(this);
 }
 
@@ -323,9 +326,18 @@ uint32_t SITAXSYSTEM::add_line(const Value& taxes, const Value& batches, const V
 
 Value SITAXSYSTEM::SCALCITVALUE(rt::Args a) {
     if (a.size() < 5) return Value(static_cast<int64_t>(add_line(a[0], a[1], a[2], a[3])));
-    // By name the running totals arrive by value: the items gain, the caller sees the item's number.
-    SaleLineTotals totals;
-    return Value(static_cast<int64_t>(add_line(a[0], a[1], a[2], a[3], &a[4], &totals)));
+    // The running totals (arguments 6 to 18; the 12th is not used) go in
+    // and come back through the arguments passed by reference.
+    SaleLineTotals t;
+    double* const totals[13] = {&t.gross, &t.net, &t.after_extra, &t.tax,       &t.surcharge, &t.additional,  nullptr,
+                                &t.ic,    &t.lot, &t.scheme,      &t.promotion, &t.taxable,   &t.free_taxable};
+    for (size_t i = 0; i < 13; ++i)
+        if (totals[i]) *totals[i] = tables::num(a[5 + i]);
+    const uint32_t n = add_line(a[0], a[1], a[2], a[3], &a[4], &t);
+    if (n)
+        for (size_t i = 0; i < 13; ++i)
+            if (totals[i]) rt::store(a, 5 + i, Value(*totals[i]));
+    return Value(static_cast<int64_t>(n));
 }
 
 uint32_t SITAXSYSTEM::add_note(const Value& code_value, const Value& note, double* running) {
@@ -396,9 +408,12 @@ SaleDocumentTotals SITAXSYSTEM::finish(double h) {
     return r;
 }
 
+// The totals go to arguments 2 to 14 passed by reference.
 Value SITAXSYSTEM::SCALCTAXANDHDDISC(rt::Args a) {
-    // By name the totals cannot reach the caller; the items hold the values.
-    finish(tables::num(a[0]));
+    const SaleDocumentTotals r = finish(tables::num(a[0]));
+    const double totals[13] = {r.gross, r.tax,    r.notes,       r.net, r.after_discount, r.surcharge, r.additional,
+                               r.lot,   r.scheme, r.central_tax, r.ic,  r.promotion,      r.on_account};
+    for (size_t i = 0; i < 13; ++i) rt::store(a, 1 + i, Value(totals[i]));
     return Value(true);
 }
 
@@ -410,7 +425,10 @@ const rt::Class& SITAXSYSTEM::static_class() {
                                     .method("SCALCITVALUE", &T::SCALCITVALUE)
                                     .method("SCALCTAXANDHDDISC", &T::SCALCTAXANDHDDISC)
                                     .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
-                                                return Value(static_cast<int64_t>(s.add_note(a[0], a[1])));
+                                                double running = tables::num(a[2]);
+                                                const uint32_t n = s.add_note(a[0], a[1], &running);
+                                                if (n) rt::store(a, 2, Value(running));
+                                                return Value(static_cast<int64_t>(n));
                                             }))
                                     .build();
     return c;

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -229,13 +230,17 @@ const rt::Class& KNTAXSYSITEM::static_class() {
                     }))
             .method("GETTAXSCAMOUNT", std::function<Value(T&, rt::Args)>(
                                           [](T& i, rt::Args a) { return Value(i.GETTAXSCAMOUNT(tables::num(a[0]))); }))
-            // Called by name the three amounts cannot reach the caller: the answer is the total.
+            // The three amounts go to the arguments passed by reference.
             .method("GETTAXSCAMOUNTNEW", std::function<Value(T&, rt::Args)>([](T&, rt::Args a) {
                         TaxAmounts out;
-                        return Value(GETTAXSCAMOUNTNEW(tables::num(a[0]), out, tables::num(a[4]), tables::num(a[5]),
-                                                       tables::num(a[6]), rt::string_or_empty(a[7]),
-                                                       rt::string_or_empty(a[8]), static_cast<int>(tables::num(a[9])),
-                                                       static_cast<int>(tables::num(a[10]))));
+                        const Value total(GETTAXSCAMOUNTNEW(
+                            tables::num(a[0]), out, tables::num(a[4]), tables::num(a[5]), tables::num(a[6]),
+                            rt::string_or_empty(a[7]), rt::string_or_empty(a[8]), static_cast<int>(tables::num(a[9])),
+                            static_cast<int>(tables::num(a[10]))));
+                        rt::store(a, 1, Value(out.tax));
+                        rt::store(a, 2, Value(out.surcharge));
+                        rt::store(a, 3, Value(out.additional));
+                        return total;
                     }))
             .method("ITXCDACAMT", &T::ITXCDACAMT)
             .method("ITXCDNOTAMT", &T::ITXCDNOTAMT)
@@ -368,10 +373,13 @@ const rt::Class& KNTAXSYSTEM::static_class() {
             .method("EVAL", &T::EVAL)
             .method("SCANCURITEM", &T::SCANCURITEM)
             .method("SORT", &T::SORT)
-            // By name the running total arrives by value: the item gains, the caller's total does not.
+            // The running total goes in and back through the third argument.
             .method("CCALCITVALUE", std::function<Value(T&, rt::Args)>([](T& s, rt::Args a) {
                         auto* it = a[3].is_object() ? dynamic_cast<KNTAXSYSITEM*>(a[3].object_value()) : nullptr;
-                        if (it) s.CCALCITVALUE(a[0], a[1], nullptr, *it);
+                        if (!it) return Value(0);
+                        double running = tables::num(a[2]);
+                        s.CCALCITVALUE(a[0], a[1], &running, *it);
+                        rt::store(a, 2, Value(running));
                         return Value(0);
                     }))
             .build();

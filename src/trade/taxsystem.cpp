@@ -1,10 +1,13 @@
 #include "trade/taxsystem.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
@@ -278,8 +281,31 @@ long TAXSYSTEM::sale_line(rt::Args a, bool tax_included, SaleLineValues* out) {
     return n;
 }
 
-Value TAXSYSTEM::SCALCITVALUE(rt::Args a) { return Value(sale_line(a, true)); }
-Value TAXSYSTEM::OSCALCITVALUE(rt::Args a) { return Value(sale_line(a, false)); }
+namespace taxsystem_cpp {
+
+// Amounts handed back through the arguments at the given positions
+// (zero-based) that were passed by reference.
+void store_amounts(rt::Args a, std::initializer_list<std::pair<size_t, double>> amounts) {
+    for (const auto& [at, v] : amounts) rt::store(a, at, Value(v));
+}
+
+// A sale line by name: the value, tax, taxable value and discount go to
+// arguments 13, 15, 16 and 17 passed by reference (a code without an item
+// clears the first three).
+Value sale_line_by_name(TAXSYSTEM& s, rt::Args a, bool tax_included) {
+    SaleLineValues v;
+    const long n = s.sale_line(a, tax_included, &v);
+    rt::store(a, 12, Value(v.value));
+    rt::store(a, 14, Value(v.tax));
+    rt::store(a, 15, Value(v.taxable));
+    if (n) rt::store(a, 16, Value(v.discount));
+    return Value(n);
+}
+
+}  // namespace taxsystem_cpp
+
+Value TAXSYSTEM::SCALCITVALUE(rt::Args a) { return taxsystem_cpp::sale_line_by_name(*this, a, true); }
+Value TAXSYSTEM::OSCALCITVALUE(rt::Args a) { return taxsystem_cpp::sale_line_by_name(*this, a, false); }
 
 double TAXSYSTEM::SITXTAXABLE() const {
     const TAXSYSITEM* it = current();
@@ -325,7 +351,16 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
 }
 
 Value TAXSYSTEM::SCALCAMT(rt::Args a) {
-    sale_totals(a[9]);
+    const SaleTotals t = sale_totals(a[9]);
+    store_amounts(a, {{0, t.value},
+                      {1, t.discount},
+                      {2, t.credit_notes},
+                      {3, t.tax},
+                      {4, t.surcharge},
+                      {5, t.net},
+                      {6, t.abatement},
+                      {7, t.replacement},
+                      {8, t.mrp_taxable}});
     return Value(true);
 }
 
@@ -407,7 +442,12 @@ long TAXSYSTEM::purchase_line(rt::Args a, PurchaseLineValues* out) {
     return n;
 }
 
-Value TAXSYSTEM::PCALCITVALUE(rt::Args a) { return Value(purchase_line(a)); }
+Value TAXSYSTEM::PCALCITVALUE(rt::Args a) {
+    PurchaseLineValues v;
+    const long n = purchase_line(a, &v);
+    store_amounts(a, {{4, v.value}, {5, v.discount}, {6, v.abatement}, {7, v.mrp_taxable}, {8, v.promotion}});
+    return Value(n);
+}
 
 double TAXSYSTEM::PICDTAXABLEAMT(double* free_part, bool with_cd) const {
     if (free_part) *free_part = 0;
@@ -466,7 +506,19 @@ PurchaseTotals TAXSYSTEM::purchase_totals(const Value& item_no, bool taxed_only)
 }
 
 Value TAXSYSTEM::PCALCAMT(rt::Args a) {
-    purchase_totals(a[11], rt::is_true(a[12]));
+    const PurchaseTotals t = purchase_totals(a[11], rt::is_true(a[12]));
+    store_amounts(a, {{0, t.value},
+                      {1, t.discount},
+                      {2, t.credit_notes},
+                      {3, t.tax},
+                      {4, t.surcharge},
+                      {5, t.net},
+                      {6, t.promotion},
+                      {7, t.abatement},
+                      {8, t.replacement},
+                      {9, t.scheme},
+                      {10, t.lot},
+                      {13, t.tax_again}});
     return Value(true);
 }
 
@@ -623,9 +675,18 @@ long TAXSYSTEM::return_line(rt::Args a, ReturnRunning& running) {
     return n;
 }
 
+// The running amounts (arguments 6 to 11) go in and come back through the
+// arguments passed by reference, with the line's taxable value (13).
 Value TAXSYSTEM::PRCALCITVALUE(rt::Args a) {
-    ReturnRunning running;
-    return Value(return_line(a, running));
+    ReturnRunning r;
+    r.value = num(a[5]), r.tax = num(a[6]), r.surcharge = num(a[7]), r.total = num(a[8]);
+    r.received = num(a[9]), r.sent_back = num(a[10]);
+    const long n = return_line(a, r);
+    if (n)
+        store_amounts(a,
+                      {{5, r.value}, {6, r.tax}, {7, r.surcharge}, {8, r.total}, {9, r.received}, {10, r.sent_back}});
+    store_amounts(a, {{12, r.taxable}});
+    return Value(n);
 }
 
 ReturnTotals TAXSYSTEM::return_totals() {
@@ -650,8 +711,19 @@ ReturnTotals TAXSYSTEM::return_totals() {
     return t;
 }
 
-Value TAXSYSTEM::PRCALCAMT(rt::Args) {
-    return_totals();
+Value TAXSYSTEM::PRCALCAMT(rt::Args a) {
+    const ReturnTotals t = return_totals();
+    store_amounts(a, {{1, t.value},
+                      {2, t.discount},
+                      {3, t.tax},
+                      {4, t.surcharge},
+                      {5, t.total},
+                      {6, t.sent_back},
+                      {7, t.received},
+                      {8, t.promotion},
+                      {9, t.abatement},
+                      {10, t.scheme},
+                      {11, t.lot}});
     return Value(true);
 }
 

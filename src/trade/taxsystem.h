@@ -3,7 +3,7 @@
 // a time (sale lines with tax in or on top of the rate, purchase lines,
 // purchase return lines into the credit-note values), then totalled.
 // Outputs the routines hand back beside their answer come in structs; by
-// name only the answer is seen.
+// name they go to the arguments passed by reference.
 #pragma once
 
 #include "platform/runtime/object.h"

@@ -3,6 +3,7 @@
 // discounts, abatement and free goods, and purchase return lines.
 #include "trade/taxsystem.h"
 
+#include "trade/taxline.h"
 #include "trade/taxsysitem.h"
 #include "trade/testkit.h"
 

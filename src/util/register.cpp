@@ -1,7 +1,9 @@
 #include "util/register.h"
 
 #include <mutex>
+#include <vector>
 
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "util/arrays.h"
@@ -21,13 +23,17 @@ namespace {
 using rt::Args;
 using rt::Value;
 
-// Arguments that the routines take by reference reach them from stored
-// texts by value, so there the routine's answer is all the caller sees.
+// Arguments that the routines take by reference go back to a caller that
+// passed them by reference (rt::store).
 void register_all() {
     auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
 
     // File names and folders
-    reg("DEFAULTDIR", [](Args a) { return Value(DEFAULTDIR(a[0], a[1], a[2])); });
+    reg("DEFAULTDIR", [](Args a) {
+        Value name(DEFAULTDIR(a[0], a[1], a[2]));
+        rt::store(a, 0, name);
+        return name;
+    });
     reg("EXTENSION", [](Args a) { return Value(EXTENSION(a[0], a[1])); });
     reg("ISDIREXIST", [](Args a) { return Value(ISDIREXIST(a[0])); });
     reg("MAKEDIR", [](Args a) { return Value(MAKEDIR(a[0])); });
@@ -37,7 +43,14 @@ void register_all() {
     reg("SAVEFILE", [](Args a) { return Value(SAVEFILE(a[0], a.tail(1))); });
     reg("RESTOREFILE", [](Args a) { return Value(RESTOREFILE(a[0])); });
     reg("SAVEPARAMSREP", [](Args a) { return Value(SAVEPARAMSREP(a[0], a.tail(1))); });
-    reg("RESTPARAMSREP", [](Args a) { return Value(RESTPARAMSREP(a[0], {})); });
+    reg("RESTPARAMSREP", [](Args a) {
+        std::vector<Value> values(a.begin() + (a.empty() ? 0 : 1), a.end());
+        std::vector<Value*> variables;
+        for (Value& v : values) variables.push_back(&v);
+        const bool done = RESTPARAMSREP(a[0], variables);
+        for (size_t i = 0; i < values.size(); ++i) rt::store(a, i + 1, values[i]);
+        return Value(done);
+    });
     reg("SAVEPARAMSUSER", [](Args a) { return Value(SAVEPARAMSUSER(a[0], a.tail(1))); });
     reg("RESTPARAMSOFCLASSUSER", [](Args a) { return Value(RESTPARAMSOFCLASSUSER(a[0], a[1], a.tail(2))); });
 
@@ -45,7 +58,9 @@ void register_all() {
     reg("SESSION", [](Args a) { return Value(SESSION(a[0])); });
     reg("GETMONTHARRAY", [](Args a) {
         Value table = a[0];
-        return Value(GETMONTHARRAY(table));
+        Value label(GETMONTHARRAY(table));
+        rt::store(a, 0, table);
+        return label;
     });
     reg("LASTDAYOFMONTH", [](Args a) { return LASTDAYOFMONTH(a[0]); });
     reg("REPL", [](Args a) { return Value(REPL(a[0], a[1])); });
@@ -55,7 +70,14 @@ void register_all() {
     reg("ENCRYPT", [](Args a) { return Value(ENCRYPT(a[0], a[1])); });
     reg("ADVDIV", [](Args a) { return ADVDIV(a[0], a[1]); });
     reg("TRANS", [](Args a) { return Value(TRANS(a[0], a[1])); });
-    reg("ACCOUNTNAME", [](Args a) { return Value(ACCOUNTNAME(a[0])); });
+    reg("ACCOUNTNAME", [](Args a) {
+        Value station = a[1], tin = a[2], tin_date = a[3];
+        Value name(ACCOUNTNAME(a[0], &station, &tin, &tin_date));
+        rt::store(a, 1, station);
+        rt::store(a, 2, tin);
+        rt::store(a, 3, tin_date);
+        return name;
+    });
     reg("NOTEPADDISPLAY", [](Args a) {
         NOTEPADDISPLAY(a[0]);
         return Value();
@@ -66,7 +88,9 @@ void register_all() {
     reg("LOADFORMAT", [](Args a) { return Value(LOADFORMAT(a[0], a[1], a[2], a[3])); });
     reg("PARSING", [](Args a) {
         std::string text = rt::string_or_empty(a[0]);
-        return Value(PARSING(text, a[1], a[2]));
+        Value token(PARSING(text, a[1], a[2]));
+        rt::store(a, 0, Value(text));
+        return token;
     });
 
     // Array search
@@ -113,7 +137,9 @@ void register_all() {
     reg("COMPARRAYS", [](Args a) { return Value(COMPARRAYS(a[0], a[1])); });
     reg("EMPTYDEFAULT", [](Args a) {
         Value v = a[0];
-        return Value(EMPTYDEFAULT(v, a[1]));
+        const bool done = EMPTYDEFAULT(v, a[1]);
+        rt::store(a, 0, v);
+        return Value(done);
     });
     reg("NMEMOLINE", [](Args a) { return Value(NMEMOLINE(a[0], a[1], a[2], a[3], a[4])); });
     reg("SAVEARRAY", [](Args a) { return SAVEARRAY(a[0], a[1], a[2]); });

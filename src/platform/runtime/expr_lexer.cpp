@@ -71,6 +71,7 @@ const char* token_name(Tok t) {
         case Tok::Colon: return "':'";
         case Tok::Arrow: return "'->'";
         case Tok::Amp: return "'&'";
+        case Tok::At: return "'@'";
     }
     return "token";
 }
@@ -202,6 +203,7 @@ Token Lexer::scan(bool operand) {
         case '|': return done(Tok::Bar, 1);
         case ',': return done(Tok::Comma, 1);
         case '&': return done(Tok::Amp, 1);
+        case '@': return done(Tok::At, 1);
         default: break;
     }
     syntax_error(s_, static_cast<uint32_t>(i), "unexpected " + shown(s_, i));

@@ -47,6 +47,7 @@ enum class Tok : uint8_t {
     Colon,
     Arrow,   // ->
     Amp,     // &
+    At,      // @ (an argument passed by reference)
 };
 
 struct Token {

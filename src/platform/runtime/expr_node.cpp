@@ -3,6 +3,7 @@
 #include <atomic>
 #include <new>
 
+#include "platform/runtime/byref.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -165,19 +166,29 @@ namespace {
 
 // The body of a block with parameters, evaluated in a frame of its own
 // (out of line: blocks without parameters need none of it).
+// Parameters passed by reference hand their last values back when the
+// body ends.
 [[gnu::noinline]] Value eval_with_frame(const BlockProto& proto, Frame* captured, Args args) {
+    size_t n = std::min(args.size(), static_cast<size_t>(proto.params));
     auto fill = [&](Frame& fr) {
-        size_t n = std::min(args.size(), static_cast<size_t>(proto.params));
         for (size_t i = 0; i < n; ++i) fr.var(static_cast<int>(i)) = args[i];
+    };
+    auto give_back = [&](Frame& fr) {
+        if (!refs_pending()) return;
+        for (size_t i = 0; i < n; ++i) store(args, i, fr.var(static_cast<int>(i)));
     };
     if (proto.heap_frame) {
         Ref<Frame> fr = make<Frame>(Ref<Frame>(captured), proto.params);
         fill(*fr);
-        return proto.body->eval(fr.get());
+        Value r = proto.body->eval(fr.get());
+        give_back(*fr);
+        return r;
     }
     Frame fr(Ref<Frame>(captured), proto.params);
     fill(fr);
-    return proto.body->eval(&fr);
+    Value r = proto.body->eval(&fr);
+    give_back(fr);
+    return r;
 }
 
 // Inline in CompiledBlock::eval, where every compiled key starts.
@@ -374,7 +385,65 @@ Value AliasExprNode::eval(Frame* f) const {
 
 // ---- Calls -------------------------------------------------------------------------
 
-CallNode::CallNode(uint32_t pos, Symbol name, NodeList args) : Node(pos), name_(name), args_(std::move(args)) {
+RefArgNode::RefArgNode(uint32_t pos, NodePtr target) : Node(pos), target_(std::move(target)) { child(target_.get()); }
+
+bool has_ref_args(const NodeList& args) {
+    for (const NodePtr& n : args)
+        if (dynamic_cast<const RefArgNode*>(n.get())) return true;
+    return false;
+}
+
+namespace {
+
+// The same value in every respect a caller sees (kind, format, contents;
+// arrays, objects and blocks by identity).
+bool identical(const Value& a, const Value& b) {
+    if (a.kind() != b.kind() || a.width() != b.width() || a.decimals() != b.decimals()) return false;
+    switch (a.kind()) {
+        case Kind::Nil: return true;
+        case Kind::Long: return a.long_value() == b.long_value();
+        case Kind::Date: return a.date_value() == b.date_value();
+        case Kind::Float: return a.float_value() == b.float_value();
+        case Kind::Logical: return a.logical_value() == b.logical_value();
+        case Kind::String: return a.string_value() == b.string_value();
+        case Kind::Array: return a.array_value().same(b.array_value());
+        case Kind::Object: return a.object_value() == b.object_value();
+        case Kind::Block: return a.block_value() == b.block_value();
+        case Kind::Symbol: return a.symbol_value() == b.symbol_value();
+        case Kind::Pointer: return a.pointer_value() == b.pointer_value();
+    }
+    return false;
+}
+
+// A call with arguments by reference: the arguments in slots marked for
+// the call, and afterwards each slot the routine changed assigned to the
+// target written after @ (left as it was when the call fails).
+template <class Call>
+Value call_with_refs(const NodeList& nodes, Frame* f, Call&& call) {
+    size_t n = nodes.size();
+    std::vector<Value> slots(n);
+    std::vector<uint8_t> flags(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!nodes[i]) continue;
+        slots[i] = nodes[i]->eval(f);
+        flags[i] = dynamic_cast<const RefArgNode*>(nodes[i].get()) != nullptr;
+    }
+    std::vector<Value> before(slots);
+    Value r;
+    {
+        ByRefCall marked(slots.data(), n, flags.data());
+        r = call(Args(slots));
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (flags[i] && !identical(slots[i], before[i]))
+            static_cast<const RefArgNode*>(nodes[i].get())->target().assign(f, slots[i]);
+    return r;
+}
+
+}  // namespace
+
+CallNode::CallNode(uint32_t pos, Symbol name, NodeList args)
+    : Node(pos), name_(name), args_(std::move(args)), refs_(has_ref_args(args_)) {
     for (auto& n : args_) child(n.get());
 }
 
@@ -396,6 +465,7 @@ Value CallNode::invoke(Args args) const {
 }
 
 Value CallNode::eval(Frame* f) const {
+    if (refs_) return call_with_refs(args_, f, [this](Args a) { return invoke(a); });
     // One argument, as in most keys (UPPER(NAME), DTOS(DATE)), needs no buffer.
     if (args_.size() == 1) {
         Value a = args_[0] ? args_[0]->eval(f) : Value();
@@ -406,21 +476,26 @@ Value CallNode::eval(Frame* f) const {
 }
 
 BlockCallNode::BlockCallNode(uint32_t pos, Ref<Block> fn, NodeList args)
-    : Node(pos), fn_(std::move(fn)), args_(std::move(args)) {
+    : Node(pos), fn_(std::move(fn)), args_(std::move(args)), refs_(has_ref_args(args_)) {
     for (auto& n : args_) child(n.get());
 }
 
-Value BlockCallNode::eval(Frame* f) const {
-    ArgBuffer buf(args_, f);
+Value BlockCallNode::invoke(Args args) const {
     try {
         count_step();
-        Value r = fn_->eval(buf.args());
+        Value r = fn_->eval(args);
         check_size(r);
         return r;
     } catch (Error& e) {
         mark(e, pos_);
         throw;
     }
+}
+
+Value BlockCallNode::eval(Frame* f) const {
+    if (refs_) return call_with_refs(args_, f, [this](Args a) { return invoke(a); });
+    ArgBuffer buf(args_, f);
+    return invoke(buf.args());
 }
 
 IfNode::IfNode(uint32_t pos, NodePtr c, NodePtr a, NodePtr b)
@@ -646,23 +721,28 @@ Value IndexNode::assign(Frame* f, const Value& v) const {
 }
 
 SendNode::SendNode(uint32_t pos, NodePtr target, Symbol name, NodeList args)
-    : Node(pos), target_(std::move(target)), name_(name), args_(std::move(args)) {
+    : Node(pos), target_(std::move(target)), name_(name), args_(std::move(args)), refs_(has_ref_args(args_)) {
     child(target_.get());
     for (auto& n : args_) child(n.get());
 }
 
-Value SendNode::eval(Frame* f) const {
-    Value target = target_->eval(f);
-    ArgBuffer buf(args_, f);
+Value SendNode::invoke(const Value& target, Args args) const {
     try {
         count_step();
-        Value r = send(target, name_, buf.args());
+        Value r = send(target, name_, args);
         check_size(r);
         return r;
     } catch (Error& e) {
         mark(e, pos_);
         throw;
     }
+}
+
+Value SendNode::eval(Frame* f) const {
+    Value target = target_->eval(f);
+    if (refs_) return call_with_refs(args_, f, [&](Args a) { return invoke(target, a); });
+    ArgBuffer buf(args_, f);
+    return invoke(target, buf.args());
 }
 
 AccessNode::AccessNode(uint32_t pos, NodePtr target, Symbol name)

@@ -203,6 +203,22 @@ private:
     NodePtr e_;
 };
 
+// @target, an argument of a call or a message passed by reference: the
+// call reads the target into the argument's slot and, when the routine
+// changed the slot (rt::store), assigns it to the target after the call.
+class RefArgNode final : public Node {
+public:
+    RefArgNode(uint32_t pos, NodePtr target);
+    Value eval(Frame* f) const override { return target_->eval(f); }
+    const Node& target() const { return *target_; }
+
+private:
+    NodePtr target_;
+};
+
+// True when some of the arguments are passed by reference.
+bool has_ref_args(const NodeList& args);
+
 // NAME(args) through the function table.
 class CallNode final : public Node {
 public:
@@ -213,6 +229,7 @@ private:
     Value invoke(Args args) const;
     Symbol name_;
     NodeList args_;  // null entries: arguments left out (NIL)
+    bool refs_;      // some passed by reference
 };
 
 // NAME(args) through a function the resolver claimed.
@@ -222,8 +239,10 @@ public:
     Value eval(Frame* f) const override;
 
 private:
+    Value invoke(Args args) const;
     Ref<Block> fn_;
     NodeList args_;
+    bool refs_;
 };
 
 // IIF(c, a, b) / IF(c, a, b): only the branch chosen is evaluated.
@@ -338,9 +357,11 @@ public:
     Value eval(Frame* f) const override;
 
 private:
+    Value invoke(const Value& target, Args args) const;
     NodePtr target_;
     Symbol name_;
     NodeList args_;
+    bool refs_;
 };
 
 // obj:NAME, obj:NAME := v

@@ -11,6 +11,9 @@
 //   ^ **
 //   - + &                      (prefix)
 //   a[i]  a:NAME  a:NAME(...)  NAME(...)  ALIAS->NAME
+//
+// An argument of a call or a message written @target (a name, field,
+// element, member or macro) is passed by reference (see byref.h).
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
@@ -234,7 +237,7 @@ private:
                 Symbol member(n.text);
                 if (lx_.peek(false).kind == Tok::LParen) {
                     lx_.take(false);
-                    NodeList args = arguments(Tok::RParen, "')'");
+                    NodeList args = arguments(Tok::RParen, "')'", true);
                     e = std::make_unique<SendNode>(n.pos + 1, std::move(e), member, std::move(args));
                 } else {
                     e = std::make_unique<AccessNode>(n.pos + 1, std::move(e), member);
@@ -247,8 +250,9 @@ private:
     }
 
     // Arguments or elements up to the closing token; an element left out
-    // (",," or a trailing ",") is a null entry.
-    NodeList arguments(Tok close, const char* close_name) {
+    // (",," or a trailing ",") is a null entry. Arguments of calls and
+    // messages (refs) may be passed by reference: @target.
+    NodeList arguments(Tok close, const char* close_name, bool refs = false) {
         NodeList items;
         if (lx_.peek(true).kind == close) {
             lx_.take(true);
@@ -257,6 +261,7 @@ private:
         for (;;) {
             Tok k = lx_.peek(true).kind;
             if (k == Tok::Comma || k == close) items.push_back(nullptr);
+            else if (refs && k == Tok::At) items.push_back(by_reference());
             else items.push_back(expr());
             Token s = lx_.take(false);
             if (s.kind == close) return items;
@@ -265,6 +270,14 @@ private:
                 syntax_error(s.pos, std::string("',' or ") + close_name + " expected, " + token_name(s.kind) + " found");
             }
         }
+    }
+
+    // @target: a variable, field, element, member or macro to pass by reference.
+    NodePtr by_reference() {
+        Token at = lx_.take(true);
+        NodePtr target = unary();
+        if (!target->assignable()) syntax_error(at.pos, "a variable expected after '@'");
+        return checked(std::make_unique<RefArgNode>(at.pos + 1, std::move(target)), at.pos);
     }
 
     NodePtr primary() {
@@ -310,8 +323,9 @@ private:
         Tok next = lx_.peek(false).kind;
         if (next == Tok::LParen) {
             lx_.take(false);
-            NodeList args = arguments(Tok::RParen, "')'");
-            if (name == k.iif || name == k.if_) {
+            bool choice = name == k.iif || name == k.if_;
+            NodeList args = arguments(Tok::RParen, "')'", !choice);
+            if (choice) {
                 if (args.size() > 3) syntax_error(t.pos, name.name() + " takes at most three arguments");
                 args.resize(3);
                 return std::make_unique<IfNode>(at, std::move(args[0]), std::move(args[1]), std::move(args[2]));

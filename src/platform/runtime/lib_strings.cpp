@@ -17,6 +17,7 @@
 
 namespace rt {
 
+using lib::api_error;
 using lib::arg_error;
 using lib::check_length;
 

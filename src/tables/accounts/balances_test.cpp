@@ -9,6 +9,8 @@
 
 #include "core/testkit.h"
 #include "core/ui.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/posting.h"
@@ -290,6 +292,17 @@ TEST_F(AccountArithmetic, CreditsDebitsAndOpeningOfAPeriod) {
         EXPECT_DOUBLE_EQ(cr, c.credits);
         EXPECT_DOUBLE_EQ(dr, c.debits);
         EXPECT_DOUBLE_EQ(op, c.opening);
+        // By name: the same three through the variables passed by reference.
+        rt::dyn::PrivateFrame frame;
+        frame.declare("ACS"_sym, Value(accounts));
+        frame.declare("GL"_sym, Value(ledger));
+        frame.declare("CODE"_sym, Value(rt::padr(c.code, 7)));
+        for (const char* name : {"CR", "DR", "OP"}) frame.declare(rt::Symbol(name), Value(-1));
+        EXPECT_TRUE(rt::is_true(
+            rt::compile("ACS:CALCCRDRAMT(CODE, STOD('20240430'), GL, STOD('20240401'), , @CR, @DR, @OP)")->eval({})));
+        EXPECT_DOUBLE_EQ(rt::dyn::get("CR"_sym).number_value(), c.credits);
+        EXPECT_DOUBLE_EQ(rt::dyn::get("DR"_sym).number_value(), c.debits);
+        EXPECT_DOUBLE_EQ(rt::dyn::get("OP"_sym).number_value(), c.opening);
     }
     // Report balances over every account leave stock accounts alone; the
     // movement alone with mode 99, opening plus movement with mode 3.

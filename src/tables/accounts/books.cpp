@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -259,14 +260,26 @@ bool BKTYPE::BKTYPECOLINFO(const Value& code, rt::Array* out) {
     return true;
 }
 
-Value BKTYPE::BKTYPEINFO_(const Value& code) {
-    rt::Array out;
-    return BKTYPEINFO(code, &out) ? Value(out) : Value(false);
+namespace books_cpp {
+
+Value given_back(rt::Args a, bool found, const rt::Array& out) {
+    if (!found) return Value(false);
+    for (size_t k = 0; k < out.size(); ++k) rt::store(a, k + 1, out.get(k + 1));
+    return Value(true);
 }
 
-Value BKTYPE::BKTYPECOLINFO_(const Value& code) {
+}  // namespace books_cpp
+
+Value BKTYPE::BKTYPEINFO_(rt::Args a) {
     rt::Array out;
-    return BKTYPECOLINFO(code, &out) ? Value(out) : Value(false);
+    const bool found = BKTYPEINFO(a[0], &out);
+    return books_cpp::given_back(a, found, out);
+}
+
+Value BKTYPE::BKTYPECOLINFO_(rt::Args a) {
+    rt::Array out;
+    const bool found = BKTYPECOLINFO(a[0], &out);
+    return books_cpp::given_back(a, found, out);
 }
 
 bool BKDETAIL::APPENDRECORD(rt::Args a) {

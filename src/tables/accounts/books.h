@@ -16,12 +16,12 @@ public:
     // debit heading, credit heading, page skip, print block}; BKTYPECOLINFO
     // (code): its print layout, the 26 values in argument order. A code
     // that names no book (compared at its full two characters) gives FALSE.
-    // The callers' variables cannot be reached by name, so the values come
-    // back as the answer.
+    // By name the values go to the arguments after the code that were
+    // passed by reference, written only when the book exists.
     bool BKTYPEINFO(const rt::Value& code, rt::Array* out);
     bool BKTYPECOLINFO(const rt::Value& code, rt::Array* out);
-    rt::Value BKTYPEINFO_(const rt::Value& code);
-    rt::Value BKTYPECOLINFO_(const rt::Value& code);
+    rt::Value BKTYPEINFO_(rt::Args a);
+    rt::Value BKTYPECOLINFO_(rt::Args a);
     rt::Value POSTCHANGE(rt::Args a);
 
 private:

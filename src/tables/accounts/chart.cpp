@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
@@ -322,8 +323,11 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
 
 Value ACCOUNT::CALCCRDRAMT_(rt::Args a) {
     double cr = 0, dr = 0, op = 0;
-    CALCCRDRAMT(a, cr, dr, op);
-    return Value(rt::Array{Value(cr), Value(dr), Value(op)});
+    const bool done = CALCCRDRAMT(a, cr, dr, op);
+    rt::store(a, 5, Value(cr));
+    rt::store(a, 6, Value(dr));
+    rt::store(a, 7, Value(op));
+    return Value(done);
 }
 
 double ACCOUNT::GETSCBAL(const Value& schedule, const Value& report) {

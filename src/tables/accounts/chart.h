@@ -58,9 +58,9 @@ public:
     bool UPDATEREPBALFROM(rt::Args a);
     bool UPDATEREPBALWITHCUR(const rt::Value& schedule);
     bool UPDATECONSACREPBAL(rt::Args a);
-    // CALCCRDRAMT(code, end, ledger, start, -): the period's credits and
-    // debits and the balance at its start. Called by name it answers them
-    // as an array {credits, debits, opening}.
+    // CALCCRDRAMT(code, end, ledger, start, -, credits, debits, opening):
+    // the period's credits and debits and the balance at its start; by name
+    // they go to the last three arguments passed by reference.
     bool CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& opening);
     rt::Value CALCCRDRAMT_(rt::Args a);
     // GETSCBAL(schedule, report flag): the sum of ACREPBAL (flag TRUE) or

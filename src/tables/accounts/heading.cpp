@@ -1,6 +1,7 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -90,9 +91,19 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
 bool ACADDRES::LOADEMAILBOOK(rt::Args a) {
     rt::Array book, selection;
     email_book(book, selection);
-    if (a[2].is_logical() && !a[2].logical_value()) return true;
+    // The book and the picks go to the first two arguments passed by reference.
+    auto hand_back = [&] {
+        rt::store(a, 0, Value(book));
+        rt::store(a, 1, Value(selection));
+    };
+    if (a[2].is_logical() && !a[2].logical_value()) {
+        hand_back();
+        return true;
+    }
     const std::string caption = a[3].is_string() ? rt::string_or_empty(a[3]) : "Email Book";
     const int rows = a[5].is_number() ? static_cast<int>(a[5].as_int()) : 20;
     const int width = a[6].is_number() ? static_cast<int>(a[6].as_int()) : 70;
-    return core::ui().select_rows(a[7], book, selection, caption, rows, width);
+    const bool chosen = core::ui().select_rows(a[7], book, selection, caption, rows, width);
+    hand_back();
+    return chosen;
 }

@@ -4,6 +4,8 @@
 // register, and the account names the masters' views read.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/returns.h"
@@ -104,6 +106,21 @@ TEST_F(PeriodicTables, DayBooksAreReadByTheirFullCode) {
     ASSERT_EQ(out.size(), 26u);
     EXPECT_EQ(out.get(26).number_value(), 40);
     EXPECT_EQ(rt::send(*books, "BKTYPEINFO"_sym, {Value("ZZ")}).is_logical(), true);
+    // By name the values go to the variables passed by reference, only when
+    // the book exists.
+    {
+        rt::dyn::PrivateFrame frame;
+        frame.declare("BOOKS"_sym, Value(books));
+        for (const char* name : {"BNAME", "BKIND", "BAC", "BSKIP", "BWIDTH"}) frame.declare(rt::Symbol(name), Value("-"));
+        EXPECT_TRUE(rt::is_true(rt::compile("BOOKS:BKTYPEINFO('C1', @BNAME, @BKIND, @BAC, , , @BSKIP)")->eval({})));
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::dyn::get("BNAME"_sym))), "Cash Book");
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::dyn::get("BAC"_sym))), "CASH");
+        EXPECT_TRUE(rt::is_true(rt::dyn::get("BSKIP"_sym)));
+        EXPECT_FALSE(rt::is_true(rt::compile("BOOKS:BKTYPEINFO('ZZ', @BNAME, @BKIND)")->eval({})));
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(rt::dyn::get("BNAME"_sym))), "Cash Book");
+        rt::compile("BOOKS:BKTYPECOLINFO('J1', , , , , , , , , , , , , , , , , , , , , , , , , , @BWIDTH)")->eval({});
+        EXPECT_EQ(rt::dyn::get("BWIDTH"_sym).number_value(), 40);
+    }
     books->CLOSE();
 }
 

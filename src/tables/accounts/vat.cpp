@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "core/tabledecl.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -553,13 +555,33 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     return out;
 }
 
+namespace vat_cpp {
+
+// GETVATHDATA by name: the 16 header values and the tax lines go to the
+// arguments passed by reference.
+Value document(VATHDR& h, rt::Args a) {
+    const rt::Array doc = h.GETVATHDATA(a);
+    for (size_t k = 0; k < 17; ++k) rt::store(a, k, doc.get(k + 1));
+    return Value(true);
+}
+
+// GETGLDATA by name: the voucher's 12 values go to the arguments passed by
+// reference.
+Value voucher(GLHDR& h, rt::Args a) {
+    const rt::Array values = h.GETGLDATA();
+    for (size_t k = 0; k < values.size(); ++k) rt::store(a, k, values.get(k + 1));
+    return Value(true);
+}
+
+}  // namespace vat_cpp
+
 const rt::Class& VATHDR::static_class() {
     static const rt::Class& c = core::table_class<VATHDR>("VATHDR", DBFSERVER::static_class(), VATHDR_decl::kTable)
                                     .ivar("VATDTL", &VATHDR::VATDTL_)
                                     .method("CLOSE", &VATHDR::CLOSE)
                                     .method("UPDATEVATHDATA", &VATHDR::UPDATEVATHDATA)
                                     .method("CHKUPDVATHDATA", &VATHDR::CHKUPDVATHDATA)
-                                    .method("GETVATHDATA", &VATHDR::GETVATHDATA)
+                                    .method("GETVATHDATA", std::function<Value(VATHDR&, rt::Args)>(vat_cpp::document))
                                     .method("GETVATHDRDTL", &VATHDR::GETVATHDRDTL)
                                     .method("GETBILLDETAIL", &VATHDR::GETBILLDETAIL)
                                     .method("TXWISESUMMARY", &VATHDR::TXWISESUMMARY)
@@ -670,7 +692,7 @@ const rt::Class& GLHDR::static_class() {
                                     .ivar("GLDTL", &GLHDR::GLDTL_)
                                     .method("CLOSE", &GLHDR::CLOSE)
                                     .method("UPDATEGLDATA", &GLHDR::UPDATEGLDATA)
-                                    .method("GETGLDATA", &GLHDR::GETGLDATA)
+                                    .method("GETGLDATA", std::function<Value(GLHDR&, rt::Args)>(vat_cpp::voucher))
                                     .method("GETGLDTLAMOUNT", &GLHDR::GETGLDTLAMOUNT)
                                     .build();
     return c;

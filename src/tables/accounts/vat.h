@@ -27,8 +27,8 @@ public:
     // line order VATDNO selected by the caller). TRUE.
     bool CHKUPDVATHDATA(rt::Args a);
     // The current document as {the 16 header values, tax lines} with the
-    // class filter a[17]; by name: GETVATHDATA(..., filter) answers that
-    // array (the caller's variables cannot be reached).
+    // class filter a[17]; by name those go to the arguments 1 to 17 passed
+    // by reference, and the answer is TRUE.
     rt::Array GETVATHDATA(rt::Args a);
     // The documents of a type and period: {name, TIN, ref no, number, date,
     // amount} per document.
@@ -77,7 +77,8 @@ public:
     // UPDATEGLDATA(series, number, date, account, amount, cash/credit, ref
     // no, ref date, TIN, particulars, accounts, amounts): one voucher. TRUE.
     bool UPDATEGLDATA(rt::Args a);
-    // The current voucher as {the 10 header values, accounts, amounts}.
+    // The current voucher as {the 10 header values, accounts, amounts}; by
+    // name those go to the 12 arguments passed by reference (answer TRUE).
     rt::Array GETGLDATA();
     // GETGLDTLAMOUNT(account, series list, first date, last date).
     double GETGLDTLAMOUNT(rt::Args a);

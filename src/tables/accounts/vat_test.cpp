@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/runtime/byref.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;
@@ -175,6 +176,17 @@ TEST_F(VatRegister, BillDetailMergesLinesByClassAndRate) {
     std::vector<Value> args(17);
     args.push_back(Value("SV2"));
     EXPECT_EQ(hdr->GETVATHDATA(args).get(17).array_value().size(), 1u);
+    // By name the particulars and the tax lines of the class go to the
+    // variables passed by reference.
+    {
+        std::vector<Value> slots(18);
+        slots[17] = Value("SV2");
+        rt::ByRefCall call(slots, {15, 16});
+        EXPECT_TRUE(rt::is_true(rt::send(*hdr, "GETVATHDATA"_sym, call.args())));
+        EXPECT_EQ(rt::rtrim(rt::string_or_empty(slots[15])), "Goods as per order 10");
+        EXPECT_EQ(slots[16].array_value().size(), 1u);
+        EXPECT_TRUE(slots[0].is_nil());  // not passed by reference
+    }
     EXPECT_EQ(hdr->GETVATHDRDTL(Value("SR"), date(2024, 4, 1), date(2024, 4, 30)).size(), 0u);
     EXPECT_EQ(hdr->GETVATHDRDTL(Value("SI"), date(2024, 4, 1), date(2024, 4, 30)).size(), 2u);
     EXPECT_EQ(CHKSPLCHARWITHCOMMA(Value("A-1/2 [x]{y} 12.50")), "A12 xy 12.50");

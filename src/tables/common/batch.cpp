@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -256,7 +257,9 @@ bool BATCH::check_dbl_rates(const Value& code_value, const Value& batch_no, cons
 
 Value BATCH::CHECKDBLRATES(rt::Args a) {
     Value mrp = a[3];
-    return Value(check_dbl_rates(a[0], a[1], a[2], mrp));
+    const bool other = check_dbl_rates(a[0], a[1], a[2], mrp);
+    rt::store(a, 3, mrp);
+    return Value(other);
 }
 
 bool BATCH::ADDNEWBATCH(rt::Args a) {
@@ -422,9 +425,16 @@ bool BATCH::batch_info(Value* out[9]) {
     return true;
 }
 
-// Through the runtime the arguments arrive by value: the caller sees the
-// answer only.
-Value BATCH::GETBATCHINFO(rt::Args) { return Value(true); }
+// The nine values go to the arguments passed by reference.
+Value BATCH::GETBATCHINFO(rt::Args a) {
+    Value v[9];
+    Value* out[9];
+    for (int i = 0; i < 9; ++i) out[i] = rt::by_ref(a, static_cast<size_t>(i)) ? &v[i] : nullptr;
+    batch_info(out);
+    for (size_t i = 0; i < 9; ++i)
+        if (out[i]) rt::store(a, i, v[i]);
+    return Value(true);
+}
 
 Value BATCH::QZFIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
     if (batch_cpp::empty_value(value)) return value;
@@ -565,6 +575,20 @@ Value EXBATCH::POSTCHANGE(rt::Args a) {
     return Value(true);
 }
 
+namespace batch_cpp {
+
+// GETSTOCKDT by name: the quantities left go back through the 8th and 12th
+// arguments.
+Value stock_dt_by_name(BATCH& b, rt::Args a) {
+    double qty = tables::num(a[7]), free = tables::num(a[11]);
+    const Value rows(b.GETSTOCKDT(a, &qty, &free));
+    rt::store(a, 7, Value(qty));
+    rt::store(a, 11, Value(free));
+    return rows;
+}
+
+}  // namespace batch_cpp
+
 const rt::Class& BATCH::static_class() {
     using T = BATCH;
     static const rt::Class& c =
@@ -587,8 +611,7 @@ const rt::Class& BATCH::static_class() {
             .access("BHBOXLOOSEOFQTY", &T::BHBOXLOOSEOFQTY)
             .access("BHBOXLOOSEOCQTY", &T::BHBOXLOOSEOCQTY)
             .method("GETBHPRICE", &T::GETBHPRICE)
-            .method("GETSTOCKDT",
-                    std::function<Value(T&, rt::Args)>([](T& b, rt::Args a) { return Value(b.GETSTOCKDT(a)); }))
+            .method("GETSTOCKDT", std::function<Value(T&, rt::Args)>(batch_cpp::stock_dt_by_name))
             .method("GETPRICEDETAIL", &T::GETPRICEDETAIL)
             .method("CHECKDBLRATES", &T::CHECKDBLRATES)
             .method("ADDNEWBATCH", &T::ADDNEWBATCH)

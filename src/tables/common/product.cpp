@@ -1,10 +1,12 @@
 #include "tables/common/product.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "core/context.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -256,7 +258,8 @@ bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& u
     return false;
 }
 
-// Through the runtime the names arrive by value: the caller sees the answer only.
+// By name the two names go to the arguments passed by reference (see the
+// registration).
 bool PRODUCT::GETUNITPROMPTS(const Value& code, const Value& units, const Value&, const Value&) {
     std::string upper, lower;
     return unit_prompts(code, units, upper, lower);
@@ -405,11 +408,21 @@ const rt::Class& PRODUCT::static_class() {
                                     .access("PDBOXLOOSEOFQTY", &T::PDBOXLOOSEOFQTY)
                                     .access("PDBOXLOOSEOTQTY", &T::PDBOXLOOSEOTQTY)
                                     .access("PACKINGDETAIL", &T::PACKINGDETAIL)
-                                    .method("GETPACKSIZE", &T::GETPACKSIZE)
+                                    .method("GETPACKSIZE", std::function<Value(T&, rt::Args)>([](T& p, rt::Args a) {
+                                                Value text(p.GETPACKSIZE(a[0], a[1], a[2]));
+                                                rt::store(a, 0, text);
+                                                return text;
+                                            }))
                                     .method("CHKDISCONTINUED", &T::CHKDISCONTINUED)
                                     .access("PDGPNAME", &T::PDGPNAME)
                                     .method("GETPDCD", &T::GETPDCD)
-                                    .method("GETUNITPROMPTS", &T::GETUNITPROMPTS)
+                                    .method("GETUNITPROMPTS", std::function<Value(T&, rt::Args)>([](T& p, rt::Args a) {
+                                                std::string upper, lower;
+                                                const bool found = p.unit_prompts(a[0], a[1], upper, lower);
+                                                rt::store(a, 2, Value(upper));
+                                                rt::store(a, 3, Value(lower));
+                                                return Value(found);
+                                            }))
                                     .method("CHECKNEWSTOCK", &T::CHECKNEWSTOCK)
                                     .method("POSTCHANGE", &T::POSTCHANGE)
                                     .build();

@@ -1,6 +1,7 @@
 #include "tables/common/taxtype.h"
 
 #include "core/tabledecl.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
@@ -192,10 +193,13 @@ TAXTYPE::Amounts TAXTYPE::tax_amounts(double amount, double tax_rate, double sc_
 }
 
 double TAXTYPE::GETTAXSCAMOUNTNEW(rt::Args a) {
-    return tax_amounts(tables::num(a[0]), tables::num(a[4]), tables::num(a[5]), tables::num(a[6]),
-                       rt::string_or_empty(a[7]), rt::string_or_empty(a[8]), taxtype_cpp::decimals_or_five(a[9]),
-                       taxtype_cpp::decimals_or_five(a[10]))
-        .total;
+    const Amounts r = tax_amounts(tables::num(a[0]), tables::num(a[4]), tables::num(a[5]), tables::num(a[6]),
+                                  rt::string_or_empty(a[7]), rt::string_or_empty(a[8]),
+                                  taxtype_cpp::decimals_or_five(a[9]), taxtype_cpp::decimals_or_five(a[10]));
+    rt::store(a, 1, Value(r.tax));
+    rt::store(a, 2, Value(r.surcharge));
+    rt::store(a, 3, Value(r.additional));
+    return r.total;
 }
 
 rt::Value TAXTYPE::ADDONEREC(rt::Args a) {

@@ -37,8 +37,8 @@ public:
                                const std::string& sc_on, const std::string& adsc_on, int tax_decimals, int sc_decimals);
     // (amount, tax, surcharge, additional surcharge, tax rate, surcharge
     // rate, additional rate, surcharge letter, additional letter, tax
-    // decimals, surcharge decimals): the total. The three amounts reach a
-    // caller by name only through tax_amounts.
+    // decimals, surcharge decimals): the total; the three amounts go to the
+    // arguments passed by reference.
     double GETTAXSCAMOUNTNEW(rt::Args a);
     // (code, description, L.S.T. rate, I.C. rate, C.S.T. rate, posting
     // account, tax account, S/P letter, I.C. before/after letter, I.C., tax,

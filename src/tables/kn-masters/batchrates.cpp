@@ -1,8 +1,10 @@
 #include "tables/kn-masters/batchrates.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/context.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -289,14 +291,23 @@ void register_batch_rate_functions() {
         r.inst_margin = num(a[28]);
         r.mfgcd = a[29];
         r.lotno = a[30];
-        return Value(GETRATES(table_of(a[0]), *batches, r));
+        const bool done = GETRATES(table_of(a[0]), *batches, r);
+        const std::pair<size_t, const Value*> results[] = {
+            {4, &r.pprice},  {6, &r.mrp},     {7, &r.tprice}, {8, &r.sprice}, {9, &r.iprice},
+            {10, &r.nprice}, {11, &r.expiry}, {12, &r.mfg},   {15, &r.lti},   {16, &r.exduty},
+            {17, &r.tpr},    {29, &r.mfgcd},  {30, &r.lotno}};
+        for (const auto& [at, v] : results) rt::store(a, at, *v);
+        return Value(done);
     });
     rt::register_function("GETCDPRICE", [](rt::Args a) {
         DBFSERVER* line = table_of(a[0]);
         DBFSERVER* batches = table_of(a[1]);
         if (!line || !batches) return Value(0);
         Value amount = a[4], box = a[5];
-        return Value(GETCDPRICE(*line, *batches, a[2], a[3], amount, box, table_of(a[6])));
+        const double rate = GETCDPRICE(*line, *batches, a[2], a[3], amount, box, table_of(a[6]));
+        rt::store(a, 4, amount);
+        rt::store(a, 5, box);
+        return Value(rate);
     });
 }
 

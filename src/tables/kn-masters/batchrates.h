@@ -40,7 +40,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const rt::Value& rate_cod
 double DECCDQTY(const rt::Value& qty, const rt::Value& unit);
 
 namespace tables {
-// Registers GETRATES and GETCDPRICE by name (their results by reference
-// reach a caller by name only as the answer).
+// Registers GETRATES and GETCDPRICE by name (their results go back
+// through the arguments passed by reference).
 void register_batch_rate_functions();
 }  // namespace tables

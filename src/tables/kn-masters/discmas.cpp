@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/tabledecl.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -208,7 +209,12 @@ bool DISCMAS::GETMDRATE(rt::Args a) {
     DiscountRate r;
     r.discount = a[5];
     r.no_discount = a[9];
+    r.scheme = a[10];
     mdrate(tables::table_of(a[0]), a[1], a[2], a[3], rt::is_true(a[4]), a[7], a[8], a[11], tables::num(a[12]), r);
+    rt::store(a, 5, r.discount);
+    rt::store(a, 6, Value(r.factor));
+    rt::store(a, 9, r.no_discount);
+    rt::store(a, 10, r.scheme);
     return true;
 }
 
@@ -274,6 +280,9 @@ bool DISCSUP::GETMDRATE(rt::Args a) {
     r.discount = a[5];
     Value found = a[9];
     mdrate(a[1], a[2], a[3], a[8], a[10], r, found);
+    rt::store(a, 5, r.discount);
+    rt::store(a, 6, Value(r.factor));
+    rt::store(a, 9, found);
     return true;
 }
 

@@ -29,8 +29,8 @@ public:
                 double adjustment, DiscountRate& r);
     // 13 arguments (tax-type table, group, product, customer, cash flag,
     // discount, factor, tax code, amount, no-discount flag, scheme discount,
-    // category, adjustment): TRUE; the results reach a caller by name only
-    // through mdrate.
+    // category, adjustment): TRUE; the discount, factor, flag and scheme
+    // discount go back through the arguments passed by reference.
     bool GETMDRATE(rt::Args a);
     rt::Value GETMDSPCOMRATE(const rt::Value& category, const rt::Value& group, const rt::Value& product,
                              const rt::Value& customer);

@@ -6,6 +6,7 @@
 
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -262,6 +263,7 @@ void SCHMAS::get_free_qty(std::vector<Value>& a) {
 bool SCHMAS::GETFREEQTY(rt::Args a) {
     std::vector<Value> args(a.begin(), a.end());
     get_free_qty(args);
+    for (size_t i = 0; i < a.size() && i < args.size(); ++i) rt::store(a, i, args[i]);
     return false;
 }
 

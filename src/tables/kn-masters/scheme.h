@@ -28,8 +28,8 @@ public:
     // the long form, on the total quantity (charged plus free), which also
     // gives the charged quantity. Positions beyond those passed are added.
     void get_free_qty(std::vector<rt::Value>& args);
-    // The same called by name: the written arguments cannot reach a caller
-    // through the runtime's values, so only the C++ form gives results. FALSE.
+    // The same called by name: the written arguments go to those the caller
+    // passed by reference. FALSE.
     bool GETFREEQTY(rt::Args a);
     // The current row is a general scheme of the letter for the product and
     // batch over the dates (the automatic-issue flag is not looked at).

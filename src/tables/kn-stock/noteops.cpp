@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -116,17 +117,24 @@ bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const V
     return pending;
 }
 
-bool CRDRDTLSERVER::ISPENDING(rt::Args a) {
+namespace noteops_cpp {
+
+// ISPENDING and ISPENDINGRET by name: the partly flag and the invoice list
+// go to the third and fourth arguments passed by reference.
+bool pending_by_name(CRDRDTLSERVER& t, rt::Args a, bool return_keys) {
     Value partly = a[2];
     std::string invoices;
-    return is_pending(a[0], a[1], a[4], &partly, invoices, false);
+    const bool pending = t.is_pending(a[0], a[1], a[4], &partly, invoices, return_keys);
+    rt::store(a, 2, partly);
+    rt::store(a, 3, Value(invoices));
+    return pending;
 }
 
-bool CRDRDTLSERVER::ISPENDINGRET(rt::Args a) {
-    Value partly = a[2];
-    std::string invoices;
-    return is_pending(a[0], a[1], a[4], &partly, invoices, true);
-}
+}  // namespace noteops_cpp
+
+bool CRDRDTLSERVER::ISPENDING(rt::Args a) { return noteops_cpp::pending_by_name(*this, a, false); }
+
+bool CRDRDTLSERVER::ISPENDINGRET(rt::Args a) { return noteops_cpp::pending_by_name(*this, a, true); }
 
 bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, const Value& sub_series) {
     rt::send(*this, "SUSPENDNOTIFICATION"_sym);
@@ -196,7 +204,9 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
 
 rt::Array CRDRDTLSERVER::CDTOTAXSYSINVOICE(rt::Args a) {
     rt::Array rows;
-    return tax_feed(a, rows);
+    rt::Array keys = tax_feed(a, rows);
+    rt::store(a, 8, Value(rows));
+    return keys;
 }
 
 Value CRDRDTLSERVER::CALCRECAMT(rt::Args a) {

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/tabledecl.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -712,9 +713,27 @@ const rt::Class& CRDRDTLSERVER::static_class() {
                                     .access("CDPDACNAME", &T::CDPDACNAME)
                                     .access("CDPDPACKSTATION", &T::CDPDPACKSTATION)
                                     .access("CDDISCTPRDISP", &T::CDDISCTPRDISP)
-                                    .method("GETCDAMTINVOICE", &T::GETCDAMTINVOICE)
-                                    .method("GETCDAMTDIRECT", &T::GETCDAMTDIRECT)
-                                    .method("SICMNODIRECT", &T::SICMNODIRECT)
+                                    // The replacement total and the no-invoice flag go to the
+                                    // arguments passed by reference.
+                                    .method("GETCDAMTINVOICE", std::function<Value(T&, rt::Args)>([](T& t, rt::Args a) {
+                                                double repl = 0;
+                                                const double total = t.cd_amount_of_invoice(a[0], a[1], a[3], repl);
+                                                rt::store(a, 2, Value(repl));
+                                                return Value(total);
+                                            }))
+                                    .method("GETCDAMTDIRECT", std::function<Value(T&, rt::Args)>([](T& t, rt::Args a) {
+                                                double repl = 0;
+                                                const double total = t.cd_amount_of_note(a[0], a[1], repl);
+                                                rt::store(a, 2, Value(repl));
+                                                return Value(total);
+                                            }))
+                                    .method("SICMNODIRECT", std::function<Value(T&, rt::Args)>([](T& t, rt::Args a) {
+                                                bool no_invoice = false;
+                                                const std::string list =
+                                                    t.invoices_of_note(a[0], a[1], a[3], rt::is_true(a[4]), no_invoice);
+                                                rt::store(a, 2, Value(no_invoice));
+                                                return Value(list);
+                                            }))
                                     .method("ISPENDING", &T::ISPENDING)
                                     .method("ISPENDINGRET", &T::ISPENDINGRET)
                                     .method("ISPENDINGREPL", &T::ISPENDINGREPL)

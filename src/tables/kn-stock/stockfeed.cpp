@@ -2,6 +2,7 @@
 // packing lines handed to a document's tax engine.
 #include <cmath>
 
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/ops.h"
@@ -119,8 +120,10 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     return true;
 }
 
-// Through the runtime the excise total arrives by value: the caller sees the answer only.
+// The excise total goes to the eighth argument passed by reference.
 bool STOCK::STOCKTOSTAXSYS(rt::Args a) {
     double excise = 0;
-    return to_tax_system(a, excise);
+    const bool done = to_tax_system(a, excise);
+    rt::store(a, 7, Value(excise));
+    return done;
 }

@@ -245,6 +245,20 @@ TEST_F(Prompts, DateRangeOffersTheYearAndReturnsWhatWasTyped) {
     Value keep = Value::date(rt::ymd_to_day(2014, 5, 1)), keep2 = Value::date(rt::ymd_to_day(2014, 6, 1));
     EXPECT_FALSE(range->show(keep, keep2, Value(), Value(), Value(true)));
     EXPECT_EQ(keep.date_value(), rt::ymd_to_day(2014, 5, 1));
+
+    // By name from compiled text: the dates come back through the variables
+    // passed by reference.
+    robot.on_modal(Match::any().caption("Enter Date Range"), [&](Dialog& d) {
+        d.set("MDATEFROM", "01/07/2014");
+        d.click("PUSHOKBUTTON");
+    });
+    rt::dyn::PrivateFrame frame;
+    frame.declare("RANGE"_sym, Value(range));
+    frame.declare("DFROM"_sym, Value());
+    frame.declare("DUPTO"_sym, Value());
+    EXPECT_TRUE(rt::is_true(rt::compile("RANGE:SHOW(@DFROM, @DUPTO, , , .T.)")->eval({})));
+    EXPECT_EQ(rt::dyn::get("DFROM"_sym).date_value(), rt::ymd_to_day(2014, 7, 1));
+    EXPECT_EQ(rt::dyn::get("DUPTO"_sym).date_value(), rt::ymd_to_day(2015, 3, 31));
 }
 
 TEST_F(Prompts, CompanyChooserListsCompaniesOfTheProgramFolderAndSeeksTheChoice) {

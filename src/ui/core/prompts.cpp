@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
@@ -222,10 +223,13 @@ const rt::Class& DATERANGEWINDOW::static_class() {
             .ivar("DATEUPTO", &D::DATEUPTO)
             .method("UPDATEPARAM", &D::UPDATEPARAM)
             // Called by name the dates come back through the object's
-            // DATEFROM and DATEUPTO, as arguments cannot be references there.
+            // DATEFROM and DATEUPTO and the arguments passed by reference.
             .method("SHOW", std::function<rt::Value(D&, rt::Args)>([](D& d, rt::Args a) {
                         rt::Value from = a[0], upto = a[1];
-                        return rt::Value(d.show(from, upto, a[2], a[3], a[4]));
+                        const bool ok = d.show(from, upto, a[2], a[3], a[4]);
+                        rt::store(a, 0, from);
+                        rt::store(a, 1, upto);
+                        return rt::Value(ok);
                     }))
             .build();
     return c;

@@ -6,6 +6,7 @@
 #include "platform/gui/grid.h"
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
@@ -229,8 +230,10 @@ const rt::Class& TBFORM::static_class() {
             .method("TBREMOVE", &F::TBREMOVE)
             .method("GETLOGSERIES", Method<F>([](F& f, rt::Args a) {
                         rt::Value series = f.GETLOGSERIES({});
-                        // The series goes into a one-element array given for it.
-                        if (a[0].is_array() && !a[0].array_value().empty()) a[0].array_value().at(1) = series;
+                        // The series goes to the argument passed by reference, or
+                        // into a one-element array given for it.
+                        if (!rt::store(a, 0, series) && a[0].is_array() && !a[0].array_value().empty())
+                            a[0].array_value().at(1) = series;
                         return rt::Value(true);
                     }))
             // checks

@@ -14,6 +14,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/grid/arrays.h"
@@ -560,10 +561,11 @@ const rt::Class& TBBROWSER::static_class() {
             .access("INISECTIONNAME", Getter<B>([](B& b) { return rt::Value(b.INISECTIONNAME()); }))
             .access("ISCOLUMNPOSSAVED", Getter<B>([](B& b) { return rt::Value(b.ISCOLUMNPOSSAVED()); }))
             .method("COLUMNPOSWIDTHSAVE", &B::COLUMNPOSWIDTHSAVE)
-            .method("COLUMNPOSWIDTHRESTORE", Method<B>([](B& b, rt::Args) {
+            .method("COLUMNPOSWIDTHRESTORE", Method<B>([](B& b, rt::Args a) {
                         int frozen = 0;
                         bool ok = b.restore_layout(frozen);
                         b.NFCOLS = frozen;
+                        rt::store(a, 0, rt::Value(frozen));
                         return rt::Value(ok);
                     }))
             .method("COLUMNPOSWIDTHSELECT", &B::COLUMNPOSWIDTHSELECT)
@@ -574,7 +576,12 @@ const rt::Class& TBBROWSER::static_class() {
                     }))
             .method("SETDEFAULTCOLUMNPOSOLS", &B::SETDEFAULTCOLUMNPOSOLS)
             .method("SETCOLUMNWIDTHTOFIT", &B::SETCOLUMNWIDTHTOFIT)
-            .method("TOTALCOLUMNWIDTH", Method<B>([](B& b, rt::Args) { return rt::Value(b.total_column_width()); }))
+            .method("TOTALCOLUMNWIDTH", Method<B>([](B& b, rt::Args a) {
+                        gui::BDATACOLUMN* widest = nullptr;
+                        const int width = b.total_column_width(&widest);
+                        if (widest) rt::store(a, 0, rt::Value(static_cast<rt::Object*>(widest)));
+                        return rt::Value(width);
+                    }))
             .method("FIELDSPECOFTHECOLUMN", &B::FIELDSPECOFTHECOLUMN)
             .method("SEEKCOLVALUE", &B::SEEKCOLVALUE)
             .method("SEEKCOLVALUEOLD", &B::SEEKCOLVALUEOLD)

@@ -9,6 +9,7 @@
 
 #include "platform/gui/app.h"
 #include "platform/gui/values.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
@@ -56,6 +57,9 @@ bool GETMGLIST(rt::Args a) {
             display.add(rt::Value(rt::Array{r.array_value().get(3)}));
         }
     }
+    // The lists go to the arguments passed by reference.
+    rt::store(a, 1, rt::Value(display));
+    rt::store(a, 2, rt::Value(data));
     if (!show) return true;
     rt::Ref<rt::Object> w = rt::create("SELECTIONWINDOW"_sym, {owner});
     return truthy(

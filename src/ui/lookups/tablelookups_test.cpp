@@ -13,6 +13,8 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.h"
@@ -1112,6 +1114,14 @@ TEST_F(TableLookups, TheGroupListIsReadOnceSortedByNameWithTheChosenGroupsMarked
     EXPECT_TRUE(rt::is_true(
         rt::call_function("GETMGLIST"_sym, {table, rt::Value(d1), rt::Value(r1), rt::Value(), rt::Value(1)})));
     EXPECT_EQ(r1.size(), 4u);
+    // Variables holding no lists yet, passed by reference, receive them.
+    rt::dyn::PrivateFrame frame;
+    frame.declare("GROUPS"_sym, table);
+    frame.declare("SHOWN"_sym, rt::Value());
+    frame.declare("ROWS"_sym, rt::Value());
+    EXPECT_TRUE(rt::is_true(rt::compile("GETMGLIST(GROUPS, @SHOWN, @ROWS, , 1)")->eval({})));
+    EXPECT_EQ(rt::dyn::get("ROWS"_sym).array_value().size(), 4u);
+    EXPECT_EQ(rt::dyn::get("SHOWN"_sym).array_value().size(), 4u);
     // A master-group kind over a product-group table is refused.
     rt::Array d2, r2;
     EXPECT_THROW(ui::GETMGLIST({table, rt::Value(d2), rt::Value(r2), rt::Value(), rt::Value(2)}), rt::Error);

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/ui.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -153,8 +154,14 @@ bool STOCKDETAILSERVER::actual_qty(double& strips, double& tablets) {
     return true;
 }
 
-// Through the runtime the quantities arrive by value: the caller sees the answer only.
-bool STOCKDETAILSERVER::GETACTQTY(rt::Args) { return true; }
+// The strips and tablets go to the arguments passed by reference.
+bool STOCKDETAILSERVER::GETACTQTY(rt::Args a) {
+    double strips = 0, tablets = 0;
+    actual_qty(strips, tablets);
+    rt::store(a, 0, Value(strips));
+    rt::store(a, 1, Value(tablets));
+    return true;
+}
 
 int64_t STOCKDETAILSERVER::ACTQTY1() {
     double strips = 0, tablets = 0;
