@@ -16,6 +16,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -115,6 +116,26 @@ using namespace transferwin_cpp;
 bool transfer::complete_month_file(const std::string& file, char letter) {
     if (letter == 'M' || letter == 'R') return whole_price_file(file, letter == 'R');
     return complete_file(file, letter == 'T' || letter == 'D');
+}
+
+bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string>& files) {
+    held.clear();
+    for (const std::string& f : files) {
+        // The exports write and claim "S0123044.Dbf": two claim files of one
+        // name in different letter case must never stand side by side.
+        std::string name = f;
+        if (name.size() > 4 && rt::upper(name.substr(name.size() - 4)) == ".DBF")
+            name.replace(name.size() - 4, 4, ".Dbf");
+        auto claim = std::make_unique<OutputClaim>();
+        if (!claim->take({name}, false)) {
+            held.clear();
+            const bool missing = !claim->kept_elsewhere() && !os::is_file(f);
+            util::ui().error_box(GOMAINWINDOW, missing ? "Database Files Missing" : "Can not Create " + name);
+            return false;
+        }
+        held.push_back(std::move(claim));
+    }
+    return true;
 }
 
 std::string TRANSFERFILESSEP::base_name() const {
@@ -233,6 +254,9 @@ Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
 
 bool TRANSFERFILESSEP::RUN() {
     const std::vector<std::string> list = files();
+    // Held from before the check until the archive has been read back.
+    transfer::MonthClaim claim;
+    if (!transfer::claim_month_files(claim, list)) return false;
     for (const std::string& f : list)
         if (!core::file_exists(f)) {
             util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
@@ -251,6 +275,7 @@ bool TRANSFERFILESSEP::RUN() {
     for (const std::string& f : list) sources.push_back({f, std::string(os::base_name(os::resolve(f)))});
     os::ArchiveResult written = os::write_zip(zip, sources);
     if (written.ok()) written = os::test_zip(zip);
+    claim.clear();
     if (!written.ok()) {
         util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
         return false;
