@@ -14,6 +14,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqexport.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -52,12 +53,6 @@ int32_t first_of_month(const Value& v) {
     if (!ytext.empty() && ytext.size() <= 2) y += y < 50 ? 2000 : 1900;
     if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
     return rt::ymd_to_day(y, m, 1);
-}
-
-std::string month_entry(const Value& day) {
-    if (!day.is_date() || day.date_value() == 0) return "";
-    const rt::Ymd d = rt::day_to_ymd(day.date_value());
-    return rt::padl(std::to_string(d.month), 2, '0') + "/" + std::to_string(d.year);
 }
 
 // Whether a sales or purchase file ends with its closing row and that row
@@ -176,7 +171,8 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     MTRANDATE = Value::date(util::current_date() - 28);
     OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
     add_param(OPARAMWIN, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), tsym("MTRANDATE"),
-                          Value(8), Value(month_entry(MTRANDATE)), Value(), tsym("TBSINGLELINEEDIT")});
+                          Value(8), MTRANDATE, transfer::month_spec("CHARACTER7"), tsym("TBSINGLELINEEDIT"), Value(),
+                          Value(), Value(), rt::is_class("TBEXPIRYSLE"_sym) ? tsym("TBEXPIRYSLE") : tsym("TBDATESLE")});
     add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
                           tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
     add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH,
