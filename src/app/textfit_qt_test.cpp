@@ -224,6 +224,41 @@ TEST_F(TextsFitOnQt, ExportWindowShowsItsRowsAtTheScreensFontSize) {
     }
 }
 
+// The transfer window's month row is the expiry-date edit: the proposed
+// month shows whole at either screen's font, and so does a whole date when
+// expiry dates are kept as whole dates.
+TEST_F(TextsFitOnQt, TransferWindowShowsItsMonthWhole) {
+    struct Case {
+        int width, height;
+        const char* format;
+        const char* month;
+    };
+    const Case cases[] = {{1024, 768, "MM/YYYY", "01/2026"},
+                          {1280, 1024, "MM/YYYY", "01/2026"},
+                          {1024, 768, "DD/MM/YYYY", "13/01/2026"},
+                          {1280, 1024, "DD/MM/YYYY", "13/01/2026"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " " + c.format);
+        screen(c.width, c.height);
+        rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value(c.format));
+        rt::Ref<rt::Object> t = rt::create("TRANSFERFILESSEP"_sym);
+        rt::send(*t, "SHOW"_sym, {GOMAINWINDOW, Value(true), Value(false), Value(""), Value("A12"), Value("U")});
+        auto* w = dynamic_cast<gui::WINDOW*>(rt::access(Value(t), "OPARAMWIN"_sym).object_value());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->alive());
+        gui::Element* month = control(*w, "MTRANDATE");
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->class_name().name(), "TBEXPIRYSLE");
+        // 10 February less 28 days.
+        EXPECT_EQ(qtgui::widget_text(*month), c.month);
+        expect_fits(*w, *month, "month");
+        expect_texts_fit(*w);
+        EXPECT_LE(w->size().width, c.width);
+        rt::send(*w, "DESTROY"_sym);
+    }
+    rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("MM/YYYY"));
+}
+
 TEST_F(TextsFitOnQt, CompanyFormShowsItsLabelsWhole) {
     rt::Ref<rt::Object> o = rt::create("COMPANYWINDOW"_sym, {Value()});
     auto* w = dynamic_cast<gui::WINDOW*>(o.get());

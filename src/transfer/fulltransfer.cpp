@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "transfer/transferwin.h"
 #include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -130,9 +131,14 @@ bool TRANSFERFILESVRQ::RUN() {
     const Mode m = mode_of(LSALEFLAG, LPURCHASEFLAG);
     const std::string base = vrq_stem(MSTKCODE, MTRANDATE.date_value());
     std::vector<os::ZipSource> files;
+    std::vector<std::string> paths;
+    for (const char* l = m.letters; *l; ++l) paths.push_back(DEFAULTDIR(Value(std::string(1, *l) + base + ".DBF")));
+    // Held from before the check until the archive has been read back.
+    MonthClaim claim;
+    if (!claim_month_files(claim, paths)) return false;
     for (const char* l = m.letters; *l; ++l) {
         const std::string name = std::string(1, *l) + base + ".DBF";
-        const std::string path = DEFAULTDIR(Value(name));
+        const std::string& path = paths[size_t(l - m.letters)];
         if (!os::is_file(path)) {
             util::error_box("Database Files Missing");
             return false;
@@ -150,6 +156,7 @@ bool TRANSFERFILESVRQ::RUN() {
     const std::string archive = PATH + "\\" + base + m.suffix;
     os::ArchiveResult r = os::write_zip(archive, files);
     if (r.ok()) r = os::test_zip(archive);
+    claim.clear();
     if (!r.ok()) {
         util::error_box("The archive " + archive + " could not be made: " + r.message);
         return false;

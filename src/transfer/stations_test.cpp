@@ -13,7 +13,9 @@
 #include "core/testkit.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/files.h"
+#include "transfer/fulltransfer.h"
 #include "transfer/textout.h"
+#include "transfer/transferwin.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/vrqtestkit.h"
 
@@ -238,6 +240,116 @@ TEST_F(Stations, EveryWriterWaitsForAClaimAnotherProcessHolds) {
     EXPECT_EQ(testkit::read_file(file("Sales.TXT")), "again");
     EXPECT_FALSE(std::filesystem::exists(file("Sales.TXT.LCK")));
     EXPECT_FALSE(std::filesystem::exists(file("Sales.zip.LCK")));
+}
+
+// Both transfer windows hold the month's files from before they check them
+// until the archive has been read back: a station exporting the month at
+// that moment makes the transfer wait or stop, and an export started while
+// the transfer holds them waits for it; no file changes under the packing.
+TEST_F(Stations, TheTransferWindowsHoldTheMonthsFilesWhileTheyCheckAndPackThem) {
+    first_edition_month();
+    int32_t upto = 0;
+    ASSERT_TRUE(vrq::export_sales_kn(march(), upto, {}));
+    const std::string folder = dir.win();
+    const std::vector<std::string> names = {"S0A12034.Dbf", "P0A12034.Dbf", "C0A12034.Dbf"};
+    std::vector<std::string> before;
+    for (const std::string& n : names) before.push_back(testkit::read_file(file(n)));
+
+    struct Case {
+        const char* what;
+        const char* out;  // the target folder under the company's
+        std::function<bool(const std::string& target)> transfer;
+    };
+    const std::vector<Case> cases = {
+        {"transfer window", "SEP",
+         [&](const std::string& target) {
+             auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+             t->LSALEFLAG = Value(true);
+             t->MSTKCODE = Value("A12");
+             t->MPACKAGE = Value("U");
+             t->MTRANDATE = date(2024, 3, 1);
+             t->PATH = Value(target);
+             t->DRIVEL = Value("Z");
+             return t->RUN();
+         }},
+        {"full products' transfer window", "FULL",
+         [&](const std::string& target) {
+             auto t = rt::ref_cast<transfer::TRANSFERFILESVRQ>(rt::create("TRANSFERFILESVRQ"_sym));
+             t->LSALEFLAG = true;
+             t->MSTKCODE = "A12";
+             t->MTRANDATE = date(2024, 3, 1);
+             t->PATH = target;
+             t->DRIVEL = "Z";
+             return t->RUN();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = folder + c.out;
+        const std::string zip = dir.file(std::string(c.out) + "/0A12034S.zip");
+        // Another station exporting the month holds its customer file (the
+        // last the transfer claims); a third starts an export when let go.
+        Gate holder, exporter;
+        const pid_t other = testkit::spawn([&] {
+            transfer::OutputClaim claim;
+            if (!claim.take({folder + "C0A12034.Dbf"})) return 1;
+            holder.arrive();
+            return 0;
+        });
+        ASSERT_TRUE(holder.wait_arrived());
+        const pid_t third = testkit::spawn([&] {
+            exporter.arrive();
+            ui.shown.clear();
+            ui.on_sleep = nullptr;
+            int32_t upto = 0;
+            if (vrq::export_sales_kn(march(), upto, {})) return 1;
+            return ui.count("yesno") == 1 &&
+                           ui.showed("yesno",
+                                     folder + "S0A12034.Dbf is being written on another computer.\r\nKeep Trying ?")
+                       ? 0
+                       : 2;
+        });
+        ASSERT_TRUE(exporter.wait_arrived());
+
+        // Told and No: nothing packed, nothing held.
+        ui.shown.clear();
+        EXPECT_FALSE(c.transfer(target));
+        ASSERT_EQ(ui.count("yesno"), 1u);
+        EXPECT_EQ(ui.shown[0].text, folder + "C0A12034.Dbf is being written on another computer.\r\nKeep Trying ?");
+        EXPECT_TRUE(ui.showed("error", "Can not Create " + folder + "C0A12034.Dbf"));
+        EXPECT_FALSE(std::filesystem::exists(zip));
+        for (const char* n : {"S0A12034.Dbf.LCK", "P0A12034.Dbf.LCK"})
+            EXPECT_FALSE(std::filesystem::exists(file(n))) << n;
+
+        // Again: while it waits, holding the sales and product files, the
+        // third station's export is told and stops; then the other station
+        // finishes and the transfer packs the month as it was.
+        ui.shown.clear();
+        int third_rc = -1, other_rc = -1, sleeps = 0;
+        ui.on_sleep = [&] {
+            if (++sleeps != 1) return;
+            exporter.let_go();
+            third_rc = testkit::wait_for(third);
+            holder.let_go();
+            other_rc = testkit::wait_for(other);
+        };
+        EXPECT_TRUE(c.transfer(target));
+        ui.on_sleep = nullptr;
+        EXPECT_EQ(third_rc, 0);
+        EXPECT_EQ(other_rc, 0);
+        EXPECT_EQ(ui.count("yesno"), 0u);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, "Completed");
+        int status = -1;
+        const std::string tested = run("unzip -t '" + zip + "' 2>&1", &status);
+        EXPECT_EQ(status, 0) << tested;
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(testkit::read_file(file(names[i])), before[i]) << names[i];
+            // The entry as it was checked (the windows spell ".Dbf" and ".DBF").
+            EXPECT_EQ(run("unzip -Cp '" + zip + "' " + names[i]), before[i]) << names[i];
+            EXPECT_FALSE(std::filesystem::exists(file(names[i] + ".LCK"))) << names[i];
+        }
+    }
 }
 
 // Another station keeps the index lock of the stock ledger (an update that

@@ -14,8 +14,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "transfer/vrqexport.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
+#include "transfer/vrqoutput.h"
 #include "transfer/vrqrun.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -51,12 +53,6 @@ int32_t first_of_month(const Value& v) {
     if (!ytext.empty() && ytext.size() <= 2) y += y < 50 ? 2000 : 1900;
     if (m < 1 || m > 12 || y < 1900 || y > 2999) return 0;
     return rt::ymd_to_day(y, m, 1);
-}
-
-std::string month_entry(const Value& day) {
-    if (!day.is_date() || day.date_value() == 0) return "";
-    const rt::Ymd d = rt::day_to_ymd(day.date_value());
-    return rt::padl(std::to_string(d.month), 2, '0') + "/" + std::to_string(d.year);
 }
 
 // Whether a sales or purchase file ends with its closing row and that row
@@ -117,6 +113,26 @@ bool transfer::complete_month_file(const std::string& file, char letter) {
     return complete_file(file, letter == 'T' || letter == 'D');
 }
 
+bool transfer::claim_month_files(MonthClaim& held, const std::vector<std::string>& files) {
+    held.clear();
+    for (const std::string& f : files) {
+        // The exports write and claim "S0123044.Dbf": two claim files of one
+        // name in different letter case must never stand side by side.
+        std::string name = f;
+        if (name.size() > 4 && rt::upper(name.substr(name.size() - 4)) == ".DBF")
+            name.replace(name.size() - 4, 4, ".Dbf");
+        auto claim = std::make_unique<OutputClaim>();
+        if (!claim->take({name}, false)) {
+            held.clear();
+            const bool missing = !claim->kept_elsewhere() && !os::is_file(f);
+            util::ui().error_box(GOMAINWINDOW, missing ? "Database Files Missing" : "Can not Create " + name);
+            return false;
+        }
+        held.push_back(std::move(claim));
+    }
+    return true;
+}
+
 std::string TRANSFERFILESSEP::base_name() const {
     const int32_t day = MTRANDATE.is_date() ? MTRANDATE.date_value() : 0;
     return transfer::vrq_stem(rt::string_or_empty(MSTKCODE), day);
@@ -155,7 +171,8 @@ Value TRANSFERFILESSEP::SHOW(rt::Args a) {
     MTRANDATE = Value::date(util::current_date() - 28);
     OPARAMWIN = Value(rt::create("PARAMETERDATAWINDOW"_sym, {a[0]}));
     add_param(OPARAMWIN, {Value(1), Value(2), Value("Enter Month/Year for Data Transfer"), Value(24), tsym("MTRANDATE"),
-                          Value(8), Value(month_entry(MTRANDATE)), Value(), tsym("TBSINGLELINEEDIT")});
+                          Value(8), MTRANDATE, transfer::month_spec("CHARACTER7"), tsym("TBSINGLELINEEDIT"), Value(),
+                          Value(), Value(), rt::is_class("TBEXPIRYSLE"_sym) ? tsym("TBEXPIRYSLE") : tsym("TBDATESLE")});
     add_param(OPARAMWIN, {Value(2), Value(2), Value("Export To"), Value(24), tsym("DRIVEL"), Value(10), DRIVEL, Value(),
                           tsym("TBCOMBOBOX"), Value(rt::Array{Value(rt::Array{DRIVEL, DRIVEL})})});
     add_param(OPARAMWIN, {Value(3), Value(2), Value("Specify Path"), Value(24), tsym("PATH"), Value(30), PATH,
@@ -233,6 +250,9 @@ Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
 
 bool TRANSFERFILESSEP::RUN() {
     const std::vector<std::string> list = files();
+    // Held from before the check until the archive has been read back.
+    transfer::MonthClaim claim;
+    if (!transfer::claim_month_files(claim, list)) return false;
     for (const std::string& f : list)
         if (!core::file_exists(f)) {
             util::ui().error_box(GOMAINWINDOW, "Database Files Missing");
@@ -251,6 +271,7 @@ bool TRANSFERFILESSEP::RUN() {
     for (const std::string& f : list) sources.push_back({f, std::string(os::base_name(os::resolve(f)))});
     os::ArchiveResult written = os::write_zip(zip, sources);
     if (written.ok()) written = os::test_zip(zip);
+    claim.clear();
     if (!written.ok()) {
         util::ui().error_box(GOMAINWINDOW, "The archive " + zip + " could not be written.\r\n" + written.message);
         return false;

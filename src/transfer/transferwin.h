@@ -9,6 +9,7 @@
 // object the target of its events (POSTINIT, LISTBOXSELECT, UPDATEPARAM).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,18 @@ namespace transfer {
 // closing row counting its rows; an MRP/PTR file ("M", "R"), which has no
 // closing row, is a whole table of its edition's layout.
 bool complete_month_file(const std::string& file, char letter);
+
+class OutputClaim;
+using MonthClaim = std::vector<std::unique_ptr<OutputClaim>>;
+
+// Holds the month's files of a transfer for this station (OutputClaim, each
+// under the spelling its export claims it by), so that no export of the
+// same month erases or rewrites a file between its check and its packing,
+// and an export started meanwhile waits for the transfer. While another
+// station keeps a file: the wait and the question of every claim; on No,
+// or when a file cannot be claimed, an error box ("Can not Create " and
+// the name, or "Database Files Missing" when the file is not there) and
+// FALSE, holding nothing.
+bool claim_month_files(MonthClaim& held, const std::vector<std::string>& files);
 
 }  // namespace transfer

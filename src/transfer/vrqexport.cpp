@@ -17,6 +17,11 @@ using rt::Value;
 
 rt::Value GCSTOCKISTSEP{""};
 
+Value transfer::month_spec(const char* text_spec) {
+    const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";
+    return whole_dates ? Value() : DBFSERVER::spec(text_spec);
+}
+
 namespace vrqexport_cpp {
 
 // ADDPARAM with its arguments, the rest NIL.
@@ -27,12 +32,7 @@ void add_row(ui::PARAMETERDATAWINDOW& w, std::vector<Value> a) {
 
 Value sym(const char* s) { return Value(rt::Symbol(s)); }
 
-// The month entry's field spec: its month and year as text; when expiry
-// dates are kept as whole dates the edit keeps its own date spec.
-Value month_spec(const char* text_spec) {
-    const bool whole_dates = tables::sys_text("EXPDATEFORMAT"_sym, "MM/YYYY") == "DD/MM/YYYY";
-    return whole_dates ? Value() : DBFSERVER::spec(text_spec);
-}
+using transfer::month_spec;
 
 // The first day of the month the entry names ("MM/YYYY", "MM/YY" or a
 // date); 0 when it names none.

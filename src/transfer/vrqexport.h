@@ -14,6 +14,13 @@
 // padded with blanks; see transfer::set_stockist_code).
 extern rt::Value GCSTOCKISTSEP;
 
+namespace transfer {
+// The field spec of a month entry (the expiry-date edit TBEXPIRYSLE): the
+// text spec given, holding its month and year; none when expiry dates are
+// kept as whole dates, so that the edit keeps its own date spec.
+rt::Value month_spec(const char* text_spec);
+}  // namespace transfer
+
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {
     RT_CLASS(VRQEXPORTFILESSEP)
 public:

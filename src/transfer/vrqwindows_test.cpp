@@ -378,6 +378,47 @@ TEST_F(VrqWindows, TransferWindowPicksItsFolderAndOpensCentred) {
     EXPECT_FALSE(pw->alive());
 }
 
+// The transfer window's month row is the expiry-date edit as the export
+// windows' is: it shows the proposed month, takes another typed, and with
+// expiry dates kept whole takes a day, of which the month is transferred.
+TEST_F(VrqWindows, TransferWindowsMonthIsTheExpiryEdit) {
+    struct Case {
+        const char* format;
+        const char* typed;
+        const char* shown_first;
+        const char* value;
+    };
+    const Case cases[] = {{"MM/YYYY", "022024", "03/2024", "20240201"},
+                          {"DD/MM/YYYY", "15/02/2024", "13/03/2024", "20240215"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value(c.format));
+        ui.shown.clear();
+        auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+        rt::send(*t, "SHOW"_sym, {Value(), Value(true), Value(false), Value(""), GCSTOCKISTSEP, Value("U")});
+        const Value month = rt::send(t->OPARAMWIN, "GETCONTROL"_sym, {Value("MTRANDATE"_sym)});
+        ASSERT_TRUE(month.is_object());
+        EXPECT_EQ(month.object_value()->class_name().name(), "TBEXPIRYSLE");
+        gui::WINDOW* pw = dynamic_cast<gui::WINDOW*>(t->OPARAMWIN.object_value());
+        ASSERT_TRUE(pw);
+        gui::test::Dialog d = robot.driver(*pw);
+        EXPECT_EQ(rt::rtrim(d.text("MTRANDATE")), c.shown_first);
+        d.set("MTRANDATE", c.typed);
+        d.key(gui::VK_TAB);
+        EXPECT_NE(d.focus_name(), "MTRANDATE");
+        EXPECT_EQ(shown(rt::send(t->OPARAMWIN, "GETPARAMVALUE"_sym, {Value("MTRANDATE"_sym)})), c.value);
+        // OK takes the month of the entry: February's files are looked for.
+        d.select("DRIVEL", "Q");
+        d.click("PUSHOKBUTTON");
+        EXPECT_EQ(shown(t->MTRANDATE), "20240201");
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, "Database Files Missing");
+        EXPECT_TRUE(pw->alive());
+        d.click("PUSHEXITBUTTON");
+    }
+    rt::assign(GOSYSCONST, "EXPDATEFORMAT"_sym, Value("MM/YYYY"));
+}
+
 TEST_F(VrqWindows, GroupPickerKeepsTheListWhenCancelled) {
     saved_sets()["VRQSGRP.REP"] = {Value("/G03    /")};
     rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
