@@ -1,10 +1,13 @@
 #include "accounts/ledgerpost.h"
 
 #include <cmath>
+#include <exception>
+#include <map>
 #include <set>
 
 #include "accounts/journal.h"
 #include "core/ui.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -12,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
@@ -53,6 +57,41 @@ std::string balance_refused(const std::string& code, const std::string& voucher,
     return "The balance of account " + rt::alltrim(code) + " could not be updated: voucher " + voucher + " was not " +
            what + ".";
 }
+
+#ifdef VRQ_CHECKED
+// The checked build's watch over one voucher write or removal: when it
+// ends (refused or not) the voucher's lines sum to zero and every account
+// the voucher had or has lines in kept its balance in step with its lines.
+class LedgerWatch {
+public:
+    LedgerWatch(GRLEDGER& l, ACCOUNT& a, const std::string& series, const std::string& number,
+                const std::vector<PostLine>& lines)
+        : l_(l), a_(a), series_(series), number_(number), exceptions_(std::uncaught_exceptions()) {
+        std::set<std::string> codes;
+        for (const PostLine& p : lines) codes.insert(p.account);
+        {
+            tables::accounts::KeepOrder keep(l, true);
+            l.lib_setorder(Value("GL_SR"));
+            l.seek(Value(series + number), true);
+            for (; is_voucher_row(l, series, number); l.skip(1)) codes.insert(field_text(l, "GLACISNO"_sym));
+        }
+        before_ = tables::accounts::account_drift(l, a, codes);
+    }
+    ~LedgerWatch() {
+        if (std::uncaught_exceptions() == exceptions_)
+            VRQ_INVARIANT("ledger", tables::accounts::voucher_write_faults(l_, a_, series_, number_, before_));
+    }
+    LedgerWatch(const LedgerWatch&) = delete;
+    LedgerWatch& operator=(const LedgerWatch&) = delete;
+
+private:
+    GRLEDGER& l_;
+    ACCOUNT& a_;
+    std::string series_, number_;
+    std::map<std::string, long long> before_;
+    int exceptions_;
+};
+#endif
 
 }  // namespace ledgerpost_cpp
 
@@ -144,6 +183,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     if (!usable()) return refuse("The general ledger cannot be opened: voucher " + name + " was not saved.");
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
+    VRQ_CHECKED_ONLY(LedgerWatch watch(l, a, v.series, v.number, v.lines);)
 
     // The voucher as the table layer writes it, checked before anything
     // moves: a refused voucher leaves the earlier posting as it was.
@@ -289,6 +329,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
 bool LedgerSession::remove(const std::string& series, const std::string& number, std::string* error) {
     if (!usable()) return true;
     GRLEDGER& l = *ledger_;
+    VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
     std::vector<long> rows;
     l.lib_setorder(Value("GL_SR"));
     l.seek(Value(series + number), true);

@@ -9,6 +9,7 @@
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/settings.h"
+#include "tables/accounts/posting.h"
 
 using namespace accountstest;
 
@@ -298,3 +299,37 @@ TEST_F(VoucherWriter, AnAccountRowHeldElsewhereRefusesTheRepostOrRemovalWhole) {
     EXPECT_EQ(balance("CASH"), 250);
     EXPECT_EQ(ledger_faults(), "");
 }
+
+#ifdef VRQ_CHECKED
+namespace {
+
+// A writer fault made on purpose: once the voucher's lines are written,
+// the balance of TAX moves by a rupee without a line.
+class UnbalancedWriter : public VoucherWriter {
+protected:
+    static void shift_tax(const char* step) {
+        if (std::string(step) != "written") return;
+        auto a = open("ACCOUNT");
+        a->lib_setorder(Value("AC_SR"));
+        if (a->seek(Value(rt::padr("TAX", 7)), false) && a->RECLOCK(Value())) {
+            a->put("ACCURBAL"_sym, Value(number(*a, "ACCURBAL") + 1));
+            a->COMMITANDUNLOCK();
+        }
+        a->CLOSE();
+    }
+};
+
+}  // namespace
+
+TEST_F(UnbalancedWriter, TheCheckedBuildStopsAWriteThatPutsABalanceOutOfStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The sound write passes the check.
+    ASSERT_TRUE(post("1", date(2024, 4, 5), arr({Value("C001"), Value("TAX")}), arr({Value(-10.0), Value(10.0)})));
+    EXPECT_DEATH(
+        {
+            tables::accounts::watch_steps(shift_tax);
+            post("2", date(2024, 4, 6), arr({Value("C001"), Value("TAX")}), arr({Value(-20.0), Value(20.0)}));
+        },
+        "account TAX balance moved 100 paise apart from its lines");
+}
+#endif

@@ -15,6 +15,7 @@
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledgercheck.h"
 #include "tables/testkit.h"
 
 namespace accountstest {
@@ -65,33 +66,9 @@ protected:
         l->CLOSE();
         return out;
     }
-    // Faults of the ledger as a whole: a voucher whose lines do not sum to
-    // zero, an account whose current balance is not its opening balance
-    // plus its lines. Empty when sound.
-    std::string ledger_faults() {
-        std::map<std::string, long long> vouchers, per_account;
-        auto l = open("GRLEDGER");
-        l->lib_setorder(Value(0));
-        for (l->go_top(); !l->eof(); l->skip(1)) {
-            const long long p = std::llround(number(*l, "GLAMOUNT") * 100);
-            vouchers[text(*l, "GLVTSERIES") + text(*l, "GLVHNO")] += p;
-            per_account[rt::rtrim(text(*l, "GLACISNO"))] += p;
-        }
-        l->CLOSE();
-        std::string faults;
-        for (const auto& [v, p] : vouchers)
-            if (p != 0) faults += "voucher " + v + " off by " + std::to_string(p) + "\n";
-        auto a = open("ACCOUNT");
-        a->lib_setorder(Value(0));
-        for (a->go_top(); !a->eof(); a->skip(1)) {
-            const std::string code = rt::rtrim(text(*a, "ACISNO"));
-            const long long want = std::llround(number(*a, "ACOPBAL") * 100) + per_account[code];
-            if (std::llround(number(*a, "ACCURBAL") * 100) != want)
-                faults += "account " + code + " balance " + std::to_string(number(*a, "ACCURBAL")) + "\n";
-        }
-        a->CLOSE();
-        return faults;
-    }
+    // Faults of the ledger as a whole (tables/accounts/ledgercheck.h):
+    // empty when sound.
+    std::string ledger_faults() { return tables::accounts::ledger_faults(); }
 };
 
 // Another station: a child process that holds the lock of one row of a

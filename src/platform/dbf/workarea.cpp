@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "platform/dbf/files.h"
 #include "platform/dbf/orders.h"
 #include "platform/dbf/table.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/symbol.h"
@@ -32,7 +34,27 @@ bool has_folder(std::string_view name) {
     return name.find_first_of("/\\") != std::string_view::npos || (name.size() >= 2 && name[1] == ':');
 }
 
+#ifdef VRQ_CHECKED
+// The checked build: the area's state is checked when the call that holds
+// one of these returns (not when it ends by an exception).
+class StateCheck {
+public:
+    explicit StateCheck(const WorkArea& w) : w_(w), exceptions_(std::uncaught_exceptions()) {}
+    ~StateCheck() {
+        if (std::uncaught_exceptions() == exceptions_ && w_.is_open()) VRQ_INVARIANT("work area", w_.state_faults());
+    }
+    StateCheck(const StateCheck&) = delete;
+    StateCheck& operator=(const StateCheck&) = delete;
+
+private:
+    const WorkArea& w_;
+    int exceptions_;
+};
+#endif
+
 }  // namespace
+
+#define VRQ_AREA_CHECK VRQ_CHECKED_ONLY(const StateCheck check_on_return(*this);)
 
 // ---- Names --------------------------------------------------------------------
 
@@ -231,6 +253,7 @@ void WorkArea::natural_edge(bool top) {
 }
 
 void WorkArea::go_top() {
+    VRQ_AREA_CHECK
     table();
     flush();
     found_ = false;
@@ -240,6 +263,7 @@ void WorkArea::go_top() {
 }
 
 void WorkArea::go_bottom() {
+    VRQ_AREA_CHECK
     table();
     flush();
     found_ = false;
@@ -248,6 +272,7 @@ void WorkArea::go_bottom() {
 }
 
 void WorkArea::go_to(uint32_t recno) {
+    VRQ_AREA_CHECK
     table();
     flush();
     found_ = false;
@@ -264,6 +289,7 @@ void WorkArea::go_to(uint32_t recno) {
 }
 
 void WorkArea::skip(int64_t n) {
+    VRQ_AREA_CHECK
     table();
     flush();
     if (n == 0) {
@@ -301,6 +327,7 @@ void WorkArea::natural_skip(int64_t n) {
 }
 
 bool WorkArea::seek(const rt::Value& key, bool soft, bool last) {
+    VRQ_AREA_CHECK
     table();
     flush();
     if (!order_) throw area_error(rt::EG_NOORDER, "DBSEEK", "No controlling order", path_);
@@ -386,6 +413,7 @@ void WorkArea::check_put(size_t pos) {
 }
 
 void WorkArea::put(size_t pos, const rt::Value& v) {
+    VRQ_AREA_CHECK
     if (pos < 1 || pos > table().field_count())
         throw area_error(rt::EG_ARG, "FIELDPUT", "Argument error: no field " + std::to_string(pos), path_);
     // At end of file there is no record: nothing is written.
@@ -408,6 +436,7 @@ bool WorkArea::deleted() {
 }
 
 void WorkArea::delete_record() {
+    VRQ_AREA_CHECK
     table();
     if (eof_) return;
     check_put(0);
@@ -419,6 +448,7 @@ void WorkArea::delete_record() {
 }
 
 void WorkArea::recall() {
+    VRQ_AREA_CHECK
     table();
     if (eof_) return;
     check_put(0);
@@ -434,6 +464,7 @@ rt::Array WorkArea::structure() const { return table_ ? structure_array(table_->
 // ---- Appending and locks --------------------------------------------------------------
 
 bool WorkArea::append() {
+    VRQ_AREA_CHECK
     Table& t = table();
     flush();
     t.check_writable();
@@ -504,10 +535,14 @@ bool WorkArea::append() {
     t.unlock_append();
     eof_ = bof_ = false;
     after_move();
+    VRQ_INVARIANT("work area", t.record_locked(recno_) || t.file_locked()
+                                   ? std::string()
+                                   : "the appended record " + std::to_string(recno_) + " of " + path_ + " is not locked");
     return true;
 }
 
 bool WorkArea::rlock(uint32_t recno) {
+    VRQ_AREA_CHECK
     Table& t = table();
     if (!t.shared()) return true;
     bool current = recno == 0 || recno == recno_;
@@ -531,6 +566,7 @@ bool WorkArea::rlock(uint32_t recno) {
 }
 
 bool WorkArea::flock() {
+    VRQ_AREA_CHECK
     Table& t = table();
     if (!t.shared()) return true;
     flush();
@@ -543,6 +579,7 @@ bool WorkArea::flock() {
 }
 
 void WorkArea::unlock(uint32_t recno) {
+    VRQ_AREA_CHECK
     Table& t = table();
     flush();
     if (recno == 0) t.unlock_all();
@@ -556,13 +593,46 @@ std::vector<uint32_t> WorkArea::locked_records() const {
 bool WorkArea::file_locked() const { return table_ && table_->file_locked(); }
 
 void WorkArea::commit() {
+    VRQ_AREA_CHECK
     Table& t = table();
     flush();
     orders_->commit(*this);
     t.commit();
 }
 
+std::string WorkArea::state_faults() const {
+    if (!table_) return {};
+    const Table& t = *table_;
+    // Called after every move in the checked build: no text is made unless
+    // something is wrong.
+    std::string faults;
+    auto fault = [&](const std::string& what) {
+        faults += what + " (record " + std::to_string(recno_) + " of " + path_ + ")\n";
+    };
+    if (dirty_ && eof_) fault("a changed record buffer at end of file");
+    if (dirty_ && !loaded_) fault("a changed record buffer whose record was never read");
+    if (!eof_ && recno_ == 0) fault("standing on record 0");
+    if (pending_append_) {
+        if (t.shared()) fault("an unwritten append on a shared table");
+        if (!dirty_) fault("an unwritten append not marked changed");
+        if (recno_ != t.count() + 1) fault("an unwritten append is not the record after the last");
+    }
+    if (t.shared() && dirty_ && !pending_append_ && !t.file_locked() && !t.record_locked(recno_))
+        fault("a changed record buffer without the record's lock");
+    const std::vector<uint32_t>& locks = t.locked_records();
+    if (!t.shared() && (!locks.empty() || t.file_locked())) fault("locks held on a table used exclusively");
+    for (size_t i = 0; i < locks.size(); ++i) {
+        if (locks[i] == 0 || locks[i] > t.count())
+            fault("a lock on record " + std::to_string(locks[i]) + " outside the table's " +
+                  std::to_string(t.count()) + " records");
+        for (size_t k = i + 1; k < locks.size(); ++k)
+            if (locks[k] == locks[i]) fault("record " + std::to_string(locks[i]) + " twice in the lock list");
+    }
+    return faults;
+}
+
 void WorkArea::zap() {
+    VRQ_AREA_CHECK
     Table& t = table();
     t.check_writable();
     if (t.shared()) throw area_error(rt::EG_SHARED, "ZAP", "Exclusive use required", path_);
@@ -574,6 +644,7 @@ void WorkArea::zap() {
 }
 
 void WorkArea::pack() {
+    VRQ_AREA_CHECK
     Table& t = table();
     t.check_writable();
     if (t.shared()) throw area_error(rt::EG_SHARED, "PACK", "Exclusive use required", path_);

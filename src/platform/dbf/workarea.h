@@ -126,6 +126,13 @@ public:
     bool file_locked() const;
     // Writes the record buffer, index changes and header.
     void commit();
+    // What is wrong with the area's record buffer and locks, one fault a
+    // line; empty when sound. A changed buffer stands on a record, its bytes
+    // read, and (shared) under a lock of that record or of the file; an
+    // exclusive append not yet written is the record after the last; an
+    // exclusive area holds no locks; the record locks are distinct records
+    // of the table. The checked build checks it after each change of state.
+    std::string state_faults() const;
     // Exclusive use only (EG_SHARED otherwise); indexes are rebuilt.
     void zap();
     void pack();

@@ -258,6 +258,28 @@ TEST_F(WorkAreas, SharedHandlesSeeEachOthersAppendsAndLocks) {
     EXPECT_THROW(a->zap(), rt::Error);
 }
 
+// The state the checked build checks after each call: a changed record of
+// a shared table is held under its lock. A lock dropped behind the area's
+// back (at the table) is seen; once it is back the state is sound again.
+TEST_F(WorkAreas, StateFaultsSeeAChangedRecordWhoseLockWasDropped) {
+    TempDir dir;
+    std::string p = make_table(dir, "s.dbf", 2);
+    auto a = use(p, true, false, "A");
+    a->go_to(2);
+    ASSERT_TRUE(a->rlock());
+    a->put(2, Value(7));
+    EXPECT_EQ(a->state_faults(), "");
+    a->table().unlock_record(2);
+    EXPECT_NE(a->state_faults().find("a changed record buffer without the record's lock (record 2 of "),
+              std::string::npos)
+        << a->state_faults();
+    ASSERT_TRUE(a->table().lock_record(2, 1));
+    EXPECT_EQ(a->state_faults(), "");
+    a->unlock();
+    EXPECT_EQ(a->state_faults(), "");
+    EXPECT_EQ(a->get(2).number_value(), 7);
+}
+
 // An append that cannot lock its new record (another handle holds a lock
 // on that number) adds nothing and answers FALSE, with NETERR() set; the
 // next one, once the lock is gone, gets the record locked for REPLACE.

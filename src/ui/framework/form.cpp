@@ -16,6 +16,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/framework/formcheck.h"
 #include "ui/grid/browser.h"
 #include "util/context.h"
 
@@ -57,6 +58,18 @@ rt::Value set_control_size(rt::Args a) {
 }  // namespace formbase
 
 using namespace formbase;
+
+std::string TBFORM::state_faults() const {
+    std::string faults;
+    if (int(LAPPENDMODE) + int(LDELETEMODE) + int(LVIEWMODE) > 1)
+        faults += std::string("more than one mode:") + (LAPPENDMODE ? " append" : "") + (LDELETEMODE ? " delete" : "") +
+                  (LVIEWMODE ? " view" : "") + "\n";
+    if (CONTINUE && !LAPPENDMODE) faults += "going on to a next new record outside append mode\n";
+    if (APPENDRECORD && !LAPPENDMODE) faults += "a record to append outside append mode\n";
+    if (LVIEWMODE && LEDITABLE) faults += "a form for viewing is editable\n";
+    if (NDETAILCOUNT < 0) faults += "detail count " + std::to_string(NDETAILCOUNT) + "\n";
+    return faults;
+}
 
 rt::Value TBFORM::server_value() { return prop(self(), "SERVER"_sym); }
 
@@ -137,6 +150,7 @@ rt::Value TBFORM::POSTINIT(rt::Args a) {
 
 rt::Value TBFORM::TBDISPLAY(rt::Args a) {
     rt::Ref<TBFORM> keep(this);
+    VRQ_FORM_CHECK
     try {
         display(a);
     } catch (rt::Error& e) {

@@ -167,6 +167,12 @@ public:
     void switch_button(rt::Symbol command, const char* menu_method, bool on, bool detail);
 
     bool edit_mode() const { return !LDELETEMODE && !LVIEWMODE; }
+    // What is wrong with the form's new/modify/delete/view state, one fault
+    // a line; empty when sound: one mode at most, going on to the next new
+    // record (CONTINUE) and a record still to append (APPENDRECORD) only in
+    // append mode, a form for viewing never editable. The checked build
+    // checks it when showing, saving, appending and cancelling return.
+    std::string state_faults() const;
     rt::Value self() { return rt::Value(this); }
     rt::Value hook(rt::Symbol name, rt::Args a = {}) { return rt::send(self(), name, a); }
     rt::Value server_value();

@@ -841,3 +841,22 @@ TEST_F(Forms, ARightClickOnAnEditShowsTheFormsMenuAndItsItemRuns) {
     EXPECT_FALSE(f.visible());
     EXPECT_EQ(docs(), (std::vector<Doc>{{1, "Changed by the menu", 10}}));
 }
+
+#ifdef VRQ_CHECKED
+// A form class that put the form into a second mode on top of append mode:
+// the checked build stops at the next change of the form's state.
+TEST_F(Forms, TheCheckedBuildStopsAFormInTwoModesAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    open_list();
+    Dialog d = list_driver();
+    d.key('A', kAlt);
+    TDOCFORM& f = form();
+    ASSERT_TRUE(f.LAPPENDMODE);
+    EXPECT_DEATH(
+        {
+            f.LVIEWMODE = true;
+            rt::send(rt::Value(&f), "TBCANCEL"_sym);
+        },
+        "more than one mode: append view");
+}
+#endif

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "ui/classdef.h"
+#include "ui/framework/formcheck.h"
 #include "ui/framework/form.h"
 #include "util/context.h"
 
@@ -70,6 +71,7 @@ bool TBFORM::values_fit() {
 }
 
 bool TBFORM::save_record(bool appending) {
+    VRQ_FORM_CHECK
     rt::Value s = server_value();
     bool table = !as<gui::BARRAYSERVER>(s);
     if (appending) {
@@ -100,6 +102,7 @@ bool TBFORM::save_record(bool appending) {
 
 rt::Value TBFORM::TBOK(rt::Args) {
     rt::Ref<TBFORM> keep(this);
+    VRQ_FORM_CHECK
     rt::Value s = server_value();
     bool cancel_active = toolbar_active("TBCANCEL"_sym);
     if (cancel_active) hook("DISABLECANCELBUTTON"_sym);
@@ -207,6 +210,7 @@ rt::Value TBFORM::TBOK(rt::Args) {
 
 rt::Value TBFORM::TBAPPEND(rt::Args) {
     rt::Ref<TBFORM> keep(this);
+    VRQ_FORM_CHECK
     if (!truthy(hook("TBVALID"_sym, {rt::Value(false), rt::Value("")}))) return rt::Value(false);
     if (ISMASTER && truthy(get_if(TBMASTERWINDOW, "APPENDRECORD"_sym)) &&
         !truthy(rt::send(TBMASTERWINDOW, "TBAPPEND"_sym)))
@@ -230,6 +234,7 @@ rt::Value TBFORM::TBAPPEND(rt::Args) {
 
 rt::Value TBFORM::TBCANCEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
+    VRQ_FORM_CHECK
     if (ISDETAIL && TBDETAILVISIBLE()) return rt::Value(false);
     if (ISMASTER) rt::assign(TBMASTERWINDOW, "APPENDDETAIL"_sym, rt::Value(false));
     rt::send(self(), "HIDE"_sym);
@@ -339,6 +344,7 @@ rt::Value TBFORM::DESTROY(rt::Args a) {
 
 rt::Value TBFORM::TBDEL(rt::Args) {
     rt::Ref<TBFORM> keep(this);
+    VRQ_FORM_CHECK
     rt::Value s = server_value();
     TBTOOLBARDISABLE({rt::Value("TBDEL"_sym)});
     if (delete_guard()) {
