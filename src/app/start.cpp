@@ -46,6 +46,7 @@
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "tables/register.h"
+#include "tables/windows/register.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -375,6 +376,7 @@ void register_start() {
         core::register_classes();
         ado::register_library();
         tables::register_classes();
+        tables_windows::register_classes();
         ui::register_picklist_classes();
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);

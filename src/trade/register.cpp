@@ -9,6 +9,7 @@
 #include "tables/common/batch.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/register.h"
+#include "tables/windows/register.h"
 #include "tables/tablekit.h"
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
@@ -207,6 +208,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         tables::register_classes();
+        tables_windows::register_classes();
         register_functions();
         tables::set_purchase_line(&PCALCAMT);
         CDAMTINFO::static_class();

@@ -5,6 +5,7 @@
 #include "platform/ado/ado.h"
 #include "platform/runtime/object.h"
 #include "tables/register.h"
+#include "tables/windows/register.h"
 #include "trade/register.h"
 #include "transfer/fulltransfer.h"
 #include "transfer/hestrel.h"
@@ -58,6 +59,7 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         tables::register_classes();
+        tables_windows::register_classes();
         trade::register_classes();
         ado::register_library();
         register_vrq_export();

@@ -1,4 +1,4 @@
-#include "tables/common/edits/dateedits.h"
+#include "tables/windows/dateedits.h"
 
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

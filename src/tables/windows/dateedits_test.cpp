@@ -1,13 +1,13 @@
 // The date edits on a window, driven by the test robot: the text typed,
 // the date read, the date written back as text.
-#include "tables/common/edits/dateedits.h"
+#include "tables/windows/dateedits.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
-#include "tables/register.h"
+#include "tables/windows/register.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
@@ -47,7 +47,7 @@ protected:
     rt::Ref<DATEEDITWIN> w;
 
     void SetUp() override {
-        tables::register_classes();
+        tables_windows::register_classes();
         DATEEDITWIN::static_class();
         GOSYSCONST = Value(rt::create("SYSCONSTCLASS"_sym, {Value("KN")}));
     }

@@ -1,4 +1,4 @@
-#include "tables/accounts/openingbills.h"
+#include "tables/windows/openingbills.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 // The drill-down from a ledger line: the voucher list opened on the line's
 // voucher in view mode, the voucher type's own code block, the refusal of a
 // voucher the list cannot find, and the list's columns over the vouchers.
-#include "tables/accounts/voucherlist.h"
+#include "tables/windows/voucherlist.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/gui/robot.h"
-#include "tables/accounts/openingbills.h"
-#include "tables/accounts/voucherform.h"
 #include "tables/testkit.h"
+#include "tables/windows/openingbills.h"
+#include "tables/windows/register.h"
+#include "tables/windows/voucherform.h"
 #include "ui/grid/browser.h"
-#include "ui/register.h"
 
 using namespace tablestest;
 using rt::Value;
@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         TablesFixture::SetUp();
-        ui::register_classes();
+        tables_windows::register_classes();
         GOMAINWINDOW = Value();
         for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
         auto types = open("VNTYPE");

@@ -1,4 +1,4 @@
-#include "tables/accounts/voucherform.h"
+#include "tables/windows/voucherform.h"
 
 #include <cmath>
 
@@ -76,6 +76,7 @@ Value VOUCHERWINDOW::INIT(rt::Args a) {
 }
 
 Value VOUCHERWINDOW::POSTINIT(rt::Args a) {
+    using voucherform_cpp::column;  // openingbills.cpp has a column() of its own in the same batch
     ACCOUNT = Value(tables::open_table("ACCOUNT"_sym, {Value(), Value(true), Value(true), Value(), Value("AC_SR")}));
     Value lines(tables::open_table("ACGRLEDGER"_sym, {Value(), Value(true), Value(true), Value(), Value("GL_SR")}));
     if (lines.is_object()) {

@@ -1,4 +1,4 @@
-#include "tables/accounts/voucherlist.h"
+#include "tables/windows/voucherlist.h"
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -17,17 +17,6 @@ namespace voucherlist_cpp {
 
 Value column(const char* caption, const char* field, int width) {
     return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
-}
-
-// The user code block text of the voucher type of a series ("" when the
-// series has no type).
-std::string type_block(const std::string& series) {
-    rt::Ref<DBFSERVER> types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true);
-    if (!types) return std::string();
-    std::string block;
-    if (types->seek(Value(series), false)) block = rt::alltrim(rt::string_or_empty(types->get("VTWBLOCK"_sym)));
-    types->CLOSE();
-    return block;
 }
 
 }  // namespace voucherlist_cpp
@@ -68,36 +57,3 @@ const rt::Class& VOUCHERBROWSER::static_class() {
                                     .build();
     return c;
 }
-
-namespace tables {
-
-bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
-    if (rt::alltrim(series).empty()) return false;
-    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
-    if (!number.empty() && number[0] == ' ' && series != "CB ") {
-        // An opening bill: the account's opening bills.
-        Value bills(
-            rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
-        rt::send(bills, "SHOW"_sym);
-        return true;
-    }
-    const std::string block = voucherlist_cpp::type_block(series);
-    if (!block.empty()) {
-        rt::eval(rt::macro(block), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
-        return true;
-    }
-    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
-    if (rt::is_true(rt::send(list, "SEEK"_sym, {Value(series + number)}))) {
-        if (window.is_object()) rt::assign(list, "ORIGIN"_sym, rt::access(window, "ORIGIN"_sym));
-        rt::send(list, "SHOWINCENTER"_sym);
-        rt::assign(list, "QUERYFLAG"_sym, Value(true));
-        rt::send(list, "TBVIEW"_sym);
-    } else {
-        rt::send(list, "TBEXIT"_sym);
-        core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
-    }
-    return true;
-}
-
-}  // namespace tables
