@@ -7,8 +7,8 @@
 #include "accounts/register.h"
 #include "accounts/repostcommands.h"
 #include "admin/curpcompany.h"
-#include "admin/register.h"
-#include "admin/usercommands.h"
+#include "admin/windows/register.h"
+#include "admin/windows/usercommands.h"
 #include "app/atest.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
@@ -380,7 +380,7 @@ void register_start() {
         ui::register_picklist_classes();
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
-        admin::register_classes();
+        admin_windows::register_classes();
         accounts::register_classes();
         reports::register_classes();
         // The main window's class first: other areas add their commands to it.

@@ -8,7 +8,6 @@
 #include "tables/common/category.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/csvformat.h"
-#include "tables/windows/dateedits.h"
 #include "tables/common/group.h"
 #include "tables/common/medicine.h"
 #include "tables/common/orderbook.h"

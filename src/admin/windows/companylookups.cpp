@@ -1,4 +1,4 @@
-#include "admin/companylookups.h"
+#include "admin/windows/companylookups.h"
 
 #include "admin/company.h"
 #include "core/context.h"

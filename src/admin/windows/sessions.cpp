@@ -1,4 +1,4 @@
-#include "admin/sessions.h"
+#include "admin/windows/sessions.h"
 
 #include <chrono>
 #include <map>

@@ -1,4 +1,4 @@
-#include "admin/rights.h"
+#include "admin/windows/rights.h"
 
 #include "admin/urmenu.h"
 #include "admin/users.h"
@@ -70,7 +70,7 @@ constexpr ui::WindowDecl kWindow{"MenuViewWindow", {0, 0, 580, 40}, "", {"MS She
 
 namespace {
 
-Value bold(int points) {
+Value bold_sans(int points) {
     gui::FontSpec f;
     f.face = "MS Sans Serif";
     f.point_size = points;
@@ -181,7 +181,7 @@ const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
 
 Value USERACCESSWINDOW::INIT(rt::Args a) {
     begin(USERACCESSWINDOW_decl::kWindow, a, false);
-    Value prompt = bold(10), small = bold(8);
+    Value prompt = bold_sans(10), small = bold_sans(8);
     for (rt::Symbol t : {"ODCSC_NAME"_sym, "ODCSC_COPYSTR"_sym}) {
         Value c = ui::control(*this, t);
         rt::assign(c, "FONT"_sym, prompt);

@@ -1,7 +1,7 @@
-#include "admin/usercommands.h"
+#include "admin/windows/usercommands.h"
 
 #include "admin/newcompany.h"
-#include "admin/passwords.h"
+#include "admin/windows/passwords.h"
 #include "admin/urfile.h"
 #include "admin/users.h"
 #include "core/context.h"

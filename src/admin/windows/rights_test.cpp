@@ -2,17 +2,17 @@
 // a user's menu shown with the barred items ticked, toggling, the bulk
 // buttons, copying another user's rights, saving, and the main window's new
 // menu that bars the stored items.
-#include "admin/rights.h"
+#include "admin/windows/rights.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "admin/register.h"
+#include "admin/windows/register.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
-#include "admin/usercommands.h"
-#include "admin/userlist.h"
+#include "admin/windows/usercommands.h"
+#include "admin/windows/userlist.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -87,7 +87,7 @@ protected:
         rt::register_library();
         ui::register_classes();
         core::register_classes();
-        admin::register_classes();
+        admin_windows::register_classes();
         RIGHTSTESTMENU::static_class();
         RIGHTSTESTMAIN::static_class();
         gui::MenuTemplate t("RightsTestMenu");

@@ -1,24 +1,24 @@
-#include "admin/companybrowser.h"
+#include "admin/windows/companybrowser.h"
 
 #include <mutex>
 
 #include "admin/company.h"
-#include "admin/companylookups.h"
-#include "admin/companywindow.h"
-#include "admin/copyuser.h"
+#include "admin/windows/companylookups.h"
+#include "admin/windows/companywindow.h"
+#include "admin/windows/copyuser.h"
 #include "admin/curpcompany.h"
-#include "admin/loginwindow.h"
+#include "admin/windows/loginwindow.h"
 #include "admin/logtables.h"
 #include "admin/newcompany.h"
-#include "admin/passwords.h"
+#include "admin/windows/passwords.h"
 #include "admin/pcompany.h"
-#include "admin/rights.h"
-#include "admin/sessions.h"
+#include "admin/windows/rights.h"
+#include "admin/windows/sessions.h"
 #include "admin/tickets.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
-#include "admin/userlist.h"
-#include "admin/usermaster.h"
+#include "admin/windows/userlist.h"
+#include "admin/windows/usermaster.h"
 #include "admin/users.h"
 #include "core/context.h"
 #include "core/curcompany.h"
@@ -425,44 +425,3 @@ const rt::Class& COMPANYBROWSER::static_class() {
                                     .build();
     return c;
 }
-
-namespace admin {
-
-void register_classes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        COMPANY::static_class();
-        COMPANYBROWSER::static_class();
-        COMPANYWINDOW::static_class();
-        WINUSERWINDOW::static_class();
-        WINUSERBROWSER::static_class();
-        WINUSERREPFILEBROWSER::static_class();
-        PROBMAS::static_class();
-        COPYUSERWIN::static_class();
-        PROBACT::static_class();
-        CURPCOMPANYCLASS::static_class();
-        PCOMPANY::static_class();
-        USERSERVER::static_class();
-        USER::static_class();
-        LOGINWINDOW::static_class();
-        LOGDTL::static_class();
-        LOGHIS::static_class();
-        GLBMSG::static_class();
-        URFILESERVER::static_class();
-        URFILE::static_class();
-        URMENUSERVER::static_class();
-        URMENU::static_class();
-        LOGARRAYSERVER::static_class();
-        SHOWMSGWIN::static_class();
-        CHANGEPASSWORDWINDOW::static_class();
-        USERPASSWORDWIN::static_class();
-        USEROPTIONSELECTIONWINDOW::static_class();
-        USERACCESSWINDOW::static_class();
-        MENUVIEWWINDOW::static_class();
-        admin::register_sessions();
-        admin::register_new_company();
-        admin::register_company_lookups();
-    });
-}
-
-}  // namespace admin

@@ -1,4 +1,4 @@
-#include "admin/loginwindow.h"
+#include "admin/windows/loginwindow.h"
 
 #include "admin/users.h"
 #include "core/context.h"

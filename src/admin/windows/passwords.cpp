@@ -1,4 +1,4 @@
-#include "admin/passwords.h"
+#include "admin/windows/passwords.h"
 
 #include "admin/users.h"
 #include "platform/gui/values.h"

@@ -1,4 +1,4 @@
-#include "admin/userlist.h"
+#include "admin/windows/userlist.h"
 
 #include "admin/urfile.h"
 #include "core/context.h"

@@ -1,4 +1,4 @@
-#include "admin/companywindow.h"
+#include "admin/windows/companywindow.h"
 
 #include "core/context.h"
 #include "core/serverhelp.h"

@@ -51,9 +51,3 @@ public:
 private:
     bool placing_ = false;
 };
-
-namespace admin {
-
-void register_classes();
-
-}  // namespace admin

@@ -1,4 +1,4 @@
-#include "admin/copyuser.h"
+#include "admin/windows/copyuser.h"
 
 #include "core/context.h"
 #include "core/dbfserver.h"

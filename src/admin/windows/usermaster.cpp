@@ -1,4 +1,4 @@
-#include "admin/usermaster.h"
+#include "admin/windows/usermaster.h"
 
 #include "admin/urfile.h"
 #include "core/context.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "admin/passwords.h"
-#include "admin/register.h"
-#include "admin/sessions.h"
+#include "admin/windows/passwords.h"
+#include "admin/windows/register.h"
+#include "admin/windows/sessions.h"
 #include "admin/urfile.h"
 #include "admin/urmenu.h"
 #include "core/context.h"
@@ -47,7 +47,7 @@ protected:
         rt::register_library();
         ui::register_classes();
         core::register_classes();
-        admin::register_classes();
+        admin_windows::register_classes();
         robot = std::make_unique<Robot>();
         boxes = std::make_unique<testkit::BoxLog>();
         rt::settings().default_dir = company.win();
