@@ -9,11 +9,9 @@
 #include "tables/common/batch.h"
 #include "tables/kn-masters/batchrates.h"
 #include "tables/register.h"
-#include "tables/windows/register.h"
 #include "tables/tablekit.h"
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
-#include "trade/createtaxtype.h"
 #include "trade/discounts.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
@@ -32,8 +30,6 @@
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
-#include "trade/windows/register.h"
-#include "ui/register.h"
 
 namespace trade {
 
@@ -206,9 +202,7 @@ void register_functions() {
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ui::register_classes();
         tables::register_classes();
-        tables_windows::register_classes();
         register_functions();
         tables::set_purchase_line(&PCALCAMT);
         CDAMTINFO::static_class();
@@ -220,10 +214,8 @@ void register_classes() {
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
         TAXSYSTEM::static_class();
-        CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();
-        register_window_classes();
     });
 }
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/object.h"
 #include "tables/register.h"
 #include "tables/windows/register.h"
-#include "trade/register.h"
+#include "trade/windows/register.h"
 #include "transfer/fulltransfer.h"
 #include "transfer/hestrel.h"
 #include "transfer/mrpptr.h"
@@ -60,7 +60,7 @@ void register_classes() {
         ui::register_classes();
         tables::register_classes();
         tables_windows::register_classes();
-        trade::register_classes();
+        trade_windows::register_classes();
         ado::register_library();
         register_vrq_export();
         register_transfer_windows();

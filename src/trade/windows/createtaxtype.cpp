@@ -1,4 +1,4 @@
-#include "trade/createtaxtype.h"
+#include "trade/windows/createtaxtype.h"
 
 #include <string>
 
@@ -195,18 +195,3 @@ const rt::Class& CREATETAXTYPE::static_class() {
             .build();
     return c;
 }
-
-namespace trade {
-
-Value CREATTXTYPES(const Value& show_value) {
-    if (!rt::is_class("CREATETAXTYPE"_sym)) return Value();
-    const bool show = show_value.is_nil() || rt::is_true(show_value);
-    Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
-    if (show)
-        rt::send(window, "SHOW"_sym);
-    else
-        rt::send(window, "PBOK"_sym);
-    return Value(true);
-}
-
-}  // namespace trade

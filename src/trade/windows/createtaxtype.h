@@ -17,11 +17,3 @@ public:
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value PBOK(rt::Args a);
 };
-
-namespace trade {
-
-// (show, default TRUE): the window shown, or its creation run unattended;
-// TRUE, or nothing while the window class is not part of the program.
-rt::Value CREATTXTYPES(const rt::Value& show);
-
-}  // namespace trade
