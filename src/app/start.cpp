@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "accounts/cashmemo.h"
-#include "accounts/register.h"
+#include "accounts/windows/register.h"
 #include "accounts/repostcommands.h"
 #include "admin/curpcompany.h"
 #include "admin/windows/register.h"
@@ -381,7 +381,7 @@ void register_start() {
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
         admin_windows::register_classes();
-        accounts::register_classes();
+        accounts_windows::register_classes();
         reports::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();

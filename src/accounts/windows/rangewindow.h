@@ -1,30 +1,11 @@
-// The range of posting dates of a posting by date: the two-date window,
-// then the dates still pending in POSTDUE outside the chosen range, offered
-// to be posted as well. The answer is a list of range rows {first date,
-// selected, last date}: the pending dates first (each a day of its own,
-// selected when picked), then the chosen range. The first edition's window
-// (cash memos) also chooses the series and gives every row a fourth
-// element, the series rows {letter, selected, location}.
+// The windows of the range of posting dates: the two-date window, then the
+// dates still pending in POSTDUE outside the chosen range
+// (accounts::ranges_with_pending, accounts/postingrange.h); the first
+// edition's window (cash memos) also chooses the series.
 #pragma once
-
-#include <string>
 
 #include "platform/runtime/object.h"
 #include "ui/core/prompts.h"
-
-namespace accounts {
-
-// The rows for the chosen range with the pending dates around it (asked
-// about through the window layer's yes/no box and row picker).
-rt::Array ranges_with_pending(const rt::Value& from, const rt::Value& upto, const rt::Value& picker_owner);
-
-// The same with the series rows attached to every row (pending ones
-// too), the question owned by question_owner under its caption.
-rt::Array ranges_with_pending(const rt::Value& from, const rt::Value& upto, const rt::Value& picker_owner,
-                              const rt::Array* series_rows, const rt::Value& question_owner,
-                              const std::string& question_caption);
-
-}  // namespace accounts
 
 class CPOSTINGRANGEWINDOW : public ui::DATERANGEWINDOW {
     RT_CLASS(CPOSTINGRANGEWINDOW)

@@ -1,5 +1,6 @@
-#include "accounts/rangewindow.h"
+#include "accounts/windows/rangewindow.h"
 
+#include "accounts/postingrange.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -13,49 +14,6 @@
 #include "util/context.h"
 
 using rt::Value;
-
-namespace accounts {
-
-rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value& picker_owner,
-                              const rt::Array* series_rows, const Value& question_owner,
-                              const std::string& question_caption) {
-    const int32_t first = from.is_date() ? from.date_value() : 0, last = upto.is_date() ? upto.date_value() : 0;
-    auto row = [&](const Value& a, bool selected, const Value& b) {
-        rt::Array r{a, Value(selected), b};
-        if (series_rows) r.add(Value(*series_rows));
-        return Value(r);
-    };
-    rt::Array rows, shown;
-    auto due = rt::ref_cast<DBFSERVER>(
-        rt::create("POSTDUE"_sym, {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
-    if (due->used()) {
-        for (due->seek(Value("P"), true); !due->eof() && tables::accounts::field_text(*due, "PPSR"_sym) == "P";
-             due->skip(1)) {
-            const Value day = due->get("PPDATE"_sym);
-            const int32_t d = day.is_date() ? day.date_value() : 0;
-            if (d >= first && d <= last) continue;
-            shown.add(Value(
-                rt::Array{Value(std::string(7, ' ') + rt::dtoc(d, rt::settings().date_format) + std::string(8, ' '))}));
-            rows.add(row(day, false, day));
-        }
-        due->CLOSE();
-    }
-    const Value chosen = row(from, true, upto);
-    if (!rows.empty() &&
-        core::ui().yes_no_box(question_owner, question_caption, "Do You Want To Post Pending Dates Also ?") &&
-        core::ui().select_rows(picker_owner, shown, rows, "Pending Posting Dates", 10, 30)) {
-        rows.add(chosen);
-        return rows;
-    }
-    return rt::Array{chosen};
-}
-
-rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value& picker_owner) {
-    return ranges_with_pending(from, upto, picker_owner, nullptr, GOMAINWINDOW,
-                               "Posting of other dates are pending...");
-}
-
-}  // namespace accounts
 
 rt::Array CPOSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value& position, const Value& caption) {
     ADATERANGE = rt::Array();
