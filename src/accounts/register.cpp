@@ -21,7 +21,7 @@
 #include "accounts/wholesalepost.h"
 #include "core/curcompany.h"
 #include "platform/runtime/functions.h"
-#include "trade/windows/register.h"
+#include "trade/register.h"
 
 namespace accounts {
 
@@ -65,7 +65,7 @@ void register_functions() {
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        trade_windows::register_classes();
+        trade::register_classes();
         register_functions();
         core::set_company_opening([] { finish_cut_short_on_opening(); });
         PIPOST::static_class();
