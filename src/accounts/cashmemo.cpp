@@ -4,7 +4,7 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/rangewindow.h"
+#include "accounts/postingrange.h"
 #include "accounts/salesrepost.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
@@ -523,8 +523,8 @@ bool cash_memo_post(rt::Args a) {
     int32_t remembered = cm_day(today);
     if (cm_day(first) == 0 || cm_day(last) == 0) {
         remembered = cash_memo_proposed_range(first, last);
-        auto window = rt::ref_cast<POSTINGRANGEWINDOW>(rt::create("POSTINGRANGEWINDOW"_sym));
-        ranges = window->show_ranges(first, last, gui::make_point({0, 0}), Value("Invoice Posting"), Value(false));
+        ranges = accounts::ask_series_range(first, last, gui::make_point({0, 0}), Value("Invoice Posting"),
+                                            Value(false));
         if (ranges.empty()) return false;
     } else if (!given_series.empty()) {
         rt::Array rows{Value(rt::Array{Value(given_series), Value(true), Value("01")})};

@@ -4,7 +4,7 @@
 #include "accounts/cashmemo.h"
 
 #include "accounts/histupdate.h"
-#include "accounts/rangewindow.h"
+#include "accounts/postingrange.h"
 #include "accounts/testkit.h"
 #include "core/tabletools.h"
 #include "platform/gui/menu.h"

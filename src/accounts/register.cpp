@@ -13,7 +13,6 @@
 #include "accounts/purchasepost.h"
 #include "accounts/purchaseposting.h"
 #include "accounts/purchasevoucher.h"
-#include "accounts/rangewindow.h"
 #include "accounts/receipts.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/salesposting.h"
@@ -76,12 +75,10 @@ void register_classes() {
         DELETEPOSTING::static_class();
         DELPOSTING::static_class();
         SHPOSTING::static_class();
-        CPOSTINGRANGEWINDOW::static_class();
         SALESPOST::static_class();
         RHREPOST::static_class();
         PURCHPOST::static_class();
         CRDRREPOSTING::static_class();
-        POSTINGRANGEWINDOW::static_class();
         HISTORYWIN::static_class();
     });
 }

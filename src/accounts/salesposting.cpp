@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/rangewindow.h"
+#include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
@@ -535,8 +535,7 @@ bool SHPOSTING::START(rt::Args a) {
             first = saved.get(1), last = saved.get(2);
         first = Value::date(sp_day(first) + 1);
         last = Value::date(std::max(sp_day(first), sp_day(today)));
-        auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create("CPOSTINGRANGEWINDOW"_sym));
-        ranges = window->show_ranges(first, last, gui_origin(), Value("Invoice Posting"));
+        ranges = accounts::ask_date_range(first, last, gui_origin(), Value("Invoice Posting"));
     } else {
         ranges = rt::Array{Value(rt::Array{first, Value(true), last})};
     }

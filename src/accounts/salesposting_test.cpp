@@ -3,7 +3,7 @@
 // a day posted again or posted by day after bill by bill.
 #include "accounts/salesposting.h"
 
-#include "accounts/rangewindow.h"
+#include "accounts/postingrange.h"
 #include "accounts/testkit.h"
 #include "util/words.h"
 

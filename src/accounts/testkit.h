@@ -10,7 +10,7 @@
 #include <string>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/register.h"
+#include "accounts/windows/register.h"
 #include "tables/accounts/chart.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
@@ -28,7 +28,7 @@ class PostingFixture : public AccountsFixture {
 protected:
     void SetUp() override {
         AccountsFixture::SetUp();
-        accounts::register_classes();
+        accounts_windows::register_classes();
         for (const char* cls : {"ACCOUNT", "GRLEDGER", "GLPART", "LINK", "GLLINK", "ACADDRES"}) check(cls);
     }
 

@@ -16,7 +16,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/register.h"
-#include "trade/register.h"
+#include "trade/windows/register.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -36,7 +36,7 @@ protected:
         ui::register_classes();
         core::register_classes();
         tables::register_classes();
-        trade::register_classes();
+        trade_windows::register_classes();
         admin::register_classes();
         boxes = std::make_unique<testkit::BoxLog>();
         rt::settings().default_dir = company.win();

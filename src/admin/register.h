@@ -1,4 +1,5 @@
-// Registration of the users, companies and principals area with the runtime.
+// Registration of the companies, principals and users' tables with the
+// runtime (their windows: admin/windows/register.h).
 #pragma once
 
 namespace admin {

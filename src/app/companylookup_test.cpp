@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/companylookups.h"
+#include "admin/windows/companylookups.h"
 #include "app/backup.h"
 #include "app/hosysconst.h"
 #include "app/start.h"

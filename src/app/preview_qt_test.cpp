@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "admin/companylookups.h"
+#include "admin/windows/companylookups.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "core/dbfserver.h"

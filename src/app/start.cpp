@@ -4,11 +4,11 @@
 #include <mutex>
 
 #include "accounts/cashmemo.h"
-#include "accounts/register.h"
+#include "accounts/windows/register.h"
 #include "accounts/repostcommands.h"
 #include "admin/curpcompany.h"
-#include "admin/register.h"
-#include "admin/usercommands.h"
+#include "admin/windows/register.h"
+#include "admin/windows/usercommands.h"
 #include "app/atest.h"
 #include "app/companytools.h"
 #include "app/daybook.h"
@@ -46,6 +46,7 @@
 #include "settings/pages/register.h"
 #include "settings/printer.h"
 #include "tables/register.h"
+#include "tables/windows/register.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "util/context.h"
@@ -375,11 +376,12 @@ void register_start() {
         core::register_classes();
         ado::register_library();
         tables::register_classes();
+        tables_windows::register_classes();
         ui::register_picklist_classes();
         ui::set_panel_slots(&GOKNMAINOPTIONWIN, &GOQXMAINOPTIONWIN);
         util::set_second_panel_slot(&GOQXMAINOPTIONWIN);
-        admin::register_classes();
-        accounts::register_classes();
+        admin_windows::register_classes();
+        accounts_windows::register_classes();
         reports::register_classes();
         // The main window's class first: other areas add their commands to it.
         MAINWINDOW::static_class();

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/register.h"
-#include "admin/usercommands.h"
+#include "admin/windows/register.h"
+#include "admin/windows/usercommands.h"
 #include "app/vrqfirstwin.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/control.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         CheckedTablesFixture::SetUp();
         app::register_classes();
-        admin::register_classes();
+        admin_windows::register_classes();
         TEXTFITMAIN::static_class();
         GOMAINWINDOW = Value(rt::create("TEXTFITMAIN"_sym));
         set_global("CURRENTDATE"_sym, tablestest::date(2026, 2, 10));

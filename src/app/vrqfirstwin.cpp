@@ -7,7 +7,7 @@
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
-#include "trade/register.h"
+#include "trade/windows/register.h"
 #include "transfer/register.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
@@ -124,7 +124,7 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::register_classes();
-        trade::register_classes();
+        trade_windows::register_classes();
         transfer::register_classes();
         mail::register_classes();
         VRQFIRSTWIN::static_class();

@@ -5,14 +5,14 @@
 #include "reports/mailreports.h"
 #include "reports/preview.h"
 #include "reports/tbwinreport.h"
-#include "trade/register.h"
+#include "trade/windows/register.h"
 
 namespace reports {
 
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        trade::register_classes();
+        trade_windows::register_classes();
         TBWINREPORT::static_class();
         register_preview();
         TBWINREPORTKN::static_class();

@@ -12,7 +12,6 @@
 #include "tables/tablekit.h"
 #include "trade/cdnotes.h"
 #include "trade/codesuggest.h"
-#include "trade/createtaxtype.h"
 #include "trade/discounts.h"
 #include "trade/lastpurchase.h"
 #include "trade/margin.h"
@@ -31,8 +30,6 @@
 #include "trade/vatforms.h"
 #include "trade/vatinvoices.h"
 #include "trade/vatwork.h"
-#include "trade/windows/register.h"
-#include "ui/register.h"
 
 namespace trade {
 
@@ -205,7 +202,6 @@ void register_functions() {
 void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ui::register_classes();
         tables::register_classes();
         register_functions();
         tables::set_purchase_line(&PCALCAMT);
@@ -218,10 +214,8 @@ void register_classes() {
         PITAXSYSTEM::static_class();
         TAXSYSITEM::static_class();
         TAXSYSTEM::static_class();
-        CREATETAXTYPE::static_class();
         VATHDRARRAY::static_class();
         VATDTLARRAY::static_class();
-        register_window_classes();
     });
 }
 

@@ -230,4 +230,15 @@ void create_standard_tax_types(const std::function<bool(const std::string&)>& ti
     tables::close_table(accounts);
 }
 
+Value CREATTXTYPES(const Value& show_value) {
+    if (!rt::is_class("CREATETAXTYPE"_sym)) return Value();
+    const bool show = show_value.is_nil() || rt::is_true(show_value);
+    Value window(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(show)}));
+    if (show)
+        rt::send(window, "SHOW"_sym);
+    else
+        rt::send(window, "PBOK"_sym);
+    return Value(true);
+}
+
 }  // namespace trade

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/gui/event.h"
-#include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "tables/tablekit.h"
-#include "trade/createtaxtype.h"
 #include "trade/testkit.h"
-#include "ui/windecl.h"
 
 using namespace tradetest;
 
@@ -131,42 +127,4 @@ TEST(ReducedMrp, TaxShareOfATaxInclusivePrice) {
     EXPECT_NEAR(trade::GETREDUCEMRP(4), 3.846153846, 1e-9);
     EXPECT_NEAR(trade::GETREDUCEMRP(12.5), 11.111111111, 1e-9);
     EXPECT_NEAR(trade::GETREDUCEMRP(5), 4.761904762, 1e-9);
-}
-
-TEST_F(StandardTaxTypes, TheWindowOffersTheDefaultsWithTheRateCaptions) {
-    auto w = rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(true)});
-    auto box = [&](const char* code) { return ui::control(*w, rt::Symbol(std::string("ODC") + code)); };
-    EXPECT_EQ(rt::string_or_empty(rt::access(Value(w), "CAPTION"_sym)), "Create Tax Type");
-    EXPECT_TRUE(rt::is_true(rt::access(box("SV1"), "VALUE"_sym)));
-    EXPECT_TRUE(rt::is_true(rt::access(box("C22"), "VALUE"_sym)));
-    EXPECT_FALSE(rt::is_true(rt::access(box("SM1"), "VALUE"_sym)));
-    EXPECT_EQ(rt::string_or_empty(rt::access(box("SV1"), "CAPTION"_sym)), " 5.00% (SV1)");
-    EXPECT_EQ(rt::string_or_empty(rt::access(box("SV2"), "CAPTION"_sym)), "12.50%(SV2)");
-    EXPECT_EQ(rt::string_or_empty(rt::access(box("C02"), "CAPTION"_sym)), "12.50% (C02)");
-    EXPECT_EQ(rt::string_or_empty(rt::access(box("C00"), "CAPTION"_sym)), "Local 0% (C00)");
-    rt::assign(box("SC1"), "VALUE"_sym, Value(true));
-    rt::assign(box("SV0"), "VALUE"_sym, Value(false));
-    EXPECT_TRUE(rt::is_true(rt::send(Value(w), "PBOK"_sym, {})));
-    EXPECT_EQ(codes("TAXTYPE", "TXSEQNO"),
-              (std::vector<std::string>{"C20", "C21", "C22", "PV0", "PV1", "PV2", "SC1", "SV1", "SV2"}));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Completed");
-}
-
-TEST_F(StandardTaxTypes, UnattendedThroughTheFunctionTicksEverything) {
-    EXPECT_TRUE(rt::is_true(rt::call_function("CREATTXTYPES"_sym, {Value(false)})));
-    EXPECT_EQ(codes("TAXTYPE", "TXSEQNO").size(), 25u);
-    EXPECT_TRUE(ui.shown.empty());
-}
-
-TEST_F(StandardTaxTypes, EscapeClosesTheWindowWithoutWriting) {
-    auto w = rt::ref_cast<CREATETAXTYPE>(rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(true)}));
-    auto key = rt::ref_cast<gui::KEYEVENT>(rt::create("KEYEVENT"_sym));
-    key->wparam = 'A';
-    w->KEYUP(key.get());
-    EXPECT_FALSE(w->LCLOSING);
-    key->wparam = gui::VK_ESCAPE;
-    w->KEYUP(key.get());
-    EXPECT_TRUE(w->LCLOSING);
-    EXPECT_TRUE(codes("TAXTYPE", "TXSEQNO").empty());
 }

@@ -7,6 +7,7 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "trade/testkit.h"
+#include "trade/windows/register.h"
 
 using namespace tradetest;
 
@@ -40,6 +41,7 @@ protected:
 
     void SetUp() override {
         TradeFixture::SetUp();
+        trade_windows::register_classes();  // the tax-code update window the second edition opens
         robot = std::make_unique<gui::test::Robot>();
         DIRIVOZI::static_class();
         opened().clear();

@@ -5,7 +5,8 @@
 #include "platform/ado/ado.h"
 #include "platform/runtime/object.h"
 #include "tables/register.h"
-#include "trade/register.h"
+#include "tables/windows/register.h"
+#include "trade/windows/register.h"
 #include "transfer/fulltransfer.h"
 #include "transfer/hestrel.h"
 #include "transfer/mrpptr.h"
@@ -58,7 +59,8 @@ void register_classes() {
     std::call_once(once, [] {
         ui::register_classes();
         tables::register_classes();
-        trade::register_classes();
+        tables_windows::register_classes();
+        trade_windows::register_classes();
         ado::register_library();
         register_vrq_export();
         register_transfer_windows();

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "admin/register.h"
-#include "admin/usercommands.h"
+#include "admin/windows/register.h"
+#include "admin/windows/usercommands.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/shell.h"
@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         VrqFixture::SetUp();
         ui::register_classes();
-        admin::register_classes();
+        admin_windows::register_classes();
         ROADTRANSFERMAIN::static_class();
         robot = std::make_unique<gui::test::Robot>();
         main = rt::ref_cast<ROADTRANSFERMAIN>(rt::create("ROADTRANSFERMAIN"_sym, {Value()}));

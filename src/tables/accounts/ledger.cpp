@@ -12,7 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/series.h"
-#include "tables/accounts/voucherlist.h"
+#include "tables/accounts/drilldown.h"
 #include "tables/accounts/walks.h"
 #include "tables/tablekit.h"
 #include "util/files.h"

@@ -3,12 +3,9 @@
 #include "tables/accounts/books.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledger.h"
-#include "tables/accounts/openingbills.h"
 #include "tables/accounts/places.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
-#include "tables/accounts/voucherform.h"
-#include "tables/accounts/voucherlist.h"
 
 namespace tables {
 
@@ -34,9 +31,6 @@ void register_accounts() {
     BKTYPE::static_class();
     BKDETAIL::static_class();
     VNTYPE::static_class();
-    VOUCHERBROWSER::static_class();
-    VOUCHERWINDOW::static_class();
-    BILLBYBILLOPBALBROWSER::static_class();
     STDPART::static_class();
     BLEDGER::static_class();
     CHQISSUE::static_class();

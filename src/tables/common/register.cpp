@@ -8,7 +8,6 @@
 #include "tables/common/category.h"
 #include "tables/common/crdrarray.h"
 #include "tables/common/csvformat.h"
-#include "tables/common/edits/dateedits.h"
 #include "tables/common/group.h"
 #include "tables/common/medicine.h"
 #include "tables/common/orderbook.h"
@@ -76,10 +75,6 @@ void register_common() {
     STOCKEXTENDED::static_class();
     STOCKDETAILSERVER::static_class();
     C_CNDTLSTOCK::static_class();
-    TBDATESLEYY::static_class();
-    TBMFGSLE::static_class();
-    TBCEXPIRYSLE::static_class();
-    TBEXPIRYSLE::static_class();
     C_FDDTL::static_class();
     ORDERBOOKDETAILBROWSER_FDDTL::static_class();
     PURCHASEORDERDETAIL_FDDTL::static_class();

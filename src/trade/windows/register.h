@@ -1,9 +1,11 @@
-// The trade area's windows: the new-batch windows, the tax break-up and the
-// tax-code windows. Registered by trade::register_classes.
+// The trade area's windows: the new-batch windows, the tax break-up, the
+// tax-code windows and the creation of the standard tax types.
 #pragma once
 
-namespace trade {
+namespace trade_windows {
 
-void register_window_classes();
+// Registers the window framework, the table classes with their windows, the
+// trade calculations and then the windows of this library, once.
+void register_classes();
 
-}  // namespace trade
+}  // namespace trade_windows

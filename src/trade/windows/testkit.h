@@ -7,6 +7,7 @@
 
 #include "platform/gui/robot.h"
 #include "trade/testkit.h"
+#include "trade/windows/register.h"
 #include "ui/boxes.h"
 
 namespace tradewintest {
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         TradeFixture::SetUp();
+        trade_windows::register_classes();
         robot = std::make_unique<Robot>();
         boxes = std::make_unique<ui::WindowBoxes>();
         set_global("CURRENTDATE"_sym, date(2014, 7, 15));

@@ -1,0 +1,125 @@
+#include "accounts/windows/rangewindow.h"
+
+#include "accounts/postingrange.h"
+#include "accounts/serieslist.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/accounts/walks.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+rt::Array CPOSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value& position, const Value& caption) {
+    ADATERANGE = rt::Array();
+    if (!show(from, upto, position, caption, Value(true))) return rt::Array();
+    return ADATERANGE;
+}
+
+Value CPOSTINGRANGEWINDOW::SHOW(rt::Args a) {
+    Value from = a[0], upto = a[1];
+    return Value(show_ranges(from, upto, a[2], a[3]));
+}
+
+Value CPOSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
+    const Value base = ui::DATERANGEWINDOW::UPDATEPARAM(window);
+    if (base.is_logical() && !base.logical_value()) return base;
+    ADATERANGE = accounts::ranges_with_pending(DATEFROM, DATEUPTO, window);
+    return Value(true);
+}
+
+const rt::Class& CPOSTINGRANGEWINDOW::static_class() {
+    using W = CPOSTINGRANGEWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("CPOSTINGRANGEWINDOW", ui::DATERANGEWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("ADATERANGE", &W::ADATERANGE)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .build();
+    return c;
+}
+
+// ---- The first edition's window ----------------------------------------------------------------
+
+rt::Array POSTINGRANGEWINDOW::show_ranges(Value& from, Value& upto, const Value& position, const Value& caption,
+                                          const Value& no_owner) {
+    DATEFROM = from.is_date() && from.date_value() != 0 ? from : util::setting_of(GOGLOBALCONST, "IDATE"_sym, Value());
+    DATEUPTO = upto.is_date() && upto.date_value() != 0 ? upto : util::setting_of(GOGLOBALCONST, "LDATE"_sym, Value());
+    ADATERANGE = rt::Array();
+    const Value owner = rt::is_true(no_owner) ? Value() : GOMAINWINDOW;
+    const Value w(rt::create("PARAMETERWINDOW"_sym, {owner}));
+    auto date_row = [&](int col, const char* text, const char* field, const Value& value) {
+        rt::send(w, "ADDPARAM"_sym,
+                 {Value(1), Value(col), Value(text), Value(), Value(rt::Symbol(field)), Value(10), value,
+                  Value(rt::create("VALIDREPORTDATE"_sym)), Value("TBSINGLELINEEDIT"_sym), Value(), Value(), Value(),
+                  Value("TBDATESLE"_sym), Value("Date Range")});
+    };
+    date_row(2, "From :", "MDATEFROM", DATEFROM);
+    date_row(20, "UpTo :", "MDATEUPTO", DATEUPTO);
+    if (tables::sys_flag("MULTISERIES"_sym))
+        rt::send(w, "ADDPARAM"_sym,
+                 {Value(2), Value(2), Value("&Series..."), Value(11), Value("PBSERIES"_sym), Value(0), Value(), Value(),
+                  Value("TBPUSHBUTTON"_sym), Value(), Value(), Value(), Value(), Value(", Series")});
+    const Value at = position.is_nil() ? gui::make_point({0, 428}) : position;
+    const Value title = caption.is_string() ? caption : Value("Enter Date Range");
+    rt::send(w, "DRAWPARAM"_sym, {title, at, Value(this), Value(), Value(""), Value(), Value(true)});
+    if (!rt::is_true(rt::send(w, "SHOW"_sym))) return rt::Array();
+    from = DATEFROM;
+    upto = DATEUPTO;
+    return ADATERANGE;
+}
+
+Value POSTINGRANGEWINDOW::SHOW(rt::Args a) {
+    Value from = a[0], upto = a[1];
+    const rt::Array rows = show_ranges(from, upto, a[2], a[3], a[4]);
+    DATEFROM = from, DATEUPTO = upto;
+    return Value(rows);
+}
+
+Value POSTINGRANGEWINDOW::UPDATEPARAM(const Value& window) {
+    if (window.is_object()) {
+        DATEFROM = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)});
+        DATEUPTO = rt::send(window, "GETPARAMVALUE"_sym, {Value("MDATEUPTO"_sym)});
+    }
+    IDATE = DATEFROM, LDATE = DATEUPTO;
+    if (!tables::sys_flag("MULTISERIES"_sym)) {
+        MSRARRAY = rt::Array();
+        MSRRNGARRAY = rt::Array();
+        accounts::SeriesListOptions o;
+        o.show_picker = false;
+        o.kind = "C";
+        accounts::series_list(MSRARRAY, MSRRNGARRAY, o);
+    }
+    ADATERANGE = accounts::ranges_with_pending(IDATE, LDATE, window, &MSRRNGARRAY, window,
+                                               "Posting of other dates are pending..");
+    return Value(true);
+}
+
+bool POSTINGRANGEWINDOW::PBSERIES(const Value& window) {
+    accounts::pick_series(MSRARRAY, MSRRNGARRAY, window, "C");
+    return true;
+}
+
+const rt::Class& POSTINGRANGEWINDOW::static_class() {
+    using W = POSTINGRANGEWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("POSTINGRANGEWINDOW")
+                                    .creatable()
+                                    .ivar("DATEFROM", &W::DATEFROM)
+                                    .ivar("DATEUPTO", &W::DATEUPTO)
+                                    .ivar("ADATERANGE", &W::ADATERANGE)
+                                    .ivar("IDATE", &W::IDATE)
+                                    .ivar("LDATE", &W::LDATE)
+                                    .ivar("MSRARRAY", &W::MSRARRAY)
+                                    .ivar("MSRRNGARRAY", &W::MSRRNGARRAY)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("UPDATEPARAM", &W::UPDATEPARAM)
+                                    .method("PBSERIES", &W::PBSERIES)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,40 @@
+#include "accounts/windows/register.h"
+
+#include <mutex>
+
+#include "accounts/postingrange.h"
+#include "accounts/register.h"
+#include "accounts/windows/rangewindow.h"
+#include "platform/runtime/object.h"
+#include "trade/windows/register.h"
+
+using rt::Value;
+
+namespace accounts_windows {
+
+namespace {
+
+rt::Array date_range(Value& from, Value& upto, const Value& position, const Value& caption) {
+    auto window = rt::ref_cast<CPOSTINGRANGEWINDOW>(rt::create("CPOSTINGRANGEWINDOW"_sym));
+    return window->show_ranges(from, upto, position, caption);
+}
+
+rt::Array series_range(Value& from, Value& upto, const Value& position, const Value& caption, const Value& no_owner) {
+    auto window = rt::ref_cast<POSTINGRANGEWINDOW>(rt::create("POSTINGRANGEWINDOW"_sym));
+    return window->show_ranges(from, upto, position, caption, no_owner);
+}
+
+}  // namespace
+
+void register_classes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        trade_windows::register_classes();
+        accounts::register_classes();
+        CPOSTINGRANGEWINDOW::static_class();
+        POSTINGRANGEWINDOW::static_class();
+        accounts::set_range_windows(&date_range, &series_range);
+    });
+}
+
+}  // namespace accounts_windows

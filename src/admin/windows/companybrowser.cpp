@@ -1,0 +1,427 @@
+#include "admin/windows/companybrowser.h"
+
+#include <mutex>
+
+#include "admin/company.h"
+#include "admin/windows/companylookups.h"
+#include "admin/windows/companywindow.h"
+#include "admin/windows/copyuser.h"
+#include "admin/curpcompany.h"
+#include "admin/windows/loginwindow.h"
+#include "admin/logtables.h"
+#include "admin/newcompany.h"
+#include "admin/windows/passwords.h"
+#include "admin/pcompany.h"
+#include "admin/windows/rights.h"
+#include "admin/windows/sessions.h"
+#include "admin/tickets.h"
+#include "admin/urfile.h"
+#include "admin/urmenu.h"
+#include "admin/windows/userlist.h"
+#include "admin/windows/usermaster.h"
+#include "admin/users.h"
+#include "core/context.h"
+#include "core/curcompany.h"
+#include "core/dbfserver.h"
+#include "core/filesystem.h"
+#include "core/globaltable.h"
+#include "core/serverhelp.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+Value app_object() { return core::setting(GOGLOBALCONST, "APPID"_sym); }
+
+// Runs the file-maintenance runner over the company table alone.
+void maintain_company_table(const char* op) {
+    rt::Array rows{Value(rt::Array{Value("COMPANY"), Value("")})};
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym, {Value(rows)});
+    rt::send(*runner, "SHOW"_sym, {Value(op), Value(true), Value(false)});
+}
+
+bool company_file_exists(const char* name) { return os::exists(os::slash_ended(admin::program_folder()) + name); }
+
+}  // namespace
+
+Value COMPANYBROWSER::PREINIT(rt::Args a) {
+    ui::TBTABLE::PREINIT(a);
+    Value app = app_object();
+    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, "CBRESCONSTFUN"_sym) : Value();
+    return Value();
+}
+
+Value COMPANYBROWSER::POSTINIT(rt::Args a) {
+    Value self(this);
+    TBWINDOWSYM = Value("COMPANYWINDOW"_sym);
+    // The list takes the menu of its owner: a fresh exit-only menu is put
+    // there while the list is built, then the owner's own menu goes back.
+    Value owner = a[0];
+    const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), "MENU"_sym);
+    Value previous = owner_menu ? rt::access(owner, "MENU"_sym) : Value();
+    if (owner_menu) rt::assign(owner, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
+    rt::assign(self, "CAPTION"_sym, Value("Company List"));
+    PDEFAULTDIR = Value(rt::settings().default_dir);
+    SETCOMPANY(Value());
+    Value options(rt::Array{Value(true), Value(true), Value()});
+    Value r = ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(300), Value(250), Value(), Value(), Value(),
+                                     Value(true), Value(true), Value(true)});
+    if (owner_menu) {
+        set_menu(Value());
+        rt::assign(owner, "MENU"_sym, previous);
+    }
+    return r;
+}
+
+bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
+    rt::settings().default_dir = os::slash_ended(admin::program_folder());
+    if (!company_file_exists("COMPANY.DBF")) maintain_company_table("D");
+    if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
+    auto open = [this] { return Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)})); };
+    Value s = given.is_object() ? given : open();
+    if (rt::is_true(rt::send(s, "USED"_sym)) &&
+        rt::is_true(rt::send(s, "ISSTRUCTURECHANGED"_sym, {rt::send(s, "GETDBSTRUCT"_sym)}))) {
+        rt::send(s, "CLOSE"_sym);
+        maintain_company_table("V");
+        if (!company_file_exists("COMPANY.CDX")) maintain_company_table("I");
+        s = open();
+    }
+    if (rt::is_true(rt::send(s, "USED"_sym))) {
+        rt::send(s, "REINDEX"_sym);
+        rt::send(s, "SETORDER"_sym, {Value("CO_NM")});
+    }
+    if (ui::TBBROWSER* g = grid()) {
+        g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        // The companies whose books hold the working date stand out.
+        Value current(rt::make_block(
+            [](rt::Args b) {
+                int32_t today = util::current_date();
+                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
+                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
+            },
+            {}, 1));
+        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
+        if (g->color_conditions->items.empty())
+            g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
+        rt::send(s, "GOTOP"_sym);
+    }
+    return true;
+}
+
+namespace {
+
+// The supervisor password of the highlighted company, when it has one.
+bool supervisor_given(COMPANYBROWSER& list) {
+    Value s = list.server();
+    if (!s.is_object() || rt::is_true(rt::send(s, "EOF"_sym))) return true;
+    Value super_pw(ENCRYPT(rt::send(s, "FIELDGET"_sym, {Value("COSUPERPWD")})));
+    if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
+    return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
+}
+
+}  // namespace
+
+Value COMPANYBROWSER::TBMODIFY_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBMODIFY(a);
+}
+
+Value COMPANYBROWSER::TBREMOVE_(rt::Args a) {
+    if (!supervisor_given(*this)) return Value(false);
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+Value COMPANYBROWSER::SHOW(rt::Args a) {
+    ui::TBTABLE::SHOW({a[0]});
+    LFROMCHANGECOMPANY = a[1].is_logical() && a[1].logical_value();
+    Value s = server();
+    bool empty =
+        !s.is_object() || !rt::is_true(rt::send(s, "USED"_sym)) || rt::send(s, "RECCOUNT"_sym).number_value() == 0;
+    if (!TBWINDOW.is_object() && empty && rt::is_class("COMPANYWINDOW"_sym)) {
+        Value app = app_object();
+        std::string codir = app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, "CODIR"_sym))) : "";
+        if (!CHECKDIR(Value(codir), Value(false))) codir.clear();
+        DEFAULTDATADIR = Value(codir);
+        rt::send(*this, "TBADD"_sym);
+        return Value(false);
+    }
+    return Value(true);
+}
+
+Value COMPANYBROWSER::TBSELECT_(rt::Args) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    Value s = server();
+    auto field = [&s](const char* name) {
+        return s.is_object() && !rt::is_true(rt::send(s, "EOF"_sym)) ? rt::send(s, "FIELDGET"_sym, {Value(name)})
+                                                                     : Value("");
+    };
+    Value code = field("COISNO");
+    if (rt::alltrim(rt::string_or_empty(code)).empty()) {
+        util::error_box("No Company Selected", Value(this));
+        return Value(false);
+    }
+    Value super_pw(ENCRYPT(field("COSUPERPWD")));
+    Value data_pw(ENCRYPT(field("COPASSWORD")));
+    // Nothing is asked when the company has neither password.
+    const bool none =
+        rt::alltrim(rt::string_or_empty(super_pw)).empty() && rt::alltrim(rt::string_or_empty(data_pw)).empty();
+    std::string answer = none ? std::string(8, ' ') : GETPWD(super_pw, data_pw, Value(this));
+    if (!none && answer != rt::string_or_empty(super_pw) && answer != rt::string_or_empty(data_pw)) return Value(false);
+    Value company = GOCURCOMPANY;
+    if (!company.is_object()) return Value(false);
+    rt::send(company, "UPDATE"_sym, {code, s});
+    rt::assign(company, "ENTEREDPWD"_sym, Value(answer));
+    rt::send(*this, "TBEXIT"_sym, {Value(true)});
+    Value owner = rt::access(*this, "OWNER"_sym);
+    return rt::send(company, "SETASCURRENT"_sym, {owner, SYSCONSTFUNCTION, Value(true)});
+}
+
+Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    const bool selected = a[0].is_logical() && a[0].logical_value();
+    Value owner = rt::access(*this, "OWNER"_sym);
+    bool closed = rt::is_true(ui::TBTABLE::TBEXIT({}));
+    if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
+        rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
+    Value company = GOCURCOMPANY;
+    std::string code = company.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(company, "ISNO"_sym))) : "";
+    if (code.empty()) {
+        rt::try_send(owner, "TBQUIT"_sym);
+    } else if (!selected) {
+        rt::try_send(owner, "CHANGECOMPANYCANCLED"_sym);
+    } else if (LFROMCHANGECOMPANY && rt::is_function("UPDURLOGOUT"_sym)) {
+        rt::call_function("UPDURLOGOUT"_sym, {core::setting(GOGLOBALCONST, "CUSERCODE"_sym)});
+    }
+    return Value(true);
+}
+
+bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    Value s = server();
+    Value saved = s.is_object() ? rt::access(s, "FILTER"_sym) : Value();
+    bool chosen = false;
+    std::string wanted = rt::upper(rt::alltrim(rt::string_or_empty(folder)));
+    if (s.is_object() && rt::is_true(rt::send(s, "USED"_sym))) {
+        rt::send(s, "CLEARFILTER"_sym);
+        if (!wanted.empty()) {
+            rt::send(s, "GOTOP"_sym);
+            bool found = false;
+            while (!rt::is_true(rt::send(s, "EOF"_sym))) {
+                if (rt::upper(rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("CODIR")})))) ==
+                    wanted) {
+                    found = true;
+                    break;
+                }
+                rt::send(s, "SKIP"_sym, {Value(1)});
+            }
+            if (found) {
+                rt::send(*this, "HIDE"_sym);
+                chosen = rt::is_true(rt::send(*this, "TBSELECT"_sym));
+            }
+        }
+    }
+    if (!chosen && alive()) {
+        if (s.is_object() && !rt::alltrim(rt::string_or_empty(saved)).empty())
+            rt::send(s, "SETFILTER"_sym, {Value(), saved});
+        rt::send(*this, "SHOW"_sym);
+    }
+    return false;
+}
+
+int32_t COMPANYBROWSER::TOTALCOMPANY() {
+    Value s = server();
+    if (!s.is_object() || !rt::is_true(rt::send(s, "USED"_sym))) return 0;
+    Value rec = rt::send(s, "RECNO"_sym);
+    Value n = rt::send(s, "COUNT"_sym);
+    rt::send(s, "GOTO"_sym, {rec});
+    return n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
+}
+
+Value COMPANYBROWSER::ADDTOOLBAR(rt::Args a) {
+    if (gui::model().backend().screen_size().width <= 800) TBTBWIDTH = 37;
+    return ui::TBTABLE::ADDTOOLBAR(a);
+}
+
+namespace {
+
+// The origin of the main window's canvas in the list's own coordinates.
+gui::Point canvas_origin(const gui::WINDOW& w) {
+    gui::Point p{0, 0};
+    gui::WINDOW* o = w.owner_window();
+    if (!w.parent() && o && o->alive()) {
+        // A window outside the frame counts from the owner's outer corner.
+        gui::Rect f = o->frame_insets();
+        p.x += f.x;
+        p.y += f.height;
+    }
+    return p;
+}
+
+}  // namespace
+
+Value COMPANYBROWSER::SHOWINCENTER_(rt::Args) {
+    if (placing_ || !alive()) return Value(true);
+    placing_ = true;
+    Value self(this);
+    const int width = gui::model().backend().screen_size().width / 2 - 80;
+    rt::assign(self, "SIZE"_sym, gui::make_dimension({width, size().height}));
+    rt::assign(self, "ORIGIN"_sym, gui::make_point(canvas_origin(*this)));
+    placing_ = false;
+    return Value(true);
+}
+
+Value COMPANYBROWSER::MOVE(gui::EVENT* e) {
+    Value r = ui::TBTABLE::MOVE(e);
+    const gui::Point at = origin(), home = canvas_origin(*this);
+    if (!placing_ && alive() && (at.x != home.x || at.y != home.y)) SHOWINCENTER_({});
+    return r;
+}
+
+namespace {
+
+// The code of the highlighted company; empty when no row is highlighted.
+std::string highlighted_code(COMPANYBROWSER& list) {
+    Value s = list.server();
+    if (!s.is_object() || !rt::is_true(rt::send(s, "USED"_sym)) || rt::is_true(rt::send(s, "EOF"_sym))) return "";
+    return rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("COISNO")})));
+}
+
+// The number table of the company whose indexes go is the one the
+// maintenance runner holds while it works, so that it refuses while another
+// station works in that company; the company open before (if any) gets its
+// own number table back afterwards.
+class CompanyNumberTable {
+public:
+    explicit CompanyNumberTable(const std::string& folder) : default_dir_(rt::settings().default_dir) {
+        if (auto* g = dynamic_cast<DBFSERVER*>(GOGLOBALTABLE.object_value()); g && g->used()) open_in_ = g->DBFPATH();
+        rt::settings().default_dir = os::slash_ended(folder);
+    }
+    ~CompanyNumberTable() {
+        GLOBALCLOSE();
+        if (!open_in_.empty()) {
+            rt::settings().default_dir = open_in_;
+            GLOBALOPEN();
+        }
+        rt::settings().default_dir = default_dir_;
+    }
+    CompanyNumberTable(const CompanyNumberTable&) = delete;
+    CompanyNumberTable& operator=(const CompanyNumberTable&) = delete;
+
+private:
+    std::string default_dir_, open_in_;
+};
+
+}  // namespace
+
+Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    if (highlighted_code(*this).empty()) {
+        util::error_box("No Company Selected", Value(this));
+        return Value(false);
+    }
+    const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+    Value app = app_object();
+    const std::string folder =
+        app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(dir)})) : dir;
+    CompanyNumberTable held(folder);
+    // A company that was never opened has no number table: nobody works in it.
+    const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
+    rt::Ref<rt::Object> runner = rt::create("TBFILESYSTEM"_sym);
+    return rt::send(*runner, "SHOW"_sym, {Value("P"), Value(), Value(), Value(), Value(check_others), company});
+}
+
+bool COMPANYBROWSER::CHANGEEXECDIR() {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    const std::string program = admin::program_folder();
+    Value app = app_object();
+    if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
+    if (!rt::is_class("INPUTBOX"_sym)) return true;
+    rt::Ref<rt::Object> box = rt::create("INPUTBOX"_sym, {rt::access(*this, "OWNER"_sym)});
+    Value answer = rt::send(*box, "SHOW"_sym,
+                            {Value(), Value("Change Application Directory to"), DBFSERVER::spec("CHARACTER80"),
+                             Value(rt::padr(program, 80)), Value(true)});
+    const std::string folder = rt::alltrim(rt::string_or_empty(answer));
+    if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
+    rt::assign(app, "EXECUTABLEDIR"_sym, Value(folder));
+    Value before = server();
+    SETCOMPANY(Value());
+    Value now = server();
+    if (before.is_object() && before.object_value() != now.object_value() && rt::is_true(rt::send(before, "USED"_sym)))
+        rt::send(before, "CLOSE"_sym);
+    return true;
+}
+
+Value COMPANYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
+    rt::Ref<COMPANYBROWSER> keep(this);
+    Value r = ui::TBTABLE::KEYDOWN(e);
+    if (!e || !alive()) return r;
+    gui::Model& m = gui::model();
+    if (m.key_down(gui::VK_MENU) || m.key_down(gui::VK_CONTROL) || m.key_down(gui::VK_SHIFT)) return r;
+    if (e->KEYCODE() == gui::VK_F10) {
+        const std::string code = highlighted_code(*this);
+        if (code.empty()) {
+            util::error_box("No Company Selected", Value(this));
+            return Value(false);
+        }
+        // A company object of its own: the current company stays as it is.
+        Value company(rt::create("CURCOMPANYCLASS"_sym));
+        rt::send(company, "UPDATE"_sym, {Value(code), server()});
+        const std::string name = rt::alltrim(rt::string_or_empty(rt::access(company, "NAME"_sym)));
+        const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, "DIR"_sym)));
+        if (util::ui().yes_no_box(Value(this), "", "Delete Indexes of " + name + " From " + dir)) {
+            DELETEINDEXFILES(company);
+            util::error_box("Run Indexing", Value(this));
+            // The runner's progress window gave the keyboard to the main
+            // window: the list takes it back.
+            if (alive() && grid()) rt::send(Value(grid()), "SETFOCUS"_sym);
+        }
+    } else if (e->KEYCODE() == gui::VK_F12) {
+        CHANGEEXECDIR();
+    }
+    return r;
+}
+
+const rt::Class& COMPANYBROWSER::static_class() {
+    using C = COMPANYBROWSER;
+    static const rt::Class& c = rt::ClassDef<C>("COMPANYBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("SYSCONSTFUNCTION", &C::SYSCONSTFUNCTION)
+                                    .ivar("SYSCONSTFILENAME", &C::SYSCONSTFILENAME)
+                                    .ivar("SYMMAINMENU", &C::SYMMAINMENU)
+                                    .ivar("PDEFAULTDIR", &C::PDEFAULTDIR)
+                                    .ivar("DEFAULTDATADIR", &C::DEFAULTDATADIR)
+                                    .ivar("LFROMCHANGECOMPANY", &C::LFROMCHANGECOMPANY)
+                                    .method("PREINIT", &C::PREINIT)
+                                    .method("POSTINIT", &C::POSTINIT)
+                                    .method("SETCOMPANY", &C::SETCOMPANY)
+                                    .method("SHOW", &C::SHOW)
+                                    .method("TBSELECT", &C::TBSELECT_)
+                                    .method("TBEXIT", &C::TBEXIT_)
+                                    .method("SELECTBYDIR", &C::SELECTBYDIR)
+                                    .method("TBMODIFY", &C::TBMODIFY_)
+                                    .method("TBREMOVE", &C::TBREMOVE_)
+                                    .access("TOTALCOMPANY", &C::TOTALCOMPANY)
+                                    .method("ADDTOOLBAR", &C::ADDTOOLBAR)
+                                    .method("SHOWINCENTER", &C::SHOWINCENTER_)
+                                    .method("DELETEINDEXFILES", &C::DELETEINDEXFILES)
+                                    .method("CHANGEEXECDIR", &C::CHANGEEXECDIR)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,96 @@
+#include "admin/windows/companylookups.h"
+
+#include "admin/company.h"
+#include "core/context.h"
+#include "platform/gui/values.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+
+using rt::Value;
+
+Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
+    Value self(this);
+    TBWINDOWSYM = Value("COMPANYWINDOW"_sym);
+    rt::assign(self, "CAPTION"_sym, Value("Company List"));
+    Value s = a[2].is_object() ? a[2] : Value(rt::create("COMPANY"_sym, {Value(), Value(), Value(READONLY)}));
+    if (ui::TBBROWSER* g = grid()) {
+        g->USEWITHFS({s, Value(), Value(), Value(), Value(admin::COMPANYBROWSERCOLS())});
+        // The companies whose books hold the working date of the moment the
+        // list opens stand out, as in the company list.
+        const int32_t today = util::current_date();
+        Value current(rt::make_block(
+            [today](rt::Args b) {
+                Value from = rt::send(b[0], "FIELDGET"_sym, {Value("COSTARTDT")});
+                Value to = rt::send(b[0], "FIELDGET"_sym, {Value("COENDDT")});
+                return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
+            },
+            "Server:fieldget('COSTARTDT')<=CToD('" + rt::dtoc(today) + "') .and. Server:fieldget('COENDDT')>=CToD('" +
+                rt::dtoc(today) + "')",
+            1));
+        Value brush(rt::create("BBRUSH"_sym, {gui::make_color(gui::rgb(163, 201, 209))}));
+        g->color_conditions->items.add(Value(rt::create("BCOLORCONDITION"_sym, {current, s, Value(), brush})));
+        rt::try_send(Value(g), "REFRESH"_sym);
+    }
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
+                                  Value(false), Value(false)});
+}
+
+namespace {
+
+// The settings the two edits make before the base's PREINIT.
+void configure(ui::TBTABLESLE& e, const char* spec, const char* search, const char* ret) {
+    e.TBTABLESYM = Value("COMPANYSLEBROWSER"_sym);
+    rt::assign(Value(&e), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(spec))));
+    e.set_index_order(Value(search));
+    e.TBINDEXORDFORRETURNVAL = Value(ret);
+}
+
+}  // namespace
+
+Value ECOMPANYNAMESLE::PREINIT(rt::Args) {
+    configure(*this, "CHARACTER50", "CO_NM", "CO_SR");
+    return ui::EMPTYTBTABLESLE::PREINIT({});
+}
+
+Value ECOMPANYCODESLE::PREINIT(rt::Args) {
+    configure(*this, "CHARACTER5", "CO_SR", "CO_NM");
+    CALLWINDOW = false;
+    return ui::EMPTYTBTABLESLE::PREINIT({});
+}
+
+const rt::Class& COMPANYSLEBROWSER::static_class() {
+    static const rt::Class& c = rt::ClassDef<COMPANYSLEBROWSER>("COMPANYSLEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &COMPANYSLEBROWSER::POSTINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ECOMPANYNAMESLE::static_class() {
+    static const rt::Class& c = rt::ClassDef<ECOMPANYNAMESLE>("ECOMPANYNAMESLE", ui::EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &ECOMPANYNAMESLE::PREINIT)
+                                    .build();
+    return c;
+}
+
+const rt::Class& ECOMPANYCODESLE::static_class() {
+    static const rt::Class& c = rt::ClassDef<ECOMPANYCODESLE>("ECOMPANYCODESLE", ui::EMPTYTBTABLESLE::static_class())
+                                    .creatable()
+                                    .method("PREINIT", &ECOMPANYCODESLE::PREINIT)
+                                    .build();
+    return c;
+}
+
+namespace admin {
+
+void register_company_lookups() {
+    COMPANYSLEBROWSER::static_class();
+    ECOMPANYNAMESLE::static_class();
+    ECOMPANYCODESLE::static_class();
+}
+
+}  // namespace admin

@@ -1,0 +1,617 @@
+#include "admin/windows/companywindow.h"
+
+#include "core/context.h"
+#include "core/serverhelp.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace COMPANYWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kPw = gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMCONAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 0, 194, 12},
+     kEdit,
+     "Company:",
+     "Creating New Company"},
+    {101,
+     "ODCMCOISNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {336, 0, 31, 12},
+     kCaps,
+     "Alias:",
+     "Creating New Company"},
+    {102,
+     "ODCMCOADDRESS",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 14, 278, 12},
+     kEdit,
+     "Address For Report:",
+     "Creating New Company"},
+    {103,
+     "ODCMCOSUPERPWD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 29, 53, 12},
+     kPw,
+     "Supervisor Password:",
+     "Creating New Company"},
+    {104,
+     "ODCMCOSUPERPWDCONFIRM",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {212, 29, 54, 12},
+     kPw,
+     "Supervisor Password:",
+     "Creating New Company"},
+    {105,
+     "ODCMCOPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 44, 53, 12},
+     kPw,
+     "Operator Password:",
+     "Creating New Company"},
+    {106,
+     "ODCMCOPASSWORDCONFIRM",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {212, 44, 54, 12},
+     kPw,
+     "Operator Password:",
+     "Creating New Company"},
+    {107,
+     "ODCMCOSTARTDT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {321, 28, 45, 12},
+     kEdit,
+     "Books From:",
+     "Creating New Company"},
+    {108,
+     "ODCMCOENDDT",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {321, 43, 45, 12},
+     kEdit,
+     "Books UpTo:",
+     "Creating New Company"},
+    {109,
+     "ODCMCODIR",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 59, 53, 12},
+     kCaps,
+     "Data Dir:",
+     "Creating New Company"},
+    {110,
+     "ODCMCOSIGNAUTH",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {212, 59, 112, 12},
+     kEdit,
+     "Sign. Authority:",
+     "Creating New Company"},
+    {111,
+     "ODCMCOADDRESS1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 73, 276, 12},
+     kEdit,
+     "Address1:",
+     "Creating New Company"},
+    {112,
+     "ODCMCOADDRESS2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 88, 275, 12},
+     kEdit,
+     "Address2:",
+     "Creating New Company"},
+    {113,
+     "ODCMCOSTATION",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 103, 101, 12},
+     kEdit,
+     "Station:",
+     "Creating New Company"},
+    {114,
+     "ODCMCOPIN",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 103, 55, 12},
+     kEdit,
+     "Pin Code:",
+     "Creating New Company"},
+    {115,
+     "ODCMCOSTATE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 118, 101, 12},
+     kEdit,
+     "State:",
+     "Creating New Company"},
+    {116,
+     "ODCMCOCOUNTRY",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 117, 116, 12},
+     kEdit,
+     "Country:",
+     "Creating New Company"},
+    {117,
+     "ODCMCOPHONE1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 132, 101, 12},
+     kEdit,
+     "Phone1:",
+     "Creating New Company"},
+    {118,
+     "ODCMCOPHONE2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 147, 101, 12},
+     kEdit,
+     "Phone2:",
+     "Creating New Company"},
+    {119,
+     "ODCMCORESPHONE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 162, 101, 12},
+     kEdit,
+     "Phone (R):",
+     "Creating New Company"},
+    {120,
+     "ODCMCOTELEX",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 132, 116, 12},
+     kEdit,
+     "Telex:",
+     "Creating New Company"},
+    {121,
+     "ODCMCOFAX",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 147, 116, 12},
+     kEdit,
+     "Fax:",
+     "Creating New Company"},
+    {122,
+     "ODCMCOMOBILE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 162, 116, 12},
+     kEdit,
+     "Mobile No.",
+     "Creating New Company"},
+    {123,
+     "ODCMCOEMAIL",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 176, 276, 12},
+     kEdit,
+     "EMail",
+     "Creating New Company"},
+    {124,
+     "ODCMCORSTNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 190, 101, 12},
+     kEdit,
+     "S.T.No:",
+     "Creating New Company"},
+    {125,
+     "ODCMCORSTDATE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 190, 46, 12},
+     kEdit,
+     "S.T.Date:",
+     "Creating New Company"},
+    {126,
+     "ODCMCOCSTNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 204, 101, 12},
+     kEdit,
+     "CST No.:",
+     "Creating New Company"},
+    {127,
+     "ODCMCOCSTDATE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 204, 46, 12},
+     kEdit,
+     "CST Date:",
+     "Creating New Company"},
+    {128,
+     "ODCMCOLICNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 218, 101, 12},
+     kEdit,
+     "Lic.No:",
+     "Creating New Company"},
+    {129,
+     "ODCMCOLICNO2",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 232, 101, 12},
+     kEdit,
+     "Lic.No:",
+     "Creating New Company"},
+    {130,
+     "ODCMCOLICDATE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {250, 219, 46, 12},
+     kEdit,
+     "Lic Date:",
+     "Creating New Company"},
+    {131,
+     "ODCMCOPANNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 246, 101, 12},
+     kEdit,
+     "PAN No",
+     "Creating New Company"},
+    {132,
+     "ODCMCOTDSACNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {252, 232, 116, 12},
+     kEdit,
+     "TDS A/c No",
+     "Creating New Company"},
+    {133,
+     "ODCMCOSTREGNO",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {88, 259, 101, 12},
+     kEdit,
+     "Service Tax No.",
+     "Creating New Company"},
+    {134, "ODCSC_CONAME", "FIXEDTEXT", ControlKind::Text, "Company:", {4, 2, 80, 10}},
+    {135, "ODCSC_COISNO", "FIXEDTEXT", ControlKind::Text, "Alias:", {302, 2, 32, 10}},
+    {136, "ODCSC_CODIR", "FIXEDTEXT", ControlKind::Text, "Data Dir:", {4, 61, 80, 10}},
+    {137, "ODCSC_COADDRESS", "FIXEDTEXT", ControlKind::Text, "Address For Report:", {4, 16, 80, 10}},
+    {138, "ODCSC_COADDRESS1", "FIXEDTEXT", ControlKind::Text, "Address1:", {4, 75, 80, 10}},
+    {139, "ODCSC_COADDRESS2", "FIXEDTEXT", ControlKind::Text, "Address2:", {4, 90, 80, 10}},
+    {140, "ODCSC_COSTATION", "FIXEDTEXT", ControlKind::Text, "Station:", {4, 105, 80, 10}},
+    {141, "ODCSC_COPHONE1", "FIXEDTEXT", ControlKind::Text, "Phone1:", {4, 134, 80, 10}},
+    {142, "ODCSC_COPHONE2", "FIXEDTEXT", ControlKind::Text, "Phone2:", {4, 149, 80, 10}},
+    {143, "ODCSC_CORESPHONE", "FIXEDTEXT", ControlKind::Text, "Phone (R):", {4, 164, 80, 10}},
+    {144, "ODCSC_COSTATE", "FIXEDTEXT", ControlKind::Text, "State:", {4, 120, 80, 10}},
+    {145, "ODCSC_COCOUNTRY", "FIXEDTEXT", ControlKind::Text, "Country:", {200, 119, 48, 10}},
+    {146, "ODCSC_COPIN", "FIXEDTEXT", ControlKind::Text, "Pin Code:", {200, 105, 48, 10}},
+    {147, "ODCSC_COTELEX", "FIXEDTEXT", ControlKind::Text, "Telex:", {200, 134, 48, 10}},
+    {148, "ODCSC_COFAX", "FIXEDTEXT", ControlKind::Text, "Fax:", {200, 149, 48, 10}},
+    {149, "ODCSC_COSIGNAUTH", "FIXEDTEXT", ControlKind::Text, "Sign. Authority:", {146, 61, 64, 10}},
+    {150, "ODCSC_COSTARTDT", "FIXEDTEXT", ControlKind::Text, "Books From:", {274, 30, 46, 10}},
+    {151, "ODCSC_COENDDT", "FIXEDTEXT", ControlKind::Text, "Books UpTo:", {274, 45, 46, 10}},
+    {152, "ODCSC_COPASSWORD", "FIXEDTEXT", ControlKind::Text, "Operator Password:", {4, 46, 80, 10}},
+    {153, "ODCSC_COSUPERPWD", "FIXEDTEXT", ControlKind::Text, "Supervisor Password:", {4, 31, 80, 10}},
+    {154, "ODCSC_CORSTNO", "FIXEDTEXT", ControlKind::Text, "TIN:", {4, 192, 80, 10}},
+    {155, "ODCSC_CORSTDATE", "FIXEDTEXT", ControlKind::Text, "TIN Date:", {200, 192, 48, 10}},
+    {156, "ODCSC_COCSTNO", "FIXEDTEXT", ControlKind::Text, "CST No.:", {4, 206, 80, 10}},
+    {157, "ODCSC_COCSTDATE", "FIXEDTEXT", ControlKind::Text, "CST Date:", {200, 206, 48, 10}},
+    {158, "ODCSC_COLICNO", "FIXEDTEXT", ControlKind::Text, "Lic.No  (1):", {4, 220, 80, 10}},
+    {159, "ODCSC_COLICDATE", "FIXEDTEXT", ControlKind::Text, "Lic Date:", {200, 221, 48, 10}},
+    {160, "ODCSC_COMOBILE", "FIXEDTEXT", ControlKind::Text, "Mobile No.", {200, 164, 48, 10}},
+    {161, "ODCSC_COEMAIL", "FIXEDTEXT", ControlKind::Text, "E-Mail :", {4, 178, 80, 10}},
+    {162, "ODCSC_COLICNO2", "FIXEDTEXT", ControlKind::Text, "           (2):", {4, 234, 80, 10}},
+    {163, "ODCSC_COSTREGNO", "FIXEDTEXT", ControlKind::Text, "Service Tax Reg.No", {4, 261, 80, 10}},
+    {164, "ODCSC_COTDSACNO", "FIXEDTEXT", ControlKind::Text, "TDS A/c No.:", {200, 234, 50, 10}},
+    {165, "ODCSC_COPANNO", "FIXEDTEXT", ControlKind::Text, "PAN No.:", {4, 248, 80, 10}},
+    {166, "ODCSC_COPASSWORDCONFIRM", "FIXEDTEXT", ControlKind::Text, "Confirm Password:", {146, 46, 64, 10}},
+    {167, "ODCSC_COSUPERPWDCONFIRM", "FIXEDTEXT", ControlKind::Text, "Confirm Password:", {146, 31, 64, 10}},
+    {168,
+     "ODCMCOFOODLIC",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {252, 247, 116, 12},
+     kEdit,
+     "Cudlno:",
+     "Food Lic  No."},
+    {169, "ODCSC_CUDLNO1", "TBFIXEDTEXT", ControlKind::Text, "Food Lic. No :", {200, 249, 50, 10}},
+    {170, "ODCMCOCIN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {252, 258, 116, 12}, kEdit, "CoCin", "Cin No"},
+    {171, "ODCSC_CUDLNO2", "TBFIXEDTEXT", ControlKind::Text, "Cin", {200, 260, 50, 10}},
+};
+constexpr ui::WindowDecl kWindow{"CompanyWindow",     {0, 0, 369, 272}, "Company Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "COMPANY"};
+
+}  // namespace COMPANYWINDOW_decl
+
+namespace {
+
+// The stored fields with their edits' field specs, in the order the row is read and written.
+struct Field {
+    const char* name;
+    const char* spec;
+};
+constexpr Field kFields[] = {
+    {"COISNO", "CHARACTER5"},      {"CONAME", "CHARACTER50"},      {"CODIR", "CHARACTER10"},
+    {"COADDRESS", "CHARACTER80"},  {"COADDRESS1", "CHARACTER136"}, {"COADDRESS2", "CHARACTER136"},
+    {"COSTATION", "CHARACTER20"},  {"COPHONE1", "CHARACTER20"},    {"COPHONE2", "CHARACTER20"},
+    {"CORESPHONE", "CHARACTER20"}, {"COMOBILE", "CHARACTER20"},    {"COSTATE", "CHARACTER20"},
+    {"COCOUNTRY", "CHARACTER20"},  {"COPIN", "CHARACTER10"},       {"COTELEX", "CHARACTER20"},
+    {"COFAX", "CHARACTER20"},      {"COEMAIL", "CHARACTER50"},     {"COSIGNAUTH", "CHARACTER20"},
+    {"COSTARTDT", "DATEFS"},       {"COENDDT", "DATEFS"},          {"COPASSWORD", nullptr},
+    {"COSUPERPWD", nullptr},       {"CORSTNO", "CHARACTER20"},     {"CORSTDATE", "DATEFS"},
+    {"COCSTNO", "CHARACTER20"},    {"COCSTDATE", "DATEFS"},        {"COLICNO", "CHARACTER20"},
+    {"COLICNO2", "CHARACTER20"},   {"COLICDATE", "DATEFS"},        {"COPANNO", "CHARACTER10"},
+    {"COTDSACNO", "CHARACTER10"},  {"COSTREGNO", "CHARACTER30"},   {"COFOODLIC", "CHARACTER50"},
+    {"COCIN", "CHARACTER50"},
+};
+
+bool is_password(const char* f) { return std::string(f) == "COPASSWORD" || std::string(f) == "COSUPERPWD"; }
+
+std::string exec_path(const std::string& folder) {
+    Value app = core::setting(GOGLOBALCONST, "APPID"_sym);
+    return app.is_object() ? rt::string_or_empty(rt::send(app, "ADDEXECPATH"_sym, {Value(folder)})) : folder;
+}
+
+}  // namespace
+
+Value COMPANYWINDOW::ctl(const char* field) { return ui::control(*this, rt::Symbol(std::string("ODCM") + field)); }
+Value COMPANYWINDOW::value(const char* field) { return rt::access(ctl(field), "VALUE"_sym); }
+std::string COMPANYWINDOW::text(const char* field) {
+    return rt::string_or_empty(rt::access(ctl(field), "TEXTVALUE"_sym));
+}
+void COMPANYWINDOW::put(const char* field, const Value& v) { rt::assign(ctl(field), "VALUE"_sym, v); }
+
+Value COMPANYWINDOW::INIT(rt::Args a) {
+    begin(COMPANYWINDOW_decl::kWindow, a);
+    gui::FontSpec f;
+    f.face = "Microsoft Sans Serif";
+    f.point_size = 8;
+    f.bold = true;
+    Value bold = gui::make_font(f);
+    for (const ui::ControlDecl& c : COMPANYWINDOW_decl::kControls)
+        if (c.kind == gui::ControlKind::Text) rt::assign(ui::control(*this, rt::Symbol(c.member)), "FONT"_sym, bold);
+    for (const Field& fd : kFields)
+        if (fd.spec) rt::assign(ctl(fd.name), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(fd.spec))));
+    for (const char* pw : {"COSUPERPWD", "COSUPERPWDCONFIRM", "COPASSWORD", "COPASSWORDCONFIRM"})
+        rt::assign(ctl(pw), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    finish(COMPANYWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value COMPANYWINDOW::POSTINIT(rt::Args a) {
+    // No lock date ever keeps a company from being changed or removed.
+    LLOCKOVERRIDE = true;
+    if (GOMAINWINDOW.is_object() && rt::is_assign(*GOMAINWINDOW.object_value(), "MENU"_sym)) {
+        Value kept = rt::access(GOMAINWINDOW, "MENU"_sym);
+        rt::assign(GOMAINWINDOW, "MENU"_sym, Value(rt::create("EMPTYENTRYMENU"_sym)));
+        set_menu(rt::access(GOMAINWINDOW, "MENU"_sym));
+        rt::assign(GOMAINWINDOW, "MENU"_sym, kept);
+    }
+    return ui::TBFORM::POSTINIT(a);
+}
+
+Value COMPANYWINDOW::TBINIT(rt::Args) {
+    rt::send(ctl("COISNO"), "ENABLE"_sym);
+    CONTINUE = false;
+    for (const Field& fd : kFields) {
+        if (!fd.spec || std::string(fd.spec) == "DATEFS")
+            put(fd.name, fd.spec ? Value::empty_date() : Value(std::string(8, ' ')));
+        else
+            put(fd.name, Value(std::string()));
+    }
+    put("COSUPERPWDCONFIRM", Value(std::string()));
+    put("COPASSWORDCONFIRM", Value(std::string()));
+    Value list = TBMASTERBROWSER;
+    std::string folder = list.is_object() ? rt::string_or_empty(rt::access(list, "DEFAULTDATADIR"_sym)) : "";
+    put("CODIR", Value(rt::padr(folder, 10)));
+    rt::send(ctl("CODIR"), rt::alltrim(folder).empty() ? "ENABLE"_sym : "DISABLE"_sym);
+    rt::Ymd today = rt::day_to_ymd(util::current_date());
+    int first_year = today.month >= 4 ? today.year : today.year - 1;
+    put("COSTARTDT", Value::date(rt::ymd_to_day(first_year, 4, 1)));
+    put("COENDDT", Value::date(rt::ymd_to_day(first_year + 1, 3, 31)));
+    rt::send(ctl("CONAME"), "SETFOCUS"_sym);
+    return Value();
+}
+
+Value COMPANYWINDOW::TBREAD(rt::Args) {
+    Value s = server_value();
+    for (const Field& fd : kFields) {
+        Value v = rt::send(s, "FIELDGET"_sym, {Value(fd.name)});
+        put(fd.name, is_password(fd.name) ? Value(ENCRYPT(v)) : v);
+    }
+    rt::send(ctl("COISNO"), "DISABLE"_sym);
+    rt::send(ctl("CODIR"), "DISABLE"_sym);
+    rt::send(ctl("CONAME"), "SETFOCUS"_sym);
+    return Value();
+}
+
+Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
+    put("COPASSWORD", Value(rt::alltrim(text("COPASSWORD"))));
+    put("COPASSWORDCONFIRM", Value(rt::alltrim(text("COPASSWORD"))));
+    put("COSUPERPWD", Value(rt::alltrim(text("COSUPERPWD"))));
+    put("COSUPERPWDCONFIRM", Value(rt::alltrim(text("COSUPERPWD"))));
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date) {
+    Value s = server_value();
+    Value order = rt::send(s, "INDEXORD"_sym), rec = rt::send(s, "RECNO"_sym);
+    rt::send(s, "SETORDER"_sym, {Value("CO_SR")});
+    std::string n = rt::string_or_empty(name);
+    std::string letter = rt::upper(n.empty() ? std::string(" ") : n.substr(0, 1));
+    std::string year = first_date.is_date() && first_date.date_value()
+                           ? std::to_string(rt::day_to_ymd(first_date.date_value()).year)
+                           : std::string("   0");
+    year = rt::padl(year, 4).substr(2, 2);
+    std::string code(5, ' ');
+    for (int i = 1; i <= 99; ++i) {
+        std::string candidate = letter + rt::padl(std::to_string(i), 2, '0') + year;
+        if (!rt::is_true(rt::send(s, "SEEK"_sym, {Value(candidate)}))) {
+            code = candidate;
+            break;
+        }
+    }
+    rt::send(s, "SETORDER"_sym, {order});
+    rt::send(s, "GOTO"_sym, {rec});
+    return code;
+}
+
+bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
+    Value name(rt::upper(rt::string_or_empty(a[0])));
+    if (!UNIQUECHECKNEW(name, ctl("CONAME"), server_value(), Value("CO_NM"), Value(true))) return false;
+    if (rt::alltrim(text("COISNO")).empty())
+        put("COISNO", Value(GETDATADIR(Value(text("CONAME")), value("COSTARTDT"))));
+    if (rt::alltrim(text("CODIR")).empty()) put("CODIR", Value(text("COISNO")));
+    return true;
+}
+
+bool COMPANYWINDOW::TBVALID_MCOISNO(rt::Args a) {
+    if (!UNIQUECHECKNEW(a[0], ctl("COISNO"), server_value(), Value("CO_SR"), Value(true))) return false;
+    if (rt::alltrim(text("CODIR")).empty()) put("CODIR", Value(text("COISNO")));
+    return true;
+}
+
+bool COMPANYWINDOW::TBVALID_MCODIR(rt::Args a) { return CHECKDIR(a[0], Value(true)); }
+
+bool COMPANYWINDOW::TBVALID_MCOSUPERPWDCONFIRM(rt::Args) {
+    if (text("COSUPERPWDCONFIRM") == text("COSUPERPWD")) return true;
+    util::error_box("Supervisor Password Mismatch");
+    return false;
+}
+
+bool COMPANYWINDOW::TBVALID_MCOPASSWORDCONFIRM(rt::Args) {
+    const std::string confirm = text("COPASSWORDCONFIRM");
+    if (confirm.empty() || confirm == text("COPASSWORD")) return true;
+    util::error_box("Operator Password Mismatch");
+    return false;
+}
+
+Value COMPANYWINDOW::TBVALIDATERECORD(rt::Args) {
+    auto refuse = [this](const char* field, const char* message) {
+        if (field) rt::send(ctl(field), "SETFOCUS"_sym);
+        return Value(message);
+    };
+    auto blank = [this](const char* field) { return rt::alltrim(text(field)).empty(); };
+    auto empty_date = [this](const char* field) {
+        Value d = value(field);
+        return !d.is_date() || d.date_value() == 0;
+    };
+    if (blank("CONAME")) return refuse("CONAME", "Blank Company Name");
+    if (blank("COISNO")) return refuse("COISNO", "Blank Alias Name");
+    if (blank("COADDRESS")) return refuse("COADDRESS", "Blank Company Address");
+    if (empty_date("COSTARTDT")) return refuse("COSTARTDT", "Blank Start Date");
+    if (empty_date("COENDDT")) return refuse("COENDDT", "Blank End Date ");
+    if (blank("CODIR")) return refuse("CODIR", "Blank Data Dir");
+    const std::string dir = rt::alltrim(text("CODIR"));
+    if (LAPPENDMODE && !CHECKDIR(Value(dir), Value(false))) return refuse(nullptr, "Directory Already Exist");
+    if (LAPPENDMODE && dir.find(':') != std::string::npos && (dir.size() < 3 || dir[2] != '\\'))
+        return refuse("CODIR", "Please Enter as C:\\A0102");
+    if (blank("COSUPERPWD")) return refuse("COSUPERPWD", "Blank Supervisior Password");
+    if (blank("COPASSWORD")) return refuse("COPASSWORD", "Blank Operator Password");
+    if (text("COSUPERPWDCONFIRM") != text("COSUPERPWD")) return refuse("COSUPERPWD", "Supervisor Password Mismatch");
+    if (text("COPASSWORDCONFIRM") != text("COPASSWORD")) return refuse("COPASSWORD", "Operator Password Mismatch");
+    return Value("");
+}
+
+Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    for (const Field& fd : kFields) {
+        Value v = is_password(fd.name) ? Value(ENCRYPT(Value(rt::padr(text(fd.name), 8)))) : value(fd.name);
+        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(fd.name)), v});
+    }
+    if (LAPPENDMODE) (void)os::make_dir(exec_path(rt::alltrim(text("CODIR"))));
+    ui::TBFORM::TBUPDATE(a);
+    return Value(true);
+}
+
+Value COMPANYWINDOW::TBDELETE(rt::Args a) {
+    Value s = server_value();
+    std::string folder = exec_path(rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("CODIR")}))));
+    if (os::is_dir(folder)) {
+        std::string pattern = folder + (folder.back() == '\\' ? "" : "\\") + "*.*";
+        os::Result<std::vector<os::FileInfo>> files = os::list_dir(pattern, false, true);
+        if (files.ok() && !files.value.empty()) {
+            util::error_box("Company data exists. It will not be deleted.");
+            return Value(false);
+        }
+        // A folder that holds sub-folders, or is in use, stays with its row.
+        if (!os::remove_dir(folder).ok()) return Value(true);
+    }
+    ui::TBFORM::TBDELETE(a);
+    return Value(true);
+}
+
+const rt::Class& COMPANYWINDOW::static_class() {
+    using W = COMPANYWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("COMPANYWINDOW", ui::TBFORM::static_class(), COMPANYWINDOW_decl::kWindow)
+            .method("FIRSTDATECONTROL", std::function<Value(W&, rt::Args)>([](W&, rt::Args) { return Value(true); }))
+            .method("GETDATADIR", std::function<Value(W&, rt::Args)>(
+                                      [](W& w, rt::Args a) { return Value(w.GETDATADIR(a[0], a[1])); }))
+            .method("TBValid_MCONAME", &W::TBVALID_MCONAME)
+            .method("TBValid_MCOISNO", &W::TBVALID_MCOISNO)
+            .method("TBValid_MCODIR", &W::TBVALID_MCODIR)
+            .method("TBValid_MCOSUPERPWDCONFIRM", &W::TBVALID_MCOSUPERPWDCONFIRM)
+            .method("TBValid_MCOPASSWORDCONFIRM", &W::TBVALID_MCOPASSWORDCONFIRM)
+            .build();
+    return c;
+}

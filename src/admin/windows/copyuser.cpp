@@ -1,0 +1,213 @@
+#include "admin/windows/copyuser.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace COPYUSERWIN_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {6, 8, 60, 10}},
+    {101, "ODCMURNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 6, 130, 12}, kCaps, "User Name"},
+    {102, "ODCSC_URCODE", "TBFIXEDTEXT", ControlKind::Text, "User Code ", {6, 22, 60, 10}},
+    {103, "ODCMURCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 20, 40, 12}, kCaps, "User Code"},
+    {104, "ODCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "User Password", {6, 36, 60, 10}},
+    {105,
+     "ODCMURPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {70, 34, 60, 12},
+     kCaps | gui::ES_PASSWORD,
+     "User Password"},
+    {106,
+     "ODCSC_COPYSTR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter User whose menu settings to be copy",
+     {6, 52, 180, 12}},
+    {107,
+     "ODCMUMCOPYNAME",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {6, 66, 130, 80},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Copy User"},
+    {108, "OCCPBCOPY", "TBPUSHBUTTON", ControlKind::PushButton, "&Copy", {150, 82, 50, 14}, 0, "Copy"},
+    {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {206, 82, 50, 14}, 0, "Exit"},
+};
+constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace COPYUSERWIN_decl
+
+namespace {
+
+Value bold(int points) {
+    gui::FontSpec f;
+    f.face = "MS Sans Serif";
+    f.point_size = points;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+}  // namespace
+
+Value COPYUSERWIN::INIT(rt::Args a) {
+    begin(COPYUSERWIN_decl::kWindow, a);
+    Value small = bold(8), big = bold(10), blue = gui::make_color(gui::rgb(0, 0, 160));
+    for (const char* t : {"ODCTXTURNAME", "ODCSC_URCODE", "ODCTXTPASSWORD", "ODCSC_COPYSTR"}) {
+        Value c = ui::control(*this, rt::Symbol(t));
+        rt::assign(c, "TEXTCOLOR"_sym, blue);
+        rt::assign(c, "FONT"_sym, std::string(t) == "ODCSC_COPYSTR" ? big : small);
+    }
+    for (const char* b : {"OCCPBCOPY", "OCCPBEXIT"}) rt::assign(ui::control(*this, rt::Symbol(b)), "FONT"_sym, small);
+    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER25"_sym)));
+    rt::assign(ui::control(*this, "ODCMURCODE"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER5"_sym)));
+    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    finish(COPYUSERWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value COPYUSERWIN::POSTINIT(rt::Args a) {
+    USERTBL = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
+    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "TEXTVALUE"_sym, Value(""));
+    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "TEXTVALUE"_sym, Value(""));
+    MURCODE = Value(std::string(5, ' '));
+    const bool super = core::flag(GOGLOBALCONST, "USERSUPER"_sym);
+    Value list = ui::control(*this, "ODCMUMCOPYNAME"_sym);
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) {
+        for (rt::send(USERTBL, "GOTOP"_sym); !rt::is_true(rt::send(USERTBL, "EOF"_sym));
+             rt::send(USERTBL, "SKIP"_sym, {Value(1)})) {
+            Value code = rt::send(USERTBL, "FIELDGET"_sym, {Value("URCODE")});
+            std::string c = rt::alltrim(rt::string_or_empty(code));
+            if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
+            std::string name = rt::rtrim(rt::string_or_empty(rt::send(USERTBL, "FIELDGET"_sym, {Value("URNAME")})));
+            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), code});
+        }
+        rt::send(USERTBL, "GOTOP"_sym);
+    }
+    rt::send(ui::control(*this, "ODCMURNAME"_sym), "SETFOCUS"_sym);
+    return ui::TBDATAWINDOW::POSTINIT(a);
+}
+
+Value COPYUSERWIN::SHOW(rt::Args a) {
+    rt::send(ui::control(*this, "ODCMURNAME"_sym), "SETFOCUS"_sym);
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    return ui::TBDATAWINDOW::SHOW(a);
+}
+
+bool COPYUSERWIN::PBCOPY() {
+    rt::Ref<COPYUSERWIN> keep(this);
+    auto text = [this](const char* m) {
+        return rt::string_or_empty(rt::access(ui::control(*this, rt::Symbol(m)), "TEXTVALUE"_sym));
+    };
+    Value codes = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_CD")});
+    auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
+    auto* users = dynamic_cast<DBFSERVER*>(USERTBL.object_value());
+    const std::string name = text("ODCMURNAME"), code = rt::padr(text("ODCMURCODE"), 5);
+    if (rt::alltrim(name).empty()) {
+        util::error_box("Empty User Name", Value(this));
+    } else if (by_code && by_code->seek(Value(code), false)) {
+        util::error_box("User Already Exist", Value(this));
+    } else if (by_code && users) {
+        Value source = rt::access(ui::control(*this, "ODCMUMCOPYNAME"_sym), "VALUE"_sym);
+        const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
+                           !rt::alltrim(rt::string_or_empty(source)).empty();
+        MCOPYURCODE = found ? by_code->get("URCODE"_sym) : Value(std::string(5, ' '));
+        if (users->APPEND(Value())) {
+            users->put("URNAME"_sym, Value(name));
+            users->put("URCODE"_sym, Value(code));
+            users->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8)))));
+            for (const char* f : {"URSUPER", "URMENUHIDE", "URLOCKDATE", "URLOCKDAYS", "URSSR", "URSSRP", "URMACHINE",
+                                  "URADDRESS1", "URADDRESS2", "URSTATION", "URPHONE", "URDESIG", "URSHOWEXP"})
+                if (found) users->put(rt::Symbol(f), by_code->get(rt::Symbol(f)));
+            users->COMMITANDUNLOCK();
+            MURCODE = Value(code);
+            COPYUSERRIGHT();
+            util::ui().info_box(Value(this), "Menu Access Rights", "Saved for User: " + name);
+        }
+    }
+    if (by_code) by_code->CLOSE();
+    PBEXIT();
+    return true;
+}
+
+bool COPYUSERWIN::COPYUSERRIGHT() {
+    const std::string from = ENCRYPT(MCOPYURCODE), to = ENCRYPT(MURCODE);
+    Value m = rt::send(GOMAINWINDOW, "GETURMENUTABLE"_sym, {Value("UM_CD")});
+    auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
+    if (!t || !t->used()) return true;
+    std::vector<Value> rows;
+    if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) {
+        t->seek(Value(from), true);
+        for (; !t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == from; t->skip(1))
+            rows.push_back(t->get("UMMENUID"_sym));
+    }
+    for (const Value& ids : rows) {
+        if (!t->APPEND(Value())) continue;
+        t->put("UMURCODE"_sym, Value(to));
+        t->put("UMMENUID"_sym, ids);
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    return true;
+}
+
+void COPYUSERWIN::PBEXIT() {
+    rt::Ref<COPYUSERWIN> keep(this);
+    RTNVAL = false;
+    if (USERTBL.is_object()) rt::send(USERTBL, "CLOSE"_sym);
+    USERTBL = Value();
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+}
+
+Value COPYUSERWIN::KEYUP(gui::KEYEVENT* e) {
+    Value r = ui::TBDATAWINDOW::KEYUP(e);
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
+        !m.key_down(gui::VK_SHIFT) && alive())
+        PBEXIT();
+    return r;
+}
+
+Value COPYUSERWIN::DESTROY(rt::Args a) {
+    if (USERTBL.is_object()) rt::send(USERTBL, "CLOSE"_sym);
+    USERTBL = Value();
+    return ui::TBDATAWINDOW::DESTROY(a);
+}
+
+const rt::Class& COPYUSERWIN::static_class() {
+    using W = COPYUSERWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("COPYUSERWIN", ui::TBDATAWINDOW::static_class(), COPYUSERWIN_decl::kWindow)
+            .ivar("RTNVAL", &W::RTNVAL)
+            .ivar("USERTBL", &W::USERTBL)
+            .ivar("MURCODE", &W::MURCODE)
+            .ivar("MCOPYURCODE", &W::MCOPYURCODE)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("DESTROY", &W::DESTROY)
+            .method("PBCOPY", &W::PBCOPY)
+            .method("COPYUSERRIGHT", &W::COPYUSERRIGHT)
+            .method("PBEXIT", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
+                        w.PBEXIT();
+                        return Value();
+                    }))
+            .build();
+    return c;
+}

@@ -1,0 +1,254 @@
+#include "admin/windows/loginwindow.h"
+
+#include "admin/users.h"
+#include "core/context.h"
+#include "platform/gui/event.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "settings/printer.h"
+#include "ui/register.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace LOGINWINDOW_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {3, 9, 45, 11}, 0, "User Name"},
+    {101,
+     "ODCMURNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {50, 7, 134, 13},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "User Name"},
+    {102,
+     "ODCMURPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {50, 25, 134, 13},
+     gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "Password"},
+    {103, "OCCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password", {3, 27, 42, 11}, 0, "Password"},
+    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
+    {105,
+     "OCCPBCANCEL",
+     "TBPUSHBUTTONNOVALIDATION",
+     ControlKind::PushButton,
+     "&Cancel",
+     {96, 43, 50, 14},
+     0,
+     "&Cancel"},
+};
+constexpr ui::WindowDecl kWindow{"LoginWindow", {0, 0, 188, 60}, "User Login ", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace LOGINWINDOW_decl
+
+namespace {
+
+Value bold_font(const char* face) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = 8;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+std::string text_value(const Value& edit) { return rt::string_or_empty(rt::access(edit, "TEXTVALUE"_sym)); }
+
+void put_setting(rt::Symbol name, const Value& v) {
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, name, v);
+}
+
+}  // namespace
+
+Value LOGINWINDOW::INIT(rt::Args a) {
+    begin(LOGINWINDOW_decl::kWindow, a);
+    Value label_font = bold_font("MS Sans Serif"), button_font = bold_font("Microsoft Sans Serif");
+    for (rt::Symbol t : {"OCCTXTURNAME"_sym, "OCCTXTPASSWORD"_sym}) {
+        Value c = ui::control(*this, t);
+        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(c, "FONT"_sym, label_font);
+    }
+    for (rt::Symbol b : {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}) rt::assign(ui::control(*this, b), "FONT"_sym, button_font);
+    rt::assign(ui::control(*this, "ODCMURNAME"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER25"_sym)));
+    rt::assign(ui::control(*this, "ODCMURPASSWORD"_sym), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    finish(LOGINWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value LOGINWINDOW::POSTINIT(rt::Args a) {
+    Value self(this);
+    rt::try_send(self, "SHOWINCENTER"_sym);
+    USERTBL = admin::open_user_table(Value("UR_NM"));
+    PUSERLOGID = static_cast<int32_t>(core::setting(GOGLOBALCONST, "USERLOGID"_sym, Value(0)).number_value());
+    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
+    rt::assign(name, "TEXTVALUE"_sym, Value(""));
+    rt::assign(password, "TEXTVALUE"_sym, Value(""));
+    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
+    if (count.number_value() < 2) {
+        rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
+        rt::send(password, "SETFOCUS"_sym);
+    } else {
+        rt::send(name, "SETFOCUS"_sym);
+    }
+    close_table();
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value LOGINWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (f && f->gotfocus && alive()) {
+        Value password = ui::control(*this, "ODCMURPASSWORD"_sym);
+        bool in_password = f->control.is_object() && f->control.object_value() == password.object_value();
+        set_default_id(in_password ? 104 : 0);
+    }
+    return r;
+}
+
+Value LOGINWINDOW::SHOW(rt::Args a) {
+    LCHANGEUSER = a[2].is_logical() && a[2].logical_value();
+    ui::TBDIALOGWINDOW::SHOW({a[0]});
+    return Value(RTNVAL);
+}
+
+void LOGINWINDOW::close_table() {
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) rt::send(USERTBL, "CLOSE"_sym);
+    USERTBL = Value();
+}
+
+bool LOGINWINDOW::refuse(const char* text, rt::Symbol focus) {
+    util::error_box(text);
+    rt::send(ui::control(*this, focus), "SETFOCUS"_sym);
+    RTNVAL = false;
+    close_table();
+    return false;
+}
+
+bool LOGINWINDOW::PBOK() {
+    rt::Ref<LOGINWINDOW> keep(this);
+    const std::string typed_name = text_value(ui::control(*this, "ODCMURNAME"_sym));
+    const std::string typed_pw = text_value(ui::control(*this, "ODCMURPASSWORD"_sym));
+    if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", "ODCMURNAME"_sym);
+    const std::string name = rt::padr(typed_name, 25);
+    USERTBL = admin::open_user_table(Value("UR_NM"));
+    Value& t = USERTBL;
+    if (!rt::is_true(rt::send(t, "USED"_sym)) || !rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(name))})))
+        return refuse("Invalid User Name", "ODCMURNAME"_sym);
+    auto field = [&t](const char* f) { return rt::send(t, "FIELDGET"_sym, {Value(f)}); };
+    const std::string stored_name = rt::string_or_empty(field("URNAME"));
+    const std::string stored_pw = rt::string_or_empty(field("URPASSWORD"));
+    const std::string clear = ENCRYPT(Value(stored_pw));
+    if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
+        return refuse("Sorry, Wrong User Name", "ODCMURNAME"_sym);
+    if (!admin::same_password(clear, typed_pw)) return refuse("Sorry, Wrong Password", "ODCMURNAME"_sym);
+
+    const std::string code = rt::string_or_empty(field("URCODE"));
+    const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
+    if (rt::alltrim(code) != "ADMIN" && !machine.empty()) {
+        std::string ours = rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, "MACHINEID"_sym))));
+        std::string tail = ours.size() > 1 ? ours.substr(1) : std::string();
+        if (machine != ours && machine != rt::alltrim(tail)) {
+            rt::Ref<rt::Object> box = rt::create(
+                "TBINFOBOX"_sym, {Value(this), Value("Invalid Node"), Value("Sorry, You can not log on this node")});
+            rt::send(*box, "SHOW"_sym);
+            close_table();
+            return RTNVAL;
+        }
+    }
+    if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
+        return refuse("Invalid Password", "ODCMURPASSWORD"_sym);
+
+    auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
+    // Older user tables have no edition code.
+    Value package = core::setting(GOSYSCONST, "PACKAGE"_sym);
+    if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
+        rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
+        server->put("URSOFTCODE"_sym, package);
+        server->COMMITANDUNLOCK();
+    }
+    if (!core::flag(GOKNCONST, "VRQSALETRANSFER"_sym) && rt::is_function("CHKEXISTINGLOG"_sym))
+        rt::call_function("CHKEXISTINGLOG"_sym, {Value(this), Value(code)});
+
+    put_setting("CUSERCODE"_sym, Value(code));
+    put_setting("USERSUPER"_sym, field("URSUPER"));
+    put_setting("ALLOWALL"_sym, field("URSUPER"));
+    put_setting("USERNETCONNECT"_sym, field("URNETCHK"));
+    put_setting("USERSHOWEXP"_sym, field("URSHOWEXP"));
+    put_setting("URMENUHIDE"_sym, field("URMENUHIDE"));
+    put_setting("USERSOFTCODE"_sym, field("URSOFTCODE"));
+    put_setting("MACHINEID"_sym, core::flag(GOGLOBALCONST, "USERCODEASMACHINEID"_sym)
+                                     ? Value(rt::padr(code, 15))
+                                     : core::setting(GOGLOBALCONST, "SESSIONID"_sym));
+
+    // The user's lock date is kept no more than URLOCKDAYS behind the working date.
+    Value lock = field("URLOCKDATE");
+    int32_t days = static_cast<int32_t>(field("URLOCKDAYS").number_value());
+    Value today = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    int32_t lock_day = lock.is_date() ? lock.date_value() : 0;
+    if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {
+        lock_day = today.date_value() - days;
+        if (server->RECLOCK(Value())) {
+            server->put("URLOCKDATE"_sym, Value::date(lock_day));
+            server->COMMITANDUNLOCK();
+        }
+    }
+    if (LCHANGEUSER && PUSERLOGID != 0 && rt::is_function("UPDURLOGOUT"_sym)) {
+        Value kept = core::setting(GOGLOBALCONST, "USERLOGID"_sym);
+        put_setting("USERLOGID"_sym, Value(PUSERLOGID));
+        rt::call_function("UPDURLOGOUT"_sym, {core::setting(GOGLOBALCONST, "CUSERCODE"_sym)});
+        put_setting("USERLOGID"_sym, kept);
+    }
+    Value current_lock = core::setting(GOGLOBALCONST, "LOCKDATE"_sym);
+    if (!current_lock.is_date() || current_lock.date_value() < lock_day)
+        put_setting("LOCKDATE"_sym, Value::date(lock_day));
+    rt::try_send(GOMAINWINDOW, "UPDATESTATUSBAR"_sym, {Value(false)});
+    RESPRNCONST(core::setting(GOGLOBALCONST, "CUSERCODE"_sym));
+    rt::try_send(GOMAINWINDOW, "CHECKUSERSECURITY"_sym);
+    RTNVAL = true;
+    close_table();
+    rt::send(*this, "DESTROY"_sym);
+    return true;
+}
+
+Value LOGINWINDOW::PBCANCEL() {
+    RTNVAL = false;
+    rt::send(*this, "DESTROY"_sym);
+    return Value();
+}
+
+const rt::Class& LOGINWINDOW::static_class() {
+    using L = LOGINWINDOW;
+    static const rt::Class& c =
+        ui::window_class<L>("LOGINWINDOW", ui::TBDIALOGWINDOW::static_class(), LOGINWINDOW_decl::kWindow)
+            .ivar("RTNVAL", &L::RTNVAL)
+            .ivar("USERTBL", &L::USERTBL)
+            .ivar("LCHANGEUSER", &L::LCHANGEUSER)
+            .ivar("PUSERLOGID", &L::PUSERLOGID)
+            .method("INIT", &L::INIT)
+            .method("POSTINIT", &L::POSTINIT)
+            .method("SHOW", &L::SHOW)
+            .method("PBOK", &L::PBOK)
+            .method("PBCANCEL", &L::PBCANCEL)
+            .build();
+    return c;
+}
+
+namespace admin {
+
+bool login(const Value& owner, bool change_user) {
+    rt::Ref<rt::Object> w = rt::create("LOGINWINDOW"_sym, {owner});
+    return rt::is_true(rt::send(*w, "SHOW"_sym, {Value(), Value(!change_user), Value(change_user)}));
+}
+
+}  // namespace admin

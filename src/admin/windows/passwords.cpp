@@ -1,0 +1,271 @@
+#include "admin/windows/passwords.h"
+
+#include "admin/users.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+
+using rt::Value;
+
+namespace CHANGEPASSWORDWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kPassword = gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCTXTLINE",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "_________________________________________________",
+     {0, 55, 148, 12}},
+    {101, "ODCMOLDPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 5, 65, 14}, kPassword, "Old Password"},
+    {102, "ODCMNEWPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 24, 65, 13}, kPassword, "New Password"},
+    {103, "ODCMCONFIRMPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 41, 65, 14}, kPassword, "Confirm Password"},
+    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {16, 67, 54, 15}, 0, "&OK"},
+    {105,
+     "OCCPBCANCEL",
+     "TBPUSHBUTTONNOVALIDATION",
+     ControlKind::PushButton,
+     "&Cancel",
+     {74, 67, 54, 15},
+     0,
+     "&Cancel"},
+    {106, "ODCTXTOLDPWD", "TBFIXEDTEXT", ControlKind::Text, "Old Password       :", {6, 8, 73, 11}},
+    {107, "ODCTXTNEWPWD", "TBFIXEDTEXT", ControlKind::Text, "New Password     :", {6, 25, 73, 11}},
+    {108, "ODCTXTCONFIRMPWD", "TBFIXEDTEXT", ControlKind::Text, "Confirm Password :", {6, 43, 73, 11}},
+};
+constexpr ui::WindowDecl kWindow{
+    "ChangePasswordWindow", {0, 0, 148, 85}, "Change Password", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace CHANGEPASSWORDWINDOW_decl
+
+namespace USERPASSWORDWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100,
+     "ODCMURNAME",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {50, 7, 134, 13},
+     gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "User Name"},
+    {101,
+     "ODCMURPASSWORD",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {50, 25, 134, 13},
+     gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
+     "Password"},
+    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
+    {103,
+     "OCCPBCANCEL",
+     "TBPUSHBUTTONNOVALIDATION",
+     ControlKind::PushButton,
+     "&Cancel",
+     {96, 43, 50, 14},
+     0,
+     "&Cancel"},
+    {104, "ODCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password", {3, 27, 42, 11}},
+    {105, "ODCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {3, 9, 45, 11}},
+};
+constexpr ui::WindowDecl kWindow{"UserPasswordWin", {0, 0, 193, 65}, "User Window", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace USERPASSWORDWIN_decl
+
+namespace {
+
+Value bold(const char* face) {
+    gui::FontSpec f;
+    f.face = face;
+    f.point_size = 8;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+void style_texts(rt::Object& w, std::initializer_list<rt::Symbol> texts, std::initializer_list<rt::Symbol> buttons,
+                 const char* button_face) {
+    Value label = bold("MS Sans Serif"), button = bold(button_face);
+    for (rt::Symbol t : texts) {
+        Value c = ui::control(w, t);
+        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+        rt::assign(c, "FONT"_sym, label);
+    }
+    for (rt::Symbol b : buttons) rt::assign(ui::control(w, b), "FONT"_sym, button);
+}
+
+std::string edit_text(rt::Object& w, rt::Symbol edit) {
+    return rt::string_or_empty(rt::access(ui::control(w, edit), "TEXTVALUE"_sym));
+}
+
+void limit(rt::Object& w, rt::Symbol edit, const char* spec) {
+    rt::assign(ui::control(w, edit), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(spec))));
+}
+
+void focus(rt::Object& w, rt::Symbol edit) { rt::send(ui::control(w, edit), "SETFOCUS"_sym); }
+
+}  // namespace
+
+// ---- CHANGEPASSWORDWINDOW ------------------------------------------------------------------
+
+Value CHANGEPASSWORDWINDOW::INIT(rt::Args a) {
+    begin(CHANGEPASSWORDWINDOW_decl::kWindow, a);
+    style_texts(*this, {"ODCTXTOLDPWD"_sym, "ODCTXTNEWPWD"_sym, "ODCTXTCONFIRMPWD"_sym},
+                {"OCCPBOK"_sym, "OCCPBCANCEL"_sym}, "MS Sans Serif");
+    for (rt::Symbol e : {"ODCMOLDPWD"_sym, "ODCMNEWPWD"_sym, "ODCMCONFIRMPWD"_sym}) limit(*this, e, "CHARACTER8");
+    finish(CHANGEPASSWORDWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
+    for (rt::Symbol e : {"ODCMOLDPWD"_sym, "ODCMNEWPWD"_sym, "ODCMCONFIRMPWD"_sym})
+        rt::assign(ui::control(*this, e), "TEXTVALUE"_sym, Value(""));
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value CHANGEPASSWORDWINDOW::SHOW(rt::Args a) {
+    COLDPASSWORD = a[1].is_string() ? a[1] : Value(std::string());
+    ui::TBDIALOGWINDOW::SHOW({a[0]});
+    return Value(RTNVAL);
+}
+
+bool CHANGEPASSWORDWINDOW::PBOK() {
+    rt::Ref<CHANGEPASSWORDWINDOW> keep(this);
+    const std::string fresh = edit_text(*this, "ODCMNEWPWD"_sym);
+    if (edit_text(*this, "ODCMCONFIRMPWD"_sym) != fresh) {
+        util::error_box("Password Mismatch", Value(this));
+        focus(*this, "ODCMCONFIRMPWD"_sym);
+        return false;
+    }
+    if (!admin::same_password(rt::string_or_empty(COLDPASSWORD), edit_text(*this, "ODCMOLDPWD"_sym))) {
+        util::error_box("Invalid Old Password", Value(this));
+        focus(*this, "ODCMOLDPWD"_sym);
+        return false;
+    }
+    new_password = Value(fresh);
+    RTNVAL = true;
+    rt::send(*this, "DESTROY"_sym);
+    return true;
+}
+
+Value CHANGEPASSWORDWINDOW::PBCANCEL() {
+    RTNVAL = false;
+    rt::send(*this, "DESTROY"_sym);
+    return Value();
+}
+
+const rt::Class& CHANGEPASSWORDWINDOW::static_class() {
+    using W = CHANGEPASSWORDWINDOW;
+    static const rt::Class& c = ui::window_class<W>("CHANGEPASSWORDWINDOW", ui::TBDIALOGWINDOW::static_class(),
+                                                    CHANGEPASSWORDWINDOW_decl::kWindow)
+                                    .ivar("RTNVAL", &W::RTNVAL)
+                                    .ivar("COLDPASSWORD", &W::COLDPASSWORD)
+                                    .ivar("NEWPASSWORD", &W::new_password)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("SHOW", &W::SHOW)
+                                    .method("PBOK", &W::PBOK)
+                                    .method("PBCANCEL", &W::PBCANCEL)
+                                    .build();
+    return c;
+}
+
+// ---- USERPASSWORDWIN -----------------------------------------------------------------------
+
+Value USERPASSWORDWIN::INIT(rt::Args a) {
+    begin(USERPASSWORDWIN_decl::kWindow, a);
+    style_texts(*this, {"ODCTXTPASSWORD"_sym, "ODCTXTURNAME"_sym}, {"OCCPBOK"_sym, "OCCPBCANCEL"_sym},
+                "Microsoft Sans Serif");
+    limit(*this, "ODCMURNAME"_sym, "CHARACTER25");
+    limit(*this, "ODCMURPASSWORD"_sym, "CHARACTER8");
+    finish(USERPASSWORDWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    USERTBL = admin::open_user_table(Value("UR_NM"));
+    Value name = ui::control(*this, "ODCMURNAME"_sym), password = ui::control(*this, "ODCMURPASSWORD"_sym);
+    rt::assign(name, "TEXTVALUE"_sym, Value(""));
+    rt::assign(password, "TEXTVALUE"_sym, Value(""));
+    Value count = rt::is_true(rt::send(USERTBL, "USED"_sym)) ? rt::send(USERTBL, "COUNT"_sym) : Value(0);
+    if (count.number_value() < 2) {
+        rt::assign(name, "TEXTVALUE"_sym, Value("ADMIN"));
+        rt::send(password, "SETFOCUS"_sym);
+    } else {
+        rt::send(name, "SETFOCUS"_sym);
+    }
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value USERPASSWORDWIN::SHOW(rt::Args a) {
+    RTNVAL = false;
+    ui::TBDIALOGWINDOW::SHOW({a[0]});
+    return Value(RTNVAL);
+}
+
+bool USERPASSWORDWIN::PBOK() {
+    rt::Ref<USERPASSWORDWIN> keep(this);
+    const std::string typed = edit_text(*this, "ODCMURNAME"_sym);
+    if (rt::alltrim(typed).empty()) {
+        util::error_box("Empty User Name", Value(this));
+        focus(*this, "ODCMURNAME"_sym);
+        return RTNVAL;
+    }
+    Value& t = USERTBL;
+    const bool found = t.is_object() && rt::is_true(rt::send(t, "USED"_sym)) &&
+                       rt::is_true(rt::send(t, "SEEK"_sym, {Value(rt::upper(rt::padr(typed, 25)))}));
+    if (!found) {
+        util::error_box("Invalid User Name or Invalid Password", Value(this));
+        focus(*this, "ODCMURNAME"_sym);
+        return RTNVAL;
+    }
+    const std::string stored = rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URPASSWORD")}));
+    const std::string typed_pw = edit_text(*this, "ODCMURPASSWORD"_sym);
+    if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) && rt::is_true(rt::send(t, "FIELDGET"_sym, {Value("URSUPER")}))) {
+        rt::send(*this, "DESTROY"_sym);
+        RTNVAL = true;
+    } else {
+        util::error_box("Invalid User Name or Invalid Password", Value(this));
+        focus(*this, "ODCMURPASSWORD"_sym);
+    }
+    return RTNVAL;
+}
+
+Value USERPASSWORDWIN::PBCANCEL() {
+    RTNVAL = false;
+    rt::send(*this, "DESTROY"_sym);
+    return Value(RTNVAL);
+}
+
+Value USERPASSWORDWIN::DESTROY(rt::Args a) {
+    if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, "USED"_sym))) rt::send(USERTBL, "CLOSE"_sym);
+    USERTBL = Value();
+    Value r = ui::TBDIALOGWINDOW::DESTROY(a);
+    RTNVAL = false;
+    return r;
+}
+
+const rt::Class& USERPASSWORDWIN::static_class() {
+    using W = USERPASSWORDWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("USERPASSWORDWIN", ui::TBDIALOGWINDOW::static_class(), USERPASSWORDWIN_decl::kWindow)
+            .ivar("RTNVAL", &W::RTNVAL)
+            .ivar("USERTBL", &W::USERTBL)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .method("PBCANCEL", &W::PBCANCEL)
+            .method("DESTROY", &W::DESTROY)
+            .build();
+    return c;
+}

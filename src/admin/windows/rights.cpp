@@ -1,0 +1,512 @@
+#include "admin/windows/rights.h"
+
+#include "admin/urmenu.h"
+#include "admin/users.h"
+#include "core/serverhelp.h"
+#include "platform/gui/event.h"
+#include "platform/gui/menu.h"
+#include "platform/gui/model.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace USERACCESSWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCMUMNAME", "COMBOBOX", ControlKind::ComboBox, "", {62, 6, 120, 80}, kList, "User Name"},
+    {101, "ODCSC_NAME", "TBFIXEDTEXT", ControlKind::Text, "User Name     ", {6, 8, 54, 12}},
+    {102, "OCCPBSHOWMENU", "TBPUSHBUTTON", ControlKind::PushButton, "Show &Menu", {190, 5, 60, 14}, 0, "Show Menu"},
+    {103, "OCCPBDEFAULT", "TBPUSHBUTTON", ControlKind::PushButton, "De&fault", {254, 5, 50, 14}, 0, "Default"},
+    {104,
+     "OCCPBDISABLEALL",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Disable All",
+     {308, 5, 56, 14},
+     0,
+     "Disable All"},
+    {105, "OCCPBENABLEALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Enable All", {368, 5, 56, 14}, 0, "Enable All"},
+    {106, "OCCPBCOPYUSER", "TBPUSHBUTTON", ControlKind::PushButton, "&CopyUser", {428, 5, 50, 14}, 0, "CopyUser"},
+    {107, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {482, 5, 40, 14}, 0, "OK"},
+    {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {526, 5, 40, 14}, 0, "Exit"},
+    {109,
+     "ODCTXTINFO",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Click on Menu Items to toggle between Disable/Enable option for the selected user ...",
+     {6, 26, 330, 12}},
+    {110, "ODCTXTDESC1", "TBFIXEDTEXT", ControlKind::Text, "[ ", {340, 26, 8, 12}},
+    {111, "ODCBRASKBMP", "FIXEDBITMAP", ControlKind::Bitmap, "BmpDisableMenu", {350, 24, 14, 14}},
+    {112, "ODCTXTDESC2", "TBFIXEDTEXT", ControlKind::Text, "= Disabled Menu Item ]", {366, 26, 100, 12}},
+    {113,
+     "ODCSC_COPYSTR",
+     "TBFIXEDTEXT",
+     ControlKind::Text,
+     "Enter User whose menu settings to be copy",
+     {6, 26, 170, 12}},
+    {114, "ODCMUMCOPYNAME", "COMBOBOX", ControlKind::ComboBox, "", {180, 24, 120, 80}, kList, "Copy User"},
+    {115, "OCCPBCOPYOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {306, 24, 40, 14}, 0, "Ok"},
+    {116, "OCCPBCOPYCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {350, 24, 40, 14}, 0, "Cancel"},
+};
+constexpr ui::WindowDecl kWindow{"UserAccessWindow", {0, 0, 580, 44}, "", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace USERACCESSWINDOW_decl
+
+namespace MENUVIEWWINDOW_decl {
+
+constexpr ui::WindowDecl kWindow{"MenuViewWindow", {0, 0, 580, 40}, "", {"MS Shell Dlg", 8}, {}};
+
+}  // namespace MENUVIEWWINDOW_decl
+
+namespace {
+
+Value bold_sans(int points) {
+    gui::FontSpec f;
+    f.face = "MS Sans Serif";
+    f.point_size = points;
+    f.bold = true;
+    return gui::make_font(f);
+}
+
+void send_each(rt::Object& w, std::initializer_list<rt::Symbol> controls, rt::Symbol what) {
+    for (rt::Symbol c : controls) rt::send(ui::control(w, c), what);
+}
+
+const std::initializer_list<rt::Symbol>& legend() {
+    static const std::initializer_list<rt::Symbol> l = {"ODCTXTINFO"_sym, "ODCTXTDESC1"_sym, "ODCBRASKBMP"_sym,
+                                                        "ODCTXTDESC2"_sym};
+    return l;
+}
+const std::initializer_list<rt::Symbol>& copy_row() {
+    static const std::initializer_list<rt::Symbol> l = {"ODCSC_COPYSTR"_sym, "ODCMUMCOPYNAME"_sym, "OCCPBCOPYOK"_sym,
+                                                        "OCCPBCOPYCANCEL"_sym};
+    return l;
+}
+const std::initializer_list<rt::Symbol>& edit_buttons() {
+    static const std::initializer_list<rt::Symbol> l = {"OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
+                                                        "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym};
+    return l;
+}
+
+std::string chosen_code(rt::Object& w, rt::Symbol list) {
+    Value v = rt::access(ui::control(w, list), "VALUE"_sym);
+    return v.is_string() ? std::string(v.string_value()) : std::string();
+}
+
+gui::MENU* menu_of(const Value& m) { return m.is_object() ? dynamic_cast<gui::MENU*>(m.object_value()) : nullptr; }
+
+bool holds(const rt::Array& ids, int id) {
+    for (const Value& v : ids)
+        if (v.is_number() && static_cast<int>(v.number_value()) == id) return true;
+    return false;
+}
+
+}  // namespace
+
+namespace admin {
+
+bool SPLITESTYLESET(const Value& window) {
+    if (!window.is_object()) return true;
+    if (rt::is_method(*window.object_value(), "SETSTYLE"_sym))
+        rt::send(window, "SETSTYLE"_sym, {Value(static_cast<int64_t>(gui::WS_CHILD)), Value(false)});
+    Value style = rt::try_send(window, "GETSTYLE"_sym).value_or(Value());
+    if (style.is_number() && (static_cast<uint32_t>(style.number_value()) & gui::WS_POPUP))
+        rt::try_send(window, "SETSTYLE"_sym, {Value(static_cast<int64_t>(gui::WS_POPUP)), Value(true)});
+    return true;
+}
+
+}  // namespace admin
+
+// ---- the frame ------------------------------------------------------------------------------
+
+Value USEROPTIONSELECTIONWINDOW::INIT(rt::Args a) {
+    gui::SHELLWINDOW::INIT({a[0]});
+    set_caption("Menu Access Rights for User");
+    set_size({779, 174});
+    set_origin({6, 394});
+    return rt::send(*this, "POSTINIT"_sym, {a[0], a[1]});
+}
+
+Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
+    Value self(this);
+    OMAINWINDOW = a[1];
+    Value icon(rt::create("ICON"_sym, {Value(5001)}));
+    rt::assign(self, "ICON"_sym, icon);
+    rt::assign(self, "ICONSM"_sym, icon);
+    if (auto* main = dynamic_cast<gui::WINDOW*>(OMAINWINDOW.object_value())) {
+        set_size({main->size().width - 10, size().height + 20});
+        set_origin({main->origin().x + 5, main->origin().y + 25});
+    }
+    split = Value(rt::create("SPLITWINDOW"_sym, {self}));
+    Value upper(rt::create("USERACCESSWINDOW"_sym, {split}));
+    Value lower(rt::create("MENUVIEWWINDOW"_sym, {split}));
+    rt::send(split, "SETPANE"_sym, {upper, Value(1)});
+    rt::send(split, "SETPANE"_sym, {lower, Value(2)});
+    admin::SPLITESTYLESET(upper);
+    admin::SPLITESTYLESET(lower);
+    rt::send(lower, "SHOW"_sym);
+    rt::send(upper, "SHOW"_sym);
+    rt::send(split, "SHOW"_sym);
+    return Value();
+}
+
+Value USEROPTIONSELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
+    Value answer = gui::SHELLWINDOW::QUERYCLOSE(e);
+    if (rt::is_true(answer)) rt::try_send(OMAINWINDOW, "ENABLE"_sym);
+    return answer;
+}
+
+const rt::Class& USEROPTIONSELECTIONWINDOW::static_class() {
+    using W = USEROPTIONSELECTIONWINDOW;
+    static const rt::Class& c = rt::ClassDef<W>("USEROPTIONSELECTIONWINDOW", gui::SHELLWINDOW::static_class())
+                                    .creatable()
+                                    .ivar("OMAINWINDOW", &W::OMAINWINDOW)
+                                    .method("INIT", &W::INIT)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .build();
+    return c;
+}
+
+// ---- the upper pane -------------------------------------------------------------------------
+
+Value USERACCESSWINDOW::INIT(rt::Args a) {
+    begin(USERACCESSWINDOW_decl::kWindow, a, false);
+    Value prompt = bold_sans(10), small = bold_sans(8);
+    for (rt::Symbol t : {"ODCSC_NAME"_sym, "ODCSC_COPYSTR"_sym}) {
+        Value c = ui::control(*this, t);
+        rt::assign(c, "FONT"_sym, prompt);
+        rt::assign(c, "TEXTCOLOR"_sym, gui::make_color(gui::rgb(0, 0, 160)));
+    }
+    rt::assign(ui::control(*this, "ODCTXTINFO"_sym), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(55, 108, 108)));
+    for (rt::Symbol t : {"ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
+        rt::assign(ui::control(*this, t), "TEXTCOLOR"_sym, gui::make_color(gui::rgb(128, 64, 64)));
+    for (rt::Symbol t : {"ODCTXTINFO"_sym, "ODCTXTDESC1"_sym, "ODCTXTDESC2"_sym})
+        rt::assign(ui::control(*this, t), "FONT"_sym, small);
+    for (rt::Symbol b : {"OCCPBSHOWMENU"_sym, "OCCPBDEFAULT"_sym, "OCCPBDISABLEALL"_sym, "OCCPBENABLEALL"_sym,
+                         "OCCPBCOPYUSER"_sym, "OCCPBOK"_sym, "OCCPBEXIT"_sym, "OCCPBCOPYOK"_sym, "OCCPBCOPYCANCEL"_sym})
+        rt::assign(ui::control(*this, b), "FONT"_sym, small);
+    send_each(*this, edit_buttons(), "DISABLE"_sym);
+    send_each(*this, legend(), "HIDE"_sym);
+    send_each(*this, copy_row(), "HIDE"_sym);
+    finish(USERACCESSWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
+    OURMENU = Value(rt::create("URMENU"_sym, {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+    Value users = admin::open_user_table(Value("UR_NM"));
+    for (rt::Symbol list : {"ODCMUMNAME"_sym, "ODCMUMCOPYNAME"_sym}) {
+        Value c = ui::control(*this, list);
+        if (!rt::is_true(rt::send(users, "USED"_sym))) break;
+        rt::send(users, "GOTOP"_sym);
+        while (!rt::is_true(rt::send(users, "EOF"_sym))) {
+            Value name = rt::send(users, "FIELDGET"_sym, {Value("URNAME")});
+            Value code = rt::send(users, "FIELDGET"_sym, {Value("URCODE")});
+            rt::send(c, "ADDITEM"_sym, {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
+            rt::send(users, "SKIP"_sym, {Value(1)});
+        }
+    }
+    if (users.is_object()) rt::send(users, "CLOSE"_sym);
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+Value USERACCESSWINDOW::SHOW(rt::Args a) {
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "SETFOCUS"_sym);
+    return ui::TBDIALOGWINDOW::SHOW(a);
+}
+
+Value USERACCESSWINDOW::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE) {
+        if (!m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_SHIFT)) PBEXIT();
+        return Value(0);
+    }
+    return gui::DIALOGWINDOW::KEYUP(e);
+}
+
+Value USERACCESSWINDOW::QUERYCLOSE(gui::EVENT* e) {
+    Value answer = ui::TBDIALOGWINDOW::QUERYCLOSE(e);
+    if (OURMENU.is_object()) rt::send(OURMENU, "CLOSE"_sym);
+    return answer;
+}
+
+MENUVIEWWINDOW* USERACCESSWINDOW::view() {
+    Value owner = rt::access(*this, "OWNER"_sym);
+    auto* s = owner.is_object() ? dynamic_cast<gui::SPLITWINDOW*>(owner.object_value()) : nullptr;
+    return s && s->panes[1].is_object() ? dynamic_cast<MENUVIEWWINDOW*>(s->panes[1].object_value()) : nullptr;
+}
+
+bool USERACCESSWINDOW::PBSHOWMENU() {
+    const std::string code = chosen_code(*this, "ODCMUMNAME"_sym);
+    if (code.empty()) {
+        util::error_box("Empty User Name", Value(this));
+        return false;
+    }
+    Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
+    if (rt::string_or_empty(rt::access(button, "CAPTION"_sym)) != "Show &Menu") {
+        CHANGEUSER();
+        return true;
+    }
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "DISABLE"_sym);
+    send_each(*this, edit_buttons(), "ENABLE"_sym);
+    rt::assign(button, "CAPTION"_sym, Value("Change &User"));
+    send_each(*this, legend(), "SHOW"_sym);
+    if (MENUVIEWWINDOW* v = view()) {
+        v->MUSERCODE = Value(code);
+        rt::Value ids = rt::send(OURMENU, "GETMENUID"_sym, {Value(code)});
+        v->ADISABLEITEM = ids.is_array() ? ids.array_value() : rt::Array();
+        rt::assign(Value(v), "MENU"_sym, Value(rt::create("USEROPTIONSELECTIONMENU"_sym, {Value(v)})));
+    }
+    return true;
+}
+
+void USERACCESSWINDOW::CHANGEUSER() {
+    rt::send(ui::control(*this, "ODCMUMNAME"_sym), "ENABLE"_sym);
+    send_each(*this, edit_buttons(), "DISABLE"_sym);
+    Value button = ui::control(*this, "OCCPBSHOWMENU"_sym);
+    rt::assign(button, "CAPTION"_sym, Value("Show &Menu"));
+    rt::send(button, "ENABLE"_sym);
+    send_each(*this, legend(), "HIDE"_sym);
+    if (MENUVIEWWINDOW* v = view()) {
+        Value old = v->menu();
+        rt::assign(Value(v), "MENU"_sym, Value());
+        if (old.is_object()) rt::try_send(old, "DESTROY"_sym);
+        v->ADISABLEITEM = rt::Array();
+    }
+}
+
+void USERACCESSWINDOW::PBDEFAULT() {
+    if (MENUVIEWWINDOW* v = view()) v->DEFAULTMENU();
+}
+void USERACCESSWINDOW::PBDISABLEALL() {
+    if (MENUVIEWWINDOW* v = view()) v->DISABLEALL();
+}
+void USERACCESSWINDOW::PBENABLEALL() {
+    if (MENUVIEWWINDOW* v = view()) v->ENABLEALL();
+}
+void USERACCESSWINDOW::PBCOPYUSER() { HIDECOPYUSER(false); }
+void USERACCESSWINDOW::PBCOPYCANCEL() { HIDECOPYUSER(true); }
+
+void USERACCESSWINDOW::HIDECOPYUSER(bool hide) {
+    auto six = {"OCCPBSHOWMENU"_sym,  "OCCPBCOPYUSER"_sym,   "OCCPBDEFAULT"_sym,
+                "OCCPBENABLEALL"_sym, "OCCPBDISABLEALL"_sym, "OCCPBOK"_sym};
+    send_each(*this, copy_row(), hide ? "HIDE"_sym : "SHOW"_sym);
+    send_each(*this, legend(), hide ? "SHOW"_sym : "HIDE"_sym);
+    send_each(*this, six, hide ? "ENABLE"_sym : "DISABLE"_sym);
+}
+
+bool USERACCESSWINDOW::PBCOPYOK() {
+    const std::string code = chosen_code(*this, "ODCMUMCOPYNAME"_sym);
+    if (code.empty()) {
+        util::error_box("Empty User", Value(this));
+        return false;
+    }
+    if (MENUVIEWWINDOW* v = view()) {
+        Value ids = rt::send(OURMENU, "GETMENUID"_sym, {Value(code)});
+        v->COPYUSER(ids.is_array() ? ids.array_value() : rt::Array());
+    }
+    HIDECOPYUSER(true);
+    return true;
+}
+
+void USERACCESSWINDOW::PBOK() {
+    MENUVIEWWINDOW* v = view();
+    const std::string code = chosen_code(*this, "ODCMUMNAME"_sym);
+    if (v) rt::send(OURMENU, "UPDATEMENUID"_sym, {Value(code), Value(v->barred_ids())});
+    util::ui().info_box(Value(this), "Menu Access Rights", "Saved for User: " + code);
+    CHANGEUSER();
+}
+
+void USERACCESSWINDOW::PBEXIT() {
+    rt::Ref<USERACCESSWINDOW> keep(this);
+    Value split = rt::access(*this, "OWNER"_sym);
+    Value frame = split.is_object() ? rt::access(split, "OWNER"_sym) : Value();
+    Value main = frame.is_object() ? rt::access(frame, "OMAINWINDOW"_sym) : Value();
+    if (OURMENU.is_object()) rt::send(OURMENU, "CLOSE"_sym);
+    if (frame.is_object()) rt::send(frame, "DESTROY"_sym);
+    if (main.is_object()) {
+        rt::send(main, "ENABLE"_sym);
+        rt::try_send(main, "SETFOCUS"_sym);
+        Value menu = GETMAINMENU();
+        if (menu.is_object()) rt::assign(main, "MENU"_sym, menu);
+    }
+}
+
+const rt::Class& USERACCESSWINDOW::static_class() {
+    using W = USERACCESSWINDOW;
+    auto plain = [](void (W::*m)()) {
+        return std::function<Value(W&, rt::Args)>([m](W& w, rt::Args) {
+            (w.*m)();
+            return Value();
+        });
+    };
+    static const rt::Class& c =
+        ui::window_class<W>("USERACCESSWINDOW", ui::TBDIALOGWINDOW::static_class(), USERACCESSWINDOW_decl::kWindow)
+            .ivar("OURMENU", &W::OURMENU)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBSHOWMENU", &W::PBSHOWMENU)
+            .method("CHANGEUSER", plain(&W::CHANGEUSER))
+            .method("PBDEFAULT", plain(&W::PBDEFAULT))
+            .method("PBDISABLEALL", plain(&W::PBDISABLEALL))
+            .method("PBENABLEALL", plain(&W::PBENABLEALL))
+            .method("PBCOPYUSER", plain(&W::PBCOPYUSER))
+            .method("PBCOPYOK", &W::PBCOPYOK)
+            .method("PBCOPYCANCEL", plain(&W::PBCOPYCANCEL))
+            .method("HIDECOPYUSER", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
+                        w.HIDECOPYUSER(!a[0].is_logical() || a[0].logical_value());
+                        return Value();
+                    }))
+            .method("PBOK", plain(&W::PBOK))
+            .method("PBEXIT", plain(&W::PBEXIT))
+            .build();
+    return c;
+}
+
+// ---- the lower pane -------------------------------------------------------------------------
+
+Value MENUVIEWWINDOW::INIT(rt::Args a) {
+    begin(MENUVIEWWINDOW_decl::kWindow, a, false);
+    finish(MENUVIEWWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value MENUVIEWWINDOW::POSTINIT(rt::Args a) {
+    if (auto* owner = a[0].is_object() ? dynamic_cast<gui::WINDOW*>(a[0].object_value()) : nullptr) {
+        set_size({owner->size().width, size().height});
+        set_origin(owner->origin());
+    }
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+void MENUVIEWWINDOW::set_menu(const Value& m) {
+    if (gui::MENU* menu = menu_of(m)) {
+        auto list = [&m](rt::Symbol name) {
+            Value v = rt::access(m, name);
+            return v.is_array() ? v.array_value() : rt::Array();
+        };
+        ITEMSFOREVENT = list("GETITEMSFOREVENTFORUSER"_sym);
+        ANONDISABLEARR = list("DISABLEDMENUITEMSFORUSER"_sym);
+        for (const Value& id : ANONDISABLEARR) menu->DISABLEITEM({id});
+        ASUPERUSER = list("DEFAULTMENUITEMSFORUSER"_sym);
+    }
+    ui::TBDIALOGWINDOW::set_menu(m);
+}
+
+Value MENUVIEWWINDOW::MENUCOMMAND(gui::EVENT* e) {
+    auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
+    if (!m) return Value(false);
+    if (holds(ITEMSFOREVENT, m->item_id)) return ui::TBDIALOGWINDOW::MENUCOMMAND(e);
+    INVERTITEMS(m->item_id, "DEFAULT");
+    return Value(true);
+}
+
+void MENUVIEWWINDOW::INVERTITEMS(int id, const std::string& mode) {
+    gui::MENU* menu = menu_of(this->menu());
+    if (!menu || !menu->item(id)) return;
+    const bool was_checked = menu->item(id)->checked;
+    menu->CHECKITEM({Value(id)});
+    const bool forbid = mode == "DISABLE" || (mode == "DEFAULT" && !was_checked);
+    const std::string key = admin::menu_id_text(id);
+    rt::Value* row = nullptr;
+    for (Value& r : ADISABLEITEM.items())
+        if (r.is_array() && rt::string_or_empty(r.array_value().get(1)) == key) row = &r;
+    if (!forbid) {
+        menu->UNCHECKITEM({Value(id)});
+        if (row) row->array_value().at(2) = Value(false);
+    } else if (row) {
+        row->array_value().at(2) = Value(true);
+    } else {
+        ADISABLEITEM.add(Value(rt::Array{Value(key), Value(true)}));
+    }
+}
+
+namespace {
+
+std::vector<int> registered_ids(const Value& m) {
+    std::vector<int> ids;
+    if (gui::MENU* menu = menu_of(m))
+        for (const Value& r : menu->registered)
+            if (r.is_array() && r.array_value().get(1).is_number())
+                ids.push_back(static_cast<int>(r.array_value().get(1).number_value()));
+    return ids;
+}
+
+}  // namespace
+
+void MENUVIEWWINDOW::DEFAULTMENU() {
+    for (int id : registered_ids(menu())) INVERTITEMS(id, holds(ASUPERUSER, id) ? "DISABLE" : "ENABLE");
+}
+
+void MENUVIEWWINDOW::DISABLEALL() {
+    for (int id : registered_ids(menu()))
+        if (!holds(ANONDISABLEARR, id)) INVERTITEMS(id, "DISABLE");
+}
+
+void MENUVIEWWINDOW::ENABLEALL() {
+    for (int id : registered_ids(menu()))
+        if (!holds(ANONDISABLEARR, id)) INVERTITEMS(id, "ENABLE");
+}
+
+void MENUVIEWWINDOW::COPYUSER(const rt::Array& rows) {
+    for (int id : registered_ids(menu())) {
+        bool barred = false;
+        for (const Value& r : rows)
+            if (r.is_array() && rt::val(rt::string_or_empty(r.array_value().get(1))).number_value() == id)
+                barred = true;
+        INVERTITEMS(id, barred ? "DISABLE" : "ENABLE");
+    }
+}
+
+std::string MENUVIEWWINDOW::barred_ids() const {
+    std::string out;
+    for (const Value& r : ADISABLEITEM)
+        if (r.is_array() && rt::is_true(r.array_value().get(2))) out += rt::string_or_empty(r.array_value().get(1));
+    return out;
+}
+
+const rt::Class& MENUVIEWWINDOW::static_class() {
+    using W = MENUVIEWWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("MENUVIEWWINDOW", ui::TBDIALOGWINDOW::static_class(), MENUVIEWWINDOW_decl::kWindow)
+            .ivar("ITEMSFOREVENT", &W::ITEMSFOREVENT)
+            .ivar("ADISABLEITEM", &W::ADISABLEITEM)
+            .ivar("ANONDISABLEARR", &W::ANONDISABLEARR)
+            .ivar("MUSERCODE", &W::MUSERCODE)
+            .ivar("ASUPERUSER", &W::ASUPERUSER)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("INVERTITEMS", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
+                        w.INVERTITEMS(static_cast<int>(a[0].number_value()), rt::string_or_empty(a[1]));
+                        return Value();
+                    }))
+            .method("DEFAULTMENU", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
+                        w.DEFAULTMENU();
+                        return Value();
+                    }))
+            .method("DISABLEALL", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
+                        w.DISABLEALL();
+                        return Value();
+                    }))
+            .method("ENABLEALL", std::function<Value(W&, rt::Args)>([](W& w, rt::Args) {
+                        w.ENABLEALL();
+                        return Value();
+                    }))
+            .method("COPYUSER", std::function<Value(W&, rt::Args)>([](W& w, rt::Args a) {
+                        w.COPYUSER(a[0].is_array() ? a[0].array_value() : rt::Array());
+                        return Value();
+                    }))
+            .build();
+    return c;
+}

@@ -1,0 +1,432 @@
+#include "admin/windows/sessions.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "admin/logtables.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "platform/gui/app.h"
+#include "platform/gui/event.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "ui/windecl.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace SHOWMSGWIN_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {156, 247, 54, 13}, 0, "Ok"},
+    {101, "ODCMBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 40, 380, 204}, 0, "bBrowser"},
+    {102, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "", {12, 3, 320, 13}},
+    {103, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "", {12, 22, 320, 13}},
+    {104, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "", {336, 3, 44, 33}},
+};
+constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
+
+}  // namespace SHOWMSGWIN_decl
+
+namespace {
+
+constexpr const char* kWaitNotice = "The program waits two minutes for the other session to answer";
+constexpr const char* kCheckNotice = "Checkin if there is any User entry with abnormal shutdown ";
+
+Value working_date() {
+    Value d = core::setting(GOGLOBALCONST, "CURRENTDATE"_sym);
+    return d.is_date() ? d : Value::date(rt::today());
+}
+
+std::string session_id() { return rt::string_or_empty(core::setting(GOGLOBALCONST, "SESSIONID"_sym)); }
+
+std::string id_key(double id) { return rt::padl(std::to_string(static_cast<long>(id)), 6, '0'); }
+
+// A session table of the company, opened in the order given (created when missing).
+rt::Ref<DBFSERVER> open_log(rt::Symbol cls, const char* order) {
+    Value t(rt::create(cls, {Value(), Value(), Value(), Value(), Value(order)}));
+    return rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value()));
+}
+
+std::string text(DBFSERVER& t, rt::Symbol f) { return rt::string_or_empty(t.get(f)); }
+
+// Marks the current session row finished at the working date and time now.
+bool finish_row(DBFSERVER& t) {
+    if (!t.RECLOCK(Value())) return false;
+    t.put("LOGSTATUS"_sym, Value("F"));
+    t.put("LOGOFFDATE"_sym, working_date());
+    t.put("LOGOFFTIME"_sym, Value(rt::time_of_day()));
+    t.COMMITANDUNLOCK();
+    return true;
+}
+
+void update_global(const Value& machine) { rt::try_send(GOGLOBALTABLE, "UPDATEGLOBAL"_sym, {machine}); }
+
+std::string stamp_text(const Value& date, const std::string& time) {
+    std::string d = date.is_date() && date.date_value() ? rt::dtos(date.date_value()) : "        ";
+    return d + rt::strtran(time, ":");
+}
+
+}  // namespace
+
+namespace admin {
+
+int& wait_seconds() {
+    static int seconds = 120;
+    return seconds;
+}
+
+long time_seconds(const std::string& t) {
+    auto part = [&t](size_t at) { return t.size() >= at + 2 ? std::atol(t.substr(at, 2).c_str()) : 0L; };
+    return part(0) * 3600 + part(3) * 60 + part(6);
+}
+
+int32_t GENLOGID() {
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    int32_t id = 1;
+    if (t && t->used()) {
+        rt::send(*t, "GOBOTTOM"_sym);
+        double last = t->eof() ? 0 : t->get("LOGID"_sym).number_value();
+        if (last > 0) id = static_cast<int32_t>(last) + 1;
+        t->CLOSE();
+    }
+    return id;
+}
+
+bool ADDRECURLOG(const Value& user) {
+    const int32_t id = GENLOGID();
+    const Value date = working_date();
+    const std::string now = rt::time_of_day();
+    const Value machine(session_id());
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    if (t && t->used() && t->APPEND(Value())) {
+        t->put("LOGID"_sym, Value(id));
+        t->put("USERID"_sym, user);
+        t->put("LOGINDATE"_sym, date);
+        t->put("LOGINTIME"_sym, Value(now));
+        t->put("LOGMACHID"_sym, machine);
+        t->put("LOGSTATUS"_sym, Value("C"));
+        t->put("LASTUPDDT"_sym, date);
+        t->put("LASTUPDTM"_sym, Value(now));
+        t->COMMITANDUNLOCK();
+    }
+    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, "USERLOGID"_sym, Value(id));
+    if (t) t->CLOSE();
+    update_global(machine);
+    rt::Ref<DBFSERVER> h = open_log("LOGHIS"_sym, "LH_ID");
+    if (h && h->used() && h->APPEND(Value())) {
+        h->put("LOGID"_sym, Value(id));
+        h->put("USERID"_sym, user);
+        h->put("LOGINDATE"_sym, date);
+        h->put("LOGINTIME"_sym, Value(now));
+        h->put("LOGMACHID"_sym, machine);
+        h->COMMITANDUNLOCK();
+    }
+    if (h) h->CLOSE();
+    return true;
+}
+
+bool UPDFLOGSTATUS(const Value& user) {
+    const std::string code = rt::padr(rt::string_or_empty(user), 5);
+    const std::string ours = rt::alltrim(session_id());
+    const Value today = working_date();
+    const long now = static_cast<long>(rt::seconds_since_midnight());
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_UR");
+    if (!t || !t->used()) return true;
+    // This user's stale rows on this session identity.
+    std::vector<double> stale;
+    t->seek(Value(code + "C" + session_id()), false);
+    while (!t->eof() && text(*t, "USERID"_sym) == code && text(*t, "LOGSTATUS"_sym) == "C" &&
+           rt::alltrim(text(*t, "LOGMACHID"_sym)) == ours) {
+        Value d = t->get("LASTUPDDT"_sym);
+        long secs = time_seconds(text(*t, "LASTUPDTM"_sym));
+        if ((d.is_date() && d.date_value() < today.date_value()) || std::labs(secs - now) > 120)
+            stale.push_back(t->get("LOGID"_sym).number_value());
+        t->skip(1);
+    }
+    t->SETORDER(Value("LG_ID"), Value());
+    for (double id : stale) {
+        if (!t->seek(Value(id_key(id)), false)) continue;
+        Value machine = t->get("LOGMACHID"_sym);
+        if (finish_row(*t)) update_global(machine);
+    }
+    // Every computer's connected rows: all but the newest of a computer are
+    // stale when more than 120 seconds or a day older than the newest.
+    struct Row {
+        double id;
+        Value date;
+        std::string time;
+    };
+    std::map<std::string, std::vector<Row>> computers;
+    t->go_top();
+    while (!t->eof()) {
+        if (text(*t, "LOGSTATUS"_sym) == "C")
+            computers[rt::left(text(*t, "LOGMACHID"_sym), 9)].push_back(
+                {t->get("LOGID"_sym).number_value(), t->get("LASTUPDDT"_sym), text(*t, "LASTUPDTM"_sym)});
+        t->skip(1);
+    }
+    for (auto& [computer, rows] : computers) {
+        if (rows.size() < 2) continue;
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return stamp_text(a.date, a.time) > stamp_text(b.date, b.time);
+        });
+        const Row& newest = rows.front();
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            bool older_day =
+                r.date.is_date() && newest.date.is_date() && r.date.date_value() < newest.date.date_value();
+            if (older_day || std::labs(time_seconds(r.time) - time_seconds(newest.time)) > 120) {
+                if (t->seek(Value(id_key(r.id)), false)) finish_row(*t);
+            }
+        }
+    }
+    t->CLOSE();
+    return true;
+}
+
+int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& list) {
+    list.clear();
+    std::vector<std::string> identities;
+    const std::string ours = rt::alltrim(session_id());
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    if (!t || !t->used()) return 0;
+    t->go_top();
+    while (!t->eof()) {
+        std::string machine = text(*t, "LOGMACHID"_sym);
+        if (text(*t, "LOGSTATUS"_sym) == "C" && rt::alltrim(machine) != ours) {
+            bool known = false;
+            for (const std::string& m : identities) known = known || rt::alltrim(m) == rt::alltrim(machine);
+            if (!known) identities.push_back(machine);
+            Value upd = t->get("LASTUPDDT"_sym);
+            std::string tm = text(*t, "LASTUPDTM"_sym);
+            double days = date.is_date() && upd.is_date() ? date.date_value() - upd.date_value() : 0;
+            list.add(Value(
+                rt::Array{t->get("USERID"_sym), Value(machine), upd, Value(tm), t->get("LOGID"_sym),
+                          Value(static_cast<int32_t>(days)),
+                          Value(static_cast<int32_t>(std::labs(time_seconds(tm) - static_cast<long>(seconds))))}));
+        }
+        t->skip(1);
+    }
+    t->CLOSE();
+    return static_cast<int32_t>(identities.size());
+}
+
+bool CHECKALREADYLOG(const Value& user) {
+    const std::string code = rt::padr(rt::string_or_empty(user), 5);
+    const std::string ours = rt::alltrim(session_id());
+    bool ok = true;
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_UR");
+    if (!t || !t->used()) return true;
+    t->seek(Value(code + "C"), true);
+    while (ok && !t->eof() && text(*t, "USERID"_sym) == code && text(*t, "LOGSTATUS"_sym) == "C") {
+        std::string machine = rt::alltrim(text(*t, "LOGMACHID"_sym));
+        if (machine != ours) {
+            util::ui().info_box(GOMAINWINDOW, "Information", code + " is already \r\nLoggedin on " + machine);
+            ok = false;
+        }
+        t->skip(1);
+    }
+    t->CLOSE();
+    return ok;
+}
+
+bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
+    rt::Array before = list.clone();
+    const double now = rt::seconds_since_midnight();
+    rt::Ref<rt::Object> w = rt::create("SHOWMSGWIN"_sym, {});
+    rt::send(*w, "SHOW"_sym, {Value(list)});
+    auto* win = dynamic_cast<SHOWMSGWIN*>(w.get());
+    if (win && win->LESCPRESSED) return true;
+    URLOGCOUNT(user, working_date(), now, list);
+    rt::Ref<DBFSERVER> t = open_log("LOGDTL"_sym, "LG_ID");
+    if (!t || !t->used()) return true;
+    for (const Value& entry : list) {
+        const rt::Array& e = entry.array_value();
+        for (const Value& old_entry : before) {
+            const rt::Array& o = old_entry.array_value();
+            if (o.get(5).number_value() != e.get(5).number_value()) continue;
+            bool still = rt::string_or_empty(o.get(4)) == rt::string_or_empty(e.get(4)) && o.get(3).is_date() &&
+                         e.get(3).is_date() && o.get(3).date_value() == e.get(3).date_value();
+            if (still && t->seek(Value(id_key(e.get(5).number_value())), false)) finish_row(*t);
+            break;
+        }
+    }
+    t->CLOSE();
+    return true;
+}
+
+bool CHKEXISTINGLOG(const Value& user) {
+    struct Table {
+        rt::Symbol cls;
+        const char* file;
+        const char* order;
+    };
+    const Table tables[] = {
+        {"LOGDTL"_sym, "LOGDTL", "LG_ID"}, {"LOGHIS"_sym, "LOGHIS", "LH_ID"}, {"GLBMSG"_sym, "GLBMSG", "GL_URID"}};
+    for (const Table& t : tables) {
+        std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
+        std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));
+        if (core::file_exists(dbf) && core::file_exists(cdx)) continue;
+        rt::Ref<DBFSERVER> s = open_log(t.cls, t.order);
+        if (s) s->CLOSE();
+    }
+    ADDRECURLOG(user);
+    UPDFLOGSTATUS(user);
+    rt::Array list;
+    URLOGCOUNT(user, working_date(), rt::seconds_since_midnight(), list);
+    bool ok = CHECKALREADYLOG(user);
+    if (!ok) {
+        SHOWEXISTINGUSER(user, list);
+        if (!CHECKALREADYLOG(user)) rt::call_function("SOFTQUIT"_sym, {Value(true)});
+    }
+    return ok;
+}
+
+void register_sessions() {
+    rt::register_function("CHKEXISTINGLOG", [](rt::Args a) { return Value(CHKEXISTINGLOG(a[1])); });
+    rt::register_function("ADDRECURLOG", [](rt::Args a) { return Value(ADDRECURLOG(a[0])); });
+    rt::register_function("GENLOGID", [](rt::Args) { return Value(GENLOGID()); });
+    rt::register_function("UPDFLOGSTATUS", [](rt::Args a) { return Value(UPDFLOGSTATUS(a[0])); });
+    rt::register_function("CHECKALREADYLOG", [](rt::Args a) { return Value(CHECKALREADYLOG(a[0])); });
+    rt::register_function("URLOGCOUNT", [](rt::Args a) {
+        rt::Array list;
+        return Value(URLOGCOUNT(a[0], a[1], a[2].number_value(), list));
+    });
+}
+
+}  // namespace admin
+
+Value LOGARRAYSERVER::INIT(rt::Args) {
+    rt::Array structure{Value(rt::Array{Value("USERID"), Value("C"), Value(5), Value(0)}),
+                        Value(rt::Array{Value("LOGMACHID"), Value("C"), Value(100), Value(0)}),
+                        Value(rt::Array{Value("LASTUPDDT"), Value("D"), Value(10), Value(0)}),
+                        Value(rt::Array{Value("LASTUPDTM"), Value("C"), Value(8), Value(0)})};
+    return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
+}
+
+bool LOGARRAYSERVER::UPDATEDATA(rt::Args a) {
+    Value self(this);
+    if (rt::is_true(a[0]) && !rt::is_true(rt::send(self, "APPEND"_sym))) return false;
+    rt::send(self, "FIELDPUT"_sym, {Value("USERID"_sym), a[1]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LOGMACHID"_sym), a[2]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDDT"_sym), a[3]});
+    rt::send(self, "FIELDPUT"_sym, {Value("LASTUPDTM"_sym), a[4]});
+    rt::try_send(self, "COMMIT"_sym);
+    return true;
+}
+
+const rt::Class& LOGARRAYSERVER::static_class() {
+    using S = LOGARRAYSERVER;
+    static const rt::Class& c = rt::ClassDef<S>("LOGARRAYSERVER", gui::BARRAYSERVER::static_class())
+                                    .creatable()
+                                    .method("INIT", &S::INIT)
+                                    .method("UPDATEDATA", &S::UPDATEDATA)
+                                    .build();
+    return c;
+}
+
+Value SHOWMSGWIN::INIT(rt::Args a) {
+    begin(SHOWMSGWIN_decl::kWindow, a, false);
+    finish(SHOWMSGWIN_decl::kWindow, a);
+    return Value();
+}
+
+Value SHOWMSGWIN::POSTINIT(rt::Args a) {
+    OLOGDTL = Value(open_log("LOGDTL"_sym, "LG_ID").get());
+    OARRSERVER = Value(rt::create("LOGARRAYSERVER"_sym));
+    if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCMBROWSER"_sym).object_value()))
+        g->USEWITHFS({OARRSERVER, Value(), Value(), Value(), Value(GETBROWSERCOL())});
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+rt::Array SHOWMSGWIN::GETBROWSERCOL() {
+    auto col = [](const char* caption, const char* field, int width) {
+        return Value(rt::Array{Value(caption), Value(rt::Symbol(field)), Value(width)});
+    };
+    return rt::Array{col("LoggedIn-User", "USERID", 8), col("MachineId", "LOGMACHID", 15),
+                     col("Last Update Date", "LASTUPDDT", 8), col("Last Update Time", "LASTUPDTM", 8)};
+}
+
+Value SHOWMSGWIN::SHOW(rt::Args a) {
+    rt::Ref<SHOWMSGWIN> keep(this);
+    auto set_text = [this](rt::Symbol control, const std::string& t) {
+        rt::assign(ui::control(*this, control), "TEXTVALUE"_sym, Value(t));
+    };
+    set_text("ODCFIXEDTEXT1"_sym, kWaitNotice);
+    set_text("ODCFIXEDTEXT2"_sym, kCheckNotice);
+    set_text("ODCFIXEDTEXT3"_sym, std::to_string(admin::wait_seconds()));
+    Value grid = ui::control(*this, "ODCMBROWSER"_sym);
+    if (a[0].is_array() && OARRSERVER.is_object())
+        for (const Value& e : a[0].array_value()) {
+            const rt::Array& row = e.array_value();
+            rt::send(OARRSERVER, "UPDATEDATA"_sym, {Value(true), row.get(1), row.get(2), row.get(3), row.get(4)});
+        }
+    if (OARRSERVER.is_object()) rt::send(OARRSERVER, "SKIP"_sym, {Value(0)});
+    rt::try_send(grid, "REFRESH"_sym);
+    rt::try_send(grid, "GOBOTTOM"_sym);
+    rt::send(grid, "SETFOCUS"_sym);
+    rt::try_send(Value(this), "SHOWINCENTER"_sym);
+    ui::TBDIALOGWINDOW::SHOW({});
+    for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
+        set_text("ODCFIXEDTEXT3"_sym, std::to_string(n));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        gui::pump_events();
+    }
+    if (alive()) rt::send(*this, "DESTROY"_sym);
+    return Value();
+}
+
+Value SHOWMSGWIN::PBOK() {
+    LESCPRESSED = true;
+    rt::send(*this, "DESTROY"_sym);
+    return Value(true);
+}
+
+Value SHOWMSGWIN::KEYUP(gui::KEYEVENT* e) {
+    gui::Model& m = gui::model();
+    if (e && e->KEYCODE() == gui::VK_ESCAPE) {
+        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) {
+            rt::Ref<SHOWMSGWIN> keep(this);
+            LESCPRESSED = true;
+            rt::send(*this, "DESTROY"_sym);
+        }
+        return Value(0);
+    }
+    return gui::DIALOGWINDOW::KEYUP(e);
+}
+
+Value SHOWMSGWIN::DESTROY(rt::Args a) {
+    if (OLOGDTL.is_object()) rt::send(OLOGDTL, "CLOSE"_sym);
+    OLOGDTL = Value();
+    return ui::TBDIALOGWINDOW::DESTROY(a);
+}
+
+const rt::Class& SHOWMSGWIN::static_class() {
+    using W = SHOWMSGWIN;
+    static const rt::Class& c =
+        ui::window_class<W>("SHOWMSGWIN", ui::TBDIALOGWINDOW::static_class(), SHOWMSGWIN_decl::kWindow)
+            .ivar("LESCPRESSED", &W::LESCPRESSED)
+            .ivar("OLOGDTL", &W::OLOGDTL)
+            .ivar("OARRSERVER", &W::OARRSERVER)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("SHOW", &W::SHOW)
+            .method("PBOK", &W::PBOK)
+            .method("DESTROY", &W::DESTROY)
+            .access("GETBROWSERCOL", std::function<Value(W&)>([](W& w) { return Value(w.GETBROWSERCOL()); }))
+            .build();
+    return c;
+}

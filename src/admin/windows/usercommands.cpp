@@ -1,0 +1,180 @@
+#include "admin/windows/usercommands.h"
+
+#include "admin/newcompany.h"
+#include "admin/windows/passwords.h"
+#include "admin/urfile.h"
+#include "admin/users.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/serverhelp.h"
+#include "core/tabletools.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/files.h"
+#include "util/helpers.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+Value open_table(rt::Symbol cls, const Value& order) {
+    return Value(rt::create(cls, {Value(), Value(), Value(), Value(), order}));
+}
+
+bool super_session() {
+    return core::flag(GOGLOBALCONST, "SUPERUSER"_sym) && core::flag(GOGLOBALCONST, "USERSUPER"_sym);
+}
+
+void close_table(const Value& t) {
+    if (t.is_object()) rt::send(t, "CLOSE"_sym);
+}
+
+Value CHANGEUSER(rt::Object& main, rt::Args) {
+    Value self(&main);
+    Value users = open_table("USER"_sym, Value("UR_NM"));
+    bool result = true;
+    Value count = rt::is_true(rt::send(users, "USED"_sym)) ? rt::send(users, "RECCOUNT"_sym) : Value(0);
+    if (count.number_value() > 1) {
+        result = admin::login(self, true);
+    } else {
+        util::ui().info_box(self, "Change User", "Please define Users from Administrator->User Master Option");
+    }
+    close_table(users);
+    if (result) {
+        Value menu = GETMAINMENU();
+        if (menu.is_object()) rt::assign(self, "MENU"_sym, menu);
+        rt::try_send(self, "UPDATESTATUSBAR"_sym, {Value(false)});
+    }
+    return Value(result);
+}
+
+Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
+    Value self(&main);
+    Value users = open_table("USER"_sym, Value("UR_CD"));
+    auto* t = dynamic_cast<DBFSERVER*>(users.object_value());
+    if (!t || !t->used()) return Value(true);
+    Value code(admin::session_user());
+    t->seek(code, false);
+    std::string old = ENCRYPT(t->get("URPASSWORD"_sym));
+    rt::Ref<rt::Object> dlg = rt::create("CHANGEPASSWORDWINDOW"_sym, {self});
+    Value answer = rt::send(*dlg, "SHOW"_sym, {Value(), Value(old)});
+    if (rt::is_true(answer) && !t->eof() && t->RECLOCK(Value())) {
+        std::string fresh = rt::string_or_empty(rt::access(*dlg, "NEWPASSWORD"_sym));
+        t->put("URPASSWORD"_sym, Value(ENCRYPT(Value(rt::padr(fresh, 8)))));
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    return Value(true);
+}
+
+Value USEROPTIONSELECTION(rt::Object& main, rt::Args) {
+    Value self(&main);
+    rt::Ref<rt::Object> check = rt::create("USERPASSWORDWIN"_sym, {self});
+    if (!rt::is_true(rt::send(*check, "SHOW"_sym))) return Value(true);
+    if (!rt::is_class("USEROPTIONSELECTIONWINDOW"_sym)) return Value(true);
+    rt::send(self, "DISABLE"_sym);
+    rt::Ref<rt::Object> editor = rt::create("USEROPTIONSELECTIONWINDOW"_sym, {Value(), self});
+    rt::send(*editor, "SHOW"_sym);
+    return Value(true);
+}
+
+Value CHECKLOGTBL(rt::Object& main, rt::Args a) {
+    if (!super_session()) return Value(true);
+    std::string log = DEFAULTDIR(Value("TRNLOG.DBF"));
+    if (!core::file_exists(log)) return Value(true);
+    const double limit = a[0].is_number() ? a[0].number_value() : 1500;
+    const std::string option = a[1].is_string() ? std::string(a[1].string_value()) : "VIEW LOG";
+    Value t(rt::create("TRNLOG"_sym));
+    double count = rt::is_true(rt::send(t, "USED"_sym)) ? rt::send(t, "RECCOUNT"_sym).number_value() : 0;
+    close_table(t);
+    Value self(&main);
+    if (count > 2 * limit)
+        util::ui().info_box(self, "Log Full", "Please Run File Repair For TRNLOG from System Menu");
+    else if (count > limit)
+        util::ui().info_box(self, "Log Full", "Please Check Log Entries from " + option + " option");
+    return Value(true);
+}
+
+Value VIEWLOG(rt::Object& main, rt::Args a) {
+    Value self(&main);
+    if (!super_session()) {
+        util::ui().info_box(self, "Information", "No Log to View");
+        return Value(false);
+    }
+    rt::Array kinds = a[0].is_array() ? a[0].array_value() : rt::Array();
+    rt::Array captions;
+    for (const Value& k : kinds) captions.add(Value(rt::Array{k.array_value().get(1)}));
+    rt::Ref<rt::Object> choice = rt::create("CHOICEWINDOW"_sym, {self});
+    if (!rt::is_true(rt::send(*choice, "USEARRAY"_sym, {Value(captions), Value("Select Transcation to ViewLog")})))
+        return Value(true);
+    Value chosen = rt::send(*choice, "SHOW"_sym);
+    const size_t n = chosen.is_number() ? static_cast<size_t>(chosen.number_value()) : 0;
+    if (n >= 1 && n <= kinds.size() && rt::is_class("TRNLOGBROWSER"_sym)) {
+        rt::Ref<rt::Object> viewer = rt::create("TRNLOGBROWSER"_sym, {self, Value(), Value(), kinds.get(n)});
+        rt::send(*viewer, "SHOW"_sym);
+    }
+    return Value(true);
+}
+
+}  // namespace
+
+namespace admin {
+
+rt::Array KNLOGFILEDESCARR() {
+    std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, "PCOMP"_sym)));
+    std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
+    rt::Array out;
+    auto add = [&out](const std::string& caption, const char* table, const std::string& pre, const char* series) {
+        out.add(Value(rt::Array{Value(caption), Value(table), Value(pre), Value(series), Value("")}));
+    };
+    auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
+    std::string wsale = setting("WSALEPRMPT"_sym), dist = setting("DISTPRMPT"_sym), pk = setting("PKINVNAME"_sym),
+                to = setting("TOINVNAME"_sym);
+    if (!rt::alltrim(wsale).empty()) add(wsale, "CMHDR", prefix, "C");
+    if (!rt::alltrim(dist).empty()) add(dist, "SIHDR", prefix, "S");
+    if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), "SI2HDR", prefix, "A");
+    if (!rt::alltrim(to).empty()) add(rt::alltrim(to), "TOHDR", prefix, "O");
+    add("Packing Slip/Challan", "PKHDR", prefix, "K");
+    add("Cr/Dr Note/Repl Note", "CRDRHDR", prefix, "o/m");
+    add("Purchase Invoice", "PIHDR", prefix, "P");
+    add("Purchase Challan", "CHLNHDR", prefix, "p");
+    add("Transfer In", "TIHDR", prefix, "I");
+    add("Purchase Return", "CR2HDR", prefix, "t");
+    add("Adjustment Entries", "ADJHDR", prefix, "H/U/B/L/D");
+    add("Order Form/Scheme Circular", "FRFMHDR", prefix, "FO/FF");
+    add("Receipt Entry", "RCHDR", "", "Rc");
+    add("Product Master", "PRODUCT", prefix, "PD");
+    add("Customer Master", "CUSTOMER", "", "CU");
+    add("TaxType Master", "TAXTYPE", prefix, "TX");
+    add("Voucher Entry", "VHEADER", "", "V");
+    return out;
+}
+
+void add_main_window_commands(const rt::Class& main_window) {
+    rt::Class& c = const_cast<rt::Class&>(main_window);
+    struct Accessor {
+        const char* method;
+        const char* cls;
+    };
+    static const Accessor accessors[] = {{"GETURFILETABLE", "URFILE"},
+                                         {"GETURMENUTABLE", "URMENU"},
+                                         {"GETLOGDTLTABLE", "LOGDTL"},
+                                         {"GETLOGHISTABLE", "LOGHIS"},
+                                         {"GETGLBMSGTABLE", "GLBMSG"}};
+    for (const Accessor& acc : accessors) {
+        rt::Symbol cls(acc.cls);
+        c.add_method(rt::Symbol(acc.method), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
+    }
+    c.add_method("CHANGEUSER"_sym, CHANGEUSER);
+    c.add_method("CHANGEUSERPASSWORD"_sym, CHANGEUSERPASSWORD);
+    c.add_method("USEROPTIONSELECTION"_sym, USEROPTIONSELECTION);
+    c.add_method("CHECKLOGTBL"_sym, CHECKLOGTBL);
+    c.add_method("VIEWLOG"_sym, VIEWLOG);
+    c.add_method("KNLOGFILEDESCARR"_sym, [](rt::Object&, rt::Args) { return Value(KNLOGFILEDESCARR()); });
+    c.add_method("CREATEKNDATA"_sym, [](rt::Object&, rt::Args a) { return Value(CREATEKNDATA(a[0])); });
+    c.add_method("VIEWLOGKN"_sym, [](rt::Object& m, rt::Args) { return VIEWLOG(m, {Value(KNLOGFILEDESCARR())}); });
+}
+
+}  // namespace admin

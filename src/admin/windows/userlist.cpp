@@ -1,0 +1,146 @@
+#include "admin/windows/userlist.h"
+
+#include "admin/urfile.h"
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "ui/grid/browser.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+
+namespace {
+
+rt::Array user_columns() {
+    struct Col {
+        const char* caption;
+        const char* field;
+        int width;
+        int align;
+    };
+    static const Col cols[] = {
+        {"Name", "URNAME", 25, 1},           {"Code", "URCODE", 8, 1},
+        {"Address1", "URADDRESS1", 30, 1},   {"Address2", "URADDRESS2", 30, 1},
+        {"Station", "URSTATION", 15, 1},     {"Phone", "URPHONE", 15, 2},
+        {"Mobile", "URMOBILE", 21, 2},       {"Email", "UREMAIL", 30, 2},
+        {"Designation", "URDESIG", 20, 1},   {"Super User", "URSUPER", 20, 1},
+        {"Preferred Series", "URSSR", 2, 1},
+    };
+    rt::Array out;
+    for (const Col& c : cols)
+        out.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width), Value(c.align)}));
+    return out;
+}
+
+}  // namespace
+
+Value WINUSERBROWSER::POSTINIT(rt::Args a) {
+    Value self(this);
+    rt::assign(self, "CAPTION"_sym, Value("User List"));
+    TBWINDOWSYM = Value("WINUSERWINDOW"_sym);
+    Value users = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
+    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({users, Value(), Value(), Value(), Value(user_columns())});
+    if (users.is_object() && rt::is_true(rt::send(users, "USED"_sym))) {
+        rt::send(users, "CLEARFILTER"_sym);
+        if (rt::alltrim(admin::session_user()) != "ADMIN") {
+            rt::send(users, "SETFILTER"_sym, {Value(), Value("AllTrim(URNAME)<>'ADMIN'")});
+            rt::send(users, "GOBOTTOM"_sym);
+        }
+    }
+    Value r = ui::TBTABLE::POSTINIT(a);
+    if (popup()) LADDALLOWED = LMODIFYALLOWED = LREMOVEALLOWED = false;
+    return r;
+}
+
+Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
+    Value s = server();
+    std::string code =
+        s.is_object() ? rt::alltrim(rt::string_or_empty(rt::send(s, "FIELDGET"_sym, {Value("URCODE")}))) : "";
+    if (code == "ADMIN" || code == "ACCNT") {
+        util::ui().info_box(Value(this), "Users",
+                            code == "ADMIN" ? "You can't remove Administrator" : "You can't remove Account");
+        return Value(false);
+    }
+    return ui::TBTABLE::TBREMOVE(a);
+}
+
+Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
+    Value self(this);
+    rt::assign(self, "CAPTION"_sym, Value("Parameter File List"));
+    OURFILESERVER = rt::send(GOMAINWINDOW, "GETURFILETABLE"_sym, {Value("UR_CN")});
+    TBWINDOWSYM = Value("USELESS"_sym);
+    rt::Array rows;
+    if (auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value()); t && t->used()) {
+        t->go_top();
+        while (!t->eof()) {
+            Value code = t->get("URCODE"_sym), name = t->get("URFILENAME"_sym);
+            rows.add(Value(rt::Array{code, name}));
+            while (!t->eof() && rt::string_or_empty(t->get("URCODE"_sym)) == rt::string_or_empty(code) &&
+                   rt::string_or_empty(t->get("URFILENAME"_sym)) == rt::string_or_empty(name))
+                t->skip(1);
+        }
+    }
+    rt::Array structure{Value(rt::Array{Value("URCODE"), Value("C"), Value(5), Value(0)}),
+                        Value(rt::Array{Value("URFILENAME"), Value("C"), Value(20), Value(0)})};
+    Value sets(rt::create("MRWLBARRAYSERVER"_sym, {Value(structure), Value(rows)}));
+    rt::Array cols{Value(rt::Array{Value("User Code"), Value("URCODE"_sym), Value(20), Value(1)}),
+                   Value(rt::Array{Value("Code"), Value("URFILENAME"_sym), Value(30), Value(1)})};
+    if (ui::TBBROWSER* g = grid()) g->USEWITHFS({sets, Value(), Value(), Value(), Value(cols)});
+    return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(), Value(), Value(), Value(), Value(), Value(false),
+                                  Value(false), Value(true), Value(false)});
+}
+
+Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
+    if (!util::ui().yes_no_box(Value(this), "Parameter File List", "Delete this Entry")) return Value(true);
+    Value sets = server();
+    auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value());
+    if (!sets.is_object() || rt::is_true(rt::access(sets, "EOF"_sym))) return Value(true);
+    const std::string code = rt::string_or_empty(rt::send(sets, "FIELDGET"_sym, {Value("URCODE")}));
+    const std::string name = rt::string_or_empty(rt::send(sets, "FIELDGET"_sym, {Value("URFILENAME")}));
+    if (t && t->used()) {
+        rt::try_send(OURFILESERVER, "SUSPENDNOTIFICATION"_sym);
+        t->seek(Value(code + name), true);
+        while (!t->eof() && rt::string_or_empty(t->get("URCODE"_sym)) == code &&
+               rt::string_or_empty(t->get("URFILENAME"_sym)) == name) {
+            if (t->RECLOCK(Value())) {
+                t->delete_record();
+                t->COMMITANDUNLOCK();
+            }
+            t->skip(1);
+        }
+        rt::try_send(OURFILESERVER, "RESETNOTIFICATION"_sym);
+    }
+    rt::send(sets, "DELETE"_sym);
+    rt::send(sets, "SKIP"_sym, {Value(0)});
+    return Value(true);
+}
+
+Value WINUSERREPFILEBROWSER::DESTROY(rt::Args a) {
+    if (OURFILESERVER.is_object()) rt::send(OURFILESERVER, "CLOSE"_sym);
+    OURFILESERVER = Value();
+    return ui::TBTABLE::DESTROY(a);
+}
+
+const rt::Class& WINUSERREPFILEBROWSER::static_class() {
+    using W = WINUSERREPFILEBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("WINUSERREPFILEBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .ivar("OURFILESERVER", &W::OURFILESERVER)
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("TBREMOVE", &W::TBREMOVE_)
+                                    .method("DESTROY", &W::DESTROY)
+                                    .build();
+    return c;
+}
+
+const rt::Class& WINUSERBROWSER::static_class() {
+    using W = WINUSERBROWSER;
+    static const rt::Class& c = rt::ClassDef<W>("WINUSERBROWSER", ui::TBTABLE::static_class())
+                                    .creatable()
+                                    .method("POSTINIT", &W::POSTINIT)
+                                    .method("TBREMOVE", &W::TBREMOVE_)
+                                    .build();
+    return c;
+}

@@ -1,0 +1,382 @@
+#include "admin/windows/usermaster.h"
+
+#include "admin/urfile.h"
+#include "core/context.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/helpers.h"
+#include "util/seqno.h"
+
+using rt::Value;
+
+namespace WINUSERWINDOW_decl {
+
+using gui::ControlKind;
+constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
+constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
+constexpr uint32_t kPw = gui::ES_UPPERCASE | gui::ES_PASSWORD | kEdit;
+constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGPPERSONALINFO", "TBGROUPBOX", ControlKind::GroupBox, "Personal Inormation", {2, 2, 240, 170}},
+    {101, "ODCSC_NAME", "TBFIXEDTEXT", ControlKind::Text, "Name          :", {8, 16, 56, 10}},
+    {102, "ODCMURNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 14, 170, 12}, kCaps, "Name"},
+    {103, "ODCSC_URCODE", "TBFIXEDTEXT", ControlKind::Text, "Code           :", {8, 30, 56, 10}},
+    {104, "ODCMURCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 28, 40, 12}, kCaps, "Code"},
+    {105, "ODCSC_ADDRESS1", "TBFIXEDTEXT", ControlKind::Text, "Address       : ", {8, 44, 56, 10}},
+    {106, "ODCMURADDRESS1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 42, 170, 12}, kEdit, "Address 1"},
+    {107, "ODCMURADDRESS2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 56, 170, 12}, kEdit, "Address 2"},
+    {108, "ODCSC_STATION", "TBFIXEDTEXT", ControlKind::Text, "Station        :", {8, 72, 56, 10}},
+    {109, "ODCMURSTATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 70, 70, 12}, kEdit, "Station"},
+    {110, "ODCSC_PHONE", "TBFIXEDTEXT", ControlKind::Text, "Phone No. ", {140, 72, 36, 10}},
+    {111, "ODCMURPHONE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {176, 70, 60, 12}, kEdit, "Phone"},
+    {112, "ODCSC_MOBILE", "TBFIXEDTEXT", ControlKind::Text, "Mobile         :", {8, 86, 56, 10}},
+    {113, "ODCMURMOBILE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 84, 170, 12}, kEdit, "Mobile"},
+    {114, "ODCSC_EMAIL", "TBFIXEDTEXT", ControlKind::Text, "Email          :", {8, 100, 56, 10}},
+    {115, "ODCMUREMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 98, 170, 12}, kEdit, "Email"},
+    {116, "ODCSC_DESIG", "TBFIXEDTEXT", ControlKind::Text, "Designation :", {8, 114, 56, 10}},
+    {117, "ODCMURDESIG", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 112, 110, 12}, kEdit, "Designation"},
+    {118,
+     "ODCMURSHOWEXP",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Show Expiry Product Detail",
+     {8, 130, 140, 12},
+     0,
+     "Show Expiry"},
+    {119,
+     "ODCMURNETCHK",
+     "TBCHECKBOX",
+     ControlKind::CheckBox,
+     "Connect To Internet",
+     {8, 146, 140, 12},
+     0,
+     "Check Net Connection"},
+    {120, "ODCGPSECURITYINFO", "TBGROUPBOX", ControlKind::GroupBox, "Security Inormation", {248, 2, 240, 110}},
+    {121, "ODCSC_PASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password           :", {254, 16, 70, 10}},
+    {122, "ODCMURPASSWORD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {326, 14, 60, 12}, kPw, "Password"},
+    {123, "ODCSC_RETYPEPWD", "TBFIXEDTEXT", ControlKind::Text, "Confirm Password:", {254, 30, 70, 10}},
+    {124, "ODCMRETYPEPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {326, 28, 60, 12}, kPw, "Confirm Password"},
+    {125, "ODCTXTURMACHINE", "TBFIXEDTEXT", ControlKind::Text, "Machine ID:", {254, 44, 70, 10}},
+    {126, "ODCMURMACHINE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {326, 42, 80, 12}, kEdit, "Machine ID"},
+    {127, "ODCMURMENUHIDE", "TBCHECKBOX", ControlKind::CheckBox, "Hide Menu", {254, 58, 70, 12}, 0, "Menu Hide"},
+    {128, "ODCMURSUPER", "TBCHECKBOX", ControlKind::CheckBox, "Super User", {330, 58, 70, 12}, 0, "Super User"},
+    {129, "ODCSC_URLOCKDATE", "TBFIXEDTEXT", ControlKind::Text, "Data Lock Date  :", {254, 74, 70, 10}},
+    {130, "ODCMURLOCKDATE", "TBDATESLE", ControlKind::Edit, "", {326, 72, 50, 12}, kEdit, "Lock Date"},
+    {131, "ODCSC_URLOCKDAYS", "TBFIXEDTEXT", ControlKind::Text, "Data Lock Days  :", {254, 88, 70, 10}},
+    {132, "ODCMURLOCKDAYS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {326, 86, 24, 12}, kEdit, "Lock Days"},
+    {133, "ODCSC_URLOCKDAYS1", "TBFIXEDTEXT", ControlKind::Text, "Limit for Product Sale Qty", {248, 118, 100, 10}},
+    {134, "ODCMURMAXLIMIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {350, 116, 40, 12}, kEdit, "User Limit"},
+    {135, "ODCSC_URLOCKDAYS2", "TBFIXEDTEXT", ControlKind::Text, "For Mobile User", {394, 118, 70, 10}},
+    {136, "ODCTXTURSSRS", "TBFIXEDTEXT", ControlKind::Text, "Preferred Sales Invoice Series :", {248, 132, 130, 10}},
+    {137, "ODCMURSSRS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {380, 130, 14, 12}, kCaps, "Preferred Series"},
+    {138, "ODCTXTURSSRP", "TBFIXEDTEXT", ControlKind::Text, "Preferred Purchase Invoice Series :", {248, 146, 130, 10}},
+    {139,
+     "ODCMURSSRP",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {380, 144, 14, 12},
+     kCaps,
+     "Preferred Series(Purchase)"},
+    {140,
+     "OCCPBDEFPRINTERCONST",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "&Printer Setting",
+     {410, 144, 76, 14},
+     0,
+     "Printer Setting"},
+    {141, "ODCSC_COPYNAME", "TBFIXEDTEXT", ControlKind::Text, "Copy Rights With", {248, 162, 70, 10}},
+    {142, "ODCMUMCOPYNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {320, 160, 110, 80}, kList, "Copy Rights With"},
+    {143, "ODCSC_PACKTYPE", "TBFIXEDTEXT", ControlKind::Text, "Select Software", {8, 162, 60, 10}},
+    {144, "ODCMURSOFTCODE", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 160, 80, 40}, kList, "Software Code"},
+};
+constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User Information",
+                                 {"MS Shell Dlg", 8}, kControls,        "USER"};
+
+}  // namespace WINUSERWINDOW_decl
+
+namespace {
+
+struct Field {
+    const char* member;
+    const char* field;
+    const char* spec;  // nullptr: no field spec
+};
+// The edits and boxes that hold a field, in the order the row is written.
+constexpr Field kFields[] = {
+    {"ODCMURNAME", "URNAME", "CHARACTER25"},         {"ODCMURCODE", "URCODE", "CHARACTER5"},
+    {"ODCMURPASSWORD", "URPASSWORD", nullptr},       {"ODCMURADDRESS1", "URADDRESS1", "CHARACTER30"},
+    {"ODCMURADDRESS2", "URADDRESS2", "CHARACTER30"}, {"ODCMURSTATION", "URSTATION", "CHARACTER15"},
+    {"ODCMURPHONE", "URPHONE", "CHARACTER15"},       {"ODCMURDESIG", "URDESIG", "CHARACTER20"},
+    {"ODCMURSUPER", "URSUPER", "LOGICALFS"},         {"ODCMURMENUHIDE", "URMENUHIDE", "LOGICALFS"},
+    {"ODCMURLOCKDATE", "URLOCKDATE", "DATEFS"},      {"ODCMURLOCKDAYS", "URLOCKDAYS", "NUMERIC3"},
+    {"ODCMURSSRS", "URSSR", "CHARACTER1"},           {"ODCMURSSRP", "URSSRP", "CHARACTER1"},
+    {"ODCMURMACHINE", "URMACHINE", "CHARACTER15"},   {"ODCMURMOBILE", "URMOBILE", "CHARACTER50"},
+    {"ODCMUREMAIL", "UREMAIL", "CHARACTER100"},      {"ODCMURSHOWEXP", "URSHOWEXP", "LOGICALFS"},
+    {"ODCMURNETCHK", "URNETCHK", "LOGICALFS"},       {"ODCMURMAXLIMIT", "URMAXLIMIT", "NUMERIC8_2"},
+    {"ODCMURSOFTCODE", "URSOFTCODE", nullptr},
+};
+
+bool built_in(const std::string& code) {
+    std::string c = rt::alltrim(code);
+    return c == "ADMIN" || c == "ACCNT";
+}
+
+std::string signed_in() { return rt::alltrim(admin::session_user()); }
+
+Value open_rights() {
+    Value m = rt::try_send(GOMAINWINDOW, "GETURMENUTABLE"_sym, {Value("UM_CD")}).value_or(Value());
+    if (!m.is_object()) m = Value(rt::create("URMENU"_sym, {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+    return m;
+}
+
+void send_each(rt::Object& w, std::initializer_list<const char*> members, rt::Symbol what) {
+    for (const char* m : members) rt::send(ui::control(w, rt::Symbol(m)), what);
+}
+
+}  // namespace
+
+Value WINUSERWINDOW::ctl(const char* member) { return ui::control(*this, rt::Symbol(member)); }
+Value WINUSERWINDOW::get(const char* member) { return rt::access(ctl(member), "VALUE"_sym); }
+std::string WINUSERWINDOW::text(const char* member) {
+    return rt::string_or_empty(rt::access(ctl(member), "TEXTVALUE"_sym));
+}
+void WINUSERWINDOW::put(const char* member, const Value& v) { rt::assign(ctl(member), "VALUE"_sym, v); }
+
+Value WINUSERWINDOW::INIT(rt::Args a) {
+    begin(WINUSERWINDOW_decl::kWindow, a);
+    auto font = [](const char* face, int points) {
+        gui::FontSpec f;
+        f.face = face;
+        f.point_size = points;
+        f.bold = true;
+        return gui::make_font(f);
+    };
+    Value label = font("MS Sans Serif", 8), group = font("MS Sans Serif", 10), other = font("Microsoft Sans Serif", 8);
+    Value blue = gui::make_color(gui::rgb(0, 0, 160)), teal = gui::make_color(gui::rgb(55, 108, 108));
+    for (const ui::ControlDecl& c : WINUSERWINDOW_decl::kControls) {
+        Value v = ui::control(*this, rt::Symbol(c.member));
+        std::string m = c.member;
+        if (c.kind == gui::ControlKind::GroupBox) {
+            rt::assign(v, "FONT"_sym, group);
+            rt::assign(v, "TEXTCOLOR"_sym, teal);
+        } else if (c.kind == gui::ControlKind::Text || m == "ODCMURMENUHIDE" || m == "ODCMURSUPER") {
+            rt::assign(v, "FONT"_sym, label);
+            rt::assign(v, "TEXTCOLOR"_sym, blue);
+        } else if (m == "ODCMURSHOWEXP" || m == "ODCMURNETCHK" || m == "OCCPBDEFPRINTERCONST") {
+            rt::assign(v, "FONT"_sym, other);
+        }
+    }
+    for (const Field& f : kFields)
+        if (f.spec) rt::assign(ctl(f.member), "FIELDSPEC"_sym, Value(rt::create(rt::Symbol(f.spec))));
+    for (const char* pw : {"ODCMURPASSWORD", "ODCMRETYPEPWD"})
+        rt::assign(ctl(pw), "FIELDSPEC"_sym, Value(rt::create("CHARACTER8"_sym)));
+    finish(WINUSERWINDOW_decl::kWindow, a);
+    return Value();
+}
+
+Value WINUSERWINDOW::POSTINIT(rt::Args a) {
+    Value r = ui::TBFORM::POSTINIT(a);
+    LLOCKOVERRIDE = true;
+    Value users = server_value();
+    if (users.is_object() && !rt::is_true(rt::access(users, "USEURSSR"_sym)))
+        send_each(*this, {"ODCMURSSRP", "ODCTXTURSSRP"}, "HIDE"_sym);
+    Value list = ctl("ODCMUMCOPYNAME");
+    Value t = rt::send(GOMAINWINDOW, "GETUSERTABLE"_sym, {Value("UR_NM")});
+    if (t.is_object() && rt::is_true(rt::send(t, "USED"_sym))) {
+        for (rt::send(t, "GOTOP"_sym); !rt::is_true(rt::send(t, "EOF"_sym)); rt::send(t, "SKIP"_sym, {Value(1)})) {
+            std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, "FIELDGET"_sym, {Value("URNAME")})));
+            if (name == "ADMIN") continue;
+            rt::send(list, "ADDITEM"_sym, {Value(name), Value(), rt::send(t, "FIELDGET"_sym, {Value("URCODE")})});
+        }
+        rt::send(t, "CLOSE"_sym);
+    }
+    Value soft = ctl("ODCMURSOFTCODE");
+    rt::send(soft, "ADDITEM"_sym, {Value("Kestrune"), Value(), Value("KN")});
+    rt::send(soft, "ADDITEM"_sym, {Value("Brask"), Value(), Value("QX")});
+    return r;
+}
+
+Value WINUSERWINDOW::TBINIT(rt::Args) {
+    struct Blank {
+        const char* member;
+        size_t width;
+    };
+    for (Blank b : {Blank{"ODCMURNAME", 25},
+                    {"ODCMURCODE", 5},
+                    {"ODCMURADDRESS1", 30},
+                    {"ODCMURADDRESS2", 30},
+                    {"ODCMURSTATION", 15},
+                    {"ODCMURPHONE", 15},
+                    {"ODCMURDESIG", 20},
+                    {"ODCMURMOBILE", 50},
+                    {"ODCMUREMAIL", 100},
+                    {"ODCMURMACHINE", 20},
+                    {"ODCMURSSRS", 1},
+                    {"ODCMURSSRP", 1}})
+        put(b.member, Value(std::string(b.width, ' ')));
+    put("ODCMURPASSWORD", Value(""));
+    put("ODCMRETYPEPWD", Value(""));
+    put("ODCMUMCOPYNAME", Value(std::string(25, ' ')));
+    put("ODCMURSOFTCODE", Value(std::string(2, ' ')));
+    put("ODCMURLOCKDATE", Value::empty_date());
+    put("ODCMURLOCKDAYS", Value(0));
+    put("ODCMURMAXLIMIT", Value(0));
+    for (const char* box : {"ODCMURSHOWEXP", "ODCMURNETCHK", "ODCMURMENUHIDE", "ODCMURSUPER"}) put(box, Value(false));
+    rt::send(ctl("ODCMURCODE"), "ENABLE"_sym);
+    rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
+    return Value();
+}
+
+Value WINUSERWINDOW::TBREAD(rt::Args) {
+    Value s = server_value();
+    for (const Field& f : kFields) {
+        Value v = rt::send(s, "FIELDGET"_sym, {Value(f.field)});
+        if (std::string(f.field) == "URPASSWORD") {
+            std::string clear = rt::alltrim(ENCRYPT(v));
+            put("ODCMURPASSWORD", Value(clear));
+            put("ODCMRETYPEPWD", Value(clear));
+        } else {
+            put(f.member, v);
+        }
+    }
+    rt::send(ctl("ODCMURCODE"), "DISABLE"_sym);
+    rt::send(ctl("ODCMURNAME"), "SETFOCUS"_sym);
+    return Value();
+}
+
+Value WINUSERWINDOW::TBFORMAT(rt::Args a) {
+    if (built_in(text("ODCMURCODE"))) {
+        put("ODCMURSUPER", Value(true));
+        rt::send(ctl("ODCMURSUPER"), "DISABLE"_sym);
+        rt::send(ctl("ODCMURNAME"), "DISABLE"_sym);
+        put("ODCMURMACHINE", Value(std::string(15, ' ')));
+        rt::send(ctl("ODCMURMACHINE"), "DISABLE"_sym);
+    } else {
+        rt::send(ctl("ODCMURNAME"), "ENABLE"_sym);
+        rt::Symbol state = built_in(signed_in()) ? "ENABLE"_sym : "DISABLE"_sym;
+        send_each(*this, {"ODCMURSUPER", "ODCMURMACHINE"}, state);
+    }
+    rt::send(ctl("OCCPBDEFPRINTERCONST"), LVIEWMODE || LDELETEMODE ? "DISABLE"_sym : "ENABLE"_sym);
+    send_each(*this, {"ODCMUMCOPYNAME", "ODCSC_COPYNAME"}, LAPPENDMODE ? "SHOW"_sym : "HIDE"_sym);
+    send_each(*this, {"ODCMURSOFTCODE", "ODCSC_PACKTYPE"},
+              core::flag(GOGLOBALCONST, "COMDATAKNQX"_sym) ? "SHOW"_sym : "HIDE"_sym);
+    rt::try_send(Value(this), "ENABLECANCELBUTTON"_sym);
+    return ui::TBFORM::TBFORMAT(a);
+}
+
+Value WINUSERWINDOW::TBSETFOCUS(rt::Args) {
+    rt::send(ctl(LAPPENDMODE ? "ODCMURNAME" : "ODCMURADDRESS1"), "SETFOCUS"_sym);
+    return Value();
+}
+
+bool WINUSERWINDOW::TBVALID_MURCODE(rt::Args a) {
+    return UNIQUECHECKNEW(a[0], ctl("ODCMURCODE"), server_value(), Value("UR_CD"), Value(true));
+}
+
+bool WINUSERWINDOW::TBVALID_MURNAME(rt::Args a) {
+    return UNIQUECHECKNEW(a[0], ctl("ODCMURNAME"), server_value(), Value("UR_NM"), Value(true));
+}
+
+Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {
+    auto refuse = [this](const char* member, const char* message) {
+        rt::send(ctl(member), "SETFOCUS"_sym);
+        return Value(message);
+    };
+    if (rt::alltrim(text("ODCMURNAME")).empty()) return refuse("ODCMURNAME", "Empty User Name");
+    if (rt::alltrim(text("ODCMURCODE")).empty()) return refuse("ODCMURCODE", "Empty User Code");
+    Value copy = get("ODCMUMCOPYNAME");
+    if (LAPPENDMODE && rt::alltrim(rt::string_or_empty(copy)).empty() && signed_in() != "ADMIN")
+        return refuse("ODCMUMCOPYNAME", "Empty User");
+    if (rt::alltrim(text("ODCMURPASSWORD")).empty()) return refuse("ODCMURPASSWORD", "Empty Password Not Allowed");
+    if (rt::rtrim(text("ODCMURPASSWORD")) != rt::rtrim(text("ODCMRETYPEPWD"))) {
+        put("ODCMRETYPEPWD", Value(""));
+        return refuse("ODCMURPASSWORD", "Password Unmatched.");
+    }
+    Value lock = get("ODCMURLOCKDATE");
+    if (get("ODCMURLOCKDAYS").number_value() != 0 && (!lock.is_date() || lock.date_value() == 0))
+        return refuse("ODCMURLOCKDATE", "Enter Lock Date also.");
+    return Value("");
+}
+
+Value WINUSERWINDOW::TBUPDATE(rt::Args a) {
+    Value s = server_value();
+    for (const Field& f : kFields) {
+        Value v;
+        if (std::string(f.field) == "URPASSWORD")
+            v = Value(ENCRYPT(Value(rt::padr(text("ODCMURPASSWORD"), 8))));
+        else if (std::string(f.field) == "URSOFTCODE")
+            v = Value(rt::padr(rt::alltrim(rt::string_or_empty(get(f.member))), 2));
+        else
+            v = get(f.member);
+        rt::send(s, "FIELDPUT"_sym, {Value(rt::Symbol(f.field)), v});
+    }
+    if (LAPPENDMODE && signed_in() != "ADMIN") COPYUSERRIGHT();
+    return ui::TBFORM::TBUPDATE(a);
+}
+
+bool WINUSERWINDOW::COPYUSERRIGHT() {
+    const std::string from = ENCRYPT(Value(rt::padr(rt::string_or_empty(get("ODCMUMCOPYNAME")), 5)));
+    const std::string to = ENCRYPT(Value(rt::padr(text("ODCMURCODE"), 5)));
+    Value m = open_rights();
+    auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
+    if (!t || !t->used()) return true;
+    std::vector<Value> rows;
+    if (t->seek(Value(from), false))
+        for (; !t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == from; t->skip(1))
+            rows.push_back(t->get("UMMENUID"_sym));
+    for (const Value& ids : rows) {
+        if (!t->APPEND(Value())) continue;
+        t->put("UMURCODE"_sym, Value(to));
+        t->put("UMMENUID"_sym, ids);
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    return true;
+}
+
+Value WINUSERWINDOW::TBDELETE(rt::Args a) {
+    const std::string code =
+        ENCRYPT(Value(rt::padr(rt::string_or_empty(rt::send(server_value(), "FIELDGET"_sym, {Value("URCODE")})), 5)));
+    Value m = open_rights();
+    if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
+        t->seek(Value(code), false);
+        while (!t->eof() && rt::string_or_empty(t->get("UMURCODE"_sym)) == code) {
+            if (t->RECLOCK(Value())) {
+                t->delete_record();
+                t->COMMITANDUNLOCK();
+            }
+            t->skip(1);
+        }
+        t->CLOSE();
+    }
+    return ui::TBFORM::TBDELETE(a);
+}
+
+bool WINUSERWINDOW::PBDEFPRINTERCONST() {
+    if (!rt::is_true(rt::send(*this, "TBVALID"_sym, {Value(false)}))) return true;
+    if (!rt::is_class("DEFPRINTERCONSTWINDOW"_sym)) return true;
+    rt::Ref<rt::Object> dlg = rt::create("DEFPRINTERCONSTWINDOW"_sym, {Value(this), Value(text("ODCMURCODE"))});
+    if (rt::is_true(rt::send(*dlg, "SHOW"_sym))) {
+        rt::try_send(Value(this), "DISABLECANCELBUTTON"_sym);
+        rt::send(ctl("ODCMURCODE"), "DISABLE"_sym);
+    }
+    return true;
+}
+
+const rt::Class& WINUSERWINDOW::static_class() {
+    using W = WINUSERWINDOW;
+    static const rt::Class& c =
+        ui::window_class<W>("WINUSERWINDOW", ui::TBFORM::static_class(), WINUSERWINDOW_decl::kWindow)
+            .method("TBValid_MURCODE", &W::TBVALID_MURCODE)
+            .method("TBValid_MURNAME", &W::TBVALID_MURNAME)
+            .method("PBDEFPRINTERCONST", &W::PBDEFPRINTERCONST)
+            .method("COPYUSERRIGHT", &W::COPYUSERRIGHT)
+            .build();
+    return c;
+}

@@ -1,0 +1,61 @@
+#include "tables/accounts/drilldown.h"
+
+#include "core/context.h"
+#include "core/dbfserver.h"
+#include "core/ui.h"
+#include "platform/runtime/block.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
+#include "tables/tablekit.h"
+#include "util/context.h"
+
+using rt::Value;
+
+namespace drilldown_cpp {
+
+// The user code block text of the voucher type of a series ("" when the
+// series has no type).
+std::string type_block(const std::string& series) {
+    rt::Ref<DBFSERVER> types = tables::open_checked("VNTYPE"_sym, Value("VT_SR"), true);
+    if (!types) return std::string();
+    std::string block;
+    if (types->seek(Value(series), false)) block = rt::alltrim(rt::string_or_empty(types->get("VTWBLOCK"_sym)));
+    types->CLOSE();
+    return block;
+}
+
+}  // namespace drilldown_cpp
+
+namespace tables {
+
+bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
+    const std::string series = tables::field_text(ledger, "GLVTSERIES"_sym);
+    if (rt::alltrim(series).empty()) return false;
+    const std::string number = tables::field_text(ledger, "GLVHNO"_sym);
+    if (!number.empty() && number[0] == ' ' && series != "CB ") {
+        // An opening bill: the account's opening bills.
+        Value bills(
+            rt::create("BILLBYBILLOPBALBROWSER"_sym, {GOMAINWINDOW, Value(), Value(), ledger.get("GLACISNO"_sym)}));
+        rt::send(bills, "SHOW"_sym);
+        return true;
+    }
+    const std::string block = drilldown_cpp::type_block(series);
+    if (!block.empty()) {
+        rt::eval(rt::macro(block), {GOMAINWINDOW, Value(), Value(), Value(), Value(&ledger), window});
+        return true;
+    }
+    Value list(rt::create("VOUCHERBROWSER"_sym, {GOMAINWINDOW}));
+    if (rt::is_true(rt::send(list, "SEEK"_sym, {Value(series + number)}))) {
+        if (window.is_object()) rt::assign(list, "ORIGIN"_sym, rt::access(window, "ORIGIN"_sym));
+        rt::send(list, "SHOWINCENTER"_sym);
+        rt::assign(list, "QUERYFLAG"_sym, Value(true));
+        rt::send(list, "TBVIEW"_sym);
+    } else {
+        rt::send(list, "TBEXIT"_sym);
+        core::ui().info_box(GOMAINWINDOW, "Edit", "Can not edit");
+    }
+    return true;
+}
+
+}  // namespace tables

@@ -1,0 +1,181 @@
+// The drill-down from a ledger line: the voucher list opened on the line's
+// voucher in view mode, the voucher type's own code block, the refusal of a
+// voucher the list cannot find, and the list's columns over the vouchers.
+#include "tables/windows/voucherlist.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/robot.h"
+#include "tables/testkit.h"
+#include "tables/windows/openingbills.h"
+#include "tables/windows/register.h"
+#include "tables/windows/voucherform.h"
+#include "ui/grid/browser.h"
+
+using namespace tablestest;
+using rt::Value;
+
+namespace {
+
+class VoucherDrillDown : public TablesFixture {
+protected:
+    gui::test::Robot robot;
+    rt::Ref<DBFSERVER> ledger;
+
+    void SetUp() override {
+        TablesFixture::SetUp();
+        tables_windows::register_classes();
+        GOMAINWINDOW = Value();
+        for (const char* t : {"VNTYPE", "VHEADER", "GRLEDGER"}) check(t);
+        auto types = open("VNTYPE");
+        add(*types, {{"VTSERIES", Value("JV ")}, {"VTNAME", Value("JOURNAL VOUCHER")}});
+        // A type whose own code block opens its vouchers: here it moves the ledger to its end.
+        add(*types, {{"VTSERIES", Value("XX ")}, {"VTWBLOCK", Value("{|m, a, b, c, l, w| l:GOBOTTOM()}")}});
+        types->CLOSE();
+        auto vouchers = open("VHEADER");
+        for (const char* no : {"000011", "000012"})
+            add(*vouchers, {{"VHVTSERIES", Value("JV ")},
+                            {"VHNO", Value(no)},
+                            {"VHACISNO", Value("AC1")},
+                            {"VHAMOUNT", Value(500)},
+                            {"VHDATE", date(2024, 5, 2)}});
+        vouchers->CLOSE();
+        ledger = open("GRLEDGER", Value(true), Value("GL_SR"));
+    }
+    void TearDown() override {
+        ledger->CLOSE();
+        TablesFixture::TearDown();
+    }
+    // A ledger line of the series and voucher number; the ledger stands on it.
+    void line(const char* series, const char* number) {
+        add(*ledger, {{"GLVTSERIES", Value(series)},
+                      {"GLVHNO", Value(number)},
+                      {"GLACISNO", Value("AC1")},
+                      {"GLAMOUNT", Value(-500)}});
+    }
+    bool open_voucher() { return rt::is_true(rt::send(*ledger, "OPENBROWSER"_sym, {Value()})); }
+};
+
+}  // namespace
+
+TEST_F(VoucherDrillDown, ALineOpensItsVoucherForViewing) {
+    check("ACCOUNT");
+    auto accounts = open("ACCOUNT");
+    add(*accounts, {{"ACISNO", Value("AC1")}, {"ACNAME", Value("CASH")}});
+    add(*accounts, {{"ACISNO", Value("AC2")}, {"ACNAME", Value("SALES")}});
+    accounts->CLOSE();
+    line("JV ", "000011");  // another voucher's line
+    add(*ledger, {{"GLVTSERIES", Value("JV ")},
+                  {"GLVHNO", Value("000012")},
+                  {"GLISNO", Value("02")},
+                  {"GLACISNO", Value("AC2")},
+                  {"GLAMOUNT", Value(500)}});
+    line("JV ", "000012");
+    ASSERT_TRUE(open_voucher());
+    // The voucher's form is shown in view mode; the list stays hidden behind it.
+    gui::test::Dialog shown_form = robot.find(gui::test::Match::cls("VOUCHERWINDOW"));
+    auto* form = dynamic_cast<VOUCHERWINDOW*>(&shown_form.window());
+    ASSERT_NE(form, nullptr);
+    auto* vl = dynamic_cast<VOUCHERBROWSER*>(form->TBMASTERBROWSER.object_value());
+    ASSERT_NE(vl, nullptr);
+    Value w(vl);
+    EXPECT_TRUE(rt::is_true(rt::access(w, "QUERYFLAG"_sym)));
+    EXPECT_EQ(rt::string_or_empty(rt::access(w, "CAPTION"_sym)), "Voucher Information");
+    // The list stands on the line's voucher, its grid showing the vouchers' columns.
+    Value vouchers = vl->server();
+    EXPECT_EQ(shown(rt::send(vouchers, "FIELDGET"_sym, {Value("VHNO"_sym)})), "000012");
+    ui::TBBROWSER* grid = vl->grid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> captions;
+    for (gui::BDATACOLUMN* c : grid->open_columns()) captions.push_back(ui::CAPTIONASTEXT(*c));
+    EXPECT_EQ(captions, (Texts{"Type", "Voucher No.", "Date", "A/c Code", "Amount", "Ref.V.No.", "Date"}));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(vl->LADDALLOWED || vl->LMODIFYALLOWED || vl->LREMOVEALLOWED);
+    // The form: the voucher's header and its two lines with their totals.
+    EXPECT_EQ(rt::access(w, "TBWINDOW"_sym).object_value(), form);
+    EXPECT_TRUE(form->LVIEWMODE);
+    Value f(form);
+    EXPECT_EQ(rt::string_or_empty(rt::access(f, "CAPTION"_sym)), "Edit Voucher Information");
+    auto value = [&](const char* control) {
+        return shown(rt::access(rt::access(f, rt::Symbol(control)), "VALUE"_sym));
+    };
+    EXPECT_EQ(value("ODCMVHVTSERIES"), "JV");
+    EXPECT_EQ(value("ODCMVHNO"), "12");
+    EXPECT_EQ(value("ODCMVHDATE"), "20240502");
+    Value lines = rt::access(rt::access(f, "ODCVOUCHERDETAILBROWSER"_sym), "SERVER"_sym);
+    auto* t = dynamic_cast<DBFSERVER*>(lines.object_value());
+    ASSERT_NE(t, nullptr);
+    Texts rows;
+    for (t->go_top(); !t->eof(); t->skip(1))
+        rows.push_back(shown(t->get("GLACISNO"_sym)) + " " + shown(rt::access(lines, "GLACNAME"_sym)) + " " +
+                       shown(t->get("GLAMOUNT"_sym)));
+    EXPECT_EQ(rows, (Texts{"AC1 CASH -500.00", "AC2 SALES 500.00"}));
+    EXPECT_EQ(form->MDRAMOUNT, 500);
+    EXPECT_EQ(form->MCRAMOUNT, 500);
+    rt::send(w, "TBEXIT"_sym);
+}
+
+TEST_F(VoucherDrillDown, AVoucherTheListCannotFindIsRefused) {
+    line("JV ", "000099");
+    ASSERT_TRUE(open_voucher());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Edit");
+    EXPECT_EQ(ui.shown[0].text, "Can not edit");
+}
+
+TEST_F(VoucherDrillDown, LinesWithoutSeriesOrOfATypeWithItsOwnBlock) {
+    line("", "000012");
+    EXPECT_FALSE(open_voucher());
+    // The type's block gets the ledger: it moves it to its last line.
+    line("XX ", "000001");
+    line("ZZ ", "000001");
+    ledger->go_to(2);
+    ASSERT_TRUE(open_voucher());
+    EXPECT_EQ(shown(ledger->get("GLVTSERIES"_sym)), "ZZ");
+}
+
+TEST_F(VoucherDrillDown, AnOpeningBillOpensTheAccountsOpeningBills) {
+    set_global("SDATE"_sym, date(2024, 4, 1));
+    auto bill = [&](const char* series, const char* number, const char* account, double amount, Value day) {
+        add(*ledger, {{"GLVTSERIES", Value(series)},
+                      {"GLVHNO", Value(number)},
+                      {"GLACISNO", Value(account)},
+                      {"GLAMOUNT", Value(amount)},
+                      {"GLDATE", day},
+                      {"GLREFVNO", Value("R1")}});
+    };
+    bill("SL ", " 00013", "AC1", 1000.5, date(2023, 12, 1));
+    bill("SL ", "000014", "AC1", -70, date(2023, 12, 2));       // an ordinary voucher line
+    bill("SL ", " 00015", "AC10", -80, date(2023, 12, 3));      // another account's bill
+    bill("SL ", " 00016", "AC1", -90, date(2024, 4, 1));        // dated in the year
+    bill("SL ", " 00012", "AC1", -300.25, date(2023, 11, 30));  // the line drilled from
+    ASSERT_TRUE(open_voucher());
+    EXPECT_TRUE(ui.shown.empty());
+    gui::test::Dialog list = robot.find(gui::test::Match::cls("BILLBYBILLOPBALBROWSER"));
+    auto* bl = dynamic_cast<BILLBYBILLOPBALBROWSER*>(&list.window());
+    ASSERT_NE(bl, nullptr);
+    Value w(bl);
+    EXPECT_EQ(rt::string_or_empty(rt::access(w, "CAPTION"_sym)), "Opening Balance as on 31/03/2024");
+    EXPECT_EQ(bl->MACISNO, "AC1    ");
+    // The grid holds the account's two opening bills, by date, and stands on the last.
+    Value bills = bl->server();
+    auto* t = dynamic_cast<DBFSERVER*>(bills.object_value());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(shown(t->get("GLVHNO"_sym)), "00013");
+    Texts numbers;
+    for (t->go_top(); !t->eof(); t->skip(1)) numbers.push_back(shown(rt::access(bills, "GLVOUCHERNO"_sym)));
+    EXPECT_EQ(numbers, (Texts{"SL - 00012", "SL - 00013"}));
+    ui::TBBROWSER* grid = bl->grid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> captions, footers;
+    for (gui::BDATACOLUMN* c : grid->open_columns()) {
+        captions.push_back(ui::CAPTIONASTEXT(*c));
+        footers.push_back(grid->footer_text(*c));
+    }
+    EXPECT_EQ(captions,
+              (Texts{"Bill No.", "Bill Date", "Dr.Amount", "Cr.Amount", "Due Date", "Ref.V.No.", "Narration"}));
+    EXPECT_EQ(footers, (Texts{"", "", "      300.25", "     1000.50", "", "", "Total Amt.->      700.25 Cr"}));
+    // Entry of opening bills is not offered by this list.
+    EXPECT_FALSE(bl->LADDALLOWED || bl->LMODIFYALLOWED || bl->LREMOVEALLOWED);
+    rt::send(w, "TBEXIT"_sym);
+}

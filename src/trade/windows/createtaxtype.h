@@ -1,0 +1,19 @@
+// The window that creates the standard tax types the user ticks, or all of
+// them unattended for a new company.
+#pragma once
+
+#include "ui/framework/datawin.h"
+
+class CREATETAXTYPE : public ui::TBDATAWINDOW {
+    RT_CLASS(CREATETAXTYPE)
+public:
+    rt::Value LREAD;  // TRUE when shown to the user
+
+    // (owner, control id, server, shown)
+    rt::Value INIT(rt::Args a) override;
+    rt::Value POSTINIT(rt::Args a) override;
+    rt::Value SHOW(rt::Args a) override;
+    // Esc released without Shift, Ctrl or Alt closes the window.
+    rt::Value KEYUP(gui::KEYEVENT* e) override;
+    rt::Value PBOK(rt::Args a);
+};
