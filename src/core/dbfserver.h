@@ -5,7 +5,8 @@
 //   INDEXLIST   rows {index file, "", {tag rows}} with tag rows {tag name,
 //               TRUE ordinary / FALSE unique, a flag, key text, FOR text or
 //               "", optional key block, optional TRUE for descending};
-//               both usually declared as data (core/tabledecl.h, README.md);
+//               both usually declared as data (core/tabledecl.h; how to
+//               declare a table: tables/README.md);
 //   PREINIT     another file name, driver or folder (optional);
 //   PRECHANGE, POSTCHANGE, POSTCHANGENEWDBF   upgrade hooks (optional).
 // Everything else is done here: where the file lies (folder + principal

@@ -20,7 +20,7 @@
 
 using rt::Value;
 
-namespace preview_decl {
+namespace PREVIEWWINDOW_decl {
 
 using gui::ControlKind;
 constexpr uint32_t kTextStyle = gui::ES_MULTILINE | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
@@ -30,9 +30,9 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Window", {"MS Sans Serif", 8}, kControls};
 
-}  // namespace preview_decl
+}  // namespace PREVIEWWINDOW_decl
 
-using namespace preview_decl;
+using namespace PREVIEWWINDOW_decl;
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "core/ui.h"
-#include "platform/runtime/block.h"
-#include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/tablekit.h"
