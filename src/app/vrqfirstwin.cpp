@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "mail/register.h"
+#include "mail/windows/register.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
 #include "platform/gui/values.h"
@@ -126,7 +126,7 @@ void register_classes() {
         ui::register_classes();
         trade_windows::register_classes();
         transfer::register_classes();
-        mail::register_classes();
+        mail_windows::register_classes();
         VRQFIRSTWIN::static_class();
     });
 }

@@ -2,10 +2,6 @@
 
 #include "core/context.h"
 #include "core/regsetup.h"
-#include "mail/winkit.h"
-#include "platform/gui/control.h"
-#include "platform/gui/event.h"
-#include "platform/gui/values.h"
 #include "platform/os/config.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -13,11 +9,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/rezu.h"
 #include "settings/secrets.h"
-#include "ui/windecl.h"
 #include "util/context.h"
 
 using rt::Value;
-using namespace mail::win;
 
 namespace mail {
 
@@ -86,149 +80,3 @@ void save_rezu(std::initializer_list<std::pair<const char*, std::string>> rows) 
 }
 
 }  // namespace mail
-
-namespace EMAILCONFIG_decl {
-
-using gui::ControlKind;
-
-constexpr ui::ControlDecl kControls[] = {
-    {113, "", nullptr, ControlKind::Text, "Internet Mail", {72, 4, 141, 23}},
-    {114, "", nullptr, ControlKind::GroupBox, "Personal Information:", {2, 34, 213, 46}},
-    {100, "", nullptr, ControlKind::Text, "&Full name", {7, 51, 55, 9}},
-    {101, "ODCSLEFULLNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 48, 143, 12}, 0, "Full name"},
-    {102, "", nullptr, ControlKind::Text, "&Email address", {7, 63, 55, 10}},
-    {103, "ODCSLEEMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 60, 143, 13}, 0, "Email address"},
-    {115, "", nullptr, ControlKind::GroupBox, "Outgoing Mail Server (SMTP):", {2, 83, 213, 77}},
-    {105,
-     "ODCAUTHENTICATION",
-     "TBCHECKBOX",
-     ControlKind::CheckBox,
-     "SMTP Server Requires &Authentication",
-     {13, 96, 155, 11},
-     0,
-     "SMTP Server Requires &Authentication"},
-    {106, "ODCSMTPUSERNAMEFT", "TBFIXEDTEXT", ControlKind::Text, "&User name", {8, 112, 55, 11}},
-    {107, "ODCSLESMTPUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 110, 106, 13}, 0, "User name"},
-    {108, "ODCSMTPPASSWORDFT", "TBFIXEDTEXT", ControlKind::Text, "&Password", {8, 127, 55, 11}},
-    {109,
-     "ODCSLESMTPPASSWORD",
-     "TBSINGLELINEEDIT",
-     ControlKind::Edit,
-     "",
-     {66, 124, 106, 13},
-     gui::ES_PASSWORD,
-     "Password"},
-    {104, "", nullptr, ControlKind::Text, "Server name", {8, 141, 56, 10}},
-    {110, "ODCSLESMTPSERVER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 139, 143, 12}, 0, "Server name"},
-    {111, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {104, 165, 53, 15}, 0, "&OK"},
-    {112, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {160, 165, 53, 15}, 0, "&Cancel"},
-};
-constexpr ui::WindowDecl kWindow{
-    "EmailConfig", {0, 0, 219, 184}, "Email  Configuration", {"MS Shell Dlg", 8}, kControls};
-
-// Match words of public mail providers and their SMTP hosts, tried in order
-// on the user name.
-struct Preset {
-    const char* word;
-    const char* host;
-};
-constexpr Preset kPresets[] = {
-    {"GMAIL", "smtp.gmail.com"},          {"YAHOO", "smtp.mail.yahoo.com"},     {"REDIFFMAIL", "smtp.rediffmail.com"},
-    {"HOTMAIL", "smtp-mail.outlook.com"}, {"OUTLOOK", "smtp-mail.outlook.com"},
-};
-
-}  // namespace EMAILCONFIG_decl
-
-namespace mail {
-
-// The first preset whose word is in the text (upper case); "" for none.
-std::string preset_host(const std::string& text, bool first_only) {
-    const std::string u = rt::upper(rt::alltrim(text));
-    for (const auto& p : EMAILCONFIG_decl::kPresets) {
-        if (u.find(p.word) != std::string::npos) return p.host;
-        if (first_only) break;
-    }
-    return {};
-}
-
-}  // namespace mail
-
-Value EMAILCONFIG::INIT(rt::Args a) {
-    begin(EMAILCONFIG_decl::kWindow, {a[0], Value()});
-    finish(EMAILCONFIG_decl::kWindow, {a[0], Value()});
-    return Value();
-}
-
-Value EMAILCONFIG::POSTINIT(rt::Args a) {
-    const mail::UserAccount acc = mail::load_account();
-    put(*this, "ODCSLEEMAIL"_sym, acc.address);
-    put(*this, "ODCSLESMTPSERVER"_sym, acc.server);
-    put(*this, "ODCSLEFULLNAME"_sym, acc.fullname);
-    put(*this, "ODCSLESMTPPASSWORD"_sym, acc.password);
-    put(*this, "ODCSLESMTPUSERNAME"_sym, acc.username);
-    rt::assign(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym, Value(acc.authentication));
-    SETSMTPAUTHENTICATION(Value(acc.authentication));
-    return ui::TBDIALOGWINDOW::POSTINIT(a);
-}
-
-bool EMAILCONFIG::SETSMTPAUTHENTICATION(const Value& on) {
-    const bool enable = on.is_nil() || rt::is_true(on);
-    for (rt::Symbol m :
-         {"ODCSLESMTPPASSWORD"_sym, "ODCSLESMTPUSERNAME"_sym, "ODCSMTPUSERNAMEFT"_sym, "ODCSMTPPASSWORDFT"_sym})
-        rt::send(ctl(*this, m), enable ? "ENABLE"_sym : "DISABLE"_sym);
-    return true;
-}
-
-Value EMAILCONFIG::BUTTONCLICK(gui::EVENT* e) {
-    Value r = ui::TBDIALOGWINDOW::BUTTONCLICK(e);
-    auto* c = dynamic_cast<gui::CONTROLEVENT*>(e);
-    if (c && c->NAMESYM() == "AUTHENTICATION"_sym)
-        SETSMTPAUTHENTICATION(Value(rt::is_true(rt::access(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym))));
-    return r;
-}
-
-Value EMAILCONFIG::EDITFOCUSCHANGE(gui::EVENT* e) {
-    Value r = ui::TBDIALOGWINDOW::EDITFOCUSCHANGE(e);
-    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
-    if (f && !f->gotfocus && f->NAMESYM() == "SLESMTPUSERNAME"_sym) {
-        const std::string host = mail::preset_host(txt(*this, "ODCSLESMTPUSERNAME"_sym), false);
-        if (!host.empty()) put(*this, "ODCSLESMTPSERVER"_sym, host);
-    }
-    return r;
-}
-
-Value EMAILCONFIG::PBOK(rt::Args) {
-    mail::UserAccount a;
-    a.address = txt(*this, "ODCSLEEMAIL"_sym);
-    a.server = txt(*this, "ODCSLESMTPSERVER"_sym);
-    a.fullname = txt(*this, "ODCSLEFULLNAME"_sym);
-    a.password = txt(*this, "ODCSLESMTPPASSWORD"_sym);
-    a.username = txt(*this, "ODCSLESMTPUSERNAME"_sym);
-    a.authentication = rt::is_true(rt::access(ctl(*this, "ODCAUTHENTICATION"_sym), "CHECKED"_sym));
-    mail::save_account(a);
-    mail::write_syspath();
-    rt::assign(GOGLOBALCONST, "MAILURADD"_sym, Value(a.username));
-    rt::assign(GOGLOBALCONST, "MAILURPASS"_sym, Value(a.password));
-    rt::assign(GOGLOBALCONST, "MAILSERVER"_sym, Value(a.server));
-    mail::save_rezu({{"MAILURADD", a.username}, {"MAILURPASS", a.password}, {"MAILSERVER", a.server}});
-    rt::send(*this, "ENDDIALOG"_sym, {Value(true)});
-    return Value();
-}
-
-Value EMAILCONFIG::PBCANCEL(rt::Args) {
-    rt::send(*this, "ENDDIALOG"_sym, {Value(false)});
-    return Value();
-}
-
-const rt::Class& EMAILCONFIG::static_class() {
-    using W = EMAILCONFIG;
-    static const rt::Class& c =
-        ui::window_class<W>("EMAILCONFIG", ui::TBDIALOGWINDOW::static_class(), EMAILCONFIG_decl::kWindow)
-            .method("INIT", &W::INIT)
-            .method("POSTINIT", &W::POSTINIT)
-            .method("PBOK", &W::PBOK)
-            .method("PBCANCEL", &W::PBCANCEL)
-            .method("SETSMTPAUTHENTICATION", &W::SETSMTPAUTHENTICATION)
-            .build();
-    return c;
-}

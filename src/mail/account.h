@@ -1,14 +1,13 @@
 // Each user's outgoing-mail account: kept in the per-user settings store
 // (REGSETUP, section "EMail") under value names prefixed with the user's
 // code; the password in the user's protected settings store. The password
-// cipher Crypt, the path file of the mail sender, and the SMTP settings
-// dialog EMAILCONFIG.
+// cipher Crypt and the path file of the mail sender. The SMTP settings
+// dialog EMAILCONFIG is the mail windows' (mail/windows/accountwin.h).
 #pragma once
 
 #include <string>
 
 #include "platform/runtime/object.h"
-#include "ui/framework/dialogwin.h"
 
 namespace mail {
 
@@ -39,15 +38,3 @@ void write_syspath();
 void save_rezu(std::initializer_list<std::pair<const char*, std::string>> rows);
 
 }  // namespace mail
-
-class EMAILCONFIG : public ui::TBDIALOGWINDOW {
-    RT_CLASS(EMAILCONFIG)
-public:
-    rt::Value INIT(rt::Args a);
-    rt::Value POSTINIT(rt::Args a) override;
-    rt::Value PBOK(rt::Args a);
-    rt::Value PBCANCEL(rt::Args a);
-    rt::Value BUTTONCLICK(gui::EVENT* e) override;
-    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
-    bool SETSMTPAUTHENTICATION(const rt::Value& on);
-};

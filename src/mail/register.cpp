@@ -3,22 +3,15 @@
 #include <mutex>
 
 #include "core/register.h"
-#include "mail/account.h"
-#include "mail/emailwin.h"
-#include "mail/mailsetup.h"
-#include "mail/msgwin.h"
 #include "mail/queue.h"
 #include "mail/reports.h"
 #include "mail/schedule.h"
-#include "mail/scheduleform.h"
-#include "mail/sendwin.h"
 #include "mail/sms.h"
 #include "mail/smtpclient.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
-#include "ui/register.h"
 
 namespace mail {
 
@@ -40,8 +33,6 @@ void register_classes() {
     static std::once_flag once;
     std::call_once(once, [] {
         register_tables();
-        ui::register_classes();
-        add_form_methods();
         auto reg = [](const char* name, rt::NativeFn fn) { rt::register_function(name, fn); };
         reg("INSERTINTOMRWLMAIL", [](Args a) { return Value(INSERTINTOMRWLMAIL(a)); });
         reg("UPDEMAIL", [](Args a) {
@@ -50,23 +41,12 @@ void register_classes() {
         });
         reg("UPDSMS", [](Args a) { return Value(UPDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]))); });
         reg("CREATEEMAILTHREAD", [](Args) { return Value(CREATEEMAILTHREAD()); });
-        EMAILCONFIG::static_class();
-        EMAILWINDOW::static_class();
-        MAILMESSAGEWIN::static_class();
-        SMSSETUP::static_class();
-        SENDMAILSMSWIN::static_class();
-        MAILSETUP::static_class();
         CEMAIL::static_class();
         MYSMTP::static_class();
-        MAILSCHEDULAR::static_class();
-        MAILSCHEDULARBROWSER::static_class();
         reg("CREATEKNARRAY", [](Args) { return Value(CREATEKNARRAY()); });
         reg("CREATEQXARRAY", [](Args) { return Value(CREATEQXARRAY()); });
         reg("SENDSMS", [](Args a) {
             return Value(SENDSMS(rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::is_true(a[2])));
-        });
-        reg("CONV2ARRAY", [](Args a) {
-            return Value(CONV2ARRAY(rt::string_or_empty(a[0]), a.has(1) ? rt::string_or_empty(a[1]) : ","));
         });
         reg("CREATEMRWLMESSAGE", [](Args a) { return Value(CREATEMRWLMESSAGE(a)); });
         reg("KNCRMRWLMSG", [](Args a) { return Value(KNCRMRWLMSG(a)); });

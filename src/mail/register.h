@@ -5,7 +5,9 @@ namespace mail {
 
 // The four tables only (what the sender programs need).
 void register_tables();
-// Every class and function of mail and SMS. Safe to call more than once.
+// Every class and function of mail and SMS without their windows (those
+// are mail_windows::register_classes(), mail/windows/register.h). Safe to
+// call more than once.
 void register_classes();
 
 }  // namespace mail

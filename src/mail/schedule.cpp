@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
-#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -25,21 +24,23 @@ void fill(rt::Array target, const rt::Array& rows) {
     for (const Value& r : rows) target.add(r);
 }
 
-struct Master {
+RecipientPicker recipient_picker = nullptr;
+
+struct PartyMaster {
     const char* kind;
     const char* cls;
     const char* order;
     const char* name;
     const char* code;
 };
-constexpr Master kFirstEdition[] = {
+constexpr PartyMaster kFirstEdition[] = {
     {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
     {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
     {"MR", "MSR", "MR_NM", "MRNAME", "MRCODE"},
     {"DM", "DM", "Dm_nm", "DMNAME", "DMCODE"},
 };
 // The second edition's kinds of party reach these lists too.
-constexpr Master kSecondEdition[] = {
+constexpr PartyMaster kSecondEdition[] = {
     {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
     {"PT", "C_PATMST", "PT_NM", "PTNAME", "PTCD"},
     {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
@@ -122,12 +123,14 @@ rt::Array send_list() {
                      pair(rt::alltrim(sys("DMPRMPT")), "DM"), pair("Owner", "OW")};
 }
 
+void set_recipient_picker(RecipientPicker picker) { recipient_picker = picker; }
+
 bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selection, long rule, const Value& owner) {
     shown.resize(0);
     selection.resize(0);
     const std::string k = rt::upper(rt::alltrim(kind));
-    const Master* m = nullptr;
-    for (const Master& x : second_edition() ? kSecondEdition : kFirstEdition)
+    const PartyMaster* m = nullptr;
+    for (const PartyMaster& x : second_edition() ? kSecondEdition : kFirstEdition)
         if (k == x.kind) m = &x;
     if (!m || !rt::is_class(rt::Symbol(m->cls))) return true;
     rt::Ref<DBFSERVER> links = open_table("MAILLINK"_sym, "ML_NO");
@@ -144,46 +147,12 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     }
     master->CLOSE();
     if (rows.size() > 0) {
-        Value w(rt::create("SELECTIONWINDOW"_sym, {owner}));
-        rt::send(w, "SHOW"_sym,
-                 {Value(), Value(rows), Value(picks), Value(caption_of(k)), Value(rt::Array{Value(0), Value(0)})});
+        if (recipient_picker) recipient_picker(owner, rows, picks, caption_of(k));
         fill(shown, rows);
         fill(selection, picks);
     }
     links->CLOSE();
     return true;
-}
-
-void add_form_methods() {
-    if (!rt::is_class("TBFORM"_sym)) return;
-    rt::Class& c = const_cast<rt::Class&>(*rt::find_class("TBFORM"_sym));
-    c.add_method("GETTRANSACTIONARRAY"_sym, [](rt::Object&, rt::Args a) {
-        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
-        fill(list, transaction_list());
-        rt::store(a, 0, Value(list));
-        return Value(true);
-    });
-    c.add_method("GETREPORTARRAY"_sym, [](rt::Object&, rt::Args a) {
-        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
-        fill(list, report_list());
-        rt::store(a, 0, Value(list));
-        return Value(true);
-    });
-    c.add_method("GETSENDARRAY"_sym, [](rt::Object&, rt::Args a) {
-        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
-        fill(list, send_list());
-        rt::store(a, 0, Value(list));
-        return Value(true);
-    });
-    c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
-        rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
-        rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
-        const bool done = pick_recipients(rt::string_or_empty(a[0]), shown, selection,
-                                          a[3].is_number() ? a[3].as_long() : 0, Value(&o));
-        rt::store(a, 1, Value(shown));
-        rt::store(a, 2, Value(selection));
-        return Value(done);
-    });
 }
 
 }  // namespace mail

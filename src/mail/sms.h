@@ -1,13 +1,11 @@
 // SMS through the gateway the settings describe: SENDSMS sends one message
-// or asks for the balance; the SMS settings dialog SMSSETUP shows and saves
-// the eleven gateway settings.
+// or asks for the balance. The SMS settings dialog SMSSETUP is the mail
+// windows' (mail/windows/smswin.h).
 #pragma once
 
 #include <string>
 
 #include "mail/delivery.h"
-#include "platform/runtime/object.h"
-#include "ui/framework/dialogwin.h"
 
 namespace mail {
 
@@ -21,13 +19,3 @@ SmsGateway gateway_of_settings();
 bool SENDSMS(const std::string& mobile, const std::string& text, bool balance);
 
 }  // namespace mail
-
-class SMSSETUP : public ui::TBDIALOGWINDOW {
-    RT_CLASS(SMSSETUP)
-public:
-    rt::Value INIT(rt::Args a);
-    rt::Value POSTINIT(rt::Args a) override;
-    bool PBSAVE();
-    rt::Value PBEXIT(rt::Args a);
-    bool PBGETBALANCE();
-};

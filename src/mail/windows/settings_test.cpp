@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "mail/account.h"
-#include "mail/mailsetup.h"
 #include "mail/testkit.h"
+#include "mail/windows/mailsetup.h"
+#include "mail/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/robot.h"
 #include "settings/paramtable.h"
-#include "ui/register.h"
 
 using namespace mailtest;
 using gui::test::Dialog;
@@ -23,7 +23,7 @@ protected:
     std::unique_ptr<gui::test::Robot> robot;
     void SetUp() override {
         MailFixture::SetUp();
-        ui::register_classes();
+        mail_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         set_global("CUSERCODE"_sym, Value(" admin "));
     }

@@ -1,11 +1,11 @@
-#include "mail/msgwin.h"
+#include "mail/windows/msgwin.h"
 
 #include "core/context.h"
 #include "core/tabletools.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/templates.h"
-#include "mail/winkit.h"
+#include "mail/windows/winkit.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"

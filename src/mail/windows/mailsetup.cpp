@@ -1,10 +1,10 @@
-#include "mail/mailsetup.h"
+#include "mail/windows/mailsetup.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "mail/account.h"
-#include "mail/winkit.h"
+#include "mail/windows/winkit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/pathjoin.h"

@@ -1,11 +1,11 @@
 // The transaction message window: the schedule rows of the document's kind
 // give the texts from their templates; sent at once (the SMS reaching a real
 // gateway through the started sender) or shown for checking.
-#include "mail/msgwin.h"
+#include "mail/windows/msgwin.h"
 
 #include "mail/testkit.h"
+#include "mail/windows/register.h"
 #include "platform/gui/robot.h"
-#include "ui/register.h"
 
 using namespace mailtest;
 using gui::test::Dialog;
@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         MailFixture::SetUp();
-        ui::register_classes();
+        mail_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         auto sch = open("MAILSCH", Value(2));
         auto row = [&](int n, const char* flag, const char* list, const std::string& text) {

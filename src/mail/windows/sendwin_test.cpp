@@ -1,16 +1,16 @@
 // The queue sending window: today's unsent queued rows listed, chosen rows
 // sent through the account of "MAILSET.TXT" to a real server and marked
 // sent; a refusal stops the run and marks nothing more.
-#include "mail/sendwin.h"
+#include "mail/windows/sendwin.h"
 
 #include <fstream>
 
 #include "mail/queue.h"
 #include "mail/testkit.h"
+#include "mail/windows/register.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
-#include "ui/register.h"
 
 using namespace mailtest;
 
@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<gui::test::Robot> robot;
     void SetUp() override {
         MailFixture::SetUp();
-        ui::register_classes();
+        mail_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
         mail::UPDEMAIL("First", "one@example.test", "", "Body one", "");
         mail::UPDEMAIL("Second", "two@example.test", "", "Body two", "");

@@ -1,19 +1,19 @@
 // The e-mail window: the transfer's hand-over of its archive, queued by
 // Send and delivered by the started sender to a real mail server with the
 // archive's exact bytes; the caption rules; the user's account in From.
-#include "mail/emailwin.h"
+#include "mail/windows/emailwin.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "mail/account.h"
 #include "mail/testkit.h"
+#include "mail/windows/register.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "transfer/transferwin.h"
 #include "transfer/vrqtestkit.h"
-#include "ui/register.h"
 
 using namespace mailtest;
 using gui::test::Dialog;
@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         MailFixtureOf<vrqtest::VrqFixture>::SetUp();
-        ui::register_classes();
+        mail_windows::register_classes();
         robot = std::make_unique<gui::test::Robot>();
     }
     void TearDown() override {

@@ -1,14 +1,15 @@
-#include "mail/scheduleform.h"
+#include "mail/windows/scheduleform.h"
 
 #include "core/context.h"
 #include "mail/queue.h"
 #include "mail/schedule.h"
 #include "mail/tables.h"
-#include "mail/winkit.h"
+#include "mail/windows/winkit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/grid/browser.h"
@@ -615,3 +616,49 @@ const rt::Class& MAILSCHEDULARBROWSER::static_class() {
                                     .build();
     return c;
 }
+
+namespace mail_windows {
+
+namespace {
+
+// Fills `target` in place with the rows of `rows`.
+void fill_rows(rt::Array target, const rt::Array& rows) {
+    target.resize(0);
+    for (const Value& r : rows) target.add(r);
+}
+
+}  // namespace
+
+void add_form_methods() {
+    if (!rt::is_class("TBFORM"_sym)) return;
+    rt::Class& c = const_cast<rt::Class&>(*rt::find_class("TBFORM"_sym));
+    c.add_method("GETTRANSACTIONARRAY"_sym, [](rt::Object&, rt::Args a) {
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill_rows(list, mail::transaction_list());
+        rt::store(a, 0, Value(list));
+        return Value(true);
+    });
+    c.add_method("GETREPORTARRAY"_sym, [](rt::Object&, rt::Args a) {
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill_rows(list, mail::report_list());
+        rt::store(a, 0, Value(list));
+        return Value(true);
+    });
+    c.add_method("GETSENDARRAY"_sym, [](rt::Object&, rt::Args a) {
+        rt::Array list = a[0].is_array() ? a[0].array_value() : rt::Array();
+        fill_rows(list, mail::send_list());
+        rt::store(a, 0, Value(list));
+        return Value(true);
+    });
+    c.add_method("PBLISTARRAY"_sym, [](rt::Object& o, rt::Args a) {
+        rt::Array shown = a[1].is_array() ? a[1].array_value() : rt::Array();
+        rt::Array selection = a[2].is_array() ? a[2].array_value() : rt::Array();
+        const bool done = mail::pick_recipients(rt::string_or_empty(a[0]), shown, selection,
+                                                a[3].is_number() ? a[3].as_long() : 0, Value(&o));
+        rt::store(a, 1, Value(shown));
+        rt::store(a, 2, Value(selection));
+        return Value(done);
+    });
+}
+
+}  // namespace mail_windows

@@ -1,4 +1,4 @@
-#include "mail/sendwin.h"
+#include "mail/windows/sendwin.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,7 +6,7 @@
 #include "core/context.h"
 #include "mail/delivery.h"
 #include "mail/queue.h"
-#include "mail/winkit.h"
+#include "mail/windows/winkit.h"
 #include "platform/gui/event.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"

@@ -1,4 +1,4 @@
-#include "mail/emailwin.h"
+#include "mail/windows/emailwin.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,7 +9,7 @@
 #include "mail/account.h"
 #include "mail/delivery.h"
 #include "mail/queue.h"
-#include "mail/winkit.h"
+#include "mail/windows/winkit.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/commondlg.h"
 #include "platform/gui/element.h"

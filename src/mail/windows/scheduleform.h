@@ -1,6 +1,7 @@
 // The mail schedule form MAILSCHEDULAR (one rule of MAILSCH with its
 // recipient links in MAILLINK) and the mail schedule list
-// MAILSCHEDULARBROWSER with its Copy command.
+// MAILSCHEDULARBROWSER with its Copy command; the schedule's methods of the
+// entry-form base.
 #pragma once
 
 #include "platform/runtime/object.h"
@@ -44,3 +45,12 @@ public:
     rt::Value ADDTOOLBAR(rt::Args a) override;
     bool COPYMAILSCH();
 };
+
+namespace mail_windows {
+
+// Adds GETTRANSACTIONARRAY, GETREPORTARRAY, GETSENDARRAY and PBLISTARRAY
+// (the schedule's choice lists and recipient picking, mail/schedule.h) to
+// the entry-form base TBFORM.
+void add_form_methods();
+
+}  // namespace mail_windows

@@ -1,0 +1,193 @@
+#include "mail/windows/smswin.h"
+
+#include "core/context.h"
+#include "mail/sms.h"
+#include "mail/windows/winkit.h"
+#include "platform/gui/values.h"
+#include "platform/gui/winconst.h"
+#include "platform/runtime/convert.h"
+#include "platform/runtime/functions.h"
+#include "platform/runtime/strfuncs.h"
+#include "util/context.h"
+#include "util/ui.h"
+
+using rt::Value;
+using namespace mail::win;
+
+namespace SMSSETUP_decl {
+
+using gui::ControlKind;
+
+constexpr ui::ControlDecl kControls[] = {
+    {100, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "URL", {4, 4, 255, 43}},
+    {116, "ODCSMS", "TBFIXEDTEXT", ControlKind::Text, "SMS", {10, 12, 23, 13}},
+    {101, "ODCMSENDAPI", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 12, 178, 12}, gui::ES_AUTOHSCROLL, "SMS"},
+    {117, "ODCSMS1", "TBFIXEDTEXT", ControlKind::Text, "Balance Enquiry", {10, 30, 64, 12}},
+    {102,
+     "ODCMBALANCEAPI",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 29, 122, 12},
+     gui::ES_AUTOHSCROLL,
+     "Balance Enquiry"},
+    {103,
+     "OCCPBGETBALANCE",
+     "TBPUSHBUTTON",
+     ControlKind::PushButton,
+     "Get Balance",
+     {196, 29, 57, 14},
+     0,
+     "Get Balance"},
+    {104, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "Keywords", {4, 50, 254, 57}},
+    {118, "ODCSMS2", "TBFIXEDTEXT", ControlKind::Text, "User ID", {10, 60, 35, 12}},
+    {105, "ODCMUSERID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 60, 56, 12}, gui::ES_AUTOHSCROLL, "User ID"},
+    {120, "ODCSMS4", "TBFIXEDTEXT", ControlKind::Text, "Password", {138, 60, 40, 12}},
+    {106,
+     "ODCMPASSWORD1",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {180, 60, 72, 12},
+     gui::ES_AUTOHSCROLL,
+     "Password"},
+    {119, "ODCSMS3", "TBFIXEDTEXT", ControlKind::Text, "Sender ID", {10, 75, 43, 12}},
+    {107,
+     "ODCMSENDORID",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 75, 56, 12},
+     gui::ES_AUTOHSCROLL,
+     "Sender ID"},
+    {121, "ODCSMS5", "TBFIXEDTEXT", ControlKind::Text, "Message", {138, 75, 35, 12}},
+    {108, "ODCMMESSAGE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {180, 75, 72, 12}, gui::ES_AUTOHSCROLL, "Message"},
+    {122, "ODCSMS6", "TBFIXEDTEXT", ControlKind::Text, "Receipent ID", {10, 89, 56, 13}},
+    {109,
+     "ODCMPHONE",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 89, 56, 13},
+     gui::ES_AUTOHSCROLL,
+     "Receipent ID"},
+    {110, "ODCGROUPBOX3", "TBGROUPBOX", ControlKind::GroupBox, "Information", {3, 108, 255, 60}},
+    {124, "ODCSMS8", "TBFIXEDTEXT", ControlKind::Text, "User ID", {10, 120, 35, 12}},
+    {111,
+     "ODCMUSERIDDATA",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 120, 178, 12},
+     gui::ES_AUTOHSCROLL,
+     "User ID"},
+    {123, "ODCSMS7", "TBFIXEDTEXT", ControlKind::Text, "Password", {10, 136, 40, 12}},
+    {112,
+     "ODCMPASSWORDIDDATA",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 136, 178, 12},
+     gui::ES_AUTOHSCROLL | gui::ES_PASSWORD,
+     "Password"},
+    {125, "ODCSMS9", "TBFIXEDTEXT", ControlKind::Text, "Sender ID", {10, 151, 43, 12}},
+    {113,
+     "ODCMSENDERIDDATA",
+     "TBSINGLELINEEDIT",
+     ControlKind::Edit,
+     "",
+     {74, 151, 178, 12},
+     gui::ES_AUTOHSCROLL,
+     "Sender ID"},
+    {126, "ODCSMS10", "TBFIXEDTEXT", ControlKind::Text, "Method", {8, 173, 35, 12}},
+    {127,
+     "ODCMMETHOD",
+     "TBCOMBOBOX",
+     ControlKind::ComboBox,
+     "",
+     {76, 175, 56, 38},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "Method"},
+    {114, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {90, 188, 45, 15}, 0, "&Save"},
+    {115, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {136, 188, 45, 15}, 0, "E&xit"},
+};
+constexpr ui::WindowDecl kWindow{"SMSSetup", {0, 0, 268, 214}, "SMS Settings", {"MS Shell Dlg", 8}, kControls};
+
+// Control and setting, in the order the settings are saved.
+struct Field {
+    const char* member;
+    const char* setting;
+};
+constexpr Field kFields[] = {
+    {"ODCMSENDAPI", "SMSSENDMSG"},       {"ODCMBALANCEAPI", "SMSBALANCE"},
+    {"ODCMSENDORID", "SMSSENDORIDKEY"},  {"ODCMMESSAGE", "SMSMESSAGEKEY"},
+    {"ODCMPHONE", "SMSRECEIPTIDKEY"},    {"ODCMUSERID", "SMSUSERIDKEY"},
+    {"ODCMPASSWORD1", "SMSPASSWORD"},    {"ODCMSENDERIDDATA", "SMSSENDERIDINFO"},
+    {"ODCMUSERIDDATA", "SMSUSERIDINFO"}, {"ODCMPASSWORDIDDATA", "SMSPWD"},
+    {"ODCMMETHOD", "SMSMETHOD"},
+};
+
+}  // namespace SMSSETUP_decl
+
+Value SMSSETUP::INIT(rt::Args a) {
+    begin(SMSSETUP_decl::kWindow, {a[0], Value()});
+    rt::send(ctl(*this, "ODCSMS1"_sym), "HIDE"_sym);
+    finish(SMSSETUP_decl::kWindow, {a[0], Value()});
+    return Value();
+}
+
+Value SMSSETUP::POSTINIT(rt::Args a) {
+    rt::send(ctl(*this, "ODCMMETHOD"_sym), "FILLUSING"_sym,
+             {Value(rt::Array{Value(rt::Array{Value("POST"), Value("POST")}),
+                              Value(rt::Array{Value("GET"), Value("GET")})})});
+    for (const auto& f : SMSSETUP_decl::kFields) {
+        const Value v = core::setting(GOGLOBALCONST, rt::Symbol(f.setting), Value(""));
+        if (std::string(f.member) == "ODCMMETHOD")
+            set_value(*this, rt::Symbol(f.member), v);
+        else
+            put(*this, rt::Symbol(f.member), rt::string_or_empty(v));
+    }
+    return ui::TBDIALOGWINDOW::POSTINIT(a);
+}
+
+bool SMSSETUP::PBSAVE() {
+    if (txt(*this, "ODCMSENDAPI"_sym).empty()) {
+        util::ui().info_box(GOMAINWINDOW, "Error", "Please Enter Valid Data");
+        return false;
+    }
+    rt::Array rows;
+    for (const auto& f : SMSSETUP_decl::kFields) {
+        const std::string v = std::string(f.member) == "ODCMMETHOD"
+                                  ? rt::string_or_empty(value(*this, rt::Symbol(f.member)))
+                                  : txt(*this, rt::Symbol(f.member));
+        rt::assign(GOGLOBALCONST, rt::Symbol(f.setting), Value(v));
+        rows.add(Value(
+            rt::Array{Value(f.setting), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
+    }
+    rt::call_function("UPDATEFASTPARAMETERS"_sym, {Value(rows), Value(true)});
+    rt::send(*this, "DESTROY"_sym);
+    return true;
+}
+
+Value SMSSETUP::PBEXIT(rt::Args) {
+    rt::send(*this, "DESTROY"_sym);
+    return Value();
+}
+
+bool SMSSETUP::PBGETBALANCE() {
+    mail::SENDSMS("", "", true);
+    return true;
+}
+
+const rt::Class& SMSSETUP::static_class() {
+    using W = SMSSETUP;
+    static const rt::Class& c =
+        ui::window_class<W>("SMSSETUP", ui::TBDIALOGWINDOW::static_class(), SMSSETUP_decl::kWindow)
+            .method("INIT", &W::INIT)
+            .method("POSTINIT", &W::POSTINIT)
+            .method("PBSAVE", &W::PBSAVE)
+            .method("PBEXIT", &W::PBEXIT)
+            .method("PBGETBALANCE", &W::PBGETBALANCE)
+            .build();
+    return c;
+}

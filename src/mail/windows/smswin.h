@@ -1,0 +1,16 @@
+// The SMS settings dialog SMSSETUP: shows and saves the eleven gateway
+// settings; Get Balance asks the gateway (mail/sms.h).
+#pragma once
+
+#include "platform/runtime/object.h"
+#include "ui/framework/dialogwin.h"
+
+class SMSSETUP : public ui::TBDIALOGWINDOW {
+    RT_CLASS(SMSSETUP)
+public:
+    rt::Value INIT(rt::Args a);
+    rt::Value POSTINIT(rt::Args a) override;
+    bool PBSAVE();
+    rt::Value PBEXIT(rt::Args a);
+    bool PBGETBALANCE();
+};
